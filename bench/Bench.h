@@ -1,0 +1,43 @@
+#pragma once
+
+// What every benchmark shares. A figure is a ratio taken within one run, so that it says the same on a
+// slow machine and on a fast one.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+/// The wall-clock seconds that one call takes.
+template <typename Work> double seconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The median time of `ours` over that of `baseline`. They run in turns, after one turn to warm up, so that
+/// whatever else the machine is doing falls on both alike.
+template <typename Ours, typename Baseline> double ratio(Ours&& ours, Baseline&& baseline, int rounds = 15) {
+    ours();
+    baseline();
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const double measured = seconds(ours);
+        ratios.push_back(measured / seconds(baseline));
+    }
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
+}
+
+/// Prints the row "NAME MEASURED LIMIT" and gives the program's exit status.
+inline int report(const char* name, double measured, double limit) {
+    std::printf("%s %.2f %.2f\n", name, measured, limit);
+    return measured <= limit ? 0 : 1;
+}
+
+} // namespace bench

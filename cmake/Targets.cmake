@@ -1,0 +1,30 @@
+# How our targets are made: from every source under a folder, with a shared precompiled header.
+
+set(TOLVAR_STANDARD_HEADERS
+    <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <functional> <list> <map>
+    <memory> <mutex> <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant>
+    <vector>)
+
+# A target that only owns a precompiled header of the given headers, for others to reuse.
+function(tolvar_precompiled_header name)
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL "${PROJECT_BINARY_DIR}/empty.cpp")
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+tolvar_precompiled_header(standard_headers ${TOLVAR_STANDARD_HEADERS})
+
+# Adds every source under the given folders to a target.
+function(tolvar_sources target)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    target_sources(${target} PRIVATE ${sources} "${PROJECT_BINARY_DIR}/empty.cpp")
+endfunction()
+
+# tolvar_library(NAME STATIC|OBJECT|SHARED FOLDER...)
+function(tolvar_library name kind)
+    add_library(${name} ${kind})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    tolvar_sources(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM standard_headers)
+endfunction()
