@@ -1,0 +1,18 @@
+#pragma once
+
+// The one way to ask a node what text it shows, whatever kind of label, box or input it is.
+
+#include <string>
+
+namespace engine {
+
+class TextSource {
+public:
+    /// The UTF-8 text as the player sees it: a password is masked, and an empty field gives its placeholder.
+    virtual std::string displayedText() const = 0;
+
+protected:
+    ~TextSource() = default;
+};
+
+} // namespace engine
