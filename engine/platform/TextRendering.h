@@ -1,0 +1,69 @@
+#pragma once
+
+// What the engine asks of the host's font machinery: whole texts as pictures, and single glyphs.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// An alignment code is a horizontal value plus a vertical one: 0x11 is top left, 0x33 the centre.
+namespace text_align {
+constexpr int kLeft = 0x01;
+constexpr int kRight = 0x02;
+constexpr int kCenter = 0x03;
+constexpr int kHorizontalMask = 0x0F;
+constexpr int kTop = 0x10;
+constexpr int kBottom = 0x20;
+constexpr int kMiddle = 0x30;
+constexpr int kVerticalMask = 0xF0;
+} // namespace text_align
+
+struct TextRequest {
+    /// UTF-8; "\n" starts a line.
+    std::string text;
+    /// Unknown faces, and characters that a face lacks, fall back to the system's fonts.
+    std::string face;
+    /// The em size in pixels.
+    int size = 12;
+    /// The size of the picture; 0 takes the text's own. Lines wrap at a given width.
+    int width = 0;
+    int height = 0;
+    int alignment = text_align::kLeft | text_align::kTop;
+    /// In eighths of a pixel, rounded up; the picture grows by as much on every side. 0 draws none.
+    int outlineWidth = 0;
+    /// 0xRRGGBB; the top byte is ignored.
+    uint32_t color = 0xFFFFFF;
+    uint32_t outlineColor = 0;
+};
+
+struct TextBitmap {
+    int width = 0;
+    int height = 0;
+    /// RGBA with 8 bits a channel, alpha premultiplied, top row first.
+    std::vector<uint8_t> pixels;
+};
+
+struct GlyphBitmap {
+    /// Also the glyph's advance.
+    int width = 0;
+    int height = 0;
+    /// One byte of coverage a pixel, top row first.
+    std::vector<uint8_t> alpha;
+};
+
+/// One font at one size, drawn a character at a time into cells as high as a line.
+class GlyphFont {
+public:
+    virtual ~GlyphFont() = default;
+
+    virtual void setFont(const std::string& face, int size, bool bold, bool italic) = 0;
+    /// The height of a line in pixels.
+    virtual int getHeight() = 0;
+    /// Nothing when no font has the character.
+    virtual std::optional<GlyphBitmap> renderGlyph(char16_t character) = 0;
+};
+
+} // namespace engine
