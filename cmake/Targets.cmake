@@ -10,6 +10,10 @@ function(tolvar_precompiled_header name)
     file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
     add_library(${name} OBJECT EXCLUDE_FROM_ALL "${PROJECT_BINARY_DIR}/empty.cpp")
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    # ccache hashes this note instead of the 100 MB beside it. Only system headers go in, so it says enough.
+    string(MD5 digest "${ARGN}")
+    file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum"
+        CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${GTest_VERSION} ${digest}")
 endfunction()
 
 tolvar_precompiled_header(standard_headers ${TOLVAR_STANDARD_HEADERS})
