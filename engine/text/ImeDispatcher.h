@@ -30,6 +30,7 @@ private:
     bool detach(ImeDelegate& delegate);
     void forget(ImeDelegate& delegate);
     bool releaseHolder();
+    void closeKeyboardIfUnused();
 
     ImeDelegate* holder_ = nullptr;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+// The rich-text markup. Any XML element styles its leading text and its children with the attributes "color"
+// (AARRGGBB), "size", "face", "link" and "img"; a "br" element ends with a newline and a "p" with a space:
+//
+//     <f color="ff63ff02">+5<p/><l link="id=7|">Sword</l></f>
+//
+// Markup comes from the server and from other players, so what it can ask for is bounded.
+
+#include "quivanelab/ui/text/AttributedString.h"
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+class XMLNode;
+
+constexpr int kMaxMarkupFontSize = 72;
+constexpr size_t kMaxMarkupLength = 16384;       ///< Characters; the rest is dropped.
+constexpr size_t kMaxMarkupAttributeSize = 2048; ///< Bytes; a longer face, link or img is ignored.
+constexpr int kMaxMarkupDepth = 64;              ///< Deeper elements are dropped.
+
+/// What the root of a document inherits: white, size 16, face "song".
+TextAttribute markupDefaultAttribute();
+
+/// Appends `element` and its children to `text`.
+void internalBuildXML(AttributedString& text, const XMLNode& element, const TextAttribute& inherited);
+
+/// The rich text of a document, or nothing when it has no root element.
+std::optional<AttributedString> parseMarkup(const std::string& markup);
+std::optional<AttributedString> loadMarkup(const std::string& path);
+
+} // namespace qv
