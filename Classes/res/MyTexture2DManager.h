@@ -1,0 +1,39 @@
+#pragma once
+
+// The game's texture registry. It prefers the compressed container that was downloaded beside an image, and
+// knows whether the game runs on the full set of resource packages or on the tiny one.
+
+#include "quivanelab/tex/QVTexture2DManager.h"
+
+#include <string>
+
+class MyTexture2DManager : public qv::QVTexture2DManager {
+public:
+    /// Modes of `setIsFullVersion`.
+    static constexpr int kFullVersion = 1;
+    static constexpr int kTinyVersion = 2;
+
+    /// What a package list describes.
+    enum class ListKind { Full = 0, Tiny = 1, Missing = 2 };
+
+    std::string redirectTextureFile(const std::string& path) override;
+
+    /// The compressed family in use.
+    static std::string getResType() { return "ETC"; }
+    /// Where the chosen set's packages lie, on the server and under the download folder.
+    static std::string getDownloadResourceDir();
+
+    /// Also chooses the tiny set for `kTinyVersion` and the full set for any other mode.
+    static void setIsFullVersion(int mode);
+    static int getFullVersion();
+    static void setIsTinyRes(bool tiny);
+    static bool isTinyRes();
+
+    /// Looks at the list in use, "res/update_version.txt" in the writable root.
+    static ListKind isTinyConfigFile();
+
+    /// Whether the tiny set is to be used. With a list in use, that decides. Otherwise the candidate list
+    /// "res/update_version_b.txt" becomes the list in use if its packages fit the free space, and is deleted
+    /// if they do not.
+    static bool checkIsTinyRes();
+};
