@@ -1,0 +1,75 @@
+// The locks and the counter that the GL thread shares with background threads.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+namespace qv {
+
+/// A recursive mutex that counts its nesting. Works with `std::lock_guard`.
+class ReentrantLock {
+public:
+    /// Returns the new depth, as does `unlock`.
+    int lock() {
+        mutex_.lock();
+        return ++depth_;
+    }
+
+    int unlock() {
+        const int depth = --depth_;
+        mutex_.unlock();
+        return depth;
+    }
+
+    int lockcount() const { return depth_; }
+
+private:
+    std::recursive_mutex mutex_;
+    std::atomic<int> depth_ = 0;
+};
+
+/// Two recursive mutexes with one count. Readers exclude readers and writers exclude writers, but the two
+/// sides do not exclude each other.
+class ReadWriteLock {
+public:
+    int read_lock() { return enter(readMutex_); }
+    int read_unlock() { return leave(readMutex_); }
+    int write_lock() { return enter(writeMutex_); }
+    int write_unlock() { return leave(writeMutex_); }
+    int lockcount() const { return count_; }
+
+private:
+    int enter(std::recursive_mutex& mutex) {
+        mutex.lock();
+        return ++count_;
+    }
+
+    int leave(std::recursive_mutex& mutex) {
+        const int count = --count_;
+        mutex.unlock();
+        return count;
+    }
+
+    std::recursive_mutex readMutex_;
+    std::recursive_mutex writeMutex_;
+    std::atomic<int> count_ = 0;
+};
+
+class AtomicInteger {
+public:
+    constexpr explicit AtomicInteger(int initial = 0) : value_(initial) {}
+
+    int get() const { return value_; }
+    void set(int value) { value_ = value; }
+    int getAndAdd(int delta) { return value_.fetch_add(delta); }
+    int addAndGet(int delta) { return value_ += delta; }
+    int getAndIncrement() { return getAndAdd(1); }
+    int incrementAndGet() { return addAndGet(1); }
+    int getAndDecrement() { return getAndAdd(-1); }
+    int decrementAndGet() { return addAndGet(-1); }
+
+private:
+    std::atomic<int> value_;
+};
+
+} // namespace qv

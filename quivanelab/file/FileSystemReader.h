@@ -1,0 +1,64 @@
+// Any number of resource packages mounted into one read-only name space. Where several hold a name, the entry
+// with the highest version wins, whatever the order of mounting. Safe to use from any thread.
+#pragma once
+
+#include "quivanelab/core/FileData.h"
+#include "quivanelab/file/FileSystemStream.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed);
+
+class FileSystemReader {
+public:
+    FileSystemReader();
+    virtual ~FileSystemReader();
+
+    /// Mounts the package at a full path, in place of an earlier mount of that path. A failure changes
+    /// nothing.
+    bool load(const std::string& path);
+    /// Forgets every package, as at the start of the process.
+    void unloadAll();
+
+    // Names are taken as they are, so they begin with "/". They are compared only where hashes collide.
+    bool exist(std::string_view name) const;
+    std::optional<FileEntry> findEntry(std::string_view name) const;
+    FileData getData(std::string_view name) const;
+    /// The entry's package must still be mounted.
+    FileData getData(const FileEntry& entry) const;
+
+    /// Adds an entry under its hash, unless one of that name and at least that version is there.
+    void insertEntry(FileEntry entry);
+    /// Entry records read so far, including those that lost to a newer version.
+    int getEntryCount() const;
+    /// Appends every entry, in the order of their hashes.
+    void getEntrys(std::vector<FileEntry>& out) const;
+    /// Whether every entry is filed under the hash of its name.
+    bool validate() const;
+
+    virtual uint64_t hashString(std::string_view name) const;
+
+private:
+    using Bucket = std::vector<FileEntry>;
+
+    // The caller holds the mutex.
+    const FileEntry* lookUp(std::string_view name) const;
+    void addToIndex(FileEntry entry);
+    void dropEntriesOf(const FileSystemStream* stream);
+
+    mutable std::shared_mutex mutex_;
+    std::unordered_map<uint64_t, Bucket> index_;
+    std::map<std::string, std::unique_ptr<FileSystemStream>> streams_;
+    int entryCount_ = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,63 @@
+// One open resource package, and the record of one entry in it.
+//
+// A package is little-endian, and its strings are a 16-bit length and that many bytes:
+//
+//     "QVFS"  s64 length of the file
+//     "QVET"  s32 count, then that many entry records
+//     "QVTK"  the data area, from whose first byte entry offsets count
+//     "QVED"
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class FileSystemStream;
+class InputStream;
+
+struct FileEntry {
+    uint64_t hash = 0;
+    int32_t firstNumber = 0;  ///< written by the packer; the client does not use it
+    std::string name;         ///< begins with "/"
+    int32_t secondNumber = 0; ///< likewise unused
+    int32_t offset = 0;
+    int32_t size = 0;
+    int64_t version = 0;
+    const FileSystemStream* stream = nullptr;
+
+    /// Reads the fields in the order above, skipping one string after `secondNumber` and one after `version`.
+    bool load(InputStream* input);
+};
+
+class FileSystemStream {
+public:
+    explicit FileSystemStream(std::string path) : path_(std::move(path)) {}
+    FileSystemStream(const FileSystemStream&) = delete;
+    FileSystemStream& operator=(const FileSystemStream&) = delete;
+    ~FileSystemStream() { close(); }
+
+    bool open();
+    void close();
+
+    /// Checks the package's frame and reads its entries; nothing when it is damaged.
+    std::optional<std::vector<FileEntry>> readIndex();
+
+    /// Whether the range lies inside the data area.
+    bool holds(int32_t offset, int32_t size) const;
+    /// Reads a range of the data area. Any number of threads may do so at once.
+    bool readTrunk(void* buffer, int32_t offset, int32_t size) const;
+
+private:
+    bool readAt(void* buffer, int64_t position, size_t size) const;
+
+    std::string path_;
+    int descriptor_ = -1;
+    int64_t length_ = 0;
+    int64_t dataStart_ = 0;
+    int64_t dataSize_ = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,65 @@
+// Extracts 7z archives under the writable root, streaming through libarchive. Each file appears only once it
+// is whole and its checksum is right. Links, and entries whose names would leave the destination, are
+// failures.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lzma {
+
+/// Receives what the decoder produces.
+class LzmaExtractListener {
+public:
+    virtual ~LzmaExtractListener() = default;
+    virtual void lzmaExtractProcess(uint32_t done, uint32_t total) = 0;
+    /// False stops the decoder.
+    virtual bool lzmaWriteData(const void* data, size_t length) = 0;
+};
+
+} // namespace lzma
+
+namespace qv {
+
+class ExtractedFile;
+
+class Un7zArchiveProcessListener {
+public:
+    virtual ~Un7zArchiveProcessListener() = default;
+    /// `done` and `total` are bytes of the named entry, which is number `index` (from 0) of `count`.
+    virtual void un7zProcess(const std::string& fileName, uint32_t done, uint32_t total, uint32_t count,
+                             uint32_t index) = 0;
+};
+
+class Un7zArchive : private lzma::LzmaExtractListener {
+public:
+    Un7zArchive();
+    ~Un7zArchive() override;
+
+    bool open7zArchive(std::string_view relativePath, Un7zArchiveProcessListener* listener = nullptr);
+    bool closeArchive();
+
+    /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name. It stops at the first
+    /// failure; the entries before that stay.
+    bool uncompressAllFile(std::string_view destDir = {});
+    /// Extracting single entries is not supported: always false.
+    bool uncompressFile(std::string_view archive, std::string_view name);
+
+private:
+    class Reader;
+
+    bool extractEntry(Reader& reader, std::string_view destDir);
+    void lzmaExtractProcess(uint32_t done, uint32_t total) override;
+    bool lzmaWriteData(const void* data, size_t length) override;
+
+    std::string fullPath_; ///< empty while closed
+    Un7zArchiveProcessListener* listener_ = nullptr;
+    uint32_t entryCount_ = 0;
+    uint32_t entryIndex_ = 0;
+    std::string entryName_;
+    std::unique_ptr<ExtractedFile> output_;
+};
+
+} // namespace qv

@@ -1,0 +1,98 @@
+// Reads zip archives: downloaded packages, and the application package itself. Files are extracted under the
+// writable root, and each appears only once it is whole and its checksum is right. An entry whose name would
+// leave the destination is a failure.
+#pragma once
+
+#include "quivanelab/core/FileData.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+/// Progress of `unzipAllFileFromZipArchive`.
+struct tCurUnzipInfo {
+    uint32_t index = 0; ///< entries completed
+    uint32_t count = 0; ///< entries in the archive
+    std::string name;
+    std::string comment;
+    uint32_t size = 0; ///< of the current entry, uncompressed
+    uint32_t done = 0; ///< bytes of it written
+};
+
+/// Called on the extracting thread.
+class UnzipListener {
+public:
+    static constexpr int kExtractionFailed = 1;
+
+    virtual ~UnzipListener() = default;
+    /// After every chunk.
+    virtual void unZipData(tCurUnzipInfo info) = 0;
+    virtual void unZipErro(int code) = 0;
+};
+
+class UnzipArchive {
+public:
+    static constexpr uint32_t kDefaultMaxBufSize = 5 * 1024 * 1024;
+
+    /// Bytes written so far by the latest `unzipFileFormZipArchive`; other threads poll it.
+    static inline std::atomic<uint32_t> m_pUnzipSize = 0;
+
+    UnzipArchive();
+    UnzipArchive(const UnzipArchive&) = delete;
+    UnzipArchive& operator=(const UnzipArchive&) = delete;
+    virtual ~UnzipArchive();
+
+    // Opening while an archive is open closes that one and fails.
+    bool openZipArchive(std::string_view relativePath, std::string_view password = {});
+    /// Takes a path of the operating system.
+    bool openAssetsArchive(const std::string& path);
+    bool closeZipArchive();
+
+    void setUnzipListener(UnzipListener* listener) { listener_ = listener; }
+    void getCurUnzipInfo(tCurUnzipInfo* out) const { *out = current_; }
+    void cleanCurZipInfo();
+
+    /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name. It stops at the first
+    /// failure; the entries before that stay.
+    bool unzipAllFileFromZipArchive(std::string_view destDir = {});
+    /// Extracts one entry to `target`, or under its own name.
+    bool unzipFileFormZipArchive(const std::string& entryName, std::string_view target = {});
+
+    /// Opens an archive under the writable root and extracts all of it.
+    static bool unzip(std::string_view relativeZip, std::string_view destDir, std::string_view password = {});
+    /// One entry of the archive at a path of the operating system.
+    static FileData getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
+                                       std::string_view password = {});
+    /// Inflates a zlib stream. The buffer doubles until the output fits, but not once it exceeds the chunk
+    /// size.
+    static FileData unzipData(std::span<const uint8_t> compressed);
+    /// Sets the size of the chunks in which entries are extracted.
+    static void setMaxBufSize(uint32_t size);
+
+private:
+    struct Entry;
+    using ChunkSink = std::function<bool(std::span<const uint8_t>)>;
+
+    bool open(const std::string& fullPath);
+    bool readEntry(Entry& entry);
+    bool locate(const std::string& name, Entry& entry);
+    bool inflateEntry(const Entry& entry, const ChunkSink& sink);
+    bool writeEntry(const Entry& entry, const std::string& target,
+                    const std::function<void(uint32_t)>& onWritten);
+    bool extractCurrent(std::string_view destDir);
+    bool extractAll(std::string_view destDir);
+
+    void* archive_ = nullptr; ///< minizip's handle
+    std::string password_;
+    tCurUnzipInfo current_;
+    UnzipListener* listener_ = nullptr;
+};
+
+FileData unzipData(std::span<const uint8_t> compressed);
+bool unzipFileData(const FileData& in, FileData& out);
+
+} // namespace qv

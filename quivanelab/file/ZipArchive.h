@@ -1,0 +1,36 @@
+// Writes zip archives under the writable root, and compresses whole buffers.
+#pragma once
+
+#include "quivanelab/core/FileData.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class ZipArchive {
+public:
+    ZipArchive() = default;
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+    virtual ~ZipArchive();
+
+    /// Creates the archive or, with `append`, adds to an existing one. Opening while an archive is open
+    /// closes that one and fails.
+    bool openZipArchive(std::string_view relativePath, bool append, std::string_view password = {});
+    /// Adds an asset or else a file under the writable root, by default under its own path.
+    bool addFileToZipArchive(std::string_view sourcePath, std::string_view nameInZip = {});
+    /// False when the archive's directory could not be written.
+    bool closeZipArchive();
+
+    /// Deflates into a zlib stream.
+    static FileData zipData(std::span<const uint8_t> bytes);
+
+private:
+    void* archive_ = nullptr; ///< minizip's handle
+    std::string password_;
+};
+
+FileData zipData(std::span<const uint8_t> bytes);
+
+} // namespace qv
