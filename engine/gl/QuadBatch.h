@@ -1,0 +1,84 @@
+#pragma once
+
+// Everything on screen is drawn through this queue. Consecutive quads of one material become one draw call,
+// whatever their matrices and colours.
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/gl/BlendFunc.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class ShaderProgram;
+
+/// What a draw call cannot vary.
+struct Material {
+    const ShaderProgram* shader = nullptr;
+    uint32_t texture = 0;
+    uint32_t mask = 0;
+    BlendFunc blend;
+    /// A promise that every texel is opaque. Blending, which is dear, is then skipped where it can be.
+    bool opaque = false;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// The texture coordinates at a rectangle's origin (s0, t0) and at its opposite corner (s1, t1).
+struct TexRegion {
+    float s0 = 0;
+    float t0 = 0;
+    float s1 = 1;
+    float t1 = 1;
+};
+
+/// Positions pass through the current model-view matrix as they are added. Arrays hold x, y (or s, t) pairs;
+/// `texCoords` is empty for a material without a texture. A material without a shader draws nothing.
+class QuadBatch {
+public:
+    struct Statistics {
+        uint32_t drawCalls = 0;
+        uint32_t quads = 0;
+    };
+
+    void addRect(const Material& material, const Rect& rect, const TexRegion& region, Color4 color);
+    /// Four vertices for each quad, in the order (x, y), (x + w, y), (x, y + h), (x + w, y + h).
+    void addQuads(const Material& material, std::span<const float> positions,
+                  std::span<const float> texCoords, Color4 color);
+    /// A triangle fan about the first vertex.
+    void addFan(const Material& material, std::span<const float> positions, std::span<const float> texCoords,
+                Color4 color);
+
+    /// Draws what is queued. The functions of GLState.h do so where they must; raw GL calls need it first.
+    void flush();
+    /// Forgets what is queued, and the statistics.
+    void reset();
+    /// Counted since the frame began.
+    const Statistics& statistics() const { return statistics_; }
+
+private:
+    struct Vertex {
+        float x, y, w;
+        float s, t;
+        Color4 color;
+    };
+
+    void push(const Material& material, const Vertex (&quad)[4]);
+
+    Material material_;
+    std::vector<Vertex> vertices_;
+    bool translucent_ = false;
+    Statistics statistics_;
+};
+
+QuadBatch& quadBatch();
+
+/// Channels of 0 to 1, clamped, as a vertex colour.
+Color4 vertexColor(float red, float green, float blue, float alpha);
+/// The colour with its alpha multiplied into the other channels.
+Color4 premultiplied(Color4 color);
+
+} // namespace engine
