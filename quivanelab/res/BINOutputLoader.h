@@ -1,0 +1,34 @@
+#pragma once
+
+// The reader of the binary form of an editor output file (docs/formats.md).
+
+#include "quivanelab/res/OutputLoader.h"
+
+namespace qv {
+
+class InputStream;
+
+class BINOutputLoader : public OutputLoader {
+public:
+    /// Reads the whole stream and keeps no reference to it. Ask `isValid()` afterwards.
+    BINOutputLoader(InputStream* stream, const std::string& path);
+
+    uint32_t getVersion() const { return version_; }
+
+private:
+    template <typename Set> using ReadSet = void (BINOutputLoader::*)(InputStream*, Set&) const;
+
+    bool init(InputStream* in);
+    template <typename Set> void readSection(InputStream* in, ReadSet<Set> readSet);
+    void readImagesSet(InputStream* in, ImagesSet& set) const;
+    void readSpriteSet(InputStream* in, SpriteSet& set) const;
+    void readParts(InputStream* in, SpriteSet& set) const;
+    void readBoxes(InputStream* in, SpriteSet& set) const;
+    float readCoordinate(InputStream* in) const;
+    void readMapSet(InputStream* in, MapSet& set) const;
+    void readWorldSet(InputStream* in, WorldSet& set) const;
+
+    uint32_t version_ = 0;
+};
+
+} // namespace qv

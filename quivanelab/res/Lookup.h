@@ -1,0 +1,38 @@
+#pragma once
+
+// Checked look-ups, for indices and names that come from a file.
+
+#include <cstdint>
+#include <iterator>
+
+namespace qv {
+
+/// The element at an index; null outside the list.
+template <typename List> auto elementAt(List& list, int64_t index) -> decltype(&list[0]) {
+    return index >= 0 && index < std::ssize(list) ? &list[size_t(index)] : nullptr;
+}
+
+/// What the smart pointer under a key points to; null if the table lacks the key.
+template <typename Table, typename Key> auto* findIn(const Table& table, const Key& key) {
+    const auto entry = table.find(key);
+    return entry == table.end() ? nullptr : entry->second.get();
+}
+
+/// The same in a table of tables.
+template <typename Tables, typename Key>
+auto* findIn(const Tables& tables, const Key& group, const Key& key) {
+    const auto entry = tables.find(group);
+    return entry == tables.end() ? nullptr : findIn(entry->second, key);
+}
+
+/// The same in the first table that has the key.
+template <typename Tables, typename Key>
+auto findInAny(const Tables& tables, const Key& key) -> decltype(findIn(tables, key, key)) {
+    for (const auto& [group, table] : tables) {
+        if (auto* found = findIn(table, key))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace qv
