@@ -86,4 +86,18 @@ void append(std::string& text, char32_t codePoint) {
     }
 }
 
+std::u32string toCodePoints(std::string_view text) {
+    std::u32string codePoints;
+    for (size_t offset = 0; offset < text.size();)
+        codePoints += decode(text, offset);
+    return codePoints;
+}
+
+std::string fromCodePoints(std::u32string_view codePoints) {
+    std::string text;
+    for (const char32_t codePoint : codePoints)
+        append(text, codePoint);
+    return text;
+}
+
 } // namespace engine::utf8

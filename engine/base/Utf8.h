@@ -36,4 +36,8 @@ std::string_view truncate(std::string_view text, size_t maxBytes);
 /// Appends the encoding of one code point; values of up to 31 bits take up to six bytes.
 void append(std::string& text, char32_t codePoint);
 
+/// Whole texts, by the rules of `decode` and `append`.
+std::u32string toCodePoints(std::string_view text);
+std::string fromCodePoints(std::u32string_view codePoints);
+
 } // namespace engine::utf8

@@ -1,0 +1,61 @@
+#pragma once
+
+// The system's fonts at one size, used as one: each character is drawn with the first font that has it,
+// all on a common baseline.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace desktop {
+
+/// How much of each pixel is covered by ink, top row first.
+struct Coverage {
+    Coverage(int width, int height);
+
+    uint8_t* row(int y) { return values.data() + static_cast<size_t>(y) * width; }
+    const uint8_t* row(int y) const { return values.data() + static_cast<size_t>(y) * width; }
+
+    int width;
+    int height;
+    std::vector<uint8_t> values;
+};
+
+/// The length of the text's first character together with the combining marks that follow it.
+size_t clusterLength(std::u32string_view text);
+
+class FontStack {
+public:
+    FontStack(int size, bool bold, bool italic);
+    ~FontStack();
+    FontStack(const FontStack&) = delete;
+    FontStack& operator=(const FontStack&) = delete;
+
+    /// True when none of the fonts is installed.
+    bool empty() const { return fonts_.empty(); }
+    bool has(char32_t character) const;
+    int lineHeight() const { return ascent_ + descent_; }
+
+    int widthOf(std::u32string_view line) const;
+    /// Draws one line with its top left at (x, y), clipped to the target.
+    void draw(std::u32string_view line, Coverage& target, int x, int y) const;
+
+private:
+    /// A stretch of a line in one font.
+    struct Run {
+        _TTF_Font* font;
+        std::u32string_view text;
+    };
+
+    _TTF_Font* fontFor(std::u32string_view cluster) const;
+    std::vector<Run> splitIntoRuns(std::u32string_view line) const;
+
+    std::vector<_TTF_Font*> fonts_;
+    int ascent_;
+    int descent_;
+};
+
+} // namespace desktop

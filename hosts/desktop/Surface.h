@@ -1,0 +1,59 @@
+#pragma once
+
+// An OpenGL ES 2 context and what it draws into: a window, or an offscreen buffer that needs no display.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Host.h"
+
+struct SDL_Window;
+
+namespace desktop {
+
+/// A copy of the surface: opaque RGBA, top row first.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    /// 0xRRGGBB at a position measured from the top left.
+    uint32_t rgbAt(int x, int y) const;
+    bool savePng(const std::string& path) const;
+
+    bool operator==(const Screenshot&) const = default;
+};
+
+class Surface {
+public:
+    enum class Kind { Window, Offscreen };
+
+    /// Makes its context current. Null, with the reason on standard error, when there is no GL to be had.
+    static std::unique_ptr<Surface> open(Kind kind, engine::PixelSize size);
+
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    engine::PixelSize size() const;
+    bool resize(engine::PixelSize size);
+    /// Shows the frame that was drawn. An offscreen surface keeps it for `capture`.
+    void present();
+    Screenshot capture() const;
+
+    /// Destroys the context with all its objects and makes a fresh one, as Android may at any pause.
+    bool recreateContext();
+
+private:
+    explicit Surface(Kind kind) : kind_(kind) {}
+
+    SDL_Window* createWindow(engine::PixelSize size) const;
+
+    Kind kind_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+} // namespace desktop
