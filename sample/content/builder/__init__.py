@@ -1,0 +1,1 @@
+"""Writes the game's content formats from short descriptions."""
