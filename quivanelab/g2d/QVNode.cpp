@@ -1,0 +1,102 @@
+#include "quivanelab/g2d/QVNode.h"
+
+#include "engine/gl/MatrixStack.h"
+
+#include <utility>
+
+namespace qv {
+
+void QVBaseNode::safeRemoveFromParent(bool cleanup) {
+    requestRemoval(Removal::Self, cleanup);
+}
+
+void QVBaseNode::safeRemoveAllChildren(bool cleanup) {
+    requestRemoval(Removal::Children, cleanup);
+}
+
+void QVBaseNode::requestRemoval(Removal removal, bool cleanup) {
+    pendingRemoval_ = removal;
+    cleanupOnRemoval_ = cleanup;
+    schedule(&QVBaseNode::safeRemove);
+}
+
+void QVBaseNode::safeRemove(float /*seconds*/) {
+    unschedule(&QVBaseNode::safeRemove);
+    const Removal removal = std::exchange(pendingRemoval_, Removal::None);
+    if (removal == Removal::Children)
+        removeAllChildren(cleanupOnRemoval_);
+    else if (removal == Removal::Self)
+        removeFromParent(cleanupOnRemoval_);
+}
+
+QVNode* QVNode::create() {
+    return engine::create<QVNode>();
+}
+
+void QVNode::copyTo(engine::Node* node) {
+    if (!node)
+        return;
+    if (auto* frameworkNode = dynamic_cast<QVNode*>(node))
+        frameworkNode->rect_ = rect_;
+    node->setZOrder(getZOrder());
+    node->setVertexZ(getVertexZ());
+    node->setRotationX(getRotationX());
+    node->setRotationY(getRotationY());
+    node->setYaw(getYaw());
+    node->setScaleX(getScaleX());
+    node->setScaleY(getScaleY());
+    node->setPosition(getPosition());
+    node->setSkewX(getSkewX());
+    node->setSkewY(getSkewY());
+    node->setVisible(isVisible());
+    node->setAnchorPoint(getAnchorPoint());
+    node->setContentSize(getContentSize());
+    node->setTag(getTag());
+    node->setUserValue(getUserValue());
+}
+
+void QVNode::setPosition(float x, float y) {
+    Node::setPosition(engine::Point{x, y});
+}
+
+void QVNode::setPositionX(float x) {
+    Node::setPosition(engine::Point{x, getPositionY()});
+}
+
+void QVNode::setPositionY(float y) {
+    Node::setPosition(engine::Point{getPositionX(), y});
+}
+
+void QVNode::visit() {
+    if (!isVisible())
+        return;
+    pushAndTransform();
+    draw();
+    visitChildren();
+    drawAfter();
+    popTransform();
+}
+
+void QVNode::visitSelf() {
+    drawWithChildren();
+}
+
+void QVNode::pushAndTransform() {
+    engine::modelView().push();
+    applyTransform();
+}
+
+void QVNode::popTransform() {
+    engine::modelView().pop();
+}
+
+void QVNodeLeaf::visit() {
+    if (!isVisible())
+        return;
+    const engine::Point position = getPosition();
+    engine::modelView().translate(position.x, position.y);
+    draw();
+    engine::modelView().translate(-position.x, -position.y);
+}
+
+} // namespace qv

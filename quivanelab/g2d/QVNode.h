@@ -1,0 +1,69 @@
+#pragma once
+
+// The framework's scene nodes, between the engine's node and everything that the game draws.
+
+#include "engine/scene/Node.h"
+
+namespace qv {
+
+/// A node that can ask for a removal from inside its own draw or update. It happens at the node's next tick,
+/// so a node outside the running scene waits; the last request wins.
+class QVBaseNode : public engine::Node {
+public:
+    virtual void safeRemoveFromParent(bool cleanup);
+    virtual void safeRemoveAllChildren(bool cleanup);
+
+protected:
+    /// Carries out the request.
+    virtual void safeRemove(float seconds);
+
+private:
+    enum class Removal : uint8_t { None, Children, Self };
+
+    void requestRemoval(Removal removal, bool cleanup);
+
+    Removal pendingRemoval_ = Removal::None;
+    bool cleanupOnRemoval_ = false;
+};
+
+/// A node with local bounds and a visit that subclasses can hook into.
+class QVNode : public QVBaseNode {
+public:
+    /// Autoreleased.
+    static QVNode* create();
+
+    /// Gives `node` this node's placement, visibility, z order, tag and user data, and its bounds too if it
+    /// is a `QVNode`.
+    virtual void copyTo(engine::Node* node);
+
+    virtual const engine::Rect& getRect() const { return rect_; }
+    virtual void setRect(const engine::Rect& rect) { rect_ = rect; }
+
+    // Each sets the position directly: overriding one does not catch the others.
+    using Node::setPosition;
+    void setPosition(float x, float y) override;
+    void setPositionX(float x) override;
+    void setPositionY(float y) override;
+
+    /// `pushAndTransform`, `draw`, every child whatever its z order, `drawAfter`, `popTransform`.
+    void visit() override;
+    /// Draws the subtree in the engine's order at the current matrix, even when the node is hidden.
+    virtual void visitSelf();
+    virtual void pushAndTransform();
+    virtual void popTransform();
+    virtual void drawAfter() {}
+
+    /// For subclasses that update themselves.
+    virtual void updateSelf() {}
+
+private:
+    engine::Rect rect_;
+};
+
+/// A node that is only moved: no anchor, scale, rotation or children, and so no matrix to save.
+class QVNodeLeaf : public QVBaseNode {
+public:
+    void visit() override;
+};
+
+} // namespace qv
