@@ -66,7 +66,10 @@ private:
         Color4 color;
     };
 
+    static Vertex vertexAt(size_t index, std::span<const float> positions, std::span<const float> texCoords,
+                           Color4 color);
     void push(const Material& material, const Vertex (&quad)[4]);
+    void drawVertices();
 
     Material material_;
     std::vector<Vertex> vertices_;

@@ -40,6 +40,7 @@ private:
     mutable uint32_t generation_ = 0;
     mutable uint32_t program_ = 0;
     mutable int32_t projectionLocation_ = -1;
+    mutable Projection projection_{};
 };
 
 } // namespace engine

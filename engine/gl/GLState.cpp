@@ -1,0 +1,262 @@
+#include "engine/gl/GLState.h"
+
+#include "engine/gl/MatrixStack.h"
+#include "engine/gl/QuadBatch.h"
+#include "engine/gl/ShaderProgram.h"
+#include "engine/texture/Image.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace engine::gl {
+namespace {
+
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// What callers asked for. It outlives the context.
+struct Wanted {
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    Rect visibleArea{-1, -1, 2, 2};
+    BlendFunc blend;
+    PixelBox scissor;
+    bool scissorEnabled = false;
+};
+
+/// What the context holds. The colour unit is the active one between calls.
+struct Applied {
+    GLuint colour = 0;
+    GLuint mask = 0;
+    std::optional<BlendFunc> blend;
+    int maxTextureSize = 0;
+};
+
+Wanted wanted;
+Applied applied;
+uint32_t generation = 1;
+
+ShaderProgram::Projection projection() {
+    const Rect& area = wanted.visibleArea;
+    const float scaleX = 2 / area.size.width;
+    const float scaleY = 2 / area.size.height;
+    return {scaleX, scaleY, -1 - area.minX() * scaleX, -1 - area.minY() * scaleY};
+}
+
+/// The pixel edge nearest to a design coordinate, kept on the surface.
+int pixelEdge(float value, float visibleStart, float visibleLength, int pixels) {
+    const float edge = (value - visibleStart) / visibleLength * float(pixels);
+    return int(std::lround(std::fmin(std::fmax(edge, 0.0f), float(pixels))));
+}
+
+PixelBox toPixels(const Rect& area) {
+    const Rect& visible = wanted.visibleArea;
+    const auto column = [&](float x) {
+        return pixelEdge(x, visible.minX(), visible.size.width, wanted.pixelWidth);
+    };
+    const auto row = [&](float y) {
+        return pixelEdge(y, visible.minY(), visible.size.height, wanted.pixelHeight);
+    };
+    const int left = column(area.minX());
+    const int bottom = row(area.minY());
+    return {left, bottom, std::max(column(area.maxX()) - left, 0), std::max(row(area.maxY()) - bottom, 0)};
+}
+
+void applyScissor() {
+    if (!wanted.scissorEnabled)
+        return glDisable(GL_SCISSOR_TEST);
+    const PixelBox& box = wanted.scissor;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+void applyBlend(BlendFunc blend) {
+    if (applied.blend == blend)
+        return;
+    applied.blend = blend;
+    if (blend == kBlendOpaque)
+        return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFunc(blend.source, blend.destination);
+}
+
+void applyTextures(GLuint colour, GLuint mask) {
+    if (mask != 0 && mask != applied.mask) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, mask);
+        glActiveTexture(GL_TEXTURE0);
+        applied.mask = mask;
+    }
+    if (colour != applied.colour) {
+        glBindTexture(GL_TEXTURE_2D, colour);
+        applied.colour = colour;
+    }
+}
+
+} // namespace
+
+void resetContext() {
+    ++generation;
+    applied = {};
+    quadBatch().reset();
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    if (wanted.pixelWidth > 0)
+        glViewport(0, 0, wanted.pixelWidth, wanted.pixelHeight);
+    applyScissor();
+}
+
+uint32_t contextGeneration() {
+    return generation;
+}
+
+int maxTextureSize() {
+    if (applied.maxTextureSize == 0)
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &applied.maxTextureSize);
+    return applied.maxTextureSize;
+}
+
+std::string_view extensions() {
+    const auto* names = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return names ? names : "";
+}
+
+void setViewport(int pixelWidth, int pixelHeight, const Rect& visibleArea) {
+    // A minimised window has no size; the last real one stays.
+    if (pixelWidth <= 0 || pixelHeight <= 0 || visibleArea.empty())
+        return;
+    quadBatch().flush();
+    wanted.pixelWidth = pixelWidth;
+    wanted.pixelHeight = pixelHeight;
+    wanted.visibleArea = visibleArea;
+    glViewport(0, 0, pixelWidth, pixelHeight);
+}
+
+void beginFrame(Color4 background) {
+    quadBatch().reset();
+    modelView().reset();
+    wanted.blend = {};
+    wanted.scissor = {0, 0, wanted.pixelWidth, wanted.pixelHeight};
+    wanted.scissorEnabled = false;
+    applyScissor();
+
+    const auto unit = [](uint8_t channel) { return float(channel) / 255; };
+    glClearColor(unit(background.r), unit(background.g), unit(background.b), unit(background.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void endFrame() {
+    quadBatch().flush();
+}
+
+Image readPixels() {
+    quadBatch().flush();
+    Image image;
+    if (!image.initWithSize(wanted.pixelWidth, wanted.pixelHeight, Image::Alpha::None))
+        return image;
+    const std::span<uint8_t> bytes = image.getData();
+    glReadPixels(0, 0, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+
+    // GL gives the bottom row first, and whatever alpha the blending left behind.
+    const size_t stride = size_t(image.getWidth()) * Image::kBytesPerPixel;
+    uint8_t* const data = bytes.data();
+    for (size_t top = 0, bottom = bytes.size() - stride; top < bottom; top += stride, bottom -= stride)
+        std::swap_ranges(data + top, data + top + stride, data + bottom);
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += Image::kBytesPerPixel)
+        data[alpha] = 255;
+    return image;
+}
+
+void setBlend(BlendFunc blend) {
+    wanted.blend = blend;
+}
+
+BlendFunc blend() {
+    return wanted.blend;
+}
+
+void setScissor(const Rect& area) {
+    const PixelBox box = toPixels(area);
+    if (box == wanted.scissor)
+        return;
+    wanted.scissor = box;
+    if (!wanted.scissorEnabled)
+        return;
+    quadBatch().flush();
+    applyScissor();
+}
+
+void setScissorEnabled(bool enabled) {
+    if (enabled == wanted.scissorEnabled)
+        return;
+    quadBatch().flush();
+    wanted.scissorEnabled = enabled;
+    applyScissor();
+}
+
+bool isScissorEnabled() {
+    return wanted.scissorEnabled;
+}
+
+uint32_t createTexture(const TextureParameters& parameters) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    setTextureParameters(name, parameters);
+    return name;
+}
+
+void bindTexture(uint32_t name) {
+    bindTextures(name, 0);
+}
+
+void bindTextures(uint32_t colour, uint32_t mask) {
+    quadBatch().flush();
+    applyTextures(colour, mask);
+}
+
+void setTextureParameters(uint32_t name, const TextureParameters& parameters) {
+    if (name == 0)
+        return;
+    bindTexture(name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(parameters.minFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLint(parameters.magFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GLint(parameters.wrapS));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GLint(parameters.wrapT));
+}
+
+void deleteTexture(uint32_t name) {
+    if (name == 0)
+        return;
+    quadBatch().flush();
+    glDeleteTextures(1, &name);
+    // GL unbinds a deleted texture, and may hand its name out again.
+    for (GLuint* bound : {&applied.colour, &applied.mask}) {
+        if (*bound == name)
+            *bound = 0;
+    }
+}
+
+bool apply(const Material& material) {
+    if (!material.shader->use(projection()))
+        return false;
+    applyTextures(material.texture, material.mask);
+    applyBlend(material.blend);
+    return true;
+}
+
+} // namespace engine::gl

@@ -1,0 +1,145 @@
+#include "engine/gl/QuadBatch.h"
+
+#include "engine/gl/GLState.h"
+#include "engine/gl/MatrixStack.h"
+#include "engine/gl/ShaderProgram.h"
+
+#include <GLES2/gl2.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxQuads = 4096;
+constexpr size_t kQuadVertices = 4;
+constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+
+constexpr auto kIndices = [] {
+    std::array<uint16_t, kMaxQuads * kQuadIndices.size()> indices{};
+    for (size_t i = 0; i < indices.size(); ++i)
+        indices[i] =
+            uint16_t(i / kQuadIndices.size() * kQuadVertices + kQuadIndices[i % kQuadIndices.size()]);
+    return indices;
+}();
+
+bool coversWhenOpaque(BlendFunc blend) {
+    return blend == kBlendStraightAlpha || blend == kBlendPremultiplied;
+}
+
+size_t vertexCount(std::span<const float> positions, std::span<const float> texCoords) {
+    return (texCoords.empty() ? positions.size() : std::min(positions.size(), texCoords.size())) / 2;
+}
+
+} // namespace
+
+void QuadBatch::addRect(const Material& material, const Rect& rect, const TexRegion& region, Color4 color) {
+    const float left = rect.minX();
+    const float right = rect.maxX();
+    const float bottom = rect.minY();
+    const float top = rect.maxY();
+    push(material, {{left, bottom, 1, region.s0, region.t0, color},
+                    {right, bottom, 1, region.s1, region.t0, color},
+                    {left, top, 1, region.s0, region.t1, color},
+                    {right, top, 1, region.s1, region.t1, color}});
+}
+
+void QuadBatch::addQuads(const Material& material, std::span<const float> positions,
+                         std::span<const float> texCoords, Color4 color) {
+    const auto at = [&](size_t index) { return vertexAt(index, positions, texCoords, color); };
+    const size_t count = vertexCount(positions, texCoords);
+    for (size_t i = 0; i + kQuadVertices <= count; i += kQuadVertices)
+        push(material, {at(i), at(i + 1), at(i + 2), at(i + 3)});
+}
+
+void QuadBatch::addFan(const Material& material, std::span<const float> positions,
+                       std::span<const float> texCoords, Color4 color) {
+    const auto at = [&](size_t index) { return vertexAt(index, positions, texCoords, color); };
+    const size_t count = vertexCount(positions, texCoords);
+    // A quad holds two triangles of the fan; an odd one out is paired with an empty one.
+    for (size_t i = 1; i + 1 < count; i += 2)
+        push(material, {at(i), at(0), at(i + 1), at(std::min(i + 2, count - 1))});
+}
+
+QuadBatch::Vertex QuadBatch::vertexAt(size_t index, std::span<const float> positions,
+                                      std::span<const float> texCoords, Color4 color) {
+    Vertex vertex{positions[2 * index], positions[2 * index + 1], 1, 0, 0, color};
+    if (!texCoords.empty()) {
+        vertex.s = texCoords[2 * index];
+        vertex.t = texCoords[2 * index + 1];
+    }
+    return vertex;
+}
+
+void QuadBatch::push(const Material& material, const Vertex (&quad)[4]) {
+    if (!material.shader)
+        return;
+    if (material != material_ || vertices_.size() == kMaxQuads * kQuadVertices) {
+        flush();
+        material_ = material;
+    }
+    const float* m = glm::value_ptr(modelView().top());
+    for (const auto& [x, y, w, s, t, color] : quad) {
+        vertices_.push_back({m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13],
+                             m[3] * x + m[7] * y + m[15], s, t, color});
+    }
+    translucent_ |= quad[0].color.a != 255;
+    ++statistics_.quads;
+}
+
+void QuadBatch::flush() {
+    if (vertices_.empty())
+        return;
+    Material material = material_;
+    if (material.opaque && !translucent_ && coversWhenOpaque(material.blend))
+        material.blend = kBlendOpaque;
+    if (gl::apply(material))
+        drawVertices();
+    vertices_.clear();
+    translucent_ = false;
+}
+
+void QuadBatch::drawVertices() {
+    // Arrays in client memory: the data changes every frame, so a buffer object would only add a copy.
+    const auto feed = [](GLuint attribute, GLint components, GLenum type, const void* first) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), first);
+    };
+    const Vertex& first = vertices_.front();
+    feed(ShaderProgram::kPosition, 3, GL_FLOAT, &first.x);
+    feed(ShaderProgram::kTexCoord, 2, GL_FLOAT, &first.s);
+    feed(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, &first.color);
+
+    const auto count = GLsizei(vertices_.size() / kQuadVertices * kQuadIndices.size());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, kIndices.data());
+    ++statistics_.drawCalls;
+}
+
+void QuadBatch::reset() {
+    vertices_.clear();
+    translucent_ = false;
+    statistics_ = {};
+}
+
+QuadBatch& quadBatch() {
+    // Never destroyed: a texture that a static object holds flushes the batch as it goes.
+    static auto* const batch = new QuadBatch;
+    return *batch;
+}
+
+Color4 vertexColor(float red, float green, float blue, float alpha) {
+    const auto toByte = [](float channel) {
+        return uint8_t(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+    };
+    return {toByte(red), toByte(green), toByte(blue), toByte(alpha)};
+}
+
+Color4 premultiplied(Color4 color) {
+    const auto times = [&](uint8_t channel) { return uint8_t((channel * color.a + 127) / 255); };
+    return {times(color.r), times(color.g), times(color.b), color.a};
+}
+
+} // namespace engine

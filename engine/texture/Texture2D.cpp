@@ -1,0 +1,243 @@
+#include "engine/texture/Texture2D.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/gl/ShaderProgram.h"
+#include "engine/text/TextAlignment.h"
+#include "engine/text/TextImage.h"
+#include "engine/texture/Image.h"
+#include "engine/texture/TextureHooks.h"
+
+#include <GLES2/gl2.h>
+
+#include <unordered_set>
+
+namespace engine {
+namespace {
+
+constexpr GLint kUnpackAlignment = 4;
+
+/// Never destroyed, so that static objects may hold textures.
+std::unordered_set<Texture2D*>& liveTextures() {
+    static auto* const textures = new std::unordered_set<Texture2D*>;
+    return *textures;
+}
+
+/// Leaves the new texture bound.
+uint32_t createForUpload(const TextureParameters& parameters) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kUnpackAlignment);
+    return gl::createTexture(parameters);
+}
+
+} // namespace
+
+void Texture2D::rebuildAll() {
+    // A painter may make or release textures of its own.
+    const std::vector<Ref<Texture2D>> textures(liveTextures().begin(), liveTextures().end());
+    for (const auto& texture : textures) {
+        texture->clear();
+        if (texture->fill_ && !texture->initWithSource(texture->fill_))
+            log("texture \"%s\" could not be rebuilt", texture->path_.c_str());
+    }
+}
+
+Texture2D::Texture2D() {
+    liveTextures().insert(this);
+}
+
+Texture2D::~Texture2D() {
+    liveTextures().erase(this);
+    clear();
+}
+
+bool Texture2D::initWithFile(const std::string& path) {
+    path_ = path;
+    return initWithSource([this] { return loadFile(path_); });
+}
+
+bool Texture2D::initWithImage(Image image) {
+    image.premultiplyAlpha();
+    return initWithPainter([kept = std::move(image)] { return kept; });
+}
+
+bool Texture2D::initWithPainter(std::function<Image()> paint) {
+    path_.clear();
+    return initWithSource([this, paint = std::move(paint)] { return upload(paint()); });
+}
+
+bool Texture2D::initWithCompressedData(CompressedImage* data) {
+    path_.clear();
+    const bool filled = initWithSource([&] { return data && upload(*data); });
+    fill_ = nullptr;
+    return filled;
+}
+
+bool Texture2D::initWithStringCBG(const std::string& text, Size dimensions, int horizontalAlignment,
+                                  int verticalAlignment, const std::string& fontName, float fontSize,
+                                  int outlineWidth, uint32_t textColor, uint32_t outlineColor) {
+    const TextRequest request{
+        .text = text,
+        .face = fontName,
+        .size = int(fontSize),
+        .width = int(dimensions.width),
+        .height = int(dimensions.height),
+        .alignment = alignmentCode(TextAlignment{horizontalAlignment}, VerticalAlignment{verticalAlignment}),
+        .outlineWidth = outlineWidth,
+        .color = textColor,
+        .outlineColor = outlineColor,
+    };
+    return initWithPainter([request] { return renderText(request); });
+}
+
+bool Texture2D::initWithSource(std::function<bool()> fill) {
+    clear();
+    if (!fill()) {
+        clear();
+        fill_ = nullptr;
+        return false;
+    }
+    fill_ = std::move(fill);
+    return true;
+}
+
+bool Texture2D::loadFile(const std::string& path) {
+    if (path.empty())
+        return false;
+    TextureHooks& hooks = TextureHooks::current();
+    const std::string actualPath = hooks.redirect(path);
+    if (const auto compressed = hooks.loadCompressed(actualPath))
+        return upload(*compressed);
+
+    const auto bytes = hooks.loadFile(actualPath);
+    Image image;
+    return bytes && image.initWithImageData(*bytes, Image::formatOfPath(actualPath)) &&
+           upload(std::move(image));
+}
+
+bool Texture2D::upload(Image image) {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    if (image.isEmpty() || std::max(width, height) > gl::maxTextureSize())
+        return false;
+    image.premultiplyAlpha();
+
+    // No padding: a clamped texture without mipmaps may have any size.
+    generation_ = gl::contextGeneration();
+    name_ = createForUpload(parameters_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getData().data());
+
+    contentSize_ = {width, height};
+    pixelsWide_ = width;
+    pixelsHigh_ = height;
+    pixelFormat_ = PixelFormat::RGBA8888;
+    premultiplied_ = true;
+    opaque_ = !image.hasAlpha();
+    return true;
+}
+
+bool Texture2D::upload(CompressedImage& data) {
+    generation_ = gl::contextGeneration();
+    name_ = createForUpload(parameters_);
+    if (!data.initGLData(name_))
+        return false;
+    if (data.hasMask()) {
+        maskName_ = createForUpload(parameters_);
+        if (!data.initMaskGLData(maskName_))
+            return false;
+    }
+
+    const CompressedImage::Layout layout = data.layout();
+    contentSize_ = {layout.width, layout.height};
+    pixelsWide_ = int(layout.storageWidth);
+    pixelsHigh_ = int(layout.storageHeight);
+    pixelFormat_ = layout.format;
+    return pixelsWide_ > 0 && pixelsHigh_ > 0;
+}
+
+bool Texture2D::updateRegion(const Image& image, int x, int y) {
+    const bool madeFromImage = premultiplied_;
+    if (!madeFromImage || image.isEmpty() || x < 0 || y < 0 || image.getWidth() > pixelsWide_ - x ||
+        image.getHeight() > pixelsHigh_ - y)
+        return false;
+    Image patch = image;
+    patch.premultiplyAlpha();
+    gl::bindTexture(name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kUnpackAlignment);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.getWidth(), patch.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.getData().data());
+    opaque_ = opaque_ && !patch.hasAlpha();
+    return true;
+}
+
+void Texture2D::clear() {
+    // The names of a lost context may already belong to other textures.
+    if (generation_ == gl::contextGeneration()) {
+        gl::deleteTexture(name_);
+        gl::deleteTexture(maskName_);
+    }
+    name_ = 0;
+    maskName_ = 0;
+    contentSize_ = {};
+    pixelsWide_ = 0;
+    pixelsHigh_ = 0;
+    premultiplied_ = false;
+    opaque_ = false;
+}
+
+float Texture2D::getMaxS() const {
+    return name_ ? contentSize_.width / float(pixelsWide_) : 0;
+}
+
+float Texture2D::getMaxT() const {
+    return name_ ? contentSize_.height / float(pixelsHigh_) : 0;
+}
+
+const ShaderProgram* Texture2D::getShaderProgram() const {
+    if (name_ == 0)
+        return nullptr;
+    return maskName_ ? &ShaderProgram::masked() : &ShaderProgram::textured();
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    setFilter(TextureParameters::kLinear);
+}
+
+void Texture2D::setAliasTexParameters() {
+    setFilter(TextureParameters::kNearest);
+}
+
+void Texture2D::setFilter(uint32_t filter) {
+    parameters_.minFilter = filter;
+    parameters_.magFilter = filter;
+    gl::setTextureParameters(name_, parameters_);
+    gl::setTextureParameters(maskName_, parameters_);
+}
+
+BlendFunc Texture2D::defaultBlend() const {
+    return premultiplied_ ? kBlendPremultiplied : kBlendStraightAlpha;
+}
+
+Material Texture2D::material(BlendFunc blend) const {
+    return {getShaderProgram(), name_, maskName_, blend, opaque_};
+}
+
+TexRegion Texture2D::regionOf(const Rect& rect) const {
+    if (name_ == 0)
+        return {};
+    const auto width = float(pixelsWide_);
+    const auto height = float(pixelsHigh_);
+    return {rect.minX() / width, rect.maxY() / height, rect.maxX() / width, rect.minY() / height};
+}
+
+void Texture2D::bindTexture() const {
+    gl::bindTextures(name_, maskName_);
+}
+
+void Texture2D::drawAtPointOpacity(Point point, float opacity) const {
+    const Size storage{pixelsWide_, pixelsHigh_};
+    quadBatch().addRect(material(gl::blend()), {point, storage}, regionOf({{}, storage}),
+                        vertexColor(1, 1, 1, opacity));
+}
+
+} // namespace engine
