@@ -7,7 +7,7 @@
 //     host.writeAsset("gs.xml", "<gs/>");
 //     host.shell().define("com/tolvar/sdk/uc/UCSDK", "loginUCSDK", [&](bool) { ++logins; });
 //
-// For background tasks and the memory card, add `desktop::connectFramework(host)`.
+// Tests of the framework use the fixtures of FrameworkTest.h.
 
 #include <filesystem>
 #include <mutex>
