@@ -21,7 +21,10 @@ tolvar_precompiled_header(standard_headers ${TOLVAR_STANDARD_HEADERS})
 # Adds every source under the given folders to a target.
 function(tolvar_sources target)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(sources)
+    if(patterns)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    endif()
     target_sources(${target} PRIVATE ${sources} "${PROJECT_BINARY_DIR}/empty.cpp")
 endfunction()
 

@@ -26,7 +26,7 @@ engine::TextBitmap parseBitmap(engine::JavaBytes bytes) {
     return {width, height, std::move(bytes)};
 }
 
-}  // namespace
+} // namespace
 
 AndroidHost& AndroidHost::instance() {
     // Never destroyed: the shell's threads may call in while the process exits.
@@ -55,10 +55,9 @@ void AndroidHost::showMessageBox(const std::string& text, const std::string& tit
 }
 
 engine::TextBitmap AndroidHost::renderText(const engine::TextRequest& request) {
-    auto bytes = callJava<engine::JavaBytes>({kText, "render"}, request.text, request.face, request.size,
-                                             request.width, request.height, request.alignment,
-                                             request.outlineWidth, request.color | kOpaque,
-                                             request.outlineColor | kOpaque);
+    auto bytes = callJava<engine::JavaBytes>(
+        {kText, "render"}, request.text, request.face, request.size, request.width, request.height,
+        request.alignment, request.outlineWidth, request.color | kOpaque, request.outlineColor | kOpaque);
     return bytes ? parseBitmap(std::move(*bytes)) : engine::TextBitmap{};
 }
 
@@ -75,4 +74,4 @@ bool AndroidHost::storeSecret(const std::string& key, const std::string& secret)
     return callJava<bool>({kHelper, "storeSecret"}, key, secret).value_or(false);
 }
 
-}  // namespace android
+} // namespace android

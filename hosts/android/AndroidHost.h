@@ -37,4 +37,4 @@ private:
     ShellAudio audio_;
 };
 
-}  // namespace android
+} // namespace android

@@ -1,8 +1,8 @@
 // Where the shell enters the library: loading, the surface, frames, touches, keys and typing. All but the
 // first two are called on the GL thread.
 
-#include "engine/input/Keypad.h"
 #include "engine/base/Pending.h"
+#include "engine/input/Keypad.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Application.h"
@@ -29,6 +29,7 @@ double lastFrameTime = 0;
 void launch() {
     launched = true;
     Director::instance().setGLDefaults();
+    AndroidHost::instance().setFrameInterval(Director::instance().getFrameInterval());
     PENDING("AppDelegate::AppDelegate");
     if (Application* application = Application::current(); application && !application->onLaunch())
         AndroidHost::instance().requestExit();
@@ -46,7 +47,7 @@ bool isTouchPhase(jint phase) {
     return phase >= static_cast<jint>(TouchPhase::Began) && phase <= static_cast<jint>(TouchPhase::Cancelled);
 }
 
-}  // namespace
+} // namespace
 
 JAVA_NATIVE(jint) JNI_OnLoad(JavaVM* machine, void*) {
     if (!jni::initialize(machine))
@@ -55,7 +56,8 @@ JAVA_NATIVE(jint) JNI_OnLoad(JavaVM* machine, void*) {
     return jni::kVersion;
 }
 
-JAVA_NATIVE(void) Java_com_tolvar_shell_ShellHelper_nativeSetPaths(JNIEnv* env, jclass, jstring apk, jstring filesDirectory) {
+JAVA_NATIVE(void)
+Java_com_tolvar_shell_ShellHelper_nativeSetPaths(JNIEnv* env, jclass, jstring apk, jstring filesDirectory) {
     engine::FileUtils::setResourcePath(jni::fromJava(env, apk));
     engine::FileUtils::setWritablePath(jni::fromJava(env, filesDirectory));
 }
@@ -90,7 +92,9 @@ JAVA_NATIVE(void) Java_com_tolvar_shell_ShellRenderer_nativeOnResume(JNIEnv*, jc
         application->onEnterForeground();
 }
 
-JAVA_NATIVE(void) Java_com_tolvar_shell_ShellRenderer_nativeTouches(JNIEnv* env, jclass, jint phase, jintArray pointerIds, jfloatArray positions) {
+JAVA_NATIVE(void)
+Java_com_tolvar_shell_ShellRenderer_nativeTouches(JNIEnv* env, jclass, jint phase, jintArray pointerIds,
+                                                  jfloatArray positions) {
     const std::vector<jint> ids = jni::fromJava(env, pointerIds);
     const std::vector<jfloat> coordinates = jni::fromJava(env, positions);
     if (!launched || !isTouchPhase(phase) || coordinates.size() != 2 * ids.size())

@@ -28,7 +28,7 @@ std::optional<engine::GlyphBitmap> glyphFromArgb(const std::vector<jint>& argb, 
     return glyph;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<JavaFont> JavaFont::create() {
     JNIEnv* env = jni::environment();
@@ -80,8 +80,9 @@ std::optional<engine::GlyphBitmap> JavaFont::renderGlyph(char16_t character) {
     return glyph;
 }
 
-}  // namespace android
+} // namespace android
 
-JAVA_NATIVE(void) Java_com_tolvar_shell_ShellFont_onCharactorLoaded(JNIEnv* env, jobject, jintArray argb, jint width) {
+JAVA_NATIVE(void)
+Java_com_tolvar_shell_ShellFont_onCharactorLoaded(JNIEnv* env, jobject, jintArray argb, jint width) {
     android::loadedGlyph = android::glyphFromArgb(jni::fromJava(env, argb), width);
 }

@@ -34,4 +34,4 @@ private:
     jmethodID loadCharactor_ = nullptr;
 };
 
-}  // namespace android
+} // namespace android

@@ -84,7 +84,7 @@ std::vector<Element> copyArray(JNIEnv* env, Array array,
     return elements;
 }
 
-}  // namespace
+} // namespace
 
 bool initialize(JavaVM* machine) {
     javaMachine = machine;
@@ -95,7 +95,8 @@ bool initialize(JavaVM* machine) {
     jclass helper = env ? env->FindClass(std::string(engine::shell::kHelper).c_str()) : nullptr;
     if (!helper)
         return false;
-    jobject loader = env->CallObjectMethod(helper, methodOf(env, helper, "getClassLoader", "()Ljava/lang/ClassLoader;"));
+    jobject loader =
+        env->CallObjectMethod(helper, methodOf(env, helper, "getClassLoader", "()Ljava/lang/ClassLoader;"));
     if (clearException(env) || !loader)
         return false;
     classLoader = env->NewGlobalRef(loader);
@@ -178,4 +179,4 @@ std::vector<jfloat> fromJava(JNIEnv* env, jfloatArray array) {
     return copyArray<jfloat>(env, array, &JNIEnv::GetFloatArrayRegion);
 }
 
-}  // namespace jni
+} // namespace jni

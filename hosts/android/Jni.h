@@ -55,4 +55,4 @@ std::vector<uint8_t> fromJava(JNIEnv* env, jbyteArray array);
 std::vector<jint> fromJava(JNIEnv* env, jintArray array);
 std::vector<jfloat> fromJava(JNIEnv* env, jfloatArray array);
 
-}  // namespace jni
+} // namespace jni

@@ -53,7 +53,7 @@ JavaValue call(JNIEnv* env, jclass owner, jmethodID method, const jvalue* argume
     return {};
 }
 
-}  // namespace
+} // namespace
 
 engine::JavaBridge::Reply JniBridge::invoke(const engine::JavaMethod& method,
                                             std::span<const JavaValue> arguments, JavaType result) {
@@ -65,8 +65,8 @@ engine::JavaBridge::Reply JniBridge::invoke(const engine::JavaMethod& method,
     jclass owner = jni::findClass(env, method.className);
     if (!owner)
         return {Status::Missing};
-    jmethodID id =
-        env->GetStaticMethodID(owner, std::string(method.name).c_str(), std::string(method.signature).c_str());
+    jmethodID id = env->GetStaticMethodID(owner, std::string(method.name).c_str(),
+                                          std::string(method.signature).c_str());
     if (jni::clearException(env))
         return {Status::Missing};
 
@@ -82,4 +82,4 @@ engine::JavaBridge::Reply JniBridge::invoke(const engine::JavaMethod& method,
     return {Status::Called, std::move(value)};
 }
 
-}  // namespace android
+} // namespace android

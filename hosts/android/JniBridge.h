@@ -12,4 +12,4 @@ public:
                  engine::JavaType result) override;
 };
 
-}  // namespace android
+} // namespace android

@@ -14,7 +14,7 @@ std::string fullPath(const std::string& path) {
     return engine::FileUtils::fullPathFromRelativePath(path);
 }
 
-}  // namespace
+} // namespace
 
 void ShellAudio::preloadBackgroundMusic(const std::string& path) {
     callJava({kAudio, "preloadBackgroundMusic"}, fullPath(path));
@@ -76,4 +76,4 @@ void ShellAudio::applyVolumes() {
     callJava({kAudio, "setVolumes"}, getBackgroundMusicVolume(), getEffectsVolume());
 }
 
-}  // namespace android
+} // namespace android

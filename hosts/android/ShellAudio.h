@@ -29,4 +29,4 @@ private:
     void applyVolumes() override;
 };
 
-}  // namespace android
+} // namespace android

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Application.h"
+#include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/Surface.h"
@@ -20,6 +21,7 @@ GameLoop::GameLoop(DesktopHost& host) : host_(host) {
 
 GameLoop::~GameLoop() {
     Director::instance().reset();
+    engine::SpriteFrameCache::instance().removeAllSpriteFrames();
     engine::TextureCache::purgeSharedTextureCache();
     engine::AutoreleasePool::current().drain();
 }
@@ -98,4 +100,4 @@ bool GameLoop::loseContext() {
     return true;
 }
 
-}  // namespace desktop
+} // namespace desktop

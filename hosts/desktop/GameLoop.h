@@ -48,4 +48,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -2,16 +2,13 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <png.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace desktop {
 namespace {
 
 constexpr const char* kWindowTitle = "Tolvar";
-constexpr int kBytesPerPixel = 4;
 
 bool reportFailure(const char* action) {
     std::fprintf(stderr, "Cannot %s: %s\n", action, SDL_GetError());
@@ -49,20 +46,6 @@ bool startVideo(Surface::Kind kind) {
 }
 
 } // namespace
-
-uint32_t Screenshot::rgbAt(int x, int y) const {
-    const size_t offset = (static_cast<size_t>(y) * width + x) * kBytesPerPixel;
-    return uint32_t{pixels[offset]} << 16 | uint32_t{pixels[offset + 1]} << 8 | pixels[offset + 2];
-}
-
-bool Screenshot::savePng(const std::string& path) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
-}
 
 std::unique_ptr<Surface> Surface::open(Kind kind, engine::PixelSize size) {
     if (!startVideo(kind))
@@ -117,20 +100,6 @@ void Surface::present() {
         SDL_GL_SwapWindow(window_);
     else
         glFlush();
-}
-
-Screenshot Surface::capture() const {
-    const auto [width, height] = size();
-    const size_t rowBytes = static_cast<size_t>(width) * kBytesPerPixel;
-    Screenshot shot{width, height, std::vector<uint8_t>(rowBytes * height)};
-    uint8_t* pixels = shot.pixels.data();
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(pixels + top * rowBytes, pixels + (top + 1) * rowBytes, pixels + bottom * rowBytes);
-    for (size_t alpha = kBytesPerPixel - 1; alpha < rowBytes * height; alpha += kBytesPerPixel)
-        pixels[alpha] = 0xFF;
-    return shot;
 }
 
 bool Surface::recreateContext() {

@@ -2,29 +2,13 @@
 
 // An OpenGL ES 2 context and what it draws into: a window, or an offscreen buffer that needs no display.
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/platform/Host.h"
 
 struct SDL_Window;
 
 namespace desktop {
-
-/// A copy of the surface: opaque RGBA, top row first.
-struct Screenshot {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-
-    /// 0xRRGGBB at a position measured from the top left.
-    uint32_t rgbAt(int x, int y) const;
-    bool savePng(const std::string& path) const;
-
-    bool operator==(const Screenshot&) const = default;
-};
 
 class Surface {
 public:
@@ -39,9 +23,8 @@ public:
 
     engine::PixelSize size() const;
     bool resize(engine::PixelSize size);
-    /// Shows the frame that was drawn. An offscreen surface keeps it for `capture`.
+    /// Shows the frame that was drawn. An offscreen surface keeps it to be read back.
     void present();
-    Screenshot capture() const;
 
     /// Destroys the context with all its objects and makes a fresh one, as Android may at any pause.
     bool recreateContext();

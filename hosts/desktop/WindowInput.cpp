@@ -17,7 +17,8 @@ using engine::TouchPhase;
 constexpr int64_t kMousePointer = -1;
 
 void touchWithMouse(TouchPhase phase, int x, int y) {
-    TouchDispatcher::instance().handle(phase, {kMousePointer, {static_cast<float>(x), static_cast<float>(y)}});
+    TouchDispatcher::instance().handle(phase,
+                                       {kMousePointer, {static_cast<float>(x), static_cast<float>(y)}});
 }
 
 void touchWithFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger, engine::PixelSize frame) {
@@ -25,7 +26,8 @@ void touchWithFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger, engin
     const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
         return;
-    TouchDispatcher::instance().handle(phase, {finger.fingerId, {finger.x * frame.width, finger.y * frame.height}});
+    TouchDispatcher::instance().handle(phase,
+                                       {finger.fingerId, {finger.x * frame.width, finger.y * frame.height}});
 }
 
 void pressKey(const SDL_KeyboardEvent& key) {
@@ -44,7 +46,7 @@ void pressKey(const SDL_KeyboardEvent& key) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void WindowInput::handle(const SDL_Event& event, engine::PixelSize frame) {
     switch (event.type) {
@@ -83,4 +85,4 @@ void WindowInput::handle(const SDL_Event& event, engine::PixelSize frame) {
     }
 }
 
-}  // namespace desktop
+} // namespace desktop

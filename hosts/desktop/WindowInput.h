@@ -19,4 +19,4 @@ private:
     bool composing_ = false;
 };
 
-}  // namespace desktop
+} // namespace desktop

@@ -2,10 +2,12 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/input/Keypad.h"
 #include "engine/base/Color.h"
+#include "engine/gl/GLState.h"
+#include "engine/input/Keypad.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/text/ImeDispatcher.h"
+#include "hosts/desktop/Surface.h"
 
 namespace test {
 namespace {
@@ -33,7 +35,7 @@ MATCHER_P2(IsNearColor, expected, tolerance, (negation ? "is far from " : "is ne
     });
 }
 
-}  // namespace
+} // namespace
 
 testing::Matcher<uint32_t> IsColor(uint32_t expected, int tolerance) {
     return IsNearColor(expected, tolerance);
@@ -122,11 +124,15 @@ uint32_t EngineTest::colorAt(Point point) {
     return color.withoutAlpha().rgb();
 }
 
+engine::Image EngineTest::screenshot() {
+    return engine::gl::readPixels();
+}
+
 void EngineTest::saveScreenshot(const std::string& name) {
     const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const auto folder = programs.parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(screenshot().savePng(folder / (name + ".png")));
+    EXPECT_TRUE(screenshot().saveToPng(folder / (name + ".png")));
 }
 
 void EngineTest::loseContext() {
@@ -139,8 +145,8 @@ void EngineTest::resize(engine::PixelSize size) {
     runFrame(0);
 }
 
-}  // namespace test
+} // namespace test
 
-void desktop::PrintTo(const Screenshot& screenshot, std::ostream* out) {
-    *out << "a screenshot of " << screenshot.width << " x " << screenshot.height;
+void engine::PrintTo(const Image& image, std::ostream* out) {
+    *out << "an image of " << image.getWidth() << " x " << image.getHeight();
 }

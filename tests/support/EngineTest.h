@@ -13,8 +13,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/texture/Image.h"
 #include "hosts/desktop/GameLoop.h"
-#include "hosts/desktop/Surface.h"
 #include "tests/support/TestHost.h"
 
 namespace test {
@@ -31,8 +31,7 @@ protected:
     /// The running scene; an empty one is entered first when there is none.
     engine::Scene& scene();
     /// Adds a node to the running scene, which makes it enter, and returns it.
-    template <class T>
-    T* show(T* node) {
+    template <class T> T* show(T* node) {
         scene().addChild(node);
         return node;
     }
@@ -63,7 +62,7 @@ protected:
     /// What the last frame drew at a point, as 0xRRGGBB.
     uint32_t colorAt(engine::Point point);
     /// All that the last frame drew. Screenshots can be compared.
-    desktop::Screenshot screenshot() { return host.surface()->capture(); }
+    engine::Image screenshot();
     /// Writes screenshots/NAME.png in the build directory.
     void saveScreenshot(const std::string& name);
 
@@ -78,10 +77,10 @@ protected:
 /// Matches a 0xRRGGBB colour of which no channel is further than `tolerance` from the expected one's.
 testing::Matcher<uint32_t> IsColor(uint32_t expected, int tolerance = 2);
 
-}  // namespace test
+} // namespace test
 
-namespace desktop {
+namespace engine {
 
-void PrintTo(const Screenshot& screenshot, std::ostream* out);
+void PrintTo(const Image& image, std::ostream* out);
 
-}  // namespace desktop
+} // namespace engine

@@ -50,4 +50,4 @@ private:
     FrameworkScope framework_{host};
 };
 
-}  // namespace test
+} // namespace test
