@@ -1,0 +1,97 @@
+#pragma once
+
+// The stand-in game server: TCP on a free loopback port, one client at a time, answered by the modules.
+// A test can step in anywhere. Any thread may call it.
+
+#include "sample/server/Realm.h"
+
+#include <condition_variable>
+#include <deque>
+#include <optional>
+#include <set>
+#include <thread>
+
+namespace sample {
+
+class GameServer {
+public:
+    /// What has passed over the latest connection, the hello included.
+    struct Traffic {
+        uint64_t bytesRead = 0;
+        uint64_t packetsRead = 0;
+        uint64_t bytesSent = 0;
+        uint64_t packetsSent = 0;
+    };
+
+    explicit GameServer(Realm& realm);
+    ~GameServer();
+
+    uint16_t port() const { return realm_.addresses.gamePort; }
+    /// Advances the realm's clock and runs what falls due.
+    void advance(double seconds);
+    /// Runs a task on the realm, to look at or change a module's state.
+    void with(const Task& task);
+
+    void push(const Packet& packet);
+    /// Sends bytes that need not be a packet.
+    void pushBytes(const Bytes& bytes);
+
+    /// From now on answers that type of request with these packets instead of the modules'; with none, it
+    /// is left unanswered.
+    void replyTo(uint16_t type, std::vector<Packet> replies);
+    void replyTo(uint16_t type, const Packet& reply) { replyTo(type, std::vector{reply}); }
+    void handle(uint16_t type, RequestHandler handler);
+    /// Leaves that type of request to the modules again.
+    void restore(uint16_t type);
+
+    /// Takes the oldest request of that type not taken yet, waiting a few seconds for one. When none comes
+    /// the result has type 0.
+    Request next(uint16_t type);
+    /// Whether one is there to take, without waiting.
+    bool received(uint16_t type) const;
+    void forgetRequests();
+    /// The value of each connection's hello.
+    std::vector<uint32_t> hellos() const;
+    /// The types of the requests that nothing has answered.
+    std::set<uint16_t> unhandled() const;
+
+    bool connected() const;
+    Traffic traffic() const;
+    /// Closes the connection.
+    void cut();
+    /// While stalled, the server takes requests but neither answers them nor sends anything else.
+    void stall(bool stalled);
+    /// While refusing, it closes every new connection at once.
+    void refuse(bool refusing);
+
+private:
+    void serve();
+    void accept();
+    void read();
+    void takePackets();
+    void dispatch(const Request& request);
+    void write(const Bytes& bytes);
+    void hangUp();
+
+    Realm& realm_;
+    int listener_ = -1;
+    int client_ = -1;
+    int stopSignal_ = -1;
+
+    // Guarded by the realm's mutex.
+    Bytes input_;
+    bool greeted_ = false;
+    bool stalled_ = false;
+    bool refusing_ = false;
+    Traffic traffic_;
+    std::vector<Bytes> heldBack_;
+    std::vector<uint32_t> hellos_;
+    std::deque<Request> requests_;
+    std::set<uint16_t> unhandled_;
+    std::map<uint16_t, RequestHandler> overrides_;
+
+    std::condition_variable_any arrival_;
+    std::thread thread_;
+};
+
+} // namespace sample

@@ -1,0 +1,114 @@
+#pragma once
+
+// What the modules of the stand-in servers are written against. A module is a file in modules/ that ends
+// with its routes; nothing else names it:
+//
+//     const Module kDepot([](Routes& routes) {
+//         routes.on(0x2902, [](Realm& realm, Request& request) {
+//             realm.send(Packet(0x2903).u8(realm.state<Depot>().slots));
+//         });
+//     });
+
+#include "sample/server/Packet.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+
+namespace sample {
+
+class Realm;
+
+/// What one module tells the others, so that each can send its share.
+enum class Moment {
+    /// The role's data has been sent, and the client is about to load the first map.
+    RoleEntered,
+    /// The client has loaded a map and can be told what is on it.
+    MapEntered,
+};
+
+/// The fields of a request to the account service. Passwords arrive here decrypted.
+struct Form : std::map<std::string, std::string> {
+    /// Empty for a field that is absent.
+    std::string get(const std::string& name) const;
+};
+
+/// The elements of the account service's reply: name and content, which is XML.
+using AccountReply = std::vector<std::pair<std::string, std::string>>;
+
+using RequestHandler = std::function<void(Realm&, Request&)>;
+using AccountHandler = std::function<AccountReply(Realm&, const Form&)>;
+using Task = std::function<void(Realm&)>;
+
+class Routes {
+public:
+    /// Answers a type of packet. Several modules may answer the same type.
+    void on(uint16_t type, RequestHandler handler) { requests_.emplace(type, std::move(handler)); }
+    /// Takes packets that need no answer.
+    void ignore(std::initializer_list<uint16_t> types);
+    /// Answers the account service's requests with that "type=" field.
+    void onAccount(int type, AccountHandler handler) { accounts_[type] = std::move(handler); }
+    /// Tasks of the same moment run in rising `order`.
+    void when(Moment moment, Task task, int order = 0) { moments_[moment].emplace(order, std::move(task)); }
+    /// Runs a task again and again, by the realm's clock.
+    void every(double seconds, Task task) { rounds_.emplace_back(seconds, std::move(task)); }
+
+private:
+    friend class Realm;
+
+    std::multimap<uint16_t, RequestHandler> requests_;
+    std::map<int, AccountHandler> accounts_;
+    std::map<Moment, std::multimap<int, Task>> moments_;
+    std::vector<std::pair<double, Task>> rounds_;
+};
+
+struct Module {
+    explicit Module(void (*addRoutes)(Routes&));
+};
+
+/// Everything that the servers know, for their one player. Handlers and tasks are called with it locked.
+class Realm {
+public:
+    struct Addresses {
+        uint16_t gamePort = 0;
+        /// Ends with a slash.
+        std::string packageUrl;
+    };
+
+    /// A module's own state, or that of another whose header declares it. It is made on first use.
+    template <typename State> State& state() {
+        std::shared_ptr<void>& slot = states_[typeid(State)];
+        if (!slot)
+            slot = std::make_shared<State>();
+        return *static_cast<State*>(slot.get());
+    }
+
+    /// Sends to the client's latest connection, if it has one.
+    void send(const Packet& packet) { transmit_(packet); }
+    void announce(Moment moment);
+
+    /// Seconds. The clock is the game's: whoever runs the frames advances it.
+    double now() const { return now_; }
+    void after(double seconds, Task task) { timers_.emplace(now_ + seconds, std::move(task)); }
+
+    Addresses addresses;
+
+private:
+    friend class GameServer;
+    friend class AccountService;
+
+    /// False when no module takes the request.
+    bool handle(const Request& request);
+    AccountReply answer(int type, const Form& form);
+    void advance(double seconds);
+
+    std::recursive_mutex mutex_;
+    std::function<void(const Packet&)> transmit_;
+    std::map<std::type_index, std::shared_ptr<void>> states_;
+    std::multimap<double, Task> timers_;
+    double now_ = 0;
+};
+
+} // namespace sample

@@ -1,0 +1,25 @@
+#include "sample/server/Servers.h"
+
+#include <sstream>
+
+namespace sample {
+
+Servers::Servers(const std::filesystem::path& content)
+    : packages(content / "packages"), game(realm_), accounts(realm_, content / "account-key.pem") {
+    game.with([this](Realm& realm) { realm.addresses.packageUrl = packages.url(); });
+}
+
+std::string Servers::clientSettings() const {
+    std::ostringstream ini;
+    ini << "[IP]\n"
+        << "address=127.0.0.1\n"
+        << "port=" << accounts.port() << "\n"
+        << "[RSA]\n"
+        << "modulus=" << accounts.modulus() << "\n"
+        << "[Http]\n"
+        << "urlB=" << packages.url() << "\n"
+        << "portB=" << packages.port() << "\n";
+    return ini.str();
+}
+
+} // namespace sample

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sample/server/AccountService.h"
+#include "sample/server/GameServer.h"
+#include "sample/server/PackageServer.h"
+
+namespace sample {
+
+/// The three stand-in servers, running on free loopback ports for as long as the object lives.
+class Servers {
+public:
+    /// `content` is the folder that the sample content was built into.
+    explicit Servers(const std::filesystem::path& content);
+
+    /// The sections of "system.ini" that lead a client here.
+    std::string clientSettings() const;
+
+private:
+    Realm realm_;
+
+public:
+    PackageServer packages;
+    GameServer game;
+    AccountService accounts;
+};
+
+} // namespace sample
