@@ -35,7 +35,8 @@ int listenOnFreePort(uint16_t& port) {
 } // namespace
 
 GameServer::GameServer(Realm& realm)
-    : realm_(realm), listener_(listenOnFreePort(realm.addresses.gamePort)), stopSignal_(eventfd(0, EFD_CLOEXEC)) {
+    : realm_(realm), listener_(listenOnFreePort(realm.addresses.gamePort)),
+      stopSignal_(eventfd(0, EFD_CLOEXEC)) {
     realm_.transmit_ = [this](const Packet& packet) { write(packet.wire()); };
     thread_ = std::thread(&GameServer::serve, this);
 }
@@ -196,7 +197,8 @@ void GameServer::takePackets() {
             return;
         } else {
             header.u16(); // Version and priority.
-            dispatch({header.u16(), header.u32(), Bytes(input_.begin() + kHeaderSize, input_.begin() + length)});
+            dispatch(
+                {header.u16(), header.u32(), Bytes(input_.begin() + kHeaderSize, input_.begin() + length)});
         }
         input_.erase(input_.begin(), input_.begin() + length);
     }

@@ -11,7 +11,8 @@ constexpr uint8_t kStringTrailer = 0x45;
 } // namespace
 
 Id makeId(uint8_t kind, uint32_t number) {
-    return {uint8_t(number), uint8_t(number >> 8), uint8_t(number >> 16), uint8_t(number >> 24), 0, 0, 0, kind};
+    return {
+        uint8_t(number), uint8_t(number >> 8), uint8_t(number >> 16), uint8_t(number >> 24), 0, 0, 0, kind};
 }
 
 Bytes fromHex(std::string_view digits) {
