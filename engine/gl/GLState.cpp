@@ -29,6 +29,7 @@ struct Wanted {
     int pixelHeight = 0;
     Rect visibleArea{-1, -1, 2, 2};
     BlendFunc blend;
+    Rect scissorArea;
     PixelBox scissor;
     bool scissorEnabled = false;
 };
@@ -151,6 +152,7 @@ void beginFrame(Color4 background) {
     quadBatch().reset();
     modelView().reset();
     wanted.blend = {};
+    wanted.scissorArea = wanted.visibleArea;
     wanted.scissor = {0, 0, wanted.pixelWidth, wanted.pixelHeight};
     wanted.scissorEnabled = false;
     applyScissor();
@@ -191,6 +193,7 @@ BlendFunc blend() {
 }
 
 void setScissor(const Rect& area) {
+    wanted.scissorArea = area;
     const PixelBox box = toPixels(area);
     if (box == wanted.scissor)
         return;
@@ -199,6 +202,10 @@ void setScissor(const Rect& area) {
         return;
     quadBatch().flush();
     applyScissor();
+}
+
+Rect scissor() {
+    return wanted.scissorArea;
 }
 
 void setScissorEnabled(bool enabled) {

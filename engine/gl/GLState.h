@@ -54,6 +54,8 @@ BlendFunc blend();
 
 /// The scissor rectangle is in design units and ignores the model-view matrix.
 void setScissor(const Rect& area);
+/// The rectangle last set; the visible area at the start of a frame.
+Rect scissor();
 void setScissorEnabled(bool enabled);
 bool isScissorEnabled();
 
