@@ -14,8 +14,6 @@ struct Viewport {
     /// From pixels to design units, both measured from the top left.
     Point toView(Point pixel) const;
     Point toPixel(Point viewPoint) const;
-    /// From design units to pixels, both measured from the bottom left.
-    Rect toPixels(const Rect& rect) const;
 
     /// The screen, in pixels.
     Size frame;

@@ -1,0 +1,48 @@
+#include "engine/scene/ChildList.h"
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+/// Holds one reference to each node. Lists share it until one of them is changed.
+struct ChildList::Storage {
+    explicit Storage(const std::vector<Node*>& initial) : nodes(initial) {
+        for (const Node* node : nodes)
+            node->retain();
+    }
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
+    ~Storage() {
+        for (const Node* node : nodes)
+            node->release();
+    }
+
+    std::vector<Node*> nodes;
+};
+
+const std::vector<Node*>& ChildList::nodes() const {
+    static constinit const std::vector<Node*> kNone;
+    return storage_ ? storage_->nodes : kNone;
+}
+
+std::vector<Node*>& ChildList::nodesToChange() {
+    if (storage_.use_count() != 1)
+        storage_ = std::make_shared<Storage>(nodes());
+    return storage_->nodes;
+}
+
+void ChildList::insert(Node* child) {
+    auto& children = nodesToChange();
+    child->retain();
+    children.insert(std::ranges::upper_bound(children, child->getZOrder(), {}, &Node::getZOrder), child);
+}
+
+void ChildList::erase(Node* child) {
+    if (std::erase(nodesToChange(), child) != 0)
+        child->release();
+}
+
+} // namespace engine
