@@ -16,7 +16,7 @@ constexpr float kStatisticsPeriod = 0.5f;
 /// Null for an empty text.
 Sprite* makeTextSprite(const std::string& text) {
     const auto texture = makeRef<Texture2D>();
-    const auto paint = [text] { return renderText({.text = text, .fontSize = kFontSize}); };
+    const auto paint = [text] { return renderText({.text = text, .size = kFontSize}); };
     return !text.empty() && texture->initWithPainter(paint) ? Sprite::createWithTexture(texture) : nullptr;
 }
 
