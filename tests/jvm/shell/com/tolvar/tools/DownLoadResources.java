@@ -1,0 +1,9 @@
+package com.tolvar.tools;
+
+import testing.Calls;
+
+public final class DownLoadResources {
+    public static void startCheckDownLoadState() {
+        Calls.note();
+    }
+}
