@@ -51,8 +51,6 @@ public:
     bool readTrunk(void* buffer, int32_t offset, int32_t size) const;
 
 private:
-    bool readAt(void* buffer, int64_t position, size_t size) const;
-
     std::string path_;
     int descriptor_ = -1;
     int64_t length_ = 0;

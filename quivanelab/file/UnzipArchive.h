@@ -77,6 +77,9 @@ private:
     struct Entry;
     using ChunkSink = std::function<bool(std::span<const uint8_t>)>;
 
+    /// For the static operations, which leave `m_pUnzipSize` alone.
+    explicit UnzipArchive(std::string_view password) : password_(password) {}
+
     bool open(const std::string& fullPath);
     bool readEntry(Entry& entry);
     bool locate(const std::string& name, Entry& entry);

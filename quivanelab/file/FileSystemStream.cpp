@@ -1,0 +1,120 @@
+#include "quivanelab/file/FileSystemStream.h"
+
+#include "quivanelab/core/IODeserialize.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+
+namespace qv {
+namespace {
+
+using Read = LittleIODeserialize;
+
+constexpr int kTagBytes = 4;
+constexpr std::string_view kFileTag = "QVFS";
+constexpr std::string_view kEntriesTag = "QVET";
+constexpr std::string_view kDataTag = "QVTK";
+constexpr std::string_view kEndTag = "QVED";
+
+/// An entry record whose three strings are empty.
+constexpr int kSmallestRecordBytes = 38;
+
+bool readTag(InputStream& input, std::string_view expected) {
+    char tag[kTagBytes];
+    return input.read(tag, kTagBytes) == kTagBytes && std::string_view(tag, kTagBytes) == expected;
+}
+
+std::optional<std::vector<FileEntry>> readEntries(InputStream& input) {
+    if (!readTag(input, kEntriesTag))
+        return std::nullopt;
+    const int32_t count = Read::getS32(&input);
+    if (!input.canHold(count, kSmallestRecordBytes))
+        return std::nullopt;
+    std::vector<FileEntry> entries;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!entries.emplace_back().load(&input))
+            return std::nullopt;
+    }
+    return entries;
+}
+
+} // namespace
+
+bool FileEntry::load(InputStream* input) {
+    hash = static_cast<uint64_t>(Read::getS64(input));
+    firstNumber = Read::getS32(input);
+    name = Read::getString(input);
+    secondNumber = Read::getS32(input);
+    Read::getString(input);
+    offset = Read::getS32(input);
+    size = Read::getS32(input);
+    version = Read::getS64(input);
+    Read::getString(input);
+    return !input->truncated();
+}
+
+bool FileSystemStream::open() {
+    close();
+    descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0)
+        return false;
+    length_ = status.st_size;
+    return true;
+}
+
+void FileSystemStream::close() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+}
+
+std::optional<std::vector<FileEntry>> FileSystemStream::readIndex() {
+    std::ifstream file(path_, std::ios::binary);
+    FileInputStream input(&file);
+    if (!readTag(input, kFileTag))
+        return std::nullopt;
+    const int64_t total = Read::getS64(&input);
+    auto entries = readEntries(input);
+    if (!entries || !readTag(input, kDataTag))
+        return std::nullopt;
+
+    const int64_t dataStart = input.position();
+    if (total < dataStart + kTagBytes || total > length_)
+        return std::nullopt;
+    const int64_t dataEnd = total - kTagBytes;
+    file.seekg(dataEnd);
+    if (!readTag(input, kEndTag))
+        return std::nullopt;
+
+    dataStart_ = dataStart;
+    dataSize_ = dataEnd - dataStart;
+    for (FileEntry& entry : *entries)
+        entry.stream = this;
+    return entries;
+}
+
+bool FileSystemStream::holds(int32_t offset, int32_t size) const {
+    return offset >= 0 && size >= 0 && int64_t{offset} + size <= dataSize_;
+}
+
+bool FileSystemStream::readTrunk(void* buffer, int32_t offset, int32_t size) const {
+    if (!holds(offset, size))
+        return false;
+    // pread has no shared file position, so readers need no lock.
+    for (int32_t done = 0; done < size;) {
+        const ssize_t count =
+            pread(descriptor_, static_cast<char*>(buffer) + done, size - done, dataStart_ + offset + done);
+        if (count > 0)
+            done += static_cast<int32_t>(count);
+        else if (count == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+} // namespace qv

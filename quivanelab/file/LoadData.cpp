@@ -1,0 +1,123 @@
+#include "quivanelab/file/LoadData.h"
+
+#include "engine/platform/FileUtils.h"
+#include "quivanelab/core/Strings.h"
+#include "quivanelab/file/FileControl.h"
+#include "quivanelab/file/FileSystemReader.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+constexpr int kLoaded = 1;
+constexpr int kMissing = -1;
+
+struct SchemePath {
+    std::string_view scheme;
+    std::string_view rest;
+};
+
+SchemePath splitScheme(std::string_view path) {
+    for (const std::string_view scheme : {kAssetScheme, kSaveScheme, kPackageScheme}) {
+        if (path.starts_with(scheme))
+            return {scheme, path.substr(scheme.size())};
+    }
+    return {{}, path};
+}
+
+std::string packageName(std::string_view name) {
+    std::string normal(name);
+    std::ranges::replace(normal, '\\', '/');
+    if (!normal.starts_with('/'))
+        normal.insert(normal.begin(), '/');
+    return normal;
+}
+
+std::unique_ptr<FileControl> openUnlessEmpty(std::string_view path, FileLocation location) {
+    auto file = FileControl::createFileControl(path, "rb", location);
+    return file && file->getFileSize() > 0 ? std::move(file) : nullptr;
+}
+
+FileData loadFile(std::string_view path, FileLocation location) {
+    const auto file = openUnlessEmpty(path, location);
+    return file ? file->takeFileData() : FileData();
+}
+
+} // namespace
+
+FileData loadData(std::string_view path) {
+    const auto [scheme, rest] = splitScheme(path);
+    if (scheme == kAssetScheme)
+        return loadFromLocal(rest);
+    if (scheme == kSaveScheme)
+        return loadFromSave(rest);
+    return loadFromMPQ(rest);
+}
+
+HeapBytes loadData(std::string_view path, uint32_t* length) {
+    FileData file = loadData(path);
+    *length = file.length;
+    return std::move(file.data);
+}
+
+bool existData(std::string_view path) {
+    const auto [scheme, rest] = splitScheme(path);
+    if (scheme == kAssetScheme)
+        return openUnlessEmpty(rest, FileLocation::Assets) != nullptr;
+    if (scheme == kSaveScheme)
+        return openUnlessEmpty(rest, FileLocation::Writable) != nullptr;
+    return getFileSystem()->exist(packageName(rest));
+}
+
+FileData loadFromLocal(std::string_view path) {
+    return loadFile(path, FileLocation::Assets);
+}
+
+FileData loadFromSave(std::string_view path) {
+    return loadFile(path, FileLocation::Writable);
+}
+
+FileData loadFromMPQ(std::string_view name) {
+    return getFileSystem()->getData(packageName(name));
+}
+
+int loadAllText(std::string_view path, std::string* text) {
+    const FileData file = loadData(path);
+    if (!file)
+        return kMissing;
+    *text = file.text();
+    return kLoaded;
+}
+
+int loadAllTextLine(std::string_view path, std::vector<std::string>* lines) {
+    const FileData file = loadData(path);
+    if (file.length == 0)
+        return kMissing;
+    *lines = stringSplit(file.text(), "\n");
+    return kLoaded;
+}
+
+std::string getPriFix(std::string_view path) {
+    return std::string(splitScheme(path).scheme);
+}
+
+std::string getSubFix(std::string_view path) {
+    return std::string(splitScheme(path).rest);
+}
+
+bool loadFileSystem(std::string_view path) {
+    if (FileControl::isFileOrDirExist(path, FileLocation::Writable))
+        return getFileSystem()->load(FileControl::fullWritePathFromRelative(path));
+    if (FileControl::isFileOrDirExist(path, FileLocation::Assets))
+        return getFileSystem()->load(engine::FileUtils::fullPathFromRelativePath(std::string(path)));
+    return false;
+}
+
+FileSystemReader* getFileSystem() {
+    // Never destroyed: background threads may still be reading while the process exits.
+    static auto* const reader = new FileSystemReader;
+    return reader;
+}
+
+} // namespace qv
