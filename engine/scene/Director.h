@@ -79,7 +79,7 @@ public:
     void setDisplayStats(bool display) { displayStats_ = display; }
     bool isDisplayStats() const { return displayStats_; }
 
-    /// Frees the cached textures and sprite frames that nothing uses.
+    /// Frees the cached textures that nothing uses.
     void purgeCachedData();
 
     // For the host.

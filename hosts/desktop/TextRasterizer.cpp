@@ -56,13 +56,15 @@ void appendWrapped(const FontStack& fonts, Line paragraph, int width, std::vecto
     } while (!paragraph.empty());
 }
 
-std::vector<Line> breakIntoLines(const FontStack& fonts, Line text, std::optional<int> width) {
+constexpr int kNoWrap = INT32_MAX;
+
+std::vector<Line> breakIntoLines(const FontStack& fonts, Line text, int width) {
     std::vector<Line> lines;
     for (size_t start = 0; start <= text.size();) {
         const size_t end = std::min(text.find(U'\n', start), text.size());
         const Line paragraph = text.substr(start, end - start);
-        if (width && fonts.widthOf(paragraph) > *width)
-            appendWrapped(fonts, paragraph, *width, lines);
+        if (width != kNoWrap && fonts.widthOf(paragraph) > width)
+            appendWrapped(fonts, paragraph, width, lines);
         else
             lines.push_back(paragraph);
         start = end + 1;
@@ -160,7 +162,7 @@ engine::TextBitmap TextRasterizer::render(const engine::TextRequest& request) {
     const int margin = (outlineWidth + kOutlineUnitsPerPixel - 1) / kOutlineUnitsPerPixel;
 
     const std::u32string text = printable(request.text);
-    const auto wrapWidth = request.width > 0 ? std::optional(request.width - 2 * margin) : std::nullopt;
+    const int wrapWidth = request.width > 0 ? request.width - 2 * margin : kNoWrap;
     const std::vector<Line> lines = breakIntoLines(fonts, text, wrapWidth);
     std::vector<int> lineWidths;
     for (const Line line : lines)
