@@ -8,8 +8,10 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 namespace engine::gl {
 namespace {
@@ -45,6 +47,7 @@ struct Applied {
 Wanted wanted;
 Applied applied;
 uint32_t generation = 1;
+std::atomic<std::thread::id> contextThread;
 
 ShaderProgram::Projection projection() {
     const Rect& area = wanted.visibleArea;
@@ -107,6 +110,7 @@ void applyTextures(GLuint colour, GLuint mask) {
 
 void resetContext() {
     ++generation;
+    contextThread = std::this_thread::get_id();
     applied = {};
     quadBatch().reset();
 
@@ -124,6 +128,10 @@ void resetContext() {
 
 uint32_t contextGeneration() {
     return generation;
+}
+
+bool isContextThread() {
+    return contextThread.load() == std::this_thread::get_id();
 }
 
 int maxTextureSize() {

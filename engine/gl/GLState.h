@@ -34,6 +34,8 @@ namespace gl {
 void resetContext();
 /// Changes with every new context.
 uint32_t contextGeneration();
+/// Whether the caller is the thread that the latest context was made current on. Any thread may ask.
+bool isContextThread();
 
 int maxTextureSize();
 /// The space-separated extension names; empty when the driver gives none.

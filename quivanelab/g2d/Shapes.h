@@ -57,6 +57,9 @@ struct Rectangle2D : Shape {
     constexpr bool operator==(const Rectangle2D&) const = default;
 };
 
+/// A point of the ellipse inside `bounds`, at an angle from the positive x axis.
+engine::Point pointOnEllipse(const Rectangle2D& bounds, float radians);
+
 /// An ellipse as a triangle fan: the centre, the points of the rim, and the first of those again.
 class EllipseTriangleFan : public Shape {
 public:

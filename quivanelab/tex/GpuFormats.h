@@ -1,0 +1,23 @@
+#pragma once
+
+// Which families of compressed textures the GPU takes.
+
+#include <string_view>
+
+namespace qv {
+
+struct GpuFormats {
+    bool pvrtc = false;
+    bool atc = false;
+    bool s3tc = false;
+    bool etc1 = false;
+
+    static GpuFormats fromExtensions(std::string_view extensions);
+
+    bool operator==(const GpuFormats&) const = default;
+};
+
+/// None until the registry's probe has run, which is before any texture is loaded.
+GpuFormats& gpuFormats();
+
+} // namespace qv

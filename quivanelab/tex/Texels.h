@@ -1,0 +1,47 @@
+#pragma once
+
+// Texel data on its way to GL: converting a picture to a storage format, and checked uploads.
+
+#include "engine/texture/PixelFormat.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+class Image;
+}
+
+namespace qv {
+
+/// How GL is told about uncompressed texels.
+struct TexelType {
+    uint32_t format = 0;
+    uint32_t type = 0;
+
+    /// Nothing for a compressed format.
+    static std::optional<TexelType> of(engine::PixelFormat format);
+
+    /// 0 for a pair that GL ES does not take.
+    uint32_t bytesPerTexel() const;
+};
+
+/// One mipmap level of a texture.
+struct TextureLevel {
+    int index = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::span<const uint8_t> data;
+};
+
+/// The picture at the top left of `width` x `height` texels, the rest transparent black. Empty for a format
+/// other than RGBA8888, RGB888 and the three of 16-bit colour.
+std::vector<uint8_t> packTexels(const engine::Image& image, engine::PixelFormat format, uint32_t width,
+                                uint32_t height);
+
+// Both fill the bound texture, and are false when GL refuses or the data is too short.
+bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignment = 1);
+bool uploadCompressedLevel(const TextureLevel& level, uint32_t internalFormat);
+
+} // namespace qv

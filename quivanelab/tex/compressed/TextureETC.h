@@ -1,0 +1,62 @@
+#pragma once
+
+// Reads a KTX 1.1 file of either byte order. ETC1 data is decoded in software where the GPU lacks it.
+
+#include "quivanelab/tex/Texels.h"
+#include "quivanelab/tex/compressed/TextureReader.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+enum class KtxStatus { Success = 0, InvalidValue = 5, NotKtx = 9, UnsupportedType = 10 };
+
+/// The first 64 bytes of the file.
+struct KTX_header_t {
+    std::array<uint8_t, 12> identifier;
+    uint32_t endianness;
+    uint32_t glType;
+    uint32_t glTypeSize;
+    uint32_t glFormat;
+    uint32_t glInternalFormat;
+    uint32_t glBaseInternalFormat;
+    uint32_t pixelWidth;
+    uint32_t pixelHeight;
+    uint32_t pixelDepth;
+    uint32_t numberOfArrayElements;
+    uint32_t numberOfFaces;
+    uint32_t numberOfMipmapLevels;
+    uint32_t bytesOfKeyValueData;
+};
+
+/// What follows from a header.
+struct KTX_texinfo_t {
+    uint32_t dimensions = 0;
+    uint32_t glTarget = 0;
+    bool compressed = false;
+    bool generateMipmaps = false;
+};
+
+class TextureETC : public TextureReader {
+public:
+    bool unpackETCData(std::span<const uint8_t> file);
+    /// False for anything but a two-dimensional texture of one face.
+    bool createGLTexture(uint32_t glName) override;
+
+    /// Brings the header into this machine's byte order and gives it at least one level.
+    static KtxStatus _ktxCheckHeader(KTX_header_t& header, KTX_texinfo_t& info);
+
+private:
+    bool isByteSwapped() const;
+    bool splitLevels(std::span<const uint8_t> data);
+    bool upload(TextureLevel level) const;
+
+    KTX_header_t header_{};
+    KTX_texinfo_t info_;
+    /// Of the first face.
+    std::vector<TextureLevel> levels_;
+};
+
+} // namespace qv
