@@ -19,6 +19,7 @@ public:
 
     virtual ~AudioEngine() = default;
 
+    /// Only one track is loaded at a time, so this stops any other.
     virtual void preloadBackgroundMusic(const std::string& path) = 0;
     /// Replaces the track that is playing.
     virtual void playBackgroundMusic(const std::string& path, bool loop) = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -18,6 +19,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
+constexpr int kKeepStream = 0;
 constexpr int kCloseStream = 1;
 
 std::vector<uint8_t> readSound(const std::string& path) {
@@ -26,6 +28,12 @@ std::vector<uint8_t> readSound(const std::string& path) {
 
 SDL_RWops* streamOf(const std::vector<uint8_t>& data) {
     return SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+}
+
+/// Asked to close the stream itself, the mixer fails to when the data is no sound.
+Mix_Chunk* decodeEffect(const std::vector<uint8_t>& data) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(streamOf(data), SDL_RWclose);
+    return Mix_LoadWAV_RW(stream.get(), kKeepStream);
 }
 
 int mixerVolume(float volume) {
@@ -120,7 +128,7 @@ Mix_Chunk* MixerAudio::loadEffect(const std::string& path) {
         return loaded->second;
 
     const std::vector<uint8_t> data = readSound(path);
-    Mix_Chunk* chunk = data.empty() ? nullptr : Mix_LoadWAV_RW(streamOf(data), kCloseStream);
+    Mix_Chunk* chunk = data.empty() ? nullptr : decodeEffect(data);
     if (chunk)
         effects_[path] = chunk;
     else
