@@ -14,8 +14,8 @@ class Mixer : public testing::Test {
 protected:
     Mixer() {
         host.writeHome("tone.raw", std::string(44100, '\x10'));
-        const std::string encode = "lame --quiet -r -m m - " + (host.assets() / "tone.mp3").string() + " < " +
-                                   (host.home() / "tone.raw").string();
+        const std::string encode = "cd " + host.home().string() + " && lame -r -m m tone.raw " +
+                                   (host.assets() / "tone.mp3").string() + " 2>lame.log";
         EXPECT_EQ(std::system(encode.c_str()), 0);
         host.writeAsset("junk.mp3", "not a sound");
     }
