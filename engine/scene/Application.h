@@ -2,6 +2,12 @@
 
 namespace engine {
 
+enum class Platform {
+    Android = 3,
+    /// A tablet whose keyboard has a key that hides it.
+    Tablet = 5,
+};
+
 /// The one object through which the host and the director reach the game. Constructing it makes it the
 /// current application. All calls come on the GL thread.
 class Application {
@@ -21,6 +27,9 @@ public:
 
     /// Called every frame, after the timers and before the drawing; also while the director is paused.
     virtual void onUpdate() {}
+
+    /// The desktop host stands in for Android too.
+    virtual Platform getTargetPlatform() const { return Platform::Android; }
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 // A touch as one component sees it, and the interface through which screens hear of it.
 
 #include "engine/base/Geometry.h"
-#include "quivanelab/g2d/Geometry2D.h"
+#include "quivanelab/g2d/Shapes.h"
 
 namespace engine {
 class Touch;
@@ -21,7 +21,7 @@ struct TouchEvent {
     Point2D localPoint;
     Point2D previousLocalPoint;
 
-    static TouchEvent fromTouchEvent(const UICompoment* component, const engine::Touch* touch);
+    static TouchEvent fromTouchEvent(const UICompoment* component, const engine::Touch& touch);
 };
 
 class ITouchListener {

@@ -25,10 +25,6 @@ constexpr bool isVietnameseTone(char32_t c) {
     return c == 0x0300 || c == 0x0301 || c == 0x0303 || c == 0x0309 || c == 0x0323;
 }
 
-std::string toUtf8(std::u32string_view cluster) {
-    return StringConvert::wsToUTF8(std::u32string(cluster));
-}
-
 } // namespace
 
 bool ws_to_utf8_image(std::u32string_view text, size_t index, std::string& out) {
@@ -43,14 +39,14 @@ bool ws_to_utf8_image_tai(std::u32string_view text, size_t index, std::string& o
         while (end < text.size() && isThaiMark(text[end]))
             ++end;
     }
-    out = toUtf8(text.substr(index, end - index));
+    out = StringConvert::wsToUTF8(text.substr(index, end - index));
     return true;
 }
 
 bool ws_to_utf8_image_vietnam(std::u32string_view text, size_t index, std::string& out) {
     if (index + 1 >= text.size() || !isVietnameseTone(text[index + 1]))
         return false;
-    out = toUtf8(text.substr(index, 2));
+    out = StringConvert::wsToUTF8(text.substr(index, 2));
     return true;
 }
 

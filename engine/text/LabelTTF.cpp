@@ -1,0 +1,152 @@
+#include "engine/text/LabelTTF.h"
+
+#include "engine/gl/Primitives.h"
+#include "engine/text/TextImage.h"
+#include "engine/texture/Texture2D.h"
+
+namespace engine {
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, {}, TextAlignment::Center, fontName, fontSize);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, Size dimensions, TextAlignment alignment,
+                           const std::string& fontName, float fontSize) {
+    return create(text, dimensions, alignment, VerticalAlignment::Center, fontName, fontSize);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, Size dimensions, TextAlignment alignment,
+                           VerticalAlignment verticalAlignment, const std::string& fontName, float fontSize) {
+    auto* label = engine::create<LabelTTF>();
+    label->verticalAlignment_ = verticalAlignment;
+    label->initWithString(text, dimensions, alignment, fontName, fontSize);
+    return label;
+}
+
+LabelTTF* LabelTTF::labelWithStringCBG(const std::string& text, const std::string& fontName, float fontSize,
+                                       int outlineWidth, uint32_t textColor, uint32_t outlineColor) {
+    return labelWithStringCBG(text, {}, TextAlignment::Center, fontName, fontSize, outlineWidth, textColor,
+                              outlineColor);
+}
+
+LabelTTF* LabelTTF::labelWithStringCBG(const std::string& text, Size dimensions, TextAlignment alignment,
+                                       const std::string& fontName, float fontSize, int outlineWidth,
+                                       uint32_t textColor, uint32_t outlineColor) {
+    auto* label = engine::create<LabelTTF>();
+    label->initWithStringCBG(text, dimensions, alignment, fontName, fontSize, outlineWidth, textColor,
+                             outlineColor);
+    return label;
+}
+
+bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize) {
+    return initWithString(text, {}, alignment_, fontName, fontSize);
+}
+
+bool LabelTTF::initWithString(const std::string& text, Size dimensions, TextAlignment alignment,
+                              const std::string& fontName, float fontSize) {
+    shown_ = text;
+    dimensions_ = dimensions;
+    alignment_ = alignment;
+    fontName_ = fontName;
+    fontSize_ = fontSize;
+    updateTexture();
+    return true;
+}
+
+bool LabelTTF::initWithStringCBG(const std::string& text, const std::string& fontName, float fontSize,
+                                 int outlineWidth, uint32_t textColor, uint32_t outlineColor) {
+    return initWithStringCBG(text, {}, alignment_, fontName, fontSize, outlineWidth, textColor, outlineColor);
+}
+
+bool LabelTTF::initWithStringCBG(const std::string& text, Size dimensions, TextAlignment alignment,
+                                 const std::string& fontName, float fontSize, int outlineWidth,
+                                 uint32_t textColor, uint32_t outlineColor) {
+    outlineWidth_ = outlineWidth;
+    textColor_ = Color3::fromRgb(textColor);
+    outlineColor_ = Color3::fromRgb(outlineColor);
+    Sprite::setColor({});
+    return initWithString(text, dimensions, alignment, fontName, fontSize);
+}
+
+template <typename T> void LabelTTF::change(T& setting, const T& value) {
+    if (setting == value)
+        return;
+    setting = value;
+    updateTexture();
+}
+
+void LabelTTF::setString(const std::string& text) {
+    change(shown_, text);
+}
+
+void LabelTTF::setFontName(const std::string& fontName) {
+    change(fontName_, fontName);
+}
+
+void LabelTTF::setFontSize(float fontSize) {
+    change(fontSize_, fontSize);
+}
+
+void LabelTTF::setDimensions(Size dimensions) {
+    change(dimensions_, dimensions);
+}
+
+void LabelTTF::setHorizontalAlignment(TextAlignment alignment) {
+    change(alignment_, alignment);
+}
+
+void LabelTTF::setVerticalAlignment(VerticalAlignment alignment) {
+    change(verticalAlignment_, alignment);
+}
+
+void LabelTTF::setColor(Color3 color) {
+    setColorCBG(color.rgb(), outlineColor_.rgb());
+    if (!isOutlined())
+        Sprite::setColor(color);
+}
+
+Color3 LabelTTF::getColor() const {
+    return isOutlined() ? textColor_ : Sprite::getColor();
+}
+
+void LabelTTF::setColorCBG(uint32_t textColor, uint32_t outlineColor) {
+    const Color3 text = Color3::fromRgb(textColor);
+    const Color3 outline = Color3::fromRgb(outlineColor);
+    const bool changed = text != textColor_ || outline != outlineColor_;
+    textColor_ = text;
+    outlineColor_ = outline;
+    if (changed && isOutlined() && !shown_.empty())
+        updateTexture();
+}
+
+void LabelTTF::setUnderLine(Color3 color) {
+    underline_ = {getTextureRect().size.width, color};
+}
+
+void LabelTTF::updateTexture() {
+    TextRequest request{
+        .text = shown_,
+        .face = fontName_,
+        .size = int(fontSize_),
+        .width = int(dimensions_.width),
+        .height = int(dimensions_.height),
+        .alignment = alignmentCode(alignment_, verticalAlignment_),
+    };
+    if (isOutlined()) {
+        request.outlineWidth = outlineWidth_;
+        request.color = textColor_.rgb();
+        request.outlineColor = outlineColor_.rgb();
+    }
+    const auto texture = makeRef<Texture2D>();
+    texture->initWithPainter([request = std::move(request)] { return renderText(request); });
+    setTexture(texture);
+    setTextureRect({{}, texture->getContentSize()});
+}
+
+void LabelTTF::draw() {
+    Sprite::draw();
+    if (underline_)
+        gl::drawLine({0, 0}, {underline_->length, 0}, Color4::from(underline_->color));
+}
+
+} // namespace engine

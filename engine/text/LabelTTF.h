@@ -1,0 +1,88 @@
+#pragma once
+
+// A sprite whose texture the host renders from a string. It may have an outline, which is baked into the
+// texture together with the text's colour, and an underline. Its size is right as soon as its text is set.
+
+#include "engine/sprite/Sprite.h"
+#include "engine/text/TextAlignment.h"
+#include "engine/text/TextSource.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class LabelTTF : public Sprite, public TextSource {
+public:
+    /// With dimensions, the text wraps at their width and is aligned in them; a side of 0 takes the text's.
+    static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
+    static LabelTTF* create(const std::string& text, Size dimensions, TextAlignment alignment,
+                            const std::string& fontName, float fontSize);
+    static LabelTTF* create(const std::string& text, Size dimensions, TextAlignment alignment,
+                            VerticalAlignment verticalAlignment, const std::string& fontName, float fontSize);
+
+    /// Outlined, when the width (in eighths of a pixel) is above 0. The colours are 0xRRGGBB.
+    static LabelTTF* labelWithStringCBG(const std::string& text, const std::string& fontName, float fontSize,
+                                        int outlineWidth, uint32_t textColor, uint32_t outlineColor);
+    static LabelTTF* labelWithStringCBG(const std::string& text, Size dimensions, TextAlignment alignment,
+                                        const std::string& fontName, float fontSize, int outlineWidth,
+                                        uint32_t textColor, uint32_t outlineColor);
+
+    /// These are always true: a text that cannot be rendered shows nothing.
+    bool initWithString(const std::string& text, const std::string& fontName, float fontSize);
+    bool initWithString(const std::string& text, Size dimensions, TextAlignment alignment,
+                        const std::string& fontName, float fontSize);
+    bool initWithStringCBG(const std::string& text, const std::string& fontName, float fontSize,
+                           int outlineWidth, uint32_t textColor, uint32_t outlineColor);
+    bool initWithStringCBG(const std::string& text, Size dimensions, TextAlignment alignment,
+                           const std::string& fontName, float fontSize, int outlineWidth, uint32_t textColor,
+                           uint32_t outlineColor);
+
+    virtual void setString(const std::string& text);
+    virtual const std::string& getString() const { return shown_; }
+    std::string displayedText() const override { return shown_; }
+
+    void setFontName(const std::string& fontName);
+    const std::string& getFontName() const { return fontName_; }
+    void setFontSize(float fontSize);
+    float getFontSize() const { return fontSize_; }
+    void setDimensions(Size dimensions);
+    Size getDimensions() const { return dimensions_; }
+    void setHorizontalAlignment(TextAlignment alignment);
+    TextAlignment getHorizontalAlignment() const { return alignment_; }
+    void setVerticalAlignment(VerticalAlignment alignment);
+    VerticalAlignment getVerticalAlignment() const { return verticalAlignment_; }
+
+    /// Tints a plain label, and renders an outlined one again.
+    void setColor(Color3 color) override;
+    Color3 getColor() const override;
+    /// The two colours of an outlined label.
+    void setColorCBG(uint32_t textColor, uint32_t outlineColor);
+    /// The line is as long as the label is wide now, whatever the text becomes.
+    void setUnderLine(Color3 color);
+
+    void draw() override;
+
+private:
+    struct Underline {
+        float length = 0;
+        Color3 color;
+    };
+
+    bool isOutlined() const { return outlineWidth_ > 0; }
+    template <typename T> void change(T& setting, const T& value);
+    void updateTexture();
+
+    std::string shown_;
+    std::string fontName_;
+    float fontSize_ = 0;
+    Size dimensions_;
+    TextAlignment alignment_ = TextAlignment::Center;
+    VerticalAlignment verticalAlignment_ = VerticalAlignment::Center;
+    int outlineWidth_ = 0;
+    Color3 textColor_;
+    Color3 outlineColor_{0, 0, 0};
+    std::optional<Underline> underline_;
+};
+
+} // namespace engine

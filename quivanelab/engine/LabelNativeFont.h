@@ -1,0 +1,130 @@
+#pragma once
+
+// A label whose characters are sprites cut from the glyph atlas of its size, and so are drawn in one call.
+// Character i is the child with tag i; with an outline it is tag 5i, and its four copies follow.
+
+#include "engine/scene/Tintable.h"
+#include "engine/sprite/SpriteBatch.h"
+#include "engine/text/TextAlignment.h"
+#include "engine/text/TextSource.h"
+#include "quivanelab/core/Delegate.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+namespace qv {
+
+class NativeFontCache;
+
+class LabelNativeFont : public engine::SpriteBatch, public engine::Tintable, public engine::TextSource {
+public:
+    static constexpr float kNoWrapping = -1;
+
+    /// Null when the host has no font.
+    static LabelNativeFont* create();
+    static LabelNativeFont* create(const std::string& text, const std::string& fontName, int fontSize,
+                                   float width = kNoWrapping,
+                                   engine::TextAlignment alignment = engine::TextAlignment::Left,
+                                   engine::Point imageOffset = {});
+    /// `value` rounded to a multiple of `step`; a half goes down.
+    static int calSize(int value, int step);
+
+    bool init() override;
+    bool initWithString(const std::string& text, const std::string& fontName, int fontSize, float width,
+                        engine::TextAlignment alignment, engine::Point imageOffset);
+
+    /// Without `update` the text is only shown as it is, until the next layout brings the kept one back.
+    /// An empty text keeps the content size.
+    void setString(const std::string& text, bool update = true);
+    void setCString(const std::string& text) { setString(text); }
+    const std::string& getString() const { return text_; }
+    std::string displayedText() const override { return text_; }
+
+    /// Lays the text out again: wraps it and aligns its lines.
+    void updateLabel();
+    void setAlignment(engine::TextAlignment alignment);
+    /// Lines wrap where their scaled width would pass this.
+    void setWidth(float width);
+    /// Break before the character that overflows, not before its word.
+    void setLineBreakWithoutSpace(bool anywhere);
+
+    /// These two are only kept: the atlas is chosen once, by the size.
+    void setFontSize(float size) { fontSize_ = size; }
+    float getFontSize() const { return fontSize_; }
+    void setFontName(const std::string& name) { fontName_ = name; }
+    const std::string& getFontName() const { return fontName_; }
+
+    void setUnderLine(engine::Color3 color) { underlineColor_ = color; }
+    /// Both are 0xRRGGBB. The outline, one pixel wide, appears with the next layout.
+    void setColorCBG(uint32_t textColor, uint32_t outlineColor);
+
+    // The displayed values are the label's own, scaled by what `updateDisplayed...` was last given. They pass
+    // on to the glyphs unless cascading is off.
+
+    void setColor(engine::Color3 color) override;
+    engine::Color3 getColor() const override { return color_; }
+    engine::Color3 getDisplayedColor() const { return displayedColor_; }
+    void updateDisplayedColor(engine::Color3 parent);
+    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+
+    void setOpacity(uint8_t opacity) override;
+    uint8_t getOpacity() const override { return opacity_; }
+    uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    void updateDisplayedOpacity(uint8_t parent);
+    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+
+    /// Whatever is set, nothing cascades into a label that is a child of this one.
+    bool isCascadeColorEnabled() const { return false; }
+    bool isCascadeOpacityEnabled() const { return false; }
+
+    /// Only kept: each glyph follows its texture's kind of alpha.
+    void setOpacityModifyRGB(bool modify) { opacityModifiesRgb_ = modify; }
+    bool isOpacityModifyRGB() const { return opacityModifiesRgb_; }
+
+    void setScale(float scale) override;
+    void setScaleX(float scale) override;
+    void setScaleY(float scale) override;
+    void setAnchorPoint(engine::Point anchor) override;
+    void draw() override;
+
+private:
+    void onFontCacheRebuild(NativeFontCache* atlas);
+    bool createFontChars(std::u32string_view text);
+    void placeGlyph(size_t index, const engine::Rect& source, engine::Point position);
+    void placeSprite(int tag, bool isOutline, const engine::Rect& source, engine::Point position);
+    std::u32string wrapped(std::u32string_view text) const;
+    void alignLines(std::u32string_view text);
+    void tint(engine::Sprite& sprite) const;
+    void tintAll();
+
+    int spritesPerCharacter() const;
+    engine::Sprite* spriteOf(size_t index) const;
+    float getLetterPosXLeft(const engine::Sprite& sprite) const;
+    float getLetterPosXRight(const engine::Sprite& sprite) const;
+
+    engine::Ref<NativeFontCache> atlas_;
+    quivane::delegates::DelegateUnlink subscription_;
+    std::string text_;
+    std::string fontName_;
+    float fontSize_ = 0;
+    float width_ = kNoWrapping;
+    engine::TextAlignment alignment_ = engine::TextAlignment::Center;
+    engine::Point imageOffset_;
+
+    engine::Color3 color_;
+    engine::Color3 displayedColor_;
+    std::optional<engine::Color3> outlineColor_;
+    std::optional<engine::Color3> underlineColor_;
+    uint8_t opacity_ = 255;
+    uint8_t displayedOpacity_ = 255;
+    bool breakAnywhere_ = false;
+    bool cascadeColor_ = true;
+    bool cascadeOpacity_ = true;
+    bool opacityModifiesRgb_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#include "quivanelab/engine/NativeFont.h"
+
+#include "engine/platform/Host.h"
+
+namespace qv {
+
+std::unique_ptr<NativeFont> NativeFont::create() {
+    engine::Host* host = engine::Host::find();
+    auto font = host ? host->createGlyphFont() : nullptr;
+    return font ? std::make_unique<NativeFontAndroid>(std::move(font)) : nullptr;
+}
+
+NativeFontAndroid::NativeFontAndroid(std::unique_ptr<engine::GlyphFont> font) : font_(std::move(font)) {}
+
+NativeFontAndroid::~NativeFontAndroid() = default;
+
+void NativeFontAndroid::setFont(const std::string& name, int size, bool bold) {
+    font_->setFont(name, size, bold, false);
+    defaultHeight_ = float(font_->getHeight());
+}
+
+std::optional<Glyph> NativeFontAndroid::loadCharactor(char32_t code) {
+    // The shell takes one UTF-16 unit.
+    const auto rendered = code <= UINT16_MAX ? font_->renderGlyph(char16_t(code)) : std::nullopt;
+    if (!rendered)
+        return std::nullopt;
+    std::vector<uint8_t> pixels;
+    pixels.reserve(rendered->alpha.size() * engine::Image::kBytesPerPixel);
+    for (const uint8_t alpha : rendered->alpha)
+        pixels.insert(pixels.end(), engine::Image::kBytesPerPixel, alpha);
+    return Glyph{{rendered->width, rendered->height, std::move(pixels), engine::Image::Alpha::Premultiplied},
+                 float(rendered->width)};
+}
+
+} // namespace qv

@@ -1,0 +1,45 @@
+#include "quivanelab/ui/UILayerImage.h"
+
+#include "quivanelab/g2d/Graphics2D.h"
+#include "quivanelab/g2d/IImage.h"
+
+namespace qv {
+
+std::unique_ptr<UILayerImage> UILayerImage::createFromPath(const std::string& path) {
+    SharedImage image = IImage::createFromFile(path);
+    if (!image)
+        return nullptr;
+    auto holder = std::make_unique<UILayerImage>();
+    holder->region = {0, 0, image->getWidth(), image->getHeight()};
+    holder->image = std::move(image);
+    holder->path = path;
+    return holder;
+}
+
+std::unique_ptr<UILayerImage> UILayerImage::copy() const {
+    auto holder = std::make_unique<UILayerImage>();
+    holder->image = image;
+    holder->region = region;
+    holder->path = path;
+    return holder;
+}
+
+void UILayerImage::render(Graphics2D* g, float x, float y) const {
+    render(g, x, y, region.width, region.height);
+}
+
+void UILayerImage::render(Graphics2D* g, float x, float y, float width, float height) const {
+    if (!image)
+        return;
+    g->setBlend(blend);
+    g->drawImageRegionSize(image->getTexture2D(), region.x, region.y, region.width, region.height, x, y,
+                           width, height);
+}
+
+void UILayerImage::renderAnchor(Graphics2D* g, float x, float y, float width, float height,
+                                ImageAnchor anchor) const {
+    render(g, x + (width - region.width) * horizontalShare(anchor),
+           y + (height - region.height) * verticalShare(anchor));
+}
+
+} // namespace qv

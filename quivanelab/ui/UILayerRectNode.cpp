@@ -1,0 +1,26 @@
+#include "quivanelab/ui/UILayerRectNode.h"
+
+#include "quivanelab/g2d/Graphics2D.h"
+
+namespace qv {
+
+UILayerRectNode* UILayerRectNode::node(std::unique_ptr<UILayerRect> background) {
+    auto* node = engine::create<UILayerRectNode>();
+    node->setLayerRect(std::move(background));
+    return node;
+}
+
+void UILayerRectNode::setLayerRect(std::unique_ptr<UILayerRect> background) {
+    background_ = std::move(background);
+    if (background_)
+        setContentSize(background_->getPreferSize());
+}
+
+void UILayerRectNode::draw() {
+    if (!background_)
+        return;
+    Graphics2D g;
+    background_->render(&g, 0, 0, getContentSize().width, getContentSize().height);
+}
+
+} // namespace qv

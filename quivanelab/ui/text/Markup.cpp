@@ -1,0 +1,87 @@
+#include "quivanelab/ui/text/Markup.h"
+
+#include "quivanelab/core/StringConvert.h"
+#include "quivanelab/core/XMLNode.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/file/SafePath.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+constexpr float kMarkupFontSize = 16;
+
+// The writable root holds the player's own files, which are no pictures for others to name.
+bool isContentPath(const std::string& path) {
+    return getPriFix(path) != "save://" && staysInsideRoot(getSubFix(path));
+}
+
+std::string boundedAttribute(const XMLNode& element, std::string_view name) {
+    if (!element.isAttribute(name))
+        return {};
+    const std::string& value = element.getAttribute(name);
+    return value.size() <= kMaxMarkupAttributeSize ? value : std::string();
+}
+
+// A face may name a font file, so it is held to the content just as a picture is.
+std::string pathAttribute(const XMLNode& element, std::string_view name) {
+    std::string path = boundedAttribute(element, name);
+    return isContentPath(path) ? path : std::string();
+}
+
+TextAttribute ownAttribute(const XMLNode& element) {
+    TextAttribute own;
+    if (element.isAttribute("color"))
+        own.color.setARGB(element.getAttributeAsHexU32("color"));
+    if (element.isAttribute("size"))
+        own.size = float(std::clamp(element.getAttributeAsInt("size"), -1, kMaxMarkupFontSize));
+    own.face = pathAttribute(element, "face");
+    own.img = pathAttribute(element, "img");
+    own.link = boundedAttribute(element, "link");
+    return own;
+}
+
+void appendElement(AttributedString& text, const XMLNode& element, const TextAttribute& inherited,
+                   int depth) {
+    const TextAttribute attribute = TextAttribute::combine(inherited, ownAttribute(element));
+    const auto append = [&](std::u32string_view characters) {
+        if (text.length() < kMaxMarkupLength)
+            text.append(characters.substr(0, kMaxMarkupLength - text.length()), attribute);
+    };
+    append(StringConvert::utf8ToWS(element.getValue()));
+    if (depth < kMaxMarkupDepth) {
+        for (const auto& child : element.children())
+            appendElement(text, *child, attribute, depth + 1);
+    }
+    if (element.getName() == "br")
+        append(U"\n");
+    else if (element.getName() == "p")
+        append(U" ");
+}
+
+std::optional<AttributedString> textOf(const std::unique_ptr<XMLNode>& root) {
+    if (!root)
+        return std::nullopt;
+    return AttributedString::createFromXML(*root);
+}
+
+} // namespace
+
+TextAttribute markupDefaultAttribute() {
+    return {COLOR_WHITE, kMarkupFontSize, "song"};
+}
+
+void internalBuildXML(AttributedString& text, const XMLNode& element, const TextAttribute& inherited) {
+    appendElement(text, element, inherited, 1);
+}
+
+std::optional<AttributedString> parseMarkup(const std::string& markup) {
+    return textOf(XMLNode::parseFromText(markup));
+}
+
+std::optional<AttributedString> loadMarkup(const std::string& path) {
+    return textOf(XMLNode::parseFromFile(path));
+}
+
+} // namespace qv

@@ -1,0 +1,322 @@
+#include "quivanelab/ui/text/TextLayer.h"
+
+#include "engine/base/Utf8.h"
+#include "engine/text/TextImage.h"
+#include "quivanelab/g2d/Graphics2D.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
+#include "quivanelab/ui/text/GlyphCluster.h"
+#include "quivanelab/ui/text/TextLayerLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace qv {
+namespace {
+
+// A word of up to this many characters moves to the next line whole.
+constexpr size_t kWordLookAhead = 11;
+
+bool continuesWord(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U',' || c == U'.' || c == U'-';
+}
+
+// What the glyph image at `index` shows: nothing for a mark that is drawn with its letter.
+std::string clusterAt(std::u32string_view text, size_t index) {
+    std::string cluster;
+    if (text[index] == U'\n')
+        return "\n";
+    if (clusterStart(text, index) == index && !ws_to_utf8_image(text, index, cluster))
+        engine::utf8::append(cluster, text[index]);
+    return cluster;
+}
+
+} // namespace
+
+TextLayer::TextLayer(float width, TextAnchor anchor) : width_(width), anchor_(anchor) {}
+
+TextLayer::~TextLayer() = default;
+
+const TextLayerLine* TextLayer::getLine(uint16_t index) const {
+    return index < lines_.size() ? lines_[index].get() : nullptr;
+}
+
+template <typename T> void TextLayer::change(T& setting, const T& value) {
+    if (setting == value)
+        return;
+    setting = value;
+    resetLines();
+}
+
+void TextLayer::setWidth(float width) {
+    change(width_, width);
+}
+
+void TextLayer::setAnchor(TextAnchor anchor) {
+    change(anchor_, anchor);
+}
+
+void TextLayer::setEnableMultiline(bool multiline) {
+    change(multiline_, multiline);
+}
+
+void TextLayer::setAntialias(bool antialias) {
+    change(antialias_, antialias);
+}
+
+void TextLayer::setLineSpace(uint16_t space) {
+    change(lineSpace_, space);
+}
+
+void TextLayer::setBorder(int width, const Color& color) {
+    borderWidth_ = width;
+    borderColor_ = color;
+}
+
+void TextLayer::setString(AttributedString text) {
+    text_ = std::move(text);
+    glyphs_.clear();
+    renderNewCharacters();
+}
+
+void TextLayer::append(const AttributedString& text) {
+    if (text.empty())
+        return;
+    text_.append(text);
+    renderNewCharacters();
+}
+
+void TextLayer::append(std::u32string_view text) {
+    if (text.empty())
+        return;
+    text_.append(text);
+    renderNewCharacters();
+}
+
+void TextLayer::append(char32_t character) {
+    append(std::u32string_view(&character, 1));
+}
+
+void TextLayer::appendEndLine() {
+    append(U'\n');
+}
+
+void TextLayer::deleteString(int start, int count) {
+    if (start < 0 || start >= getTextLength() || count <= 0)
+        return;
+    count = std::min(count, getTextLength() - start);
+    const auto cut = size_t(start);
+    const std::u32string& characters = text_.toWString();
+
+    // A cut inside a cluster changes what is left of it, on either side; so does one that joins two.
+    size_t first = clusterStart(characters, cut);
+    size_t end = cut + size_t(count);
+    while (end < characters.size() && clusterStart(characters, end) != end)
+        ++end;
+    end -= size_t(count);
+
+    text_.deleteString(cut, size_t(count));
+    glyphs_.erase(glyphs_.begin() + start, glyphs_.begin() + start + count);
+    first = std::min(first, clusterStart(characters, cut));
+    while (end < characters.size() && clusterStart(characters, end) != end)
+        ++end;
+    resetChars(first, end - first);
+}
+
+void TextLayer::clearString() {
+    deleteString(0, getTextLength());
+}
+
+void TextLayer::removeLine(uint16_t index) {
+    if (const TextLayerLine* line = getLine(index))
+        deleteString(line->getFirst(), line->getLast() - line->getFirst() + 1);
+}
+
+void TextLayer::renderNewCharacters() {
+    // A mark that is typed on its own joins the letter before it.
+    const size_t first = clusterStart(text_.toWString(), glyphs_.size());
+    glyphs_.resize(text_.length());
+    resetChars(first, glyphs_.size() - first);
+}
+
+void TextLayer::resetChars(size_t start, size_t count) {
+    std::map<std::pair<const TextAttribute*, std::string>, GlyphImage> glyphs;
+    std::map<std::string, GlyphImage> pictures;
+    for (size_t i = start; i < start + count; ++i) {
+        const TextAttribute& attribute = text_.attributeAt(i);
+        const std::string cluster = clusterAt(text_.toWString(), i);
+        const auto renderOnce = [&](auto& rendered, auto key) {
+            const auto [entry, isNew] = rendered.try_emplace(std::move(key));
+            if (isNew)
+                entry->second = createCharImage(cluster, attribute);
+            return entry->second;
+        };
+        glyphs_[i] = attribute.img.empty() ? renderOnce(glyphs, std::pair(&attribute, cluster))
+                                           : renderOnce(pictures, attribute.img);
+    }
+    resetLines();
+}
+
+TextLayer::GlyphImage TextLayer::createCharImage(const std::string& cluster,
+                                                 const TextAttribute& attribute) const {
+    if (!attribute.img.empty()) {
+        auto picture = QVTexture2DManager::createEngineImage(attribute.img);
+        if (picture)
+            picture->premultiplyAlpha();
+        return picture;
+    }
+    if (cluster == "\n")
+        return nullptr;
+    if (cluster.empty())
+        return std::make_shared<engine::Image>();
+    return std::make_shared<engine::Image>(engine::renderText({
+        .text = cluster,
+        .face = attribute.face,
+        .size = int(attribute.size),
+        .outlineWidth = borderWidth_,
+        .color = attribute.color.toARGB(),
+        .outlineColor = borderColor_.toARGB(),
+    }));
+}
+
+float TextLayer::advanceOf(size_t index) const {
+    return glyphs_[index] ? float(glyphs_[index]->getWidth()) : 0;
+}
+
+void TextLayer::resetLines() {
+    lines_.clear();
+    contentSize_ = {};
+    float y = 0;
+    size_t next = 0;
+    while (auto line = testLineBreak(next, width_)) {
+        line->setY(y);
+        contentSize_ = {std::max(contentSize_.width, line->getW()), y + line->getH()};
+        y += line->getH() + float(lineSpace_);
+        next = size_t(line->getLast()) + 1;
+        lines_.push_back(std::move(line));
+    }
+    restUnderline();
+}
+
+std::unique_ptr<TextLayerLine> TextLayer::testLineBreak(size_t start, float maxWidth) const {
+    const std::u32string& characters = text_.toWString();
+    float w = 0;
+    float h = 0;
+    for (size_t i = start; i < characters.size(); ++i) {
+        w += advanceOf(i);
+        h = std::max(h, glyphs_[i] ? float(glyphs_[i]->getHeight()) : text_.attributeAt(i).size);
+        const bool wraps = multiline_ && maxWidth > 0 && nextWordOverflows(i, w, maxWidth);
+        if (wraps || i + 1 == characters.size() || (multiline_ && characters[i] == U'\n'))
+            return std::make_unique<TextLayerLine>(int(start), int(i), w, h, *this);
+    }
+    return nullptr;
+}
+
+// The character after `last` always counts, and then as much of a Latin word as follows it.
+bool TextLayer::nextWordOverflows(size_t last, float lineWidth, float maxWidth) const {
+    const std::u32string& characters = text_.toWString();
+    const size_t end = std::min(characters.size(), last + 1 + kWordLookAhead);
+    for (size_t i = last + 1; i < end && characters[i] != U'\n'; ++i) {
+        if (i > last + 1 && !continuesWord(characters[i]))
+            break;
+        lineWidth += advanceOf(i);
+        if (lineWidth > maxWidth)
+            return true;
+    }
+    return false;
+}
+
+void TextLayer::restUnderline() {
+    underlines_.clear();
+    for (size_t i = 0; i < glyphs_.size(); ++i) {
+        const TextAttribute& attribute = text_.attributeAt(i);
+        if (attribute.underline && glyphs_[i])
+            underlines_.push_back({getCharRect(int(i)), attribute.color});
+    }
+}
+
+float TextLayer::leftOf(const TextLayerLine& line) const {
+    const float spare = width_ - line.getW();
+    switch (anchor_) {
+    case TextAnchor::Center:
+        return line.getX() + spare / 2;
+    case TextAnchor::Right:
+        return line.getX() + spare;
+    default:
+        return line.getX();
+    }
+}
+
+void TextLayer::render(Graphics2D* g, float x, float y) {
+    render(g, x, y, contentSize_.width, contentSize_.height, 0, 0);
+}
+
+void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, float visibleHeight,
+                       float visibleX, float visibleY) {
+    g->pushTransform();
+    g->translate(x, y);
+
+    // The lines are premultiplied, so fading them scales every channel.
+    const Color tint = g->getRenderColor4F();
+    g->setRenderColor4F(tint.a, tint.a, tint.a, tint.a);
+    g->setBlend(BLEND_PREMULTIPLIED);
+    const engine::Rect visible(visibleX, visibleY, visibleWidth, visibleHeight);
+    for (const auto& line : lines_) {
+        // On a whole pixel: a centred line would blur between two.
+        if (line->getW() > 0 && visible.intersects({line->getX(), line->getY(), line->getW(), line->getH()}))
+            g->drawImage(line->texture(), std::floor(leftOf(*line)), line->getY());
+    }
+    g->beginImage(nullptr);
+    g->setRenderColor4F(tint.r, tint.g, tint.b, tint.a);
+
+    g->setBlend(BLEND_ALPHA);
+    renderUnderline(g);
+    g->popTransform();
+}
+
+void TextLayer::renderUnderline(Graphics2D* g) const {
+    for (const auto& [rect, color] : underlines_) {
+        const float bottom = rect.y + rect.height;
+        g->setColor(color.r, color.g, color.b, 1);
+        g->drawLine(rect.x, bottom, rect.x + rect.width, bottom);
+    }
+}
+
+Rectangle2D TextLayer::getCharRect(int index) const {
+    const auto found =
+        std::ranges::lower_bound(lines_, index, {}, [](auto& line) { return line->getLast(); });
+    if (index < 0 || found == lines_.end())
+        return {0, 0, 0, 0};
+    const TextLayerLine& line = **found;
+    if (!glyphs_[size_t(index)]) {
+        if (text_.toWString()[size_t(index)] == U'\n')
+            return {0, line.getY() + line.getH(), 1, line.getH()};
+        return {0, 0, 0, 0};
+    }
+    float x = leftOf(line);
+    for (int i = line.getFirst(); i < index; ++i)
+        x += advanceOf(size_t(i));
+    return {x, line.getY(), advanceOf(size_t(index)), line.getH()};
+}
+
+bool TextLayer::click(float x, float y, TextLayerClickInfo& info) const {
+    for (const auto& line : lines_) {
+        float left = leftOf(*line);
+        if (!engine::Rect(left, line->getY(), line->getW(), line->getH()).contains({x, y}))
+            continue;
+        const float bottom = line->getY() + line->getH();
+        for (auto i = size_t(line->getFirst()); i <= size_t(line->getLast()); ++i) {
+            if (!glyphs_[i] || glyphs_[i]->isEmpty())
+                continue;
+            const Size2D size(float(glyphs_[i]->getWidth()), float(glyphs_[i]->getHeight()));
+            if (engine::Rect(left, bottom - size.height, size.width, size.height).contains({x, y})) {
+                info = {int(i), text_.toWString()[i], size, text_.attributeAt(i)};
+                return true;
+            }
+            left += size.width;
+        }
+    }
+    return false;
+}
+
+} // namespace qv
