@@ -1,0 +1,61 @@
+#pragma once
+
+// The bases of the features' message classes: objects that know their type, and write themselves into a
+// package or read themselves from one.
+
+#include "Classes/net/messages/MessageType.h"
+#include "engine/base/Object.h"
+
+#include <memory>
+
+namespace quivane {
+
+class NetPackage;
+
+class AbstractMessage : public engine::Object {
+public:
+    explicit AbstractMessage(MessageType type) : type_(type) {}
+
+    /// The message that decodes packets of `type` for a `NetMessageListener`; null when there is none.
+    static std::unique_ptr<AbstractMessage> createMessage(MessageType type);
+
+    MessageType getType() const { return type_; }
+    virtual MessageType gettype() const { return type_; }
+    virtual void settype(MessageType type) { type_ = type; }
+
+    /// Appends the fields of the body.
+    virtual void write(NetPackage&) const {}
+
+    /// Pops the fields of the body. Ask the package afterwards whether it was `truncated()`.
+    virtual void read(NetPackage&) {}
+
+private:
+    MessageType type_;
+};
+
+/// A message to the server; `SendHandler::sendMessage` sends it.
+class Request : public AbstractMessage {
+public:
+    using AbstractMessage::AbstractMessage;
+};
+
+/// A message from the server.
+class Response : public AbstractMessage {
+public:
+    using AbstractMessage::AbstractMessage;
+};
+
+/// A unit's move, which is only ever read.
+class MoveRequest : public Request {
+public:
+    static constexpr MessageType kType = 1;
+
+    MoveRequest() : Request(kType) {}
+    void read(NetPackage& package) override;
+
+    uint32_t id = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,28 @@
+#pragma once
+
+// The packet pump: the base through which a scene receives, on the GL thread, what the network threads
+// have brought in.
+
+namespace quivane {
+
+class NetPackage;
+struct HttpResponsetPacket;
+
+class DataProcess {
+public:
+    virtual ~DataProcess() = default;
+
+    /// Delivers everything that has arrived: the game server's packages, then the account service's replies.
+    void processAllData();
+
+    /// Offers each package to the scene, then to its listeners, then to the new-player guide.
+    void processAllSocketData();
+
+    /// Offers each reply to the scene, then to its listeners.
+    void processAllHTTPData();
+
+    virtual void processPacket(NetPackage&) {}
+    virtual void processHttpPacket(const HttpResponsetPacket&) {}
+};
+
+} // namespace quivane

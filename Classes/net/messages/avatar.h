@@ -1,0 +1,30 @@
+#pragma once
+
+// Message types of the transformation form (module 0x73).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType ReqAvatarPropList = 0x7302;
+inline constexpr MessageType ReqAvatarPropListReply = 0x7303;
+inline constexpr MessageType ReqCreateAvatar = 0x7304;
+inline constexpr MessageType ReqCreateAvatarReply = 0x7305;
+inline constexpr MessageType ReqAvatarOrUserGoBattle = 0x7306;
+inline constexpr MessageType ReqAvatarOrUserGoBattleReply = 0x7307;
+inline constexpr MessageType ReqAvatarChangeList = 0x730E;
+inline constexpr MessageType ReqAvatarChangeListReply = 0x730F;
+inline constexpr MessageType ReqUserShow = 0x7320;
+inline constexpr MessageType ReqUserShowReply = 0x7321;
+inline constexpr MessageType ItemDetail_AvatarEquip = 0x7324;
+inline constexpr MessageType ItemDetail_AvatarEquipReply = 0x7325;
+inline constexpr MessageType ReqChangeAvatar = 0x7327;
+inline constexpr MessageType ReqChangeAvatarReply = 0x7328;
+inline constexpr MessageType ReqAvatarEquip = 0x732A;
+inline constexpr MessageType ReqAvatarEquipReply = 0x732B;
+inline constexpr MessageType ReqAvatarShowAndEquip = 0x732C;
+inline constexpr MessageType ReqAvatarShowAndEquipReply = 0x732D;
+inline constexpr MessageType ReqBufAvatar = 0x732E;
+inline constexpr MessageType ReqBufAvatarReply = 0x732F;
+
+} // namespace quivane::msg

@@ -1,0 +1,30 @@
+#pragma once
+
+// Message types of attributes, titles and the star chart (modules 0x35, 0x64, 0x7A).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType GetGS = 0x3517;
+inline constexpr MessageType GetGSReply = 0x3518;
+inline constexpr MessageType AttributInfo = 0x3521;
+inline constexpr MessageType AttributInfoReply = 0x3522;
+inline constexpr MessageType AchieventPoint = 0x3523;
+inline constexpr MessageType AchieventPointReply = 0x3524;
+
+inline constexpr MessageType TitleList = 0x6400;
+inline constexpr MessageType TitleListReply = 0x6401;
+inline constexpr MessageType ChangeTitle = 0x6402;
+inline constexpr MessageType ChangeTitleReply = 0x6403;
+
+inline constexpr MessageType StarMYZSNum = 0x7A00;
+inline constexpr MessageType StarMYZSNumReply = 0x7A01;
+inline constexpr MessageType StarMainInfo = 0x7A03;
+inline constexpr MessageType StarMainInfoReply = 0x7A04;
+inline constexpr MessageType StarOneDetail = 0x7A05;
+inline constexpr MessageType StarOneDetailReply = 0x7A06;
+inline constexpr MessageType StarOneUpdate = 0x7A07;
+inline constexpr MessageType StarOneUpdateReply = 0x7A08;
+
+} // namespace quivane::msg

@@ -1,0 +1,18 @@
+#pragma once
+
+// Message types of skill displays, protection and simulated fights (modules 0xAB, 0xAC, 0xAD).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType GetSkillDisplayConfig = 0xAB02;
+inline constexpr MessageType GetSkillDisplayConfigReply = 0xAB03;
+
+inline constexpr MessageType RemovePvpProtect = 0xAC01;
+
+inline constexpr MessageType LowMonsterDead = 0xAD04;
+inline constexpr MessageType LowUserDead = 0xAD05;
+inline constexpr MessageType LowUserDeadReply = 0xAD06;
+
+} // namespace quivane::msg

@@ -1,0 +1,12 @@
+#pragma once
+
+// Message types of the connection itself (module 0x11).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType Ping = 0x1100;
+inline constexpr MessageType PingReply = 0x1101;
+
+} // namespace quivane::msg

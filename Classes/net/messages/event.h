@@ -1,0 +1,42 @@
+#pragma once
+
+// Message types of the seal battle, the world boss, the endless trial, the quiz and the snow battle (modules
+// 0x65, 0x69, 0x6C, 0x6F, 0x70).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType ReqJoinSealBattle = 0x6500;
+inline constexpr MessageType ReqJoinSealBattleReply = 0x6501;
+inline constexpr MessageType ReqQuitSealBattle = 0x6504;
+inline constexpr MessageType ReqQuitSealBattleReply = 0x6505;
+
+inline constexpr MessageType ReqJoinWorldBoss = 0x6900;
+inline constexpr MessageType ReqJoinWorldBossReply = 0x6901;
+inline constexpr MessageType ReqQuitWorldBoss = 0x6902;
+inline constexpr MessageType ReqQuitWorldBossReply = 0x6903;
+
+inline constexpr MessageType ReqJoinEndLessTrial = 0x6C50;
+inline constexpr MessageType ReqJoinEndLessTrialReply = 0x6C51;
+inline constexpr MessageType ReqQuitEndLessTrial = 0x6C53;
+inline constexpr MessageType ReqQuitEndLessTrialReply = 0x6C54;
+inline constexpr MessageType ReqJoinEndLessTrialWithChoice = 0x6C61;
+inline constexpr MessageType ReqJoinEndLessTrialWithChoiceReply = 0x6C62;
+
+inline constexpr MessageType AnswerJoin = 0x6F03;
+inline constexpr MessageType AnswerJoinReply = 0x6F04;
+inline constexpr MessageType AnswerExit = 0x6F08;
+inline constexpr MessageType AnswerExitMap = 0x6F09;
+inline constexpr MessageType AnswerExitMapReply = 0x6F0A;
+
+inline constexpr MessageType ReqSnowBattle = 0x7000;
+inline constexpr MessageType ReqSnowBattleReply = 0x7001;
+inline constexpr MessageType ReqAnswerSnowBattle = 0x7003;
+inline constexpr MessageType ReqSBSkillChange = 0x7008;
+inline constexpr MessageType ExitSnowBattle = 0x7009;
+inline constexpr MessageType ReqAnswerSnowBattleTeamTip = 0x7016;
+inline constexpr MessageType ReqAnswerSnowBattleTeamTipReply = 0x7017;
+inline constexpr MessageType ReqAnswerSnowBattleTeamLeaderTip = 0x7019;
+
+} // namespace quivane::msg

@@ -1,0 +1,22 @@
+#pragma once
+
+// Message types of mail (module 0x48).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType GetMailList = 0x4804;
+inline constexpr MessageType GetMailListReply = 0x4805;
+inline constexpr MessageType MailDetail = 0x4806;
+inline constexpr MessageType MailDetailReply = 0x4807;
+inline constexpr MessageType MailGetItem = 0x4808;
+inline constexpr MessageType MailGetItemReply = 0x4809;
+inline constexpr MessageType MailDelete = 0x480A;
+inline constexpr MessageType MailDeleteReply = 0x480B;
+inline constexpr MessageType MailGetAllItem = 0x480D;
+inline constexpr MessageType MailGetAllItemReply = 0x480E;
+inline constexpr MessageType MailOneKeyDeleteAll = 0x480F;
+inline constexpr MessageType MailOneKeyDeleteAllReply = 0x4810;
+
+} // namespace quivane::msg

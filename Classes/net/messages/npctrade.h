@@ -1,0 +1,20 @@
+#pragma once
+
+// Message types of trade with NPCs, and medals (module 0x26).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType QueryHonorMedal = 0x2607;
+inline constexpr MessageType QueryHonorMedalReply = 0x2608;
+inline constexpr MessageType NpcPropItemDetail = 0x260B;
+inline constexpr MessageType NpcPropItemDetailReply = 0x260C;
+inline constexpr MessageType QueryPersonalContribution = 0x260E;
+inline constexpr MessageType QueryPersonalContributionReply = 0x260F;
+inline constexpr MessageType OpenTradeUI = 0x2613;
+inline constexpr MessageType OpenTradeUIReply = 0x2614;
+inline constexpr MessageType QueryPVPMedal = 0x2616;
+inline constexpr MessageType QueryPVPMedalReply = 0x2617;
+
+} // namespace quivane::msg

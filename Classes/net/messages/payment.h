@@ -1,0 +1,116 @@
+#pragma once
+
+// Message types of payments (module 0x4C).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType GetCardRechargeList = 0x4C00;
+inline constexpr MessageType GetCardRechargeListReply = 0x4C01;
+inline constexpr MessageType CardRechargeSubmit = 0x4C02;
+inline constexpr MessageType CardRechargeSubmitReply = 0x4C03;
+inline constexpr MessageType CdKeyExchangeRQ = 0x4C0C;
+inline constexpr MessageType CdKeyExchangeRQReply = 0x4C0D;
+inline constexpr MessageType RechargeAlipay = 0x4C12;
+inline constexpr MessageType RechargeAlipayReply = 0x4C13;
+inline constexpr MessageType RechargeUmpay = 0x4C14;
+inline constexpr MessageType RechargeUmpayReply = 0x4C15;
+inline constexpr MessageType PopInfo = 0x4C17;
+inline constexpr MessageType PopInfoReply = 0x4C18;
+inline constexpr MessageType RechargeMO9 = 0x4C19;
+inline constexpr MessageType RechargeMO9Reply = 0x4C1A;
+inline constexpr MessageType RechargeDL = 0x4C1B;
+inline constexpr MessageType RechargeDLReply = 0x4C1C;
+inline constexpr MessageType AppStore = 0x4C1D;
+inline constexpr MessageType AppStoreReply = 0x4C1E;
+inline constexpr MessageType RechargePP = 0x4C20;
+inline constexpr MessageType RechargePPReply = 0x4C21;
+inline constexpr MessageType RechargeGfan = 0x4C22;
+inline constexpr MessageType RechargeGfanReply = 0x4C23;
+inline constexpr MessageType RechargeBDDK = 0x4C24;
+inline constexpr MessageType RechargeBDDKReply = 0x4C25;
+inline constexpr MessageType RechargeYYH = 0x4C26;
+inline constexpr MessageType RechargeYYHReply = 0x4C27;
+inline constexpr MessageType RechargeXIAOMI = 0x4C28;
+inline constexpr MessageType RechargeXIAOMIReply = 0x4C29;
+inline constexpr MessageType RechargePPS = 0x4C2A;
+inline constexpr MessageType RechargePPSReply = 0x4C2B;
+inline constexpr MessageType RechargeMOBAGE = 0x4C2C;
+inline constexpr MessageType RechargeMOBAGEReply = 0x4C2D;
+inline constexpr MessageType PayConfirmMobageSdk = 0x4C2E;
+inline constexpr MessageType RechargeSureYDMM = 0x4C30;
+inline constexpr MessageType RechargeSureYDMMReply = 0x4C31;
+inline constexpr MessageType RechargeEgame = 0x4C32;
+inline constexpr MessageType RechargeEgameReply = 0x4C33;
+inline constexpr MessageType RechargeOPPO = 0x4C34;
+inline constexpr MessageType RechargeOPPOReply = 0x4C35;
+inline constexpr MessageType RechargeRVKQ = 0x4C36;
+inline constexpr MessageType RechargeRVKQReply = 0x4C37;
+inline constexpr MessageType RechargeWdj = 0x4C38;
+inline constexpr MessageType RechargeWdjReply = 0x4C39;
+inline constexpr MessageType RechargeSina = 0x4C3A;
+inline constexpr MessageType RechargeSinaReply = 0x4C3B;
+inline constexpr MessageType RechargeSanxing = 0x4C3E;
+inline constexpr MessageType RechargeSanxingReply = 0x4C3F;
+inline constexpr MessageType RechargeChangWan = 0x4C40;
+inline constexpr MessageType RechargeChangWanReply = 0x4C41;
+inline constexpr MessageType Recharge4399 = 0x4C42;
+inline constexpr MessageType Recharge4399Reply = 0x4C43;
+inline constexpr MessageType RechargeWeigame = 0x4C44;
+inline constexpr MessageType RechargeWeigameReply = 0x4C45;
+inline constexpr MessageType RechargeAmazon = 0x4C46;
+inline constexpr MessageType RechargeSohu = 0x4C48;
+inline constexpr MessageType RechargeSohuReply = 0x4C49;
+inline constexpr MessageType RechargeE7WAN = 0x4C50;
+inline constexpr MessageType RechargeE7WANReply = 0x4C51;
+inline constexpr MessageType Recharge91 = 0x4C52;
+inline constexpr MessageType Recharge91Reply = 0x4C53;
+inline constexpr MessageType RechargeUC = 0x4C54;
+inline constexpr MessageType RechargeUCReply = 0x4C55;
+inline constexpr MessageType RechargeKY = 0x4C56;
+inline constexpr MessageType RechargeKYReply = 0x4C57;
+inline constexpr MessageType RechargePPW = 0x4C58;
+inline constexpr MessageType RechargePPWReply = 0x4C59;
+inline constexpr MessageType RechargeDK = 0x4C5A;
+inline constexpr MessageType RechargeDKReply = 0x4C5B;
+inline constexpr MessageType RechargeNibiru = 0x4C5C;
+inline constexpr MessageType RechargeNibiruReply = 0x4C5D;
+inline constexpr MessageType RechargeTententQQ = 0x4C5E;
+inline constexpr MessageType RechargeTententQQReply = 0x4C5F;
+inline constexpr MessageType Recharge37 = 0x4C60;
+inline constexpr MessageType Recharge37Reply = 0x4C61;
+inline constexpr MessageType RechargeITools = 0x4C62;
+inline constexpr MessageType RechargeIToolsReply = 0x4C63;
+inline constexpr MessageType RechargeYouLong = 0x4C64;
+inline constexpr MessageType RechargeYouLongReply = 0x4C65;
+inline constexpr MessageType RechargeLenovo = 0x4C66;
+inline constexpr MessageType RechargeLenovoReply = 0x4C67;
+inline constexpr MessageType RechargeBykn = 0x4C68;
+inline constexpr MessageType RechargeByknReply = 0x4C69;
+inline constexpr MessageType RechargeTianTian = 0x4C6A;
+inline constexpr MessageType RechargeTianTianReply = 0x4C6B;
+inline constexpr MessageType RechargeShiYao = 0x4C6C;
+inline constexpr MessageType RechargeShiYaoReply = 0x4C6D;
+inline constexpr MessageType RechargeI4 = 0x4C6E;
+inline constexpr MessageType RechargeI4Reply = 0x4C6F;
+inline constexpr MessageType RechargeJINLI = 0x4C70;
+inline constexpr MessageType RechargeJINLIReply = 0x4C71;
+inline constexpr MessageType RechargeKuDong = 0x4C72;
+inline constexpr MessageType RechargeKuDongReply = 0x4C73;
+inline constexpr MessageType RechargeMMY = 0x4C74;
+inline constexpr MessageType RechargeMMYReply = 0x4C75;
+inline constexpr MessageType RechargeYOUYOU = 0x4C76;
+inline constexpr MessageType RechargeYOUYOUReply = 0x4C77;
+inline constexpr MessageType RechargeLVYOU = 0x4C78;
+inline constexpr MessageType RechargeLVYOUReply = 0x4C79;
+inline constexpr MessageType GetSingaporeOder = 0x4C80;
+inline constexpr MessageType GetSingaporeOderReply = 0x4C81;
+inline constexpr MessageType RechargeSingaporeRequest = 0x4C82;
+inline constexpr MessageType RechargeSingaporeRequestReply = 0x4C83;
+inline constexpr MessageType RechargePayPal = 0x4C84;
+inline constexpr MessageType RechargePayPalReply = 0x4C85;
+inline constexpr MessageType RechargeSMSPay = 0x4C86;
+inline constexpr MessageType RechargeSMSPayReply = 0x4C87;
+
+} // namespace quivane::msg

@@ -1,0 +1,12 @@
+#pragma once
+
+// Message types of pet cards (module 0x66).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType ReqAssistPetList = 0x663F;
+inline constexpr MessageType ReqAssistPetListReply = 0x6640;
+
+} // namespace quivane::msg

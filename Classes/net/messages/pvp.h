@@ -1,0 +1,31 @@
+#pragma once
+
+// Message types of the battlefield and duels (module 0x5C).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType BattlefieldQueueJoin = 0x5C00;
+inline constexpr MessageType BattlefieldQueueJoinReply = 0x5C01;
+inline constexpr MessageType BattlefieldJoin = 0x5C03;
+inline constexpr MessageType BattlefieldJoinReply = 0x5C04;
+inline constexpr MessageType GetBattlefieldHelp = 0x5C09;
+inline constexpr MessageType GetBattlefieldHelpReply = 0x5C0A;
+inline constexpr MessageType GetBattlefieldList = 0x5C0B;
+inline constexpr MessageType GetBattlefieldListReply = 0x5C0C;
+inline constexpr MessageType BattlefieldQueueQuit = 0x5C0D;
+inline constexpr MessageType BattlefieldQueueQuitReply = 0x5C0E;
+inline constexpr MessageType BattlefieldQuit = 0x5C0F;
+inline constexpr MessageType QieCuo = 0x5C30;
+inline constexpr MessageType QieCuoReply = 0x5C31;
+inline constexpr MessageType QieCuoInvite = 0x5C32;
+inline constexpr MessageType QieCuoInviteReply = 0x5C33;
+inline constexpr MessageType AwardsArticles = 0x5C36;
+inline constexpr MessageType AwardsArticlesReply = 0x5C37;
+inline constexpr MessageType ReqSpenilaGward = 0x5C40;
+inline constexpr MessageType ReqSpenilaGwardReply = 0x5C41;
+inline constexpr MessageType ReqSpecNpcInfo = 0x5C42;
+inline constexpr MessageType ReqSpecNpcInfoReply = 0x5C43;
+
+} // namespace quivane::msg

@@ -1,0 +1,35 @@
+#pragma once
+
+// Message types of reward claims and the month card (modules 0x53, 0x7C).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType GetRewardItemInfo = 0x5306;
+inline constexpr MessageType GetRewardItemInfoReply = 0x5307;
+inline constexpr MessageType ReqOnLineRewardItemList = 0x530B;
+inline constexpr MessageType ReqOnLineRewardItemListReply = 0x530C;
+inline constexpr MessageType ReqGetOnLineBigReward = 0x530D;
+inline constexpr MessageType ReqGetOnLineBigRewardReply = 0x530E;
+inline constexpr MessageType ReqSignInDayInfo = 0x5310;
+inline constexpr MessageType ReqSignInDayInfoReply = 0x5311;
+inline constexpr MessageType ReqSignInRewardInfo = 0x5312;
+inline constexpr MessageType ReqSignInRewardInfoReply = 0x5313;
+inline constexpr MessageType ReqGetSignInReward = 0x5314;
+inline constexpr MessageType ReqGetSignInRewardReply = 0x5315;
+inline constexpr MessageType ReqSlicedDownList = 0x5318;
+inline constexpr MessageType ReqSlicedDownListReply = 0x5319;
+inline constexpr MessageType ReqSlicedDownClaim = 0x531A;
+inline constexpr MessageType ReqSlicedDownClaimReply = 0x531B;
+inline constexpr MessageType ReqLoginRewardInfo = 0x531F;
+inline constexpr MessageType ReqLoginRewardInfoReply = 0x5320;
+inline constexpr MessageType ReqGetLoginReward = 0x5321;
+inline constexpr MessageType ReqGetLoginRewardReply = 0x5322;
+
+inline constexpr MessageType ReqMonthCardVip = 0x7C00;
+inline constexpr MessageType ReqMonthCardVipReply = 0x7C01;
+inline constexpr MessageType ReqMonthCardReward = 0x7C04;
+inline constexpr MessageType ReqMonthCardRewardReply = 0x7C05;
+
+} // namespace quivane::msg

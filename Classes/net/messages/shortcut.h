@@ -1,0 +1,26 @@
+#pragma once
+
+// Message types of the clock, the shortcut bar and settings (modules 0x2D, 0x34).
+
+#include "Classes/net/messages/MessageType.h"
+
+namespace quivane::msg {
+
+inline constexpr MessageType RequestSystemClock = 0x2D02;
+inline constexpr MessageType RequestSystemClockReply = 0x2D03;
+
+inline constexpr MessageType UseItemFast = 0x3402;
+inline constexpr MessageType UseItemFastReply = 0x3403;
+inline constexpr MessageType SetItemFast = 0x3405;
+inline constexpr MessageType SetItemFastReply = 0x3406;
+inline constexpr MessageType DelFast = 0x340C;
+inline constexpr MessageType DelFastReply = 0x340D;
+inline constexpr MessageType UpdateFast = 0x340E;
+inline constexpr MessageType UpdateFastReply = 0x340F;
+inline constexpr MessageType ShowPlayer = 0x3412;
+inline constexpr MessageType CheckTime = 0x3414;
+inline constexpr MessageType CheckTimeReply = 0x3415;
+inline constexpr MessageType SendCheckCode = 0x3416;
+inline constexpr MessageType SetPopUpOptions = 0x3419;
+
+} // namespace quivane::msg

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace qv {
+
+class NHttpResponse;
+
+/// Hears about the requests that were bound to it. It is called on the HTTP client's worker thread, and
+/// hands its results to the GL thread itself.
+class NHttpListener {
+public:
+    virtual ~NHttpListener() = default;
+
+    /// Called once for each request, whether it succeeded or not. Retain the response to keep it.
+    virtual void httpComplete(NHttpResponse& response) = 0;
+
+    /// `total` and `now` are the bytes of this transfer, without those that a resumed download had before.
+    virtual void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) {}
+};
+
+} // namespace qv
