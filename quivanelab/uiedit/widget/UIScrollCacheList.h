@@ -1,0 +1,56 @@
+#pragma once
+
+// A buffer list that shows nothing itself. The screen puts one component for each page of the window into a
+// scroll view that pages sideways, and the list turns its swipes into page changes and requests.
+
+#include "quivanelab/uiedit/widget/UIBufferList.h"
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace ui {
+
+class UIScrollCacheList;
+
+class PageChanged {
+public:
+    virtual void onPageChanged(UIScrollCacheList* list) = 0;
+
+protected:
+    ~PageChanged() = default;
+};
+
+class UIScrollCacheList : public UIBufferList {
+public:
+    /// Autoreleased; null without a view. The list retains the view, so it must not be put inside it.
+    static UIScrollCacheList* create(qv::UIScrollView* scrollView);
+    explicit UIScrollCacheList(qv::UIScrollView& scrollView);
+
+    void initCachePageList(int linesPerPage, int itemCount, int pageCount, int bufferPages,
+                           PageRequest* provider);
+    /// Not owned.
+    void setPageChangeCallback(PageChanged* callback) { callback_ = callback; }
+    /// Moves the view to the list's page.
+    void refreshScrollView(bool animated);
+
+    bool nextPage(bool select) override;
+    bool prePage(bool select) override;
+    void onRequestSuccess(int count, int startPage, int pageCount, bool reset) override;
+    /// There are no lines to remove.
+    bool removeLineNode(int) override { return false; }
+
+    /// The view has come to rest, moved by code or else by a finger.
+    virtual void onPageChanged(Node* view, bool movedByCode);
+
+private:
+    bool followTurn(bool turned);
+    void notifyPageChanged();
+
+    engine::Ref<qv::UIScrollView> scrollView_;
+    PageChanged* callback_ = nullptr;
+    /// Lets the view, which may outlive the list, see that it is gone.
+    std::shared_ptr<UIScrollCacheList*> self_ = std::make_shared<UIScrollCacheList*>(this);
+};
+
+} // namespace ui
