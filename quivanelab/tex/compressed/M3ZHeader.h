@@ -1,6 +1,6 @@
 #pragma once
 
-// The table of contents of a "QV3Z" texture container; docs/formats.md has the layout.
+// The table of contents of a "QV3Z" texture container; docs/textures.md has the layout.
 
 #include <cstdint>
 #include <span>

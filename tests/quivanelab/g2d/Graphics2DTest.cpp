@@ -1,0 +1,140 @@
+#include "quivanelab/g2d/IImage.h"
+#include "quivanelab/g2d/ShapeNode.h"
+#include "tests/quivanelab/g2d/CanvasTest.h"
+
+namespace qv {
+namespace {
+
+using test::IsColor;
+using Graphics2DTest = test::CanvasTest;
+
+TEST(ShapesTest, RectanglesParseSpanAndIntersect) {
+    Rectangle2D rect;
+    EXPECT_FALSE(rect.fromString("1,2,3"));
+    EXPECT_EQ(rect, Rectangle2D(0, 0, 1, 1));
+    EXPECT_TRUE(rect.fromString("1,2,3,4,5"));
+    EXPECT_EQ(rect, Rectangle2D(1, 2, 3, 4));
+    EXPECT_EQ(Rectangle2D::createWith2Point(10, 10, 4.6f, 2.5f), Rectangle2D(4.6f, 2.5f, 5, 7));
+    EXPECT_EQ(Rectangle2D::intersect({0, 0, 10, 10}, {20, 20, 5, 5}), Rectangle2D(20, 20, 0, 0));
+    EXPECT_EQ(Rectangle2D::intersect({0, 0, 10, 10}, {6, -2, 9, 5}), Rectangle2D(6, 0, 4, 3));
+}
+
+TEST(ShapesTest, ColoursSurvivePacking) {
+    for (uint32_t byte = 0; byte < 256; ++byte) {
+        const uint32_t argb = byte << 24 | (255 - byte) << 16 | 0x8001;
+        EXPECT_EQ(Color::fromARGB(argb).toARGB(), argb);
+    }
+}
+
+TEST(ShapesTest, EachNameParserKnowsOnlyItsOwnNames) {
+    EXPECT_EQ(stringToAnchor("R_C"), ImageAnchor::CenterRight);
+    EXPECT_EQ(stringToAnchor("CENTER"), ImageAnchor::TopLeft);
+    EXPECT_EQ(stringToUiAnchor("BOTTOM_HCENTER"), ImageAnchor::BottomCenter);
+    EXPECT_EQ(stringToUiAnchor("L_T"), ImageAnchor::Center);
+    EXPECT_EQ(stringToTrans("MR_180"), 6);
+    EXPECT_EQ(stringToTrans("r_90"), 0);
+}
+
+TEST_F(Graphics2DTest, AlphaReachesImagesAndPolygonsButNotFilledRectangles) {
+    const auto texture = load(quarters(20, 20));
+    paint([&](Graphics2D& g) {
+        g.setColor(1, 0, 0, 0.8f);
+        EXPECT_EQ(g.mulAlpha(0.5f), 1);
+        g.fillRect(0, 0, 20, 20);
+        g.fillOval(20, 0, 20, 20);
+        g.drawImage(texture.get(), 40, 0);
+    });
+    EXPECT_THAT(at(10, 10), IsColor(0xCC0000));
+    EXPECT_THAT(at(30, 10), IsColor(0x660000));
+    EXPECT_EQ(at(21, 1), kBlack);
+    EXPECT_THAT(at(55, 15), IsColor(0x808080));
+}
+
+TEST_F(Graphics2DTest, BlendsAndColoursApplyInOrderAndAreRestored) {
+    paint([](Graphics2D& g) {
+        g.popBlend();
+        g.popColor();
+        g.setColor(COLOR_BLUE);
+        g.fillRect(0, 0, 30, 10);
+        g.setColor(1, 0, 0, 0.5f);
+        g.pushBlend();
+        g.pushColor();
+        g.setBlend(BLEND_ADDITIVE);
+        g.fillRect(0, 0, 10, 10);
+        g.setBlend({GL_SRC_ALPHA, GL_ZERO});
+        g.setColor(0, 1, 0, 0.5f);
+        g.fillRect(10, 0, 10, 10);
+        g.popColor();
+        g.popBlend();
+        g.fillRect(20, 0, 10, 10);
+    });
+    EXPECT_THAT(at(5, 5), IsColor(0x8000FF));
+    EXPECT_THAT(at(15, 5), IsColor(0x008000));
+    EXPECT_THAT(at(25, 5), IsColor(0x800080));
+}
+
+TEST_F(Graphics2DTest, RepeatedRegionsAreCutAndOthersStretched) {
+    const auto texture = load(quarters(10, 10));
+    paint([&](Graphics2D& g) {
+        g.beginImage(texture.get());
+        g.drawRegionLoop(0, 0, 10, 10, 0, 0, 25, 15, true);
+        g.drawRegionLoop(0, 0, 10, 10, 100, 0, 40, 20, false);
+        g.drawRegionLoopH(0, 0, 10, 10, 200, 0, 25, 40, true);
+        g.drawRegionLoopV(0, 0, 10, 10, 300, 0, 40, 25, true);
+        g.drawRegionLoop(0, 0, 0, 10, 400, 0, 25, 15, true);
+    });
+    EXPECT_THAT(quartersAt(10, 0, 10, 10), AreQuarters());
+    EXPECT_EQ(at(24, 14), kRed);
+    EXPECT_EQ(at(25, 14), kBlack);
+    EXPECT_THAT(quartersAt(100, 0, 40, 20), AreQuarters());
+    EXPECT_THAT(quartersAt(210, 0, 10, 40), AreQuarters());
+    EXPECT_EQ(at(224, 39), kBlue);
+    EXPECT_THAT(quartersAt(300, 10, 40, 10), AreQuarters());
+    EXPECT_EQ(at(339, 24), kGreen);
+    EXPECT_EQ(at(400, 0), kBlack);
+}
+
+TEST_F(Graphics2DTest, RegionsAreAnchoredAndClippedToEllipses) {
+    const auto texture = load(quarters(60, 40));
+    paint([&](Graphics2D& g) {
+        g.drawImageRegionShape(texture.get(), EllipseTriangleFan(3, 0, 0, 60, 40));
+        g.drawRegionAnchor(texture.get(), 24, 14, 12, 12, 100, 0, 40, 30, ImageAnchor::BottomCenter);
+    });
+    EXPECT_THAT(quartersAt(10, 5, 40, 30), AreQuarters());
+    EXPECT_EQ(at(2, 2), kBlack);
+    EXPECT_THAT(quartersAt(114, 18, 12, 12), AreQuarters());
+    EXPECT_EQ(at(113, 18), kBlack);
+}
+
+TEST_F(Graphics2DTest, ShapeNodesFillTheirOutline) {
+    auto* ellipse = show(engine::create<ShapeNode>());
+    ellipse->initWithEllipse(COLOR_GREEN, 80, 40);
+    ellipse->setPosition(100, 100);
+    runFrame();
+    EXPECT_EQ(at(65, 100), kGreen);
+    EXPECT_EQ(at(65, 115), kBlack);
+}
+
+TEST_F(Graphics2DTest, ImagesComeBackAfterALostContext) {
+    const auto solid = IImage::createWithSize(100, 60, COLOR_BLUE);
+    const auto text = IImage::createWithText("HH", "", 40, true, 16, COLOR_RED);
+    ASSERT_TRUE(solid && text);
+    EXPECT_EQ(solid->getHeight(), 60);
+    EXPECT_EQ(solid->getMemSize(), 128U * 64 * 4);
+    paint([&](Graphics2D& g) { g.drawImage(solid->getTexture2D(), 0, 0); });
+    const engine::Image withoutText = screenshot();
+    paint([&](Graphics2D& g) {
+        g.drawImage(solid->getTexture2D(), 0, 0);
+        g.drawImage(text->getTexture2D(), 200, 0);
+    });
+    const engine::Image before = screenshot();
+    EXPECT_NE(before, withoutText);
+    EXPECT_EQ(at(99, 59), kBlue);
+
+    loseContext();
+    EXPECT_EQ(screenshot(), before);
+    EXPECT_EQ(IImage::createFromFile("res://missing.png"), nullptr);
+}
+
+} // namespace
+} // namespace qv

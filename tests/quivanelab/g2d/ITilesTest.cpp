@@ -1,0 +1,115 @@
+#include "quivanelab/g2d/ITiles.h"
+
+#include "engine/gl/QuadBatch.h"
+#include "tests/quivanelab/g2d/CanvasTest.h"
+
+namespace qv {
+namespace {
+
+using testing::Each;
+using ITilesTest = test::CanvasTest;
+
+template <typename Form> struct Filled : Form {
+    explicit Filled(int count) : Form("set", count) {}
+    bool isLoaded() const override { return true; }
+};
+
+struct Group : Filled<TilesGroup> {
+    using Filled::Filled;
+    using TilesGroup::setTexture;
+};
+
+struct Split : Filled<TilesSplitGroup> {
+    using Filled::Filled;
+    using TilesSplitGroup::setBlock;
+    using TilesSplitGroup::setBlocks;
+};
+
+struct Clips : Filled<TilesClips> {
+    using Filled::Filled;
+    using TilesClips::setTileTexture;
+};
+
+TEST_F(ITilesTest, TheEightTransformsTurnATileInsideItsCell) {
+    const struct {
+        int width, height;
+        std::array<uint32_t, 4> colours;
+    } expected[] = {
+        {32, 16, {kRed, kGreen, kBlue, kWhite}}, {16, 32, {kBlue, kRed, kWhite, kGreen}},
+        {32, 16, {kWhite, kBlue, kGreen, kRed}}, {16, 32, {kGreen, kWhite, kRed, kBlue}},
+        {32, 16, {kGreen, kRed, kWhite, kBlue}}, {16, 32, {kRed, kBlue, kGreen, kWhite}},
+        {32, 16, {kBlue, kWhite, kRed, kGreen}}, {16, 32, {kWhite, kGreen, kBlue, kRed}},
+    };
+    Group tiles(1);
+    tiles.setTile(0, 34, 22, 32, 16);
+    tiles.setTexture(load(quarters(100, 60)));
+    paint([&](Graphics2D& g) {
+        ASSERT_TRUE(tiles.renderBegin(g));
+        for (int code = 0; code < 8; ++code) {
+            tiles.render(g, 0, float(code * 50), 50, code);
+            tiles.render(g, 0, float(code * 80), 100, 64, 32, code);
+            g.pushTransform();
+            g.translate(float(code * 50), 200);
+            qvTransform(g, 32, 16, code);
+            g.drawImageRegion(34, 22, 32, 16, 0, 0);
+            g.popTransform();
+        }
+    });
+    EXPECT_EQ(engine::quadBatch().statistics().drawCalls, 1U);
+    for (int code = 0; code < 8; ++code) {
+        SCOPED_TRACE(code);
+        const auto& [width, height, colours] = expected[code];
+        EXPECT_EQ(quartersAt(code * 50, 50, width, height), colours);
+        EXPECT_EQ(at(code * 50 + width - 1, 50 + height - 1), colours[3]);
+        EXPECT_THAT((std::array{at(code * 50 + width, 50), at(code * 50, 50 + height)}), Each(kBlack));
+        EXPECT_EQ(quartersAt(code * 80, 100, 2 * width, 2 * height), colours);
+        EXPECT_EQ(quartersAt(code * 50, 200, width, height), colours);
+    }
+}
+
+TEST_F(ITilesTest, ASplitGroupDrawsFromTheTilesBlockAndSkipsWhatItLacks) {
+    Split tiles(4);
+    tiles.setBlocks(2, 2, 64);
+    tiles.setBlock(1, 0, load(quarters(64, 64)));
+    tiles.setTile(0, 64 + 22, 22, 20, 20);
+    tiles.setTile(1, 0, 64, 20, 20);
+    tiles.setTile(2, 640, 0, 20, 20);
+    tiles.setTile(3, -1, 0, 20, 20);
+    tiles.initGLBuffer();
+    paint([&](Graphics2D& g) {
+        tiles.render(g, 0, 0, 0, kTransNone);
+        for (const int index : {-1, 1, 2, 3, 4})
+            tiles.render(g, index, 50, 0, kTransNone);
+    });
+    EXPECT_THAT(quartersAt(0, 0, 20, 20), AreQuarters());
+    EXPECT_THAT(quartersAt(50, 0, 20, 20), Each(kBlack));
+    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre(testing::HasSubstr("index: 3 , clipX: -1.0")));
+}
+
+TEST_F(ITilesTest, ASetDrawsNothingWhileUnloadedAndReturnsAfterALostContext) {
+    Clips tiles(2);
+    tiles.setTile(0, 40, 40, 20, 12);
+    tiles.setTile(1, 0, 0, 20, 12);
+    tiles.setTileTexture(0, load(quarters(20, 12)));
+    tiles.setTileTexture(1, std::make_unique<QVTexture2D>());
+    paint([&](Graphics2D& g) {
+        g.setColor(COLOR_BLUE);
+        g.fillRect(0, 0, 20, 12);
+        tiles.render(g, 0, 0, 0, kTransNone);
+        tiles.render(g, 1, 0, 0, kTransNone);
+    });
+    EXPECT_EQ(tiles.getMemSize(), 32U * 16 * 4);
+
+    tiles.unload();
+    loseContext();
+    EXPECT_EQ(tiles.getMemSize(), 0U);
+    EXPECT_THAT(quartersAt(0, 0, 20, 12), Each(kBlue));
+
+    tiles.reload();
+    ITiles::cleanAllGLBuffer();
+    loseContext();
+    EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,95 @@
+#include "quivanelab/g2d/QVNode.h"
+
+#include "engine/gl/MatrixStack.h"
+#include "tests/support/EngineTest.h"
+
+namespace qv {
+namespace {
+
+using QVNodeTest = test::EngineTest;
+
+template <typename Base> struct Drawing : Base {
+    void draw() override { onDraw(); }
+
+    std::function<void()> onDraw;
+};
+
+template <typename Base = QVNode> Drawing<Base>* drawing(std::function<void()> onDraw) {
+    auto* node = engine::create<Drawing<Base>>();
+    node->onDraw = std::move(onDraw);
+    return node;
+}
+
+TEST_F(QVNodeTest, VisitDrawsAllChildrenAfterTheParentAndVisitSelfKeepsTheEnginesOrder) {
+    std::string order;
+    QVNode* parent = drawing([&] { order += 'p'; });
+    parent->addChild(drawing([&] { order += '+'; }), 1);
+    parent->addChild(drawing([&] { order += '-'; }), -1);
+    parent->visit();
+    EXPECT_EQ(std::exchange(order, ""), "p-+");
+
+    parent->setVisible(false);
+    parent->visit();
+    parent->visitSelf();
+    EXPECT_EQ(order, "-p+");
+}
+
+TEST_F(QVNodeTest, ALeafIsOnlyMoved) {
+    glm::mat4 matrix{};
+    auto* leaf = drawing<QVNodeLeaf>([&] { matrix = engine::modelView().top(); });
+    leaf->setPosition(30, 40);
+    leaf->setScale(2);
+    engine::modelView().reset();
+    leaf->visit();
+    EXPECT_EQ(matrix[3], glm::vec4(30, 40, 0, 1));
+    EXPECT_EQ(matrix[0][0], 1);
+    EXPECT_EQ(engine::modelView().top(), glm::mat4(1));
+}
+
+TEST_F(QVNodeTest, ARemovalAskedForWhileDrawingWaitsForTheNextTick) {
+    int draws = 0;
+    QVNode* node = drawing([&] {
+        ++draws;
+        node->safeRemoveFromParent(true);
+    });
+    show(node);
+    runFrame();
+    EXPECT_EQ(scene().getChildrenCount(), 1);
+    runFrame();
+    EXPECT_EQ(scene().getChildrenCount(), 0);
+    EXPECT_EQ(draws, 1);
+}
+
+TEST_F(QVNodeTest, TheLastRemovalRequestWinsAndHappensOnce) {
+    QVNode* node = show(QVNode::create());
+    node->addChild(QVNode::create());
+    node->safeRemoveFromParent(true);
+    node->safeRemoveAllChildren(false);
+    runFrame();
+    ASSERT_EQ(scene().getChildrenCount(), 1);
+    EXPECT_EQ(node->getChildrenCount(), 0);
+
+    node->addChild(QVNode::create());
+    runFrame();
+    EXPECT_EQ(node->getChildrenCount(), 1);
+}
+
+TEST_F(QVNodeTest, ACopyLiesWhereItsSourceDoes) {
+    QVNode* source = QVNode::create();
+    source->setRect({-30, -90, 60, 109});
+    source->setContentSize({40, 20});
+    source->setAnchorPoint({0.5, 1});
+    source->setPositionX(7);
+    source->setPositionY(9);
+    source->setScaleY(3);
+    source->setRotation(30);
+    source->setSkewX(10);
+    QVNode* copy = QVNode::create();
+    source->copyTo(copy);
+    EXPECT_EQ(copy->getPosition(), engine::Point(7, 9));
+    EXPECT_EQ(copy->getBoundingBox(), source->getBoundingBox());
+    EXPECT_EQ(copy->getRect(), source->getRect());
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,288 @@
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/tex/GpuFormats.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
+#include "quivanelab/tex/compressed/M3ZTextureData.h"
+#include "quivanelab/tex/compressed/TextureATC.h"
+#include "quivanelab/tex/compressed/TextureETC.h"
+#include "quivanelab/tex/compressed/TexturePVR.h"
+#include "tests/quivanelab/g2d/CanvasTest.h"
+
+#include <zlib.h>
+
+#include <random>
+
+namespace qv {
+namespace {
+
+using engine::Image;
+using engine::PixelFormat;
+using test::IsColor;
+
+constexpr uint32_t kEtc1 = 0x8D64;
+constexpr int kEtcTolerance = 8;
+
+std::string words(std::initializer_list<size_t> values, bool bigEndian = false) {
+    std::string bytes;
+    for (const size_t value : values) {
+        for (int i = 0; i < 4; ++i)
+            bytes += char(value >> 8 * (bigEndian ? 3 - i : i));
+    }
+    return bytes;
+}
+
+std::string withWord(std::string file, size_t offset, size_t value) {
+    return file.replace(offset, 4, words({value}));
+}
+
+const std::string kKtxIdentifier = "\xABKTX 11\xBB\r\n\x1A\n";
+
+std::string ktx(size_t width, size_t height, const std::string& blocks) {
+    return kKtxIdentifier + words({0x04030201, 0, 1, 0, kEtc1, GL_RGB, width, height, 0, 0, 1, 1, 4}) +
+           "skip" + words({blocks.size()}) + blocks;
+}
+
+std::string pvr(size_t width, size_t height, size_t type, const std::string& data) {
+    return words({52, height, width, 0, type, data.size(), 0, 0, 0, 0, 1}) + "PVR!" + words({1}) + data;
+}
+
+std::string atc(size_t width, size_t height, const std::string& code) {
+    return withWord(withWord(std::string(160, '\0'), 12, height), 16, width).replace(84, 4, code);
+}
+
+using Trunks = std::vector<std::pair<std::string, std::string>>;
+
+/// A picture of 48 x 24 in data of 64 x 32.
+std::string container(const Trunks& trunks, size_t version = 256) {
+    const bool current = version == 256;
+    const std::string name = current ? std::string("\2\0ab", 4) : "";
+    std::string file = "QV3Z" + words({version, 48, 24}) + '\1' + name + words({trunks.size()});
+    for (const auto& [kind, data] : trunks) {
+        file += kind + (current ? '\0' + words({64, 32, 48, 24}) : words({7}) + '\0' + words({64, 32}));
+        file += name + words({data.size()}) + data;
+    }
+    return file;
+}
+
+std::string deflated(const std::string& file, size_t statedSize) {
+    uLongf length = compressBound(file.size());
+    std::string stream(length, '\0');
+    compress(reinterpret_cast<Bytef*>(stream.data()), &length, asBytes(file).data(), file.size());
+    return words({0, statedSize}) + stream.substr(0, length);
+}
+
+const std::string kBlankKtx = ktx(64, 32, std::string(1024, '\0'));
+
+class CompressedTextureTest : public test::CanvasTest {
+protected:
+    CompressedTextureTest() {
+        QVTexture2DManager::getInstance()->listSupportCompressedFormats();
+        probed_ = gpuFormats();
+    }
+    ~CompressedTextureTest() override { gpuFormats() = probed_; }
+
+    /// The image at the top left of 64 x 32, compressed by `etc1tool`.
+    std::string encode(const Image& image) {
+        constexpr size_t kPkmHeaderSize = 16;
+        Image padded;
+        padded.initWithSize(64, 32);
+        padded.copyPixels(image, 0, 0, image.getWidth(), image.getHeight(), 0, 0);
+        host.writeHome("source.png", padded.encodePng());
+        const std::string command = "cd '" + host.home().string() + "' && etc1tool source.png -o source.pkm";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return ktx(64, 32, test::readFile(host.home() / "source.pkm").substr(kPkmHeaderSize));
+    }
+
+    std::unique_ptr<CompressedTextureData> read(const std::string& name, const std::string& file) {
+        host.writeAsset(name, file);
+        return CompressedTextureData::createCompressedTextureDataWithFile("res://" + name);
+    }
+
+    /// Draws the file at the origin through `texture`.
+    bool draw(const std::string& name, const std::string& file) {
+        host.writeAsset(name, file);
+        const bool loaded = texture.initWithImageFile("res://" + name);
+        paint([this](Graphics2D&) { texture.drawAtPoint({0, 0}); });
+        return loaded;
+    }
+
+    QVTexture2D texture{PixelFormat::RGBA8888, false};
+
+private:
+    GpuFormats probed_;
+};
+
+TEST_F(CompressedTextureTest, Etc1DrawsAsItsSource) {
+    ASSERT_TRUE(draw("a.ktx", encode(quarters(64, 32))));
+    EXPECT_THAT(quartersAt(0, 0, 64, 32), AreQuarters(kEtcTolerance));
+}
+
+TEST_F(CompressedTextureTest, TheSoftwareDecoderAgreesWithTheGpu) {
+    if (!gpuFormats().etc1)
+        GTEST_SKIP() << "this GL has no ETC1 to compare with";
+    Image noise = quarters(64, 32);
+    std::minstd_rand random(1);
+    for (uint8_t& byte : noise.getData().first(noise.getData().size() / 2))
+        byte = uint8_t(random());
+    // Not a whole number of blocks either way.
+    const std::string file = withWord(withWord(encode(noise), 36, 62), 40, 29);
+    ASSERT_TRUE(draw("a.ktx", file));
+    const Image byGpu = screenshot();
+
+    gpuFormats().etc1 = false;
+    ASSERT_TRUE(draw("a.ktx", file));
+    EXPECT_EQ(screenshot(), byGpu);
+}
+
+TEST_F(CompressedTextureTest, AContainersMaskIsTheAlphaOfBothKindsOfTexture) {
+    // The PVRTC form comes first in the order of preference, and is passed over.
+    gpuFormats().pvrtc = false;
+    const Trunks trunks{{"PVR4", pvr(64, 32, 25, std::string(1024, '\0'))},
+                        {"ETC1", encode(quarters(48, 24))},
+                        {"ETCA", encode(quarters(48, 24))}};
+    const auto masked = testing::ElementsAre(IsColor(kRed, kEtcTolerance), IsColor(kBlack, kEtcTolerance),
+                                             IsColor(kBlack, kEtcTolerance), IsColor(kWhite, kEtcTolerance));
+    const std::string current = container(trunks);
+    for (const auto& [name, file] : Trunks{{"old.m3z", container(trunks, 1)},
+                                           {"a.m3z", current},
+                                           {"a.g3z", deflated(current, current.size())}}) {
+        ASSERT_TRUE(draw(name, file)) << name;
+        EXPECT_EQ(texture.getContentSize(), engine::Size(48, 24));
+        EXPECT_EQ(texture.getMemSize(), 64U * 32 * 3);
+        EXPECT_THAT(quartersAt(0, 0, 48, 24), masked) << name;
+    }
+
+    auto* sprite = engine::Sprite::create("res://a.g3z");
+    ASSERT_NE(sprite, nullptr);
+    show(sprite)->setPosition(124, 12);
+    loseContext();
+    EXPECT_THAT(quartersAt(0, 0, 48, 24), masked);
+    EXPECT_THAT(at(112, 18), IsColor(kRed, kEtcTolerance));
+    EXPECT_THAT(at(136, 18), IsColor(kBlack, kEtcTolerance));
+}
+
+TEST_F(CompressedTextureTest, PlainTexelsUploadFromPvrAndFromKtxOfTheOtherByteOrder) {
+    const Image image = quarters(8, 4);
+    ASSERT_TRUE(draw("a.pvr", pvr(8, 4, 18, {image.getData().begin(), image.getData().end()})));
+    EXPECT_THAT(quartersAt(0, 0, 8, 4), AreQuarters());
+
+    const std::string header =
+        words({0x04030201, GL_UNSIGNED_SHORT_5_6_5, 2, GL_RGB, GL_RGB, GL_RGB, 2, 1, 0, 0, 1, 2, 0}, true);
+    ASSERT_TRUE(draw("a.ktx", kKtxIdentifier + header + words({4, 0xF800001F, 4, 0}, true)));
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(at(1, 0), kBlue);
+}
+
+TEST_F(CompressedTextureTest, WhatTheGpuCannotTakeIsAFailure) {
+    gpuFormats() = {};
+    const Trunks files{
+        {"pvrtc.pvr", pvr(8, 8, 25, std::string(32, '\0'))},
+        {"short.pvr", pvr(8, 8, 18, std::string(255, '\0'))},
+        {"a.atc", atc(8, 8, "ATC ")},
+        {"a.dds", "any data"},
+        {"cube.ktx", withWord(kBlankKtx, 52, 6)},
+        {"short.ktx", ktx(64, 32, std::string(1016, '\0'))},
+        {"mask-only.m3z", container({{"ETCA", kBlankKtx}})},
+        {"bad-mask.m3z", container({{"ETC1", kBlankKtx}, {"ETCA", ktx(64, 32, "")}})},
+    };
+    for (const auto& [name, file] : files) {
+        EXPECT_NE(read(name, file), nullptr) << name;
+        EXPECT_FALSE(draw(name, file)) << name;
+        EXPECT_EQ(texture.getGLName(), 0U) << name;
+    }
+}
+
+TEST_F(CompressedTextureTest, MalformedFilesGiveNothing) {
+    const std::string good = container({{"ETC1", kBlankKtx}});
+    const Trunks files{
+        {"upper-case.KTX", kBlankKtx},
+        {"key-values.ktx", withWord(kBlankKtx, 60, 0xFFFFFFF0)},
+        {"not-a-power.pvr", pvr(100, 100, 18, std::string(40000, '\0'))},
+        {"bgra.pvr", pvr(2, 2, 26, std::string(16, '\0'))},
+        {"code.atc", atc(8, 8, "DXT5")},
+        {"unknown-kind.m3z", container({{"ABCD", kBlankKtx}})},
+        {"width.m3z", withWord(good, 8, 0xFFFFFFFF)},
+        {"count.m3z", withWord(good, 21, 0x7FFFFFFF)},
+        {"data-width.m3z", withWord(good, 30, 0)},
+        {"negative-length.m3z", withWord(good, 50, 0xFFFFFFFF)},
+        {"small.g3z", deflated(good, good.size() - 1)},
+        {"large.g3z", deflated(good, good.size() + 1)},
+        {"huge.g3z", deflated(good, 0xFFFFFFFF)},
+        {"stub.g3z", "1234"},
+    };
+    for (const auto& [name, file] : files)
+        EXPECT_EQ(read(name, file), nullptr) << name;
+}
+
+TEST(TextureReaderTest, NoTruncatedFileIsAccepted) {
+    const auto accepts = [](TextureFamily family, std::string_view file) {
+        return TextureReader::parse(family, FileData::copyOf(asBytes(file)).bytes()) != nullptr;
+    };
+    const std::string etc = ktx(4, 4, "8 bytes.");
+    const std::string pvrtc = pvr(8, 8, 25, std::string(32, '\0'));
+    const std::string both = container({{"ETC1", etc}, {"PVR4", pvrtc}});
+    for (size_t size = 1; size <= both.size(); ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(accepts(TextureFamily::Etc, etc.substr(0, size)), size >= etc.size());
+        EXPECT_EQ(accepts(TextureFamily::Pvr, pvrtc.substr(0, size)), size >= pvrtc.size());
+        EXPECT_EQ(M3ZTextureData().decodeData(FileData::copyOf(asBytes(both).first(size))),
+                  size == both.size());
+    }
+}
+
+TEST(TextureReaderTest, PvrtcLevelsNeverHaveFewerThanTwoBlocksEachWay) {
+    const std::string file = pvr(256, 128, 25, std::string(21952, '\0'));
+    TexturePVR reader;
+    ASSERT_TRUE(reader.unpackPVRData(asBytes(file)));
+    std::vector<size_t> sizes;
+    for (const TextureLevel& level : reader.getLevels())
+        sizes.push_back(level.data.size());
+    EXPECT_THAT(sizes, testing::ElementsAre(16384, 4096, 1024, 256, 64, 32, 32, 32, 32));
+    EXPECT_EQ(reader.getFormat(), PixelFormat::PVRTC4);
+}
+
+TEST(TextureReaderTest, AnAtcTrunkEndsAContainer) {
+    const std::string file = atc(48, 24, "ATCA");
+    TextureATC reader;
+    ASSERT_TRUE(reader.InitATCData(asBytes(file)));
+    EXPECT_EQ(reader.getInternalFormat(), 0x87EEU);
+    EXPECT_EQ(reader.getWidth(), 48U);
+
+    M3ZTextureData data;
+    ASSERT_TRUE(data.decodeData(FileData::copyOf(asBytes(container({{"ATC3", file}, {"ETCA", kBlankKtx}})))));
+    EXPECT_EQ(data.getPixelFormat(), PixelFormat::ATC);
+    EXPECT_FALSE(data.hasMask());
+}
+
+TEST(TextureReaderTest, KtxHeadersAreChecked) {
+    const struct {
+        const char* change;
+        std::string file;
+        KtxStatus status;
+    } cases[] = {
+        {"no levels", withWord(kBlankKtx, 56, 0), KtxStatus::Success},
+        {"all levels", withWord(kBlankKtx, 56, 7), KtxStatus::Success},
+        {"too many levels", withWord(kBlankKtx, 56, 8), KtxStatus::InvalidValue},
+        {"identifier", withWord(kBlankKtx, 8, 0), KtxStatus::NotKtx},
+        {"byte order", withWord(kBlankKtx, 12, 1), KtxStatus::InvalidValue},
+        {"type without format", withWord(kBlankKtx, 16, GL_UNSIGNED_BYTE), KtxStatus::InvalidValue},
+        {"no width", withWord(kBlankKtx, 36, 0), KtxStatus::InvalidValue},
+        {"two faces", withWord(kBlankKtx, 52, 2), KtxStatus::InvalidValue},
+        {"array of cubes", withWord(withWord(kBlankKtx, 52, 6), 48, 2), KtxStatus::UnsupportedType},
+    };
+    for (const auto& [change, file, status] : cases) {
+        KTX_header_t header;
+        KTX_texinfo_t info;
+        std::memcpy(&header, file.data(), sizeof header);
+        EXPECT_EQ(TextureETC::_ktxCheckHeader(header, info), status) << change;
+    }
+}
+
+TEST(GpuFormatsTest, FamiliesAreFoundByExtensionName) {
+    EXPECT_EQ(GpuFormats::fromExtensions("GL_AMD_compressed_ATC_texture"), GpuFormats{.atc = true});
+    EXPECT_EQ(
+        GpuFormats::fromExtensions("GL_IMG_texture_compression_pvrtc GL_OES_compressed_ETC1_RGB8_texture"),
+        (GpuFormats{.pvrtc = true, .etc1 = true}));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,137 @@
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
+#include "quivanelab/tex/Texels.h"
+#include "quivanelab/tex/UITextureCache.h"
+#include "tests/quivanelab/g2d/CanvasTest.h"
+
+#include <thread>
+
+namespace qv {
+namespace {
+
+using engine::Image;
+using engine::PixelFormat;
+using test::IsColor;
+using testing::Each;
+using QVTexture2DTest = test::CanvasTest;
+
+TEST(TexelsTest, APixelIsPackedAtTheTopLeftOfTransparentStorage) {
+    const Image image(1, 2, {0, 0, 0, 0, 0xFF, 0x80, 0x40, 0xFF}, Image::Alpha::Straight);
+    const std::pair<PixelFormat, std::vector<uint8_t>> cases[] = {
+        {PixelFormat::RGBA8888, {0xFF, 0x80, 0x40, 0xFF}},
+        {PixelFormat::RGB888, {0xFF, 0x80, 0x40}},
+        {PixelFormat::RGB565, {0x08, 0xFC}},
+        {PixelFormat::RGBA4444, {0x4F, 0xF8}},
+        {PixelFormat::RGB5A1, {0x11, 0xFC}},
+    };
+    for (const auto& [format, texel] : cases) {
+        std::vector<uint8_t> expected(4 * texel.size());
+        std::ranges::copy(texel, &expected[2 * texel.size()]);
+        EXPECT_EQ(packTexels(image, format, 2, 2), expected) << int(format);
+    }
+}
+
+TEST_F(QVTexture2DTest, TheStorageFormatFollowsTheRequestAndThePicturesAlpha) {
+    const Image withAlpha = quarters(100, 60);
+    const Image opaque(100, 60, {withAlpha.getData().begin(), withAlpha.getData().end()}, Image::Alpha::None);
+    const struct {
+        PixelFormat requested;
+        const Image& image;
+        uint64_t bytesPerTexel;
+    } cases[] = {
+        {PixelFormat::RGBA8888, withAlpha, 4},
+        {PixelFormat::A8, withAlpha, 4},
+        {PixelFormat::RGBA4444, withAlpha, 2},
+        {PixelFormat::RGBA4444, opaque, 3},
+    };
+    for (const auto& example : cases) {
+        QVTexture2D texture(example.requested);
+        ASSERT_TRUE(texture.initWithImage(&example.image));
+        EXPECT_EQ(texture.getMemSize(), 128 * 64 * example.bytesPerTexel);
+        paint([&](Graphics2D&) { texture.drawAtPoint({10, 10}); });
+        EXPECT_THAT(quartersAt(10, 10, 100, 60), AreQuarters());
+        EXPECT_EQ(at(110, 69), kBlack);
+    }
+}
+
+TEST_F(QVTexture2DTest, ATranslucentFileKeepsItsStraightAlpha) {
+    const auto texture = load(Image(1, 1, {0xFF, 0, 0, 0x80}, Image::Alpha::Straight));
+    paint([&](Graphics2D&) { texture->drawInRect({0, 0, 10, 10}); });
+    EXPECT_THAT(at(5, 5), IsColor(0x800000));
+}
+
+TEST_F(QVTexture2DTest, WhatCannotBeStoredFailsAndHoldsNothing) {
+    const Image picture = quarters(4, 4);
+    host.writeAsset("corrupt.png", std::string_view("not a picture"));
+    QVTexture2D texture(PixelFormat::I8);
+    EXPECT_FALSE(texture.initWithImageFile("res://missing.png"));
+    EXPECT_FALSE(texture.initWithImageFile("res://corrupt.png"));
+    EXPECT_FALSE(texture.initWithImage(&picture));
+    EXPECT_FALSE(texture.initWithData(picture.getData(), PixelFormat::RGBA8888, 4, 5, {4, 5}));
+    const auto tooWide = uint32_t(engine::gl::maxTextureSize()) * 2;
+    EXPECT_FALSE(texture.initWithData(std::vector<uint8_t>(tooWide), PixelFormat::A8, tooWide, 1, {1, 1}));
+    EXPECT_TRUE(texture.initWithImageFileAsync("res://missing.png"));
+    EXPECT_EQ(texture.beginRender(), 0U);
+    EXPECT_EQ(texture.getMemSize(), 0U);
+    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre("res://corrupt.png"));
+}
+
+TEST_F(QVTexture2DTest, ALostContextBringsBackWhatHasARecordOrAListener) {
+    struct Loader : QVTexture2DListener {
+        bool onContentReload(QVTexture2D* texture) override {
+            const Image image = quarters(20, 20);
+            return texture->initWithImageData(&image);
+        }
+    } loader;
+    const Image image = quarters(20, 20);
+    QVTexture2D raw, fromImage, fromLoader;
+    ASSERT_TRUE(raw.initWithImageData(&image) && fromImage.initWithImage(&image) &&
+                fromLoader.initWithLoader(&loader));
+    const auto fromFile = load(image);
+    paint([&](Graphics2D&) {
+        raw.drawAtPoint({0, 0});
+        fromImage.drawAtPoint({20, 0});
+        fromLoader.drawAtPoint({40, 0});
+        fromFile->drawAtPoint({60, 0});
+    });
+    const uint64_t memory = QVTexture2DManager::getInstance()->allTexMemSize();
+
+    loseContext();
+    // Its old name is now another texture's, which it must neither draw nor delete.
+    raw.release();
+    runFrame();
+    EXPECT_THAT(quartersAt(0, 0, 20, 20), Each(kBlack));
+    for (const int x : {20, 40, 60})
+        EXPECT_THAT(quartersAt(x, 0, 20, 20), AreQuarters()) << x;
+    EXPECT_EQ(QVTexture2DManager::getInstance()->allTexMemSize(), memory - 32 * 32 * 4);
+}
+
+TEST_F(QVTexture2DTest, ALoadingThreadOnlyDecodes) {
+    std::unique_ptr<QVTexture2D> texture;
+    std::thread([&] { texture = load(quarters(20, 12)); }).join();
+    EXPECT_EQ(texture->getGLName(), 0U);
+    EXPECT_EQ(texture->getContentH(), 12U);
+
+    std::filesystem::remove(host.assets() / "picture.png");
+    loseContext();
+    paint([&](Graphics2D& g) { g.drawImage(texture.get(), 0, 0); });
+    EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
+}
+
+TEST_F(QVTexture2DTest, TheNewestRegistryRedirectsBothKindsOfTexture) {
+    struct Redirecting : QVTexture2DManager {
+        std::string redirectTextureFile(const std::string&) override { return "res://other.png"; }
+    } registry;
+    host.writeAsset("other.png", quarters(6, 4).encodePng());
+    EXPECT_EQ(load(quarters(20, 20))->getCreateRes(), "File-res://other.png");
+
+    engine::TextureCache::purgeSharedTextureCache();
+    auto* cache = dynamic_cast<UITextureCache*>(UITextureCache::sharedTextureCache());
+    ASSERT_NE(cache, nullptr);
+    const engine::Sprite* sprite = cache->spriteByName("res://picture.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(6, 4));
+}
+
+} // namespace
+} // namespace qv
