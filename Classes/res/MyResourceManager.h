@@ -78,7 +78,8 @@ protected:
 private:
     template <typename Visit> void forEachInfo(Visit visit);
     qv::CellResource* trackCharacter(qv::CellResource* resource);
-    void unloadIfIdle(ui::MyResInfo& info, uint32_t levelLimit, uint32_t idleFrames) const;
+    bool isIdle(const ui::MyResInfo& info, uint32_t frames) const;
+    void unloadIdle(uint32_t levelLimit, uint32_t frames);
     bool hasRoomFor(const ui::MyResInfo& info) const;
 
     std::map<int32_t, std::string> sceneNames_;

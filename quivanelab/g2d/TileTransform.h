@@ -25,6 +25,12 @@ enum TileTransform : int {
 /// "NONE", "R_90" to "R_270", "MIRROR", "MR_90" to "MR_270". Any other text is no transform.
 TileTransform stringToTrans(std::string_view text);
 
+/// Whether the transform swaps a tile's width and height.
+constexpr bool isQuarterTurn(int transform) {
+    return transform == kTransRotate90 || transform == kTransRotate270 || transform == kTransMirrorRotate90 ||
+           transform == kTransMirrorRotate270;
+}
+
 /// Multiplies the current matrix so that a quad of that size, drawn at the origin, appears transformed.
 void qvTransform(Graphics2D& graphics, float width, float height, int transform);
 

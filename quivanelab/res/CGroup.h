@@ -37,7 +37,6 @@ public:
 protected:
     explicit CGroup(int count);
 
-    int count() const { return count_; }
     /// Empty for a frame that does not exist.
     std::span<const int32_t> membersOf(int frame) const;
     /// Entry `k` of a frame, or -1.

@@ -10,13 +10,12 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 
 namespace qv_g2d {
 class ParticleAppearance;
 class ParticleAppearanceImage;
 class ParticleAppearanceSprite;
-class TAvatar;
+struct TAvatar;
 class TEffect;
 } // namespace qv_g2d
 
@@ -65,10 +64,10 @@ protected:
 
     const std::string& root() const { return root_; }
     /// The path of a file in the project's save folder.
-    std::string savedPath(std::string_view file) const;
+    std::string savedPath(const std::string& file) const;
 
 private:
-    std::string outputPath(std::string_view kind, const std::string& name, std::string_view stem) const;
+    std::string outputPath(const std::string& kind, const std::string& name, const std::string& stem) const;
     CellResource* resourceOf(const qv_g2d::ParticleAppearance& appearance);
     void bind(qv_g2d::ParticleAppearance* appearance, const std::string& effectPath);
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Checked look-ups, for indices and names that come from a file.
+// Checked look-ups, for indices, names and coordinates that come from a file.
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -10,6 +11,12 @@ namespace qv {
 /// The element at an index; null outside the list.
 template <typename List> auto elementAt(List& list, int64_t index) -> decltype(&list[0]) {
     return index >= 0 && index < std::ssize(list) ? &list[size_t(index)] : nullptr;
+}
+
+/// The same in a list of lists.
+template <typename Lists> auto* cellAt(Lists& lists, int64_t outer, int64_t inner) {
+    auto* list = elementAt(lists, outer);
+    return list ? elementAt(*list, inner) : nullptr;
 }
 
 /// What the smart pointer under a key points to; null if the table lacks the key.
@@ -33,6 +40,14 @@ auto findInAny(const Tables& tables, const Key& key) -> decltype(findIn(tables, 
             return found;
     }
     return nullptr;
+}
+
+/// No coordinate lies further out. Up to here a float holds every whole number.
+inline constexpr int kMaxCoordinate = 1 << 24;
+
+/// Any float, cut to a whole number that sums and differences cannot overflow with.
+inline int wholePixels(float coordinate) {
+    return int(std::fmax(float(-kMaxCoordinate), std::fmin(coordinate, float(kMaxCoordinate))));
 }
 
 } // namespace qv

@@ -52,10 +52,10 @@ public:
     engine::Ref<CMapMeta> createMapFromSet(const MapSet& set, ITiles* tiles) const;
 
 protected:
-    /// The most columns, rows or layers of a map or a terrain.
-    static constexpr int32_t kMaxGridSide = 65535;
-
     explicit OutputLoader(const std::string& path);
+
+    /// Whether a map or a terrain can have that many of each.
+    static bool isGridSize(int32_t columns, int32_t rows, int32_t layers);
 
     // A set replaces an earlier one of the same name.
     void add(std::unique_ptr<ImagesSet> set);

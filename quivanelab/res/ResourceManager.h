@@ -52,6 +52,10 @@ protected:
     /// Called just before a resource leaves the cache.
     virtual void onDestoryResource(CellResource*) {}
 
+    /// Fills an empty resource from the file, in the form that the end of the path says. Null on failure.
+    static std::unique_ptr<CellResource> load(std::unique_ptr<CellResource> resource, const std::string& path,
+                                              bool asyncHint, bool deferImages);
+
     /// Whether the calling thread is running a background load, and so must leave textures alone.
     static bool isLoadingInBackground();
 

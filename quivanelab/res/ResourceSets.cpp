@@ -15,11 +15,6 @@ template <typename... Lists> void resizeAll(size_t size, Lists&... lists) {
     (lists.resize(size), ...);
 }
 
-template <typename Rows> auto* cellAt(Rows& rows, int outer, int inner) {
-    auto* row = elementAt(rows, outer);
-    return row ? elementAt(*row, inner) : nullptr;
-}
-
 template <typename Value>
 Value partValue(const SpriteSet& set, const std::vector<Value>& values, int animation, int frame, int part) {
     const int32_t* partFrame = cellAt(set.animateFrames, animation, frame);

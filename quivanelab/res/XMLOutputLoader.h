@@ -5,6 +5,8 @@
 
 #include "quivanelab/res/OutputLoader.h"
 
+#include <string_view>
+
 namespace qv {
 
 class XMLNode;
@@ -24,13 +26,13 @@ private:
     std::unique_ptr<MapSet> readMapSet(const XMLNode& node);
     std::unique_ptr<SpriteSet> readSpriteSet(const XMLNode& node);
     std::unique_ptr<WorldSet> readWorldSet(const XMLNode& node);
-    void readFrame(const XMLNode& node, SpriteSet::IndexLists& frames);
+    void readFrames(const XMLNode& sprite, std::string_view name, SpriteSet::IndexLists& frames);
     void readAnimations(const XMLNode& node, SpriteSet& set);
 
     // An impossible count marks the file as malformed, and is then taken as 0.
     size_t claimCount(int32_t count);
-    size_t claimCount(const XMLNode& node, const char* attribute);
-    bool claimGrid(int32_t columns, int32_t rows, int32_t layers = 1);
+    bool claimGrid(int32_t columns, int32_t rows, int32_t layers);
+    bool claim(bool possible, int64_t elements);
 
     int64_t elementsLeft_ = kMaxElements;
     bool malformed_ = false;

@@ -1,0 +1,34 @@
+#pragma once
+
+// The definition of a particle effect, read from the content editor's XML (docs/formats.md). Every system
+// that plays it holds a reference.
+
+#include "engine/base/Ref.h"
+#include "quivanelab/fx/ParticleLayer.h"
+
+#include <string>
+#include <vector>
+
+namespace qv_g2d {
+
+class TEffect : public engine::Object {
+public:
+    /// Null when the file cannot be parsed or a layer is unreadable.
+    static engine::Ref<TEffect> createFromFile(const std::string& path);
+
+    /// A document without an effect gives an empty one.
+    bool initWithXML(const qv::XMLNode& root);
+
+    int32_t id() const { return id_; }
+    const std::string& name() const { return name_; }
+    const std::vector<ParticleLayer>& layers() const { return layers_; }
+    const qv::Rectangle2D& boundingBox() const { return boundingBox_; }
+
+private:
+    int32_t id_ = 0;
+    std::string name_;
+    std::vector<ParticleLayer> layers_;
+    qv::Rectangle2D boundingBox_;
+};
+
+} // namespace qv_g2d

@@ -1,0 +1,85 @@
+#include "quivanelab/res/DirTiles.h"
+
+#include "quivanelab/res/Lookup.h"
+#include "quivanelab/tex/PowerOfTwo.h"
+#include "quivanelab/tex/QVTexture2D.h"
+
+namespace qv {
+
+namespace {
+
+constexpr uint32_t kMaxBlocksPerSide = std::numeric_limits<uint8_t>::max();
+
+std::unique_ptr<QVTexture2D> makeTexture(const ImagesSet& set) {
+    engine::PixelFormat format = engine::kDefaultAlphaPixelFormat;
+    if (set.imageInfo.starts_with("png24"))
+        format = engine::PixelFormat::RGBA8888;
+    else if (set.imageInfo.starts_with("png8"))
+        format = engine::PixelFormat::RGBA4444;
+    return std::make_unique<QVTexture2D>(format);
+}
+
+uint32_t blocksAlong(int32_t side, int32_t blockSize) {
+    return blockSize > 0 ? std::max(qvNextPOT(uint32_t(side)) / uint32_t(blockSize), 1U) : 1;
+}
+
+bool isSplittable(int32_t side, int32_t blockSize) {
+    return side >= 0 && side <= kMaxCoordinate && blocksAlong(side, blockSize) <= kMaxBlocksPerSide;
+}
+
+} // namespace
+
+DirTilesGroup::DirTilesGroup(const ImagesSet& set, const std::string& dir, std::string tilesName)
+    : DirTiles(set, dir, std::move(tilesName)) {}
+
+void DirTilesGroup::readPictures() {
+    auto texture = makeTexture(set_);
+    if (texture->initWithImageFile(stem_ + "." + set_.ext))
+        setImageSize(int(texture->getPow2W()), int(texture->getPow2H()));
+    setTexture(std::move(texture));
+}
+
+bool DirTilesSplitGroup::canHold(const ImagesSet& set) {
+    return isSplittable(set.allWidth, set.totalSplit) && isSplittable(set.allHeight, set.totalSplit);
+}
+
+DirTilesSplitGroup::DirTilesSplitGroup(const ImagesSet& set, const std::string& dir, std::string tilesName)
+    : DirTiles(set, dir, std::move(tilesName)) {
+    setImageSize(int(qvNextPOT(uint32_t(set.allWidth))), int(qvNextPOT(uint32_t(set.allHeight))));
+    setBlocks(uint8_t(blocksAlong(set.allWidth, set.totalSplit)),
+              uint8_t(blocksAlong(set.allHeight, set.totalSplit)), set.totalSplit);
+}
+
+void DirTilesSplitGroup::readPictures() {
+    for (int column = 0; column < getColumns(); ++column) {
+        for (int row = 0; row < getRows(); ++row) {
+            auto texture = makeTexture(set_);
+            const std::string piece = "_" + std::to_string(column) + "_" + std::to_string(row);
+            if (texture->initWithImageFile(stem_ + piece + "." + set_.ext))
+                setBlock(column, row, std::move(texture));
+        }
+    }
+}
+
+DirTilesClips::DirTilesClips(const ImagesSet& set, const std::string& dir, std::string tilesName)
+    : DirTiles(set, dir, std::move(tilesName)) {}
+
+void DirTilesClips::readPictures() {
+    int imageWidth = 1;
+    int imageHeight = 1;
+    for (int index = 0; index < getCount(); ++index) {
+        if (!isActive(index))
+            continue;
+        // One that fails keeps its slot, and is tried again by the next reload.
+        auto texture = makeTexture(set_);
+        texture->initWithImageFile(stem_ + "/" + std::to_string(index) + "." + set_.ext);
+        setTileTexture(index, std::move(texture));
+
+        const Rectangle2D clip = getClipRect(index);
+        imageWidth = std::max(imageWidth, wholePixels(clip.x + clip.width));
+        imageHeight = std::max(imageHeight, wholePixels(clip.y + clip.height));
+    }
+    setImageSize(imageWidth, imageHeight);
+}
+
+} // namespace qv
