@@ -14,7 +14,7 @@ constexpr float kMarkupFontSize = 16;
 
 // The writable root holds the player's own files, which are no pictures for others to name.
 bool isContentPath(const std::string& path) {
-    return getPriFix(path) != "save://" && staysInsideRoot(getSubFix(path));
+    return getPriFix(path) != kSaveScheme && staysInsideRoot(getSubFix(path));
 }
 
 std::string boundedAttribute(const XMLNode& element, std::string_view name) {

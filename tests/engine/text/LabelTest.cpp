@@ -1,0 +1,94 @@
+#include "engine/sprite/ColorLayer.h"
+#include "engine/text/LabelAtlas.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using test::IsColor;
+
+class Label : public test::EngineTest {
+protected:
+    /// Puts the node's top left at a point of the view.
+    template <class T> T* showAt(T* node, Point point) {
+        node->setAnchorPoint({0, 1});
+        node->setPosition(director().convertToGL(point));
+        return show(node);
+    }
+
+    /// The greatest value of each channel in the next frame, as 0xRRGGBB.
+    uint32_t brightest() {
+        runFrame();
+        const Image frame = screenshot();
+        const auto bytes = frame.getData();
+        uint8_t peak[3] = {};
+        for (size_t i = 0; i < bytes.size(); i += Image::kBytesPerPixel) {
+            for (size_t channel = 0; channel < 3; ++channel)
+                peak[channel] = std::max(peak[channel], bytes[i + channel]);
+        }
+        return Color3{peak[0], peak[1], peak[2]}.rgb();
+    }
+};
+
+TEST_F(Label, HasItsSizeAsSoonAsItsTextIsSet) {
+    auto* label = show(LabelTTF::create("", "Thonburi", 20));
+    EXPECT_EQ(label->getContentSize(), Size());
+    EXPECT_EQ(brightest(), 0U);
+    label->setString("word");
+    const Size word = label->getContentSize();
+    label->setString("word word");
+    EXPECT_GT(label->getContentSize().width, 2 * word.width);
+    label->setDimensions({word.width + 2, 0});
+    EXPECT_GT(label->getContentSize().height, 1.5f * word.height);
+}
+
+TEST_F(Label, AnOutlinedOneRecoloursOnlyItsTextAndFadesWithoutRendering) {
+    auto* label = showAt(LabelTTF::labelWithStringCBG("H", "song", 60, 24, 0xFFFFFF, 0x0000FF), {10, 10});
+    label->setColor({255, 0, 0});
+    EXPECT_THAT(brightest(), IsColor(0xFF00FF));
+    const Ref<Texture2D> texture = label->getTexture();
+    label->setOpacity(128);
+    EXPECT_THAT(brightest(), IsColor(0x800080));
+    EXPECT_EQ(label->getTexture(), texture);
+}
+
+TEST_F(Label, AnAtlasLabelCutsItsGlyphsRowByRow) {
+    Image glyphs;
+    glyphs.initWithSize(8, 12);
+    glyphs.setPixels(0xFF0000FF, 0, 0, 4, 6);
+    glyphs.setPixels(0x00FF00FF, 4, 0, 4, 6);
+    glyphs.setPixels(0x0000FFFF, 0, 6, 4, 6);
+    host.writeAsset("digits.png", glyphs.encodePng());
+    EXPECT_EQ(LabelAtlas::create("1", "missing.png", 4, 6, '0'), nullptr);
+
+    auto* label = showAt(LabelAtlas::create("", "digits.png", 4, 6, '0'), {0, 0});
+    label->setString("2 091");
+    runFrame();
+    EXPECT_EQ(label->getContentSize(), Size(20, 6));
+    const uint32_t expected[] = {0x0000FF, 0, 0xFF0000, 0, 0x00FF00};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_THAT(colorAt({4 * i + 2, 3}), IsColor(expected[i])) << "character " << i;
+}
+
+TEST_F(Label, FourScriptsComeBackAfterALostContext) {
+    show(ColorLayer::create(Color4::fromArgb(0xFF5A7850)));
+    float y = 10;
+    for (const char* text :
+         {"Level 12 Swordsman", "十二级剑客的背包", "นักดาบผู้ยิ่งใหญ่ น้ำ", "Kiếm sĩ cấp mười hai"}) {
+        showAt(LabelTTF::create(text, "Arial", 18), {10, y})->setUnderLine({255, 255, 0});
+        showAt(LabelTTF::labelWithStringCBG(text, "song", 12, 8, 0xFFFFFF, 0), {220, y});
+        showAt(LabelTTF::labelWithStringCBG(text, "fonts/123.ttf", 18, 8, 0x33FFFF, 0), {380, y});
+        showAt(LabelTTF::create(text, {100, 70}, TextAlignment::Right, "Thonburi", 18), {620, y});
+        y += 80;
+    }
+    runFrame();
+    saveScreenshot("labels");
+    const Image before = screenshot();
+    loseContext();
+    EXPECT_EQ(screenshot(), before);
+}
+
+} // namespace
+} // namespace engine

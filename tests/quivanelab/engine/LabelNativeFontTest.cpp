@@ -1,0 +1,118 @@
+#include "quivanelab/engine/LabelNativeFont.h"
+
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
+#include "quivanelab/core/StringConvert.h"
+#include "quivanelab/engine/NativeFont.h"
+#include "quivanelab/engine/NativeFontCache.h"
+#include "quivanelab/engine/NativeFontManager.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace qv {
+namespace {
+
+using engine::Sprite;
+
+class NativeFontLabel : public test::FrameworkTest {
+protected:
+    ~NativeFontLabel() override { NativeFontManager::sharedNativeFontManager()->removeAllFontCaches(); }
+
+    static std::string distinctCharacters(char32_t count) {
+        std::u32string text;
+        for (char32_t i = 0; i < count; ++i)
+            text += char32_t(U'一' + i);
+        return StringConvert::wsToUTF8(text);
+    }
+
+    /// How many glyphs each line shows, from the top.
+    static std::vector<int> lineLengths(const LabelNativeFont& label) {
+        std::map<float, int, std::greater<>> lines;
+        for (const engine::Node* glyph : label.getChildren()) {
+            if (glyph->isVisible() && glyph->getZOrder() == 0)
+                ++lines[glyph->getPositionY()];
+        }
+        std::vector<int> lengths;
+        for (const auto& [y, length] : lines)
+            lengths.push_back(length);
+        return lengths;
+    }
+};
+
+TEST_F(NativeFontLabel, TheAtlasPacksRowsAndStartsOverLargerWhenFull) {
+    auto* atlas = NativeFontCache::create("song", 30, false, {64, 128});
+    const auto rowPitch = float(atlas->getDefaultHeight() + 2);
+    int rebuilds = 0;
+    atlas->rebuildEvent += [&](NativeFontCache*) { ++rebuilds; };
+    const auto save = [&](char32_t code, int width) {
+        Glyph glyph;
+        glyph.bitmap.initWithSize(width, 5);
+        return atlas->saveGlyph(code, glyph);
+    };
+    EXPECT_EQ(save(1, 20)->rect, engine::Rect(0, 0, 20, 5));
+    EXPECT_EQ(save(2, 42)->rect, engine::Rect(21, 0, 42, 5));
+    EXPECT_EQ(save(3, 1)->rect, engine::Rect(0, rowPitch, 1, 5));
+    EXPECT_EQ(atlas->getGlyph(U'a', true), nullptr);
+
+    for (char32_t code = 4; save(code, 63); ++code)
+        ASSERT_LT(code, 8U);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(atlas->getTexture()->getPixelsWide(), 128);
+    EXPECT_EQ(atlas->getGlyph(1, true), nullptr);
+}
+
+TEST_F(NativeFontLabel, LooksTheSameAfterItsAtlasGrowsOrTheContextIsLost) {
+    auto* label =
+        show(LabelNativeFont::create("Hello, 世界\nand more", "song", 25, -1, engine::TextAlignment::Right));
+    label->setPosition({200, 200});
+    label->setColorCBG(0xFFFF00, 0xFF0000);
+    label->setUnderLine({0, 255, 0});
+    label->updateLabel();
+    runFrame();
+    const engine::Image before = screenshot();
+    saveScreenshot("native-font-label");
+
+    auto* other = LabelNativeFont::create(distinctCharacters(100), "song", 24);
+    EXPECT_EQ(other->getTexture(), label->getTexture());
+    EXPECT_GT(label->getTexture()->getPixelsWide(), 128);
+    runFrame();
+    EXPECT_EQ(screenshot(), before);
+    loseContext();
+    EXPECT_EQ(screenshot(), before);
+}
+
+TEST_F(NativeFontLabel, GivesUpOnMoreGlyphsThanTheLargestAtlasHolds) {
+    auto* label = LabelNativeFont::create(distinctCharacters(60), "song", 200);
+    EXPECT_EQ(label->getTexture()->getPixelsWide(), 1024);
+    EXPECT_LT(label->getChildrenCount(), 60);
+}
+
+TEST_F(NativeFontLabel, WrapsAtWordsOrAnywhereWithOrWithoutAnOutline) {
+    for (const bool outlined : {false, true}) {
+        auto* label = LabelNativeFont::create("00000", "song", 16);
+        if (outlined)
+            label->setColorCBG(0xFFFFFF, 0);
+        label->setWidth(label->getContentSize().width);
+        label->setString("00 0000\n0000000");
+        EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2, 4, 7));
+        label->setLineBreakWithoutSpace(true);
+        EXPECT_THAT(lineLengths(*label), testing::ElementsAre(5, 2, 5, 2));
+        label->setWidth(1);
+        EXPECT_EQ(lineLengths(*label).size(), 13U);
+    }
+}
+
+TEST_F(NativeFontLabel, AnOutlineIsFourCopiesBehindEachGlyph) {
+    auto* label = LabelNativeFont::create("ab", "song", 16);
+    label->setColorCBG(0xFF0000, 0x0000FF);
+    label->setString("a");
+    const engine::Point offsets[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (int tag = 0; tag < 5; ++tag) {
+        const auto* sprite = label->getChildByTag<Sprite>(tag);
+        EXPECT_EQ(sprite->getPosition() - label->getChildByTag(0)->getPosition(), offsets[tag]);
+        EXPECT_EQ(sprite->getZOrder(), tag == 0 ? 0 : -1);
+        EXPECT_EQ(sprite->getColor().rgb(), tag == 0 ? 0xFF0000U : 0x0000FFU);
+    }
+}
+
+} // namespace
+} // namespace qv

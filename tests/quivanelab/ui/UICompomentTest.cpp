@@ -1,0 +1,218 @@
+#include "quivanelab/ui/UICompoment.h"
+
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/g2d/IImage.h"
+#include "quivanelab/ui/UILayerRectManager.h"
+#include "tests/quivanelab/ui/StageFixture.h"
+
+namespace qv {
+namespace {
+
+using test::IsColor;
+
+// Writes down every call-back that it gets.
+class Probe : public UICompoment {
+public:
+    using UICompoment::UICompoment;
+
+    std::string heard() { return std::exchange(calls_, {}); }
+
+    bool testCacheTouchEnded(const TouchEvent& event) override {
+        return !endsInsideOnly || testCacheTouch(event);
+    }
+    void onTouchBegan(const TouchEvent*) override { note("began"); }
+    void onTouchMoved(const TouchEvent*) override { note("moved"); }
+    void onTouchEnded(const TouchEvent*) override { note("ended"); }
+    void onTouchCancelled(const TouchEvent*) override { note("cancelled"); }
+    void onFocused() override { note("focused"); }
+    void onLostFocus() override { note("blurred"); }
+    void onStartDragDrop() override { note("lifted"); }
+    void onStopDragDrop(UICompoment* target) override { note(target ? "dropped" : "lost"); }
+    void onAcceptDragDrop(UICompoment*) override { note("accepted"); }
+
+    bool endsInsideOnly = false;
+
+private:
+    void note(const std::string& call) { calls_ += calls_.empty() ? call : " " + call; }
+
+    std::string calls_;
+};
+
+struct Listener final : ITouchListener, IDragDropListener {
+    void onTouchBegan(UICompoment* component, const TouchEvent*) override {
+        if (began)
+            began(component);
+    }
+    void onTouchMoved(UICompoment*, const TouchEvent*) override {}
+    void onTouchEnded(UICompoment*, const TouchEvent*) override { ++ends; }
+    void onStartDragDrop(UICompoment*) override {}
+    void onStopDragDrop(UICompoment* target, UICompoment* source) override {
+        drops.emplace_back(target, source);
+    }
+
+    std::function<void(UICompoment*)> began;
+    int ends = 0;
+    std::vector<std::pair<UICompoment*, UICompoment*>> drops;
+};
+
+class Component : public test::StageFixture {
+protected:
+    Listener listener;
+};
+
+TEST_F(Component, TakesATouchOnlyWhereItIsEnabledAndNotClippedAway) {
+    auto* window = add({100, 100, 100, 100});
+    auto* probe = add<Probe>({50, 50, 100, 100}, window);
+    const auto takes = [&](engine::Point point) {
+        tap(point);
+        return probe->heard().starts_with("began");
+    };
+    EXPECT_TRUE(takes({250, 250})) << "the edge counts";
+    EXPECT_FALSE(takes({251, 250}));
+
+    window->setClipBounds(true);
+    EXPECT_FALSE(takes({220, 220}));
+    EXPECT_TRUE(takes({160, 170}));
+    EXPECT_EQ(probe->getTouchBeginPoint(), Point2D(10, 20));
+
+    window->setEnable(false);
+    EXPECT_TRUE(takes({160, 170}));
+    window->setEnableChildren(false);
+    EXPECT_FALSE(takes({160, 170}));
+}
+
+TEST_F(Component, FocusFollowsTapsAndASecondTapClearsIt) {
+    auto* left = add<Probe>({0, 0, 50, 50});
+    auto* right = add<Probe>({100, 0, 50, 50});
+    tap({10, 10});
+    tap({110, 10});
+    tap({110, 10});
+    EXPECT_EQ(left->heard(), "began focused ended blurred");
+    EXPECT_EQ(right->heard(), "began focused ended began blurred ended");
+    EXPECT_EQ(stage->getFocuse(), nullptr);
+}
+
+TEST_F(Component, ARefusedReleaseIsCancelledAndReachesNoListener) {
+    auto* probe = add<Probe>({0, 0, 50, 50});
+    probe->endsInsideOnly = true;
+    probe->addTouchListener(&listener);
+    drag({10, 10}, {200, 10}, 1);
+    EXPECT_EQ(probe->heard(), "began focused moved cancelled");
+    EXPECT_EQ(listener.ends, 0);
+    EXPECT_EQ(director().getLatestTouchUpNode(), nullptr);
+}
+
+TEST_F(Component, AListenerMayDestroyTheComponentThatCallsIt) {
+    add({0, 0, 50, 50})->addTouchListener(&listener);
+    runFrame();
+    listener.began = [](UICompoment* component) { component->removeFromParent(); };
+    tap({10, 10});
+    EXPECT_EQ(stage->getFocuse(), nullptr);
+    EXPECT_EQ(listener.ends, 0);
+}
+
+TEST_F(Component, DraggingKeepsTheGrabbedPointUnderTheFinger) {
+    auto* component = add({100, 100, 50, 50});
+    component->setEnableDragging(true);
+    drag({110, 120}, {310, 220});
+    EXPECT_EQ(component->getPosition(), engine::Point(300, 200));
+}
+
+TEST_F(Component, ADragStartsAtSixteenPointsAndDropsOnTheTopmostTarget) {
+    auto* below = add<Probe>({200, 0, 100, 100});
+    auto* above = add<Probe>({200, 0, 100, 100});
+    auto* source = add<Probe>({0, 0, 40, 40});
+    below->setEnableAcceptDragDrop(true);
+    above->setEnableAcceptDragDrop(true);
+    source->setEnableDragDrop(true);
+    paint(source, COLOR_RED);
+    stage->addDragDropListener(&listener);
+
+    touchDown({10, 10});
+    touchMove({25, 10});
+    EXPECT_EQ(source->heard(), "began focused moved");
+    touchMove({26, 10});
+    touchMove({250, 50});
+    runFrame();
+    EXPECT_THAT(colorAt({285, 85}), IsColor(0xFF0000)) << "the enlarged image is at the finger";
+    touchUp({250, 50});
+
+    EXPECT_EQ(source->heard(), "lifted dropped");
+    EXPECT_EQ(above->heard(), "accepted");
+    EXPECT_EQ(below->heard(), "");
+    EXPECT_THAT(listener.drops, testing::ElementsAre(testing::Pair(above, source)));
+}
+
+TEST_F(Component, ALongTapLiftsItAndItsDeathEndsTheDragSilently) {
+    auto* source = add<Probe>({0, 0, 40, 40});
+    source->setEnableDragDrop(true, 0, true);
+    stage->addDragDropListener(&listener);
+    touchDown({10, 10});
+    runFrame(1.4);
+    EXPECT_EQ(stage->getDraggedObject(), nullptr);
+    runFrame(0.2);
+    EXPECT_EQ(stage->getDraggedObject(), source);
+
+    source->removeFromParent();
+    runFrame();
+    touchUp({10, 10});
+    EXPECT_EQ(stage->getDraggedObject(), nullptr);
+    EXPECT_TRUE(listener.drops.empty());
+}
+
+TEST_F(Component, ClipsNestAndComeBackAfterAnInnerClipOrStage) {
+    auto* outer = add({100, 100, 100, 100});
+    outer->setClipBounds(true);
+    auto* inner = add({50, 50, 100, 100}, outer);
+    inner->setClipBounds(true);
+    paint(add({-200, -200, 600, 600}, inner), COLOR_RED);
+    outer->addChild(engine::create<UIStage>());
+    paint(add({-50, 0, 300, 10}, outer), COLOR_GREEN);
+
+    const auto expectClipped = [&](const char* where) {
+        runFrame();
+        const std::pair<engine::Point, uint32_t> samples[] = {
+            {{150, 150}, 0xFF0000}, {{199, 199}, 0xFF0000}, {{149, 160}, 0}, {{200, 160}, 0},
+            {{160, 200}, 0},        {{100, 105}, 0x00FF00}, {{99, 105}, 0},  {{200, 105}, 0},
+        };
+        for (const auto& [point, color] : samples)
+            EXPECT_THAT(colorAt(point), IsColor(color)) << where << " at " << point.x << "," << point.y;
+    };
+    expectClipped("on a stage");
+
+    auto* plain = show(engine::Node::create());
+    plain->setScaleY(-1);
+    plain->setPosition(stage->getPosition());
+    plain->addChild(outer);
+    expectClipped("without a stage");
+}
+
+TEST_F(Component, AlphaMultipliesDownTheTreeAndReachesSpritesOnRequest) {
+    writePicture("white.png", 8, 8, 0xFFFFFFFF);
+    auto* parent = add({0, 0, 100, 100});
+    auto* child = add({0, 0, 50, 50}, parent);
+    child->setLayerRect(
+        UILayerRect::createWithImage(IImage::createFromFile("res://white.png"), UILayerStyle::Back4, 0));
+    auto* sprite = engine::Sprite::create();
+    parent->addChild(sprite);
+    parent->setSupportNativeAlpha(true);
+    parent->setAlpha(0.5f);
+    child->setAlpha(0.5f);
+    runFrame();
+    EXPECT_THAT(colorAt({20, 20}), IsColor(0x404040));
+    EXPECT_EQ(sprite->getOpacity(), 127);
+}
+
+TEST_F(Component, StartsWithItsOwnCopyOfTheDefaultBackground) {
+    EXPECT_EQ(add({0, 0, 1, 1})->getLayerRect(), nullptr);
+    UILayerRectManager manager;
+    manager.addRect("default", std::make_unique<UILayerRect>());
+    add({0, 0, 100, 40});
+    manager.destoryAll();
+    runFrame();
+    EXPECT_THAT(colorAt({1, 1}), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt({2, 2}), IsColor(0x808080));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,181 @@
+#include "quivanelab/ui/text/TextLayer.h"
+
+#include "quivanelab/ui/text/SimpleTextBox.h"
+#include "quivanelab/ui/text/TextLayerLine.h"
+#include "tests/quivanelab/ui/StageFixture.h"
+
+namespace qv {
+namespace {
+
+using test::IsColor;
+
+class LinkBox : public SimpleTextBox {
+public:
+    using SimpleTextBox::SimpleTextBox;
+
+    void onTextClicked(const TouchEvent*, const TextLayerClickInfo& info) override {
+        links.push_back(info.attribute.link);
+    }
+
+    std::vector<std::string> links;
+};
+
+class TextLayout : public test::StageFixture {
+protected:
+    TextLayout() {
+        writePicture("block.png", 10, 10, 0xFFFFFFFF);
+        writePicture("tall.png", 10, 20, 0x0000FFFF);
+    }
+
+    /// Every character is a white square of ten pixels, so that no font decides the layout.
+    static AttributedString blocks(std::u32string_view text) {
+        AttributedString result;
+        for (const char32_t c : text)
+            result.append({&c, 1}, {COLOR_WHITE, 10, "", c == U'\n' ? "" : "res://block.png"});
+        return result;
+    }
+
+    static std::string linesOf(const TextLayer& layer) {
+        const std::string text = layer.getText().toString();
+        std::string lines;
+        for (uint16_t i = 0; const TextLayerLine* line = layer.getLine(i); ++i)
+            lines +=
+                text.substr(size_t(line->getFirst()), size_t(line->getLast() - line->getFirst() + 1)) + "|";
+        return lines;
+    }
+};
+
+TEST_F(TextLayout, BreaksBetweenWordsAndAnywhereInOtherScripts) {
+    const std::tuple<float, std::u32string, std::string> cases[] = {
+        {50, U"1234567", "12345|67|"},
+        {80, U"one, three", "one,| three|"},
+        {130, U"abcdefghijklmno", "abc|defghijklmno|"},
+        {5, U"12", "1|2|"},
+        {0, U"no wrapping\nhere", "no wrapping\n|here|"},
+        {50, U"a\n\n", "a\n|\n|"},
+        {50, U"full\nword", "full\n|word|"},
+        {50, U"", ""},
+    };
+    for (const auto& [width, text, lines] : cases) {
+        TextLayer layer(width, TextAnchor::Left);
+        layer.setString(blocks(text));
+        EXPECT_EQ(linesOf(layer), lines);
+    }
+}
+
+TEST_F(TextLayout, SettingsAndEditsLayTheTextOutAgain) {
+    TextLayer layer(30, TextAnchor::Left);
+    layer.setLineSpace(4);
+    EXPECT_EQ(layer.getHeight(), 0);
+    layer.append(blocks(U"1234\n567"));
+    EXPECT_EQ(layer.getHeight(), 38);
+    layer.removeLine(0);
+    layer.removeLine(9);
+    EXPECT_EQ(linesOf(layer), "4\n|567|");
+    layer.setEnableMultiline(false);
+    EXPECT_EQ(linesOf(layer), "4\n567|");
+    EXPECT_EQ(layer.getContentWidth(), 40);
+}
+
+TEST_F(TextLayout, FindsGlyphsWhereACentredLineDrawsThem) {
+    auto* box = add<SimpleTextBox>({0, 0, 200, 100});
+    TextLayer& layer = *box->getTextLayer();
+    layer.setAnchor(TextAnchor::Center);
+    layer.setLineSpace(6);
+    box->initWithXMLText(
+        R"(<f img="res://block.png">a<f img="res://tall.png">b</f><f img="gone.png">c</f></f>)");
+    box->appendText(blocks(U"\nd"));
+    runFrame();
+    EXPECT_EQ(layer.getCharRect(1), Rectangle2D(100, 0, 10, 20));
+    EXPECT_EQ(layer.getCharRect(3), Rectangle2D(0, 20, 1, 20));
+    EXPECT_EQ(layer.getCharRect(5), Rectangle2D(0, 0, 0, 0));
+
+    const std::tuple<engine::Point, char32_t, uint32_t> samples[] = {
+        {{95, 15}, U'a', 0xFFFFFF},  {{105, 5}, U'b', 0x0000FF},
+        {{100, 30}, U'd', 0xFFFFFF}, {{95, 5}, 0, 0},
+        {{100, 23}, 0, 0},           {{5, 15}, 0, 0},
+    };
+    for (const auto& [point, character, color] : samples) {
+        TextLayerClickInfo info;
+        EXPECT_EQ(layer.click(point.x, point.y, info), character != 0);
+        EXPECT_EQ(info.character, character);
+        EXPECT_THAT(colorAt(point), IsColor(color));
+    }
+}
+
+TEST_F(TextLayout, FadesWithItsComponentAndSurvivesALostContext) {
+    auto* box = add<SimpleTextBox>({0, 0, 100, 100});
+    box->appendText(blocks(U"x"));
+    box->setAlpha(0.25f);
+    runFrame();
+    EXPECT_THAT(colorAt({5, 5}), IsColor(0x404040));
+    loseContext();
+    EXPECT_THAT(colorAt({5, 5}), IsColor(0x404040));
+}
+
+TEST_F(TextLayout, AMarkIsDrawnOnceWithItsLetterHoweverItWasTyped) {
+    const TextAttribute style(COLOR_WHITE, 30, "song");
+    auto* box = add<SimpleTextBox>({0, 0, 200, 100});
+    const auto picture = [&] {
+        runFrame();
+        return screenshot();
+    };
+    const auto pictureOf = [&](std::u32string_view text) {
+        box->getTextLayer()->setString({text, style});
+        return picture();
+    };
+    const engine::Image withMarks = pictureOf(U"\u0E19\u0E49\u0E33");
+    EXPECT_EQ(box->getTextLayer()->getCharRect(2).width, 0);
+    const engine::Image bare = pictureOf(U"\u0E19");
+    EXPECT_NE(bare, withMarks);
+
+    box->getTextLayer()->append(U'\u0E49');
+    box->getTextLayer()->append(U'\u0E33');
+    EXPECT_EQ(picture(), withMarks);
+    box->deleteText(1, 2);
+    EXPECT_EQ(picture(), bare);
+}
+
+TEST_F(TextLayout, ABoxScrollsAndReportsTheLinkUnderTheFinger) {
+    auto* box = add<LinkBox>({100, 100, 20, 20});
+    ASSERT_TRUE(
+        box->initWithXMLText(R"(<r img="res://block.png">12<l link="a">34</l><l link="b">5</l></r>)"));
+    tap({105, 115});
+    EXPECT_EQ(box->setViewPosY(99), -10);
+    tap({105, 115});
+    tap({116, 116});
+    drag({116, 112}, {116, 122});
+    tap({105, 115});
+    EXPECT_THAT(box->links, testing::ElementsAre("a", "b", "a"));
+
+    EXPECT_FALSE(box->initWithXMLText("not markup"));
+    EXPECT_EQ(box->displayedText(), "");
+    EXPECT_EQ(box->setViewPosY(99), 0);
+}
+
+TEST_F(TextLayout, WrapsFourScriptsInsideTheirBoxes) {
+    const std::string paragraphs[] = {
+        "The quick brown fox jumps over the lazy dog, and then well-nigh everyone goes home to supper.",
+        "勇士们穿过森林，来到古老的城门前。守卫点亮了火把，欢迎远方的客人进城休息。",
+        "นักผจญภัยเดินผ่านป่าใหญ่มาถึงประตูเมืองเก่า ผู้เฝ้าประตูจุดคบเพลิงและให้น้ำดื่มแก่ทุกคน",
+        "Những người lữ khách băng qua khu rừng để đến cổng thành cổ. Vie\u0323t ti\u0301nh ba\u0300n.",
+    };
+    float x = 10;
+    for (const std::string& paragraph : paragraphs) {
+        for (const int outline : {0, 1}) {
+            auto* box = add<SimpleTextBox>({x, 10 + 235 * outline, 185, 225});
+            paint(box, outline ? Color(0.7f, 0.6f, 0.4f, 1) : COLOR_DARK_GRAY);
+            box->getTextLayer()->setBorder(outline, COLOR_BLACK);
+            box->initWithXMLText("<r><br size='20' color='ffffd040'>Title</br><f>" + paragraph + "</f></r>");
+            box->appendText({U"\nunderlined", {COLOR_CYAN, 12, "song", "", "", "", true}});
+            EXPECT_GT(box->getTextLayer()->getLineCount(), 4);
+            EXPECT_LE(box->getTextLayer()->getContentWidth(), 185);
+        }
+        x += 198;
+    }
+    runFrame();
+    saveScreenshot("rich-text");
+}
+
+} // namespace
+} // namespace qv
