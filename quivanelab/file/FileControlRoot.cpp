@@ -77,7 +77,9 @@ bool makeDirectory(const std::string& fullPath) {
 
 /// Calls `create` for each prefix of the path that ends before a "/" at or after `from`, until one fails.
 template <class Create> bool createPrefixes(const std::string& path, size_t from, Create create) {
-    for (size_t slash = path.find('/', from); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    for (size_t slash = from; slash < path.size(); ++slash) {
+        if (path[slash] != '/')
+            continue;
         const std::string prefix = path.substr(0, slash);
         engine::log("Substr : %s", prefix.c_str());
         if (!prefix.empty() && !create(prefix))

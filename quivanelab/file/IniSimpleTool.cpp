@@ -4,6 +4,8 @@
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/file/LoadData.h"
 
+// Compiled here: Debian's prebuilt SimpleIni would bring ICU along for wide strings, which we do not use.
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 

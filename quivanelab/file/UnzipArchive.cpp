@@ -4,6 +4,7 @@
 #include "quivanelab/file/ExtractedFile.h"
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/file/SafePath.h"
+#include "quivanelab/file/ZipCipher.h"
 
 #include <minizip/unzip.h>
 
@@ -14,25 +15,86 @@ namespace qv {
 namespace {
 
 constexpr int kMatchCase = 1;
-constexpr uLong kEncryptedFlag = 1;
+/// The entry's checksum follows its data instead of preceding it.
+constexpr uLong kStreamedFlag = 8;
+constexpr size_t kEncryptedInputBytes = 16 * 1024;
 
 std::atomic<uint32_t> chunkSize = UnzipArchive::kDefaultMaxBufSize;
 
-/// Passes exactly `size` bytes of the open entry to the sink.
-template <class Sink> bool readChunks(unzFile archive, uint32_t size, const Sink& sink) {
+/// Fills the buffer from the open entry.
+bool readExactly(unzFile archive, std::span<uint8_t> buffer) {
+    return unzReadCurrentFile(archive, buffer.data(), buffer.size()) == std::ssize(buffer);
+}
+
+/// Passes exactly `size` bytes from `read` to `sink`.
+template <class Read, class Sink> bool copyChunks(uint32_t size, const Read& read, const Sink& sink) {
     const FileData buffer = FileData::allocate(std::min(size, chunkSize.load()));
     if (!buffer)
         return false;
     for (uint32_t left = size; left > 0;) {
-        const uint32_t wanted = std::min(left, buffer.length);
-        if (unzReadCurrentFile(archive, buffer.data.get(), wanted) != static_cast<int>(wanted))
+        const std::span chunk(buffer.data.get(), std::min(left, buffer.length));
+        if (!read(chunk) || !sink(chunk))
             return false;
-        if (!sink(buffer.bytes().first(wanted)))
-            return false;
-        left -= wanted;
+        left -= static_cast<uint32_t>(chunk.size());
     }
     return true;
 }
+
+/// Decrypts, and unless it is stored also inflates, an entry that is open for raw reading.
+class EncryptedReader {
+public:
+    EncryptedReader(unzFile archive, const unz_file_info& info, std::string_view password)
+        : archive_(archive), info_(info), cipher_(password) {}
+    EncryptedReader(const EncryptedReader&) = delete;
+    EncryptedReader& operator=(const EncryptedReader&) = delete;
+    ~EncryptedReader() { inflateEnd(&inflater_); }
+
+    /// False for all but one in 256 wrong passwords; the checksum catches the rest.
+    bool start() {
+        const auto check =
+            static_cast<uint8_t>(info_.flag & kStreamedFlag ? info_.dosDate >> 8 : info_.crc >> 24);
+        ZipCipher::Header header;
+        return readStored(header) && header.back() == check && inflateInit2(&inflater_, -MAX_WBITS) == Z_OK;
+    }
+
+    bool read(std::span<uint8_t> buffer) {
+        if (!(info_.compression_method == Z_DEFLATED ? readDeflated(buffer) : readStored(buffer)))
+            return false;
+        checksum_ = crc32(checksum_, buffer.data(), buffer.size());
+        return true;
+    }
+
+    bool checksumMatches() const { return checksum_ == info_.crc; }
+
+private:
+    bool readStored(std::span<uint8_t> buffer) {
+        if (!readExactly(archive_, buffer))
+            return false;
+        cipher_.decrypt(buffer);
+        return true;
+    }
+
+    bool readDeflated(std::span<uint8_t> buffer) {
+        inflater_.next_out = buffer.data();
+        inflater_.avail_out = buffer.size();
+        for (int result = Z_OK; result == Z_OK && inflater_.avail_out > 0;) {
+            if (inflater_.avail_in == 0) {
+                inflater_.next_in = input_.data();
+                inflater_.avail_in = std::max(unzReadCurrentFile(archive_, input_.data(), input_.size()), 0);
+                cipher_.decrypt({input_.data(), inflater_.avail_in});
+            }
+            result = inflate(&inflater_, Z_NO_FLUSH);
+        }
+        return inflater_.avail_out == 0;
+    }
+
+    unzFile archive_;
+    unz_file_info info_;
+    ZipCipher cipher_;
+    z_stream inflater_{};
+    std::array<uint8_t, kEncryptedInputBytes> input_;
+    uLong checksum_ = 0;
+};
 
 } // namespace
 
@@ -40,7 +102,7 @@ struct UnzipArchive::Entry {
     std::string name;
     std::string comment;
     uint32_t size = 0;
-    bool encrypted = false;
+    unz_file_info info{};
 };
 
 UnzipArchive::UnzipArchive() {
@@ -84,15 +146,14 @@ void UnzipArchive::cleanCurZipInfo() {
 }
 
 bool UnzipArchive::readEntry(Entry& entry) {
-    unz_file_info info{};
+    unz_file_info& info = entry.info;
     if (unzGetCurrentFileInfo(archive_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
     entry.name.resize(info.size_filename);
     entry.comment.resize(info.size_file_comment);
     entry.size = static_cast<uint32_t>(info.uncompressed_size);
-    entry.encrypted = (info.flag & kEncryptedFlag) != 0;
     return entry.size == info.uncompressed_size &&
-           unzGetCurrentFileInfo(archive_, nullptr, entry.name.data(), entry.name.size(), nullptr, 0,
+           unzGetCurrentFileInfo(archive_, &info, entry.name.data(), entry.name.size(), nullptr, 0,
                                  entry.comment.data(), entry.comment.size()) == UNZ_OK;
 }
 
@@ -101,10 +162,18 @@ bool UnzipArchive::locate(const std::string& name, Entry& entry) {
 }
 
 bool UnzipArchive::inflateEntry(const Entry& entry, const ChunkSink& sink) {
-    if (unzOpenCurrentFilePassword(archive_, entry.encrypted ? password_.c_str() : nullptr) != UNZ_OK)
+    const bool encrypted = (entry.info.flag & ZipCipher::kEncryptedFlag) != 0;
+    if (unzOpenCurrentFile2(archive_, nullptr, nullptr, /*raw=*/encrypted) != UNZ_OK)
         return false;
-    const bool complete = readChunks(archive_, entry.size, sink);
-    // Closing compares the checksum, which is also what shows a wrong password.
+    bool complete = false;
+    if (encrypted) {
+        EncryptedReader reader(archive_, entry.info, password_);
+        const auto read = std::bind_front(&EncryptedReader::read, &reader);
+        complete = reader.start() && copyChunks(entry.size, read, sink) && reader.checksumMatches();
+    } else {
+        complete = copyChunks(entry.size, std::bind_front(readExactly, archive_), sink);
+    }
+    // Closing compares the checksum of an entry that is not encrypted.
     return unzCloseCurrentFile(archive_) == UNZ_OK && complete;
 }
 

@@ -1,12 +1,45 @@
 #include "quivanelab/file/ZipArchive.h"
 
 #include "quivanelab/file/FileControl.h"
+#include "quivanelab/file/ZipCipher.h"
 
 #include <minizip/zip.h>
 
+#include <algorithm>
+#include <random>
 #include <utility>
 
 namespace qv {
+namespace {
+
+// A zlib stream is the raw deflate data of a zip entry between a header and a checksum of its own.
+constexpr size_t kZlibHeaderBytes = 2;
+constexpr size_t kZlibTrailerBytes = 4;
+
+bool openRawEntry(zipFile archive, const std::string& name, uint16_t flags) {
+    const zip_fileinfo info{};
+    return zipOpenNewFileInZip4(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                Z_DEFAULT_COMPRESSION, /*raw=*/1, -MAX_WBITS, DEF_MEM_LEVEL,
+                                Z_DEFAULT_STRATEGY, /*password=*/nullptr, 0, /*versionMadeBy=*/0,
+                                flags) == ZIP_OK;
+}
+
+bool write(zipFile archive, std::span<const uint8_t> bytes) {
+    return zipWriteInFileInZip(archive, bytes.data(), bytes.size()) == ZIP_OK;
+}
+
+bool writeEncrypted(zipFile archive, std::span<uint8_t> bytes, std::string_view password, uLong checksum) {
+    ZipCipher::Header header;
+    std::random_device random;
+    std::ranges::generate(header, std::ref(random));
+    header.back() = static_cast<uint8_t>(checksum >> 24);
+    ZipCipher cipher(password);
+    cipher.encrypt(header);
+    cipher.encrypt(bytes);
+    return write(archive, header) && write(archive, bytes);
+}
+
+} // namespace
 
 ZipArchive::~ZipArchive() {
     closeZipArchive();
@@ -29,19 +62,18 @@ bool ZipArchive::addFileToZipArchive(std::string_view sourcePath, std::string_vi
         return false;
     const auto source = FileControl::createFileControl(sourcePath, "rb", FileLocation::AssetsThenWritable);
     const FileData content = source ? source->takeFileData() : FileData();
-    if (!content)
+    const FileData stream = content ? zipData(content.bytes()) : FileData();
+    const bool encrypted = !password_.empty();
+    const std::string name(nameInZip.empty() ? sourcePath : nameInZip);
+    if (!stream || !openRawEntry(archive_, name, encrypted ? ZipCipher::kEncryptedFlag : 0))
         return false;
 
-    const std::string name(nameInZip.empty() ? sourcePath : nameInZip);
-    const char* password = password_.empty() ? nullptr : password_.c_str();
-    const uLong checksum = password ? crc32(0, content.data.get(), content.length) : 0;
-    const zip_fileinfo info{};
-    if (zipOpenNewFileInZip3(archive_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                             Z_DEFAULT_COMPRESSION, /*raw=*/0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                             password, checksum) != ZIP_OK)
-        return false;
-    const bool written = zipWriteInFileInZip(archive_, content.data.get(), content.length) == ZIP_OK;
-    return zipCloseFileInZip(archive_) == ZIP_OK && written;
+    const std::span deflated(&stream.data[kZlibHeaderBytes],
+                             stream.length - kZlibHeaderBytes - kZlibTrailerBytes);
+    const uLong checksum = crc32(0, content.data.get(), content.length);
+    const bool written =
+        encrypted ? writeEncrypted(archive_, deflated, password_, checksum) : write(archive_, deflated);
+    return zipCloseFileInZipRaw(archive_, content.length, checksum) == ZIP_OK && written;
 }
 
 bool ZipArchive::closeZipArchive() {

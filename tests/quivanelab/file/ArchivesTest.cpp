@@ -1,0 +1,206 @@
+#include "quivanelab/file/Un7zArchive.h"
+#include "quivanelab/file/UnzipArchive.h"
+#include "quivanelab/file/ZipArchive.h"
+#include "tests/support/FrameworkTest.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The content of each file by its relative path; a directory's path ends in "/".
+using Tree = std::map<std::string, std::string>;
+
+Tree treeOf(const fs::path& root) {
+    Tree tree;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(root, missing)) {
+        const std::string name = entry.path().lexically_relative(root);
+        tree[entry.is_directory() ? name + '/' : name] = entry.is_directory() ? "" : readFile(entry);
+    }
+    return tree;
+}
+
+std::string noise(size_t length) {
+    std::string bytes(length, '\0');
+    std::ranges::generate(bytes, std::minstd_rand());
+    return bytes;
+}
+
+struct Recorder : UnzipListener, Un7zArchiveProcessListener {
+    std::map<std::string, std::vector<uint32_t>> progress;
+    std::vector<int> errors;
+
+    void unZipData(tCurUnzipInfo info) override { progress[info.name].push_back(info.done); }
+    void unZipErro(int code) override { errors.push_back(code); }
+    void un7zProcess(const std::string& name, uint32_t done, uint32_t, uint32_t, uint32_t) override {
+        progress[name].push_back(done);
+    }
+};
+
+class Archives : public test::FrameworkFileTest {
+protected:
+    static constexpr size_t kBigSize = 300000;
+
+    Archives() {
+        host.writeHome("source/big.bin", noise(kBigSize));
+        host.writeHome("source/maps/deep/地图.txt", std::string(5000, 'm'));
+        host.writeHome("source/maps/empty", "");
+        fs::create_directories(host.home() / "source/hollow");
+    }
+
+    ~Archives() override { UnzipArchive::setMaxBufSize(UnzipArchive::kDefaultMaxBufSize); }
+
+    /// Runs the system's archiver in the source folder.
+    void run(const std::string& command) {
+        const std::string folder = host.home() / "source";
+        ASSERT_EQ(
+            std::system(
+                ("cd '" + folder + "' && export LC_ALL=C.UTF-8 && (" + command + ") >/dev/null").c_str()),
+            0);
+    }
+
+    /// Writes a copy of an archive with one byte of the big file's data changed.
+    void damage(const std::string& from, const std::string& to) {
+        std::string bytes = readFile(host.home() / from);
+        bytes[kBigSize / 2] ^= 1;
+        host.writeHome(to, bytes);
+    }
+
+    bool extract(const std::string& name, std::string_view password = {}) {
+        if (name.ends_with(".7z")) {
+            Un7zArchive archive;
+            return archive.open7zArchive(name, &recorder) && archive.uncompressAllFile("out/");
+        }
+        UnzipArchive archive;
+        archive.setUnzipListener(&recorder);
+        return archive.openZipArchive(name, password) && archive.unzipAllFileFromZipArchive("out/");
+    }
+
+    Tree extracted() { return treeOf(host.home() / "out"); }
+
+    Recorder recorder;
+};
+
+TEST_F(Archives, WhatTheSystemPackedExtractsByteForByte) {
+    run("zip -r ../deflated.zip . && zip -r0 ../stored.zip . && zip -rD -P secret ../locked.zip . && "
+        "7z a ../solid.7z . && 7z a -m0=lzma -ms=off ../separate.7z .");
+    for (const std::string name : {"deflated.zip", "stored.zip", "locked.zip", "solid.7z", "separate.7z"}) {
+        Tree expected = treeOf(host.home() / "source");
+        if (name == "locked.zip")
+            expected.erase("hollow/");
+        recorder.progress = {{"big.bin", {0}}};
+        EXPECT_TRUE(extract(name, "secret")) << name;
+        EXPECT_TRUE(extracted() == expected) << name;
+        EXPECT_EQ(recorder.progress["big.bin"].back(), kBigSize) << name;
+        fs::remove_all(host.home() / "out");
+    }
+}
+
+TEST_F(Archives, DamageFailsAndSparesTheFileItWouldReplace) {
+    run("zip ../a.zip big.bin maps/empty && zip -P secret ../locked.zip big.bin && "
+        "7z a -m0=copy -ms=off ../a.7z big.bin maps/deep/*");
+    damage("a.zip", "changed.zip");
+    damage("a.7z", "changed.7z");
+    damage("locked.zip", "changed-locked.zip");
+    host.writeHome("cut.zip", readFile(host.home() / "a.zip").substr(0, kBigSize));
+    host.writeHome("cut.7z", readFile(host.home() / "a.7z").substr(0, kBigSize));
+    host.writeHome("out/big.bin", "earlier");
+    for (const char* name :
+         {"changed.zip", "changed.7z", "cut.zip", "cut.7z", "locked.zip", "none.zip", "none.7z"}) {
+        EXPECT_FALSE(extract(name, "wrong")) << name;
+        EXPECT_TRUE(extracted() == (Tree{{"big.bin", "earlier"}})) << name;
+    }
+    EXPECT_FALSE(extract("changed-locked.zip", "secret"));
+    EXPECT_THAT(recorder.errors, ElementsAre(1, 1, 1));
+}
+
+TEST_F(Archives, ATargetThatCannotBeWrittenFails) {
+    run("zip -r ../a.zip . && 7z a ../a.7z .");
+    for (const char* obstacle : {"out/maps", "out/hollow", "out/big.bin/inside"}) {
+        for (const char* name : {"a.zip", "a.7z"}) {
+            host.writeHome(obstacle, "in the way");
+            EXPECT_FALSE(extract(name)) << name << " over " << obstacle;
+            fs::remove_all(host.home() / "out");
+        }
+    }
+}
+
+TEST_F(Archives, HostileEntriesWriteNothing) {
+    // Archivers refuse such names, so they are put in afterwards.
+    const std::string absolute = host.home() / "escaped";
+    for (const std::string& name : {std::string("../escaped"), std::string("a/../../escaped"), absolute}) {
+        ZipArchive zip;
+        ASSERT_TRUE(zip.openZipArchive("a.zip", false) && zip.addFileToZipArchive("source/big.bin", name) &&
+                    zip.closeZipArchive());
+        run("rm -f ../a.7z && 7z a ../a.7z maps/empty && 7z rn -spf ../a.7z maps/empty " + name);
+        const Tree before = treeOf(host.home());
+
+        UnzipArchive single;
+        ASSERT_TRUE(single.openZipArchive("a.zip"));
+        EXPECT_FALSE(single.unzipFileFormZipArchive(name)) << name;
+        EXPECT_FALSE(extract("a.zip")) << name;
+        EXPECT_FALSE(extract("a.7z")) << name;
+        EXPECT_TRUE(treeOf(host.home()) == before) << name;
+    }
+    run("ln -s .. link && 7z a -snl ../link.7z link");
+    EXPECT_FALSE(extract("link.7z"));
+    EXPECT_THAT(extracted(), IsEmpty());
+}
+
+TEST_F(Archives, UnzippingReportsEachChunk) {
+    run("zip -r ../a.zip .");
+    UnzipArchive::setMaxBufSize(128000);
+    UnzipArchive archive;
+    archive.setUnzipListener(&recorder);
+    ASSERT_TRUE(archive.openZipArchive("a.zip"));
+    EXPECT_FALSE(archive.openZipArchive("a.zip"));
+    ASSERT_TRUE(archive.openAssetsArchive(host.home() / "a.zip"));
+
+    EXPECT_TRUE(archive.unzipAllFileFromZipArchive("out/"));
+    EXPECT_THAT(recorder.progress["big.bin"], ElementsAre(128000, 256000, kBigSize));
+    tCurUnzipInfo info;
+    archive.getCurUnzipInfo(&info);
+    EXPECT_EQ(info.index, extracted().size());
+    EXPECT_EQ(info.count, info.index);
+
+    EXPECT_TRUE(archive.unzipFileFormZipArchive("big.bin", "single/copy"));
+    EXPECT_TRUE(readFile(host.home() / "single/copy") == noise(kBigSize));
+    EXPECT_EQ(UnzipArchive::m_pUnzipSize, kBigSize);
+    EXPECT_FALSE(archive.unzipFileFormZipArchive("BIG.bin"));
+    EXPECT_EQ(UnzipArchive::m_pUnzipSize, 0u);
+}
+
+TEST_F(Archives, WhatWeWriteTheSystemReads) {
+    host.writeAsset("note", "from the assets");
+    for (const char* source : {"source/big.bin", "note"}) {
+        ZipArchive zip;
+        ASSERT_TRUE(zip.openZipArchive("a.zip", true, "secret"));
+        EXPECT_TRUE(zip.addFileToZipArchive(source));
+        EXPECT_FALSE(zip.addFileToZipArchive("missing"));
+    }
+    run("unzip -P secret ../a.zip -d ../out && cmp big.bin ../out/source/big.bin");
+    EXPECT_EQ(UnzipArchive::getFileDataFromZip(host.home() / "a.zip", "note", "secret").text(),
+              "from the assets");
+    EXPECT_FALSE(UnzipArchive::getFileDataFromZip(host.home() / "a.zip", "note"));
+}
+
+TEST_F(Archives, BuffersInflateUpToTheChunkSize) {
+    const std::string text(100000, 'z');
+    const FileData deflated = zipData(asBytes(text));
+    EXPECT_TRUE(unzipData(deflated.bytes()).text() == text);
+    EXPECT_FALSE(unzipData(deflated.bytes().first(deflated.length - 1)));
+    EXPECT_FALSE(unzipData({}));
+    UnzipArchive::setMaxBufSize(40000);
+    EXPECT_FALSE(unzipData(deflated.bytes()));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,131 @@
+#include "quivanelab/file/FileControl.h"
+#include "quivanelab/file/IniSimpleTool.h"
+#include "quivanelab/file/SafePath.h"
+#include "tests/support/FrameworkTest.h"
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+using test::readFile;
+
+using Files = test::FrameworkFileTest;
+
+TEST(SafePath, RefusesWhatLeavesItsRoot) {
+    for (const auto path : {"a", "a/b.png", "a/", "./a", "a..b/..c", "..."})
+        EXPECT_TRUE(staysInsideRoot(path)) << path;
+    for (const auto path :
+         {""sv, "/a"sv, "\\a"sv, "c:a"sv, ".."sv, "../a"sv, "a/../../b"sv, "a\\..\\..\\b"sv, "..\0x"sv})
+        EXPECT_FALSE(staysInsideRoot(path)) << path;
+}
+
+TEST_F(Files, TheRootFollowsTheLocationUntilTheCardIsUsed) {
+    host.writeAsset("res/shipped", "x");
+    ASSERT_TRUE(FileControl::setRootPath("res"));
+    EXPECT_TRUE(fs::is_directory(host.home() / "res"));
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "res/a/b");
+
+    const ScopedUserLocation documents(eDirectoryLocation::Documents);
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "a/b");
+
+    FileControl::setSDCardData(true, "/nowhere", host.home().string());
+    ASSERT_TRUE(FileControl::setWriteablePathInSD("Tolvar"));
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "Tolvar/res/a/b");
+
+    FileControl::setSDCardData(false, "/nowhere", host.home().string());
+    EXPECT_FALSE(FileControl::setWriteablePathInSD("Tolvar"));
+    FileControl::setPathConvertFunc([](std::string& path) { path += ".hooked"; });
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("a"), host.home() / "a.hooked");
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("a", true), host.home() / "a");
+}
+
+TEST_F(Files, ValuesRoundTripAndALyingLengthReadsAsNothing) {
+    auto file = FileControl::createFileControl("deep/er/record", "wb", FileLocation::Writable, true);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->writeBool(true) && file->writeShort(-2) && file->writeString("abc\0d"sv));
+    EXPECT_TRUE(file->writeInt(INT32_MAX) && file->writeChar('x'));
+    EXPECT_EQ(file->getFileData(), nullptr);
+    file.reset();
+    const std::string bytes = readFile(host.home() / "deep/er/record");
+    EXPECT_EQ(bytes, "\1\xFE\xFF\3\0\0\0abc\xFF\xFF\xFF\x7Fx"sv);
+
+    host.writeAsset("deep/er/record", bytes);
+    for (const auto location : {FileLocation::Writable, FileLocation::Assets}) {
+        file = FileControl::createFileControl("deep/er/record", "rb", location);
+        EXPECT_TRUE(file->readBool());
+        EXPECT_EQ(file->readShort(), -2);
+        EXPECT_EQ(file->readString(), "abc");
+        EXPECT_FALSE(file->truncated());
+        EXPECT_EQ(file->readString(), "");
+        EXPECT_TRUE(file->truncated());
+        EXPECT_FALSE(file->writeInt(1));
+    }
+}
+
+TEST_F(Files, AssetsComeFirstAndCanBeCopiedOut) {
+    host.writeAsset("notes", "one\r\n\ntwo\n");
+    host.writeHome("notes", "saved");
+    const auto file = FileControl::createFileControl("notes", "rb", FileLocation::AssetsThenWritable);
+    std::vector<std::string> lines;
+    for (std::string line; file->getLineTextWithAllData(line);)
+        lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre("one", "two"));
+    EXPECT_TRUE(file->saveToFile("copy/notes", true));
+    EXPECT_EQ(readFile(host.home() / "copy/notes"), "one\r\n\ntwo\n");
+
+    EXPECT_FALSE(FileControl::createFileControl("notes", "rb")->saveToFile("notes", false));
+    EXPECT_EQ(FileControl::addDataToFile("notes", "!", 1), 1u);
+    EXPECT_EQ(readFile(host.home() / "notes"), "saved!");
+    EXPECT_EQ(FileControl::fullPathFromRelativePathIfExist("notes"), host.assets() / "notes");
+    EXPECT_EQ(FileControl::fullPathFromRelativePathIfExist("copy/notes"), host.home() / "copy/notes");
+    EXPECT_EQ(FileControl::fullPathFromRelativePathIfExist("missing"), "");
+}
+
+TEST_F(Files, AFullDiskIsAFailure) {
+    fs::create_symlink("/dev/full", host.home() / "full");
+    IniSimpleToolA ini;
+    ini.SetValue("a", "b", "c");
+    EXPECT_EQ(FileControl::saveDataToFile("full", "abc", 3, false), 0u);
+    EXPECT_EQ(ini.SaveFile("full", false), IniDocument::kFileError);
+}
+
+TEST_F(Files, TreesAreListedAndRemovedWithoutFollowingLinks) {
+    ASSERT_TRUE(FileControl::touch("x/y/z/deep") && FileControl::touch("x/a") &&
+                FileControl::touch("kept/file"));
+    ASSERT_TRUE(FileControl::renameFile("x/a", "x/b"));
+    std::vector<std::string> names;
+    EXPECT_EQ(FileControl::searchAllFile("x", names), 2);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("b", "y"));
+
+    fs::create_directory_symlink(host.home() / "kept", host.home() / "x/link");
+    EXPECT_FALSE(FileControl::removeDirRecursion("x"));
+    EXPECT_TRUE(FileControl::isFileOrDirExist("kept/file", FileLocation::AssetsThenWritable));
+    EXPECT_TRUE(FileControl::removeFile("x/link"));
+    EXPECT_TRUE(FileControl::removeDirRecursion((host.home() / "x").string()));
+    EXPECT_FALSE(FileControl::removeDirRecursion("x"));
+}
+
+TEST_F(Files, IniDocumentsLoadBySchemeAndSaveUnderTheRoot) {
+    host.writeAsset("system.ini", "\xEF\xBB\xBF[IP]\r\nPORT = 0x10\r\nname=中\r\n[Switch]\nguide=true");
+    IniSimpleToolA ini;
+    ASSERT_EQ(ini.LoadFile("res://system.ini"), 0);
+    EXPECT_EQ(ini.LoadFile("system.ini"), -3);
+    EXPECT_EQ(ini.GetLongValue("ip", "port"), 16);
+    EXPECT_TRUE(ini.GetBoolValue("Switch", "guide"));
+    EXPECT_THAT(ini.GetAllKeys("IP"), testing::ElementsAre("name", "PORT"));
+    EXPECT_EQ(ini.GetString("IP", "host"), "[IP-host]");
+    EXPECT_EQ(ini.GetString("IP", "host", nullptr), "");
+
+    EXPECT_EQ(ini.SetLongValue("IP", "port", 7), IniDocument::kUpdated);
+    ASSERT_EQ(ini.SaveFile("saved.ini", true), 0);
+    IniSimpleToolCaseA saved;
+    ASSERT_EQ(saved.LoadFile("saved.ini"), 0);
+    EXPECT_EQ(saved.GetString("IP", "PORT") + saved.GetString("IP", "name"), "7中");
+    EXPECT_EQ(saved.GetString("IP", "port"), "{Section: IP, Key: port Not Find");
+}
+
+} // namespace
+} // namespace qv
