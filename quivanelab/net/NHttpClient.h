@@ -82,6 +82,7 @@ private:
 
     /// Held while a listener is called, and taken before `mutex_`.
     std::mutex callMutex_;
+    bool cancelled_ = false; ///< The running request's listener is gone. Guarded by `callMutex_`.
 
     std::mutex mutex_; ///< Guards what follows.
     std::condition_variable requestSignal_;
@@ -89,7 +90,6 @@ private:
     std::vector<engine::Ref<NHttpResponse>> keptResponses_; ///< Those that had no listener.
     NHttpListener* defaultListener_ = nullptr;
     NHttpRequest* running_ = nullptr;
-    bool transferring_ = false;
     std::thread worker_;
 };
 

@@ -86,7 +86,7 @@ public:
     void setCurEvent(tENetEvent event);
     tENetEvent getCurEvent() const { return event_; }
 
-    /// Queues the unread bytes of `node`, which belongs to the send thread from now on.
+    /// Queues the unread bytes of `node`, which must not change from now on.
     void addSendNode(engine::Ref<NetMemNode> node);
     void sendDataToHost(const uint8_t* data, uint32_t size);
 
@@ -176,7 +176,7 @@ private:
 
     void runSender();
     engine::Ref<NetMemNode> waitForNodeToSend(bool afterFailure);
-    bool sendManage(NetMemNode& node);
+    bool sendManage(const NetMemNode& node, uint32_t& sent);
 
     void successNotify(const Callback& callback, void (NetWorkListener::*fallback)(NetWork&));
     void failNotify(NetFailure failure);

@@ -1,0 +1,48 @@
+#include "Classes/net/DataProcess.h"
+
+#include "Classes/net/HttpServiceController.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+
+namespace {
+
+/// A step of the new-player guide may be waiting for this type of message.
+void offerToGuide(const NetPackage& package) {
+    constexpr int kWaitForMessage = 19;
+    constexpr uint32_t kCurrentStep = 0;
+    if (!QUERY_PENDING("NewPlayerHelper::getInstance", false))
+        return;
+    if (package.succeeded())
+        PENDING("NewPlayerHelper::translateWaitAction", package, kWaitForMessage, kCurrentStep);
+    else
+        PENDING("NewPlayerHelper::translateWaitToFail", package, kWaitForMessage, kCurrentStep);
+}
+
+} // namespace
+
+void DataProcess::processAllData() {
+    processAllSocketData();
+    processAllHTTPData();
+}
+
+void DataProcess::processAllSocketData() {
+    while (const auto package = SocketController::getPackage()) {
+        processPacket(*package);
+        SendHandler::checkPackages(*package);
+        offerToGuide(*package);
+    }
+}
+
+void DataProcess::processAllHTTPData() {
+    while (const auto reply = HttpServiceController::getInstance()->getResponcePacket()) {
+        engine::log("HTTP--receive:0x%x", static_cast<unsigned>(reply->type));
+        processHttpPacket(*reply);
+        HttpServiceController::getInstance()->checkPackages(*reply);
+    }
+}
+
+} // namespace quivane
