@@ -1,0 +1,40 @@
+#pragma once
+
+// The object through which the host reaches the game: it sets up the view and the first scene at launch,
+// follows the application into the background and back, and has a hook in every frame.
+
+#include "engine/scene/Application.h"
+
+#include <memory>
+#include <string>
+
+namespace quivane {
+
+class MyTexture2DManager;
+
+class AppDelegate : public engine::Application {
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    bool onLaunch() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
+    void onUpdate() override;
+
+    /// When set, the next frame frees what it can and clears the flag.
+    bool getLowMemory() const { return lowMemory_; }
+    void setLowMemory(bool low) { lowMemory_ = low; }
+
+    /// Ends the application.
+    void removeAll();
+
+private:
+    std::string debugLine() const;
+
+    std::unique_ptr<MyTexture2DManager> textureManager_;
+    std::string deviceId_;
+    bool lowMemory_ = false;
+};
+
+} // namespace quivane

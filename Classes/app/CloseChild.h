@@ -1,0 +1,33 @@
+#pragma once
+
+// Closes a node one frame later, so that it can be closed from inside its own touch or action handler.
+
+#include "engine/scene/Node.h"
+
+namespace quivane {
+
+class CloseChildListner {
+public:
+    virtual void closed(void* /*data*/) {}
+
+protected:
+    ~CloseChildListner() = default;
+};
+
+class CloseChild : public engine::Node {
+public:
+    static CloseChild* create();
+
+    /// At the next frame `listener`, if any, is given `data`; then `node` is removed, or without `remove`
+    /// has its scale set back to 1. The listener must live as long as the node stays in the scene.
+    static void closeChild(engine::Node* node, void* data, CloseChildListner* listener, bool remove);
+
+private:
+    void close();
+
+    void* data_ = nullptr;
+    CloseChildListner* listener_ = nullptr;
+    bool remove_ = false;
+};
+
+} // namespace quivane
