@@ -34,8 +34,14 @@ bool isCombiningMark(char32_t c) {
     return latinMark || thaiMark;
 }
 
+/// The Chinese font draws these Vietnamese letters with the wrong marks, which makes them other words.
+bool isMisdrawn(TTF_Font* font, char32_t c) {
+    return (c == U'ờ' || c == U'ỡ') && TTF_GlyphIsProvided32(font, U'中') != 0;
+}
+
 bool provides(TTF_Font* font, std::u32string_view text) {
-    return std::ranges::all_of(text, [font](char32_t c) { return TTF_GlyphIsProvided32(font, c) != 0; });
+    return std::ranges::all_of(
+        text, [font](char32_t c) { return TTF_GlyphIsProvided32(font, c) != 0 && !isMisdrawn(font, c); });
 }
 
 /// SDL_ttf lowers the baseline of a picture whose glyphs rise above the font's ascent.

@@ -3,6 +3,7 @@
 // A framed background that can be drawn into any rectangle: a colour panel, an editor sprite, or a region of
 // an image that is stretched, tiled, sliced or centred.
 
+#include "engine/base/Ref.h"
 #include "quivanelab/g2d/Blend.h"
 #include "quivanelab/g2d/Color.h"
 #include "quivanelab/g2d/Shapes.h"
@@ -45,7 +46,7 @@ public:
     bool repeat = false;            ///< Tile the pieces that would be stretched.
     Blend blend = BLEND_ALPHA;
 
-    CSpriteMeta* sprite = nullptr; ///< Whoever sets it keeps its resource loaded.
+    engine::Ref<CSpriteMeta> sprite;
     uint16_t animation = 0;
     uint16_t frame = 0; ///< Advances with every drawing.
 

@@ -1,5 +1,6 @@
 #include "quivanelab/ui/text/Markup.h"
 
+#include "engine/texture/Image.h"
 #include "quivanelab/core/StringConvert.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/file/LoadData.h"
@@ -30,6 +31,14 @@ std::string pathAttribute(const XMLNode& element, std::string_view name) {
     return isContentPath(path) ? path : std::string();
 }
 
+// Decoding any other file would raise a message box on the reader's screen.
+std::string pictureAttribute(const XMLNode& element) {
+    using engine::Image;
+    std::string path = pathAttribute(element, "img");
+    const Image::Format format = Image::formatOfPath(path);
+    return format == Image::Format::Png || format == Image::Format::Jpeg ? path : std::string();
+}
+
 TextAttribute ownAttribute(const XMLNode& element) {
     TextAttribute own;
     if (element.isAttribute("color"))
@@ -37,7 +46,7 @@ TextAttribute ownAttribute(const XMLNode& element) {
     if (element.isAttribute("size"))
         own.size = float(std::clamp(element.getAttributeAsInt("size"), -1, kMaxMarkupFontSize));
     own.face = pathAttribute(element, "face");
-    own.img = pathAttribute(element, "img");
+    own.img = pictureAttribute(element);
     own.link = boundedAttribute(element, "link");
     return own;
 }

@@ -17,8 +17,15 @@ namespace {
 // A word of up to this many characters moves to the next line whole.
 constexpr size_t kWordLookAhead = 11;
 
+// With the accented letters and combining accents, which stand inside most Vietnamese words.
+bool isLatinLetter(char32_t c) {
+    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return within(U'A', U'Z') || within(U'a', U'z') || (within(0x00C0, 0x024F) && c != U'×' && c != U'÷') ||
+           within(0x0300, 0x036F) || within(0x1E00, 0x1EFF);
+}
+
 bool continuesWord(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U',' || c == U'.' || c == U'-';
+    return isLatinLetter(c) || c == U',' || c == U'.' || c == U'-';
 }
 
 // What the glyph image at `index` shows: nothing for a mark that is drawn with its letter.
@@ -235,15 +242,25 @@ void TextLayer::restUnderline() {
     }
 }
 
+// A line that wraps at a space begins with it. It hangs out to the left, so that the words line up.
+float TextLayer::hangingWidthOf(const TextLayerLine& line) const {
+    const std::u32string& characters = text_.toWString();
+    const auto first = size_t(line.getFirst());
+    const bool wrapped = first > 0 && characters[first - 1] != U'\n';
+    return wrapped && characters[first] == U' ' && text_.attributeAt(first).img.empty() ? advanceOf(first)
+                                                                                        : 0;
+}
+
 float TextLayer::leftOf(const TextLayerLine& line) const {
-    const float spare = width_ - line.getW();
+    const float left = line.getX() - hangingWidthOf(line);
+    const float spare = width_ - line.getW() + hangingWidthOf(line);
     switch (anchor_) {
     case TextAnchor::Center:
-        return line.getX() + spare / 2;
+        return left + spare / 2;
     case TextAnchor::Right:
-        return line.getX() + spare;
+        return left + spare;
     default:
-        return line.getX();
+        return left;
     }
 }
 

@@ -44,8 +44,8 @@ TEST(Markup, ChildrenInheritWhatTheyDoNotSet) {
 TEST(Markup, PicturesStayInsideTheContent) {
     const std::pair<std::string, bool> cases[] = {
         {"txtimg/a.png", true},      {"res://face/1.png", true}, {"mpq://a.png", true},
-        {"save://photo.jpg", false}, {"res://../a.png", false},  {"res:///etc/a", false},
-        {"/etc/a.png", false},       {"a/../../b.png", false},
+        {"save://photo.jpg", false}, {"res://../a.png", false},  {"res:///etc/a.png", false},
+        {"res://gs.xml", false},     {"/etc/a.png", false},      {"a/../../b.png", false},
     };
     for (const auto& [path, allowed] : cases)
         EXPECT_EQ(parseMarkup("<f img='" + path + "'>.</f>")->attributeAt(0).img, allowed ? path : "");

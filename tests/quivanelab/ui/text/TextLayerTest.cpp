@@ -1,5 +1,6 @@
 #include "quivanelab/ui/text/TextLayer.h"
 
+#include "quivanelab/core/StringConvert.h"
 #include "quivanelab/ui/text/SimpleTextBox.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
 #include "tests/quivanelab/ui/StageFixture.h"
@@ -36,12 +37,12 @@ protected:
     }
 
     static std::string linesOf(const TextLayer& layer) {
-        const std::string text = layer.getText().toString();
-        std::string lines;
+        const std::u32string& text = layer.getText().toWString();
+        std::u32string lines;
         for (uint16_t i = 0; const TextLayerLine* line = layer.getLine(i); ++i)
             lines +=
-                text.substr(size_t(line->getFirst()), size_t(line->getLast() - line->getFirst() + 1)) + "|";
-        return lines;
+                text.substr(size_t(line->getFirst()), size_t(line->getLast() - line->getFirst() + 1)) + U"|";
+        return StringConvert::wsToUTF8(lines);
     }
 };
 
@@ -50,6 +51,7 @@ TEST_F(TextLayout, BreaksBetweenWordsAndAnywhereInOtherScripts) {
         {50, U"1234567", "12345|67|"},
         {80, U"one, three", "one,| three|"},
         {130, U"abcdefghijklmno", "abc|defghijklmno|"},
+        {70, U"qua băng", "qua| băng|"},
         {5, U"12", "1|2|"},
         {0, U"no wrapping\nhere", "no wrapping\n|here|"},
         {50, U"a\n\n", "a\n|\n|"},
@@ -61,6 +63,14 @@ TEST_F(TextLayout, BreaksBetweenWordsAndAnywhereInOtherScripts) {
         layer.setString(blocks(text));
         EXPECT_EQ(linesOf(layer), lines);
     }
+}
+
+TEST_F(TextLayout, TheSpaceAtAWrapDoesNotIndentItsLine) {
+    TextLayer layer(60, TextAnchor::Left);
+    layer.setString({U"first second\n third", {COLOR_WHITE, 14, "song"}});
+    ASSERT_EQ(linesOf(layer), "first| second\n| third|");
+    EXPECT_EQ(layer.getCharRect(6).x, 0);
+    EXPECT_GT(layer.getCharRect(14).x, 0);
 }
 
 TEST_F(TextLayout, SettingsAndEditsLayTheTextOutAgain) {
