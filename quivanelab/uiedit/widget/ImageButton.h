@@ -36,7 +36,7 @@ public:
     bool createButtonWithEngineNode(Node* node, Node* selectNode);
     bool createButtonWithEngineNode(Node* node, Node* selectNode, engine::Size size);
 
-    /// Adds the two nodes, centred and upright. False while there is no button sprite.
+    /// Adds the two nodes, centred and upright. Does nothing while there is no button sprite.
     bool init() override;
     virtual bool init(engine::Size size);
 

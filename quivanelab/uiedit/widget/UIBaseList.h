@@ -5,7 +5,7 @@
 
 #include "quivanelab/uiedit/widget/UIListItem.h"
 
-#include <span>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -67,6 +67,10 @@ public:
     /// Sizes the list and places the items shown. Every change of the items does this.
     void coutContentHeight();
 
+    // Outside page mode, an item that stops being a child also leaves the list.
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
+
 protected:
     int itemCount() const { return int(items_.size()); }
 
@@ -83,10 +87,11 @@ private:
 
     bool hasIndex(int index) const { return index >= 0 && index < itemCount(); }
     int pageStart() const { return pageIndex_ * linesPerPage_; }
-    std::span<const Item> shownItems() const;
+    int shownCount() const;
     bool turnPage(int index, bool select);
     void dismiss(UIListItem& item);
     void onItemsChanged();
+    void settleAfterRemoval(int index);
     void showPage();
     void place(UIListItem& item, int line) const;
 

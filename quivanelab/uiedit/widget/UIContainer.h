@@ -8,6 +8,7 @@
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 

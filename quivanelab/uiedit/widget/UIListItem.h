@@ -57,7 +57,7 @@ public:
     static UIListBaseItem* getListItemByComponent(Node* content, engine::Point anchor);
 
     virtual bool initNode(Node* content, engine::Point anchor, bool isComponent);
-    /// Adds the content. False while there is none.
+    /// Adds the content, if there is any yet.
     bool init() override;
     Node* getContentNode() const { return content_; }
 

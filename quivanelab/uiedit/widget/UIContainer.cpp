@@ -1,0 +1,208 @@
+#include "quivanelab/uiedit/widget/UIContainer.h"
+
+#include "engine/gl/Primitives.h"
+#include "engine/scene/Director.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/ScissorScope.h"
+#include "quivanelab/ui/UIResourcesManage.h"
+
+namespace ui {
+namespace {
+
+bool oneMoverMode = false;
+const UIContainer* activeContainer = nullptr;
+
+engine::Point toPoint(const qv::Point2D& point) {
+    return {point.x, point.y};
+}
+
+} // namespace
+
+UIContainer* UIContainer::create() {
+    return engine::create<UIContainer>();
+}
+
+UIContainer* UIContainer::containerWithSize(float width, float height) {
+    UIContainer* container = create();
+    container->initWithSize(width, height);
+    return container;
+}
+
+UIContainer* UIContainer::containerWithNode(Node* node, int tag) {
+    UIContainer* container = create();
+    container->initWithNode(node, tag);
+    return container;
+}
+
+UIContainer* UIContainer::containerWithImage(const std::string& path) {
+    UIContainer* container = create();
+    container->initWithImage(path);
+    return container;
+}
+
+UIContainer* UIContainer::containerWithSpriteFrame(const std::string& name) {
+    UIContainer* container = create();
+    container->initWithSpriteFrame(name);
+    return container;
+}
+
+UIContainer::~UIContainer() {
+    stopBeingActive();
+}
+
+bool UIContainer::initWithSize(float width, float height) {
+    setContentSize({width, height});
+    return true;
+}
+
+bool UIContainer::initWithNode(Node* node, int tag) {
+    if (node) {
+        setContentSize(node->getContentSize());
+        node->setPosition(getContentSize().centre());
+        addChild(node, 0, tag);
+    }
+    return true;
+}
+
+bool UIContainer::initWithImage(const std::string& path) {
+    return initWithNode(UIResourcesManage::create(path, false), 0);
+}
+
+bool UIContainer::initWithSpriteFrame(const std::string& name) {
+    return initWithNode(UIResourcesManage::spriteWithFrameName(name, false), 0);
+}
+
+void UIContainer::setColor(engine::Color3 color) {
+    fill_ = engine::Color4::from(color, fill_.a);
+    drawBackColor_ = true;
+}
+
+void UIContainer::onEnter() {
+    UIComponent::onEnter();
+    if (isDragType())
+        childMoveNotify();
+}
+
+void UIContainer::draw() {
+    if (drawBackColor_) {
+        const engine::BlendFunc outerBlend = engine::gl::blend();
+        engine::gl::setBlend(engine::kBlendStraightAlpha);
+        engine::gl::fillRect({{}, getContentSize()}, fill_);
+        engine::gl::setBlend(outerBlend);
+    }
+    UIComponent::draw();
+}
+
+void UIContainer::visit() {
+    if (!scissor_)
+        return UIComponent::visit();
+    const engine::Point origin = convertToWorldSpace({0, 0});
+    const engine::Size size = getContentSize();
+    const float bottom = uiPosition_ ? origin.y - size.height : origin.y;
+    const qv::ScissorScope scissor;
+    engine::Director::instance().setScissorInView(origin.x, bottom, size.width, size.height);
+    UIComponent::visit();
+}
+
+void UIContainer::setMoveType(MoveType type, int priority) {
+    moveType_ = type;
+    if (type == MoveType::None)
+        return;
+    setEnable(true, priority);
+    if (isDragType()) {
+        scissor_ = true;
+        moveState();
+        schedule(&UIContainer::updatePosition);
+    }
+}
+
+void UIContainer::setMoveStaticOneMode(bool oneAtATime) {
+    oneMoverMode = oneAtATime;
+    if (!oneAtATime)
+        activeContainer = nullptr;
+}
+
+void UIContainer::stopBeingActive() {
+    if (activeContainer == this)
+        activeContainer = nullptr;
+}
+
+bool UIContainer::testCacheTouch(const qv::TouchEvent& event) {
+    if (moveType_ == MoveType::None)
+        moveType_ = MoveType::Click;
+    if (oneMoverMode) {
+        if (activeContainer)
+            return false;
+        activeContainer = this;
+    }
+    if (getChildrenCount() == 0 && moveType_ != MoveType::Click)
+        return false;
+    return UIComponent::testCacheTouch(event);
+}
+
+engine::Node* UIContainer::onNodeTouchBegan(const engine::Touch& touch) {
+    if (isDragType()) {
+        const auto event = qv::TouchEvent::fromTouchEvent(this, touch);
+        if (testCacheTouch(event)) {
+            dragPoint_ = toPoint(event.localPoint);
+            inMoveState_ = false;
+            childMoveNotify();
+        }
+    }
+    return UIComponent::onNodeTouchBegan(touch);
+}
+
+void UIContainer::onNodeTouchMoved(const engine::Touch& touch) {
+    const engine::Ref<UIContainer> alive = this;
+    UIComponent::onNodeTouchMoved(touch);
+    if (!dragPoint_)
+        return;
+    const engine::Point point = toPoint(qv::TouchEvent::fromTouchEvent(this, touch).localPoint);
+    dragBy(point - std::exchange(*dragPoint_, point));
+}
+
+void UIContainer::onNodeTouchEnded(const engine::Touch& touch) {
+    dragPoint_.reset();
+    UIComponent::onNodeTouchEnded(touch);
+}
+
+void UIContainer::onNodeTouchForceCancel() {
+    UIComponent::onNodeTouchForceCancel();
+    dragPoint_.reset();
+    stopBeingActive();
+}
+
+void UIContainer::onTouchMoved(const qv::TouchEvent* event) {
+    if (isDragType())
+        dragBy(toPoint(event->localPoint) - toPoint(event->previousLocalPoint));
+}
+
+void UIContainer::onTouchEnded(const qv::TouchEvent*) {
+    if (moveType_ == MoveType::Click)
+        click();
+    else
+        stopBeingActive();
+}
+
+void UIContainer::onTouchCancelled(const qv::TouchEvent*) {
+    inMoveState_ = false;
+    if (isDragType())
+        stopBeingActive();
+}
+
+void UIContainer::click() {
+    if (const Handler handler = selectHandler_ ? selectHandler_ : clickCallback_)
+        handler(this);
+    else
+        doAction();
+}
+
+void UIContainer::dragBy(engine::Point delta) {
+    if (moveType_ == MoveType::Vertical)
+        delta.x = 0;
+    else if (moveType_ == MoveType::Horizontal)
+        delta.y = 0;
+    moveWithinEdges(delta);
+}
+
+} // namespace ui
