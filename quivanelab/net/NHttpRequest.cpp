@@ -51,11 +51,14 @@ void NHttpRequest::parseURL(std::string_view url) {
     url_ = url;
     port_ = kDefaultPort;
 
-    // Without a first colon the sum wraps to 0, and there is no second either.
-    const size_t colon = url.find(':', url.find(':') + 1);
-    if (colon == std::string_view::npos)
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos)
         return;
-    const size_t path = std::min(url.find('/', colon), url.size());
+    const size_t host = url.find_first_not_of('/', scheme + 1);
+    const size_t path = std::min(url.find('/', host), url.size());
+    const size_t colon = url.find(':', host);
+    if (colon >= path)
+        return;
     uint16_t port = 0;
     const auto [end, error] = std::from_chars(url.data() + colon + 1, url.data() + path, port);
     if (error != std::errc() || end != url.data() + path)

@@ -150,7 +150,7 @@ bool NetMemNode::pushNodeData(const char* data, uint32_t size) {
     return pushNodeData(reinterpret_cast<const uint8_t*>(data), size);
 }
 
-bool NetMemNode::pushNodeData(const char* format, ...) {
+bool NetMemNode::pushFormatted(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
     bool pushedAll = true;

@@ -61,8 +61,8 @@ public:
     bool pushNodeData(const char* data, uint32_t size);
 
     /// Appends an item for each "%Wd" (an `int64_t`) and "%Ws" (an array and a `uint32_t` count) of the
-    /// format, W being the width of an element. A lone `uint32_t` argument selects the overload above.
-    bool pushNodeData(const char* format, ...);
+    /// format, W being the width of an element.
+    bool pushFormatted(const char* format, ...);
 
     /// Overwrites `width` bytes that were pushed earlier.
     template <std::integral T> void replaceMemData(uint8_t* destination, T value, uint32_t width) {

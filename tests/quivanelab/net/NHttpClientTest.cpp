@@ -1,0 +1,241 @@
+#include "quivanelab/net/NHttpClient.h"
+
+#include "quivanelab/file/FileControl.h"
+#include "quivanelab/net/NHttpListener.h"
+#include "quivanelab/net/NHttpResponse.h"
+#include "tests/support/FrameworkTest.h"
+#include "tests/support/RawPeer.h"
+
+namespace qv {
+namespace {
+
+using testing::HasSubstr;
+using Type = NHttpRequest::HttpRequestType;
+using Option = NHttpRequest::FormOption;
+
+class Inbox : public NHttpListener {
+public:
+    ~Inbox() override { NHttpClient::cancelRequests(this); }
+
+    void httpComplete(NHttpResponse& response) override {
+        const std::lock_guard lock(mutex_);
+        responses_.emplace_back(&response);
+    }
+
+    size_t size() {
+        const std::lock_guard lock(mutex_);
+        return responses_.size();
+    }
+
+    engine::Ref<NHttpResponse> next() {
+        if (!test::eventually([&] { return size() > 0; })) {
+            ADD_FAILURE() << "no response";
+            return engine::makeRef<NHttpResponse>(std::make_unique<NHttpRequest>());
+        }
+        const std::lock_guard lock(mutex_);
+        auto response = responses_.front();
+        responses_.pop_front();
+        return response;
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<engine::Ref<NHttpResponse>> responses_;
+};
+
+/// The server is a raw socket, so that a test can answer with anything.
+class NHttpClientTest : public test::FrameworkFileTest {
+protected:
+    NHttpClientTest() { server.listen(); }
+    ~NHttpClientTest() override { NHttpClient::destroyInstance(); }
+
+    std::unique_ptr<NHttpRequest> request(Type type = Type::Get) {
+        auto made = std::make_unique<NHttpRequest>();
+        made->parseURL("http://127.0.0.1:" + std::to_string(server.port()) + "/file");
+        made->setRequestType(type);
+        made->setListener(&inbox);
+        return made;
+    }
+
+    std::unique_ptr<NHttpRequest> download(std::string_view path) {
+        auto made = request();
+        made->setResponseSavedFile(path, true, true);
+        return made;
+    }
+
+    static void send(std::unique_ptr<NHttpRequest> made) {
+        NHttpClient::getInstance()->send(std::move(made));
+    }
+
+    /// Reads the next request, headers and body, into `asked`.
+    void acceptRequest() {
+        ASSERT_TRUE(server.accept());
+        asked.clear();
+        while (!asked.ends_with("\r\n\r\n")) {
+            const auto byte = server.read(1);
+            ASSERT_EQ(byte.size(), 1u);
+            asked += static_cast<char>(byte[0]);
+        }
+        constexpr std::string_view kLength = "Content-Length: ";
+        if (const size_t at = asked.find(kLength); at != std::string::npos)
+            std::ranges::copy(server.read(std::stoi(asked.substr(at + kLength.size()))),
+                              back_inserter(asked));
+    }
+
+    void answer(const std::string& reply) {
+        acceptRequest();
+        const std::string whole = "HTTP/1.1 " + reply;
+        server.write({reinterpret_cast<const uint8_t*>(whole.data()), whole.size()});
+        server.hangUp();
+    }
+
+    engine::Ref<NHttpResponse> exchange(std::unique_ptr<NHttpRequest> made, const std::string& reply) {
+        send(std::move(made));
+        answer(reply);
+        return inbox.next();
+    }
+
+    test::RawPeer server;
+    Inbox inbox;
+    std::string asked;
+};
+
+TEST(NHttpRequest, SplitsThePortOutOfAUrl) {
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"http://host:8080/a:b", "http://host/a:b", 8080},
+        {"http://host:50000", "http://host", 50000},
+        {"http://host/a", "http://host/a", 80},
+        {"http://host:8x/a", "http://host:8x/a", 80},
+        {"http://host:70000/", "http://host:70000/", 80},
+        {"http://host/at:12", "http://host/at:12", 80},
+        {"host", "host", 80},
+    };
+    for (const auto& [given, url, port] : cases) {
+        NHttpRequest request;
+        request.parseURL(given);
+        EXPECT_EQ(request.getUrl(), url);
+        EXPECT_EQ(request.getRequestPort(), port) << given;
+    }
+}
+
+TEST_F(NHttpClientTest, ABodyInMemoryIsWholeOrTheRequestFails) {
+    const std::string large(40'000, 'x');
+    const struct {
+        std::string reply;
+        int status;
+        std::optional<std::string> body;
+    } cases[] = {
+        {"200 OK\r\nContent-Length: 40000\r\n\r\n" + large, 200, large},
+        {"200 OK\r\n\r\nno length", 200, "no length"},
+        {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1\r\nc\r\n0\r\n\r\n", 200, "abc"},
+        {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n", 200, std::nullopt},
+        {"200 OK\r\nContent-Length: 9\r\n\r\nshort", 200, std::nullopt},
+        {"200 OK\r\n\r\n" + std::string(NHttpResponse::kMaxBodyInMemory + 1, 'x'), 200, std::nullopt},
+        {"204 No Content\r\n\r\n", 204, std::nullopt},
+        {"404 Not Found\r\nContent-Length: 2\r\n\r\nno", 404, std::nullopt},
+    };
+    for (const auto& [reply, status, body] : cases) {
+        SCOPED_TRACE(reply.substr(0, 60));
+        const auto response = exchange(request(), reply);
+        EXPECT_EQ(response->getResponseCode(), status);
+        EXPECT_EQ(response->isSucceed(), body.has_value());
+        EXPECT_TRUE(!body || response->getResponseData() == *body);
+    }
+}
+
+TEST_F(NHttpClientTest, ADownloadResumesOrStartsOverAsTheServerAnswers) {
+    const struct {
+        std::string reply;
+        bool succeeds;
+        std::string file;
+    } cases[] = {
+        {"206 Partial\r\nContent-Range: bytes 3-4/5\r\nContent-Length: 2\r\n\r\nde", true, "abcde"},
+        {"200 OK\r\nContent-Length: 5\r\n\r\nABCDE", true, "ABCDE"},
+        {"200 OK\r\nContent-Length: 0\r\n\r\n", true, ""},
+        {"503 Busy\r\nContent-Length: 4\r\n\r\nbusy", false, "abc"},
+    };
+    const std::string path = FileControl::fullWritePathFromRelative("part");
+    for (const auto& [reply, succeeds, file] : cases) {
+        SCOPED_TRACE(reply);
+        test::writeFile(path, "abc");
+        const auto response = exchange(download("part"), reply);
+        EXPECT_THAT(asked, HasSubstr("Range: bytes=3-\r\n"));
+        EXPECT_EQ(response->isSucceed(), succeeds);
+        EXPECT_EQ(test::readFile(path), file);
+        EXPECT_TRUE(!succeeds || response->getUrlAllSize() == file.size());
+    }
+}
+
+TEST_F(NHttpClientTest, AFileThatCannotBeOpenedOrWrittenFailsTheRequest) {
+    send(download("no/such/folder"));
+    EXPECT_FALSE(inbox.next()->isSucceed());
+
+    std::filesystem::create_symlink("/dev/full", FileControl::fullWritePathFromRelative("full"));
+    EXPECT_FALSE(exchange(download("full"), "200 OK\r\nContent-Length: 2\r\n\r\nab")->isSucceed());
+}
+
+TEST_F(NHttpClientTest, PostsDataOrAMultipartForm) {
+    const std::string data("a=\0b", 4);
+    auto plain = request(Type::Post);
+    plain->setRequestData(data);
+    EXPECT_TRUE(exchange(std::move(plain), "200 OK\r\n\r\n")->isSucceed());
+    EXPECT_TRUE(asked.ends_with("\r\n\r\n" + data));
+
+    auto form = request(Type::Post);
+    form->addFormData({{Option::CopyName, "role"}, {Option::CopyContents, "42"}});
+    form->addFormData({{Option::CopyName, "clip"},
+                       {Option::Buffer, "voice.amr"},
+                       {Option::BufferPtr, data.data()},
+                       {Option::BufferLength, 4L}});
+    EXPECT_TRUE(exchange(std::move(form), "200 OK\r\n\r\n")->isSucceed());
+    EXPECT_THAT(asked, HasSubstr("name=\"role\"\r\n\r\n42\r\n"));
+    EXPECT_THAT(asked, HasSubstr("name=\"clip\"; filename=\"voice.amr\""));
+    EXPECT_THAT(asked, HasSubstr("\r\n\r\n" + data + "\r\n--"));
+}
+
+TEST_F(NHttpClientTest, EachReplyGoesToTheListenerOfTheMomentOfSending) {
+    Inbox other;
+    for (Inbox* listener : {&inbox, &other}) {
+        NHttpClient::getInstance()->setReponseLisener(listener);
+        auto unbound = request();
+        unbound->setListener(nullptr);
+        send(std::move(unbound));
+    }
+    answer("200 OK\r\n\r\nfirst");
+    answer("200 OK\r\n\r\nsecond");
+    EXPECT_EQ(inbox.next()->getResponseData(), "first");
+    EXPECT_EQ(other.next()->getResponseData(), "second");
+}
+
+TEST_F(NHttpClientTest, ASilentServerIsLeftByTimeOutByStopOrByCancellation) {
+    NHttpClient* client = NHttpClient::getInstance();
+    client->setNoFlowTimeout(1);
+    send(request());
+    acceptRequest();
+    EXPECT_FALSE(inbox.next()->isSucceed());
+
+    client->setNoFlowTimeout(60);
+    EXPECT_EQ(client->stopCurrentRequest(), "");
+    send(request());
+    acceptRequest();
+    EXPECT_EQ(client->stopCurrentRequest(), "http://127.0.0.1/file");
+    EXPECT_FALSE(inbox.next()->isSucceed());
+
+    auto doomed = std::make_unique<Inbox>();
+    for (int count = 0; count < 2; ++count) {
+        auto orphan = request();
+        orphan->setListener(doomed.get());
+        send(std::move(orphan));
+    }
+    acceptRequest();
+    doomed.reset();
+    EXPECT_EQ(exchange(request(), "200 OK\r\n\r\nmine")->getResponseData(), "mine");
+
+    send(request());
+    acceptRequest();
+    NHttpClient::destroyInstance();
+    EXPECT_EQ(inbox.size(), 0u);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,185 @@
+#include "quivanelab/net/NetWork.h"
+
+#include "quivanelab/net/NetMemNode.h"
+#include "tests/support/Hex.h"
+#include "tests/support/RawPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::eventually;
+using test::hex;
+using Bytes = std::vector<uint8_t>;
+
+/// A listener stands in for the callbacks. Packets here are a two-byte length and a third header byte, then
+/// the body.
+class NetWorkTest : public testing::Test, private NetWorkListener {
+protected:
+    void start(std::string_view host = test::RawPeer::kHost, int receiveLimit = 0) {
+        network = NetWork::create(host, peer.port());
+        network->setRecvPackHeadLength(3);
+        network->setMaxRecvSize(receiveLimit);
+        network->setListener(this);
+        network->startConnect();
+    }
+
+    void connect(int receiveLimit = 0) {
+        peer.listen();
+        start(test::RawPeer::kHost, receiveLimit);
+        ASSERT_TRUE(peer.accept());
+        ASSERT_TRUE(eventually([&] { return network->getIsConnected(); }));
+    }
+
+    engine::Ref<NetMemNode> nextNode() {
+        eventually([&] { return network->getReadBufQueueSize() > 0; });
+        return network->getRecvNode();
+    }
+
+    static Bytes bytesOf(const NetMemNode* node) {
+        return node ? Bytes(node->getHead(), node->getHead() + node->getUsedSize()) : Bytes();
+    }
+
+    NetFailure awaitFailure() {
+        eventually([&] { return failure != NetFailure::None; });
+        return failure;
+    }
+
+    /// Destroys the connection, which must take nothing like the time of the waits that it cuts short.
+    void expectPromptClose() {
+        const auto begun = std::chrono::steady_clock::now();
+        network.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, test::kNetworkPatience);
+        EXPECT_EQ(failure, NetFailure::None);
+    }
+
+    test::RawPeer peer;
+    std::atomic<NetFailure> failure{NetFailure::None};
+    std::unique_ptr<NetWork> network;
+
+private:
+    void onFailed(NetWork&, NetFailure reported) override { failure = reported; }
+    uint32_t contentLength(const uint8_t* header) override { return header[0] | header[1] << 8; }
+};
+
+TEST_F(NetWorkTest, CutsTheSamePacketsWhereverTheStreamIsSplit) {
+    connect();
+    // The second and third claim to be shorter than a header.
+    const std::vector<Bytes> packets{hex("0600 01 aabbcc"), hex("0200 02"), hex("0000 03"),
+                                     hex("0400 04 dd")};
+    Bytes stream;
+    for (const Bytes& packet : packets)
+        stream.insert(stream.end(), packet.begin(), packet.end());
+
+    for (size_t split = 0; split < stream.size(); ++split) {
+        SCOPED_TRACE(split);
+        peer.write(std::span(stream).first(split));
+        // Once the socket is drained, the rest cannot be glued to what went before.
+        ASSERT_TRUE(eventually([&] {
+            pollfd unread{network->getSocketFD(), POLLIN, 0};
+            return poll(&unread, 1, 0) == 0;
+        }));
+        peer.write(std::span(stream).subspan(split));
+        for (const Bytes& packet : packets)
+            ASSERT_EQ(bytesOf(nextNode()), packet);
+    }
+}
+
+TEST_F(NetWorkTest, ReceivesALongPacketWholeOrInPiecesUnderALimit) {
+    Bytes packet(10'003);
+    std::iota(packet.begin(), packet.end(), 0);
+    packet[0] = 0x13;
+    packet[1] = 0x27;
+    connect();
+    peer.write(packet);
+    EXPECT_EQ(bytesOf(nextNode()), packet);
+
+    network.reset();
+    connect(4000);
+    peer.write(packet);
+    Bytes joined;
+    for (int piece = 0; piece < 3; ++piece) {
+        const auto node = nextNode();
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->getId(), piece);
+        EXPECT_FALSE(node->getIsFullNode());
+        EXPECT_EQ(node->getIsLastNode(), piece == 2);
+        std::ranges::copy(bytesOf(node), std::back_inserter(joined));
+    }
+    EXPECT_EQ(joined, packet);
+}
+
+TEST_F(NetWorkTest, APeerThatClosesInsideAPacketLosesOnlyThatPacket) {
+    connect();
+    peer.write(hex("0400 01 aa | 0900 02 bb"));
+    peer.hangUp();
+    EXPECT_EQ(awaitFailure(), NetFailure::PeerClosed);
+    EXPECT_EQ(network->getReadBufQueueSize(), 1u);
+    EXPECT_TRUE(eventually([&] { return network->getSocketFD() == -1; }));
+    network->setCurEvent(tENetEvent::Connect);
+    EXPECT_EQ(network->getCurEvent(), tENetEvent::Close);
+}
+
+TEST_F(NetWorkTest, APeerThatStopsReadingFailsTheSendAndLosesNothingWhenItResumes) {
+    connect();
+    network->setStallTimeOut(50ms);
+    Bytes flood(16 << 20);
+    for (size_t index = 0; index < flood.size(); index += 251)
+        flood[index] = static_cast<uint8_t>(index >> 8);
+    network->sendDataToHost(flood.data(), flood.size());
+    EXPECT_EQ(awaitFailure(), NetFailure::Send);
+    EXPECT_TRUE(network->getIsConnected());
+
+    network->setStallTimeOut(30s);
+    network->sendDataToHost(hex("ee").data(), 1);
+    flood.push_back(0xEE);
+    EXPECT_TRUE(peer.read(flood.size()) == flood);
+}
+
+TEST_F(NetWorkTest, RetriesARefusedConnectAndThenSendsWhatWaited) {
+    start("http://localhost/ignored");
+    EXPECT_EQ(network->getHostName(), "localhost");
+    network->sendDataToHost(hex("0102").data(), 2);
+    network->sendDataToHost(hex("03").data(), 1);
+    ASSERT_TRUE(eventually([&] { return network->getCurEvent() == tENetEvent::RetryConnect; }));
+    peer.listen();
+    ASSERT_TRUE(peer.accept());
+    EXPECT_EQ(peer.read(3), hex("010203"));
+}
+
+TEST_F(NetWorkTest, StartsAgainOnAFreshSocket) {
+    connect();
+    peer.write(hex("0900 01 aa"));
+    network->reConnect();
+    ASSERT_TRUE(peer.accept());
+    peer.write(hex("0400 02 bb"));
+    EXPECT_EQ(bytesOf(nextNode()), hex("0400 02 bb"));
+    EXPECT_EQ(network->getConnectHistory(), 2);
+    EXPECT_EQ(failure, NetFailure::None);
+}
+
+TEST_F(NetWorkTest, ClosesAtOnceWhileBothThreadsWaitForThePeer) {
+    connect();
+    const Bytes flood(16 << 20);
+    network->sendDataToHost(flood.data(), flood.size());
+    peer.write(hex("0900 01 aa"));
+    ASSERT_TRUE(eventually([&] { return network->getCurPackRecved(nullptr, nullptr) > 0; }));
+    expectPromptClose();
+}
+
+TEST_F(NetWorkTest, ClosesAtAnyMomentOfConnecting) {
+    // With its backlog full, the peer leaves later connects unanswered.
+    peer.listen(1);
+    for (int round = 0; round < 100; ++round) {
+        start(round % 10 == 0 ? "localhost" : test::RawPeer::kHost);
+        std::this_thread::sleep_for(round * 5us);
+        expectPromptClose();
+    }
+}
+
+} // namespace
+} // namespace qv
