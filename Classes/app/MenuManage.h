@@ -34,7 +34,7 @@ public:
     /// first update at which it is marked closed.
     void addCloseList(MenuController* closed, MenuController* next);
 
-    /// Closes the whole chain at once.
+    /// Closes the whole chain at once: a screen that calls this must not use its members afterwards.
     void closeMenu();
     void closeMenuNextUpdate();
 
@@ -66,7 +66,7 @@ private:
     MenuController* current_ = nullptr;
     std::vector<engine::Ref<MenuController>> closeList_;
     bool closeNextUpdate_ = false;
-    /// Owns nothing: it lets screens, and calls that are under way, see that the manager is gone.
+    /// Owns nothing: it lets the screens see that the manager is gone.
     std::shared_ptr<MenuManage> self_{this, [](MenuManage*) {}};
 };
 

@@ -1,0 +1,153 @@
+#include "Classes/app/MenuManage.h"
+
+#include "Classes/app/MenuController.h"
+#include "Classes/net/NetPackage.h"
+#include "engine/base/Pending.h"
+
+#include <algorithm>
+
+namespace quivane {
+
+using Screen = engine::Ref<MenuController>;
+
+namespace {
+
+bool canOpen(MenuController* screen) {
+    return screen && screen->getNode() && !screen->getNode()->getParent();
+}
+
+} // namespace
+
+MenuManage::MenuManage(engine::Node* manageNode) : manageNode_(manageNode) {}
+
+MenuManage::~MenuManage() {
+    closeList_.clear();
+    if (current_)
+        current_->closedRelease();
+    closeMenu();
+}
+
+template <typename Predicate> MenuController* MenuManage::findFromRoot(Predicate matches) const {
+    MenuController* screen = current_ ? current_->getBaseFather() : nullptr;
+    while (screen && !matches(screen))
+        screen = screen->getChildController();
+    return screen;
+}
+
+void MenuManage::setMenuController(MenuController* screen, bool replace) {
+    if (!canOpen(screen))
+        return;
+    screen->setControllerMenuManage(this);
+    if (replace && current_) {
+        current_->setClosed();
+        addCloseList(current_, screen);
+    } else {
+        screen->setFather(current_);
+        current_ = screen;
+    }
+    if (screen != QUERY_PENDING("MainMenuUI::getInstance", static_cast<MenuController*>(nullptr)))
+        PENDING("NewPlayerHelper::cleanStaticTramEffect");
+    manageNode_->addChild(screen->getNode());
+}
+
+void MenuManage::replaceMenuController(MenuController* screen, MenuController* old) {
+    if (!canOpen(screen))
+        return;
+    if (findFromRoot([old](MenuController* open) { return open == old; })) {
+        current_ = old->getFather();
+        old->leaveFather();
+        old->releaseMe();
+    }
+    setMenuController(screen);
+}
+
+void MenuManage::addCloseList(MenuController* closed, MenuController* next) {
+    if (!closed)
+        return;
+    closeList_.emplace_back(closed);
+    MenuController* father = closed->getFather();
+    closed->leaveFather();
+    if (next) {
+        next->setControllerMenuManage(this);
+        next->setFather(father);
+    }
+    current_ = next ? next : father;
+}
+
+void MenuManage::closeMenu() {
+    closeNextUpdate_ = false;
+    if (MenuController* top = std::exchange(current_, nullptr))
+        top->removeLink();
+}
+
+void MenuManage::closeMenuNextUpdate() {
+    if (current_)
+        closeNextUpdate_ = true;
+}
+
+void MenuManage::update(float) {
+    releaseReplacedScreens();
+    if (closeNextUpdate_)
+        closeMenu();
+    else if (MenuController* closed = findFromRoot([](MenuController* open) { return open->getClosed(); }))
+        closeScreen(*closed);
+}
+
+void MenuManage::releaseReplacedScreens() {
+    // Releasing a screen may change the list, so each search starts afresh.
+    for (;;) {
+        const auto closed = std::ranges::find_if(closeList_, &MenuController::getClosed);
+        if (closed == closeList_.end())
+            return;
+        const Screen screen = *closed;
+        closeList_.erase(closed);
+        screen->releaseMe();
+    }
+}
+
+void MenuManage::closeScreen(MenuController& screen) {
+    const Screen father(screen.getFather());
+    MenuController* survivor = screen.getClosedOnly() ? screen.getChildController() : nullptr;
+    if (!father && !survivor)
+        return closeMenu();
+
+    const int backType = screen.getBackUIType();
+    const int backFlag = screen.getBackFlag();
+    screen.leaveFather();
+    if (survivor)
+        survivor->setFather(father);
+    else
+        current_ = father;
+    screen.releaseMe();
+
+    if (!father)
+        return;
+    father->setVisible(true);
+    father->setFocus(backFlag);
+    if (backType != 0)
+        father->goBack(backType, backFlag);
+}
+
+bool MenuManage::processMess(NetPackage& package) {
+    for (Screen screen = current_; screen; screen = screen->getFather()) {
+        if (screen->processMess(*NetPackage::packWithPackage(package)))
+            return true;
+    }
+    return false;
+}
+
+MenuController* MenuManage::getControllerByObject(MenuController* asker) const {
+    return findFromRoot([asker](MenuController* open) { return asker->checkController(open); });
+}
+
+void MenuManage::setCurrentUnvisible(bool visible) {
+    if (current_)
+        current_->setVisible(visible);
+}
+
+void MenuManage::onScreenDestroyed(MenuController& screen) {
+    if (current_ == &screen)
+        current_ = screen.getFather();
+}
+
+} // namespace quivane
