@@ -1,6 +1,7 @@
 // A frame of 2,000 moving 32 x 32 sprites of one texture, over the same frame drawn by SDL's GLES2 renderer.
 
 #include "bench/Bench.h"
+#include "bench/SdlCanvas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
@@ -72,50 +73,14 @@ private:
     std::vector<engine::Sprite*> sprites_;
 };
 
-class SdlFrames {
-public:
-    SdlFrames() {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-        // Naming a driver turns batching off unless it is asked for.
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        window_ = SDL_CreateWindow("baseline", 0, 0, kScreen.width, kScreen.height, SDL_WINDOW_OPENGL);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        texture_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-        SDL_UpdateTexture(texture_, nullptr, picture().getData().data(),
-                          kSide * engine::Image::kBytesPerPixel);
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+void drawSprites(const bench::SdlCanvas& canvas) {
+    for (int frame = 0; frame < kFramesPerRound; ++frame) {
+        canvas.beginFrame();
+        for (int i = 0; i < kSprites; ++i)
+            canvas.copy(nullptr, placeOf(i, frame));
+        canvas.endFrame();
     }
-
-    ~SdlFrames() {
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
-    }
-
-    bool isReady() const {
-        SDL_RendererInfo info;
-        return texture_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-               std::string_view(info.name) == "opengles2";
-    }
-
-    void operator()() const {
-        for (int frame = 0; frame < kFramesPerRound; ++frame) {
-            SDL_RenderClear(renderer_);
-            for (int i = 0; i < kSprites; ++i) {
-                const SDL_Rect place = placeOf(i, frame);
-                SDL_RenderCopy(renderer_, texture_, nullptr, &place);
-            }
-            SDL_RenderFlush(renderer_);
-            glFinish();
-        }
-    }
-
-private:
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
-};
+}
 
 } // namespace
 
@@ -126,10 +91,9 @@ int main() {
     if (!host.openSurface())
         return 1;
     const EngineFrames ours;
-    const SdlFrames baseline;
-    if (!baseline.isReady()) {
-        std::fprintf(stderr, "SDL has no GLES2 renderer: %s\n", SDL_GetError());
+    const bench::SdlCanvas canvas(kScreen, picture(), SDL_BLENDMODE_BLEND);
+    if (!canvas.isReady())
         return 1;
-    }
+    const auto baseline = [&] { drawSprites(canvas); };
     return bench::report("sprites", bench::ratio(ours, baseline), kLimit);
 }

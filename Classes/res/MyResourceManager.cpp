@@ -1,6 +1,7 @@
 #include "Classes/res/MyResourceManager.h"
 
-#include "engine/base/Pending.h"
+#include "Classes/app/PublicConst.h"
+#include "engine/base/Log.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
 
@@ -79,11 +80,11 @@ void MyResourceManager::destroyInstance() {
 MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {}
 
 int32_t MyResourceManager::freeMemory() const {
-    return QUERY_PENDING("PublicConst::getFreeMemory", 100);
+    return PublicConst::getInstance()->getFreeMemory();
 }
 
 int32_t MyResourceManager::totalMemory() const {
-    return QUERY_PENDING("PublicConst::getTotalMemory", 100);
+    return PublicConst::getInstance()->getTotalMemory();
 }
 
 template <typename Visit> void MyResourceManager::forEachInfo(Visit visit) {

@@ -10,6 +10,8 @@ namespace test {
 
 class CanvasTest : public FrameworkTest {
 protected:
+    using FrameworkTest::FrameworkTest;
+
     static constexpr uint32_t kBlack = 0x000000;
     static constexpr uint32_t kRed = 0xFF0000;
     static constexpr uint32_t kGreen = 0x00FF00;

@@ -1,0 +1,270 @@
+#include "quivanelab/fx/AvatarDisplayNode.h"
+#include "quivanelab/fx/ParticleSystem.h"
+#include "quivanelab/fx/TEffect.h"
+#include "quivanelab/res/G2DStudio.h"
+#include "tests/quivanelab/res/EditorTest.h"
+
+namespace qv {
+namespace {
+
+using qv_g2d::ParticleLayer;
+using test::IsColor;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+
+std::string element(const std::string& name, const std::string& content, const std::string& attributes = "") {
+    return "<" + name + " " + attributes + ">" + content + "</" + name + ">";
+}
+
+/// "a=1 b=2" as <a>1</a><b>2</b>.
+std::string fields(const std::string& list) {
+    std::istringstream words(list);
+    std::string xml;
+    for (std::string word; words >> word;)
+        xml += element(word.substr(0, word.find('=')), word.substr(word.find('=') + 1));
+    return xml;
+}
+
+std::string appearance(const std::string& type, const std::string& list) {
+    return element("appearance", fields(list + " cpj__project__name=spark cpj__sprite__name=blink"),
+                   "class='com.cell.rpg.particle.ParticleAppearanceType$DisplayNode" + type + "'");
+}
+
+std::string shape(const std::string& type, const std::string& list) {
+    return element("origin__shape", fields(list),
+                   "class='com.g2d.display.particle.OriginShape$" + type + "'");
+}
+
+std::string affect(const std::string& type, const std::string& list) {
+    return element("com.g2d.display.particle.affects." + type, fields(list));
+}
+
+class Effects : public test::EditorTest {
+protected:
+    Effects() { writeResource("p/effect/spark/output", "effect"); }
+
+    /// An effect of one layer. Unless `layer` says otherwise it has one red particle that lives for 10
+    /// frames.
+    int writeEffect(const std::string& layer) {
+        const std::string defaults =
+            appearance("Image", "") +
+            fields("particles__capacity=1 particles__per__frame=1 particle__min__age=10 "
+                   "particle__max__age=10 particles__continued=true");
+        const std::string layers = element("layers", element("layer", layer + defaults));
+        writeObject("teffect", ++lastId_,
+                    element("com.cell.rpg.template.TEffect", element("particles", layers)));
+        return lastId_;
+    }
+
+    void writeObject(const std::string& kind, int id, const std::string& xml) {
+        host.writeAsset("p/project.g2d.save/objects/" + kind + ".obj/" + std::to_string(id) + ".xml",
+                        element("root", xml));
+    }
+
+    const ParticleLayer& define(const std::string& layer) {
+        return studio.createEffectMeta(writeEffect(layer))->layers().front();
+    }
+
+    ParticleSystem* play(const std::string& layer) {
+        ParticleSystem* system = show(studio.createEffect(writeEffect(layer)));
+        system->setPosition(100, 100);
+        return system;
+    }
+
+    static ParticleDisplay spawn(const ParticleLayer& layer, const Rectangle2D* range = nullptr) {
+        ParticleDisplay particle;
+        particle.spawn(layer, range);
+        particle.start();
+        return particle;
+    }
+
+    /// Particles move on only in frames that are drawn.
+    void drawFrames(int count) {
+        while (count-- > 0)
+            runFrame();
+    }
+
+    G2DStudio studio{"res://p"};
+
+private:
+    int lastId_ = 0;
+};
+
+TEST_F(Effects, TheTimeLineIsReadInOrderAndFollowed) {
+    const ParticleLayer& layer = define(element(
+        "timeline",
+        element("end", fields("position=1 alpha=0 enable__alpha=true")) +
+            element("nodes", "<n reference='../../start'/>" +
+                                 element("n", fields("position=0.5 spin=3.14159265 enable__spin=true"))) +
+            element("start", fields("position=0 alpha=1 enable__alpha=true"))));
+    ASSERT_EQ(layer.timeLine.size(), 3U);
+    EXPECT_NEAR(layer.spinKeys.at(0).spin, 180, 1e-3);
+
+    std::vector<float> alphas;
+    for (ParticleDisplay particle = spawn(layer); !particle.isEnd();) {
+        particle.update(layer);
+        alphas.push_back(particle.alpha());
+    }
+    EXPECT_THAT(alphas, Pointwise(FloatNear(1e-5f), {1.f, .9f, .8f, .7f, .6f, .5f, .4f, .3f, .2f, .1f, .1f}));
+}
+
+TEST_F(Effects, AParticleMovesAsItsLayerSays) {
+    const std::pair<std::string, Vector2D> afterThreeFrames[] = {
+        {fields("origin__x=5 spawn__velocity=2 spawn__angle=1.5707963"), {5, 6}},
+        {fields("spawn__velocity=8 spawn__damp=0.5"), {14, 0}},
+        {fields("spawn__velocity=4 spawn__acc=-1"), {9, 0}},
+        {fields("spawn__velocity=1 spawn__acc=3"), {6, 0}},
+        {fields("origin__y=-2 spawn__orgin__angle=true spawn__velocity=1"), {0, -5}},
+        {shape("Rectangle", "x=3") + fields("origin__scale__x=2 origin__rotation__angle=1.5707963"), {0, 6}},
+        {element("affects", affect("Gravity", "y=1") + affect("Wind", "x=2") + affect("Hail", "x=9")),
+         {6, 3}},
+        {element("affects", affect("Vortex", "angle=3.1415927 force=1")) + fields("spawn__velocity=5"),
+         {12, 0}},
+    };
+    for (const auto& [xml, expected] : afterThreeFrames) {
+        const ParticleLayer& layer = define(xml);
+        ParticleDisplay particle = spawn(layer);
+        for (int frame = 0; frame < 3; ++frame)
+            particle.update(layer);
+        EXPECT_NEAR(particle.motion().position.x, expected.x, 1e-3) << xml;
+        EXPECT_NEAR(particle.motion().position.y, expected.y, 1e-3) << xml;
+    }
+}
+
+TEST_F(Effects, ARangeReplacesTheExtentOfTheOriginShape) {
+    const ParticleLayer& ring = define(shape("Ring", "radius1=10 radius2=5"));
+    const ParticleLayer& frame = define(shape("Rectangle", "w=1 h=1 isBorder=true"));
+    const Rectangle2D range{10, 20, 100, 40};
+    float furthest = 0;
+    for (int sample = 0; sample < 200; ++sample) {
+        const Vector2D inRing = spawn(ring, &range).motion().position;
+        const float distance = std::hypot(inRing.x, inRing.y);
+        ASSERT_THAT(distance, FloatNear(27.5f, 22.51f));
+        furthest = std::max(furthest, distance);
+
+        const auto [x, y] = spawn(frame, &range).motion().position;
+        ASSERT_TRUE(x == 10 || x == 110 || y == 20 || y == 60) << x << ", " << y;
+    }
+    EXPECT_GT(furthest, 40);
+}
+
+TEST_F(Effects, LayersEmitAtTheirPaceUpToTheirCapacity) {
+    const std::pair<const char*, std::vector<int>> countsByFrame[] = {
+        {"particles__capacity=5 particles__per__frame=2", {2, 4, 5, 5, 5}},
+        {"particles__capacity=5 particles__delay__frame=3", {1, 1, 1, 2, 2}},
+        {"particles__capacity=9 particle__min__age=0 particle__max__age=0", {1, 2, 2, 2, 2}},
+        {"particles__continued=false", {0, 0, 0, 0, 0}},
+    };
+    for (const auto& [list, counts] : countsByFrame) {
+        const ParticleSystem* system = play(fields(list));
+        for (const int count : counts) {
+            runFrame();
+            EXPECT_EQ(system->getParticlesCount(), count) << list;
+        }
+    }
+}
+
+TEST_F(Effects, ABurstIsDrawnCentredInItsBlendUntilItEnds) {
+    play(fields("particles__continued=false"))->spawn(nullptr);
+    play(appearance("Image", "cpj__image__id=2 blend=SCREEN") + fields("particles__continued=false"))
+        ->spawn(nullptr);
+    drawFrames(11);
+    EXPECT_THAT(at(95, 95), IsColor(kRed | kBlue));
+    runFrame();
+    EXPECT_THAT(at(95, 95), IsColor(kBlack));
+}
+
+TEST_F(Effects, ASpriteParticlePlaysItsAnimationUnlessItsFrameIsFixed) {
+    play(appearance("Sprite", "sprite__anim=1"));
+    ParticleSystem* fixed = play(appearance("Sprite", ""));
+    fixed->setPosition(200, 100);
+    fixed->setAnimateFrame(true, 1, 0);
+    drawFrames(2);
+    EXPECT_THAT(at(112, 108), IsColor(kGreen));
+    EXPECT_THAT(at(212, 108), IsColor(kRed));
+}
+
+TEST_F(Effects, ATrailStaysBehindAndGoesWithItsSystem) {
+    ParticleSystem* system = play(fields("particles__capacity=2"));
+    QVNode* ground = show(QVNode::create());
+    ground->setPosition(-30, 0);
+    system->setSpawnTargetSpace(ground);
+    runFrame();
+    system->setPosition(200, 100);
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kRed));
+    EXPECT_THAT(at(200, 100), IsColor(kRed));
+
+    drawFrames(15);
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    EXPECT_EQ(ground->getChildrenCount(), 2);
+    system->removeFromParent();
+    drawFrames(2);
+    EXPECT_EQ(ground->getChildrenCount(), 0);
+}
+
+TEST_F(Effects, WhatCannotBeFoundIsReportedOrLeftOut) {
+    EXPECT_EQ(studio.createEffect(99), nullptr);
+    EXPECT_EQ(studio.createEffect(writeEffect(fields("particles__capacity=many"))), nullptr);
+    play(appearance("Image", "cpj__image__id=5"));
+    play(appearance("Sprite", "cpj__sprite__name=lost"));
+    play(appearance("Unknown", ""));
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    const std::string folder = "res://p/project.g2d.save/objects/teffect.obj/";
+    EXPECT_THAT(host.messageBoxes(),
+                ElementsAre("Particle : Image not found " + folder + "2.xml : spark : blink : 5",
+                            "Particle : Sprite not found " + folder + "3.xml : spark : lost : "));
+}
+
+TEST_F(Effects, ARunningEffectSurvivesTheEndOfItsResourceAndDefinition) {
+    play("");
+    runFrame();
+    studio.ResourceManager::destoryAll();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+
+    studio.createEffectMeta(1);
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kRed));
+    studio.destoryAll();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+}
+
+TEST_F(Effects, AnAvatarPlaysItsBodyAndPlacesItsEffectsFrameByFrame) {
+    writeResource("p/actor/hero/output");
+    const auto position = [](const char* list) {
+        return element("com.cell.rpg.template.TAvatar_-FramePosition", fields(list));
+    };
+    const int blue = writeEffect(appearance("Image", "cpj__image__id=2"));
+    const std::string emitter =
+        fields("effectID=" + std::to_string(blue)) +
+        element("pos", position("anim=1 frame=2 x=50 hide=true") + position("anim=1 frame=0 x=50"));
+    writeObject(
+        "tavatar", 7,
+        element("com.cell.rpg.template.TAvatar",
+                element("body", fields("cpj__project__name=hero cpj__object__id=blink")) +
+                    element("particles", element("e", emitter) + element("e", fields("effectID=99")))));
+    AvatarDisplayNode* avatar = show(studio.createAvatarNode(7));
+    avatar->setPosition(100, 100);
+    runFrame();
+    EXPECT_THAT(at(150, 100), IsColor(kBlack)) << "no position in this animation";
+
+    avatar->setCurrentAnimate("cycle");
+    const std::pair<uint32_t, uint32_t> frames[] = {
+        {kRed, kBlue}, {kGreen, kBlue}, {kBlack, kBlack}, {kRed, kBlue}};
+    for (const auto& [body, effect] : frames) {
+        runFrame();
+        EXPECT_THAT(at(112, 108), IsColor(body));
+        EXPECT_THAT(at(150, 100), IsColor(effect));
+    }
+
+    avatar->removeAllChildren();
+    runFrame();
+    EXPECT_THAT(at(150, 100), IsColor(kBlack));
+}
+
+} // namespace
+} // namespace qv

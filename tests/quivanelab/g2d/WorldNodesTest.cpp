@@ -1,0 +1,168 @@
+#include "quivanelab/g2d/ITiles.h"
+#include "quivanelab/g2d/world/CCellMapDynamic.h"
+#include "quivanelab/g2d/world/CCellWorldImage.h"
+#include "quivanelab/g2d/world/CCellWorldSprite.h"
+#include "quivanelab/res/CellResource.h"
+#include "quivanelab/res/DirTiles.h"
+#include "tests/quivanelab/res/EditorTest.h"
+
+namespace qv {
+namespace {
+
+using test::IsColor;
+
+class WorldNodes : public test::EditorTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CellResource::initCellResourceXML(writeResource(), &resource, false, false));
+        blink = resource.getSpriteMeta("blink");
+        tiles = resource.getImages("tiles");
+    }
+
+    CellResource resource;
+    CSpriteMeta* blink = nullptr;
+    ITiles* tiles = nullptr;
+};
+
+TEST_F(WorldNodes, ASpriteKnowsItsBoundsAndShapes) {
+    CCD box;
+    ASSERT_TRUE(blink->getVisibleBounds(1, box));
+    EXPECT_EQ(box, CCD::createCDRect_2Point(0, 0, -20, 24, 16));
+    ASSERT_TRUE(blink->getVisibleBounds(1, 1, box));
+    EXPECT_EQ(box, CCD::createCDRect_2Point(0, 8, 0, 24, 16));
+    EXPECT_FALSE(blink->getVisibleBounds(1, 3, box));
+
+    ASSERT_TRUE(blink->getFrameCD(0, 0, CSpriteMeta::kMap, 0, box));
+    EXPECT_EQ(box, CCD::createCDRect_2Point(1, 10, 20, 14, 23));
+    EXPECT_EQ(blink->getFrameCDCount(0, 0, CSpriteMeta::kAttack), 0) << "its collision frame does not exist";
+    EXPECT_EQ(blink->getFrameCDCount(0, 0, 4), -1);
+}
+
+TEST_F(WorldNodes, ASpriteStepsThroughItsFrames) {
+    const struct {
+        int from;
+        std::function<void(CCellSprite&)> step;
+        int to;
+    } cases[] = {
+        {-1, [](auto& s) { EXPECT_TRUE(s.isEndFrame()); }, 2},
+        {1, [](auto& s) { EXPECT_FALSE(s.nextFrame()); }, 2},
+        {2, [](auto& s) { EXPECT_TRUE(s.nextFrame()); }, 2},
+        {2, [](auto& s) { s.nextCycFrame(); }, 0},
+        {2, [](auto& s) { s.nextCycFrame(7); }, 1},
+        {0, [](auto& s) { EXPECT_TRUE(s.prewFrame()); }, 0},
+        {0, [](auto& s) { s.prewCycFrame(); }, 2},
+        {0, [](auto& s) { s.prewCycFrame(1); }, 1},
+        {2, [](auto& s) { s.setCurrentAnimate("still"); }, 0},
+        {2, [](auto& s) { s.setCurrentAnimate("unknown"); }, 2},
+    };
+    CCellSprite sprite(blink);
+    for (const auto& row : cases) {
+        sprite.setCurrentFrame(-1, row.from);
+        row.step(sprite);
+        EXPECT_EQ(sprite.getCurrentFrame(), row.to) << "case " << &row - cases;
+    }
+}
+
+TEST_F(WorldNodes, ASpriteDrawsItsFirstPartOnTopAndMultipliesTheAlphas) {
+    CCellSprite* sprite = show(engine::create<CCellSprite>(blink));
+    sprite->setPosition(100, 100);
+    runFrame();
+    EXPECT_THAT(at(112, 108), IsColor(kRed));
+    EXPECT_THAT(at(120, 108), IsColor(kGreen));
+
+    sprite->setCurrentFrame(1, 2);
+    sprite->setAlpha(0.5f);
+    runFrame();
+    EXPECT_THAT(at(108, 88), IsColor(0x404040));
+    EXPECT_EQ(Graphics2D::getGobal()->getAlpha(), 1);
+}
+
+TEST_F(WorldNodes, InComplexModeAPartTurnsAndScalesAboutItsMiddle) {
+    CAnimates parts(1, tiles);
+    parts.setPart(0, 100, 100, 4, kTransNone, 1, 180, 2, 2);
+    parts.setFrames({{0}});
+    parts.setComplexMode(true);
+    paint([&](Graphics2D& g) { parts.render(g, 0); });
+    EXPECT_THAT(at(90, 90), IsColor(kWhite));
+    EXPECT_THAT(at(142, 142), IsColor(kRed));
+}
+
+TEST_F(WorldNodes, APlacedSpritePlaysTenFramesASecond) {
+    WorldObjectSprite record;
+    record.animateId = 1;
+    const CCellWorldSprite* sprite = show(engine::create<CCellWorldSprite>(blink, record));
+    runFor(0.26);
+    EXPECT_EQ(sprite->getCurrentFrame(), 2);
+}
+
+TEST_F(WorldNodes, APlacedImageHangsByItsAnchor) {
+    tiles->setTile(0, 0, 0, 20, 10);
+    const std::tuple<int, int, Rectangle2D> cases[] = {{4, kTransNone, {-10, -5, 20, 10}},
+                                                       {5, kTransRotate90, {-10, -10, 10, 20}},
+                                                       {9, kTransNone, {0, 0, 20, 10}}};
+    for (const auto& [anchor, trans, area] : cases) {
+        WorldObjectImage record;
+        record.anchor = anchor;
+        record.trans = trans;
+        EXPECT_EQ(CCellWorldImage(tiles, record).area(), area) << anchor;
+    }
+}
+
+TEST_F(WorldNodes, NodesThatOutliveTheirResourceDrawNothing) {
+    show(engine::create<CCellSprite>(blink));
+    resource.destory();
+    runFrame();
+    EXPECT_THAT(at(4, 4), IsColor(kBlack));
+}
+
+TEST_F(WorldNodes, TheCameraStaysInsideTheMapAndOnlyItsCellsAreDrawn) {
+    const auto meta = engine::makeRef<CMapMeta>(tiles, 48, 24, 2, 100, 50);
+    meta->fillMapCell(0, 2, 3, 4, kTransMirror, 0);
+    meta->fillMapCell(1, 2, 3, -1, 0, 0);
+    CCellMapDynamic* map = show(engine::create<CCellMapDynamic>(meta.get(), 480.f, 240.f));
+    map->locateCamera(-10, 5000);
+    EXPECT_EQ(map->getCamera(), Rectangle2D(0, 960, 480, 240));
+
+    map->moveCamera(48, -936);
+    runFrame();
+    EXPECT_EQ(map->getAllNodesCount(), 2 * 11 * 11);
+    EXPECT_THAT(quartersAt(48, 48, 48, 24),
+                testing::ElementsAre(IsColor(kGreen), IsColor(kRed), IsColor(kWhite), IsColor(kBlue)));
+
+    map->setCameraSize(9000, 300);
+    EXPECT_EQ(map->getCamera().width, 4800);
+}
+
+TEST_F(WorldNodes, TheDynamicMapKeepsOnlyTheTexturesAroundTheCamera) {
+    constexpr int kColumns = 8;
+    ImagesSet set(0, "strip");
+    set.ext = "png";
+    set.resizeClips(kColumns);
+    set.w = set.h = std::vector(kColumns, 32);
+    for (int i = 0; i < kColumns; ++i)
+        host.writeAsset("map/strip/" + std::to_string(i) + ".png", quarters(32, 32).encodePng());
+    DirTilesClips clips(set, "res://map", "strip");
+    clips.init();
+    // The last cell shares its tile with the first.
+    const auto meta = engine::makeRef<CMapMeta>(&clips, 32, 32, 1, kColumns, 1);
+    for (int x = 0; x < kColumns; ++x)
+        meta->fillMapCell(0, x, 0, x % (kColumns - 1), 0, 0);
+
+    CCellMapDynamic* map = show(engine::create<CCellMapDynamic>(meta.get(), 31.f, 32.f));
+    const auto loadedAfterFrame = [&] {
+        runFrame();
+        std::string cells;
+        for (int x = 0; x < kColumns; ++x)
+            cells += map->getTile(0, x, 0)->getGLName() ? '#' : '.';
+        return cells;
+    };
+    for (int frame = 0; frame < 11; ++frame)
+        ASSERT_EQ(loadedAfterFrame(), "########");
+    EXPECT_EQ(loadedAfterFrame(), "###....#");
+    EXPECT_THAT(quartersAt(0, 0, 32, 32), AreQuarters());
+    map->locateCamera(4 * 32, 0);
+    EXPECT_EQ(loadedAfterFrame(), "..####..");
+}
+
+} // namespace
+} // namespace qv
