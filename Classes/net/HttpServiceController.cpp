@@ -19,6 +19,7 @@ namespace {
 using ReplyListeners = ListenerRegistry<HTTPPackageListener>;
 
 constexpr const char* kSection = "IP";
+constexpr const char* kKeySection = "RSA";
 constexpr const char* kDefaultAddress = "127.0.0.1";
 constexpr int32_t kDefaultPort = 18701;
 constexpr const char* kDefaultExponent = "65537";
@@ -99,8 +100,8 @@ HttpServiceController::HttpServiceController() {
     }
     url_ = "http://" + settings.GetString(kSection, "address", kDefaultAddress);
     port_ = static_cast<uint16_t>(settings.GetLongValue(kSection, "port"));
-    rsaModulus_ = settings.GetString(kSection, "rsaModulus", "");
-    rsaExponent_ = settings.GetString(kSection, "rsaExponent", kDefaultExponent);
+    rsaModulus_ = settings.GetString(kKeySection, "modulus", "");
+    rsaExponent_ = settings.GetString(kKeySection, "exponent", kDefaultExponent);
 }
 
 HttpServiceController::~HttpServiceController() {
@@ -110,7 +111,7 @@ HttpServiceController::~HttpServiceController() {
 
 std::optional<std::string> HttpServiceController::encrypt(std::string_view password) const {
     if (rsaModulus_.empty()) {
-        engine::log("No password can be sent: system.ini has no rsaModulus");
+        engine::log("No password can be sent: system.ini has no RSA modulus");
         return std::nullopt;
     }
     std::string cipher;

@@ -3,8 +3,8 @@
 // The client of the account web service: service state, login, registration, the server list, passwords and
 // phone binding. Each operation is one form-encoded POST, whose reply the packet pump delivers.
 //
-// "res://system.ini" configures it in section "IP": "address" and "port" of the service, and "rsaModulus" and
-// "rsaExponent" (decimal; 65537 when missing) of the public key with which passwords are encrypted.
+// "res://system.ini" configures it. Section "IP" has the service's "address" and "port". Section "RSA" has
+// the public key that encrypts passwords, in decimal: "modulus", and "exponent" (65537 when missing).
 
 #include "quivanelab/net/NHttpListener.h"
 

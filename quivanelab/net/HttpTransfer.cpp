@@ -7,7 +7,9 @@
 #define CURL_DISABLE_DEPRECATION
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace qv {
 

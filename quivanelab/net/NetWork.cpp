@@ -345,12 +345,13 @@ void NetWork::disconnect() {
 void NetWork::runSender() {
     const engine::AutoreleasePool pool;
     engine::log("***************************Start send pthread!");
-    bool failed = false;
+    size_t stuck = 0;
     uint32_t sent = 0;
-    while (const auto node = waitForNodeToSend(failed)) {
+    while (const auto node = waitForNodeToSend(stuck)) {
         ++sendTicks_;
-        failed = !sendManage(*node, sent);
-        if (!failed) {
+        const bool succeeded = sendManage(*node, sent);
+        stuck = succeeded ? 0 : getWirteBufQueueSize();
+        if (succeeded) {
             sent = 0;
             const std::lock_guard lock(writeMutex_);
             writeQueue_.pop_front();
@@ -365,10 +366,9 @@ void NetWork::runSender() {
 }
 
 /// Gives the front of the queue and leaves it there; null when the connection has ended and there is nothing
-/// left to try. A node that failed is tried again only when another is queued behind it.
-engine::Ref<NetMemNode> NetWork::waitForNodeToSend(bool afterFailure) {
+/// left to try. After a failure, the `stuck` nodes are tried again only when another is queued behind them.
+engine::Ref<NetMemNode> NetWork::waitForNodeToSend(size_t stuck) {
     std::unique_lock lock(writeMutex_);
-    const size_t stuck = afterFailure ? writeQueue_.size() : 0;
     sendSignal_.wait(lock, [&] { return writeQueue_.size() > stuck || !connected_; });
     return writeQueue_.size() > stuck ? writeQueue_.front() : nullptr;
 }

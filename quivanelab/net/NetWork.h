@@ -175,7 +175,7 @@ private:
     void disconnect();
 
     void runSender();
-    engine::Ref<NetMemNode> waitForNodeToSend(bool afterFailure);
+    engine::Ref<NetMemNode> waitForNodeToSend(size_t stuck);
     bool sendManage(const NetMemNode& node, uint32_t& sent);
 
     void successNotify(const Callback& callback, void (NetWorkListener::*fallback)(NetWork&));

@@ -4,6 +4,7 @@
 #include "Classes/net/messages/account.h"
 #include "Classes/net/messages/role.h"
 #include "Classes/net/requests/RequestBody.h"
+#include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 

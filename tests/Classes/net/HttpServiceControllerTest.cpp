@@ -39,7 +39,7 @@ protected:
         qv::NHttpClient::destroyInstance();
     }
 
-    HttpServiceController& service(const std::string& settings = "rsaModulus=77\n") {
+    HttpServiceController& service(const std::string& settings = "[RSA]\nmodulus=77\n") {
         host.writeAsset("system.ini",
                         "[IP]\naddress=127.0.0.1\nport=" + std::to_string(server.port()) + "\n" + settings);
         return *HttpServiceController::getInstance();

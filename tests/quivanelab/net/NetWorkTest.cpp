@@ -20,6 +20,8 @@ using Bytes = std::vector<uint8_t>;
 /// the body.
 class NetWorkTest : public testing::Test, private NetWorkListener {
 protected:
+    void TearDown() override { network.reset(); }
+
     void start(std::string_view host = test::RawPeer::kHost, int receiveLimit = 0) {
         network = NetWork::create(host, peer.port());
         network->setRecvPackHeadLength(3);
