@@ -14,8 +14,7 @@ std::string Servers::clientSettings() const {
     ini << "[IP]\n"
         << "address=127.0.0.1\n"
         << "port=" << accounts.port() << "\n"
-        << "[RSA]\n"
-        << "modulus=" << accounts.modulus() << "\n"
+        << "rsaModulus=" << accounts.modulus() << "\n"
         << "[Http]\n"
         << "urlB=" << packages.url() << "\n"
         << "portB=" << packages.port() << "\n";

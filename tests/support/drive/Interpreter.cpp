@@ -1,0 +1,110 @@
+#include "tests/support/drive/Interpreter.h"
+
+#include "sample/server/Servers.h"
+
+namespace test {
+namespace {
+
+/// Whether the text is exactly these values.
+template <typename... Values> bool parse(const std::string& text, Values&... values) {
+    std::istringstream words(text);
+    std::string extra;
+    return (words >> ... >> values) && !(words >> extra);
+}
+
+} // namespace
+
+Interpreter::Interpreter(desktop::DesktopHost& host, desktop::GameLoop& loop, sample::Servers* servers,
+                         std::FILE* output)
+    : Driver(host, loop, servers), standIns_(servers), output_(output) {}
+
+bool Interpreter::run(std::istream& input) {
+    bool allSucceeded = true;
+    std::string command;
+    for (std::string line; command != "quit" && std::getline(input, line);) {
+        const size_t blank = std::min(line.find(' '), line.size());
+        command = line.substr(0, blank);
+        if (command.empty())
+            continue;
+        error_.clear();
+        obey(command, line.substr(std::min(blank + 1, line.size())));
+        std::fprintf(output_, "%s%s\n", error_.empty() ? "ok" : "error: ", error_.c_str());
+        std::fflush(output_);
+        allSucceeded &= error_.empty();
+    }
+    return allSucceeded;
+}
+
+void Interpreter::obey(const std::string& command, const std::string& arguments) {
+    if (command == "wait")
+        waitFor(arguments);
+    else if (command == "frames")
+        onFrames(arguments);
+    else if (command == "tap")
+        onTap(arguments);
+    else if (command == "drag")
+        onDrag(arguments);
+    else if (command == "type")
+        type(arguments);
+    else if (command == "key")
+        onKey(arguments);
+    else if (command == "tree")
+        std::fputs(tree().c_str(), output_);
+    else if (command == "shot")
+        shot(arguments);
+    else if (command == "push")
+        onPush(arguments);
+    else if (command != "quit")
+        fail("no such command: " + command);
+}
+
+void Interpreter::onFrames(const std::string& arguments) {
+    int count = 0;
+    if (!parse(arguments, count) || count < 0)
+        return fail("usage: frames N");
+    runFrames(count);
+}
+
+void Interpreter::onTap(const std::string& arguments) {
+    engine::Point point;
+    if (parse(arguments, point.x, point.y))
+        tap(point);
+    else if (arguments.empty())
+        fail("usage: tap NAME, or tap X Y");
+    else
+        tap(arguments);
+}
+
+void Interpreter::onDrag(const std::string& arguments) {
+    engine::Point from;
+    engine::Point to;
+    if (!parse(arguments, from.x, from.y, to.x, to.y))
+        return fail("usage: drag X1 Y1 X2 Y2");
+    drag(from, to);
+}
+
+void Interpreter::onKey(const std::string& arguments) {
+    if (arguments != "back")
+        return fail("usage: key back");
+    pressBack();
+}
+
+void Interpreter::onPush(const std::string& arguments) {
+    std::istringstream words(arguments);
+    uint16_t type = 0;
+    unsigned result = 0;
+    std::string body;
+    words >> std::hex >> type >> std::dec >> result;
+    const bool headerRead = bool(words) && result <= UINT8_MAX;
+    std::getline(words, body);
+    std::erase(body, ' ');
+    const sample::Bytes bytes = sample::fromHex(body);
+    if (!headerRead || bytes.size() * 2 != body.size())
+        return fail("usage: push TYPE RESULT HEXBODY, as in: push 0x1101 0 2a000000");
+    if (!standIns_ || !standIns_->game.connected())
+        return fail("the client is not connected to the stand-in server");
+    standIns_->game.push(sample::Packet(type, uint8_t(result)).bytes(bytes));
+    waitForReplies();
+}
+
+} // namespace test
