@@ -34,6 +34,9 @@ std::atomic<uint32_t> extraData{0};
 /// The role id for the ping that the receive thread sends, which must not read the login record itself.
 std::atomic<uint32_t> knownRoleId{0};
 
+std::atomic<uint32_t> packagesSent{0};
+std::atomic<uint32_t> packagesReceived{0};
+
 std::mutex receiveMutex;
 PackageQueue dataCollection;
 
@@ -47,6 +50,11 @@ void stamp(NetPackage& package, MessageType type) {
     package.setVersion(kProtocolVersion);
     package.setFlag(0);
     package.setId(knownRoleId);
+}
+
+void transmit(NetPackage& package, qv::NetWork& connection) {
+    ++packagesSent;
+    package.addToNetWork(connection);
 }
 
 /// u16 0, u32 hello value.
@@ -91,6 +99,8 @@ void SocketController::connect(std::string_view host, uint16_t port, uint32_t he
     if (qv::PlatformHelper::getNetworkConnectedType() == qv::PlatformHelper::kNetworkNone)
         return setCloseResult(kNoNetwork);
     closeCurrentConnect();
+    packagesSent = 0;
+    packagesReceived = 0;
     extraData = helloValue;
     knownRoleId = loginData().roleId;
     isConnectFail = false;
@@ -132,7 +142,7 @@ void SocketController::fileHead(MessageType type, std::unique_ptr<NetPackage> pa
 void SocketController::sendPacket(std::unique_ptr<NetPackage> package) {
     const std::lock_guard lock(sendMutex);
     if (isConnected && conn)
-        package->addToNetWork(*conn);
+        transmit(*package, *conn);
     else
         sendDataCollection.push_back(std::move(package));
 }
@@ -176,6 +186,10 @@ void SocketController::setCloseResult(int code) {
     closeResult = code;
 }
 
+SocketController::Traffic SocketController::traffic() {
+    return {packagesSent, packagesReceived};
+}
+
 uint32_t SocketController::getPingReplyTime() {
     return lastPingTime;
 }
@@ -207,24 +221,24 @@ void SocketController::sendData(qv::NetWork& connection) {
 
     const auto ping = NetPackage::packWithAutoSize();
     stamp(*ping, msg::Ping);
-    ping->addToNetWork(connection);
+    transmit(*ping, connection);
     isConnected = true;
 }
 
 /// The caller holds `sendMutex`.
 void SocketController::sendAllPackages(qv::NetWork& connection) {
     for (const auto& package : sendDataCollection)
-        package->addToNetWork(connection);
+        transmit(*package, connection);
     sendDataCollection.clear();
 }
 
 void SocketController::receiveData(qv::NetWork& connection) {
     auto package = NetPackage::packWithMemNode(connection.getRecvNode());
-    // The client has no use for the three numbers of this reply.
-    if (package->getType() == msg::CheckTimeReply)
-        return;
     const std::lock_guard lock(receiveMutex);
-    dataCollection.push_back(std::move(package));
+    // The client has no use for the three numbers of this reply.
+    if (package->getType() != msg::CheckTimeReply)
+        dataCollection.push_back(std::move(package));
+    ++packagesReceived;
 }
 
 void SocketController::connResult(int failure) {

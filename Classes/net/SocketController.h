@@ -76,6 +76,13 @@ public:
     static int getCloseResult();
     static void setCloseResult(int code);
 
+    /// How many packages the current connection has been given, and how many it has brought in.
+    struct Traffic {
+        uint32_t sent = 0;
+        uint32_t received = 0;
+    };
+    static Traffic traffic();
+
     /// The milliseconds that `printPingInfo` measured last.
     static uint32_t getPingReplyTime();
 

@@ -62,6 +62,14 @@ void NHttpClient::cancelRequests(const NHttpListener* listener) {
         client->forget(listener);
 }
 
+bool NHttpClient::isIdle() {
+    NHttpClient* client = existingInstance();
+    if (!client)
+        return true;
+    const std::lock_guard lock(client->mutex_);
+    return client->requests_.empty() && !client->running_;
+}
+
 void NHttpClient::forget(const NHttpListener* listener) {
     const std::lock_guard calls(callMutex_);
     const std::lock_guard lock(mutex_);

@@ -38,6 +38,9 @@ public:
     /// not called again, so its destructor calls it first; its callbacks must not.
     static void cancelRequests(const NHttpListener* listener);
 
+    /// Whether no request is queued or running.
+    static bool isIdle();
+
     /// Makes the running transfer fail and gives its URL; an empty text when none runs.
     std::string stopCurrentRequest();
 

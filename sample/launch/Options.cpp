@@ -19,10 +19,6 @@ bool parseSize(const char* text, engine::PixelSize& size) {
 
 } // namespace
 
-std::filesystem::path contentFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
-
 std::optional<Options> Options::parse(int count, char** arguments) {
     Options options;
     for (int index = 1; index < count; ++index) {

@@ -12,7 +12,7 @@ int main(int count, char** arguments) {
         return EXIT_FAILURE;
     sample::Backend backend(*options);
 
-    const auto home = options->home.empty() ? sample::contentFolder().parent_path() / "home" : options->home;
+    const auto home = options->home.empty() ? test::sampleContent().parent_path() / "home" : options->home;
     desktop::DesktopHost host({.assets = backend.assets(), .home = home, .size = options->size});
     if (!host.openSurface())
         return EXIT_FAILURE;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/game/Driver.h"
+#include "tests/support/driver/Driver.h"
 
 #include <cstdio>
 #include <sstream>

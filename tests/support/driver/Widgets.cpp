@@ -1,4 +1,4 @@
-#include "tests/support/game/Widgets.h"
+#include "tests/support/driver/Widgets.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"

@@ -9,7 +9,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/game/Widgets.h"
+#include "tests/support/driver/Widgets.h"
 
 #include <filesystem>
 #include <functional>

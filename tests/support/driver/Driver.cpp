@@ -1,4 +1,4 @@
-#include "tests/support/game/Driver.h"
+#include "tests/support/driver/Driver.h"
 
 #include "Classes/net/SocketController.h"
 #include "engine/gl/GLState.h"
