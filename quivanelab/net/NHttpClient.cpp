@@ -66,6 +66,7 @@ bool NHttpClient::isIdle() {
     NHttpClient* client = existingInstance();
     if (!client)
         return true;
+    const std::lock_guard calls(client->callMutex_);
     const std::lock_guard lock(client->mutex_);
     return client->requests_.empty() && !client->running_;
 }

@@ -38,7 +38,7 @@ public:
     /// not called again, so its destructor calls it first; its callbacks must not.
     static void cancelRequests(const NHttpListener* listener);
 
-    /// Whether no request is queued or running.
+    /// Whether no request is queued or running. Not for a listener's callbacks to call.
     static bool isIdle();
 
     /// Makes the running transfer fail and gives its URL; an empty text when none runs.
