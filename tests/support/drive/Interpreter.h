@@ -10,7 +10,8 @@ namespace test {
 /// The commands of scripts/drive, which CONTRIBUTING.md lists.
 class Interpreter : private Driver {
 public:
-    Interpreter(desktop::DesktopHost& host, desktop::GameLoop& loop, sample::Servers* servers, std::FILE* output);
+    Interpreter(desktop::DesktopHost& host, desktop::GameLoop& loop, sample::Servers* servers,
+                std::FILE* output);
 
     /// Obeys a line at a time, up to "quit" or the end, and answers each with its output and then "ok" or
     /// "error: why". False when any failed.

@@ -42,7 +42,8 @@ void walk(engine::Node& node, const std::function<void(engine::Node&)>& visit) {
         walk(*child, visit);
 }
 
-template <typename Predicate> std::optional<Widget> topmost(const std::vector<Widget>& widgets, Predicate matches) {
+template <typename Predicate>
+std::optional<Widget> topmost(const std::vector<Widget>& widgets, Predicate matches) {
     const auto found = std::find_if(widgets.rbegin(), widgets.rend(), matches);
     return found == widgets.rend() ? std::nullopt : std::optional(*found);
 }

@@ -1,0 +1,130 @@
+#include "tests/support/game/GameTest.h"
+
+#include "Classes/app/AppDelegate.h"
+#include "Classes/app/MainController.h"
+#include "Classes/net/DataProcess.h"
+#include "Classes/net/SocketController.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
+#include "hosts/desktop/ConnectFramework.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/net/NHttpClient.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TestHost& forOneGame(TestHost& host) {
+    static bool played = false;
+    if (std::exchange(played, true)) {
+        std::fputs("A process can play only one game: run these tests through ctest.\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    // The host has said why.
+    if (!host.openSurface())
+        std::abort();
+    return host;
+}
+
+class BareStage : public engine::Layer, public quivane::DataProcess {
+public:
+    bool init() override {
+        scheduleUpdate();
+        setScaleY(-1);
+        return Layer::init();
+    }
+
+    void update(float) override { processAllData(); }
+};
+
+} // namespace
+
+Rig::Rig(engine::PixelSize size) : host(size, backend.assets()), loop(forOneGame(host)) {}
+
+GameTest::GameTest(engine::PixelSize size) : Rig(size), Driver(host, loop, backend.servers()) {
+    engine::setLogSink([this](std::string_view line) {
+        const std::lock_guard lock(logMutex_);
+        log_.emplace_back(line);
+    });
+}
+
+GameTest::~GameTest() {
+    qv::NHttpClient::destroyInstance();
+    host.waitForTasks();
+    engine::Director::instance().reset();
+    if (game_)
+        quivane::MainController::AppOnExit();
+    game_.reset();
+    engine::setLogSink(nullptr);
+    reportComplaints();
+}
+
+void GameTest::launch() {
+    desktop::connectFramework(host);
+    game_ = std::make_unique<quivane::AppDelegate>();
+    EXPECT_TRUE(loop.launch());
+}
+
+void GameTest::installPackages() {
+    fs::create_directories(writableRoot());
+    fs::copy(sampleContent() / "installed", writableRoot(), fs::copy_options::recursive);
+}
+
+void GameTest::push(const Packet& packet) {
+    server.push(packet);
+    waitForReplies();
+}
+
+void GameTest::saveScreenshot(const std::string& name) {
+    const fs::path folder = sampleContent().parent_path() / "screenshots";
+    fs::create_directories(folder);
+    shot(folder / (name + ".png"));
+}
+
+std::string GameTest::logged() const {
+    const std::lock_guard lock(logMutex_);
+    std::string all;
+    for (const std::string& line : log_)
+        all += line + "\n";
+    return all;
+}
+
+void GameTest::fail(const std::string& why) {
+    const std::string screen = HasFailure() ? "" : " The screen shows:\n" + tree();
+    ADD_FAILURE() << why << "." << screen;
+}
+
+void GameTest::reportComplaints() {
+    std::set<std::string> complaints;
+    for (const std::string& line : log_) {
+        if (line.starts_with("missing: "))
+            complaints.insert(line);
+    }
+    for (const std::string& text : host.messageBoxes())
+        complaints.insert("message box: " + text);
+    for (const std::string& complaint : complaints) {
+        if (std::ranges::none_of(allowed_,
+                                 [&](const auto& text) { return complaint.find(text) != complaint.npos; }))
+            ADD_FAILURE() << complaint;
+    }
+}
+
+void OnBareStage::SetUp() {
+    installPackages();
+    launch();
+    for (const auto& entry : fs::recursive_directory_iterator(writableRoot())) {
+        if (entry.path().extension() == ".mpq") {
+            ASSERT_TRUE(qv::loadFileSystem(entry.path().lexically_relative(writableRoot()).string()));
+        }
+    }
+
+    auto* scene = engine::Scene::create();
+    stage_ = engine::create<BareStage>();
+    scene->addChild(stage_);
+    engine::Director::instance().replaceScene(scene);
+    quivane::SocketController::connect("127.0.0.1", server.port(), 0);
+    runFrames(2);
+}
+
+} // namespace test

@@ -1,0 +1,92 @@
+#pragma once
+
+// Fixtures that play the real game, headless, against the stand-in servers and the sample content. Each
+// test has its own writable root and ports. The game is full of singletons, so each also needs a process of
+// its own, which CTest gives it.
+//
+// A test fails when the game logs that a layout, component, text or picture is missing, or raises the
+// engine's message box.
+
+#include "hosts/desktop/GameLoop.h"
+#include "sample/launch/Backend.h"
+#include "tests/support/TestHost.h"
+#include "tests/support/driver/Driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace quivane {
+class AppDelegate;
+}
+
+namespace test {
+
+using sample::Bytes;
+using sample::fromHex;
+using sample::Packet;
+
+/// What the driver stands on; a base, so that it is there first.
+struct Rig {
+    explicit Rig(engine::PixelSize size);
+
+    sample::Backend backend;
+    TestHost host;
+    desktop::GameLoop loop;
+};
+
+/// Nothing runs until `launch`, so a test can first change the assets, the writable root and the servers.
+class GameTest : public testing::Test, protected Rig, protected Driver {
+protected:
+    explicit GameTest(engine::PixelSize size = {800, 480});
+    ~GameTest() override;
+
+    /// Starts the game as the shell would. Its first scene is entered with the next frame.
+    void launch();
+    /// Fills the writable root as a finished download leaves it.
+    void installPackages();
+    std::filesystem::path writableRoot() const { return host.home() / "Tolvar"; }
+
+    /// Sends a packet and runs frames until the game has handled it.
+    void push(const Packet& packet);
+    /// Writes screenshots/NAME.png in the build directory.
+    void saveScreenshot(const std::string& name);
+
+    /// All that the game has logged, a line each.
+    std::string logged() const;
+    /// For a test of a gap: complaints that contain `text` are then no failure.
+    void allowMissing(const std::string& text) { allowed_.push_back(text); }
+
+    void fail(const std::string& why) override;
+
+    sample::GameServer& server = backend.servers()->game;
+    sample::AccountService& accounts = backend.servers()->accounts;
+    sample::PackageServer& packages = backend.servers()->packages;
+
+private:
+    void reportComplaints();
+
+    std::unique_ptr<quivane::AppDelegate> game_;
+    mutable std::mutex logMutex_;
+    std::vector<std::string> log_;
+    std::vector<std::string> allowed_;
+};
+
+/// For a widget or a record by itself: the game is launched with its packages mounted and is connected to
+/// the game server, but its scene is an empty one that only pumps the packets.
+class OnBareStage : public GameTest {
+protected:
+    void SetUp() override;
+
+    /// The whole screen, with the origin at the top left as in a layout.
+    engine::Node& stage() { return *stage_; }
+    /// Adds a node to the stage and returns it.
+    template <typename T> T* show(T* node) {
+        stage().addChild(node);
+        return node;
+    }
+
+private:
+    engine::Node* stage_ = nullptr;
+};
+
+} // namespace test
