@@ -14,7 +14,8 @@ std::string Servers::clientSettings() const {
     ini << "[IP]\n"
         << "address=127.0.0.1\n"
         << "port=" << accounts.port() << "\n"
-        << "rsaModulus=" << accounts.modulus() << "\n"
+        << "[RSA]\n"
+        << "modulus=" << accounts.modulus() << "\n"
         << "[Http]\n"
         << "urlB=" << packages.url() << "\n"
         << "portB=" << packages.port() << "\n";

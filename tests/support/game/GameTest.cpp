@@ -3,6 +3,7 @@
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/MainController.h"
 #include "Classes/net/DataProcess.h"
+#include "Classes/net/HttpServiceController.h"
 #include "Classes/net/SocketController.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
@@ -50,6 +51,7 @@ GameTest::GameTest(engine::PixelSize size) : Rig(size), Driver(host, loop, backe
 }
 
 GameTest::~GameTest() {
+    quivane::HttpServiceController::destroyInstance();
     qv::NHttpClient::destroyInstance();
     host.waitForTasks();
     engine::Director::instance().reset();
