@@ -36,4 +36,8 @@ inline constexpr MessageType GetItemObtainFashionDetilReply = 0x6813;
 inline constexpr MessageType ReqFashBagDetailCache = 0x6814;
 inline constexpr MessageType ReqFashBagDetailCacheReply = 0x6815;
 
+inline constexpr MessageType BagChanged = 0x2504;
+inline constexpr MessageType ItemList = 0x2512;
+inline constexpr MessageType FashionBagChanged = 0x6804;
+
 } // namespace quivane::msg

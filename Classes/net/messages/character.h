@@ -27,4 +27,7 @@ inline constexpr MessageType StarOneDetailReply = 0x7A06;
 inline constexpr MessageType StarOneUpdate = 0x7A07;
 inline constexpr MessageType StarOneUpdateReply = 0x7A08;
 
+inline constexpr MessageType PersonalAttribute = 0x3500;
+inline constexpr MessageType PersonalAttributeReply = 0x3501;
+
 } // namespace quivane::msg

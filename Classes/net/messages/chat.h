@@ -20,4 +20,6 @@ inline constexpr MessageType SendChatMessageReply = 0x8003;
 inline constexpr MessageType ReqChannelChatLimit = 0x8006;
 inline constexpr MessageType ReqChannelChatLimitReply = 0x8007;
 
+inline constexpr MessageType ChatMessage = 0x8004;
+
 } // namespace quivane::msg

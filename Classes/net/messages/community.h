@@ -47,4 +47,15 @@ inline constexpr MessageType ReqLegionUnderCityRankReply = 0xD0A1;
 inline constexpr MessageType ActiveRankInfo = 0xD0B0;
 inline constexpr MessageType ActiveRankInfoReply = 0xD0B1;
 
+inline constexpr MessageType TeamRoster = 0xD028;
+inline constexpr MessageType TeamMateJoined = 0xD029;
+inline constexpr MessageType TeamMateLeft = 0xD02A;
+inline constexpr MessageType TeamDissolved = 0xD02B;
+inline constexpr MessageType TeamLeaderChanged = 0xD02C;
+inline constexpr MessageType TeamMateChanged = 0xD02E;
+inline constexpr MessageType TeamMateChangedNearby = 0x2430;
+inline constexpr MessageType BotMateJoined = 0x2434;
+inline constexpr MessageType BotMateChanged = 0x2435;
+inline constexpr MessageType BotMateLeft = 0x2436;
+
 } // namespace quivane::msg

@@ -27,4 +27,7 @@ inline constexpr MessageType ReqEquipDetailCacheReply = 0x2822;
 inline constexpr MessageType ReqItemCache = 0x2823;
 inline constexpr MessageType ReqItemCacheReply = 0x2824;
 
+inline constexpr MessageType EquipmentChanged = 0x2806;
+inline constexpr MessageType BetterEquipment = 0x2815;
+
 } // namespace quivane::msg

@@ -43,4 +43,7 @@ inline constexpr MessageType ReqLegionUndercityAnswerReply = 0x790E;
 inline constexpr MessageType ReqLegionUndercitySacrificeCheck = 0x7920;
 inline constexpr MessageType ReqLegionUndercitySacrificeCheckReply = 0x7921;
 
+inline constexpr MessageType PublishMission = 0x3837;
+inline constexpr MessageType PublishMissionReply = 0x3838;
+
 } // namespace quivane::msg

@@ -34,4 +34,7 @@ inline constexpr MessageType GetItemLetteringReply = 0x2B61;
 inline constexpr MessageType UseRefiningStone = 0x2B62;
 inline constexpr MessageType UseRefiningStoneReply = 0x2B63;
 
+inline constexpr MessageType VipGoodsDetail = 0x2B50;
+inline constexpr MessageType VipGoodsDetailReply = 0x2B51;
+
 } // namespace quivane::msg

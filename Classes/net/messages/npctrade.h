@@ -17,4 +17,7 @@ inline constexpr MessageType OpenTradeUIReply = 0x2614;
 inline constexpr MessageType QueryPVPMedal = 0x2616;
 inline constexpr MessageType QueryPVPMedalReply = 0x2617;
 
+inline constexpr MessageType NpcPack = 0x2600;
+inline constexpr MessageType NpcPackReply = 0x2601;
+
 } // namespace quivane::msg

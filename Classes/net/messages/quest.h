@@ -33,4 +33,19 @@ inline constexpr MessageType GetQuestionTopicReply = 0x3605;
 inline constexpr MessageType GetNpcDialog = 0x3606;
 inline constexpr MessageType GetNpcDialogReply = 0x3607;
 
+inline constexpr MessageType AcceptMission = 0x2702;
+inline constexpr MessageType AcceptMissionReply = 0x2703;
+inline constexpr MessageType AbandonMission = 0x2704;
+inline constexpr MessageType AbandonMissionReply = 0x2705;
+inline constexpr MessageType FinishMission = 0x2706;
+inline constexpr MessageType FinishMissionReply = 0x2707;
+inline constexpr MessageType OfferedMissionDetail = 0x2708;
+inline constexpr MessageType OfferedMissionDetailReply = 0x2709;
+inline constexpr MessageType MissionDetail = 0x270F;
+inline constexpr MessageType MissionDetailReply = 0x2710;
+inline constexpr MessageType OfferedMissionSeries = 0x2719;
+inline constexpr MessageType TaskList = 0x271A;
+inline constexpr MessageType TaskListReply = 0x271B;
+inline constexpr MessageType MissionsChanged = 0x271C;
+
 } // namespace quivane::msg

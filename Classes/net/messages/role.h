@@ -1,6 +1,6 @@
 #pragma once
 
-// Message types of roles (module 0x20).
+// Message types of roles (modules 0x20, 0x21).
 
 #include "Classes/net/messages/MessageType.h"
 
@@ -25,5 +25,7 @@ inline constexpr MessageType CheckRoleName = 0x2026;
 inline constexpr MessageType CheckRoleNameReply = 0x2027;
 inline constexpr MessageType CancelQueue = 0x2029;
 inline constexpr MessageType CancelQueueReply = 0x202A;
+
+inline constexpr MessageType RoleData = 0x2101;
 
 } // namespace quivane::msg

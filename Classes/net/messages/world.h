@@ -27,4 +27,6 @@ inline constexpr MessageType GetRootsReply = 0x9301;
 
 inline constexpr MessageType GetPlayerEqu = 0xA302;
 
+inline constexpr MessageType MapEntry = 0x9001;
+
 } // namespace quivane::msg

@@ -1,0 +1,120 @@
+#pragma once
+
+// The messages about VIP levels, their gift bags and their privileges.
+
+#include "Classes/net/AbstractMessage.h"
+#include "Classes/net/messages/item.h"
+#include "Classes/net/messages/vip.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quivane {
+
+class QVVIPLevelRequest : public Request {
+public:
+    QVVIPLevelRequest() : Request(msg::VipLevel) {}
+};
+
+class QVVIPGiftBagRequest : public Request {
+public:
+    QVVIPGiftBagRequest() : Request(msg::VipGiftBags) {}
+};
+
+class QVVIPPrivilegeRequest : public Request {
+public:
+    QVVIPPrivilegeRequest() : Request(msg::VipPrivileges) {}
+};
+
+/// Claims a gift bag.
+class QVVIPGetGiftRequest : public Request {
+public:
+    explicit QVVIPGetGiftRequest(uint32_t goods) : Request(msg::VipClaimGift), goodsId(goods) {}
+    void write(NetPackage& package) const override;
+
+    uint32_t goodsId;
+};
+
+class QVVIPGoodsDetailRequest : public Request {
+public:
+    explicit QVVIPGoodsDetailRequest(uint32_t goods) : Request(msg::VipGoodsDetail), goodsId(goods) {}
+    void write(NetPackage& package) const override;
+
+    uint32_t goodsId;
+};
+
+class QVVIPLevelResponse : public Response {
+public:
+    struct NextPrivilegeDetailed {
+        /// The `kind` of a line that is shown with an arrow.
+        static constexpr uint8_t kImproved = 2;
+
+        static NextPrivilegeDetailed read(NetPackage& package);
+
+        std::string text; ///< Markup.
+        uint8_t kind = 0;
+    };
+
+    struct VipGiftBagDetailed {
+        static VipGiftBagDetailed read(NetPackage& package);
+
+        uint16_t iconId = 0;
+        uint8_t count = 0;
+        uint32_t goodsId = 0;
+        uint8_t quality = 0;
+        uint8_t mark = 0; ///< 1 once it has been claimed.
+    };
+
+    QVVIPLevelResponse() : Response(msg::VipLevelReply) {}
+    void read(NetPackage& package) override;
+
+    uint8_t vipMaxLevel = 0;
+    uint8_t vipLevel = 0;
+    uint32_t vipDiamonds = 0;
+    uint32_t vipNextDiamonds = 0;
+
+    // Of the player's level.
+    std::vector<std::string> privileges;
+    std::vector<VipGiftBagDetailed> gifts;
+
+    // Of every level, from level 1.
+    std::vector<std::vector<NextPrivilegeDetailed>> levelPrivileges;
+    std::vector<std::vector<VipGiftBagDetailed>> levelGifts;
+};
+
+class QVVIPGiftBagResponse : public Response {
+public:
+    struct GiftBagDetaild {
+        static GiftBagDetaild read(NetPackage& package);
+
+        uint16_t iconId = 0;
+        bool claimable = false;
+        uint32_t goodsId = 0;
+        std::string name;
+    };
+
+    QVVIPGiftBagResponse() : Response(msg::VipGiftBagsReply) {}
+    void read(NetPackage& package) override;
+
+    std::vector<GiftBagDetaild> bags;
+};
+
+class QVVIPPrivilegeResponse : public Response {
+public:
+    struct PrivilegeFunctionDetaild {
+        static PrivilegeFunctionDetaild read(NetPackage& package);
+
+        uint16_t functionType = 0; ///< What it opens, and its icon.
+        uint16_t pictureId = 0;
+        bool open = false;
+        uint16_t needLevel = 0;
+    };
+
+    QVVIPPrivilegeResponse() : Response(msg::VipPrivilegesReply) {}
+    void read(NetPackage& package) override;
+
+    std::vector<PrivilegeFunctionDetaild> functions;
+};
+
+} // namespace quivane

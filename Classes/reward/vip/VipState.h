@@ -1,0 +1,44 @@
+#pragma once
+
+// The player's VIP standing. It is kept for as long as the program runs, whether or not the VIP screen,
+// which derives from this class, is open.
+
+#include <cstdint>
+
+namespace quivane {
+
+class NetPackage;
+
+class VipState {
+public:
+    /// Asks for the level data and then for the gift bags.
+    static void requestVIPLevelContent();
+    /// Takes the figures of a level reply, all but the highest level, or shows its refusal.
+    static void updateVipInfo(NetPackage& package);
+    /// Takes the four figures that the server pushes after a recharge. False when the body is cut short.
+    static bool readVipChange(NetPackage& package);
+
+    /// 0 for none.
+    static int getCurVIPLevel() { return curVIPLevel_; }
+    static void setCurVIPLevel(uint8_t level) { curVIPLevel_ = level; }
+    static int getMaxVIPLevel() { return static_cast<int>(maxVIPLevel_); }
+    static void setMaxVIPLevel(uint32_t level) { maxVIPLevel_ = level; }
+    /// The diamonds that count so far.
+    static uint32_t getCurVIPDiamonds() { return curDiamonds_; }
+    static void setCurVIPDiamonds(uint32_t diamonds) { curDiamonds_ = diamonds; }
+    /// The total at which the next level is reached.
+    static uint32_t getNextVIPDiamods() { return nextDiamonds_; }
+    static void setNextVIPDiamods(uint32_t diamonds) { nextDiamonds_ = diamonds; }
+
+    /// The level that the screen browses, less one.
+    static inline uint8_t m_bVipIndex = 0;
+    static inline bool isMainSceneClose = true;
+
+private:
+    static inline uint8_t curVIPLevel_ = 0;
+    static inline uint32_t maxVIPLevel_ = 0;
+    static inline uint32_t curDiamonds_ = 0;
+    static inline uint32_t nextDiamonds_ = 0;
+};
+
+} // namespace quivane

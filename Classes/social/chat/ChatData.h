@@ -1,0 +1,90 @@
+#pragma once
+
+// The chat of the current login: it receives the messages, tells the views of each, and keeps the latest.
+
+#include "Classes/app/ListenerList.h"
+#include "Classes/net/AbstractMessage.h"
+#include "Classes/net/NetListeners.h"
+#include "Classes/social/chat/ChatMarkup.h"
+#include "Classes/social/chat/ChatMessage.h"
+
+#include <deque>
+
+namespace quivane {
+
+class ChatListener : public Listening {
+public:
+    /// Called before the store keeps the message. A listener copies what it needs.
+    virtual void newMessage(const CHAT_MESSAGE& message) = 0;
+};
+
+/// The server's echo of a private message that the player sent. It names the other party.
+class SecreteResponse : public Response {
+public:
+    SecreteResponse();
+    void read(NetPackage& package) override;
+
+    uint32_t rid = 0;
+    uint8_t nation = 0;
+    std::string name;
+    std::string content;
+    uint8_t pro = 0;
+};
+
+class ChatData : public NetPackageListener, public ChatMarkup {
+public:
+    /// The channels as the store counts them. The chat window numbers them differently.
+    enum class Channel { Other = 0, Nation = 1, Guild = 2, Team = 3, Private = 4, System = 5 };
+
+    static constexpr size_t kCapacity = 50;
+    /// When the store is full, a channel with more messages than this gives one up.
+    static constexpr size_t kChannelLimit = 10;
+
+    /// Makes the store on first use, and again after `release`.
+    static ChatData* getInstance();
+    static void release();
+
+    static Channel getChannelIndex(uint32_t flags);
+    static CHAT_MESSAGE getBaseMessage() { return {}; }
+
+    void addMessage(uint32_t channel, uint32_t roleId, std::string_view name, std::string_view received,
+                    uint8_t nation = 0, uint8_t serverId = 0, int32_t vipLevel = 0);
+    /// Adds a private message that the player sent to that role.
+    void addSendSecreteMessage(uint32_t roleId, std::string_view name, std::string_view sent, uint8_t nation,
+                               int32_t vipLevel);
+    /// Oldest first.
+    const std::deque<CHAT_MESSAGE>& getMessage() const { return messages_; }
+    /// Writes the messages and the channels' counts to the log.
+    void showMessage() const;
+
+    void setChatListener(ChatListener* listener) { listeners_.add(listener); }
+    void delChatListener(ChatListener* listener) { listeners_.remove(listener); }
+
+    /// Whom private messages from the chat window go to.
+    const std::string& getSavePrivateName() const { return savePrivateName_; }
+    void setSavePrivateName(std::string name) { savePrivateName_ = std::move(name); }
+    /// The channel that the chat window last sent on, by the window's own numbers.
+    int getSaveChannel() const { return saveChannel_; }
+    void setSaveChannel(int channel) { saveChannel_ = channel; }
+
+    void onReceived(NetPackage& package) override;
+
+private:
+    ChatData();
+
+    void onChatMessage(NetPackage& package);
+    void onPrivateEcho(NetPackage& package);
+    void announce(const CHAT_MESSAGE& message);
+    void checkPlaySound(const CHAT_MESSAGE& message) const;
+    void addMessageData(CHAT_MESSAGE message);
+    void makeRoom(Channel latest);
+    bool removeMessage(Channel channel);
+    size_t countOf(Channel channel) const;
+
+    ListenerList<ChatListener> listeners_;
+    std::deque<CHAT_MESSAGE> messages_;
+    std::string savePrivateName_;
+    int saveChannel_ = 1;
+};
+
+} // namespace quivane

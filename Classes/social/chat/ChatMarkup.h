@@ -1,0 +1,33 @@
+#pragma once
+
+// The markup in chat texts: faces, links to items and pets, and the marker of a voice message.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quivane {
+
+class ChatMarkup {
+public:
+    struct Voice {
+        std::string fileName;
+        std::string seconds;
+    };
+
+    /// The display markup of a received text. Face codes become pictures, and the text around them and
+    /// around links is wrapped in elements of its own.
+    static std::string parseContent(std::string_view received);
+    static std::string removeTextFlag(std::string_view markup);
+
+    static std::string formatVoiceContent(std::string_view fileName, std::string_view seconds);
+    /// Nothing unless the text holds a marker with both its parts.
+    static std::optional<Voice> parseVoiceChatContent(std::string_view received);
+
+    // The links as they are sent. The colour is 0xRRGGBB.
+    static std::string formatItemLink(uint32_t color, uint64_t itemId, std::string_view name);
+    static std::string formatPetLink(uint32_t color, uint64_t petId, std::string_view name);
+};
+
+} // namespace quivane

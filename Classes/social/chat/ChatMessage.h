@@ -1,0 +1,39 @@
+#pragma once
+
+// One chat message, and the flags that name the channels in it and on the wire.
+
+#include <cstdint>
+#include <string>
+
+namespace quivane {
+
+inline constexpr uint32_t CHAT_CHANNEL_SYSTEM = 0x01000000;
+inline constexpr uint32_t CHAT_CHANNEL_DEBUG = 0x02000000;
+inline constexpr uint32_t CHAT_CHANNEL_PRIVATE = 0x04000000;
+inline constexpr uint32_t CHAT_CHANNEL_NATION = 0x08000000;
+inline constexpr uint32_t CHAT_CHANNEL_TEAM = 0x10000000;
+inline constexpr uint32_t CHAT_CHANNEL_GUILD = 0x20000000;
+inline constexpr uint32_t CHAT_CHANNEL_BIT30 = 0x40000000;
+inline constexpr uint32_t CHAT_CHANNEL_BIT31 = 0x80000000;
+/// A notice of the client's own, whose `nameColor` is that of the whole line.
+inline constexpr uint32_t CHAT_CHANNEL_LOCAL = 0xFFFFFFFF;
+
+struct CHAT_MESSAGE {
+    bool isVoice() const { return !voiceFileName.empty() && !voiceSeconds.empty(); }
+
+    uint32_t channel = 0;
+    int32_t nameColor = 0; ///< 0xRRGGBB
+    /// The sender; in the player's own private message, the other party.
+    uint32_t roleId = 0;
+    std::string sendName;
+    std::string content; ///< Display markup.
+    bool isSelf = false; ///< The player's own private message.
+    uint8_t nation = 0;
+    uint8_t serverId = 0;
+    bool showName = true;
+    std::string voiceFileName;
+    std::string voiceSeconds;
+    int32_t vipLevel = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,80 @@
+#pragma once
+
+// The party that the local player belongs to. Only the server changes it; the roster keeps the HUD and the
+// marks of the members' units in step. A record that is cut short changes nothing.
+
+#include "engine/base/Ref.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quivane {
+
+class NetPackage;
+
+struct TeamMateFields {
+    int32_t roleId = 0;
+    std::string name;
+    uint8_t reserved = 0;
+    uint8_t profession = 0;
+    int16_t level = 0;
+    uint32_t hp = 0; ///< Life and mana are 0 until the first update.
+    uint32_t max_hp = 0;
+    uint32_t mp = 0;
+    uint32_t max_mp = 0;
+    bool isOnline = false;
+    bool leader = false;
+    std::string mapName;
+    std::string serverName;
+    uint8_t sameServer = 0;
+    int32_t vipLevel = 0;
+};
+
+/// Whatever shows a member keeps a reference to it.
+class TeamMate : public engine::Object, public TeamMateFields {};
+
+class TeamUpdateListener {
+public:
+    /// It leaves the roster's slot by itself.
+    virtual ~TeamUpdateListener();
+    virtual void teamUpdate() = 0;
+};
+
+class Team : public engine::Object {
+public:
+    using Mates = std::vector<engine::Ref<TeamMate>>;
+
+    /// There is one listener, whichever roster is current.
+    static void setTeamUpdateListener(TeamUpdateListener* listener) { updateListener_ = listener; }
+    static void removeTeamUpdateListener() { updateListener_ = nullptr; }
+
+    /// Reads the leader and the members. False when the body is cut short.
+    bool createTeam(NetPackage& package);
+    void addTeamMate(NetPackage& package);
+    void roleInfoChange(NetPackage& package);
+    void setLeader(int32_t roleId);
+    void removeTeamMate(int32_t roleId);
+    /// The party has dissolved.
+    void removeTeam();
+
+    /// In the order of arrival, the local player among them.
+    const Mates& getTeamMates() const { return mates_; }
+    TeamMate* getTeamMate(int32_t roleId) const;
+    int getTeamMatesNum() const { return static_cast<int>(mates_.size()); }
+    int32_t getLeaderId() const { return leaderId_; }
+
+private:
+    friend class TeamUpdateListener;
+
+    static engine::Ref<TeamMate> parseTeamMate(NetPackage& package);
+    static void notifyListener();
+    void admit(const engine::Ref<TeamMate>& mate);
+
+    static inline TeamUpdateListener* updateListener_ = nullptr;
+
+    Mates mates_;
+    int32_t leaderId_ = 0;
+};
+
+} // namespace quivane
