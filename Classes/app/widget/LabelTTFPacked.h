@@ -1,0 +1,22 @@
+#pragma once
+
+// A label with a one-pixel outline, black at first, that keeps its colours when its parent is tinted.
+
+#include "engine/text/LabelTTF.h"
+
+namespace quivane {
+
+class LabelTTFPacked : public engine::LabelTTF {
+public:
+    static LabelTTFPacked* labelTTFPackedWithStr(const std::string& text, engine::Color3 color,
+                                                 const std::string& fontName, float fontSize);
+
+    bool initWitStr(const std::string& text, engine::Color3 color, const std::string& fontName,
+                    float fontSize);
+
+    /// Both are 0xRRGGBB.
+    void setColor(uint32_t textColor, uint32_t outlineColor) { setColorCBG(textColor, outlineColor); }
+    void setColor(engine::Color3) override {}
+};
+
+} // namespace quivane
