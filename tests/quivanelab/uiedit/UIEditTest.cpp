@@ -1,0 +1,364 @@
+#include "quivanelab/uiedit/UIEdit.h"
+
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/core/XMLNode.h"
+#include "quivanelab/fx/ParticleSystem.h"
+#include "quivanelab/res/G2DStudio.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/SimpleTextBox.h"
+#include "quivanelab/uiedit/kinds/UECanvas.h"
+#include "quivanelab/uiedit/kinds/UECheckBox.h"
+#include "quivanelab/uiedit/kinds/UEFileNode.h"
+#include "quivanelab/uiedit/kinds/UEGauge.h"
+#include "quivanelab/uiedit/kinds/UEImageBox.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
+#include "quivanelab/uiedit/kinds/UETextBox.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "tests/quivanelab/ui/StageFixture.h"
+#include "tests/support/SampleContent.h"
+
+namespace qv_uiedit {
+namespace {
+
+using engine::Point;
+using test::IsColor;
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kBlue = 0x0000FF;
+const std::string kShown =
+    "visible='true' lock='' enable='true' enable_childs='true' width='100' height='40' ";
+
+std::string element(const std::string& kind, const std::string& attributes, const std::string& inside = "") {
+    const std::string tag = "com.g2d.studio.ui.edit.gui.UE" + kind;
+    return "<" + tag + " " + attributes + ">" + inside + "</" + tag + ">";
+}
+
+std::string childs(const std::string& elements) {
+    return "<childs>" + elements + "</childs>";
+}
+
+std::string panel(const std::string& tag, const std::string& rgb) {
+    return "<" + tag + " style='COLOR' bgc='ff" + rgb + "' bdc='0xff" + rgb + "'/>";
+}
+
+class Layouts : public test::StageFixture {
+protected:
+    Layouts() {
+        writePicture("ui/res/red.png", 10, 10, 0xFF0000FF);
+        writePicture("ui/res/green.png", 20, 10, 0x00FF00FF);
+        host.writeAsset("ui/res/atlas.xml", std::string(R"(<output><IMAGE_TYPE>png</IMAGE_TYPE><resource>
+            <images name="green" size="1"><clip index="0" x="4" y="0" width="8" height="6"/></images>
+            <sprite name="dot" images_name="green" scene_part_count="1" scene_frame_count="1" animate_count="1">
+              <scene_part index="0" tile="0" alpha="1"/><scene_frame index="0" data_size="1" data="0"/>
+              <frames names="1,1,a," counts="1" animates="{0}," alpha="{1},"/>
+            </sprite></resource></output>)"));
+    }
+
+    /// Reads one element and puts it on the stage.
+    template <class T = UEComponent> T* read(const std::string& text) {
+        engine::Node* node = reader.readInternal(*qv::XMLNode::parseFromText(text));
+        stage->addChild(node);
+        return dynamic_cast<T*>(node);
+    }
+
+    void mountSamples() {
+        for (const std::string package : {"ui.mpq", "world.mpq"}) {
+            const auto folder = test::sampleContent() / "installed/res/updates__etc_g3z/all";
+            host.writeHome(package, test::readFile(folder / package));
+            ASSERT_TRUE(qv::loadFileSystem(package));
+        }
+        reader.setRoot("ui_edit");
+    }
+
+    uint32_t drawnAt(Point point) {
+        runFrame();
+        return colorAt(point);
+    }
+
+    qv::G2DStudio studio{"g2d", "bin"};
+    UIEdit reader{"res://ui", &studio};
+};
+
+TEST_F(Layouts, TheTouchSwitchesDependOnLockAlsoWhenADocumentIsReadAgain) {
+    const struct {
+        const char* attributes;
+        bool itself, children;
+    } cases[] = {
+        {"", false, false},
+        {"enable='true' enable_childs='true'", false, true},
+        {"enable='true' enable_focus='True'", true, false},
+        {"enable_focus='true' enable_childs='true'", false, false},
+        {"lock='false' enable='true'", true, false},
+        {"lock='' enable_childs='true'", false, true},
+    };
+    for (const auto& [attributes, itself, children] : cases) {
+        const auto document = qv::XMLNode::parseFromText(element("Canvas", attributes));
+        const auto written = document->attributes();
+        const auto* canvas = dynamic_cast<UECanvas*>(reader.readInternal(*document));
+        EXPECT_EQ(canvas->isEnable(), itself) << attributes;
+        EXPECT_EQ(canvas->isEnableChildren(), children) << attributes;
+        EXPECT_FALSE(canvas->isVisible());
+        EXPECT_EQ(document->attributes(), written);
+    }
+}
+
+TEST_F(Layouts, OddValuesReadAsTheEditorMeansThem) {
+    auto* label =
+        read<UELabel>(element("Label", "width='12.5' height='70000' x='-1.5' userTag='7' uiAnchor='?' "
+                                       "textFont='hei,30' textFontSize='9'"));
+    EXPECT_EQ(label->getContentSize(), engine::Size(65535, 4464));
+    EXPECT_EQ(label->getPosition(), Point(-1.5, 0));
+    EXPECT_EQ(label->getEditUserTag(), 7);
+    EXPECT_EQ(label->getUiAnchor(), qv::ImageAnchor::Center);
+    EXPECT_EQ(label->getLabel()->getFontSize(), 16);
+
+    label =
+        read<UELabel>(element("Label", kShown + "textFont='hei,30,1' textFontSize='10' text_anchor='R_B'"));
+    EXPECT_EQ(label->getLabel()->getFontName(), "hei");
+    EXPECT_EQ(label->getLabel()->getFontSize(), 10);
+    EXPECT_EQ(label->getLabel()->getAnchorPoint(), Point(1, 0));
+    EXPECT_EQ(label->getLabel()->getPosition(), Point(100, 40));
+}
+
+TEST_F(Layouts, ABackgroundTakesItsPictureFromTheFirstAttributeThatIsPresent) {
+    const std::string image = "style='IMAGE_STYLE_BACK_4' ";
+    const std::pair<std::string, float> pictureWidths[] = {
+        {image + "img='red.png'", 10},
+        {image + "atlas='green.png' img='red.png'", 20},
+        {image + "atlas='#atlas.xml|green|0|more'", 8},
+        {image + "sprite='@atlas.xml|green|dot|0' img='red.png'", 8},
+        {image + "sprite='' img='red.png'", 0},
+        {image + "sprite='@atlas.xml|green|dot'", 0},
+        {image + "atlas='#atlas.xml|green'", 0},
+        {image + "atlas='#atlas.xml|green|1'", 0},
+        {image + "atlas='#atlas.xml|green|x'", 0},
+        {image + "atlas='#atlas.xml|other|0'", 0},
+        {image + "atlas='#none.xml|green|0'", 0},
+        {image + "img='none.png'", 0},
+        {"style='COLOR' img='red.png'", 0},
+        {"style='image_style_back_4' img='red.png'", 0},
+    };
+    for (const auto& [attributes, width] : pictureWidths) {
+        const auto document = qv::XMLNode::parseFromText("<layout " + attributes + "/>");
+        EXPECT_EQ(reader.getLayout(document.get(), nullptr)->getPreferSize().width, width) << attributes;
+    }
+}
+
+TEST_F(Layouts, PicturesAreLoadedOnceAndGoWithTheirLastUser) {
+    EXPECT_EQ(reader.getUIResImage("late.png"), nullptr);
+    writePicture("ui/res/late.png", 1, 1, 0);
+    EXPECT_EQ(reader.getUIResImage("late.png"), nullptr);
+
+    const std::string box = element(
+        "ImageBox", kShown + "imageAtlas='#atlas.xml|green|0' x_scaleX='400' x_scaleY='100' x_rotate='90'",
+        "<layout style='IMAGE_STYLE_BACK_4' img='red.png'/>");
+    read(box);
+    const uint64_t bytes = reader.getMemSize();
+    EXPECT_GT(bytes, 0u);
+    read(box);
+    EXPECT_EQ(reader.getMemSize(), bytes);
+
+    const std::weak_ptr<qv::IImage> red = reader.getUIResImage("red.png");
+    reader.releaseAllImages();
+    EXPECT_EQ(reader.getMemSize(), 0u);
+    EXPECT_THAT(drawnAt({50, 33}), IsColor(kGreen));
+    EXPECT_THAT(colorAt({56, 20}), IsColor(kRed));
+    stage->removeAllChildren();
+    EXPECT_TRUE(red.expired());
+}
+
+TEST_F(Layouts, WhatIsNoLayoutOrIncludesItselfIsRefused) {
+    const auto nesting = [](const std::string& file) {
+        return element("FileNode", "name='node' width='1' fileName='" + file + "'",
+                       panel("layout", "ff0000"));
+    };
+    host.writeAsset("ui/bare.xml", element("Root", kShown));
+    host.writeAsset("ui/label.xml", element("Label", kShown, childs("")));
+    host.writeAsset("ui/a.xml", element("Root", kShown, childs("<unknown/>" + nesting("b.xml"))));
+    host.writeAsset("ui/b.xml", element("Root", kShown, childs(nesting("a.xml"))));
+    EXPECT_EQ(reader.createFromFile("none.xml"), nullptr);
+    EXPECT_EQ(reader.createFromFile("bare.xml"), nullptr);
+    EXPECT_EQ(read<UEFileNode>(nesting("label.xml"))->getContent(), nullptr);
+
+    auto* a = dynamic_cast<UERoot*>(reader.createFromFile("a.xml"));
+    ASSERT_EQ(a->getComponentCount(), 1);
+    auto* b = dynamic_cast<UEFileNode*>(a->findChild("node", false));
+    EXPECT_EQ(b->getWidth(), 100);
+    EXPECT_EQ(b->getLayerRect(), nullptr);
+    EXPECT_EQ(dynamic_cast<UEFileNode*>(b->findChild("node", true))->getContent(), nullptr);
+}
+
+TEST_F(Layouts, SearchingAndClearingReachIntoScrollPanes) {
+    auto* root = read(element(
+        "Root", kShown,
+        childs(element("Canvas", "name='twin' userTag='1'") + element("Canvas", "name='twin' userTag='2'") +
+               element("ScrollPan", kShown + "name='pane' BorderSize='10'",
+                       childs(element("Button", "name='deep'") + element("Canvas", "name='twin'"))))));
+    EXPECT_EQ(root->findChild("twin", true)->getEditUserTag(), 2);
+    EXPECT_EQ(root->findChild("deep", false), nullptr);
+    auto* button = dynamic_cast<UEButton*>(root->findChild("deep", true));
+    auto* pane = dynamic_cast<UEScrollPan*>(root->findChild("pane", false));
+
+    pane->addComponent(engine::Node::create());
+    button->addChild(engine::Node::create());
+    root->clearUnUEChirdren(true);
+    EXPECT_EQ(pane->getComponentCount(), 2);
+    EXPECT_EQ(button->getChildrenCount(), 1);
+    EXPECT_EQ(button->getLabel()->getParent(), button);
+
+    EXPECT_EQ(pane->getUIScrollView()->getBoundingBox(), engine::Rect(10, 10, 80, 20));
+    pane->setSize(300, 15);
+    EXPECT_EQ(pane->getUIScrollView()->getBoundingBox(), engine::Rect(10, 10, 280, 0));
+}
+
+TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
+    auto* button = read<UEButton>(element(
+        "Button", kShown + "text='Up' textDown='Down' imageAtlasUp='none.png' imageTextUp='green.png'",
+        panel("layout", "ff0000") + panel("layout_down", "0000ff") + panel("disable_layout", "808080")));
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kGreen));
+    EXPECT_THAT(colorAt({95, 35}), IsColor(kRed));
+    touchDown({50, 20});
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kBlue));
+    EXPECT_EQ(button->getLabel()->getString(), "Down");
+    touchMove({50, 41});
+    EXPECT_EQ(button->getLabel()->getString(), "Up");
+    EXPECT_FALSE(director().IsGetTouchingNode(button));
+    touchUp({50, 20});
+    button->setEnable(false);
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(0x808080));
+}
+
+TEST_F(Layouts, InsideAScrollPaneAFingerThatLeavesAButtonIsNoTap) {
+    auto* pane = read(element("ScrollPan", kShown + "EnableScrollV='true'",
+                              childs(element("ToggleButton", kShown + "name='toggle'"))));
+    auto* toggle = dynamic_cast<UEToggleButton*>(pane->findChild("toggle", false));
+    drag({50, 20}, {200, 20});
+    EXPECT_FALSE(toggle->getIsChecked());
+    tap({50, 20});
+    EXPECT_TRUE(toggle->getIsChecked());
+    EXPECT_TRUE(toggle->isTouchPressed());
+}
+
+TEST_F(Layouts, AGaugeFillsFromItsEdge) {
+    const std::tuple<std::string, Point, Point> cases[] = {{"LEFT_2_RIGHT", {23, 20}, {27, 20}},
+                                                           {"RIGTH_2_LEFT", {77, 20}, {73, 20}},
+                                                           {"TOP_2_BOTTOM", {50, 8}, {50, 12}},
+                                                           {"BOTTOM_2_TOP", {50, 32}, {50, 28}}};
+    for (const auto& [orientation, filled, empty] : cases) {
+        auto* gauge = read<UEGauge>(element(
+            "Gauge", kShown + "gaugeMin='200' gaugeValue='50' render_orientation='" + orientation + "'",
+            panel("layout", "0000ff") + panel("custom_layout_up", "ff0000")));
+        EXPECT_THAT(drawnAt(filled), IsColor(kRed)) << orientation;
+        EXPECT_THAT(colorAt(empty), IsColor(kBlue)) << orientation;
+        gauge->setValue(500);
+        EXPECT_EQ(gauge->getPercent(), 100);
+        gauge->setRange(5, 5);
+        EXPECT_EQ(gauge->getPercent(), 0);
+    }
+}
+
+TEST_F(Layouts, InTheGameALabelIsOutlinedUnlessItsBorderAlphaIsZero) {
+    director().setAppType(1);
+    const auto outlinePixels = [this](const std::string& alpha) {
+        stage->removeAllChildren();
+        read(element("Label", kShown + "text='H' textColor='ffffffff' textBorderColor='ffff0000' " + alpha));
+        runFrame();
+        int count = 0;
+        for (int x = 40; x < 60; ++x)
+            count += (colorAt({x, 17}) & 0xFF00FF) > 0x800000 && (colorAt({x, 17}) & 0xFF) < 0x60;
+        return count;
+    };
+    EXPECT_GT(outlinePixels("textBorderAlpha='100'"), 0);
+    EXPECT_EQ(outlinePixels(""), 0);
+}
+
+TEST_F(Layouts, AScaleIsDrawnOnlyWithTheFullTransform) {
+    auto* canvas = read(element("Canvas", kShown, panel("layout", "ff0000")));
+    canvas->setScale(2);
+    EXPECT_THAT(drawnAt({150, 60}), IsColor(0));
+    canvas->setEnableTransForm(true);
+    EXPECT_THAT(drawnAt({150, 60}), IsColor(kRed));
+}
+
+TEST_F(Layouts, ACopyLooksLikeItsOriginal) {
+    const std::string look = kShown + "text='Hi' textColor='ffffffff' unfocusTextColor='ffffffff' ";
+    const std::tuple<std::string, std::string, engine::Ref<UEComponent>> cases[] = {
+        {"ToggleButton", "isChecked='true' imageTextDown='red.png' text=''",
+         engine::create<UEToggleButton>()},
+        {"ImageBox", "imagePath='red.png' x_scaleX='200' x_scaleY='50'", engine::create<UEImageBox>()},
+        {"CheckBox", look + "checked='true' imagePathChecked='red.png'", engine::create<UECheckBox>()},
+        {"Gauge", look + "gaugeMax='10' gaugeValue='3' text_anchor='R_T'", engine::create<UEGauge>()},
+    };
+    for (const auto& [kind, attributes, copy] : cases) {
+        auto* original = read(element(kind, attributes.starts_with(kShown) ? attributes : kShown + attributes,
+                                      panel("layout_down", "0000ff") + panel("custom_layout_up", "00ff00")));
+        runFrame();
+        const engine::Image expected = screenshot();
+        original->copyTo(copy);
+        stage->removeAllChildren();
+        stage->addChild(copy);
+        runFrame();
+        EXPECT_EQ(screenshot(), expected) << kind;
+        stage->removeAllChildren();
+    }
+
+    auto* button = read<UEButton>(element("Button", look + "name='ok' text_anchor='L_T'"));
+    auto* copy = engine::create<UEButton>();
+    button->copyTo(copy);
+    button->copyTo(copy);
+    EXPECT_EQ(copy->getName(), "ok");
+    EXPECT_EQ(copy->getChildrenCount(), 1);
+    EXPECT_EQ(copy->getLabel()->getBoundingBox(), engine::Rect(0, 0, 100, 40));
+}
+
+TEST_F(Layouts, AnEffectIsCentredOnItsComponent) {
+    mountSamples();
+    EXPECT_EQ(read(element("Canvas", kShown + "uiEffect='sparks|9000'"))->getChildrenCount(), 0);
+    const auto children = read(element("Canvas", kShown + "uiEffect='9000|sparks'"))->getChildren();
+    ASSERT_NE(dynamic_cast<qv::ParticleSystem*>(children[0]), nullptr);
+    EXPECT_EQ(children[0]->getPosition(), Point(50, 20));
+}
+
+TEST_F(Layouts, TheShowcaseIsPlayable) {
+    mountSamples();
+    director().setAppType(1);
+    auto* root = dynamic_cast<UERoot*>(reader.createFromFile("showcase/ui_showcase.gui.xml"));
+    ASSERT_NE(root, nullptr);
+    stage->addChild(root);
+    const auto centreOf = [root](const char* name) {
+        const UEComponent* component = root->findChild(name, true);
+        return toView(*component, component->getContentSize().centre());
+    };
+    runFrame();
+    saveScreenshot("layout-showcase");
+
+    tap(centreOf("agree"));
+    EXPECT_TRUE(dynamic_cast<UECheckBox*>(root->findChild("agree", true))->getIsChecked());
+
+    auto* input = dynamic_cast<UETextInput*>(root->findChild("name", true));
+    input->setEnable(false);
+    tap(centreOf("name"));
+    type("No");
+    input->setEnable(true);
+    tap(centreOf("name"));
+    type("Ada");
+    EXPECT_EQ(input->getText(), "Ada");
+
+    auto* story = dynamic_cast<UETextBox*>(root->findChild("story", true));
+    story->setText("新的 words");
+    EXPECT_EQ(story->getText(), "新的 words");
+    EXPECT_EQ(story->getTextBox()->getWidth(), story->getWidth() - 6);
+
+    const Point list = centreOf("list");
+    drag(list + Point(0, 50), list - Point(0, 50));
+    for (int frame = 0; frame < 6; ++frame)
+        runFrame();
+    EXPECT_LT(centreOf("row2").y, list.y);
+    saveScreenshot("layout-showcase-used");
+    EXPECT_THAT(host.messageBoxes(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace qv_uiedit
