@@ -1,0 +1,75 @@
+#pragma once
+
+// A layout file that a screen or a panel has open, and the table from its components' names to what a tap on
+// them does. Once the layout is destroyed, no handler is called.
+//
+//     if (!layout_.open(*this, "cangku/ui_cangku.gui.xml", Presentation::FullScreen))
+//         return false;
+//     layout_.onTap("zhenglianniu", {this, &NpcDepot::sortBoth});
+//     layout_.setNumber("rongliang", used);
+
+#include "Classes/app/screen/Callback.h"
+#include "Classes/app/screen/LayoutView.h"
+
+namespace ui {
+class UECompTouchListener;
+class UESurfaceNode;
+} // namespace ui
+
+namespace quivane {
+
+enum class Presentation {
+    Plain,      ///< As the file has it.
+    Modal,      ///< The owner, a component, also takes the touches of the whole window.
+    FullScreen, ///< Modal, and `coverWorld`.
+};
+
+class Layout : public LayoutView {
+public:
+    /// It may take the component that was tapped.
+    using TapHandler = Callback<Component&>;
+
+    Layout();
+    ~Layout();
+    Layout(const Layout&) = delete;
+    Layout& operator=(const Layout&) = delete;
+
+    /// Loads the file as a child of `owner`, in place of the one that is open; the handlers stay. False, and
+    /// logged, when the file is missing. `owner` is kept alive for the length of each handler.
+    [[nodiscard]] bool open(engine::Node& owner, const std::string& path,
+                            Presentation presentation = Presentation::Plain);
+    void close();
+    /// Null while no file is open.
+    ui::UESurfaceNode* surface() const { return surface_; }
+
+    /// Where the layout leaves nothing of the world to see but a margin, it gets a black backdrop and the
+    /// world is hidden until the layout goes.
+    void coverWorld();
+    /// For a page inside a frame: touches that hit none of its components go on to what lies beneath.
+    void letTouchesThrough();
+
+    /// A copy of a template component, shown, without a parent yet; null when there is no such template. Each
+    /// component in it has `tag`, and reports its taps to this layout.
+    Component* copy(const std::string& templateName, int tag = 0) const;
+
+    // Taps, also on the components of nested layouts and copies. A name has one handler, the latest.
+
+    void onTap(const std::string& name, TapHandler handler);
+    /// The handler gets the position in `names` of the one that was tapped.
+    void onTapOneOf(const std::vector<std::string>& names, const Callback<int>& handler);
+    /// For a toggle button or a check box. The handler gets its new state.
+    void onToggle(const std::string& name, Callback<bool> handler);
+    /// For the names without a handler.
+    void onOtherTap(TapHandler handler);
+    /// `listener` gets the taps that no handler takes, and all presses, moves, drags and drops. It must last
+    /// as long as this layout, or be replaced by null.
+    void forwardTo(ui::UECompTouchListener* listener);
+
+private:
+    class Dispatcher;
+
+    engine::Ref<ui::UESurfaceNode> surface_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+};
+
+} // namespace quivane

@@ -1,0 +1,53 @@
+#pragma once
+
+// The packages that an object listens for, and their handlers. Listening starts at once and ends with this
+// object. A type has one handler, the latest; it gets its own reader, at the start of the body.
+//
+//     replies_.onSuccess(msg::AddDepotFeeReply, {this, &NpcDepot::offerExpansion});
+//     replies_.on(msg::DepotSlotsChanged, {this, &NpcDepot::onSlotsChanged});
+
+#include "Classes/app/screen/Callback.h"
+#include "Classes/net/NetListeners.h"
+#include "Classes/net/NetPackage.h"
+
+#include <initializer_list>
+#include <map>
+
+namespace engine {
+class Node;
+}
+
+namespace quivane {
+
+class Replies final : private NetPackageListener {
+public:
+    using Handler = Callback<NetPackage&>;
+
+    Replies() = default;
+    Replies(const Replies&) = delete;
+    Replies& operator=(const Replies&) = delete;
+
+    /// Whatever the result byte, and leaving the net wait alone.
+    void on(MessageType type, Handler handler);
+    /// Closes the net wait, then calls the handler whatever the result byte.
+    void onAnswer(MessageType type, Handler handler = {});
+    /// Closes the net wait, then calls the handler for result 0. Any other result goes to `refused`, or
+    /// without one has the server's text shown in red.
+    void onSuccess(MessageType type, Handler handler = {}, Handler refused = {});
+    /// As `on`, for a class whose own `onReceived` tells the types apart.
+    void listen(NetPackageListener& listener, std::initializer_list<MessageType> types);
+
+    /// Packages that arrive while `owner` is not in the running scene pass unseen.
+    void onlyWhileInScene(const engine::Node& owner) { owner_ = &owner; }
+
+    void stop(MessageType type);
+    void stopAll();
+
+private:
+    void onReceived(NetPackage& package) override;
+
+    std::map<MessageType, Handler> handlers_;
+    const engine::Node* owner_ = nullptr;
+};
+
+} // namespace quivane

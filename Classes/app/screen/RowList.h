@@ -1,0 +1,70 @@
+#pragma once
+
+// Rows in a scroll pane or a canvas, from the top down: copies of a template component, or nodes made in
+// code.
+//
+//     rows_.attach(layout_, "nrk", "li");
+//     rows_.onTap("xuanzhong", {this, &FriendListUI::select});
+//     rows_.show(friends_, [](LayoutView row, const Friend& entry) { row.setText("1", entry.name); });
+
+#include "Classes/app/screen/Layout.h"
+
+namespace quivane {
+
+class RowList {
+public:
+    RowList() = default;
+    RowList(const RowList&) = delete;
+    RowList& operator=(const RowList&) = delete;
+
+    /// Hides the template, if one is named. `layout` must be a member of the same object as this list.
+    void attach(Layout& layout, const std::string& pane, const std::string& templateName = {});
+    /// Several to a line, from left to right. For one line that scrolls sideways, give `kOneLine`.
+    void setColumns(size_t columns) { columns_ = columns; }
+    static constexpr size_t kOneLine = SIZE_MAX;
+    /// Where the first row lies, and the room between two.
+    void setSpacing(engine::Point origin, engine::Size gap = {});
+
+    /// For a tap on the component of that name in a copied row. The handler gets an index below `size()`.
+    void onTap(const std::string& name, Callback<size_t> handler);
+
+    /// Replaces the rows with one for each record. `fill` takes the row and the record.
+    template <typename Records, typename Fill> void show(const Records& records, Fill fill) {
+        clear();
+        for (const auto& record : records)
+            fill(add(), record);
+        finish();
+    }
+
+    /// Removes the rows, and nothing else of the pane. The scroll position stays.
+    void clear();
+    /// Appends a copy of the template, whose components have its index as their tag.
+    LayoutView add();
+    /// Appends a node that has its size, and its origin at its top left.
+    void add(engine::Node* row);
+    /// Fits the scroll range to the rows. Call it after the last `add`.
+    void finish();
+
+    size_t size() const { return rows_.size(); }
+    /// An empty view past the last row.
+    LayoutView row(size_t index) const;
+    /// Checks the toggle of that name in one row and in no other.
+    void checkOnly(size_t index, const std::string& toggle) const;
+
+    /// Null when the pane is a canvas.
+    qv::UIScrollView* scrollView() const;
+    void scrollToTop() const;
+
+private:
+    Layout* layout_ = nullptr;
+    engine::Ref<qv_uiedit::UEComponent> pane_;
+    std::string templateName_;
+    std::vector<engine::Ref<engine::Node>> rows_;
+    size_t columns_ = 1;
+    engine::Point origin_;
+    engine::Size gap_;
+    engine::Point next_;
+    float lineHeight_ = 0;
+};
+
+} // namespace quivane
