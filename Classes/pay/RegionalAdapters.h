@@ -1,0 +1,142 @@
+#pragma once
+
+// The SDKs of the regional editions' publishers, in the form of ChannelAdapters.h. Their advertisements and
+// store purchases exist only on other platforms, so those operations do nothing here.
+
+#include "Classes/pay/SdkCall.h"
+
+#include <string>
+
+namespace quivane {
+
+/// The adapters hold no state, so an operation may be called on the class or on this instance.
+template <class Adapter> struct SharedAdapter {
+    static Adapter* getInstance() {
+        static Adapter instance;
+        return &instance;
+    }
+};
+
+// These hand a result of the Taiwan SDK to its receiver, if there is one.
+void RegisterCallBack(int result, const char* text);
+void LoginGameCallBack(int result, const char* text);
+void ModificationPassCallBack(int result, const char* text);
+void RechargeCallBack(int result, const char* text);
+inline void InitServerCallBack(int, const char*) {}
+
+/// The Taiwan publisher's editions. On this platform a request's callback is not passed on: the shell calls
+/// the matching one of the functions above by itself.
+struct Sdk_tw : SharedAdapter<Sdk_tw> {
+    using Callback = void (*)(int result, const char* text);
+
+    static constexpr char kClass[] = "com/tolvar/sdk/tw/TWSDK";
+    static constexpr SdkCall<SdkText> RechargeForAndroid{kClass, "RechargeTW"};
+    static constexpr SdkCall<SdkText> InitServerListForAndroid{kClass, "initServerListTW"};
+    static constexpr SdkCall<SdkText> openURL{kClass, "openURLTW"};
+
+    static void registerAccount(SdkText account, SdkText password, Callback);
+    /// `label` is the build's recharge label.
+    static void registerAccountForHW(SdkText account, SdkText password, Callback, SdkText label);
+    static void LoginGame(SdkText account, SdkText password, Callback);
+    static void modificationPass(SdkText account, SdkText password, SdkText newPassword, Callback);
+    static void Recharge(SdkText productId, SdkText partnerId, Callback, SdkText label);
+    static void InitPartytrackEvent(int eventId);
+
+    /// How payments name a game server: "{partersid7partersid}".
+    static std::string partnerId(int serverId);
+
+    static void Init(int /*channelCode*/) {}
+    static void InitServerList(SdkText, Callback) {}
+    static void InitTapjoy(int) {}
+};
+
+/// Vietnam.
+struct Sdk_vn : SharedAdapter<Sdk_vn> {
+    static constexpr char kClass[] = "com/tolvar/jxsdk/JxSdkMgr";
+    static constexpr SdkCall<> showJxsdkLoginView{kClass, "ShowLoginButton"};
+    static constexpr SdkCall<SdkText> setServerID{kClass, "setServierID"};
+    static constexpr SdkCall<> showPayUI{kClass, "showPayUI"};
+
+    /// 1 shows the SDK's floating icon and 0 hides it.
+    static void showIcon(int show);
+
+    static void init() {}
+    static void loginVn(SdkText, SdkText) {}
+    static void registerVn(SdkText, SdkText) {}
+    static void modificationPassVn() {}
+    static void paymentVn() {}
+    static void initInAppPurchase() {}
+    static void deleteTransaction(SdkText) {}
+    static void purchase(SdkText) {}
+    static void initIAD() {}
+    static void showIAD() {}
+    static void hiddenIAD() {}
+};
+
+/// South-East Asia.
+struct Sdk_Singapore : SharedAdapter<Sdk_Singapore> {
+    static constexpr char kMolClass[] = "com/tolvar/mol/pay/MolPay";
+    /// The order, the currency and the server.
+    static constexpr SdkCall<SdkText, SdkText, SdkText> molPinPay{kMolClass, "molPinPay"};
+    /// The amount, and then the same.
+    static constexpr SdkCall<int, SdkText, SdkText, SdkText> molWalletPay{kMolClass, "molWalletPay"};
+    static constexpr SdkCall<SdkText> googplay{"com/tolvar/ggplay/GooglePlaySDK", "purchase"};
+
+    /// Reports an event to the attribution service, which on this platform takes only its name.
+    static void purchaseEvent(SdkText name, SdkText value, SdkText currency);
+
+    static void init() {}
+    static void initIAD() {}
+    static void showIAD(int) {}
+    static void hideIAD() {}
+};
+
+/// Indonesia.
+struct Sdk_Ina : SharedAdapter<Sdk_Ina> {
+    static constexpr SdkCall<> showLoginView{"com/tolvar/ina/gp/InaSdkMgr", "loginInaSdk"};
+
+    static void showRechargeView(SdkText, SdkText) {}
+};
+
+/// The App Store and international editions.
+struct Sdk_AppStore {
+    using TransactionCallback = void (*)(const char* receipt);
+    using LimitCallback = void (*)();
+
+    static void purchaseReq(SdkText /*productId*/, TransactionCallback, LimitCallback) {}
+    static void setTransactionCallBack(TransactionCallback) {}
+    static void initTransaction() {}
+    static void finishTransactionQueue(SdkText /*transactionId*/) {}
+    static void releaseObj() {}
+    /// The rating prompt.
+    static void graded(int /*appId*/) {}
+
+    static void initSDK() {}
+    static void initInMobi() {}
+    static void initIAD() {}
+    static void showIAD(int) {}
+    static void hiddenIAD() {}
+    static void showGAD() {}
+    static void hidenGAD() {}
+};
+
+class InAppPurchaseListener {
+public:
+    /// A store purchase has ended; without a receipt it was given up.
+    virtual void purchaseListener(const std::string& receipt, const std::string& extra) = 0;
+
+protected:
+    ~InAppPurchaseListener() = default;
+};
+
+/// The store purchases of South-East Asia and Vietnam.
+struct CInAppPurchase : SharedAdapter<CInAppPurchase> {
+    static void checkTransaction() {}
+    static void purchase(SdkText /*productId*/) {}
+    static void setPurchaseCallBack(InAppPurchaseListener*) {}
+    static void movePurchaseCallBack(InAppPurchaseListener*) {}
+    static void addRransactionID(SdkText) {}
+    static void deleteTransactionReceipt(SdkText) {}
+};
+
+} // namespace quivane

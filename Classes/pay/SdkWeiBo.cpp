@@ -1,0 +1,31 @@
+#include "Classes/pay/SdkWeiBo.h"
+
+#include <utility>
+
+namespace quivane {
+
+namespace {
+
+constexpr char kClass[] = "com/tolvar/sdk/weibo/SDKWeibo";
+constexpr SdkCall<SdkText, SdkText, SdkText, int> kAuthorize{kClass, "Authorize"};
+constexpr SdkCall<SdkText, int> kSend{kClass, "SendWeibo"};
+
+} // namespace
+
+SdkWeiBo* SdkWeiBo::getInstance() {
+    static SdkWeiBo instance;
+    return &instance;
+}
+
+void SdkWeiBo::Authorize(SdkText appKey, SdkText appSecret, SdkText redirectAddress, int type) {
+    // Stored first, since a shell that is already authorised may call back before it returns.
+    const int previous = std::exchange(shareType_, type);
+    if (!kAuthorize(appKey, appSecret, redirectAddress, type))
+        shareType_ = previous;
+}
+
+void SdkWeiBo::sendWeibo(SdkText text) const {
+    kSend(text, shareType_);
+}
+
+} // namespace quivane

@@ -1,0 +1,28 @@
+#pragma once
+
+// Sharing a text on a microblog. The shell first has the player authorise the game with the service, and
+// calls back; the text is posted then.
+
+#include "Classes/pay/SdkCall.h"
+
+#include <string>
+
+namespace quivane {
+
+class SdkWeiBo {
+public:
+    static SdkWeiBo* getInstance();
+
+    /// `type` is the service, 1 or 2.
+    void Authorize(SdkText appKey, SdkText appSecret, SdkText redirectAddress, int type);
+    /// Posts to the service that was last asked for authorisation.
+    void sendWeibo(SdkText text) const;
+
+    /// What is posted once the player has agreed.
+    std::string shareText;
+
+private:
+    int shareType_ = 0;
+};
+
+} // namespace quivane
