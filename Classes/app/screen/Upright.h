@@ -6,6 +6,7 @@
 //     place(layout_.get("tx1"), uprightLabel(name, 18, color), align::kLeft, {10, 0});
 
 #include "Classes/app/screen/Rgb.h"
+#include "Classes/app/widget/GameFont.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 
@@ -16,8 +17,6 @@ class SimpleAnimat;
 }
 
 namespace quivane {
-
-inline constexpr char kGameFont[] = "fonts/123.ttf";
 
 /// Points of a rectangle as it is seen, in fractions of its size.
 namespace align {
