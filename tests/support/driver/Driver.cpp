@@ -11,6 +11,8 @@
 #include "quivanelab/net/NHttpClient.h"
 #include "sample/server/Servers.h"
 
+#include <GLES3/gl3.h>
+
 #include <sstream>
 #include <thread>
 
@@ -20,10 +22,8 @@ namespace {
 using engine::Point;
 using engine::TouchPhase;
 using quivane::SocketController;
-using Drawing = engine::Director::Drawing;
 using namespace std::chrono_literals;
 
-constexpr int kFramesPerDrawing = 10;
 constexpr int kDragSteps = 8;
 /// A little more than the game scene leaves between two turns of its packet pump.
 constexpr double kPumpPeriod = 0.35;
@@ -55,7 +55,7 @@ Driver::Driver(desktop::DesktopHost& host, desktop::GameLoop& loop, sample::Serv
 
 void Driver::runFrames(int count) {
     for (int frame = 1; frame <= count; ++frame)
-        step(frame == count);
+        step();
 }
 
 void Driver::runFor(double seconds) {
@@ -67,7 +67,7 @@ bool Driver::runUntil(const std::function<bool()>& condition, double limit) {
     while (!condition()) {
         if (host_.now() >= deadline)
             return false;
-        step(false);
+        step();
     }
     return true;
 }
@@ -136,13 +136,13 @@ std::string Driver::tree() const {
 }
 
 bool Driver::shot(const std::filesystem::path& file) {
-    redraw();
+    loop_.step(0);
     return failUnless(engine::gl::readPixels().saveToPng(file), "cannot write " + file.string());
 }
 
 void Driver::tap(Point point) {
     touch(TouchPhase::Began, point);
-    step(false);
+    step();
     touch(TouchPhase::Ended, point);
     runFrames(2);
 }
@@ -163,12 +163,11 @@ bool Driver::tapText(const std::string& text) {
 
 void Driver::drag(Point from, Point to, double holdSeconds) {
     touch(TouchPhase::Began, from);
-    // A long tap is timed while its component is drawn.
     for (double held = 0; held <= holdSeconds; held += kFrame)
-        step(true);
+        step();
     for (int done = 1; done <= kDragSteps; ++done) {
         touch(TouchPhase::Moved, from + (to - from) * (float(done) / kDragSteps));
-        step(true);
+        step();
     }
     touch(TouchPhase::Ended, to);
     runFrames(2);
@@ -197,18 +196,16 @@ void Driver::touch(TouchPhase phase, Point point, int finger) {
     engine::TouchDispatcher::instance().handle(phase, {finger, pixel});
 }
 
-void Driver::step(bool mustDraw) {
+void Driver::step() {
     if (servers_)
         servers_->game.advance(kFrame);
     settleNetwork();
     host_.waitForTasks();
-    framesSinceDrawn_ = mustDraw ? 0 : (framesSinceDrawn_ + 1) % kFramesPerDrawing;
-    loop_.step(kFrame, framesSinceDrawn_ == 0 ? Drawing::On : Drawing::Off);
+    // Much of the game advances as it is drawn, so every frame is; only the filling of pixels is spared.
+    glEnable(GL_RASTERIZER_DISCARD);
+    loop_.step(kFrame);
+    glDisable(GL_RASTERIZER_DISCARD);
     settleNetwork();
-}
-
-void Driver::redraw() {
-    loop_.step(0, Drawing::On);
 }
 
 void Driver::settleNetwork() {

@@ -36,7 +36,7 @@ public:
     Driver(desktop::DesktopHost& host, desktop::GameLoop& loop, sample::Servers* servers);
     virtual ~Driver() = default;
 
-    // Time. Drawing is slow, so these draw only now and then, and their last frame.
+    // Time. These frames leave the pixels as they are; `shot` paints one.
 
     void runFrames(int count);
     void runFor(double seconds);
@@ -98,8 +98,7 @@ protected:
     virtual void fail(const std::string& why) = 0;
 
 private:
-    void step(bool mustDraw);
-    void redraw();
+    void step();
     void settleNetwork();
     bool isNetworkQuiet() const;
     void forEachNode(const std::function<void(engine::Node&)>& visit) const;
@@ -108,7 +107,6 @@ private:
     desktop::DesktopHost& host_;
     desktop::GameLoop& loop_;
     sample::Servers* servers_;
-    int framesSinceDrawn_ = 0;
     /// The network has not come to rest in the time allowed; a test is holding it up on purpose.
     bool networkStuck_ = false;
 };
