@@ -1,7 +1,5 @@
 #include "quivanelab/uiedit/widget/UIScrollCacheList.h"
 
-#include "quivanelab/ui/UIScrollView.h"
-
 #include <algorithm>
 
 namespace ui {
@@ -21,12 +19,19 @@ UIScrollCacheList* UIScrollCacheList::create(qv::UIScrollView* scrollView) {
 
 UIScrollCacheList::UIScrollCacheList(qv::UIScrollView& scrollView) : scrollView_(&scrollView) {}
 
+UIScrollCacheList::~UIScrollCacheList() {
+    if (scrollView_->getDelegate() == this)
+        scrollView_->setDelegate(nullptr);
+}
+
 void UIScrollCacheList::initCachePageList(int linesPerPage, int itemCount, int pageCount, int bufferPages,
                                           PageRequest* provider) {
     scrollView_->setMoveComplete([self = std::weak_ptr(self_)](Node* view, bool movedByCode) {
         if (const auto list = self.lock())
-            (*list)->onPageChanged(view, movedByCode);
+            (*list)->onPageChanged(view, std::exchange((*list)->movingView_, false) || movedByCode);
     });
+    if (!scrollView_->getDelegate())
+        scrollView_->setDelegate(this);
     scrollView_->setViewPortAlignPage(true);
     scrollView_->setDragThreshold(kDragThreshold);
     scrollView_->setPageViewAttribute(true, true, 0);
@@ -38,6 +43,8 @@ void UIScrollCacheList::initCachePageList(int linesPerPage, int itemCount, int p
 }
 
 void UIScrollCacheList::refreshScrollView(bool animated) {
+    if (scrollView_->getState() == qv::UIScrollView::State::Idle)
+        movingView_ = true;
     scrollView_->setPageIndex(kAxis, getPageIndex() - getStartPage(), animated);
 }
 
@@ -75,6 +82,11 @@ void UIScrollCacheList::onPageChanged(Node*, bool movedByCode) {
         turned = UIBufferList::nextPage(false);
     if (turned)
         notifyPageChanged();
+}
+
+void UIScrollCacheList::scrollViewMoveNull(qv::UIScrollView* view) {
+    // A swipe past an end moves nothing, so no movement completes.
+    onPageChanged(view, false);
 }
 
 void UIScrollCacheList::notifyPageChanged() {

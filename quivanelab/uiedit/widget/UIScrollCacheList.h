@@ -3,11 +3,8 @@
 // A buffer list that shows nothing itself. The screen puts one component for each page of the window into a
 // scroll view that pages sideways, and the list turns its swipes into page changes and requests.
 
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/widget/UIBufferList.h"
-
-namespace qv {
-class UIScrollView;
-}
 
 namespace ui {
 
@@ -21,12 +18,14 @@ protected:
     ~PageChanged() = default;
 };
 
-class UIScrollCacheList : public UIBufferList {
+class UIScrollCacheList : public UIBufferList, private qv::UIScrollViewDelegate {
 public:
     /// Autoreleased; null without a view. The list retains the view, so it must not be put inside it.
     static UIScrollCacheList* create(qv::UIScrollView* scrollView);
     explicit UIScrollCacheList(qv::UIScrollView& scrollView);
+    ~UIScrollCacheList() override;
 
+    /// Takes the view's completion call-back, and becomes its delegate if it has none.
     void initCachePageList(int linesPerPage, int itemCount, int pageCount, int bufferPages,
                            PageRequest* provider);
     /// Not owned.
@@ -44,11 +43,14 @@ public:
     virtual void onPageChanged(Node* view, bool movedByCode);
 
 private:
+    void scrollViewMoveNull(qv::UIScrollView* view) override;
     bool followTurn(bool turned);
     void notifyPageChanged();
 
     engine::Ref<qv::UIScrollView> scrollView_;
     PageChanged* callback_ = nullptr;
+    /// The view's present movement is the list's own doing.
+    bool movingView_ = false;
     /// Lets the view, which may outlive the list, see that it is gone.
     std::shared_ptr<UIScrollCacheList*> self_ = std::make_shared<UIScrollCacheList*>(this);
 };

@@ -1,0 +1,270 @@
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/widget/UIScrollCacheList.h"
+#include "quivanelab/uiedit/widget/UIScrollList.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
+#include "tests/quivanelab/uiedit/widget/WidgetFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Lists : public test::WidgetFixture, public ui::PageRequest, public ui::PageChanged {
+protected:
+    void requestPage(int lines, int pages, int start) override {
+        events.push_back("request " + std::to_string(pages) + "x" + std::to_string(lines) + " from " +
+                         std::to_string(start));
+    }
+
+    void onPageChanged(ui::UIScrollCacheList* list) override {
+        events.push_back("page " + std::to_string(list->getPageIndex()));
+    }
+
+    void fill(ui::UIBaseList* list, int count, int first = 0) {
+        list->removeAll();
+        for (int number = first; number < first + count; ++number)
+            list->addLineNode(line(number));
+    }
+
+    void reply(ui::UIBufferList* list, int count, int startPage, int pageCount) {
+        fill(list, count, startPage * list->getSizeInPage());
+        list->onRequestSuccess(count, startPage, pageCount, false);
+    }
+
+    /// The numbers of the lines that are shown, by tag.
+    static std::vector<int> shown(const ui::UIBaseList* list) {
+        std::vector<int> numbers;
+        for (int tag = 0; tag < list->getChildrenCount(); ++tag) {
+            const auto* item = list->getChildByTag<ui::UIListItem>(tag);
+            numbers.push_back(item ? int(item->getEventActionTag()) : -1);
+        }
+        return numbers;
+    }
+
+    ui::UIScrollViewExt* addView(const engine::Rect& bounds, qv::ScrollAxis axis) {
+        auto* view = add<ui::UIScrollViewExt>(bounds);
+        view->setEnableScrollX(axis == qv::ScrollAxis::Horizontal);
+        view->setEnableScrollY(axis == qv::ScrollAxis::Vertical);
+        return view;
+    }
+
+    void addPages(qv::UIScrollView* view, int count, engine::Size size) {
+        for (int index = 0; index < count; ++index) {
+            auto* page = ui::UIComponent::create(uint16_t(size.width), uint16_t(size.height));
+            paint(page, index % 2 ? qv::COLOR_BLUE : qv::COLOR_RED);
+            caption(page, "Page " + std::to_string(index));
+            page->setPositionX(float(index) * size.width);
+            view->addComponent(page);
+        }
+    }
+
+    /// Motion advances only in frames that are drawn.
+    void settle() {
+        for (int frame = 0; frame < 30; ++frame)
+            runFrame();
+    }
+};
+
+TEST_F(Lists, ATapSelectsActivatesAndFiresButADragDoesNot) {
+    auto* list = place(ui::UIBaseList::node(), {0, 0});
+    list->initList(200, 40);
+    fill(list, 3);
+    list->setSelect(-5, true);
+    list->insertLineNode(line(9), 0);
+    list->getListItem(2)->setActiveHandle(
+        [&](ui::UIListItem* item) { events.push_back(item->selected() ? "activated" : "too early"); });
+
+    drag({50, 100}, {71, 100});
+    EXPECT_THAT(events, IsEmpty());
+    tap({50, 100});
+    EXPECT_THAT(events, ElementsAre("activated", "line 1"));
+    EXPECT_EQ(list->getSelectedIndex(), 2);
+    EXPECT_FALSE(list->getListItem(1)->selected());
+
+    list->getListItem(3)->setActiveHandle([&](ui::UIListItem*) { list->removeLineNode(3); });
+    tap({50, 140});
+    EXPECT_THAT(shown(list), ElementsAre(9, 0, 1));
+    EXPECT_EQ(list->getSelectedIndex(), 2);
+    EXPECT_EQ(list->getContentSize(), engine::Size(200, 120));
+}
+
+TEST_F(Lists, AnItemThatTheScrollViewTakesTheTouchFromLosesItsHighlight) {
+    auto* list = ui::UIBaseList::node();
+    list->initList(200, 40);
+    fill(list, 10);
+    auto* item = static_cast<ui::UIListBaseItem*>(list->getListItem(2));
+    item->setEffectNode(engine::Node::create());
+    addView({0, 0, 200, 200}, qv::ScrollAxis::Vertical)->addComponent(list);
+    touchDown({50, 110});
+    EXPECT_FALSE(item->getContentNode()->isVisible());
+    touchMove({50, 93});
+    touchUp({50, 93});
+    EXPECT_TRUE(item->getContentNode()->isVisible());
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Lists, ThePageFollowsChangesBeforeOnAndAfterIt) {
+    auto* list = place(ui::UIBaseList::node(), {0, 0});
+    list->initListWithPageMode({200, 120}, 40);
+    fill(list, 7);
+    EXPECT_EQ(list->getPageMax(), 3);
+    ASSERT_TRUE(list->nextPage(true));
+    EXPECT_EQ(list->getSelectedIndex(), 3);
+
+    list->insertLineNode(line(10), 0);
+    EXPECT_THAT(shown(list), ElementsAre(2, 3, 4));
+    list->setLineNode(line(11), 4);
+    list->removeLineNode(3);
+    EXPECT_THAT(shown(list), ElementsAre(11, 4, 5));
+    EXPECT_EQ(list->getSelectedItem()->getEventActionTag(), 11);
+    EXPECT_FALSE(list->removeLineNode(7));
+    EXPECT_FALSE(list->insertLineNode(line(12), -1));
+
+    ASSERT_TRUE(list->nextPage(false));
+    EXPECT_FALSE(list->nextPage(false));
+    list->removeLineNode(6);
+    EXPECT_EQ(list->getPageIndex(), 1);
+    EXPECT_THAT(shown(list), ElementsAre(11, 4, 5));
+}
+
+TEST_F(Lists, GridsAreFittedAndCentred) {
+    const struct {
+        engine::Size cell, step;
+        int columns;
+        engine::Point fourth;
+        float height;
+    } cases[] = {
+        {{50, 30}, {60, 40}, 2, {105, 40}, 120},
+        {{60, 30}, {}, 0, {0, 40}, 80},
+        {{150, 30}, {}, 0, {25, 90}, 150},
+        {{}, {}, 0, {100, 0}, 0},
+    };
+    for (const auto& each : cases) {
+        auto* list = ui::UIBaseList::node();
+        list->initList(200, 0);
+        list->setGridMode(each.cell, each.step, each.columns);
+        fill(list, 4);
+        EXPECT_EQ(list->getListItem(3)->getPosition(), each.fourth) << "case " << &each - cases;
+        EXPECT_EQ(list->getContentSize().height, each.height) << "case " << &each - cases;
+    }
+}
+
+TEST_F(Lists, ABufferListAsksForTheNeighbouringWindowAtItsEdges) {
+    auto* list = place(ui::UIBufferList::node(), {0, 0});
+    list->initPageBufferList({200, 160}, 40, 7, 3, this);
+    reply(list, 12, 3, 7);
+    EXPECT_FALSE(list->prePage(false));
+    reply(list, 12, 0, 7);
+    EXPECT_THAT(shown(list), ElementsAre(8, 9, 10, 11));
+
+    EXPECT_FALSE(list->nextPage(false));
+    reply(list, 12, 3, 7);
+    EXPECT_TRUE(list->nextPage(true));
+    EXPECT_EQ(list->getSelectedItem()->getEventActionTag(), 16);
+    EXPECT_TRUE(list->nextPage(false));
+    EXPECT_FALSE(list->nextPage(false));
+    reply(list, 1, 6, 7);
+    EXPECT_FALSE(list->nextPage(false));
+    EXPECT_TRUE(list->removeLineNode(24));
+    reply(list, 12, 3, 6);
+    EXPECT_EQ(list->getPageIndex(), 5);
+    EXPECT_THAT(events, ElementsAre("request 3x4 from 0", "request 3x4 from 3", "request 3x4 from 6",
+                                    "request 3x4 from 3"));
+}
+
+TEST_F(Lists, SizesOfZeroStillGiveAWorkingList) {
+    auto* list = ui::UIBufferList::node();
+    list->initPageBufferList({}, 0, 0, 0, this);
+    reply(list, 2, 0, 2);
+    EXPECT_THAT(shown(list), ElementsAre(0));
+}
+
+TEST_F(Lists, AScrollListShowsOnlyTheButtonsThatLeadSomewhere) {
+    auto* view = addView({20, 20, 200, 300}, qv::ScrollAxis::Vertical);
+    const auto button = [](const char* text) {
+        auto* made = engine::create<qv_uiedit::UEComponent>();
+        made->setSize(200, 30);
+        caption(made, text);
+        return made;
+    };
+    auto* up = button("Earlier");
+    auto* down = button("Later");
+    auto* list = ui::UIScrollList::node(view);
+    list->setButtonNode(up, down);
+    list->initPageBufferList({200, 160}, 40, 3, 1, this);
+
+    reply(list, 4, 0, 3);
+    EXPECT_EQ(up->getParent(), nullptr);
+    EXPECT_EQ(down->getPositionY(), 160);
+
+    EXPECT_FALSE(list->onTouchFromUEComp("close", nullptr));
+    EXPECT_TRUE(list->onTouchFromUEComp("downbutton", down));
+    reply(list, 4, 1, 3);
+    EXPECT_EQ(down->getPositionY(), 190);
+    runFrame();
+    saveScreenshot("scroll-list");
+
+    list->onTouchFromUEComp("downbutton", down);
+    reply(list, 2, 2, 3);
+    EXPECT_NE(up->getParent(), nullptr);
+    EXPECT_EQ(down->getParent(), nullptr);
+    list->removeLineNode(8);
+    list->removeLineNode(8);
+    EXPECT_THAT(events, ElementsAre("request 1x4 from 1", "request 1x4 from 2", "request 1x4 from 1"));
+}
+
+TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {
+    auto* view = addView({0, 0, 300, 200}, qv::ScrollAxis::Horizontal);
+    addPages(view, 2, {300, 200});
+    engine::Ref list = ui::UIScrollCacheList::create(view);
+    list->initCachePageList(4, 8, 4, 2, this);
+    list->setPageChangeCallback(this);
+    const auto swipeLeft = [this] {
+        drag({250, 100}, {100, 100});
+        settle();
+    };
+
+    swipeLeft();
+    EXPECT_EQ(view->getViewPortRect().x, 300);
+    EXPECT_THAT(takeEvents(), ElementsAre("page 1"));
+    swipeLeft();
+    EXPECT_THAT(takeEvents(), ElementsAre("request 2x4 from 2"));
+    list->onRequestSuccess(8, 2, 4, false);
+    settle();
+    EXPECT_EQ(list->getPageIndex(), 2);
+    EXPECT_EQ(view->getViewPortRect().x, 0);
+
+    list.reset();
+    swipeLeft();
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Lists, PageButtonsMakeRoomAndActWhenTheFingerComesDown) {
+    auto* view = addView({0, 0, 200, 200}, qv::ScrollAxis::Vertical);
+    view->setBeginButton("Earlier");
+    EXPECT_EQ(view->getComponentCount(), 0);
+    view->setPageButtonCallBack([&](engine::Node*) { view->removeAllComponent(); }, nullptr);
+    view->setBeginButton("Earlier");
+    engine::Node* content = line(0);
+    view->addComponent(content);
+    EXPECT_EQ(content->getPositionY(), 50);
+
+    touchDown({100, 25});
+    EXPECT_EQ(view->getComponentCount(), 0);
+    touchUp({100, 25});
+}
+
+TEST_F(Lists, ThePageInFocusIsDrawnEnlarged) {
+    auto* view = addView({0, 0, 600, 300}, qv::ScrollAxis::Horizontal);
+    view->setViewPortAlignPage(true);
+    view->setPageViewRect({150, 0, 300, 300}, 1.5f);
+    addPages(view, 5, {200, 200});
+    runFrame();
+    saveScreenshot("page-scale");
+    EXPECT_THAT(colorAt({300, 260}), test::IsColor(0x0000FF));
+    EXPECT_THAT(colorAt({590, 260}), testing::Not(test::IsColor(0xFF0000)));
+    for (const engine::Node* page : view->getComponents())
+        EXPECT_EQ(page->getScale(), 1);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "engine/action/Actions.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/widget/ImageButton.h"
+#include "quivanelab/uiedit/widget/UIButtonControl.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
+#include "tests/quivanelab/uiedit/widget/WidgetFixture.h"
+
+namespace {
+
+using test::IsColor;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using MoveType = ui::uiContainerMoveType;
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kBlue = 0x0000FF;
+constexpr engine::Point kOnButton{120, 120};
+constexpr engine::Point kOffButton{300, 300};
+
+class Widgets : public test::WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        writePicture("red.png", 80, 40, 0xFF0000FF);
+        writePicture("green.png", 80, 40, 0x00FF00FF);
+        writePicture("blue.png", 80, 40, 0x0000FFFF);
+    }
+
+    /// Red, green when selected and blue when disabled.
+    ui::UIButtonControl* addButton(engine::Node* parent = nullptr) {
+        auto* button = ui::UIButtonControl::buttonWithFileName("red.png", "green.png", "blue.png");
+        button->setEventActionByTag(7, this, "buy");
+        return place(button, {100, 100}, parent);
+    }
+
+    uint32_t look() {
+        runFrame();
+        return colorAt(kOnButton);
+    }
+};
+
+TEST_F(Widgets, AHandlerMayReplaceTheActionAndDestroyTheWidget) {
+    ui::UIButtonControl* button = addButton();
+    button->actionDelegate += [](ui::UIComponent* source, ui::ActionEvent*) {
+        source->setAction("other");
+        source->removeFromParent();
+    };
+    button->actionDelegate +=
+        [this](ui::UIComponent*, ui::ActionEvent* event) { events.push_back("then " + event->name()); };
+    tap(kOnButton);
+    EXPECT_THAT(events, ElementsAre("buy 7", "then buy"));
+    EXPECT_EQ(stage->getChildrenCount(), 0);
+}
+
+TEST_F(Widgets, TheParentFilterClimbsAsFarAsItIsAsked) {
+    const struct {
+        engine::Size parent, grandparent;
+        bool inParent, allParents, fires;
+    } cases[] = {
+        {{50, 50}, {50, 50}, false, false, true},   {{50, 50}, {400, 400}, true, false, false},
+        {{400, 400}, {50, 50}, true, false, true},  {{400, 400}, {50, 50}, true, true, false},
+        {{400, 400}, {400, 400}, true, true, true},
+    };
+    for (const auto& each : cases) {
+        stage->removeAllChildren();
+        addButton(add({{}, each.parent}, add({{}, each.grandparent})))
+            ->setTouchInParents(each.inParent, each.allParents);
+        tap(kOnButton);
+        EXPECT_EQ(takeEvents().size(), each.fires ? 1u : 0u) << "case " << &each - cases;
+    }
+}
+
+TEST_F(Widgets, OnlyACentredBackgroundWithAPictureBecomesASprite) {
+    auto* widget = add<ui::UIComponent>({80, 100, 80, 40});
+    const auto setBackground = [&](qv::UILayerStyle style, const char* image) {
+        auto background = std::make_unique<qv::UILayerRect>(style);
+        background->imageName = image;
+        widget->setLayerRect(std::move(background), "pictures");
+    };
+    writePicture("pictures/dot.png", 20, 20, 0x00FF00FF);
+    setBackground(qv::UILayerStyle::Back4, "dot.png");
+    setBackground(qv::UILayerStyle::Back4Center, "missing.png");
+    EXPECT_EQ(widget->getChildrenCount(), 0);
+    setBackground(qv::UILayerStyle::Back4Center, "dot.png");
+    EXPECT_THAT(look(), IsColor(kGreen));
+}
+
+TEST_F(Widgets, APushButtonFiresOnlyWhenReleasedWithoutLeavingIt) {
+    ui::UIButtonControl* button = addButton();
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), IsColor(kGreen));
+    touchMove(kOffButton);
+    EXPECT_THAT(look(), IsColor(kRed));
+    touchMove(kOnButton);
+    touchUp(kOnButton);
+    EXPECT_THAT(events, IsEmpty());
+
+    button->setIsEnabled(false);
+    EXPECT_THAT(look(), IsColor(kBlue));
+    tap(kOnButton);
+    EXPECT_THAT(takeEvents(), ElementsAre("buy 7"));
+    EXPECT_THAT(look(), IsColor(kRed));
+
+    button->setTouchEnable(false);
+    tap(kOnButton);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Widgets, AToggleFiresWhenItTurnsOrStaysOn) {
+    ui::UIButtonControl* button = addButton();
+    button->setToggleButton(true);
+    tap(kOnButton);
+    EXPECT_THAT(look(), IsColor(kGreen));
+    tap(kOnButton);
+    EXPECT_THAT(look(), IsColor(kRed));
+    EXPECT_EQ(takeEvents().size(), 1u);
+
+    button->setToggleNoUnselect(true);
+    tap(kOnButton);
+    tap(kOnButton);
+    EXPECT_THAT(look(), IsColor(kGreen));
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(Widgets, ScrollingAwayFromAPressedButtonRestoresItsLookAndScale) {
+    auto* view = add<qv::UIScrollView>({0, 0, 400, 400});
+    ui::UIButtonControl* button = addButton(view->getPanContainer());
+    button->setSelectEffectAction(engine::act::scaleTo(1, 2), true);
+    touchDown(kOnButton);
+    runFrames(5);
+    EXPECT_GT(button->getScale(), 1);
+    touchMove(kOnButton + engine::Point(20, 0));
+    runFrames(5);
+    touchUp(kOnButton + engine::Point(20, 0));
+    EXPECT_FALSE(button->isSelected());
+    EXPECT_EQ(button->getScale(), 1);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Widgets, AnImageButtonStillFiresAfterSlidingOutAndBack) {
+    EXPECT_EQ(ui::ImageButton::buttonWithFile("missing.png"), nullptr);
+    auto* button = ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("red.png"),
+                                                         engine::Sprite::create("green.png"));
+    place(button, {100, 100})->setAction("open", this);
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), IsColor(kGreen));
+    touchMove(kOffButton);
+    touchMove(kOnButton);
+    EXPECT_THAT(look(), IsColor(kRed));
+    touchUp(kOnButton);
+    drag(kOnButton, kOffButton);
+    EXPECT_THAT(events, ElementsAre("open 0"));
+}
+
+TEST_F(Widgets, AContainerClickGoesToTheFirstHandlerThatIsSet) {
+    EXPECT_EQ(ui::UIContainer::containerWithImage("missing.png")->getChildrenCount(), 0);
+    auto* container = place(ui::UIContainer::containerWithImage("red.png"), {100, 100});
+    container->setAction("card", this);
+    tap(kOnButton);
+    container->setClickCallback([this](auto*) { events.push_back("click"); });
+    tap(kOnButton);
+    container->setSelectHandle([this](auto*) { events.push_back("select"); });
+    tap(kOnButton);
+    drag(kOnButton, kOffButton);
+    EXPECT_THAT(events, ElementsAre("card 0", "click", "select"));
+}
+
+TEST_F(Widgets, ADragContainerClipsItsContentAndStopsItAtTheEdges) {
+    auto* container = place(ui::UIContainer::containerWithSize(200, 100), {100, 100});
+    container->setMoveType(MoveType::Horizontal);
+    container->setColor({255, 0, 0});
+    auto* content = add<ui::UIComponent>({0, 0, 300, 50}, container);
+    content->setEnable(false);
+    paint(content, qv::COLOR_GREEN);
+    auto* background = add<ui::UIComponent>({0, 0, 1, 1}, container);
+    background->setTag(ui::UIComponent::kBackgroundTag);
+
+    drag({280, 150}, {110, 170}, 10);
+    EXPECT_EQ(content->getPosition(), engine::Point(-100, 0));
+    EXPECT_EQ(background->getPosition(), engine::Point(0, 0));
+    EXPECT_THAT(colorAt({120, 120}), IsColor(kGreen));
+    EXPECT_THAT(colorAt({120, 180}), IsColor(kRed));
+    EXPECT_THAT(colorAt({80, 120}), testing::Not(IsColor(kGreen)));
+
+    drag({110, 150}, {280, 150}, 10);
+    EXPECT_EQ(content->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(container->getMoveHeight(), 50);
+}
+
+} // namespace
