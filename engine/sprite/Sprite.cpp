@@ -1,21 +1,36 @@
 #include "engine/sprite/Sprite.h"
 
+#include "engine/base/Missing.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
 
 namespace engine {
+namespace {
+
+Texture2D* requiredTexture(const std::string& path) {
+    Texture2D* texture = TextureCache::sharedTextureCache()->addImage(path);
+    if (!texture)
+        logMissing("picture", path);
+    return texture;
+}
+
+} // namespace
 
 Sprite* Sprite::create() {
     return engine::create<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& path) {
-    return createWithTexture(TextureCache::sharedTextureCache()->addImage(path));
+    return createWithTexture(requiredTexture(path));
 }
 
 Sprite* Sprite::create(const std::string& path, const Rect& rect) {
-    return createWithTexture(TextureCache::sharedTextureCache()->addImage(path), rect);
+    return createWithTexture(requiredTexture(path), rect);
+}
+
+Sprite* Sprite::find(const std::string& path) {
+    return createWithTexture(TextureCache::sharedTextureCache()->addImage(path));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
@@ -32,6 +47,8 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     const SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(name);
+    if (!frame)
+        logMissing("sprite frame", name);
     return frame ? createWithTexture(frame->texture, frame->rect) : nullptr;
 }
 
@@ -40,7 +57,7 @@ Sprite::Sprite() {
 }
 
 bool Sprite::initWithFile(const std::string& path) {
-    return initWithTexture(TextureCache::sharedTextureCache()->addImage(path));
+    return initWithTexture(requiredTexture(path));
 }
 
 bool Sprite::initWithTexture(Texture2D* texture) {

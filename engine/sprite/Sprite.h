@@ -21,12 +21,14 @@ class Sprite : public Node, public Tintable {
 public:
     /// Without a texture: it draws nothing.
     static Sprite* create();
-    /// These give null when the picture, the texture or the frame is missing.
+    /// These give null when the picture, the texture or the frame is missing, and log a missing name.
     static Sprite* create(const std::string& path);
     static Sprite* create(const std::string& path, const Rect& rect);
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
     static Sprite* createWithSpriteFrameName(const std::string& name);
+    /// `create` without the log, for a picture that need not exist.
+    static Sprite* find(const std::string& path);
 
     Sprite();
 

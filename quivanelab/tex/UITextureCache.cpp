@@ -1,5 +1,6 @@
 #include "quivanelab/tex/UITextureCache.h"
 
+#include "engine/base/Missing.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
@@ -16,11 +17,15 @@ engine::TextureCache* UITextureCache::sharedTextureCache() {
 
 engine::Sprite* UITextureCache::spriteByName(const std::string& name) {
     engine::Texture2D* texture = addImage(name);
+    if (!texture)
+        engine::logMissing("picture", name);
     return texture ? engine::Sprite::createWithTexture(texture) : nullptr;
 }
 
 engine::Sprite* UITextureCache::spriteByName(const std::string& name, const engine::Rect& rect) {
     engine::Texture2D* texture = addImage(name);
+    if (!texture)
+        engine::logMissing("picture", name);
     return texture ? engine::Sprite::createWithTexture(texture, rect) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "quivanelab/ui/UILayerImage.h"
 
+#include "engine/base/Missing.h"
 #include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/g2d/IImage.h"
 
@@ -7,8 +8,10 @@ namespace qv {
 
 std::unique_ptr<UILayerImage> UILayerImage::createFromPath(const std::string& path) {
     SharedImage image = IImage::createFromFile(path);
-    if (!image)
+    if (!image) {
+        engine::logMissing("picture", path);
         return nullptr;
+    }
     auto holder = std::make_unique<UILayerImage>();
     holder->region = {0, 0, image->getWidth(), image->getHeight()};
     holder->image = std::move(image);

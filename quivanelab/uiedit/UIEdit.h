@@ -72,8 +72,8 @@ public:
     /// From "id" or "id|anything": an effect that is centred on the component and emits all over it.
     virtual engine::Node* getEffectNode(qv::UICompoment* component, const std::string& reference);
 
-    /// Empties the caches. A picture that is still drawn goes with its last user; backgrounds that show an
-    /// editor sprite must be gone first.
+    /// Empties the caches. A picture that is still drawn goes with its last user; an editor sprite
+    /// shows nothing from then on.
     virtual void releaseAllImages();
     /// The bytes of the cached textures and the studio's.
     virtual uint64_t getMemSize() const;

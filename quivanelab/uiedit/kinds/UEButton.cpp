@@ -90,6 +90,14 @@ void UEButton::setDownText(const std::string& text) {
         showCaption(pressedText_);
 }
 
+void UEButton::setImgTextDown(std::unique_ptr<qv::UILayerImage> image) {
+    pressedImage_ = std::move(image);
+}
+
+void UEButton::setImgTextUp(std::unique_ptr<qv::UILayerImage> image) {
+    releasedImage_ = std::move(image);
+}
+
 void UEButton::setTextOffet(int dx, int dy) {
     UEButton::setTextAnchor(captionAnchor_, dx, dy);
 }

@@ -40,6 +40,9 @@ public:
                                      int* y = nullptr) const;
     qv::UILayerImage* getImgTextUp(qv::ImageAnchor* anchor = nullptr, int* x = nullptr,
                                    int* y = nullptr) const;
+    /// Null removes the text image.
+    void setImgTextDown(std::unique_ptr<qv::UILayerImage> image);
+    void setImgTextUp(std::unique_ptr<qv::UILayerImage> image);
 
     /// Both only move the caption; the queries go on reporting what was read.
     virtual void setTextOffet(int dx, int dy);
@@ -61,10 +64,6 @@ public:
     void onNodeTouchForceCancel() override;
     void onStopDragDrop(qv::UICompoment* target) override;
     void render(qv::Graphics2D* g) override;
-
-protected:
-    std::unique_ptr<qv::UILayerImage> pressedImage_;
-    std::unique_ptr<qv::UILayerImage> releasedImage_;
 
 private:
     struct Placement {
@@ -88,6 +87,8 @@ private:
 
     std::unique_ptr<qv::UILayerRect> pressedBackground_;
     std::unique_ptr<qv::UILayerRect> disabledBackground_;
+    std::unique_ptr<qv::UILayerImage> pressedImage_;
+    std::unique_ptr<qv::UILayerImage> releasedImage_;
     Placement imagePlacement_;
     std::string text_;
     std::string pressedText_;

@@ -1,0 +1,13 @@
+#pragma once
+
+// A touchable picture of irregular shape. The decoder makes one of every image box whose name begins with
+// "dalu".
+
+#include "quivanelab/uiedit/controls/PixelShaped.h"
+#include "quivanelab/uiedit/controls/UEPImageBox.h"
+
+namespace ui {
+
+class UEMapNode : public PixelShaped<UEPImageBox> {};
+
+} // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+// The push button of a loaded screen. A press counts when the finger is lifted without having left it.
+
+#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
+
+namespace ui {
+
+class UEPButton : public RuntimeControl<qv_uiedit::UEButton> {
+public:
+    void onTouchBegan(const qv::TouchEvent* event) override;
+    void onTouchMoved(const qv::TouchEvent* event) override;
+    void onTouchEnded(const qv::TouchEvent* event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,12 @@
+#include "quivanelab/uiedit/controls/UEPCheckBox.h"
+
+#include "quivanelab/uiedit/controls/TouchReports.h"
+
+namespace ui {
+
+void UEPCheckBox::onTouchBegan(const qv::TouchEvent* event) {
+    UECheckBox::onTouchBegan(event);
+    reports::tellListeners(*this);
+}
+
+} // namespace ui

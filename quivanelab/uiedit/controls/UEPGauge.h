@@ -1,0 +1,12 @@
+#pragma once
+
+// The gauge of a loaded screen. It reports no touches.
+
+#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/kinds/UEGauge.h"
+
+namespace ui {
+
+class UEPGauge : public RuntimeControl<qv_uiedit::UEGauge> {};
+
+} // namespace ui

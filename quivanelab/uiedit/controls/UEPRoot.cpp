@@ -1,0 +1,15 @@
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+
+#include "quivanelab/uiedit/controls/TouchReports.h"
+
+namespace ui {
+
+void UEPRoot::onTouchEnded(const qv::TouchEvent* event) {
+    UERoot::onTouchEnded(event);
+    if (reportsTouches_)
+        reports::touchEnded(*this);
+    else
+        reports::fireTouchEvent(*this);
+}
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+
+// The two-state button of a loaded screen. Several can form a radio group, in which a touch only ever checks
+// a member and thereby unchecks the others.
+
+#include "quivanelab/core/Lifetime.h"
+#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace ui {
+
+class UEPToggleButton : public RuntimeControl<qv_uiedit::UEToggleButton> {
+public:
+    using SelectCallback = std::function<void(UEPToggleButton*)>;
+
+    // Each makes one radio group. Nulls, and children that are no toggle buttons, are passed over. Of several
+    // members that are checked already, the last stays so.
+    static void mutexCheckedState(std::initializer_list<UEPToggleButton*> buttons);
+    static void mutexCheckedState(const std::vector<UEPToggleButton*>& buttons);
+    static void mutexCheckedState(const engine::ChildList& children);
+    static void mutexCheckedState(const engine::ChildList& children, const SelectCallback& onSelect);
+    static void mutexCheckedState(const std::vector<engine::ChildList>& childLists);
+
+    /// Checking unchecks the other members that are on a screen. Nobody is told.
+    void setChecked(bool checked) override;
+    void setSelected(bool checked) { setChecked(checked); }
+    bool getSelected() const { return getIsChecked(); }
+
+    /// Makes a touch do nothing while the button is checked.
+    void setSelectedTouchInvalid(bool invalid) { selectedTouchInvalid_ = invalid; }
+    /// Called when a touch checks the button inside a group, after the listeners of the screen.
+    void setTouchSelectMutexCallBack(SelectCallback callback) { onSelect_ = std::move(callback); }
+
+    /// The member that was checked before this one; null unless it is still on the same screen.
+    UEPToggleButton* getLastChecked();
+
+    void onTouchBegan(const qv::TouchEvent* event) override;
+    void onTouchMoved(const qv::TouchEvent* event) override;
+    void onTouchEnded(const qv::TouchEvent* event) override;
+
+private:
+    qv::Lifetime<UEPToggleButton> lifetime_{this};
+    std::vector<std::weak_ptr<UEPToggleButton>> otherMembers_;
+    std::weak_ptr<UEPToggleButton> lastChecked_;
+    SelectCallback onSelect_;
+    bool selectedTouchInvalid_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,232 @@
+// Loading the pictures of the layouts, and counting who uses them.
+
+#include "engine/base/Missing.h"
+#include "quivanelab/core/ScopedValue.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/g2d/IImage.h"
+#include "quivanelab/g2d/ITiles.h"
+#include "quivanelab/tex/QVTexture2D.h"
+#include "quivanelab/uiedit/screen/UECellResource.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+/// The same picture, which now keeps `kept` alive too.
+qv::SharedImage keeping(qv::SharedImage image, std::shared_ptr<void> kept) {
+    qv::IImage* picture = image.get();
+    // In this order, the picture is let go first.
+    return {std::make_shared<std::pair<std::shared_ptr<void>, qv::SharedImage>>(std::move(kept),
+                                                                                std::move(image)),
+            picture};
+}
+
+} // namespace
+
+// Look-ups
+
+qv::SharedImage UEEditDecode::getUIResImage(const std::string& name) {
+    if (name.empty())
+        return nullptr;
+    const std::string scheme = qv::getPriFix(name);
+    const std::string key = qv::getSubFix(name);
+    const std::string path = scheme.empty() ? resourcePath(key) : scheme + getOrigenRoot() + "/res/" + key;
+    const auto [entry, isNew] = images_.try_emplace(key);
+    qv::SharedImage& image = entry->second;
+    if (isNew) {
+        image = qv::IImage::createFromFile(path);
+        if (!image)
+            engine::logMissing("picture", path);
+        else if (checkNeedToAntiAliasTex(key))
+            image->getTexture2D()->setAntiAliasTexParameters();
+    }
+    hold({.kind = tUEResType::Image, .image = image});
+    return image;
+}
+
+std::shared_ptr<qv::CellResource> UEEditDecode::loadCellResource(const std::string& resourceFile) {
+    if (const auto cached = resources_.find(resourceFile); cached != resources_.end())
+        return cached->second;
+    const std::string path = resourcePath(resourceFile);
+    std::shared_ptr<UECellResource> resource = UECellResource::createUECellResourceXML(path);
+    if (resource)
+        resources_.emplace(resourceFile, resource);
+    else
+        engine::logMissing("resource", path);
+    return resource;
+}
+
+qv::CellResource* UEEditDecode::getCellResource(const std::string& resourceFile) {
+    const auto cell = loadCellResource(resourceFile);
+    if (cell)
+        hold({.kind = tUEResType::Cell, .cell = cell});
+    return cell.get();
+}
+
+bool UEEditDecode::getUIResCPJ(const std::string& resourceFile, const std::string& group, int index,
+                               qv::SharedImage& image, qv::Rectangle2D& clip) {
+    const auto cell = resourceFile.empty() ? nullptr : loadCellResource(resourceFile);
+    if (!cell)
+        return false;
+    const auto tiles = static_cast<UECellResource&>(*cell).shareImages(group);
+    hold({.kind = tUEResType::CellTiles, .cell = cell, .tiles = tiles});
+
+    const auto* atlas = dynamic_cast<qv::TilesGroup*>(tiles.get());
+    qv::QVTexture2D* texture = atlas ? atlas->getTextuer2D() : nullptr;
+    if (!texture || index < 0 || index >= atlas->getCount()) {
+        engine::logMissing("picture", atlasReference(resourceFile, group, index));
+        return false;
+    }
+    if (checkNeedToAntiAliasTex(resourceFile, group))
+        texture->setAntiAliasTexParameters();
+    image = keeping(qv::IImage::wrap(texture), tiles);
+    clip = atlas->getClipRect(index);
+    return true;
+}
+
+void UEEditDecode::addToSetAntiAliasTexture(const std::string& name, const std::string& setName) {
+    addToSetAntiAliasTexture(name + "|" + setName);
+}
+
+bool UEEditDecode::checkNeedToAntiAliasTex(const std::string& name, const std::string& setName) const {
+    return checkNeedToAntiAliasTex(name + "|" + setName);
+}
+
+// Records
+
+void UEEditDecode::hold(UEResReference::Resource resource) {
+    UEResReference* record = getUEReferenceRes(resource);
+    if (!record)
+        record = pushUERes(std::move(resource));
+    if (current_)
+        record->addReference(current_);
+    else if (virtualId_ != kNoVirtualId)
+        record->addReference(virtualId_);
+}
+
+UEResReference* UEEditDecode::getUEReferenceRes(const UEResReference::Resource& resource) {
+    const auto found = std::ranges::find(records_, resource, &UEResReference::getResource);
+    return found == records_.end() ? nullptr : &*found;
+}
+
+UEResReference* UEEditDecode::pushUERes(UEResReference::Resource resource) {
+    return &records_.emplace_back(std::move(resource));
+}
+
+void UEEditDecode::releaseUEReference(const UESurfaceNode* surface, bool release) {
+    removeRecords([&](UEResReference& record) { return record.removeReference(surface) == 0 && release; });
+}
+
+void UEEditDecode::releaseUEReference(int32_t id, bool release) {
+    removeRecords([&](UEResReference& record) { return record.removeReference(id) == 0 && release; });
+}
+
+void UEEditDecode::removeUnusedRes() {
+    removeRecords([](UEResReference& record) { return record.holderCount() == 0; });
+}
+
+void UEEditDecode::removeRecords(const std::function<bool(UEResReference&)>& shouldGo) {
+    for (auto record = records_.begin(); record != records_.end();) {
+        if (!shouldGo(*record)) {
+            ++record;
+            continue;
+        }
+        const UEResReference::Resource resource = record->getResource();
+        record = records_.erase(record);
+        removeUEResource(resource);
+    }
+}
+
+void UEEditDecode::removeUEResource(const UEResReference::Resource& resource) {
+    const auto sharesCell = [&](const UEResReference& other) {
+        return other.getResource().cell == resource.cell;
+    };
+    if (resource.kind == tUEResType::Image)
+        std::erase_if(images_, [&](const auto& entry) { return entry.second == resource.image; });
+    else if (std::ranges::none_of(records_, sharesCell))
+        std::erase_if(resources_, [&](const auto& entry) { return entry.second == resource.cell; });
+}
+
+void UEEditDecode::releaseAllImages() {
+    UIEdit::releaseAllImages();
+    records_.clear();
+}
+
+// Elements outside any screen
+
+/// Occupies a virtual id for as long as the picture of one element is in use.
+class UEEditDecode::VirtualHolder {
+public:
+    VirtualHolder(UEEditDecode& decoder, bool releaseAtOnce)
+        : decoder_(decoder.lifetime_.watch()), id_(decoder.requestVirtualSurfaceId()),
+          releaseAtOnce_(releaseAtOnce) {
+        decoder.virtualIds_.insert(id_);
+    }
+
+    ~VirtualHolder() {
+        if (const auto decoder = decoder_.lock()) {
+            decoder->releaseUEReference(id_, releaseAtOnce_);
+            decoder->removeVirtualSurface(id_);
+        }
+    }
+
+    VirtualHolder(const VirtualHolder&) = delete;
+    VirtualHolder& operator=(const VirtualHolder&) = delete;
+
+    int32_t id() const { return id_; }
+
+private:
+    std::weak_ptr<UEEditDecode> decoder_;
+    int32_t id_;
+    bool releaseAtOnce_;
+};
+
+int32_t UEEditDecode::requestVirtualSurfaceId() const {
+    int32_t id = 0;
+    while (virtualIds_.contains(id))
+        ++id;
+    return id;
+}
+
+/// Without `releaseAtOnce`, what only the element used stays cached after it, until a sweep.
+template <typename Build> auto UEEditDecode::buildElement(bool releaseAtOnce, Build build) {
+    const auto holder = std::make_shared<VirtualHolder>(*this, releaseAtOnce);
+    const qv::ScopedValue outsideScreens(current_, nullptr);
+    const qv::ScopedValue holdWith(virtualId_, holder->id());
+    auto element = build();
+    if (element && element->image)
+        element->image = keeping(std::move(element->image), holder);
+    return element;
+}
+
+std::unique_ptr<qv::UILayerRect> UEEditDecode::createUILayoutRectFromAtlas(const std::string& resourceFile,
+                                                                           const std::string& group,
+                                                                           int index, qv::UILayerStyle style,
+                                                                           uint16_t clip,
+                                                                           engine::Size* size) {
+    return buildElement(false, [&] {
+        return UIEdit::createUILayoutRectFromAtlas(resourceFile, group, index, style, clip, size);
+    });
+}
+
+std::unique_ptr<qv::UILayerRect>
+UEEditDecode::createUILayoutRectFormImage(const std::string& name, qv::UILayerStyle style, uint16_t clip) {
+    return buildElement(false, [&] { return UIEdit::createUILayoutRectFormImage(name, style, clip); });
+}
+
+std::unique_ptr<qv::UILayerImage> UEEditDecode::createUILayerImageFromAtlas(const std::string& resourceFile,
+                                                                            const std::string& group,
+                                                                            int index) {
+    return buildElement(true,
+                        [&] { return UIEdit::createUILayerImageFromAtlas(resourceFile, group, index); });
+}
+
+std::unique_ptr<qv::UILayerRect> UEEditDecode::createUILayoutRectFormSprite(const std::string&,
+                                                                            const std::string&,
+                                                                            const std::string&, uint16_t) {
+    return nullptr;
+}
+
+} // namespace ui
