@@ -1,0 +1,354 @@
+#include "quivanelab/uiedit/controls/UEPTableControl.h"
+
+#include "engine/base/Log.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace ui {
+namespace {
+
+constexpr engine::Size kDefaultCellSpace{5, 5};
+
+/// The length of `count` cells with a gap between each two.
+float lengthOf(uint32_t count, float cell, float gap) {
+    return float(count) * cell + (count > 1 ? float(count - 1) * gap : 0);
+}
+
+/// The row or column that an offset lies in; 0 before the first.
+int64_t lineAt(float offset, float step) {
+    return int64_t(std::clamp(offset / step, 0.0f, float(UINT32_MAX)));
+}
+
+/// Where a view that starts at `position` has to start to show the cell between `low` and `high`.
+float offsetShowing(float low, float high, float position, float viewLength, bool toStart) {
+    if (toStart)
+        return low;
+    return high > position + viewLength ? high - viewLength : std::min(low, position);
+}
+
+} // namespace
+
+void ScrollCallback::scrollViewMoveStart(qv::UIScrollView* view) {
+    table_.notifyScroll(view);
+}
+
+void ScrollCallback::scrollViewMoving(qv::UIScrollView* view) {
+    table_.notifyScroll(view);
+}
+
+void ScrollCallback::scrollViewMoveComplete(qv::UIScrollView* view) {
+    table_.notifyScroll(view);
+}
+
+bool UEPTableControl::GridRange::contains(GridPlace place) const {
+    return place.column >= first.column && place.column <= last.column && place.row >= first.row &&
+           place.row <= last.row;
+}
+
+UEPTableControl::~UEPTableControl() {
+    destroy();
+    if (getUIScrollView() && view().getDelegate() == &scrollCallback_)
+        view().setDelegate(nullptr);
+}
+
+void UEPTableControl::initialise() {
+    beginUpdate();
+    scheduleUpdate();
+    view().removeAllComponent();
+    view().lookAt(0, 0, false);
+    if (isEnableScrollY())
+        direction_ = {FlowDirection::TopToBottom};
+    else if (isEnableScrollX())
+        direction_ = {FlowDirection::LeftToRight};
+    cellSpace_ = kDefaultCellSpace;
+    view().setDelegate(&scrollCallback_);
+    stateEdge(true);
+    endUpdate();
+}
+
+void UEPTableControl::endUpdate() {
+    updateDepth_ = std::max(0, updateDepth_ - 1);
+    onGridChanged();
+}
+
+void UEPTableControl::insertItem(uint32_t /*index*/) {
+    ++total_;
+    onGridChanged();
+}
+
+void UEPTableControl::removeItem(uint32_t /*index*/) {
+    if (total_ > 0)
+        --total_;
+    onGridChanged();
+}
+
+void UEPTableControl::refresh(bool resetPosition) {
+    onRefresh(this);
+    clear(resetPosition);
+    onGridChanged();
+}
+
+void UEPTableControl::refreshItemByIndex(uint32_t index) {
+    if (const UEPTableCellPtr cell = getCellAt(index); cell && index < total_)
+        cell->show();
+}
+
+void UEPTableControl::clear(bool resetPosition) {
+    pendingIndices_.clear();
+    for (const auto& [index, cell] : std::exchange(cells_, {}))
+        recycle(*cell);
+    if (resetPosition)
+        view().lookAt(0, 0, false);
+}
+
+void UEPTableControl::destroy() {
+    pendingIndices_.clear();
+    for (const auto& [index, cell] : std::exchange(cells_, {})) {
+        onCellRecycled(this, cell);
+        cell->destroy();
+    }
+}
+
+void UEPTableControl::setSelectIndex(uint32_t index, bool scroll) {
+    if (index == selectedIndex_)
+        return;
+    const engine::Ref<UEPTableControl> alive = this;
+    if (const UEPTableCellPtr previous = getCellAt(selectedIndex_))
+        previous->_setStateSelected(false);
+    selectedIndex_ = index;
+    onSelectIndexChanged(this, int(index));
+    if (const UEPTableCellPtr cell = getCellAt(index))
+        cell->_setStateSelected(index == selectedIndex_);
+    if (scroll)
+        scrollToIndex(index, false);
+}
+
+void UEPTableControl::setCellSize(engine::Size size) {
+    cellSize_ = {size.width == 0 ? kUnset : size.width, size.height == 0 ? kUnset : size.height};
+    updateLayout();
+}
+
+void UEPTableControl::setCellSpace(engine::Size space) {
+    cellSpace_ = space;
+    updateLayout();
+}
+
+void UEPTableControl::setRowNum(uint32_t rows) {
+    if (direction_.isHorizontal())
+        lines_ = std::max(rows, 1u);
+    onGridChanged();
+}
+
+void UEPTableControl::setColumnNum(uint32_t columns) {
+    if (direction_.isVertical())
+        lines_ = std::max(columns, 1u);
+    onGridChanged();
+}
+
+void UEPTableControl::setMarginRect(int left, int top, int right, int bottom) {
+    marginRect_ = {left, top, right - left, bottom - top};
+    const int width = getWidth() - (left + right);
+    const int height = getHeigh() - (top + bottom);
+    if (width <= 0 || height <= 0)
+        return;
+    view().setPosition(engine::Point{left, top});
+    view().setSize(uint16_t(width), uint16_t(height));
+    onGridChanged();
+}
+
+UEPTableCell* UEPTableControl::getCellAt(uint32_t index) const {
+    const auto found = cells_.find(index);
+    return found == cells_.end() ? nullptr : found->second.get();
+}
+
+UEPTableCell* UEPTableControl::getCellAtPoint(engine::Point point) const {
+    return getCellAt(_indexFromOffset(point + getContentPosition() - view().getPosition()));
+}
+
+engine::Rect UEPTableControl::getCellRect(uint32_t index) const {
+    return index < total_ ? engine::Rect(_offsetFromIndex(index), cellSize_) : engine::Rect();
+}
+
+engine::Point UEPTableControl::getContentPosition() const {
+    return {view().getEdgeOfLeft(), view().getEdgeOfTop()};
+}
+
+void UEPTableControl::scrollToIndex(uint32_t index, bool toStart) {
+    if (index >= total_)
+        return;
+    const engine::Rect cell = getCellRect(index);
+    const engine::Point position = getContentPosition();
+    const engine::Size size = view().getContentSize();
+    view().lookAt(offsetShowing(cell.minX(), cell.maxX(), position.x, size.width, toStart),
+                  offsetShowing(cell.minY(), cell.maxY(), position.y, size.height, toStart), false);
+    // The view does not report a jump.
+    notifyScroll(&view());
+}
+
+void UEPTableControl::notifyScroll(Node* /*view*/) {
+    const engine::Ref<UEPTableControl> alive = this;
+    updateLayout();
+    stateEdge(false);
+    const uint16_t page = getCurPageIndex();
+    if (isEnabelAlignPage() && std::exchange(lastPage_, page) != page)
+        onTablePageChanged(this, page, getMaxPageNum());
+}
+
+void UEPTableControl::setEnableScrollX(bool enabled) {
+    view().setEnableScrollX(enabled);
+    if (enabled)
+        direction_ = {FlowDirection::LeftToRight};
+    updateLayout();
+}
+
+void UEPTableControl::setEnableScrollY(bool enabled) {
+    view().setEnableScrollY(enabled);
+    if (enabled)
+        direction_ = {FlowDirection::TopToBottom};
+    updateLayout();
+}
+
+void UEPTableControl::update(float seconds) {
+    UEPScrollPan::update(seconds);
+    if (pendingIndices_.empty())
+        return;
+    const uint32_t index = pendingIndices_.front();
+    pendingIndices_.pop_front();
+    if (hasCellSize() && isInView(index, visibleRange()) && !cells_.contains(index))
+        _adjustCellCoord(_addCellAtIndex(index));
+}
+
+qv::ScrollAxis UEPTableControl::pageAxis() const {
+    return isEnableScrollX() ? qv::ScrollAxis::Horizontal : qv::ScrollAxis::Vertical;
+}
+
+uint32_t UEPTableControl::lengthInLines() const {
+    return total_ / lines_ + (total_ % lines_ != 0 ? 1 : 0);
+}
+
+engine::Size UEPTableControl::step() const {
+    return {cellSize_.width + cellSpace_.width, cellSize_.height + cellSpace_.height};
+}
+
+bool UEPTableControl::hasCellSize() const {
+    return cellSize_.width > 0 && cellSize_.height > 0 && step().width > 0 && step().height > 0;
+}
+
+UEPTableControl::GridPlace UEPTableControl::placeOf(uint32_t index) const {
+    const uint32_t along = index / lines_;
+    const uint32_t across = index % lines_;
+    return direction_.isHorizontal() ? GridPlace{along, across} : GridPlace{across, along};
+}
+
+uint32_t UEPTableControl::indexAt(GridPlace place) const {
+    return uint32_t(direction_.isHorizontal() ? place.column * lines_ + place.row
+                                              : place.row * lines_ + place.column);
+}
+
+UEPTableControl::GridRange UEPTableControl::visibleRange() const {
+    const engine::Point corner = getContentPosition();
+    const engine::Size size = view().getContentSize();
+    const engine::Size cell = step();
+    return {{lineAt(corner.x, cell.width), lineAt(corner.y, cell.height)},
+            {std::min(lineAt(corner.x + size.width - 1, cell.width), int64_t(getColumnNum()) - 1),
+             std::min(lineAt(corner.y + size.height - 1, cell.height), int64_t(getRowNum()) - 1)}};
+}
+
+bool UEPTableControl::isInView(uint32_t index, const GridRange& range) const {
+    return index < total_ && range.contains(placeOf(index));
+}
+
+engine::Point UEPTableControl::_offsetFromIndex(uint32_t index) const {
+    const GridPlace place = placeOf(index);
+    return {step().width * float(place.column), step().height * float(place.row)};
+}
+
+uint32_t UEPTableControl::_indexFromOffset(engine::Point point) const {
+    if (!hasCellSize())
+        return kInvalidIndex;
+    const GridPlace place{lineAt(point.x, step().width), lineAt(point.y, step().height)};
+    return place.row < getRowNum() && place.column < getColumnNum() ? indexAt(place) : kInvalidIndex;
+}
+
+void UEPTableControl::onGridChanged() {
+    updateContentSize();
+    updateLayout();
+}
+
+void UEPTableControl::updateContentSize() {
+    if (updateDepth_ > 0)
+        return;
+    view().setMaxBounds({0, 0, lengthOf(getColumnNum(), cellSize_.width, cellSpace_.width),
+                         lengthOf(getRowNum(), cellSize_.height, cellSpace_.height)});
+}
+
+void UEPTableControl::updateLayout() {
+    if (updateDepth_ > 0 || !hasCellSize())
+        return;
+    const engine::Ref<UEPTableControl> alive = this;
+    const GridRange range = visibleRange();
+
+    // Listeners may change the table, so they hear of the cells only once those have left it.
+    std::vector<UEPTableCellPtr> leaving;
+    std::erase_if(cells_, [&](const auto& entry) {
+        const bool leaves = !isInView(entry.first, range);
+        if (leaves)
+            leaving.push_back(entry.second);
+        return leaves;
+    });
+    for (const UEPTableCellPtr& cell : leaving)
+        recycle(*cell);
+
+    for (int64_t row = range.first.row; row <= range.last.row; ++row) {
+        for (int64_t column = range.first.column; column <= range.last.column; ++column) {
+            if (const uint32_t index = indexAt({column, row}); !cells_.contains(index))
+                _adjustCellCoord(_addCellAtIndex(index));
+        }
+    }
+}
+
+void UEPTableControl::recycle(UEPTableCell& cell) {
+    cell.hide();
+    onCellRecycled(this, &cell);
+}
+
+UEPTableCellPtr UEPTableControl::_addCellAtIndex(uint32_t index) {
+    if (index >= total_)
+        return nullptr;
+    UEPTableCellPtr cell;
+    onGetCell(this, int(index), &cell);
+    if (!cell) {
+        if (std::ranges::find(pendingIndices_, index) == pendingIndices_.end())
+            pendingIndices_.push_back(index);
+        engine::log("+++++++++++getCell(%d) Error!", int(index));
+        return nullptr;
+    }
+    cells_[index] = cell;
+    cell->index_ = index;
+    cell->onBind(cell);
+    cell->show();
+    cell->_setStateSelected(index == selectedIndex_);
+    return cell;
+}
+
+void UEPTableControl::_adjustCellCoord(const UEPTableCell* cell) {
+    if (!cell || !cell->getSurfaceNode())
+        return;
+    cell->getSurfaceNode()->setPosition(_offsetFromIndex(cell->getIndex()));
+    view().resetBounds();
+}
+
+void UEPTableControl::stateEdge(bool force) {
+    const bool vertical = direction_.isVertical();
+    const bool atStart = (vertical ? view().getEdgeOfTop() : view().getEdgeOfLeft()) == 0;
+    const bool atEnd = (vertical ? view().getEdgeOfBottom() : view().getEdgeOfRight()) == 0;
+    if (!force && atStart == atStart_ && atEnd == atEnd_)
+        return;
+    atStart_ = atStart;
+    atEnd_ = atEnd;
+    onEdgeState(atStart, atEnd);
+}
+
+} // namespace ui

@@ -1,0 +1,140 @@
+#include "quivanelab/core/XMLNode.h"
+#include "quivanelab/uiedit/UIEdit.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/controls/UEPTableControl.h"
+#include "tests/quivanelab/uiedit/widget/WidgetFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// A table with a view of 210 x 200 at (5, 5), whose 100 x 40 cells come from a pool.
+class Table : public test::WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        table = engine::create<ui::UEPTableControl>();
+        table->onRead(reader, *qv::XMLNode::parseFromText(R"(<pane width="220" height="210" BorderSize="5"
+            lock="" enable_childs="true" visible="true" EnableScrollV="true" ShowSlider="true"/>)"));
+        stage->addChild(table);
+        table->onGetCell.add(unlink, [this](auto*, int index, ui::UEPTableCellPtr* cell) {
+            asked.push_back(index);
+            if (index != withheld)
+                *cell = takeCell();
+        });
+        table->onCellRecycled.add(unlink, [this](auto*, ui::UEPTableCell* cell) { pool.emplace_back(cell); });
+        table->initialise();
+        table->setCellSize({100, 40});
+    }
+
+    ui::UEPTableCellPtr takeCell() {
+        if (pool.empty())
+            return makeCell();
+        const ui::UEPTableCellPtr cell = pool.back();
+        pool.pop_back();
+        return cell;
+    }
+
+    ui::UEPTableCellPtr makeCell() {
+        auto* node = engine::create<ui::UEPFileNode>();
+        node->setSize(100, 40);
+        const auto cell = engine::makeRef<ui::UEPTableCell>(node);
+        cell->onBind += [node](ui::UEPTableCell* bound) {
+            node->removeAllChildren();
+            caption(node, "Item " + std::to_string(bound->getIndex()));
+        };
+        cell->onSelectedChanged +=
+            [node](auto*, bool on) { paint(node, on ? qv::COLOR_RED : qv::COLOR_BLUE); };
+        cell->setTable(table);
+        return cell;
+    }
+
+    void setItems(uint32_t total, uint32_t columns) {
+        table->setTotalNum(total);
+        table->setColumnNum(columns);
+    }
+
+    qv_uiedit::UIEdit reader;
+    ui::UEPTableControl* table = nullptr;
+    std::vector<ui::UEPTableCellPtr> pool;
+    std::vector<int> asked;
+    int withheld = -1;
+    quivane::delegates::DelegateUnlink unlink;
+};
+
+TEST_F(Table, ScrollingReusesTheCellsThatLeaveTheView) {
+    table->onEdgeState.add(unlink, [this](bool start, bool end) {
+        events.push_back(start ? "start" : end ? "end" : "middle");
+    });
+    setItems(99, 2);
+    EXPECT_THAT(std::exchange(asked, {}), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+
+    touchDown({50, 190});
+    touchMove({50, 170});
+    touchMove({50, 80});
+    runFrame();
+    EXPECT_THAT(asked, ElementsAre(10, 11, 12, 13));
+    EXPECT_EQ(table->getComponentCount(), 10);
+    EXPECT_EQ(table->getCellAt(3), nullptr);
+    EXPECT_EQ(table->getCellAtPoint({150, 10}), table->getCellAt(5));
+    touchMove({50, 80});
+    touchUp({50, 80});
+
+    table->setSelectIndex(98, true);
+    runFrame();
+    saveScreenshot("table");
+    EXPECT_THAT(colorAt({8, 200}), test::IsColor(0xFF0000));
+    EXPECT_EQ(table->getCellAtPoint({150, 190}), nullptr);
+    EXPECT_THAT(events, ElementsAre("start", "middle", "end"));
+
+    table->refresh(true);
+    EXPECT_EQ(table->getCellAtPoint({-20, -20})->getIndex(), 0u);
+}
+
+TEST_F(Table, AMissingCellIsAskedForOnceAFrameUntilItComes) {
+    withheld = 1;
+    setItems(3, 1);
+    table->insertItem(3);
+    asked.clear();
+    runFrames(2);
+    withheld = -1;
+    runFrames(4);
+    EXPECT_THAT(asked, ElementsAre(1, 1, 1));
+    EXPECT_EQ(table->getCellAt(1)->getSurfaceNode()->getPosition(), engine::Point(0, 45));
+}
+
+TEST_F(Table, ASidewaysTableFillsColumnsAndReportsItsPages) {
+    table->onTablePageChanged.add(unlink, [this](auto*, int page, int pages) {
+        events.push_back(std::to_string(page) + " of " + std::to_string(pages));
+    });
+    table->setEnableScrollY(false);
+    table->setEnableScrollX(true);
+    table->setViewPortAlignPage(true);
+    table->setPageViewAttribute(true, true, 0);
+    table->setTotalNum(18);
+    table->setRowNum(3);
+    EXPECT_EQ(table->getCellRect(4), engine::Rect(105, 45, 100, 40));
+
+    drag({180, 50}, {100, 50});
+    for (int frame = 0; frame < 30; ++frame)
+        runFrame();
+    EXPECT_THAT(events, ElementsAre("1 of 3"));
+    EXPECT_EQ(table->getCellAtPoint({10, 10})->getIndex(), 6u);
+}
+
+TEST_F(Table, ARemovedItemLosesItsCellAndACellSurvivesItsTable) {
+    setItems(2, 0);
+    const ui::UEPTableCellPtr last = table->getCellAt(1);
+    last->setStateSelected(true);
+    EXPECT_EQ(table->getSelectIndex(), 1u);
+    last->setStateSelected(false);
+    EXPECT_EQ(table->getSelectIndex(), ui::UEPTableControl::kInvalidIndex);
+
+    table->removeItem(0);
+    EXPECT_FALSE(last->getSurfaceNode()->isVisible());
+    table->removeFromParent();
+    runFrame();
+    EXPECT_EQ(last->getTable(), nullptr);
+}
+
+} // namespace
