@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-namespace quivane {
-
 class MyTexture2DManager;
+
+namespace quivane {
 
 class AppDelegate : public engine::Application {
 public:

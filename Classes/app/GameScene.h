@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace engine {
 class Layer;
@@ -23,7 +22,6 @@ class AttactWarning;
 class GameMenu;
 class GameMessCountdown;
 class GameWorld;
-class MenuController;
 class MenuManage;
 class Npc;
 class SingleController;
@@ -108,7 +106,6 @@ private:
     void reopenScreensOfLastMap();
     void updateAutomaticPlay(float seconds);
 
-    void openScreen(MenuController* screen);
     void closeScreens();
     void closePopUpAndScreens();
     void leaveGame();

@@ -1,10 +1,10 @@
 #include "Classes/net/HttpServiceController.h"
 
+#include "Classes/app/PublicConst.h"
 #include "Classes/net/ListenerRegistry.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/net/SocketController.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Base64.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/file/IniSimpleTool.h"
@@ -127,7 +127,7 @@ bool HttpServiceController::getServerState(int appid, std::string_view mac, int 
                                            int ostype) {
     Form form(appid, Operation::ServerState);
     form.verbatim("mac", mac).number("channel", channel).number("version", version).number("ostype", ostype);
-    form.number("svn", QUERY_PENDING("PublicConst::getSVN", 0));
+    form.number("svn", PublicConst::getInstance()->getSVN());
     return sendRequest(AccountRequest::ServerState, form.query());
 }
 

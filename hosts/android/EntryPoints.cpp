@@ -1,7 +1,7 @@
 // Where the shell enters the library: loading, the surface, frames, touches, keys and typing. All but the
 // first two are called on the GL thread.
 
-#include "engine/base/Pending.h"
+#include "Classes/app/AppDelegate.h"
 #include "engine/input/Keypad.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -30,8 +30,9 @@ void launch() {
     launched = true;
     Director::instance().setGLDefaults();
     AndroidHost::instance().setFrameInterval(Director::instance().getFrameInterval());
-    PENDING("AppDelegate::AppDelegate");
-    if (Application* application = Application::current(); application && !application->onLaunch())
+    // Never deleted: Android ends the process without unwinding it.
+    static Application* const application = new quivane::AppDelegate;
+    if (!application->onLaunch())
         AndroidHost::instance().requestExit();
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/net/SendHandler.h"
 
+#include "Classes/app/PublicConst.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/messages/account.h"
 #include "Classes/net/messages/role.h"
@@ -121,9 +122,9 @@ void SendHandler::loginMobageServer(const SocketLogin& login, std::string_view f
 
 void SendHandler::selectZoneServer(std::string_view account, int32_t zoneId, int32_t serverId,
                                    std::string_view sign, uint64_t signTime) {
-    const auto platform = QUERY_PENDING("PublicConst::getPlatform", int32_t{0});
-    const auto channelCode = QUERY_PENDING("PublicConst::getCocode", int16_t{0});
-    const auto revision = QUERY_PENDING("PublicConst::getSVN", int32_t{0});
+    const auto platform = PublicConst::getInstance()->getPlatform();
+    const auto channelCode = PublicConst::getInstance()->getCocode();
+    const auto revision = PublicConst::getInstance()->getSVN();
     send(msg::SelectZoneServer, account, zoneId, serverId, uint8_t{0}, uint8_t{1}, signTime, sign, platform,
          channelCode, revision, qv::PlatformHelper::getDeviceUUID());
 }

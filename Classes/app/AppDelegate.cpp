@@ -1,0 +1,105 @@
+#include "Classes/app/AppDelegate.h"
+
+#include "Classes/app/FrameRate.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/res/MyResourceManager.h"
+#include "Classes/res/MyTexture2DManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/core/Strings.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/net/NetWork.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+namespace quivane {
+
+using engine::Director;
+
+namespace {
+
+constexpr int kAppType = 1;
+constexpr engine::Size kPhoneDesignSize{800, 480};
+constexpr engine::Size kTabletDesignSize{1024, 768};
+constexpr uint32_t kLowMemoryReleaseLevel = 80;
+constexpr uint32_t kKilobyte = 1024;
+
+/// Android always gets the phone's design, whatever its screen.
+engine::Size designSizeFor(engine::Platform platform, engine::Size screen) {
+    const bool autoView = platform != engine::Platform::Android;
+    const bool large = screen.width >= kTabletDesignSize.width && screen.height >= kTabletDesignSize.height;
+    return autoView && large ? kTabletDesignSize : kPhoneDesignSize;
+}
+
+/// 0 unless the file gives a number of two digits or more.
+int32_t readBuildRevision() {
+    std::map<std::string, std::string> properties;
+    qv::stringToProperties(properties, qv::loadData("res://rev.txt").text(), ":");
+    const std::string& revision = properties["Last Changed Rev"];
+    uint32_t number = 0;
+    return revision.size() > 1 && qv::stringToU32(revision, &number) ? int32_t(number) : 0;
+}
+
+void releaseMemory() {
+    Director::instance().purgeCachedData();
+    MyResourceManager::getInstance(true)->releaseRes(kLowMemoryReleaseLevel);
+    ui::UEEditDecode::getInstance()->removeUnusedRes();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::onLaunch() {
+    textureManager_ = std::make_unique<MyTexture2DManager>();
+
+    Director& director = Director::instance();
+    director.setAppType(kAppType);
+    director.setDesignSize(designSizeFor(getTargetPlatform(), director.getUISize()));
+    director.setFrameInterval(kNormalFrameInterval);
+    director.replaceScene(MainController::getInstance()->init());
+
+    deviceId_ = qv::PlatformHelper::getDeviceUUID();
+    PublicConst::getInstance()->setSVN(readBuildRevision());
+    director.setDisplayDebugLine(false);
+    director.setDisplayStats(false);
+    return true;
+}
+
+void AppDelegate::onEnterBackground() {
+    Director::instance().pause();
+    lowMemory_ = true;
+    engine::AudioEngine::shared().pauseBackgroundMusic();
+    engine::AudioEngine::shared().pauseAllEffects();
+}
+
+void AppDelegate::onEnterForeground() {
+    Director::instance().resume();
+    engine::AudioEngine::shared().resumeBackgroundMusic();
+    engine::AudioEngine::shared().resumeAllEffects();
+}
+
+void AppDelegate::onUpdate() {
+    if (std::exchange(lowMemory_, false))
+        releaseMemory();
+    if (Director::instance().isDisplayDebugLine())
+        Director::instance().setDebugLine(debugLine());
+}
+
+void AppDelegate::removeAll() {
+    Director::instance().end();
+}
+
+std::string AppDelegate::debugLine() const {
+    const PublicConst* constants = PublicConst::getInstance();
+    return qv::stringFormat(
+        "r MEM : Free={0%d}M Self={1%d}M : {2%s} : R={3%u}KB S={4%u}KB Ping={5%u} : {6%s}",
+        constants->getFreeMemory(), constants->getOnusedMemory(), MyTexture2DManager::getResType(),
+        qv::NetWork::getTotalRecvBytes() / kKilobyte, qv::NetWork::getTotalSendBytes() / kKilobyte,
+        SocketController::getPingReplyTime(), deviceId_);
+}
+
+} // namespace quivane

@@ -1,0 +1,192 @@
+// The scene's life: its nodes, what it resumes on a new map, and its pump.
+
+#include "Classes/app/GameScene.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/res/MyResourceManager.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+#include <cmath>
+
+namespace quivane {
+
+using engine::Director;
+
+namespace {
+
+constexpr float kPumpInterval = 0.3f;
+constexpr float kPingInterval = 10;
+
+// In the common layer.
+constexpr int kWorldZ = 0;
+constexpr int kMenuZ = 1;
+constexpr int kSingleControllerZ = 2;
+constexpr int kAttackWarningZ = 3;
+/// In the scene itself.
+constexpr int kGuideZ = 10;
+
+constexpr float kCountdownY = 80;
+constexpr engine::Point kCountdownAnchor{0.5f, 1};
+
+// Why automatic fighting is paused.
+constexpr int kPausedForMapChange = 3;
+/// A new map lifts this reason too.
+constexpr int kPausedUntilNextMap = 5;
+
+constexpr int kRobotManagePage = 1;
+
+GameScene* instance = nullptr;
+
+/// Keeps `wasInside` up to date, and tells whether the player has just come out.
+bool hasJustLeft(bool& wasInside, bool inside) {
+    return std::exchange(wasInside, inside) && !inside;
+}
+
+} // namespace
+
+GameScene* GameScene::scene() {
+    instance = engine::create<GameScene>();
+    return instance;
+}
+
+GameScene* GameScene::getInstance() {
+    return instance;
+}
+
+GameScene::~GameScene() {
+    if (PopUpNode* popUps = PopUpNode::getInstance())
+        popUps->closeByActionListener(this);
+    if (Director::instance().getTouchEventListener() == this)
+        Director::instance().setTouchEventListener(nullptr);
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool GameScene::init() {
+    commonLayer_ = engine::Layer::create();
+    addChild(commonLayer_);
+    Director::instance().setTouchEventListener(this);
+    return Scene::init();
+}
+
+void GameScene::onEnter() {
+    buildNodes();
+    Scene::onEnter();
+    if (singleController_)
+        PENDING("SingleController::hideUI");
+}
+
+void GameScene::buildNodes() {
+    PENDING("GameWorld::initGameWorld", world_, commonLayer_, kWorldZ);
+    PENDING("GameMenu::create", menu_, commonLayer_, kMenuZ);
+    if (MainController::userData->getIsSingleMode())
+        PENDING("SingleController::node", singleController_, commonLayer_, kSingleControllerZ);
+    auto* guide = QUERY_PENDING("NewPlayerHelper::getInstance", static_cast<engine::Node*>(nullptr));
+    if (guide && !guide->getParent()) {
+        addChild(guide, kGuideZ);
+        PENDING("NewPlayerHelper::restoreLastCreateAction");
+    }
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    Scene::onEnterTransitionDidFinish();
+    schedule(&GameScene::update, kPumpInterval);
+    schedule(&GameScene::pingServer, kPingInterval);
+    MainController::getInstance()->finishChange();
+    resumeAutomaticPlay();
+    if (singleController_)
+        PENDING("SingleController::start");
+    reopenScreensOfLastMap();
+}
+
+void GameScene::resumeAutomaticPlay() {
+    UserData& user = *MainController::userData;
+    if (user.mapKind != MapKind::SnowBattle)
+        PENDING("ProtectionAI::start");
+    if (user.isOnHook()) {
+        PENDING("OnHookAI::start", kPausedForMapChange);
+        PENDING("OnHookAI::start", kPausedUntilNextMap);
+    }
+    if (user.getStartOnHookFlag()) {
+        SendHandler::startOnHook();
+        user.saveStartOnHookFlag(false);
+    }
+}
+
+void GameScene::reopenScreensOfLastMap() {
+    UserData& user = *MainController::userData;
+    if (user.worldMapOpen)
+        PENDING("WorldMapListener::Init");
+    if (hasJustLeft(user.inRobotHall, user.mapKind == MapKind::RobotHall))
+        PENDING("PKRobotManage::node", kRobotManagePage, getMenuManage());
+    bool inLegionBattle = user.getLegionBattleMap();
+    if (hasJustLeft(inLegionBattle, user.mapKind == MapKind::LegionBattle))
+        SendHandler::reqLegionBattleInfo();
+    user.setLegionBattleMap(inLegionBattle);
+    if (hasJustLeft(user.inCaravan, user.mapKind == MapKind::Caravan))
+        PENDING("RunBusiness::node", getMenuManage());
+    if (user.mapKind == MapKind::OpenWorld && !user.tofContents.empty())
+        PENDING("TOFContentTip::node", getMenuManage());
+}
+
+void GameScene::onExit() {
+    // The parts may still ask for each other while they leave, so they are let go only afterwards.
+    removeAllChildren();
+    commonLayer_->removeAllChildren();
+    exitHolder_.reset();
+    attackWarning_.reset();
+    singleController_.reset();
+    menu_.reset();
+    world_.reset();
+    unschedule(&GameScene::pingServer);
+    Scene::onExit();
+
+    PENDING("ProtectionAI::stop");
+    if (MainController::userData->isOnHook())
+        PENDING("OnHookAI::stop", kPausedForMapChange);
+    if (std::exchange(MainController::clearFlag, false))
+        MainController::ClearAllData();
+}
+
+void GameScene::update(float seconds) {
+    processAllData();
+    PENDING("VoiceRequest::processResponseData", seconds);
+    PENDING("VoiceCallBackManager::checkingAutoPlay", seconds);
+    updateAutomaticPlay(seconds);
+    checkConnection();
+    removeClosedExitBox();
+}
+
+void GameScene::updateAutomaticPlay(float seconds) {
+    const UserData& user = *MainController::userData;
+    if (user.mapKind != MapKind::RobotHall)
+        PENDING("ProtectionAI::update", seconds);
+    if (user.isOnHook() && !QUERY_PENDING("SoulButton::isCatchingSould", false))
+        PENDING("OnHookAI::update", seconds);
+}
+
+void GameScene::visit() {
+    MyResourceManager* resources = MyResourceManager::getInstance(true);
+    resources->beginRender();
+    Scene::visit();
+    resources->endRender();
+}
+
+GameMessCountdown* GameScene::createGameMessCountdown() {
+    const engine::Point position{std::trunc(QUERY_PENDING("TouchChat::getInstance", 0.f)), kCountdownY};
+    PENDING("GameMessCountdown::node", position, kCountdownAnchor, commonLayer_, kWorldZ);
+    return nullptr;
+}
+
+void GameScene::setAttackWarning() {
+    if (!attackWarning_)
+        PENDING("AttactWarning::node", attackWarning_, commonLayer_, kAttackWarningZ);
+    PENDING("AttactWarning::setWarning");
+}
+
+} // namespace quivane

@@ -1,0 +1,146 @@
+// The screens that the scene opens for the HUD and the world, the back key, and the exit box.
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kExitQuestion{TextFile::Warning, 190};
+constexpr TextId kGameName{TextFile::Warning, 203};
+
+constexpr int kExitHolderZ = 99;
+constexpr int kExitBoxTag = 99;
+constexpr uint8_t kOrdinaryPriority = 0;
+
+void setPopUpsVisible(bool visible) {
+    if (PopUpNode* popUps = PopUpNode::getInstance())
+        popUps->setVisible(visible);
+}
+
+/// These channels send the leave-game message themselves, once their own dialog is confirmed.
+bool channelHasExitDialog() {
+    return ThirdSdkMgr::is91Cocode() || ThirdSdkMgr::is360Cocode() || ThirdSdkMgr::isUCCocode() ||
+           ThirdSdkMgr::isEgameCocode() || ThirdSdkMgr::isLvyouCocode();
+}
+
+void releaseStorePurchase() {
+    if (ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isInternation())
+        PENDING("APPRecharge::releaseObj");
+}
+
+} // namespace
+
+MenuManage* GameScene::getMenuManage() const {
+    return QUERY_PENDING("GameMenu::getMenuManage", nullptr);
+}
+
+void GameScene::closeScreens() {
+    if (MenuManage* screens = getMenuManage())
+        screens->closeMenu();
+}
+
+void GameScene::closePopUpAndScreens() {
+    if (PopUpNode* popUps = PopUpNode::getInstance())
+        popUps->closePriority(kOrdinaryPriority);
+    closeScreens();
+}
+
+void GameScene::showGameMenu() {
+    if (MainController::userData->getIsSingleMode())
+        return PENDING("CSystem::node", getMenuManage());
+    if (QUERY_PENDING("MainMenuUI::getInstance", false))
+        return PENDING("MainMenuUI::closeMenu");
+    closePopUpAndScreens();
+    PENDING("MainMenuUI::node", getMenuManage());
+}
+
+void GameScene::showNpcMenu(Npc* npc) {
+    closePopUpAndScreens();
+    PENDING("NpcMenu::node", npc, getMenuManage());
+}
+
+void GameScene::showChatRoom(int32_t channel) {
+    closePopUpAndScreens();
+    PENDING("ChatRoomUI::node", channel, getMenuManage());
+}
+
+void GameScene::doBackKey() {
+    if (isNetWaiting())
+        return;
+    if (const MenuManage* screens = getMenuManage(); !screens || screens->menuEmpty())
+        return openExitPopNode();
+    if (QUERY_PENDING("NewPlayerHelper::getInstance", false)) {
+        if (QUERY_PENDING("NewPlayerHelper::isEnable", false))
+            return;
+        PENDING("NewPlayerHelper::setClose", true);
+    } else if (QUERY_PENDING("KillPopup::getInstance", false)) {
+        return;
+    }
+    closeScreens();
+}
+
+void GameScene::openExitPopNode() {
+    setPopUpsVisible(false);
+    if (exitHolder_)
+        return;
+    exitHolder_ = engine::Layer::create();
+    exitHolder_->setScaleY(-1);
+    commonLayer_->addChild(exitHolder_, kExitHolderZ);
+    PopUpUI* box =
+        PopUpUI::createPopUpUI(kExitAction, kStayAction, text(kExitQuestion, text(kGameName)), this);
+    if (!box)
+        return;
+    // The guide and other overlays lie above the common layer, and must not swallow these two.
+    engine::Director::instance().addPriorityTouchNode(box->getOkButton());
+    engine::Director::instance().addPriorityTouchNode(box->getCancelButton());
+    exitHolder_->addChild(box, 0, kExitBoxTag);
+    box->setPopUIScale(1);
+}
+
+void GameScene::removeClosedExitBox() {
+    if (!exitHolder_)
+        return;
+    if (auto* box = exitHolder_->getChildByTag<PopUpUI>(kExitBoxTag)) {
+        if (!box->getIsClosed())
+            return;
+        engine::Director::instance().removePriorityTouchNode(box->getOkButton());
+        engine::Director::instance().removePriorityTouchNode(box->getCancelButton());
+    }
+    exitHolder_->removeFromParent();
+    exitHolder_.reset();
+    setPopUpsVisible(true);
+}
+
+void GameScene::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    const std::string action = event->name();
+    if (action == kLeaveAction) {
+        MainController::getInstance()->resetGame();
+    } else if (action == kExitAction) {
+        leaveGame();
+        releaseStorePurchase();
+    } else if (action == kReconnectAction) {
+        fastConnect();
+        releaseStorePurchase();
+    }
+}
+
+void GameScene::leaveGame() {
+    if (!channelHasExitDialog())
+        SendHandler::exitGame();
+    MainController::getInstance()->exitGame();
+}
+
+} // namespace quivane

@@ -1,0 +1,176 @@
+#include "Classes/app/PublicConst.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/res/MyTexture2DManager.h"
+#include "quivanelab/core/AndroidMemInfo.h"
+#include "quivanelab/core/XMLNode.h"
+#include "quivanelab/file/IniSimpleTool.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace quivane {
+
+namespace {
+
+constexpr int kMebibyteShift = 20;
+
+// Ids in the file `UtilExt`, but for the chat channels, which are in `Menu`.
+constexpr int kProfessionTexts[4][5] = {
+    {26, 33, 34, 35, 36},
+    {27, 37, 38, 39, 40},
+    {28, 115, 116, 117, 118},
+    {29, 119, 120, 121, 122},
+};
+constexpr int kEquipSlotTexts[] = {123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133,
+                                   134, 191, 150, 6,   151, 152, 7,   79,  248, 252};
+constexpr int kEquipPartTexts[] = {123, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146,
+                                   147, 148, 10,  11,  12,  13,  8,   134, 135, 136};
+constexpr int kChatChannelTexts[] = {191, 192, 193, 194, 195, 197};
+
+constexpr TextId kFirstFaceCode{TextFile::Face, 1};
+constexpr TextId kFirstNation{TextFile::UtilExt, 173};
+constexpr TextId kSecondNation{TextFile::UtilExt, 174};
+constexpr TextId kNoNation{TextFile::UtilExt, 175};
+
+struct StorePage {
+    std::string_view rechargeLabel;
+    TextId url;
+};
+
+constexpr StorePage kKoreanStorePages[] = {
+    {"1170_1", {TextFile::Contact, 11}},
+    {"1170_2", {TextFile::Contact, 12}},
+    {"1170_3", {TextFile::Contact, 13}},
+};
+constexpr TextId kJapaneseStorePage{TextFile::Contact, 4};
+
+std::unique_ptr<PublicConst> instance;
+
+template <size_t Size>
+void fillTable(std::array<std::string, Size>& table, TextFile file, const int (&ids)[Size]) {
+    for (size_t i = 0; i < Size; ++i)
+        table[i] = text({file, ids[i]});
+}
+
+const qv::XMLNode* findSetting(const qv::XMLNode& root, std::string_view group, std::string_view name) {
+    const qv::XMLNode* parent = root.findChild(group);
+    return parent ? parent->findChild(name) : nullptr;
+}
+
+// Both leave `value` alone when there is no such element.
+
+void readSetting(const qv::XMLNode* element, std::string& value) {
+    if (element)
+        value = element->getValue();
+}
+
+template <std::integral Number> void readSetting(const qv::XMLNode* element, Number& value) {
+    if (element)
+        value = static_cast<Number>(std::strtol(element->getValue().c_str(), nullptr, 10));
+}
+
+} // namespace
+
+PublicConst* PublicConst::getInstance() {
+    if (!instance)
+        instance = std::make_unique<PublicConst>();
+    return instance.get();
+}
+
+void PublicConst::release() {
+    instance.reset();
+}
+
+void PublicConst::readConfig() {
+    build_ = {};
+    const auto root = qv::XMLNode::parseFromFile("res://gs.xml");
+    if (!root)
+        return;
+    std::string debugMark;
+    readSetting(root->findChild("open_debug"), debugMark);
+    readSetting(root->findChild("channel_id"), build_.cocode);
+    if (debugMark == "is_open")
+        readSetting(findSetting(*root, "append_1", "update_ver"), build_.updateVer);
+    readSetting(findSetting(*root, "append_2", "show_ver"), build_.showVer);
+    readSetting(findSetting(*root, "append_3", "appid"), build_.appid);
+    if (root->findChild("append_4"))
+        MyTexture2DManager::setIsFullVersion(MyTexture2DManager::kFullVersion);
+    readSetting(findSetting(*root, "append_5", "logintype"), build_.loginType);
+    readSetting(findSetting(*root, "append_6", "rkLabel"), build_.rechargeFun);
+}
+
+std::string PublicConst::getCommentURL() const {
+    if (ThirdSdkMgr::isKoreaVersion()) {
+        for (const StorePage& page : kKoreanStorePages) {
+            if (page.rechargeLabel == build_.rechargeFun)
+                return text(page.url);
+        }
+        return {};
+    }
+    return ThirdSdkMgr::isJapanVersion() ? text(kJapaneseStorePage) : std::string();
+}
+
+void PublicConst::caculateTotalMemory(bool readRange) {
+    if (readRange)
+        initMemoryRange();
+    else
+        minMemory_ = kDefaultMinMemory;
+    const uint64_t device = qv::AndroidMemInfo::getAndroidMemInfo()->GetTotalPhys() >> kMebibyteShift;
+    totalMemory_ = device < minMemory_ ? kSmallBudget : kLargeBudget;
+}
+
+void PublicConst::initMemoryRange() {
+    qv::IniSimpleToolA config;
+    config.LoadFile("config.ini");
+    minMemory_ = config.GetLongValue("MEM", "min", kDefaultMinMemory);
+}
+
+void PublicConst::freshTotalMemory() {
+    const int64_t used = qv::AndroidMemInfo::getAndroidMemInfo()->getCurrentMem();
+    freeBytes_ = (int64_t{totalMemory_} << kMebibyteShift) - used;
+}
+
+void PublicConst::countMemeOnUsed() {
+    qv::AndroidMemInfo* reader = qv::AndroidMemInfo::getAndroidMemInfo();
+    reader->getProcessMem();
+    reader->GetMenuinfo();
+}
+
+int32_t PublicConst::getFreeMemory() const {
+    return int32_t(freeBytes_ >> kMebibyteShift);
+}
+
+void PublicConst::init() {
+    for (size_t row = 0; row < professionNames.size(); ++row)
+        fillTable(professionNames[row], TextFile::UtilExt, kProfessionTexts[row]);
+    fillTable(equipSlotNames, TextFile::UtilExt, kEquipSlotTexts);
+    fillTable(equipPartNames, TextFile::UtilExt, kEquipPartTexts);
+    fillTable(chatChannelNames, TextFile::Menu, kChatChannelTexts);
+    for (size_t i = 0; i < faceCodes.size(); ++i)
+        faceCodes[i] = text(kFirstFaceCode + int(i));
+}
+
+std::string PublicConst::getRecommendProfession(uint8_t profession) const {
+    const size_t row = profession / 10;
+    const size_t rank = profession % 10;
+    if (row >= professionNames.size() || rank < 1 || rank > professionNames[row].size())
+        return {};
+    return professionNames[row][rank - 1];
+}
+
+int8_t PublicConst::getFaceIndex(int8_t first, int8_t second) const {
+    for (size_t i = 0; i < faceCodes.size(); ++i) {
+        const std::string& code = faceCodes[i];
+        if (!code.empty() && uint8_t(code[0]) == first && uint8_t(code[1]) == second)
+            return int8_t(i);
+    }
+    return -1;
+}
+
+std::string PublicConst::getCountry(uint8_t nation) const {
+    return text(nation == 1 ? kFirstNation : nation == 2 ? kSecondNation : kNoNation);
+}
+
+} // namespace quivane

@@ -1,0 +1,190 @@
+#include "Classes/app/SoundController.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "engine/platform/FileUtils.h"
+#include "quivanelab/file/FileControl.h"
+
+#include <cmath>
+#include <memory>
+
+namespace quivane {
+
+namespace {
+
+constexpr size_t kLongestPath = 99;
+constexpr float kFullVolume = 100;
+
+/// By the value of `UiSound`.
+constexpr std::string_view kUiSoundNames[] = {
+    "lvup",       "",         "mail",       "undercard",  "repair", "soul",      "privatechat",
+    "bossattack", "bossdead", "bosslaugh",  "close",      "button", "draginbag", "getitem",
+    "getride",    "getsoul",  "accepttask", "finishtask", "item1",  "item2",
+};
+
+std::unique_ptr<SoundController> instance;
+
+engine::AudioEngine& audio() {
+    return engine::AudioEngine::shared();
+}
+
+bool silencedByPowerSaving() {
+    return MainController::userData && MainController::userData->ecSoundOn;
+}
+
+std::string musicPath(int32_t track) {
+    return "sound/bg/" + std::to_string(track) + ".mp3";
+}
+
+std::string effectPath(int32_t number) {
+    return "sound/tone/" + std::to_string(number) + ".mp3";
+}
+
+/// Empty when the name is too long.
+std::string namedEffectPath(std::string_view name) {
+    const std::string path = "sound/ogg/" + std::string(name) + ".mp3";
+    return path.size() <= kLongestPath ? path : std::string();
+}
+
+/// Rounded, so that a volume reads back as it was set.
+int16_t percent(float volume) {
+    return int16_t(std::lround(volume * kFullVolume));
+}
+
+} // namespace
+
+void playSound(UiSound sound) {
+    SoundController::getInstance()->playOggEffectEffectByIndex(sound);
+}
+
+SoundController* SoundController::getInstance(bool create) {
+    if (!instance && create)
+        instance = std::make_unique<SoundController>();
+    return instance.get();
+}
+
+void SoundController::destroyInstance() {
+    if (!instance)
+        return;
+    instance->stopBGMusic();
+    audio().end();
+    instance.reset();
+}
+
+std::string SoundController::validateSoundFilePath(std::string_view path) {
+    if (qv::FileControl::isFileOrDirExist(path, qv::FileLocation::Writable))
+        return qv::FileControl::fullWritePathFromRelative(path);
+    return engine::FileUtils::fullPathFromRelativePath(std::string(path));
+}
+
+bool SoundController::getIsBg() const {
+    return isBg_ && !silencedByPowerSaving();
+}
+
+bool SoundController::getIsEff() const {
+    return isEff_ && !silencedByPowerSaving();
+}
+
+void SoundController::setIsBGMusic(bool on, bool temporary) {
+    if (on == isBg_)
+        return;
+    if (!temporary)
+        isBg_ = on;
+    if (on)
+        playBGMusic();
+    else
+        stopBGMusic();
+}
+
+void SoundController::setIsEFFECTMusic(bool on, bool temporary) {
+    if (!temporary)
+        isEff_ = on;
+    if (!on)
+        audio().stopAllEffects();
+}
+
+void SoundController::setBGVolume(int16_t volume) {
+    audio().setBackgroundMusicVolume(volume / kFullVolume);
+}
+
+void SoundController::setEffectVolume(int16_t volume) {
+    audio().setEffectsVolume(volume / kFullVolume);
+}
+
+int16_t SoundController::getBGVolume() const {
+    return percent(audio().getBackgroundMusicVolume());
+}
+
+int16_t SoundController::getEffectVolume() const {
+    return percent(audio().getEffectsVolume());
+}
+
+void SoundController::loadBGMusic(int32_t track) {
+    bgIndex_ = track;
+    if (track != 0)
+        audio().preloadBackgroundMusic(validateSoundFilePath(musicPath(track)));
+}
+
+void SoundController::playBGMusic() {
+    if (getIsBg() && bgIndex_ != 0)
+        audio().playBackgroundMusic(validateSoundFilePath(musicPath(bgIndex_)), true);
+}
+
+void SoundController::stopBGMusic() {
+    audio().stopBackgroundMusic();
+}
+
+void SoundController::pauseBGMusic() {
+    audio().pauseBackgroundMusic();
+}
+
+void SoundController::resumeBGMusic() {
+    audio().resumeBackgroundMusic();
+}
+
+void SoundController::loadEffect(int32_t number) {
+    if (number != 0)
+        audio().preloadEffect(validateSoundFilePath(effectPath(number)));
+}
+
+engine::EffectId SoundController::playEffect(int32_t number, bool loop) {
+    if (!getIsEff() || number == 0)
+        return 0;
+    const std::string path = effectPath(number);
+    if (!qv::FileControl::isFileOrDirExist(path, qv::FileLocation::AssetsThenWritable))
+        return 0;
+    return audio().playEffect(validateSoundFilePath(path), loop);
+}
+
+void SoundController::loadOggEffect(std::string_view name) {
+    if (const std::string path = namedEffectPath(name); !path.empty())
+        audio().preloadEffect(validateSoundFilePath(path));
+}
+
+engine::EffectId SoundController::playOggEffect(std::string_view name, bool loop) {
+    const std::string path = namedEffectPath(name);
+    if (!getIsEff() || path.empty())
+        return 0;
+    return audio().playEffect(validateSoundFilePath(path), loop);
+}
+
+engine::EffectId SoundController::playOggEffectEffectByIndex(UiSound sound) {
+    const auto index = static_cast<size_t>(sound);
+    if (index >= std::size(kUiSoundNames) || kUiSoundNames[index].empty())
+        return 0;
+    return playOggEffect(kUiSoundNames[index]);
+}
+
+void SoundController::stopEffect(engine::EffectId id) {
+    audio().stopEffect(id);
+}
+
+void SoundController::pauseEfffect(engine::EffectId id) {
+    audio().pauseEffect(id);
+}
+
+void SoundController::resumeEffect(engine::EffectId id) {
+    audio().resumeEffect(id);
+}
+
+} // namespace quivane
