@@ -1,0 +1,31 @@
+#pragma once
+
+// One buff, hung under a fighting unit. Its unit id tells it from other buffs.
+
+#include "Classes/unit/Unit.h"
+
+namespace quivane {
+
+class State : public Unit {
+public:
+    /// Autoreleased.
+    static State* initState();
+
+    /// What `createShow` will play.
+    void setShow(int sound, int effect);
+    /// Starts the looping effect on the buff's owner.
+    void createShow(Unit* owner, AddSpriteListener* world);
+
+    uint32_t templateId = 0;
+    uint16_t level = 0;
+    uint16_t iconId = 0; ///< 0 is none.
+    float timeLeft = 0;  ///< In seconds.
+    uint32_t stackCount = 0;
+    bool permanent = false;
+
+private:
+    int showSound_ = 0;
+    int showEffect_ = 0;
+};
+
+} // namespace quivane
