@@ -19,7 +19,7 @@ enum class ItemKind : uint8_t {
     Equipment = 1,
     Consumable = 2,
     Gem = 3,
-    TaskItem = 5,
+    Unstorable = 5, ///< Not for the warehouse.
     Recipe = 7,
     SecondConsumable = 17,
 };

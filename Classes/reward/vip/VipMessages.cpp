@@ -1,0 +1,57 @@
+#include "Classes/reward/vip/VipMessages.h"
+
+#include "Classes/net/NetPackage.h"
+
+namespace quivane {
+namespace {
+
+template <typename Record> std::vector<Record> readRecords(NetPackage& package) {
+    return readList<uint8_t>(package, Record::read);
+}
+
+} // namespace
+
+void QVVIPGetGiftRequest::write(NetPackage& package) const {
+    package.pushDataToBody(goodsId);
+}
+
+void QVVIPGoodsDetailRequest::write(NetPackage& package) const {
+    package.pushDataToBody(goodsId);
+}
+
+auto QVVIPLevelResponse::NextPrivilegeDetailed::read(NetPackage& package) -> NextPrivilegeDetailed {
+    return {.text = package.popString(), .kind = package.popU8()};
+}
+
+auto QVVIPLevelResponse::VipGiftBagDetailed::read(NetPackage& package) -> VipGiftBagDetailed {
+    return {.iconId = package.popU16(), .count = package.popU8(), .goodsId = package.popU32(), .quality = package.popU8(), .mark = package.popU8()};
+}
+
+void QVVIPLevelResponse::read(NetPackage& package) {
+    vipMaxLevel = package.popU8();
+    vipLevel = package.popU8();
+    vipDiamonds = package.popU32();
+    vipNextDiamonds = package.popU32();
+    privileges = readList<uint8_t>(package, &NetPackage::popString);
+    levelPrivileges = readList<uint8_t>(package, readRecords<NextPrivilegeDetailed>);
+    gifts = readRecords<VipGiftBagDetailed>(package);
+    levelGifts = readList<uint8_t>(package, readRecords<VipGiftBagDetailed>);
+}
+
+auto QVVIPGiftBagResponse::GiftBagDetaild::read(NetPackage& package) -> GiftBagDetaild {
+    return {.iconId = package.popU16(), .claimable = package.popBool(), .goodsId = package.popU32(), .name = package.popString()};
+}
+
+void QVVIPGiftBagResponse::read(NetPackage& package) {
+    bags = readRecords<GiftBagDetaild>(package);
+}
+
+auto QVVIPPrivilegeResponse::PrivilegeFunctionDetaild::read(NetPackage& package) -> PrivilegeFunctionDetaild {
+    return {.functionType = package.popU16(), .pictureId = package.popU16(), .open = package.popBool(), .needLevel = package.popU16()};
+}
+
+void QVVIPPrivilegeResponse::read(NetPackage& package) {
+    functions = readRecords<PrivilegeFunctionDetaild>(package);
+}
+
+} // namespace quivane

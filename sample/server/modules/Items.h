@@ -1,0 +1,39 @@
+#pragma once
+
+// An item as the servers know it, and the record in which every module sends one.
+
+#include "sample/server/Packet.h"
+
+#include <map>
+
+namespace sample {
+
+struct Item {
+    enum Kind : uint8_t { kEquipment = 1, kConsumable = 2, kGem = 3, kMaterial = 4, kRecipe = 7 };
+    enum Flag : uint32_t { kUsable = 0x4, kMailable = 0x10, kSellable = 0x20, kAuctionable = 0x400 };
+
+    uint32_t templateId = 0;
+    Id id{};
+    uint16_t count = 1;
+    std::string name{};
+    uint8_t kind = kMaterial;
+    uint8_t subtype = 0;
+    uint8_t quality = 0;
+    uint16_t icon = 0;
+    uint16_t look = 0; ///< Of the model's part, when it is worn.
+    uint32_t flags = kSellable;
+    bool soldSingly = false;
+    uint32_t price = 0;
+    uint16_t refineLevel = 0;
+    bool discardable = true;
+};
+
+using ItemsBySlot = std::map<int16_t, Item>;
+
+// Each appends to the packet and gives it back.
+Packet& writeItem(Packet& packet, const Item& item);
+Packet& writeItem(Packet& packet, int16_t slot, const Item& item);
+/// A 16-bit count, and each item with its slot.
+Packet& writeItems(Packet& packet, const ItemsBySlot& items);
+
+} // namespace sample

@@ -1,0 +1,155 @@
+#pragma once
+
+// The role that is being played, `realm.state<Role>()`, and the two packets that bring it into the game.
+// The modules share it: whichever changes a figure sends the client its own notice.
+
+#include "sample/server/Packet.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace sample {
+
+/// A skill as a shortcut describes it. Times are in tenths of a second, and distances in tiles.
+struct Skill {
+    struct Effect {
+        uint16_t sound = 0;
+        uint16_t animation = 0;
+    };
+
+    static constexpr uint16_t kUnlimited = 0xFFFF;
+
+    uint32_t id = 0;
+    std::string name{};
+    uint8_t level = 1;
+    uint16_t icon = 0;
+    bool available = true;
+    bool active = true;
+    uint8_t targetType = 0; ///< 0 an enemy, 1 any unit, 2 oneself, 4 an area.
+    uint8_t range = 1;
+    uint8_t width = 1;
+    uint8_t height = 1;
+    uint16_t castTime = 0;
+    uint16_t channelTime = 0;
+    uint16_t cooldown = 0;
+    uint16_t usesLeft = kUnlimited;
+    uint32_t mpCost = 0;
+    uint32_t hpCost = 0;
+    Effect castEffect{};
+    Effect channelEffect{};
+    Effect fireEffect{};
+    Effect flightEffect{};
+    uint8_t displayType = 0;
+};
+
+struct ItemShortcut {
+    uint32_t templateId = 0;
+    Id item{};
+    uint16_t icon = 0;
+    uint32_t cooldown = 0;
+    uint32_t channelTime = 0;
+    uint32_t count = 0;
+};
+
+struct Tile {
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+
+/// What the client is told about a map as it enters.
+struct MapInfo {
+    struct Neighbour {
+        uint16_t mapId = 0;
+        uint8_t kind = 0;
+        std::string name{};
+        std::vector<Tile> exits{};
+    };
+
+    uint16_t id = 1;
+    uint16_t sceneId = 1;
+    uint16_t musicId = 1;
+    std::string name = "Greenhollow";
+    uint8_t kind = 0;
+    uint32_t level = 1;
+    bool peaceful = true;
+    bool lowSynchro = false;
+    bool showMounts = true;
+    uint8_t tipsType = 1;
+    std::vector<std::pair<uint16_t, uint16_t>> monsters{}; ///< Id and actor, as are the NPCs.
+    std::vector<std::pair<uint16_t, uint16_t>> npcs{};
+    std::vector<Neighbour> neighbours{};
+};
+
+struct Role {
+    struct Worn {
+        uint16_t type = 0;
+        uint16_t look = 0;
+    };
+
+    static constexpr uint8_t kPlayerKind = 3;
+    static constexpr uint8_t kWeaponPart = 1;
+
+    Id unitId() const { return makeId(kPlayerKind, id); }
+
+    uint32_t id = 1001;
+    std::string name = "Aldric";
+    uint8_t gender = 0;
+    uint8_t nation = 1;
+    uint8_t profession = 1;
+    uint8_t level = 12;
+    uint32_t exp = 340;
+    uint32_t maxExp = 1200;
+    uint32_t hp = 860;
+    uint32_t maxHp = 860;
+    uint32_t mp = 240;
+    uint32_t maxMp = 240;
+    uint32_t power = 40;
+    uint32_t maxPower = 100;
+    uint8_t moveSpeed = 160;
+    uint8_t weaponSpeed = 10;
+
+    uint32_t money = 25000;
+    uint32_t coupons = 120;
+    uint32_t diamonds = 300;
+    uint8_t vipLevel = 0;
+
+    Id guildId{};
+    std::string guildName;
+    uint8_t guildPosition = 255;
+    uint8_t guildRights = 0;
+
+    /// By equipment part. The weapon's type is the role's weapon type.
+    std::map<uint8_t, Worn> equipment{{kWeaponPart, {.type = 1, .look = 1}}};
+    uint16_t mount = 0;
+    uint16_t mountOffset = 0;
+    uint8_t form = 0; ///< 2 while transformed.
+
+    Skill basicAttack{.id = 1, .name = "Strike", .icon = 1, .cooldown = 10};
+    std::map<uint8_t, Skill> skillShortcuts; ///< By slot, as are the items.
+    std::map<uint8_t, ItemShortcut> itemShortcuts;
+    std::optional<Skill> soulCatchSkill;
+    std::optional<Skill> soulSkill;
+
+    bool soulsOpen = false;
+    bool bloodSoulsOpen = false;
+    uint32_t guideTag = 0xFFFFFFFF; ///< Every lesson of the guide is behind it.
+    bool showsOthers = true;
+    uint32_t voiceSeconds = 0;
+    bool startsAutoFight = false;
+
+    MapInfo map;
+    Tile tile{20, 15};
+    uint8_t direction = 0;
+};
+
+// Each appends a shortcut record to the packet and gives it back.
+Packet& writeShortcut(Packet& packet, const Skill& skill);
+Packet& writeShortcut(Packet& packet, const ItemShortcut& item);
+
+/// 0x2101.
+Packet roleData(const Role& role);
+/// 0x9001, for the map and the tile on which the role stands.
+Packet mapEntry(const Role& role);
+
+} // namespace sample
