@@ -108,7 +108,8 @@ void readFixedSkill(NetPackage& package, FastKind expected, uint32_t slot, std::
 }
 
 void readShortcuts(NetPackage& package, RoleData& data) {
-    data.shortcuts.push_back({UserData::kBasicAttackSlot, FastKind::Skill, SkillShortcutRecord::read(package)});
+    data.shortcuts.push_back(
+        {UserData::kBasicAttackSlot, FastKind::Skill, SkillShortcutRecord::read(package)});
     data.figures.fastCount = package.popU8();
     for (uint32_t left = package.checkCount(data.figures.fastCount); left > 0; --left)
         readListedShortcut(package, data.shortcuts);
@@ -128,7 +129,8 @@ void readStanding(NetPackage& package, RoleData& data) {
     data.isShow = package.popU32();
     data.avator = package.popU8();
     const uint32_t interval = package.popU32();
-    role.chatInterval = interval == 0 ? RoleFigures::kDefaultChatInterval : std::min(interval, kMaxChatInterval);
+    role.chatInterval =
+        interval == 0 ? RoleFigures::kDefaultChatInterval : std::min(interval, kMaxChatInterval);
     data.startOnHook = package.popBool();
     data.haveXuehun = package.popU8() == 1;
     data.vipLevel = package.popU8();

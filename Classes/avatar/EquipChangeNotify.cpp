@@ -7,7 +7,10 @@ namespace quivane {
 namespace {
 
 EquipChangeNotify::EquipInfo readEquip(NetPackage& package) {
-    return {.templateId = package.popU32(), .iconId = package.popU16(), .name = package.popString(), .quality = package.popU8()};
+    return {.templateId = package.popU32(),
+            .iconId = package.popU16(),
+            .name = package.popString(),
+            .quality = package.popU8()};
 }
 
 } // namespace

@@ -49,7 +49,8 @@ PropItemDisplay* Pack::getItemByTempId(uint32_t templateId) const {
 }
 
 PropItemDisplay* Pack::getItemByTempId(uint32_t templateId, int count) const {
-    return firstItem(items_, [&](const ItemFields& item) { return item.templateId == templateId && item.count == count; });
+    return firstItem(
+        items_, [&](const ItemFields& item) { return item.templateId == templateId && item.count == count; });
 }
 
 PropItemDisplay* Pack::getItemByUnitId(UnitIdRef unitId) const {

@@ -33,7 +33,11 @@ engine::Ref<Pack> readGoodsPage(NetPackage& package) {
 }
 
 SimpleItem_UnitId readSimpleItem(NetPackage& package) {
-    return {.unitId = package.popUnitId(), .quality = package.popU8(), .count = package.popU16(), .iconId = package.popU16(), .slot = package.popI16()};
+    return {.unitId = package.popUnitId(),
+            .quality = package.popU8(),
+            .count = package.popU16(),
+            .iconId = package.popU16(),
+            .slot = package.popI16()};
 }
 
 } // namespace

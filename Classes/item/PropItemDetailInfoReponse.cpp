@@ -23,7 +23,11 @@ ITEM_ATRRIBUTE readEquipAttribute(NetPackage& package) {
 }
 
 ITEM_ATRRIBUTE readRangeAttribute(NetPackage& package) {
-    return {.name = package.popString(), .value = package.popI32(), .value2 = package.popI32(), .bonus = package.popI32(), .bonus2 = package.popI32()};
+    return {.name = package.popString(),
+            .value = package.popI32(),
+            .value2 = package.popI32(),
+            .bonus = package.popI32(),
+            .bonus2 = package.popI32()};
 }
 
 HOLE_INFO readHole(NetPackage& package) {
@@ -157,7 +161,11 @@ PRICE_GROUP_B readPriceB(NetPackage& package) {
 }
 
 PRICE_GROUP_C readPriceC(NetPackage& package) {
-    return {.flag = package.popU8() == 1, .amount = package.popU32(), .shopTextIndex = package.popU8(), .value1 = package.popI32(), .value2 = package.popI32()};
+    return {.flag = package.popU8() == 1,
+            .amount = package.popU32(),
+            .shopTextIndex = package.popU8(),
+            .value1 = package.popI32(),
+            .value2 = package.popI32()};
 }
 
 } // namespace

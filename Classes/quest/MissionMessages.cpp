@@ -22,7 +22,11 @@ void readRewards(NetPackage& package, MissionDetailCom& detail) {
 }
 
 Mission readNpcMission(NetPackage& package) {
-    return {.missionId = package.popU32(), .menuFlags = package.popU8(), .name = package.popString(), .value1 = package.popU16(), .value2 = package.popU16()};
+    return {.missionId = package.popU32(),
+            .menuFlags = package.popU8(),
+            .name = package.popString(),
+            .value1 = package.popU16(),
+            .value2 = package.popU16()};
 }
 
 } // namespace
@@ -31,7 +35,8 @@ void TakeMissionRequestTemplate::write(NetPackage& package) const {
     package.pushDataToBody(missionId);
 }
 
-MissionFinishRequest::MissionFinishRequest(uint32_t id) : TakeMissionRequestTemplate(msg::FinishMission, id) {}
+MissionFinishRequest::MissionFinishRequest(uint32_t id)
+    : TakeMissionRequestTemplate(msg::FinishMission, id) {}
 
 void MissionFinishRequest::write(NetPackage& package) const {
     TakeMissionRequestTemplate::write(package);
@@ -39,10 +44,17 @@ void MissionFinishRequest::write(NetPackage& package) const {
     package.pushUnitId(UnitId());
 }
 
-LPublishMissionRequest::LPublishMissionRequest(uint32_t id) : TakeMissionRequestTemplate(msg::PublishMission, id) {}
+LPublishMissionRequest::LPublishMissionRequest(uint32_t id)
+    : TakeMissionRequestTemplate(msg::PublishMission, id) {}
 
 MissionRewardProp MissionRewardProp::read(NetPackage& package) {
-    return {.unitId = package.popUnitId(), .icon = package.popU16(), .extra = package.popU8(), .name = package.popString(), .count = package.popU16(), .quality = package.popU8(), .refineLevel = package.popU8()};
+    return {.unitId = package.popUnitId(),
+            .icon = package.popU16(),
+            .extra = package.popU8(),
+            .name = package.popString(),
+            .count = package.popU16(),
+            .quality = package.popU8(),
+            .refineLevel = package.popU8()};
 }
 
 engine::Ref<PropItemDisplay> MissionRewardProp::convertPropItem() const {
@@ -68,7 +80,8 @@ void TaskListMissionDetailResponse::read(NetPackage& package) {
     canAbandon = package.popBool();
 }
 
-TaskListMissionCanGetDetailResponse::TaskListMissionCanGetDetailResponse() : Response(msg::OfferedMissionDetailReply) {}
+TaskListMissionCanGetDetailResponse::TaskListMissionCanGetDetailResponse()
+    : Response(msg::OfferedMissionDetailReply) {}
 
 void TaskListMissionCanGetDetailResponse::read(NetPackage& package) {
     detail.missionId = package.popU32();

@@ -47,7 +47,8 @@ TaskListNotifyMission* firstMission(const TaskListNotifify::Missions& missions, 
 } // namespace
 
 TaskListUpdateListener::~TaskListUpdateListener() {
-    TaskListNotifify* list = MainController::userData ? MainController::userData->getTaskList(false) : nullptr;
+    TaskListNotifify* list =
+        MainController::userData ? MainController::userData->getTaskList(false) : nullptr;
     if (list && list->updateListener == this)
         list->updateListener = nullptr;
 }

@@ -9,9 +9,16 @@
 namespace quivane {
 
 TaskListMission TaskListMission::read(NetPackage& package) {
-    TaskListMission mission{.missionId = package.popU32(), .name = package.popString(), .value1 = package.popU16(), .value2 = package.popU8(),
-        .byte1 = package.popU8(), .byte2 = package.popU8(), .byte3 = package.popU8(), .conditions = TaskListMissionCon::readAll(package),
-        .conditions2 = TaskListMissionCon::readAll(package), .target = MissionFindNextPos::read(package, MissionFindNextPos::Form::Full)};
+    TaskListMission mission{.missionId = package.popU32(),
+                            .name = package.popString(),
+                            .value1 = package.popU16(),
+                            .value2 = package.popU8(),
+                            .byte1 = package.popU8(),
+                            .byte2 = package.popU8(),
+                            .byte3 = package.popU8(),
+                            .conditions = TaskListMissionCon::readAll(package),
+                            .conditions2 = TaskListMissionCon::readAll(package),
+                            .target = MissionFindNextPos::read(package, MissionFindNextPos::Form::Full)};
     engine::log("Mission id: %d", static_cast<int>(mission.missionId));
     engine::log("%s", mission.name.c_str());
     engine::log("%s", mission.target.targetName.c_str());
@@ -19,7 +26,11 @@ TaskListMission TaskListMission::read(NetPackage& package) {
 }
 
 TaskListCanGetMissionInfo TaskListCanGetMissionInfo::read(NetPackage& package) {
-    TaskListCanGetMissionInfo offer{.missionId = package.popU32(), .infoByte = package.popU8(), .name = package.popString(), .value1 = package.popU16(), .value2 = package.popU16()};
+    TaskListCanGetMissionInfo offer{.missionId = package.popU32(),
+                                    .infoByte = package.popU8(),
+                                    .name = package.popString(),
+                                    .value1 = package.popU16(),
+                                    .value2 = package.popU16()};
     engine::log("CanGetMission id: %d", static_cast<int>(offer.missionId));
     engine::log("CanGetMission Name: %s", offer.name.c_str());
     return offer;
@@ -44,7 +55,8 @@ bool TaskListSerieInfo::checkMissionInThisSerie(uint32_t missionId) const {
 
 void TaskMenuListResponse::read(NetPackage& package) {
     const bool holdsMissions = getType() != msg::OfferedMissionSeries;
-    series = readList<uint8_t>(package, [=](NetPackage& body) { return TaskListSerieInfo::read(body, holdsMissions); });
+    series = readList<uint8_t>(
+        package, [=](NetPackage& body) { return TaskListSerieInfo::read(body, holdsMissions); });
 }
 
 const TaskListSerieInfo* TaskMenuListResponse::allMissionBySerieId(uint16_t serieId) const {
@@ -53,7 +65,8 @@ const TaskListSerieInfo* TaskMenuListResponse::allMissionBySerieId(uint16_t seri
 }
 
 bool TaskMenuListResponse::checkMissionInResponse(uint32_t missionId) const {
-    return std::ranges::any_of(series, [=](const auto& serie) { return serie.checkMissionInThisSerie(missionId); });
+    return std::ranges::any_of(series,
+                               [=](const auto& serie) { return serie.checkMissionInThisSerie(missionId); });
 }
 
 } // namespace quivane

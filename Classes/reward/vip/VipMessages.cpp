@@ -24,7 +24,11 @@ auto QVVIPLevelResponse::NextPrivilegeDetailed::read(NetPackage& package) -> Nex
 }
 
 auto QVVIPLevelResponse::VipGiftBagDetailed::read(NetPackage& package) -> VipGiftBagDetailed {
-    return {.iconId = package.popU16(), .count = package.popU8(), .goodsId = package.popU32(), .quality = package.popU8(), .mark = package.popU8()};
+    return {.iconId = package.popU16(),
+            .count = package.popU8(),
+            .goodsId = package.popU32(),
+            .quality = package.popU8(),
+            .mark = package.popU8()};
 }
 
 void QVVIPLevelResponse::read(NetPackage& package) {
@@ -39,7 +43,10 @@ void QVVIPLevelResponse::read(NetPackage& package) {
 }
 
 auto QVVIPGiftBagResponse::GiftBagDetaild::read(NetPackage& package) -> GiftBagDetaild {
-    return {.iconId = package.popU16(), .claimable = package.popBool(), .goodsId = package.popU32(), .name = package.popString()};
+    return {.iconId = package.popU16(),
+            .claimable = package.popBool(),
+            .goodsId = package.popU32(),
+            .name = package.popString()};
 }
 
 void QVVIPGiftBagResponse::read(NetPackage& package) {
@@ -47,7 +54,10 @@ void QVVIPGiftBagResponse::read(NetPackage& package) {
 }
 
 auto QVVIPPrivilegeResponse::PrivilegeFunctionDetaild::read(NetPackage& package) -> PrivilegeFunctionDetaild {
-    return {.functionType = package.popU16(), .pictureId = package.popU16(), .open = package.popBool(), .needLevel = package.popU16()};
+    return {.functionType = package.popU16(),
+            .pictureId = package.popU16(),
+            .open = package.popBool(),
+            .needLevel = package.popU16()};
 }
 
 void QVVIPPrivilegeResponse::read(NetPackage& package) {
