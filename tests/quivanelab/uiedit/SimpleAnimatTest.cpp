@@ -1,0 +1,61 @@
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/res/ResourceManager.h"
+#include "tests/quivanelab/res/EditorTest.h"
+
+namespace test {
+namespace {
+
+using ui::SimpleAnimat;
+
+class SimpleAnimatTest : public EditorTest {
+protected:
+    /// What each of nine ticks of 0.1 s leaves: the frame, after "E" when a play ended and "L" when the life
+    /// did. A stopped animation leaves ".", a removed one "x".
+    std::string trace(const std::function<void(SimpleAnimat&)>& configure) {
+        const engine::Ref<SimpleAnimat> animation = show(SimpleAnimat::createFromPathAndSrcId(path, "blink"));
+        std::string seen;
+        animation->setAnimateWithIndex(-1);
+        animation->setEndFrameCallback([&](engine::Node*) { seen += 'E'; });
+        animation->endLifeEvent += [&](SimpleAnimat*) { seen += 'L'; };
+        configure(*animation);
+        animation->play(true);
+        for (int tick = 0; tick < 9; ++tick) {
+            runFrame(0.1);
+            const char frame = char('0' + animation->getCurrentFrame());
+            seen += !animation->getParent() ? 'x' : animation->isPlayed() ? frame : '.';
+        }
+        animation->removeFromParent();
+        return seen;
+    }
+
+    const std::string path = writeResource();
+};
+
+TEST_F(SimpleAnimatTest, StepsCountsPlaysAndEndsAsItIsSetUp) {
+    EXPECT_EQ(trace([](auto&) {}), "12E2......");
+    EXPECT_EQ(trace([](auto& it) { it.setPlayNum(2); }), "12E012E2...");
+    EXPECT_EQ(trace([](auto& it) { it.setReversePlay(true); }), "10E0......");
+    EXPECT_EQ(trace([](auto& it) { it.setLifeEndWithPlayEnd(true); }), "12E2L.xxxxx");
+    EXPECT_THAT(trace([](auto& it) { it.setLife(0.15f); }), testing::MatchesRegex("1L2E?x+"));
+    EXPECT_EQ(trace([](auto& it) {
+                  it.setEnableCyc(true);
+                  it.setRestartInterval(0.25f);
+              }),
+              "12E22012E22");
+}
+
+TEST_F(SimpleAnimatTest, OutlivesTheResourceOfItsManager) {
+    qv::ResourceManager manager;
+    EXPECT_EQ(SimpleAnimat::createFromPathAndSrcId(&manager, path, "unknown"), nullptr);
+    SimpleAnimat* animation = show(SimpleAnimat::createFromPathAndSrcId(&manager, path, "blink"));
+    runFrame();
+    EXPECT_EQ(at(4, 4), kRed);
+    manager.destoryAll();
+    runFrame();
+    EXPECT_EQ(at(4, 4), kBlack);
+    EXPECT_EQ(animation->getCellResource(), nullptr);
+    animation->removeFromParent();
+}
+
+} // namespace
+} // namespace test

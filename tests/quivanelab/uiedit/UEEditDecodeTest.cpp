@@ -1,0 +1,168 @@
+#include "quivanelab/g2d/IImage.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
+#include "tests/quivanelab/uiedit/ScreenFixture.h"
+
+namespace test {
+namespace {
+
+using namespace testing;
+using ui::UESurfaceNode;
+
+using UEEditDecodeTest = ScreenFixture;
+
+TEST_F(UEEditDecodeTest, KeepsTheOpenScreensInOrderAndReusesTheirIds) {
+    pack("a.gui.xml", root(""));
+    UESurfaceNode* first = openFile("a.gui.xml");
+    UESurfaceNode* second = openFile("a.gui.xml");
+    UESurfaceNode* third = open("");
+    EXPECT_EQ(decoder().getSurfaceWithName("a.gui.xml"), first);
+    EXPECT_THAT(decoder().getMultiSurfaceWithName("a.gui.xml"), ElementsAre(first, second));
+
+    decoder().setCurSurface(second);
+    close(second);
+    EXPECT_EQ(decoder().getCurSurface(), third);
+    EXPECT_EQ(decoder().createFromFile("a.gui.xml")->getId(), 1);
+    decoder().preLoad("a.gui.xml");
+    EXPECT_EQ(decoder().getCurSurfaceId(), 3);
+    runFrame();
+    EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first, third)) << "nobody claimed the other two";
+
+    decoder().closeCurSurface();
+    EXPECT_EQ(decoder().getCurSurface(), first);
+    runFrames(2);
+    EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first));
+}
+
+TEST_F(UEEditDecodeTest, LogsWhatIsMissingUnlessAskedQuietly) {
+    pack("a.gui.xml", root(component("ToggleButton", "tab") + component("Button", "ok", 0) +
+                           component("Button", "ok", 99, "", background("img='gone.png'"))));
+    UESurfaceNode* surface = openFile("a.gui.xml");
+    EXPECT_EQ(surface->getUEButton("ok")->getPositionX(), 0);
+    EXPECT_THAT(surface->getTypeNodes("UEPButton"), ElementsAre(surface->getUENode("ok")));
+    EXPECT_EQ(surface->findUEButton("tab"), nullptr);
+    EXPECT_EQ(surface->getUEButton("tab"), nullptr);
+    EXPECT_EQ(decoder().copyWithSurface(surface, "row", 0), nullptr);
+    EXPECT_EQ(decoder().createFromFile("res://b.gui.xml"), nullptr);
+    EXPECT_EQ(decoder().getCurSurface(), surface);
+    EXPECT_EQ(decoder().getRoot(), "ui_edit");
+    EXPECT_THAT(missing, ElementsAre("missing: picture ui_edit/res/gone.png",
+                                     "missing: component \"tab\" in a.gui.xml (it is of another kind)",
+                                     "missing: component \"row\" in a.gui.xml",
+                                     "missing: layout res://ui_edit/b.gui.xml"));
+}
+
+TEST_F(UEEditDecodeTest, NestedLayoutsKeepTheirNamesToThemselves) {
+    const auto nested = [](const char* name, const std::string& file) {
+        return component("FileNode", name, 0, "fileName='" + file + "'");
+    };
+    pack("inner.xml", root(component("Label", "deep") + nested("again", "outer.xml")));
+    pack("outer.xml", root(nested("inner", "inner.xml") + component("Label", "after")));
+    UESurfaceNode* surface = open(nested("one", "outer.xml") + nested("two", "outer.xml") +
+                                  nested("lost", "lost.xml") + component("Label", "last"));
+
+    ui::UEPFileNode* one = surface->getUEFileNode("one");
+    EXPECT_THAT(surface->getNodeMap(),
+                ElementsAre(Key("last"), Key("lost"), Key("one"), Key("root"), Key("two")));
+    EXPECT_THAT(one->getNodeMap(), ElementsAre(Key("after"), Key("inner"), Key("root")));
+    EXPECT_NE(one->getUELabel("after"), surface->getUEFileNode("two")->getUELabel("after"));
+    EXPECT_EQ(ui::UEEditDecode::getParentFileNode(one->getUELabel("after")), one);
+    EXPECT_EQ(one->getUEFileNode("inner")->getUEFileNode("again")->getContent(), nullptr);
+    EXPECT_EQ(surface->getUEFileNode("lost")->getContent(), nullptr);
+}
+
+TEST_F(UEEditDecodeTest, CopiesCarryTheirTagAndReportToTheirScreen) {
+    pack("card.xml", root(component("Label", "note")));
+    const std::string parts =
+        component("FileNode", "card", 0, "fileName='card.xml'") + component("Button", "buy");
+    UESurfaceNode* surface = open(component("Canvas", "row", 0, "", "<childs>" + parts + "</childs>"));
+    close(open(""));
+    const ui::NodeMap names = surface->getNodeMap();
+
+    const auto rows = decoder().copyWithSurfaceMulti(surface, "row", 3);
+    ASSERT_THAT(rows, SizeIs(3));
+    rows[2]->setPosition(200, 200);
+    surface->getMainRoot()->addChild(rows[2]);
+    EXPECT_EQ(rows[2]->findChild("buy", false)->getTag(), 2);
+    EXPECT_EQ(static_cast<ui::UEPFileNode*>(rows[2]->findChild("card", false))->getUELabel("note")->getTag(),
+              2);
+    EXPECT_EQ(surface->getNodeMap(), names);
+    tap({210, 210});
+    EXPECT_THAT(heard.names, ElementsAre("buy"));
+}
+
+TEST_F(UEEditDecodeTest, APictureGoesWithTheLastScreenUnlessReleaseIsOff) {
+    pack("res/a.png", quarters(8, 8).encodePng());
+    const std::string canvas = component("Canvas", "c", 0, "", background("img='a.png'"));
+    UESurfaceNode* first = open(canvas);
+    UESurfaceNode* second = open(canvas);
+    std::weak_ptr<qv::IImage> picture = second->getUECanvas("c")->getLayerRect()->image;
+    close(second);
+    EXPECT_FALSE(picture.expired());
+    close(first);
+    EXPECT_TRUE(picture.expired());
+
+    UESurfaceNode* keeper = open(canvas);
+    picture = keeper->getUECanvas("c")->getLayerRect()->image;
+    keeper->setAutoReleseRes(false);
+    close(keeper);
+    EXPECT_FALSE(picture.expired());
+    decoder().removeUnusedRes();
+    EXPECT_TRUE(picture.expired());
+}
+
+class UEEditDecodeAtlasTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        writeResource("loose", "atlas");
+        pack("res/atlas.xml", readFile(host.assets() / "loose/atlas.xml"));
+        pack("res/tiles.png", readFile(host.assets() / "loose/tiles.png"));
+    }
+
+    static size_t textures() { return qv::QVTexture2DManager::getInstance()->getTextureCount(); }
+
+    const std::string greenTile = component("Canvas", "c", 0, "", background("atlas='#atlas.xml|tiles|1'"));
+};
+
+TEST_F(UEEditDecodeAtlasTest, AnAtlasStaysWhileASpriteOrAComponentStillDrawsFromIt) {
+    const size_t before = textures();
+    UESurfaceNode* tiles = open(greenTile);
+    UESurfaceNode* sprite =
+        open(component("Canvas", "s", 100, "", "<layout style='SPRITE' sprite='@atlas.xml|tiles|blink|0'/>"));
+    const engine::Ref<ui::UEPCanvas> survivor = tiles->getUECanvas("c");
+    close(tiles);
+    runFrame();
+    EXPECT_THAT(colorAt({129, 29}), IsColor(kRed));
+
+    close(sprite);
+    decoder().releaseAllImages();
+    holder->addChild(survivor);
+    runFrame();
+    EXPECT_THAT(colorAt({25, 25}), IsColor(kGreen));
+    survivor->setLayerRect(nullptr);
+    EXPECT_EQ(textures(), before);
+}
+
+TEST_F(UEEditDecodeAtlasTest, ElementsOutsideScreensHoldTheirPicturesUnderIdsOfTheirOwn) {
+    const size_t before = textures();
+    UESurfaceNode* surface = open(greenTile);
+    engine::Size size;
+    auto frame =
+        decoder().createUILayoutRectFromAtlas("atlas.xml", "tiles", 4, qv::UILayerStyle::Back4, 0, &size);
+    auto icon = decoder().createUILayerImageFromAtlas("atlas.xml", "tiles", 0);
+    EXPECT_EQ(size, engine::Size(32, 32));
+    EXPECT_EQ(decoder().createUILayerImageFromAtlas("atlas.xml", "tiles", 5), nullptr);
+    EXPECT_EQ(decoder().requestVirtualSurfaceId(), 2);
+    EXPECT_EQ(decoder().getCurSurface(), surface);
+
+    close(surface);
+    frame.reset();
+    decoder().removeUnusedRes();
+    EXPECT_EQ(decoder().requestVirtualSurfaceId(), 0);
+    EXPECT_EQ(textures(), before + 1);
+    icon.reset();
+    EXPECT_EQ(textures(), before);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,196 @@
+#include "engine/sprite/ColorLayer.h"
+#include "engine/text/LabelTTF.h"
+#include "tests/quivanelab/uiedit/ScreenFixture.h"
+
+namespace test {
+namespace {
+
+using namespace testing;
+using qv_uiedit::UEComponent;
+using ui::UESurfaceNode;
+
+using UESurfaceNodeTest = ScreenFixture;
+
+TEST_F(UESurfaceNodeTest, APressReachesTheGlobalListenerTheScreenAndTheEventInThatOrder) {
+    struct Observer final : ui::UEDecodeListener {
+        explicit Observer(std::vector<std::string>& calls) : calls(calls) {}
+        void onCreateSurface(UESurfaceNode*) override { calls.push_back("opened"); }
+        void onTouchFromUEDecode(UESurfaceNode*, UEComponent*) override { calls.push_back("global"); }
+        void onDestorySurface(UESurfaceNode*) override { calls.push_back("gone"); }
+        std::vector<std::string>& calls;
+    } observer(heard.calls);
+    decoder().addGlobalListener(&observer);
+    UESurfaceNode* surface = open(component("Button", "ok"));
+    surface->getUEButton("ok")->touchEvent += [&](UEComponent*) { heard.calls.push_back("event"); };
+    tap({25, 25});
+    EXPECT_THAT(std::exchange(heard.calls, {}),
+                ElementsAre("opened", "began ok", "global", "surface ok", "name ok", "event"));
+
+    surface->setTouchEnable(false);
+    tap({25, 25});
+    EXPECT_THAT(std::exchange(heard.calls, {}), ElementsAre("began ok", "global", "surface ok", "name ok"));
+
+    surface->setTouchEnable(true);
+    touchDown({25, 25});
+    surface->setforceDisableAllTouch(true);
+    touchUp({25, 25});
+    tap({25, 25});
+    close(surface);
+    EXPECT_THAT(heard.calls, ElementsAre("began ok", "event", "gone"));
+}
+
+TEST_F(UESurfaceNodeTest, LeavingAControlCancelsThePressOfAllButLabelsAndCheckBoxes) {
+    const std::pair<const char*, bool> kCases[] = {{"Button", false}, {"ToggleButton", false},
+                                                   {"Canvas", false}, {"ImageBox", false},
+                                                   {"Label", true},   {"CheckBox", true}};
+    for (const auto& [kind, counts] : kCases) {
+        SCOPED_TRACE(kind);
+        UESurfaceNode* surface = open(component(kind, "it"));
+        surface->getUENode("it")->setEnable(true);
+        drag({25, 25}, {200, 25});
+        EXPECT_THAT(std::exchange(heard.names, {}), SizeIs(counts ? 1 : 0));
+        tap({25, 25});
+        EXPECT_THAT(std::exchange(heard.names, {}), ElementsAre("it"));
+        close(surface);
+    }
+}
+
+TEST_F(UESurfaceNodeTest, IsModalUntilItsTouchesAreTurnedOff) {
+    open(component("Button", "below", 100));
+    UESurfaceNode* top = open("");
+    tap({125, 25});
+    EXPECT_THAT(heard.names, IsEmpty());
+    top->setTouchEnable(false);
+    tap({125, 25});
+    EXPECT_THAT(heard.names, ElementsAre("below"));
+}
+
+TEST_F(UESurfaceNodeTest, ADropIsToldAsTargetThenDragged) {
+    UESurfaceNode* surface = open(component("Canvas", "item") + component("Canvas", "slot", 200));
+    surface->getUECanvas("item")->setEnableDragDrop(true);
+    surface->getUECanvas("slot")->setEnableAcceptDragDrop(true);
+    drag({25, 25}, {225, 25});
+    drag({25, 25}, {400, 200});
+    EXPECT_THAT(heard.calls, ElementsAre("drag item", "item onto slot", "drag item", "item onto nothing"));
+}
+
+TEST_F(UESurfaceNodeTest, AScreenMayTakeItselfDownFromItsOwnHandler) {
+    struct Window final : engine::Node, ui::UECompTouchListener {
+        using UECompTouchListener::onTouchFromUEComp;
+        void onTouchFromUEComp(UESurfaceNode*, UEComponent*) override {
+            removeFromParent();
+            ++touches;
+        }
+        int touches = 0;
+    };
+    for (const char* kind : {"Button", "ToggleButton", "CheckBox"}) {
+        SCOPED_TRACE(kind);
+        UESurfaceNode* surface = open(component(kind, "close"));
+        auto* window = engine::create<Window>();
+        holder->addChild(window);
+        window->addChild(surface);
+        surface->setTouchListener(window);
+        surface->getUENode("close")->touchEvent += [window](UEComponent*) { ++window->touches; };
+        runFrame();
+        tap({25, 25});
+        EXPECT_THAT(decoder().getAllSurface(), IsEmpty());
+    }
+}
+
+TEST_F(UESurfaceNodeTest, BlockedNamesOnlyReachTheirCallBack) {
+    UESurfaceNode* surface = open(component("Button", "ok") + component("Canvas", "area", 100));
+    std::vector<engine::Node*> blocked;
+    decoder().setDisabledEntryFun([&](engine::Node* node) { blocked.push_back(node); });
+    decoder().addDisableTouchName("ok");
+    decoder().addDisableTouchName("area");
+    tap({25, 25});
+    tap({125, 25});
+    EXPECT_THAT(heard.calls, IsEmpty());
+    decoder().removeDisableTouchName("ok");
+    tap({25, 25});
+    EXPECT_THAT(heard.names, ElementsAre("ok"));
+    EXPECT_THAT(blocked, ElementsAre(surface->getUENode("ok"), surface->getUENode("area")));
+}
+
+TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
+    director().setDesignSize({300, 240}); // Shown at twice the size, between bars of 100 pixels.
+    holder->setPositionY(240);
+    auto* world = engine::ColorLayer::create({255, 0, 0, 255}, 400, 240);
+    world->setPositionX(-50);
+    scene().addChild(world, -1);
+
+    UESurfaceNode* surface = open("", "BOTTOM_RIGHT");
+    EXPECT_EQ(surface->getContentSize(), engine::Size(400, 240));
+    EXPECT_EQ(toView(*surface->getMainRoot(), {50, 50}), engine::Point(350, 240));
+    EXPECT_EQ(screenshot().getColor(1, 1) >> 8, kRed);
+    surface->setBackBlack(true);
+    runFrame();
+    EXPECT_EQ(screenshot().getColor(1, 1) >> 8, kBlack);
+    EXPECT_EQ(screenshot().getColor(798, 478) >> 8, kBlack);
+
+    decoder().setEnableUiAnchor(false);
+    EXPECT_EQ(open("", "CENTER")->getMainRoot()->getPosition(), engine::Point());
+}
+
+using RuntimeControlsTest = ScreenFixture;
+
+TEST_F(RuntimeControlsTest, ARadioGroupHasOneCheckedMemberAndSurvivesLosingOne) {
+    UESurfaceNode* surface = open(component("ToggleButton", "a", 0, "isChecked='true'") +
+                                  component("ToggleButton", "b", 100, "isChecked='true'"));
+    ui::UEPToggleButton* a = surface->getUEToggleButton("a");
+    ui::UEPToggleButton* b = surface->getUEToggleButton("b");
+    auto* passing = engine::create<ui::UEPToggleButton>();
+    surface->getMainRoot()->addChild(passing);
+    std::vector<ui::UEPToggleButton*> selected;
+    ui::UEPToggleButton::mutexCheckedState(surface->getMainRoot()->getChildren(),
+                                           [&](ui::UEPToggleButton* button) { selected.push_back(button); });
+    EXPECT_FALSE(a->getSelected());
+    passing->removeFromParent();
+    runFrame();
+
+    press(a);
+    press(a);
+    EXPECT_TRUE(a->getSelected() && !b->getSelected());
+    EXPECT_EQ(a->getLastChecked(), b);
+    b->setSelected(true);
+    EXPECT_FALSE(a->getSelected());
+    EXPECT_THAT(selected, ElementsAre(a));
+    EXPECT_THAT(heard.names, ElementsAre("a"));
+}
+
+TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransparent) {
+    engine::Image shape;
+    shape.initWithSize(40, 40);
+    shape.setPixels(0xFFFFFF01, 20, 0, 20, 40);
+    pack("res/shape.png", shape.encodePng());
+    const std::string picture = background("img='shape.png'");
+    open(component("Button", "ditu1", 0, "", picture) + component("ImageBox", "dalu1", 100, "", picture) +
+         component("Button", "Ditu", 200, "", picture));
+    for (int left : {0, 100, 200}) {
+        for (int x : {10, 30, 40})
+            tap({left + x, 10});
+    }
+    EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu", "Ditu", "Ditu"));
+}
+
+TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
+    constexpr engine::Color3 kRedText{255, 0, 0};
+    ui::UEPCanvas* canvas = open(component("Canvas", "c"))->getUECanvas("c");
+    const auto label = [&] { return canvas->getChildByTag<engine::LabelTTF>(ui::UEPCanvas::kLabelTag); };
+    canvas->setCanvasAsLabel("one");
+    canvas->setCanvasAsTextBox("box", true);
+    canvas->setCanvasAsLabel(false, "two", kRedText, false, 20);
+    EXPECT_EQ(label()->getString(), "two");
+    EXPECT_EQ(label()->getFontSize(), 16);
+    canvas->setCanvasAsLabel(true, "three", kRedText, false, 20);
+    EXPECT_EQ(label()->getColor(), kRedText);
+    EXPECT_EQ(canvas->getChildrenCount(), 2);
+
+    for (int opacity = 0; opacity <= 255; ++opacity) {
+        canvas->setOpacity(uint8_t(opacity));
+        ASSERT_EQ(canvas->getOpacity(), opacity);
+    }
+}
+
+} // namespace
+} // namespace test
