@@ -4,21 +4,13 @@
 // and removes them; screens open theirs through "Classes/app/screen/ConfirmBoxes.h".
 
 #include "Classes/app/screen/Layout.h"
-#include "Classes/hud/message/PopUpEvent.h"
+#include "Classes/hud/message/PopUpTimeOverListener.h"
 #include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
 
 class TextShow;
-
-class PopUpTimeOverListener {
-public:
-    virtual void timeOver(PopUpEvent event) = 0;
-
-protected:
-    ~PopUpTimeOverListener() = default;
-};
 
 class PopUpUI : public ui::UIComponent, public ui::ActionListener {
 public:

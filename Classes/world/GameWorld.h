@@ -1,0 +1,357 @@
+#pragma once
+
+// The layer on which the game is played, made anew for each visit of a map. It owns the map, the local player
+// and the list of all units, moves them each frame, and takes the server's messages before the screens do.
+// Positions are map pixels, with y growing downward. GL thread only.
+//
+// Its bodies are split by topic into the files named below.
+
+#include "Classes/hud/message/PopUpTimeOverListener.h"
+#include "Classes/pay/SdkBridges.h"
+#include "Classes/unit/UnitListeners.h"
+#include "Classes/world/AutoRunListener.h"
+#include "Classes/world/NationCounter.h"
+#include "Classes/world/UnitInfo.h"
+#include "engine/scene/Layer.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace quivane {
+
+class Fast;
+class FollowTarget;
+class GameMap;
+class GatherAI;
+class Monster;
+class Pet;
+class Player;
+class SkillFast;
+class UnitSprite;
+class User;
+struct ActPack;
+struct MoveData;
+struct WorldNotes;
+
+namespace spawn {
+struct Fighter;
+struct Head;
+} // namespace spawn
+
+class GameWorld : public engine::Layer,
+                  public SpriteTouchListener,
+                  public ui::ActionListener,
+                  public AddSpriteListener,
+                  public PopUpTimeOverListener,
+                  public Sdk2GameBridge_Microblog,
+                  public AutoRunListener {
+public:
+    using UnitList = std::vector<engine::Ref<Unit>>;
+
+    // The map's layers, for `addSp`.
+    static constexpr int kUnitLayer = 3;
+    static constexpr int kEffectLayer = 4;
+    static constexpr int kTouchMarkerLayer = 5;
+
+    // The layer and its frame: GameWorld.cpp.
+
+    /// Autoreleased; null when the map cannot be loaded.
+    static GameWorld* create();
+    static GameWorld* initGameWorld() { return create(); }
+    /// The world of the running game scene, or null.
+    static GameWorld* current();
+
+    GameWorld();
+    ~GameWorld() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float seconds) override;
+
+    // Neither is ever null.
+    GameMap* getMap() const { return map_; }
+    User* getUser() const { return user_; }
+    /// Whether `unit`, which may be null, is the local player.
+    bool isUser(const Unit* unit) const;
+
+    WorldNotes& notes() { return *notes_; }
+    const WorldNotes& notes() const { return *notes_; }
+    bool isInTOF() const;
+    /// -1 while there is none.
+    int32_t getActivityID() const;
+
+    /// Gives the message to its route, in routes/. False when it has none, and in the offline prologue.
+    bool processMess(NetPackage& package);
+    /// Until the scene has handled its first package. An attack that old is not shown.
+    bool isFresh() const { return fresh_; }
+    void clearFresh() { fresh_ = false; }
+
+    /// Closes the screens and hands the local player's state on to the next map.
+    void changeMap();
+    /// Whether the camera follows the local player.
+    void setAutoCamera(bool follow) { autoCamera_ = follow; }
+
+    /// The direction from one point to another. A tie goes to up or down.
+    static int16_t getDirToAim(engine::Point from, engine::Point to);
+    static int16_t dirctionToDegree(int direction);
+
+    // The units: GameWorldRegistry.cpp. A search gives null when it finds nothing.
+
+    /// The local player first, then roughly by their distance to it.
+    const UnitList& getAllSprite() const { return units_; }
+    void addSp(Unit* unit, bool listed = true, int layer = kUnitLayer) override;
+    void removeSp(Unit* unit) override;
+    /// The unit has gone out of view.
+    void spRemove(const UnitId& id);
+    /// Shows the obtained items, and brings the list a step nearer to its order.
+    void sortAllsprite(float seconds);
+
+    Unit* getSpFromId(const UnitId& id) override;
+    UnitSprite* getFighterFromId(const UnitId& id);
+    Player* getPlayerFromUnitId(const UnitId& id) const;
+    Player* getPlayerFromRoleId(uint32_t roleId) const;
+    Pet* playerFindPet(const UnitId& masterId) const;
+    Unit* getSpNearNpc() const;
+    /// The nearest NPC, monster or visible gatherable of that template.
+    Unit* getSpFromTemId(uint32_t templateId) const;
+
+    /// Sets, by the picture quality, how many units of the local player's nation are shown.
+    void setNationCounterMax();
+
+    // The info records: GameWorldInfo.cpp. Their addresses hold for as long as the world is in the scene.
+
+    void addNpcInfo(NetPackage& package);
+    void addMonsterInfo(NetPackage& package);
+    void addPlayerInfo(NetPackage& package);
+    void addRobotInfo(NetPackage& package);
+    const NpcInfo* getNpcMode(uint32_t templateId) const;
+    const MonsterInfo* getMonsterMode(uint32_t templateId) const;
+    PlayerInfo* getPlayerModeByRoleId(uint32_t roleId);
+    PlayerInfo* getPlayerModeByUnitId(const UnitId& id);
+    void setPlayerModePro(uint32_t roleId, uint8_t profession);
+
+    // Spawning: GameWorldSpawning.cpp.
+
+    void parseSprite(NetPackage& package);
+    /// Gives a monster or a pet its template's name, look and rank.
+    static void applyTemplate(Monster& monster, const MonsterInfo& info);
+
+    // Movement: GameWorldMovement.cpp. An order for a unit that is not on the map is dropped.
+
+    /// Where a unit is after one step from `position`.
+    static engine::Point unitMove(const MoveData& move, engine::Point position, float seconds);
+    void setPosition(Unit* unit, engine::Point position) override;
+    using Layer::setPosition;
+
+    /// `kind` is an `ActPack::Kind`. `position` is a tile for a monster or a pet.
+    void addMove(Unit* unit, int8_t kind, engine::Point position, int16_t direction, int16_t speed,
+                 int16_t heading);
+    void addPlayerMove(int8_t kind, engine::Point position, int16_t direction, uint32_t roleId, int16_t speed,
+                       int16_t heading);
+    void addRobotMove(int8_t kind, engine::Point position, int16_t direction, const UnitId& id,
+                      int16_t speed);
+    void spActAddMove(int8_t kind, engine::Point position, int16_t direction, const UnitId& id,
+                      int16_t speed);
+    /// Queues an attack or a skill. A robot's position is given as a tile.
+    void spActAddAttack(const UnitId& id, ActPack order);
+
+    // Touch, selection and targeting: map/GameWorldTargeting.cpp. Ranges are in pixels.
+
+    enum class PickMode : uint8_t { Touch, ActionButton };
+    enum class EnemyFilter : uint8_t { Monsters, Players, Fighters };
+
+    void spriteTouched(Unit* unit) override;
+    /// The action button. With `fromPanel`, a player who is aimed at gets the player menu.
+    void doOk(bool fromPanel);
+    void doInteract(Unit* player, Unit* target) override;
+    Unit* checkTouchUnit(PickMode mode, engine::Point point, engine::Size size = {});
+    Unit* checkTouchUnitByPoint(engine::Point point);
+    static int getSelectOrderPriority(PickMode mode, bool mapFight, bool canFight, const Unit* unit);
+
+    Unit* getTargetToNearEnemy(const Unit* from, int range, EnemyFilter filter);
+    Unit* getRandomTargetToNearEnemy(const Unit* from, int range, EnemyFilter filter);
+    Unit* getTargetToNearNPC(int range);
+    Unit* getTargetToNearMaterial(int range);
+    // These make what they find the aim, and tell whether there was any.
+    bool changeTargetToNearEnemy(const Unit* from, int range, EnemyFilter filter);
+    bool changeTargetToNearNpc(int range);
+    bool changeTargetToNearMaterial(int range);
+    void changeMoveTarget();
+    static int getDistance(const Unit* a, const Unit* b);
+    static int getDistance(engine::Point point, const Unit* unit);
+    /// Not 0 when the player must first give up the protection from other players.
+    int checkPVP();
+
+    void startGatherAI();
+    void stopGatherAI() { gatherAI_.reset(); }
+    bool isGather() const { return gatherAI_ != nullptr; }
+
+    // Auto-run: map/GameWorldAutoRun.cpp.
+
+    void setAutoRun(uint16_t mapId, uint16_t x, uint16_t y);
+    /// The way on this map; null while the local player cannot act.
+    std::unique_ptr<FollowTarget> caculateAutoRun(engine::Point from, engine::Point to);
+    void setAutoRunLiser(AutoRunListener* listener);
+    /// Talks to the NPC whose template `data` is.
+    bool autoRunFinishCallback(intptr_t data) override;
+
+    // Combat and the state of units: GameWorldCombat.cpp.
+
+    /// Whether the settings or the memory guard leave out the effects of other units' skills.
+    static bool areSkillEffectsReduced();
+
+    void processBuffData(NetPackage& package);
+    void readAttackEffect(NetPackage& package);
+    /// Shows a skill's hit, at once or when its projectile arrives.
+    void spSkilledAnimi(const UnitId& targetId, uint32_t skillId, uint16_t sound, uint16_t effect,
+                        uint32_t direction);
+    void battleInfoUpdate(const UnitId& id, uint8_t kind, uint32_t value);
+    void deadProcess(const UnitId& id);
+    void spReborn(const UnitId& id);
+    void npcQuestTipUpdate(const UnitId& npcId, uint32_t use);
+
+    void addDamageNum(const DamagedData& damage, engine::Point position) override;
+    void createFlySkill(Unit* from, Unit* target, uint32_t skillId, uint32_t effectId,
+                        uint32_t soundId) override;
+    /// A soul flies between two points of the screen; then `listener` gets an action with `data`.
+    void createSoulParabola(engine::Point from, engine::Point to, intptr_t data,
+                            ui::ActionListener* listener);
+    void addAbsorbSoulEffect(const UnitId& id);
+    void removeAbsorbSoulEffect();
+
+    // The local player's shortcuts: GameWorldShortcuts.cpp.
+
+    /// True when the skill is cast, or the player is on the way to cast it.
+    bool doSkillFast(SkillFast* shortcut, bool showWarning, bool turnToAim);
+
+    // Pop-ups, menus and keys: GameWorldPopUps.cpp.
+
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void timeOver(PopUpEvent event) override;
+    void keyBackClicked() override;
+    void sendMicroblogSucceed() override;
+    /// For the player who is aimed at.
+    void createPlayerMenu();
+    static void backToSelectRole();
+    static void backToLogin();
+
+    struct KillNotice {
+        uint32_t icon = 0;
+        int32_t mountLevel = 0;
+        int32_t ballLevel = 0;
+        std::string content{};
+        std::string text{};
+        int32_t waitTime = 0;
+        int32_t messageKind = 0;
+        std::string message{};
+        int32_t reviveTime = 0;
+    };
+    void ShowKillPopup(const KillNotice& notice);
+
+    /// True when that resource package is missing. It is then listed for download, which `ask` offers.
+    bool isNeedDownloadRes(int packageId, bool ask);
+    /// Asks whether to fetch the listed packages now.
+    void offerDownload(const std::string& question);
+
+    // What a touch on the notice of an obtained thing opens.
+    void touchGetItem(engine::Node* notice);
+    void touchGetReward(engine::Node* notice);
+    void touchGetTitle(engine::Node* notice);
+    void touchGetPet(engine::Node* notice);
+    void touchGetMount(engine::Node* notice);
+    void touchGetSoulSkill(engine::Node* notice);
+    /// Takes the node's parent off the map.
+    void finishShow(engine::Node* node);
+
+    // The looks of players and pets: GameWorldDisplay.cpp. A null player is ignored.
+
+    void upDateEquip(NetPackage& package);
+    void playerChangeDisplay(uint32_t roleId, uint16_t displayId, uint8_t slot, uint16_t itemId,
+                             uint16_t extra);
+    static void changePlayerHorse(Player* player, uint16_t mountId, int16_t offset);
+    static void changeToLowResHorse(Player* player, bool low);
+    void updatePetName(Player* player);
+
+    // After a setting has changed.
+    void resetPlayerInfoShow();
+    void resetPlayerEquipShow();
+    void resetPetShow();
+    /// Stops the cooldown sweeps of the HUD's skill buttons.
+    void removeSkillButtonUpdate();
+
+    // Married couples: GameWorldCouples.cpp.
+
+    void updatePlyaerCouple(uint32_t roleId, uint32_t spouseId);
+
+    // The memory guard: GameWorldMemory.cpp.
+
+    /// Reduces or restores the picture for that many free MiB.
+    void checkMemory(int32_t freeMemory);
+
+private:
+    void move(float seconds);
+    void showDueResults(float seconds);
+    void sendFirstRequests();
+
+    void addToAllSprite(Unit* unit);
+    void countDistance(Unit& unit) const;
+    void showObtainedItems(float seconds);
+    void removeAllInfo();
+
+    void addUser();
+    void placeUser();
+    void npcAdd(const spawn::Head& head, NetPackage& package);
+    void monsterAdd(const spawn::Head& head, NetPackage& package);
+    void petAdd(const spawn::Head& head, NetPackage& package);
+    void robotAdd(const spawn::Head& head, NetPackage& package);
+    void playerAdd(const spawn::Head& head, NetPackage& package);
+    void materialAdd(const spawn::Head& head, NetPackage& package);
+    void tripAdd(const spawn::Head& head, NetPackage& package);
+    void enterMonster(Monster& monster, const spawn::Head& head, const spawn::Fighter& fighter);
+    void enterPlayer(Player& player, const PlayerInfo& info, const spawn::Head& head,
+                     const spawn::Fighter& fighter);
+
+    void playerMove(float seconds);
+    void movePlayer(Player& player, float seconds);
+    void moveMonster(UnitSprite& monster, float seconds);
+    void moveProjectile(Unit& projectile, float seconds);
+
+    void onUserAttacked(const UnitId& attackerId);
+
+    void useShortcut(Fast* shortcut);
+    bool isWalkingToCast(const SkillFast& shortcut);
+    bool castOnEnemy(SkillFast& shortcut, bool showWarning);
+
+    void updateParticleEffectTargetNode();
+
+    void coupleMatch(uint32_t roleId, uint32_t spouseId);
+    void coupleOutView(uint32_t roleId);
+    void updateCoupleBuff();
+
+    void checkMemoryBudget();
+    void releaseHorse();
+    void releaseEquip();
+    void releasePet();
+
+    engine::Ref<GameMap> map_;
+    engine::Ref<User> user_;
+    UnitList units_;
+    std::deque<NpcInfo> npcInfos_;
+    std::deque<MonsterInfo> monsterInfos_;
+    std::deque<PlayerInfo> playerInfos_;
+    NationCounter nationCounter_;
+    /// From a role's id to its spouse's.
+    std::map<uint32_t, uint32_t> couples_;
+
+    std::unique_ptr<WorldNotes> notes_;
+    std::shared_ptr<GatherAI> gatherAI_;
+    engine::Ref<engine::Node> absorbLine_;
+    float obtainedItemTimer_ = 0;
+    uint32_t frame_ = 0;
+    bool fresh_ = true;
+    bool autoCamera_ = true;
+};
+
+} // namespace quivane

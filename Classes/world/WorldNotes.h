@@ -1,0 +1,58 @@
+#pragma once
+
+// What the routed messages leave with the world, for later messages, pop-ups and frames to act on. It lasts
+// for one visit of a map.
+
+#include "engine/base/Ref.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quivane {
+
+class UnderCityScoreResponse;
+
+/// A request that the server wants confirmed. The answer repeats it.
+struct _PopInfo {
+    uint16_t a = 0;
+    uint32_t b = 0;
+    std::vector<uint32_t> values;
+    std::vector<uint64_t> items;
+};
+
+/// An item whose icon has yet to fly into the bag.
+struct ObtainedItem {
+    int16_t iconId = 0;
+    uint8_t quality = 0;
+};
+
+struct WorldNotes {
+    static constexpr int32_t kNoActivity = -1;
+
+    // Why the server is about to close the connection.
+    bool movementRefused = false;
+    bool loggedInElsewhere = false;
+    bool kickedOut = false;
+
+    /// Cleared by fresh role data: the next map then starts from that, not from the local player's unit.
+    bool mapVisited = true;
+    bool inTowerOfFate = false;
+    int32_t activityId = kNoActivity;
+    /// The first countdown on a map is shortened by the time that the map took to load.
+    bool countdownCorrection = true;
+
+    std::optional<_PopInfo> pendingPopUp;
+    int32_t proposalKind = 0;
+    /// The question whether to enter a dungeon was not answered in time.
+    bool dungeonQuestionExpired = false;
+
+    std::vector<ObtainedItem> obtainedItems;
+
+    // Results whose screens open a few seconds after `resultTimer` was last set to 0.
+    engine::Ref<UnderCityScoreResponse> dungeonResult;
+    engine::Ref<UnderCityScoreResponse> towerResult;
+    float resultTimer = 0;
+};
+
+} // namespace quivane
