@@ -134,6 +134,7 @@ MainController* MainController::getInstance() {
 }
 
 MainController::MainController() {
+    registerWithSdk();
     PublicConst::getInstance()->caculateTotalMemory(false);
 }
 

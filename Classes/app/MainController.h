@@ -3,6 +3,8 @@
 // The application's controller: it makes the game's global objects, switches scenes, owns the connection to
 // the game server, and leads back to the login road. GL thread only.
 
+#include "Classes/pay/SdkBridges.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +31,11 @@ enum class GAMESTATE : uint8_t {
     SlicedDownload = 7,
 };
 
-class MainController {
+class MainController final : public Sdk2GameBridge_Login,
+                             public Sdk2GameBridge_TW,
+                             public sdk2GameBridge_Vn,
+                             public Sdk2GameBridge_Singapore,
+                             public Sdk2GameBridge_Ina {
 public:
     static MainController* getInstance();
 
@@ -99,9 +105,45 @@ public:
     void textureException(const std::string& path);
     void textureReloadException() {}
 
+    // The answers of the channel's SDK.
+
+    void loginSdk(int8_t loginType, const std::string& uid, const std::string& token,
+                  const std::string& version) override;
+    void logoutSdk() override;
+    void loginConfirmMobageSdk(const std::string& token, const std::string& secret,
+                               const std::string& code) override;
+    int16_t getChannel() override;
+    void changeUserSdk() override;
+    void exitWTF91SDK() override { exitConfirmedBySdk(); }
+    void exitWTF360SDK() override { exitConfirmedBySdk(); }
+    void exitWTFUCSDK() override { exitConfirmedBySdk(); }
+    void exitEGameSDK() override { exitConfirmedBySdk(); }
+    void exitLVYOUSDK() override { exitConfirmedBySdk(); }
+
+    void registerCbTwSdk(int result, const std::string& text) override;
+    void loginCbTwSdk(int result, const std::string& text) override;
+    void modifyPasswordCbTwSdk(int result, const std::string& text) override;
+    void rechargeCbTwSdk(int result, const std::string& text) override;
+
+    void loginCbVnSdk(const std::string& account, const std::string& time, const std::string& token) override;
+    void registerCbVnSdk(int, const std::string&, int, int, const std::string&, int, const std::string&,
+                         const std::string&) override {}
+    void rechageCbVnSdk(int type, const std::string& source, int amount, int status,
+                        const std::string& message, int time, const std::string& token,
+                        const std::string& transactionId) override;
+
+    void rechargeCbSdk(const std::string& json, const std::string& sign) override;
+
+    void loginCbInaSdk(const std::string& uid, const std::string& account, int,
+                       const std::string& sid) override;
+    void rechargeCbInaSdk(const std::string&, const std::string&) override {}
+
 private:
     MainController();
     ~MainController();
+
+    void registerWithSdk();
+    void exitConfirmedBySdk();
 
     std::unique_ptr<SocketController> socket_;
     GAMESTATE sceneIndex_ = GAMESTATE::Update;

@@ -15,7 +15,7 @@ struct RechargeCallSdkFunc {
     static constexpr SdkCall<SdkText> doMO9Pay{kClass, "doMO9Pay"};
 
     /// Opens a payment page in the browser.
-    static void doWebPay(const std::string& address) { qv::PlatformHelper::openURL(address, true); }
+    static void doWebPay(const std::string& address) { qv::PlatformHelper::openURL(address.c_str(), true); }
 };
 
 } // namespace quivane

@@ -2,6 +2,7 @@
 
 #include "Classes/app/PublicConst.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/ShellClasses.h"
 
 #include <algorithm>
 
@@ -77,7 +78,7 @@ bool ThirdSdkMgr::isSdkQVPush() {
 }
 
 bool ThirdSdkMgr::checkClass(const std::string& className) {
-    return engine::callJava<bool>({"com/tolvar/shell/QVHelper", "checkClass"}, className).value_or(false);
+    return engine::callJava<bool>({engine::shell::kQVHelper, "checkClass"}, className).value_or(false);
 }
 
 } // namespace quivane

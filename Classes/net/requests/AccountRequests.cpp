@@ -5,8 +5,8 @@
 #include "Classes/net/messages/account.h"
 #include "Classes/net/messages/role.h"
 #include "Classes/net/requests/RequestBody.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 
 namespace quivane {
@@ -26,10 +26,8 @@ auto loginHead(const SocketLogin& login) {
 }
 
 bool editionHasRecruitCode() {
-    return QUERY_PENDING("ThirdSdkMgr::isTCVersion", false) ||
-           QUERY_PENDING("ThirdSdkMgr::isOfficialVersion", false) ||
-           QUERY_PENDING("ThirdSdkMgr::isAppStoreVersion", false) ||
-           QUERY_PENDING("ThirdSdkMgr::isWp8StoreVersion", false);
+    return ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isOfficialVersion() ||
+           ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isWp8StoreVersion();
 }
 
 } // namespace

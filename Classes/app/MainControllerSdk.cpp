@@ -1,0 +1,185 @@
+// What the game does with the answers of the channel's SDK. None of their texts may be logged.
+
+#include "Classes/app/MainController.h"
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/net/HttpServiceController.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/pay/ChannelToken.h"
+#include "Classes/pay/RechargeVnHttp.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr int kTaiwanSuccess = 0;
+constexpr char kStorePurchase[] = "InAppPurchase";
+constexpr int kStorePurchaseGivenUp = 0;
+constexpr char kPurchaseCancelled[] = "cancele";
+
+// The tags of the login scene's children.
+constexpr int kLoginMenuTag = 1;
+constexpr int kAccountEntryTag = 3;
+constexpr int kRegistrationTag = 4;
+constexpr int kRecommendedServersTag = 8;
+constexpr int kTagsHiddenAtLogout[] = {6, 2, kRegistrationTag, 5, 7};
+
+/// Null too while there is no login scene.
+engine::Node* loginSceneChild(int tag) {
+    engine::Node* scene = QUERY_PENDING("LoginScene::getInstance", static_cast<engine::Node*>(nullptr));
+    return scene ? scene->getChildByTag(tag) : nullptr;
+}
+
+void logInToAccountService(const std::string& user, const std::string& password, int8_t loginType,
+                           const std::string& extra = "", const std::string& sdkVersion = "") {
+    const PublicConst& build = *PublicConst::getInstance();
+    HttpServiceController::getInstance()->loginServer(user, password, build.getAppid(), build.getCocode(),
+                                                      loginType, build.getPlatform(), build.getUpdateVer(),
+                                                      extra, sdkVersion);
+}
+
+void logInWithToken(int8_t loginType, const std::string& account, std::string token) {
+    MainController::loginData->account = account;
+    MainController::loginData->token = std::move(token);
+    PENDING("LoginScene::loginServer", loginType);
+}
+
+void logInToNewTaiwanAccount(const std::string& name, const std::string& password) {
+    // Stored first, since the SDK may answer before it returns.
+    LoginData& login = *MainController::loginData;
+    login.account = name;
+    login.password = password;
+    login.enteredGame = false;
+    login.fastEnter = false;
+    login.validateKey.clear();
+    login.lastPicId = LoginData::kNoPicture;
+    Sdk_tw::LoginGame(name, password, LoginGameCallBack);
+}
+
+} // namespace
+
+void MainController::registerWithSdk() {
+    ThirdSdkMgr::setSdkLoginBridge(this);
+    ThirdSdkMgr::setSdkTwBridge(this);
+    ThirdSdkMgr::setSdkVnBridge(this);
+    ThirdSdkMgr::setSdkSingapore(this);
+    ThirdSdkMgr::setSdkIna(this);
+}
+
+void MainController::loginSdk(int8_t loginType, const std::string& uid, const std::string& token,
+                              const std::string& version) {
+    if (gameState != GAMESTATE::Login) {
+        PENDING("LoginScene::isShowSdk", false);
+        goToLoginScreen();
+    }
+    loginData->validateKey.clear();
+    loginData->sdkUid = uid;
+    loginData->token = token;
+    loginData->sdkExtension = version;
+    PENDING("LoginScene::loginServer", loginType);
+}
+
+void MainController::logoutSdk() {
+    engine::Node* menu = gameState == GAMESTATE::Login ? loginSceneChild(kLoginMenuTag) : nullptr;
+    if (!menu)
+        return goToLoginScreen();
+    for (const int tag : kTagsHiddenAtLogout) {
+        if (engine::Node* screen = loginSceneChild(tag))
+            screen->setVisible(false);
+    }
+    if (engine::Node* servers = loginSceneChild(kRecommendedServersTag))
+        CloseChild::closeChild(servers, nullptr, nullptr, true);
+    menu->setVisible(true);
+}
+
+void MainController::loginConfirmMobageSdk(const std::string& token, const std::string& secret,
+                                           const std::string& code) {
+    logInToAccountService(loginData->sdkUid, loginData->token, login_type::kMobage,
+                          jsonObject({{"token", token}, {"secret", secret}, {"code", code}}),
+                          loginData->sdkExtension);
+}
+
+int16_t MainController::getChannel() {
+    return PublicConst::getInstance()->getCocode();
+}
+
+void MainController::changeUserSdk() {
+    SendHandler::exitGame();
+}
+
+void MainController::exitConfirmedBySdk() {
+    SendHandler::exitGame();
+    engine::Director::instance().end();
+}
+
+void MainController::registerCbTwSdk(int result, const std::string& text) {
+    closeNetWait();
+    if (result != kTaiwanSuccess)
+        return showError(escapeMarkup(text));
+    showError("register succeed");
+    if (loginSceneChild(kRegistrationTag))
+        logInToNewTaiwanAccount(QUERY_PENDING("AccountRegistrationScene::getQVuserName", ""),
+                                QUERY_PENDING("AccountRegistrationScene::getQVpassWord", ""));
+}
+
+void MainController::loginCbTwSdk(int result, const std::string& text) {
+    if (result != kTaiwanSuccess) {
+        showError(escapeMarkup(text));
+        closeNetWait();
+    } else if (loginSceneChild(kAccountEntryTag)) {
+        loginData->userName = text;
+        logInToAccountService(text, loginData->password, login_type::kTaiwan);
+    }
+}
+
+void MainController::modifyPasswordCbTwSdk(int result, const std::string&) {
+    closeNetWait();
+    showError(result == kTaiwanSuccess ? "Modify success" : "Modify failure");
+}
+
+void MainController::rechargeCbTwSdk(int, const std::string&) {
+    closeNetWait();
+}
+
+void MainController::loginCbVnSdk(const std::string& account, const std::string& time,
+                                  const std::string& token) {
+    logInWithToken(login_type::kVietnam, account, jsonObject({{"token", token}, {"time", time}}));
+}
+
+void MainController::rechageCbVnSdk(int type, const std::string& source, int amount, int status,
+                                    const std::string& message, int time, const std::string& token,
+                                    const std::string& transactionId) {
+    RechargeVnHttp* gateway = RechargeVnHttp::getInstance();
+    if (source != kStorePurchase) {
+        gateway->purchaseRequstAndroid(
+            {type, loginData->account, amount, status, message, time, token, transactionId});
+    } else if (type == kStorePurchaseGivenUp) {
+        closeNetWait();
+    } else {
+        gateway->purchaseRequstIosInAppPurchase(transactionId);
+        PENDING("RechargeVn::setTran", token);
+    }
+}
+
+void MainController::rechargeCbSdk(const std::string& json, const std::string& sign) {
+    if (json == kPurchaseCancelled)
+        closeNetWait();
+    else
+        SendHandler::rechargeSingaporeRequest(getChannel(), json, sign);
+}
+
+void MainController::loginCbInaSdk(const std::string& uid, const std::string& account, int,
+                                   const std::string& sid) {
+    logInWithToken(login_type::kIndonesia, account, jsonObject({{"uid", uid}, {"sid", sid}}));
+}
+
+} // namespace quivane
