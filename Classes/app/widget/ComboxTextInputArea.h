@@ -16,7 +16,7 @@ public:
     /// Adds the area to the scroll view, which owns it from then on.
     static ComboxTextInputArea* node(uint16_t width, uint16_t height, qv::UIScrollView* scrollView);
 
-    ComboxTextInputArea(uint16_t width, uint16_t height, qv::UIScrollView& scrollView);
+    ComboxTextInputArea(uint16_t width, uint16_t height, qv::UIScrollView* scrollView);
 
     void setString(std::string_view text) override;
     /// Measures the scroll range again, and shows the end of the text while editing, else its start.

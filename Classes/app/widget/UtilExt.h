@@ -3,6 +3,7 @@
 // Small things that many screens share: colours, durations and large numbers as text, backgrounds, buttons,
 // badges and highlights. Nodes come back autoreleased.
 
+#include "Classes/item/ItemFlags.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "quivanelab/g2d/Color.h"
@@ -34,13 +35,13 @@ namespace quivane {
 struct BUTTON_LAYER;
 struct DamagedData;
 struct MENU_ITEM;
-class SkillFast;
-struct SkillInfoReponse;
+class SkillInfoReponse;
+struct SkillShortcutRecord;
 
 /// The smallest unit that a duration is written in. What is left over is rounded up.
 enum class TimeUnit : uint8_t { Seconds = 0, Minutes = 1, Hours = 2, Days = 3 };
 
-class UtilExt {
+class UtilExt : public ItemFlags {
 public:
     UtilExt() = delete;
 
@@ -84,6 +85,8 @@ public:
                                     bool fromFrameCache);
     /// Black, over the used screen area.
     static ui::UIContainer* createMaskLayer(uint8_t alpha);
+    /// A tile of the game atlas, centred at its own size; null when there is none.
+    static std::unique_ptr<qv::UILayerRect> getAtlasPicture(const std::string& imageSet, int tile);
     /// A map icon of the game atlas; null below 1.
     static qv::UICompoment* getIcon(int number);
 
@@ -104,8 +107,8 @@ public:
 
     // The offline prologue.
 
-    static std::unique_ptr<SkillFast> xmlCreateFast(const qv::XMLNode& element, bool available, uint8_t type,
-                                                    uint32_t skillId);
+    /// The skill shortcut that the element describes, as the server would have sent it.
+    static SkillShortcutRecord xmlCreateFast(const qv::XMLNode& element, bool available, uint32_t skillId);
     /// Rolls one hit. `critRate` and `rate` are in ten-thousandths, and `base` is added after the rate.
     static DamagedData createDmg(int minAttack, int maxAttack, int critRate, int defence, int rate, int base);
 };

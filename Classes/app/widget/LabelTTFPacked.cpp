@@ -1,0 +1,22 @@
+#include "Classes/app/widget/LabelTTFPacked.h"
+
+namespace quivane {
+namespace {
+
+constexpr int kOutlineWidth = 8; // Eighths of a pixel.
+constexpr uint32_t kOutlineColor = 0x000000;
+
+} // namespace
+
+LabelTTFPacked* LabelTTFPacked::labelTTFPackedWithStr(const std::string& text, engine::Color3 color,
+                                                      const std::string& fontName, float fontSize) {
+    auto* label = engine::create<LabelTTFPacked>();
+    return label && label->initWitStr(text, color, fontName, fontSize) ? label : nullptr;
+}
+
+bool LabelTTFPacked::initWitStr(const std::string& text, engine::Color3 color, const std::string& fontName,
+                                float fontSize) {
+    return initWithStringCBG(text, fontName, fontSize, kOutlineWidth, color.rgb(), kOutlineColor);
+}
+
+} // namespace quivane

@@ -1,0 +1,24 @@
+#pragma once
+
+// An image button that can carry one centred line of text.
+
+#include "quivanelab/uiedit/widget/ImageButton.h"
+
+namespace quivane {
+
+class UITextButton : public ui::ImageButton {
+public:
+    // Autoreleased, or null when the picture is missing.
+    static UITextButton* buttonWithSpriteFrameName(const std::string& frameName);
+    static UITextButton* buttonWithFile(const std::string& path);
+
+    /// Replaces the text; an empty one only removes it. A size of 0 is the usual one.
+    void setText(const std::string& text, int fontSize);
+
+private:
+    static UITextButton* buttonWithSprite(Node* sprite);
+
+    engine::Ref<Node> textShow_;
+};
+
+} // namespace quivane

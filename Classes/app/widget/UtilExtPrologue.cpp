@@ -1,0 +1,64 @@
+// What the offline prologue makes for itself where the game would ask the server.
+
+#include "Classes/app/widget/UtilExt.h"
+
+#include "Classes/battle/ShortcutRecords.h"
+#include "Classes/unit/CombatRecords.h"
+#include "quivanelab/core/Random.h"
+#include "quivanelab/core/XMLNode.h"
+
+#include <cstdlib>
+
+namespace quivane {
+namespace {
+
+constexpr int kWhole = 10'000; // Rates and chances are in ten-thousandths.
+constexpr int kTenthsPerSecond = 10;
+constexpr uint16_t kUnlimitedUses = 0xFFFF;
+
+} // namespace
+
+SkillShortcutRecord UtilExt::xmlCreateFast(const qv::XMLNode& element, bool available, uint32_t skillId) {
+    const auto byte = [&](const char* name) { return uint8_t(element.getAttributeAsInt(name)); };
+    const auto word = [&](const char* name) { return uint16_t(element.getAttributeAsInt(name)); };
+    return {
+        .available = available,
+        .id = skillId,
+        .level = byte("lv"),
+        .name = element.getAttribute("name"),
+        .iconId = word("icon"),
+        .active = 1,
+        .targetType = byte("type"),
+        .targetRange = byte("range"),
+        .width = byte("w"),
+        .height = byte("h"),
+        .castTime = word("cet"),
+        .castEffect = {word("cee0"), word("cee1")},
+        .channelTime = word("clt"),
+        .channelEffect = {word("cle0"), word("cle1")},
+        .cooldown = uint16_t(word("ct") * kTenthsPerSecond),
+        .fireEffect = {word("se0"), word("se1")},
+        .usesLeft = kUnlimitedUses,
+        .mpCost = uint32_t(element.getAttributeAsInt("mp")),
+        .flightEffect = {word("fe0"), word("fe1")},
+        .displayType = byte("ctype"),
+    };
+}
+
+DamagedData UtilExt::createDmg(int minAttack, int maxAttack, int critRate, int defence, int rate, int base) {
+    const int64_t attack = minAttack + qv::getRandomI(0, std::abs(maxAttack - minAttack));
+    const int64_t amount = attack * rate / kWhole + base - defence;
+
+    DamagedData damage;
+    if (amount <= 0) {
+        damage.kind = DamagedData::kStatus;
+        return damage;
+    }
+    const bool critical = qv::getRandomI(0, kWhole) <= critRate;
+    damage.kind = DamagedData::kHit;
+    damage.value = uint32_t(critical ? amount * 3 / 2 : amount);
+    damage.extra = critical ? 1 : 0;
+    return damage;
+}
+
+} // namespace quivane
