@@ -1,0 +1,191 @@
+#include "Classes/app/MenuManage.h"
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/app/MenuController.h"
+#include "Classes/net/NetPackage.h"
+#include "tests/support/FrameworkTest.h"
+
+#include <gmock/gmock.h>
+
+namespace quivane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Events = std::vector<std::string>;
+
+class Probe : public MenuController {
+public:
+    Probe(std::string name, Events& events) : name(std::move(name)), events_(events) {}
+    ~Probe() override { note("gone"); }
+
+    void setClosedEvent() override { setClosed(); }
+    void setFocus(int flag) override { note("focus " + std::to_string(flag)); }
+    void goBack(int type, int flag) override { note("back " + std::to_string(type) + std::to_string(flag)); }
+
+    bool processMess(NetPackage& package) override {
+        note("read " + std::to_string(package.popU8()));
+        return onPackage && onPackage();
+    }
+
+    const std::string name;
+    std::function<bool()> onPackage;
+
+private:
+    void note(const std::string& what) { events_.push_back(name + " " + what); }
+
+    Events& events_;
+};
+
+class ScreenStack : public test::FrameworkTest {
+protected:
+    /// The node tree is the screen's only owner.
+    Probe* open(const std::string& name, bool replace = false) {
+        const auto screen = engine::makeRef<Probe>(name, events);
+        stack.setMenuController(screen, replace);
+        return screen;
+    }
+
+    /// The names from the root up, after checking the links in both directions.
+    std::string chain() const {
+        std::string names;
+        MenuController* above = nullptr;
+        for (MenuController* screen = stack.getController(); screen; screen = screen->getFather()) {
+            EXPECT_EQ(screen->getChildController(), std::exchange(above, screen));
+            names.insert(0, static_cast<Probe*>(screen)->name);
+        }
+        return names;
+    }
+
+    Events update() {
+        stack.update(0);
+        return std::exchange(events, {});
+    }
+
+    bool offerPackage() { return stack.processMess(*NetPackage::packWithBody(1, std::array<uint8_t, 1>{7})); }
+
+    Events events;
+    engine::Ref<engine::Node> holder = engine::makeRef<engine::Node>();
+    MenuManage stack{holder};
+};
+
+TEST_F(ScreenStack, AClosedScreenTakesThoseAboveAndHandsBackToItsFather) {
+    Probe* a = open("A");
+    stack.setCurrentUnvisible(false);
+    Probe* b = open("B");
+    open("C");
+    b->setBackType(2, 5);
+    a->CloseChildController();
+    EXPECT_EQ(chain(), "ABC");
+
+    EXPECT_THAT(update(), ElementsAre("C gone", "B gone", "A focus 5", "A back 25"));
+    EXPECT_EQ(chain(), "A");
+    EXPECT_TRUE(a->isVisible());
+
+    open("D");
+    a->setClosed();
+    EXPECT_THAT(update(), ElementsAre("A gone", "D gone"));
+    EXPECT_TRUE(stack.menuEmpty());
+}
+
+TEST_F(ScreenStack, AClosedOnlyScreenLeavesAloneAndOneGoesEachFrame) {
+    Probe* a = open("A");
+    Probe* b = open("B");
+    open("C");
+    Probe* d = open("D");
+    b->setClosedOnly(true);
+    b->setClosed();
+    d->setClosed();
+    EXPECT_THAT(update(), ElementsAre("B gone", "A focus 0"));
+    EXPECT_EQ(chain(), "ACD");
+    EXPECT_THAT(update(), ElementsAre("D gone", "C focus 0"));
+
+    a->setClosedOnly(true);
+    a->setClosed();
+    EXPECT_THAT(update(), ElementsAre("A gone"));
+    EXPECT_EQ(chain(), "C");
+}
+
+TEST_F(ScreenStack, ReplacingIsDeferredForTheTopAndImmediateFurtherDown) {
+    open("A");
+    open("B");
+    Probe* c = open("C", true);
+    EXPECT_EQ(chain(), "AC");
+    EXPECT_EQ(holder->getChildrenCount(), 3);
+    EXPECT_THAT(update(), ElementsAre("B gone"));
+    EXPECT_EQ(chain(), "AC");
+
+    open("D");
+    stack.replaceMenuController(engine::makeRef<Probe>("E", events), c);
+    EXPECT_THAT(events, ElementsAre("D gone", "C gone"));
+    EXPECT_EQ(chain(), "AE");
+}
+
+TEST_F(ScreenStack, NullAndShownScreensAreNotOpened) {
+    Probe* a = open("A");
+    stack.setMenuController(nullptr, true);
+    stack.replaceMenuController(nullptr, a);
+    stack.setMenuController(a);
+    EXPECT_THAT(update(), IsEmpty());
+    EXPECT_EQ(chain(), "A");
+}
+
+TEST_F(ScreenStack, ADeferredCloseDoesNotOutliveItsChain) {
+    open("A");
+    stack.closeMenuNextUpdate();
+    EXPECT_THAT(update(), ElementsAre("A gone"));
+
+    open("B");
+    stack.closeMenuNextUpdate();
+    stack.closeMenu();
+    open("C");
+    update();
+    EXPECT_EQ(chain(), "C");
+}
+
+TEST_F(ScreenStack, PackagesGoDownUntilTakenAndEachScreenReadsFromTheStart) {
+    open("A");
+    open("B")->onPackage = [] { return true; };
+    Probe* c = open("C");
+    EXPECT_TRUE(offerPackage());
+    EXPECT_THAT(update(), ElementsAre("C read 7", "B read 7"));
+
+    c->onPackage = [this] {
+        stack.closeMenu();
+        return false;
+    };
+    EXPECT_FALSE(offerPackage());
+    EXPECT_THAT(update(), ElementsAre("C read 7", "A gone", "B gone", "C gone"));
+}
+
+TEST_F(ScreenStack, AScreenRemovedBehindItsBackLeavesTheChain) {
+    open("A");
+    Probe* b = open("B");
+    Probe* c = open("C");
+    b->removeFromParent();
+    EXPECT_EQ(chain(), "AC");
+    c->removeFromParent();
+    EXPECT_EQ(chain(), "A");
+}
+
+TEST_F(ScreenStack, CloseChildWaitsForTheNextFrame) {
+    struct : CloseChildListner {
+        void closed(void* data) override { closedNodes.push_back(data); }
+        std::vector<void*> closedNodes;
+    } listener;
+    const engine::Ref kept(show(engine::Node::create()));
+    const engine::Ref removed(show(engine::Node::create()));
+    CloseChild::closeChild(kept, kept, &listener, false);
+    CloseChild::closeChild(removed, removed, &listener, true);
+    EXPECT_THAT(listener.closedNodes, IsEmpty());
+
+    runFrames(3);
+    EXPECT_THAT(listener.closedNodes, ElementsAre(kept.get(), removed.get()));
+    EXPECT_EQ(removed->getParent(), nullptr);
+    EXPECT_NE(kept->getParent(), nullptr);
+    EXPECT_EQ(kept->getScale(), 1);
+    EXPECT_EQ(kept->getChildrenCount(), 0);
+}
+
+} // namespace
+} // namespace quivane

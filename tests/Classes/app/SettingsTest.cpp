@@ -1,0 +1,93 @@
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/SoundController.h"
+#include "quivanelab/file/FileControl.h"
+#include "tests/support/game/GameTest.h"
+
+#include <fstream>
+
+namespace quivane {
+namespace {
+
+using test::Bytes;
+using test::fromHex;
+using testing::EndsWith;
+
+class Settings : public test::OnBareStage {
+protected:
+    static GameSetData& settings() { return *GameSetData::getInstance(); }
+    static SoundController& sound() { return *SoundController::getInstance(); }
+
+    void restartWith(const Bytes& file) {
+        host.writeHome("Tolvar/gameset.dat", file);
+        GameSetData::deleteObject();
+    }
+
+    Bytes savedFile() {
+        settings().saveGameSetData();
+        std::ifstream file(writableRoot() / "gameset.dat", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+TEST_F(Settings, TheFileIsReadBackExceptForVolumesAndOptions) {
+    const std::string defaults = "01 3200 01 3200 01 01 01 01000000 00 00 00 01";
+    const std::string noOptions = " 0000000000000000";
+    const std::pair<std::string, std::string> cases[] = {
+        {"01 0000 01 0A00 00 01 00 01000000 00 00 00 01", "01 3200 01 3200 00 01 00 01000000 00 00 00 01"},
+        {"00 6400 02 6400 01 00 01 02000000 01 00 01 00 0101010101010101",
+         "00 3200 00 3200 01 00 01 02000000 01 00 01 00"},
+        {"00 3200 00 3200 00 00 00 00000000 01 01 01", defaults},
+        {"00 3200 00 3200 00 00 00 FFFFFF7F 01 01 01 00", defaults},
+        {"", defaults},
+    };
+    for (const auto& [file, saved] : cases) {
+        restartWith(fromHex(file));
+        EXPECT_EQ(savedFile(), fromHex(saved + noOptions)) << file;
+    }
+}
+
+TEST_F(Settings, ChangesAreSavedAndOnlyThePlayersOptionsAreSent) {
+    settings().setBgVolumn(80);
+    settings().setEffectVolum(7);
+    settings().setFriend(true);
+    settings().setFrameQuality(GameSetData::kLowQuality, true);
+    settings().setAllValue({1, 0, 3, -1, 0, 0, 0, 2});
+    settings().setSealSoul(true, true);
+
+    EXPECT_EQ(savedFile(), fromHex("01 5000 01 0700 01 01 01 01000000 00 01 00 01 0100010000010001"));
+    EXPECT_EQ(sound().getEffectVolume(), 7);
+    EXPECT_EQ(server.next(0x3419).body, fromHex("06 01"));
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x3419));
+}
+
+TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {
+    auto& heard = host.audio();
+    host.writeHome("Tolvar/sound/ogg/mail.mp3", std::string("mp3"));
+    playSound(UiSound::Mail);
+    playSound(UiSound::Item2);
+    ASSERT_EQ(heard.effects.size(), 2u);
+    EXPECT_THAT(heard.effects[0].path, EndsWith("Tolvar/sound/ogg/mail.mp3"));
+    EXPECT_EQ(heard.effects[1].path, host.assets() / "sound/ogg/item2.mp3");
+
+    EXPECT_EQ(sound().playOggEffectEffectByIndex(UiSound{1}), 0u);
+    EXPECT_EQ(sound().playOggEffectEffectByIndex(UiSound{20}), 0u);
+    EXPECT_EQ(sound().playEffect(987654), 0u);
+    EXPECT_EQ(sound().playOggEffect(std::string(86, 'x')), 0u);
+
+    settings().setEffectSound(false, false);
+    EXPECT_TRUE(heard.effects[0].stopped);
+    playSound(UiSound::Mail);
+    EXPECT_EQ(heard.effects.size(), 2u);
+
+    settings().setBgSound(false, false);
+    sound().loadBGMusic(12);
+    sound().playBGMusic();
+    EXPECT_EQ(heard.music.path, "");
+    settings().setBgSound(true, false);
+    EXPECT_THAT(heard.music.path, EndsWith("sound/bg/12.mp3"));
+    EXPECT_TRUE(heard.music.loop);
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,103 @@
+#include "Classes/app/AppDelegate.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/login/LoginData.h"
+#include "engine/texture/TextureCache.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+using engine::Director;
+
+PublicConst& constants() {
+    return *PublicConst::getInstance();
+}
+
+using StartUp = test::GameTest;
+using Shell = test::OnBareStage;
+
+TEST_F(StartUp, TakesTheBuildFromTheAssets) {
+    host.writeAsset("rev.txt", std::string("URL: svn://host/trunk\r\nLast Changed Rev: 4711\r\n"));
+    launch();
+    EXPECT_EQ(constants().getSVN(), 4711);
+    EXPECT_EQ(Director::instance().getWinSize().width, 800);
+    EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
+
+    const auto read = [&](const std::string& elements) {
+        host.writeAsset("gs.xml", "<gs>" + elements + "</gs>");
+        constants().readConfig();
+    };
+    const std::string version = "<append_1><update_ver>260001</update_ver></append_1>";
+    read(version +
+         "<open_debug>is_open</open_debug><channel_id>70000</channel_id>"
+         "<append_2><show_ver>2.5</show_ver></append_2><append_3><appid>12th</appid></append_3>"
+         "<append_5><logintype>1</logintype></append_5><append_6><rkLabel>1170_2</rkLabel></append_6>");
+    EXPECT_EQ(constants().getUpdateVer(), 260001);
+    EXPECT_EQ(constants().getCocode(), 4464);
+    EXPECT_EQ(constants().getShowVer(), "2.5");
+    EXPECT_EQ(constants().getAppid(), 12);
+    EXPECT_EQ(constants().getLoginType(), PublicConst::kLoginOverSocket);
+    EXPECT_EQ(constants().getRechargeFun(), "1170_2");
+
+    read(version + "<append_3/>");
+    EXPECT_EQ(constants().getUpdateVer(), 250000);
+    EXPECT_EQ(constants().getAppid(), 7);
+    EXPECT_EQ(constants().getLoginType(), PublicConst::kLoginOverHttp);
+}
+
+TEST_F(Shell, AMissingAccountServerIsDefaultedAndWrittenDown) {
+    host.writeAsset("system.ini", std::string("[IP]\nport=5\n"));
+    MainController::getInstance()->checkConnAddress();
+    EXPECT_NE(MainController::loginData->serverIp, "");
+    EXPECT_EQ(MainController::loginData->serverPort, 18701);
+    EXPECT_TRUE(exists(writableRoot() / "system.ini"));
+
+    host.writeAsset("system.ini", std::string("[IP]\naddress=accounts.example\n"));
+    MainController::getInstance()->checkConnAddress();
+    EXPECT_EQ(MainController::loginData->serverIp, "accounts.example");
+    EXPECT_EQ(MainController::loginData->serverPort, 0);
+}
+
+TEST_F(Shell, LooksUpProfessionsAndFaces) {
+    constants().init();
+    const std::pair<uint8_t, std::string> professions[] = {
+        {1, "Warrior"}, {13, "Frostcaller"}, {35, "Shadow"}, {0, ""}, {10, ""}, {16, ""}, {41, ""}, {255, ""},
+    };
+    for (const auto& [number, name] : professions)
+        EXPECT_EQ(constants().getRecommendProfession(number), name) << int(number);
+    EXPECT_EQ(constants().getFaceIndex('i', 't'), PublicConst::kItemLinkFace);
+    EXPECT_EQ(constants().getFaceIndex('i', 'x'), -1);
+}
+
+TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
+    constexpr char kPicture[] = "res://fonts/20.png";
+    engine::TextureCache& textures = *engine::TextureCache::sharedTextureCache();
+    engine::Application& game = *engine::Application::current();
+    ASSERT_TRUE(textures.addImage(kPicture));
+
+    game.onEnterBackground();
+    EXPECT_TRUE(host.audio().music.paused);
+    EXPECT_TRUE(textures.textureForKey(kPicture));
+    game.onEnterForeground();
+    runFrames(1);
+    EXPECT_FALSE(host.audio().music.paused);
+    EXPECT_FALSE(textures.textureForKey(kPicture));
+
+    textures.addImage(kPicture);
+    runFrames(1);
+    EXPECT_TRUE(textures.textureForKey(kPicture));
+}
+
+TEST_F(Shell, TheDebugLineIsBuiltOnlyWhileItIsShown) {
+    EXPECT_EQ(Director::instance().getDebugLine(), "");
+    Director::instance().setDisplayDebugLine(true);
+    constants().freshTotalMemory();
+    runFrames(1);
+    EXPECT_THAT(
+        Director::instance().getDebugLine(),
+        testing::MatchesRegex("r MEM : Free=-?[0-9]{1,5}M Self=[0-9]{1,5}M : ETC : R=0KB S=0KB Ping=0 : .*"));
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,64 @@
+#include "Classes/app/TextParse.h"
+
+#include "Classes/app/LoadingTips.h"
+#include "Classes/app/Text.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace quivane {
+namespace {
+
+class TextTables : public test::FrameworkFileTest {
+protected:
+    ~TextTables() override { TextParse::release(); }
+};
+
+TEST_F(TextTables, ReadsEveryShapeOfLine) {
+    host.writeAsset("download.txt", std::string("\xEF\xBB\xBF"
+                                                "1=first\r\n"
+                                                "5=\n5=late\n"
+                                                "6=early\n6=late\n"
+                                                "7=a=b\n"
+                                                "8=caf\xC3\xA9 9=x\n"
+                                                "no entry\n"
+                                                "name=zero\n"
+                                                "10=old\r11= mac \r"
+                                                "12=\n"
+                                                "13=last"));
+    TextParse::Table table;
+    TextParse::readFile("res://download.txt", table);
+    EXPECT_EQ(table, (TextParse::Table{{0, "zero"},
+                                       {1, "first"},
+                                       {5, "late"},
+                                       {6, "early"},
+                                       {7, "a=b"},
+                                       {8, "caf\xC3\xA9 9=x"},
+                                       {10, "old"},
+                                       {11, " mac "},
+                                       {12, ""},
+                                       {13, "last"}}));
+}
+
+TEST_F(TextTables, AFileIsReadOnceUntilReleased) {
+    constexpr TextId kGreeting{TextFile::Download, 3};
+    EXPECT_EQ(text(kGreeting), "not found string index=9 , pos=3");
+    host.writeAsset("download.txt", std::string("3={1%s} has {0%d}"));
+    EXPECT_FALSE(hasText(kGreeting));
+    TextParse::release();
+    EXPECT_EQ(text(kGreeting, 4, "Ann"), "Ann has 4");
+    EXPECT_EQ(TextParse::getString(23, 1), "not found string index=23 , pos=1");
+    EXPECT_EQ(TextParse::getString(-1, 1), "not found string index=-1 , pos=1");
+}
+
+TEST(LoadingTips, OnlyTheFirstRunOfAGroupCounts) {
+    LoadingTips tips;
+    tips.loadString("1=one\n2=two\r\n1=again\n3=level 12=high");
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(tips.randString(1), "one\n");
+    EXPECT_EQ(tips.randString(2), "two\r\n");
+    EXPECT_EQ(tips.randString(3), "level 12=high");
+    EXPECT_EQ(tips.randString(12), "high");
+    EXPECT_EQ(tips.randString(4), "");
+}
+
+} // namespace
+} // namespace quivane
