@@ -1,0 +1,184 @@
+// Which channel and edition a build is, and where its requests go. tests/jvm covers the Java boundary.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/GamePad.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "tests/support/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quivane {
+namespace {
+
+using Mgr = ThirdSdkMgr;
+
+/// A shell that has every method, and notes each call as "method(first, second)".
+struct AnyShell : test::TestHost, engine::JavaBridge {
+    engine::JavaBridge& java() override { return *this; }
+
+    Reply invoke(const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments,
+                 engine::JavaType) override {
+        calls << method.name << '(';
+        for (const engine::JavaValue& argument : arguments) {
+            calls << (&argument == arguments.data() ? "" : ", ");
+            std::visit(
+                [this](const auto& value) {
+                    if constexpr (requires { calls << value; })
+                        calls << std::boolalpha << value;
+                },
+                argument);
+        }
+        calls << ')';
+        return {Status::Called, {}};
+    }
+
+    std::string take() { return std::exchange(calls, {}).str(); }
+
+    std::ostringstream calls;
+};
+
+class Channel : public testing::Test {
+protected:
+    Channel() {
+        MainController::loginData = std::make_unique<LoginData>();
+        LoginData& login = *MainController::loginData;
+        login.account = "abc";
+        login.token = "tok";
+        login.zoneId = 3;
+        login.roleId = 55;
+    }
+
+    ~Channel() override {
+        MainController::loginData.reset();
+        PublicConst::release();
+    }
+
+    static void build(int code, int appid = 7) {
+        PublicConst::getInstance()->setCocode(static_cast<int16_t>(code));
+        PublicConst::getInstance()->setAppid(appid);
+    }
+
+    AnyShell shell;
+};
+
+TEST_F(Channel, FollowsFromTheCodeAndTheApplicationId) {
+    const struct {
+        bool (*test)();
+        int code;
+        int appid;
+        bool holds;
+    } cases[] = {
+        {Mgr::isSinaCocode, 1135, 7, true},       {Mgr::isSinaCocode, 1151, 7, false},
+        {Mgr::isSinaCocode, 1152, 7, true},       {Mgr::isSinaCocode, 1160, 7, true},
+        {Mgr::isSinaCocode, 1161, 7, false},      {Mgr::isDovevivCocode, 1278, 7, false},
+        {Mgr::isDovevivCocode, 1278, 41, true},   {Mgr::isJapanVersion, 1180, 30, true},
+        {Mgr::isTCVersion, 1180, 30, false},      {Mgr::isTCVersion, 1180, 31, true},
+        {Mgr::isTCVersion, 1389, 48, true},       {Mgr::isTCVersion, 1288, 48, false},
+        {Mgr::isWp8StoreVersion, 1360, 46, true}, {Mgr::isWp8StoreVersion, 1360, 47, false},
+        {Mgr::isWp8StoreVersion, 1394, 47, true}, {Mgr::isSingapore, 1445, 7, true},
+        {Mgr::isSdkRecharge, 1243, 7, false},     {Mgr::isSdkRecharge, 1341, 7, true},
+    };
+    for (const auto& [test, code, appid, holds] : cases) {
+        build(code, appid);
+        EXPECT_EQ(test(), holds) << code << ", " << appid;
+    }
+}
+
+TEST_F(Channel, CanDoExactlyWhatItClaims) {
+    for (const int appid : {7, 41, 48}) {
+        for (int code = -1; code <= 1700; ++code) {
+            SCOPED_TRACE(code);
+            build(code, appid);
+            EXPECT_EQ(Mgr::sdkLogin(true), Mgr::isSdkLogin());
+            EXPECT_EQ(!shell.take().empty(), Mgr::isSdkLogin());
+            EXPECT_EQ(Mgr::sdkUserCenter(), Mgr::isSdkUserCenter());
+            EXPECT_EQ(!shell.take().empty(), Mgr::isSdkUserCenter());
+            Mgr::sdkExit();
+            EXPECT_EQ(!shell.take().empty(), Mgr::isSdkExit());
+            EXPECT_LE(Mgr::isSdkRecharge_simple() + Mgr::isSdkRecharge_numInput() +
+                          Mgr::isSdkRecharge_createOrder(),
+                      1);
+        }
+    }
+}
+
+TEST_F(Channel, APaymentNamesThePlayer) {
+    const std::pair<int, const char*> cases[] = {
+        {1620, R"(payQVSDK({"serverid":"3","channel":"1620"}))"},
+        {679, "pay360SDK(qvtolvar,679,abc,3, tok)"},
+        {878, "pay51SDK(qvtolvar,878,abc,3)"},
+        {875, "payAnzhiSDK(30, qvtolvar,875,abc,3)"},
+        {1023, "onCharge(30, qvtolvar,1023,abc,3)"},
+        {295, "charge3gApi(qvtolvar,295,abc,3)"},
+        {175, "payPptvSDK(3, 55, qvtolvar-abc-175-3)"},
+        {1180, "RechargeTW({partersid3partersid})"},
+        {1107, "payBykn(abc, qvtolvar,1107,abc,3)"},
+        {1288, "showPayUI()"},
+        {503, ""},
+    };
+    for (const auto& [code, call] : cases) {
+        build(code, 29);
+        Mgr::sdkRecharge(30);
+        EXPECT_EQ(shell.take(), call);
+    }
+}
+
+TEST_F(Channel, RegistrationAndExit) {
+    const struct {
+        bool (*request)();
+        int code;
+        bool result;
+        const char* call;
+    } cases[] = {
+        {Mgr::sdkRegister, 1021, true, "registerE7wan()"},
+        {Mgr::sdkRegister, 1243, true, "loginWeiPhoneSdk(true)"},
+        {Mgr::sdkRegister, 503, true, "loginUCSDK(false)"},
+        {Mgr::sdkRegister, 0, false, ""},
+        {Mgr::sdkExit, 499, false, "exit91SDK()"},
+        {Mgr::sdkExit, 1336, true, "exitGameSDK()"},
+    };
+    for (const auto& [request, code, result, call] : cases) {
+        build(code);
+        EXPECT_EQ(request(), result) << code;
+        EXPECT_EQ(shell.take(), call);
+    }
+}
+
+TEST_F(Channel, TwoCodesReportNoEvents) {
+    for (const int code : {1358, 1359, 1445}) {
+        build(code);
+        Sdk_Singapore::purchaseEvent("Registration", "1", "USD");
+    }
+    EXPECT_EQ(shell.take(), "AppsflyerEvent(Registration)");
+}
+
+struct Wheel final : Sdk2GameBridge_KeyMove {
+    Wheel() { Mgr::setSdkKeyMoveBridge(this); }
+    void moveUp() override {}
+    void moveDown() override {}
+    void moveLeft() override {}
+    void moveRight() override {}
+    void moveAngle(float, float) override {}
+    void moveStop() override { ++stops; }
+
+    int stops = 0;
+};
+
+TEST(ChannelReceiver, OutlastsTheOneThatItReplaced) {
+    test::TestHost host;
+    auto first = std::make_unique<Wheel>();
+    Wheel second;
+    first.reset();
+    // With no shell to ask, no other key counts as held.
+    GamePad::keyReleased(GamePad::kLeft);
+    EXPECT_EQ(second.stops, 1);
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,133 @@
+// What the running game does with an SDK's answers, and the menu of links into the SDK.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/RechargeVnHttp.h"
+#include "Classes/pay/SdkCenterMenu.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/net/NHttpRequest.h"
+#include "tests/support/game/GameTest.h"
+
+#include <fstream>
+
+namespace quivane {
+namespace {
+
+using test::fromHex;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kLoginOperation = 2;
+
+class SdkAnswers : public test::OnBareStage {
+protected:
+    void SetUp() override {
+        std::ofstream(host.assets() / "system.ini", std::ios::app)
+            << "\n[Vietnam]\ngateway=127.0.0.1\nkey=shared-key\n";
+        OnBareStage::SetUp();
+        show(TopMessage::node());
+    }
+
+    static void serve(int16_t code) { PublicConst::getInstance()->setCocode(code); }
+    static LoginData& login() { return *MainController::loginData; }
+};
+
+TEST_F(SdkAnswers, ALoginLeavesTheGameAndStartsANewSession) {
+    login().validateKey = "old";
+    ThirdSdkMgr::s2gb_login->loginSdk(11, "uid", "the-token", "1.0");
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_EQ(server.next(0x2008).type, 0x2008);
+    EXPECT_EQ(login().validateKey, "");
+
+    ThirdSdkMgr::s2gb_login->loginConfirmMobageSdk("t", "s", "c");
+    const auto confirms = [](const sample::Form& form) { return form.count("expansion") > 0; };
+    ASSERT_TRUE(runUntil([&] { return std::ranges::any_of(accounts.requests(kLoginOperation), confirms); }));
+    sample::Form form = accounts.requests(kLoginOperation).back();
+    EXPECT_EQ(form["username"], "uid");
+    EXPECT_EQ(form["logintype"], "11");
+    EXPECT_EQ(form["expansion"], R"({"token":"t","secret":"s","code":"c"})");
+    EXPECT_EQ(form["sdkversion"], "1.0");
+    EXPECT_THAT(logged(), Not(HasSubstr("the-token")));
+}
+
+TEST_F(SdkAnswers, RegionalLoginsBuildTheirTokens) {
+    ThirdSdkMgr::s2gb_vnSdk->loginCbVnSdk("minh", "17", "tok");
+    EXPECT_EQ(login().account + login().token, R"(minh{"token":"tok","time":"17"})");
+    ThirdSdkMgr::s2gb_ina->loginCbInaSdk("9", "sari", 0, "sid");
+    EXPECT_EQ(login().account + login().token, R"(sari{"uid":"9","sid":"sid"})");
+}
+
+TEST_F(SdkAnswers, ATaiwanRefusalIsShownAsItStands) {
+    showNetWait();
+    ThirdSdkMgr::s2gb_tw->loginCbTwSdk(1, "No <such> account");
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_TRUE(waitForText("No <such> account"));
+}
+
+TEST_F(SdkAnswers, StorePurchasesGoToTheGameServerUnlessGivenUp) {
+    serve(1358);
+    showNetWait();
+    ThirdSdkMgr::s2gb_singaporeSdk->rechargeCbSdk("cancele", "");
+    EXPECT_FALSE(isNetWaiting());
+    ThirdSdkMgr::s2gb_singaporeSdk->rechargeCbSdk("j", "s");
+    EXPECT_EQ(server.next(0x4c82).body, fromHex("4e05 01006a00 01007300"));
+
+    serve(1288);
+    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "InAppPurchase", 0, 0, "", 0, "t", "r");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 0805 01007200"));
+    EXPECT_TRUE(isNetWaiting());
+    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(0, "InAppPurchase", 0, 0, "", 0, "t", "r");
+    EXPECT_FALSE(isNetWaiting());
+}
+
+TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
+    serve(1341);
+    login().zoneId = 4;
+    RechargeVnHttp& gateway = *RechargeVnHttp::getInstance();
+    const auto request = gateway.initHttpRequest();
+    ASSERT_TRUE(request);
+    gateway.requestWriteAndroid(*request, {1, "minh", 20, 3, "ok&amount=9", 17, "tok", "id"});
+    EXPECT_EQ(request->getUrl(), "http://127.0.0.1:8080/vietnam/google");
+    EXPECT_STREQ(request->getRequestData(),
+                 "username=minh&channel=1341&type=1&amount=20&status=3"
+                 "&msg=ok%26amount%3D9&time=17&token=tok&transid=id&fuid=4&key=shared-key");
+
+    // The wait ends with the post, whatever came of it.
+    showNetWait(60);
+    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "card", 20, 3, "", 17, "tok", "id");
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_TRUE(runUntil([] { return !isNetWaiting(); }));
+    EXPECT_THAT(logged(), Not(HasSubstr("shared-key")));
+}
+
+TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
+    std::string opened;
+    for (const char* method : {"enterUserSetting", "enterAppBBS", "enterPlatform", "enterUserFeedback"})
+        host.shell().define(Sdk_91::kClass, method, [&opened, method] { opened = method; });
+    serve(499);
+    show(SdkCenterMenu::create(true));
+    runFrames(2);
+    saveScreenshot("community");
+    for (const auto& [button, method] : {std::pair{"bt1", "enterUserSetting"},
+                                         {"bt2", "enterAppBBS"},
+                                         {"bt3", "enterPlatform"},
+                                         {"bt4", "enterUserFeedback"}}) {
+        tap(button);
+        EXPECT_EQ(opened, method);
+    }
+    tap("close");
+    EXPECT_FALSE(findNode<SdkCenterMenu>());
+
+    serve(503);
+    show(SdkCenterMenu::create(true));
+    EXPECT_TRUE(isShown("bt1"));
+    EXPECT_FALSE(isShown("bt2"));
+}
+
+} // namespace
+} // namespace quivane
