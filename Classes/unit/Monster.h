@@ -105,6 +105,7 @@ private:
     bool processStop(const ActPack& order);
     bool processTurn(const ActPack& order);
     bool processAttack(const ActPack& order);
+    bool processCancel();
     bool finishOrder(int8_t kind, int16_t direction);
 
     void stepAnimation();

@@ -58,9 +58,8 @@ private:
     void changeAct();
     void stepAnimation();
     void buildIconRow();
+    void placeIconRow();
     void addVipBadge(engine::Node& nameLabel);
-    void fitTouchRect();
-    float headY() const;
 
     std::string name_;
     std::string title_;

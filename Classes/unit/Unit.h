@@ -131,6 +131,11 @@ public:
     std::weak_ptr<const void> presence() const { return presence_; }
 
 protected:
+    static constexpr int kTouchWidth = 50;
+    static constexpr int kTouchHeight = 100;
+
+    /// The usual touch area, reaching that far up.
+    void setTouchHeight(int height);
     /// What every standing figure has: the usual bounds and a shadow.
     void initFigure();
     void scaleBodyAndShadow(float scale);

@@ -120,13 +120,6 @@ def teleport_sign(frame, frames=8):
     return canvas.picture()
 
 
-def vip_badge(level, frame, frames=8):
-    shine = art.lighter(art.GOLD, 0.25 + 0.25 * math.sin(frame * math.tau / frames))
-    words, width = (f"VIP{level}", 38) if level > 7 else (f"V{level}", 19)
-    return (art.Canvas(width, 16).box(0, 0, width, 16, art.darker(art.RED), shine, 4)
-            .text(width / 2, 8, words, 10, shine).picture())
-
-
 # The signs of an NPC's services, by their tile in the atlas.
 SERVICES = {20: ("$", art.GOLD), 21: ("⚑", art.RED), 23: ("✉", art.BLUE), 24: ("⚒", art.ORANGE),
             25: ("▣", art.GREEN), 26: ("⚔", art.PURPLE)}
@@ -153,6 +146,3 @@ def build(content):
     content.resource("uieffect/wm_transfer/chuansong.xml",
                      editor.flipbook("chuansong", [teleport_sign(frame) for frame in range(8)]))
     content.atlas("ditu", {tile: art.icon(*sign, 32, round_=True) for tile, sign in SERVICES.items()})
-    for level in range(1, 11):
-        content.resource(f"uieffect/vip/vip{level}.xml",
-                         editor.flipbook("gif", [vip_badge(level, frame) for frame in range(8)]))
