@@ -139,7 +139,7 @@ struct Role {
     bool startsAutoFight = false;
 
     MapInfo map;
-    Tile tile{20, 15};
+    Tile tile{30, 22};
     uint8_t direction = 0;
 };
 

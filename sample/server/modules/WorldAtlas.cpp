@@ -1,0 +1,113 @@
+// The sample world as it starts. Every tile here must be free on the maps of the sample content.
+
+#include "sample/server/modules/World.h"
+
+namespace sample {
+namespace {
+
+enum SpeciesId : uint32_t { kSlime = 201, kWolf, kBoar, kGoblin, kWarlock, kOgre, kFox = 301 };
+
+constexpr uint8_t kSafeNeighbour = 1;
+constexpr uint8_t kWildNeighbour = 0;
+constexpr uint8_t kBossGrade = 3;
+
+// Of an NPC's services.
+constexpr uint32_t kShop = 1 << 8;
+constexpr uint32_t kTeleport = 1 << 16;
+
+Body townsman(Tile tile, uint8_t level, Patrol patrol = {}) {
+    return {.tile = tile, .level = level, .hp = 900, .maxHp = 900, .friendly = true, .patrol = patrol};
+}
+
+Body beast(Tile tile, uint8_t level, uint32_t hp, std::vector<Tile> round = {}) {
+    return {
+        .tile = tile, .level = level, .hp = hp, .maxHp = hp, .patrol{.stops = round, .speed = 48, .rest = 3}};
+}
+
+Region town() {
+    Region region;
+    region.info = {.id = kTown, .sceneId = kTown, .name = "Greenhollow"};
+    region.info.neighbours = {{kField, kWildNeighbour, "Windmere Fields", {{57, 22}}}};
+    region.entrances = {{kField, {53, 22}}};
+    region.npcs = {
+        {101, 1001, "Elder Maren", "Village Elder", {30, 19}},
+        {102, 1002, "Tilda", "Grocer", {25, 19}, kShop},
+        {103, 1003, "Captain Rook", "Gate Guard", {52, 20}},
+        {104, 1004, "Orrin", "Wayfarer", {35, 19}, kTeleport},
+        {105, 1005, "Brannoc", "Smith", {21, 22}, kShop},
+    };
+    region.players = {
+        {.roleId = 2001,
+         .name = "Brenna",
+         .profession = 11,
+         .gender = 1,
+         .title = "Pathfinder",
+         .guild = "Dawn Watch",
+         .body = townsman({26, 26}, 18, {.stops{{34, 26}, {26, 26}}})},
+        {.roleId = 2002,
+         .name = "Corwin",
+         .profession = 21,
+         .mount = 1,
+         .mountOffset = 30,
+         .body = townsman(
+             {38, 24}, 35,
+             {.stops{{38, 24}, {54, 24}}, .speed = 160, .rest = 4, .passesThrough = true, .next = 1})},
+        {.roleId = 2003,
+         .name = "Dara",
+         .profession = 31,
+         .gender = 1,
+         .body = townsman({23, 24}, 9, {.stops{{23, 28}, {23, 24}}, .rest = 3})},
+    };
+    region.pets = {{.number = 1,
+                    .species = kFox,
+                    .name = "Ember",
+                    .quality = 3,
+                    .masterId = 2001,
+                    .masterName = "Brenna",
+                    .body = townsman({24, 27}, 6, {.stops{{32, 27}, {24, 27}}})}};
+    region.gatherables = {{1, 401, 4001, "Moonpetal", "Picking", 2, {36, 28}}};
+    return region;
+}
+
+Region field() {
+    Region region;
+    region.info = {
+        .id = kField, .sceneId = kField, .musicId = 2, .name = "Windmere Fields", .peaceful = false};
+    region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}}};
+    region.entrances = {{kTown, {6, 22}}};
+    region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}}};
+    region.monsters = {
+        {1, kSlime, beast({12, 22}, 3, 120)},
+        {2, kSlime, beast({14, 26}, 3, 120, {{18, 26}, {14, 26}})},
+        {3, kWolf, beast({18, 19}, 6, 260, {{18, 23}, {18, 19}})},
+        {4, kBoar, beast({23, 24}, 8, 380)},
+        {5, kGoblin, beast({29, 20}, 10, 420, {{33, 20}, {29, 20}})},
+        {6, kWarlock, beast({37, 24}, 12, 500)},
+        {7, kOgre, beast({46, 22}, 15, 2400)},
+    };
+    region.players = {{.roleId = 2004,
+                       .name = "Ulfar",
+                       .nation = 2,
+                       .pvpFlag = 0,
+                       .body{.tile{26, 27}, .level = 14, .patrol{.stops{{32, 27}, {26, 27}}}}}};
+    region.gatherables = {{2, 401, 4001, "Moonpetal", "Picking", 2, {8, 26}},
+                          {3, 402, 4002, "Azure Ore", "Mining", 3, {21, 28}}};
+    return region;
+}
+
+} // namespace
+
+World::World() {
+    species = {
+        {kSlime, {2001, "Pond Slime"}},
+        {kWolf, {2002, "Grey Wolf"}},
+        {kBoar, {2003, "Wild Boar"}},
+        {kGoblin, {2004, "Goblin Raider"}},
+        {kWarlock, {2005, "Bone Warlock"}},
+        {kOgre, {2006, "Gorrum", "Ogre Chief", kBossGrade}},
+        {kFox, {3001, "Fox"}},
+    };
+    regions = {{kTown, town()}, {kField, field()}};
+}
+
+} // namespace sample
