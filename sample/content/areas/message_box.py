@@ -13,4 +13,4 @@ def build(content):
                  stack(row(answer("msgbox_leftbtn"), answer("msgbox_rightbtn"), gap=60, justify=0.5),
                        answer("msgbox_centerbtn")),
                  w=440, h=260, fills=False, skin=WINDOW, pad=14)
-    content.layout("res://ui_messageBox.gui.xml", screen(box, touch=True))
+    content.layout("res://ui_messageBox.gui.xml", screen(box))

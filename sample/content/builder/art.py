@@ -5,7 +5,9 @@ import math
 
 from PIL import Image, ImageDraw, ImageFont
 
-FONTS = "/usr/share/fonts/truetype/dejavu/"
+# The plain face is the one that the desktop host draws labels in.
+PLAIN_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 NIGHT = "#141a26"
 SLATE = "#222c3f"
@@ -47,7 +49,7 @@ def hue(number):
 
 @functools.cache
 def font(size, bold=False):
-    return ImageFont.truetype(FONTS + ("DejaVuSans-Bold.ttf" if bold else "DejaVuSans.ttf"), round(size))
+    return ImageFont.truetype(BOLD_FONT if bold else PLAIN_FONT, round(size))
 
 
 def text_width(words, size, bold=False):

@@ -151,9 +151,9 @@ class Box:
 
 
 def screen(*members, anchor="CENTER", **options):
-    """The root of a full screen; its members lie on top of each other, centred. `content.layout` gives any
-    other box a root of the box's own size."""
-    defaults = {"name": "root", "w": SCREEN[0], "h": SCREEN[1], "axis": None, "uiAnchor": anchor}
+    """The root of a full screen; its members lie on top of each other, centred. It is modal, unless
+    `touch=False` lets touches through. `content.layout` gives any other box a root of the box's own size."""
+    defaults = {"name": "root", "w": SCREEN[0], "h": SCREEN[1], "axis": None, "uiAnchor": anchor, "touch": True}
     return Box("UERoot", members=members, **{**defaults, **options})
 
 
