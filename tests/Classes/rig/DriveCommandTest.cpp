@@ -22,7 +22,8 @@ Outcome drive(const std::string& commands) {
 }
 
 TEST(DriveCommand, AnswersEachLineAndStopsAtQuit) {
-    const Outcome outcome = drive("frames 2\n\ntap 5 5\ndrag 1 1 9 9\ntype a b\nshot a.png\nquit\nnonsense\n");
+    const Outcome outcome =
+        drive("frames 2\n\ntap 5 5\ndrag 1 1 9 9\ntype a b\nshot a.png\nquit\nnonsense\n");
     EXPECT_EQ(outcome.answers, "ok\nok\nok\nok\nok\nok\n");
     EXPECT_TRUE(outcome.succeeded);
 }

@@ -25,8 +25,8 @@ protected:
 
     /// Puts the tile map on the layout's stage, with a unit that walks on it.
     qv::CCellSprite* showMeadow() {
-        const qv::CellResource* scene =
-            quivane::MyResourceManager::getInstance(true)->addResource("g2d/scene/showcase/output/scene.bin", false);
+        const qv::CellResource* scene = quivane::MyResourceManager::getInstance(true)->addResource(
+            "g2d/scene/showcase/output/scene.bin", false);
         engine::Node* holder = find("stage")->node;
         holder->addChild(engine::makeRef<qv::CCellMapDirect>(scene->getMapMeta("ground"), 384, 160));
         const auto walker = engine::makeRef<qv::CCellSprite>(scene->getSpriteMeta("walker"));
