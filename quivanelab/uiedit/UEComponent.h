@@ -33,8 +33,6 @@ public:
     void copyTo(engine::Node* node) override;
 
     const std::string& getName() const { return name_; }
-    /// For a component that is built in code.
-    void setName(std::string name) { name_ = std::move(name); }
     /// A screen goes on finding the component by the name that it was read with.
     void changeName(const std::string& name) { name_ = name; }
     /// The name of the element that it was read from.

@@ -55,7 +55,7 @@ void QVDrawPic::drawPic(Node* canvas, bool fromFile) const {
 
         auto* cell = engine::create<ui::UEPCanvas>();
         cell->setContentSize(icon->getContentSize());
-        cell->setName(std::to_string(gift.id));
+        cell->changeName(std::to_string(gift.id));
         cell->setEnable(true);
         if (auto* surface =
                 QUERY_PENDING("QVVipMainScene::getEdit", static_cast<ui::UESurfaceNode*>(nullptr)))

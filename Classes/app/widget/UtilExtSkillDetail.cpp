@@ -3,6 +3,7 @@
 #include "Classes/app/widget/UtilExt.h"
 
 #include "Classes/app/Text.h"
+#include "Classes/app/screen/Rgb.h"
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/skill/SkillInfoReponse.h"
@@ -10,11 +11,8 @@
 namespace quivane {
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000;
-constexpr uint32_t kGrey = 0xE7E7E7;
-constexpr uint32_t kYellow = 0xFFFF00;
-constexpr uint32_t kBrightGreen = 0x00FF00;
-constexpr uint32_t kGreen = 0x00DE00;
+constexpr Rgb kLightGray = 0xE7E7E7;
+constexpr Rgb kEffectGreen = 0x00DE00;
 
 constexpr TextId kSecondsWord{TextFile::UtilExt, 63};
 constexpr TextId kHoursWord{TextFile::UtilExt, 75};
@@ -64,11 +62,11 @@ public:
     qv::AttributedString write(bool header) && {
         if (header)
             line(qv::stringFormat("          {0%s}({1%d}/{2%d})", skill_.name, skill_.level, skill_.maxLevel),
-                 kRed);
+                 rgb::kRed);
         requirement(skill_.requireName1, text(kRequiredRank), skill_.requireHave1, skill_.requireNeed1);
         requirement(skill_.requireName2, ":", skill_.requireHave2, skill_.requireNeed2);
         if (!skill_.description.empty())
-            line(skill_.description, kGrey);
+            line(skill_.description, kLightGray);
         kind();
         times();
         reach();
@@ -77,15 +75,15 @@ public:
     }
 
 private:
-    void run(const std::string& words, uint32_t color) {
+    void run(const std::string& words, Rgb color) {
         detail_.append(TextShow::getAttributedString(words, color, kGameFontSize, kGameFont));
     }
 
-    void line(const std::string& words, uint32_t color) { run(words + "\n\r", color); }
+    void line(const std::string& words, Rgb color) { run(words + "\n\r", color); }
 
     void requirement(const std::string& name, const std::string& joint, int have, int need) {
         if (!name.empty() && have < need)
-            line(name + joint + std::to_string(need) + text(kRequirementCloses), kRed);
+            line(name + joint + std::to_string(need) + text(kRequirementCloses), rgb::kRed);
     }
 
     bool hasKindWord() const {
@@ -96,37 +94,38 @@ private:
 
     void kind() {
         if (hasKindWord())
-            line(text(kKindOpens) + kindWord() + text(kKindCloses), kGrey);
+            line(text(kKindOpens) + kindWord() + text(kKindCloses), kLightGray);
         if (!skill_.active)
-            line(text(kPassive), kYellow);
+            line(text(kPassive), rgb::kYellow);
         else if (skill_.primaryTime != 0)
-            line(timeText(kCastTimeOpens, skill_.primaryTime), kYellow);
+            line(timeText(kCastTimeOpens, skill_.primaryTime), rgb::kYellow);
         else
-            line(text(kInstant), kGrey);
+            line(text(kInstant), kLightGray);
     }
 
     void times() {
         if (skill_.secondaryTime != 0)
-            line(timeText(kChannelTimeOpens, skill_.secondaryTime), kYellow);
+            line(timeText(kChannelTimeOpens, skill_.secondaryTime), rgb::kYellow);
         if (skill_.longTime != 0)
-            line(cooldownText(skill_.longTime), kYellow);
+            line(cooldownText(skill_.longTime), rgb::kYellow);
     }
 
     void reach() {
         if (skill_.range != 0) {
-            line(text(kRangeOpens) + std::to_string(skill_.range) + text(kRangeCloses), kYellow);
+            line(text(kRangeOpens) + std::to_string(skill_.range) + text(kRangeCloses), rgb::kYellow);
         } else if (skill_.rangeA + skill_.rangeB != 0) {
             const std::string area = qv::stringFormat("x{0%d}:{1%d}", skill_.rangeA, skill_.rangeB);
-            line(text(kAreaOpens) + area + text(kAreaBeforeKind) + kindWord() + text(kAreaCloses), kYellow);
+            line(text(kAreaOpens) + area + text(kAreaBeforeKind) + kindWord() + text(kAreaCloses),
+                 rgb::kYellow);
         }
     }
 
     void effects() {
         if (skill_.extraValue != 0)
-            run(text(kExtraOpens) + std::to_string(skill_.extraValue) + text(kExtraCloses), kBrightGreen);
+            run(text(kExtraOpens) + std::to_string(skill_.extraValue) + text(kExtraCloses), rgb::kGreen);
         for (const auto* lines : {&skill_.summaryLines, &skill_.detailLines, &skill_.moreLines}) {
             for (const std::string& effect : *lines)
-                line(effect, kGreen);
+                line(effect, kEffectGreen);
         }
     }
 

@@ -1,0 +1,144 @@
+#include "Classes/app/widget/ColorLayers.h"
+#include "Classes/app/widget/LabelDynamic.h"
+#include "Classes/app/widget/ParticleManage.h"
+#include "Classes/app/widget/QVDrawPic.h"
+#include "Classes/app/widget/UIMenuList.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/fx/AvatarEffectNode.h"
+#include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
+#include "tests/support/PackageBuilder.h"
+#include "tests/support/game/GameTest.h"
+
+#include <fstream>
+
+namespace quivane {
+namespace {
+
+class SmallWidgets : public test::OnBareStage, public UIMenuListListener {
+protected:
+    void mount(test::PackageBuilder& files) {
+        const auto bytes = files.build();
+        std::ofstream(writableRoot() / "extra.mpq", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        ASSERT_TRUE(qv::loadFileSystem("extra.mpq"));
+    }
+
+    /// Frames of 32 x 32, all of the standard panel's picture.
+    void addFrames(std::initializer_list<std::string> names) {
+        std::string frames;
+        for (const std::string& name : names)
+            frames += name + " 0 0 32 32\n";
+        mount(test::PackageBuilder().add("/frames.txt", frames));
+        ui::UIResourcesManage::addSpriteFramesWithFile("frames.txt", "ui_edit/mu88.png");
+    }
+
+    bool onMenuItemSelected(int menuId, int tag) override { return menuId == 9 && tag != 102; }
+};
+
+TEST_F(SmallWidgets, AGroupAveragesOverAllChildrenAndFadesThoseThatCan) {
+    NodeRGB* group = show(NodeRGB::node());
+    EXPECT_EQ(group->getColor(), engine::Color3());
+    auto* layer = LayerColorEx::layerWithColorWidthHeight({200, 100, 50, 255}, 10, 10);
+    auto* inner = LayerColorScreen::create({0, 0, 0, 255});
+    layer->addChild(inner);
+    group->addChild(layer);
+    group->addChild(engine::Node::create());
+    EXPECT_EQ(group->getColor(), (engine::Color3{100, 50, 25}));
+
+    group->setOpacity(128);
+    EXPECT_EQ(inner->getOpacity(), 128);
+    EXPECT_EQ(group->getOpacity(), 64);
+}
+
+TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
+    LabelDynamicSin* label = show(LabelDynamicSin::labelWithStr("wavés", 2, 6, 3, "song", 20, true));
+    const auto& characters = label->getLabels();
+    ASSERT_EQ(characters.size(), 5u);
+    EXPECT_EQ(characters[1]->getPositionX(), characters[0]->getContentSize().width + 2);
+    EXPECT_EQ(label->getContentSize().width, characters[4]->getBoundingBox().maxX());
+
+    label->setColor(0x00FF00, 0x000000);
+    label->setColor(engine::Color3{255, 0, 0});
+    EXPECT_EQ(characters[2]->getColor().rgb(), 0x00FF00u);
+
+    label->startAction();
+    runFrames(5);
+    const float first = characters[0]->getPositionY();
+    EXPECT_NEAR(characters[4]->getPositionY(), first, 0.01);
+    EXPECT_NEAR(std::hypot(first, characters[1]->getPositionY()), 6, 0.01);
+    label->finishAction();
+    runFrames(5);
+    EXPECT_EQ(characters[0]->getPositionY(), first);
+}
+
+TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
+    addFrames({"button.png"});
+    std::vector<std::unique_ptr<MENU_ITEM>> items;
+    for (int index = 0; index < 3; ++index) {
+        MENU_ITEM& item = *items.emplace_back(std::make_unique<MENU_ITEM>());
+        item.tag = 100 + index;
+        item.rect = {0, 0, 80, 40};
+        item.normal = std::make_unique<BUTTON_LAYER>();
+        item.normal->bgFrame = "button.png";
+        item.selected = std::make_unique<BUTTON_LAYER>(*item.normal);
+        item.selected->text = "on";
+    }
+    auto* menu = show(engine::create<UIMenuList>(this));
+    menu->setMenuList(9, std::move(items), UIMenuList::Layout::Rows, 10, 0, 200);
+    EXPECT_EQ(menu->getUIContainer(2)->getPosition(), engine::Point(90, 0));
+    EXPECT_EQ(menu->getUIContainer(3)->getPosition(), engine::Point(10, 40));
+
+    menu->setSelectTag(100);
+    tap(*menu->getUIContainer(2));
+    tap(*menu->getUIContainer(3));
+    EXPECT_EQ(menu->getSelectIndex(), 1);
+    EXPECT_NE(menu->getUIContainer(1)->getChildByTag(int(UIMenuList::State::Normal)), nullptr);
+    EXPECT_NE(menu->getUIContainer(2)->getChildByTag(int(UIMenuList::State::Selected)), nullptr);
+    saveScreenshot("menu_list");
+}
+
+TEST_F(SmallWidgets, ARowOfGiftsEndsAtTheFirstEmptyOne) {
+    addFrames({"mu5.png", "mu7.png"});
+    const QVVIPLevelResponse::VipGiftBagDetailed gifts[] = {{5, 12}, {0, 1}, {7, 1}};
+    engine::Node* canvas = show(engine::Node::create());
+    engine::create<QVDrawPic>(200, gifts)->drawPic(canvas, false);
+    EXPECT_EQ(canvas->getChildrenCount(), 1);
+    EXPECT_TRUE(showsText("12"));
+}
+
+TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
+    using enum ParticleManage::Kind;
+    test::PackageBuilder avatars;
+    for (int id = 9001; id <= 9012; ++id) {
+        avatars.add("/g2d/project.g2d.save/objects/tavatar.obj/" + std::to_string(id) + ".xml",
+                    "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>");
+    }
+    mount(avatars);
+    allowMissing("9999");
+    engine::Node* unit = show(engine::Node::create());
+    engine::Node* layer = show(engine::Node::create());
+
+    auto crowd = std::make_unique<ParticleManage>(unit, layer);
+    for (int id = 9001; id <= 9009; ++id)
+        crowd->createParticleEffect(id, OnOwner);
+    ParticleManage effects(unit, layer);
+    for (const auto& [id, kind] :
+         {std::pair{9007, OnLayer}, {9007, OnOwner}, {9999, OnOwner}, {9003, OnOwner}})
+        EXPECT_TRUE(effects.createParticleEffect(id, kind)) << id;
+    EXPECT_EQ(effects.saveEffectId(),
+              (std::vector<ParticleManage::SavedEffect>{{9003, OnOwner}, {9007, OnLayer}}));
+    EXPECT_FALSE(effects.createParticleEffect(9010, OnOwner));
+
+    effects.removeParticleEffect(9007);
+    runFrames(2);
+    EXPECT_EQ(layer->getChildrenCount(), 0);
+    EXPECT_TRUE(effects.createParticleEffect(9010, OnOwner));
+    EXPECT_FALSE(effects.createParticleEffect(9011, OnOwner));
+    crowd.reset();
+    EXPECT_TRUE(effects.createParticleEffect(9011, OnOwner));
+}
+
+} // namespace
+} // namespace quivane

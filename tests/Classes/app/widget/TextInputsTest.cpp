@@ -1,0 +1,85 @@
+#include "Classes/app/widget/ComboxTextInputArea.h"
+#include "Classes/app/widget/TextInputUI.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/UIStage.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+class GameInputs : public test::OnBareStage, public TextInputUIListener {
+protected:
+    /// Below a UI stage, which is what hands out the focus.
+    template <typename T> T* showOnStage(T* node) {
+        show(engine::create<qv::UIStage>())->addChild(node);
+        node->setPosition(100, 100);
+        return node;
+    }
+
+    void textChange() override { heard.push_back(area->getString()); }
+    void doDeleteBackward() override { heard.push_back("delete on empty"); }
+
+    TextInputAreaUI* area = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(GameInputs, ALineTakesNoMoreThanItsSize) {
+    TextInputUI* input = showOnStage(TextInputUI::node("Name", {200, 30}));
+    input->setStyle({255, 255, 0}, "song", 20, engine::TextAlignment::Left, "Your name");
+    input->setTextSize(3);
+    input->setEnable(true);
+    tap(*input);
+    for (const char* key : {"a", "é", "c", "d"})
+        type(key);
+    EXPECT_EQ(input->getString(), "aéc");
+    saveScreenshot("text_input");
+}
+
+TEST_F(GameInputs, AnAreaReportsOnlyWhatThePlayerDoes) {
+    area = showOnStage(TextInputAreaUI::node(200, 100));
+    area->listener = this;
+    area->setEnable(true);
+    area->setTextSize(5);
+    area->setString("ééééééé");
+    EXPECT_EQ(area->getTextSize(), 5);
+    area->setString("");
+
+    tap(*area);
+    type("a\b\b");
+    EXPECT_THAT(heard, testing::ElementsAre("a", "a", "delete on empty"));
+}
+
+TEST_F(GameInputs, AScrollingAreaGrowsFollowsItsEndAndIsFocusedByTapsAlone) {
+    auto* view = showOnStage(engine::create<qv::UIScrollView>(200, 60));
+    ComboxTextInputArea* box = ComboxTextInputArea::node(200, 60, view);
+    box->setStyle(qv::COLOR_WHITE, "song", 18, qv::TextAnchor::Left);
+    box->setString("short");
+    EXPECT_EQ(box->getHeigh(), 60);
+    box->setString("1\n2\n3\n4\n5\n6");
+    const int sixLines = box->getHeigh();
+    EXPECT_GT(sixLines, 100);
+    EXPECT_EQ(view->getViewPortRect().y, 0);
+
+    const engine::Point inside{200, 140};
+    tap(inside);
+    EXPECT_FALSE(host.isKeyboardOpen());
+    box->setEnable(true);
+    drag(inside, inside - engine::Point(0, 30));
+    runFor(2);
+    EXPECT_FALSE(host.isKeyboardOpen());
+
+    tap(inside);
+    EXPECT_TRUE(host.isKeyboardOpen());
+    EXPECT_EQ(view->getViewPortRect().y, sixLines - 60);
+    type("\n");
+    EXPECT_GE(box->getHeigh(), sixLines * 7 / 6);
+    saveScreenshot("scrolling_input");
+
+    tap(inside);
+    EXPECT_FALSE(host.isKeyboardOpen());
+    tap(inside);
+    EXPECT_TRUE(host.isKeyboardOpen());
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,84 @@
+#include "Classes/app/widget/TextShowParse.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+using testing::ElementsAre;
+
+class RichText : public test::OnBareStage, public TextLinkListener {
+protected:
+    void textLink(const std::string& link, engine::Point) override { links.push_back(link); }
+
+    /// On the screen, for a view whose text is drawn at `origin`.
+    static engine::Point centreOfCharacter(const TextShow& view, int index, engine::Point origin) {
+        const qv::Rectangle2D box = view.getLayer()->getCharRect(index);
+        return origin + engine::Point(box.x + box.width / 2, box.y + box.height / 2);
+    }
+
+    std::vector<std::string> links;
+};
+
+TEST_F(RichText, GrowsWithItsTextUnlessItsSizeIsFixed) {
+    TextShow* view = show(TextShow::node(0));
+    view->setText("one", 0xFF0000);
+    const engine::Size oneLine = view->getContentSize();
+    EXPECT_EQ(oneLine.width, 800);
+    EXPECT_EQ(view->getLayer()->getText().attributeAt(0).color, qv::COLOR_RED);
+
+    view->addText("t", 0xFFFFFF);
+    view->addText("<f>w</f>", qv::TextAnchor::Left);
+    view->addText("no markup", qv::TextAnchor::Left);
+    view->setText("o\n", 0xFFFFFF);
+    EXPECT_EQ(view->displayedText(), "one\ntwo\n");
+    const engine::Size twoLines = view->getContentSize();
+    EXPECT_GT(twoLines.height, oneLine.height);
+
+    view->clearText();
+    EXPECT_EQ(view->getLineWidth(), 0);
+    EXPECT_EQ(view->getContentSize(), twoLines);
+
+    TextShow* fixed = show(TextShow::node({100, 30}));
+    fixed->setText("far more words than there is room for", 0xFFFFFF);
+    EXPECT_EQ(fixed->getContentSize(), engine::Size(100, 30));
+}
+
+TEST_F(RichText, OnlyATapOnALinkIsReported) {
+    TextShowParse* view = show(TextShowParse::node(400));
+    view->setPosition(100, 50);
+    view->setDrawPosition(30, 0);
+    view->setTouch(this);
+    view->parseTxt("Take <id=1005|the long sword> along", 0xFFFFFF);
+    runFrames(1);
+    const engine::Point link = centreOfCharacter(*view, 6, {130, 50});
+
+    tap(centreOfCharacter(*view, 3, {130, 50}));
+    drag(link, link + engine::Point(11, 0));
+    EXPECT_THAT(links, ElementsAre());
+    tap(link);
+    drag(link, link + engine::Point(9, 0));
+    EXPECT_THAT(links, ElementsAre("id=1005|", "id=1005|"));
+}
+
+TEST_F(RichText, RewardsLeaveTheTextAndBecomeRowsOfIcons) {
+    TextShowParse* view = show(TextShowParse::node(300, 1, qv::COLOR_BLUE));
+    view->setPosition(20, 20);
+    view->setBG({0.1f, 0.15f, 0.2f, 1});
+    view->parseTxt("Bring <color=0xffcc00|five pelts> to <id=1|2|the café owner> before night falls.<br>"
+                   "<money=500|m><exp=1200|e><coupons=3|c>Your reward:",
+                   0xFFFFFF);
+    EXPECT_EQ(view->displayedText(),
+              "Bring five pelts to the café owner before night falls.\nYour reward:\n");
+
+    ui::UIComponent* rows = show(view->createOtherData(nullptr));
+    rows->setPosition(20, 25 + view->getContentSize().height);
+    EXPECT_EQ(rows->getContentSize(), engine::Size(300, 3 * (24 + 5)));
+    EXPECT_EQ(view->createOtherData(nullptr), nullptr);
+    runFrames(1);
+    EXPECT_TRUE(showsText("1200"));
+    saveScreenshot("rich_text");
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,120 @@
+#include "Classes/app/widget/UtilExt.h"
+
+#include "Classes/app/widget/MainFrame.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/battle/ShortcutRecords.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/skill/SkillInfoReponse.h"
+#include "Classes/unit/CombatRecords.h"
+#include "quivanelab/core/XMLNode.h"
+#include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/widget/UIButtonControl.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+using Utilities = test::OnBareStage;
+
+TEST_F(Utilities, WriteDurationsAndLargeNumbers) {
+    using enum TimeUnit;
+    const std::tuple<int, TimeUnit, const char*> durations[] = {
+        {60, Seconds, "60s"},     {61, Seconds, "1m1s"},  {3725, Seconds, "1h2m5s"}, {86'400, Seconds, "1d"},
+        {0, Minutes, "0m"},       {3600, Minutes, "60m"}, {3601, Minutes, "1h1m"},   {86'401, Hours, "1d1h"},
+        {172'800, Hours, "2d0h"}, {86'401, Days, "2d"},   {2'592'001, Days, "31d"},
+    };
+    for (const auto& [seconds, unit, written] : durations)
+        EXPECT_EQ(UtilExt::secondToString(seconds, unit), written);
+    EXPECT_EQ(UtilExt::secondToStringInEngLish(125, Seconds), "2M5S");
+    EXPECT_EQ(UtilExt::secondToStringInEngLish(120, Seconds), "2M");
+    EXPECT_EQ(UtilExt::secondToStringInEngLish(3725, Minutes), "63M");
+
+    EXPECT_EQ(UtilExt::numToString(999'999), "999999");
+    EXPECT_EQ(UtilExt::numToString(1'234'999), "1230k");
+    EXPECT_EQ(UtilExt::numToString(1'235'000), "1240k");
+    EXPECT_EQ(UtilExt::numToString(UINT32_MAX), "4294970k");
+}
+
+TEST(UtilExtStrings, CountAndCut) {
+    EXPECT_EQ(UtilExt::getStringNum("一二三ab"), 5);
+    EXPECT_EQ(UtilExt::keyGetString("a=1|b=2|", "b="), "2");
+    EXPECT_EQ(UtilExt::keyGetString("a=1|b=2|", "c="), "");
+    EXPECT_EQ(UtilExt::keyGetString("a=1", "a="), "");
+    EXPECT_EQ(UtilExt::nameRemoveServerFlag("Lee[S3]"), "Lee");
+}
+
+TEST(UtilExtPrologue, RollsDamage) {
+    const DamagedData critical = UtilExt::createDmg(100, 100, 10'000, 30, 20'000, 11);
+    EXPECT_TRUE(critical.isHit());
+    EXPECT_EQ(critical.value, 271u);
+    EXPECT_EQ(critical.extra, 1u);
+    EXPECT_EQ(UtilExt::createDmg(100, 100, 0, 100, 10'000, 0).kind, DamagedData::kStatus);
+
+    std::set<uint32_t> rolled;
+    for (int roll = 0; roll < 200; ++roll)
+        rolled.insert(UtilExt::createDmg(10, 13, -1, 0, 10'000, 0).value);
+    EXPECT_THAT(rolled, testing::ElementsAre(10, 11, 12));
+}
+
+TEST(UtilExtPrologue, ASkillsCooldownIsWrittenInSecondsAndTheRestDefaults) {
+    const auto element = qv::XMLNode::parseFromText(R"(<skill name="Cleave" ct="8" cle1="12"/>)");
+    const SkillShortcutRecord skill = UtilExt::xmlCreateFast(*element, true, 44);
+    EXPECT_EQ(skill.name, "Cleave");
+    EXPECT_EQ(skill.cooldown, 80);
+    EXPECT_EQ(skill.channelEffect.effectId, 12);
+    EXPECT_EQ(skill.mpCost, 0u);
+    EXPECT_EQ(skill.usesLeft, 0xFFFF);
+}
+
+TEST_F(Utilities, DescribeASkillFromItsReply) {
+    test::Packet packet(0x3311);
+    packet.string("Cleave").string("Hits hard.").string("Slash").u8(4).u8(5).string("Level").u8(9).u8(9);
+    packet.u16(6050).u16(15).u16(0).u8(0).u8(3).u8(2).u8(4).u8(0);
+    packet.u16(1).string("detail").u16(1).string("summary").u16(1).string("more");
+    packet.u8(0).u8(2).u8(10).u8(2).u32(77).u16(5).u8(1).u8(1).u8(1).string("Emblem").u8(3).u8(0);
+    const auto package = NetPackage::packWithBody(0x3311, packet.body);
+    SkillInfoReponse reply;
+    reply.read(*package);
+    EXPECT_FALSE(package->truncated());
+    EXPECT_EQ(package->remaining(), 0u);
+
+    const qv::AttributedString detail = UtilExt::createSkillDetailWithoutName(reply, true);
+    EXPECT_EQ(detail.toString(),
+              "          Cleave(2/10)\n\rSlash rank 5 needed\n\rHits hard.\n\r<Area skill>\n\r"
+              "<Cast time 1.50s>\n\r<Cooldown 10:m5s>\n\r<Reach x2:4 tiles Area>\n\r"
+              "summary\n\rdetail\n\rmore\n\r");
+    show(TextShow::node(300))->addAttributedString(detail);
+    runFrames(1);
+    saveScreenshot("skill_detail");
+
+    reply.info.emplace().longTime = 36'000;
+    EXPECT_EQ(UtilExt::createSkillDetailWithoutName(reply, false).toString(),
+              "<Passive>\n\r<Cooldown 1:h0:m0s>\n\r");
+}
+
+TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
+    constexpr int kTag = 5;
+    MainFrame* plate = show(MainFrame::node({20, 20, 200, 50}));
+    EXPECT_EQ(UtilExt::addVipSp(plate, 7, kTag), 6);
+    EXPECT_EQ(UtilExt::addVipSp(plate, 8, kTag), 10);
+    EXPECT_EQ(plate->getChildrenCount(), 1);
+    EXPECT_EQ(UtilExt::addVipSp(plate, 11, kTag), 0);
+    EXPECT_EQ(plate->getChildrenCount(), 0);
+
+    UtilExt::addVipSp(plate, "Ash", 2, qv::COLOR_WHITE);
+    UtilExt::addVipSp(plate, "Rowan", 10, qv::COLOR_YELLOW);
+    EXPECT_EQ(plate->getChildrenCount(), 1);
+
+    ui::UIButtonControl* button = show(UtilExt::getUIButtonControl(
+        {70, 70}, UtilExt::getUILayerRect(qv::UILayerStyle::All9, "mu88.png", 8, false), nullptr, "", "",
+        "Gift", false));
+    button->setPosition(260, 20);
+    EXPECT_NE(button->getLayerRect()->getImage(), nullptr);
+    EXPECT_TRUE(UtilExt::drawPrizeAnim(button, kTag));
+    EXPECT_FALSE(UtilExt::drawPrizeAnimOL(button, kTag));
+    runFrames(3);
+    saveScreenshot("badges");
+}
+
+} // namespace
+} // namespace quivane
