@@ -57,6 +57,8 @@ public:
     void removeTeamMate(int32_t roleId);
     /// The party has dissolved.
     void removeTeam();
+    /// Has the HUD and the listener show the current roster, once it has taken the place of another.
+    static void refreshViews();
 
     /// In the order of arrival, the local player among them.
     const Mates& getTeamMates() const { return mates_; }

@@ -1,0 +1,248 @@
+#include "Classes/social/chat/ChatData.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/SoundController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/chat.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+using Channel = ChatData::Channel;
+
+constexpr int32_t kNameColor = 0xFFFFFF;
+
+constexpr Channel kChannels[] = {Channel::Other, Channel::Nation,  Channel::Guild,
+                                 Channel::Team,  Channel::Private, Channel::System};
+
+// Why a message was refused, in `TextFile::Warning`, by result from 1.
+constexpr int kChatRefusals[] = {72, 73, 8, 9, 10, 11, 12};
+constexpr int kPrivateRefusals[] = {13, 14, 15, 16, 17, 18};
+/// The result of a refusal that brings its own text.
+constexpr uint8_t kRefusedWithText = 8;
+
+std::unique_ptr<ChatData> instance;
+
+Channel channelOf(const CHAT_MESSAGE& message) {
+    return ChatData::getChannelIndex(message.channel);
+}
+
+void showRefusalByResult(uint8_t result, std::span<const int> reasons) {
+    if (result <= reasons.size())
+        showError(TextId{TextFile::Warning, reasons[result - 1]});
+    else
+        showError(qv::stringFormat("chat error code:{0%d}", result));
+}
+
+void showChatRefusal(NetPackage& package) {
+    if (package.getResult() == kRefusedWithText)
+        showRefusal(package);
+    else if (!package.succeeded())
+        showRefusalByResult(package.getResult(), kChatRefusals);
+}
+
+CHAT_MESSAGE buildMessage(uint32_t channel, uint32_t roleId, std::string_view name, std::string_view written) {
+    CHAT_MESSAGE message;
+    message.channel = channel;
+    message.nameColor = kNameColor;
+    message.roleId = roleId;
+    message.sendName = name;
+    message.content = ChatMarkup::parseContent(written);
+    message.showName = ChatData::getChannelIndex(channel) != Channel::System;
+    if (auto voice = ChatMarkup::parseVoiceChatContent(written)) {
+        message.voiceFileName = std::move(voice->fileName);
+        message.voiceSeconds = std::move(voice->seconds);
+    }
+    return message;
+}
+
+bool playsByItself(const CHAT_MESSAGE& message) {
+    const bool fromOther = message.sendName != MainController::userData->name;
+    switch (channelOf(message)) {
+    case Channel::Private:
+        return !message.isSelf && QUERY_PENDING("VoiceCallBackManager::private auto-play switch", false);
+    case Channel::Team:
+        return fromOther && QUERY_PENDING("VoiceCallBackManager::team auto-play switch", false);
+    case Channel::Guild:
+        return fromOther && QUERY_PENDING("VoiceCallBackManager::guild auto-play switch", false);
+    default:
+        return false;
+    }
+}
+
+/// Tells whoever writes that the player is away, fighting automatically.
+void answerAutomatically(uint32_t roleId, const std::string& name) {
+    if (!MainController::userData->isOnHook() || !QUERY_PENDING("ProtectionAI::getChatFunction", false))
+        return;
+    const std::string answer = QUERY_PENDING("ProtectionAI::getChatInfo", std::string());
+    if (!answer.empty())
+        SendHandler::sendSecreteChatMessage(roleId, name, answer, {}, 0);
+}
+
+} // namespace
+
+SecreteResponse::SecreteResponse() : Response(msg::SendSecreteChatMessageReply) {}
+
+void SecreteResponse::read(NetPackage& package) {
+    rid = package.popU32();
+    nation = package.popU8();
+    name = package.popString();
+    content = package.popString();
+    pro = package.popU8();
+}
+
+ChatData* ChatData::getInstance() {
+    if (!instance)
+        instance.reset(new ChatData);
+    return instance.get();
+}
+
+void ChatData::release() {
+    instance.reset();
+}
+
+ChatData::ChatData() {
+    for (const MessageType type : {msg::ChatMessage, msg::SendSecreteChatMessageReply, msg::SendChatMessageReply,
+                                   msg::ReqChannelChatLimitReply})
+        SendHandler::addPackageListener(type, this);
+}
+
+Channel ChatData::getChannelIndex(uint32_t flags) {
+    constexpr std::pair<uint32_t, Channel> kByPrecedence[] = {
+        {CHAT_CHANNEL_NATION, Channel::Nation}, {CHAT_CHANNEL_PRIVATE, Channel::Private},
+        {CHAT_CHANNEL_TEAM, Channel::Team},     {CHAT_CHANNEL_GUILD, Channel::Guild},
+        {CHAT_CHANNEL_SYSTEM, Channel::System},
+    };
+    for (const auto& [flag, channel] : kByPrecedence) {
+        if (flags & flag)
+            return channel;
+    }
+    return Channel::Other;
+}
+
+void ChatData::addMessage(uint32_t channel, uint32_t roleId, std::string_view name, std::string_view received,
+                          uint8_t nation, uint8_t serverId, int32_t vipLevel) {
+    CHAT_MESSAGE message = buildMessage(channel, roleId, name, received);
+    message.nation = nation;
+    message.serverId = serverId;
+    message.vipLevel = vipLevel;
+    announce(message);
+    if (channel == CHAT_CHANNEL_PRIVATE)
+        checkPlaySound(message);
+    addMessageData(std::move(message));
+}
+
+void ChatData::addSendSecreteMessage(uint32_t roleId, std::string_view name, std::string_view sent,
+                                     uint8_t nation, int32_t vipLevel) {
+    CHAT_MESSAGE message = buildMessage(CHAT_CHANNEL_PRIVATE, roleId, name, sent);
+    message.isSelf = true;
+    message.nation = nation;
+    message.vipLevel = vipLevel;
+    announce(message);
+    addMessageData(std::move(message));
+}
+
+void ChatData::showMessage() const {
+    engine::log("message size:%d   size:%d", int(messages_.size()), int(kCapacity));
+    int position = 0;
+    for (const CHAT_MESSAGE& message : messages_) {
+        engine::log("%d: Channel:%d  Index:%d sendName:%s TXT:%s", position++, int(message.channel),
+                    int(channelOf(message)), message.sendName.c_str(), message.content.c_str());
+    }
+    for (const Channel channel : kChannels)
+        engine::log("%d:%d/%d", int(channel), int(countOf(channel)), int(kChannelLimit));
+}
+
+void ChatData::onReceived(NetPackage& package) {
+    switch (package.getType()) {
+    case msg::ChatMessage:
+        return onChatMessage(package);
+    case msg::SendSecreteChatMessageReply:
+        return onPrivateEcho(package);
+    case msg::SendChatMessageReply:
+        return showChatRefusal(package);
+    case msg::ReqChannelChatLimitReply:
+        showChatRefusal(package);
+        return PENDING("ChatRoomUI::checkVoiceRecording", package.succeeded());
+    default:
+        break;
+    }
+}
+
+void ChatData::onChatMessage(NetPackage& package) {
+    engine::log("chat  %d", package.getResult());
+    const uint32_t channel = package.popU32();
+    const uint32_t roleId = package.popU32();
+    package.skip(1);
+    const std::string name = package.popString();
+    const std::string received = package.popString();
+    const uint8_t nation = package.popU8();
+    const uint8_t serverId = package.popU8();
+    const uint8_t vipLevel = package.popU8();
+    if (package.truncated())
+        return;
+    engine::log("%s:%s   roleId=%d", name.c_str(), received.c_str(), int(roleId));
+
+    addMessage(channel, roleId, name, received, nation, serverId, vipLevel);
+    if (getChannelIndex(channel) == Channel::Private)
+        answerAutomatically(roleId, name);
+    else if (getChannelIndex(channel) == Channel::System)
+        PENDING("GameMenu::postMessage", removeTextFlag(received));
+}
+
+void ChatData::onPrivateEcho(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusalByResult(package.getResult(), kPrivateRefusals);
+    SecreteResponse echo;
+    echo.read(package);
+    if (!package.truncated())
+        addSendSecreteMessage(echo.rid, echo.name, echo.content, echo.nation, 0);
+}
+
+void ChatData::announce(const CHAT_MESSAGE& message) {
+    listeners_.forEach([&](ChatListener& listener) { listener.newMessage(message); });
+}
+
+/// A private message sounds when it comes from someone else than the one before it.
+void ChatData::checkPlaySound(const CHAT_MESSAGE& message) const {
+    const auto previous =
+        std::ranges::find(messages_.rbegin(), messages_.rend(), CHAT_CHANNEL_PRIVATE, &CHAT_MESSAGE::channel);
+    if (previous != messages_.rend() && previous->roleId != message.roleId)
+        playSound(UiSound::PrivateChat);
+}
+
+void ChatData::addMessageData(CHAT_MESSAGE message) {
+    // An open chat window decides for itself what it plays.
+    if (message.isVoice() && !QUERY_PENDING("ChatRoomUI::getInstance", false) && playsByItself(message))
+        PENDING("VoiceCallBackManager::addAutoPlayFile", message.voiceFileName);
+
+    const Channel channel = channelOf(message);
+    messages_.push_back(std::move(message));
+    if (messages_.size() > kCapacity)
+        makeRoom(channel);
+}
+
+/// A channel that is over its limit loses its oldest message, the latest message's before any other.
+void ChatData::makeRoom(Channel latest) {
+    const auto trim = [this](Channel channel) { return countOf(channel) > kChannelLimit && removeMessage(channel); };
+    if (!trim(latest) && std::ranges::none_of(kChannels, trim))
+        messages_.pop_front();
+}
+
+bool ChatData::removeMessage(Channel channel) {
+    const auto oldest = std::ranges::find(messages_, channel, channelOf);
+    if (oldest == messages_.end())
+        return false;
+    messages_.erase(oldest);
+    return true;
+}
+
+size_t ChatData::countOf(Channel channel) const {
+    return static_cast<size_t>(std::ranges::count(messages_, channel, channelOf));
+}
+
+} // namespace quivane

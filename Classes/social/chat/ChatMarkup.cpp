@@ -1,0 +1,165 @@
+#include "Classes/social/chat/ChatMarkup.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Log.h"
+
+#include <vector>
+
+namespace quivane {
+namespace {
+
+constexpr size_t kNowhere = std::string_view::npos;
+
+constexpr TextId kFacePlaceholder{TextFile::Menu, 76};
+constexpr TextId kWideFacePlaceholder{TextFile::Menu, 1011};
+constexpr TextId kLinkOpening{TextFile::Menu, 99};
+constexpr TextId kLinkClosing{TextFile::Menu, 100};
+
+constexpr int kFirstFacePicture = 210;
+/// The slash and two characters.
+constexpr size_t kFaceCodeLength = 3;
+constexpr uint32_t kOpaque = 0xFF000000;
+
+constexpr std::string_view kVoiceStart = "<voice FileName=*_v";
+constexpr std::string_view kVoiceSeconds = "TimeSeconds=*_1";
+constexpr std::string_view kVoiceEnd = "*/>";
+
+struct Span {
+    size_t begin;
+    size_t end;
+};
+
+std::optional<Span> findLink(std::string_view segment, std::string_view opening, std::string_view closing) {
+    const size_t begin = segment.find(opening);
+    const size_t close = segment.find(closing);
+    if (close == kNowhere || begin > close)
+        return std::nullopt;
+    return Span{begin, close + closing.size()};
+}
+
+/// The first item link and the first pet link, in their order. One that begins inside the other is none.
+std::vector<Span> findLinks(std::string_view segment) {
+    std::vector<Span> links;
+    for (const auto& link : {findLink(segment, "<l", "</l>"), findLink(segment, "<pet", "</pet>")}) {
+        if (link)
+            links.insert(links.empty() || link->begin < links[0].begin ? links.begin() : links.end(), *link);
+    }
+    if (links.size() == 2 && links[1].begin < links[0].end)
+        links.pop_back();
+    return links;
+}
+
+std::string wrapped(std::string_view element, std::string_view content) {
+    return content.empty() ? "" : qv::stringFormat("<{0%s}>{1%s}</{0%s}>", element, content);
+}
+
+/// The markup of a stretch of text without faces.
+std::string parseSegment(std::string_view segment) {
+    const std::vector<Span> links = findLinks(segment);
+    if (links.empty())
+        return wrapped("c", segment);
+
+    std::string markup;
+    size_t done = 0;
+    for (const auto& [begin, end] : links) {
+        markup += wrapped(done == 0 ? "e" : "d", segment.substr(done, begin - done));
+        markup += segment.substr(begin, end - begin);
+        done = end;
+    }
+    return markup + wrapped("b", segment.substr(done));
+}
+
+/// The face whose code `rest` begins with.
+std::optional<int> faceAt(std::string_view rest) {
+    if (rest.size() < kFaceCodeLength || rest[0] != '/')
+        return std::nullopt;
+    const int index = PublicConst::getInstance()->getFaceIndex(int8_t(rest[1]), int8_t(rest[2]));
+    return index >= 0 && index < PublicConst::kItemLinkFace ? std::optional(index) : std::nullopt;
+}
+
+std::string faceImage(int face) {
+    const bool wide = ThirdSdkMgr::isSdkThai() || ThirdSdkMgr::isSingapore();
+    return qv::stringFormat(R"(<h img="face/mu{0%d}.png" color="ffffffff">{1%s}</h>)", kFirstFacePicture + face,
+                            text(wide ? kWideFacePlaceholder : kFacePlaceholder));
+}
+
+std::string formatLink(std::string_view pattern, uint32_t color, uint64_t id, std::string_view name) {
+    const std::string shown =
+        qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkOpening), escapeMarkup(name), text(kLinkClosing));
+    return qv::stringFormat(pattern, qv::stringFormat("{0%X}", color | kOpaque), std::to_string(id), shown);
+}
+
+/// Gives what stands between `opening` and the next `closing`, and drops everything up to there from `rest`.
+std::string_view takeBetween(std::string_view& rest, std::string_view opening, std::string_view closing) {
+    const size_t opened = rest.find(opening);
+    const size_t begin = opened == kNowhere ? rest.size() : opened + opening.size();
+    const size_t end = rest.find(closing, begin);
+    if (end == kNowhere)
+        return {};
+    const std::string_view between = rest.substr(begin, end - begin);
+    rest.remove_prefix(end + closing.size());
+    return between;
+}
+
+} // namespace
+
+std::string ChatMarkup::parseContent(std::string_view received) {
+    if (received.find('/') == kNowhere)
+        return std::string(received);
+
+    std::string markup;
+    size_t start = 0;
+    for (size_t at = 0; at < received.size();) {
+        if (const auto face = faceAt(received.substr(at))) {
+            markup += parseSegment(received.substr(start, at - start)) + faceImage(*face);
+            at += kFaceCodeLength;
+            start = at;
+        } else {
+            ++at;
+        }
+    }
+    return markup + parseSegment(received.substr(start));
+}
+
+std::string ChatMarkup::removeTextFlag(std::string_view markup) {
+    std::string plain;
+    size_t start = 0;
+    int depth = 0;
+    for (size_t at = 0; at < markup.size(); ++at) {
+        if (markup[at] == '<') {
+            ++depth;
+            plain += markup.substr(start, at - start);
+            start = at;
+        } else if (markup[at] == '>' && depth > 0 && --depth == 0) {
+            start = at + 1;
+        }
+    }
+    return plain += markup.substr(start);
+}
+
+std::string ChatMarkup::formatVoiceContent(std::string_view fileName, std::string_view seconds) {
+    return qv::stringFormat("{0%s}{1%s}* {2%s}{3%s}{4%s}", kVoiceStart, fileName, kVoiceSeconds, seconds, kVoiceEnd);
+}
+
+std::optional<ChatMarkup::Voice> ChatMarkup::parseVoiceChatContent(std::string_view received) {
+    Voice voice;
+    voice.fileName = takeBetween(received, kVoiceStart, "*");
+    voice.seconds = takeBetween(received, kVoiceSeconds, kVoiceEnd);
+    if (voice.fileName.empty() || voice.seconds.empty())
+        return std::nullopt;
+    engine::log("parseVoiceChatContent filename:%s,time:%s", voice.fileName.c_str(), voice.seconds.c_str());
+    return voice;
+}
+
+std::string ChatMarkup::formatItemLink(uint32_t color, uint64_t itemId, std::string_view name) {
+    return formatLink(R"(<l color="{0%s}" link="ird={1%s}|">{2%s}</l>)", color, itemId, name);
+}
+
+std::string ChatMarkup::formatPetLink(uint32_t color, uint64_t petId, std::string_view name) {
+    return formatLink(R"(<pet color="{0%s}" link="prd={1%s}|">{2%s}</pet>)", color, petId, name);
+}
+
+} // namespace quivane

@@ -1,0 +1,189 @@
+#include "Classes/app/UserData.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/avatar/EquipChangeNotify.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Entry = UserData::MapEntryResult;
+
+class PlayerState : public OnBareStage {
+protected:
+    static UserData& user() { return *MainController::userData; }
+    bool enterGame() { return user().fileProcess(*received(roleData(role))); }
+    Entry enterMap() { return user().enterMapProcess(*received(mapEntry(role))); }
+
+    sample::Role role;
+};
+
+TEST_F(PlayerState, RoleDataIsReadPastEveryKindOfShortcut) {
+    role.equipment = {{1, {0x0104, 7}}, {20, {0, 9}}, {21, {0, 11}}};
+    role.skillShortcuts[2] = {.id = 5, .name = "Cleave"};
+    role.itemShortcuts[30] = {.templateId = 6, .count = 3};
+    role.soulSkill = {.id = 7, .name = "Howl"};
+    role.power = 500;
+    role.maxPower = 400;
+    role.vipLevel = 4;
+    ASSERT_TRUE(enterGame());
+
+    EXPECT_EQ(user().name, role.name);
+    EXPECT_EQ(user().maxMp, role.maxMp);
+    EXPECT_EQ(user().getCoupon(), 120);
+    EXPECT_EQ(user().getDiamond(), 300);
+    EXPECT_EQ(user().weaponType, 4);
+    EXPECT_EQ(user().equipLook[1], 7u);
+    EXPECT_EQ(user().equipLook[20], 9u);
+    EXPECT_EQ(user().power, 400u);
+    EXPECT_EQ(user().getVipLevel(), 4);
+    EXPECT_EQ(server.next(0x5908).type, 0x5908);
+
+    for (const auto& [sent, kept] : {std::pair{0u, 20u}, {45u, 45u}, {200u, 60u}}) {
+        role.voiceSeconds = sent;
+        enterGame();
+        EXPECT_EQ(user().chatInterval, kept);
+    }
+}
+
+TEST_F(PlayerState, ListedShortcutsWithoutARecordTakeOnlyTheirOwnBytes) {
+    role.vipLevel = 4;
+    Packet packet = roleData(role);
+    // The count of listed shortcuts is followed by two absent skills and 29 bytes of figures.
+    const auto count = packet.body.end() - 4 - 29 - 1;
+    *count = 2;
+    const Bytes listed = fromHex("03 01 aa bbbb  05 02");
+    packet.body.insert(count + 1, listed.begin(), listed.end());
+
+    ASSERT_TRUE(user().fileProcess(*received(packet)));
+    EXPECT_EQ(user().fastCount, 2);
+    EXPECT_EQ(user().getVipLevel(), 4);
+}
+
+TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
+    role.map = {.id = 7, .sceneId = 8, .name = "Front", .kind = 2, .peaceful = false, .monsters = {{1, 2}, {3, 4}}, .npcs = {{5, 6}},
+                .neighbours = {{9, 1, "Camp", {{10, 11}}}}};
+    user().setBattlefieldFlag(true);
+    user().setCurUndercityTickCount(30, false);
+    ASSERT_EQ(enterMap(), Entry::Ready);
+
+    EXPECT_TRUE(user().unitId->isPlayer());
+    EXPECT_EQ(user().position, (engine::Point{float(role.tile.x), float(role.tile.y)}));
+    EXPECT_TRUE(user().pkMap);
+    EXPECT_EQ(user().mapSceneId, 8);
+    EXPECT_THAT(user().monsterLooks, ElementsAre(2, 4));
+    EXPECT_THAT(user().neighbours.at(0).points, ElementsAre(engine::Point{10, 11}));
+    EXPECT_TRUE(user().isInBattlefield());
+    runFor(3.5);
+    EXPECT_EQ(user().getCurUndercityTickCount(), 27);
+
+    role.map = {};
+    enterMap();
+    runFor(2);
+    EXPECT_FALSE(user().isInBattlefield());
+    EXPECT_EQ(user().getCurUndercityTickCount(), -1);
+}
+
+TEST_F(PlayerState, RefusedOrShortEntriesChangeNothing) {
+    user().setBattlefieldFlag(true);
+    const Packet data = roleData(role);
+    const Packet map = mapEntry(role);
+
+    EXPECT_FALSE(user().fileProcess(*received(refused(data))));
+    EXPECT_EQ(user().enterMapProcess(*received(refused(map))), Entry::Rejected);
+    for (size_t size = 0; size < data.body.size(); ++size)
+        EXPECT_FALSE(user().fileProcess(*received(cutTo(data, size)))) << size;
+    for (size_t size = 0; size < map.body.size(); ++size)
+        EXPECT_EQ(user().enterMapProcess(*received(cutTo(map, size))), Entry::Rejected) << size;
+
+    EXPECT_EQ(user().name, "");
+    EXPECT_EQ(user().getMoney(), 0);
+    EXPECT_FALSE(user().unitId);
+    EXPECT_TRUE(user().isInBattlefield());
+}
+
+TEST_F(PlayerState, TheDownloadTipBlamesTheMapBeforeTheLevel) {
+    user().level = 60;
+    user().getSlicedDownloadScene(20);
+    EXPECT_THAT(user().getSlicedDownTip(), HasSubstr("level 60"));
+    user().getSlicedDownloadScene(49);
+    EXPECT_THAT(user().getSlicedDownTip(), HasSubstr("This map"));
+}
+
+TEST_F(PlayerState, MapRulesGiveTheFirstReasonThatApplies) {
+    for (const auto& [kind, reason] :
+         std::map<int, int>{{0, 0}, {1, 109}, {10, 254}, {11, 280}, {12, 284}, {13, 275}, {14, 274}, {15, 0}, {16, 326}, {17, 343}, {18, 327}}) {
+        user().mapKind = MapKind(kind);
+        EXPECT_EQ(user().checkMap(), reason) << kind;
+    }
+    user().mapKind = MapKind::Dungeon;
+    user().setBattlefieldFlag(true);
+    EXPECT_EQ(user().checkMap(), 109);
+    EXPECT_EQ(user().checkMap(true), 156);
+    EXPECT_EQ(user().checkMap(true, true), 0);
+}
+
+TEST_F(PlayerState, MoneyListenersHearInOrderUntilTheyAreGone) {
+    struct Purse : UserUpdateListener {
+        explicit Purse(std::function<void(int32_t)> onMoney) : hear(std::move(onMoney)) {}
+        void updateMoney(int32_t money) override { hear(money); }
+        void updateDiamond(int32_t) override {}
+        std::function<void(int32_t)> hear;
+    };
+    std::vector<int32_t> heard;
+    auto second = std::make_unique<Purse>([&](int32_t money) { heard.push_back(-money); });
+    Purse first([&](int32_t money) {
+        heard.push_back(money);
+        if (money == 2)
+            second.reset();
+    });
+    for (Purse* purse : {&first, second.get(), &first})
+        user().registeredListener(purse);
+
+    user().setMoney(1);
+    user().setMoney(2);
+    user().cancellationListener(&first);
+    user().setMoney(3);
+    EXPECT_THAT(heard, ElementsAre(1, -1, 2));
+}
+
+TEST_F(PlayerState, BadgeCountersTakeOnlySoundMessages) {
+    for (const Packet& packet :
+         {Packet(0x611D).u32(300).u8(1), Packet(0x3C22).u8(200), Packet(0x531D).u32(70000), Packet(0x6D06).u8(0).u32(4),
+          Packet(0x6D06).u8(1), Packet(0x7B08).u8(1).u8(6), Packet(0x611D).u32(9), Packet(0x3C22, 1).u8(9)})
+        EXPECT_TRUE(user().setBackLogData(*received(packet)));
+    EXPECT_FALSE(user().setBackLogData(*received(Packet(0x1101))));
+
+    const BackLogData& data = user().getBackLogData();
+    EXPECT_THAT((std::vector<int>{data.counterA, data.markA, data.counterR, data.counterW, data.counterN, data.mysteryShopValue}),
+                ElementsAre(300, 1, 200, 70000, 4, 6));
+}
+
+TEST_F(PlayerState, PushedListsReplaceTheLastUnlessCutShort) {
+    const Packet souls = Packet(0x335F).u8(1).u32(77).u8(3).u16(2);
+    Packet challenges = Packet(0x4377).u8(2);
+    for (const char* name : {"Fast", "Unhurt"})
+        challenges.string(name).string("").u8(1).u64(0).u64(0).u8(1).u64(0).u8(0).u16(0).u8(0).string("Gem");
+    const Packet better = Packet(0x2815).u32(1).u32(5).u16(6).string("Axe").u8(2);
+
+    for (const bool whole : {true, true, false}) {
+        user().procUserSoulInfo(*received(whole ? souls : cutShort(souls)));
+        user().challengeMissionProcess(*received(whole ? challenges : cutShort(challenges)));
+        user().setEquipChangeNotifyData(*received(whole ? better : cutShort(better)));
+    }
+    EXPECT_EQ(user().souls.at(77), 3);
+    EXPECT_TRUE(user().needSoule());
+    ASSERT_EQ(user().challengeMissions.size(), 2u);
+    EXPECT_EQ(user().challengeMissions[1].index, 1);
+    EXPECT_EQ(user().challengeMissions[1].rewards.at(0).name, "Gem");
+    EXPECT_EQ(user().getEquipChangeNotifyData()->equips.size(), 1u);
+    EXPECT_EQ(user().noticeFlags[UserData::kBetterEquipNotice], 1);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,161 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/item/PackUpdates.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "sample/server/modules/Items.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+
+const sample::Item kPotion{.templateId = 40, .count = 3, .name = "Potion"};
+
+/// Appends a detail record up to its kind.
+Packet& detailHead(Packet& packet, int kind, std::optional<int> seconds = {}) {
+    packet.u32(40).u16(2).string("Blade").u16(1).u16(-1).u8(3).u8(0).u8(1).u8(seconds.has_value());
+    if (seconds)
+        packet.u32(*seconds);
+    return packet.u32(99).string("Sharp").u32(0x20).u8(kind);
+}
+
+Packet& plainDetail(Packet& packet) {
+    return detailHead(packet, 2).u8(0).u32(1).u32(2);
+}
+
+TEST(ItemDetailRecord, EquipmentIsReadWithEveryGroupAndDroppedWhenShort) {
+    Packet packet(0x250A);
+    detailHead(packet, 1, 60).u8(2).u8(1).u16(4).u8(2).u8(7).u8(8).u8(1).string("");
+    for (int value = 1; value <= 10; ++value)
+        packet.u32(value);
+    packet.u8(1).string("Attack").u32(0).u32(12).u32(0).u32(3);
+    packet.u8(1).string("Damage").u32(5).u32(9).u32(1).u32(2);
+    packet.u8(200);                                                     // No percentages.
+    packet.u8(6).u8(0).u8(1).string("Crit").u32(0).u32(150).u64(0);     // Refined.
+    packet.u8(0).u8(2).u32(0).u32(31).string("Ruby").u8(2).u16(9).u8(1).string("Life").u32(0).u32(50).u8(0);
+    packet.u8(1).string("Wolf").u8(1).u8(1).string("Helm").u8(1).u8(1).string("Faster").u8(0).u8(2);
+    packet.u8(1).string("Engraved").u16(0);
+    packet.u8(1).u8(1).string("Flat").u64(1).u8(1).string("Range").u64(2).u8(1).string("Share").u64(3);
+    packet.u8(0).u8(1).string("Dawn").u8(1).u8(4).u8(1).string("Glows").u8(1).u8(2);
+    packet.u8(0);
+
+    PropItemDetailInfoReponse detail;
+    ASSERT_TRUE(readsWhole(detail, packet));
+    const EQUIP_DETAIL& equip = detail.equip.value();
+    EXPECT_EQ(detail.requiredLevel, -1);
+    EXPECT_EQ(detail.propertyA, 1);
+    EXPECT_EQ(detail.remainingSeconds, 60);
+    EXPECT_EQ(detail.baseAttrs.at(0).bonus, 3);
+    EXPECT_THAT(equip.professions, ElementsAre(7, 8));
+    EXPECT_EQ(equip.score2, 5);
+    EXPECT_EQ(equip.rangeAttrs.at(0).value2, 9);
+    EXPECT_EQ(equip.refinePercentAttrs.at(0).value, 150);
+    EXPECT_EQ(equip.holes.at(1).gemAttrs.at(0).value, 50);
+    EXPECT_EQ(equip.wake->props.at(1).name, "Share");
+    EXPECT_EQ(equip.wake->wakeSetEffects.at(0).pieces, 2);
+
+    for (size_t size = 0; size < packet.body.size(); ++size)
+        EXPECT_FALSE(PropItemDetailInfoReponse::readFrom(*received(cutTo(packet, size)))) << size;
+}
+
+TEST(ItemDetailRecord, RecipesGemsAndPricesTakeExactlyTheirBytes) {
+    Packet recipe(0x250A);
+    detailHead(recipe, 7).u8(1).u32(1).u16(2).u8(3).string("Main").u8(4);
+    recipe.u16(1).u64(9).u32(1).u16(2).u8(3).string("Owned").u8(4).u8(1).u32(500).u8(6);
+    recipe.u16(1).u32(1).u16(2).u8(3).string("Ore").u16(5).u16(2);
+    recipe.u32(8).string("Result").u8(1).u16(2).u32(70).u8(0);
+    PropItemDetailInfoReponse detail;
+    ASSERT_TRUE(readsWhole(detail, recipe));
+    EXPECT_EQ(detail.recipe->owned.at(0).goldFee, 500u);
+    EXPECT_EQ(detail.recipe->materials.at(0).needCount, 5);
+
+    for (const Packet& price :
+         {Packet(0).u8(1).u8(0).u16(5), Packet(0).u8(5).u8(1).u16(5).u32(1).string("Token").u8(2).u64(3), Packet(0).u8(2).u32(5),
+          Packet(0).u8(3).u8(0).u16(5).u8(0).string("No"), Packet(0).u8(3).u8(1).u16(5).u8(1).string("").u32(1).string("Token").u8(2),
+          Packet(0).u8(4).u8(1).u32(5).u8(0).u64(0), Packet(0).u8(6).bytes(Bytes(23)), Packet(0).u8(9)}) {
+        Packet gem(0x250A);
+        detailHead(gem, 3).u8(1).string("Life").u32(0).u32(50).u8(0).bytes(price.body);
+        PropItemDetailInfoReponse priced;
+        EXPECT_TRUE(readsWhole(priced, gem)) << "price kind " << int(price.body[0]);
+    }
+}
+
+TEST(NpcGoods, ItemsTakeTheirSlotAndBadgeFromThePage) {
+    Packet packet = Packet(0x2601).u8(1).string("Potions").u32(12).u8(2);
+    writeItem(packet.u8(5).u16(9).u8(1), kPotion);
+    writeItem(packet.u8(2).u16(0).u8(0), kPotion);
+
+    NpcPackResponse goods;
+    ASSERT_TRUE(readsWhole(goods, packet));
+    const Pack& page = *goods.packs.at(0);
+    EXPECT_EQ(page.getName(), "Potions");
+    EXPECT_EQ(page.getItem(5)->badgeIconId, 9);
+    EXPECT_EQ(page.getItemByTempId(40)->slot, 2);
+    EXPECT_EQ(page.countTempIdItems(40), 6);
+}
+
+class PlayersPacks : public OnBareStage, protected PackListener {
+protected:
+    static UserData& user() { return *MainController::userData; }
+
+    static Packet bagReply(const sample::ItemsBySlot& items, int openSlots = 20) {
+        Packet packet = Packet(0x2501).u16(40).u16(openSlots);
+        return writeItems(packet, items);
+    }
+    static bool sendBag(const Packet& packet) { return receivePack(user(), Pack::Kind::Bag, *received(packet)); }
+    static void change(Pack::Change kind, int16_t slot) {
+        Packet packet = Packet(0x2504).u8(uint8_t(kind)).u8(1);
+        receivePackChanges(user(), Pack::Kind::Bag, *received(writeItems(packet, {{slot, kPotion}})));
+    }
+
+    void updateItem(Pack::Change kind, PropItemDisplay* item, Pack::Kind) override {
+        heard.push_back((kind == Pack::Change::Remove ? "-" : "+") + std::to_string(item->slot));
+    }
+    void packReplaced(Pack&) override { heard.push_back("replaced"); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(PlayersPacks, TheBagBringsAFashionBagAndAsksForWhatFollows) {
+    change(Pack::Change::Add, 1);
+    ASSERT_TRUE(sendBag(bagReply({{3, kPotion}})));
+    EXPECT_EQ(user().getFashionPacksack()->getPackSize(), 80);
+    EXPECT_EQ(server.next(0x271A).type, 0x271A);
+    EXPECT_EQ(server.next(0x2515).type, 0x2515);
+
+    change(Pack::Change::Add, 7);
+    EXPECT_TRUE(user().getPacksack()->haveNewIcon());
+    EXPECT_EQ(server.next(0x2823).body, fromHex("02 0700"));
+
+    Packet all = Packet(0x2516).u16(1).u16(3);
+    receiveDetailCache(user(), Pack::Kind::Bag, *received(plainDetail(all).u8(0)));
+    Packet one = Packet(0x2824).u8(2).u16(7);
+    receiveCachedDetail(user(), *received(plainDetail(one).u8(0)));
+    EXPECT_TRUE(user().getPacksack()->getItem(3)->getDetailInfo());
+    EXPECT_TRUE(user().getPacksack()->getItem(7)->getDetailInfo());
+}
+
+TEST_F(PlayersPacks, ListenersFollowTheBagThroughReplacementsAndShownRecordsLiveOn) {
+    sendBag(bagReply({{3, kPotion}}));
+    user().getPacksack()->setListener(this);
+    const engine::Ref<PropItemDisplay> shown = user().getPacksack()->getItem(3);
+
+    EXPECT_FALSE(sendBag(refused(bagReply({}))));
+    EXPECT_FALSE(sendBag(cutShort(bagReply({{4, kPotion}}))));
+    change(Pack::Change::Remove, 3);
+    EXPECT_EQ(shown->name, "Potion");
+
+    sendBag(bagReply({}));
+    change(Pack::Change::Update, 5);
+    sendBag(bagReply({}, 0));
+    EXPECT_FALSE(user().getPacksack());
+    sendBag(bagReply({}));
+    EXPECT_THAT(heard, ElementsAre("-3", "replaced", "+5", "-5", "replaced"));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,89 @@
+#include "Classes/social/chat/ChatData.h"
+
+#include "Classes/app/PublicConst.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class ChatStore : public OnBareStage {
+protected:
+    void SetUp() override {
+        OnBareStage::SetUp();
+        ChatData::getInstance();
+    }
+
+    static const std::deque<CHAT_MESSAGE>& kept() { return ChatData::getInstance()->getMessage(); }
+    static Packet said(uint32_t channel, uint32_t roleId, std::string_view words = "Hi") {
+        return Packet(0x8004).u32(channel).u32(roleId).u8(0).string("Mira").string(words).u8(2).u8(1).u8(5);
+    }
+};
+
+TEST_F(ChatStore, FacesAndLinksBecomeMarkup) {
+    PublicConst::getInstance()->faceCodes = {"00", "01"};
+    PublicConst::getInstance()->faceCodes[PublicConst::kItemLinkFace] = "it";
+    const std::string face = R"(<h img="face/mu211.png" color="ffffffff">W</h>)";
+    const std::string item = ChatMarkup::formatItemLink(0x00FF0A, 1ull << 40, "Axe");
+    const std::string pet = ChatMarkup::formatPetLink(0, 2, "Cat");
+    ASSERT_EQ(item, R"(<l color="FF00FF0A" link="ird=1099511627776|">[Axe<f>]</f></l>)");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"},
+        {"a/01b", "<c>a</c>" + face + "<c>b</c>"},
+        {"/01/01", face + face},
+        {"/it or /0", "<c>/it or /0</c>"},
+        {"a" + item + "b", "<e>a</e>" + item + "<b>b</b>"},
+        {pet + "," + item + item, pet + "<d>,</d>" + item + "<b>" + item + "</b>"},
+        {"</l> <l", "<c></l> <l</c>"},
+        {"<l<pet</l></pet>", "<l<pet</l><b></pet></b>"},
+    };
+    for (const auto& [sent, shown] : cases)
+        EXPECT_EQ(ChatMarkup::parseContent(sent), shown);
+    EXPECT_EQ(ChatMarkup::removeTextFlag("2 > 1, " + item), "2 > 1, [Axe]");
+}
+
+TEST_F(ChatStore, OnlyACompleteMarkerMakesAVoiceMessage) {
+    const std::string marker = ChatMarkup::formatVoiceContent("clip", "7");
+    ASSERT_EQ(marker, "<voice FileName=*_vclip* TimeSeconds=*_17*/>");
+    push(said(CHAT_CHANNEL_TEAM, 1, marker));
+    EXPECT_EQ(kept().back().voiceFileName, "clip");
+    EXPECT_EQ(kept().back().voiceSeconds, "7");
+
+    for (const std::string& broken : {ChatMarkup::formatVoiceContent("", "7"), ChatMarkup::formatVoiceContent("clip", ""), marker.substr(0, marker.size() - 1)})
+        EXPECT_FALSE(ChatMarkup::parseVoiceChatContent(broken)) << broken;
+}
+
+TEST_F(ChatStore, AFullStoreTrimsTheChannelThatIsOverItsLimit) {
+    const auto add = [](uint32_t channel, int count) {
+        for (int index = 0; index < count; ++index)
+            ChatData::getInstance()->addMessage(channel, 0, "", std::to_string(index));
+    };
+    add(CHAT_CHANNEL_GUILD, 1);
+    add(CHAT_CHANNEL_NATION, 10);
+    add(CHAT_CHANNEL_SYSTEM, 100);
+    EXPECT_EQ(kept().at(1).content, "0");
+    add(CHAT_CHANNEL_NATION, 1);
+    EXPECT_EQ(kept().at(1).content, "1");
+    add(CHAT_CHANNEL_TEAM, 1);
+    EXPECT_EQ(kept().size(), 50u);
+    EXPECT_EQ(kept().front().channel, CHAT_CHANNEL_GUILD);
+}
+
+TEST_F(ChatStore, APrivateMessageSoundsOnlyFromANewPartner) {
+    const size_t before = host.audio().effects.size();
+    push(said(CHAT_CHANNEL_PRIVATE, 1));
+    push(Packet(0x8001).u32(2).u8(1).string("Bram").string("Hello").u8(0));
+    EXPECT_TRUE(kept().back().isSelf);
+    push(said(CHAT_CHANNEL_PRIVATE, 2));
+    push(cutShort(said(CHAT_CHANNEL_PRIVATE, 3)));
+    EXPECT_EQ(host.audio().effects.size(), before);
+    push(said(CHAT_CHANNEL_PRIVATE, 1));
+    EXPECT_EQ(host.audio().effects.size(), before + 1);
+    EXPECT_EQ(kept().size(), 4u);
+}
+
+} // namespace
+} // namespace test

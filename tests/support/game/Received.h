@@ -1,0 +1,39 @@
+#pragma once
+
+// A packet of the stand-in server as the client would receive it, for handing straight to a reader:
+//
+//     user.fileProcess(*received(sample::roleData(role)));
+
+#include "Classes/net/NetPackage.h"
+#include "sample/server/Packet.h"
+
+namespace test {
+
+inline std::unique_ptr<quivane::NetPackage> received(const sample::Packet& packet) {
+    return quivane::NetPackage::packWithBody(packet.type, packet.body, packet.result);
+}
+
+/// The packet with only the first `size` bytes of its body.
+inline sample::Packet cutTo(sample::Packet packet, size_t size) {
+    packet.body.resize(size);
+    return packet;
+}
+
+inline sample::Packet cutShort(const sample::Packet& packet) {
+    return cutTo(packet, packet.body.size() - 1);
+}
+
+/// The packet with a result other than success, and its body as it was.
+inline sample::Packet refused(sample::Packet packet) {
+    packet.result = 1;
+    return packet;
+}
+
+/// Has `message` read the packet. True when that took the body exactly.
+template <typename Message> bool readsWhole(Message& message, const sample::Packet& packet) {
+    const auto package = received(packet);
+    message.read(*package);
+    return !package->truncated() && package->remaining() == 0;
+}
+
+} // namespace test
