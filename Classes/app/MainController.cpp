@@ -13,6 +13,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/social/chat/ChatData.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/texture/TextureCache.h"
@@ -258,7 +259,7 @@ void MainController::refreshUserData() {
 }
 
 void MainController::ClearAllData() {
-    PENDING("ChatData::release");
+    ChatData::release();
     userData->initGame();
 }
 

@@ -1,11 +1,12 @@
 #include "Classes/net/SocketController.h"
 
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/connection.h"
 #include "Classes/net/messages/shortcut.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/ByteOrder.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/net/NetMemNode.h"
@@ -68,7 +69,7 @@ void printPingLine(std::FILE* file, int line, const std::tm& time, const char* h
     std::fprintf(file, "%-5d %-2d:%-2d:%-2d Ping-[%-20s]-[%ums]", line, time.tm_hour, time.tm_min,
                  time.tm_sec, host, lastPingTime);
     if (lastPingTime >= kBadPingMilliseconds)
-        std::fprintf(file, "-[BAD-MapId:%d]", QUERY_PENDING("UserData::mapId", 0));
+        std::fprintf(file, "-[BAD-MapId:%d]", MainController::userData ? MainController::userData->mapId : 0);
     std::fputc('\n', file);
 }
 
