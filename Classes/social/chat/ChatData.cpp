@@ -45,7 +45,8 @@ void showChatRefusal(NetPackage& package) {
         showRefusalByResult(package.getResult(), kChatRefusals);
 }
 
-CHAT_MESSAGE buildMessage(uint32_t channel, uint32_t roleId, std::string_view name, std::string_view written) {
+CHAT_MESSAGE buildMessage(uint32_t channel, uint32_t roleId, std::string_view name,
+                          std::string_view written) {
     CHAT_MESSAGE message;
     message.channel = channel;
     message.nameColor = kNameColor;
@@ -106,8 +107,8 @@ void ChatData::release() {
 }
 
 ChatData::ChatData() {
-    for (const MessageType type : {msg::ChatMessage, msg::SendSecreteChatMessageReply, msg::SendChatMessageReply,
-                                   msg::ReqChannelChatLimitReply})
+    for (const MessageType type : {msg::ChatMessage, msg::SendSecreteChatMessageReply,
+                                   msg::SendChatMessageReply, msg::ReqChannelChatLimitReply})
         SendHandler::addPackageListener(type, this);
 }
 
@@ -228,7 +229,9 @@ void ChatData::addMessageData(CHAT_MESSAGE message) {
 
 /// A channel that is over its limit loses its oldest message, the latest message's before any other.
 void ChatData::makeRoom(Channel latest) {
-    const auto trim = [this](Channel channel) { return countOf(channel) > kChannelLimit && removeMessage(channel); };
+    const auto trim = [this](Channel channel) {
+        return countOf(channel) > kChannelLimit && removeMessage(channel);
+    };
     if (!trim(latest) && std::ranges::none_of(kChannels, trim))
         messages_.pop_front();
 }

@@ -82,13 +82,13 @@ std::optional<int> faceAt(std::string_view rest) {
 
 std::string faceImage(int face) {
     const bool wide = ThirdSdkMgr::isSdkThai() || ThirdSdkMgr::isSingapore();
-    return qv::stringFormat(R"(<h img="face/mu{0%d}.png" color="ffffffff">{1%s}</h>)", kFirstFacePicture + face,
-                            text(wide ? kWideFacePlaceholder : kFacePlaceholder));
+    return qv::stringFormat(R"(<h img="face/mu{0%d}.png" color="ffffffff">{1%s}</h>)",
+                            kFirstFacePicture + face, text(wide ? kWideFacePlaceholder : kFacePlaceholder));
 }
 
 std::string formatLink(std::string_view pattern, uint32_t color, uint64_t id, std::string_view name) {
-    const std::string shown =
-        qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkOpening), escapeMarkup(name), text(kLinkClosing));
+    const std::string shown = qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkOpening),
+                                               escapeMarkup(name), text(kLinkClosing));
     return qv::stringFormat(pattern, qv::stringFormat("{0%X}", color | kOpaque), std::to_string(id), shown);
 }
 
@@ -141,7 +141,8 @@ std::string ChatMarkup::removeTextFlag(std::string_view markup) {
 }
 
 std::string ChatMarkup::formatVoiceContent(std::string_view fileName, std::string_view seconds) {
-    return qv::stringFormat("{0%s}{1%s}* {2%s}{3%s}{4%s}", kVoiceStart, fileName, kVoiceSeconds, seconds, kVoiceEnd);
+    return qv::stringFormat("{0%s}{1%s}* {2%s}{3%s}{4%s}", kVoiceStart, fileName, kVoiceSeconds, seconds,
+                            kVoiceEnd);
 }
 
 std::optional<ChatMarkup::Voice> ChatMarkup::parseVoiceChatContent(std::string_view received) {

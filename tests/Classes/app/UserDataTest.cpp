@@ -66,7 +66,13 @@ TEST_F(PlayerState, ListedShortcutsWithoutARecordTakeOnlyTheirOwnBytes) {
 }
 
 TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
-    role.map = {.id = 7, .sceneId = 8, .name = "Front", .kind = 2, .peaceful = false, .monsters = {{1, 2}, {3, 4}}, .npcs = {{5, 6}},
+    role.map = {.id = 7,
+                .sceneId = 8,
+                .name = "Front",
+                .kind = 2,
+                .peaceful = false,
+                .monsters = {{1, 2}, {3, 4}},
+                .npcs = {{5, 6}},
                 .neighbours = {{9, 1, "Camp", {{10, 11}}}}};
     user().setBattlefieldFlag(true);
     user().setCurUndercityTickCount(30, false);
@@ -116,8 +122,17 @@ TEST_F(PlayerState, TheDownloadTipBlamesTheMapBeforeTheLevel) {
 }
 
 TEST_F(PlayerState, MapRulesGiveTheFirstReasonThatApplies) {
-    for (const auto& [kind, reason] :
-         std::map<int, int>{{0, 0}, {1, 109}, {10, 254}, {11, 280}, {12, 284}, {13, 275}, {14, 274}, {15, 0}, {16, 326}, {17, 343}, {18, 327}}) {
+    for (const auto& [kind, reason] : std::map<int, int>{{0, 0},
+                                                         {1, 109},
+                                                         {10, 254},
+                                                         {11, 280},
+                                                         {12, 284},
+                                                         {13, 275},
+                                                         {14, 274},
+                                                         {15, 0},
+                                                         {16, 326},
+                                                         {17, 343},
+                                                         {18, 327}}) {
         user().mapKind = MapKind(kind);
         EXPECT_EQ(user().checkMap(), reason) << kind;
     }
@@ -153,14 +168,15 @@ TEST_F(PlayerState, MoneyListenersHearInOrderUntilTheyAreGone) {
 }
 
 TEST_F(PlayerState, BadgeCountersTakeOnlySoundMessages) {
-    for (const Packet& packet :
-         {Packet(0x611D).u32(300).u8(1), Packet(0x3C22).u8(200), Packet(0x531D).u32(70000), Packet(0x6D06).u8(0).u32(4),
-          Packet(0x6D06).u8(1), Packet(0x7B08).u8(1).u8(6), Packet(0x611D).u32(9), Packet(0x3C22, 1).u8(9)})
+    for (const Packet& packet : {Packet(0x611D).u32(300).u8(1), Packet(0x3C22).u8(200),
+                                 Packet(0x531D).u32(70000), Packet(0x6D06).u8(0).u32(4), Packet(0x6D06).u8(1),
+                                 Packet(0x7B08).u8(1).u8(6), Packet(0x611D).u32(9), Packet(0x3C22, 1).u8(9)})
         EXPECT_TRUE(user().setBackLogData(*received(packet)));
     EXPECT_FALSE(user().setBackLogData(*received(Packet(0x1101))));
 
     const BackLogData& data = user().getBackLogData();
-    EXPECT_THAT((std::vector<int>{data.counterA, data.markA, data.counterR, data.counterW, data.counterN, data.mysteryShopValue}),
+    EXPECT_THAT((std::vector<int>{data.counterA, data.markA, data.counterR, data.counterW, data.counterN,
+                                  data.mysteryShopValue}),
                 ElementsAre(300, 1, 200, 70000, 4, 6));
 }
 

@@ -20,7 +20,17 @@ TEST(CharacterMessages, TheSummaryAndAMonsterAreReadToTheirLastField) {
     EXPECT_EQ(summary.zcjfPoints, 44u);
 
     SingleAttributeResponse monster;
-    monster.readMonster(*received(Packet(0xAD02).u32(5).bytes(Bytes(13)).string("Wolf").u16(0).u16(21).u16(100).string("").bytes(Bytes(41)).u8(2).u8(11)));
+    monster.readMonster(*received(Packet(0xAD02)
+                                      .u32(5)
+                                      .bytes(Bytes(13))
+                                      .string("Wolf")
+                                      .u16(0)
+                                      .u16(21)
+                                      .u16(100)
+                                      .string("")
+                                      .bytes(Bytes(41))
+                                      .u8(2)
+                                      .u8(11)));
     EXPECT_EQ(monster.attribute.actorNumber, 21);
     EXPECT_EQ(monster.attribute.attackKind, SingleAttribute::kNeverAttacks);
 }

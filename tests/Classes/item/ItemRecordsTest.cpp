@@ -34,8 +34,8 @@ TEST(ItemDetailRecord, EquipmentIsReadWithEveryGroupAndDroppedWhenShort) {
         packet.u32(value);
     packet.u8(1).string("Attack").u32(0).u32(12).u32(0).u32(3);
     packet.u8(1).string("Damage").u32(5).u32(9).u32(1).u32(2);
-    packet.u8(200);                                                     // No percentages.
-    packet.u8(6).u8(0).u8(1).string("Crit").u32(0).u32(150).u64(0);     // Refined.
+    packet.u8(200);                                                 // No percentages.
+    packet.u8(6).u8(0).u8(1).string("Crit").u32(0).u32(150).u64(0); // Refined.
     packet.u8(0).u8(2).u32(0).u32(31).string("Ruby").u8(2).u16(9).u8(1).string("Life").u32(0).u32(50).u8(0);
     packet.u8(1).string("Wolf").u8(1).u8(1).string("Helm").u8(1).u8(1).string("Faster").u8(0).u8(2);
     packet.u8(1).string("Engraved").u16(0);
@@ -74,8 +74,9 @@ TEST(ItemDetailRecord, RecipesGemsAndPricesTakeExactlyTheirBytes) {
     EXPECT_EQ(detail.recipe->materials.at(0).needCount, 5);
 
     for (const Packet& price :
-         {Packet(0).u8(1).u8(0).u16(5), Packet(0).u8(5).u8(1).u16(5).u32(1).string("Token").u8(2).u64(3), Packet(0).u8(2).u32(5),
-          Packet(0).u8(3).u8(0).u16(5).u8(0).string("No"), Packet(0).u8(3).u8(1).u16(5).u8(1).string("").u32(1).string("Token").u8(2),
+         {Packet(0).u8(1).u8(0).u16(5), Packet(0).u8(5).u8(1).u16(5).u32(1).string("Token").u8(2).u64(3),
+          Packet(0).u8(2).u32(5), Packet(0).u8(3).u8(0).u16(5).u8(0).string("No"),
+          Packet(0).u8(3).u8(1).u16(5).u8(1).string("").u32(1).string("Token").u8(2),
           Packet(0).u8(4).u8(1).u32(5).u8(0).u64(0), Packet(0).u8(6).bytes(Bytes(23)), Packet(0).u8(9)}) {
         Packet gem(0x250A);
         detailHead(gem, 3).u8(1).string("Life").u32(0).u32(50).u8(0).bytes(price.body);
@@ -106,7 +107,9 @@ protected:
         Packet packet = Packet(0x2501).u16(40).u16(openSlots);
         return writeItems(packet, items);
     }
-    static bool sendBag(const Packet& packet) { return receivePack(user(), Pack::Kind::Bag, *received(packet)); }
+    static bool sendBag(const Packet& packet) {
+        return receivePack(user(), Pack::Kind::Bag, *received(packet));
+    }
     static void change(Pack::Change kind, int16_t slot) {
         Packet packet = Packet(0x2504).u8(uint8_t(kind)).u8(1);
         receivePackChanges(user(), Pack::Kind::Bag, *received(writeItems(packet, {{slot, kPotion}})));

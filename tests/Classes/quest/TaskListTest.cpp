@@ -23,7 +23,8 @@ struct Sent {
 
 /// A mission whose target ends after no field, after its name or after its tile, by its id.
 Bytes mission(const Sent& sent) {
-    Packet packet = Packet(0).u32(sent.id).u8(sent.state).u8(sent.type).u8(0).u8(sent.unfinished).string("Wolves");
+    Packet packet =
+        Packet(0).u32(sent.id).u8(sent.state).u8(sent.type).u8(0).u8(sent.unfinished).string("Wolves");
     packet.u8(1).string("0/5").u8(sent.firstDone).u8(0).u8(sent.finishMode).u8(sent.id % 3 > 0);
     if (sent.id % 3 > 0)
         packet.u32(4).u8(0).string("Forest").u8(sent.id % 3 > 1);
@@ -35,7 +36,9 @@ Bytes mission(const Sent& sent) {
 class TaskList : public OnBareStage {
 protected:
     static TaskListNotifify& list() { return *MainController::userData->getTaskList(true); }
-    static int32_t justAccepted() { return MainController::userData->getCurTaskAccetp(UserData::kJustAccepted); }
+    static int32_t justAccepted() {
+        return MainController::userData->getCurTaskAccetp(UserData::kJustAccepted);
+    }
 
     static void load(const std::vector<Sent>& missions) {
         Packet packet = Packet(0x271B).u16(missions.size());
@@ -91,12 +94,16 @@ TEST_F(TaskList, ChangesKeepTheStoredRecordAndPassOverHiddenOffers) {
 
 TEST(MissionReplies, TheTwoDetailsOrderTheirTextsDifferently) {
     const Bytes goal = Packet(0).string("Goal").u8(1).string("0/5").u8(0).u8(0).body;
-    const Bytes rewards = Packet(0).bytes(Bytes(24)).u8(0).u8(1).u64(1).u16(2).u8(0).string("Cap").u16(1).u8(3).u8(0).body;
+    const Bytes rewards =
+        Packet(0).bytes(Bytes(24)).u8(0).u8(1).u64(1).u16(2).u8(0).string("Cap").u16(1).u8(3).u8(0).body;
 
     TaskListMissionDetailResponse accepted;
     TaskListMissionCanGetDetailResponse offered;
-    ASSERT_TRUE(readsWhole(accepted, Packet(0x2710).u32(1).string("Wolves").u8(0).bytes(goal).string("Story").bytes(rewards).u8(0).u8(1)));
-    ASSERT_TRUE(readsWhole(offered, Packet(0x2709).u32(1).string("Wolves").u16(0).string("Story").bytes(goal).bytes(rewards)));
+    ASSERT_TRUE(readsWhole(
+        accepted,
+        Packet(0x2710).u32(1).string("Wolves").u8(0).bytes(goal).string("Story").bytes(rewards).u8(0).u8(1)));
+    ASSERT_TRUE(readsWhole(
+        offered, Packet(0x2709).u32(1).string("Wolves").u16(0).string("Story").bytes(goal).bytes(rewards)));
     for (const MissionDetailCom& detail : {accepted.detail, offered.detail}) {
         EXPECT_EQ(detail.targetText, "Goal");
         EXPECT_EQ(detail.description, "Story");
@@ -106,7 +113,20 @@ TEST(MissionReplies, TheTwoDetailsOrderTheirTextsDifferently) {
 
 TEST(MissionReplies, ASeriesMissionCarriesItsWholeTargetEvenWithoutOne) {
     Packet packet = Packet(0x270E).u8(1).u16(3).string("Forest").u16(1);
-    packet.u32(8).string("Wolves").u16(0).u32(0).u8(0).u8(0).u8(0).u32(0).u8(0).string("").u8(0).u16(0).u32(0).u8(0);
+    packet.u32(8)
+        .string("Wolves")
+        .u16(0)
+        .u32(0)
+        .u8(0)
+        .u8(0)
+        .u8(0)
+        .u32(0)
+        .u8(0)
+        .string("")
+        .u8(0)
+        .u16(0)
+        .u32(0)
+        .u8(0);
     TaskMenuListResponse menu(packet.type);
     ASSERT_TRUE(readsWhole(menu, packet));
     EXPECT_TRUE(menu.checkMissionInResponse(8));

@@ -52,7 +52,9 @@ TEST_F(ChatStore, OnlyACompleteMarkerMakesAVoiceMessage) {
     EXPECT_EQ(kept().back().voiceFileName, "clip");
     EXPECT_EQ(kept().back().voiceSeconds, "7");
 
-    for (const std::string& broken : {ChatMarkup::formatVoiceContent("", "7"), ChatMarkup::formatVoiceContent("clip", ""), marker.substr(0, marker.size() - 1)})
+    for (const std::string& broken :
+         {ChatMarkup::formatVoiceContent("", "7"), ChatMarkup::formatVoiceContent("clip", ""),
+          marker.substr(0, marker.size() - 1)})
         EXPECT_FALSE(ChatMarkup::parseVoiceChatContent(broken)) << broken;
 }
 
