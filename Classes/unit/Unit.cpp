@@ -1,0 +1,199 @@
+#include "Classes/unit/Unit.h"
+
+#include "Classes/unit/SpriteExt1.h"
+#include "engine/base/Pending.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/core/Random.h"
+#include "quivanelab/ui/UIResourcesManage.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr int kRingZ = -3;
+constexpr int kShadowZ = -2;
+constexpr engine::Rect kFigureBounds{-30, -90, 60, 109};
+constexpr engine::Point kCentre{0.5f, 0.5f};
+constexpr float kFadeStep = 0.05f;
+
+const char* ringEffect(Unit::SelectRing kind) {
+    switch (kind) {
+    case Unit::SelectRing::Friend:
+        return "select_friend";
+    case Unit::SelectRing::Monster:
+        return "select_monster";
+    default:
+        return "select_npc";
+    }
+}
+
+/// An effect whose file and sprite have the same name.
+Unit* namedEffect(const std::string& name) {
+    PENDING("BlinkSkill::setShow", name, name);
+    return Unit::initUnit();
+}
+
+} // namespace
+
+Unit* Unit::initUnit() {
+    return engine::create<Unit>();
+}
+
+Unit::Unit() : presence_(std::make_shared<bool>()) {}
+
+Unit::~Unit() {
+    presence_.reset();
+    Unit::removeAim();
+    Unit::removeAllAimYou();
+}
+
+void Unit::onEnter() {
+    if (!presence_)
+        presence_ = std::make_shared<bool>();
+    setTouchHeight(kTouchHeight);
+    schedule(&Unit::update, kUpdateInterval);
+    QVNode::onEnter();
+}
+
+void Unit::onExit() {
+    removeAim();
+    touchListener_ = nullptr;
+    unscheduleAll();
+    removeAllAimYou();
+    id_.reset();
+    // Last, so that whoever learns of the lost aim can still reach the unit.
+    presence_.reset();
+    QVNode::onExit();
+}
+
+int16_t Unit::getMoveDirection(float fromX, float fromY, float toX, float toY) {
+    const float dx = fromX - toX;
+    const float dy = fromY - toY;
+    if (std::abs(dx) > std::abs(dy))
+        return dx > 0 ? dir::kLeft : dir::kRight;
+    return dy > 0 ? dir::kUp : dir::kDown;
+}
+
+void Unit::setUnitTouch(bool canTouch, int priority) {
+    canTouch_ = canTouch;
+    touchPriority_ = priority;
+}
+
+void Unit::setTouchRect(int x, int y, int width, int height) {
+    touchRect_ = {x, y - height, width, height};
+}
+
+void Unit::setTouchHeight(int height) {
+    setTouchRect(-kTouchWidth / 2, 0, kTouchWidth, height);
+}
+
+bool Unit::inRect(engine::Point mapPoint) const {
+    return touchRect_.contains(mapPoint - getPosition());
+}
+
+void Unit::setAim(Unit* target) {
+    if (target == aim_)
+        return;
+    removeAim();
+    if (!target || !target->presence_)
+        return;
+    aim_ = target;
+    target->addAimYou(this);
+}
+
+void Unit::removeAim() {
+    if (Unit* target = std::exchange(aim_, nullptr))
+        target->removeAnAimYou(this);
+}
+
+void Unit::addAimYou(Unit* aimer) {
+    aimedBy_.push_back(aimer);
+}
+
+void Unit::removeAnAimYou(Unit* aimer) {
+    std::erase(aimedBy_, aimer);
+}
+
+void Unit::removeAllAimYou() {
+    while (!aimedBy_.empty())
+        aimedBy_.front()->removeAim();
+}
+
+void Unit::initFigure() {
+    setRect(kFigureBounds);
+    shadow_ = ui::UIResourcesManage::create("shadow/shadow-1.png");
+    if (shadow_) {
+        shadow_->setAnchorPoint(kCentre);
+        addChild(shadow_, kShadowZ);
+    }
+}
+
+void Unit::setSpriteScale(uint16_t tenths) {
+    scaleBodyAndShadow(tenths / 10.0f);
+}
+
+void Unit::scaleBodyAndShadow(float scale) {
+    if (body_)
+        body_->setScale(scale);
+    if (shadow_)
+        shadow_->setScale(scale);
+}
+
+bool Unit::isBodyLoaded() const {
+    return body_ && body_->isLoadFinish();
+}
+
+float Unit::bodyTop() const {
+    return body_ ? body_->getVisibleBounds().y1 : 0;
+}
+
+void Unit::setSelect(bool on, SelectRing kind) {
+    if (selectEffect_)
+        return selectEffect_->setVisible(on);
+    if (!on)
+        return;
+    Unit* ring = namedEffect(ringEffect(kind));
+    PENDING("BlinkSkill::setIsBuff", ring, true);
+    selectEffect_ = ring;
+    addChild(ring, kRingZ);
+}
+
+void Unit::setPhysicEffect(bool critical) {
+    if (sparkArea_.height == 0) {
+        if (!isBodyLoaded())
+            return;
+        sparkArea_ = {body_->getVisibleBounds().getWidth(), body_->getVisibleBounds().getHeight()};
+    }
+    const int x = int(qv::getRandomI(0, std::abs(int(sparkArea_.width))) - sparkArea_.width / 2);
+    const int y = qv::getRandomI(0, std::abs(int(sparkArea_.height)));
+
+    Unit* spark = namedEffect(critical ? "physic_cri" : "physic_hit");
+    spark->setAnchorPoint(kCentre);
+    spark->setPosition(x, -y);
+    addChild(spark, kOverlayZ);
+}
+
+void Unit::doInGameAnimation() {
+    alpha_ = 0;
+    alphaStep_ = kFadeStep;
+}
+
+void Unit::doleaveGameAnimation() {
+    alpha_ = 1;
+    alphaStep_ = -kFadeStep;
+}
+
+void Unit::doAlpha() {
+    if (alphaStep_ == 0)
+        return;
+    alpha_ = std::clamp(alpha_ + alphaStep_, 0.0f, 1.0f);
+    if (alpha_ == 0 || alpha_ == 1)
+        alphaStep_ = 0;
+}
+
+void Unit::applyAlphaToBody() {
+    if (body_)
+        body_->setAlpha(alpha_);
+}
+
+} // namespace quivane

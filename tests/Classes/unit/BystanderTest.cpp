@@ -1,0 +1,121 @@
+#include "Classes/unit/InteractMetiral.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/unit/Pet.h"
+#include "engine/sprite/ColorLayer.h"
+#include "tests/Classes/unit/UnitStage.h"
+
+namespace quivane {
+namespace {
+
+class Bystanders : public test::UnitStage {
+protected:
+    Npc* addNpc(engine::Point position, uint16_t actor, const std::string& name) {
+        Npc* npc = Npc::initNpc();
+        npc->setShow(actor);
+        npc->setNpcName(name);
+        return enter(npc, position, UnitId::kNpc);
+    }
+
+    InteractMetiral* addGatherable(engine::Point position, uint16_t actor) {
+        InteractMetiral* object = InteractMetiral::initInteractMetiral();
+        object->setShow(actor);
+        object->setInteractName("Moonpetal");
+        return enter(object, position, UnitId::kGatherable);
+    }
+};
+
+TEST_F(Bystanders, AnNpcGesturesEveryFiveSeconds) {
+    const SpriteExt1* body = addNpc({100, 200}, 1001, "Elder")->getBody();
+    for (int round = 0; round < 2; ++round) {
+        runFor(4.7);
+        EXPECT_EQ(body->getCurrentAction(), 0);
+        EXPECT_TRUE(runUntil([&] { return body->getCurrentAction() == 1; }, 0.6));
+        EXPECT_TRUE(runUntil([&] { return body->getCurrentAction() == 0; }, 3));
+    }
+}
+
+TEST_F(Bystanders, TheIconRowFollowsTheServices) {
+    Npc* npc = addNpc({100, 200}, 1002, "Mira");
+    const std::pair<uint32_t, std::vector<uint8_t>> cases[] = {{0x2100, {24}},
+                                                               {0x12010, {100, 24, 25}},
+                                                               {0xF0000030, {100, 25}},
+                                                               {0x7280800, {26, 25, 21, 20, 23, 20}},
+                                                               {0, {}}};
+    for (const auto& [use, codes] : cases) {
+        npc->setUse(use);
+        npc->showIcon(true);
+        const int children = npc->getChildrenCount();
+        npc->showIcon(true);
+        EXPECT_EQ(npc->getIconCodes(), codes);
+        EXPECT_EQ(npc->getChildrenCount(), children);
+        EXPECT_EQ(npc->getChildByTag(unit_tag::kIconRow)->getChildrenCount(), int(codes.size()));
+    }
+}
+
+TEST_F(Bystanders, AGatheredObjectHidesAndComesBack) {
+    InteractMetiral* herb = addGatherable({100, 200}, 4001);
+    Monster* gatherer = addMonster({5, 5});
+    herb->setInteract(true);
+    gatherer->setAim(herb);
+
+    herb->setHide(5);
+    tick(herb, 98);
+    EXPECT_FALSE(herb->isVisible());
+    EXPECT_FALSE(herb->getCanTouch());
+    EXPECT_EQ(gatherer->getAim(), nullptr);
+
+    tick(herb, 4);
+    EXPECT_TRUE(herb->isInteract() && herb->isVisible() && herb->getCanTouch());
+    EXPECT_EQ(herb->getAction(), InteractMetiral::kReappearing);
+    tick(herb, 12);
+    EXPECT_EQ(herb->getAction(), InteractMetiral::kIdle);
+    tick(herb, 20);
+    EXPECT_EQ(herb->getAction(), InteractMetiral::kSecondIdle);
+}
+
+TEST_F(Bystanders, SelectionShowsNamesAndASpecialNpcKeepsIts) {
+    show(engine::ColorLayer::create({111, 156, 90, 255}, 800, 480));
+    Npc* merchant = addNpc({90, 210}, 1002, "Mira");
+    merchant->setUse(0x12810);
+    merchant->showIcon(true);
+    Npc* champion = addNpc({230, 210}, 1003, "Aldric");
+    champion->setTitle("Arena champion");
+    champion->setVipLevel(8);
+    champion->setType(1);
+    addNpc({340, 210}, 1001, "Elder");
+    addNpc({420, 210}, 1004, "Mage");
+    InteractMetiral* herb = addGatherable({520, 210}, 4001);
+    addGatherable({610, 210}, 4002);
+
+    Pet* fox = enter(Pet::initPet(), {720, 210}, UnitId::kPet);
+    fox->setShow(3001);
+    fox->setMonsterName("Ember");
+    fox->setMasterName("Ayla");
+    fox->setShowName(true);
+    std::vector<Monster*> monsters;
+    for (uint16_t index = 0; index < 6; ++index) {
+        monsters.push_back(addMonster({2 + 4 * index, 13}, 2001 + index));
+        monsters.back()->changeDir(index % dir::kCount);
+    }
+    monsters[1]->setMonsterName("Grey wolf");
+    monsters[4]->doSkill({.chargeTime = 10, .fireMode = SkillDisplay::kCastPose}, 7, nullptr);
+
+    const std::vector<Unit*> chosen = {merchant, champion, herb, monsters[1]};
+    for (Unit* unit : chosen)
+        unit->setSelectedEffect(true);
+    runFor(0.7);
+    monsters[5]->setPhysicEffect(true);
+    runFor(0.1);
+    saveScreenshot("units");
+    for (const char* name : {"Mira", "Moonpetal", "Grey wolf"})
+        EXPECT_TRUE(showsText(name)) << name;
+
+    for (Unit* unit : chosen)
+        unit->setSelectedEffect(false);
+    for (const char* name : {"Mira", "Moonpetal", "Grey wolf"})
+        EXPECT_FALSE(showsText(name)) << name;
+    EXPECT_TRUE(showsText("Aldric") && showsText("Arena champion"));
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,99 @@
+#include "Classes/unit/SpriteExt.h"
+
+#include "Classes/res/MyResourceManager.h"
+#include "Classes/unit/SpriteExt1.h"
+#include "engine/texture/Image.h"
+#include "tests/support/FrameworkTest.h"
+#include "tests/support/Hex.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+using EditorSprite = test::OnBareStage;
+using AnimationFile = test::FrameworkTest;
+
+struct LoadLog : LoadResutlListener {
+    void loadResutl(bool ok, int) override { results.push_back(ok); }
+    void loadExt(const std::string&, const std::string&) override {}
+
+    std::vector<bool> results;
+};
+
+TEST_F(EditorSprite, MirrorsAndHidesByItsAction) {
+    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL());
+    EXPECT_FALSE(sprite->setAction(1, true));
+    sprite->loadActor(2002, false, 80);
+
+    sprite->setActionAndFrame(-4, 2);
+    EXPECT_EQ(sprite->getCurrentAction(), -4);
+    EXPECT_EQ(sprite->getCurentFrame(), 2);
+    sprite->setActionAndFrame(sprite->getAnimateCount(), 0);
+    EXPECT_FALSE(sprite->isVisible());
+    EXPECT_EQ(sprite->getCurrentAction(), -4);
+
+    sprite->setNeedVisible(false);
+    sprite->setActionAndFrame(0, 0);
+    EXPECT_FALSE(sprite->isVisible());
+    sprite->setNeedVisible(true);
+    EXPECT_TRUE(sprite->isVisible());
+}
+
+TEST_F(EditorSprite, LoadsOnceAndOutlivesItsResource) {
+    allowMissing("999999");
+    LoadLog log;
+    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL(&log));
+    sprite->loadActor(2002, false, 80);
+    sprite->loadActor(2002, false, 80);
+    EXPECT_THAT(log.results, testing::ElementsAre(true));
+
+    MyResourceManager::getInstance(true)->ClearByResType(MyResourceManager::ResType::Actor, true);
+    runFrames(1);
+    sprite->loadActor(2002, false, 80);
+    sprite->loadAnimation(sprite->getKey(), "999999", false, 80);
+    EXPECT_THAT(log.results, testing::ElementsAre(true, true, false));
+    EXPECT_FALSE(sprite->isLoadFinish());
+}
+
+const std::string kModules = "00000000 0100  0000 0000 1400 0a00 ";
+// Frame 0 has the module 10 lower and, mirrored, 40 to the right. Frame 1 is empty.
+const std::string kFrames = "00000000 0200  0200 0000 0000 0a00 0000  0000 2800 0000 0100  0000 ";
+const std::string kActions = "00000000 0100  0200 0000 0100";
+
+TEST_F(AnimationFile, IsDrawnCutByCut) {
+    constexpr uint32_t kRed = 0xFF0000;
+    constexpr uint32_t kBlue = 0x0000FF;
+    engine::Image picture;
+    picture.initWithSize(20, 10);
+    picture.setPixels(kRed << 8 | 0xFF, 0, 0, 10, 10);
+    picture.setPixels(kBlue << 8 | 0xFF, 10, 0, 10, 10);
+    host.writeAsset("sheet.png", picture.encodePng());
+    host.writeAsset("walk.anim", test::hex(kModules + kFrames + kActions));
+
+    SpriteExt* sprite = show(SpriteExt::spriteWithFile("sheet.png"));
+    sprite->loadAnimation("walk.anim");
+    sprite->setPosition(100, 200);
+    EXPECT_FALSE(sprite->setAction(1));
+    ASSERT_TRUE(sprite->setAction(0));
+    runFrames(2);
+    EXPECT_THAT(colorAt(toView(scene(), {105, 185})), test::IsColor(kRed));
+    EXPECT_THAT(colorAt(toView(scene(), {145, 195})), test::IsColor(kBlue));
+
+    sprite->changeToNextFrame();
+    sprite->changeToNextFrame();
+    EXPECT_EQ(sprite->getCurentFrame(), 1);
+    sprite->update(0);
+    EXPECT_EQ(sprite->getCurentFrame(), 0);
+}
+
+TEST_F(AnimationFile, ADamagedOneIsRefused) {
+    for (const std::string& content : {kModules + kFrames, kModules + kFrames + "00000000 0100 0100 0200",
+                                       "00000000 0000" + kFrames + kActions, std::string("00000000 ffff")}) {
+        host.writeAsset("bad.anim", test::hex(content));
+        EXPECT_EQ(AnimInfo::animInfoWithFile("bad.anim"), nullptr) << content;
+    }
+    EXPECT_EQ(AnimInfo::animInfoWithFile("absent.anim"), nullptr);
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,114 @@
+#include "Classes/unit/State.h"
+#include "tests/Classes/unit/UnitStage.h"
+
+namespace quivane {
+namespace {
+
+using engine::Point;
+using testing::ElementsAre;
+using Units = test::UnitStage;
+
+State* makeBuff(uint32_t id, float seconds, bool permanent = false) {
+    State* buff = State::initState();
+    buff->setUId(UnitId(id));
+    buff->timeLeft = seconds;
+    buff->permanent = permanent;
+    return buff;
+}
+
+struct BuffLog : BufferListner {
+    void initBuffer(const std::vector<State*>& buffs) override { note("had", buffs.size()); }
+    void addBuffer(State* buff) override { note("added", buff->getUnitId()->toNumber()); }
+    void removeBuffer(const UnitId& id) override { note("removed", id.toNumber()); }
+    void note(const std::string& what, uint64_t number) {
+        lines.push_back(what + " " + std::to_string(number));
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(Units, NothingPointsAtAUnitThatHasLeftOrIsGone) {
+    const engine::Ref<Monster> prey = addMonster({1, 1});
+    Monster* hunter = addMonster({2, 1});
+    Monster* turncoat = addMonster({3, 1});
+    const UnitRef<Monster> remembered = prey.get();
+    hunter->setAim(prey);
+    hunter->setAim(prey);
+    turncoat->setAim(prey);
+    turncoat->setAim(hunter);
+
+    prey->removeFromParent();
+    EXPECT_FALSE(remembered);
+    EXPECT_EQ(prey->getUnitId(), nullptr);
+    EXPECT_EQ(hunter->getAim(), nullptr);
+    EXPECT_EQ(turncoat->getAim(), hunter);
+    hunter->setAim(prey);
+    EXPECT_EQ(hunter->getAim(), nullptr);
+
+    Unit* neverShown = Unit::initUnit();
+    const UnitRef<Unit> passing = neverShown;
+    hunter->setAim(neverShown);
+    neverShown->setAim(turncoat);
+    EXPECT_TRUE(passing);
+    runFrames(1);
+    EXPECT_FALSE(passing);
+    EXPECT_EQ(hunter->getAim(), nullptr);
+    turncoat->removeFromParent();
+}
+
+TEST_F(Units, Geometry) {
+    EXPECT_EQ(Unit::getMoveDirection(10, 10, 10, 10), dir::kDown);
+    EXPECT_EQ(Unit::getMoveDirection(0, 0, 5, 5), dir::kDown);
+    EXPECT_EQ(Unit::getMoveDirection(0, 0, 6, 5), dir::kRight);
+    EXPECT_EQ(Unit::getMoveDirection(0, 5, 0, 0), dir::kUp);
+
+    Monster* unit = addMonster({});
+    unit->setPosition(100, 200);
+    EXPECT_TRUE(unit->inRect({100, 150}));
+    EXPECT_FALSE(unit->inRect({100, 210}));
+    EXPECT_FALSE(unit->canReach({4, 2}, dir::kUp));
+    EXPECT_TRUE(unit->canReach({4, 9}, dir::kDown));
+
+    unit->setPosition(200, 60);
+    unit->fixPosition({3, 4});
+    EXPECT_EQ(unit->getPosition(), Point(127, 128));
+    unit->restPosition({1, 6});
+    EXPECT_EQ(unit->getPosition(), Point(52, 202));
+}
+
+TEST_F(Units, NumbersFloatUpOneByOneAndFanOutWithinABurst) {
+    Monster* unit = addMonster({5, 5});
+    for (int hit = 0; hit < 3; ++hit)
+        unit->addDamageData({});
+    tick(unit, 2);
+    EXPECT_EQ(numbers.size(), 2u);
+    tick(unit, 40);
+    unit->addDamageData({});
+    tick(unit);
+
+    ASSERT_EQ(numbers.size(), 4u);
+    EXPECT_EQ(std::abs(numbers[0].burstIndex), 1);
+    EXPECT_EQ(numbers[2].burstIndex, 3 * numbers[0].burstIndex);
+    EXPECT_EQ(std::abs(numbers[3].burstIndex), 1);
+    EXPECT_EQ(numbers[3].halfSize, engine::Size(30, 54.5));
+}
+
+TEST_F(Units, BuffsAreRefreshedStackedAndRunOut) {
+    Monster* unit = addMonster({5, 5});
+    unit->addBuff(makeBuff(1, 0, true));
+    BuffLog log;
+    unit->setBufferListner(&log);
+    unit->addBuff(makeBuff(2, 0.1f));
+    unit->addBuff(makeBuff(3, 0.1f));
+    unit->addBuff(makeBuff(3, 1));
+    unit->removeBuff(UnitId(3), 4);
+    unit->removeBuff(UnitId(9));
+    tick(unit, 5);
+    EXPECT_EQ(unit->getStateFromUID(UnitId(3))->stackCount, 4u);
+    tick(unit, 20);
+    unit->removeBuff(UnitId(1));
+    EXPECT_THAT(log.lines, ElementsAre("had 1", "added 2", "added 3", "removed 2", "removed 3", "removed 1"));
+}
+
+} // namespace
+} // namespace quivane
