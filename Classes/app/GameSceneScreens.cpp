@@ -6,6 +6,7 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/settings/CSystem.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/SendHandler.h"
@@ -60,7 +61,7 @@ void GameScene::closePopUpAndScreens() {
 
 void GameScene::showGameMenu() {
     if (MainController::userData->getIsSingleMode())
-        return PENDING("CSystem::node", getMenuManage());
+        return openScreen(CSystem::create());
     if (QUERY_PENDING("MainMenuUI::getInstance", false))
         return PENDING("MainMenuUI::closeMenu");
     closePopUpAndScreens();

@@ -7,6 +7,8 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/TextParse.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/debug/LogoScene.h"
+#include "Classes/app/debug/TestMain.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/SocketController.h"
@@ -92,7 +94,7 @@ void prepareForLogin() {
 engine::Scene* createScene(GAMESTATE state) {
     switch (state) {
     case GAMESTATE::Logo:
-        return QUERY_PENDING("LogoScene::scene", engine::Scene::create());
+        return LogoScene::scene();
     case GAMESTATE::Login:
         prepareForLogin();
         return QUERY_PENDING("LoginScene::scene", engine::Scene::create());
@@ -105,7 +107,7 @@ engine::Scene* createScene(GAMESTATE state) {
     case GAMESTATE::Update:
         return QUERY_PENDING("UpdateScene::scene", engine::Scene::create());
     case GAMESTATE::Benchmark:
-        return QUERY_PENDING("TestMain::scene", engine::Scene::create());
+        return TestMain::scene();
     case GAMESTATE::SlicedDownload:
         return QUERY_PENDING("SlicedDownloadScene::createScene", engine::Scene::create());
     }

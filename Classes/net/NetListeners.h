@@ -35,7 +35,7 @@ public:
 /// Learns from the network-wait indicator that the reply it waited for did not come in time.
 class WaitingListener {
 public:
-    virtual ~WaitingListener() = default;
+    virtual ~WaitingListener();
     virtual void overTimeResult() = 0;
 };
 

@@ -51,19 +51,18 @@ public:
     PopUpUI* ask(std::string markup, Callback<> onOk, Callback<> onCancel = {});
     /// With OK alone.
     PopUpUI* tell(std::string markup, Callback<> onOk = {});
-    PopUpUI* open(ConfirmBox box);
+    PopUpUI* open(const ConfirmBox& box);
 
     bool anyOpen() const;
     /// Calls no handler.
     void closeAll();
 
 private:
-    /// Each expires with its box.
     std::vector<std::weak_ptr<PopUpUI>> boxes_;
 };
 
 /// A box without an owner, which stays until it is answered. Its handlers must not refer to a screen.
-PopUpUI* openConfirmBox(ConfirmBox box);
+PopUpUI* openConfirmBox(const ConfirmBox& box);
 /// The same with OK alone, which only closes it.
 PopUpUI* showNoticeBox(std::string markup);
 /// Closes the oldest box of that event, whoever opened it.

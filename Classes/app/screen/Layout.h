@@ -61,8 +61,8 @@ public:
     void onToggle(const std::string& name, Callback<bool> handler);
     /// For the names without a handler.
     void onOtherTap(TapHandler handler);
-    /// `listener` gets the taps that no handler takes, and all presses, moves, drags and drops. It must last
-    /// as long as this layout, or be replaced by null.
+    /// `listener` gets the taps that no handler takes, and all presses, moves, drags and drops.
+    /// It is the owner or one of its members.
     void forwardTo(ui::UECompTouchListener* listener);
 
 private:

@@ -5,9 +5,9 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Rgb.h"
+#include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/UEComponent.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +17,8 @@ class UIScrollView;
 }
 
 namespace quivane {
+
+class TextShow;
 
 /// `numbered("but", 1, 3)` is "but1", "but2", "but3".
 std::vector<std::string> numbered(std::string_view prefix, int first, int last);
@@ -83,7 +85,7 @@ public:
 
     // What code puts into a component. "Upright.h" makes pictures and labels for it.
 
-    /// Takes out what code has added, and leaves what the layout has there.
+    /// Takes out what code has added, and leaves the layout's components and copies of them.
     void clear(std::string_view name) const;
     /// Clears the component and adds `content`, if any, where it stands.
     void fill(std::string_view name, engine::Node* content) const;
@@ -91,6 +93,9 @@ public:
     void fillCentered(std::string_view name, engine::Node* content) const;
     /// The same with the picture of that file, upright.
     void setPicture(std::string_view name, const std::string& path) const;
+    /// The same with rich text as wide as the component, at its top. Gives the view, or null.
+    TextShow* setMarkup(std::string_view name, const std::string& markup, Rgb color = rgb::kWhite,
+                        qv::TextAnchor anchor = qv::TextAnchor::Left) const;
 
 protected:
     engine::Node* root_ = nullptr;

@@ -16,7 +16,9 @@ public:
     ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
 
 protected:
-    /// Also makes a tap on "close" call `setClosedEvent`, until that name gets another handler.
+    /// A tap on "close" calls `setClosedEvent`, until that name gets another handler.
+    Screen();
+
     [[nodiscard]] bool openLayout(const std::string& path, Presentation presentation = Presentation::Plain);
 
     Layout layout_;

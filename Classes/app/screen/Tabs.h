@@ -23,7 +23,7 @@ public:
     /// Makes the tabs turn the horizontal pages of that scroll pane, and follow when the player drags them.
     void turnPagesOf(const std::string& pane);
 
-    /// Puts that tab down and the others up, and calls the handler.
+    /// Puts that tab down and the others up, and calls the handler. An index without a tab only puts all up.
     void select(int index);
     /// The same without the handler, which may use it to go back to `previous()`.
     void mark(int index);

@@ -5,6 +5,8 @@
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/hud/message/PopUpTimeOverListener.h"
+#include "Classes/hud/message/PopUpEvent.h"
+#include "quivanelab/core/Lifetime.h"
 #include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -31,6 +33,9 @@ public:
     /// A closed box takes no touches and calls nobody. Its holder removes it at the next update.
     void setIsClosed(bool closed);
     bool getIsClosed() const { return closed_; }
+
+    /// Expires with the box.
+    std::weak_ptr<PopUpUI> watch() const { return lifetime_.watch(); }
 
     // The look.
 
@@ -114,6 +119,7 @@ private:
     bool closeWhenTimeOver_ = true;
     bool touchEnabled_ = false;
     bool blackScreen_ = false;
+    qv::Lifetime<PopUpUI> lifetime_{this};
 };
 
 } // namespace quivane

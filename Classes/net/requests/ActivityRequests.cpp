@@ -1,26 +1,16 @@
 #include "Classes/net/SendHandler.h"
 
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/messages/activity.h"
 #include "Classes/net/messages/manor.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/net/messages/reward.h"
 #include "Classes/net/requests/RequestBody.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 
 using namespace request;
-
-namespace {
-
-void showNetWait() {
-    constexpr int kDefaultTime = 0;
-    constexpr int kNoMessage = -1;
-    PENDING("TopMessage::setNetWaiting", nullptr, kDefaultTime, kNoMessage);
-}
-
-} // namespace
 
 // Tasks, NPC dialogues and questions.
 

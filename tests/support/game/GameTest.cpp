@@ -2,6 +2,11 @@
 
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/net/DataProcess.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/net/SocketController.h"
@@ -28,16 +33,37 @@ TestHost& forOneGame(TestHost& host) {
     return host;
 }
 
-class BareStage : public engine::Layer, public quivane::DataProcess {
+class BareStage : public engine::Layer, public quivane::DataProcess, public quivane::PopUpHost {
 public:
     bool init() override {
         scheduleUpdate();
         setScaleY(-1);
+        addChild(quivane::TopMessage::node(), kMessageZ);
         return Layer::init();
     }
 
-    void update(float) override { processAllData(); }
+    void update(float seconds) override {
+        processAllData();
+        screens.update(seconds);
+    }
+
+    quivane::PopUpNode* getPopUpNode() override {
+        if (!quivane::PopUpNode::getInstance())
+            addChild(quivane::PopUpNode::initPopUpNode(), kPopUpZ);
+        return quivane::PopUpNode::getInstance();
+    }
+
+    quivane::MenuManage screens{this};
+
+private:
+    static constexpr int kPopUpZ = 2;
+    static constexpr int kMessageZ = 99;
 };
+
+quivane::PopUpUI* shownBox() {
+    const auto* holder = quivane::PopUpNode::getInstance();
+    return holder ? holder->getShownPopUp() : nullptr;
+}
 
 } // namespace
 
@@ -84,6 +110,34 @@ void GameTest::saveScreenshot(const std::string& name) {
     shot(folder / (name + ".png"));
 }
 
+std::string GameTest::warningLine() const {
+    const auto* overlay = quivane::TopMessage::getInstance();
+    return overlay ? overlay->getWarningText() : "";
+}
+
+std::string GameTest::infoBox() const {
+    const auto* overlay = quivane::TopMessage::getInstance();
+    return overlay ? overlay->getInfoText() : "";
+}
+
+std::string GameTest::confirmText() const {
+    return shownBox() ? shownBox()->getContentString() : "";
+}
+
+bool GameTest::netWaitShown() const {
+    return quivane::isNetWaiting();
+}
+
+void GameTest::answerBox(bool ok) {
+    if (!runUntil([] { return shownBox() && shownBox()->getScale() >= 1; }))
+        return fail("No confirm box has opened");
+    const engine::Node* button = ok ? shownBox()->getOkButton() : shownBox()->getCancelButton();
+    if (!button || !button->isVisible())
+        return fail("The confirm box has no such button");
+    tap(*button);
+    runFrames(1);
+}
+
 std::string GameTest::logged() const {
     const std::lock_guard lock(logMutex_);
     std::string all;
@@ -110,6 +164,15 @@ void GameTest::reportComplaints() {
                                  [&](const auto& text) { return complaint.find(text) != complaint.npos; }))
             ADD_FAILURE() << complaint;
     }
+}
+
+quivane::MenuManage& OnBareStage::screens() {
+    return static_cast<BareStage&>(stage()).screens;
+}
+
+void OnBareStage::openOnStage(quivane::MenuController* screen) {
+    screens().setMenuController(screen);
+    runFrames(1);
 }
 
 void OnBareStage::SetUp() {

@@ -17,7 +17,9 @@
 
 namespace quivane {
 class AppDelegate;
-}
+class MenuController;
+class MenuManage;
+} // namespace quivane
 
 namespace test {
 
@@ -51,6 +53,17 @@ protected:
     /// Writes screenshots/NAME.png in the build directory.
     void saveScreenshot(const std::string& name);
 
+    // Messages, without their markup. Each is empty while nothing is shown.
+    std::string warningLine() const;
+    std::string infoBox() const;
+    /// Of the confirm box that waits for an answer.
+    std::string confirmText() const;
+    bool netWaitShown() const;
+
+    // Each waits until a confirm box is fully open, taps its button, and lets the box go.
+    void confirm() { answerBox(true); }
+    void cancel() { answerBox(false); }
+
     /// All that the game has logged, a line each.
     std::string logged() const;
     /// For a test of a gap: complaints that contain `text` are then no failure.
@@ -63,6 +76,7 @@ protected:
     sample::PackageServer& packages = backend.servers()->packages;
 
 private:
+    void answerBox(bool ok);
     void reportComplaints();
 
     std::unique_ptr<quivane::AppDelegate> game_;
@@ -72,7 +86,8 @@ private:
 };
 
 /// For a widget or a record by itself: the game is launched with its packages mounted and is connected to
-/// the game server, but its scene is an empty one that only pumps the packets.
+/// the game server, but its scene is an empty one that pumps the packets and has a place for screens,
+/// messages and confirm boxes.
 class OnBareStage : public GameTest {
 protected:
     void SetUp() override;
@@ -85,7 +100,17 @@ protected:
         return node;
     }
 
+    /// The stage's own stack of screens. `quivane::openScreen` does not reach it.
+    quivane::MenuManage& screens();
+    /// Opens a screen on it, draws a frame, and returns the screen.
+    template <typename T> T* open(T* screen) {
+        openOnStage(screen);
+        return screen;
+    }
+
 private:
+    void openOnStage(quivane::MenuController* screen);
+
     engine::Node* stage_ = nullptr;
 };
 

@@ -1,0 +1,78 @@
+#pragma once
+
+// A developer's benchmark scene. It runs a list of cases, each of which writes its figures to the log: one
+// takes memory until a bound is reached, and one draws a texture every frame.
+
+#include "engine/scene/Layer.h"
+#include "quivanelab/ui/UICompoment.h"
+
+#include <ctime>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace qv {
+class QVTexture2D;
+}
+
+namespace quivane {
+
+class TestMain : public engine::Layer {
+public:
+    static engine::Scene* scene();
+    static TestMain* create();
+
+    bool init() override;
+    /// Ends the running case and starts the next, if any.
+    void NextCase();
+
+private:
+    struct Case {
+        enum class Kind { Memory, Texture };
+
+        Kind kind;
+        std::string file;
+        int count;
+    };
+
+    std::deque<Case> cases_;
+};
+
+class TestMemCase : public engine::Layer {
+public:
+    static constexpr uint32_t kDefaultBoundMiB = 200;
+
+    static TestMemCase* node(uint32_t boundMiB = kDefaultBoundMiB);
+
+    explicit TestMemCase(uint32_t boundMiB);
+    void update(float seconds) override;
+
+    uint32_t totalMiB() const;
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    uint32_t boundMiB_;
+};
+
+class TestUICase : public qv::UICompoment {
+public:
+    /// It draws the texture of `file` `count` times a frame.
+    static TestUICase* node(const std::string& file, int count, uint16_t width, uint16_t height);
+
+    TestUICase(const std::string& file, int count, uint16_t width, uint16_t height);
+    ~TestUICase() override;
+    void draw() override;
+
+private:
+    std::unique_ptr<qv::QVTexture2D> repeated_;
+    std::unique_ptr<qv::QVTexture2D> single_;
+    int count_;
+    int framesDrawn_ = 0;
+    std::clock_t previousFrame_ = 0;
+};
+
+} // namespace quivane

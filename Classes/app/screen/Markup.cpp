@@ -1,0 +1,39 @@
+#include "Classes/app/screen/Markup.h"
+
+#include "quivanelab/core/StringFormat.h"
+
+namespace quivane {
+
+std::string escapeMarkup(std::string_view plainText) {
+    std::string markup;
+    for (const char character : plainText) {
+        switch (character) {
+        case '&':
+            markup += "&amp;";
+            break;
+        case '<':
+            markup += "&lt;";
+            break;
+        case '>':
+            markup += "&gt;";
+            break;
+        case '"':
+            markup += "&quot;";
+            break;
+        case '\'':
+            markup += "&apos;";
+            break;
+        case '\0':
+            break; // It would end the document.
+        default:
+            markup += character;
+        }
+    }
+    return markup;
+}
+
+std::string colored(std::string_view markup, Rgb color) {
+    return qv::stringFormat(R"(<f color="ff{0%06x}">)", color & rgb::kWhite) + std::string(markup) + "</f>";
+}
+
+} // namespace quivane

@@ -1,0 +1,52 @@
+#include "Classes/app/screen/Replies.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/scene/Node.h"
+
+namespace quivane {
+
+void Replies::on(MessageType type, Handler handler) {
+    handlers_[type] = std::move(handler);
+    SendHandler::addPackageListener(type, this);
+}
+
+void Replies::onAnswer(MessageType type, Handler handler) {
+    on(type, [handler = std::move(handler)](NetPackage& package) {
+        closeNetWait();
+        handler(package);
+    });
+}
+
+void Replies::onSuccess(MessageType type, Handler handler, Handler refused) {
+    if (!refused)
+        refused = &showRefusal;
+    onAnswer(type, [handler = std::move(handler), refused = std::move(refused)](NetPackage& package) {
+        (package.succeeded() ? handler : refused)(package);
+    });
+}
+
+void Replies::listen(NetPackageListener& listener, std::initializer_list<MessageType> types) {
+    for (const MessageType type : types)
+        on(type, {&listener, &NetPackageListener::onReceived});
+}
+
+void Replies::stop(MessageType type) {
+    SendHandler::removePackageListener(type, this);
+    handlers_.erase(type);
+}
+
+void Replies::stopAll() {
+    while (!handlers_.empty())
+        stop(handlers_.begin()->first);
+}
+
+void Replies::onReceived(NetPackage& package) {
+    if (owner_ && !owner_->isRunning())
+        return;
+    if (const auto entry = handlers_.find(package.getType()); entry != handlers_.end())
+        entry->second(package);
+}
+
+} // namespace quivane

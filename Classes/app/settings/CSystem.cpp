@@ -1,0 +1,200 @@
+#include "Classes/app/settings/CSystem.h"
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/settings/CContact.h"
+#include "Classes/app/settings/PopUpOptions.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/SdkCenterMenu.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+namespace {
+
+using Switch = CSystem::Switch;
+
+constexpr TextId kReallyLeave{TextFile::Warning, 190};
+constexpr TextId kToRoleSelection{TextFile::Warning, 201};
+constexpr TextId kToLogin{TextFile::Warning, 202};
+constexpr TextId kJapanCommunityAddress{TextFile::Contact, 30};
+constexpr TextId kJapanContactAddress{TextFile::Contact, 32};
+
+constexpr uint8_t kLeavePriority = 3;
+constexpr int kQualityCount = 3;
+
+std::string nameOf(Switch which) {
+    return numbered("checkbox", int(which) - 1);
+}
+
+bool inPrologue() {
+    return MainController::userData->getIsSingleMode();
+}
+
+bool playersShown() {
+    return MainController::userData->getIsShow() == 1;
+}
+
+void leaveToLogin() {
+    if (ThirdSdkMgr::isVnVersion())
+        Sdk_vn::showIcon(0);
+    SendHandler::exitGame();
+}
+
+} // namespace
+
+CSystem* CSystem::create() {
+    return engine::create<CSystem>();
+}
+
+bool CSystem::init() {
+    if (!openLayout(ThirdSdkMgr::isAppStoreVersion() ? "ui_app/ui_app_xitongshezhi.gui.xml"
+                                                     : "xitongshezhi/ui_xitongshezhi.gui.xml"))
+        return false;
+    layout_.onTap("qh", {this, &CSystem::onSwitchRole});
+    layout_.onTap("tc", {this, &CSystem::onExitGame});
+    layout_.onTap("sq", {this, &CSystem::onCommunity});
+    layout_.onTap("lx", {this, &CSystem::onContact});
+    layout_.onTap("tssz", [] { openScreen(PopUpOptions::create()); });
+    initButtonTag();
+    initButtonState();
+    fitButtonsToEdition();
+    return true;
+}
+
+void CSystem::setClosedEvent() {
+    GameSetData::getInstance()->saveGameSetData();
+    setClosed();
+}
+
+void CSystem::initButtonTag() {
+    for (int tag = int(Switch::HidePlayerInfo); tag <= int(Switch::PowerSaving); ++tag) {
+        const std::string name = nameOf(Switch(tag));
+        if (auto* button = layout_.find(name))
+            button->setTag(tag);
+        layout_.onTap(name, [this](Layout::Component& tapped) { setSystemSet(Switch(tapped.getTag()), &tapped); });
+    }
+}
+
+void CSystem::initButtonState() {
+    showSwitches();
+    setFrameButSate(GameSetData::getInstance()->getFrameQuality());
+}
+
+void CSystem::showSwitches() {
+    const GameSetData& settings = *GameSetData::getInstance();
+    layout_.setChecked(nameOf(Switch::HidePlayerInfo), !settings.isPlayerInfo());
+    layout_.setChecked(nameOf(Switch::ShowPlayers), playersShown());
+    layout_.setChecked(nameOf(Switch::RefuseTeamInvites), !settings.isAbleTeamInvite());
+    layout_.setChecked(nameOf(Switch::Mute), !settings.isEffectSound());
+    layout_.setChecked(nameOf(Switch::Friends), settings.getFriend());
+    if (layout_.has(nameOf(Switch::PowerSaving)))
+        layout_.setChecked(nameOf(Switch::PowerSaving), settings.getEnergy());
+}
+
+void CSystem::fitButtonsToEdition() {
+    const auto hideIfPresent = [this](const std::string& name) {
+        if (layout_.has(name))
+            layout_.hide(name);
+    };
+    const bool japan = ThirdSdkMgr::isJapanVersion();
+    layout_.setVisible("sq", ThirdSdkMgr::isSdkUserCenter() || ThirdSdkMgr::isAppStoreVersion() || japan);
+    if ((inPrologue() && !MainController::userData->haveSingleData()) || (ThirdSdkMgr::isTCVersion() && !japan))
+        hideIfPresent("qh");
+    // Power saving is not offered.
+    hideIfPresent(nameOf(Switch::PowerSaving));
+    hideIfPresent("t8");
+}
+
+// The switches
+
+void CSystem::setSystemSet(Switch which, qv::UICompoment* component) {
+    if (!dynamic_cast<ui::UEPToggleButton*>(component))
+        return;
+    GameSetData& settings = *GameSetData::getInstance();
+    switch (which) {
+    case Switch::HidePlayerInfo:
+        settings.setPlayerInfo(!settings.isPlayerInfo());
+        PENDING("GameWorld::resetPlayerInfoShow");
+        break;
+    case Switch::ShowPlayers:
+        ShowPlayer(!playersShown());
+        break;
+    case Switch::RefuseTeamInvites:
+        settings.setAbleTeamInvite(!settings.isAbleTeamInvite());
+        break;
+    case Switch::Mute:
+        settings.setEffectSound(!settings.isEffectSound(), false);
+        settings.setBgSound(settings.isEffectSound(), false);
+        break;
+    case Switch::HighQuality:
+    case Switch::MiddleQuality:
+    case Switch::LowQuality:
+        setFrameButSate(int(which) - int(Switch::HighQuality));
+        break;
+    case Switch::Friends:
+        settings.setFriend(!settings.getFriend());
+        break;
+    case Switch::PowerSaving:
+        settings.setEnergy(!settings.getEnergy());
+        break;
+    }
+    showSwitches();
+}
+
+void CSystem::setFrameButSate(int32_t quality) {
+    for (int each = 0; each < kQualityCount; ++each)
+        layout_.setChecked(nameOf(Switch(int(Switch::HighQuality) + each)), each == quality);
+    GameSetData::getInstance()->setFrameQuality(quality, false);
+    PENDING("GameWorld::resetPlayerEquipShow");
+    PENDING("GameWorld::resetPetShow");
+    PENDING("GameWorld::setNationCounterMax");
+}
+
+void CSystem::ShowPlayer(bool show) {
+    SendHandler::ShowPlayer(show);
+    MainController::userData->setIsShow(show);
+}
+
+// The buttons
+
+void CSystem::onSwitchRole() {
+    if (!MainController::goToSelectRoleScreen())
+        return askToLeave(kToRoleSelection, &SendHandler::quitToRole);
+    if (inPrologue())
+        return;
+    layout_.setEnabled("qh", false);
+    SendHandler::quitToRole();
+}
+
+void CSystem::onExitGame() {
+    if (inPrologue())
+        return setClosedEvent();
+    askToLeave(kToLogin, &leaveToLogin);
+}
+
+void CSystem::askToLeave(TextId destination, Callback<> leave) {
+    boxes_.open({.text = text(kReallyLeave, text(destination)), .onOk = std::move(leave), .priority = kLeavePriority});
+}
+
+void CSystem::onCommunity() {
+    if (ThirdSdkMgr::isAppStoreVersion())
+        PENDING("AppExtendUI::create", mainScreenStack());
+    else if (ThirdSdkMgr::isJapanVersion())
+        Sdk_tw::openURL(text(kJapanCommunityAddress));
+    else
+        openScreen(SdkCenterMenu::create(false));
+}
+
+void CSystem::onContact() {
+    if (ThirdSdkMgr::isJapanVersion())
+        qv::PlatformHelper::openURL(text(kJapanContactAddress).c_str());
+    else
+        openScreenAbove(*this, CContact::node());
+}
+
+} // namespace quivane

@@ -1,0 +1,49 @@
+#pragma once
+
+// The system settings: the client's switches, the picture quality, and the ways out of the world. Changes
+// take effect at once, and are saved when the screen is closed.
+
+#include "Classes/app/screen/Screen.h"
+
+namespace quivane {
+
+class CSystem : public Screen {
+public:
+    static CSystem* create();
+
+    bool init() override;
+    void setClosedEvent() override;
+
+    /// The tags of "checkbox0" to "checkbox8".
+    enum class Switch {
+        HidePlayerInfo = 1,
+        ShowPlayers,
+        RefuseTeamInvites,
+        Mute,
+        HighQuality,
+        MiddleQuality,
+        LowQuality,
+        Friends,
+        PowerSaving,
+    };
+
+    /// Flips the setting, or chooses the quality. It does nothing unless `component` is a toggle button.
+    void setSystemSet(Switch which, qv::UICompoment* component);
+    void setFrameButSate(int32_t quality);
+    /// Whether other players are shown. The server is told.
+    void ShowPlayer(bool show);
+
+private:
+    void initButtonTag();
+    void initButtonState();
+    void showSwitches();
+    void fitButtonsToEdition();
+
+    void onSwitchRole();
+    void onExitGame();
+    void onCommunity();
+    void onContact();
+    void askToLeave(TextId destination, Callback<> leave);
+};
+
+} // namespace quivane

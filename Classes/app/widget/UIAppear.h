@@ -1,0 +1,83 @@
+#pragma once
+
+// Animations that bring a panel onto the screen and take it off again. Each drives one node, which it neither
+// owns nor removes, and tells a listener when a movement has ended.
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "quivanelab/core/Lifetime.h"
+
+namespace engine {
+class Action;
+class Node;
+} // namespace engine
+
+namespace quivane {
+
+class UIAppear;
+
+class UIAppearListener {
+public:
+    virtual void appearFinished(UIAppear* appear) = 0;
+    virtual void removeFinished(UIAppear* appear) = 0;
+
+protected:
+    ~UIAppearListener() = default;
+};
+
+/// When it is destroyed in mid-movement, the node arrives all the same and nobody is told.
+class UIAppear : public engine::Object {
+public:
+    enum class State { Idle = 0, Appearing = 1, Appeared = 2, Removing = 3, Removed = 4 };
+
+    // None is started. The listener may be null, and durations are in seconds.
+
+    static engine::Ref<UIAppear> createUpDownAnimation(engine::Node* node, UIAppearListener* listener,
+                                                       float appearDuration, float removeDuration);
+    static engine::Ref<UIAppear> createLeftRighAnimation(engine::Node* node, UIAppearListener* listener,
+                                                         float appearDuration, float removeDuration);
+    static engine::Ref<UIAppear> createRightLeftAnimation(engine::Node* node, UIAppearListener* listener,
+                                                          float appearDuration, float removeDuration);
+    static engine::Ref<UIAppear> createMoveToAnimation(engine::Node* node, UIAppearListener* listener,
+                                                       engine::Point target, float appearDuration,
+                                                       float removeDuration);
+    /// Gives the panel of that size the new anchor without moving it on the screen.
+    static engine::Ref<UIAppear> createScaleAnimation(engine::Node* node, engine::Size size, engine::Point anchor,
+                                                      UIAppearListener* listener, float appearDuration,
+                                                      float removeDuration);
+    /// The same about a point of the screen.
+    static engine::Ref<UIAppear> createScaleAnimationByPosition(engine::Node* node, engine::Size size,
+                                                                engine::Point screenPoint,
+                                                                UIAppearListener* listener,
+                                                                float appearDuration, float removeDuration);
+
+    virtual void setShowNode(engine::Node* node) { node_ = node; }
+    engine::Node* getShowNode() const { return node_; }
+    void setUIAppListener(UIAppearListener* listener) { listener_ = listener; }
+    /// The last step taken, in whatever order they came.
+    State getCurState() const { return state_; }
+
+    virtual void runAppearAnimation();
+    virtual void runRemoveAnimation();
+    virtual void endAppear(engine::Node* node);
+    virtual void endRemove(engine::Node* node);
+
+protected:
+    /// Puts the node where the movement starts, and gives the movement.
+    virtual engine::Action appearing(engine::Node& node, float duration) = 0;
+    virtual engine::Action leaving(engine::Node& node, float duration) = 0;
+
+private:
+    static engine::Ref<UIAppear> setUp(engine::Ref<UIAppear> appear, engine::Node* node,
+                                       UIAppearListener* listener, float appearDuration, float removeDuration);
+    void run(const engine::Action& movement, void (UIAppear::*end)(engine::Node*));
+
+    engine::Node* node_ = nullptr;
+    UIAppearListener* listener_ = nullptr;
+    float appearDuration_ = 0;
+    float removeDuration_ = 0;
+    State state_ = State::Idle;
+    qv::Lifetime<UIAppear> lifetime_{this};
+};
+
+} // namespace quivane

@@ -1,0 +1,245 @@
+#include "Classes/hud/message/PopUpNode.h"
+
+#include "Classes/hud/message/PopUpUI.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace quivane {
+namespace {
+
+constexpr int kBlackScreenTag = 78;
+constexpr int kBlackScreenZ = -1;
+constexpr uint8_t kPriorityByCreation = 2;
+
+enum class Duplicates { Accepted, Refused, RefusedForSameData };
+
+struct EventRule {
+    PopUpEvent event;
+    Duplicates duplicates;
+    bool closeTogether;
+};
+
+constexpr EventRule kEventRules[] = {
+    {PopUpEvent::TeamInvitation, Duplicates::RefusedForSameData, true},
+    {PopUpEvent::FriendRequest, Duplicates::RefusedForSameData, false},
+    {PopUpEvent::FriendCall, Duplicates::RefusedForSameData, false},
+    {PopUpEvent::DungeonStart, Duplicates::Accepted, true},
+    {PopUpEvent::SpareGroup, Duplicates::Accepted, true},
+    {PopUpEvent::JoinInvitation, Duplicates::Accepted, true},
+    {PopUpEvent::PvpCheck, Duplicates::Refused, false},
+    {PopUpEvent::OneAtATime, Duplicates::Refused, false},
+    {PopUpEvent::SpareOneAtATime, Duplicates::Refused, false},
+    {PopUpEvent::ArenaAgain, Duplicates::Accepted, true},
+    {PopUpEvent::PvpMatch, Duplicates::Accepted, true},
+    {PopUpEvent::Proposal, Duplicates::RefusedForSameData, true},
+    {PopUpEvent::NpcQuestion, Duplicates::RefusedForSameData, true},
+    {PopUpEvent::Divorce, Duplicates::RefusedForSameData, true},
+    {PopUpEvent::SecondNpcQuestion, Duplicates::RefusedForSameData, true},
+    {PopUpEvent::FriendList, Duplicates::RefusedForSameData, true},
+    {PopUpEvent::PlayerMenu, Duplicates::RefusedForSameData, true},
+};
+
+EventRule ruleOf(PopUpEvent event) {
+    const auto* rule = std::ranges::find(kEventRules, event, &EventRule::event);
+    return rule != std::end(kEventRules) ? *rule : EventRule{event, Duplicates::Accepted, false};
+}
+
+template <typename Predicate>
+PopUpUI* firstOf(const std::vector<engine::Ref<PopUpUI>>& boxes, Predicate matches) {
+    const auto found = std::ranges::find_if(boxes, matches);
+    return found != boxes.end() ? found->get() : nullptr;
+}
+
+// Never destroyed: a host may outlive the other statics.
+std::vector<PopUpHost*>& hosts() {
+    static auto* all = new std::vector<PopUpHost*>;
+    return *all;
+}
+
+PopUpNode* instance = nullptr;
+bool enterVisible = true;
+bool orderByCreation = false;
+
+} // namespace
+
+PopUpHost::PopUpHost() {
+    hosts().push_back(this);
+}
+
+PopUpHost::~PopUpHost() {
+    std::erase(hosts(), this);
+}
+
+PopUpHost* PopUpHost::current() {
+    return hosts().empty() ? nullptr : hosts().back();
+}
+
+PopUpNode* PopUpNode::getInstance() {
+    return instance;
+}
+
+PopUpNode* PopUpNode::initPopUpNode() {
+    if (!instance) {
+        instance = engine::create<PopUpNode>();
+        instance->scheduleUpdate();
+    }
+    return instance;
+}
+
+void PopUpNode::release() {
+    PopUpNode* holder = std::exchange(instance, nullptr);
+    if (!holder)
+        return;
+    // The holder stays for one more frame, in which nobody can find its boxes to close them.
+    for (PopUpUI* box : holder->boxes())
+        box->setIsClosed(true);
+    holder->unscheduleUpdate();
+    holder->safeRemoveFromParent(true);
+}
+
+void PopUpNode::setCreateFutureVisiable(bool visible) {
+    enterVisible = visible;
+    if (instance)
+        instance->setVisible(visible);
+}
+
+void PopUpNode::setOrderByCreateTime(bool on) {
+    orderByCreation = on;
+}
+
+PopUpNode::~PopUpNode() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void PopUpNode::onEnter() {
+    UIComponent::onEnter();
+    setVisible(enterVisible);
+}
+
+void PopUpNode::update(float seconds) {
+    const auto waiting = boxes();
+    bool removedOne = false;
+    for (PopUpUI* box : waiting | std::views::reverse) {
+        box->update(seconds);
+        if (box->getIsClosed()) {
+            checkClose(*box);
+            removeChild(box);
+            removedOne = true;
+        }
+    }
+    // A listener may have released this holder and made another.
+    if (!removedOne || instance != this)
+        return;
+    if (boxes().empty())
+        release();
+    else
+        showUI();
+}
+
+PopUpUI* PopUpNode::createPopUpUI(const std::string& okCommand, const std::string& cancelCommand,
+                                  const std::string& text, ui::ActionListener* listener, uint8_t priority,
+                                  PopUpEvent event, intptr_t dataA, intptr_t dataB, bool blackScreen,
+                                  Rgb textColor, bool withCheckBox) {
+    if (text.empty() || !checkUI(event, dataA))
+        return nullptr;
+    PopUpUI* box = PopUpUI::createPopUpUI(okCommand, cancelCommand, text, listener, textColor, withCheckBox);
+    if (!box)
+        return nullptr;
+    box->setUIEvent(event);
+    box->setUIPriority(orderByCreation ? kPriorityByCreation : priority);
+    box->setActionDataA(dataA);
+    box->setActionDataB(dataB);
+    box->setBlackScreen(blackScreen);
+    box->setVisible(false);
+    addChild(box);
+    showUI();
+    return box;
+}
+
+PopUpUI* PopUpNode::getPopUIByEvent(PopUpEvent event) const {
+    return firstOf(boxes(), [event](const PopUpUI* box) { return box->getUIEvent() == event; });
+}
+
+PopUpUI* PopUpNode::getShownPopUp() const {
+    return firstOf(boxes(), [](const PopUpUI* box) { return box->isVisible() && !box->getIsClosed(); });
+}
+
+void PopUpNode::closePriority(uint8_t priority) {
+    if (auto* box = firstOf(boxes(), [=](const PopUpUI* each) { return each->getUIPriority() == priority; }))
+        box->setIsClosed(true);
+}
+
+void PopUpNode::closeEvent(PopUpEvent event) {
+    if (PopUpUI* box = getPopUIByEvent(event))
+        box->setIsClosed(true);
+}
+
+void PopUpNode::closeByActionListener(const ui::ActionListener* listener) {
+    for (PopUpUI* box : boxes()) {
+        if (box->getActionListener() == listener)
+            box->setIsClosed(true);
+    }
+}
+
+void PopUpNode::closePListener(const void* tag) {
+    for (PopUpUI* box : boxes()) {
+        if (box->getPListener() == tag)
+            box->setIsClosed(true);
+    }
+}
+
+std::vector<engine::Ref<PopUpUI>> PopUpNode::boxes() const {
+    std::vector<engine::Ref<PopUpUI>> found;
+    for (Node* child : getChildren()) {
+        if (auto* box = dynamic_cast<PopUpUI*>(child))
+            found.emplace_back(box);
+    }
+    return found;
+}
+
+bool PopUpNode::checkUI(PopUpEvent event, intptr_t dataA) const {
+    const PopUpUI* oldest = getPopUIByEvent(event);
+    const Duplicates duplicates = ruleOf(event).duplicates;
+    if (!oldest || duplicates == Duplicates::Accepted)
+        return true;
+    return duplicates == Duplicates::RefusedForSameData && oldest->getActionDataA() != dataA;
+}
+
+void PopUpNode::checkClose(const PopUpUI& closed) {
+    if (!ruleOf(closed.getUIEvent()).closeTogether)
+        return;
+    for (PopUpUI* box : boxes()) {
+        if (box->getUIEvent() == closed.getUIEvent())
+            box->setIsClosed(true);
+    }
+}
+
+void PopUpNode::showUI() {
+    const auto waiting = boxes();
+    // Of equal priorities this is the first.
+    PopUpUI* chosen =
+        orderByCreation ? waiting.back() : *std::ranges::max_element(waiting, {}, &PopUpUI::getUIPriority);
+    if (!chosen->isVisible())
+        chosen->restartScaling();
+    for (PopUpUI* box : waiting)
+        box->setVisible(box == chosen);
+    createBlackScreen(chosen->wantsBlackScreen());
+}
+
+void PopUpNode::createBlackScreen(bool on) {
+    if (!on)
+        return removeChildByTag(kBlackScreenTag);
+    if (getChildByTag(kBlackScreenTag))
+        return;
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    auto* black = ui::UIContainer::containerWithSize(screen.width, screen.height);
+    black->setPosition(ui::UEEditDecode::getRealZeroPositon());
+    black->setColor(engine::Color3::fromRgb(rgb::kBlack));
+    addChild(black, kBlackScreenZ, kBlackScreenTag);
+}
+
+} // namespace quivane

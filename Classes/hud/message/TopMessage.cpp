@@ -1,0 +1,192 @@
+#include "Classes/hud/message/TopMessage.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/net/NetListeners.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kTimedOut{TextFile::LoadingRes, 16};
+
+constexpr float kDefaultWaitSeconds = 20;
+constexpr float kSpinnerDegreesPerFrame = 13;
+
+constexpr float kBannerSeconds = 3;
+constexpr float kStretchPerFrame = 0.25f;
+constexpr float kBannerShareOfWidth = 0.7f;
+constexpr int kBannerAlpha = 200;
+constexpr int kWarningOutline = 8;
+constexpr int kInfoFontSize = 24;
+constexpr uint32_t kOpaque = 0xFF000000;
+
+TopMessage* instance = nullptr;
+
+} // namespace
+
+WaitingListener::~WaitingListener() {
+    if (instance)
+        instance->removeListener(this);
+}
+
+TopMessage* TopMessage::node() {
+    if (instance)
+        instance->removeFromParent();
+    instance = engine::create<TopMessage>();
+    return instance;
+}
+
+TopMessage* TopMessage::getInstance() {
+    return instance;
+}
+
+TopMessage::TopMessage() : usedSize_(ui::UEEditDecode::getRealUsedScreenSize()) {
+    scheduleUpdate();
+    buildNetWait();
+}
+
+TopMessage::~TopMessage() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void TopMessage::update(float seconds) {
+    updateNetWait(seconds);
+    warning_.update(seconds);
+    info_.update(seconds);
+}
+
+// The net wait
+
+void TopMessage::buildNetWait() {
+    waitPanel_ = ui::UIComponent::create(uint16_t(usedSize_.width), uint16_t(usedSize_.height));
+    waitPanel_->setEnable(true);
+    waitPanel_->setAnchorPoint({0, 0});
+    waitPanel_->setPosition(ui::UEEditDecode::getRealZeroPositon());
+    waitPanel_->setVisible(false);
+    addChild(waitPanel_);
+
+    spinner_ = loopingAnimation("res://load/output/effect.xml", "001005");
+    place(waitPanel_, spinner_);
+}
+
+void TopMessage::setNetWaiting(WaitingListener* listener, int32_t seconds, int32_t messageType) {
+    waitingListener_ = listener;
+    msgId = messageType;
+    waitSecondsLeft_ = seconds > 0 ? float(seconds) : kDefaultWaitSeconds;
+    waitPanel_->setVisible(true);
+}
+
+void TopMessage::closeNetWaiting() {
+    waitPanel_->setVisible(false);
+    waitSecondsLeft_ = 0;
+}
+
+bool TopMessage::getIsNetWaitting() const {
+    return waitPanel_->isVisible();
+}
+
+void TopMessage::removeListener(const WaitingListener* listener) {
+    if (waitingListener_ == listener)
+        waitingListener_ = nullptr;
+}
+
+void TopMessage::setShowPosition(float x, float y) {
+    const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
+    if (spinner_)
+        spinner_->setPosition(x - origin.x, y - origin.y);
+}
+
+void TopMessage::updateNetWait(float seconds) {
+    if (waitSecondsLeft_ <= 0)
+        return;
+    waitSecondsLeft_ -= seconds;
+    if (waitSecondsLeft_ > 0) {
+        if (spinner_)
+            spinner_->setRotation(spinner_->getRotation() - kSpinnerDegreesPerFrame);
+        return;
+    }
+    closeNetWaiting();
+    setWarning(text(kTimedOut), rgb::kRed);
+    if (waitingListener_)
+        waitingListener_->overTimeResult();
+}
+
+// The warning line and the information box
+
+void TopMessage::setWarning(const std::string& text, uint32_t rgb, int32_t seconds) {
+    if (text.empty() || text == warning_.text())
+        return;
+    if (warning_.view)
+        warning_.view->clearText();
+    else
+        warning_.view = addBannerView(kWarningOutline, float(warningY_));
+    warning_.view->addText(qv::stringFormat(R"(<a color="{0%X}" size="20"> {1%s}</a> )", rgb | kOpaque, text),
+                           qv::TextAnchor::Center);
+    warning_.open(seconds > 0 ? float(seconds) : kBannerSeconds);
+}
+
+float TopMessage::sameWarning(const std::string& text) const {
+    return !text.empty() && text == warning_.text() ? warning_.secondsLeft : 0;
+}
+
+void TopMessage::setInfo(const std::string& text) {
+    if (text.empty())
+        return;
+    info_.remove();
+    info_.view = addBannerView(0, usedSize_.height / 2);
+    info_.view->setFont(kInfoFontSize, kGameFont);
+    info_.view->setText(text, rgb::kYellow, qv::TextAnchor::Center);
+
+    // The widest line decides: a box as wide as a short first line would cut off the rest.
+    qv::TextLayer& layer = *info_.view->getLayer();
+    layer.setWidth(std::min(std::ceil(layer.getContentWidth()), layer.getWidth()));
+    info_.view->setContentSize({layer.getWidth(), layer.getHeight()});
+    info_.open(kBannerSeconds);
+}
+
+TextShow* TopMessage::addBannerView(int outlineWidth, float y) {
+    const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
+    auto* view = TextShow::node(int(usedSize_.width * kBannerShareOfWidth), outlineWidth);
+    view->setBG(UtilExt::getColor(rgb::kBlack, kBannerAlpha));
+    view->setAnchorPoint({0.5f, 0});
+    view->setPosition(origin.x + usedSize_.width / 2, origin.y + y);
+    addChild(view);
+    return view;
+}
+
+std::string TopMessage::Banner::text() const {
+    return view ? view->displayedText() : std::string();
+}
+
+void TopMessage::Banner::open(float seconds) {
+    secondsLeft = seconds;
+    stretch = 0;
+    view->setScaleX(0);
+}
+
+void TopMessage::Banner::update(float seconds) {
+    if (!view)
+        return;
+    stretch = std::min(stretch + kStretchPerFrame, 1.0f);
+    view->setScaleX(stretch);
+    secondsLeft = std::max(secondsLeft - seconds, 0.0f);
+    if (secondsLeft == 0 && stretch == 1)
+        remove();
+}
+
+void TopMessage::Banner::remove() {
+    if (view)
+        view->removeFromParent();
+    view.reset();
+}
+
+} // namespace quivane

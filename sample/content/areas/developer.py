@@ -1,0 +1,6 @@
+"""The pictures of the developers' picture test."""
+from builder import art
+
+
+def build(content):
+    content.file("res://1.png", art.icon("T", art.BLUE, 128))
