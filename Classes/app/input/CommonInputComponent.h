@@ -1,7 +1,8 @@
 #pragma once
 
-// The base of the pop-ups with one line of input: a title, a description, a result line, a field and a button.
-// A subclass supplies the texts, and after this `init` gives `kButton` a handler and listens for its replies.
+// The base of the pop-ups with one line of input: a title, a description, a result line, a field and a
+// button. A subclass supplies the texts, and after this `init` gives `kButton` a handler and listens for its
+// replies.
 
 #include "Classes/app/screen/Screen.h"
 

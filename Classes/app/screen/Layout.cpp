@@ -2,7 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MenuController.h"
-#include "engine/base/Pending.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UECheckBox.h"
@@ -121,7 +121,7 @@ void Layout::coverWorld() {
     // The menu layer shows the world again when a surface with a backdrop is destroyed.
     surface_->setBackBlack(true);
     if (const auto* scene = GameScene::getInstance(); scene && scene->getGameWorld())
-        PENDING("GameWorld::setVisible", scene->getGameWorld(), false);
+        scene->getGameWorld()->setVisible(false);
 }
 
 void Layout::letTouchesThrough() {

@@ -76,7 +76,8 @@ void CSystem::initButtonTag() {
         const std::string name = nameOf(Switch(tag));
         if (auto* button = layout_.find(name))
             button->setTag(tag);
-        layout_.onTap(name, [this](Layout::Component& tapped) { setSystemSet(Switch(tapped.getTag()), &tapped); });
+        layout_.onTap(name,
+                      [this](Layout::Component& tapped) { setSystemSet(Switch(tapped.getTag()), &tapped); });
     }
 }
 
@@ -103,7 +104,8 @@ void CSystem::fitButtonsToEdition() {
     };
     const bool japan = ThirdSdkMgr::isJapanVersion();
     layout_.setVisible("sq", ThirdSdkMgr::isSdkUserCenter() || ThirdSdkMgr::isAppStoreVersion() || japan);
-    if ((inPrologue() && !MainController::userData->haveSingleData()) || (ThirdSdkMgr::isTCVersion() && !japan))
+    if ((inPrologue() && !MainController::userData->haveSingleData()) ||
+        (ThirdSdkMgr::isTCVersion() && !japan))
         hideIfPresent("qh");
     // Power saving is not offered.
     hideIfPresent(nameOf(Switch::PowerSaving));
@@ -178,7 +180,9 @@ void CSystem::onExitGame() {
 }
 
 void CSystem::askToLeave(TextId destination, Callback<> leave) {
-    boxes_.open({.text = text(kReallyLeave, text(destination)), .onOk = std::move(leave), .priority = kLeavePriority});
+    boxes_.open({.text = text(kReallyLeave, text(destination)),
+                 .onOk = std::move(leave),
+                 .priority = kLeavePriority});
 }
 
 void CSystem::onCommunity() {

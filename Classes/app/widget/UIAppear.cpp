@@ -103,8 +103,8 @@ engine::Ref<UIAppear> UIAppear::createScaleAnimation(Node* node, engine::Size si
     return setUp(engine::makeRef<ScaleAppear>(), node, listener, appearDuration, removeDuration);
 }
 
-engine::Ref<UIAppear> UIAppear::createScaleAnimationByPosition(Node* node, engine::Size size, Point screenPoint,
-                                                               UIAppearListener* listener,
+engine::Ref<UIAppear> UIAppear::createScaleAnimationByPosition(Node* node, engine::Size size,
+                                                               Point screenPoint, UIAppearListener* listener,
                                                                float appearDuration, float removeDuration) {
     const Point anchor{screenPoint.x / screenSize().width, 1 - screenPoint.y / screenSize().height};
     return createScaleAnimation(node, size, anchor, listener, appearDuration, removeDuration);

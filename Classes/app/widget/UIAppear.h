@@ -42,9 +42,9 @@ public:
                                                        engine::Point target, float appearDuration,
                                                        float removeDuration);
     /// Gives the panel of that size the new anchor without moving it on the screen.
-    static engine::Ref<UIAppear> createScaleAnimation(engine::Node* node, engine::Size size, engine::Point anchor,
-                                                      UIAppearListener* listener, float appearDuration,
-                                                      float removeDuration);
+    static engine::Ref<UIAppear> createScaleAnimation(engine::Node* node, engine::Size size,
+                                                      engine::Point anchor, UIAppearListener* listener,
+                                                      float appearDuration, float removeDuration);
     /// The same about a point of the screen.
     static engine::Ref<UIAppear> createScaleAnimationByPosition(engine::Node* node, engine::Size size,
                                                                 engine::Point screenPoint,
@@ -69,7 +69,8 @@ protected:
 
 private:
     static engine::Ref<UIAppear> setUp(engine::Ref<UIAppear> appear, engine::Node* node,
-                                       UIAppearListener* listener, float appearDuration, float removeDuration);
+                                       UIAppearListener* listener, float appearDuration,
+                                       float removeDuration);
     void run(const engine::Action& movement, void (UIAppear::*end)(engine::Node*));
 
     engine::Node* node_ = nullptr;

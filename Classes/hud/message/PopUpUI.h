@@ -4,8 +4,8 @@
 // and removes them; screens open theirs through "Classes/app/screen/ConfirmBoxes.h".
 
 #include "Classes/app/screen/Layout.h"
-#include "Classes/hud/message/PopUpTimeOverListener.h"
 #include "Classes/hud/message/PopUpEvent.h"
+#include "Classes/hud/message/PopUpTimeOverListener.h"
 #include "quivanelab/core/Lifetime.h"
 #include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
