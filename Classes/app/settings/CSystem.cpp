@@ -9,6 +9,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/SdkCenterMenu.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -121,7 +122,8 @@ void CSystem::setSystemSet(Switch which, qv::UICompoment* component) {
     switch (which) {
     case Switch::HidePlayerInfo:
         settings.setPlayerInfo(!settings.isPlayerInfo());
-        PENDING("GameWorld::resetPlayerInfoShow");
+        if (GameWorld* world = GameWorld::current())
+            world->resetPlayerInfoShow();
         break;
     case Switch::ShowPlayers:
         ShowPlayer(!playersShown());
@@ -152,9 +154,11 @@ void CSystem::setFrameButSate(int32_t quality) {
     for (int each = 0; each < kQualityCount; ++each)
         layout_.setChecked(nameOf(Switch(int(Switch::HighQuality) + each)), each == quality);
     GameSetData::getInstance()->setFrameQuality(quality, false);
-    PENDING("GameWorld::resetPlayerEquipShow");
-    PENDING("GameWorld::resetPetShow");
-    PENDING("GameWorld::setNationCounterMax");
+    if (GameWorld* world = GameWorld::current()) {
+        world->resetPlayerEquipShow();
+        world->resetPetShow();
+        world->setNationCounterMax();
+    }
 }
 
 void CSystem::ShowPlayer(bool show) {

@@ -12,7 +12,7 @@ def spinner():
 def confirm_box(*extra):
     buttons = row(button("but1", w=130), button("but2", w=130), gap=48, justify=0.5)
     box = canvas("box", panel("neikuang", h=160), *extra, buttons, w=460, fills=False, skin=WINDOW, pad=14, gap=12)
-    return screen(box, touch=True)
+    return screen(box)
 
 
 def build(content):

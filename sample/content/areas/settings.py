@@ -12,7 +12,7 @@ def switch(name, words, w=290, caption="", **options):
 
 
 def dialog(*members, **options):
-    return screen(window(*members, **options), touch=True)
+    return screen(window(*members, **options))
 
 
 def system_settings():
@@ -61,11 +61,12 @@ def build(content):
     content.texts(Text.CONTACT, {
         1: "Service line: 555 0100", 3: "Card service line: 555 0101",
         2: "For help with your account or a payment, write to help@tolvar.example with your role's name and server.",
-        4: "We answer within two working days.", 5: "The regional service desk is open from 9:00 to 18:00.",
+        5: "The regional service desk is open from 9:00 to 18:00.",
         30: "https://community.tolvar.example/", 32: "https://help.tolvar.example/"})
 
     content.layout("shangdian/ui_shuzishuru.gui.xml", keypad())
     content.layout("cdkey/ui_cdkey1.gui.xml",
                    screen(window("", "close", *one_line_input(), title_name="bt", w=520, h=None, gap=12)))
     content.layout("cdkey/ui_cdkey.gui.xml", screen(panel(
-        "page", label("bt", "", 20, art.GOLD, "C_C", fills=True), *one_line_input(), w=520, fills=False, pad=16, gap=12)))
+        "page", label("bt", "", 20, art.GOLD, "C_C", fills=True), *one_line_input(), w=520, fills=False, pad=16, gap=12),
+        touch=False))
