@@ -10,6 +10,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/world/map/CCellWorld.h"
 #include "engine/base/MessageBox.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
@@ -126,8 +127,7 @@ engine::Sprite* LoadingScene::GetLoadBG() {
 void LoadingScene::onEnter() {
     Layer::onEnter();
     playMusic();
-    PENDING("CCellWorld::IS_TILE_DYNAMIC",
-            PublicConst::getInstance()->getTotalMemory() <= kDynamicTilesBudget);
+    CCellWorld::IS_TILE_DYNAMIC = PublicConst::getInstance()->getTotalMemory() <= kDynamicTilesBudget;
 }
 
 void LoadingScene::onEnterTransitionDidFinish() {

@@ -1,0 +1,94 @@
+#pragma once
+
+// Finds walking routes on a map's terrain grid, by an A* search over the four neighbours of each tile. Which
+// of several equally short routes it gives follows from the neighbours' order and the heap's tie rules.
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quivane {
+
+class A_Star {
+public:
+    struct Tile {
+        int32_t column = 0;
+        int32_t row = 0;
+
+        bool operator==(const Tile&) const = default;
+    };
+    using Path = std::vector<Tile>;
+    using Terrain = std::vector<std::vector<int32_t>>; ///< [column][row]
+
+    /// The finder of the current map, which is the newest; null when that has gone.
+    static A_Star* getInstance() { return instance_; }
+
+    /// A tile that `terrain` lacks is blocked.
+    A_Star(int32_t columns, int32_t rows, const Terrain& terrain);
+    ~A_Star();
+    A_Star(const A_Star&) = delete;
+    A_Star& operator=(const A_Star&) = delete;
+
+    /// The tiles to step on, without the start, and no more than `maxSteps` of them unless that is 0. For a
+    /// target that cannot be reached they lead towards it. Null when either end lies outside the grid. Good
+    /// until the next search.
+    const Path* Pathfinding(int32_t startColumn, int32_t startRow, int32_t targetColumn, int32_t targetRow,
+                            int32_t maxSteps = 0);
+    /// The steps of the last route.
+    int32_t getMoveCount() const { return int32_t(path_.size()); }
+
+    // These three are in pixels, and never test the tile of `from`.
+
+    bool checkLine(engine::Point from, engine::Point to) const { return getLastPoint(from, to) == to; }
+    /// How far the straight line gets: `to`, or the last point before a blocked tile.
+    engine::Point getLastPoint(engine::Point from, engine::Point to) const;
+    /// The tile centres at which the route between two points turns, and the one at which it ends.
+    std::vector<engine::Point> findWaypoints(engine::Point from, engine::Point to);
+
+private:
+    /// A tile that the search has reached.
+    struct Node {
+        Tile tile;
+        int32_t steps;    ///< From the start.
+        int32_t estimate; ///< Of the whole route through it.
+        int32_t parent;
+        int32_t heapPosition;
+    };
+
+    /// The estimate is repeated here so that comparing needs no look-up.
+    struct OpenEntry {
+        int32_t estimate;
+        int32_t node;
+    };
+
+    bool contains(Tile tile) const;
+    bool isBlocked(Tile tile) const;
+    int32_t& cellAt(Tile tile) { return cells_[indexOf(tile)]; }
+    size_t indexOf(Tile tile) const;
+
+    void reset();
+    /// The node at which the route ends.
+    int32_t search(Tile start, Tile target);
+    void reach(Tile tile, int32_t from, Tile target);
+    int32_t farthestOfBest() const;
+    void getPath(int32_t end, int32_t maxSteps);
+
+    void appendNode(Tile tile, int32_t steps, int32_t estimate, int32_t parent);
+    int32_t deleteNode();
+    void sort(int32_t position, OpenEntry entry);
+    void putInHeap(int32_t position, OpenEntry entry);
+
+    static inline A_Star* instance_ = nullptr;
+
+    int32_t columns_;
+    int32_t rows_;
+    /// For each tile its open node or a negative state, row by row, within a border of blocked tiles.
+    std::vector<int32_t> cells_;
+    std::vector<Node> nodes_;     ///< In the order of reaching; the first is the start.
+    std::vector<OpenEntry> open_; ///< A binary min-heap from position 1.
+    int32_t best_ = 0;            ///< The latest node of the smallest estimate.
+    Path path_;
+};
+
+} // namespace quivane
