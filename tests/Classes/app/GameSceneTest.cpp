@@ -1,0 +1,226 @@
+#include "Classes/app/GameScene.h"
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/SoundController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/net/SocketController.h"
+#include "engine/scene/Layer.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "quivanelab/core/PlatformHelper.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+using engine::Director;
+using test::Packet;
+
+/// The little of the menu layer that the scene's boxes and its net wait need.
+class Overlays : public engine::Layer, public PopUpHost {
+public:
+    bool init() override {
+        setScaleY(-1);
+        addChild(TopMessage::node(), 1);
+        return Layer::init();
+    }
+
+    PopUpNode* getPopUpNode() override {
+        if (!PopUpNode::getInstance())
+            addChild(PopUpNode::initPopUpNode());
+        return PopUpNode::getInstance();
+    }
+};
+
+class InGameScene : public test::OnBareStage {
+protected:
+    static constexpr double kPumpAndBox = 1;
+    static constexpr int32_t kZone = 9;
+
+    void SetUp() override {
+        OnBareStage::SetUp();
+        LoginData& login = *MainController::loginData;
+        login.account = "ann";
+        login.zoneId = kZone;
+        login.serverIp = "127.0.0.1";
+        login.serverPort = server.port();
+        enterMap(MapKind::OpenWorld);
+    }
+
+    static GameScene& scene() { return *GameScene::getInstance(); }
+
+    void enterMap(MapKind kind) {
+        MainController::userData->mapKind = kind;
+        MainController::getInstance()->changeScene(GAMESTATE::Game);
+        runFrames(2);
+        scene().getCommonLayer()->addChild(engine::create<Overlays>());
+    }
+
+    void loseConnection(int closeCode) {
+        SocketController::setCloseResult(closeCode);
+        runFor(kPumpAndBox);
+    }
+
+    bool showsWarningText(int id) const { return showsText(text({TextFile::Warning, id})); }
+};
+
+TEST_F(InGameScene, EachCloseCodeHasItsBox) {
+    const struct {
+        int code;
+        int32_t loginType;
+        std::string message;
+        bool offersReconnect;
+    } cases[] = {
+        {1, 0, "did not answer", true}, {2, 0, "has closed", false}, {7, 0, "was lost", true},
+        {7, 1, "was lost", false},      {8, 0, "no network", true},  {5, 0, "(code 5)", false},
+    };
+    for (const auto& [code, loginType, message, offersReconnect] : cases) {
+        SCOPED_TRACE(code);
+        PublicConst::getInstance()->setLoginType(loginType);
+        loseConnection(code);
+        ASSERT_EQ(findAll<PopUpUI>().size(), 1u);
+        EXPECT_THAT(findNode<PopUpUI>()->getContentString(), testing::HasSubstr(message));
+        EXPECT_EQ(showsText("Reconnect"), offersReconnect);
+    }
+    tap("but1");
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_EQ(MainController::loginData->zoneId, 0);
+}
+
+TEST_F(InGameScene, ThePrologueIgnoresALostConnection) {
+    MainController::userData->setSingleMode(true);
+    loseConnection(SocketController::kReadFailed);
+    EXPECT_EQ(findNode<PopUpUI>(), nullptr);
+}
+
+TEST_F(InGameScene, AFastReconnectGoesThroughSwitchAndValidation) {
+    server.replyTo(
+        0x1048, Packet(0x1049).string("").u32(0).string("127.0.0.1").u16(server.port()).string("key").u64(0));
+    server.replyTo(0x200E, Packet(0x200F));
+    server.replyTo(0x2002, std::vector<Packet>{});
+    server.replyTo(0x2006, Packet(0x2007));
+    loseConnection(SocketController::kReadFailed);
+    saveScreenshot("game_reconnect_box");
+    tapText("Reconnect");
+    EXPECT_TRUE(TopMessage::getInstance()->getIsNetWaitting());
+    waitForReplies();
+
+    EXPECT_THAT(server.hellos(), testing::ElementsAre(0, 0, kZone));
+    for (const uint16_t type : {0x200E, 0x2006}) {
+        auto request = server.next(type);
+        EXPECT_EQ(request.string(), "ann");
+        EXPECT_EQ(request.string(), "key");
+    }
+    EXPECT_TRUE(server.received(0x2002));
+    EXPECT_FALSE(showsWarningText(229));
+}
+
+TEST_F(InGameScene, EveryFailureOfAReconnectEndsInOneBox) {
+    const std::vector<Packet> answers[] = {
+        {Packet::refusal(0x1049, "full")},
+        {Packet(0x1007).string("").u32(0).string("cut short")},
+        {Packet(0x200F, 1)},
+        {Packet(0x2007, 1)},
+        {},
+    };
+    for (const auto& answer : answers) {
+        server.replyTo(0x1048, answer);
+        scene().fastConnect();
+        waitForReplies();
+        runFor(21);
+        EXPECT_TRUE(showsWarningText(229));
+        EXPECT_EQ(PopUpNode::getInstance()->getChildrenCount(), 1);
+        PopUpNode::release();
+    }
+}
+
+TEST_F(InGameScene, TheBackKeyAsksOnceBeforeLeaving) {
+    TopMessage::getInstance()->setNetWaiting();
+    scene().doBackKey();
+    EXPECT_EQ(findNode<PopUpUI>(), nullptr);
+    TopMessage::getInstance()->closeNetWaiting();
+
+    scene().doBackKey();
+    scene().doBackKey();
+    EXPECT_EQ(findAll<PopUpUI>().size(), 1u);
+    saveScreenshot("game_exit_box");
+    tap("but2");
+    runFor(kPumpAndBox);
+    EXPECT_EQ(findNode<PopUpUI>(), nullptr);
+    EXPECT_FALSE(Director::instance().isEnding());
+
+    scene().doBackKey();
+    tap("but1");
+    EXPECT_TRUE(Director::instance().isEnding());
+    server.next(0x2008);
+}
+
+TEST_F(InGameScene, ATouchUndoesAllPowerSaving) {
+    GameSetData& settings = *GameSetData::getInstance();
+    const int brightness = qv::PlatformHelper::getCurrenBrigthness();
+    SoundController::getInstance()->loadBGMusic(1);
+    SoundController::getInstance()->playBGMusic();
+
+    scene().autoECLogic(46);
+    EXPECT_EQ(settings.getFrameQuality(), GameSetData::kLowQuality);
+    scene().setAutoECState(GameScene::kDarkScreen);
+    EXPECT_TRUE(host.audio().music.stopped);
+    EXPECT_EQ(SoundController::getInstance()->playOggEffect("mail"), 0u);
+    EXPECT_EQ(qv::PlatformHelper::getCurrenBrigthness(), 0);
+    EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 0.2);
+
+    tap(engine::Point{400, 240});
+    EXPECT_EQ(settings.getFrameQuality(), GameSetData::kMiddleQuality);
+    EXPECT_FALSE(host.audio().music.stopped);
+    EXPECT_EQ(qv::PlatformHelper::getCurrenBrigthness(), brightness);
+    EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
+}
+
+TEST_F(InGameScene, LeavingTheGuildBattleAsksForItsResultOnce) {
+    const auto requestsAfterEntering = [&](MapKind kind) {
+        const uint64_t before = server.traffic().packetsRead;
+        enterMap(kind);
+        waitForReplies();
+        return server.traffic().packetsRead - before;
+    };
+    EXPECT_EQ(requestsAfterEntering(MapKind::LegionBattle), 0u);
+    EXPECT_EQ(requestsAfterEntering(MapKind::OpenWorld), 1u);
+    EXPECT_EQ(requestsAfterEntering(MapKind::OpenWorld), 0u);
+}
+
+TEST_F(InGameScene, AMapChangeShowsItsProgressAndKeepsPackagesForTheNewScene) {
+    // A map that cannot be read does not stop the scene.
+    allowMissing("g2d/scene/scene_000999/output/scene.xml");
+    MainController::userData->mapSceneId = 999;
+    MainController::userData->mapMusicId = 3;
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+    server.replyTo(0x2002, std::vector<Packet>{});
+    server.replyTo(0x2006, std::vector<Packet>{});
+    server.push(Packet(0x200F));
+    runFrames(61);
+    EXPECT_EQ(GameScene::getInstance(), nullptr);
+    EXPECT_EQ(findNode<engine::ProgressTimer>()->getPercentage(), 60);
+    EXPECT_TRUE(showsText("1.0.0"));
+    EXPECT_THAT(host.audio().music.path, testing::EndsWith("sound/bg/3.mp3"));
+    saveScreenshot("loading");
+    EXPECT_FALSE(server.received(0x2006));
+
+    runFrames(40);
+    ASSERT_NE(GameScene::getInstance(), nullptr);
+    EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x2006));
+
+    runFor(10.1);
+    EXPECT_EQ(server.next(0x3414).u32(), 10u);
+    server.next(0x1100);
+}
+
+} // namespace
+} // namespace quivane
