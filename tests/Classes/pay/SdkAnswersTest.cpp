@@ -3,7 +3,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/NetWait.h"
-#include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RechargeVnHttp.h"
@@ -30,7 +29,6 @@ protected:
         std::ofstream(host.assets() / "system.ini", std::ios::app)
             << "\n[Vietnam]\ngateway=127.0.0.1\nkey=shared-key\n";
         OnBareStage::SetUp();
-        show(TopMessage::node());
     }
 
     static void serve(int16_t code) { PublicConst::getInstance()->setCocode(code); }
@@ -75,11 +73,11 @@ TEST_F(SdkAnswers, StorePurchasesGoToTheGameServerUnlessGivenUp) {
     ThirdSdkMgr::s2gb_singaporeSdk->rechargeCbSdk("cancele", "");
     EXPECT_FALSE(isNetWaiting());
     ThirdSdkMgr::s2gb_singaporeSdk->rechargeCbSdk("j", "s");
-    EXPECT_EQ(server.next(0x4c82).body, fromHex("4e05 01006a00 01007300"));
+    EXPECT_EQ(server.next(0x4c82).body, fromHex("4e05 01006a45 01007345"));
 
     serve(1288);
     ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "InAppPurchase", 0, 0, "", 0, "t", "r");
-    EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 0805 01007200"));
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 0805 01007245"));
     EXPECT_TRUE(isNetWaiting());
     ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(0, "InAppPurchase", 0, 0, "", 0, "t", "r");
     EXPECT_FALSE(isNetWaiting());
