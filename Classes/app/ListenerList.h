@@ -1,27 +1,14 @@
 #pragma once
 
-// Listeners in the order in which they registered. They are not owned, and one that is destroyed is no
-// longer called. GL thread only.
+// Listeners in the order in which they registered. Their interface derives from `SlotListener`: they are not
+// owned, and one that is destroyed is no longer called. GL thread only.
+
+#include "Classes/app/ListenerSlot.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace quivane {
-
-/// The base of a listener interface whose implementers are kept in a `ListenerList`.
-class Listening {
-public:
-    Listening() = default;
-    Listening(const Listening&) = delete;
-    Listening& operator=(const Listening&) = delete;
-    virtual ~Listening() = default;
-
-private:
-    template <typename> friend class ListenerList;
-
-    std::shared_ptr<const bool> lifetime_ = std::make_shared<bool>();
-};
 
 template <typename Listener> class ListenerList {
 public:
@@ -29,39 +16,32 @@ public:
     void add(Listener* listener) {
         if (!listener || contains(listener))
             return;
-        remove(listener);
-        entries_.push_back({listener, static_cast<Listening*>(listener)->lifetime_});
+        std::erase_if(slots_, [](const Slot& slot) { return !slot.get(); });
+        slots_.emplace_back().set(listener);
     }
 
     void remove(const Listener* listener) {
-        std::erase_if(entries_, [=](const Entry& entry) {
-            return entry.listener == listener || entry.lifetime.expired();
-        });
+        std::erase_if(slots_, [=](const Slot& slot) { return slot.get() == listener; });
     }
 
-    void clear() { entries_.clear(); }
+    void clear() { slots_.clear(); }
 
     bool contains(const Listener* listener) const {
-        return std::ranges::any_of(entries_, [=](const Entry& entry) {
-            return entry.listener == listener && !entry.lifetime.expired();
-        });
+        return std::ranges::any_of(slots_, [=](const Slot& slot) { return slot.get() == listener; });
     }
 
     /// A visit may add, remove and destroy listeners; one that is gone before its turn is left out.
     template <typename Visit> void forEach(Visit visit) const {
-        for (const Entry& entry : std::vector(entries_)) {
-            if (!entry.lifetime.expired() && contains(entry.listener))
-                visit(*entry.listener);
+        for (const Slot& slot : std::vector(slots_)) {
+            if (Listener* listener = slot.get(); listener && contains(listener))
+                visit(*listener);
         }
     }
 
 private:
-    struct Entry {
-        Listener* listener;
-        std::weak_ptr<const bool> lifetime;
-    };
+    using Slot = ListenerSlot<Listener>;
 
-    std::vector<Entry> entries_;
+    std::vector<Slot> slots_;
 };
 
 } // namespace quivane

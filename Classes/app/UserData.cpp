@@ -121,30 +121,6 @@ int64_t UserData::getCurrentTime() {
     return static_cast<int64_t>(engine::Host::current().wallTime());
 }
 
-void UserData::saveUserData(User* user) {
-    PENDING("User::figures for UserData::saveUserData", user);
-}
-
-User* UserData::setUserData(User* user) {
-    PENDING("User::figures for UserData::setUserData", user);
-    autoRunMission.reset();
-    autoRunExtra.reset();
-    return user;
-}
-
-void UserData::clearParticleEffectArray() {
-    effectIds.clear();
-    effectValues.clear();
-}
-
-void UserData::clearAutoRun() {
-    autoRunMap = 0;
-    autoRunX = 0;
-    autoRunY = 0;
-    autoRunMission.reset();
-    autoRunExtra.reset();
-}
-
 void UserData::initFast() {
     fastSlots_ = {};
     PENDING("NULLFast::NULLFast", fastSlots_);

@@ -18,6 +18,7 @@ class XMLNode;
 
 namespace quivane {
 
+class AutoRunListener;
 class BotTeam;
 class EquipChangeNotify;
 class Fast;
@@ -33,8 +34,10 @@ class UndercityTickCount;
 class User;
 struct SkillDisplay;
 
-class UserUpdateListener : public Listening {
+class UserUpdateListener : public SlotListener {
 public:
+    virtual ~UserUpdateListener() = default;
+
     virtual void updateMoney(int32_t money) = 0;
     virtual void updateDiamond(int32_t diamond) = 0;
 };
@@ -314,7 +317,8 @@ public:
     uint16_t autoRunX = 0;
     uint16_t autoRunY = 0;
     engine::Ref<TaskListNotifyMission> autoRunMission;
-    engine::Ref<engine::Object> autoRunExtra;
+    ListenerSlot<AutoRunListener> autoRunListener;
+    intptr_t autoRunListenerData = 0;
 
     // The HUD's notices.
 

@@ -74,8 +74,10 @@ private:
     Kind kind_;
 };
 
-class PackListener : public Listening {
+class PackListener : public SlotListener {
 public:
+    virtual ~PackListener() = default;
+
     /// Of a removed item only the slot is to be relied on.
     virtual void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind kind) = 0;
 

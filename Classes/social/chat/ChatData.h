@@ -12,8 +12,10 @@
 
 namespace quivane {
 
-class ChatListener : public Listening {
+class ChatListener : public SlotListener {
 public:
+    virtual ~ChatListener() = default;
+
     /// Called before the store keeps the message. A listener copies what it needs.
     virtual void newMessage(const CHAT_MESSAGE& message) = 0;
 };

@@ -151,6 +151,7 @@ public:
     void setAutoRunTarget(uint16_t map, uint16_t x, uint16_t y);
     void setAutoRunTargetLiser(AutoRunListener* listener, intptr_t data = 0);
     AutoRunListener* getAutoRunTargetLiser() const;
+    intptr_t getAutoRunListenerData() const { return autoRunListenerData_; }
 
     /// Steers towards the next waypoint.
     void commandListProcess(FollowTarget::Route& route);

@@ -121,6 +121,20 @@ TEST_F(PlayerState, TheDownloadTipBlamesTheMapBeforeTheLevel) {
     EXPECT_THAT(user().getSlicedDownTip(), HasSubstr("This map"));
 }
 
+TEST_F(PlayerState, ThePrologueTakesTheChosenRoleOrOneOfItsOwn) {
+    writeFile(writableRoot() / "new_player/singleconfig.xml",
+              R"(<s><user><gen><g c="1"/></gen><nation/><pro><p c="11"/></pro></user>)"
+              R"(<map x="4" y="5" id="90" sound="3" name="1"/></s>)");
+    allowMissing("text");
+    ASSERT_TRUE(user().createSingleData());
+    EXPECT_THAT((std::vector<int>{user().gender, user().nation, user().pro, user().mapSceneId}), ElementsAre(1, 0, 11, 90));
+    EXPECT_TRUE(user().unitId->isPlayer());
+
+    user().setSingleRoleData(0, 2, 21);
+    user().createSingleData();
+    EXPECT_EQ(user().pro, 21);
+}
+
 TEST_F(PlayerState, MapRulesGiveTheFirstReasonThatApplies) {
     for (const auto& [kind, reason] : std::map<int, int>{{0, 0},
                                                          {1, 109},

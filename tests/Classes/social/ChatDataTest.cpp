@@ -87,5 +87,20 @@ TEST_F(ChatStore, APrivateMessageSoundsOnlyFromANewPartner) {
     EXPECT_EQ(kept().size(), 4u);
 }
 
+TEST_F(ChatStore, RefusalsAreExplainedByTheirResult) {
+    const std::pair<Packet, std::string> cases[] = {
+        {Packet(0x8003, 1), "You are not in a team."},
+        {Packet(0x8007, 8).string("Quiet hour"), "Quiet hour"},
+        {Packet(0x8001, 2), "That player is offline."},
+        {Packet(0x8001, 7), "chat error code:7"},
+    };
+    for (const auto& [reply, shown] : cases) {
+        push(reply);
+        EXPECT_THAT(warningLine(), testing::HasSubstr(shown));
+        runFor(4);
+    }
+    EXPECT_TRUE(kept().empty());
+}
+
 } // namespace
 } // namespace test
