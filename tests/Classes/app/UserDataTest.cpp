@@ -2,7 +2,10 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/avatar/EquipChangeNotify.h"
+#include "quivanelab/file/FileSystemReader.h"
+#include "quivanelab/file/LoadData.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
 
@@ -122,13 +125,21 @@ TEST_F(PlayerState, TheDownloadTipBlamesTheMapBeforeTheLevel) {
 }
 
 TEST_F(PlayerState, ThePrologueTakesTheChosenRoleOrOneOfItsOwn) {
-    writeFile(writableRoot() / "new_player/singleconfig.xml",
-              R"(<s><user><gen><g c="1"/></gen><nation/><pro><p c="11"/></pro></user>)"
-              R"(<map x="4" y="5" id="90" sound="3" name="1"/></s>)");
-    allowMissing("text");
+    qv::getFileSystem()->unloadAll();
+    EXPECT_FALSE(user().createSingleData());
+
+    const std::string config = R"(<s><user><gen><g c="1"/></gen><nation/><pro><p c="11"/></pro></user>)"
+                               R"(<map x="4" y="5" id="90" sound="3" name="1"/></s>)";
+    writeFile(writableRoot() / "prologue.mpq", PackageBuilder()
+                                                   .add("/new_player/singleconfig.xml", config)
+                                                   .add("/txt/single.txt", "1=Shore\n")
+                                                   .build());
+    ASSERT_TRUE(qv::loadFileSystem("prologue.mpq"));
     ASSERT_TRUE(user().createSingleData());
-    EXPECT_THAT((std::vector<int>{user().gender, user().nation, user().pro, user().mapSceneId}), ElementsAre(1, 0, 11, 90));
+    EXPECT_THAT((std::vector<int>{user().gender, user().nation, user().pro, user().mapSceneId}),
+                ElementsAre(1, 0, 11, 90));
     EXPECT_TRUE(user().unitId->isPlayer());
+    EXPECT_EQ(user().mapName, "Shore");
 
     user().setSingleRoleData(0, 2, 21);
     user().createSingleData();
