@@ -1,5 +1,6 @@
 #include "Classes/app/settings/CSystem.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -30,6 +31,11 @@ constexpr int kQualityCount = 3;
 
 std::string nameOf(Switch which) {
     return numbered("checkbox", int(which) - 1);
+}
+
+GameWorld* shownWorld() {
+    const GameScene* scene = GameScene::getInstance();
+    return scene ? scene->getGameWorld() : nullptr;
 }
 
 bool inPrologue() {
@@ -122,7 +128,7 @@ void CSystem::setSystemSet(Switch which, qv::UICompoment* component) {
     switch (which) {
     case Switch::HidePlayerInfo:
         settings.setPlayerInfo(!settings.isPlayerInfo());
-        if (GameWorld* world = GameWorld::current())
+        if (GameWorld* world = shownWorld())
             world->resetPlayerInfoShow();
         break;
     case Switch::ShowPlayers:
@@ -154,7 +160,7 @@ void CSystem::setFrameButSate(int32_t quality) {
     for (int each = 0; each < kQualityCount; ++each)
         layout_.setChecked(nameOf(Switch(int(Switch::HighQuality) + each)), each == quality);
     GameSetData::getInstance()->setFrameQuality(quality, false);
-    if (GameWorld* world = GameWorld::current()) {
+    if (GameWorld* world = shownWorld()) {
         world->resetPlayerEquipShow();
         world->resetPetShow();
         world->setNationCounterMax();

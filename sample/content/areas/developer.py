@@ -3,4 +3,4 @@ from builder import art
 
 
 def build(content):
-    content.file("res://1.png", art.icon("T", art.BLUE, 128))
+    content.file("1.png", art.icon("T", art.BLUE, 128))

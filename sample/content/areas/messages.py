@@ -11,7 +11,7 @@ def spinner():
 
 def confirm_box(*extra):
     buttons = row(button("but1", w=130), button("but2", w=130), gap=48, justify=0.5)
-    box = canvas("box", panel("neikuang", h=160), *extra, buttons, w=460, fills=False, skin=WINDOW, pad=14, gap=12)
+    box = canvas("box", panel("well", canvas("neikuang", h=150)), *extra, buttons, w=460, fills=False, skin=WINDOW, pad=14, gap=12)
     return screen(box)
 
 
@@ -21,5 +21,5 @@ def build(content):
     content.layout("denglu_ui/ui_tanchu2.gui.xml",
                    confirm_box(row(tick("checkbox1"), label("", "Do not ask again"), justify=0.5)))
     content.texts(Text.MENU, {143: "OK", 201: "Cancel"})
-    content.texts(Text.WARNING, {113: "Seconds left:"})
+    content.texts(Text.WARNING, {113: "Seconds left:<p/>"})
     content.texts(Text.LOADING_RES, {16: "The server did not answer in time."})

@@ -26,6 +26,16 @@ def controls():
         row(label("status", "Ready").grow(), button("locked", "Locked", touch=False), button("go", "Go"))))
 
 
+def chores():
+    pages = (panel(f"page{n}", label("", f"Page {n}"), w=300, h=120) for n in (1, 2, 3))
+    return screen(window(
+        "Chores", "close",
+        row(scroll("rows", nested("row", "showcase/ui_row.gui.xml", 322, 40), w=340, h=380),
+            column(row(*(toggle(f"tab{n}", f"Tab {n}") for n in (1, 2, 3))),
+                   scroll("pages", *pages, horizontal=True, gap=0, w=300, h=120),
+                   panel("grid", button("cell", "Cell"), w=300, h=110), canvas("story", w=300, h=70)).grow())))
+
+
 def walker():
     def pose(step):
         swing = 6 * math.sin(step * math.tau / 8)
@@ -56,3 +66,6 @@ def build(content):
     content.resource("g2d/effect/showcase/output/effect.bin", editor.flipbook("spark", [art.glow(16, art.GOLD)]))
     content.particles(9000, particles.Effect("sparks", particles.Layer("showcase", "spark")))
     content.file("sound/ogg/showcase.mp3", sound.tune("C5 E5 G5"))
+    content.layout("showcase/ui_chores.gui.xml", chores())
+    content.layout("showcase/ui_row.gui.xml",
+                   row(toggle("pick", "Pick"), label("title", w=180), canvas("badge", w=38), name="line", h=40))

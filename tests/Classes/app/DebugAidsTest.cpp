@@ -1,0 +1,60 @@
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/debug/LogoScene.h"
+#include "Classes/app/debug/QVDebug.h"
+#include "Classes/app/debug/TestMain.h"
+#include "Classes/social/chat/ChatData.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using namespace quivane;
+using DebugAids = test::OnBareStage;
+using testing::HasSubstr;
+
+TEST_F(DebugAids, CommandsAreAnsweredInTheChat) {
+    const std::string version = "version:" + std::to_string(PublicConst::getInstance()->getUpdateVer());
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"/debug", {"Command Error"}},      {"/DEBUG help", {"Command List:", "help", "fps", "version"}},
+        {"/debug HELP", {"Command Error"}}, {"/debug help.me", {"Command Error"}},
+        {"/debug_version", {version}},
+    };
+    for (const auto& [line, answers] : cases) {
+        ChatData::release();
+        EXPECT_TRUE(QVDebug::getInstance()->debugCommand(line));
+        const auto& messages = ChatData::getInstance()->getMessage();
+        ASSERT_EQ(messages.size(), answers.size()) << line;
+        for (size_t index = 0; index < answers.size(); ++index)
+            EXPECT_THAT(messages[index].content, HasSubstr(answers[index]));
+    }
+    EXPECT_FALSE(QVDebug::getInstance()->debugCommand("hello /debug help"));
+
+    for (const auto& [line, on] : {std::pair{"/debug.fps.1", true},
+                                   {"/debug fps", false},
+                                   {"/debug fps x", true},
+                                   {"/debug fps 0", false}}) {
+        QVDebug::getInstance()->debugCommand(line);
+        EXPECT_EQ(engine::Director::instance().isDisplayStats(), on) << line;
+    }
+}
+
+TEST_F(DebugAids, ThePictureTestStopsAfterFiftyEvenWhenTheyAreMissing) {
+    allowMissing("test/png8/");
+    LogoScene* scene = show(LogoScene::create());
+    ASSERT_NE(scene, nullptr);
+    scene->loading8();
+    scene->loading24();
+    for (int second = 0; second < 55; ++second)
+        scene->update(1);
+    EXPECT_TRUE(showsText("test/png8/49.png"));
+}
+
+TEST_F(DebugAids, TheBenchmarkCasesReportAndStop) {
+    TestMemCase* memory = show(TestMemCase::node(20));
+    show(TestUICase::node("1.png", 3, 800, 480));
+    for (int frame = 0; frame < 4; ++frame)
+        runFrames(1);
+    EXPECT_EQ(memory->totalMiB(), 20u);
+    EXPECT_THAT(logged(), HasSubstr("frame 2, 3 draws"));
+}
+
+} // namespace

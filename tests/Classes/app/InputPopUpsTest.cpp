@@ -1,0 +1,86 @@
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/input/CommonInputComponent.h"
+#include "Classes/app/input/NumInput.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using namespace quivane;
+using InputPopUps = test::OnBareStage;
+using CloseMode = NumInput::CloseMode;
+
+struct Opener final : UINumInputListener {
+    void getInputNum(int32_t number, uint8_t kind) override {
+        heard += std::to_string(number) + '/' + std::to_string(kind) + ' ';
+    }
+    void inputUIClosed() override { heard += "closed "; }
+
+    std::string heard;
+};
+
+TEST_F(InputPopUps, TheKeypadPinsItsNumberToTheMaximum) {
+    struct Case {
+        int32_t max;
+        uint32_t first;
+        std::string keys; ///< "<" deletes.
+        std::string shown;
+    };
+    Opener opener;
+    for (const Case& each : std::initializer_list<Case>{{50, 0, "731", "50"},
+                                                        {5, 0, "9", "5"},
+                                                        {99, 12, "4", "4"},
+                                                        {99, 12, "<4", "14"},
+                                                        {99, 0, "<", "0"},
+                                                        {0, 0, "4294967297", "999999999"}}) {
+        auto* keypad = open(NumInput::node(&opener, 0, each.max));
+        keypad->initNum(each.first);
+        for (const char key : each.keys)
+            tap(key == '<' ? "del" : std::string(1, key));
+        EXPECT_EQ(textOf("shuziinput"), each.shown) << each.keys;
+        if (each.max == 0)
+            saveScreenshot("keypad");
+        screens().closeMenu();
+    }
+}
+
+TEST_F(InputPopUps, TheKeypadReportsAndClosesAsItWasAsked) {
+    auto opener = std::make_unique<Opener>();
+    for (const CloseMode mode : {CloseMode::ReleaseAtOnce, CloseMode::MarkClosed, CloseMode::LeaveToOpener}) {
+        open(NumInput::node(opener.get(), uint8_t(mode), 9, mode));
+        tap("7");
+        tap("enter");
+        runFrames(1);
+        EXPECT_EQ(isShown("enter"), mode == CloseMode::LeaveToOpener);
+    }
+    tap("close");
+    EXPECT_EQ(opener->heard, "7/0 7/1 7/2 closed ");
+    EXPECT_EQ(screens().getController()->getBackFlag(), 1);
+
+    opener.reset();
+    tap("enter");
+}
+
+class Rename : public CommonInputComponent {
+public:
+    std::string getTitle() override { return "Rename"; }
+    std::string getDescription() override { return "What shall your role be called?"; }
+    std::string getButtonName() override { return "Change"; }
+    std::string getPlaceHolder() override { return "New name"; }
+    void onReceived(NetPackage& package) override { layout_.setText("tx0", package.popString()); }
+};
+
+TEST_F(InputPopUps, TheOneLinePopUpShowsItsTextsAndTakesFortyCharacters) {
+    auto* popUp = open(engine::create<Rename>());
+    EXPECT_EQ(textOf("bt"), "Rename");
+    EXPECT_EQ(textOf("button1"), "Change");
+    push(test::Packet::refusal(0x4C0D, "That will not do."));
+    EXPECT_EQ(textOf("tx0"), "That will not do.");
+    saveScreenshot("one_line_input");
+
+    tap("sr");
+    for (int typed = 0; typed < 42; ++typed)
+        type("x");
+    EXPECT_EQ(popUp->inputText(), std::string(40, 'x'));
+}
+
+} // namespace

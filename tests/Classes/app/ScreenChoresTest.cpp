@@ -1,0 +1,228 @@
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Countdown.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/screen/Tabs.h"
+#include "Classes/app/screen/Upright.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "tests/support/game/GameTest.h"
+
+#include <numeric>
+
+namespace {
+
+using namespace quivane;
+using test::Packet;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr MessageType kPlain = 0x7F01;
+constexpr MessageType kAnswer = 0x7F02;
+constexpr MessageType kChecked = 0x7F03;
+
+class SampleScreen : public Screen {
+public:
+    using Screen::boxes_;
+    using Screen::layout_;
+    using Screen::replies_;
+
+    bool init() override { return openLayout("showcase/ui_chores.gui.xml", Presentation::FullScreen); }
+
+    void showRows(size_t count) {
+        std::vector<int> numbers(count);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        rows.show(numbers, [](LayoutView row, int number) {
+            row.setText("title", numbered("Entry ", number), number % 2 ? rgb::kYellow : rgb::kWhite);
+            row.setPicture("badge", "ui_edit/res/theme/ticked.png");
+        });
+    }
+
+    RowList rows;
+    RowList grid;
+    Tabs tabs;
+    Countdown countdown;
+};
+
+class ScreenChores : public test::OnBareStage {
+protected:
+    void SetUp() override {
+        OnBareStage::SetUp();
+        screen = open(engine::create<SampleScreen>());
+        ASSERT_NE(screen, nullptr);
+    }
+
+    void drawFrames(int count) {
+        for (int frame = 0; frame < count; ++frame)
+            runFrames(1);
+    }
+
+    SampleScreen* screen = nullptr;
+};
+
+TEST_F(ScreenChores, RepliesDifferInWhatTheyDoAboutTheWaitAndARefusal) {
+    std::vector<MessageType> handled;
+    const auto note = [&](NetPackage& package) { handled.push_back(package.getType()); };
+    screen->replies_.on(kPlain, note);
+    screen->replies_.onAnswer(kAnswer, note);
+    screen->replies_.onSuccess(kChecked, note);
+
+    showNetWait();
+    push(Packet::refusal(kPlain, "Plain"));
+    EXPECT_TRUE(netWaitShown());
+    push(Packet::refusal(kAnswer, "Answer"));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "");
+
+    showNetWait();
+    push(Packet::refusal(kChecked, "Not enough gold"));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "Not enough gold");
+    push(Packet(kChecked));
+    screen->replies_.stop(kPlain);
+    push(Packet(kPlain));
+    EXPECT_THAT(handled, ElementsAre(kPlain, kAnswer, kChecked));
+}
+
+TEST_F(ScreenChores, APanelCanListenOnlyWhileItIsInTheScene) {
+    int heard = 0;
+    const engine::Ref panel(engine::Node::create());
+    Replies replies;
+    replies.onlyWhileInScene(*panel);
+    replies.on(kPlain, [&] { ++heard; });
+    push(Packet(kPlain));
+    show(panel.get());
+    push(Packet(kPlain));
+    panel->removeFromParent();
+    push(Packet(kPlain));
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(ScreenChores, AClosedScreenIsNeverCalled) {
+    const auto unexpected = [] { ADD_FAILURE(); };
+    screen->replies_.on(kPlain, unexpected);
+    screen->countdown.start(1, {}, unexpected);
+    screen->boxes_.open({.text = "Sure?", .onCancel = unexpected, .seconds = 1, .onTimeOver = unexpected});
+    screen->setClosedEvent();
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+    push(Packet(kPlain));
+    runFor(1.5);
+}
+
+TEST_F(ScreenChores, AHandlerMayDestroyItsScreen) {
+    const auto closeAll = [this] { screens().closeMenu(); };
+    const std::function<void()> ways[] = {
+        [&] {
+            screen->layout_.onTap("tab1", closeAll);
+            tap("tab1");
+        },
+        [&] {
+            screen->replies_.onSuccess(kChecked, closeAll);
+            push(Packet(kChecked));
+        },
+        [&] {
+            screen->boxes_.ask("Close?", closeAll);
+            confirm();
+        },
+        [&] {
+            screen->countdown.start(
+                0.1, [&](int left) { left == 0 ? closeAll() : void(); }, [] { ADD_FAILURE(); });
+            runFor(0.3);
+        },
+    };
+    for (const auto& way : ways) {
+        way();
+        runFrames(2);
+        EXPECT_EQ(findNode<SampleScreen>(), nullptr);
+        screen = open(engine::create<SampleScreen>());
+    }
+}
+
+TEST_F(ScreenChores, RowsReportTheirIndexAndKeepTheScrollPositionWhenRefilled) {
+    std::vector<size_t> picked;
+    screen->rows.attach(screen->layout_, "rows", "row");
+    screen->rows.onTap("pick", [&](size_t index) {
+        picked.push_back(index);
+        screen->rows.checkOnly(index, "pick");
+    });
+    screen->showRows(30);
+
+    screen->grid.attach(screen->layout_, "grid", "cell");
+    screen->grid.setColumns(3);
+    screen->grid.setSpacing({10, 10}, {8, 12});
+    screen->grid.onTap("cell", [&](size_t index) { picked.push_back(index); });
+    screen->grid.show(numbered("No. ", 1, 5),
+                      [](LayoutView cell, const auto& name) { cell.setText("cell", name); });
+    EXPECT_EQ(screen->grid.row(4).root()->getPosition(), (engine::Point{10 + 88 + 8, 10 + 38 + 12}));
+
+    screen->layout_.setMarkup("story", "Replaced.");
+    screen->layout_.setMarkup("story", "Rich text with<p/>" + colored("colour", rgb::kGreen));
+    place(screen->layout_.get("story"), outlinedLabel("Bottom right", 18, rgb::kYellow), align::kBottomRight);
+    EXPECT_EQ(screen->layout_.get("story")->getChildrenCount(), 2);
+
+    runFrames(1);
+    tap(*screen->rows.row(1).get("pick"));
+    tap(*screen->rows.row(3).get("pick"));
+    tapText("No. 5");
+    EXPECT_THAT(picked, ElementsAre(1, 3, 4));
+    EXPECT_FALSE(screen->rows.row(1).isChecked("pick"));
+    saveScreenshot("chores");
+
+    qv::UIScrollView& view = *screen->rows.scrollView();
+    view.lookAt(0, 500);
+    screen->showRows(30);
+    drawFrames(3);
+    EXPECT_EQ(view.getViewPortRect().y, 500);
+    screen->showRows(2);
+    EXPECT_EQ(view.getViewPortRect().y, 0);
+}
+
+TEST_F(ScreenChores, TabsTurnPagesAndFollowThem) {
+    std::vector<int> selections;
+    screen->tabs.attach(screen->layout_, numbered("tab", 1, 3),
+                        [&](int index) { selections.push_back(index); });
+    screen->tabs.turnPagesOf("pages");
+    screen->tabs.select(0);
+    drawFrames(5);
+    tap("tab3");
+    drawFrames(30);
+    tap("tab3");
+    drawFrames(5);
+    EXPECT_THAT(selections, ElementsAre(0, 2, 2));
+    EXPECT_TRUE(screen->layout_.isChecked("tab3"));
+    EXPECT_FALSE(screen->layout_.isChecked("tab1"));
+    EXPECT_EQ(screen->layout_.scrollView("pages")->getPageIndex(qv::ScrollAxis::Horizontal), 2);
+
+    const engine::Point centre = centreOf("pages");
+    drag(centre - engine::Point{120, 0}, centre + engine::Point{120, 0});
+    drawFrames(30);
+    EXPECT_EQ(screen->tabs.selected(), 1);
+    EXPECT_TRUE(screen->layout_.isChecked("tab2"));
+}
+
+TEST_F(ScreenChores, AMissingComponentIsReportedUnlessItIsOptional) {
+    allowMissing("nowhere");
+    EXPECT_FALSE(screen->layout_.has("optional"));
+    screen->layout_.inside("nowhere").setText("title", "Lost");
+    EXPECT_THAT(logged(), HasSubstr(R"("nowhere" in showcase/ui_chores.gui.xml)"));
+}
+
+TEST_F(ScreenChores, ACountdownTellsEachWholeSecondAndThenItsEnd) {
+    std::string told;
+    screen->countdown.start(
+        2.5, [&](int left) { told += clockText(left) + ' '; }, [&] { told += "end"; });
+    runFor(4);
+    EXPECT_EQ(told, "00:03 00:02 00:01 00:00 end");
+    EXPECT_FALSE(screen->countdown.running());
+}
+
+TEST(ClockText, ShowsHoursOnlyFromOneHourOn) {
+    EXPECT_EQ(clockText(-5), "00:00");
+    EXPECT_EQ(clockText(3599), "59:59");
+    EXPECT_EQ(clockText(3600), "01:00:00");
+    EXPECT_EQ(clockText(100 * 3600 + 61), "100:01:01");
+}
+
+} // namespace

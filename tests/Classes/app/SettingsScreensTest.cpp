@@ -1,0 +1,98 @@
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/settings/CSystem.h"
+#include "Classes/app/settings/PopUpOptions.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using namespace quivane;
+using test::Bytes;
+using testing::HasSubstr;
+
+class SettingsScreens : public test::OnBareStage {
+protected:
+    bool isChecked(const std::string& name) {
+        return LayoutView(findNode<Screen>()->getSurface()).isChecked(name);
+    }
+    GameSetData& settings() { return *GameSetData::getInstance(); }
+};
+
+TEST_F(SettingsScreens, SwitchesActAtOnceAndAreSavedOnClosing) {
+    MainController::userData->setIsShow(1);
+    open(CSystem::create());
+    EXPECT_FALSE(isShown("checkbox8"));
+    for (const char* name : {"checkbox0", "checkbox1", "checkbox2", "checkbox3", "checkbox7", "checkbox6"})
+        tap(name);
+    tap("checkbox6");
+    EXPECT_EQ(server.next(0x3412).body, (Bytes{0, 0, 0, 0}));
+    for (const char* name : {"checkbox0", "checkbox2", "checkbox3", "checkbox6", "checkbox7"})
+        EXPECT_TRUE(isChecked(name)) << name;
+    for (const char* name : {"checkbox1", "checkbox4", "checkbox5"})
+        EXPECT_FALSE(isChecked(name)) << name;
+    saveScreenshot("settings");
+
+    tap("close");
+    runFrames(1);
+    EXPECT_TRUE(screens().menuEmpty());
+    settings().loadGameSetData();
+    EXPECT_FALSE(settings().isPlayerInfo());
+    EXPECT_FALSE(settings().isAbleTeamInvite());
+    EXPECT_FALSE(settings().isEffectSound() || settings().isBgSound());
+    EXPECT_TRUE(settings().getFriend());
+    EXPECT_EQ(settings().getFrameQuality(), GameSetData::kLowQuality);
+}
+
+TEST_F(SettingsScreens, LeavingIsAskedAboutFirst) {
+    server.replyTo(0x200C, {});
+    server.replyTo(0x2008, {});
+    open(CSystem::create());
+    tap("tc");
+    EXPECT_THAT(confirmText(), HasSubstr("login screen"));
+    cancel();
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x2008));
+
+    tap("qh");
+    confirm();
+    EXPECT_EQ(server.next(0x200C).type, 0x200C);
+    tap("tc");
+    confirm();
+    EXPECT_EQ(server.next(0x2008).type, 0x2008);
+}
+
+TEST_F(SettingsScreens, InThePrologueTheExitButtonClosesTheScreen) {
+    MainController::userData->setSingleMode(true);
+    open(CSystem::create());
+    EXPECT_FALSE(isShown("qh"));
+    tap("tc");
+    runFrames(1);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_TRUE(screens().menuEmpty());
+}
+
+TEST_F(SettingsScreens, TheContactScreenOpensOnTop) {
+    open(CSystem::create());
+    tap("lx");
+    EXPECT_TRUE(showsText("555 0100"));
+    EXPECT_TRUE(showsText("help@tolvar.example"));
+    saveScreenshot("contact");
+    tap("close");
+    runFrames(1);
+    EXPECT_EQ(screens().getController(), findNode<CSystem>());
+}
+
+TEST_F(SettingsScreens, PromptOptionsReachTheServer) {
+    settings().setRefining(true, false);
+    open(PopUpOptions::create());
+    EXPECT_TRUE(isChecked("checkbox5"));
+    tap("checkbox8");
+    EXPECT_TRUE(settings().getLegion());
+    EXPECT_EQ(server.next(0x3419).body, (Bytes{8, 1}));
+    saveScreenshot("prompt_options");
+}
+
+} // namespace

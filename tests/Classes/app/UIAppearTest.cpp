@@ -1,0 +1,62 @@
+#include "Classes/app/widget/UIAppear.h"
+
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using namespace quivane;
+using engine::Point;
+
+class PanelAppearing : public test::OnBareStage, public UIAppearListener {
+protected:
+    void appearFinished(UIAppear*) override { heard += "in "; }
+    void removeFinished(UIAppear*) override { heard += "out "; }
+
+    engine::Node* panelAt(Point position) {
+        auto* panel = show(engine::Node::create());
+        panel->setPosition(position);
+        return panel;
+    }
+
+    std::string heard;
+};
+
+TEST_F(PanelAppearing, EachMovementGoesThereAndBack) {
+    constexpr Point kHome{100, 200};
+    struct Case {
+        engine::Ref<UIAppear> appear;
+        Point away;
+        Point shown;
+    };
+    const Case cases[] = {
+        {UIAppear::createUpDownAnimation(panelAt(kHome), this, 0.2f, 0.1f), {100, -280}, kHome},
+        {UIAppear::createLeftRighAnimation(panelAt(kHome), this, 0.2f, 0.1f), {-700, 200}, kHome},
+        {UIAppear::createRightLeftAnimation(panelAt(kHome), this, 0.2f, 0.1f), {900, 200}, kHome},
+        {UIAppear::createMoveToAnimation(panelAt(kHome), this, {300, 10}, 0.2f, 0.1f), kHome, {300, 10}},
+    };
+    for (const auto& [appear, away, shown] : cases) {
+        heard.clear();
+        appear->runAppearAnimation();
+        EXPECT_EQ(appear->getShowNode()->getPosition(), away);
+        runFor(0.4);
+        EXPECT_EQ(appear->getShowNode()->getPosition(), shown);
+        appear->runRemoveAnimation();
+        runFor(0.3);
+        EXPECT_EQ(appear->getShowNode()->getPosition(), away);
+        EXPECT_EQ(appear->getCurState(), UIAppear::State::Removed);
+        EXPECT_EQ(heard, "in out ");
+    }
+}
+
+TEST_F(PanelAppearing, AGrowingPanelKeepsItsPlaceAndOutlivesItsAnimation) {
+    engine::Node* panel = panelAt({0, 0});
+    UIAppear::createScaleAnimationByPosition(panel, {200, 100}, {400, 120}, this, 0.2f, 0.1f)
+        ->runAppearAnimation();
+    EXPECT_EQ(panel->getPosition(), (Point{100, 75}));
+    runFor(0.4);
+    EXPECT_EQ(panel->getScaleX(), 1);
+    EXPECT_EQ(panel->getScaleY(), -1);
+    EXPECT_EQ(heard, "");
+}
+
+} // namespace

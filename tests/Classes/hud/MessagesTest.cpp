@@ -1,0 +1,164 @@
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+using MessageOverlay = test::OnBareStage;
+using ConfirmBoxQueue = test::OnBareStage;
+
+TEST_F(MessageOverlay, OnlyANewTextRenewsTheWarningLine) {
+    TopMessage::getInstance()->setDrawWarningY(60);
+    showError("Your bag is full.");
+    showInfo("Level up!\nYou have learned a new skill.");
+    showNetWait();
+    runFor(2);
+    saveScreenshot("messages");
+
+    showError("Your bag is full.");
+    EXPECT_NEAR(TopMessage::getInstance()->sameWarning("Your bag is full."), 1, 0.2);
+    runFor(1.2);
+    EXPECT_EQ(warningLine(), "");
+    EXPECT_EQ(infoBox(), "");
+
+    const std::string hostile = R"(<a img="x.png">Tom & 'Co'</a>)";
+    showError("First");
+    runFor(2);
+    showError(escapeMarkup(hostile));
+    showError("");
+    runFor(2);
+    EXPECT_EQ(warningLine(), hostile);
+}
+
+TEST_F(MessageOverlay, TheNetWaitSwallowsTouchesUntilItTimesOut) {
+    int taps = 0;
+    Layout layout;
+    ASSERT_TRUE(layout.open(stage(), "showcase/ui_showcase.gui.xml"));
+    layout.onTap("go", [&] { ++taps; });
+
+    std::string warningAtTimeOut;
+    NetWait wait;
+    wait.show([&] { warningAtTimeOut = warningLine(); }, 2, 0x2004);
+    tap("go");
+    runFor(1.5);
+    EXPECT_TRUE(netWaitShown());
+    runFor(0.6);
+    EXPECT_THAT(warningAtTimeOut, HasSubstr("did not answer"));
+    EXPECT_EQ(TopMessage::msgId, 0x2004);
+    tap("go");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(MessageOverlay, AWaitThatWasClosedOrLostItsOwnerCallsNobody) {
+    const auto unexpected = [] { ADD_FAILURE(); };
+    auto wait = std::make_unique<NetWait>();
+    wait->show(unexpected, 1);
+    closeNetWait();
+    runFor(1.2);
+    EXPECT_EQ(warningLine(), "");
+
+    wait->show(unexpected, 1);
+    wait.reset();
+    runFor(1.2);
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(ConfirmBoxQueue, ShowsTheHighestPriorityFirstAndLeavesWithTheLastBox) {
+    std::string answers;
+    for (const auto& [name, priority] : {std::pair{"a", 0}, {"b", 2}, {"c", 2}}) {
+        openConfirmBox({.text = name,
+                        .onOk = [&, name] { answers += std::string("+") + name; },
+                        .onCancel = [&, name] { answers += std::string("-") + name; },
+                        .priority = uint8_t(priority)});
+    }
+    confirm();
+    cancel();
+    confirm();
+    EXPECT_EQ(answers, "+b-c+a");
+    runFrames(2);
+    EXPECT_EQ(findNode<PopUpNode>(), nullptr);
+
+    PopUpNode::setOrderByCreateTime(true);
+    openConfirmBox({.text = "older", .priority = 9});
+    showNoticeBox("The newest box is shown, and its only button is in the middle.");
+    EXPECT_THAT(confirmText(), HasSubstr("newest"));
+    runFrames(5);
+    EXPECT_EQ(centreOf("but1").x, 400);
+    saveScreenshot("notice_box");
+}
+
+TEST_F(ConfirmBoxQueue, EventsRefuseDuplicatesAndCloseRelatedBoxes) {
+    struct Case {
+        PopUpEvent event;
+        intptr_t secondSubject;
+        bool accepted;
+        bool secondStays;
+    };
+    for (const Case& each : std::initializer_list<Case>{{PopUpEvent::None, 1, true, true},
+                                                        {PopUpEvent::OneAtATime, 2, false, false},
+                                                        {PopUpEvent::TeamInvitation, 1, false, false},
+                                                        {PopUpEvent::TeamInvitation, 2, true, false},
+                                                        {PopUpEvent::FriendRequest, 2, true, true},
+                                                        {PopUpEvent::JoinInvitation, 1, true, false},
+                                                        {PopUpEvent{-256}, 1, true, true}}) {
+        SCOPED_TRACE(int(each.event));
+        ConfirmBoxes boxes;
+        ASSERT_TRUE(boxes.open({.text = "first", .event = each.event, .subject = 1}));
+        EXPECT_EQ(boxes.open({.text = "second", .event = each.event, .subject = each.secondSubject}) !=
+                      nullptr,
+                  each.accepted);
+        closeConfirmBox(each.event);
+        runFrames(2);
+        EXPECT_EQ(boxes.anyOpen(), each.secondStays);
+        boxes.closeAll();
+        runFrames(2);
+    }
+    EXPECT_EQ(showNoticeBox(""), nullptr);
+}
+
+TEST_F(ConfirmBoxQueue, ABoxTakesNoAnswerWhileGrowingAndStoresItsCheckBoxOnOk) {
+    bool answered = false;
+    bool checked = false;
+    PopUpUI* box = openConfirmBox({.text = "Leave without saving the refreshed values? They will be lost.",
+                                   .onOk = [&] { answered = true; },
+                                   .okCaption = "Leave",
+                                   .withCheckBox = true,
+                                   .onCheck = [&](bool on) { checked = on; },
+                                   .seconds = 30});
+    runFrames(1);
+    tap(*box->getOkButton());
+    EXPECT_FALSE(answered);
+
+    runFrames(4);
+    tap("checkbox1");
+    EXPECT_TRUE(checked);
+    saveScreenshot("confirm_box");
+    confirm();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(GameSetData::getInstance()->getCheck());
+}
+
+TEST_F(ConfirmBoxQueue, ACountdownEndsOnceAndNotAfterTheOwnerHasGone) {
+    std::string ended;
+    auto gone = std::make_unique<ConfirmBoxes>();
+    gone->open({.text = "gone", .seconds = 0.01f, .onTimeOver = [&] { ended += "gone "; }});
+    gone.reset();
+    openConfirmBox({.text = "closes", .seconds = 1, .onTimeOver = [&] { ended += "closes "; }});
+    openConfirmBox(
+        {.text = "stays", .seconds = 2, .onTimeOver = [&] { ended += "stays"; }, .closeWhenTimeOver = false});
+    runFor(3);
+    EXPECT_EQ(ended, "closes stays");
+    EXPECT_EQ(confirmText(), "stays");
+}
+
+} // namespace
