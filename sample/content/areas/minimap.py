@@ -1,0 +1,31 @@
+"""The minimap's frame, dial, arrow, dots and clock digits."""
+from builder import art
+
+FOLDER = "big_picture/bui/"
+DIAL = 108
+DIAL_TOP = 20
+DOTS = {"zjm67": "#ffd84a", "zjm69": "#ff5a4d", "zjm70": "#d57bff", "zjm71": "#5cb4ff", "zjm72": "#62f07a"}
+
+
+def frame():
+    """The ring, between the plates for the map's name and for the clock."""
+    width, radius = 176, DIAL / 2
+    return (art.Canvas(width, 146).oval(width - radius, DIAL_TOP + radius, radius, edge=art.GOLD, thickness=3)
+            .box(12, 0, width - 12, 26, art.SLATE, art.GOLD, 8)
+            .box(width - 84, 125, 64, 21, art.SLATE, art.GOLD, 8).picture())
+
+
+def dial():
+    middle, faint = DIAL / 2, art.rgba(art.MIST, 0.3)
+    return (art.Canvas(DIAL, DIAL).oval(middle, middle, middle - 1, fill=art.rgba(art.NIGHT, 0.75))
+            .oval(middle, middle, middle / 2, edge=faint)
+            .line([(middle, 2), (middle, DIAL - 2)], faint).line([(2, middle), (DIAL - 2, middle)], faint).picture())
+
+
+def build(content):
+    arrow = art.Canvas(14, 14).polygon([(7, 0), (13, 13), (7, 10), (1, 13)], art.WHITE, art.NIGHT).picture()
+    pictures = {"zjm55": frame(), "zjm36": dial(), "zjm68": arrow,
+                **{name: art.disc(8, colour, art.NIGHT, 1) for name, colour in DOTS.items()}}
+    for name, picture in pictures.items():
+        content.ui_picture(f"{FOLDER}{name}.png", picture)
+    content.file("res://fonts/fps_images.png", art.digits(16, 24, first=".", count=12))
