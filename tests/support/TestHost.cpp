@@ -51,3 +51,9 @@ void TestHost::showMessageBox(const std::string& text, const std::string&) {
 }
 
 } // namespace test
+
+// The sanitizer guesses the extent of a loaded library's thread-local storage from its address. For the GL
+// driver's it sometimes guesses wrong, and then crashes in its search for leaks after a test has passed.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
