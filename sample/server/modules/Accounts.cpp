@@ -1,19 +1,196 @@
+// The login road: the account service's login and server list, the same over the socket, the line switch,
+// the queue, and the entry into the game.
+
 #include "sample/server/modules/Accounts.h"
 
-#include "sample/server/Realm.h"
+#include "sample/server/modules/World.h"
+
+#include <algorithm>
+#include <sstream>
 
 namespace sample {
 namespace {
 
 constexpr int kLogIn = 2;
+constexpr int kListServers = 4;
+constexpr char kHost[] = "127.0.0.1";
+/// Another name for the same host, so that a line switch makes the client connect anew.
+constexpr char kLineHost[] = "localhost";
+constexpr char kWrongPassword[] = "Wrong account or password.";
 
-AccountReply logIn(Realm& realm, const Form& form) {
-    if (!realm.state<Accounts>().admits(form.get("username"), form.get("password")))
-        return {{"status", "0"}, {"message", "Wrong account or password."}};
-    return {{"status", "1"}, {"username", form.get("username")}};
+constexpr uint8_t kQueued = 4;
+constexpr uint32_t kQueueLength = 3;
+constexpr uint32_t kSecondsPerPlace = 2;
+
+/// A channel vouches for its players, and they get an account of their own on their first visit.
+bool logInAs(Accounts& accounts, int type, const std::string& name, const std::string& password) {
+    const bool byPassword = type == 0 || type == 6 || type == 8;
+    if (byPassword && !accounts.admits(name, password))
+        return false;
+    accounts.current = name;
+    return true;
 }
 
-const Module kAccounts([](Routes& routes) { routes.onAccount(kLogIn, logIn); });
+// The account service.
+
+std::string recordOf(Realm& realm, const ListedServer& server) {
+    const std::vector<Role>& roles = realm.state<Accounts>().ownRoles();
+    const bool visited = server.id == realm.state<Accounts>().chosenServer && !roles.empty();
+    std::ostringstream record;
+    record << server.area << ",0," << server.id << ',' << server.id << ',' << +server.load << ','
+           << +server.badge << ',' << server.id << ",0," << kHost << ',' << realm.addresses.gamePort << ",0,";
+    if (visited)
+        record << +roles[0].level << ',' << +roles[0].profession << ',' << +roles[0].nation << ','
+               << +roles[0].gender;
+    else
+        record << "0,0,0,0";
+    return record.str();
+}
+
+void append(std::string& list, const std::string& record) {
+    list += (list.empty() ? "" : "||") + record;
+}
+
+AccountReply listServers(Realm& realm, const Form&) {
+    std::string all;
+    std::string recommended;
+    for (const ListedServer& server : realm.state<Accounts>().servers) {
+        append(all, recordOf(realm, server));
+        if (server.badge != ListedServer::kPlain)
+            append(recommended, recordOf(realm, server) + ",1,Server " + std::to_string(server.id));
+    }
+    return {{"status", "1"}, {"srvlist", all}, {"recom", recommended}};
+}
+
+AccountReply logIn(Realm& realm, const Form& form) {
+    const std::string name = form.get("username");
+    const int type = std::atoi(form.get("logintype").c_str());
+    if (!logInAs(realm.state<Accounts>(), type, name, form.get("password")))
+        return {{"status", "0"}, {"message", kWrongPassword}};
+    AccountReply reply = listServers(realm, form);
+    reply.insert(reply.end(),
+                 {{"username", name}, {"sign", "signed"}, {"time", "1000"}, {"position", "1,1"}});
+    return reply;
+}
+
+// The game socket.
+
+void logInOverSocket(Realm& realm, Request& request) {
+    Accounts& accounts = realm.state<Accounts>();
+    const uint8_t type = request.u8();
+    const std::string name = request.string();
+    request.u32();
+    if (!logInAs(accounts, type, name, request.string()))
+        return realm.send(Packet(0x1003, 1).u8(0).string(kWrongPassword));
+
+    Packet reply(0x1003);
+    reply.u8(0).string(name).string("session").u8(accounts.servers.size());
+    for (const ListedServer& server : accounts.servers) {
+        reply.u32(server.id).string(server.name).u8(1);
+        reply.u32(server.id).u8(server.load).string(server.name).u8(server.badge).u32(server.id);
+    }
+    realm.send(reply.u32(0).u8(0));
+}
+
+void switchLine(Realm& realm, Request& request) {
+    Accounts& accounts = realm.state<Accounts>();
+    const uint16_t replyType = request.type + 1;
+    const std::string name = request.string();
+    request.u32();
+    const ListedServer* server = accounts.findServer(request.u32());
+    if (name != accounts.current)
+        return realm.send(Packet::refusal(replyType, "Please log in again."));
+    if (!server || server->load == ListedServer::kClosed)
+        return realm.send(Packet::refusal(replyType, "This server is closed."));
+    if (server->load == ListedServer::kFull)
+        return realm.send(Packet::refusal(replyType, "This server is full. Please choose another."));
+
+    accounts.chosenServer = server->id;
+    accounts.validationKey = "key-" + std::to_string(server->id);
+    Packet reply(replyType);
+    reply.string(name).u32(server->id).string(kLineHost).u16(realm.addresses.gamePort);
+    realm.send(reply.string(accounts.validationKey).u32(0).u32(0));
+}
+
+bool isValidated(Realm& realm, Request& request) {
+    const Accounts& accounts = realm.state<Accounts>();
+    return request.string() == accounts.current && request.string() == accounts.validationKey;
+}
+
+void validate(Realm& realm, Request& request) {
+    realm.send(Packet(0x200F, isValidated(realm, request) ? 0 : 1));
+}
+
+void moveUpInQueue(Realm& realm, uint32_t ticket, const Task& task) {
+    Accounts& accounts = realm.state<Accounts>();
+    if (ticket != accounts.queueTicket)
+        return;
+    if (accounts.placeInQueue == 0)
+        return task(realm);
+    realm.send(
+        Packet(0x2003, kQueued).u32(accounts.placeInQueue).u32(accounts.placeInQueue * kSecondsPerPlace));
+    --accounts.placeInQueue;
+    realm.after(kSecondsPerPlace, [ticket, task](Realm& later) { moveUpInQueue(later, ticket, task); });
+}
+
+void leaveQueue(Realm& realm, Request&) {
+    ++realm.state<Accounts>().queueTicket;
+    realm.send(Packet(0x202A));
+}
+
+void enterGame(Realm& realm, Request& request) {
+    if (!isValidated(realm, request))
+        return realm.send(Packet::refusal(0x2007, "Please log in again."));
+    const std::vector<Role>& roles = realm.state<Accounts>().ownRoles();
+    const auto chosen = std::ranges::find(roles, request.roleId, &Role::id);
+    if (chosen == roles.end())
+        return realm.send(Packet::refusal(0x2007, "There is no such hero."));
+
+    // The role that was played last keeps what it has gained.
+    if (realm.state<Role>().id != chosen->id)
+        realm.state<Role>() = *chosen;
+    realm.send(Packet(0x2007));
+    enterWorld(realm);
+}
+
+const Module kAccounts([](Routes& routes) {
+    routes.onAccount(kLogIn, logIn);
+    routes.onAccount(kListServers, listServers);
+    routes.on(0x1002, logInOverSocket);
+    routes.on(0x1006, switchLine);
+    routes.on(0x1048, switchLine);
+    routes.on(0x200E, validate);
+    routes.on(0x2029, leaveQueue);
+    routes.on(0x2006, enterGame);
+});
 
 } // namespace
+
+Accounts::Accounts() {
+    using enum ListedServer::Load;
+    using enum ListedServer::Badge;
+    // The content has a name picture for each: see areas/login.py.
+    servers = {
+        {1, 1, "Greenhollow", kSmooth, kRecommended},
+        {1, 2, "Silverbrook", kSmooth, kNew},
+        {1, 3, "Emberfall", kCrowded},
+        {1, 4, "Ironpeak", kFull},
+        {1, 5, "Mistmoor", kClosed},
+        {2, 6, "Saltmarsh"},
+        {2, 7, "Starfall"},
+    };
+}
+
+ListedServer* Accounts::findServer(uint32_t id) {
+    const auto found = std::ranges::find(servers, id, &ListedServer::id);
+    return found == servers.end() ? nullptr : &*found;
+}
+
+void whenAdmitted(Realm& realm, const Task& task) {
+    Accounts& accounts = realm.state<Accounts>();
+    const ListedServer* server = accounts.findServer(accounts.chosenServer);
+    accounts.placeInQueue = server && server->load == ListedServer::kCrowded ? kQueueLength : 0;
+    moveUpInQueue(realm, ++accounts.queueTicket, task);
+}
+
 } // namespace sample

@@ -1,18 +1,49 @@
 #pragma once
 
-#include <map>
-#include <string>
+// The accounts, their roles and the list of game servers, `realm.state<Accounts>()`. Every listed server is
+// the one stand-in game server, so an account has the same roles on all of them.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
 
 namespace sample {
 
-/// The accounts that the servers know.
+struct ListedServer {
+    enum Load : uint8_t { kClosed, kSmooth, kCrowded, kFull };
+    enum Badge : uint8_t { kPlain, kNew, kRecommended };
+
+    uint32_t area = 0;
+    uint32_t id = 0; ///< Also its zone and the number of its name picture.
+    std::string name{};
+    Load load = kSmooth; ///< A crowded server has a queue, and a full one lets nobody in.
+    Badge badge = kPlain;
+};
+
 struct Accounts {
+    Accounts();
+
     bool admits(const std::string& name, const std::string& password) const {
         const auto found = passwords.find(name);
         return found != passwords.end() && found->second == password;
     }
+    /// Those of the account that is logged in.
+    std::vector<Role>& ownRoles() { return roles[current]; }
+    ListedServer* findServer(uint32_t id);
 
-    std::map<std::string, std::string> passwords{{"demo", "demo123"}};
+    std::map<std::string, std::string> passwords{{"traveller", "lantern7"}, {"demo", "demo123"}};
+    std::map<std::string, std::vector<Role>> roles{{"traveller", {Role{}}}, {"demo", {Role{}}}};
+    std::vector<ListedServer> servers;
+
+    // The session.
+    std::string current;
+    uint32_t chosenServer = 0;
+    std::string validationKey;
+    uint32_t placeInQueue = 0;
+    /// Changes whenever the player joins or leaves the queue.
+    uint32_t queueTicket = 0;
 };
+
+/// Runs `task` now or, on a crowded server, when the player has come through the login queue.
+void whenAdmitted(Realm& realm, const Task& task);
 
 } // namespace sample

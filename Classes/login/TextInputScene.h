@@ -1,0 +1,72 @@
+#pragma once
+
+// The account entry screen: name and password of the game's own accounts, checked as they are typed. A
+// returning player also gets the fast login, straight to the last server.
+
+#include "Classes/app/screen/Layout.h"
+#include "engine/scene/Layer.h"
+#include "quivanelab/ui/text/IMEListener.h"
+
+#include <string_view>
+
+namespace quivane {
+
+class TextInputUI;
+
+class TextInputScene : public engine::Layer, public qv::IMEListener {
+public:
+    static TextInputScene* create();
+
+    /// Letters and digits, and enough of them.
+    static bool isCorrectInput(std::string_view input);
+    /// The rule of the traditional-Chinese editions, whose accounts may be mail addresses.
+    static bool isCorrectInput_tw(std::string_view input);
+
+    ~TextInputScene() override;
+    bool init() override;
+
+    engine::Node* getNode() { return this; }
+    TextInputUI* getQVuserName() const { return accountInput_; }
+    TextInputUI* getQVpassWord() const { return passwordInput_; }
+
+    /// Logs in with what the two fields hold.
+    void InputOk();
+    /// Fills the fields with an account that has just been registered, and logs in.
+    void logInAs(const std::string& account, const std::string& password);
+    /// What the fast login button does.
+    void doFastLoginServer();
+
+    // The marks of wrong input, by the rule of this edition.
+    void showCheckAccount();
+    void showCheckPass();
+    void removeCheckInfo();
+    /// In the first-login layouts, covers the login button while the input is not acceptable.
+    void showLoginButton();
+    /// For coming back to this screen.
+    void resetTxt();
+
+    bool attachWithIME(qv::UICompoment* component) override;
+    bool detachWithIME(qv::UICompoment* component) override;
+
+private:
+    struct Field;
+
+    TextInputUI* addField(const Field& field, uint16_t maxLength);
+    void prefill();
+    void showCheck(const Field& field, const std::string& input);
+    void showAgreement(bool forReading);
+
+    void openAccountSecurity();
+    void openWebPage();
+    void onSecondButton();
+    void loginServer();
+    void loginFirstTime();
+    void loginToLastServer();
+
+    Layout layout_;
+    TextInputUI* accountInput_ = nullptr;
+    TextInputUI* passwordInput_ = nullptr;
+    bool returning_ = false;
+};
+
+} // namespace quivane
