@@ -70,6 +70,8 @@ public:
     void setVipLevel(int level) { vipLevel_ = level; }
     uint32_t getCoupleId() const { return coupleId_; }
     void setCoupleId(uint32_t id) { coupleId_ = id; }
+    bool isTeamMate() const { return teamMate_; }
+    void setTeamMate(bool mate) { teamMate_ = mate; }
 
     const std::string& getPlayerName() const { return name_; }
     void setPlayerName(std::string name) { name_ = std::move(name); }
@@ -319,6 +321,7 @@ private:
     int16_t action_ = player_action::kStand;
     float battleTime_ = 0;
     int attackSoundCounter_; ///< Attacks since the last that was heard.
+    bool teamMate_ = false;
     bool mounted_ = false;
     bool skilling_ = false;
     bool bodyReady_ = false;

@@ -47,35 +47,27 @@ public:
     std::vector<engine::Point> findWaypoints(engine::Point from, engine::Point to);
 
 private:
-    /// A tile that the search has reached.
-    struct Node {
-        Tile tile;
-        int32_t steps;    ///< From the start.
-        int32_t estimate; ///< Of the whole route through it.
-        int32_t parent;
-        int32_t heapPosition;
-    };
+    /// An index into the tables below, which hold the grid row by row, within a border of blocked tiles.
+    using Cell = int32_t;
 
-    /// The estimate is repeated here so that comparing needs no look-up.
     struct OpenEntry {
-        int32_t estimate;
-        int32_t node;
+        int32_t estimate; ///< Of the whole route through the cell.
+        Cell cell;
     };
 
     bool contains(Tile tile) const;
     bool isBlocked(Tile tile) const;
-    int32_t& cellAt(Tile tile) { return cells_[indexOf(tile)]; }
-    size_t indexOf(Tile tile) const;
+    Cell cellOf(Tile tile) const { return (tile.row + 1) * stride_ + tile.column + 1; }
+    Tile tileOf(Cell cell) const { return {cell % stride_ - 1, cell / stride_ - 1}; }
 
+    /// The cell at which the route ends.
+    Cell search(Tile start, Tile target);
+    void expand(OpenEntry current, Tile target);
+    Cell farthestOfBest(Tile target) const;
+    void getPath(Cell end, int32_t maxSteps);
     void reset();
-    /// The node at which the route ends.
-    int32_t search(Tile start, Tile target);
-    void reach(Tile tile, int32_t from, Tile target);
-    int32_t farthestOfBest() const;
-    void getPath(int32_t end, int32_t maxSteps);
 
-    void appendNode(Tile tile, int32_t steps, int32_t estimate, int32_t parent);
-    int32_t deleteNode();
+    OpenEntry deleteNode();
     void sort(int32_t position, OpenEntry entry);
     void putInHeap(int32_t position, OpenEntry entry);
 
@@ -83,11 +75,16 @@ private:
 
     int32_t columns_;
     int32_t rows_;
-    /// For each tile its open node or a negative state, row by row, within a border of blocked tiles.
-    std::vector<int32_t> cells_;
-    std::vector<Node> nodes_;     ///< In the order of reaching; the first is the start.
-    std::vector<OpenEntry> open_; ///< A binary min-heap from position 1.
-    int32_t best_ = 0;            ///< The latest node of the smallest estimate.
+    int32_t stride_;
+    // By cell.
+    std::vector<int32_t> steps_; ///< From the start, or a mark for a blocked or an untouched tile.
+    std::vector<Cell> parents_;
+    std::vector<int32_t> heapPositions_;
+
+    std::vector<Cell> reached_;   ///< In order, without the start.
+    std::vector<OpenEntry> open_; ///< A binary min-heap from position 1 to `openCount_`.
+    int32_t openCount_ = 0;
+    OpenEntry best_{}; ///< The last reached of those with the smallest estimate.
     Path path_;
 };
 

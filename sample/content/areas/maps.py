@@ -28,7 +28,7 @@ def add_fires(scenery, look, height, *places):
 def town():
     scenery = Scenery(1, 60, 45)
     scenery.lay(DIRT, (42, 21, 59, 24), (6, 23, 19, 25), (35, 9, 37, 16), (24, 9, 46, 10), (21, 29, 23, 35),
-                (9, 34, 23, 35), (47, 25, 48, 27))
+                (9, 34, 23, 35))
     scenery.lay(PAVING, (20, 17, 42, 28))
     scenery.pond(31, 37, 6.4, 3.4)
     scenery.reserve((18, 17, 59, 32))
@@ -120,7 +120,7 @@ def build(content):
 
     content.resource("txtimg/telepot/output/effect.xml",
                      editor.flipbook("telepot", [portal_frame(frame / 12) for frame in range(12)], origin=(56, 132)))
-    content.texts(Text.UTIL, {188: "Contested land", 189: "Safe haven", 190: "Wilderness"})
+    content.texts(Text.UTIL, {189: "Safe haven", 190: "Wilderness"})
     content.texts(Text.WARNING, {
         94: "Attacking a player ends your protection. Attack all the same?",
         102: "There is no way to that place.",

@@ -1,0 +1,126 @@
+#include "Classes/world/map/GameMap.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/res/MyResourceManager.h"
+#include "Classes/world/map/A_Star.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "quivanelab/fx/ParticleSystem.h"
+#include "sample/server/modules/World.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+using engine::Point;
+
+/// The sample maps by themselves. They are 1920 x 1440 pixels, and the view is 800 x 480.
+class BareMap : public test::OnBareStage {
+protected:
+    GameMap& load(uint16_t id) {
+        MyResourceManager::getInstance(true)->loadSceneList();
+        GameMap* map = GameMap::create();
+        EXPECT_TRUE(map->loading(id, id));
+        stage().getParent()->addChild(map);
+        return *map;
+    }
+};
+
+struct DrawCounter : qv::QVNode {
+    void draw() override { ++draws; }
+
+    int draws = 0;
+};
+
+TEST_F(BareMap, AMissingSceneOrWorldFailsTheLoad) {
+    allowMissing("scene_000077");
+    EXPECT_FALSE(GameMap::create()->loading(77, 77));
+    EXPECT_FALSE(GameMap::create()->loading(sample::kTown, 77));
+}
+
+TEST_F(BareMap, TheCameraCentresAPointAsFarAsTheEdgesAllow) {
+    GameMap& map = load(sample::kTown);
+    const std::pair<Point, Point> cases[] = {
+        {{10, 10}, {0, 0}}, {{1900, 1430}, {1120, 960}}, {{976.8f, 620}, {576, 380}}};
+    for (const auto& [centre, corner] : cases) {
+        map.setCamera(centre);
+        EXPECT_EQ(map.screenToMapCoordinate({0, 0}), corner);
+    }
+    map.scaleMap(0.5f);
+    EXPECT_EQ(map.getWillCamera({1900, 1430}), Point(320, 480));
+}
+
+TEST_F(BareMap, AWalkStopsInTheLastFreeTile) {
+    const GameMap& map = load(sample::kTown);
+    // The garden's wall covers x from 832 to 1120, and y from 960 to 992.
+    const struct {
+        Point from, to, end;
+    } cases[] = {
+        {{976, 900}, {976, 1060}, {976, 959}},  {{976, 1010}, {976, 900}, {976, 993}},
+        {{800, 976}, {1200, 976}, {831, 976}},  {{1150, 976}, {800, 976}, {1121, 976}},
+        {{976, 950}, {1000, 970}, {1000, 959}}, {{1900, 720}, {5000, 730}, {1919, 730}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(map.moveTo(each.from, each.to), each.end);
+}
+
+TEST_F(BareMap, OnlyWhatTouchesTheViewIsDrawnAndTheLowerInFront) {
+    GameMap& map = load(sample::kTown);
+    map.setCamera({0, 0});
+    const auto add = [&](float x, float width) {
+        auto* node = engine::create<DrawCounter>();
+        node->setPosition(x, 100);
+        node->setRect({-10, -10, width, 20});
+        map.addSprite(node, CCellWorldLayer::kUnitDepth);
+        return node;
+    };
+    DrawCounter* touching = add(810, 20);
+    DrawCounter* beyond = add(811, 20);
+    DrawCounter* unbounded = add(1500, 0);
+    runFrames(1);
+    EXPECT_GT(touching->draws, 0);
+    EXPECT_EQ(beyond->draws, 0);
+    EXPECT_GT(unbounded->draws, 0);
+
+    map.setSpiritPosition(touching, {0, 2000});
+    EXPECT_EQ(*std::prev(touching->getParent()->getChildren().end()), touching);
+}
+
+TEST_F(BareMap, ShowsParticlesAndAMarkerAtEachTransferPoint) {
+    MainController::userData->neighbours = {{2, 0, "Windmere Fields", {{57, 22}}},
+                                            {3, 1, "Harbour", {{46, 23}}}};
+    GameMap& map = load(sample::kTown);
+    EXPECT_TRUE(std::ranges::any_of(findAll<qv::ParticleSystem>(), [](const qv::ParticleSystem* smoke) {
+        return smoke->getPosition() == Point(754, 545) && smoke->getOriginOffset().y == -184;
+    }));
+
+    map.setCamera(tileCentre({52, 22}));
+    runFor(2);
+    saveScreenshot("map-gate");
+    EXPECT_TRUE(showsText("Safe haven"));
+    ASSERT_TRUE(showsText("Wilderness") && showsText("Windmere Fields"));
+    EXPECT_LT(findText("Windmere Fields")->rect.origin.y, findText("Wilderness")->rect.origin.y);
+}
+
+TEST_F(BareMap, EveryPlaceOfTheSampleWorldCanBeWalkedTo) {
+    const sample::World world;
+    for (const auto& [id, region] : world.regions) {
+        std::vector<sample::Tile> places = region.info.neighbours.at(0).exits;
+        const auto addBody = [&](const auto& unit) {
+            places.push_back(unit.body.tile);
+            std::ranges::copy(unit.body.patrol.stops, std::back_inserter(places));
+        };
+        std::ranges::for_each(region.monsters, addBody);
+        std::ranges::for_each(region.players, addBody);
+        std::ranges::transform(region.npcs, std::back_inserter(places), &sample::Npc::tile);
+        std::ranges::transform(region.gatherables, std::back_inserter(places), &sample::Gatherable::tile);
+
+        A_Star& finder = load(region.info.sceneId).getPathFinder();
+        const sample::Tile entrance = region.entrances.begin()->second;
+        for (const auto [x, y] : places)
+            EXPECT_EQ(finder.Pathfinding(entrance.x, entrance.y, x, y)->back(), A_Star::Tile(x, y));
+    }
+}
+
+} // namespace
+} // namespace quivane
