@@ -1,0 +1,57 @@
+#pragma once
+
+// The framed window with a row of tabs in which the character screens and the social screens open. It is a
+// screen of the main stack, and has a stack of its own for the screen of the selected tab.
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Screen.h"
+
+namespace quivane {
+
+class ChildMenuUI : public Screen {
+public:
+    enum Frame : int32_t { kCharacterFrame = 1, kSocialFrame = 4 };
+
+    /// The user tags of the frames' tabs.
+    enum MenuType : int32_t {
+        kFirstTab = 0, ///< Whichever the layout has first.
+        kAttributes = 20,
+        kBag = 21,
+        kSkills = 22,
+        kTasks = 23,
+        kDivination = 24,
+        kMail = 25,
+        kNearby = 26,
+        kTeam = 27,
+        kFriends = 28,
+        kFriendsSecondMode = 29,
+    };
+
+    /// Autoreleased; null for a kind that is no `Frame`, and when its layout is missing.
+    static ChildMenuUI* node(int32_t kind, int32_t menuType = kFirstTab, MenuController* screen = nullptr);
+
+    ChildMenuUI();
+    ~ChildMenuUI() override;
+
+    /// Selects the tab, and opens `screen` or else the tab's own.
+    void setMenuType(int32_t menuType, MenuController* screen = nullptr);
+    /// Replaces the screen in the frame. A type without a screen leaves the frame empty.
+    void doFunction(int32_t menuType);
+
+    /// The `Frame`.
+    int32_t getMenuXmlIndex() const { return kind_; }
+    /// The stack inside the frame.
+    MenuManage* getMenuManage() { return &pages_; }
+
+    void update(float seconds) override;
+
+private:
+    bool initMenu(int32_t kind);
+    void onTap(Layout::Component& component);
+    MenuController* createPage(int32_t menuType);
+
+    MenuManage pages_{this};
+    int32_t kind_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,64 @@
+#pragma once
+
+// The main function menu: two panels of buttons that slide in over the map, while the HUD makes room. A touch
+// beside the buttons slides them out again.
+
+#include "Classes/app/screen/Screen.h"
+
+namespace quivane {
+
+class MainMenuUI : public Screen {
+public:
+    /// The user tags of the buttons.
+    enum Function : int {
+        kCharacter = 1,
+        kSouls = 2,
+        kPetCards = 3,
+        kSocial = 4,
+        kHomeland = 5,
+        kTowerOfFate = 6,
+        kShop = 7,
+        kVip = 8,
+        kGuild = 9,
+        kSettings = 10,
+    };
+
+    /// The open menu, or else a new autoreleased one; null when the layout is missing.
+    static MainMenuUI* node();
+    /// Null unless the menu is open or sliding out.
+    static MainMenuUI* getInstance();
+
+    ~MainMenuUI() override;
+
+    bool init() override;
+    void onExit() override;
+    bool testCacheTouch(const qv::TouchEvent& event) override;
+
+    /// Leaves the screen stack at once, and the scene when the panels have slid out.
+    void closeMenu();
+    void doFunction(int function);
+    /// Whether both panels are at rest.
+    bool isFullVisible() const;
+    /// A name that no button has is ignored.
+    void setMenuVisible(const std::string& name, bool visible);
+
+private:
+    void slideIn();
+    void addBadges();
+    void onTap(Layout::Component& component);
+    void showCurrentScreen(bool visible);
+    void refuse(const std::string& reason);
+    void openSouls();
+    void openPetCards();
+    void openHomeland();
+    void openTowerOfFate();
+    void openVip();
+
+    engine::Node* topPanel_ = nullptr;
+    engine::Node* leftPanel_ = nullptr;
+    float topPanelRestY_ = 0;
+    float leftPanelRestX_ = 0;
+    bool closing_ = false;
+};
+
+} // namespace quivane

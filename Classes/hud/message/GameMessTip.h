@@ -1,0 +1,41 @@
+#pragma once
+
+// A stack of short rich-text tips, oldest on top, which go by themselves.
+
+#include "Classes/app/screen/Rgb.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+namespace quivane {
+
+class GameMessTipListner {
+public:
+    virtual void addTip(const std::string& markup) = 0;
+
+protected:
+    ~GameMessTipListner() = default;
+};
+
+class GameMessTip : public ui::UIComponent, public GameMessTipListner {
+public:
+    /// Autoreleased, and flipped for a space whose y grows upward. A new tip joins at most `maximum` others.
+    static GameMessTip* getGameMessTip(uint8_t maximum, uint8_t fontSize, std::string face,
+                                       qv::TextAnchor anchor, Rgb color);
+
+    GameMessTip(uint8_t maximum, uint8_t fontSize, std::string face, qv::TextAnchor anchor, Rgb color);
+
+    /// An empty text is ignored.
+    void addTip(const std::string& markup) override;
+
+private:
+    engine::Node* createTip(const std::string& markup) const;
+    void resetPosition();
+
+    std::string face_;
+    qv::TextAnchor anchor_;
+    Rgb color_;
+    uint8_t maximum_;
+    uint8_t fontSize_;
+};
+
+} // namespace quivane

@@ -1,0 +1,54 @@
+#pragma once
+
+// The broadcast ticker: a strip that fades in, lets the queued broadcasts scroll up through it piece by
+// piece, and fades out. Its colour and opacity are those of its background.
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Tintable.h"
+
+#include <deque>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+namespace quivane {
+
+class Post : public engine::Node, public engine::Tintable {
+public:
+    /// The one ticker. A new one is autoreleased, transparent and flipped for the menu layer.
+    static Post* getInstanceWithColorWidthHeight(engine::Color3 color, float width, float height);
+    static Post* postWithColorWidthHeight(engine::Color3 color, float width, float height,
+                                          const std::string& fontName, float fontSize,
+                                          engine::Color3 textColor);
+
+    Post(engine::Color3 color, engine::Size size, std::string fontName, float fontSize,
+         engine::Color3 textColor);
+    ~Post() override;
+
+    /// Plain text.
+    void postMessage(const std::string& text);
+
+    void setColor(engine::Color3 color) override;
+    engine::Color3 getColor() const override;
+    void setOpacity(uint8_t opacity) override;
+    uint8_t getOpacity() const override;
+    void visit() override;
+
+private:
+    void showStart();
+    void prePostAction();
+    void afterPostActionWithNode(engine::Node* label);
+    void showEndCB();
+
+    std::deque<std::string> pieces_;
+    std::string fontName_;
+    float fontSize_;
+    engine::Color3 textColor_;
+    engine::Sprite* background_ = nullptr;
+    int labelCount_ = 0;
+    bool showing_ = false; ///< From the start of the fade-in to the end of the fade-out.
+};
+
+} // namespace quivane
