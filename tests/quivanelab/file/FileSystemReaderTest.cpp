@@ -1,0 +1,91 @@
+// The package format by itself. These need no host, so that they also run on ARM.
+
+#include "quivanelab/file/FileSystemReader.h"
+#include "tests/support/PackageBuilder.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace qv {
+namespace {
+
+using test::PackageBuilder;
+
+class MountedPackages : public testing::Test {
+protected:
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder.path() / name) << bytes;
+    }
+
+    bool mount(const std::string& name, const std::string& bytes) {
+        write(name, bytes);
+        return reader.load(folder.path() / name);
+    }
+
+    std::string read(std::string_view name) const { return std::string(reader.getData(name).text()); }
+
+    test::TempFolder folder;
+    FileSystemReader reader;
+};
+
+TEST_F(MountedPackages, TheHigherVersionWinsWhateverTheOrder) {
+    ASSERT_TRUE(
+        mount("1.mpq", PackageBuilder().add("/a", "1", 3).add("/b", "1", 5).add("/c", "1", 4).build()));
+    ASSERT_TRUE(
+        mount("2.mpq", PackageBuilder().add("/a", "2", 5).add("/b", "2", 3).add("/c", "2", 4).build()));
+    EXPECT_EQ(read("/a") + read("/b") + read("/c"), "211");
+    EXPECT_EQ(reader.getEntryCount(), 6);
+    EXPECT_TRUE(reader.validate());
+}
+
+TEST_F(MountedPackages, MountingAPathAgainReadsItsNewContent) {
+    ASSERT_TRUE(mount("1.mpq", PackageBuilder().add("/gone", "x").add("/a", "old").build()));
+    ASSERT_TRUE(mount("1.mpq", PackageBuilder().add("/a", "newer").build()));
+    EXPECT_EQ(read("/a"), "newer");
+    EXPECT_FALSE(reader.findEntry("/gone"));
+}
+
+TEST_F(MountedPackages, ADamagedPackageChangesNothing) {
+    ASSERT_TRUE(mount("good.mpq", PackageBuilder().add("/a", "good").build()));
+    const std::string patch = PackageBuilder().add("/a", "patched", 9).build();
+    for (size_t length = 0; length < patch.size(); ++length)
+        EXPECT_FALSE(mount("bad.mpq", patch.substr(0, length))) << "cut at " << length;
+
+    constexpr size_t kTopOfTotal = 11;
+    constexpr size_t kTopOfCount = 19;
+    for (const size_t at :
+         {size_t{0}, kTopOfTotal, patch.find("QVET"), kTopOfCount, patch.find("QVTK"), patch.size() - 1}) {
+        for (const char byte : {'\x7F', '\x80'})
+            EXPECT_FALSE(mount("bad.mpq", std::string(patch).replace(at, 1, 1, byte))) << "changed at " << at;
+    }
+    EXPECT_EQ(read("/a"), "good");
+}
+
+TEST_F(MountedPackages, AnEntryOutsideTheDataIsUnreadableAndHarmsNoOther) {
+    PackageBuilder builder;
+    builder.add("/a", "good").addRecord("/huge", 1, INT32_MAX).addRecord("/negative", 0, -1);
+    ASSERT_TRUE(mount("1.mpq", builder.addRecord("/before", -4, 4).addRecord("/after", 1, 4).build()));
+    for (const char* name : {"/huge", "/negative", "/before", "/after"})
+        EXPECT_FALSE(reader.getData(name)) << name;
+    EXPECT_EQ(read("/a"), "good");
+    write("1.mpq", "shrunk");
+    EXPECT_FALSE(reader.getData("/a"));
+}
+
+TEST(FileSystemReader, TellsNamesWithOneHashApart) {
+    EXPECT_EQ(FileSystemReader().hashString("abc"), 0x9C996865A7FD4928u);
+
+    struct Colliding : FileSystemReader {
+        uint64_t hashString(std::string_view) const override { return 1; }
+    } reader;
+    reader.insertEntry({.hash = 1, .name = "/a"});
+    reader.insertEntry({.hash = 1, .name = "/b"});
+    EXPECT_EQ(reader.findEntry("/a").value().name, "/a");
+    EXPECT_EQ(reader.findEntry("/b").value().name, "/b");
+    EXPECT_FALSE(reader.findEntry("/c"));
+}
+
+} // namespace
+} // namespace qv
