@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         OnBareStage::SetUp();
         ASSERT_TRUE(layout.open(stage(), "showcase/ui_showcase.gui.xml"));
-        for (const std::string name : {"go", "locked", "row0", "row6"})
+        for (const std::string name : {"go", "locked", "row0", "row7"})
             layout.onTap(name, [this, name] { taps.push_back(name); });
     }
 
@@ -53,14 +53,14 @@ TEST_F(Showcase, EveryKindOfControlIsSeenAndOperated) {
     type("Asta\bri");
     EXPECT_EQ(textOf("name"), "Astri");
 
-    EXPECT_FALSE(isShown("row6"));
-    while (!isShown("row7") && !HasFailure() && host.now() < kPatience) {
+    EXPECT_FALSE(isShown("row7"));
+    for (int swipe = 0; swipe < 8 && !isShown("row7"); ++swipe) {
         drag(centreOf("list"), centreOf("list") - engine::Point(0, 60));
         runFor(1);
     }
     EXPECT_FALSE(isShown("row0"));
-    tapText("Row 6");
-    EXPECT_THAT(taps, ElementsAre("go", "row6"));
+    tapText("Row 7");
+    EXPECT_THAT(taps, ElementsAre("go", "row7"));
     EXPECT_THAT(tree(), HasSubstr("go UEPButton 690,420 88x38 \"Go\"\n"));
     saveScreenshot("rig-showcase");
 }
