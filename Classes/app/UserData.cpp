@@ -4,6 +4,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UndercityTickCount.h"
+#include "Classes/battle/Fast.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListNotifify.h"
@@ -122,8 +123,8 @@ int64_t UserData::getCurrentTime() {
 }
 
 void UserData::initFast() {
-    fastSlots_ = {};
-    PENDING("NULLFast::NULLFast", fastSlots_);
+    for (engine::Ref<Fast>& slot : fastSlots_)
+        slot = engine::makeRef<NULLFast>();
 }
 
 void UserData::setFast(engine::Ref<Fast> fast, uint32_t slot) {

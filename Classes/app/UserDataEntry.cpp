@@ -3,12 +3,10 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UndercityTickCount.h"
 #include "Classes/app/UserData.h"
-#include "Classes/battle/ShortcutRecords.h"
+#include "Classes/battle/Fast.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Pending.h"
-
-#include <variant>
 
 namespace quivane {
 namespace {
@@ -28,8 +26,7 @@ constexpr TextId kLevelNeedsDownload{TextFile::Download, 38};
 
 struct Shortcut {
     uint32_t slot;
-    FastKind kind;
-    std::variant<SkillShortcutRecord, ItemShortcutRecord> record;
+    engine::Ref<Fast> fast;
 };
 
 /// The role data, held apart until all of it has been read.
@@ -91,10 +88,8 @@ void readEquipment(NetPackage& package, RoleFigures& role) {
 void readListedShortcut(NetPackage& package, std::vector<Shortcut>& shortcuts) {
     const auto kind = package.pop<FastKind>();
     const uint8_t slot = package.popU8();
-    if (kind == FastKind::Skill)
-        shortcuts.push_back({slot, kind, SkillShortcutRecord::read(package)});
-    else if (kind == FastKind::Item || kind == FastKind::SecondItem)
-        shortcuts.push_back({slot, kind, ItemShortcutRecord::read(package)});
+    if (kind == FastKind::Skill || kind == FastKind::Item || kind == FastKind::SecondItem)
+        shortcuts.push_back({slot, Fast::read(kind, package)});
     else if (kind == FastKind::Skipped)
         package.skip(3);
 }
@@ -104,12 +99,11 @@ void readFixedSkill(NetPackage& package, FastKind expected, uint32_t slot, std::
     const auto kind = package.pop<FastKind>();
     package.skip(1);
     if (kind == expected)
-        shortcuts.push_back({slot, kind, SkillShortcutRecord::read(package)});
+        shortcuts.push_back({slot, Fast::read(kind, package)});
 }
 
 void readShortcuts(NetPackage& package, RoleData& data) {
-    data.shortcuts.push_back(
-        {UserData::kBasicAttackSlot, FastKind::Skill, SkillShortcutRecord::read(package)});
+    data.shortcuts.push_back({UserData::kBasicAttackSlot, Fast::read(FastKind::Skill, package)});
     data.figures.fastCount = package.popU8();
     for (uint32_t left = package.checkCount(data.figures.fastCount); left > 0; --left)
         readListedShortcut(package, data.shortcuts);
@@ -211,7 +205,7 @@ bool UserData::fileProcess(NetPackage& package) {
 
     clearFast();
     for (const Shortcut& shortcut : data.shortcuts)
-        PENDING("Fast::fromRecord, for setFast", shortcut.kind, shortcut.record, shortcut.slot);
+        setFast(shortcut.fast, shortcut.slot);
 
     SendHandler::loadOHSet();
     return true;

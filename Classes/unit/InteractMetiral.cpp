@@ -1,8 +1,8 @@
 #include "Classes/unit/InteractMetiral.h"
 
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/unit/NamePlate.h"
 #include "Classes/unit/SpriteExt1.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 
@@ -36,7 +36,10 @@ bool InteractMetiral::init() {
     addChild(body_);
     setUnitTouch(true, kTouchPriority);
 
-    PENDING("BlinkSkill::setShowByPath", "txtimg/light/output/effect.xml", "light");
+    BlinkSkill* glow = BlinkSkill::initBlinkSKill(dir::kUp);
+    glow->setShowByPath("txtimg/light/output/effect.xml", "light");
+    glow->setIsBuff(true);
+    addChild(glow);
     return true;
 }
 

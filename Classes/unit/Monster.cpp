@@ -1,9 +1,9 @@
 #include "Classes/unit/Monster.h"
 
 #include "Classes/app/SoundController.h"
+#include "Classes/hud/ChargeUI.h"
 #include "Classes/unit/NamePlate.h"
 #include "Classes/unit/SpriteExt1.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/file/IniSimpleTool.h"
 
 namespace quivane {
@@ -322,34 +322,35 @@ uint32_t Monster::chargePercent() const {
 void Monster::initCharging(const SkillDisplay& display) {
     if (display.chargeTime == 0)
         return;
-    auto* bar = getChildByTag(unit_tag::kChargeBar);
+    auto* bar = getChildByTag<ChargeUI>(unit_tag::kChargeBar);
     if (!bar) {
-        bar = QUERY_PENDING("ChargeUI::getMonstChargeUI", engine::Node::create());
+        bar = ChargeUI::getMonstChargeUI(ChargeUI::kMonsterCast, "");
         bar->setScaleY(-1);
         bar->setAnchorPoint(name_plate::kStanding);
         bar->setPosition(0, headY() - kChargeBarGap);
         addChild(bar, kChargeBarZ, unit_tag::kChargeBar);
     }
-    PENDING("ChargeUI::setPercentage", bar, chargePercent());
+    bar->setPercentage(chargePercent());
 }
 
 void Monster::updateCharging() {
-    auto* bar = getChildByTag(unit_tag::kChargeBar);
+    auto* bar = getChildByTag<ChargeUI>(unit_tag::kChargeBar);
     if (!bar)
         return;
     if (chargeTotal_ > 0)
-        PENDING("ChargeUI::setPercentage", bar, chargePercent());
+        bar->setPercentage(chargePercent());
     else if (skillFired_)
-        PENDING("ChargeUI::setPercentage", bar, 100);
+        bar->setPercentage(100);
     if (chargeTotal_ <= 0 || dead_)
         deadCharing();
 }
 
 void Monster::deadCharing() {
-    auto* bar = getChildByTag(unit_tag::kChargeBar);
+    auto* bar = getChildByTag<ChargeUI>(unit_tag::kChargeBar);
     if (!bar)
         return;
-    PENDING("ChargeUI::doFinish", bar);
+    if (!bar->isFinishing())
+        bar->doFinish();
     removeChild(bar);
 }
 

@@ -1,6 +1,6 @@
 #include "Classes/unit/State.h"
 
-#include "engine/base/Pending.h"
+#include "Classes/battle/SkillElement.h"
 
 namespace quivane {
 
@@ -14,7 +14,10 @@ void State::setShow(int sound, int effect) {
 }
 
 void State::createShow(Unit* owner, AddSpriteListener* world) {
-    PENDING("SkillElement::initSkillElement", owner, world, showSound_, showEffect_);
+    SkillElement* effect = SkillElement::initSkillElement(dir::kUp, owner, world);
+    effect->setShow(uint16_t(showSound_), uint16_t(showEffect_));
+    effect->setIsBuff(true);
+    addChild(effect);
 }
 
 } // namespace quivane

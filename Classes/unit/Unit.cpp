@@ -1,7 +1,7 @@
 #include "Classes/unit/Unit.h"
 
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/unit/SpriteExt1.h"
-#include "engine/base/Pending.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -28,9 +28,10 @@ const char* ringEffect(Unit::SelectRing kind) {
 }
 
 /// An effect whose file and sprite have the same name.
-Unit* namedEffect(const std::string& name) {
-    PENDING("BlinkSkill::setShow", name, name);
-    return Unit::initUnit();
+BlinkSkill* namedEffect(const std::string& name) {
+    BlinkSkill* effect = BlinkSkill::initBlinkSKill(dir::kUp);
+    effect->setShow(name, name);
+    return effect;
 }
 
 } // namespace
@@ -152,8 +153,8 @@ void Unit::setSelect(bool on, SelectRing kind) {
         return selectEffect_->setVisible(on);
     if (!on)
         return;
-    Unit* ring = namedEffect(ringEffect(kind));
-    PENDING("BlinkSkill::setIsBuff", ring, true);
+    BlinkSkill* ring = namedEffect(ringEffect(kind));
+    ring->setIsBuff(true);
     selectEffect_ = ring;
     addChild(ring, kRingZ);
 }
@@ -167,7 +168,7 @@ void Unit::setPhysicEffect(bool critical) {
     const int x = int(qv::getRandomI(0, std::abs(int(sparkArea_.width))) - sparkArea_.width / 2);
     const int y = qv::getRandomI(0, std::abs(int(sparkArea_.height)));
 
-    Unit* spark = namedEffect(critical ? "physic_cri" : "physic_hit");
+    BlinkSkill* spark = namedEffect(critical ? "physic_cri" : "physic_hit");
     spark->setAnchorPoint(kCentre);
     spark->setPosition(x, -y);
     addChild(spark, kOverlayZ);

@@ -1,7 +1,8 @@
 #include "Classes/unit/UnitSprite.h"
 
+#include "Classes/battle/BlinkSkill.h"
+#include "Classes/battle/SkillElement.h"
 #include "Classes/unit/State.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Random.h"
 
 namespace quivane {
@@ -142,7 +143,7 @@ void UnitSprite::doSkill(const SkillDisplay& display, uint32_t skillId, Unit* ta
         effect = resetEffect(display.castSoundAlt, display.castEffectAlt);
     if (effect) {
         removeChildByTag(unit_tag::kCastEffect);
-        PENDING("SkillElement::initSkillElement", effect, kOverlayZ, unit_tag::kCastEffect);
+        addChild(effect, kOverlayZ, unit_tag::kCastEffect);
     }
 
     chargeLeft_ = chargeTotal_ = skillSeconds(display.chargeTime);
@@ -196,13 +197,18 @@ void UnitSprite::addEffect(uint32_t effectId, uint32_t direction, uint32_t sound
     // An element without a picture is silent too, and would never end.
     if (uint16_t(effectId) == 0)
         return;
-    PENDING("SkillElement::initSkillElement", direction, soundId, effectId);
+    SkillElement* effect = SkillElement::initSkillElement(direction, this, addSpriteListener_);
+    effect->setShow(uint16_t(soundId), uint16_t(effectId));
+    addChild(effect, kOverlayZ);
 }
 
 SkillElement* UnitSprite::resetEffect(uint16_t soundId, uint16_t effectId) {
     if (soundId == 0 && effectId == 0)
         return nullptr;
-    return QUERY_PENDING("SkillElement::initSkillElement", nullptr);
+    SkillElement* effect = SkillElement::initSkillElement(direction_, this, addSpriteListener_);
+    effect->setShow(soundId, effectId);
+    effect->setIsBuff(true);
+    return effect;
 }
 
 void UnitSprite::resetZorder() {
@@ -219,7 +225,9 @@ void UnitSprite::setRankUpEffect() {
 }
 
 void UnitSprite::playCelebration(const std::string& path) {
-    PENDING("BlinkSkill::setShowByPath", path, "renwu");
+    BlinkSkill* effect = BlinkSkill::initBlinkSKill(direction_);
+    effect->setShowByPath(path, "renwu");
+    addChild(effect, kOverlayZ);
 }
 
 // Floating numbers

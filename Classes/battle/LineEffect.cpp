@@ -1,0 +1,97 @@
+#include "Classes/battle/LineEffect.h"
+
+#include "Classes/battle/Heading.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/action/Actions.h"
+#include "engine/sprite/ParticleEmitter.h"
+#include "quivanelab/core/Random.h"
+#include "quivanelab/tex/UITextureCache.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+namespace act = engine::act;
+using engine::Point;
+
+constexpr float kSecondsPerPixel = 0.002f;
+constexpr float kShortestFlight = 0.4f;
+/// A particle's life, in flights.
+constexpr engine::ParticleEmitter::Spread kLife{2, 0.2f};
+/// How far a curve may swing out across the player's line of sight.
+constexpr float kSwing = 100;
+
+Point middleOf(const Unit& unit) {
+    return unit.getPosition() - Point{0, unit.getRect().size.height / 2};
+}
+
+Point randomControlPoint(Point from, Point to, bool swingsVertically) {
+    const Point inBox{qv::getRandomF(std::min(from.x, to.x), std::max(from.x, to.x)),
+                      qv::getRandomF(std::min(from.y, to.y), std::max(from.y, to.y))};
+    const float swing = qv::getRandomF(-kSwing, kSwing);
+    return inBox + (swingsVertically ? Point{0, swing} : Point{swing, 0});
+}
+
+} // namespace
+
+LineEffect* LineEffect::nodeByUnitId(const UnitId& source) {
+    auto* beam = engine::create<LineEffect>(source);
+    const std::optional<Point> from = beam->getFromPoint();
+    if (!from)
+        return nullptr;
+    beam->fly(*from);
+    return beam;
+}
+
+float LineEffect::flightSeconds(float distance) {
+    return std::max(std::trunc(distance) * kSecondsPerPixel, kShortestFlight);
+}
+
+LineEffect::LineEffect(const UnitId& source)
+    : source_(source), emitter_(engine::ParticleEmitter::createSwirl(
+                           qv::UITextureCache::sharedTextureCache()->addImage("res://fire.png"))) {
+    auto& settings = emitter_->settings();
+    settings.speed = {};
+    settings.radialAcceleration = {};
+    settings.tangentialAcceleration = {};
+    settings.space = engine::ParticleEmitter::Space::Parent;
+    addChild(emitter_);
+}
+
+std::optional<Point> LineEffect::getFromPoint() const {
+    GameWorld* world = GameWorld::current();
+    const Unit* source = world ? world->getSpFromId(source_) : nullptr;
+    if (!source)
+        return std::nullopt;
+    return middleOf(*source);
+}
+
+Point LineEffect::getTargetPoint() const {
+    const GameWorld* world = GameWorld::current();
+    return world ? middleOf(*world->getUser()) : Point{};
+}
+
+void LineEffect::fly(Point from) {
+    const Point to = getTargetPoint();
+    const float seconds = flightSeconds(from.distanceTo(to));
+    emitter_->settings().angle = {heading::of(from - to), 0};
+    emitter_->settings().life = {kLife.mean * seconds, kLife.variance * seconds};
+    emitter_->setPosition(from);
+
+    const bool sideways = dir::isHorizontal(GameWorld::current()->getUser()->getDirection());
+    const act::Bezier curve{randomControlPoint(from, to, sideways), randomControlPoint(from, to, sideways),
+                            to};
+    emitter_->runAction(
+        act::sequence(act::bezierTo(seconds, curve), act::call(this, &LineEffect::moveActionEnd)));
+}
+
+void LineEffect::moveActionEnd() {
+    if (const std::optional<Point> from = getFromPoint())
+        fly(*from);
+    else if (GameWorld* world = GameWorld::current())
+        world->removeAbsorbSoulEffect();
+}
+
+} // namespace quivane

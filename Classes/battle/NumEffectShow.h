@@ -1,0 +1,31 @@
+#pragma once
+
+// The short animation by which a hit, a miss, a recovery or a gain shows over a unit. Its origin is the
+// unit's head and its y grows upward, so the map holds it flipped. It removes itself.
+
+#include "quivanelab/g2d/QVNode.h"
+
+namespace quivane {
+
+struct DamagedData;
+
+class NumEffectShow : public qv::QVNode {
+public:
+    /// The `DamagedData::kind` of something that the local player has gained.
+    static constexpr uint8_t kGain = 99;
+
+    /// Autoreleased. Null for a kind that shows nothing, and when its picture is missing.
+    static NumEffectShow* getNode(const DamagedData& damage);
+
+private:
+    bool setNumEffect(const DamagedData& damage);
+    bool showHit(const DamagedData& damage);
+    bool showStatus(const DamagedData& damage);
+    bool showRecovery(const DamagedData& damage);
+    bool showGain(const DamagedData& damage);
+    /// Adds the child, which plays the animation and then ends the show. False for null.
+    bool play(engine::Node* child, int zOrder, const engine::Action& animation);
+    void finishShow() { safeRemoveFromParent(true); }
+};
+
+} // namespace quivane

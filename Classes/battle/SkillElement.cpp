@@ -1,0 +1,147 @@
+#include "Classes/battle/SkillElement.h"
+
+#include "Classes/unit/SpriteExt1.h"
+
+namespace quivane {
+namespace {
+
+constexpr int kBackZ = -2;
+
+// The groups of three animations in an effect with two layers.
+constexpr int kBackGroup = 0;
+constexpr int kFrontGroup = 1;
+constexpr int kTwoLayerAnimations = 6;
+
+} // namespace
+
+SkillElement* SkillElement::initSkillElement(uint32_t direction, Unit* owner, AddSpriteListener* listener) {
+    return engine::create<SkillElement>(direction, owner, listener);
+}
+
+SkillElement::~SkillElement() {
+    removeNode1();
+}
+
+bool SkillElement::init(uint32_t direction, Unit* owner, AddSpriteListener* listener) {
+    direction_ = int(direction % dir::kCount);
+    hasOwner_ = owner != nullptr;
+    addSpriteListener_ = listener;
+
+    backSprite_ = SpriteExt1::spriteWithNULL();
+    backNode_ = Unit::initUnit();
+    backNode_->addChild(backSprite_);
+    (owner ? owner : this)->addChild(backNode_, kBackZ);
+    return init();
+}
+
+void SkillElement::onExit() {
+    if (hasOwner_)
+        removeNode1();
+    Unit::onExit();
+}
+
+void SkillElement::setShow(uint16_t soundId, uint16_t effectId) {
+    if (effectId == 0)
+        return;
+    loadNumbered(*body_, effectId);
+    setDefaut();
+    if (backNode_ && body_->isLoadFinish())
+        loadNumbered(*backSprite_, effectId);
+    setDirection(direction_);
+    playEffectSound(soundId);
+}
+
+void SkillElement::setNode2Postion(float x, float y) {
+    body_->setPosition(x, y);
+}
+
+void SkillElement::setRotation(float degrees) {
+    body_->setRotation(degrees);
+    if (backNode_)
+        backNode_->setRotation(degrees);
+}
+
+void SkillElement::setDefaut() {
+    if (body_->isLoadFinish() && body_->getAnimateCount() != kTwoLayerAnimations)
+        removeNode1();
+}
+
+int SkillElement::frontAction() const {
+    const int count = body_->getAnimateCount();
+    if (count == kTwoLayerAnimations)
+        return facingAnimation(kFrontGroup, direction_);
+    if (count <= 1)
+        return 0;
+    return count <= 3 ? 1 : 3;
+}
+
+void SkillElement::setDirection(int direction) {
+    setDefaut();
+    direction_ = int(unsigned(direction) % dir::kCount);
+    if (!body_->isLoadFinish())
+        return;
+
+    const int back = facingAnimation(kBackGroup, direction_);
+    if (backNode_ && backSprite_->isLoadFinish() && backSprite_->getCurrentAction() != back) {
+        backSprite_->setAction(back, true);
+        backSprite_->setVisible(backSprite_->getCurrentAction() == back);
+    }
+    if (const int front = frontAction(); body_->getCurrentAction() != front) {
+        body_->setAction(front, true);
+        body_->setVisible(true);
+    }
+}
+
+void SkillElement::update(float) {
+    setDirection(direction_);
+    if (!body_->isLoadFinish())
+        return;
+
+    if (loop_ || !body_->isEnd())
+        body_->updateFrame();
+    else if (!backNode_)
+        return finish();
+
+    update1();
+    if (!body_->isVisible() && !(backNode_ && backSprite_->isVisible()))
+        finish();
+}
+
+void SkillElement::update1() {
+    if (!backNode_)
+        return;
+    if (loop_ || !backSprite_->isEnd())
+        backSprite_->updateFrame();
+    else
+        removeNode1();
+}
+
+void SkillElement::removeNode1() {
+    if (const auto back = std::exchange(backNode_, nullptr))
+        back->removeFromParent();
+}
+
+void SkillElement::finish() {
+    if (hasOwner_)
+        removeFromParent();
+    else
+        removeSelf();
+}
+
+SkillEvent* SkillEvent::initSkillEvent() {
+    return engine::create<SkillEvent>();
+}
+
+void SkillEvent::setShow(uint16_t soundId, uint16_t effectId) {
+    if (effectId == 0)
+        return;
+    loadNumbered(*body_, effectId);
+    body_->setAction(0, true);
+    playEffectSound(soundId);
+}
+
+void SkillEvent::update(float) {
+    body_->updateFrame();
+}
+
+} // namespace quivane
