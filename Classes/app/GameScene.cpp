@@ -7,6 +7,8 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/MessageBox.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -82,7 +84,10 @@ void GameScene::onEnter() {
 }
 
 void GameScene::buildNodes() {
-    PENDING("GameWorld::initGameWorld", world_, commonLayer_, kWorldZ);
+    world_ = GameWorld::initGameWorld();
+    if (!world_)
+        return;
+    commonLayer_->addChild(world_, kWorldZ);
     PENDING("GameMenu::create", menu_, commonLayer_, kMenuZ);
     if (MainController::userData->getIsSingleMode())
         PENDING("SingleController::node", singleController_, commonLayer_, kSingleControllerZ);
@@ -95,6 +100,10 @@ void GameScene::buildNodes() {
 
 void GameScene::onEnterTransitionDidFinish() {
     Scene::onEnterTransitionDidFinish();
+    if (!world_) {
+        engine::showMessageBox("No Map Resource", "");
+        return GameWorld::backToLogin();
+    }
     schedule(&GameScene::update, kPumpInterval);
     schedule(&GameScene::pingServer, kPingInterval);
     MainController::getInstance()->finishChange();

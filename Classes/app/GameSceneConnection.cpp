@@ -17,6 +17,8 @@
 #include "Classes/net/messages/account.h"
 #include "Classes/net/messages/role.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotes.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 
@@ -48,12 +50,12 @@ const std::string& accountName() {
 }
 
 /// The server says why beforehand, in messages that the world keeps a note of.
-TextId whyServerClosed() {
-    if (QUERY_PENDING("GameWorld::wasMovementRefused", false))
+TextId whyServerClosed(const WorldNotes& notes) {
+    if (notes.movementRefused)
         return kMovementRefused;
-    if (QUERY_PENDING("GameWorld::wasLoggedInElsewhere", false))
+    if (notes.loggedInElsewhere)
         return kLoggedInElsewhere;
-    if (QUERY_PENDING("GameWorld::wasKickedOut", false))
+    if (notes.kickedOut)
         return kKickedOut;
     return kClosedByServer;
 }
@@ -75,11 +77,11 @@ void GameScene::processPacket(NetPackage& package) {
     default:
         offerToWorldAndMenu(package);
     }
-    PENDING("GameWorld::clearJustCreated");
+    world_->clearFresh();
 }
 
 void GameScene::offerToWorldAndMenu(NetPackage& package) {
-    if (!QUERY_PENDING("GameWorld::processMess", false))
+    if (!world_->processMess(package))
         PENDING("GameMenu::processMess", package);
 }
 
@@ -135,7 +137,7 @@ void GameScene::showCloseReason(int closeCode) {
     case SocketController::kConnectTimedOut:
         return createFastConnentUI(text(kConnectTimedOut));
     case SocketController::kClosedByServer:
-        return createExitToLoginUI(text(whyServerClosed()));
+        return createExitToLoginUI(text(whyServerClosed(world_->notes())));
     case SocketController::kReadFailed:
         return createFastConnentUI(text(kConnectionLost));
     case SocketController::kNoNetwork:

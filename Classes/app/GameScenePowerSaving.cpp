@@ -6,7 +6,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
-#include "engine/base/Pending.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
 
 namespace quivane {
@@ -92,8 +92,10 @@ void GameScene::endPowerSaving() {
 }
 
 void GameScene::redrawOtherPlayers() {
-    PENDING("GameWorld::resetPlayerEquipShow");
-    PENDING("GameWorld::resetPetShow");
+    if (!world_)
+        return;
+    world_->resetPlayerEquipShow();
+    world_->resetPetShow();
 }
 
 } // namespace quivane

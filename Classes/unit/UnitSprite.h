@@ -86,6 +86,11 @@ public:
     float getChargeTotal() const { return chargeTotal_; }
     /// Whether the last wind-up ran to its end.
     bool isSkillFired() const { return skillFired_; }
+    /// The server has ended the wind-up.
+    void finishCharge() {
+        chargeLeft_ = 0;
+        skillFired_ = true;
+    }
     /// The kind of `ChargeUI` that shows the wind-up.
     uint8_t getChargeBarKind() const { return chargeBarKind_; }
 

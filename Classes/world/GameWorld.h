@@ -8,7 +8,7 @@
 
 #include "Classes/hud/message/PopUpTimeOverListener.h"
 #include "Classes/pay/SdkBridges.h"
-#include "Classes/unit/UnitListeners.h"
+#include "Classes/unit/Unit.h"
 #include "Classes/world/AutoRunListener.h"
 #include "Classes/world/NationCounter.h"
 #include "Classes/world/UnitInfo.h"
@@ -22,6 +22,7 @@
 namespace quivane {
 
 class Fast;
+class FlySkill;
 class FollowTarget;
 class GameMap;
 class GatherAI;
@@ -101,6 +102,15 @@ public:
 
     /// The local player first, then roughly by their distance to it.
     const UnitList& getAllSprite() const { return units_; }
+    /// Those of one class. The pointers are good until the next unit is removed.
+    template <typename T> std::vector<T*> unitsOf() const {
+        std::vector<T*> found;
+        for (const auto& unit : units_) {
+            if (auto* match = dynamic_cast<T*>(unit.get()))
+                found.push_back(match);
+        }
+        return found;
+    }
     void addSp(Unit* unit, bool listed = true, int layer = kUnitLayer) override;
     void removeSp(Unit* unit) override;
     /// The unit has gone out of view.
@@ -223,6 +233,8 @@ public:
 
     // The local player's shortcuts: GameWorldShortcuts.cpp.
 
+    /// As a press on the pad does.
+    void useShortcut(Fast* shortcut);
     /// True when the skill is cast, or the player is on the way to cast it.
     bool doSkillFast(SkillFast* shortcut, bool showWarning, bool turnToAim);
 
@@ -289,11 +301,15 @@ public:
 
     /// Reduces or restores the picture for that many free MiB.
     void checkMemory(int32_t freeMemory);
+    static void setEquipLimited(bool on);
+    static void setSkillLimited(bool on);
+    static void setPetLimited(bool on);
 
 private:
     void move(float seconds);
     void showDueResults(float seconds);
     void sendFirstRequests();
+    void closeOwnPopUps();
 
     void addToAllSprite(Unit* unit);
     void countDistance(Unit& unit) const;
@@ -314,23 +330,24 @@ private:
                      const spawn::Fighter& fighter);
 
     void playerMove(float seconds);
-    void movePlayer(Player& player, float seconds);
+    void moveUser(float seconds);
+    void walkTo(Player& player, engine::Point goal, float seconds);
     void moveMonster(UnitSprite& monster, float seconds);
-    void moveProjectile(Unit& projectile, float seconds);
+    void moveProjectile(FlySkill& projectile, float seconds);
 
     void onUserAttacked(const UnitId& attackerId);
 
-    void useShortcut(Fast* shortcut);
     bool isWalkingToCast(const SkillFast& shortcut);
     bool castOnEnemy(SkillFast& shortcut, bool showWarning);
 
+    static void showParticleEffects(Player& player, const PlayerInfo& info);
     void updateParticleEffectTargetNode();
 
     void coupleMatch(uint32_t roleId, uint32_t spouseId);
     void coupleOutView(uint32_t roleId);
     void updateCoupleBuff();
 
-    void checkMemoryBudget();
+    static void checkMemoryBudget();
     void releaseHorse();
     void releaseEquip();
     void releasePet();

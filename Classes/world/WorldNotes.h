@@ -3,9 +3,11 @@
 // What the routed messages leave with the world, for later messages, pop-ups and frames to act on. It lasts
 // for one visit of a map.
 
+#include "Classes/unit/UnitId.h"
 #include "engine/base/Ref.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -46,6 +48,9 @@ struct WorldNotes {
     int32_t proposalKind = 0;
     /// The question whether to enter a dungeon was not answered in time.
     bool dungeonQuestionExpired = false;
+
+    /// The action "sacrifice" carries the address of one of these.
+    std::deque<UnitId> sacrifices;
 
     std::vector<ObtainedItem> obtainedItems;
 

@@ -28,4 +28,6 @@ inline constexpr MessageType ReqSpenilaGwardReply = 0x5C41;
 inline constexpr MessageType ReqSpecNpcInfo = 0x5C42;
 inline constexpr MessageType ReqSpecNpcInfoReply = 0x5C43;
 
+inline constexpr MessageType PvpEntryAnswer = 0x5C24;
+
 } // namespace quivane::msg

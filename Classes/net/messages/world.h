@@ -27,6 +27,8 @@ inline constexpr MessageType GetRootsReply = 0x9301;
 
 inline constexpr MessageType GetPlayerEqu = 0xA302;
 
+/// The client has built the map and can be told what is on it.
+inline constexpr MessageType MapLoaded = 0x3417;
 inline constexpr MessageType MapEntry = 0x9001;
 inline constexpr MessageType NpcInfo = 0x9002;
 inline constexpr MessageType MonsterInfo = 0x9003;

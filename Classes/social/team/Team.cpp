@@ -3,6 +3,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -15,7 +17,9 @@ bool isLocalPlayer(int32_t roleId) {
 }
 
 void markUnit(int32_t roleId, bool isTeamMate) {
-    PENDING("GameWorld::getPlayerFromRoleId, to set its team-mate mark", roleId, isTeamMate);
+    const GameWorld* world = GameWorld::current();
+    if (Player* player = world ? world->getPlayerFromRoleId(uint32_t(roleId)) : nullptr)
+        player->setTeamMate(isTeamMate);
 }
 
 void showLeaderMark(bool shown) {

@@ -13,22 +13,6 @@ constexpr double kPatrolStep = 0.1;
 constexpr uint16_t kRegrowSeconds = 10;
 constexpr uint8_t kNoRoute = 2;
 
-void sendMap(Realm& realm, uint16_t mapId) {
-    World& world = realm.state<World>();
-    const Region& region = world.regions.at(mapId);
-    Role& role = realm.state<Role>();
-    role.map = region.info;
-    for (const Npc& npc : region.npcs)
-        role.map.npcs.emplace_back(npc.templateId, npc.actor);
-    std::set<uint32_t> listed;
-    for (const Monster& monster : region.monsters) {
-        if (listed.insert(monster.species).second)
-            role.map.monsters.emplace_back(monster.species, world.species.at(monster.species).actor);
-    }
-    world.watched = false;
-    realm.send(mapEntry(role));
-}
-
 /// Whoever was under way is shown at the stop that he last left.
 template <typename Unit> void show(Realm& realm, Unit& unit) {
     Patrol& patrol = unit.body.patrol;
@@ -201,16 +185,32 @@ Region& currentRegion(Realm& realm) {
     return realm.state<World>().regions.at(realm.state<Role>().map.id);
 }
 
+void placeRole(Realm& realm, uint16_t mapId, Tile tile) {
+    World& world = realm.state<World>();
+    const Region& region = world.regions.at(mapId);
+    Role& role = realm.state<Role>();
+    role.tile = tile;
+    role.map = region.info;
+    for (const Npc& npc : region.npcs)
+        role.map.npcs.emplace_back(npc.templateId, npc.actor);
+    std::set<uint32_t> listed;
+    for (const Monster& monster : region.monsters) {
+        if (listed.insert(monster.species).second)
+            role.map.monsters.emplace_back(monster.species, world.species.at(monster.species).actor);
+    }
+    world.watched = false;
+}
+
 void enterWorld(Realm& realm) {
     const Role& role = realm.state<Role>();
     realm.send(roleData(role));
-    sendMap(realm, role.map.id);
+    travel(realm, role.map.id, role.tile);
     realm.announce(Moment::RoleEntered);
 }
 
 void travel(Realm& realm, uint16_t mapId, Tile tile) {
-    realm.state<Role>().tile = tile;
-    sendMap(realm, mapId);
+    placeRole(realm, mapId, tile);
+    realm.send(mapEntry(realm.state<Role>()));
 }
 
 } // namespace sample

@@ -150,9 +150,11 @@ struct World {
 
 /// The map that the role is on.
 Region& currentRegion(Realm& realm);
+/// Puts the role on a tile of one of the regions, and tells the client nothing.
+void placeRole(Realm& realm, uint16_t mapId, Tile tile);
 /// Sends the role's data and its map: the end of logging in.
 void enterWorld(Realm& realm);
-/// Takes the role to a tile of one of the regions.
+/// Places the role, and sends the client the map.
 void travel(Realm& realm, uint16_t mapId, Tile tile);
 
 // The info record that must come before a unit's spawn.

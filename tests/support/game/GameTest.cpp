@@ -99,6 +99,16 @@ void GameTest::installPackages() {
     fs::copy(sampleContent() / "installed", writableRoot(), fs::copy_options::recursive);
 }
 
+void GameTest::launchInstalled() {
+    installPackages();
+    launch();
+    for (const auto& entry : fs::recursive_directory_iterator(writableRoot())) {
+        if (entry.path().extension() == ".mpq") {
+            ASSERT_TRUE(qv::loadFileSystem(entry.path().lexically_relative(writableRoot()).string()));
+        }
+    }
+}
+
 void GameTest::push(const Packet& packet) {
     server.push(packet);
     waitForReplies();
@@ -176,13 +186,7 @@ void OnBareStage::openOnStage(quivane::MenuController* screen) {
 }
 
 void OnBareStage::SetUp() {
-    installPackages();
-    launch();
-    for (const auto& entry : fs::recursive_directory_iterator(writableRoot())) {
-        if (entry.path().extension() == ".mpq") {
-            ASSERT_TRUE(qv::loadFileSystem(entry.path().lexically_relative(writableRoot()).string()));
-        }
-    }
+    launchInstalled();
 
     auto* scene = engine::Scene::create();
     stage_ = engine::create<BareStage>();

@@ -46,6 +46,8 @@ protected:
     void launch();
     /// Fills the writable root as a finished download leaves it.
     void installPackages();
+    /// Both, with the packages mounted: for a test that replaces the first scene.
+    void launchInstalled();
     std::filesystem::path writableRoot() const { return host.home() / "Tolvar"; }
 
     /// Sends a packet and runs frames until the game has handled it.

@@ -1,0 +1,112 @@
+// The memory guard. As memory runs short it makes the picture plainer, step by step, instead of failing.
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/res/MyResourceManager.h"
+#include "Classes/unit/Pet.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/tex/UITextureCache.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+namespace quivane {
+
+namespace {
+
+// Free MiB of the budget.
+constexpr int32_t kCritical = 19;
+constexpr int32_t kShort = 24;
+constexpr int32_t kTight = 29;
+constexpr int32_t kPlenty = 100;
+
+// The release levels up to which cached resources are given up at each of them.
+constexpr uint32_t kReleaseWhenCritical = 90;
+constexpr uint32_t kReleaseWhenShort = 85;
+constexpr uint32_t kReleaseWhenTight = 80;
+
+/// With a budget above this many MiB, the pictures of closed screens stay cached.
+constexpr int32_t kSmallBudget = 200;
+constexpr uint64_t kLayoutCacheMiB = 40;
+constexpr int kMebibyteShift = 20;
+
+void releaseResources(uint32_t level) {
+    MyResourceManager::getInstance(true)->releaseRes(level);
+}
+
+void setLimit(bool& limit, bool on) {
+    if (on)
+        releaseResources(kReleaseWhenTight);
+    limit = on;
+}
+
+} // namespace
+
+void GameWorld::setEquipLimited(bool on) {
+    setLimit(PublicConst::getInstance()->equipLimited, on);
+}
+
+void GameWorld::setSkillLimited(bool on) {
+    setLimit(PublicConst::getInstance()->skillLimited, on);
+}
+
+void GameWorld::setPetLimited(bool on) {
+    setLimit(PublicConst::getInstance()->petLimited, on);
+}
+
+void GameWorld::checkMemoryBudget() {
+    PublicConst* build = PublicConst::getInstance();
+    build->freshTotalMemory();
+    ui::UEEditDecode* layouts = ui::UEEditDecode::getInstance();
+    const bool mustRelease = build->getTotalMemory() <= kSmallBudget;
+    if (mustRelease && !layouts->getIsAutoReleaseRes())
+        layouts->removeUnusedRes();
+    layouts->setAutoReleseRes(mustRelease);
+}
+
+void GameWorld::checkMemory(int32_t freeMemory) {
+    if (freeMemory <= kTight) {
+        setEquipLimited(true);
+        setSkillLimited(true);
+    } else if (freeMemory > kPlenty) {
+        setEquipLimited(false);
+        setSkillLimited(false);
+        setPetLimited(false);
+    }
+    if (freeMemory <= kShort) {
+        setPetLimited(true);
+        releaseHorse();
+        releaseEquip();
+        releasePet();
+        if (freeMemory <= kCritical)
+            qv::UITextureCache::sharedTextureCache()->removeUnusedTextures();
+        releaseResources(freeMemory <= kCritical ? kReleaseWhenCritical : kReleaseWhenShort);
+    }
+
+    ui::UEEditDecode* layouts = ui::UEEditDecode::getInstance();
+    const bool cacheTooLarge =
+        !layouts->getIsAutoReleaseRes() && (layouts->getMemSize() >> kMebibyteShift) > kLayoutCacheMiB;
+    if (freeMemory <= kTight || cacheTooLarge)
+        layouts->removeUnusedRes();
+}
+
+void GameWorld::releaseHorse() {
+    for (Player* player : unitsOf<Player>()) {
+        if (!player->isLocalPlayer())
+            changeToLowResHorse(player, true);
+    }
+}
+
+void GameWorld::releaseEquip() {
+    for (Player* player : unitsOf<Player>()) {
+        if (player->isLocalPlayer())
+            continue;
+        player->changeToLowResEquip(true);
+        player->removeParticleEffect(0, 0);
+    }
+}
+
+void GameWorld::releasePet() {
+    for (Pet* pet : unitsOf<Pet>())
+        pet->changeToLowRes(true);
+}
+
+} // namespace quivane

@@ -1,0 +1,356 @@
+// The answers to the confirm boxes that the world opens, its keys, and the screens that it leads to.
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/instance/pvp/PVPRequestToReplyEntryResult.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotes.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/file/IniSimpleTool.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kVoteExpired{TextFile::Menu, 226};
+constexpr TextId kWaitingForVotes{TextFile::Warning, 205};
+constexpr TextId kLeavingIn{TextFile::Warning, 104};
+constexpr TextId kSeconds{TextFile::Warning, 175};
+constexpr TextId kDownloadMissingPackage{TextFile::Download, 37};
+
+constexpr char kDownloadAction[] = "slicedDownload";
+constexpr uint8_t kDownloadPriority = 1;
+
+/// A proposal's box carries the kind of wedding plus this.
+constexpr intptr_t kWeddingKindOffset = 3;
+// Unlike in all other answers, 0 accepts.
+constexpr uint8_t kAcceptDuel = 0;
+constexpr uint8_t kRefuseDuel = 1;
+constexpr uint8_t kByRoleId = 0;
+constexpr uint8_t kFriendList = 0;
+
+// Which frame the login scene opens with.
+constexpr int kLoginEntryFrame = 1;
+constexpr int kRoleListFrame = 3;
+
+/// The tips kind of the maps on which players may duel.
+constexpr uint8_t kDuelTips = 3;
+constexpr int kPlayerMenuKind = 5;
+constexpr int kTitlePage = 20;
+
+/// The entries of the function menu.
+enum MenuEntry {
+    kPrivateChat = 0,
+    kDetails = 1,
+    kWriteMail = 2,
+    kAddFriend = 3,
+    kBlacklist = 4,
+    kInviteToTeam = 5,
+    kInviteToGuild = 14,
+    kAddEnemy = 23,
+    kShowPet = 25,
+    kDuel = 27,
+};
+
+void closeScreens() {
+    if (MenuManage* screens = mainScreenStack())
+        screens->closeMenu();
+}
+
+void voteOnDungeon(WorldNotes& notes, intptr_t dungeonId, bool enter) {
+    const bool expired = std::exchange(notes.dungeonQuestionExpired, false);
+    if (enter)
+        showError(expired ? kVoteExpired : kWaitingForVotes);
+    if (!enter || !expired)
+        SendHandler::enterUnderCityVote(int32_t(dungeonId), enter);
+}
+
+void answerQuiz(bool join) {
+    showNetWait();
+    SendHandler::answerJoin(join);
+    if (!join)
+        MainController::userData->setAnswerFlag(false);
+}
+
+void answerArenaMatch(bool enter) {
+    SendHandler::sendMessage(PVPRequestToReplyEntryResult(enter));
+}
+
+void confirmKeptRequest(const WorldNotes& notes) {
+    if (!notes.pendingPopUp)
+        return;
+    GameSetData* settings = GameSetData::getInstance();
+    if (QUERY_PENDING("ItemRefining::getInstance", false))
+        settings->setRefining(settings->getCheck(), true);
+    else if (QUERY_PENDING("SkillHeraldry::getInstance", false))
+        settings->setHeraldry(settings->getCheck(), true);
+    const _PopInfo& request = *notes.pendingPopUp;
+    SendHandler::popInfo(request.a, request.b, request.values, request.items);
+}
+
+void countDownToLeavingDungeon() {
+    const PopUpNode* popUps = PopUpNode::getInstance();
+    const PopUpUI* box = popUps ? popUps->getPopUIByEvent(PopUpEvent::QuizOrDungeonReward) : nullptr;
+    if (!box)
+        return;
+    GameMessCountdown* line = GameScene::getInstance()->createGameMessCountdown();
+    PENDING("GameMessCountdown::showCountdown", line, text(kLeavingIn), box->getTime(), text(kSeconds));
+}
+
+void openCommentPage() {
+    SendHandler::reqKoreaComment();
+    qv::PlatformHelper::openURL(PublicConst::getInstance()->getCommentURL().c_str());
+}
+
+/// "res://system.ini" gives the application's id in the store under [StoreAppId], by channel code.
+void rateInStore() {
+    qv::IniSimpleToolA ini;
+    ini.LoadFile("res://system.ini");
+    const std::string channel = std::to_string(PublicConst::getInstance()->getCocode());
+    Sdk_AppStore::graded(int(ini.GetLongValue("StoreAppId", channel.c_str())));
+    SendHandler::appStoreComments(1, MainController::loginData->roleId);
+}
+
+void pressActionButton(GameWorld& world) {
+    if (world.getUser()->getWeaponType() == 0 &&
+        QUERY_PENDING("NewPlayerHelper::getCurTag", "") == std::string("rightpad"))
+        PENDING("NewPlayerHelper::setClose", true);
+    world.doOk(false);
+}
+
+/// A button's action, and the data that came with it.
+struct Press {
+    GameWorld& world;
+    intptr_t data;
+};
+
+using Answer = void (*)(Press);
+
+const std::map<std::string_view, Answer> kAnswers = {
+    {"fast", [](Press press) { press.world.useShortcut(reinterpret_cast<Fast*>(press.data)); }},
+    {"ok", [](Press press) { pressActionButton(press.world); }},
+    {"backrole", [](Press) { GameWorld::backToSelectRole(); }},
+    {"backlogin", [](Press) { GameWorld::backToLogin(); }},
+    {kDownloadAction, [](Press) { MainController::getInstance()->changeToSlicedDownloadScene(); }},
+
+    {"team_ok", [](Press press) { SendHandler::teamInvite_Agree(int32_t(press.data)); }},
+    {"team_no", [](Press press) { SendHandler::teamInvite_Refuse(int32_t(press.data)); }},
+    {"friend_ok",
+     [](Press press) { SendHandler::addPlayerList(kByRoleId, int32_t(press.data), "", kFriendList); }},
+    {"marry_ok",
+     [](Press press) { SendHandler::reqAccepted(true, uint8_t(press.data - kWeddingKindOffset)); }},
+    {"marry_no",
+     [](Press press) { SendHandler::reqAccepted(false, uint8_t(press.data - kWeddingKindOffset)); }},
+    {"devor_ok", [](Press) { SendHandler::reqAcceptDevorce(true); }},
+    {"devor_no", [](Press) { SendHandler::reqAcceptDevorce(false); }},
+
+    {"enterui", [](Press press) { voteOnDungeon(press.world.notes(), press.data, true); }},
+    {"canceluc", [](Press press) { voteOnDungeon(press.world.notes(), press.data, false); }},
+    {"kickout_ok", [](Press) { SendHandler::kickoutUCTeamVote(true); }},
+    {"kickout_no", [](Press) { SendHandler::kickoutUCTeamVote(false); }},
+    {"callfriend_ok", [](Press press) { SendHandler::callFriendAnswer(uint32_t(press.data), true); }},
+    {"callfriend_no", [](Press press) { SendHandler::callFriendAnswer(uint32_t(press.data), false); }},
+    {"uc_exit", [](Press) { SendHandler::leaveUnderCity(); }},
+    {"uc_back", [](Press) { countDownToLeavingDungeon(); }},
+    {"sacrifice",
+     [](Press press) {
+         if (press.data)
+             SendHandler::reqLegionUndercitySacrifice(reinterpret_cast<const UnitId*>(press.data));
+     }},
+
+    {"battlefield_join_ok", [](Press) { SendHandler::battlefieldJoin(true); }},
+    {"battlefield_join_no", [](Press) { SendHandler::battlefieldJoin(false); }},
+    {"snowbattle_join_ok", [](Press) { SendHandler::reqAnswerSnowBattle(true); }},
+    {"snowbattle_join_cancel", [](Press) { SendHandler::reqAnswerSnowBattle(false); }},
+    {"sb_team_join_ok", [](Press) { SendHandler::reqAnswerSnowBattleTeamTip(); }},
+    {"sb_team_leader_join_ok", [](Press) { SendHandler::reqAnswerSnowBattleTeamLeaderTip(); }},
+    {"answer_join_ok", [](Press) { answerQuiz(true); }},
+    {"answer_join_no", [](Press) { answerQuiz(false); }},
+
+    {"pvp", [](Press) { SendHandler::removePvpProtect(); }},
+    {"qiecuo_ok", [](Press) { SendHandler::qieCuoInvite(kAcceptDuel); }},
+    {"qiecuo_no", [](Press) { SendHandler::qieCuoInvite(kRefuseDuel); }},
+    {"pvp_match_join_ok", [](Press) { answerArenaMatch(true); }},
+    {"pvp_match_join_no", [](Press) { answerArenaMatch(false); }},
+    {"pkrobot_surrender",
+     [](Press) {
+         showNetWait();
+         SendHandler::exitPKRobot();
+     }},
+
+    {"p_ok", [](Press press) { confirmKeptRequest(press.world.notes()); }},
+    {"p_two_ok",
+     [](Press press) {
+         PENDING("CardRecharge::node", mainScreenStack());
+         press.world.notes().pendingPopUp.reset();
+     }},
+    {"p_cancel",
+     [](Press press) {
+         press.world.notes().pendingPopUp.reset();
+         GameSetData::getInstance()->setCheck(false);
+     }},
+    {"korea_comment", [](Press) { openCommentPage(); }},
+    {"app_graded", [](Press) { rateInStore(); }},
+};
+
+std::vector<MenuEntry> menuEntriesFor(const Player& target, const User& user) {
+    std::vector<MenuEntry> entries{kPrivateChat, kDetails, kShowPet};
+    if (target.getNation() == user.getNation()) {
+        if (!target.isTeamMate())
+            entries.push_back(kInviteToTeam);
+        entries.insert(entries.end(), {kAddFriend, kInviteToGuild, kWriteMail});
+    } else {
+        entries.push_back(kAddEnemy);
+    }
+    entries.push_back(kBlacklist);
+    if (MainController::userData->getTipsType() == kDuelTips)
+        entries.push_back(kDuel);
+    return entries;
+}
+
+void leaveForLogin(int frame) {
+    MainController::clearFlag = true;
+    PENDING("LoginScene::FrameTag", frame);
+    MainController::getInstance()->changeScene(GAMESTATE::Login);
+}
+
+} // namespace
+
+void GameWorld::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (const auto answer = kAnswers.find(event->name()); answer != kAnswers.end())
+        answer->second({*this, event->data()});
+}
+
+void GameWorld::timeOver(PopUpEvent event) {
+    switch (event) {
+    case PopUpEvent::DungeonStart:
+        notes_->dungeonQuestionExpired = true;
+        break;
+    case PopUpEvent::PvpMatch:
+        return answerArenaMatch(false);
+    case PopUpEvent::Proposal:
+        return SendHandler::reqAccepted(false, uint8_t(notes_->proposalKind));
+    case PopUpEvent::Divorce:
+        return SendHandler::reqAcceptDevorce(false);
+    case PopUpEvent::SnowBattle:
+        return SendHandler::reqAnswerSnowBattle(false);
+    default:
+        break;
+    }
+}
+
+void GameWorld::keyBackClicked() {
+    GameScene* scene = GameScene::getInstance();
+    scene->setAutoECState(GameScene::kPowerSavingOff);
+    scene->doBackKey();
+}
+
+void GameWorld::sendMicroblogSucceed() {
+    SendHandler::WeiboConfirm(1);
+    showNetWait();
+}
+
+void GameWorld::createPlayerMenu() {
+    const auto* target = dynamic_cast<const Player*>(user_->getAim());
+    if (!target || target->getKind() != UnitId::kPlayer)
+        return;
+    closeScreens();
+    PENDING("FunctionMenu::node", target->getSameServer(), menuEntriesFor(*target, *user_));
+    PENDING("FunctionMenu::createMenu", kPlayerMenuKind, target->getPlayerName(), target->getRoleId());
+    PENDING("TargetUI::getTargetUIPosition", mainScreenStack());
+}
+
+void GameWorld::backToSelectRole() {
+    leaveForLogin(kRoleListFrame);
+}
+
+void GameWorld::backToLogin() {
+    LoginData& login = *MainController::loginData;
+    login.zoneId = 0;
+    login.serverId = 0;
+    login.roleId = 0;
+    MainController::getInstance()->closeConnect();
+    leaveForLogin(kLoginEntryFrame);
+}
+
+void GameWorld::ShowKillPopup(const KillNotice& notice) {
+    closeNetWait();
+    if (!QUERY_PENDING("NewPlayerHelper::isEnable", false))
+        closeScreens();
+    PENDING("KillPopup::create", notice, mainScreenStack());
+}
+
+bool GameWorld::isNeedDownloadRes(int packageId, bool ask) {
+    if (UserData::isResourceExist(packageId))
+        return false;
+    MainController::userData->addDownloadRes(packageId);
+    if (ask)
+        offerDownload(text(kDownloadMissingPackage));
+    return true;
+}
+
+void GameWorld::offerDownload(const std::string& question) {
+    if (PopUpNode* popUps = popUpHolder())
+        popUps->createPopUpUI(kDownloadAction, "", question, this, kDownloadPriority);
+}
+
+void GameWorld::touchGetItem(engine::Node* notice) {
+    PENDING("ItemDetail::ObtainNode", notice, mainScreenStack());
+}
+
+void GameWorld::touchGetReward(engine::Node* notice) {
+    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+        return;
+    closeScreens();
+    PENDING("GetRewardMainUI::node", notice, mainScreenStack());
+}
+
+void GameWorld::touchGetTitle(engine::Node*) {
+    closeScreens();
+    SendHandler::titleList();
+    PENDING("ChildMenuUI::node", 1, 0, kTitlePage, mainScreenStack());
+}
+
+void GameWorld::touchGetPet(engine::Node*) {
+    if (QUERY_PENDING("PetCardUI::getInstance", false))
+        return;
+    closeScreens();
+    PENDING("PetCardUI::getInstance", mainScreenStack());
+}
+
+void GameWorld::touchGetMount(engine::Node*) {
+    if (QUERY_PENDING("CMountsUI::getInstance", false))
+        return;
+    closeScreens();
+    PENDING("CMountsUI::getInstance", mainScreenStack());
+}
+
+void GameWorld::touchGetSoulSkill(engine::Node*) {
+    if (QUERY_PENDING("SoulMenu::getInstance", false))
+        return;
+    closeScreens();
+    PENDING("SoulMenu::node", 0, mainScreenStack());
+}
+
+void GameWorld::finishShow(engine::Node* node) {
+    if (engine::Node* holder = node->getParent())
+        map_->getMap()->removeWorldChild(holder);
+}
+
+} // namespace quivane

@@ -1,0 +1,99 @@
+#include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/State.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::makeId;
+using testing::HasSubstr;
+
+const sample::Id kRole = sample::Role().unitId();
+const sample::Id kSlime = makeId(sample::kMonsterUnit, 1);
+const sample::Id kWolf = makeId(sample::kMonsterUnit, 3);
+const sample::Id kRaider = makeId(sample::kPlayerUnit, 2004);
+
+/// At the field's gate, six tiles from a slime.
+class WorldCombat : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kField, {6, 22}); }
+
+    SkillFast* basicAttack() const {
+        return dynamic_cast<SkillFast*>(user().getFast(UserData::kBasicAttackSlot));
+    }
+
+    void attackRole(const sample::Id& attacker) {
+        push(Packet(0x9104).id(attacker).id(kRole).u32(kPlainAttackSkill).u16(12).u16(22).u8(1));
+    }
+};
+
+TEST_F(WorldCombat, BuffsRunOutRestackAndEnd) {
+    const auto buff = [](uint32_t number, uint8_t result) {
+        return Packet(0x9108, result).id(kSlime).id(makeId(9, number)).u8(0);
+    };
+    const auto find = [&](uint32_t number) {
+        return unit<Monster>(kSlime)->getStateFromUID(toUnitId(makeId(9, number)));
+    };
+    server.push(buff(1, 0).u32(50).u32(1).u16(1).string("").u16(0).u32(0).u32(0));
+    push(buff(2, 0).u32(51).u32(1).u16(1).string("").u16(0).u32(0).u32(25));
+    runFor(1.5);
+    EXPECT_TRUE(find(2));
+    runFor(1.5);
+    EXPECT_FALSE(find(2));
+
+    server.push(buff(1, 1)); // Cut short.
+    push(buff(1, 1).u32(3));
+    ASSERT_TRUE(find(1));
+    EXPECT_EQ(find(1)->stackCount, 3u);
+    push(buff(1, 1).u32(0));
+    EXPECT_FALSE(find(1));
+}
+
+TEST_F(WorldCombat, BattleValuesReachTheirFigures) {
+    for (const uint8_t kind : {0, 1, 2, 3, 4, 5, 6, 7})
+        server.push(Packet(0x9107, kind).id(kRole).u32(100 + kind));
+    waitForReplies();
+    const User& role = user();
+    EXPECT_THAT((std::vector<double>{double(role.getHP()), double(role.getMP()), double(role.getMaxHP()),
+                                     double(role.getMaxMP()), double(role.getLevel()),
+                                     double(role.getMoveSpeed()), role.weaponSpeed}),
+                testing::ElementsAre(100, 101, 102, 103, 104, 105, 107));
+}
+
+TEST_F(WorldCombat, AnAttackerBecomesTheAimAndOnlyAPlayerDisplacesIt) {
+    attackRole(kRole);
+    attackRole(makeId(sample::kPlayerUnit, 999));
+    EXPECT_EQ(user().getAim(), nullptr);
+    attackRole(kSlime);
+    attackRole(kWolf);
+    EXPECT_EQ(user().getAim(), unit(kSlime));
+    attackRole(kRaider);
+    EXPECT_EQ(user().getAim(), unit(kRaider));
+}
+
+TEST_F(WorldCombat, ASkillWalksToTheNearestEnemyOrSaysWhyNot) {
+    ASSERT_TRUE(world().doSkillFast(basicAttack(), true, false));
+    EXPECT_EQ(user().getAim(), unit(kSlime));
+    ASSERT_TRUE(runUntil([&] { return server.received(0x9102); }));
+    EXPECT_EQ(server.next(0x9102).id(), kSlime);
+    EXPECT_LE(GameWorld::getDistance(&user(), unit(kSlime)), kTileSize);
+
+    world().deadProcess(toUnitId(kSlime));
+    EXPECT_FALSE(user().isFollowTarget());
+
+    travelTo(sample::kTown, {30, 22});
+    runFor(2);
+    EXPECT_FALSE(world().doSkillFast(basicAttack(), true, false));
+    EXPECT_THAT(warningLine(), HasSubstr("no enemy"));
+    user().setWeaponType(0);
+    EXPECT_FALSE(world().doSkillFast(basicAttack(), false, false));
+    EXPECT_THAT(warningLine(), HasSubstr("weapon"));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,86 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotes.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class WorldPopUps : public InGame {
+protected:
+    void press(const std::string& name, intptr_t data = 0) {
+        const auto action = engine::makeRef<ui::Action>(name);
+        action->setActionData(data);
+        ui::ActionEvent event(nullptr, action);
+        world().itemAction(nullptr, &event);
+    }
+
+    bool wasSent(uint16_t type) {
+        waitForReplies();
+        return server.received(type);
+    }
+};
+
+TEST_F(WorldPopUps, EachButtonSendsItsAnswer) {
+    const struct {
+        const char* action;
+        uint16_t type;
+        const char* body;
+    } answers[] = {
+        {"enterui", 0x4304, "04000000 01000000"},
+        {"canceluc", 0x4304, "04000000 00000000"},
+        {"team_ok", 0xD01A, "04000000"},
+        {"team_no", 0xD018, "04000000"},
+        {"marry_ok", 0x7207, "01 01"},
+        {"devor_no", 0x7202, "00"},
+        {"friend_ok", 0x2200, "00 04000000 0000 00 00"},
+        {"kickout_ok", 0x4310, "01000000"},
+        {"callfriend_no", 0x4315, "04000000 00000000"},
+        {"battlefield_join_ok", 0x5C03, "01"},
+        {"snowbattle_join_cancel", 0x7003, "00"},
+        {"answer_join_no", 0x6F03, "00"},
+        {"qiecuo_ok", 0x5C32, "00"},
+        {"qiecuo_no", 0x5C32, "01"},
+        {"pvp_match_join_ok", 0x5C24, "01"},
+        {"app_graded", 0x3C0B, "01000000 E9030000"},
+    };
+    for (const auto& answer : answers) {
+        press(answer.action, 4);
+        EXPECT_EQ(server.next(answer.type).body, fromHex(answer.body)) << answer.action;
+    }
+}
+
+TEST_F(WorldPopUps, AnAnswerThatIsTooLateOrHasLostItsRequestSendsNothing) {
+    world().timeOver(PopUpEvent::DungeonStart);
+    press("enterui", 4);
+    EXPECT_THAT(warningLine(), HasSubstr("already over"));
+    EXPECT_FALSE(wasSent(0x4304));
+    press("enterui", 4);
+    EXPECT_TRUE(wasSent(0x4304));
+
+    world().notes().pendingPopUp = _PopInfo{1, 2, {3}, {}};
+    press("p_ok");
+    EXPECT_EQ(server.next(0x4C17).body, fromHex("0100 02000000 0100 03000000 0000"));
+    press("p_cancel");
+    press("p_ok");
+    press("sacrifice");
+    EXPECT_FALSE(wasSent(0x4C17));
+    EXPECT_FALSE(wasSent(0x790B));
+}
+
+TEST_F(WorldPopUps, AMissingPackageIsOfferedForDownload) {
+    push(Packet(0x9013).u32(UserData::getCurLocalRes().at(0)));
+    EXPECT_EQ(confirmText(), "");
+    push(Packet(0x9013).u32(77));
+    EXPECT_THAT(confirmText(), HasSubstr("Download"));
+    EXPECT_EQ(userData().downloadList.size(), 1u);
+    confirm();
+    EXPECT_EQ(MainController::gameState, GAMESTATE::SlicedDownload);
+}
+
+} // namespace
+} // namespace test

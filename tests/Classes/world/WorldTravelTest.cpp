@@ -1,0 +1,89 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using engine::Point;
+using testing::HasSubstr;
+
+using WorldTravel = InGame;
+
+TEST_F(WorldTravel, AnAutoRunCrossesIntoTheFieldAndTheRoleKeepsItsState) {
+    user().setHP(123);
+    world().setAutoRun(sample::kField, 10, 24);
+    waitForMap();
+    EXPECT_EQ(userData().mapId, sample::kField);
+    EXPECT_EQ(user().getHP(), 123u);
+    EXPECT_FALSE(unit(sample::makeId(sample::kNpcUnit, 101)));
+    EXPECT_TRUE(unit(sample::makeId(sample::kMonsterUnit, 1)));
+    EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == Point(10, 24); }));
+    runFor(3);
+    saveScreenshot("world-field");
+}
+
+TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
+    world().setAutoRun(77, 1, 1);
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("no way"));
+    EXPECT_EQ(user().autoRunTargetMap, 0);
+
+    server.replyTo(0x9004, Packet::refusal(0x9005, "The gate is shut."));
+    world().setAutoRun(sample::kField, 10, 24);
+    ASSERT_TRUE(waitForText("The gate is shut."));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(userData().mapId, sample::kTown);
+}
+
+TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection) {
+    server.forgetRequests();
+    push(Packet(0x9114, 1).u16(800).u16(704).u8(200));
+    EXPECT_EQ(user().getPosition(), Point(816, 720));
+    EXPECT_EQ(server.next(0x9100).body, Packet(0).u16(1).u16(816).u16(720).u8(2).u16(160).u16(0).body);
+
+    push(Packet(0x9114, 255));
+    server.cut();
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_EQ(confirmText(), text({TextFile::Warning, 500}));
+}
+
+TEST_F(WorldTravel, ALostConnectionIsRestoredOnTheSameMap) {
+    server.replyTo(0x1048,
+                   Packet(0x1049).string("").u32(0).string("127.0.0.1").u16(server.port()).string("key"));
+    server.replyTo(0x200E, Packet(0x200F));
+    server.handle(0x2006, [](sample::Realm& realm, sample::Request&) {
+        realm.send(Packet(0x2007));
+        realm.state<sample::Role>().tile = {27, 24};
+        enterWorld(realm);
+    });
+    SocketController::setCloseResult(SocketController::kReadFailed);
+    ASSERT_TRUE(waitForText("Reconnect"));
+    runFor(1);
+    saveScreenshot("world-connection-lost");
+    cancel();
+    waitForMap();
+    EXPECT_EQ(tileAt(user().getPosition()), Point(27, 24));
+    EXPECT_TRUE(unit(sample::makeId(sample::kNpcUnit, 101)));
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(WorldTravel, AMapWithoutASceneIsLeftForTheLogin) {
+    allowMissing("000077");
+    allowMissing("No Map Resource");
+    sample::Role role;
+    role.map.sceneId = 77;
+    server.push(mapEntry(role));
+    EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
+    runFrames(3);
+    EXPECT_EQ(MainController::loginData->roleId, 0u);
+}
+
+} // namespace
+} // namespace test

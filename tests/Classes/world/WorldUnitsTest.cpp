@@ -1,0 +1,217 @@
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/unit/InteractMetiral.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/unit/Pet.h"
+#include "Classes/unit/Robot.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/Aura.h"
+#include "Classes/world/GameWorld.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using engine::Point;
+using sample::makeId;
+using sample::OtherPlayer;
+
+const sample::Id kElder = makeId(sample::kNpcUnit, 101);
+const sample::Id kBrenna = makeId(sample::kPlayerUnit, 2001);
+const sample::Id kRider = makeId(sample::kPlayerUnit, 2002);
+const sample::Id kFox = makeId(sample::kPetUnit, 1);
+constexpr uint32_t kSlime = 201;
+
+class WorldUnits : public InGame {
+protected:
+    Player* appear(const OtherPlayer& player) {
+        server.push(infoOf(player));
+        server.push(equipmentOf(player));
+        push(spawnOf(player));
+        return unit<Player>(player.id());
+    }
+
+    size_t placeInList(const Unit* listed) const {
+        const auto& units = world().getAllSprite();
+        return std::find(units.begin(), units.end(), listed) - units.begin();
+    }
+};
+
+TEST_F(WorldUnits, TheRoleArrivesInATownFullOfPeople) {
+    EXPECT_EQ(user().getPosition(), Point(976, 720));
+    EXPECT_EQ(world().getAllSprite().front(), &user());
+    for (const uint16_t request : {0x5600, 0x5602, 0x9012, 0x3417, 0xA302})
+        EXPECT_TRUE(server.received(request)) << std::hex << request;
+    EXPECT_FALSE(server.received(0x9300));
+
+    EXPECT_EQ(world().getSpNearNpc(), unit(kElder));
+    EXPECT_EQ(world().getSpFromTemId(401), unit<InteractMetiral>(makeId(sample::kGatherableUnit, 1)));
+    EXPECT_EQ(world().playerFindPet(toUnitId(kBrenna)), unit<Pet>(kFox));
+    ASSERT_TRUE(unit<Player>(kRider));
+    EXPECT_TRUE(unit<Player>(kRider)->isMounted());
+    EXPECT_LT(unit(kElder)->getZOrder(), user().getZOrder());
+    EXPECT_GT(unit(kBrenna)->getZOrder(), user().getZOrder());
+    runFor(3);
+    saveScreenshot("world-town");
+}
+
+TEST_F(WorldUnits, OthersWalkTheirRoundsLeaveAndComeBack) {
+    letOthersWalk();
+    const auto isNear = [&](const sample::Id& id, Point tile) {
+        return GameWorld::getDistance(tileCentre(tile), unit(id)) < kTileSize;
+    };
+    ASSERT_TRUE(runUntil([&] { return isNear(kBrenna, {30, 26}); }));
+    saveScreenshot("world-walking");
+    ASSERT_TRUE(runUntil([&] { return isNear(kBrenna, {34, 26}) && isNear(kFox, {32, 27}); }));
+
+    user().setAim(unit(kRider));
+    ASSERT_TRUE(runUntil([&] { return !unit(kRider); }));
+    EXPECT_EQ(user().getAim(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return unit(kRider); }));
+    EXPECT_EQ(unit<Player>(kRider)->getPlayerName(), "Corwin");
+}
+
+TEST_F(WorldUnits, ASpawnThatCannotBeBuiltCreatesNothing) {
+    Packet cutShort = spawnOf(sample::Monster{1, kSlime});
+    cutShort.body.pop_back();
+    const size_t before = world().getAllSprite().size();
+    for (const Packet& packet : {
+             cutShort,
+             spawnOf(sample::Monster{2, 999}),
+             spawnOf(sample::Npc{999}),
+             spawnOf(sample::Npc{101}), // There already.
+             spawnOf(OtherPlayer{999}),
+             Packet(0x9006).id(makeId(17, 5)).u16(30).u16(20).u8(0).bytes(Bytes(40)),
+             sample::leaveOf(makeId(sample::kMonsterUnit, 999)),
+         })
+        server.push(packet);
+    waitForReplies();
+    EXPECT_EQ(world().getAllSprite().size(), before);
+}
+
+TEST_F(WorldUnits, MonstersAndRobotsAreBuiltFromTheFirstRecordAtTheCentreOfTheirTile) {
+    server.push(infoOf(kSlime, sample::Species{2002, "Impostor"}));
+    const sample::Monster slime{1, kSlime, {.tile{10, 4}, .direction = 200, .level = 7, .hp = 0}};
+    push(spawnOf(slime));
+    const auto* monster = unit<Monster>(slime.id());
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(monster->getPosition(), Point(336, 144));
+    EXPECT_EQ(monster->getMonsterName(), "Pond Slime");
+    EXPECT_EQ(monster->getLevel(), 7);
+    EXPECT_TRUE(monster->isDead());
+
+    const sample::Id robotId = makeId(UnitId::kRobot, 8);
+    server.push(Packet(0x9011).id(robotId).string("Echo").u8(2).u8(1).u8(0).u32(1).u32(1).u64(0));
+    push(Packet(0x9006).id(robotId).u16(28).u16(22).u8(3).u32(77).u8(9).u16(0).u32(50).u32(50).u64(0).u32(0));
+    const auto* robot = unit<Robot>(robotId);
+    ASSERT_TRUE(robot);
+    EXPECT_EQ(robot->getPosition(), Point(912, 720));
+    EXPECT_EQ(robot->getWeaponType(), 1);
+    EXPECT_EQ(robot->getUnitTouchPriority(), -10);
+}
+
+TEST_F(WorldUnits, AtLowQualityFiveOfTheOwnNationAreShown) {
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kLowQuality, false);
+    world().setNationCounterMax();
+    // The town has three players and a pet.
+    EXPECT_TRUE(appear({1}));
+    EXPECT_FALSE(appear({2}));
+    EXPECT_TRUE(appear({.roleId = 3, .nation = 2}));
+    push(sample::leaveOf(kFox));
+    EXPECT_TRUE(appear({2}));
+
+    const sample::Pet own{.number = 9, .species = 301, .ofRole = true};
+    push(spawnOf(own));
+    EXPECT_TRUE(unit(own.id()));
+    push(sample::leaveOf(kBrenna));
+    EXPECT_FALSE(appear({4}));
+}
+
+TEST_F(WorldUnits, AUnitRisesOnePlaceATickAndSinksAtOnce) {
+    Unit* guard = unit(makeId(sample::kNpcUnit, 103));
+    const size_t last = world().getAllSprite().size() - 1;
+    ASSERT_EQ(placeInList(guard), last);
+    world().setPosition(guard, user().getPosition());
+    world().sortAllsprite(0.5f);
+    EXPECT_EQ(placeInList(guard), last - 1);
+    runFor(0.5 * double(last));
+    EXPECT_EQ(placeInList(guard), 1u);
+
+    world().setPosition(guard, {0, 0});
+    world().sortAllsprite(0.5f);
+    EXPECT_EQ(placeInList(guard), last);
+}
+
+TEST_F(WorldUnits, AWallStopsAWalkerUnlessItCanSlideRoundTheEnd) {
+    // The garden wall runs along row 30, from column 26 to 34.
+    const auto walkDown = [&](uint32_t roleId, uint16_t column) {
+        const OtherPlayer walker{.roleId = roleId, .body{.tile{column, 29}}};
+        const Player* player = appear(walker);
+        push(moveOf(walker, sample::kWalk));
+        runFor(1.2);
+        return tileAt(player->getPosition());
+    };
+    EXPECT_EQ(walkDown(1, 30), Point(30, 29));
+    const Point rounded = walkDown(2, 34);
+    EXPECT_GE(rounded.x, 34);
+    EXPECT_GT(rounded.y, 29);
+    EXPECT_EQ(GameWorld::unitMove({.vx = 100, .moving = true}, {}, 1), Point(20, 0));
+}
+
+TEST_F(WorldUnits, AnEquipmentUpdateReplacesTheWholeRecordOrNothing) {
+    OtherPlayer brenna{.roleId = 2001, .title = "Warden", .equipment{{2, {0, 7}}, {200, {0, 9}}}};
+    const PlayerInfo& info = *world().getPlayerModeByRoleId(2001);
+    Packet cutShort = equipmentOf(brenna);
+    cutShort.body.pop_back();
+    push(cutShort);
+    EXPECT_EQ(info.equipment[1].itemId, 1);
+
+    push(equipmentOf(brenna));
+    EXPECT_EQ(info.equipment[1].itemId, 0);
+    EXPECT_EQ(info.equipment[2].itemId, 7);
+    EXPECT_EQ(unit<Player>(kBrenna)->getPlayerTitle(), "Warden");
+
+    world().playerChangeDisplay(2001, 3, 2, 8, 0);
+    world().playerChangeDisplay(2001, 3, 18, 8, 0);
+    EXPECT_EQ(info.equipment[2].itemId, 8);
+    EXPECT_EQ(info.equipment[18].itemId, 0);
+}
+
+TEST_F(WorldUnits, ACoupleWearsItsAuraWithin200Pixels) {
+    Player* wife = appear({.roleId = 1, .name = "Isa", .spouseId = 2, .body{.tile{27, 22}}});
+    Player* husband = appear({.roleId = 2, .name = "Jon", .spouseId = 1, .body{.tile{28, 22}}});
+    const UnitId aura(kMarriageAuraId);
+    for (const float distance : {200, 201, 150}) {
+        world().setPosition(husband, wife->getPosition() + Point{distance, 0});
+        runFrames(2);
+        EXPECT_EQ(wife->getStateFromUID(aura) != nullptr, distance <= 200) << distance;
+        EXPECT_EQ(husband->getStateFromUID(aura) != nullptr, distance <= 200) << distance;
+    }
+    runFor(2);
+    saveScreenshot("world-couple");
+    push(sample::leaveOf(makeId(sample::kPlayerUnit, 2)));
+    EXPECT_FALSE(wife->getStateFromUID(aura));
+}
+
+TEST_F(WorldUnits, TheMemoryGuardLimitsStepByStepAndLiftsOnlyWithPlentyFree) {
+    const PublicConst& limits = *PublicConst::getInstance();
+    const struct {
+        int32_t freeMemory;
+        bool equipment;
+        bool pets;
+    } steps[] = {{30, false, false}, {29, true, false}, {25, true, false},  {24, true, true},
+                 {19, true, true},   {100, true, true}, {101, false, false}};
+    for (const auto& step : steps) {
+        world().checkMemory(step.freeMemory);
+        EXPECT_EQ(limits.equipLimited, step.equipment) << step.freeMemory;
+        EXPECT_EQ(limits.skillLimited, step.equipment) << step.freeMemory;
+        EXPECT_EQ(limits.petLimited, step.pets) << step.freeMemory;
+    }
+    runFor(3);
+    EXPECT_EQ(unit<Player>(kRider)->getHorse(), 0);
+    saveScreenshot("world-low-memory");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,128 @@
+#include "tests/support/game/InGame.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "engine/base/Pending.h"
+
+namespace test {
+
+using namespace quivane;
+
+namespace {
+
+/// Pixels above a unit's feet.
+constexpr float kChestHeight = 24;
+
+/// Shows the messages and confirm boxes of a scene that has no menu layer.
+class Overlay : public engine::Layer, public PopUpHost {
+public:
+    bool init() override {
+        setScaleY(-1);
+        addChild(TopMessage::node(), 1);
+        return Layer::init();
+    }
+
+    PopUpNode* getPopUpNode() override {
+        if (!PopUpNode::getInstance())
+            addChild(PopUpNode::initPopUpNode());
+        return PopUpNode::getInstance();
+    }
+};
+
+std::unique_ptr<NetPackage> received(const Packet& packet) {
+    return NetPackage::packWithBody(packet.type, packet.body);
+}
+
+} // namespace
+
+void InGame::SetUp() {
+    launchInstalled();
+    PublicConst::getInstance()->init();
+    sample::Role role;
+    server.with([&](sample::Realm& realm) {
+        realm.state<sample::World>().still = true;
+        prepare(realm);
+        const sample::Role& played = realm.state<sample::Role>();
+        sample::placeRole(realm, played.map.id, played.tile);
+        role = played;
+    });
+
+    LoginData& login = *MainController::loginData;
+    login.account = "demo";
+    login.serverIp = "127.0.0.1";
+    login.serverPort = server.port();
+    login.roleId = role.id;
+    userData().setLoginDataRoleId(role.id);
+    SocketController::connect(login.serverIp, login.serverPort, 0);
+    ASSERT_TRUE(userData().fileProcess(*received(sample::roleData(role))));
+    ASSERT_EQ(userData().enterMapProcess(*received(sample::mapEntry(role))), UserData::MapEntryResult::Ready);
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+    PENDING("LoginScene::getGameInitData");
+    ASSERT_TRUE(runUntil([&] { return !server.hellos().empty(); }));
+    server.with([](sample::Realm& realm) { realm.announce(sample::Moment::RoleEntered); });
+    waitForMap();
+}
+
+GameWorld& InGame::world() const {
+    return *GameWorld::current();
+}
+
+User& InGame::user() const {
+    return *world().getUser();
+}
+
+UserData& InGame::userData() const {
+    return *MainController::userData;
+}
+
+UnitId InGame::toUnitId(const sample::Id& id) {
+    return UnitId(id.data());
+}
+
+Unit* InGame::findUnit(const sample::Id& id) const {
+    return world().getSpFromId(toUnitId(id));
+}
+
+engine::Point InGame::onScreen(engine::Point mapPoint) const {
+    return world().getMap()->mapToScreenCoordinate(mapPoint);
+}
+
+void InGame::tapTile(sample::Tile tile) {
+    tap(onScreen(tileCentre({tile.x, tile.y})));
+}
+
+void InGame::tapUnit(const sample::Id& id) {
+    const Unit* target = findUnit(id);
+    if (!target)
+        return fail("The unit to tap is not on the map");
+    tap(onScreen(target->getPosition() - engine::Point{0, kChestHeight}));
+}
+
+void InGame::travelTo(uint16_t mapId, sample::Tile tile) {
+    server.with([&](sample::Realm& realm) { sample::travel(realm, mapId, tile); });
+    waitForMap();
+}
+
+void InGame::waitForMap() {
+    if (!runUntil([] { return !GameWorld::current(); }) || !runUntil([] { return GameWorld::current(); }))
+        return fail("No map was entered");
+    if (!PopUpHost::current())
+        GameScene::getInstance()->getCommonLayer()->addChild(engine::create<Overlay>(), 1);
+    waitForReplies();
+}
+
+void InGame::letOthersWalk() {
+    server.with([](sample::Realm& realm) { realm.state<sample::World>().still = false; });
+}
+
+} // namespace test
