@@ -200,15 +200,21 @@ std::vector<Point> A_Star::findWaypoints(Point from, Point to) {
     std::vector<Point> waypoints;
     Point corner{std::trunc(from.x), std::trunc(from.y)};
     Point previous = corner;
+    // The view is judged from the corner, a step past the last waypoint. Cutting that may lead into a wall.
+    const auto walkOnTo = [&](Point waypoint) {
+        if (!waypoints.empty() && !checkLine(waypoints.back(), waypoint))
+            waypoints.push_back(corner);
+        waypoints.push_back(waypoint);
+    };
     for (const Tile step : path_) {
         const Point centre = tileCentre({step.column, step.row});
         if (!checkLine(corner, centre)) {
-            waypoints.push_back(previous);
+            walkOnTo(previous);
             corner = centre;
         }
         previous = centre;
     }
-    waypoints.push_back(previous);
+    walkOnTo(previous);
     return waypoints;
 }
 

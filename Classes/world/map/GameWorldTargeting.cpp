@@ -6,7 +6,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
-#include "Classes/battle/ShortcutRecords.h"
+#include "Classes/battle/Fast.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/InteractMetiral.h"
@@ -61,10 +61,9 @@ void requestDetails(const Unit& unit) {
 enum class SoulSkill : bool { Refused, Allowed };
 
 void useBasicAttack(GameWorld& world, SoulSkill soulSkill) {
-    Fast* shortcut = world.getUser()->getFast(UserData::kBasicAttackSlot);
-    const FastKind kind = QUERY_PENDING("Fast::getKind", FastKind::Skill);
-    if (kind == FastKind::Skill || (kind == FastKind::Soul && soulSkill == SoulSkill::Allowed))
-        PENDING("SkillFast::doSkillFast", shortcut, false, false);
+    auto* skill = dynamic_cast<SkillFast*>(world.getUser()->getFast(UserData::kBasicAttackSlot));
+    if (skill && (skill->getKind() == FastKind::Skill || soulSkill == SoulSkill::Allowed))
+        world.doSkillFast(skill, false, false);
 }
 
 void walkToTouch(GameWorld& world, MapTouchUnit& ground) {

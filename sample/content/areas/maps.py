@@ -107,7 +107,8 @@ def add_effects(content):
         SPRAY: dict(every=1, radius=1, spread=28, speed=2, gravity=0.2, alpha=(1, 0.3)),
     }
     for tile, (number, look) in enumerate(looks.items()):
-        content.particles(number, particles.Effect(str(number), particles.Layer("scenery", "spots", tile, **look)))
+        layer = particles.Layer("scenery", "spots", tile, **look)
+        content.particles(number, particles.Effect(str(number), layer, reach=layer.radius + 70))
 
 
 def build(content):

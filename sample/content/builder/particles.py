@@ -63,10 +63,14 @@ class Layer:
 
 
 class Effect:
-    def __init__(self, name, *layers):
-        self.name, self.layers = name, layers
+    """On a map it is drawn while the view comes within `reach` pixels of it."""
+
+    def __init__(self, name, *layers, reach=100):
+        self.name, self.layers, self.reach = name, layers, reach
 
     def xml(self, number):
         layers = element("layers", *(layer.xml() for layer in self.layers))
+        box = element("bounding__box",
+                      *fields(x=-self.reach, y=-self.reach, width=2 * self.reach, height=2 * self.reach))
         return document(element("object-stream", element(
-            "com.cell.rpg.template.TEffect", *fields(id=number, name=self.name), element("particles", layers))))
+            "com.cell.rpg.template.TEffect", *fields(id=number, name=self.name), element("particles", box, layers))))

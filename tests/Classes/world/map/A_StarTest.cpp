@@ -100,10 +100,10 @@ TEST(PathFinding, AStraightLineEndsBeforeAWallOrTheEdge) {
     EXPECT_EQ(drawn.finder->getLastPoint({10, 10}, {10, 90}), Point(10, 31));
 }
 
-TEST(PathFinding, WaypointsLieWhereTheViewEnds) {
+TEST(PathFinding, WaypointsLieWhereTheViewEndsAndCutNoWall) {
     Drawn drawn({"....", "###.", "...."});
     EXPECT_EQ(drawn.finder->findWaypoints({10, 16}, {5, 70}),
-              (std::vector<Point>{{112, 16}, {112, 80}, {16, 80}}));
+              (std::vector<Point>{{112, 16}, {112, 48}, {80, 80}, {16, 80}}));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/game/GameTest.h"
 
+#include <random>
+
 namespace quivane {
 namespace {
 
@@ -94,6 +96,7 @@ TEST_F(BareMap, ShowsParticlesAndAMarkerAtEachTransferPoint) {
         return smoke->getPosition() == Point(754, 545) && smoke->getOriginOffset().y == -184;
     }));
 
+    qv::ParticleSystem::setEnableParticleSystem(true);
     map.setCamera(tileCentre({52, 22}));
     runFor(2);
     saveScreenshot("map-gate");
@@ -119,6 +122,36 @@ TEST_F(BareMap, EveryPlaceOfTheSampleWorldCanBeWalkedTo) {
         const sample::Tile entrance = region.entrances.begin()->second;
         for (const auto [x, y] : places)
             EXPECT_EQ(finder.Pathfinding(entrance.x, entrance.y, x, y)->back(), A_Star::Tile(x, y));
+    }
+}
+
+TEST_F(BareMap, AWalkerWhoHeadsForEachWaypointArrives) {
+    const GameMap& map = load(sample::kTown);
+    const auto walk = [&](Point position, Point waypoint) {
+        constexpr float kStride = 5;
+        for (int frame = 0; frame < 1000 && position != waypoint; ++frame) {
+            const Point rest = waypoint - position;
+            const float length = std::hypot(rest.x, rest.y);
+            position =
+                map.moveTo(position, length <= kStride ? waypoint : position + rest * (kStride / length));
+        }
+        return position;
+    };
+    std::mt19937 random;
+    const auto freePoint = [&] {
+        for (;;) {
+            const Point point{random() % 1920, random() % 1440};
+            if (!map.isBlock(int(point.x) / kTileSize, int(point.y) / kTileSize))
+                return point;
+        }
+    };
+    for (int trip = 0; trip < 300; ++trip) {
+        Point position = freePoint();
+        const std::vector<Point> waypoints = map.getPathFinder().findWaypoints(position, freePoint());
+        for (const Point waypoint : waypoints) {
+            position = walk(position, waypoint);
+            ASSERT_EQ(position, waypoint) << "trip " << trip;
+        }
     }
 }
 
