@@ -1,0 +1,35 @@
+#pragma once
+
+// The user agreement of the Korea edition. At the first start the player ticks both boxes and accepts, or
+// leaves the game; later it can be opened for reading. It is added to a layer, not to a screen stack.
+
+#include "Classes/app/screen/Screen.h"
+
+namespace quivane {
+
+class AccountAgreement : public Screen {
+public:
+    /// The text, which other screens also show by itself.
+    static constexpr char kLayout[] = "denglu_ui/ui_yonghuxieyi.gui.xml";
+
+    /// Null without its layout.
+    static AccountAgreement* node();
+    /// The one that was made last, while it lives.
+    static AccountAgreement* getIntance();
+
+    ~AccountAgreement() override;
+    bool init() override;
+
+    /// Makes the dialog one for reading. With false, only the text and the close button remain.
+    void setButtonVisible(bool visible);
+    /// Accepts the agreement.
+    void setClosedEvent() override;
+
+private:
+    void onTick();
+    void onClose();
+
+    bool readOnly_ = false;
+};
+
+} // namespace quivane

@@ -1,0 +1,83 @@
+#pragma once
+
+// The panel on which a new player makes an account. It only sends the requests and shows how the server
+// judges each field; the login scene takes over once the account exists.
+
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/Replies.h"
+#include "Classes/login/account/AccountField.h"
+#include "engine/scene/Layer.h"
+
+namespace quivane {
+
+class AccountRegistrationScene : public engine::Layer, public HTTPPackageListener, public qv::IMEListener {
+public:
+    /// Null without its layout. The style follows the edition, whatever `tw` is.
+    static AccountRegistrationScene* node(bool tw);
+
+    explicit AccountRegistrationScene(bool tw) : tw_(tw) {}
+    bool init() override;
+
+    engine::Node* getNode() { return this; }
+    bool isTw() const { return tw_; }
+
+    TextInputUI* getQVuserName() const { return account_.input(); }
+    void setQVuserName(TextInputUI* input) { account_.setInput(input); }
+    TextInputUI* getQVpassWord() const { return password_.input(); }
+    void setQVpassWord(TextInputUI* input) { password_.setInput(input); }
+    /// Null outside the traditional-Chinese editions.
+    TextInputUI* getQVOkPassWord() const { return confirmation_.input(); }
+    void setQVOkPassWord(TextInputUI* input) { confirmation_.setInput(input); }
+
+    /// The tag of the login scene's screen that closing leads back to.
+    uint8_t getEnterLog() const { return enterLog_; }
+    void setEnterLog(uint8_t tag) { enterLog_ = tag; }
+
+    /// Empties the fields and takes their marks away.
+    void reset();
+
+    void showCheckAccount(bool ok, const std::string& message);
+    void showCheckPass(bool ok, const std::string& message);
+
+    void onEnter() override;
+    void onExit() override;
+    void onHttpReceived(const HttpResponsetPacket& packet) override;
+    bool attachWithIME(qv::UICompoment* component) override;
+    bool detachWithIME(qv::UICompoment* component) override;
+
+private:
+    bool initUI_QV();
+    bool initUI_BDDK();
+    bool initUI_TW();
+    void initTextInput();
+
+    void onClose();
+    void showAgreement();
+
+    // The register button of each style.
+    void onTouchFrom();
+    void onTouchFrom_bddk();
+    void onTouchFrom_tw();
+    /// Tells the player what is not.
+    bool isFilledIn() const;
+    void sendRegistration() const;
+
+    static void checkAccount(const std::string& account);
+    static void checkPassword(const std::string& password);
+    static void accountRegestration(const std::string& account, const std::string& password, uint16_t channel,
+                                    uint16_t flag, const std::string& deviceId, uint8_t playedOffline);
+
+    Layout layout_;
+    Layout agreement_;
+    Replies replies_;
+    AccountField account_;
+    AccountField password_;
+    AccountField confirmation_;
+    uint8_t enterLog_ = 0;
+    // Whether the server accepted the field when it was last asked.
+    bool accountChecked_ = false;
+    bool passwordChecked_ = false;
+    bool tw_;
+};
+
+} // namespace quivane

@@ -1,0 +1,56 @@
+#pragma once
+
+// The account's roles on the chosen server, one card at a time. From here the player enters the game or
+// deletes a role; an account without one is handed on to role creation.
+
+#include "Classes/app/screen/Layout.h"
+#include "Classes/login/RoleProperty.h"
+#include "engine/scene/Layer.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
+
+namespace quivane {
+
+class RoleSelectScene : public engine::Layer, public ui::UIScrollViewExtListener {
+public:
+    /// Null without its layout.
+    static RoleSelectScene* node(std::vector<RoleProperty> roles);
+    /// The path of a role's card picture.
+    static std::string getPicName(const RoleProperty& role);
+    /// Back to the choice of a server, which over the socket takes a new login.
+    static void leaveServer();
+
+    explicit RoleSelectScene(std::vector<RoleProperty> roles) : roles_(std::move(roles)) {}
+    bool init() override;
+
+    int getSize() const { return int(roles_.size()); }
+    int getCurrentIndex() const { return current_; }
+    /// Ignores an index that no role has.
+    void showRoleAt(int index);
+
+    /// Hands over to role creation.
+    void createRole();
+
+    void scrollViewOnTouchBegan(ui::UIScrollViewExt*) override {}
+    void scrollViewOnTouchMoved(ui::UIScrollViewExt*, engine::Point) override {}
+    void scrollViewOnTouchEnded(ui::UIScrollViewExt* view, engine::Point offset) override;
+
+private:
+    /// Null when there is none.
+    const RoleProperty* currentRole() const;
+
+    void showServerName();
+    void prepareSwipeArea();
+    void showRoleBG();
+    void showEmblem(bool human);
+
+    void selectRoleEnterGame();
+    void askToDelete();
+    void showWait();
+    void finishWait();
+
+    Layout layout_;
+    std::vector<RoleProperty> roles_;
+    int current_ = 0;
+};
+
+} // namespace quivane
