@@ -6,7 +6,7 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/res/MyResourceManager.h"
-#include "engine/base/Pending.h"
+#include "Classes/unit/player/Player.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/tex/UITextureCache.h"
@@ -37,11 +37,6 @@ constexpr char kActorPath[] = "g2d/actor/actor_{0%06u}/output/actor.bin";
 constexpr char kEffectPath[] = "g2d/effect/effect_{0%06u}/output/effect.bin";
 constexpr char kAvatarPath[] = "g2d/avatar/item_{0%06u}/output/item.bin";
 
-/// Indices of `UserData::equipLook`.
-enum WornPart { kWornWeapon = 1, kWornHair = 13, kWornFace, kWornClothes, kWornPants, kWornBack };
-/// Indices of a player's default looks.
-enum DefaultPart { kDefaultWeapon = 1, kDefaultHair = 3, kDefaultClothes, kDefaultPants };
-
 UserData& user() {
     return *MainController::userData;
 }
@@ -61,41 +56,42 @@ void dropOldMap() {
 
 // Looks are loaded by dressing a player who is never shown. What that loads stays in the caches.
 
+Player& mannequin(uint8_t gender, uint8_t nation, uint8_t profession) {
+    Player& player = *Player::initPlayer();
+    player.setGender(gender);
+    player.setNation(nation);
+    player.setPro(profession);
+    player.setDefaultEquip(gender, profession);
+    return player;
+}
+
 void loadDefaultEquip() {
-    for (const int nation : {0, 1}) {
-        for (const int gender : {0, 1}) {
-            PENDING("Player::initPlayer", gender, nation);
-            PENDING("Player::addHair", 0, false, true);
+    for (const uint8_t nation : {0, 1}) {
+        for (const uint8_t gender : {0, 1}) {
+            Player& player = mannequin(gender, nation, 1);
+            player.addHair(0, true);
             if (nation != 0)
                 continue;
-            PENDING("Player::addClothes", 0, false, true);
-            PENDING("Player::addPants", 0, false, true);
+            player.addClothes(0, true);
+            player.addPants(0, true);
         }
     }
 }
 
-uint32_t defaultLook(DefaultPart) {
-    return QUERY_PENDING("Player::getEquipArray", 0);
-}
-
-uint32_t wornOrDefault(WornPart worn, DefaultPart fallback) {
-    const uint32_t look = user().equipLook[worn];
-    return look != 0 ? look : defaultLook(fallback);
-}
-
 void loadUserEquip() {
-    PENDING("Player::initPlayer", user().gender, user().nation, user().pro);
-    PENDING("Player::setDefaultEquip", user().gender, user().pro);
-    PENDING("Player::addHair", wornOrDefault(kWornHair, kDefaultHair), false, false);
-    PENDING("Player::addClothes", wornOrDefault(kWornClothes, kDefaultClothes), false, false);
-    PENDING("Player::addPants", wornOrDefault(kWornPants, kDefaultPants), false, false);
-    if (const uint32_t face = user().equipLook[kWornFace])
-        PENDING("Player::addFace", face, false, false);
-    if (const uint32_t back = user().equipLook[kWornBack])
-        PENDING("Player::addRoleBack", back, false, false);
-    PENDING("Player::addWeapon", uint16_t(wornOrDefault(kWornWeapon, kDefaultWeapon)), false, false);
-    if (user().horse != 0)
-        PENDING("Player::addHorse", user().horse, false, false);
+    using namespace equip_slot;
+    Player& player = mannequin(user().gender, user().nation, user().pro);
+    const auto wornOrDefault = [&](int16_t worn, int16_t fallback) {
+        const uint32_t look = user().equipLook[worn];
+        return look != 0 ? look : player.getEquipArray()[fallback];
+    };
+    player.addHair(wornOrDefault(kFashionHair, kHair));
+    player.addClothes(wornOrDefault(kFashionClothes, kClothes));
+    player.addPants(wornOrDefault(kFashionPants, kPants));
+    player.addFace(user().equipLook[kFace]);
+    player.addRoleBack(user().equipLook[kBack]);
+    player.addWeapon(uint16_t(wornOrDefault(kWeapon, kWeapon)));
+    player.addHorse(user().horse);
 }
 
 /// An attribute of the element at `path` in the prologue's configuration; 0 when there is no such element.
@@ -107,16 +103,12 @@ int32_t prologueSetting(std::initializer_list<std::string_view> path, std::strin
 }
 
 void loadSingleUserEquip() {
-    const int profession = user().pro + 1;
-    PENDING("Player::initPlayer", user().gender, user().nation, profession);
-    PENDING("Player::setDefaultEquip", user().gender, profession);
-    PENDING("Player::addHair", defaultLook(kDefaultHair), false, false);
-    PENDING("Player::addClothes", defaultLook(kDefaultClothes), false, false);
-    PENDING("Player::addPants", defaultLook(kDefaultPants), false, false);
-    const int32_t weapon = prologueSetting({"procfg", qv::stringFormat("p{0%d}", user().pro)}, "anim");
-    PENDING("Player::addWeapon", uint16_t(weapon), false, false);
-    if (const int32_t horse = prologueSetting({"user", "horse", user().nation == 1 ? "n1" : "n2"}, "horse"))
-        PENDING("Player::addHorse", horse, false, false);
+    Player& player = mannequin(user().gender, user().nation, user().pro + 1);
+    player.addHair(player.getEquipArray()[equip_slot::kHair]);
+    player.addClothes(player.getEquipArray()[equip_slot::kClothes]);
+    player.addPants(player.getEquipArray()[equip_slot::kPants]);
+    player.addWeapon(uint16_t(prologueSetting({"procfg", qv::stringFormat("p{0%d}", user().pro)}, "anim")));
+    player.addHorse(uint16_t(prologueSetting({"user", "horse", user().nation == 1 ? "n1" : "n2"}, "horse")));
 }
 
 void loadOwnEquipment() {

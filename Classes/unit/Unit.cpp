@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kRingZ = -3;
 constexpr int kShadowZ = -2;
-constexpr engine::Rect kFigureBounds{-30, -90, 60, 109};
 constexpr engine::Point kCentre{0.5f, 0.5f};
 constexpr float kFadeStep = 0.05f;
 

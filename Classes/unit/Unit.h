@@ -136,6 +136,8 @@ protected:
 
     /// The usual touch area, reaching that far up.
     void setTouchHeight(int height);
+    static constexpr engine::Rect kFigureBounds{-30, -90, 60, 109};
+
     /// What every standing figure has: the usual bounds and a shadow.
     void initFigure();
     void scaleBodyAndShadow(float scale);

@@ -35,8 +35,11 @@ public:
     void plan(engine::Point from);
     /// Plans a way round when one is due and the last has been walked, and says whether it did.
     bool isNeedAStar(engine::Point from);
-    /// Replaces the route by waypoints wherever the straight line along the grid path breaks.
+    /// Replaces the route by one to the target.
     void caculateAllRoots(engine::Point from);
+    /// Waypoints wherever the straight line along the grid path breaks. They end on the tile before the
+    /// goal's; there are none when no path leads there.
+    static Route findRoute(engine::Point from, engine::Point to);
     /// Appends the walk to a point, in pixels.
     static void createRoots(Route& route, engine::Point point);
     void removeAllRoots() { route.clear(); }

@@ -11,6 +11,7 @@ public:
     /// Autoreleased. Its seconds run once it is in the scene.
     static IncidentalImage* initIncidentalImage(const Player& player, float lifetime);
 
+    bool init() override;
     void update(float) override {}
 
 private:

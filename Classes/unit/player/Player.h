@@ -258,6 +258,8 @@ protected:
     void initLayers();
     /// The y of the lowest line over the head.
     float plateY() const;
+    /// Makes the label with that tag, or gives it the text and colour.
+    void writePlateLine(int tag, const std::string& line, Rgb color);
 
     std::string name_;
     std::string title_;
@@ -270,16 +272,20 @@ private:
     void addWeaponEffect();
     void showWeaponEffect();
     void loadSlot(int16_t slot, uint32_t id, uint16_t weaponType);
-    void loadPlainSlot(int16_t slot);
+    /// What stands in for the fashion of that slot.
+    void loadPlainLook(int16_t fashionSlot);
     void loadPart(Layer layer, uint32_t file, uint32_t sprite, bool keep, float level);
     void loadGarment(Layer layer, uint32_t number, bool keep);
+    /// Both genders are in one file. File 0 clears the layer.
+    void loadAccessory(Layer layer, uint32_t file, float level);
+    /// The look that is shown for the one that is worn.
     uint32_t loadEquipWithCheck(int16_t slot, uint32_t id, bool keep) const;
     uint32_t genderOffset() const;
     float partLevel(float forOthers) const;
+    bool areGarmentsLoaded() const;
+    template <typename Visit> void forEachRiderLayer(Visit visit);
 
-    void noteBodyLoad();
     void stepAnimation();
-    void waitUnlessAttacking();
     void showDeath();
 
     // Each takes on the first order, and says whether the next is due at once.
@@ -291,8 +297,9 @@ private:
     bool processAttack(const ActPack& order);
     bool finishOrder(int8_t kind, int16_t direction);
 
-    void showNameLine(NameColorKind relation, float y);
-    void showPlateLine(int tag, const std::string& text, Rgb color, float y);
+    bool isSelected() const;
+    void removeRing();
+    void showPlate();
     void placePlate();
     ParticleManage& particleManager();
     void dropEmptyParticleManager();
@@ -320,8 +327,8 @@ private:
 
     int16_t action_ = player_action::kStand;
     float battleTime_ = 0;
-    int attackSoundCounter_; ///< Attacks since the last that was heard.
     bool teamMate_ = false;
+    std::optional<int> silentAttacks_; ///< Since the last cry; none before the first.
     bool mounted_ = false;
     bool skilling_ = false;
     bool bodyReady_ = false;

@@ -194,17 +194,23 @@ private:
     bool isRestricted(Restriction restriction) const { return restrictions_ & restriction; }
     static bool isAutoFighting();
     void stopWalking() { setMoveData(direction_, false, 0); }
-    void halt();
+    static void releaseJoystick();
 
     void sendMove(MoveState state) const;
     void requestMapChange();
 
     bool isBasicAttack(const Fast& fast) const;
     bool isOnBar(const Fast* fast) const;
-    void queueAttack(const SkillFast& skill);
+    static void refreshAutoFightSkills();
+    // Null for none.
+    const UnitId* targetOf(const SkillFast& skill) const;
+    const UnitId* aimId() const;
+    void showSoulAbsorbing();
 
     void arriveAtTarget();
     void castOnTarget(SkillFast& skill);
+    void goOnWithBasicAttack();
+    void steerTo(engine::Point waypoint, int16_t direction);
     void finishRoute();
 
     void countGathering(float seconds);

@@ -19,9 +19,9 @@ TIPS = {
 
 PROFESSIONS = {
     26: "Warrior", 33: "Guardian", 34: "Berserker", 35: "Paladin", 36: "Warlord",
-    27: "Mage", 37: "Pyromancer", 38: "Frostcaller", 39: "Archmage", 40: "Stormlord",
-    28: "Healer", 115: "Cleric", 116: "Druid", 117: "Bishop", 118: "Oracle",
-    29: "Rogue", 119: "Scout", 120: "Duellist", 121: "Ranger", 122: "Shadow",
+    27: "Rogue", 37: "Lancer", 38: "Duellist", 39: "Reaver", 40: "Shadow",
+    28: "Archer", 115: "Scout", 116: "Hunter", 117: "Ranger", 118: "Warden",
+    29: "Mage", 119: "Pyromancer", 120: "Frostcaller", 121: "Archmage", 122: "Stormlord",
 }
 NATIONS = {173: "Dawn", 174: "Dusk", 175: "Neutral"}
 

@@ -1,0 +1,88 @@
+#include "Classes/unit/player/MapTouchUnit.h"
+
+#include "Classes/battle/BlinkSkill.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Pending.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace quivane {
+
+namespace {
+
+/// Behind every other delegate.
+constexpr int kTouchPriority = 200;
+
+MapTouchUnit* instance = nullptr;
+
+bool isGuiding() {
+    return QUERY_PENDING("NewPlayerHelper::isEnable", false);
+}
+
+} // namespace
+
+MapTouchUnit* MapTouchUnit::initMapTouchUnit() {
+    instance = engine::create<MapTouchUnit>();
+    instance->getUnitId()->setType(UnitId::kTouchMarker);
+    return instance;
+}
+
+MapTouchUnit* MapTouchUnit::getInstance() {
+    return instance;
+}
+
+MapTouchUnit::~MapTouchUnit() {
+    withdraw();
+}
+
+void MapTouchUnit::withdraw() {
+    // The next map's may have been made already.
+    if (instance == this)
+        instance = nullptr;
+}
+
+void MapTouchUnit::onEnter() {
+    engine::TouchDispatcher::instance().addTargetedDelegate(this, kTouchPriority, true);
+    // Unlike other units it has neither a touch area nor updates.
+    QVNode::onEnter();
+}
+
+void MapTouchUnit::onExit() {
+    withdraw();
+    engine::TouchDispatcher::instance().removeDelegate(this);
+    unscheduleUpdate();
+    QVNode::onExit();
+}
+
+bool MapTouchUnit::targetedTouchBegan(const engine::Touch& touch) {
+    touchPoint_ = touch.getLocationIn(*this);
+    GameWorld* world = GameWorld::current();
+    if (Unit* unit = world ? world->checkTouchUnit(GameWorld::PickMode::Touch, touchPoint_) : nullptr) {
+        touchUnit(*unit);
+        return true;
+    }
+    if (isGuiding())
+        return false;
+    if (touchListener_)
+        touchListener_->spriteTouched(this);
+    return true;
+}
+
+void MapTouchUnit::touchUnit(Unit& unit) {
+    SpriteTouchListener* receiver = unit.getTouchListner();
+    if (!receiver)
+        return;
+    const engine::Ref<Unit> keptForGuide = &unit;
+    if (!isGuiding() || QUERY_PENDING("NewPlayerHelper: the current step's tag is \"sprite\"", false))
+        receiver->spriteTouched(&unit);
+    PENDING("NewPlayerHelper::touchingOk", &unit, this);
+}
+
+void MapTouchUnit::setTouchEffect(engine::Point point) {
+    BlinkSkill* mark = BlinkSkill::initBlinkSKill(dir::kUp);
+    mark->setShow("pointeffect", "pointeffect");
+    mark->setPosition(point);
+    addChild(mark, kOverlayZ);
+}
+
+} // namespace quivane

@@ -1,0 +1,110 @@
+// What the server hears of the local player's movement, and the step onto the next map.
+
+#include "Classes/unit/player/User.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+
+namespace {
+
+/// How far a transfer zone reaches from the corner of its tile.
+constexpr engine::Point kZoneReach{2 * kTileSize, kTileSize};
+/// Why the automatic fighting is told to stop.
+constexpr int kStoppedByMapChange = 5;
+
+bool isInTransferZone(engine::Point position) {
+    for (const MapNeighbour& neighbour : MainController::userData->neighbours) {
+        for (const engine::Point tile : neighbour.points) {
+            const engine::Point away = position - tile * kTileSize;
+            if (std::abs(away.x) <= kZoneReach.x && std::abs(away.y) <= kZoneReach.y)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void User::move(float) {
+    if (!move_.moving)
+        return;
+    preSendPos(getPosition(), direction_, MoveState::Moving, move_.speed);
+    if (!checkMapChange(false))
+        mapChangeSent = false;
+}
+
+void User::toWait() {
+    Player::toWait();
+    preSendPos(getPosition(), direction_, MoveState::Standing, move_.speed);
+}
+
+void User::changeDir(int16_t direction) {
+    if (direction == direction_)
+        return;
+    Player::changeDir(direction);
+    preSendPos(getPosition(), direction_, move_.moving ? MoveState::Moving : MoveState::Standing,
+               move_.speed);
+}
+
+void User::actProcess() {
+    // Having no orders is no reason to stand: the player steers.
+    if (!actList_.empty())
+        Player::actProcess();
+}
+
+void User::preSendPos(engine::Point position, int16_t direction, MoveState state, int16_t speed) {
+    sync_.record(position, direction, state, speed);
+}
+
+void User::processSendPos() {
+    if (isRestricted(kNoSync))
+        return;
+    if (sync_.takeTurn())
+        sendMove(MoveState::Turned);
+    if (sync_.checkSend()) {
+        sendMove(sync_.state());
+        sync_.refreshSend();
+    }
+}
+
+void User::sendMove(MoveState state) const {
+    SendHandler::userMove(mapId, uint16_t(int(getPositionX())), uint16_t(int(getPositionY())),
+                          uint8_t(sync_.direction()), int8_t(state), uint16_t(sync_.speed()),
+                          int16_t(move_.angle));
+}
+
+bool User::checkMapChange(bool force) {
+    if (!isInTransferZone(getPosition())) {
+        onTransferZone = false;
+        return false;
+    }
+    if (!mapChangeSent && (!onTransferZone || force))
+        requestMapChange();
+    return true;
+}
+
+void User::requestMapChange() {
+    mapChangeSent = true;
+    onTransferZone = true;
+    sendMove(MoveState::Standing);
+    const engine::Point tile = tileAt(getPosition());
+    SendHandler::changeMap(int16_t(tile.x), int16_t(tile.y), int8_t(direction_));
+    showNetWait();
+    releaseJoystick();
+
+    forceWait();
+    stopWalking();
+    for (FollowTarget* route : {autoRun_.get(), follow_.get()}) {
+        if (route)
+            route->removeAllRoots();
+    }
+    if (isAutoFighting())
+        PENDING("OnHookAI::stop", kStoppedByMapChange);
+}
+
+} // namespace quivane

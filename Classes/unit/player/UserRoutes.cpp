@@ -1,0 +1,182 @@
+// Following a unit, and auto-run. Whatever these steps call may end or replace the route being walked.
+
+#include "Classes/unit/player/User.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/quest/TaskListNotifyMission.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+
+namespace {
+
+bool isWaypoint(const ActPack& entry) {
+    return entry.kind == ActPack::kMove || entry.kind == ActPack::kStop ||
+           entry.kind == ActPack::kMoveWithTurn;
+}
+
+bool canInteractWith(const Unit& unit) {
+    const int16_t kind = unit.getKind();
+    return kind == UnitId::kGatherable || kind == UnitId::kNpc || kind == UnitId::kPlayer;
+}
+
+bool isDeadFighter(const Unit& unit) {
+    const auto* fighter = dynamic_cast<const UnitSprite*>(&unit);
+    return fighter && fighter->isDead();
+}
+
+} // namespace
+
+// Following
+
+void User::setFollow(std::unique_ptr<FollowTarget> follow) {
+    cancelAutoRun();
+    cancelFollow();
+    follow_ = std::move(follow);
+    if (follow_)
+        aimChosen = true;
+}
+
+void User::cancelFollow() {
+    if (!follow_)
+        return;
+    stopWalking();
+    follow_.reset();
+    cancelSkill();
+    cancelChannel();
+}
+
+void User::doFollowTarget() {
+    if (!follow_)
+        return;
+    if (dead_ || follow_->hasLostTarget())
+        return cancelFollow();
+    if (isSkilling())
+        return;
+    if (follow_->doFollowTarget(this))
+        return arriveAtTarget();
+    follow_->plan(getPosition());
+    commandListProcess(follow_->route);
+}
+
+void User::arriveAtTarget() {
+    stopWalking();
+    follow_->removeAllRoots();
+    if (const engine::Ref<SkillFast> skill = follow_->getSkillFast())
+        castOnTarget(*skill);
+    else if (getAim() && canInteractWith(*getAim()) && addSpriteListener_)
+        addSpriteListener_->doInteract(this, getAim());
+}
+
+void User::castOnTarget(SkillFast& skill) {
+    if (!isOnBar(&skill) || getWeaponType() == 0 || !getAim() || isDeadFighter(*getAim()))
+        return cancelFollow();
+
+    changeDirToAim();
+    const int8_t result = doSkillFast(&skill);
+    if (!follow_)
+        return;
+    if (result == kCast)
+        follow_->replanTimer = 0;
+
+    // The basic attack is tried again and again.
+    if (result == kAskingForPvp || (result == kRefused && !isBasicAttack(skill)))
+        cancelFollow();
+    else if (result == kCast && !isBasicAttack(skill))
+        goOnWithBasicAttack();
+}
+
+void User::goOnWithBasicAttack() {
+    Fast* basic = getFast(UserData::kBasicAttackSlot);
+    if (getAim() && getAim()->isEnemy() && basic && basic->isSkillFast())
+        follow_->setSkillFast(static_cast<SkillFast*>(basic));
+    else
+        cancelFollow();
+}
+
+// Auto-run
+
+void User::setAutoRun(std::unique_ptr<FollowTarget> route) {
+    cancelFollow();
+    if (autoRun_ && !route)
+        stopWalking();
+    autoRun_ = std::move(route);
+}
+
+void User::cancelAutoRun() {
+    autoRunTargetMap = 0;
+    if (!autoRun_)
+        return;
+    setShowOnHook(isAutoFighting());
+    MainController::userData->setCurTaskAccept(UserData::kJustAccepted, UserData::kNoTask);
+    stopWalking();
+    autoRun_.reset();
+}
+
+void User::setAutoRunTarget(uint16_t map, uint16_t x, uint16_t y) {
+    autoRunTargetMap = map;
+    autoRunTargetX = x;
+    autoRunTargetY = y;
+}
+
+void User::setAutoRunTargetLiser(AutoRunListener* listener, intptr_t data) {
+    autoRunListener_.set(listener);
+    autoRunListenerData_ = data;
+}
+
+AutoRunListener* User::getAutoRunTargetLiser() const {
+    return autoRunListener_.get();
+}
+
+// Walking a route
+
+void User::commandListProcess(FollowTarget::Route& route) {
+    moveTarget = kNoMoveTarget;
+    if (route.empty())
+        return finishRoute();
+
+    do {
+        const ActPack& entry = route.front();
+        const bool waypoint = isWaypoint(entry);
+        if (waypoint && entry.position != getPosition())
+            return steerTo(entry.position, entry.direction);
+
+        const bool endsStep = entry.kind == ActPack::kAttack;
+        route.pop_front();
+        if (waypoint && route.empty())
+            return autoMoveEnd();
+        if (endsStep)
+            return;
+    } while (!route.empty());
+}
+
+void User::steerTo(engine::Point waypoint, int16_t direction) {
+    const float heading = fixDegree(getPosition(), waypoint);
+    setMoveData(direction, true, heading);
+    changeDir(getDirFromDegree(int(heading)));
+    moveTarget = waypoint;
+}
+
+void User::finishRoute() {
+    if (mapChangeSent)
+        return;
+    if (!autoRun_ || autoRun_->mapChecked || !checkMapChange(true))
+        cancelAutoRun();
+    else if (autoRun_)
+        autoRun_->mapChecked = true;
+}
+
+void User::autoMoveEnd() {
+    AutoRunListener* listener = autoRunListener_.get();
+    if (listener && listener->autoRunFinishCallback(autoRunListenerData_)) {
+        autoRunListener_.set(nullptr);
+        autoRunMission.reset();
+    }
+    if (isAutoFighting())
+        PENDING("OnHookAI::setOrigin");
+    setShowOnHook(isAutoFighting());
+}
+
+} // namespace quivane

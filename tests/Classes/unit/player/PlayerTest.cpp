@@ -1,0 +1,228 @@
+#include "Classes/unit/player/Player.h"
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/unit/player/IncidentalImage.h"
+#include "tests/Classes/unit/UnitStage.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using engine::Point;
+
+class Players : public UnitStage {
+protected:
+    Player* addPlayer(Point position = {200, 200}, uint8_t gender = 0, uint8_t profession = 1) {
+        Player* player = Player::initPlayer();
+        player->setGender(gender);
+        player->setNation(1);
+        player->setPro(profession);
+        player->reset();
+        return enter(player, position, UnitId::kPlayer);
+    }
+
+    /// The names of the loaded sprites, in the order of the layers.
+    static std::string worn(const Player* player) {
+        std::string names;
+        for (int layer = 0; layer < Player::kLayerCount; ++layer) {
+            const SpriteExt1* sprite = player->getLayer(Player::Layer(layer));
+            if (sprite->isLoadFinish() && sprite->isVisible())
+                names += (names.empty() ? "" : " ") + sprite->getId();
+        }
+        return names;
+    }
+
+    static ActPack order(int8_t kind, Point position, int16_t direction = dir::kRight) {
+        return {.kind = kind, .position = position, .direction = direction, .speed = 100};
+    }
+};
+
+TEST_F(Players, FashionHidesEquipmentUntilItIsTakenOff) {
+    Player* player = addPlayer({}, 1, 31);
+    EXPECT_EQ(worn(player), "101001 102001 103000 104016");
+
+    player->changeEquip(equip_slot::kFashionClothes, 23, 0, 0);
+    player->changeEquip(equip_slot::kClothes, 21, 0, 0);
+    player->changeEquip(equip_slot::kPants, 0, 0, 0);
+    player->changeEquip(equip_slot::kWeapon, 21, 2, 0);
+    player->changeEquip(equip_slot::kCount, 5, 0, 0);
+    player->changeEquip(-1, 5, 0, 0);
+    EXPECT_EQ(worn(player), "101023 102001 103000 104021 105001");
+
+    player->changeEquip(equip_slot::kFashionClothes, 0, 0, 0);
+    player->changeEquip(equip_slot::kWeapon, 11, 1, 0);
+    EXPECT_EQ(worn(player), "101021 102001 103000 104011");
+}
+
+TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
+    Player* player = addPlayer({}, 0, 12);
+    player->changeEquip(equip_slot::kBack, 1, 0, 0);
+    const std::string ownLook = "001006 002006 003000 007001";
+    EXPECT_EQ(worn(player), ownLook);
+
+    player->changeToLowResEquip(true);
+    EXPECT_EQ(worn(player), "001000 002000 003000 004011");
+    player->changeToLowResEquip(false);
+    EXPECT_EQ(worn(player), ownLook);
+
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kLowQuality, true);
+    player->refreshEquip();
+    EXPECT_EQ(worn(player), "001000 002000 003000");
+    EXPECT_TRUE(player->checkEquipIsLoadFinish());
+
+    MainController::userData->mapKind = MapKind::SnowBattle;
+    EXPECT_EQ(worn(addPlayer()), "001115 002115 003116 006119 007113 004011");
+}
+
+TEST_F(Players, AMountLiftsTheRiderAndThePlateAndGoesWhole) {
+    Player* player = addPlayer();
+    player->setPlayerName("Edda");
+    player->setLegionName("Nightwatch");
+    player->setShowName(true);
+    const auto y = [&](int tag) { return player->getChildByTag(tag)->getPositionY(); };
+    EXPECT_EQ(y(unit_tag::kGuild), -150);
+
+    player->changeHorse(1, 30);
+    player->setPlayerTitle("the Bold");
+    EXPECT_THAT(worn(player), testing::EndsWith("008001 108001"));
+    EXPECT_EQ(player->getBody()->getPositionY(), -30);
+    EXPECT_EQ(y(unit_tag::kName), -168);
+    EXPECT_EQ(y(unit_tag::kGuild), -208);
+
+    player->changeHorse(0, 0);
+    EXPECT_EQ(worn(player), "001000 002000 003000 004011");
+    EXPECT_EQ(y(unit_tag::kName), -130);
+}
+
+TEST(PlayerHeadings, FallIntoTheNearestDirection) {
+    for (const auto& [degrees, direction] : {std::pair{44, dir::kRight},
+                                             {45, dir::kUp},
+                                             {180, dir::kLeft},
+                                             {225, dir::kDown},
+                                             {359, dir::kRight},
+                                             {-90, dir::kDown},
+                                             {-179, dir::kLeft}})
+        EXPECT_EQ(Player::getDirFromDegree(degrees), direction) << degrees;
+}
+
+TEST_F(Players, WorkOffTheirOrders) {
+    struct Case {
+        const char* what;
+        std::deque<ActPack> orders;
+        size_t left;
+        bool moving;
+        int16_t direction;
+        Point position{200, 200};
+    };
+    const ActPack walk = order(ActPack::kMove, {300, 200});
+    const Case cases[] = {
+        {"a nearer waypoint", {walk, order(ActPack::kMove, {200, 190}, dir::kUp)}, 1, true, dir::kUp},
+        {"a stop within reach", {walk, order(ActPack::kStop, {215, 200}, dir::kLeft)}, 0, false, dir::kLeft},
+        {"a stop further on", {walk, order(ActPack::kStop, {216, 200})}, 2, true, dir::kRight},
+        {"a stop off the way", {walk, order(ActPack::kStop, {200, 100})}, 2, true, dir::kUp},
+        {"an unknown order", {order(77, {}), walk}, 1, true, dir::kRight},
+        {"a backlog",
+         {walk, walk, walk, order(ActPack::kMove, {400, 200}), walk, walk, walk},
+         5,
+         true,
+         dir::kRight,
+         {300, 200}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Player* player = addPlayer();
+        player->getActList() = each.orders;
+        player->actProcess();
+        EXPECT_EQ(player->getActList().size(), each.left);
+        EXPECT_EQ(player->getMoveData().moving, each.moving);
+        EXPECT_EQ(player->getDirection(), each.direction);
+        EXPECT_EQ(player->getPosition(), each.position);
+    }
+}
+
+TEST_F(Players, HoldAnAttackThroughItsWindUpAndCalmDownLater) {
+    Player* player = addPlayer({}, 0, 21);
+    player->setWeaponType(5);
+    Monster* wolf = addMonster({9, 0});
+    player->addAct({.kind = ActPack::kAttack,
+                    .direction = dir::kRight,
+                    .skillId = 7,
+                    .display = {.chargeTime = 7, .flyEffect = 1},
+                    .aim = *wolf->getUnitId()});
+    tick(player, 18);
+    EXPECT_EQ(player->getAction(), player_action::kShot);
+    EXPECT_EQ(player->getBody()->getCurentFrame(), 0);
+    EXPECT_THAT(shotAt, testing::IsEmpty());
+
+    tick(player, 20);
+    EXPECT_THAT(shotAt, testing::ElementsAre(wolf));
+    EXPECT_EQ(player->getAction(), player_action::kRangedStance);
+    tick(player, 200);
+    EXPECT_EQ(player->getAction(), player_action::kStand);
+}
+
+TEST_F(Players, TheDeadDoNotWalk) {
+    Player* player = addPlayer();
+    player->toDeath();
+    player->addAct(order(ActPack::kMove, {300, 200}));
+    player->setMoveData(dir::kUp, true, 90);
+    tick(player, 5);
+    runFrames(1);
+    EXPECT_EQ(player->getPosition(), Point(200, 200));
+    EXPECT_FALSE(player->getChildByTag(unit_tag::kBody)->isVisible());
+
+    player->reborn();
+    player->setMoveData(dir::kUp, true, 90);
+    tick(player, 2);
+    EXPECT_FLOAT_EQ(player->getPositionY(), 190);
+}
+
+TEST_F(Players, ABlinkLeavesAfterImagesThatVanishInTurn) {
+    Player* player = addPlayer();
+    player->addAct(order(ActPack::kTurn, {305, 200}));
+    player->actProcess();
+    const auto places = [&] {
+        std::vector<float> xs;
+        for (const IncidentalImage* image : findAll<IncidentalImage>())
+            xs.push_back(image->getPositionX());
+        return xs;
+    };
+    EXPECT_EQ(player->getPositionX(), 305);
+    EXPECT_THAT(places(), testing::UnorderedElementsAre(221, 242, 263, 284, 305));
+    ASSERT_TRUE(runUntil([&] { return places().size() <= 2; }));
+    EXPECT_THAT(places(), testing::UnorderedElementsAre(284, 305));
+    runFor(0.5);
+    EXPECT_THAT(places(), testing::IsEmpty());
+}
+
+TEST_F(Players, EveryProfessionHasItsFigure) {
+    int count = 0;
+    for (const uint8_t gender : {0, 1}) {
+        for (const uint8_t profession : {1, 2, 4, 11, 12, 14, 21, 22, 24, 31, 32, 34}) {
+            Player* player = addPlayer({45 + count % 12 * 64, 215 + gender * 235}, gender, profession);
+            player->changeDir(int16_t(count++ % dir::kCount));
+            player->setPlayerName("No. " + std::to_string(profession));
+            player->setVipLevel(profession == 14 ? 8 : 0);
+            player->setShowName(true);
+            if (profession == 4)
+                player->changeHorse(gender + 1, 30);
+            if (profession == 22)
+                player->setPlayerTitle("the Bold");
+            EXPECT_TRUE(player->checkEquipIsLoadFinish()) << int(profession);
+            if (profession == 1) {
+                player->setWeaponType(1);
+                player->changeDir(dir::kRight);
+                player->toAttack();
+            }
+            if (profession == 32 && gender == 1)
+                player->toDeath();
+            tick(player, profession == 1 ? 4 : 1);
+        }
+    }
+    saveScreenshot("players");
+}
+
+} // namespace
+} // namespace test
