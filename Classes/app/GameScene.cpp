@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/AttactWarning.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
@@ -148,7 +149,6 @@ void GameScene::onExit() {
     removeAllChildren();
     commonLayer_->removeAllChildren();
     exitHolder_.reset();
-    attackWarning_.reset();
     singleController_.reset();
     menu_.reset();
     world_.reset();
@@ -193,9 +193,10 @@ GameMessCountdown* GameScene::createGameMessCountdown() {
 }
 
 void GameScene::setAttackWarning() {
-    if (!attackWarning_)
-        PENDING("AttactWarning::node", attackWarning_, commonLayer_, kAttackWarningZ);
-    PENDING("AttactWarning::setWarning");
+    AttactWarning* alarm = AttactWarning::getInstance(true);
+    if (!alarm->getParent())
+        commonLayer_->addChild(alarm, kAttackWarningZ);
+    alarm->setWarning();
 }
 
 } // namespace quivane

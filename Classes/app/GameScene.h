@@ -18,7 +18,6 @@ class Layer;
 
 namespace quivane {
 
-class AttactWarning;
 class GameMenu;
 class GameMessCountdown;
 class GameWorld;
@@ -127,7 +126,6 @@ private:
     engine::Ref<GameWorld> world_;
     engine::Ref<GameMenu> menu_;
     engine::Ref<SingleController> singleController_;
-    engine::Ref<AttactWarning> attackWarning_;
     engine::Ref<engine::Layer> exitHolder_;
     bool fingerUp_ = true;
 };

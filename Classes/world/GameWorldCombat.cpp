@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/FlySkill.h"
 #include "Classes/battle/LineEffect.h"
 #include "Classes/battle/NumEffectShow.h"
@@ -31,7 +32,6 @@ enum BattleValue : uint8_t {
     kWeaponSpeed = 7,
 };
 
-constexpr int kLevelUpBanner = 4;
 constexpr int kSoulParabolaZ = 999;
 constexpr float kTenthsPerSecond = 10;
 
@@ -183,7 +183,7 @@ void GameWorld::battleInfoUpdate(const UnitId& id, uint8_t kind, uint32_t value)
         unit->setLevel(uint16_t(value));
         unit->setLvUpEffect();
         if (isUser(unit))
-            PENDING("EffectCartoon::addEffect", kLevelUpBanner);
+            showResultEffect(EffectCartoon::kLevelUp);
         break;
     case kMoveSpeed:
         unit->getMoveData().speed = int16_t(value);

@@ -1,0 +1,194 @@
+#include "Classes/battle/EffectCartoon.h"
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/res/MyResourceManager.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+namespace act = engine::act;
+
+struct EffectCartoonData {
+    EffectCartoon::Kind kind;
+    const char* path;
+    const char* animation;
+    std::optional<UiSound> sound{};
+};
+
+using enum EffectCartoon::Kind;
+
+constexpr EffectCartoonData kEffects[] = {
+    {kComposed, "uieffect/hechengchenggon/hechengchenggon.xml", "gif"},
+    {kTaskAccepted, "uieffect/jieshourenwu/jieshourenwu.xml", "jie", UiSound::AcceptTask},
+    {kTaskFinished, "uieffect/jieshourenwu/jieshourenwu.xml", "wancheng", UiSound::FinishTask},
+    {kLevelUp, "uieffect/shengji/shengji.xml", "gipingmuf", UiSound::LevelUp},
+    {kDungeonCleared, "uieffect/fubentongguan/fubentongguan.xml", "gif"},
+    {kRefined, "uieffect/jinglian/jinglian.xml", "chenggong"},
+    {kRefineFailed, "uieffect/jinglian/jinglian.xml", "shibai-bubian"},
+    {kRefineWornDown, "uieffect/jinglian/jinglian.xml", "shibai-mosun"},
+    {kFreeCardTurn, "uieffect/ziyoubianji/ziyoufanpai.xml", "gif"},
+    {kProfessionChanged, "uieffect/zhuanzhi/zhuanzhichenggong.xml", "pingmu"},
+    {kMountLevelUp, "uieffect/zuoqi/zuoqishengji.xml", "gif"},
+    {kMountInherited, "uieffect/zuoqi/chuanchengchenggong.xml", "gif"},
+    {kMountPromoted, "uieffect/zuoqi/jinsheng.xml", "gif"},
+    {kAwakened, "uieffect/juexing/effect_004072/effect.xml", "004072"},
+    {kDismantled, "uieffect/chaijiechenggong/output/chaijiechenggong.xml", "gif"},
+    {kItemUsed, "uieffect/xingyunshi/shiyongchenggong.xml", "chenggong"},
+    {kExchanged, "uieffect/duihuanchenggong/duihuanchenggong.xml", "gif"},
+};
+
+constexpr char kPauseTimer[] = "pause";
+constexpr float kPauseBeforeLevelUp = 0.1f;
+constexpr uint32_t kReleaseLevel = 100;
+
+constexpr float kLineSize = 22;
+constexpr int kLineAboveCentre = 80;
+constexpr float kLineHeadStart = 5;
+constexpr float kLineTravel = 80;
+
+const EffectCartoonData* findEffect(int kind) {
+    const auto* found = std::ranges::find(kEffects, kind, &EffectCartoonData::kind);
+    return found == std::end(kEffects) ? nullptr : found;
+}
+
+TextId captionOf(int kind) {
+    switch (kind) {
+    case 2:
+        return {TextFile::Menu, 127};
+    case 4:
+        return {TextFile::Menu, 113};
+    case 5:
+        return {TextFile::Warning, 528};
+    default:
+        return {TextFile::Attribute, 89};
+    }
+}
+
+bool isInScene(const engine::Node* node) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    return node && scene && scene->findChildRecursion(node);
+}
+
+} // namespace
+
+EffectCartoon* EffectCartoon::node() {
+    return engine::create<EffectCartoon>();
+}
+
+EffectCartoon* EffectCartoon::current() {
+    const GameMenu* menu = GameMenu::current();
+    return menu ? menu->getEffectCartoon() : nullptr;
+}
+
+EffectCartoon::~EffectCartoon() {
+    stopPlaying();
+}
+
+void EffectCartoon::addEffect(int kind) {
+    if (!findEffect(kind) || !checkList(kind))
+        return;
+    queue_.push_back(kind);
+    checkPlay();
+}
+
+bool EffectCartoon::checkList(int kind) {
+    if (kind == kLevelUp)
+        return std::ranges::find(queue_, kLevelUp) == queue_.end();
+    stopPlaying();
+    queue_.clear();
+    return true;
+}
+
+void EffectCartoon::checkPlay() {
+    if (animation_ || pausing_ || queue_.empty())
+        return;
+    if (queue_.front() == kLevelUp)
+        doWait();
+    else if (!doEffect(queue_.front()))
+        effectEnd();
+}
+
+void EffectCartoon::doWait() {
+    pausing_ = true;
+    scheduleOnce(kPauseTimer, kPauseBeforeLevelUp, [this] {
+        pausing_ = false;
+        if (!doEffect(kLevelUp))
+            effectEnd();
+    });
+}
+
+bool EffectCartoon::doEffect(int kind) {
+    const EffectCartoonData& effect = *findEffect(kind);
+    if (effect.sound)
+        playSound(*effect.sound);
+
+    MyResourceManager* cache = MyResourceManager::getInstance(true);
+    animation_ = ui::SimpleAnimat::createFromPathAndSrcId(cache, effect.path, effect.animation);
+    if (!animation_)
+        return false;
+    cache->setResourceInfo(animation_->getCellResource(), true, kReleaseLevel, 0);
+
+    const bool onTarget = isInScene(target_);
+    const engine::Size room =
+        onTarget ? target_->getContentSize() : engine::Director::instance().getWinSize();
+    (onTarget ? target_ : this)->addChild(animation_);
+    animation_->setPosition(room.centre());
+    animation_->setLifeEndWithPlayEnd(true);
+    animation_->play(false);
+    schedule(&EffectCartoon::checkAnimation);
+    return true;
+}
+
+/// An animation leaves the scene by itself after its last frame, or earlier along with its target.
+void EffectCartoon::checkAnimation() {
+    if (!animation_->isRunning())
+        effectEnd();
+}
+
+void EffectCartoon::effectEnd() {
+    stopPlaying();
+    queue_.pop_front();
+    checkPlay();
+}
+
+void EffectCartoon::stopPlaying() {
+    pausing_ = false;
+    unschedule(kPauseTimer);
+    unschedule(&EffectCartoon::checkAnimation);
+    if (const auto animation = std::exchange(animation_, nullptr))
+        animation->removeFromParent();
+}
+
+void EffectCartoon::doNumEffect(int value, int kind) {
+    if (value == 0)
+        return;
+    const bool gain = value > 0;
+    const float downward = gain ? -1 : 1;
+    const engine::Point centre = engine::Director::instance().getWinSize().centre();
+
+    const std::string line = text(captionOf(kind)) + (gain ? "+" : "") + std::to_string(value);
+    engine::LabelTTF* label = outlinedLabel(line, kLineSize, gain ? rgb::kGreen : rgb::kRed, "Arial");
+    label->setPosition(std::trunc(centre.x),
+                       std::trunc(centre.y) - kLineAboveCentre + downward * kLineHeadStart);
+    addChild(label, 1);
+    label->runAction(act::sequence(
+        act::delay(0.55f), act::spawn(act::fadeOut(0.6f), act::moveBy(1.1f, {0, downward * kLineTravel})),
+        act::removeSelf()));
+}
+
+void showResultEffect(int kind) {
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(kind);
+}
+
+} // namespace quivane

@@ -1,0 +1,76 @@
+#pragma once
+
+// The layer over the HUD on which results are announced: one full-screen animation at a time, and lines for
+// numbers that have changed. A new animation replaces what shows or waits; only a level-up queues behind it.
+
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+#include <deque>
+
+namespace ui {
+class SimpleAnimat;
+}
+
+namespace quivane {
+
+class EffectCartoon : public ui::UIComponent {
+public:
+    enum Kind : int {
+        kComposed = 1,
+        kTaskAccepted = 2,
+        kTaskFinished = 3,
+        kLevelUp = 4,
+        kDungeonCleared = 5,
+        kRefined = 6,
+        kRefineFailed = 7,
+        kRefineWornDown = 8,
+        kFreeCardTurn = 9,
+        kProfessionChanged = 10,
+        kMountLevelUp = 11,
+        kMountInherited = 12,
+        kMountPromoted = 13,
+        kAwakened = 15,
+        kDismantled = 16,
+        kItemUsed = 17,
+        kExchanged = 18,
+    };
+
+    /// Autoreleased.
+    static EffectCartoon* node();
+    /// That of the running game scene, or null.
+    static EffectCartoon* current();
+
+    ~EffectCartoon() override;
+
+    /// What is no `Kind` is ignored.
+    void addEffect(int kind);
+    /// Animations that start from now on play in the middle of that node, for as long as it is in the scene.
+    /// Null returns them to this layer.
+    void setCNode(engine::Node* node) { target_ = node; }
+    /// The kind that is playing or about to; 0 for none.
+    int getCurrentKind() const { return queue_.empty() ? 0 : queue_.front(); }
+
+    /// A gain rises in green and a loss sinks in red; 0 shows nothing. `kind` picks the caption.
+    void doNumEffect(int value, int kind);
+
+private:
+    /// Whether that kind may join the queue, which is cleared for all but a level-up.
+    bool checkList(int kind);
+    void checkPlay();
+    void doWait();
+    /// False when the animation is missing.
+    bool doEffect(int kind);
+    void checkAnimation();
+    void effectEnd();
+    void stopPlaying();
+
+    std::deque<int> queue_; ///< The first is playing, or in the pause before it.
+    engine::Ref<ui::SimpleAnimat> animation_;
+    engine::Node* target_ = nullptr; ///< It may have been destroyed.
+    bool pausing_ = false;
+};
+
+/// Plays it on the game's effect layer, if there is one.
+void showResultEffect(int kind);
+
+} // namespace quivane

@@ -1,0 +1,161 @@
+#include "Classes/battle/TargetPanels.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/unit/InteractMetiral.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/unit/player/Player.h"
+#include "engine/base/Pending.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "engine/sprite/Sprite.h"
+
+namespace quivane {
+namespace {
+
+enum Picture {
+    kHpBar = 39,
+    kMpBar = 40,
+    kSecondNationMan = 56,
+    kSecondNationWoman = 57,
+    kFirstNationWoman = 58,
+    kFirstNationMan = 59,
+    kBossPortrait = 62,
+    kMonsterPortrait = 63,
+    kNpcPortrait = 64,
+    kMaterialPortrait = 73,
+};
+
+constexpr float kSoulIconScale = 1.2888889f;
+
+std::string pathOf(Picture picture) {
+    return "ui_edit/res/big_picture/bui/zjm" + std::to_string(picture) + ".png";
+}
+
+Picture portraitOf(const Player& player) {
+    const bool man = player.getGender() == 0;
+    if (player.getNation() == 1)
+        return man ? kFirstNationMan : kFirstNationWoman;
+    return man ? kSecondNationMan : kSecondNationWoman;
+}
+
+std::string fraction(uint32_t value, uint32_t maximum) {
+    return UtilExt::numToString(value) + "/" + UtilExt::numToString(maximum);
+}
+
+/// Whether the monster has a soul that the player lacks, or holds at a lower level.
+bool offersSoul(const Monster& monster) {
+    const UserData& data = *MainController::userData;
+    if (!data.soulTip || !data.needSoule() || monster.soulId == 0)
+        return false;
+    const auto held = data.souls.find(monster.soulId);
+    return held == data.souls.end() || monster.soulLimit > held->second;
+}
+
+void markSoulButton(bool marked) {
+    const GameMenu* menu = GameMenu::current();
+    const MainUI* hud = menu ? menu->getMainUI() : nullptr;
+    if (SoulButton* button = hud ? hud->getSoulButton() : nullptr)
+        PENDING("SoulButton::selectedSoulMonst", button, marked);
+}
+
+} // namespace
+
+void TargetBar::replace(const LayoutView& layout, const char* box, const std::string& picture,
+                        engine::Point offset) {
+    bar_ = upright(engine::ProgressTimer::create(engine::Sprite::create(picture)));
+    bar_->setType(engine::ProgressTimer::Type::BarFromRight);
+    bar_->setAnchorPoint({0, 1});
+    if (engine::Node* place = layout.get(box)) {
+        bar_->setPosition(place->getPosition() + offset);
+        place->getParent()->addChild(bar_, -1);
+        place->setVisible(false);
+    }
+}
+
+bool TargetBar::show(uint32_t value, uint32_t maximum) {
+    if (shown_ == std::pair{value, maximum})
+        return false;
+    shown_ = {value, maximum};
+    bar_->setPercentage(maximum == 0 ? 0 : float(value) / float(maximum) * 100);
+    return true;
+}
+
+// Players
+
+std::string PlayerTargetUI::getPerHP(uint32_t hp, uint32_t maxHp) {
+    const uint64_t percent = hp < maxHp ? uint64_t(hp) * 100 / maxHp : 100;
+    return std::to_string(percent == 0 && hp > 0 ? 1 : percent) + "%";
+}
+
+bool PlayerTargetUI::init(Player& player) {
+    if (!loadXMLFile(Frame::Player))
+        return false;
+    player_ = &player;
+    layout_.setText("mingzi", player.getPlayerName());
+    hpBar_.replace(layout_, "xue", pathOf(kHpBar));
+    mpBar_.replace(layout_, "lan", pathOf(kMpBar));
+    place(layout_.get("touxiang1"), uprightSprite(pathOf(portraitOf(player))), align::kTopLeft);
+    update(0);
+    scheduleUpdate();
+    return true;
+}
+
+void PlayerTargetUI::update(float) {
+    if (!player_)
+        return;
+    const uint32_t hp = player_->getHP();
+    const uint32_t maxHp = player_->getMaxHP();
+    if (hpBar_.show(hp, maxHp)) {
+        const bool inPercent = MainController::userData->mapKind == MapKind::SnowBattle;
+        layout_.setText("xue1", inPercent ? getPerHP(hp, maxHp) : fraction(hp, maxHp));
+    }
+    if (mpBar_.show(player_->getMP(), player_->getMaxMP()))
+        layout_.setText("lan1", fraction(player_->getMP(), player_->getMaxMP()));
+    layout_.setNumber("dengji", player_->getLevel());
+}
+
+// Monsters
+
+MonsterTargetUI::~MonsterTargetUI() {
+    markSoulButton(false);
+}
+
+bool MonsterTargetUI::init(Monster& monster) {
+    if (!loadXMLFile(Frame::Other))
+        return false;
+    monster_ = &monster;
+    layout_.setText("mingzi1", monster.getMonsterName());
+    layout_.setNumber("dengji1", monster.getLevel());
+    hpBar_.replace(layout_, "xue2", pathOf(kHpBar), {-1, -1});
+    if (offersSoul(monster)) {
+        markSoulButton(true);
+        setPortrait("skillicon/" + std::to_string(monster.soulIcon) + ".png", kSoulIconScale);
+    } else {
+        setPortrait(pathOf(monster.grade == Monster::kBossGrade ? kBossPortrait : kMonsterPortrait));
+    }
+    update(0);
+    scheduleUpdate();
+    return true;
+}
+
+void MonsterTargetUI::update(float) {
+    if (monster_ && hpBar_.show(monster_->getHP(), monster_->getMaxHP()))
+        layout_.setText("xue3", fraction(monster_->getHP(), monster_->getMaxHP()));
+}
+
+// Those who do not fight
+
+bool NpcTargetUI::init(const Npc& npc) {
+    return showBystander(npc.getNpcName(), pathOf(kNpcPortrait));
+}
+
+bool MaterialTargetUI::init(const InteractMetiral& material) {
+    return showBystander(material.getInteractName(), pathOf(kMaterialPortrait));
+}
+
+} // namespace quivane
