@@ -16,7 +16,7 @@ def hearts(frame, frames=16):
 
 
 def build(content):
-    content.resource("g2d/effect/effect_007892/output/effect.xml",
+    content.resource("g2d/effect/effect_007892/output/effect.bin",
                      editor.flipbook("007892", [hearts(frame) for frame in range(16)], origin=(40, 28)))
     content.texts(Text.MENU, {226: "The vote is already over."})
     content.texts(Text.WARNING, {

@@ -15,6 +15,10 @@ constexpr uint8_t kBossGrade = 3;
 constexpr uint32_t kShop = 1 << 8;
 constexpr uint32_t kTeleport = 1 << 16;
 
+std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
+    return {{Role::kWeaponPart, {type, look}}};
+}
+
 Body townsman(Tile tile, uint8_t level, Patrol patrol = {}) {
     return {.tile = tile, .level = level, .hp = 900, .maxHp = 900, .friendly = true, .patrol = patrol};
 }
@@ -43,10 +47,12 @@ Region town() {
          .gender = 1,
          .title = "Pathfinder",
          .guild = "Dawn Watch",
+         .equipment = armedWith(3, 4),
          .body = townsman({26, 26}, 18, {.stops{{34, 26}, {26, 26}}})},
         {.roleId = 2002,
          .name = "Corwin",
          .profession = 21,
+         .equipment = armedWith(5, 8),
          .mount = 1,
          .mountOffset = 30,
          .body = townsman(
@@ -56,6 +62,7 @@ Region town() {
          .name = "Dara",
          .profession = 31,
          .gender = 1,
+         .equipment = armedWith(7, 16),
          .body = townsman({23, 24}, 9, {.stops{{23, 28}, {23, 24}}, .rest = 3})},
     };
     region.pets = {{.number = 1,

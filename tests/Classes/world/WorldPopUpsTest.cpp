@@ -37,7 +37,7 @@ TEST_F(WorldPopUps, EachButtonSendsItsAnswer) {
         {"team_no", 0xD018, "04000000"},
         {"marry_ok", 0x7207, "01 01"},
         {"devor_no", 0x7202, "00"},
-        {"friend_ok", 0x2200, "00 04000000 0000 00 00"},
+        {"friend_ok", 0x2200, "00 04000000 0000 45 00"},
         {"kickout_ok", 0x4310, "01000000"},
         {"callfriend_no", 0x4315, "04000000 00000000"},
         {"battlefield_join_ok", 0x5C03, "01"},

@@ -145,17 +145,15 @@ TEST_F(WorldUnits, AUnitRisesOnePlaceATickAndSinksAtOnce) {
 
 TEST_F(WorldUnits, AWallStopsAWalkerUnlessItCanSlideRoundTheEnd) {
     // The garden wall runs along row 30, from column 26 to 34.
-    const auto walkDown = [&](uint32_t roleId, uint16_t column) {
-        const OtherPlayer walker{.roleId = roleId, .body{.tile{column, 29}}};
-        const Player* player = appear(walker);
-        push(moveOf(walker, sample::kWalk));
-        runFor(1.2);
-        return tileAt(player->getPosition());
+    const auto walkDown = [&](int column) {
+        world().setPosition(&user(), tileCentre({column, 29}));
+        user().setMoveData(dir::kDown, true, 270);
+        runFor(0.45);
+        return tileAt(user().getPosition());
     };
-    EXPECT_EQ(walkDown(1, 30), Point(30, 29));
-    const Point rounded = walkDown(2, 34);
-    EXPECT_GE(rounded.x, 34);
-    EXPECT_GT(rounded.y, 29);
+    EXPECT_EQ(walkDown(30), Point(30, 29));
+    EXPECT_EQ(walkDown(34).x, 35);
+    EXPECT_EQ(walkDown(26).x, 25);
     EXPECT_EQ(GameWorld::unitMove({.vx = 100, .moving = true}, {}, 1), Point(20, 0));
 }
 
