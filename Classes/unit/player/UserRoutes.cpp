@@ -145,8 +145,11 @@ void User::commandListProcess(FollowTarget::Route& route) {
 
         const bool endsStep = entry.kind == ActPack::kAttack;
         route.pop_front();
-        if (waypoint && route.empty())
+        if (waypoint && route.empty()) {
+            // Or the walk would run on past its goal until the next update.
+            stopWalking();
             return autoMoveEnd();
+        }
         if (endsStep)
             return;
     } while (!route.empty());

@@ -62,7 +62,7 @@ enum class SoulSkill : bool { Refused, Allowed };
 
 void useBasicAttack(GameWorld& world, SoulSkill soulSkill) {
     auto* skill = dynamic_cast<SkillFast*>(world.getUser()->getFast(UserData::kBasicAttackSlot));
-    if (skill && (skill->getType() == FastKind::Skill || soulSkill == SoulSkill::Allowed))
+    if (skill && (skill->isSkillFast() || soulSkill == SoulSkill::Allowed))
         world.doSkillFast(skill, false, false);
 }
 

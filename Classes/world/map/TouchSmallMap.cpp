@@ -39,7 +39,7 @@ constexpr char kTeamMateDot[] = "zjm72.png";
 constexpr char kMapAction[] = "map";
 constexpr int kTouchPriority = -127;
 constexpr int kDotZ = 2;
-constexpr int kNameZ = 3;
+constexpr int kTextZ = 3;
 
 constexpr float kMapPixelsPerPoint = 8;
 /// How far to the side of the arrow dots are shown.
@@ -135,7 +135,7 @@ void TouchSmallMap::addMapName(const Node& frame) {
         uprightLabel(data.mapName, ThirdSdkMgr::isTCVersion() ? kTraditionalChineseNameSize : kNameSize,
                      data.pkMap ? rgb::kRed : rgb::kGreen);
     name->setPosition(Point{frame.getPositionX(), 0} + kNameOffset);
-    addChild(name, kNameZ);
+    addChild(name, kTextZ);
 }
 
 void TouchSmallMap::showClock(NetPackage& package) {
@@ -157,12 +157,12 @@ void TouchSmallMap::addClock() {
     clock_->setScale(kClockScale);
     clock_->setAnchorPoint(align::kCenter);
     clock_->setPosition(corner + kClockOffset);
-    addChild(upright(clock_.get()));
+    addChild(upright(clock_.get()), kTextZ);
 
     // The glyphs have no colon.
     Node* colon = engine::LabelTTF::create(":", kGameFont, kColonSize);
     colon->setPosition(corner + kColonOffset);
-    addChild(colon);
+    addChild(colon, kTextZ);
 }
 
 void TouchSmallMap::update(float) {

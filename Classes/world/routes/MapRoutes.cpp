@@ -326,7 +326,7 @@ RouteTable mapRoutes() {
 
         {msg::NpcInfo, readBy<&GameWorld::addNpcInfo>},
         {msg::MonsterInfo, readBy<&GameWorld::addMonsterInfo>},
-        {msg::PlayerInfo, readBy<&GameWorld::addPlayerInfo>},
+        {msg::NearbyPlayerInfo, readBy<&GameWorld::addPlayerInfo>},
         {msg::RobotInfo, readBy<&GameWorld::addRobotInfo>},
         {msg::UnitSpawn, readBy<&GameWorld::parseSprite>},
         {msg::PlayerSpawn, readBy<&GameWorld::parseSprite>},

@@ -127,7 +127,7 @@ class Scenery:
         places = [(column, row - column // 2 % 2) for column in range(1, right, 2) for row in (2, bottom)]
         places += [(column + row // 2 % 2, row) for row in range(4, bottom - 1, 2) for column in (0, right - 1)]
         for column, row in places:
-            if not any((column, row - above) in self._ground for above in range(3)):
+            if not any((column, row - above) in self._ground for above in range(5)):
                 self.put(self._chance.choice(looks), (column, row))
 
     # The files.

@@ -1,0 +1,231 @@
+// Walking, aiming and the minimap, as they are played. The role starts on tile (30, 22) of the town.
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/UserData.h"
+#include "Classes/net/messages/guild.h"
+#include "Classes/net/messages/player.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/net/messages/world.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "Classes/world/map/TouchSmallMap.h"
+#include "engine/sprite/Sprite.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using engine::Point;
+using sample::makeId;
+using testing::HasSubstr;
+using PickMode = GameWorld::PickMode;
+
+const sample::Id kElder = makeId(sample::kNpcUnit, 101);
+const sample::Id kRanger = makeId(sample::kNpcUnit, 106);
+const sample::Id kBrenna = makeId(sample::kPlayerUnit, 2001);
+const sample::Id kUlfar = makeId(sample::kPlayerUnit, 2004);
+const sample::Id kSlime = makeId(sample::kMonsterUnit, 1);
+const sample::Id kWolf = makeId(sample::kMonsterUnit, 3);
+const sample::Id kHerb = makeId(sample::kGatherableUnit, 1);
+
+class InTown : public test::InGame {
+protected:
+    void move(Unit* unit, Point position) { world().setPosition(unit, position); }
+    /// To that offset from the local player.
+    Unit* bring(const sample::Id& id, Point offset) {
+        move(unit(id), user().getPosition() + offset);
+        return unit(id);
+    }
+
+    [[nodiscard]] bool walkEnds() {
+        return runUntil([&] { return !user().getAutoRun() && !user().isFollowTarget(); });
+    }
+};
+
+class InField : public InTown {
+protected:
+    void prepare(sample::Realm& realm) override {
+        auto& role = realm.state<sample::Role>();
+        role.map.id = sample::kField;
+        role.tile = {6, 22};
+    }
+};
+
+TEST_F(InTown, ATapWalksStraightThereOrRoundAWallAndTheCameraFollows) {
+    const Point inFrontOfTheWall{990, 900};
+    tap(onScreen(inFrontOfTheWall));
+    ASSERT_TRUE(walkEnds());
+    EXPECT_EQ(user().getPosition(), inFrontOfTheWall);
+
+    tapTile({30, 31});
+    saveScreenshot("map-before-wall");
+    ASSERT_TRUE(walkEnds());
+    EXPECT_EQ(user().getPosition(), tileCentre({30, 31}));
+    EXPECT_EQ(onScreen(user().getPosition()), Point(400, 240));
+    saveScreenshot("map-behind-wall");
+}
+
+TEST_F(InTown, APlayerWithoutControlNeitherWalksNorAims) {
+    user().setARL(User::kNoControl);
+    tapTile({33, 23});
+    tapUnit(kElder);
+    EXPECT_FALSE(user().getAutoRun());
+    EXPECT_FALSE(user().getAim());
+}
+
+TEST_F(InTown, TheFirstTapSelectsAGatherableAndTheSecondWalksUpAndGathers) {
+    tapUnit(kHerb);
+    EXPECT_EQ(user().getAim(), unit(kHerb));
+    EXPECT_FALSE(user().isFollowTarget());
+
+    tapUnit(kHerb);
+    EXPECT_FALSE(server.received(msg::GatherItem));
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }));
+    EXPECT_LE(GameWorld::getDistance(&user(), unit(kHerb)), 96);
+    EXPECT_EQ(server.next(msg::GatherItem).body, test::Packet(0).id(kHerb).u16(3003).body);
+}
+
+TEST_F(InTown, TheActionButtonAsksAboutASelectedPlayerButNeverPicksOne) {
+    move(&user(), tileCentre({10, 38}));
+    bring(kBrenna, {40, 0});
+    world().doOk(false);
+    EXPECT_FALSE(user().getAim());
+    EXPECT_THAT(warningLine(), HasSubstr("no target"));
+
+    runFrames(1);
+    tapUnit(kBrenna);
+    world().doOk(false);
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_EQ(server.next(msg::PlayerInfo).body, test::Packet(0).u32(2001).body);
+}
+
+TEST_F(InField, ATouchAndTheActionButtonRankUnitsDifferently) {
+    const Point spot = user().getPosition() + Point{60, 0};
+    const auto touched = [&] { return world().checkTouchUnit(PickMode::Touch, spot - Point{0, 10}); };
+    const auto found = [&] { return world().checkTouchUnit(PickMode::ActionButton, spot, {100, 100}); };
+    Unit* slime = bring(kSlime, {60, 0});
+    Unit* wolf = bring(kWolf, {60, 8});
+    EXPECT_EQ(touched(), wolf) << "in front";
+    EXPECT_EQ(found(), slime) << "nearer";
+
+    Unit* foe = bring(kUlfar, {60, 0});
+    userData().pkMap = true;
+    user().setPVPFlag(0);
+    EXPECT_EQ(touched(), foe);
+    Unit* ranger = bring(kRanger, {60, 0});
+    EXPECT_EQ(touched(), ranger);
+    EXPECT_EQ(found(), foe);
+
+    userData().pkMap = false;
+    EXPECT_EQ(touched(), ranger);
+    EXPECT_EQ(found(), slime);
+}
+
+TEST_F(InField, AChosenAimIsKeptFartherThanOneThatCameByItself) {
+    const auto aimWith = [&](float distance) {
+        bring(kSlime, {distance, 0});
+        world().changeMoveTarget();
+        return user().getAim();
+    };
+    EXPECT_EQ(aimWith(96), unit(kSlime));
+    EXPECT_EQ(aimWith(97), nullptr);
+    tapUnit(kSlime);
+    saveScreenshot("map-field");
+    EXPECT_EQ(aimWith(384), unit(kSlime));
+    EXPECT_EQ(aimWith(385), nullptr);
+}
+
+TEST_F(InField, TheActionButtonAttacksAnEnemyButAsksAboutASacrifice) {
+    move(&user(), tileCentre({45, 25}));
+    bring(kSlime, {40, 0});
+    unit<Monster>(kSlime)->touchMode = Monster::kSacrificeTouch;
+    world().doOk(false);
+    EXPECT_EQ(user().getAim(), unit(kSlime));
+    world().doOk(false);
+    EXPECT_EQ(server.next(msg::ReqLegionUndercitySacrificeCheck).body, test::Packet(0).id(kSlime).body);
+    runFrames(5);
+    EXPECT_FALSE(server.received(msg::UserAttack));
+
+    unit<Monster>(kSlime)->touchMode = 0;
+    world().doOk(false);
+    EXPECT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
+}
+
+TEST_F(InTown, AnAutoRunCrossesToAnotherMapAndTurnsToTheNpcThere) {
+    world().setAutoRun(0, 9, 20);
+    EXPECT_THAT(warningLine(), HasSubstr("no way"));
+    EXPECT_FALSE(server.received(msg::GetRoots));
+
+    world().setAutoRun(sample::kField, 9, 20);
+    waitForMap();
+    EXPECT_EQ(userData().mapId, sample::kField);
+    user().setAutoRunTargetLiser(&world(), 106);
+    ASSERT_TRUE(walkEnds());
+    EXPECT_EQ(tileAt(user().getPosition()), Point(9, 20));
+    EXPECT_EQ(user().getAim(), unit(kRanger));
+    EXPECT_TRUE(user().aimChosen);
+    EXPECT_EQ(user().getDirection(), dir::kUp);
+}
+
+class Minimap : public InTown {
+protected:
+    void SetUp() override {
+        InTown::SetUp();
+        if (TouchSmallMap::SmallMap)
+            return;
+        TouchSmallMap::SmallMap = TouchSmallMap::create();
+        TouchSmallMap::SmallMap->setScaleY(-1);
+        TouchSmallMap::SmallMap->setPosition(0, 480);
+        GameScene::getInstance()->addChild(TouchSmallMap::SmallMap, 1);
+        TouchSmallMap::SmallMap->addNpc({30, 19});
+    }
+
+    static constexpr Point kArrow{746, 74};
+
+    /// Null when no dot is shown at that offset from the arrow.
+    const engine::Texture2D* dotAt(Point offset) {
+        runFrames(2);
+        for (engine::Node* child : TouchSmallMap::SmallMap->getChildren()) {
+            auto* dot = dynamic_cast<engine::Sprite*>(child);
+            if (dot && dot->isVisible() && dot->getPosition() == kArrow + offset)
+                return dot->getTexture();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Minimap, DotsFollowTheUnitsThatAreInRange) {
+    EXPECT_TRUE(dotAt({0, -12})) << "the elder";
+    const auto* stranger = dotAt({-16, 16});
+    ASSERT_TRUE(stranger);
+    unit<Player>(kBrenna)->setTeamMate(true);
+    EXPECT_THAT(dotAt({-16, 16}), testing::AllOf(testing::NotNull(), testing::Ne(stranger)));
+
+    const std::pair<Point, bool> cases[] = {
+        {{312, 0}, true}, {{320, 0}, false}, {{0, 232}, true}, {{0, 240}, false}, {{-80, 8}, true}};
+    for (const auto& [offset, shown] : cases) {
+        bring(kBrenna, offset);
+        EXPECT_EQ(dotAt(offset * 0.125f) != nullptr, shown) << offset.x << ", " << offset.y;
+    }
+    push(sample::leaveOf(kBrenna));
+    runFor(3);
+    EXPECT_FALSE(dotAt({-10, 1}));
+}
+
+TEST_F(Minimap, ShowsTheNameAndTheClockAndKeepsATapFromTheMap) {
+    push(test::Packet(msg::RequestSystemClockReply).u32(90000 + 7 * 60 + 59));
+    EXPECT_TRUE(showsText("01 07"));
+    EXPECT_TRUE(showsText("Greenhollow"));
+    user().changeDir(dir::kLeft);
+    runFrames(1);
+    saveScreenshot("minimap");
+
+    tap(kArrow);
+    EXPECT_FALSE(user().getAutoRun());
+    EXPECT_FALSE(user().getAim());
+}
+
+} // namespace
+} // namespace quivane
