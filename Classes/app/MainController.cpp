@@ -223,6 +223,10 @@ void MainController::closeConnect() {
 
 void MainController::goToLoginScreen() {
     SendHandler::exitGame();
+    leaveForLoginEntry();
+}
+
+void MainController::leaveForLoginEntry() {
     PENDING("LoginScene::FrameTag", kLoginEntryFrame);
     resetGame();
 }
@@ -236,8 +240,12 @@ void MainController::goToSelectServerScreen() {
 bool MainController::goToSelectRoleScreen() {
     if (!userData->getIsSingleMode() && !userData->getIsLowSynchro())
         return false;
-    leaveForLogin(kRoleListFrame);
+    leaveForRoleList();
     return true;
+}
+
+void MainController::leaveForRoleList() {
+    leaveForLogin(kRoleListFrame);
 }
 
 void MainController::goToAccountRegistrationScreen() {

@@ -80,6 +80,9 @@ public:
     /// False, and nothing happens, in an ordinary on-line game.
     static bool goToSelectRoleScreen();
     void goToAccountRegistrationScreen();
+    // These two tell the server nothing.
+    void leaveForLoginEntry();
+    static void leaveForRoleList();
     /// Forgets the chosen server and role, and shows the login scene.
     void resetGame();
 

@@ -45,10 +45,6 @@ constexpr uint8_t kRefuseDuel = 1;
 constexpr uint8_t kByRoleId = 0;
 constexpr uint8_t kFriendList = 0;
 
-// Which frame the login scene opens with.
-constexpr int kLoginEntryFrame = 1;
-constexpr int kRoleListFrame = 3;
-
 /// The tips kind of the maps on which players may duel.
 constexpr uint8_t kDuelTips = 3;
 constexpr int kPlayerMenuKind = 5;
@@ -224,12 +220,6 @@ std::vector<MenuEntry> menuEntriesFor(const Player& target, const User& user) {
     return entries;
 }
 
-void leaveForLogin(int frame) {
-    MainController::clearFlag = true;
-    PENDING("LoginScene::FrameTag", frame);
-    MainController::getInstance()->changeScene(GAMESTATE::Login);
-}
-
 } // namespace
 
 void GameWorld::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
@@ -277,16 +267,12 @@ void GameWorld::createPlayerMenu() {
 }
 
 void GameWorld::backToSelectRole() {
-    leaveForLogin(kRoleListFrame);
+    MainController::leaveForRoleList();
 }
 
 void GameWorld::backToLogin() {
-    LoginData& login = *MainController::loginData;
-    login.zoneId = 0;
-    login.serverId = 0;
-    login.roleId = 0;
     MainController::getInstance()->closeConnect();
-    leaveForLogin(kLoginEntryFrame);
+    MainController::getInstance()->leaveForLoginEntry();
 }
 
 void GameWorld::ShowKillPopup(const KillNotice& notice) {

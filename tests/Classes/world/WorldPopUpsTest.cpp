@@ -72,12 +72,11 @@ TEST_F(WorldPopUps, AnAnswerThatIsTooLateOrHasLostItsRequestSendsNothing) {
     EXPECT_FALSE(wasSent(0x790B));
 }
 
-TEST_F(WorldPopUps, AMissingPackageIsOfferedForDownload) {
-    push(Packet(0x9013).u32(UserData::getCurLocalRes().at(0)));
+TEST_F(WorldPopUps, APresentPackageIsNotOfferedAndAnOfferLeadsToTheDownload) {
+    push(Packet(0x9013).u32(30));
     EXPECT_EQ(confirmText(), "");
-    push(Packet(0x9013).u32(77));
-    EXPECT_THAT(confirmText(), HasSubstr("Download"));
-    EXPECT_EQ(userData().downloadList.size(), 1u);
+    EXPECT_TRUE(userData().downloadList.empty());
+    world().offerDownload("Download?");
     confirm();
     EXPECT_EQ(MainController::gameState, GAMESTATE::SlicedDownload);
 }

@@ -7,12 +7,12 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
-#include "Classes/net/NetPackage.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "engine/base/Pending.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 
@@ -38,10 +38,6 @@ public:
         return PopUpNode::getInstance();
     }
 };
-
-std::unique_ptr<NetPackage> received(const Packet& packet) {
-    return NetPackage::packWithBody(packet.type, packet.body);
-}
 
 } // namespace
 
