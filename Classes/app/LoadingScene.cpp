@@ -10,9 +10,9 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/update/DownLoadResources.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "engine/base/MessageBox.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/ProgressTimer.h"
@@ -49,18 +49,18 @@ constexpr int32_t kDynamicTilesBudget = 160;
 /// Builds that are under a store's review show none.
 void showAdvertisement() {
     if (ThirdSdkMgr::isAppStoreVersion()) {
-        if (!QUERY_PENDING("DownLoadResources::getPassCheck", false))
+        if (!DownLoadResources::getPassCheck())
             Sdk_AppStore::showIAD(0);
     } else if (ThirdSdkMgr::isSingapore()) {
-        if (!QUERY_PENDING("DownLoadResources::getShowOption", false))
+        if (!DownLoadResources::getShowOption())
             Sdk_Singapore::showIAD(0);
-    } else if (ThirdSdkMgr::isVnVersion() && !QUERY_PENDING("DownLoadResources::getPassCheck", false)) {
+    } else if (ThirdSdkMgr::isVnVersion() && !DownLoadResources::getPassCheck()) {
         Sdk_vn::showIAD();
     }
 }
 
 void hideAdvertisement() {
-    if (QUERY_PENDING("DownLoadResources::getPassCheck", false))
+    if (DownLoadResources::getPassCheck())
         return;
     if (ThirdSdkMgr::isAppStoreVersion())
         Sdk_AppStore::hiddenIAD();

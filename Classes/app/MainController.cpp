@@ -16,6 +16,10 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/update/DownLoadResources.h"
+#include "Classes/update/DownloadScene.h"
+#include "Classes/update/SlicedDownloadScene.h"
+#include "Classes/update/UpdateScene.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/texture/TextureCache.h"
@@ -103,13 +107,13 @@ engine::Scene* createScene(GAMESTATE state) {
     case GAMESTATE::Game:
         return GameScene::scene();
     case GAMESTATE::Download:
-        return QUERY_PENDING("DownloadScene::scene", engine::Scene::create());
+        return DownloadScene::scene();
     case GAMESTATE::Update:
-        return QUERY_PENDING("UpdateScene::scene", engine::Scene::create());
+        return UpdateScene::scene();
     case GAMESTATE::Benchmark:
         return TestMain::scene();
     case GAMESTATE::SlicedDownload:
-        return QUERY_PENDING("SlicedDownloadScene::createScene", engine::Scene::create());
+        return SlicedDownloadScene::createScene();
     }
     return nullptr;
 }
@@ -292,6 +296,7 @@ void MainController::removeM() {
 }
 
 void MainController::AppOnExit() {
+    DownLoadResources::destroyInstance();
     userData.reset();
     ui::SimpleMessageBox::destroy();
     ui::UEEditDecode::destoryInstance();

@@ -6,6 +6,7 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/update/ResourceData.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -241,8 +242,8 @@ bool UserData::getSlicedDownloadScene(int32_t mapLevel) {
     return downloadList.empty();
 }
 
-bool UserData::isResourceExist([[maybe_unused]] int package) {
-    return QUERY_PENDING("ResourceData::isFinishDownLoad", true);
+bool UserData::isResourceExist(int package) {
+    return ResourceData::getInstnce()->isFinishDownLoad(packageName(package));
 }
 
 void UserData::addDownloadRes(int package) {
@@ -258,7 +259,7 @@ void UserData::addDownloadResources(std::span<const int> packages) {
 
 int64_t UserData::needToDownloadAllOthersRes() {
     addDownloadResources(std::span(kAllPackages).subspan(1));
-    return QUERY_PENDING("ResourceData::needDownloadFileSize", 0);
+    return ResourceData::getInstnce()->needDownloadFileSize(downloadList);
 }
 
 std::vector<int> UserData::getCurLocalRes() {

@@ -20,5 +20,6 @@ constexpr std::string_view kQVMediaVoice = "com/tolvar/shell/voice/QVMediaVoice"
 
 constexpr std::string_view kToolsNotification = "com/tolvar/tools/QVNotification";
 constexpr std::string_view kDownLoadResources = "com/tolvar/tools/DownLoadResources";
+constexpr std::string_view kQVUpdate = "com/tolvar/tools/QVUpdate";
 
 } // namespace engine::shell

@@ -18,6 +18,7 @@ public:
 
     /// Values of `getNetworkConnectedType`; any other is another kind of connection.
     static constexpr int kNetworkWifi = 1;
+    static constexpr int kNetworkMobile = 2;
     static constexpr int kNetworkNone = 3;
 
     PlatformHelper() = delete;

@@ -4,7 +4,7 @@
 #include "Classes/app/widget/TextShowParse.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
-#include "engine/base/Pending.h"
+#include "Classes/update/DownLoadResources.h"
 
 namespace quivane {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kOutlineWidth = 8;
 constexpr float kParagraphGap = 3;
 
 bool showsAdvertisement() {
-    return !QUERY_PENDING("DownLoadResources::getShowOption", false);
+    return !DownLoadResources::getShowOption();
 }
 
 } // namespace

@@ -13,6 +13,7 @@ from . import editor, package
 from .content import ASSETS, Content, ContentError, describe
 
 TEXTURE_FOLDER = "updates__etc_g3z"
+SOUND_LIST = "sound/soundlist.txt"
 PACKAGE_OF_FOLDER = {"ui_edit": "ui", "g2d": "world", "sound": "sound"}
 
 
@@ -20,6 +21,7 @@ def build(source, target):
     entries = merge(run_areas(source, target / "cache"))
     files = {path: value for (kind, path, *_), value in entries.items() if kind == "file"}
     files.update({path: value for (_, path), value in shared_files(entries).entries.items()})
+    files[SOUND_LIST] = ("all", sound_list(files))
     write(target, arrange(files))
 
 
@@ -86,6 +88,12 @@ def shared_files(entries):
     return content
 
 
+def sound_list(files):
+    """The sounds that the game copies out of the packages."""
+    return package.listing((path, data) for path, (_, data) in sorted(files.items())
+                           if path.endswith(".mp3") and not path.startswith(ASSETS))
+
+
 def arrange(files):
     """{path under the target folder: bytes}."""
     output, packages = {}, defaultdict(dict)
@@ -103,7 +111,8 @@ def arrange(files):
         listed += [(path, data), (path + ".zip", zipped)]
         output[f"installed/res/{path}"] = data
         output[f"packages/{path}.zip"] = zipped
-    output["packages/update_version.txt"] = output["installed/res/update_version.txt"] = package.listing(listed)
+    for folder in (f"packages/{TEXTURE_FOLDER}", "installed/res"):
+        output[f"{folder}/update_version.txt"] = package.listing(listed)
     return output
 
 

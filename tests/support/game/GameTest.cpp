@@ -10,6 +10,8 @@
 #include "Classes/net/DataProcess.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/update/ResourceData.h"
+#include "Classes/update/packages/PackageList.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "hosts/desktop/ConnectFramework.h"
@@ -102,10 +104,11 @@ void GameTest::installPackages() {
 void GameTest::launchInstalled() {
     installPackages();
     launch();
-    for (const auto& entry : fs::recursive_directory_iterator(writableRoot())) {
-        if (entry.path().extension() == ".mpq") {
-            ASSERT_TRUE(qv::loadFileSystem(entry.path().lexically_relative(writableRoot()).string()));
-        }
+    const auto list = quivane::parsePackageList(readFile(writableRoot() / "res/update_version.txt"));
+    ASSERT_TRUE(list);
+    for (const qv::DLoadData& package : *list) {
+        ASSERT_TRUE(qv::loadFileSystem("res/" + package.mpqPath));
+        quivane::ResourceData::getInstnce()->addResourceData(package, true);
     }
 }
 

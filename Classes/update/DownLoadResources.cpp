@@ -1,0 +1,279 @@
+#include "Classes/update/DownLoadResources.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
+#include "Classes/res/MyTexture2DManager.h"
+#include "Classes/update/ResourceData.h"
+#include "Classes/update/packages/DownloadFolder.h"
+#include "Classes/update/packages/SoundFiles.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Host.h"
+#include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/file/ExtractedFile.h"
+#include "quivanelab/file/FileControl.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/net/NHttpClient.h"
+#include "quivanelab/net/NHttpResponse.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+namespace folder = download_folder;
+
+/// The full set's list waits here until it is known that the set fits.
+constexpr char kCandidateListName[] = "update_version_b.txt";
+constexpr int kTimeOutSeconds = 20;
+constexpr double kListRetrySeconds = 1;
+
+constexpr char kBasicGroup[] = "all";
+constexpr char kEarlyGroup[] = "030";
+
+constexpr char kCopyTask[] = "copying";
+constexpr int64_t kKilobyte = 1024;
+
+/// Most events' messages follow this id, by their numbers.
+constexpr TextId kEventMessages{TextFile::Download, 3};
+constexpr TextId kMounting{TextFile::Download, 21};
+constexpr TextId kCopying{TextFile::Download, 30};
+
+DownLoadResources* instance = nullptr;
+std::atomic<bool> mountAwaited = false;
+
+bool saveWhole(const std::string& path, const std::string& text) {
+    qv::ExtractedFile file(folder::locate(path));
+    return file.write({reinterpret_cast<const uint8_t*>(text.data()), text.size()}) && file.commit();
+}
+
+} // namespace
+
+DownLoadResources* DownLoadResources::getInstance(bool create) {
+    if (!instance && create) {
+        instance = new DownLoadResources;
+        instance->requestConfigFile();
+    }
+    return instance;
+}
+
+void DownLoadResources::destroyInstance() {
+    delete std::exchange(instance, nullptr);
+}
+
+int DownLoadResources::getDownLoadState() {
+    return mountAwaited ? -1 : 1;
+}
+
+DownLoadResources::DownLoadResources() : PackageDownloader(kDownloadResAllDownloaded) {
+    mountAwaited = true;
+    if (const int version = MyTexture2DManager::getFullVersion()) {
+        checkResConfig_ = false;
+        MyTexture2DManager::setIsTinyRes(version == MyTexture2DManager::kTinyVersion);
+    }
+    qv::FileControl::cdUserDirectory(qv::eDirectoryLocation::Temporary);
+    folder::createDir(folder::getTextureDir());
+    qv::FileControl::addSkipBackupAttribute(folder::locate(""));
+    setDownLoadEvent(kDownloadResListRequested);
+}
+
+DownLoadResources::~DownLoadResources() {
+    stopWork();
+    mountAwaited = false;
+}
+
+void DownLoadResources::setDownLoadEvent(kDownloadResEvent event) {
+    if (event != kDownloadResFailed)
+        announced_ = event;
+    PackageDownloader::setDownLoadEvent(event);
+    if (event == kDownloadResCopying)
+        initCopy();
+}
+
+std::string DownLoadResources::getCurDownMsg() const {
+    switch (const kDownloadResEvent event = announced_) {
+    case kDownloadResNone:
+        return {};
+    case kDownloadResMount:
+        return text(kMounting);
+    case kDownloadResAllDownloaded:
+    case kDownloadResCopying:
+        return text(kCopying);
+    default:
+        return text(kEventMessages + event);
+    }
+}
+
+// The list
+
+void DownLoadResources::chooseListFile() {
+    listFile_ = folder::kListName;
+    if (!checkResConfig_ || MyTexture2DManager::getFullVersion() != 0)
+        return;
+    const auto saved = MyTexture2DManager::isTinyConfigFile();
+    if (saved != MyTexture2DManager::ListKind::Missing)
+        return MyTexture2DManager::setIsTinyRes(saved == MyTexture2DManager::ListKind::Tiny);
+    folder::remove(folder::kListName);
+    listFile_ = kCandidateListName;
+}
+
+void DownLoadResources::requestConfigFile() {
+    chooseListFile();
+    if (m_pVersionAddress.empty())
+        m_pVersionAddress = baseUrl();
+    auto request = std::make_unique<qv::NHttpRequest>();
+    request->setRequestType(qv::NHttpRequest::HttpRequestType::Get);
+    request->parseURL(m_pVersionAddress + folder::getTextureDir() + folder::kListName);
+    request->setListener(this);
+
+    listState_ = ListState::Awaited;
+    repeatListAt_.reset();
+    qv::NHttpClient* client = qv::NHttpClient::getInstance();
+    client->setNoFlowTimeout(kTimeOutSeconds);
+    client->setConnectTimeout(kTimeOutSeconds);
+    client->send(std::move(request));
+}
+
+void DownLoadResources::httpComplete(qv::NHttpResponse& response) {
+    if (getDownLoadEvent() != kDownloadResListRequested)
+        return PackageDownloader::httpComplete(response);
+    fetchedList_ = std::move(response.getResponseData());
+    listState_ = response.isSucceed() ? ListState::Arrived : ListState::Failed;
+}
+
+void DownLoadResources::repeatListRequest() {
+    const double now = engine::Host::current().now();
+    if (!repeatListAt_)
+        repeatListAt_ = now + kListRetrySeconds;
+    else if (now >= *repeatListAt_)
+        requestConfigFile();
+}
+
+std::optional<PackageList> DownLoadResources::checkUpdateFile(std::string_view list) {
+    if (isCheckUpdateFile && !hasListMarkers(list))
+        return std::nullopt;
+    return parsePackageList(list);
+}
+
+/// Only a sound list replaces the saved one.
+bool DownLoadResources::takeList() {
+    if (!checkUpdateFile(fetchedList_) || !saveWhole(listFile_, fetchedList_))
+        return false;
+    checkResConfig_ = false;
+    if (!folder::sizeOf(folder::kListName) && MyTexture2DManager::checkIsTinyRes()) {
+        MyTexture2DManager::setIsTinyRes(true);
+        requestConfigFile();
+        return true;
+    }
+    return initDownload();
+}
+
+bool DownLoadResources::initDownload() {
+    waitForTask();
+    auto list = checkUpdateFile(qv::loadFromSave(folder::locate(folder::kListName)).text());
+    if (!list)
+        return false;
+    fetchAll_ = ResourceData::IsNeedDownloadAll();
+    folder::cleanFile(*list);
+    initDownLoadFile(std::move(*list));
+    return true;
+}
+
+DownLoadResources::NextScene DownLoadResources::getNextScene() {
+    if (getDownLoadEvent() == kDownloadResListReady)
+        return mountOrDownload();
+    if (getDownLoadEvent() != kDownloadResListRequested)
+        return kStillWaiting;
+    const ListState state = listState_;
+    if (state == ListState::Failed)
+        repeatListRequest();
+    else if (state == ListState::Arrived && !takeList())
+        listState_ = ListState::Refused;
+    return listState_ == ListState::Refused ? kListRefused : kStillWaiting;
+}
+
+DownLoadResources::NextScene DownLoadResources::mountOrDownload() {
+    const auto needsCopy = [this](const qv::DLoadData& package) {
+        return isWanted(package) && folder::isNeedCopy(package.mpqPath, package.mpqSize);
+    };
+    if (lacksPackages() || std::ranges::any_of(packages(), needsCopy))
+        return kDownloadScene;
+    initFileSystem();
+    if (m_bLoaded)
+        return kLoginScene;
+    // What did not mount has been removed, and is missing now.
+    initDownLoadFile(packages());
+    return kDownloadScene;
+}
+
+// The packages
+
+bool DownLoadResources::isSliced(const std::string& group, bool fetchAll) {
+    return !fetchAll && group != kBasicGroup && group != kEarlyGroup;
+}
+
+bool DownLoadResources::isSilcedDownloadRes(const std::string& group) {
+    return isSliced(group, ResourceData::IsNeedDownloadAll());
+}
+
+bool DownLoadResources::checkFile(const std::string& path, int64_t size) const {
+    if (folder::checkFile(path, size))
+        return true;
+    // The start of a bundled file is not worth resuming.
+    if (folder::isBundled(path))
+        folder::remove(path);
+    return false;
+}
+
+void DownLoadResources::onMounted() {
+    processSoundFile();
+    PublicConst::getInstance()->caculateTotalMemory(true);
+    mountAwaited = false;
+}
+
+// Copying the bundled packages
+
+void DownLoadResources::initCopy() {
+    copyList_.clear();
+    m_nCopySize = copiedBytes_ = 0;
+    qv::UnzipArchive::m_pUnzipSize = 0;
+    for (const qv::DLoadData& package : packages()) {
+        if (folder::isNeedCopy(package.mpqPath, package.mpqSize)) {
+            copyList_.push_back(package.mpqPath);
+            m_nCopySize += package.mpqSize;
+        }
+    }
+    if (copyList_.empty())
+        return setDownLoadEvent(kDownloadResReadyToUnzip);
+    const int freeKilobytes = qv::PlatformHelper::getDirFreeMemory();
+    m_bCopyNoSpace = freeKilobytes >= 0 && m_nCopySize / kKilobyte > freeKilobytes;
+    if (!m_bCopyNoSpace)
+        startTask(kCopyTask);
+}
+
+void DownLoadResources::run(const std::string& name) {
+    if (name == kCopyTask)
+        doCopying();
+    else
+        PackageDownloader::run(name);
+}
+
+void DownLoadResources::doCopying() {
+    for (const std::string& path : copyList_) {
+        if (isStopping())
+            return;
+        if (!folder::copyAssetFile(path)) {
+            engine::log("The package %s could not be copied", path.c_str());
+            folder::reject(path);
+            return unZipErro(kExtractionFailed);
+        }
+        copiedBytes_ += qv::UnzipArchive::m_pUnzipSize.exchange(0);
+    }
+    setDownLoadEvent(kDownloadResReadyToUnzip);
+}
+
+int DownLoadResources::getCopyingPercent() const {
+    const int64_t copied = copiedBytes_ + qv::UnzipArchive::m_pUnzipSize;
+    return m_nCopySize == 0 ? 0 : int(std::min<int64_t>(copied * 100 / m_nCopySize, 100));
+}
+
+} // namespace quivane

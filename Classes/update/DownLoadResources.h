@@ -1,0 +1,99 @@
+#pragma once
+
+// The start-up download manager. It fetches the package list, and then brings the start-up set onto the
+// device: downloaded, or copied out of the application. The update scene creates it, and the scene that sees
+// the packages mounted destroys it.
+
+#include "Classes/update/packages/PackageDownloader.h"
+
+namespace quivane {
+
+class DownLoadResources final : public PackageDownloader {
+public:
+    /// The answers of `getNextScene`. Those from 0 up are game states.
+    enum NextScene { kListRefused = -2, kStillWaiting = -1, kLoginScene = 1, kDownloadScene = 4 };
+
+    /// Creating it requests the list.
+    static DownLoadResources* getInstance(bool create);
+    static void destroyInstance();
+    /// For the shell: -1 while a manager has yet to mount its packages, else 1. Any thread may ask.
+    static int getDownLoadState();
+
+    // What the account service has said.
+
+    /// Where the list is fetched from; while empty, where the archives are.
+    static void setVersionAddress(std::string address) { m_pVersionAddress = std::move(address); }
+    /// Whether the list must carry its markers.
+    static void setIsCheckUpdate(bool check) { isCheckUpdateFile = check; }
+    // Two switches of the store editions, which are only kept here.
+    static void setPassCheck(int value) { passCheck_ = value; }
+    static int getPassCheck() { return passCheck_; }
+    static void setShowOption(int value) { showOption_ = value; }
+    static int getShowOption() { return showOption_; }
+
+    /// Whether the group is left for the in-game download.
+    static bool isSilcedDownloadRes(const std::string& group);
+
+    void requestConfigFile();
+    /// Polled every frame until it names a scene. When nothing is missing, it mounts the packages itself.
+    NextScene getNextScene();
+    /// Reads the saved list, clears away what that does not name, and prepares the download. False, with
+    /// nothing removed, when the list is not sound.
+    bool initDownload();
+
+    void setDownLoadEvent(kDownloadResEvent event) override;
+    /// What the present event is called on the screen. GL thread only.
+    std::string getCurDownMsg() const;
+    int getCopyingPercent() const;
+
+    void httpComplete(qv::NHttpResponse& response) override;
+    void run(const std::string& name) override;
+
+    /// The bundled packages do not fit, and the copy has not been started.
+    bool m_bCopyNoSpace = false;
+    /// Their bytes.
+    int64_t m_nCopySize = 0;
+
+private:
+    enum class ListState { Awaited, Failed, Arrived, Refused };
+
+    DownLoadResources();
+    ~DownLoadResources() override;
+
+    bool isWanted(const qv::DLoadData& package) const override { return !isSliced(package.group, fetchAll_); }
+    bool checkFile(const std::string& path, int64_t size) const override;
+    void onMounted() override;
+
+    static bool isSliced(const std::string& group, bool fetchAll);
+    static std::optional<PackageList> checkUpdateFile(std::string_view list);
+    void chooseListFile();
+    void repeatListRequest();
+    bool takeList();
+    NextScene mountOrDownload();
+    void initCopy();
+    void doCopying();
+
+    static inline std::string m_pVersionAddress;
+    static inline bool isCheckUpdateFile = false;
+    static inline int passCheck_ = 1;
+    static inline int showOption_ = 1;
+
+    /// The choice between the full and the tiny set is still open.
+    bool checkResConfig_ = true;
+    /// The registry's setting as the list was read, for the workers.
+    bool fetchAll_ = true;
+
+    std::atomic<ListState> listState_ = ListState::Awaited;
+    /// The HTTP worker's until the state is `Arrived`.
+    std::string fetchedList_;
+    std::string listFile_;
+    std::optional<double> repeatListAt_;
+
+    /// The last event that has a message.
+    std::atomic<kDownloadResEvent> announced_ = kDownloadResNone;
+
+    std::vector<std::string> copyList_;
+    std::atomic<int64_t> copiedBytes_ = 0;
+};
+
+} // namespace quivane

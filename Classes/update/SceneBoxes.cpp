@@ -1,0 +1,67 @@
+#include "Classes/update/SceneBoxes.h"
+
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/SimpleMessageBox.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+namespace quivane {
+namespace {
+
+using ui::SimpleMessageBox;
+
+/// Also above a net wait, which would swallow the box's touches.
+constexpr int kBoxZ = 1000;
+
+} // namespace
+
+void SceneBoxes::tell(int tag, const std::string& text, Button ok) {
+    SimpleMessageBox::setOkCancelText(quivane::text(ok.label), "");
+    show(tag, text, SimpleMessageBox::kOk, {.surface = {}, .ok = std::move(ok), .cancel = {}});
+}
+
+void SceneBoxes::ask(int tag, const std::string& text, Button ok, Button cancel) {
+    SimpleMessageBox::setOkCancelText(quivane::text(ok.label), quivane::text(cancel.label));
+    show(tag, text, SimpleMessageBox::kOkCancel,
+         {.surface = {}, .ok = std::move(ok), .cancel = std::move(cancel)});
+}
+
+void SceneBoxes::show(int tag, const std::string& text, uint16_t buttons, Box box) {
+    close(tag);
+    ui::UESurfaceNode* surface = SimpleMessageBox::showMessageBox(text.c_str(), buttons, this);
+    if (!surface)
+        return;
+    // A surface moves itself to the corner of the used screen; the owner may stand there already.
+    const engine::Point corner = ui::UEEditDecode::getRealZeroPositon();
+    if (corner != engine::Point() && owner_.getPosition() == corner)
+        surface->resetScreenAdaptPosition();
+    owner_.addChild(surface, kBoxZ, tag);
+    box.surface = surface->watch();
+    boxes_[tag] = std::move(box);
+}
+
+bool SceneBoxes::isShown(int tag) const {
+    return boxes_.contains(tag);
+}
+
+void SceneBoxes::close(int tag) {
+    if (const auto box = boxes_.extract(tag))
+        SimpleMessageBox::cleanMessageBox(box.mapped().surface.lock().get());
+}
+
+void SceneBoxes::onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
+    const auto box = boxes_.find(surface->getTag());
+    if (box == boxes_.end())
+        return;
+    const std::string& name = component->getName();
+    const bool ok =
+        name == SimpleMessageBox::getLeftBtnName() || name == SimpleMessageBox::getCenterBtnName();
+    if (!ok && name != SimpleMessageBox::getRightBtnName())
+        return;
+    const Button button = ok ? box->second.ok : box->second.cancel;
+    if (button.closes)
+        close(surface->getTag());
+    button.action();
+}
+
+} // namespace quivane

@@ -1,0 +1,31 @@
+#pragma once
+
+// The scene in which the player, off line, fetches the groups of packages in `UserData::downloadList`. It
+// ends in the login scene, which logs the player back in.
+
+#include "Classes/update/download/DownloadLayer.h"
+
+#include <memory>
+
+namespace quivane {
+
+class DLPartResources;
+
+class SlicedDownloadScene final : public DownloadLayer {
+public:
+    static engine::Scene* createScene();
+    static SlicedDownloadScene* create();
+
+    SlicedDownloadScene();
+    ~SlicedDownloadScene() override;
+    bool init() override;
+    void update(float seconds) override;
+
+private:
+    void retry() override { startManager(); }
+    void startManager();
+
+    std::unique_ptr<DLPartResources> manager_;
+};
+
+} // namespace quivane

@@ -1,0 +1,281 @@
+#include "Classes/update/UpdateScene.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/net/HttpServiceController.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/net/messages/account.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/update/DownLoadResources.h"
+#include "Classes/update/check/NoticeBoard.h"
+#include "engine/base/Log.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+namespace quivane {
+namespace {
+
+using startup_text::kOk;
+
+enum BoxTag {
+    kForcedUpdateBox = 0,
+    kOptionalUpdateBox = 1,
+    kRefusalBox = 2,
+    kConnectionBox = 3,
+    kServiceClosedBox = 5,
+    kListCheckBox = 33,
+};
+
+constexpr TextId kCancel{TextFile::Download, 3};
+constexpr TextId kMustUpdate{TextFile::Download, 25};
+constexpr TextId kExit{TextFile::Download, 28};
+constexpr TextId kMayUpdate{TextFile::Download, 29};
+constexpr TextId kServiceClosed{TextFile::Download, 33};
+constexpr TextId kCheckTimedOut{TextFile::Download, 35};
+constexpr TextId kListTimedOut{TextFile::Download, 36};
+constexpr TextId kListUnsound{TextFile::LoadingRes, 20};
+
+constexpr int32_t kWaitSeconds = 30;
+constexpr int kMessageZ = 20;
+constexpr float kVersionFontSize = 16;
+constexpr Rgb kVersionColor = 0x33FFFF;
+
+} // namespace
+
+engine::Scene* UpdateScene::scene() {
+    return sceneWith(create());
+}
+
+UpdateScene* UpdateScene::create() {
+    return engine::create<UpdateScene>();
+}
+
+UpdateScene::UpdateScene() {
+    instance = this;
+    ThirdSdkMgr::setSdkUpdateBridge(this);
+}
+
+UpdateScene::~UpdateScene() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool UpdateScene::init() {
+    if (!StartUpLayer::init())
+        return false;
+    addBackground(*this);
+    addVersion();
+
+    TopMessage* messages = TopMessage::node();
+    messages->setThisSize(getContentSize());
+    messages->setPosition(ui::UEEditDecode::getRealOffetPoint());
+    addChild(messages, kMessageZ);
+
+    scheduleUpdate();
+    return true;
+}
+
+void UpdateScene::addVersion() {
+    const std::string version = PublicConst::getInstance()->getShowVer();
+    place(this, outlinedLabel(version, kVersionFontSize, kVersionColor), align::kBottomRight);
+}
+
+void UpdateScene::onEnterTransitionDidFinish() {
+    StartUpLayer::onEnterTransitionDidFinish();
+    if (PublicConst::getInstance()->getLoginType() == PublicConst::kLoginOverSocket)
+        MainController::getInstance()->shortConnect();
+    MainController::getInstance()->finishChange();
+    checkUpdate();
+}
+
+void UpdateScene::update(float) {
+    if (SocketController::getCloseResult() > SocketController::kConnected)
+        return onConnectionLost();
+    processAllData();
+    if (ready_)
+        pollDownloadManager();
+}
+
+// The check
+
+void UpdateScene::checkUpdate() {
+    const PublicConst& build = *PublicConst::getInstance();
+    if (build.getLoginType() == PublicConst::kLoginOverHttp) {
+        checking_ = true;
+        requestServerState();
+        waitForAnswer();
+    } else if (build.getLoginType() == PublicConst::kLoginOverSocket && !ThirdSdkMgr::sdkUpdate()) {
+        // The first answer has closed the connection.
+        if (!SocketController::conn)
+            MainController::getInstance()->shortConnect();
+        SendHandler::checkUpdate(build.getUpdateVer(), build.getPlatform(), build.getCocode());
+        waitForAnswer();
+    }
+}
+
+void UpdateScene::updateFinish(int result) {
+    engine::log("The update of the application has ended with %d", result);
+    checkUpdate();
+}
+
+void UpdateScene::waitForAnswer() {
+    if (TopMessage* messages = TopMessage::getInstance())
+        messages->setNetWaiting(this, kWaitSeconds, msg::CheckUpdateReply);
+}
+
+void UpdateScene::processHttpPacket(const HttpResponsetPacket& packet) {
+    if (packet.type != AccountRequest::ServerState)
+        return;
+    ServerStateInfo state = parserServerState(packet.data);
+    const bool refresh = !std::exchange(checking_, false) && noticeBoard_;
+    // A reply that says nothing of the service would read as "open".
+    if (refresh && state.status != ServerStateInfo::kAnswered)
+        return;
+    state_ = std::move(state);
+    if (!refresh)
+        onServerState();
+}
+
+void UpdateScene::onServerState() {
+    if (state_.status != ServerStateInfo::kAnswered)
+        showRefusal(state_.message);
+    else if (!state_.hasNotice())
+        doUpdate();
+    else if (noticeBoard_)
+        closeNoticeBoard();
+    else
+        return showNoticeBoard();
+    MainController::getInstance()->closeConnect();
+}
+
+void UpdateScene::processPacket(NetPackage& package) {
+    if (package.getType() != msg::CheckUpdateReply)
+        return;
+    if (package.succeeded()) {
+        std::string address = package.popString();
+        const uint8_t update = package.popU8();
+        if (package.truncated())
+            return;
+        updateAddress_ = std::move(address);
+        offerUpdate(update);
+    } else {
+        showRefusal(package.popString());
+    }
+    MainController::getInstance()->closeConnect();
+}
+
+void UpdateScene::showRefusal(const std::string& reason) {
+    closeNetWait();
+    boxes_.tell(kRefusalBox, reason, {kExit, exitGame});
+}
+
+// The notice board
+
+void UpdateScene::showNoticeBoard() {
+    noticeBoard_ = NoticeBoard::getNoticeBoard(state_.content ? &*state_.content : nullptr, state_.bbsurl);
+    if (!noticeBoard_)
+        return closeNoticeBoard();
+    closeNetWait();
+    // Its layout places itself from the window's corner.
+    noticeBoard_->setPosition(ui::UEEditDecode::getRealOffetPoint());
+    addChild(noticeBoard_);
+}
+
+void UpdateScene::closeNoticeBoard() {
+    if (!state_.isOpen())
+        return showServiceClosed();
+    waitForAnswer();
+    doUpdate();
+}
+
+void UpdateScene::showServiceClosed() {
+    closeNetWait();
+    const auto tryAgain = [this] { state_.isOpen() ? doUpdate() : exitGame(); };
+    boxes_.ask(kServiceClosedBox, text(kServiceClosed), {kOk, tryAgain}, {kCancel, {}});
+}
+
+// The update of the application
+
+void UpdateScene::doUpdate() {
+    if (ThirdSdkMgr::sdkUpdate())
+        return waitForAnswer();
+    updateAddress_ = state_.updateurl;
+    offerUpdate(state_.isupdate);
+}
+
+void UpdateScene::offerUpdate(int32_t update) {
+    if (update != ServerStateInfo::kForcedUpdate && update != ServerStateInfo::kOptionalUpdate)
+        return readyToChangeScene();
+    closeNetWait();
+    showCheckInfo(UpdateController::checkWithPlatform(update == ServerStateInfo::kForcedUpdate));
+}
+
+void UpdateScene::showCheckInfo(UpdateKind kind) {
+    const auto update = [this] { UpdateController::doUpdate(updateAddress_); };
+    if (kind == UpdateKind::Forced) {
+        boxes_.ask(kForcedUpdateBox, text(kMustUpdate), {.label = kOk, .action = update, .closes = false},
+                   {kExit, exitGame});
+    } else {
+        boxes_.ask(kOptionalUpdateBox, text(kMayUpdate), {kOk, update},
+                   {kCancel, {this, &UpdateScene::readyToChangeScene}});
+    }
+}
+
+// The package list
+
+void UpdateScene::pollDownloadManager() {
+    const DownLoadResources::NextScene next = DownLoadResources::getInstance(true)->getNextScene();
+    if (next == DownLoadResources::kStillWaiting)
+        return;
+    stopPolling();
+    if (next == DownLoadResources::kListRefused)
+        return askToFetchListAgain();
+    // It takes the HTTP client along, so it goes before the next scene can send anything.
+    if (next != DownLoadResources::kDownloadScene)
+        DownLoadResources::destroyInstance();
+    MainController::getInstance()->closeConnect();
+    MainController::getInstance()->changeScene(GAMESTATE(next));
+}
+
+void UpdateScene::stopPolling() {
+    closeNetWait();
+    ready_ = false;
+    unscheduleUpdate();
+}
+
+void UpdateScene::askToFetchListAgain() {
+    const auto fetchAgain = [this] {
+        DownLoadResources::getInstance(true)->requestConfigFile();
+        readyToChangeScene();
+        scheduleUpdate();
+    };
+    boxes_.ask(kListCheckBox, text(kListUnsound), {startup_text::kYes, fetchAgain},
+               {startup_text::kNo, exitGame});
+}
+
+// No answer
+
+void UpdateScene::overTimeResult() {
+    if (SocketController::getCloseResult() == SocketController::kNoNetwork ||
+        TopMessage::msgId == msg::CheckUpdateReply)
+        showConnectionBox();
+}
+
+/// Nothing more would happen, so there is a box even when no answer was awaited.
+void UpdateScene::onConnectionLost() {
+    showConnectionBox();
+    SocketController::setCloseResult(SocketController::kNothingToReport);
+    stopPolling();
+}
+
+void UpdateScene::showConnectionBox() {
+    const bool offline = SocketController::getCloseResult() == SocketController::kNoNetwork;
+    const TextId timedOut = ready_ ? kListTimedOut : kCheckTimedOut;
+    boxes_.tell(kConnectionBox, text(offline ? startup_text::kNoNetwork : timedOut), {kOk, exitGame});
+}
+
+} // namespace quivane

@@ -1,0 +1,51 @@
+#include "Classes/update/check/NoticeBoard.h"
+
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/update/UpdateScene.h"
+#include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kContentPane[] = "neirong";
+constexpr float kRefreshSeconds = 60;
+
+void close() {
+    if (UpdateScene* scene = UpdateScene::getInstance())
+        scene->closeNoticeBoard();
+}
+
+} // namespace
+
+NoticeBoard* NoticeBoard::getNoticeBoard(const qv::AttributedString* content,
+                                         const std::string& forumAddress) {
+    return engine::create<NoticeBoard>(content, forumAddress);
+}
+
+bool NoticeBoard::init(const qv::AttributedString* content, const std::string& forumAddress) {
+    if (!layout_.open(*this, "res://ui_gonggao.gui.xml"))
+        return false;
+    layout_.onTap("close", [] { close(); });
+    layout_.onTap("ok", [] { close(); });
+    layout_.onTap("enter", [forumAddress] { qv::PlatformHelper::openURL(forumAddress.c_str()); });
+    if (content && layout_.has(kContentPane))
+        showContent(*content);
+    schedule(&NoticeBoard::update, kRefreshSeconds);
+    return true;
+}
+
+void NoticeBoard::showContent(const qv::AttributedString& content) {
+    qv::UIScrollView* pane = layout_.scrollView(kContentPane);
+    if (!pane)
+        return;
+    TextShow* view = TextShow::node(int(layout_.sizeOf(kContentPane).width));
+    view->addAttributedString(content);
+    pane->addComponent(view);
+}
+
+void NoticeBoard::update(float) {
+    requestServerState();
+}
+
+} // namespace quivane

@@ -1,0 +1,108 @@
+#include "Classes/update/download/DownloadLayer.h"
+
+#include "Classes/update/download/DownloadProgress.h"
+#include "Classes/update/packages/PackageDownloader.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/core/Strings.h"
+
+namespace quivane {
+namespace {
+
+using startup_text::kNo;
+using startup_text::kYes;
+
+constexpr TextId kDownloadFailed{TextFile::Download, 31};
+constexpr TextId kReallyExit{TextFile::LoadingRes, 17};
+/// Has a "%d" for the megabytes.
+constexpr TextId kNoSpace{TextFile::LoadingRes, 18};
+constexpr TextId kUnzipFailed{TextFile::LoadingRes, 19};
+
+constexpr int kProgressZ = 100;
+constexpr int64_t kKilobytesPerMegabyte = 1024;
+
+/// At once, without the channel's way of leaving.
+void quit() {
+    engine::Director::instance().end();
+}
+
+} // namespace
+
+bool DownloadLayer::init() {
+    setKeypadEnabled(true);
+    return StartUpLayer::init();
+}
+
+void DownloadLayer::keyBackClicked() {
+    if (!boxes_.isShown(tags_.exit))
+        boxes_.ask(tags_.exit, text(kReallyExit), {kYes, exitGame}, {kNo, {}});
+}
+
+void DownloadLayer::unZipErro(int code) {
+    if (code != 0)
+        unzipError_ = code;
+}
+
+bool DownloadLayer::checkSpace(const PackageDownloader& manager) {
+    const DirMemNeed space = manager.getNeedDirMem();
+    if (space.lackKB > 0)
+        showNoSpace(space.needKB);
+    return space.lackKB <= 0;
+}
+
+void DownloadLayer::showNoSpace(int64_t kilobytes) {
+    const std::string megabytes = std::to_string(kilobytes / kKilobytesPerMegabyte + 1);
+    boxes_.tell(tags_.noSpace, qv::stringReplace(text(kNoSpace), "%d", megabytes), {kYes, quit});
+}
+
+void DownloadLayer::giveUp(TextId reason) {
+    boxes_.tell(tags_.failure, text(reason), {startup_text::kOk, quit});
+    unscheduleUpdate();
+}
+
+void DownloadLayer::askToRetry() {
+    const auto tryAgain = [this] {
+        progress_->endStage();
+        retry();
+    };
+    boxes_.ask(tags_.unzipError, text(kUnzipFailed), {kYes, tryAgain}, {kNo, quit});
+}
+
+void DownloadLayer::buildDisplay(const PictureShow::Timetable& timetable, PictureShow::Tips tips,
+                                 float barFromBottom) {
+    addChild(engine::create<PictureShow>(getContentSize(), timetable, tips));
+    progress_ = engine::create<DownloadProgress>(getContentSize(), barFromBottom);
+    addChild(progress_, kProgressZ);
+}
+
+void DownloadLayer::showDownLoad(PackageDownloader& manager, float seconds) {
+    std::string message;
+    const float fraction = manager.getCurDownPercent(message);
+    progress_->showCurDownSchedule(message, fraction);
+    progress_->showDownSchedule({.progress = manager.downloadPercent(seconds),
+                                 .downloadedBytes = int64_t(manager.getDownLoadFileSize()),
+                                 .totalBytes = int64_t(manager.getTotalFileSize()),
+                                 .secondsLeft = manager.getTimeLeft()});
+}
+
+void DownloadLayer::drive(PackageDownloader& manager, float seconds, const std::string& stageMessage) {
+    if (unzipError_.exchange(0) != 0)
+        askToRetry();
+    switch (manager.getDownLoadEvent()) {
+    case kDownloadResDownloading:
+        return showDownLoad(manager, seconds);
+    case kDownloadResFailed:
+        return giveUp(kDownloadFailed);
+    case kDownloadResReadyToUnzip:
+        manager.setDownLoadEvent(kDownloadResUnzip);
+        [[fallthrough]];
+    case kDownloadResUnzip:
+        progress_->removeStar();
+        return progress_->showStage(stageMessage, manager.getUnzipPercent());
+    case kDownloadResMount:
+        return manager.initFileSystem();
+    default:
+        return;
+    }
+}
+
+} // namespace quivane

@@ -1,0 +1,78 @@
+#pragma once
+
+// The progress area of a download scene: the bar, the figures round it, and the spinner of the stages that
+// follow the download. For a layer whose y grows downward.
+
+#include "engine/scene/Node.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class LabelTTF;
+class ProgressTimer;
+} // namespace engine
+
+namespace quivane {
+
+class TextShow;
+
+class DownloadProgress final : public engine::Node {
+public:
+    struct Figures {
+        /// From 0 to 1.
+        float progress = 0;
+        int64_t downloadedBytes = 0;
+        int64_t totalBytes = 0;
+        int secondsLeft = 0;
+    };
+
+    DownloadProgress(engine::Size screen, float barFromBottom);
+
+    /// Also looks up the speed and the kind of network.
+    void showDownSchedule(const Figures& figures);
+    /// The line above the figures; an empty message clears it.
+    void showCurDownSchedule(const std::string& message, float fraction);
+
+    /// Hides the figures, fills the bar and writes `message` on it, and shows a spinner round `percent`.
+    void showStage(const std::string& message, int percent);
+    /// Back to the figures.
+    void endStage();
+    void removeStar();
+
+private:
+    /// Rich text that is laid out anew only when it changes.
+    struct RichLine {
+        TextShow* view = nullptr;
+        std::string markup;
+
+        void show(std::string newMarkup);
+    };
+
+    void buildBar(float y);
+    void buildFigures();
+    RichLine addRichLine(float fromCentre);
+    void buildSpinner();
+    void setProgress(float progress);
+
+    engine::Size screen_;
+    engine::Size barSize_;
+    engine::ProgressTimer* fill_ = nullptr;
+    engine::Node* star_ = nullptr;
+    engine::LabelTTF* percentLabel_ = nullptr;
+    engine::LabelTTF* sizeLabel_ = nullptr;
+
+    /// Holds what follows it.
+    engine::Node* figures_ = nullptr;
+    RichLine timeLeft_;
+    RichLine speed_;
+    RichLine network_;
+    engine::LabelTTF* mobileWarning_ = nullptr;
+    engine::LabelTTF* fileLine_ = nullptr;
+
+    // Null outside a stage.
+    engine::Ref<engine::Node> spinner_;
+    engine::LabelTTF* stageLabel_ = nullptr;
+};
+
+} // namespace quivane

@@ -1,0 +1,145 @@
+#pragma once
+
+// What the two download managers share: for a list of packages it fetches the missing archives one at a time,
+// with resume, unzips them on a worker, and mounts the packages. A scene polls the event and starts each
+// step.
+//
+// The GL thread, the HTTP worker and a task worker take turns: each hands over by storing the next event,
+// and only the one whose turn it is touches the list and the folder.
+
+#include "Classes/update/packages/PackageList.h"
+#include "quivanelab/core/TaskManager.h"
+#include "quivanelab/file/UnzipArchive.h"
+#include "quivanelab/net/NHttpListener.h"
+
+#include <atomic>
+#include <future>
+
+namespace quivane {
+
+enum kDownloadResEvent {
+    kDownloadResNone = 0,
+    kDownloadResCheckZip = 1,
+    kDownloadResUnzip = 2,
+    kDownloadResUnzipped = 3,
+    kDownloadResDownloading = 4,
+    kDownloadResListRequested = 5,
+    kDownloadResMount = 6, ///< All is unzipped, and waits for `initFileSystem`.
+    kDownloadResFailed = 7,
+    kDownloadResListReady = 8,
+    kDownloadResReadyToUnzip = 9,
+    kDownloadResAllDownloaded = 10,
+    kDownloadResCopying = 11,
+};
+
+struct DirMemNeed {
+    int64_t needKB = 0;
+    /// Beyond the free space; 0 when that is enough.
+    int64_t lackKB = 0;
+    int64_t freeKB = 0;
+};
+
+class PackageDownloader : public qv::NHttpListener, public qv::Runnable, public qv::UnzipListener {
+public:
+    /// Also shuts the HTTP client down.
+    ~PackageDownloader() override;
+
+    kDownloadResEvent getDownLoadEvent() const { return event_; }
+    /// Enters the event and starts its work.
+    virtual void setDownLoadEvent(kDownloadResEvent event);
+    virtual void startDownloadRes() { setDownLoadEvent(kDownloadResDownloading); }
+
+    /// The listener hears, on any thread, of a package that could not be copied, unzipped or mounted. The bad
+    /// file is gone by the time the download is prepared again. It must outlive the manager.
+    void setUnzipListener(qv::UnzipListener* listener) { unzipListener_ = listener; }
+
+    /// Mounts the packages and records them in the registry; on the GL thread. `m_bLoaded` tells the outcome.
+    void initFileSystem();
+
+    uint64_t getTotalFileSize() const { return totalBytes_; }
+    uint64_t getDownLoadFileSize() const;
+    /// In seconds, at the present speed.
+    int getTimeLeft() const;
+    /// From 0 to 1. After a failed request, a second's worth of calls has it repeated.
+    float downloadPercent(float seconds);
+    /// How far the step called `name` is. An event without a step of its own clears the name.
+    float getCurDownPercent(std::string& name) const;
+    int getUnzipPercent() const { return unzipPercent_; }
+    DirMemNeed getNeedDirMem() const;
+
+    void httpProgress(const char* url, double total, double now) override;
+    void httpComplete(qv::NHttpResponse& response) override;
+    void run(const std::string& name) override;
+    void unZipData(qv::tCurUnzipInfo info) override;
+    void unZipErro(int code) override;
+
+    std::atomic<bool> m_bLoaded = false;
+
+protected:
+    /// `afterDownload` is the event that follows the last archive.
+    explicit PackageDownloader(kDownloadResEvent afterDownload);
+
+    /// Whether this download must bring the package.
+    virtual bool isWanted(const qv::DLoadData&) const { return true; }
+    virtual bool checkFile(const std::string& path, int64_t size) const;
+    /// The last step of a mount that has succeeded.
+    virtual void onMounted() {}
+
+    /// Starts over with these packages: counts what is missing and enters `kDownloadResListReady`.
+    void initDownLoadFile(PackageList packages);
+    const PackageList& packages() const { return packages_; }
+    /// Whether a wanted package was missing then.
+    bool lacksPackages() const { return lacksPackages_; }
+    bool hasPackage(const qv::DLoadData& package) const {
+        return checkFile(package.mpqPath, package.mpqSize);
+    }
+    const std::string& baseUrl() const { return baseUrl_; }
+
+    /// Has a worker call `run(name)`.
+    void startTask(const std::string& name);
+    void waitForTask();
+    bool isStopping() const { return stopping_; }
+    /// Ends the request and the task. They call virtual functions, so a subclass's destructor does this.
+    void stopWork();
+
+private:
+    bool hasArchive(const qv::DLoadData& package) const {
+        return checkFile(package.zipPath, package.zipSize);
+    }
+    int64_t bytesAtHand(const qv::DLoadData& package);
+    void downLoadSource();
+    void downLoadFile();
+    void unZipAllFiles();
+    void doUnzip();
+    bool unzipPackage(const qv::DLoadData& package);
+    void reportUnzipped(int64_t bytes);
+    bool mountPackages();
+
+    const kDownloadResEvent afterDownload_;
+    std::string baseUrl_;
+    uint16_t port_ = 0;
+
+    std::atomic<kDownloadResEvent> event_ = kDownloadResNone;
+    PackageList packages_;
+    /// The package whose archive is being fetched.
+    size_t cursor_ = 0;
+    bool lacksPackages_ = true;
+    float retrySeconds_ = 0;
+
+    int64_t totalBytes_ = 0;
+    /// What was at hand when the running request began, and how much of that is the start of its archive.
+    int64_t doneBytes_ = 0;
+    int64_t resumedBytes_ = 0;
+    /// With what the running request has brought.
+    std::atomic<int64_t> downloadedBytes_ = 0;
+
+    int64_t unzipTotalBytes_ = 0;
+    int64_t unzipDoneBytes_ = 0;
+    std::atomic<int> unzipPercent_ = 0;
+    std::atomic<qv::UnzipListener*> unzipListener_ = nullptr;
+
+    std::future<void> task_;
+    std::atomic<bool> stopping_ = false;
+};
+
+} // namespace quivane
