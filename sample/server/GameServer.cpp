@@ -197,8 +197,8 @@ void GameServer::takePackets() {
             return;
         } else {
             header.u16(); // Version and priority.
-            dispatch(
-                {header.u16(), header.u32(), Bytes(input_.begin() + kHeaderSize, input_.begin() + length)});
+            dispatch({header.u16(), header.u32(), header.u8(), header.u8(),
+                      Bytes(input_.begin() + kHeaderSize, input_.begin() + length)});
         }
         input_.erase(input_.begin(), input_.begin() + length);
     }

@@ -58,6 +58,8 @@ struct Request {
 
     uint16_t type = 0;
     uint32_t roleId = 0;
+    uint8_t flag = 0;
+    uint8_t result = 0; ///< Of a move, its state.
     Bytes body;
     size_t position = 0;
 

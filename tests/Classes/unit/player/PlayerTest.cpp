@@ -67,7 +67,7 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     player->changeToLowResEquip(false);
     EXPECT_EQ(worn(player), ownLook);
 
-    GameSetData::getInstance()->setFrameQuality(GameSetData::kLowQuality, true);
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kLowQuality, false);
     player->refreshEquip();
     EXPECT_EQ(worn(player), "001000 002000 003000");
     EXPECT_TRUE(player->checkEquipIsLoadFinish());

@@ -1,0 +1,237 @@
+#include "Classes/unit/player/User.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/unit/InteractMetiral.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/world/GameWorld.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using engine::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr uint16_t kMove = 0x9100;
+constexpr uint16_t kAttack = 0x9102;
+constexpr uint16_t kBreakSkill = 0x9113;
+constexpr uint16_t kChangeMap = 0x9004;
+constexpr uint16_t kUseItem = 0x3402;
+
+class LocalPlayer : public InGame {
+protected:
+    enum Slot : uint8_t { kQuick, kSlow, kCostly, kPotion = 6 };
+
+    void prepare(sample::Realm& realm) override {
+        auto& role = realm.state<sample::Role>();
+        role.basicAttack = {.id = 1, .range = 2, .cooldown = 10};
+        role.skillShortcuts = {{kQuick, {.id = 11, .range = 2, .cooldown = 50}},
+                               {kSlow, {.id = 12, .targetType = 2, .castTime = 10}},
+                               {kCostly, {.id = 13, .mpCost = 5000}}};
+        role.itemShortcuts = {{kPotion, {.templateId = 90, .count = 3}}};
+    }
+
+    void SetUp() override {
+        InGame::SetUp();
+        for (const uint16_t type : {kAttack, kUseItem, kChangeMap})
+            server.replyTo(type, std::vector<Packet>{});
+        // The first report also tells the speed.
+        user().toWait();
+        sent(kMove);
+    }
+
+    SkillFast* skill(uint8_t slot) { return dynamic_cast<SkillFast*>(user().getFast(slot)); }
+
+    /// The requests of that type up to the next frame.
+    std::vector<sample::Request> sent(uint16_t type) {
+        runFrames(1);
+        waitForReplies();
+        std::vector<sample::Request> requests;
+        while (server.received(type))
+            requests.push_back(server.next(type));
+        return requests;
+    }
+
+    std::vector<int> sentMoveStates() {
+        std::vector<int> states;
+        for (const sample::Request& request : sent(kMove))
+            states.push_back(request.result);
+        return states;
+    }
+
+    template <typename T> T* place(T* unit, Point tile, int16_t kind) {
+        UnitId id(++lastId_);
+        id.setType(kind);
+        unit->setUId(id);
+        unit->setPosition(tileCentre(tile));
+        world().addSp(unit, true, GameWorld::kUnitLayer);
+        return unit;
+    }
+
+    Monster* hunt(Point tile, uint8_t slot) {
+        Monster* wolf = place(Monster::initMonster(), tile, UnitId::kMonster);
+        user().setAim(wolf);
+        auto follow = std::make_unique<FollowTarget>(wolf);
+        follow->setSkillFast(skill(slot));
+        user().setFollow(std::move(follow));
+        return wolf;
+    }
+
+private:
+    uint32_t lastId_ = 770000;
+};
+
+TEST_F(LocalPlayer, ReportsTurnsAtOnceAndAWalkTwiceASecond) {
+    user().changeDir(dir::isHorizontal(user().getDirection()) ? dir::kUp : dir::kLeft);
+    EXPECT_THAT(sentMoveStates(), ElementsAre(0));
+
+    user().setMoveData(-1, true, 0);
+    user().move(0);
+    user().setMoveData(-1, false, 0);
+    EXPECT_THAT(sentMoveStates(), IsEmpty());
+
+    user().setMoveData(-1, true, 0);
+    runFor(1.3);
+    user().setMoveData(-1, false, 0);
+    EXPECT_THAT(sentMoveStates(), ElementsAre(1, 1, 1, 2));
+}
+
+TEST_F(LocalPlayer, RestrictionsStopAWalkAndHoldReportsBack) {
+    user().setMoveData(dir::kRight, true, 0);
+    runFor(0.2);
+    sent(kMove);
+    user().setARL(User::kNoMoving | User::kNoSync);
+    const Point rooted = user().getPosition();
+    user().setMoveData(dir::kRight, true, 0);
+    runFor(0.2);
+    EXPECT_EQ(user().getPosition(), rooted);
+    EXPECT_THAT(sentMoveStates(), IsEmpty());
+
+    user().setARL(0);
+    EXPECT_THAT(sentMoveStates(), ElementsAre(2));
+}
+
+TEST_F(LocalPlayer, AsksForTheNextMapOnceAndOnlyAfterWalkingIn) {
+    const Point gate = userData().neighbours.at(0).points.at(0) * kTileSize;
+    const auto standAt = [&](Point offset) {
+        world().setPosition(&user(), gate + offset);
+        return user().checkMapChange(false);
+    };
+    EXPECT_TRUE(standAt({}));
+    EXPECT_FALSE(standAt({-65, 0}));
+    EXPECT_FALSE(netWaitShown());
+
+    EXPECT_TRUE(standAt({-64, 32}));
+    EXPECT_TRUE(user().checkMapChange(true));
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_EQ(sent(kChangeMap).size(), 1u);
+}
+
+TEST_F(LocalPlayer, SkillsShareACooldownThatItemsAndTheBasicAttackDoNotStart) {
+    const auto cooldowns = [&] {
+        std::vector<float> seconds;
+        for (const int slot : {int(kQuick), int(kSlow), int(kPotion), int(UserData::kBasicAttackSlot)})
+            seconds.push_back(user().getFast(slot)->getCdNow());
+        return seconds;
+    };
+    EXPECT_EQ(user().doSkillFast(skill(kCostly)), User::kRefused);
+    EXPECT_EQ(user().isUsable(skill(kCostly)).message, "Not enough mana.");
+    EXPECT_EQ(user().doSkillFast(skill(UserData::kBasicAttackSlot)), User::kCast);
+    EXPECT_THAT(cooldowns(), ElementsAre(0, 0, 0, 1.5f));
+    EXPECT_EQ(user().doSkillFast(skill(kQuick)), User::kCast);
+    EXPECT_THAT(cooldowns(), ElementsAre(0, 0.5f, 0, 1.5f));
+    EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kRefused);
+    EXPECT_EQ(sent(kAttack).at(0).body, fromHex("0000000000000000 0b000000"));
+
+    runFor(1.7);
+    EXPECT_THAT(cooldowns(), ElementsAre(0, 0, 0, 0));
+    EXPECT_FALSE(user().isAvaible(skill(kCostly)));
+    user().doItemFast(dynamic_cast<ItemFast*>(user().getFast(kPotion)));
+    EXPECT_EQ(sent(kUseItem).at(0).body, fromHex("06 0000000000000000"));
+}
+
+TEST_F(LocalPlayer, WalkingBreaksOffAWindUp) {
+    ASSERT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
+    EXPECT_EQ(user().isUsable(skill(kQuick)).message, "You are still casting.");
+    EXPECT_THAT(sent(kBreakSkill), IsEmpty());
+    user().setMoveData(dir::kLeft, true, 180);
+    EXPECT_FALSE(user().isSkilling());
+    EXPECT_EQ(sent(kBreakSkill).size(), 1u);
+}
+
+TEST_F(LocalPlayer, FollowsRoundAWallCastsAndGoesOnWithTheBasicAttack) {
+    Monster* wolf = hunt({30, 32}, kQuick);
+    ASSERT_TRUE(
+        runUntil([&] { return user().getFollow()->getSkillFast() == skill(UserData::kBasicAttackSlot); }));
+    EXPECT_LT(user().getPosition().distanceTo(wolf->getPosition()), 64);
+    runFor(1);
+    const auto attacks = sent(kAttack);
+    ASSERT_EQ(attacks.size(), 2u);
+    EXPECT_EQ(attacks[0].body.at(8), 11);
+    EXPECT_EQ(attacks[1].body.at(8), 1);
+
+    world().removeSp(wolf);
+    EXPECT_FALSE(user().isFollowTarget());
+}
+
+TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
+    hunt({36, 22}, kQuick);
+    user().changeFast(nullptr, kQuick);
+    user().changeFast(nullptr, 200);
+    ASSERT_TRUE(runUntil([&] { return !user().isFollowTarget(); }));
+    EXPECT_THAT(sent(kAttack), IsEmpty());
+
+    Monster* stranger = place(Monster::initMonster(), {22, 22}, UnitId::kMonster);
+    user().setFollow(std::make_unique<FollowTarget>(stranger, 32));
+    world().removeSp(stranger);
+    runFor(0.2);
+    EXPECT_FALSE(user().isFollowTarget());
+}
+
+TEST_F(LocalPlayer, GatheringEndsQuietlyUnlessThePlayerWalksOff) {
+    auto* herb = place(InteractMetiral::initInteractMetiral(), {31, 22}, UnitId::kGatherable);
+    herb->setInteractTime(0.52f);
+    user().setAim(herb);
+    user().setGathering(herb);
+    runFor(0.7);
+    EXPECT_TRUE(user().gatherDone);
+    EXPECT_EQ(user().getAim(), nullptr);
+    user().setGathering(herb);
+    EXPECT_THAT(sent(kBreakSkill), IsEmpty());
+
+    user().setMoveData(dir::kLeft, true, 180);
+    runFor(0.7);
+    EXPECT_FALSE(user().gatherDone);
+    EXPECT_EQ(user().getGatherTotal(), 0);
+}
+
+TEST_F(LocalPlayer, AnEnemysNameTellsWhoMayFight) {
+    Player* enemy = Player::initPlayer();
+    enemy->reset();
+    enemy->setPlayerName("Grim");
+    enemy->setLegionName("Red Hand");
+    place(enemy, {33, 23}, UnitId::kPlayer);
+    user().setPVPFlag(0);
+    user().setAim(enemy);
+    const auto color = [&](int tag) { return enemy->getChildByTag<engine::LabelTTF>(tag)->getColor(); };
+    EXPECT_EQ(color(unit_tag::kGuild), engine::Color3::fromRgb(rgb::kRed));
+
+    user().setPVPFlag(1);
+    EXPECT_EQ(color(unit_tag::kName), engine::Color3::fromRgb(rgb::kYellow));
+    enemy->setPVPFlag(1);
+    EXPECT_EQ(color(unit_tag::kName), engine::Color3::fromRgb(name_plate::kCyan));
+    EXPECT_EQ(color(unit_tag::kGuild), engine::Color3::fromRgb(rgb::kGreen));
+
+    user().setShowOnHook(true, User::Activity::AutoRun);
+    user().showArrow(true);
+    user().soulEffect();
+    user().changeAvatar(22);
+    runFor(0.15);
+    saveScreenshot("local_player");
+}
+
+} // namespace
+} // namespace test
