@@ -10,6 +10,8 @@
 #include "Classes/app/debug/LogoScene.h"
 #include "Classes/app/debug/TestMain.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginMenu.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/pay/RegionalAdapters.h"
@@ -42,13 +44,6 @@ constexpr char kDefaultAccountHost[] = TOLVAR_ACCOUNT_HOST;
 constexpr int kDefaultAccountPort = 18701;
 /// The hello value of a connection that is not to a zone.
 constexpr uint32_t kNoZone = 0;
-
-// Which frame the login scene opens with.
-constexpr int kLoginEntryFrame = 1;
-constexpr int kNoLoginFrame = 2;
-constexpr int kRoleListFrame = 3;
-/// Logs in again as the last time.
-constexpr int8_t kSameLoginType = -1;
 
 // What the layouts show scaled, and so with smooth filtering.
 constexpr const char* kSmoothPictures[] = {
@@ -101,7 +96,7 @@ engine::Scene* createScene(GAMESTATE state) {
         return LogoScene::scene();
     case GAMESTATE::Login:
         prepareForLogin();
-        return QUERY_PENDING("LoginScene::scene", engine::Scene::create());
+        return LoginScene::scene();
     case GAMESTATE::Loading:
         return LoadingScene::scene();
     case GAMESTATE::Game:
@@ -123,9 +118,9 @@ void reconnectWith(uint32_t helloValue) {
     SocketController::reConnect(login.serverIp, login.serverPort, helloValue);
 }
 
-void leaveForLogin(int frame) {
+void leaveForLogin(LoginScene::Frame frame) {
     MainController::clearFlag = true;
-    PENDING("LoginScene::FrameTag", frame);
+    LoginScene::FrameTag = frame;
     MainController::getInstance()->changeScene(GAMESTATE::Login);
 }
 
@@ -231,14 +226,14 @@ void MainController::goToLoginScreen() {
 }
 
 void MainController::leaveForLoginEntry() {
-    PENDING("LoginScene::FrameTag", kLoginEntryFrame);
+    LoginScene::FrameTag = LoginScene::Frame::Login;
     resetGame();
 }
 
 void MainController::goToSelectServerScreen() {
     SendHandler::offLine();
-    leaveForLogin(kNoLoginFrame);
-    PENDING("LoginScene::loginServer", kSameLoginType);
+    leaveForLogin(LoginScene::Frame::None);
+    LoginScene::loginServer(LoginScene::kTypeFromAccount);
 }
 
 bool MainController::goToSelectRoleScreen() {
@@ -249,12 +244,13 @@ bool MainController::goToSelectRoleScreen() {
 }
 
 void MainController::leaveForRoleList() {
-    leaveForLogin(kRoleListFrame);
+    leaveForLogin(LoginScene::Frame::RoleList);
 }
 
 void MainController::goToAccountRegistrationScreen() {
     resetGame();
-    PENDING("LoginMenuLayer::AccountRegistration");
+    if (auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu))
+        menu->AccountRegistration();
 }
 
 void MainController::resetGame() {

@@ -8,6 +8,8 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/account/AccountRegistrationScene.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ChannelToken.h"
@@ -26,19 +28,6 @@ constexpr char kStorePurchase[] = "InAppPurchase";
 constexpr int kStorePurchaseGivenUp = 0;
 constexpr char kPurchaseCancelled[] = "cancele";
 
-// The tags of the login scene's children.
-constexpr int kLoginMenuTag = 1;
-constexpr int kAccountEntryTag = 3;
-constexpr int kRegistrationTag = 4;
-constexpr int kRecommendedServersTag = 8;
-constexpr int kTagsHiddenAtLogout[] = {6, 2, kRegistrationTag, 5, 7};
-
-/// Null too while there is no login scene.
-engine::Node* loginSceneChild(int tag) {
-    engine::Node* scene = QUERY_PENDING("LoginScene::getInstance", static_cast<engine::Node*>(nullptr));
-    return scene ? scene->getChildByTag(tag) : nullptr;
-}
-
 void logInToAccountService(const std::string& user, const std::string& password, int8_t loginType,
                            const std::string& extra = "", const std::string& sdkVersion = "") {
     const PublicConst& build = *PublicConst::getInstance();
@@ -50,7 +39,7 @@ void logInToAccountService(const std::string& user, const std::string& password,
 void logInWithToken(int8_t loginType, const std::string& account, std::string token) {
     MainController::loginData->account = account;
     MainController::loginData->token = std::move(token);
-    PENDING("LoginScene::loginServer", loginType);
+    LoginScene::loginServer(loginType);
 }
 
 void logInToNewTaiwanAccount(const std::string& name, const std::string& password) {
@@ -78,27 +67,19 @@ void MainController::registerWithSdk() {
 void MainController::loginSdk(int8_t loginType, const std::string& uid, const std::string& token,
                               const std::string& version) {
     if (gameState != GAMESTATE::Login) {
-        PENDING("LoginScene::isShowSdk", false);
+        LoginScene::isShowSdk = false;
         goToLoginScreen();
     }
-    loginData->validateKey.clear();
-    loginData->sdkUid = uid;
-    loginData->token = token;
-    loginData->sdkExtension = version;
-    PENDING("LoginScene::loginServer", loginType);
+    LoginScene::loginSeverSdk(loginType, uid, token, version);
 }
 
 void MainController::logoutSdk() {
-    engine::Node* menu = gameState == GAMESTATE::Login ? loginSceneChild(kLoginMenuTag) : nullptr;
-    if (!menu)
+    if (gameState != GAMESTATE::Login || !LoginScene::screen(LoginScene::kLoginMenu))
         return goToLoginScreen();
-    for (const int tag : kTagsHiddenAtLogout) {
-        if (engine::Node* screen = loginSceneChild(tag))
-            screen->setVisible(false);
-    }
-    if (engine::Node* servers = loginSceneChild(kRecommendedServersTag))
+    LoginScene::getInstance()->reset();
+    if (engine::Node* servers = LoginScene::screen(LoginScene::kRecommendedServers))
         CloseChild::closeChild(servers, nullptr, nullptr, true);
-    menu->setVisible(true);
+    LoginScene::show(LoginScene::kLoginMenu);
 }
 
 void MainController::loginConfirmMobageSdk(const std::string& token, const std::string& secret,
@@ -126,16 +107,15 @@ void MainController::registerCbTwSdk(int result, const std::string& text) {
     if (result != kTaiwanSuccess)
         return showError(escapeMarkup(text));
     showError("register succeed");
-    if (loginSceneChild(kRegistrationTag))
-        logInToNewTaiwanAccount(QUERY_PENDING("AccountRegistrationScene::getQVuserName", ""),
-                                QUERY_PENDING("AccountRegistrationScene::getQVpassWord", ""));
+    if (const auto* form = LoginScene::screen<AccountRegistrationScene>(LoginScene::kRegistration))
+        logInToNewTaiwanAccount(form->getQVuserName()->getString(), form->getQVpassWord()->getString());
 }
 
 void MainController::loginCbTwSdk(int result, const std::string& text) {
     if (result != kTaiwanSuccess) {
         showError(escapeMarkup(text));
         closeNetWait();
-    } else if (loginSceneChild(kAccountEntryTag)) {
+    } else if (LoginScene::screen(LoginScene::kAccountEntry)) {
         loginData->userName = text;
         logInToAccountService(text, loginData->password, login_type::kTaiwan);
     }

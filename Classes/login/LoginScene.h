@@ -7,6 +7,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/DataProcess.h"
 #include "Classes/net/NetListeners.h"
+#include "Classes/net/messages/MessageType.h"
 #include "engine/scene/Layer.h"
 #include "quivanelab/uiedit/screen/UEDecodeListener.h"
 
@@ -25,6 +26,7 @@ namespace quivane {
 class AccountServiceReply;
 class TopMessage;
 struct RoleProperty;
+struct TextId;
 
 class LoginScene : public engine::Layer,
                    public DataProcess,
@@ -106,6 +108,9 @@ public:
     static void show(Tag tag, bool visible = true);
     static void hide(Tag tag) { show(tag, false); }
 
+    /// These editions have no use for the login menu.
+    static bool editionStartsAtAccountEntry();
+
     /// In place of the screen that has the tag now. Null only removes that one.
     void setScreen(Tag tag, engine::Node* node);
     /// Hides all the screens but the recommended servers.
@@ -129,6 +134,8 @@ public:
 
     // The road.
 
+    /// Else accounts log in at the account service.
+    static bool logsInOverSocket();
     /// Logs in with what the login record holds for that account type.
     static void loginServer(int8_t type);
     static void loginSeverSdk(int8_t type, const std::string& uid, const std::string& token,
@@ -172,15 +179,17 @@ public:
 private:
     // LoginScene.cpp
     static void readSavedLogin();
-    void addBackdrop();
     void addVersionLabel();
-    void openFirstFrame();
+    void recoverFromRoleList();
     void doFastEnterGame();
     void onConnectionLost(int code);
+    TextId connectionLostText(int code) const;
     void showServerList(engine::Node* list);
     void hideAccountScreens();
 
     // LoginSceneProtocol.cpp
+    /// The net wait, whose time-out the live layer hears of.
+    static void waitFor(MessageType reply);
     void onLoginReply(NetPackage& package);
     void onLoginRefused(NetPackage& package);
     void serverListProcess(NetPackage& package);
@@ -189,18 +198,23 @@ private:
     void onValidation(const NetPackage& package);
     void onRoleList(NetPackage& package);
     void onRoleListRefused(NetPackage& package);
+    void onRoleCreated(NetPackage& package);
     void rolesProcess(std::vector<RoleProperty> roles);
     void joinQueue(NetPackage& package);
     void onEnterReply(NetPackage& package);
     void onMapEntry(NetPackage& package);
-    engine::Node* queueHost() const;
+    static engine::Node* queueHost();
+    static ui::UESurfaceNode* queueSurface();
 
     // LoginSceneAccountService.cpp
     void onAccountLogin(const AccountServiceReply& reply);
+    void parserLogin(const AccountServiceReply& reply);
     void onAccountRegistered(const AccountServiceReply& reply);
     void onServerListRefreshed(const AccountServiceReply& reply);
 
     engine::Sprite* background_ = nullptr;
+    /// The layer was opened for the role list, and shows nothing until that comes.
+    bool awaitsRoleList_ = false;
     // Why the server is about to close the connection.
     bool kickedFlag_ = false;
     bool replacedFlag_ = false;

@@ -70,6 +70,11 @@ bool storePassword(const std::string& password) {
 
 } // namespace
 
+bool hasSavedLogin() {
+    const qv::ScopedUserLocation location(qv::eDirectoryLocation::Documents);
+    return qv::FileControl::isFileOrDirExist(kFileName, qv::FileLocation::Writable);
+}
+
 bool loadSavedLogin(LoginData& login) {
     const qv::ScopedUserLocation location(qv::eDirectoryLocation::Documents);
     auto file = qv::FileControl::createFileControl(kFileName, "rb");

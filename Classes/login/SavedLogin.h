@@ -9,6 +9,9 @@ namespace quivane {
 
 struct LoginData;
 
+/// Whether the file exists.
+bool hasSavedLogin();
+
 /// Fills the saved fields of `login`; the saved picture id goes to `lastPicId`. Without a readable file it
 /// changes nothing and gives false.
 bool loadSavedLogin(LoginData& login);

@@ -4,14 +4,13 @@
 // returning player also gets the fast login, straight to the last server.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/login/account/AccountField.h"
 #include "engine/scene/Layer.h"
 #include "quivanelab/ui/text/IMEListener.h"
 
 #include <string_view>
 
 namespace quivane {
-
-class TextInputUI;
 
 class TextInputScene : public engine::Layer, public qv::IMEListener {
 public:
@@ -22,12 +21,11 @@ public:
     /// The rule of the traditional-Chinese editions, whose accounts may be mail addresses.
     static bool isCorrectInput_tw(std::string_view input);
 
-    ~TextInputScene() override;
     bool init() override;
 
     engine::Node* getNode() { return this; }
-    TextInputUI* getQVuserName() const { return accountInput_; }
-    TextInputUI* getQVpassWord() const { return passwordInput_; }
+    TextInputUI* getQVuserName() const { return account_.input(); }
+    TextInputUI* getQVpassWord() const { return password_.input(); }
 
     /// Logs in with what the two fields hold.
     void InputOk();
@@ -49,23 +47,25 @@ public:
     bool detachWithIME(qv::UICompoment* component) override;
 
 private:
-    struct Field;
-
-    TextInputUI* addField(const Field& field, uint16_t maxLength);
+    void buildFields();
+    void hideHints();
     void prefill();
-    void showCheck(const Field& field, const std::string& input);
     void showAgreement(bool forReading);
 
     void openAccountSecurity();
     void openWebPage();
     void onSecondButton();
     void loginServer();
-    void loginFirstTime();
+    void LoginGame_bt3();
+    void LoginGame_tw_bt3();
+    void LoginGame_bt4();
+    void LoginGame_tw_bt4();
     void loginToLastServer();
+    bool isInputAcceptable() const;
 
     Layout layout_;
-    TextInputUI* accountInput_ = nullptr;
-    TextInputUI* passwordInput_ = nullptr;
+    AccountField account_;
+    AccountField password_;
     bool returning_ = false;
 };
 

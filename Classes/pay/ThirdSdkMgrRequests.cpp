@@ -5,10 +5,10 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/ChannelToken.h"
 #include "Classes/pay/RegionalAdapters.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <functional>
@@ -18,8 +18,6 @@ namespace quivane {
 namespace {
 
 constexpr int kDovevivLoginKind = 2;
-/// The type of an account whose name carries no channel's suffix.
-constexpr int kOwnAccount = 0;
 
 struct Route {
     bool (*applies)();
@@ -42,9 +40,8 @@ int channelCode() {
 }
 
 void loginToDK(bool flag) {
-    if (QUERY_PENDING("LoginScene::getAccontType", -1) == kOwnAccount)
-        Sdk_DK::loginDKSdk(QUERY_PENDING("LoginScene::userName", ""), MainController::loginData->password,
-                           flag);
+    if (LoginScene::getAccontType(MainController::loginData->account) == LoginScene::kOwnAccount)
+        Sdk_DK::loginDKSdk(LoginScene::userName, MainController::loginData->password, flag);
     else
         Sdk_DK::loginDKSdk("", "", flag);
 }

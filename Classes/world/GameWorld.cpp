@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -164,7 +165,7 @@ void GameWorld::changeMap() {
     if (std::exchange(notes_->mapVisited, true))
         MainController::userData->saveUserData(user_);
     else
-        PENDING("LoginScene::getGameInitData");
+        LoginScene::getGameInitData();
     units_.clear();
 }
 

@@ -8,5 +8,6 @@ namespace quivane::msg {
 
 inline constexpr MessageType Ping = 0x1100;
 inline constexpr MessageType PingReply = 0x1101;
+inline constexpr MessageType SessionReplaced = 0x1114;
 
 } // namespace quivane::msg

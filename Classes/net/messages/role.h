@@ -23,6 +23,7 @@ inline constexpr MessageType ValidateClient = 0x200E;
 inline constexpr MessageType ValidateClientReply = 0x200F;
 inline constexpr MessageType CheckRoleName = 0x2026;
 inline constexpr MessageType CheckRoleNameReply = 0x2027;
+inline constexpr MessageType Kicked = 0x2028;
 inline constexpr MessageType CancelQueue = 0x2029;
 inline constexpr MessageType CancelQueueReply = 0x202A;
 

@@ -12,7 +12,7 @@ namespace sample {
 namespace {
 
 constexpr int kLogIn = 2;
-constexpr int kListServers = 4;
+constexpr int kListServers = 101;
 constexpr char kHost[] = "127.0.0.1";
 /// Another name for the same host, so that a line switch makes the client connect anew.
 constexpr char kLineHost[] = "localhost";

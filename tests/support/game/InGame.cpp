@@ -7,11 +7,11 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
-#include "engine/base/Pending.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -63,7 +63,7 @@ void InGame::SetUp() {
     ASSERT_TRUE(userData().fileProcess(*received(sample::roleData(role))));
     ASSERT_EQ(userData().enterMapProcess(*received(sample::mapEntry(role))), UserData::MapEntryResult::Ready);
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
-    PENDING("LoginScene::getGameInitData");
+    LoginScene::getGameInitData();
     ASSERT_TRUE(runUntil([&] { return !server.hellos().empty(); }));
     server.with([](sample::Realm& realm) { realm.announce(sample::Moment::RoleEntered); });
     waitForMap();

@@ -1,0 +1,80 @@
+#include "Classes/login/LoginMenu.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/LoginScenery.h"
+#include "Classes/login/account/AccountAgreement.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kAcceptTheAgreement{TextFile::Warning, 159};
+constexpr char kAccepted[] = "checkbox";
+
+void playOffline() {
+    MainController::userData->playedOffline = 1;
+    MainController::userData->setSingleMode(true);
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+}
+
+} // namespace
+
+LoginMenuLayer* LoginMenuLayer::create() {
+    return engine::create<LoginMenuLayer>();
+}
+
+bool LoginMenuLayer::init() {
+    if (!Layer::init())
+        return false;
+    setScaleY(-1);
+    addLoginLogo(*this, 0);
+    if (!menu_.open(*this, "denglu_ui/ui_denglu.gui.xml"))
+        return false;
+    if (menu_.has(kAccepted))
+        menu_.setChecked(kAccepted, true);
+    if (ThirdSdkMgr::is91Cocode())
+        menu_.hide("kuang3", "kuang8", kAccepted);
+
+    menu_.onTap("button2", [this] {
+        if (isAgreementAccepted() && !ThirdSdkMgr::sdkRegister())
+            AccountRegistration();
+    });
+    menu_.onTap("button3", [this] {
+        if (isAgreementAccepted() && !ThirdSdkMgr::sdkLogin(true))
+            loginInput();
+    });
+    menu_.onTap("button4", playOffline);
+    menu_.onTap("kuang8", {this, &LoginMenuLayer::showAgreement});
+    agreement_.onTap("close", [this] { agreement_.surface()->setVisible(false); });
+    return true;
+}
+
+void LoginMenuLayer::loginInput() {
+    setVisible(false);
+    LoginScene::hide(LoginScene::kAccountSecurity);
+    LoginScene::show(LoginScene::kAccountEntry);
+}
+
+void LoginMenuLayer::AccountRegistration() {
+    LoginScene::hide(LoginScene::kAccountSecurity);
+    LoginScene::getInstance()->openRegistration(LoginScene::kLoginMenu);
+}
+
+bool LoginMenuLayer::isAgreementAccepted() const {
+    const bool accepted = !menu_.has(kAccepted) || menu_.isChecked(kAccepted);
+    if (!accepted)
+        showError(kAcceptTheAgreement);
+    return accepted;
+}
+
+void LoginMenuLayer::showAgreement() {
+    if (agreement_ || agreement_.open(*this, AccountAgreement::kLayout))
+        agreement_.surface()->setVisible(true);
+}
+
+} // namespace quivane

@@ -1,0 +1,453 @@
+// The layer itself and its screens. LoginSceneRequests.cpp has what it sends, LoginSceneProtocol.cpp the game
+// server's replies, and LoginSceneAccountService.cpp those of the account service.
+
+#include "Classes/login/LoginScene.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/SoundController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/GameFont.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginMenu.h"
+#include "Classes/login/LoginScenery.h"
+#include "Classes/login/SavedLogin.h"
+#include "Classes/login/TextInputScene.h"
+#include "Classes/login/account/AccountRegistrationScene.h"
+#include "Classes/login/servers/RecomAndLastLoginUi.h"
+#include "Classes/login/servers/SelectServerNewListScene.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/net/messages/role.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/res/MyResourceManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/texture/TextureCache.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kReallyExit{TextFile::Warning, 145};
+constexpr TextId kKickedOut{TextFile::Warning, 194};
+constexpr TextId kReadFailed{TextFile::Warning, 195};
+constexpr TextId kConnectionClosed{TextFile::Warning, 196};
+constexpr TextId kLoggedOut{TextFile::Warning, 217};
+constexpr TextId kConnectTimedOut{TextFile::Warning, 219};
+constexpr TextId kNoNetwork{TextFile::Download, 39};
+constexpr TextId kOk{TextFile::Menu, 200};
+constexpr TextId kCancel{TextFile::Menu, 201};
+
+constexpr int32_t kMusic = 5000;
+constexpr uint32_t kReleaseLevel = 100;
+constexpr int kTopMessageZ = 20;
+constexpr int kPopUpZ = 21;
+constexpr int32_t kWarningY = 123;
+constexpr int32_t kRoleListWaitSeconds = 60;
+constexpr int kQueuePanelTag = 100;
+
+constexpr float kVersionFontSize = 16;
+constexpr int kVersionOutline = 8;
+constexpr Rgb kVersionColor = 0x33FFFF;
+
+LoginScene* instance = nullptr;
+
+/// For an overlay, whose y grows downward.
+void addFlipped(engine::Node& parent, engine::Node* overlay, int zOrder) {
+    overlay->setScaleY(-1);
+    overlay->setPosition(0, parent.getContentSize().height);
+    parent.addChild(overlay, zOrder);
+}
+
+} // namespace
+
+engine::Scene* LoginScene::scene() {
+    PublicConst::getInstance()->freshTotalMemory();
+    engine::Scene* scene = engine::Scene::create();
+    if (LoginScene* layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+LoginScene* LoginScene::create() {
+    return engine::create<LoginScene>();
+}
+
+LoginScene* LoginScene::getInstance() {
+    return instance;
+}
+
+LoginScene::LoginScene() {
+    SoundController::getInstance()->loadBGMusic(kMusic);
+    ui::UEEditDecode::getInstance()->addGlobalListener(this);
+    PublicConst::getInstance()->init();
+    instance = this;
+}
+
+LoginScene::~LoginScene() {
+    if (instance == this)
+        instance = nullptr;
+    ui::UEEditDecode::getInstance()->removeGlobalListener(this);
+    if (PopUpNode::getInstance() && PopUpNode::getInstance()->getParent() == this)
+        PopUpNode::release();
+    dropCloudTextures();
+}
+
+bool LoginScene::init() {
+    if (!Layer::init())
+        return false;
+    MyResourceManager* resources = MyResourceManager::getInstance(true);
+    resources->doCleanAllResInfo();
+    resources->releaseRes(kReleaseLevel);
+    readSavedLogin();
+
+    background_ = addLoginBackdrop(*this);
+    setScreen(kLoginMenu, engine::makeRef<LoginMenu>()->getNode());
+    addFlipped(*this, TopMessage::node(), kTopMessageZ);
+    setScreen(kAccountEntry, TextInputScene::create());
+    addVersionLabel();
+    reset();
+
+    if (FrameTag == Frame::RoleList) {
+        SendHandler::getRoles(MainController::loginData->account, MainController::loginData->serverId);
+        getTopMessage()->setNetWaiting(this, kRoleListWaitSeconds);
+        awaitsRoleList_ = true;
+        isShowSdk = false;
+    }
+    showCover();
+    if (editionStartsAtAccountEntry()) {
+        hide(kLoginMenu);
+        show(kAccountEntry);
+    }
+    if (ThirdSdkMgr::isVnVersion())
+        Sdk_vn::showIcon(0);
+
+    getTopMessage()->setDrawWarningY(kWarningY);
+    setKeypadEnabled(true);
+    scheduleUpdate();
+    return true;
+}
+
+void LoginScene::readSavedLogin() {
+    LoginData& login = *MainController::loginData;
+    if (!loadSavedLogin(login))
+        return;
+    userName = login.account;
+    password = login.password;
+    serverId = preServerId = login.serverId;
+    preZoneId = login.zoneId;
+    prePicId = login.lastPicId;
+    s_preAreaId = login.areaId;
+    m_sPreLv = 0;
+}
+
+void LoginScene::addVersionLabel() {
+    auto* label =
+        engine::LabelTTF::labelWithStringCBG(PublicConst::getInstance()->getShowVer(), kGameFont,
+                                             kVersionFontSize, kVersionOutline, kVersionColor, rgb::kBlack);
+    const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
+    label->setAnchorPoint({1, 0});
+    label->setPosition(origin.x + ui::UEEditDecode::getRealUsedScreenSize().width, origin.y);
+    addChild(label);
+}
+
+// The life of the layer.
+
+void LoginScene::onEnter() {
+    MyResourceManager::getInstance(true)->releaseRes(kReleaseLevel);
+    engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
+    Layer::onEnter();
+}
+
+void LoginScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    MainController::getInstance()->finishChange();
+    SoundController::getInstance()->playBGMusic();
+    MainController::refreshUserData();
+    if (isFastEnterGame)
+        doFastEnterGame();
+
+    auto* entry = screen<TextInputScene>(kAccountEntry);
+    if (sm_bFromSlicedDownloadScene && entry && !ThirdSdkMgr::isSdkLogin()) {
+        sm_bFromSlicedDownloadScene = false;
+        entry->doFastLoginServer();
+    }
+}
+
+void LoginScene::doFastEnterGame() {
+    LoginData& login = *MainController::loginData;
+    isFastEnterGame = false;
+    login.fastEnter = true;
+    reconnect(login.serverIp, login.serverPort);
+}
+
+void LoginScene::onExit() {
+    MainController::clearFlag = false;
+    unscheduleUpdate();
+    Layer::onExit();
+}
+
+void LoginScene::update(float) {
+    processAllData();
+    if (const int code = SocketController::getCloseResult(); code > SocketController::kConnected) {
+        SocketController::setCloseResult(SocketController::kNothingToReport);
+        onConnectionLost(code);
+    }
+}
+
+void LoginScene::visit() {
+    MyResourceManager* resources = MyResourceManager::getInstance(true);
+    resources->beginRender();
+    Layer::visit();
+    resources->endRender();
+}
+
+// The screens.
+
+bool LoginScene::isShown(Tag tag) {
+    const engine::Node* node = screen(tag);
+    return node && node->isVisible();
+}
+
+void LoginScene::show(Tag tag, bool visible) {
+    if (engine::Node* node = screen(tag))
+        node->setVisible(visible);
+}
+
+bool LoginScene::editionStartsAtAccountEntry() {
+    return ThirdSdkMgr::isJapanVersion() || ThirdSdkMgr::isKoreaVersion() || ThirdSdkMgr::isSdkThai() ||
+           ThirdSdkMgr::isVnVersion() || ThirdSdkMgr::isInaCocode();
+}
+
+void LoginScene::setScreen(Tag tag, engine::Node* node) {
+    removeChildByTag(tag);
+    if (node)
+        addChild(node, tag, tag);
+}
+
+void LoginScene::reset() {
+    for (const Tag tag :
+         {kAccountEntry, kAccountSecurity, kRegistration, kRoleList, kRoleCreation, kServerList, kLoginMenu})
+        hide(tag);
+}
+
+void LoginScene::showCover() {
+    const Frame frame = FrameTag;
+    if (frame == Frame::RoleList)
+        FrameTag = Frame::Default;
+
+    const bool hasAccount = !MainController::loginData->account.empty();
+    if (ThirdSdkMgr::isSdkLogin()) {
+        show(kLoginMenu);
+        if (hasAccount && isShowSdk)
+            ThirdSdkMgr::sdkLogin(frame != Frame::Login);
+        isShowSdk = true;
+        return;
+    }
+    const bool covered = frame == Frame::RoleList || isShown(kServerList) || isShown(kRoleList) ||
+                         isShown(kRoleCreation) || isShown(kRegistration) || isShown(kAccountSecurity);
+    show(kLoginMenu, !covered && !hasAccount);
+    show(kAccountEntry, !covered && hasAccount);
+}
+
+void LoginScene::returnToLogin() {
+    if (ThirdSdkMgr::isSdkLogin())
+        return show(kLoginMenu);
+    if (auto* entry = screen<TextInputScene>(kAccountEntry)) {
+        entry->setVisible(true);
+        entry->resetTxt();
+    }
+}
+
+void LoginScene::recoverFromRoleList() {
+    if (std::exchange(awaitsRoleList_, false))
+        returnToLogin();
+}
+
+void LoginScene::openRegistration(Tag returnTo) {
+    if (!screen(kRegistration))
+        setScreen(kRegistration, AccountRegistrationScene::node(ThirdSdkMgr::isTCVersion()));
+    auto* registration = screen<AccountRegistrationScene>(kRegistration);
+    if (!registration)
+        return;
+    if (logsInOverSocket())
+        MainController::getInstance()->netConnect();
+    hide(kLoginMenu);
+    hide(kAccountEntry);
+    registration->setVisible(true);
+    registration->setEnterLog(uint8_t(returnTo));
+}
+
+void LoginScene::changeToServerList() {
+    showServerList(SelectServerNewListScene::create());
+}
+
+void LoginScene::showServerList(engine::Node* list) {
+    setScreen(kServerList, list);
+    if (MainController::loginData->fastEnter) {
+        loginState = kServerList;
+        return hide(kServerList);
+    }
+    hide(kRoleList);
+    hideAccountScreens();
+}
+
+void LoginScene::changeToRecomList() {
+    if (auto* panel = RecomAndLastLoginUi::create(MainController::loginData->recomList)) {
+        setScreen(kRecommendedServers, panel);
+        hideAccountScreens();
+    }
+}
+
+void LoginScene::hideAccountScreens() {
+    hide(kLoginMenu);
+    hide(kAccountEntry);
+    if (auto* registration = screen<AccountRegistrationScene>(kRegistration)) {
+        registration->reset();
+        registration->setVisible(false);
+    }
+}
+
+// The login queue, a panel on whichever screen offers the servers.
+
+engine::Node* LoginScene::queueHost() {
+    if (isShown(kServerList) && !isShown(kRecommendedServers))
+        return screen(kServerList);
+    engine::Node* recommended = screen(kRecommendedServers);
+    return recommended ? recommended : screen(kServerList);
+}
+
+ui::UESurfaceNode* LoginScene::queueSurface() {
+    const engine::Node* host = queueHost();
+    return host ? dynamic_cast<ui::UESurfaceNode*>(host->getChildByTag(kQueuePanelTag)) : nullptr;
+}
+
+void LoginScene::showQueueInfo(int32_t position, int32_t time) {
+    if (queueHost() && !queueSurface()) {
+        if (auto* loaded = ui::UEEditDecode::getInstance()->createFromFile("denglu_ui/ui_paidui.gui.xml"))
+            queueHost()->addChild(loaded, 0, kQueuePanelTag);
+    }
+    const LayoutView panel = queueSurface();
+    if (!panel)
+        return;
+    panel.setEnabled("totalcontainers ", false);
+    panel.setNumber("weizhi", position);
+    panel.setNumber("shijian", time);
+    panel.root()->setVisible(true);
+}
+
+void LoginScene::onTouchFromUEDecode(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
+    if (component->getName() == "close")
+        playSound(UiSound::Close);
+    else if (dynamic_cast<qv_uiedit::UEButton*>(component))
+        playSound(UiSound::Button);
+
+    if (component->getName() == "but1" && surface && surface == queueSurface()) {
+        showNetWait();
+        SendHandler::cancelQueue();
+        surface->setVisible(false);
+    }
+}
+
+// Messages and failures.
+
+TopMessage* LoginScene::getTopMessage() {
+    return TopMessage::getInstance();
+}
+
+void LoginScene::closeTopMessage() {
+    closeNetWait();
+}
+
+PopUpNode* LoginScene::getPopUpNode() {
+    // The scene that this one replaces may still have its own.
+    if (PopUpNode::getInstance() && PopUpNode::getInstance()->getParent() != this)
+        PopUpNode::release();
+    if (!PopUpNode::getInstance())
+        addFlipped(*this, PopUpNode::initPopUpNode(), kPopUpZ);
+    return PopUpNode::getInstance();
+}
+
+void LoginScene::exitGame() {
+    PopUpNode::release();
+    getPopUpNode()->createPopUpUI("exitConfirm", "back", text(kReallyExit), this);
+}
+
+void LoginScene::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    MainController& controller = *MainController::getInstance();
+    const std::string action = event->name();
+    if (action == "exitConfirm")
+        controller.exitGame();
+    else if (action == "netclose")
+        controller.resetGame();
+    else if (action == "back")
+        closeNetWait();
+    else if (action == "slicedDownload")
+        controller.changeToSlicedDownloadScene();
+}
+
+void LoginScene::overTimeResult() {
+    recoverFromRoleList();
+    const bool entering = TopMessage::msgId == msg::EnterGameReply;
+    if (!entering && TopMessage::msgId != msg::GetRolesReply)
+        return;
+    // A fast enter has stalled: the player goes on by hand, from the screen that it kept hidden.
+    MainController::loginData->fastEnter = false;
+    const Tag hidden = std::exchange(loginState, kNoScreen);
+    if ((hidden == kServerList || (hidden == kRoleList && entering)) && screen(hidden)) {
+        hide(kAccountEntry);
+        show(hidden);
+    }
+}
+
+void LoginScene::onConnectionLost(int code) {
+    if (logsInOverSocket()) {
+        closeNetWait();
+        showError(kLoggedOut);
+        return recoverFromRoleList();
+    }
+    if ((isShown(kAccountEntry) || isShown(kLoginMenu)) && code != SocketController::kNoNetwork) {
+        LoginData& login = *MainController::loginData;
+        login.zoneId = 0;
+        login.serverId = 0;
+        login.roleId = 0;
+        return MainController::getInstance()->closeConnect();
+    }
+    closeNetWait();
+    PopUpNode::release();
+    if (PopUpUI* box = getPopUpNode()->createPopUpUI("netclose", "", text(connectionLostText(code)), this))
+        box->setOkCancelString(text(kOk), text(kCancel));
+    kickedFlag_ = replacedFlag_ = false;
+}
+
+TextId LoginScene::connectionLostText(int code) const {
+    switch (code) {
+    case SocketController::kClosedByServer:
+        return kickedFlag_ ? kKickedOut : replacedFlag_ ? kLoggedOut : kConnectionClosed;
+    case SocketController::kReadFailed:
+        return kReadFailed;
+    case SocketController::kConnectTimedOut:
+        return kConnectTimedOut;
+    case SocketController::kNoNetwork:
+        return kNoNetwork;
+    default:
+        return kConnectionClosed;
+    }
+}
+
+void LoginScene::inSingleMode(uint8_t gender, uint8_t nation, uint8_t profession) {
+    MainController::userData->setSingleMode(true);
+    MainController::userData->setSingleRoleData(gender, nation, profession);
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+}
+
+} // namespace quivane

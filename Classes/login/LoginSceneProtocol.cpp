@@ -1,0 +1,416 @@
+// The game server's side of the login road: login, line switch, validation, role list, queue and entry.
+
+#include "Classes/login/LoginScene.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/RoleProperty.h"
+#include "Classes/login/TextInputScene.h"
+#include "Classes/login/account/AccountRegistrationScene.h"
+#include "Classes/login/role/RoleSelectScene.h"
+#include "Classes/login/servers/SelectServerListScene.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/net/messages/account.h"
+#include "Classes/net/messages/connection.h"
+#include "Classes/net/messages/role.h"
+#include "Classes/net/messages/world.h"
+#include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <algorithm>
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kFetchingRoles{TextFile::Warning, 185};
+constexpr TextId kEnteringGame{TextFile::Warning, 186};
+
+/// The result of a role list that has the player wait in the queue.
+constexpr uint8_t kQueued = 4;
+constexpr uint8_t kDownloadBoxPriority = 1;
+
+LoginData& login() {
+    return *MainController::loginData;
+}
+
+/// The string value of a key in a flat JSON text without blanks.
+std::optional<std::string> get_json_data(std::string_view json, std::string_view key) {
+    const size_t colon = json.find(':', json.find(key));
+    if (colon == std::string_view::npos || colon + 2 > json.size())
+        return std::nullopt;
+    const std::string_view value = json.substr(colon + 2);
+    return std::string(value.substr(0, value.find('"')));
+}
+
+void unwrapToken() {
+    if (auto token = get_json_data(login().token, "token"))
+        login().token = std::move(*token);
+}
+
+void loginSuccess(const std::string& name) {
+    login().account = name;
+    if (!login().fastEnter && name != LoginScene::userName)
+        login().enteredGame = false;
+    LoginScene::saveLoginData();
+}
+
+void loginSuccess_360(const std::string& name) {
+    unwrapToken();
+    loginSuccess(name);
+}
+
+void loginSuccess_BDDK(const std::string& name) {
+    unwrapToken();
+    LoginScene::saveLoginData();
+    LoginScene::userName = std::exchange(login().account, name);
+}
+
+void loginSuccess_tw(const std::string& name) {
+    login().enteredGame = false;
+    login().userName = name;
+    LoginScene::saveLoginData();
+}
+
+void acceptLogin(const std::string& name) {
+    // Until another server is chosen, the one that is saved again keeps its picture.
+    if (login().picId == 0 && login().serverId == LoginScene::preServerId)
+        login().picId = login().lastPicId;
+
+    if (ThirdSdkMgr::isBDDKCocode())
+        loginSuccess_BDDK(name);
+    else if (ThirdSdkMgr::is360Cocode())
+        loginSuccess_360(name);
+    else if (ThirdSdkMgr::isTCVersion())
+        loginSuccess_tw(name);
+    else
+        loginSuccess(name);
+}
+
+void requestRoles() {
+    SendHandler::getRoles(login().account, login().serverId);
+}
+
+void logInAgain() {
+    showNetWait();
+    LoginScene::loginServer(LoginScene::kTypeFromAccount);
+}
+
+/// Closes the net wait. False for a refusal, whose text is shown.
+bool acceptAnswer(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        showRefusal(package);
+    return package.succeeded();
+}
+
+void onUcAccountChecked(NetPackage& package) {
+    closeNetWait();
+    const std::string answer = package.popString();
+    Sdk_uc::setLoginResult(package.succeeded() ? answer : "");
+}
+
+void onMobageToken(NetPackage& package) {
+    if (!acceptAnswer(package))
+        return;
+    std::string token = package.popString();
+    std::string secret = package.popString();
+    if (package.truncated())
+        return;
+    Sdk_mobage::mobage_token = std::move(token);
+    Sdk_mobage::mobage_secret = std::move(secret);
+    Sdk_mobage::authmobageSDK(Sdk_mobage::mobage_token, Sdk_mobage::mobage_secret);
+}
+
+void onMobageVerification(NetPackage& package) {
+    Sdk_mobage::mobage_token = package.popString();
+    Sdk_mobage::mobage_secret = package.popString();
+    Sdk_mobage::mobage_verify_auth = package.popString();
+}
+
+void onDismissed(bool& reason) {
+    reason = true;
+    if (!LoginScene::logsInOverSocket())
+        SocketController::setCloseResult(SocketController::kClosedByServer);
+}
+
+void onRoleDeleted(const NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return;
+    showNetWait();
+    requestRoles();
+}
+
+void onQueueLeft(NetPackage& package) {
+    if (acceptAnswer(package) && LoginScene::logsInOverSocket())
+        logInAgain();
+}
+
+void reportEntryToChannel() {
+    const std::string zone = std::to_string(login().zoneId);
+    if (ThirdSdkMgr::isPPSCocode())
+        Sdk_pps::enterGame("ppsmobile_s" + zone);
+    else if (ThirdSdkMgr::isOPPOCocode())
+        Sdk_oppo::showSpriteOppo(false);
+    else if (ThirdSdkMgr::is37Cocode())
+        Sdk_37::submitRoleInfo("S" + zone, login().zoneName, std::to_string(login().roleId), login().account,
+                               std::to_string(MainController::userData->level));
+    else if (ThirdSdkMgr::isVnVersion())
+        Sdk_vn::setServerID(zone);
+    if (ThirdSdkMgr::isAppStoreVersion())
+        Sdk_AppStore::hidenGAD();
+}
+
+} // namespace
+
+void LoginScene::processPacket(NetPackage& package) {
+    switch (package.getType()) {
+    case msg::LoginServerReply:
+        return onLoginReply(package);
+    case msg::AccountRegestration:
+        if (!package.succeeded())
+            showRefusal(package);
+        return;
+    case msg::AccountRegestrationReply:
+        closeNetWait();
+        showError(package.popString());
+        if (package.succeeded())
+            logInToNewAccount();
+        return;
+    case msg::SelectServerReply:
+    case msg::SelectZoneServerReply:
+        return onLineSwitch(package);
+    case msg::ChangePassReply:
+        closeNetWait();
+        return showError(package.popString());
+    case msg::UCAccountVerificationReply:
+        return onUcAccountChecked(package);
+    case msg::MobageToken:
+        return onMobageToken(package);
+    case msg::LoginMobageServerReply:
+        return onMobageVerification(package);
+    case msg::SessionReplaced:
+        return onDismissed(replacedFlag_);
+    case msg::Kicked:
+        return onDismissed(kickedFlag_);
+    case msg::ValidateClientReply:
+        return onValidation(package);
+    case msg::GetRolesReply:
+        return onRoleList(package);
+    case msg::CreateRoleReply:
+        return onRoleCreated(package);
+    case msg::DelRoleReply:
+        return onRoleDeleted(package);
+    case msg::EnterGameReply:
+        return onEnterReply(package);
+    case msg::CancelQueueReply:
+        return onQueueLeft(package);
+    case msg::RoleData:
+        MainController::userData->fileProcess(package);
+        return;
+    case msg::MapEntry:
+        return onMapEntry(package);
+    }
+}
+
+void LoginScene::waitFor(MessageType reply) {
+    if (TopMessage* overlay = TopMessage::getInstance())
+        overlay->setNetWaiting(getInstance(), 0, reply);
+}
+
+void LoginScene::onLoginReply(NetPackage& package) {
+    closeNetWait();
+    package.skip(1);
+    if (!package.succeeded())
+        return onLoginRefused(package);
+    const std::string name = package.popString();
+    std::string token = package.popString();
+    if (package.truncated())
+        return;
+    login().token = std::move(token);
+    acceptLogin(name);
+
+    if (login().fastEnter) {
+        InitVeltraServer(login().lastPicId);
+        SendHandler::selectServer(serverAccount(), login().zoneId, login().serverId);
+    } else if (screen(kAccountEntry)) {
+        serverListProcess(package);
+    }
+    if (ThirdSdkMgr::isSdkLogin() && (login().fastEnter || isShown(kServerList)))
+        hide(kLoginMenu);
+}
+
+void LoginScene::onLoginRefused(NetPackage& package) {
+    setVisible(true);
+    auto* entry = screen<TextInputScene>(kAccountEntry);
+    if (entry && !ThirdSdkMgr::isSdkLogin()) {
+        reset();
+        entry->showCheckAccount();
+        entry->showCheckPass();
+        entry->setVisible(true);
+    }
+    showRefusal(package);
+}
+
+void LoginScene::serverListProcess(NetPackage& package) {
+    ServerList list = readServerList(package);
+    if (package.truncated())
+        return;
+    SelectServerListScene::serverSelectData = std::move(list);
+    if (!SelectServerListScene::serverSelectData.empty())
+        showServerList(SelectServerListScene::create());
+}
+
+void LoginScene::logInToNewAccount() {
+    auto* entry = screen<TextInputScene>(kAccountEntry);
+    const auto* registration = screen<AccountRegistrationScene>(kRegistration);
+    if (entry && registration)
+        entry->logInAs(registration->getQVuserName()->getString(),
+                       registration->getQVpassWord()->getString());
+}
+
+void LoginScene::onLineSwitch(NetPackage& package) {
+    if (!package.succeeded()) {
+        closeNetWait();
+        return showRefusal(package);
+    }
+    package.popString();
+    package.skip(sizeof(uint32_t));
+    const std::string host = package.popString();
+    const uint16_t port = package.popU16();
+    std::string key = package.popString();
+    if (package.truncated())
+        return;
+
+    if (login().fastEnter)
+        showInfo(kFetchingRoles);
+    login().validateKey = std::move(key);
+    if (host != login().serverIp || port != login().serverPort)
+        SocketController::reConnect(host, port, uint32_t(login().zoneId));
+    SendHandler::validateClient(serverAccount(), login().validateKey);
+    if (ThirdSdkMgr::isTCVersion())
+        saveLoginData();
+}
+
+void LoginScene::onValidation(const NetPackage& package) {
+    if (login().fastEnter)
+        waitFor(msg::GetRolesReply);
+    else if (package.succeeded())
+        showNetWait();
+    requestRoles();
+}
+
+void LoginScene::onRoleList(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return onRoleListRefused(package);
+    std::vector<RoleProperty> roles = readList<uint16_t>(package, RoleProperty::read);
+    if (package.truncated())
+        return recoverFromRoleList();
+
+    awaitsRoleList_ = false;
+    if (ui::UESurfaceNode* queue = queueSurface())
+        queue->setVisible(false);
+    rolesProcess(std::move(roles));
+    if (!login().fastEnter)
+        return;
+    showInfo(kEnteringGame);
+    login().picId = login().lastPicId;
+    waitFor(msg::EnterGameReply);
+    InitVeltraServer(login().lastPicId);
+    enterGame();
+}
+
+void LoginScene::onRoleListRefused(NetPackage& package) {
+    if (package.getResult() != kQueued)
+        showRefusal(package);
+    else if (!awaitsRoleList_)
+        joinQueue(package);
+    recoverFromRoleList();
+}
+
+void LoginScene::rolesProcess(std::vector<RoleProperty> roles) {
+    if (std::ranges::find(roles, login().roleId, &RoleProperty::roleId) == roles.end())
+        login().fastEnter = false;
+    const bool firstRole = roles.empty();
+    RoleSelectScene* list = RoleSelectScene::node(std::move(roles));
+    if (!list)
+        return;
+    setScreen(kRoleList, list);
+    if (login().fastEnter) {
+        loginState = kRoleList;
+        return hide(kRoleList);
+    }
+    for (const Tag tag : {kAccountEntry, kLoginMenu, kServerList})
+        hide(tag);
+    setScreen(kRecommendedServers, nullptr);
+    if (firstRole)
+        list->createRole();
+}
+
+void LoginScene::joinQueue(NetPackage& package) {
+    login().fastEnter = false;
+    engine::Node* host = queueHost();
+    if (!host)
+        return logInAgain();
+    const int32_t position = package.popI32();
+    const int32_t time = package.popI32();
+    if (package.truncated())
+        return;
+    if (!host->isVisible()) {
+        reset();
+        host->setVisible(true);
+    }
+    showQueueInfo(position, time);
+    SendHandler::pingServer();
+}
+
+void LoginScene::onRoleCreated(NetPackage& package) {
+    if (!package.succeeded()) {
+        package.skip(sizeof(uint32_t));
+        showRefusal(package);
+    } else if (const auto* list = screen<RoleSelectScene>(kRoleList)) {
+        login().roleIndex = uint8_t(list->getCurrentIndex());
+    }
+}
+
+void LoginScene::onEnterReply(NetPackage& package) {
+    reportEntryToChannel();
+    login().fastEnter = false;
+    if (!acceptAnswer(package)) {
+        if (screen(kRoleList)) {
+            reset();
+            show(kRoleList);
+        }
+        return;
+    }
+    if (ThirdSdkMgr::isMobageCocode())
+        Sdk_mobage::setMenuInvisible();
+    login().enteredGame = true;
+    saveLoginData();
+}
+
+void LoginScene::onMapEntry(NetPackage& package) {
+    UserData& user = *MainController::userData;
+    switch (user.enterMapProcess(package)) {
+    case UserData::MapEntryResult::Ready:
+        MainController::getInstance()->changeScene(GAMESTATE::Loading);
+        return getGameInitData();
+    case UserData::MapEntryResult::MissingPackages:
+        getPopUpNode()->createPopUpUI("slicedDownload", "", user.getSlicedDownTip(), this,
+                                      kDownloadBoxPriority);
+        return;
+    case UserData::MapEntryResult::Rejected:
+        return;
+    }
+}
+
+} // namespace quivane

@@ -1,0 +1,382 @@
+#include "Classes/login/TextInputScene.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/LoginScenery.h"
+#include "Classes/login/SavedLogin.h"
+#include "Classes/login/account/AccountAgreement.h"
+#include "Classes/login/account/AccountSafe.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/PlatformHelper.h"
+
+#include <algorithm>
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kNotAvailable{TextFile::Warning, 77};
+constexpr TextId kAccountEmpty{TextFile::Warning, 79};
+constexpr TextId kInputNotAcceptable{TextFile::Warning, 89};
+constexpr TextId kNotTheSavedAccount{TextFile::Warning, 187};
+constexpr TextId kNotTheSavedServer{TextFile::Warning, 189};
+
+constexpr TextId kTaiwanWebPage{TextFile::Contact, 30};
+constexpr TextId kKoreaWebPage{TextFile::Contact, 31};
+constexpr TextId kInternationalWebPage{TextFile::Contact, 32};
+constexpr TextId kAppStoreWebPage{TextFile::Contact, 33};
+
+/// The fast login of the returning layouts; in the others it covers the login button.
+constexpr char kSecondButton[] = "button4";
+constexpr char kWrongInputMark[] = "ui_edit/res/small_picture/a17.png";
+constexpr int kExplanationOutline = 8;
+constexpr engine::Point kExplanationPosition{0, 5};
+
+constexpr int kLogoZ = -1;
+constexpr int kAgreementZ = 100;
+constexpr int kAgreementTag = 77;
+
+/// Where wrong input in a field is marked and explained.
+struct Marks {
+    const char* mark;
+    const char* explanation;
+    TextId rule;
+};
+
+constexpr Marks kAccountMarks{"tt1", "tt3", {TextFile::Warning, 151}};
+constexpr Marks kPasswordMarks{"tt2", "tt4", {TextFile::Warning, 152}};
+
+/// In characters.
+struct Limits {
+    size_t shortest;
+    uint16_t longestAccount;
+    uint16_t longestPassword;
+};
+
+Limits limits() {
+    if (ThirdSdkMgr::isBDDKCocode())
+        return {4, 14, 16};
+    if (ThirdSdkMgr::isTCVersion())
+        return {6, 40, 13};
+    return {6, 13, 13};
+}
+
+bool isLetterOrDigit(char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+}
+
+bool followsEditionsRule(std::string_view input) {
+    return ThirdSdkMgr::isTCVersion() ? TextInputScene::isCorrectInput_tw(input)
+                                      : TextInputScene::isCorrectInput(input);
+}
+
+void removeMarks(LayoutView layout, const Marks& marks) {
+    layout.clear(marks.mark);
+    layout.clear(marks.explanation);
+}
+
+void showCheck(LayoutView layout, const AccountField& field, const Marks& marks) {
+    removeMarks(layout, marks);
+    field.showHintIfEmpty();
+    if (field.empty() || followsEditionsRule(field.text()))
+        return;
+
+    layout.setPicture(marks.mark, kWrongInputMark);
+    auto* explanation = TextShow::node(int(layout.sizeOf(marks.explanation).width), kExplanationOutline);
+    explanation->setText(text(marks.rule), rgb::kRed, qv::TextAnchor::Center);
+    explanation->setPosition(kExplanationPosition);
+    layout.fill(marks.explanation, explanation);
+}
+
+std::string layoutFile(bool returning) {
+    const std::string name = returning ? "denglu2" : "denglu3";
+    if (ThirdSdkMgr::isBDDKCocode())
+        return "denglu_ui/ui_" + name + "_baidu.gui.xml";
+    return (ThirdSdkMgr::isAppStoreVersion() ? "ui_app/ui_app_" : "denglu_ui/ui_") + name + ".gui.xml";
+}
+
+std::optional<TextId> webPage() {
+    if (ThirdSdkMgr::isAppStoreVersion())
+        return kAppStoreWebPage;
+    if (ThirdSdkMgr::isInternation())
+        return kInternationalWebPage;
+    if (ThirdSdkMgr::isKoreaVersion())
+        return kKoreaWebPage;
+    if (ThirdSdkMgr::isTCVersion())
+        return kTaiwanWebPage;
+    return std::nullopt;
+}
+
+void loginOwnAccount() {
+    LoginScene::loginServer(LoginScene::kOwnAccount);
+    if (LoginScene::logsInOverSocket())
+        showNetWait();
+}
+
+void loginBDDKAccount() {
+    LoginData& login = *MainController::loginData;
+    if (login.account != LoginScene::userName)
+        login.enteredGame = false;
+    LoginScene::userName = login.account;
+    LoginScene::loginServer(LoginScene::kBddkAccount);
+    showNetWait();
+}
+
+void loginTWAccount() {
+    LoginScene::loginServer(LoginScene::kTaiwanAccount);
+}
+
+void connectForSocketLogin() {
+    if (LoginScene::logsInOverSocket())
+        MainController::getInstance()->netConnect();
+}
+
+} // namespace
+
+TextInputScene* TextInputScene::create() {
+    return engine::create<TextInputScene>();
+}
+
+bool TextInputScene::isCorrectInput(std::string_view input) {
+    return input.size() >= limits().shortest && std::ranges::all_of(input, isLetterOrDigit);
+}
+
+bool TextInputScene::isCorrectInput_tw(std::string_view input) {
+    return !input.empty() && std::ranges::all_of(input, [](char byte) {
+        return isLetterOrDigit(byte) || byte == '@' || byte == '.' || byte == '_';
+    });
+}
+
+bool TextInputScene::init() {
+    if (!Layer::init())
+        return false;
+    setScaleY(-1);
+    if (ThirdSdkMgr::isAppStoreVersion() && !QUERY_PENDING("DownLoadResources::getPassCheck", false))
+        Sdk_AppStore::showGAD();
+
+    const LoginData& login = *MainController::loginData;
+    returning_ = login.enteredGame || LoginScene::editionStartsAtAccountEntry();
+    if (!layout_.open(*this, layoutFile(returning_)))
+        return false;
+    buildFields();
+    prefill();
+    if (returning_ || !login.account.empty())
+        hideHints();
+    if (!returning_ && !login.account.empty())
+        layout_.hide(kSecondButton);
+    addLoginLogo(*this, kLogoZ);
+
+    layout_.onTap("button1", [] { LoginScene::getInstance()->openRegistration(LoginScene::kAccountEntry); });
+    layout_.onTap("button2", {this, &TextInputScene::openAccountSecurity});
+    layout_.onTap("button3", {this, &TextInputScene::loginServer});
+    layout_.onTap(kSecondButton, {this, &TextInputScene::onSecondButton});
+    layout_.onTap("button5", {this, &TextInputScene::openWebPage});
+    layout_.onTap("button6", [] { showError(kNotAvailable); });
+
+    if (ThirdSdkMgr::isKoreaVersion() && !AccountAgreement::getIntance() && !hasSavedLogin())
+        showAgreement(false);
+    return true;
+}
+
+void TextInputScene::buildFields() {
+    constexpr auto kKeyboard = AccountField::Keyboard::Letters;
+    account_.build(layout_, 1, {limits().longestAccount, kKeyboard}, *this);
+    password_.build(layout_, 2, {limits().longestPassword, kKeyboard, true}, *this);
+    layout_.onTap("input1", [this] { account_.hideHint(); });
+    layout_.onTap("input2", [this] { password_.hideHint(); });
+}
+
+void TextInputScene::hideHints() {
+    account_.hideHint();
+    password_.hideHint();
+}
+
+void TextInputScene::prefill() {
+    const LoginData& login = *MainController::loginData;
+    const int8_t type = LoginScene::getAccontType(login.account);
+    if (type != LoginScene::kOwnAccount && type != LoginScene::kBddkAccount)
+        return;
+    account_.setText(type == LoginScene::kOwnAccount ? login.account : LoginScene::userName);
+    password_.setText(login.password);
+}
+
+// Checking the input.
+
+bool TextInputScene::attachWithIME(qv::UICompoment* component) {
+    (account_.is(component) ? account_ : password_).hideHint();
+    return true;
+}
+
+bool TextInputScene::detachWithIME(qv::UICompoment*) {
+    showCheckAccount();
+    showCheckPass();
+    showLoginButton();
+    return true;
+}
+
+void TextInputScene::showCheckAccount() {
+    showCheck(layout_, account_, kAccountMarks);
+}
+
+void TextInputScene::showCheckPass() {
+    showCheck(layout_, password_, kPasswordMarks);
+}
+
+void TextInputScene::removeCheckInfo() {
+    removeMarks(layout_, kAccountMarks);
+    removeMarks(layout_, kPasswordMarks);
+}
+
+bool TextInputScene::isInputAcceptable() const {
+    return followsEditionsRule(account_.text()) && followsEditionsRule(password_.text());
+}
+
+void TextInputScene::showLoginButton() {
+    if (!returning_)
+        layout_.setVisible(kSecondButton, !isInputAcceptable());
+}
+
+void TextInputScene::resetTxt() {
+    if (!MainController::loginData->account.empty())
+        hideHints();
+    showLoginButton();
+}
+
+// The ways to other screens.
+
+void TextInputScene::showAgreement(bool forReading) {
+    auto* agreement = dynamic_cast<AccountAgreement*>(getChildByTag(kAgreementTag));
+    if (!agreement) {
+        agreement = AccountAgreement::node();
+        if (!agreement)
+            return;
+        addChild(agreement, kAgreementZ, kAgreementTag);
+    }
+    agreement->setVisible(true);
+    if (forReading)
+        agreement->setButtonVisible(false);
+}
+
+void TextInputScene::openAccountSecurity() {
+    if (!LoginScene::screen(LoginScene::kAccountSecurity))
+        LoginScene::getInstance()->setScreen(LoginScene::kAccountSecurity, AccountSafe::create());
+    setVisible(false);
+    LoginScene::show(LoginScene::kAccountSecurity);
+}
+
+void TextInputScene::openWebPage() {
+    if (const auto address = webPage())
+        qv::PlatformHelper::openURL(text(*address).c_str());
+    else
+        showError(kNotAvailable);
+}
+
+// Logging in.
+
+void TextInputScene::InputOk() {
+    LoginData& login = *MainController::loginData;
+    if (account_.text() != login.account) {
+        login.picId = 0;
+        login.lastPicId = LoginData::kNoPicture;
+    }
+    login.validateKey.clear();
+    login.account = account_.text();
+    login.password = password_.text();
+
+    if (ThirdSdkMgr::isBDDKCocode())
+        loginBDDKAccount();
+    else if (ThirdSdkMgr::isTCVersion())
+        loginTWAccount();
+    else
+        loginOwnAccount();
+}
+
+void TextInputScene::logInAs(const std::string& account, const std::string& password) {
+    account_.setText(account);
+    password_.setText(password);
+    LoginData& login = *MainController::loginData;
+    login.account = account;
+    login.password = password;
+    login.enteredGame = false;
+    login.fastEnter = false;
+    login.lastPicId = LoginData::kNoPicture;
+
+    removeCheckInfo();
+    resetTxt();
+    InputOk();
+}
+
+void TextInputScene::loginServer() {
+    MainController::loginData->fastEnter = false;
+    if (ThirdSdkMgr::isTCVersion())
+        LoginGame_tw_bt3();
+    else if (ThirdSdkMgr::isVnVersion())
+        Sdk_vn::showJxsdkLoginView();
+    else if (ThirdSdkMgr::isInaCocode())
+        Sdk_Ina::showLoginView();
+    else
+        LoginGame_bt3();
+}
+
+void TextInputScene::onSecondButton() {
+    if (ThirdSdkMgr::isKoreaVersion())
+        showAgreement(true);
+    else if (ThirdSdkMgr::isInaCocode())
+        loginServer();
+    else
+        doFastLoginServer();
+}
+
+void TextInputScene::doFastLoginServer() {
+    if (returning_)
+        loginToLastServer();
+    else if (ThirdSdkMgr::isTCVersion())
+        LoginGame_tw_bt4();
+    else if (isInputAcceptable())
+        LoginGame_bt4();
+    else
+        showError(kInputNotAcceptable);
+}
+
+void TextInputScene::loginToLastServer() {
+    LoginData& login = *MainController::loginData;
+    if (account_.text() != LoginScene::userName || password_.text() != LoginScene::password)
+        return showError(kNotTheSavedAccount);
+    if (login.serverId != LoginScene::serverId)
+        return showError(kNotTheSavedServer);
+    if (login.account.empty())
+        return showError(kAccountEmpty);
+    login.fastEnter = true;
+    LoginGame_bt3();
+}
+
+void TextInputScene::LoginGame_bt3() {
+    MainController::getInstance()->reConnectLoginServer();
+    InputOk();
+}
+
+void TextInputScene::LoginGame_tw_bt3() {
+    InputOk();
+    connectForSocketLogin();
+}
+
+void TextInputScene::LoginGame_bt4() {
+    layout_.hide(kSecondButton);
+    MainController::loginData->fastEnter = false;
+    connectForSocketLogin();
+    InputOk();
+}
+
+void TextInputScene::LoginGame_tw_bt4() {
+    LoginGame_tw_bt3();
+    Sdk_tw::LoginGame(account_.text(), password_.text(), LoginGameCallBack);
+}
+
+} // namespace quivane

@@ -1,0 +1,135 @@
+#include "Classes/login/servers/RecomAndLastLoginUi.h"
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/servers/ServerChoice.h"
+
+namespace quivane {
+
+/// The canvases of two recommended servers, and that of a single one.
+struct RecomAndLastLoginUi::Places {
+    const char* first;
+    const char* second;
+    const char* single;
+};
+
+namespace {
+
+constexpr float kRefreshSeconds = 10;
+
+/// An entry's canvas starts with two nested layouts: the form of a closed server, and that of an open one.
+/// Shows the one that fits and gives it; empty when there is none.
+LayoutView showForm(engine::Node& canvas, bool open) {
+    LayoutView shown;
+    for (const int index : {0, 1}) {
+        const LayoutView form = canvas.getChildren()[index];
+        const bool fits = !shown && form.has(open ? "liuchang" : "weihu");
+        form.root()->setVisible(fits);
+        if (fits)
+            shown = form;
+    }
+    return shown;
+}
+
+void showNameText(LayoutView form, const std::string& name) {
+    for (const char* label : {"sj", "sj1", "sj2", "sj3", "sj4", "sj5"}) {
+        if (form.has(label))
+            return form.setText(label, name);
+    }
+}
+
+} // namespace
+
+RecomAndLastLoginUi* RecomAndLastLoginUi::create(const std::string& recommendation) {
+    return engine::create<RecomAndLastLoginUi>(recommendation);
+}
+
+bool RecomAndLastLoginUi::init(const std::string& recommendation) {
+    if (!Layer::init() || MainController::loginData->fastEnter ||
+        !layout_.open(*this, "denglu_ui/ui_tuijianfu.gui.xml"))
+        return false;
+    setScaleY(-1);
+    layout_.onTap("fuwuqi", {this, &RecomAndLastLoginUi::choose});
+    layout_.onTap("button1", [this] {
+        LoginScene::getInstance()->changeToServerList();
+        close();
+    });
+    layout_.onTap("close", [this] {
+        close();
+        LoginScene::getInstance()->returnToLogin();
+    });
+    updateAllData(recommendation);
+    schedule(&RecomAndLastLoginUi::requestNewServerList, kRefreshSeconds);
+    return true;
+}
+
+void RecomAndLastLoginUi::updateAllData(const std::string& recommendation) {
+    if (recommendation == shownText_)
+        return;
+    shownText_ = recommendation;
+    choices_.clear();
+
+    std::vector<ServerEntryInfo> entries = parseRecommendation(recommendation);
+    for (const ServerEntryInfo& entry : entries) {
+        if (isLastServer(entry.areaId, entry.server))
+            updateLastServer(entry.server);
+    }
+    std::erase_if(entries, [](const ServerEntryInfo& entry) { return !entry.recommended; });
+
+    const bool returning = hasLastServer();
+    layout_.setVisible("fuq", returning);
+    layout_.setVisible("fuq1", !returning);
+    if (!returning)
+        return showRecommended({"nk30", "nk4", "nk5"}, entries);
+    const ServerEntryInfo last = lastServer();
+    updateUnitServer("nk3", &last);
+    showRecommended({"nk", "nk1", "nk2"}, entries);
+}
+
+void RecomAndLastLoginUi::showRecommended(const Places& places, const std::vector<ServerEntryInfo>& entries) {
+    const bool two = entries.size() == 2;
+    updateUnitServer(places.first, two ? &entries[0] : nullptr);
+    updateUnitServer(places.second, two ? &entries[1] : nullptr);
+    updateUnitServer(places.single, entries.size() == 1 ? &entries[0] : nullptr);
+}
+
+void RecomAndLastLoginUi::updateUnitServer(const char* canvasName, const ServerEntryInfo* entry) {
+    engine::Node* canvas = layout_.get(canvasName);
+    if (!canvas || canvas->getChildrenCount() < 2)
+        return;
+    canvas->setVisible(entry != nullptr);
+    const LayoutView form = entry ? showForm(*canvas, entry->server.isOpen()) : LayoutView();
+    if (!form)
+        return;
+
+    const ServerListInfo& server = entry->server;
+    if (server.isOpen()) {
+        choices_[form.get("fuwuqi")] = *entry;
+        if (server.workState <= ServerListInfo::kFull)
+            showWorkState(form, server.workState);
+    }
+    showShowState(form, server.showState);
+    form.fillCentered("mingzi", uprightSprite(namePicture(entry->areaId, server)));
+    showNameText(form, server.serverName);
+    showLastRole(form, server.lastRole);
+}
+
+void RecomAndLastLoginUi::requestNewServerList(float) {
+    requestServerList();
+}
+
+void RecomAndLastLoginUi::choose(Layout::Component& button) {
+    const auto choice = choices_.find(&button);
+    if (choice == choices_.end())
+        return showMaintenanceBox();
+    connectToServer(choice->second.areaId, choice->second.server);
+}
+
+void RecomAndLastLoginUi::close() {
+    CloseChild::closeChild(this, nullptr, nullptr, true);
+}
+
+} // namespace quivane

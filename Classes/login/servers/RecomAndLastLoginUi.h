@@ -1,0 +1,41 @@
+#pragma once
+
+// What follows a login at the account service: the server that the account used last, and up to two that the
+// service recommends. A button leads on to the whole list.
+
+#include "Classes/app/screen/Layout.h"
+#include "Classes/login/servers/ServerList.h"
+#include "engine/scene/Layer.h"
+
+#include <map>
+
+namespace quivane {
+
+class RecomAndLastLoginUi : public engine::Layer {
+public:
+    /// Null during a fast enter, which shows no servers.
+    static RecomAndLastLoginUi* create(const std::string& recommendation);
+
+    using Layer::init;
+    bool init(const std::string& recommendation);
+
+    /// Redraws the panel, unless it shows this text already.
+    void updateAllData(const std::string& recommendation);
+
+private:
+    struct Places;
+
+    void showRecommended(const Places& places, const std::vector<ServerEntryInfo>& entries);
+    /// Null hides the canvas.
+    void updateUnitServer(const char* canvasName, const ServerEntryInfo* entry);
+    void requestNewServerList(float);
+    void choose(Layout::Component& button);
+    void close();
+
+    Layout layout_;
+    std::optional<std::string> shownText_;
+    /// The open servers, by their buttons.
+    std::map<const engine::Node*, ServerEntryInfo> choices_;
+};
+
+} // namespace quivane

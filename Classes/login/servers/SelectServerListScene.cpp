@@ -1,0 +1,103 @@
+#include "Classes/login/servers/SelectServerListScene.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/servers/ServerChoice.h"
+#include "Classes/net/SendHandler.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr char kRows[] = "framebody";
+constexpr float kRowStep = 75;
+constexpr size_t kRowsInSight = 3;
+
+/// This list knows only two loads.
+void showLoad(LayoutView row, uint8_t workState) {
+    if (workState == ServerListInfo::kSmooth)
+        row.hide("yongji", "yongji1");
+    else
+        row.hide("liuchang", "liuchang1");
+}
+
+} // namespace
+
+SelectServerListScene* SelectServerListScene::create() {
+    return engine::create<SelectServerListScene>();
+}
+
+bool SelectServerListScene::init() {
+    if (!openList("denglu_ui/ui_fuwuqixuanze.gui.xml", "button2", "button6"))
+        return false;
+    const LoginData& login = *MainController::loginData;
+    if (!login.zoneName.empty() && hasLastServer()) {
+        if (engine::Node* holder = layout_.get("shangcidenglu1"))
+            holder->removeAllChildren();
+        layout_.setPicture("shangcidenglu1", smallNamePicture(std::nullopt, login.lastPicId));
+    }
+    initServerContent();
+    layout_.hide("gun", "gun1");
+
+    qv::UIScrollView* view = layout_.scrollView(kRows);
+    if (view && list_.size() <= kRowsInSight) {
+        view->setShowSlider(false);
+        view->setEnableElasticity(false);
+        view->setEnableScrollX(false);
+        view->setEnableScrollY(false);
+    }
+    return true;
+}
+
+void SelectServerListScene::initServerContent() {
+    qv::UIScrollView* view = layout_.scrollView(kRows);
+    if (!view)
+        return;
+    view->removeAllComponent();
+    float y = 0;
+    for (size_t zone = 0; zone < list_.size(); ++zone) {
+        const ServerListInfo* server = serverAt(zone, 0);
+        const LayoutView row = server ? addEntry(*view, *server, int(zone)) : LayoutView();
+        if (!row)
+            continue;
+        row.root()->setPosition(row.root()->getPosition().x, y);
+        y += kRowStep;
+        row.clear("mingzi");
+        place(row.get("mingzi"), uprightSprite(namePicture(std::nullopt, *server)), align::kBottomLeft);
+        if (server->isOpen())
+            showLoad(row, server->workState);
+    }
+    view->resetBounds();
+}
+
+void SelectServerListScene::onEntryChosen(int zone) {
+    const ServerListInfo* server = serverAt(size_t(zone), 0);
+    if (!checkOpen(server))
+        return;
+    LoginData& login = *MainController::loginData;
+    login.picId = server->picId;
+    if (server->serverId != login.serverId)
+        login.validateKey.clear();
+
+    if (login.validateKey.empty())
+        enterRoleList(list_[size_t(zone)], *server);
+    else
+        requestRoles(login.lastPicId);
+}
+
+void SelectServerListScene::enterRoleList(const ServerListZoneInfo& zone, const ServerListInfo& server) {
+    LoginData& login = *MainController::loginData;
+    login.zoneId = server.zoneId;
+    login.serverId = server.serverId;
+    login.zoneName = zone.name;
+    showNetWait();
+    SendHandler::selectServer(login.account, login.zoneId, login.serverId);
+    LoginScene::InitVeltraServer(login.lastPicId);
+    LoginScene::hide(LoginScene::kAccountEntry);
+}
+
+} // namespace quivane

@@ -1,0 +1,41 @@
+#pragma once
+
+// The zoned server list, for those who logged in at the account service: a tab for each area, its servers in
+// two columns, and buttons for the recommended and the last server. It keeps itself fresh while it is shown.
+
+#include "Classes/login/servers/SelectServerListBase.h"
+
+namespace quivane {
+
+class SelectServerNewListScene : public SelectServerListBase {
+public:
+    /// The login scene fills it.
+    static inline ServerList serverSelectData;
+
+    static SelectServerNewListScene* create();
+
+    SelectServerNewListScene() : SelectServerListBase(serverSelectData) {}
+    bool init() override;
+
+    void initServerContent() override;
+    /// Chooses a server, by its place in the list.
+    void inServer(size_t zone, size_t server);
+
+private:
+    /// The place of that area in the list, or else 0.
+    size_t initZoneSelectIndex(int32_t areaId) const;
+    void resetLastServer() const;
+    void showLastServer();
+    void selectZone(size_t zone);
+    void initServerList();
+    void showRecommended(const ServerListZoneInfo& area);
+
+    void onEntryChosen(int tag) override { inServer(zoneIndex_, size_t(tag)); }
+    void enterRoleList(const ServerListZoneInfo& area, const ServerListInfo& server);
+    void refresh(float);
+
+    size_t zoneIndex_ = 0;
+    std::optional<ServerEntryInfo> recommended_;
+};
+
+} // namespace quivane

@@ -1,0 +1,285 @@
+// From the login menu to the map, with both kinds of login.
+
+#include "Classes/app/MainController.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "hosts/desktop/shell/NativeShell.h"
+#include "sample/server/modules/Accounts.h"
+#include "tests/support/game/AtLogin.h"
+
+#include <fstream>
+
+namespace quivane {
+namespace {
+
+using test::fromHex;
+using test::Packet;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kLogInOperation = 2;
+
+// Places in the stand-in servers' list.
+constexpr size_t kSmoothServer = 1;
+constexpr size_t kCrowdedServer = 2;
+constexpr size_t kFullServer = 3;
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class Login : public test::AtLogin {
+protected:
+    bool shows(LoginScene::Tag screen) {
+        return runUntil([screen] { return LoginScene::isShown(screen); });
+    }
+    bool reachesTheGame() {
+        return runUntil([] { return MainController::gameState == GAMESTATE::Game; });
+    }
+
+    void openServerList() {
+        logIn();
+        if (LoginScene::isShown(LoginScene::kRecommendedServers))
+            tap("button1");
+        ASSERT_TRUE(shows(LoginScene::kServerList));
+        runFrames(2);
+    }
+
+    /// Enters the second server with the account's role.
+    void enterOnce() {
+        openServerList();
+        tapServer(kSmoothServer);
+        ASSERT_TRUE(shows(LoginScene::kRoleList));
+        login().roleId = sample::Role{}.id;
+        LoginScene::enterGame();
+        ASSERT_TRUE(reachesTheGame());
+    }
+
+    void setLoad(uint32_t id, sample::ListedServer::Load load) {
+        server.with(
+            [&](sample::Realm& realm) { realm.state<sample::Accounts>().findServer(id)->load = load; });
+    }
+};
+
+class EitherLogin : public Login, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Login::SetUp();
+        start(GetParam());
+    }
+    void screenshot(const std::string& name) { saveScreenshot(name + (GetParam() ? "-socket" : "-http")); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherLogin, testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "Socket" : "Http"; });
+
+TEST_P(EitherLogin, EntersTheGameAndOffersTheSavedAccountAtTheNextStart) {
+    enterOnce();
+    EXPECT_EQ(server.hellos().back(), 2u) << "the line switch greets with the zone";
+    EXPECT_EQ(server.next(0x2500).type, 0x2500);
+
+    const std::string saved = contentsOf(writableRoot() / "userLogin.dat");
+    ASSERT_EQ(saved.size(), 184u);
+    const std::string area = GetParam() == kOverHttp ? "01000000" : "00000000";
+    EXPECT_EQ(test::Bytes(saved.begin() + 156, saved.end()),
+              fromHex("02000000 02000000 e9030000" + area + "00000000 02000000 01010000"));
+    EXPECT_THAT(logged(), Not(HasSubstr(kPassword)));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(host.home())) {
+        const bool leaks = entry.is_regular_file() && contentsOf(entry).find(kPassword) != std::string::npos;
+        EXPECT_FALSE(leaks) << entry;
+    }
+
+    start(GetParam());
+    EXPECT_TRUE(showsText(kAccount));
+    screenshot("login-returning");
+    tap("button3");
+    waitForReplies();
+    screenshot("login-last-server");
+
+    start(GetParam());
+    EXPECT_EQ(login().lastPicId, 2) << "a login that chose no server keeps the saved one";
+    tapText("Continue");
+    EXPECT_TRUE(reachesTheGame());
+}
+
+TEST_P(EitherLogin, RefusalsAreToldAndTheScreenStillWorks) {
+    logIn(kAccount, "mistaken");
+    EXPECT_THAT(warningLine(), HasSubstr("Wrong account"));
+    openServerList();
+    screenshot("login-servers");
+
+    tapServer(kFullServer);
+    EXPECT_THAT(warningLine(), HasSubstr("full"));
+    push(Packet(0x1024).u32(GetParam() == kOverHttp ? 1 : 2).u32(2).u8(0));
+    tapServer(kSmoothServer);
+    EXPECT_THAT(confirmText(), HasSubstr("maintenance"));
+    confirm();
+
+    server.stall(true);
+    tapServer(0);
+    EXPECT_TRUE(runUntil([this] { return !netWaitShown(); }, 25));
+    EXPECT_THAT(warningLine(), Not(testing::IsEmpty()));
+    server.stall(false);
+    EXPECT_TRUE(shows(LoginScene::kRoleList));
+}
+
+TEST_P(EitherLogin, ABusyServerHasAQueueThatCanBeLeft) {
+    openServerList();
+    tapServer(kCrowdedServer);
+    ASSERT_TRUE(waitFor("weizhi"));
+    EXPECT_EQ(textOf("weizhi") + " " + textOf("shijian"), "3 6");
+    screenshot("login-queue");
+    EXPECT_TRUE(runUntil([this] { return textOf("weizhi") == "2"; }));
+
+    tap("but1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2029).type, 0x2029);
+    EXPECT_FALSE(server.received(0x2029));
+    EXPECT_FALSE(isShown("weizhi"));
+
+    tapServer(kCrowdedServer);
+    EXPECT_TRUE(shows(LoginScene::kRoleList));
+}
+
+TEST_P(EitherLogin, ADroppedConnectionIsToldAndThePlayerCanLogInAgain) {
+    openServerList();
+    tapServer(kFullServer);
+    server.cut();
+    if (GetParam() == kOverHttp) {
+        ASSERT_TRUE(waitForText("closed the connection"));
+        confirm();
+    } else {
+        ASSERT_TRUE(waitForText("logged out"));
+        tap("close");
+    }
+    runFrames(2);
+    openServerList();
+    tapServer(kSmoothServer);
+    EXPECT_TRUE(shows(LoginScene::kRoleList));
+}
+
+TEST_P(EitherLogin, AFailedRoleListOnTheWayBackFromTheGameLeadsToTheAccountEntry) {
+    enterOnce();
+    server.replyTo(0x2002, Packet(0x2003, 4).u32(1).u32(1));
+    MainController::leaveForRoleList();
+    EXPECT_TRUE(shows(LoginScene::kAccountEntry));
+    EXPECT_FALSE(isShown("weizhi"));
+}
+
+TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
+    start(kOverHttp);
+    enterOnce();
+    start(kOverHttp);
+    fill("input2", "another1");
+    tapText("Continue");
+    EXPECT_THAT(warningLine(), HasSubstr("not the saved account"));
+
+    fill("input2", kPassword);
+    setLoad(2, sample::ListedServer::kClosed);
+    tapText("Continue");
+    ASSERT_TRUE(waitForText("maintenance"));
+    confirm();
+
+    setLoad(2, sample::ListedServer::kSmooth);
+    server.replyTo(0x2006, std::vector<Packet>{});
+    tapText("Continue");
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }, 30));
+    EXPECT_FALSE(login().fastEnter);
+}
+
+TEST_F(Login, TheMenuNeedsTheAgreementAndTheEntryMarksWrongInput) {
+    start(kOverHttp);
+    saveScreenshot("login-menu");
+    tap("checkbox");
+    tap("button3");
+    EXPECT_THAT(warningLine(), HasSubstr("agreement"));
+    tap("checkbox");
+    tap("button3");
+    runFor(4);
+    saveScreenshot("login-entry-empty");
+
+    fill("input1", "five5");
+    fill("input2", "under_score");
+    EXPECT_TRUE(showsText("An account has") && showsText("A password has"));
+    saveScreenshot("login-entry");
+    tap("button4");
+    EXPECT_THAT(warningLine(), HasSubstr("Please check"));
+    EXPECT_TRUE(accounts.requests(kLogInOperation).empty());
+
+    pressBack();
+    EXPECT_THAT(confirmText(), HasSubstr("leave"));
+}
+
+TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
+    start(kOverHttp);
+    accounts.replyTo(kLogInOperation, {{"status", "1"}});
+    logIn();
+    EXPECT_TRUE(isShown("fuq1"));
+    EXPECT_FALSE(isShown("fuq") || isShown("fuwuqi")) << "an empty recommendation is drawn too";
+    ASSERT_TRUE(waitFor("nk4"));
+    saveScreenshot("login-recommended");
+
+    tap("button1");
+    ASSERT_TRUE(waitFor("fuwuqi")) << "the empty list asks for another";
+    setLoad(5, sample::ListedServer::kSmooth);
+    ASSERT_TRUE(runUntil([this] { return !isShown("weihu"); }));
+    EXPECT_TRUE(isShown("tuijian")) << "a rebuilt list keeps its recommendation";
+
+    tap("dq");
+    EXPECT_FALSE(isShown("tuijian"));
+    tapServer(0);
+    EXPECT_EQ(std::pair(login().areaId, login().serverId), std::pair(2, 6));
+}
+
+TEST_F(Login, AChannelLoginGoesThroughItsSdk) {
+    constexpr int16_t kUcChannel = 503;
+    int asked = 0;
+    host.shell().define(Sdk_uc::kClass, "loginUCSDK", [&asked](bool) { ++asked; });
+    start(kOverHttp, kUcChannel);
+    tap("button3");
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(isShown("input1"));
+
+    ThirdSdkMgr::s2gb_login->loginSdk(2, "4711.uc", "the-token", "1.0");
+    ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+    sample::Form form = accounts.requests(kLogInOperation).back();
+    EXPECT_EQ(form["logintype"] + form["username"] + form["expansion"], "24711.ucthe-token");
+    EXPECT_THAT(logged(), Not(HasSubstr("the-token")));
+
+    ThirdSdkMgr::s2gb_login->logoutSdk();
+    runFrames(3);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+    EXPECT_FALSE(isShown("fuwuqi"));
+}
+
+TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {
+    constexpr int16_t kJapan = 1180;
+    std::string told;
+    host.shell().define(Sdk_tw::kClass, "initServerListTW", [&told](std::string number) { told = number; });
+    PublicConst::getInstance()->setAppid(29);
+    start(kOverHttp, kJapan);
+    logIn("a.b@c", "pw");
+    LoginGameCallBack(0, "tw-name");
+    ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+    tapServer(1);
+    EXPECT_EQ(server.next(0x1048).string(), "tw-name");
+    EXPECT_EQ(told, "610003");
+}
+
+TEST_F(Login, AnAccountsNameTellsItsChannel) {
+    const std::pair<const char*, int> kCases[] = {{"", -1},      {"plain", 0},  {"a.pptv", 13},
+                                                  {"a.pps", 10}, {"a.ppx", 5},  {"a.bddk", 6},
+                                                  {"a.bd", 27},  {"a.lvan", 41}};
+    for (const auto& [account, type] : kCases)
+        EXPECT_EQ(LoginScene::getAccontType(account), type) << account;
+    PublicConst::getInstance()->setCocode(1620);
+    EXPECT_EQ(LoginScene::getAccontType("a.lvan"), 100);
+    EXPECT_EQ(LoginScene::getAccontType("a.uc"), 2);
+}
+
+} // namespace
+} // namespace quivane
