@@ -13,7 +13,7 @@
 #include "Classes/login/account/AccountSafe.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
-#include "engine/base/Pending.h"
+#include "Classes/update/DownLoadResources.h"
 #include "quivanelab/core/PlatformHelper.h"
 
 #include <algorithm>
@@ -158,7 +158,7 @@ bool TextInputScene::init() {
     if (!Layer::init())
         return false;
     setScaleY(-1);
-    if (ThirdSdkMgr::isAppStoreVersion() && !QUERY_PENDING("DownLoadResources::getPassCheck", false))
+    if (ThirdSdkMgr::isAppStoreVersion() && !DownLoadResources::getPassCheck())
         Sdk_AppStore::showGAD();
 
     const LoginData& login = *MainController::loginData;

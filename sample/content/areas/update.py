@@ -50,11 +50,6 @@ ROAD = [(70 + 19 * step, 150 + 62 * math.sin(step / 3.2)) for step in range(21)]
 FRAMES_PER_STEP = 12
 
 
-def title_picture():
-    canvas = art.Canvas(800, 480).paste(art.landscape(800, 480), 0, 0)
-    return canvas.text(400, 120, "TOLVAR", 72, art.GOLD, art.NIGHT).picture()
-
-
 def portrait(nation, sky, profession, look):
     figure = render(person(stand(0), Look(**look)), 20)
     figure = figure.crop(figure.getbbox())
@@ -96,7 +91,6 @@ def build(content):
     content.texts(Text.LOADING_STRING, dict(enumerate(TIPS + MORE_TIPS, 1)))
     layouts(content)
 
-    content.file("res://fonts/loadbg.jpg", title_picture())
     for race, (nation, sky, features) in NATIONS.items():
         for profession, outfit in PROFESSIONS.items():
             content.file(f"res://uieffect/loadingScene/{race}{profession}.jpg",
