@@ -32,13 +32,51 @@ public:
     void accountBindConfirm() { open(kBindCode); }
     void accountDisBIndConfrim() { open(kUnbindCode); }
 
+    // The inputs. Each is null until its form has been opened.
+    TextInputUI* getQVuserName() const { return inputOf(kChangePassword, kAccount); }
+    TextInputUI* getQVpassWord() const { return inputOf(kChangePassword, kPassword); }
+    TextInputUI* getQVpassWordNew() const { return inputOf(kChangePassword, kNewPassword); }
+    TextInputUI* getQVpassWordNewConfirm() const { return inputOf(kChangePassword, kRepetition); }
+    TextInputUI* getQVuserNameBind() const { return inputOf(kBind, kAccount); }
+    TextInputUI* getQVpassWordBInd() const { return inputOf(kBind, kPassword); }
+    TextInputUI* getQVpassWordNewBind() const { return inputOf(kBind, kPhone); }
+    TextInputUI* getQVuserNameDisBind() const { return inputOf(kUnbind, kAccount); }
+    TextInputUI* getQVpassWordDisBInd() const { return inputOf(kUnbind, kPassword); }
+    TextInputUI* getQVpassWordNewDIsBind() const { return inputOf(kUnbind, kPhone); }
+    TextInputUI* getQVPhoneNum() const { return inputOf(kFindPassword, kOnly); }
+    TextInputUI* getQVcheckCodeBind() const { return inputOf(kBindCode, kOnly); }
+    TextInputUI* getQVcheckCodeDisBInd() const { return inputOf(kUnbindCode, kOnly); }
+
+    void setQVuserName(TextInputUI* input) { setInput(kChangePassword, kAccount, input); }
+    void setQVpassWord(TextInputUI* input) { setInput(kChangePassword, kPassword, input); }
+    void setQVpassWordNew(TextInputUI* input) { setInput(kChangePassword, kNewPassword, input); }
+    void setQVpassWordNewConfirm(TextInputUI* input) { setInput(kChangePassword, kRepetition, input); }
+    void setQVuserNameBind(TextInputUI* input) { setInput(kBind, kAccount, input); }
+    void setQVpassWordBInd(TextInputUI* input) { setInput(kBind, kPassword, input); }
+    void setQVpassWordNewBind(TextInputUI* input) { setInput(kBind, kPhone, input); }
+    void setQVuserNameDisBind(TextInputUI* input) { setInput(kUnbind, kAccount, input); }
+    void setQVpassWordDisBInd(TextInputUI* input) { setInput(kUnbind, kPassword, input); }
+    void setQVpassWordNewDIsBind(TextInputUI* input) { setInput(kUnbind, kPhone, input); }
+    void setQVPhoneNum(TextInputUI* input) { setInput(kFindPassword, kOnly, input); }
+    void setQVcheckCodeBind(TextInputUI* input) { setInput(kBindCode, kOnly, input); }
+    void setQVcheckCodeDisBInd(TextInputUI* input) { setInput(kUnbindCode, kOnly, input); }
+
     void onHttpReceived(const HttpResponsetPacket& packet) override;
     bool attachWithIME(qv::UICompoment* component) override;
     bool detachWithIME(qv::UICompoment* component) override;
 
 private:
     enum FormId { kChangePassword, kBind, kUnbind, kFindPassword, kBindCode, kUnbindCode, kFormCount };
-    static constexpr size_t kMaxFields = 4;
+    /// The places of the fields in their forms.
+    enum Field {
+        kOnly = 0,
+        kAccount = 0,
+        kPassword,
+        kNewPassword,
+        kPhone = kNewPassword,
+        kRepetition,
+        kMaxFields
+    };
 
     struct Description;
 
@@ -50,13 +88,16 @@ private:
 
     static Description describe(FormId id);
     void addPackageListener();
+    TextInputUI* inputOf(FormId id, Field field) const { return forms_[id].fields[field].input(); }
+    void setInput(FormId id, Field field, TextInputUI* input) { forms_[id].fields[field].setInput(input); }
 
     void open(FormId id);
     bool build(FormId id);
     /// Forgets what was typed, but for the account.
     void leave(FormId id);
     void onClose();
-    void askForCode(FormId from, FormId to);
+    /// `codeForm` is where the code that has been sent is typed.
+    void onCodeSent(NetPackage& package, FormId codeForm);
 
     /// The complaint about the first field that breaks its rule.
     std::optional<TextId> brokenRule(FormId id) const;
@@ -66,12 +107,27 @@ private:
 
     /// Submits the form that is shown.
     void dofunc();
+    /// Tells the player of the first empty field.
+    bool isFilledIn() const;
     void modiPass();
     void modiPass_tw();
     void accBindButton();
     void accBindButton_tw();
-    std::string typed(size_t field) const { return forms_[*shown_].fields[field].text(); }
+    std::string typed(Field field) const { return forms_[*shown_].fields[field].text(); }
     void rememberAccount();
+
+    // The requests, each to the account service or over the socket.
+    static void changePassword(const std::string& account, const std::string& password,
+                               const std::string& newPassword);
+    static void getBindingCode(const std::string& account, const std::string& password,
+                               const std::string& phone);
+    static void bindingMobile(const std::string& account, const std::string& password,
+                              const std::string& code);
+    static void getDisBindingCode(const std::string& account, const std::string& password,
+                                  const std::string& phone);
+    static void disBindingMobile(const std::string& account, const std::string& password,
+                                 const std::string& code);
+    static void getPasswordBack(const std::string& phone);
 
     Layout menu_;
     std::array<Form, kFormCount> forms_;

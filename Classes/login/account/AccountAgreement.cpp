@@ -1,0 +1,88 @@
+#include "Classes/login/account/AccountAgreement.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/login/LoginScene.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr int16_t kChannelWithOwnText = 1290;
+constexpr char kOwnTextLayout[] = "denglu_ui/ui_yonghuxieyi1.gui.xml";
+
+constexpr char kFirstBox[] = "checkbox0";
+constexpr char kSecondBox[] = "checkbox1";
+constexpr char kAccept[] = "button";
+/// Stands in for `kAccept` until both boxes are ticked.
+constexpr char kCannotAccept[] = "button1";
+constexpr char kClose[] = "close";
+constexpr std::array kAcceptanceControls{kFirstBox, kSecondBox, kAccept, kCannotAccept, "1", "2"};
+
+AccountAgreement* latest = nullptr;
+
+} // namespace
+
+AccountAgreement* AccountAgreement::node() {
+    latest = engine::create<AccountAgreement>();
+    return latest;
+}
+
+AccountAgreement* AccountAgreement::getIntance() {
+    return latest;
+}
+
+AccountAgreement::~AccountAgreement() {
+    if (latest == this)
+        latest = nullptr;
+}
+
+bool AccountAgreement::init() {
+    if (!openLayout(PublicConst::getInstance()->getCocode() == kChannelWithOwnText ? kOwnTextLayout
+                                                                                   : kLayout))
+        return false;
+    layout_.show(kClose);
+    // Other screens show the same layout as a plain text, so it may keep these hidden.
+    for (const char* name : kAcceptanceControls) {
+        if (auto* control = layout_.find(name))
+            control->setVisible(true);
+    }
+    onTick();
+    layout_.onTap(kFirstBox, {this, &AccountAgreement::onTick});
+    layout_.onTap(kSecondBox, {this, &AccountAgreement::onTick});
+    layout_.onTap(kAccept, {this, &AccountAgreement::setClosedEvent});
+    layout_.onTap(kClose, {this, &AccountAgreement::onClose});
+    return true;
+}
+
+void AccountAgreement::setButtonVisible(bool visible) {
+    readOnly_ = true;
+    if (!std::ranges::all_of(kAcceptanceControls, [this](const char* name) { return layout_.has(name); }))
+        return;
+    for (const char* name : kAcceptanceControls)
+        layout_.setVisible(name, visible);
+    layout_.setVisible(kClose, !visible);
+}
+
+void AccountAgreement::setClosedEvent() {
+    if (LoginScene::screen(LoginScene::kLoginMenu))
+        setVisible(false);
+}
+
+void AccountAgreement::onTick() {
+    if (!layout_.has(kFirstBox) || !layout_.has(kSecondBox))
+        return;
+    const bool agreed = layout_.isChecked(kFirstBox) && layout_.isChecked(kSecondBox);
+    layout_.setVisible(kAccept, agreed);
+    layout_.setVisible(kCannotAccept, !agreed);
+}
+
+void AccountAgreement::onClose() {
+    if (readOnly_)
+        setVisible(false);
+    else
+        MainController::getInstance()->exitGame();
+}
+
+} // namespace quivane

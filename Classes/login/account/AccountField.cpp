@@ -1,0 +1,48 @@
+#include "Classes/login/account/AccountField.h"
+
+namespace quivane {
+
+AccountField::~AccountField() {
+    setInput(nullptr);
+}
+
+void AccountField::build(LayoutView layout, int number, const Style& style, qv::IMEListener& listener) {
+    auto* canvas = layout.get(numbered("input", number));
+    if (!canvas)
+        return;
+    auto* input = TextInputUI::node("", canvas->getContentSize());
+    input->setTag(number);
+    input->setEnable(true);
+    input->setTextSize(style.maxCharacters);
+    input->getTextField()->setKeyboardType(int(style.keyboard));
+    input->getTextField()->setPassword(style.secret);
+    canvas->addComponent(input);
+    // A layout that several editions share keeps the lines hidden that only some of them have.
+    canvas->setVisible(true);
+
+    listener_ = &listener;
+    setInput(input);
+    hint_ = layout.get(numbered("text", number));
+    showHintIfEmpty();
+}
+
+void AccountField::setInput(TextInputUI* input) {
+    if (input_ && listener_)
+        input_->removeIMEListener(listener_);
+    input_ = input;
+    if (input_ && listener_)
+        input_->addIMEListener(listener_);
+}
+
+void AccountField::setText(const std::string& text) {
+    if (input_)
+        input_->setString(text);
+    showHintIfEmpty();
+}
+
+void AccountField::showHint(bool visible) const {
+    if (hint_)
+        hint_->setVisible(visible);
+}
+
+} // namespace quivane
