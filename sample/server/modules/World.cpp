@@ -2,6 +2,8 @@
 
 #include "sample/server/modules/World.h"
 
+#include "sample/server/modules/Skills.h"
+
 #include <algorithm>
 #include <set>
 
@@ -202,7 +204,9 @@ void placeRole(Realm& realm, uint16_t mapId, Tile tile) {
 }
 
 void enterWorld(Realm& realm) {
-    const Role& role = realm.state<Role>();
+    Role& role = realm.state<Role>();
+    if (role.skillShortcuts.empty())
+        teachSampleSkills(role);
     realm.send(roleData(role));
     travel(realm, role.map.id, role.tile);
     realm.announce(Moment::RoleEntered);

@@ -1,0 +1,41 @@
+#pragma once
+
+// The role's fights with monsters, `realm.state<Combat>()`. A monster that is hit comes after the role and
+// hits back; a slain one returns to its place after a while. Nothing is left to chance, so that tests can
+// count.
+
+#include "sample/server/modules/World.h"
+
+namespace sample {
+
+struct Combat {
+    using KillHandler = std::function<void(Realm&, const Monster&)>;
+
+    /// A monster that fights the role.
+    struct Foe {
+        Tile home{};
+        double due = 0; ///< Of its next step or blow.
+        bool walking = false;
+    };
+
+    bool monstersHitBack = true;
+    double respawnSeconds = 10;
+    /// Other modules' shares of a kill and of the role's death, each under the module's name.
+    std::map<std::string, KillHandler> onKill;
+    std::map<std::string, Task> onRoleDeath;
+
+    std::map<Id, Foe> foes;
+    std::map<std::pair<Id, uint32_t>, double> buffEnds; ///< By bearer and template.
+    uint32_t blows = 0;
+    uint32_t cast = 0; ///< Counts up with each attack and each break, which voids the wind-up before it.
+    bool recovering = false;
+};
+
+// Each changes the figures, shows the number, and reports a death.
+void hurtMonster(Realm& realm, Monster& monster, uint32_t damage, bool critical = false);
+void hurtRole(Realm& realm, uint32_t damage);
+void healRole(Realm& realm, uint32_t amount);
+/// Brings a dead role back where it lies, with all its HP.
+void reviveRole(Realm& realm);
+
+} // namespace sample

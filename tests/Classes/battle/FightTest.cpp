@@ -1,0 +1,185 @@
+#include "Classes/app/GameScene.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/AttactWarning.h"
+#include "Classes/battle/BlinkSkill.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/battle/FlySkill.h"
+#include "Classes/battle/LineEffect.h"
+#include "Classes/battle/NumEffectShow.h"
+#include "Classes/battle/SkillElement.h"
+#include "Classes/hud/ChargeUI.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/SpriteExt1.h"
+#include "Classes/unit/State.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "sample/server/modules/Combat.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+const sample::Id kSlime = sample::makeId(sample::kMonsterUnit, 1);
+const sample::Id kWarlock = sample::makeId(sample::kMonsterUnit, 6);
+
+enum Slot { kCleave, kFireball, kFrostNova, kMend, kBattleCry };
+enum Effect : uint16_t { kSwing = 8001, kAura = 8004, kBurst = 8011, kComet = 8020 };
+
+/// At the field's gate, six tiles from a slime.
+class Fight : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kField, {6, 22}); }
+
+    Monster* slime() const { return unit<Monster>(kSlime); }
+
+    void cast(size_t slot) {
+        auto* skill = dynamic_cast<SkillFast*>(user().getFast(slot));
+        ASSERT_TRUE(runUntil([&] { return user().isAvaible(skill); }));
+        ASSERT_TRUE(world().doSkillFast(skill, true, true));
+    }
+
+    template <typename T> bool appears() {
+        return runUntil([&] { return findNode<T>() != nullptr; }, 5);
+    }
+
+    template <typename T> bool goes() {
+        return runUntil([&] { return findNode<T>() == nullptr; }, 5);
+    }
+};
+
+TEST_F(Fight, AMonsterThatIsHitComesHitsBackDiesAndReturns) {
+    user().setAim(slime());
+    cast(kFireball);
+    runFor(0.6);
+    saveScreenshot("fight-cast");
+    ASSERT_TRUE(appears<FlySkill>());
+    runFor(0.15);
+    saveScreenshot("fight-projectile");
+    ASSERT_TRUE(appears<NumEffectShow>());
+    runFor(0.1);
+    saveScreenshot("fight-hit");
+    EXPECT_TRUE(showsText("95"));
+    EXPECT_EQ(slime()->getHP(), 25u);
+    EXPECT_EQ(user().getMP(), 222u);
+
+    ASSERT_TRUE(runUntil([&] { return user().getHP() < user().getMaxHP(); }));
+    cast(UserData::kBasicAttackSlot);
+    ASSERT_TRUE(runUntil([&] { return slime()->getHP() == 0; }));
+    ASSERT_TRUE(runUntil([&] { return !slime(); }));
+    ASSERT_TRUE(runUntil([&] { return slime(); }));
+    EXPECT_EQ(slime()->getHP(), 120u);
+    EXPECT_EQ(tileAt(slime()->getPosition()), engine::Point(12, 22));
+}
+
+TEST_F(Fight, BuffsAndAreaSkillsMeetAWarlocksBolt) {
+    travelTo(sample::kField, {34, 24});
+    cast(kBattleCry);
+    ASSERT_TRUE(runUntil([&] { return user().findStateFromID(501); }));
+    cast(kFrostNova);
+    ASSERT_TRUE(runUntil([&] { return unit<Monster>(kWarlock)->getHP() == 455; }));
+    saveScreenshot("fight-nova");
+    ASSERT_TRUE(runUntil([&] { return user().findStateFromID(503); }));
+    EXPECT_EQ(user().getHP(), 820u);
+    cast(kMend);
+    ASSERT_TRUE(runUntil([&] { return user().getHP() == 860; }));
+    user().setLvUpEffect();
+    runFor(0.3);
+    saveScreenshot("fight-mend");
+    EXPECT_TRUE(runUntil([&] { return !user().findStateFromID(501); }));
+}
+
+TEST_F(Fight, AnElementsLayersFollowItsDirectionAndLeaveWithIt) {
+    const int children = slime()->getChildrenCount();
+    const auto play = [&](uint32_t direction, uint16_t effect) {
+        SkillElement* element = SkillElement::initSkillElement(direction, slime(), &world());
+        element->setShow(0, effect);
+        slime()->addChild(element);
+        return element;
+    };
+    const int actions[][3] = {{0, 2, 5}, {1, -1, -4}, {2, 0, 3}, {7, 1, 4}};
+    for (const auto& [direction, back, front] : actions) {
+        const SkillElement* swing = play(direction, kSwing);
+        EXPECT_EQ(swing->getBackSprite()->getCurrentAction(), back);
+        EXPECT_EQ(swing->getBody()->getCurrentAction(), front);
+    }
+    EXPECT_FALSE(play(dir::kLeft, kBurst)->getBackSprite());
+    SkillElement* aura = play(dir::kUp, kAura);
+    aura->setIsBuff(true);
+
+    runFor(2);
+    ASSERT_THAT(findAll<SkillElement>(), testing::ElementsAre(aura));
+    EXPECT_EQ(slime()->getChildrenCount(), children + 2);
+    aura->removeFromParent();
+    EXPECT_EQ(slime()->getChildrenCount(), children);
+}
+
+TEST_F(Fight, ABlinkEndsStaysOrLoops) {
+    std::vector<UnitRef<BlinkSkill>> blinks;
+    for (int mode = 0; mode < 3; ++mode) {
+        BlinkSkill* blink = BlinkSkill::initBlinkSKill(dir::kLeft);
+        blink->setShow(0, kAura);
+        blink->setIsShowEnd(mode == 1);
+        blink->setIsBuff(mode == 2);
+        slime()->addChild(blink);
+        blinks.push_back(blink);
+    }
+    runFor(2);
+    EXPECT_FALSE(blinks[0]);
+    ASSERT_TRUE(blinks[1] && blinks[2]);
+    EXPECT_TRUE(blinks[1]->getBody()->isEnd());
+    EXPECT_EQ(blinks[1]->getBody()->getCurrentAction(), -1);
+    EXPECT_TRUE(runUntil([&] { return blinks[2]->getBody()->getCurentFrame() == 0; }));
+}
+
+TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
+    const auto launch = [&](uint16_t effect) {
+        world().createFlySkill(&user(), slime(), 3, effect, 0);
+        world().spSkilledAnimi(toUnitId(kSlime), 3, 0, kBurst, dir::kRight);
+    };
+    launch(0);
+    runFor(0.2);
+    EXPECT_TRUE(findNode<FlySkill>());
+    EXPECT_FALSE(findNode<SkillElement>());
+    runFor(0.2);
+    EXPECT_FALSE(findNode<FlySkill>());
+    ASSERT_TRUE(findNode<SkillElement>());
+    EXPECT_EQ(findNode<SkillElement>()->getParent(), slime());
+
+    launch(kComet);
+    world().removeSp(slime());
+    runFor(0.15);
+    EXPECT_FALSE(findNode<FlySkill>());
+    EXPECT_FALSE(findNode<SkillElement>());
+}
+
+TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
+    world().addAbsorbSoulEffect(toUnitId(kSlime));
+    runFor(1.5);
+    saveScreenshot("fight-beam");
+    EXPECT_TRUE(findNode<LineEffect>());
+    world().removeSp(slime());
+    EXPECT_TRUE(goes<LineEffect>());
+    world().addAbsorbSoulEffect(toUnitId(kSlime));
+    EXPECT_FALSE(findNode<LineEffect>());
+}
+
+TEST_F(Fight, TheAlarmRepeatsItsLineOnlyEveryEightSeconds) {
+    std::string shown;
+    for (int second = 0; second < 10; ++second) {
+        GameScene::getInstance()->setAttackWarning();
+        runFor(0.2);
+        if (second == 0)
+            saveScreenshot("fight-alarm");
+        runFor(0.95);
+        shown += warningLine().empty() ? '.' : 'W';
+    }
+    EXPECT_EQ(shown, "WW.....WW.");
+    EXPECT_EQ(findAll<AttactWarning>().size(), 1u);
+    runFor(1);
+    EXPECT_FALSE(AttactWarning::getInstance(false));
+}
+
+} // namespace
+} // namespace test

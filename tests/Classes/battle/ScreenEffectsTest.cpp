@@ -1,0 +1,160 @@
+#include "Classes/battle/CDCartoon.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/battle/NumEffectShow.h"
+#include "Classes/battle/Parabola.h"
+#include "Classes/hud/ChargeUI.h"
+#include "Classes/unit/CombatRecords.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using engine::Point;
+
+class ScreenEffects : public OnBareStage {
+protected:
+    size_t animationsOn(const engine::Node* parent) const {
+        return std::ranges::count(findAll<ui::SimpleAnimat>(), parent, &engine::Node::getParent);
+    }
+
+    NumEffectShow* showNumber(const DamagedData& damage, Point position = {}) {
+        NumEffectShow* number = show(NumEffectShow::getNode(damage));
+        number->setPosition(position);
+        number->setScaleY(-1);
+        return number;
+    }
+};
+
+TEST_F(ScreenEffects, AResultReplacesWhatShowsAndOnlyOneLevelUpQueues) {
+    EffectCartoon* effects = show(EffectCartoon::node());
+    for (int kind = 0; kind <= 19; ++kind) {
+        effects->addEffect(kind);
+        runFrames(1);
+    }
+    EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kExchanged);
+    effects->addEffect(EffectCartoon::kLevelUp);
+    effects->addEffect(EffectCartoon::kLevelUp);
+    ASSERT_TRUE(runUntil([&] { return effects->getCurrentKind() == EffectCartoon::kLevelUp; }));
+    EXPECT_EQ(animationsOn(effects), 0u);
+    runFor(0.5);
+    EXPECT_EQ(animationsOn(effects), 1u);
+    runFor(1.5);
+    EXPECT_EQ(effects->getCurrentKind(), 0);
+
+    // During the pause, whose end must then leave the newcomer alone.
+    effects->addEffect(EffectCartoon::kLevelUp);
+    effects->addEffect(EffectCartoon::kRefined);
+    runFor(0.5);
+    EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kRefined);
+    EXPECT_EQ(animationsOn(effects), 1u);
+}
+
+TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
+    EffectCartoon* effects = show(EffectCartoon::node());
+    engine::Node* screen = show(engine::Node::create());
+    effects->setCNode(screen);
+    effects->addEffect(EffectCartoon::kMountPromoted);
+    effects->addEffect(EffectCartoon::kLevelUp);
+    runFrames(2);
+    EXPECT_EQ(animationsOn(screen), 1u);
+    screen->removeFromParent();
+    runFor(0.3);
+    EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kLevelUp);
+    EXPECT_EQ(animationsOn(effects), 1u);
+}
+
+TEST_F(ScreenEffects, ACountdownPulsesCallsBackOnceAndGoes) {
+    CDCartoon* countdown = show(CDCartoon::node(10));
+    int calls = 0;
+    countdown->seTimeOVerCallback([&] { ++calls; });
+    countdown->start();
+    runFrames(1);
+    EXPECT_TRUE(showsText("9"));
+    runFor(4.7);
+    const float before = findNode<engine::ProgressTimer>()->getPercentage();
+    runFor(0.2);
+    EXPECT_THAT((std::set{before, findNode<engine::ProgressTimer>()->getPercentage()}),
+                testing::IsSubsetOf({50, 58}));
+    runFor(5.5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(findNode<CDCartoon>());
+}
+
+TEST_F(ScreenEffects, NumbersTakeTurnsAtTheSidesAndRemoveThemselves) {
+    const std::pair<int, bool> goesRight[] = {{0, true},  {1, true}, {-1, false}, {2, false},
+                                              {-2, true}, {3, true}, {7, false}};
+    for (const auto& [index, right] : goesRight) {
+        const auto* miss =
+            showNumber({.kind = DamagedData::kStatus, .value = 7, .burstIndex = index, .halfSize{30, 50}});
+        EXPECT_EQ((*miss->getChildren().begin())->getPositionX() > 0, right) << index;
+    }
+    const auto* hit = showNumber({.kind = DamagedData::kHit, .value = 5});
+    runFor(0.4);
+    EXPECT_LT((*hit->getChildren().begin())->getPosition().distanceTo({0, 10}), 0.01f);
+    runFor(0.8);
+    EXPECT_FALSE(findNode<NumEffectShow>());
+    EXPECT_FALSE(NumEffectShow::getNode({.kind = DamagedData::kOtherAmount}));
+}
+
+TEST_F(ScreenEffects, AChargeBarBreaksWhereItWasInterrupted) {
+    const auto stripsOf = [&](float width) {
+        return std::ranges::count_if(findAll<engine::Sprite>(), [=](const engine::Sprite* sprite) {
+            return std::abs(sprite->getTextureRect().size.width - width) < 0.001f;
+        });
+    };
+    ChargeUI* broken = show(ChargeUI::getChargeUI(400, 200, ChargeUI::kCast, "Fireball"));
+    broken->setPercentage(37);
+    broken->doFinish();
+    ChargeUI* complete = show(ChargeUI::getChargeUI(400, 300, ChargeUI::kGathering, ""));
+    complete->setPercentage(250);
+    complete->doFinish();
+    EXPECT_EQ(stripsOf(60.31f), 2);
+    EXPECT_EQ(stripsOf(163), 1);
+    runFor(1.9);
+    EXPECT_EQ(findAll<ChargeUI>().size(), 2u);
+    runFor(0.2);
+    EXPECT_FALSE(findNode<ChargeUI>());
+}
+
+TEST_F(ScreenEffects, ASoulTurnsAlongTheShorterArcAndArrivesOnce) {
+    const float turns[][3] = {{90, 10, 80}, {10, 90, 20}, {-10, 30, 30}, {30, -10, -10}, {15, 10, 15}};
+    for (const auto& [heading, goal, expected] : turns)
+        EXPECT_EQ(Parabola::turnTowards(heading, goal), expected) << heading << " to " << goal;
+
+    struct : ui::ActionListener {
+        void itemAction(ui::UIComponent*, ui::ActionEvent* event) override { names.push_back(event->name()); }
+        std::vector<std::string> names;
+    } listener;
+    const Parabola* soul =
+        show(Parabola::node({300, 200}, {700, 200}, &listener, engine::makeRef<ui::Action>("soul")));
+    runFor(0.2);
+    EXPECT_LT(soul->getCurrentX(), 300);
+    ASSERT_TRUE(runUntil([&] { return !findNode<Parabola>(); }));
+    EXPECT_THAT(listener.names, testing::ElementsAre("soul"));
+}
+
+TEST_F(ScreenEffects, AllOfThemHaveTheirPicturesAndTexts) {
+    EffectCartoon* effects = show(EffectCartoon::node());
+    effects->addEffect(EffectCartoon::kTaskFinished);
+    effects->doNumEffect(-50, 2);
+    CDCartoon* countdown = show(CDCartoon::node(2));
+    countdown->setPosition(680, 200);
+    countdown->start();
+    for (const uint32_t kind : {0, 1, 3, 4})
+        show(ChargeUI::getChargeUI(100 + 150 * kind + (kind == 1) * 50, 420, kind, "Casting"))
+            ->setPercentage(60);
+    for (const uint8_t kind : {1, 2, 3, 4, 99}) {
+        showNumber({.kind = kind, .value = 1234, .extra = 1, .burstIndex = 3, .halfSize{30, 50}},
+                   {std::min<int>(kind, 5) * 140 - 80, 80});
+    }
+    runFor(0.4);
+    EXPECT_TRUE(showsText("Potential-50"));
+    saveScreenshot("battle-screen-effects");
+}
+
+} // namespace
+} // namespace test

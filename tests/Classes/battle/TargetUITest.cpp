@@ -1,0 +1,85 @@
+#include "Classes/app/UserData.h"
+#include "Classes/battle/TargetPanels.h"
+#include "Classes/hud/BufferIcon.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/State.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::makeId;
+
+const sample::Id kSlime = makeId(sample::kMonsterUnit, 1);
+const sample::Id kRaider = makeId(sample::kPlayerUnit, 2004);
+
+class TargetPanel : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kField, {8, 22}); }
+
+    void aimAt(const sample::Id& id) {
+        user().setAim(unit(id));
+        runFrames(2);
+    }
+
+    void addBuff(uint32_t number, uint16_t icon) {
+        Packet packet = Packet(0x9108).id(kSlime).id(makeId(9, number)).u8(0).u32(number).u32(1).u16(1);
+        push(packet.string("").u16(icon).u32(0).u32(0));
+    }
+
+    std::vector<float> iconPlaces() const {
+        std::vector<float> places;
+        for (const BufferIcon* icon : findAll<BufferIcon>())
+            places.push_back(icon->getPositionX());
+        return places;
+    }
+};
+
+TEST(TargetHp, InPercentNeverShowsTheLivingAsDead) {
+    EXPECT_EQ(PlayerTargetUI::getPerHP(1, 1000), "1%");
+    EXPECT_EQ(PlayerTargetUI::getPerHP(0, 1000), "0%");
+    EXPECT_EQ(PlayerTargetUI::getPerHP(0, 0), "100%");
+    EXPECT_EQ(PlayerTargetUI::getPerHP(3'000'000'000, 4'000'000'000), "75%");
+}
+
+TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
+    aimAt(makeId(sample::kNpcUnit, 106));
+    EXPECT_EQ(textOf("mingzi1") + textOf("dengji1"), "Ranger AshN");
+    saveScreenshot("target-npc");
+    aimAt(makeId(sample::kGatherableUnit, 2));
+    EXPECT_EQ(textOf("mingzi1"), "Moonpetal");
+    EXPECT_FALSE(isShown("tm"));
+
+    aimAt(kRaider);
+    EXPECT_EQ(textOf("mingzi") + " " + textOf("dengji") + " " + textOf("lan1"), "Ulfar 14 100/100");
+    userData().mapKind = MapKind::SnowBattle;
+    push(Packet(0x9107, 0).id(kRaider).u32(40));
+    runFrames(1);
+    EXPECT_EQ(textOf("xue1"), "40%");
+    saveScreenshot("target-player");
+    EXPECT_FALSE(TargetUI::setTarget(Unit::initUnit()));
+}
+
+TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
+    addBuff(1, 11);
+    aimAt(kSlime);
+    for (const auto& [number, icon] : {std::pair{2, 12}, {3, 0}, {4, 13}, {5, 11}})
+        addBuff(number, icon);
+    push(Packet(0x9108, 1).id(kSlime).id(makeId(9, 2)).u8(0).u32(0));
+    EXPECT_THAT(iconPlaces(), testing::ElementsAre(0, 20, 40));
+
+    push(Packet(0x9107, 0).id(kSlime).u32(90));
+    runFrames(1);
+    EXPECT_EQ(textOf("xue3"), "90/120");
+    saveScreenshot("target-monster");
+
+    push(sample::leaveOf(kSlime));
+    EXPECT_TRUE(runUntil([&] { return !findNode<TargetUI>(); }));
+}
+
+} // namespace
+} // namespace test
