@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/net/messages/combat.h"
 #include "Classes/net/messages/guild.h"
 #include "Classes/net/messages/player.h"
 #include "Classes/net/messages/shortcut.h"
@@ -151,6 +152,17 @@ TEST_F(InField, TheActionButtonAttacksAnEnemyButAsksAboutASacrifice) {
     unit<Monster>(kSlime)->touchMode = 0;
     world().doOk(false);
     EXPECT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
+}
+
+TEST_F(InField, AProtectedPlayerIsAskedOnceBeforeAttackingAnother) {
+    constexpr uint16_t kUnderProtection = 0b11;
+    user().setPVPFlag(kUnderProtection);
+    user().setAim(bring(kUlfar, {40, 0}));
+    world().doOk(false);
+    EXPECT_EQ(world().checkPVP(), 1) << "the box is open already";
+    confirm();
+    EXPECT_TRUE(server.received(msg::RemovePvpProtect));
+    EXPECT_FALSE(server.received(msg::UserAttack));
 }
 
 TEST_F(InTown, AnAutoRunCrossesToAnotherMapAndTurnsToTheNpcThere) {
