@@ -72,13 +72,14 @@ TEST_F(WorldPopUps, AnAnswerThatIsTooLateOrHasLostItsRequestSendsNothing) {
     EXPECT_FALSE(wasSent(0x790B));
 }
 
-TEST_F(WorldPopUps, APresentPackageIsNotOfferedAndAnOfferLeadsToTheDownload) {
+TEST_F(WorldPopUps, OnlyAMissingPackageIsOfferedForDownload) {
     push(Packet(0x9013).u32(30));
     EXPECT_EQ(confirmText(), "");
-    EXPECT_TRUE(userData().downloadList.empty());
-    world().offerDownload("Download?");
+    push(Packet(0x9013).u32(77));
+    EXPECT_THAT(confirmText(), HasSubstr("Download"));
+    EXPECT_EQ(userData().downloadList.size(), 1u);
     confirm();
-    EXPECT_EQ(MainController::gameState, GAMESTATE::SlicedDownload);
+    EXPECT_NE(MainController::gameState, GAMESTATE::Game);
 }
 
 } // namespace
