@@ -1,10 +1,13 @@
 #pragma once
 
-// Message types of skill displays, protection and simulated fights (modules 0xAB, 0xAC, 0xAD).
+// Message types of deaths, skill displays, protection and simulated fights (modules 0x99, 0xAB, 0xAC, 0xAD).
 
 #include "Classes/net/messages/MessageType.h"
 
 namespace quivane::msg {
+
+inline constexpr MessageType UnitDied = 0x9903;
+inline constexpr MessageType UnitRevived = 0x9904;
 
 inline constexpr MessageType GetSkillDisplayConfig = 0xAB02;
 inline constexpr MessageType GetSkillDisplayConfigReply = 0xAB03;

@@ -5,11 +5,13 @@
 
 namespace quivane {
 
+RouteTable combatRoutes();
 RouteTable mapRoutes();
 
 namespace {
 
 constexpr RouteTable (*kModules[])() = {
+    combatRoutes,
     mapRoutes,
 };
 

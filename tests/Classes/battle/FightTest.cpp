@@ -1,5 +1,4 @@
 #include "Classes/app/GameScene.h"
-#include "Classes/app/UserData.h"
 #include "Classes/battle/AttactWarning.h"
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
@@ -7,7 +6,6 @@
 #include "Classes/battle/LineEffect.h"
 #include "Classes/battle/NumEffectShow.h"
 #include "Classes/battle/SkillElement.h"
-#include "Classes/hud/ChargeUI.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/State.h"
@@ -49,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Fight, AMonsterThatIsHitComesHitsBackDiesAndReturns) {
+TEST_F(Fight, AMonsterFallsToAFireballAndABlowAndReturns) {
     user().setAim(slime());
     cast(kFireball);
     runFor(0.6);
@@ -64,13 +62,24 @@ TEST_F(Fight, AMonsterThatIsHitComesHitsBackDiesAndReturns) {
     EXPECT_EQ(slime()->getHP(), 25u);
     EXPECT_EQ(user().getMP(), 222u);
 
-    ASSERT_TRUE(runUntil([&] { return user().getHP() < user().getMaxHP(); }));
-    cast(UserData::kBasicAttackSlot);
-    ASSERT_TRUE(runUntil([&] { return slime()->getHP() == 0; }));
+    // The basic attack follows by itself.
+    ASSERT_TRUE(runUntil([&] { return slime()->isDead(); }));
     ASSERT_TRUE(runUntil([&] { return !slime(); }));
     ASSERT_TRUE(runUntil([&] { return slime(); }));
     EXPECT_EQ(slime()->getHP(), 120u);
     EXPECT_EQ(tileAt(slime()->getPosition()), engine::Point(12, 22));
+}
+
+TEST_F(Fight, AMonsterThatIsHurtComesAndCanKill) {
+    server.with([](sample::Realm& realm) {
+        realm.state<sample::Role>().hp = 15;
+        sample::hurtMonster(realm, *sample::currentRegion(realm).findMonster(kSlime), 1);
+    });
+    ASSERT_TRUE(runUntil([&] { return user().getHP() == 5; }));
+    EXPECT_EQ(tileAt(slime()->getPosition()), engine::Point(8, 22));
+    ASSERT_TRUE(runUntil([&] { return user().isDead(); }));
+    server.with(sample::reviveRole);
+    EXPECT_TRUE(runUntil([&] { return !user().isDead() && user().getHP() == 860; }));
 }
 
 TEST_F(Fight, BuffsAndAreaSkillsMeetAWarlocksBolt) {

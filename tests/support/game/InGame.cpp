@@ -12,6 +12,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "sample/server/modules/Skills.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -47,6 +48,7 @@ void InGame::SetUp() {
     sample::Role role;
     server.with([&](sample::Realm& realm) {
         realm.state<sample::World>().still = true;
+        sample::teachSampleSkills(realm.state<sample::Role>());
         prepare(realm);
         const sample::Role& played = realm.state<sample::Role>();
         sample::placeRole(realm, played.map.id, played.tile);
