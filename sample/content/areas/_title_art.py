@@ -84,7 +84,7 @@ def _sky(dice):
 
 
 def _castle(picture):
-    hill = [SHORE - 74 * math.exp(-((x - 705) / 120) ** 4) for x in range(WIDTH + 1)]
+    hill = [SHORE + 2 - 76 * math.exp(-((x - 705) / 120) ** 4) for x in range(WIDTH + 1)]
     towers = [(655, 246, 14), (682, 218, 16), (708, 186, 20), (733, 226, 14), (760, 250, 14)]
     shape = _Silhouette().ridge(hill).block(655, 264, 105).block(682, 244, 51)
     for x in range(663, 756, 7):

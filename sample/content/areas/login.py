@@ -103,7 +103,7 @@ def account_entry(content):
                 stack(canvas(f"input{number}", skin=FIELD, touch=True, w=250, h=36),
                       label(f"text{number}", hint, 14, art.MIST), fills=False),
                 canvas(f"tt{number}", w=24, h=24)),
-            canvas(f"tt{number + 2}", h=26), gap=0)
+            canvas(f"tt{number + 2}", h=32), gap=0)
 
     def entry(actions):
         return under_logo(
@@ -155,7 +155,7 @@ def recommended_servers(content):
         return stack(card(name + "_closed", "closed"), card(name + "_open", "open"), name=name, fills=False)
 
     def recommended(first, second, single):
-        return [label("", "Recommended", colour=art.GOLD), stack(row(place(first), place(second)), place(single))]
+        return [label("", "Recommended", colour=art.GOLD), stack(row(place(first), place(second), justify=0.5), place(single))]
 
     content.layout("denglu_ui/ui_tuijianfu.gui.xml", screen(window(
         "Choose a server", "close",
@@ -230,8 +230,8 @@ def texts(content):
         79: "Please enter your account name.",
         89: "Please check your account name and password.",
         145: "Do you want to leave the game?",
-        151: "An account has 6 to 13 letters and digits.",
-        152: "A password has 6 to 13 letters and digits.",
+        151: "Use 6 to 13 letters or digits.",
+        152: "Use 6 to 13 letters or digits.",
         159: "Please accept the user agreement first.",
         174: "This server cannot be entered now.",
         182: "This server is closed for maintenance. Please choose another.",

@@ -54,8 +54,7 @@ protected:
         openServerList();
         tapServer(kSmoothServer);
         ASSERT_TRUE(shows(LoginScene::kRoleList));
-        login().roleId = sample::Role{}.id;
-        LoginScene::enterGame();
+        tap("jinruyouxi");
         ASSERT_TRUE(reachesTheGame());
     }
 
@@ -109,6 +108,7 @@ TEST_P(EitherLogin, EntersTheGameAndOffersTheSavedAccountAtTheNextStart) {
 TEST_P(EitherLogin, RefusalsAreToldAndTheScreenStillWorks) {
     logIn(kAccount, "mistaken");
     EXPECT_THAT(warningLine(), HasSubstr("Wrong account"));
+    runFor(4);
     openServerList();
     screenshot("login-servers");
 
@@ -204,7 +204,7 @@ TEST_F(Login, TheMenuNeedsTheAgreementAndTheEntryMarksWrongInput) {
 
     fill("input1", "five5");
     fill("input2", "under_score");
-    EXPECT_TRUE(showsText("An account has") && showsText("A password has"));
+    EXPECT_THAT(textOf("tt3") + textOf("tt4"), testing::MatchesRegex("(Use 6 to 13[^U]*){2}"));
     saveScreenshot("login-entry");
     tap("button4");
     EXPECT_THAT(warningLine(), HasSubstr("Please check"));
