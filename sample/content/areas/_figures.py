@@ -122,22 +122,22 @@ def _paint(draw, solid, points, erase):
         _stroke(draw, lit, [radius * 0.8 for radius in radii], colour)
 
 
-def render(solids, view, only=None):
-    """A picture of `SIZE`. With `only`, a set of layers, it holds just what shows of those: the solids of
+def render(solids, view, only=None, size=SIZE, origin=ORIGIN):
+    """A picture of `size`. With `only`, a set of layers, it holds just what shows of those: the solids of
     other layers hide them but leave no mark, so such pictures can be stacked in any order."""
     sin, cos = math.sin(math.radians(view)), math.cos(math.radians(view))
     placed = []
     for solid in solids:
         seen = [(ahead * sin - right * cos, ahead * cos + right * sin, up) for right, ahead, up in solid.points]
         depth = sum(near + 0.05 * up for _, near, up in seen) / len(seen) + solid.nearer
-        placed.append((depth, solid, [((ORIGIN[0] + x) * _FINE, (ORIGIN[1] + near * _GROUND_SLOPE - up) * _FINE)
+        placed.append((depth, solid, [((origin[0] + x) * _FINE, (origin[1] + near * _GROUND_SLOPE - up) * _FINE)
                                       for x, near, up in seen]))
-    picture = Image.new("RGBA", (SIZE[0] * _FINE, SIZE[1] * _FINE))
+    picture = Image.new("RGBA", (size[0] * _FINE, size[1] * _FINE))
     draw = ImageDraw.Draw(picture)
     for _, solid, points in sorted(placed, key=lambda entry: entry[0]):
         _paint(draw, solid, points, only is not None and solid.layer not in only)
 
-    result = Image.new("RGBA", SIZE)
+    result = Image.new("RGBA", size)
     if box := picture.getbbox():
         left, top, right, bottom = box[0] // _FINE, box[1] // _FINE, -(-box[2] // _FINE), -(-box[3] // _FINE)
         drawn = picture.crop((left * _FINE, top * _FINE, right * _FINE, bottom * _FINE))

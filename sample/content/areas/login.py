@@ -15,9 +15,9 @@ AREAS = {1: ("The Vale", {1: "Greenhollow", 2: "Silverbrook", 3: "Emberfall", 4:
 
 # By the tens digit of a profession, then by its units digit less one.
 PROFESSIONS = [("Warrior", "Guardian", "Berserker", "Paladin", "Warlord"),
-               ("Mage", "Pyromancer", "Frostcaller", "Archmage", "Stormlord"),
-               ("Healer", "Cleric", "Druid", "Bishop", "Oracle"),
-               ("Rogue", "Scout", "Duellist", "Ranger", "Shadow")]
+               ("Rogue", "Lancer", "Duellist", "Reaver", "Shadow"),
+               ("Archer", "Scout", "Hunter", "Ranger", "Warden"),
+               ("Mage", "Pyromancer", "Frostcaller", "Archmage", "Stormlord")]
 
 GLASS = Skin("login/glass.png", clip=14)
 MAIN_BUTTON = {"skin": Skin("login/main.png", clip=10), "down": Skin("login/main_down.png", clip=10)}
@@ -203,7 +203,8 @@ def name_pictures(content):
     for area, (title, servers) in AREAS.items():
         content.ui_picture(f"small_picture/area_{area}/sq1.png", art.caption(title, 18))
         for number, words in servers.items():
-            for folder in ("small_picture", f"small_picture/area_{area}"):
+            # A login over the socket knows no areas.
+            for folder in ("small_picture", "small_picture/area_0", f"small_picture/area_{area}"):
                 content.ui_picture(f"{folder}/sv{number}.png", name(words, 21, 32, art.PAPER, False))
                 content.ui_picture(f"{folder}/si{number}.png", name(words, 21, 32, art.MIST, False))
                 content.ui_picture(f"{folder}/ss{number}.png", name(words, 17, 24, art.PAPER, True))

@@ -62,7 +62,7 @@ TEST_F(Shell, AMissingAccountServerIsDefaultedAndWrittenDown) {
 TEST_F(Shell, LooksUpProfessionsAndFaces) {
     constants().init();
     const std::pair<uint8_t, std::string> professions[] = {
-        {1, "Warrior"}, {13, "Frostcaller"}, {35, "Shadow"}, {0, ""}, {10, ""}, {16, ""}, {41, ""}, {255, ""},
+        {1, "Warrior"}, {13, "Duellist"}, {35, "Stormlord"}, {0, ""}, {10, ""}, {16, ""}, {41, ""}, {255, ""},
     };
     for (const auto& [number, name] : professions)
         EXPECT_EQ(constants().getRecommendProfession(number), name) << int(number);

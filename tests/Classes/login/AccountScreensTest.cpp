@@ -1,0 +1,205 @@
+// Registration, the user agreement and account security.
+
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/account/AccountAgreement.h"
+#include "Classes/login/account/AccountSafe.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "hosts/desktop/shell/NativeShell.h"
+#include "tests/support/game/AtLogin.h"
+
+namespace quivane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kRegisterOperation = 1;
+constexpr int kTaiwanAppid = 29;
+
+class AccountScreens : public test::AtLogin {
+protected:
+    void openRegistration() {
+        LoginScene::getInstance()->reset();
+        LoginScene::getInstance()->openRegistration(LoginScene::kLoginMenu);
+        runFrames(1);
+    }
+    void openSecurity() {
+        if (!isShown("input1"))
+            tap("button3");
+        tap("button2");
+    }
+    void enter(const std::string& field, const std::string& text) {
+        fill(field, text);
+        waitForReplies();
+    }
+    /// Gives the warning line that follows.
+    std::string submit(const std::string& button) {
+        tap(button);
+        waitForReplies();
+        EXPECT_FALSE(netWaitShown());
+        return warningLine();
+    }
+};
+
+class AccountScreensOfEitherLogin : public AccountScreens, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        AccountScreens::SetUp();
+        start(GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, AccountScreensOfEitherLogin, testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "Socket" : "Http"; });
+
+TEST_P(AccountScreensOfEitherLogin, RegistrationWaitsUntilTheServerAcceptsBothFields) {
+    tap("button2");
+    EXPECT_THAT(submit("button"), HasSubstr("account name"));
+    enter("input1", kAccount);
+    EXPECT_TRUE(showsText("That account name is taken."));
+    EXPECT_THAT(submit("button"), HasSubstr("password"));
+    enter("input2", "opensesame");
+    saveScreenshot("registration");
+    submit("button");
+    EXPECT_TRUE(accounts.requests(kRegisterOperation).empty());
+    EXPECT_FALSE(server.received(0x1004));
+
+    enter("input1", "");
+    EXPECT_FALSE(showsText("taken"));
+    EXPECT_TRUE(isShown("text1"));
+    enter("input1", "newcomer");
+    tap("checkbox");
+    EXPECT_THAT(submit("button"), HasSubstr("agreement"));
+
+    tap("kuang8");
+    EXPECT_TRUE(showsText("User agreement"));
+    tap("close");
+    EXPECT_FALSE(showsText("User agreement"));
+    tap("close");
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kRegistration));
+}
+
+TEST_P(AccountScreensOfEitherLogin, APhoneIsBoundAndUnboundWithItsCode) {
+    openSecurity();
+    saveScreenshot("account-security");
+    tap("button0");
+    fill("input1", kAccount);
+    fill("input2", "bad");
+    EXPECT_THAT(submit("button6"), HasSubstr("phone number"));
+    fill("input3", "555010012");
+    EXPECT_THAT(submit("button7"), HasSubstr("A password has"));
+    saveScreenshot("account-bind");
+    EXPECT_THAT(submit("button6"), HasSubstr("Wrong account")) << "a broken rule does not hold it back";
+
+    fill("input2", kPassword);
+    EXPECT_FALSE(isShown("button7"));
+    EXPECT_THAT(submit("button6"), HasSubstr("246810"));
+    fill("input1", "111111");
+    EXPECT_THAT(submit("button6"), HasSubstr("not the code"));
+    tap("close");
+    submit("button6");
+    EXPECT_THAT(submit("button6"), HasSubstr("enter the code"));
+    fill("input1", "246810");
+    EXPECT_THAT(submit("button6"), HasSubstr("now bound"));
+    tap("close");
+    tap("close");
+    const auto* screen = LoginScene::screen<AccountSafe>(LoginScene::kAccountSecurity);
+    EXPECT_EQ(screen->getQVuserNameBind()->getString(), kAccount);
+    EXPECT_EQ(screen->getQVpassWordBInd()->getString(), "");
+
+    tap("button4");
+    fill("input1", "555010012");
+    EXPECT_THAT(submit("button6"), HasSubstr("on its way"));
+    tap("close");
+
+    tap("button1");
+    fill("input1", kAccount);
+    fill("input2", kPassword);
+    fill("input3", "555010012");
+    EXPECT_THAT(submit("button6"), HasSubstr("246810"));
+    fill("input1", "246810");
+    EXPECT_THAT(submit("button6"), HasSubstr("no longer bound"));
+}
+
+TEST_P(AccountScreensOfEitherLogin, AChangedPasswordLogsIn) {
+    openSecurity();
+    tap("button3");
+    fill("input1", kAccount);
+    fill("input2", kPassword);
+    fill("input3", "candle99");
+    saveScreenshot("account-password");
+    EXPECT_THAT(submit("button6"), HasSubstr("has been changed"));
+    tap("close");
+    tap("close");
+    logIn(kAccount, "candle99");
+    EXPECT_TRUE(showsText("Choose a server"));
+}
+
+TEST_F(AccountScreens, TheCardChannelRegistersWithoutChecks) {
+    start(kOverSocket, 9999);
+    openRegistration();
+    enter("input1", "fourteenletters");
+    enter("input2", "pw");
+    EXPECT_FALSE(server.received(0x1025));
+    EXPECT_THAT(submit("button"), HasSubstr("6 or more"));
+    sample::Request request = server.next(0x1004);
+    EXPECT_EQ(request.string(), "fourteenletter");
+    EXPECT_EQ(request.string(), "pw");
+    EXPECT_EQ(request.u16(), 9999);
+    EXPECT_EQ(request.u16(), 1);
+}
+
+TEST_F(AccountScreens, TheTaiwanPublishersSdkRegistersOnceThePasswordsAgree) {
+    std::vector<std::string> sent;
+    host.shell().define(Sdk_tw::kClass, "registerAccountTWForHW",
+                        [&](std::string account, std::string password, std::string label) {
+                            sent = {account, password, label};
+                        });
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    PublicConst::getInstance()->setRechargeFun("store");
+    start(kOverHttp, 1234);
+    openRegistration();
+    fill("input1", "me@example.org");
+    fill("input2", "secret1");
+    EXPECT_THAT(submit("button"), HasSubstr("again"));
+    fill("input3", "secret2");
+    EXPECT_THAT(submit("button"), HasSubstr("differ"));
+    saveScreenshot("registration-taiwan");
+    EXPECT_TRUE(sent.empty());
+    fill("input3", "secret1");
+    tap("button");
+    EXPECT_THAT(sent, ElementsAre("me@example.org", "secret1", "store"));
+}
+
+TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    start(kOverHttp, 1290);
+    AccountAgreement* agreement = AccountAgreement::getIntance();
+    ASSERT_NE(agreement, nullptr);
+    tap("checkbox0");
+    saveScreenshot("agreement");
+    tapText("Accept");
+    EXPECT_TRUE(agreement->isVisible());
+    tap("checkbox1");
+    tapText("Accept");
+    EXPECT_FALSE(agreement->isVisible());
+
+    agreement->setVisible(true);
+    agreement->setButtonVisible(false);
+    EXPECT_FALSE(showsText("Accept"));
+    tap("close");
+    EXPECT_FALSE(agreement->isVisible());
+}
+
+TEST(AccountRules, CountBytesAndTakeOnlyAscii) {
+    const std::pair<const char*, bool> accounts[] = {{"abcde", false},        {"abcDE6", true},
+                                                     {"abcdefghijklm", true}, {"abcdefghijklmn", false},
+                                                     {"abc_de", false},       {"abcdé", false}};
+    for (const auto& [account, correct] : accounts)
+        EXPECT_EQ(AccountSafe::isCorrectInput(6, 13, account, true), correct) << account;
+    EXPECT_FALSE(AccountSafe::isCorrectInput(9, 11, "55501001a", false));
+}
+
+} // namespace
+} // namespace quivane
