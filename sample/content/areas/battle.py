@@ -84,7 +84,7 @@ def build_target_panel(content):
                target_frame("tm", "", "touxiang1", [("xue", "xue1", 39), ("lan", "lan1", 40)], touch=True),
                target_frame("tm1", "1", "touxiang", [("xue2", "xue3", 39)]),
                w=184, h=PORTRAIT, skin=PANEL).at(256, 2),
-        touch=False))
+        anchor="TOP_LEFT", touch=False))
     pictures = {39: strip(art.RED, *TARGET_BAR), 40: strip(art.BLUE, *TARGET_BAR),
                 **{number: art.icon(*look, PORTRAIT - 6) for number, look in PORTRAITS.items()}}
     for number, picture in pictures.items():

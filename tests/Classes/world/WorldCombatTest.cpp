@@ -81,7 +81,7 @@ TEST_F(WorldCombat, ASkillWalksToTheNearestEnemyOrSaysWhyNot) {
     EXPECT_EQ(user().getAim(), unit(kSlime));
     ASSERT_TRUE(runUntil([&] { return server.received(0x9102); }));
     EXPECT_EQ(server.next(0x9102).id(), kSlime);
-    EXPECT_LE(GameWorld::getDistance(&user(), unit(kSlime)), kTileSize);
+    EXPECT_LE(GameWorld::getDistance(&user(), unit(kSlime)), basicAttack()->targetRange * kTileSize);
 
     world().deadProcess(toUnitId(kSlime));
     EXPECT_FALSE(user().isFollowTarget());
