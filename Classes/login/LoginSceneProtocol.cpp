@@ -310,6 +310,8 @@ void LoginScene::onValidation(const NetPackage& package) {
 
 void LoginScene::onRoleList(NetPackage& package) {
     closeNetWait();
+    if (login().fastEnter)
+        login().picId = login().lastPicId;
     if (!package.succeeded())
         return onRoleListRefused(package);
     std::vector<RoleProperty> roles = readList<uint16_t>(package, RoleProperty::read);
@@ -323,7 +325,6 @@ void LoginScene::onRoleList(NetPackage& package) {
     if (!login().fastEnter)
         return;
     showInfo(kEnteringGame);
-    login().picId = login().lastPicId;
     waitFor(msg::EnterGameReply);
     InitVeltraServer(login().lastPicId);
     enterGame();
