@@ -9,7 +9,7 @@ FIELD_SIZE = {"w": 280, "h": 36}
 RULE = "6 to 13 letters and digits"
 
 AGREEMENT = [
-    "Your account is yours alone. Keep its password to yourself: we will never ask for it.",
+    "Your account is yours alone. We will never ask for its password.",
     "Treat the other players as you would be treated. Cheating and abuse can cost you your account.",
     "We keep your account name, your heroes and, if you bind one, your phone number. We pass none of them on.",
     "The world may be closed for maintenance from time to time.",

@@ -37,7 +37,7 @@ class Calling:
 CALLINGS = [
     Calling(1, "⚔", art.RED, "First into the fray, and last to leave it.",
             figures.Look(coat=art.RED, shoulders=figures.IRON, cape="#7a2430", weapon=figures.sword),
-            figures.Pose(stride=0.5, right_arm=42, left_arm=-14, wrist=100, sway=1), 1, (4, 6, 9, 10)),
+            figures.Pose(stride=0.5, right_arm=36, left_arm=-14, wrist=42, sway=1), 1, (4, 6, 9, 10)),
     Calling(11, "⚜", "#7f86c9", "Strikes from beyond a sword's reach.",
             figures.Look(coat="#5b5f86", trim=figures.IRON, shoulders="#b07a45", weapon=figures.spear),
             figures.Pose(stride=0.6, right_arm=30, left_arm=30, wrist=72), 5, (11, 19, 14, 25)),
@@ -88,7 +88,7 @@ def concept_art(calling, race, gender):
 
 
 def silhouette(calling, race, gender):
-    shape = hero(calling, race, gender, figures.stand(0), size=(134, 140), origin=(67, 132))
+    shape = hero(calling, race, gender, replace(calling.pose, power=0), size=(134, 140), origin=(67, 132))
     picture = Image.new("RGBA", shape.size, art.rgba(art.NIGHT))
     picture.putalpha(shape.getchannel("A").point(lambda level: level * 0.8))
     return picture
@@ -137,7 +137,7 @@ def homeland(race):
     width, height = SCREEN
     sky, land = (art.BLUE, art.GREEN) if race == HUMAN else ("#a8386e", "#5a2a4a")
     picture = art.gradient(width, height, art.NIGHT, art.NIGHT)
-    picture.paste(art.landscape(width, 280, sky, land))
+    picture.paste(art.landscape(width, 280, sky, land).transpose(Image.FLIP_LEFT_RIGHT))
     dice = random.Random(race)
     stars = art.Canvas(width, 110)
     for _ in range(50):

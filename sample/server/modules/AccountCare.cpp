@@ -15,6 +15,7 @@ struct Outcome {
     std::string message;
 };
 
+constexpr char kIllFormed[] = "Use 6+ letters or digits.";
 const Outcome kWrongPassword{false, "Wrong account or password."};
 
 struct Phones {
@@ -29,14 +30,14 @@ bool isWellFormed(const std::string& text) {
 
 Outcome checkAccount(Realm& realm, const Form& form) {
     if (!isWellFormed(form.get("username")))
-        return {false, "Use 6 or more letters and digits."};
+        return {false, kIllFormed};
     if (realm.state<Accounts>().passwords.contains(form.get("username")))
         return {false, "That account name is taken."};
     return {true, ""};
 }
 
 Outcome ratePassword(const std::string& password) {
-    return isWellFormed(password) ? Outcome{true, ""} : Outcome{false, "Use 6 or more letters and digits."};
+    return isWellFormed(password) ? Outcome{true, ""} : Outcome{false, kIllFormed};
 }
 
 Outcome checkPassword(Realm&, const Form& form) {

@@ -142,7 +142,7 @@ TEST_F(AccountScreens, TheCardChannelRegistersWithoutChecks) {
     enter("input1", "fourteenletters");
     enter("input2", "pw");
     EXPECT_FALSE(server.received(0x1025));
-    EXPECT_THAT(submit("button"), HasSubstr("6 or more"));
+    EXPECT_THAT(submit("button"), HasSubstr("6+ letters"));
     sample::Request request = server.next(0x1004);
     EXPECT_EQ(request.string(), "fourteenletter");
     EXPECT_EQ(request.string(), "pw");

@@ -1,0 +1,255 @@
+// The role list and role creation, and the whole road from the launch into the world.
+
+#include "Classes/app/MainController.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/role/CreateRolesScene.h"
+#include "Classes/login/role/RoleSelectScene.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "sample/server/modules/Accounts.h"
+#include "tests/support/game/AtLogin.h"
+
+#include <fstream>
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+using testing::HasSubstr;
+
+class RoleScreens : public test::AtLogin {
+protected:
+    static sample::Role role(uint32_t id, std::string name, uint8_t nation, uint8_t profession,
+                             uint8_t gender) {
+        sample::Role made;
+        made.id = id;
+        made.name = std::move(name);
+        made.nation = nation;
+        made.profession = profession;
+        made.gender = gender;
+        return made;
+    }
+
+    void arriveWith(const std::vector<sample::Role>& roles) {
+        server.with([&](sample::Realm& realm) { realm.state<sample::Accounts>().roles[kAccount] = roles; });
+        start(kOverHttp);
+        logIn();
+        tapServer(0);
+    }
+
+    void deleteAs(const std::string& typed) {
+        fill("sr", typed);
+        tap("button1");
+        waitForReplies();
+    }
+
+    static CreateRolesScene& creation() {
+        return *LoginScene::screen<CreateRolesScene>(LoginScene::kRoleCreation);
+    }
+    /// Profession and gender.
+    static std::pair<int, int> choice() { return {creation().getPro(), creation().getGender()}; }
+    void step(const std::string& arrow) {
+        tap(arrow);
+        runFor(0.5);
+    }
+    void stepTo(int profession, int gender) {
+        for (int steps = 0; steps < 8 && choice() != std::pair(profession, gender); ++steps)
+            step("button2");
+    }
+};
+
+TEST_F(RoleScreens, ArrowsAndSwipesChooseTheRoleThatEnters) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1), role(3, "Wren", 1, 21, 1)});
+    EXPECT_FALSE(isShown("button"));
+    saveScreenshot("role-list");
+    tap("button2");
+    EXPECT_EQ(textOf("text4"), "Pyromancer");
+    EXPECT_TRUE(isShown("beijing2"));
+    saveScreenshot("role-list-demon");
+    drag({300, 200}, {275, 200});
+    EXPECT_THAT(textOf("text1"), HasSubstr("Nyx"));
+    drag({300, 200}, {100, 200});
+    drag({300, 200}, {100, 200});
+    EXPECT_THAT(textOf("text1"), HasSubstr("Wren"));
+    EXPECT_FALSE(isShown("button2"));
+    drag({100, 200}, {300, 200});
+
+    server.replyTo(0x2006, {});
+    tap("jinruyouxi");
+    EXPECT_EQ(server.next(0x2006).roleId, 2u);
+    EXPECT_EQ(login().roleIndex, 1);
+    EXPECT_TRUE(netWaitShown());
+}
+
+TEST_F(RoleScreens, DeletingTakesTheExactNameAndTheLastRoleGivesWayToCreation) {
+    arriveWith({role(1, "<b>&Co", 1, 1, 0)});
+    tap("shanchujiaose");
+    EXPECT_TRUE(showsText("type the name <b>&Co"));
+    deleteAs("<b>&Co ");
+    EXPECT_THAT(textOf("tx0"), HasSubstr("not the hero's name"));
+    EXPECT_FALSE(server.received(0x2004));
+    saveScreenshot("role-delete");
+
+    server.replyTo(0x2004, Packet::refusal(0x2005, "Leave your guild first."));
+    deleteAs("<b>&Co");
+    EXPECT_EQ(textOf("tx0"), "Leave your guild first.");
+    server.restore(0x2004);
+    deleteAs("<b>&Co");
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleCreation));
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kRoleList));
+    tap("close");
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
+}
+
+TEST_F(RoleScreens, CreationLeadsBackToAListThatHasRoles) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("button2");
+        findNode<RoleSelectScene>()->createRole();
+        waitFor("suiji");
+        waitForReplies();
+        EXPECT_EQ(server.next(0xD064).type, 0xD064);
+        tap("close");
+        EXPECT_THAT(textOf("text1"), HasSubstr("Aldric"));
+    }
+}
+
+TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
+    arriveWith({});
+    stepTo(21, 1);
+    step("button2");
+    EXPECT_EQ(choice(), std::pair(1, 0));
+    runFor(2.3);
+    saveScreenshot("role-creation");
+    tap("button");
+    tap("button");
+    runFor(0.5);
+    EXPECT_EQ(choice(), std::pair(21, 1)) << "no step starts during a slide";
+
+    drag({620, 150}, {590, 150});
+    EXPECT_EQ(choice(), std::pair(21, 1));
+    drag({760, 150}, {380, 150});
+    runFor(0.5);
+    EXPECT_EQ(choice(), std::pair(21, 0));
+    step("button");
+    tap("mozu");
+    runFor(2.3);
+    saveScreenshot("role-creation-demon");
+    ASSERT_EQ(findAll<Player>().size(), 1u);
+    EXPECT_EQ(findNode<Player>()->getNation(), 2);
+    EXPECT_EQ(findNode<Player>()->getPro(), 31);
+    EXPECT_EQ(findNode<Player>()->getWeaponType(), 7);
+
+    // Every model plays its whole cycle, so that whatever the content lacks for it shows.
+    for (int profession = 0; profession < 4; ++profession) {
+        runFor(5);
+        step("button2");
+        step("button2");
+    }
+}
+
+TEST_F(RoleScreens, CreationWorksWithoutARecommendedRace) {
+    server.replyTo(0xD064, Packet::refusal(0xD065, "No advice today."));
+    server.replyTo(0x2000, Packet(0x2001, 1).u32(0).string("Not now."));
+    arriveWith({});
+    EXPECT_EQ(warningLine(), "No advice today.");
+    step("button2");
+    drag({760, 150}, {380, 150});
+    tap("button1");
+    EXPECT_THAT(warningLine(), HasSubstr("a name"));
+
+    tap("suiji");
+    waitForReplies();
+    for (const std::string randomFlag : {"01", "00"}) {
+        tap("button1");
+        waitForReplies();
+        sample::Request request = server.next(0x2000);
+        EXPECT_EQ(request.u32(), 1u);
+        EXPECT_EQ(request.string(), kAccount);
+        EXPECT_EQ(request.string(), "Rowan");
+        EXPECT_EQ(test::Bytes(request.body.begin() + request.position, request.body.end()),
+                  test::fromHex("01 01 00 00000000 00000000 00 00000000" + randomFlag + "0000 45"));
+        EXPECT_EQ(warningLine(), "Not now.");
+        fill("nkk1", "");
+    }
+    tap("close");
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
+}
+
+TEST(RoleCards, FollowClassRaceAndGender) {
+    struct Case {
+        uint8_t profession, race, gender;
+        const char* picture;
+    };
+    for (const auto& [profession, race, gender, picture] : {Case{9, 1, 0, "card1a"},
+                                                            {10, 1, 7, "card6a"},
+                                                            {25, 2, 0, "card15a"},
+                                                            {39, 0, 1, "card12a"},
+                                                            {45, 2, 1, "card1a"}})
+        EXPECT_THAT(RoleSelectScene::getPicName({.profession = profession, .race = race, .gender = gender}),
+                    HasSubstr(picture));
+}
+
+/// From an empty writable root: nothing is skipped.
+class WholeRoad : public RoleScreens, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        if (GetParam() == kOverSocket)
+            configureSocketLogin();
+        launch();
+    }
+
+private:
+    void configureSocketLogin() {
+        std::ifstream original(host.assets() / "gs.xml");
+        std::string settings(std::istreambuf_iterator<char>(original), {});
+        const std::string_view tag = "<logintype>";
+        settings.at(settings.find(tag) + tag.size()) = '1';
+        std::ofstream(host.assets() / "gs.xml") << settings;
+        std::ofstream(host.assets() / "system.ini", std::ios::app)
+            << "\n[IP]\nport=" << server.port() << "\n";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, WholeRoad, testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "Socket" : "Http"; });
+
+TEST_P(WholeRoad, ANewPlayerRegistersCreatesARoleAndStandsInTheWorld) {
+    ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kLoginMenu); }, 120)) << tree();
+    ASSERT_EQ(PublicConst::getInstance()->getLoginType(), GetParam());
+    runFrames(2);
+    tapText("Create an account");
+    for (const auto& [field, text] : {std::pair{"input1", "newcomer"}, {"input2", "opensesame"}}) {
+        fill(field, text);
+        waitForReplies();
+    }
+    tapText("Register");
+    ASSERT_TRUE(waitFor("fuwuqi"));
+    tapServer(0);
+
+    ASSERT_TRUE(waitFor("suiji"));
+    tap("mozu");
+    stepTo(31, 1);
+    fill("kuang", "Aldric");
+    waitForText("That name is taken.");
+    saveScreenshot("role-name-taken");
+    tapText("Create");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That name is taken.");
+    fill("kuang", "Vesperine");
+    tapText("Create");
+
+    ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); })) << tree();
+    waitForReplies();
+    const User& user = *GameWorld::current()->getUser();
+    EXPECT_EQ(user.getPlayerName(), "Vesper");
+    EXPECT_EQ(user.getNation(), 2);
+    EXPECT_EQ(user.getPro(), 31);
+    EXPECT_EQ(user.getGender(), 1);
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("opensesame")));
+    saveScreenshot("new-role-in-the-world");
+}
+
+} // namespace
+} // namespace quivane
