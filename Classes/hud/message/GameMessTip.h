@@ -3,7 +3,7 @@
 // A stack of short rich-text tips, oldest on top, which go by themselves.
 
 #include "Classes/app/screen/Rgb.h"
-#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {

@@ -3,7 +3,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
-#include "Classes/app/widget/UtilExt.h"
 #include "Classes/net/NetListeners.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -21,12 +20,9 @@ constexpr float kDefaultWaitSeconds = 20;
 constexpr float kSpinnerDegreesPerFrame = 13;
 
 constexpr float kBannerSeconds = 3;
-constexpr float kStretchPerFrame = 0.25f;
 constexpr float kBannerShareOfWidth = 0.7f;
-constexpr int kBannerAlpha = 200;
 constexpr int kWarningOutline = 8;
 constexpr int kInfoFontSize = 24;
-constexpr uint32_t kOpaque = 0xFF000000;
 
 TopMessage* instance = nullptr;
 
@@ -125,12 +121,9 @@ void TopMessage::updateNetWait(float seconds) {
 void TopMessage::setWarning(const std::string& text, uint32_t rgb, int32_t seconds) {
     if (text.empty() || text == warning_.text())
         return;
-    if (warning_.view)
-        warning_.view->clearText();
-    else
+    if (!warning_.view)
         warning_.view = addBannerView(kWarningOutline, float(warningY_));
-    warning_.view->addText(qv::stringFormat(R"(<a color="{0%X}" size="20"> {1%s}</a> )", rgb | kOpaque, text),
-                           qv::TextAnchor::Center);
+    warning_.setLine(text, rgb);
     warning_.open(seconds > 0 ? float(seconds) : kBannerSeconds);
 }
 
@@ -155,38 +148,10 @@ void TopMessage::setInfo(const std::string& text) {
 
 TextShow* TopMessage::addBannerView(int outlineWidth, float y) {
     const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
-    auto* view = TextShow::node(int(usedSize_.width * kBannerShareOfWidth), outlineWidth);
-    view->setBG(UtilExt::getColor(rgb::kBlack, kBannerAlpha));
-    view->setAnchorPoint({0.5f, 0});
+    auto* view = Banner::createView(int(usedSize_.width * kBannerShareOfWidth), outlineWidth);
     view->setPosition(origin.x + usedSize_.width / 2, origin.y + y);
     addChild(view);
     return view;
-}
-
-std::string TopMessage::Banner::text() const {
-    return view ? view->displayedText() : std::string();
-}
-
-void TopMessage::Banner::open(float seconds) {
-    secondsLeft = seconds;
-    stretch = 0;
-    view->setScaleX(0);
-}
-
-void TopMessage::Banner::update(float seconds) {
-    if (!view)
-        return;
-    stretch = std::min(stretch + kStretchPerFrame, 1.0f);
-    view->setScaleX(stretch);
-    secondsLeft = std::max(secondsLeft - seconds, 0.0f);
-    if (secondsLeft == 0 && stretch == 1)
-        remove();
-}
-
-void TopMessage::Banner::remove() {
-    if (view)
-        view->removeFromParent();
-    view.reset();
 }
 
 } // namespace quivane

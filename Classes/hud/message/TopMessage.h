@@ -4,6 +4,7 @@
 // and the information box. It lives in a space whose y grows downward. Screens reach it through
 // "Classes/app/screen/Messages.h" and "NetWait.h".
 
+#include "Classes/hud/message/Banner.h"
 #include "quivanelab/g2d/QVNode.h"
 
 #include <cstdint>
@@ -66,18 +67,6 @@ public:
     void setThisSize(engine::Size size) { usedSize_ = size; }
 
 private:
-    /// A text that stretches open, stays for its time, and goes once it is fully open.
-    struct Banner {
-        engine::Ref<TextShow> view;
-        float secondsLeft = 0;
-        float stretch = 0;
-
-        std::string text() const;
-        void open(float seconds);
-        void update(float seconds);
-        void remove();
-    };
-
     void buildNetWait();
     void updateNetWait(float seconds);
     TextShow* addBannerView(int outlineWidth, float y);

@@ -21,6 +21,8 @@ inline constexpr MessageType ShowPlayer = 0x3412;
 inline constexpr MessageType CheckTime = 0x3414;
 inline constexpr MessageType CheckTimeReply = 0x3415;
 inline constexpr MessageType SendCheckCode = 0x3416;
+/// Empty and unanswered. It is sent when the main menu opens, and when the divination screen closes.
+inline constexpr MessageType MenuShown = 0x3418;
 inline constexpr MessageType SetPopUpOptions = 0x3419;
 
 } // namespace quivane::msg

@@ -1,0 +1,276 @@
+#include "Classes/hud/GameMenu.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/SoundController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/ShowItemLayer.h"
+#include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/BottomMessage.h"
+#include "Classes/hud/message/Post.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kSecondsUnit{TextFile::UtilExt, 63};
+constexpr TextId kMinutesUnit{TextFile::UtilExt, 161};
+
+// The HUD, the panels of the events and the screens lie at 0.
+constexpr int kCountDownZ = 1;
+constexpr int kPopUpZ = 2;
+constexpr int kBattlefieldResultZ = 4;
+constexpr int kNoticeZ = 5;
+constexpr int kEffectZ = 6;
+constexpr int kTickerZ = 98;
+constexpr int kTopMessageZ = 99;
+constexpr int kTipZ = 100;
+constexpr int kShoutZ = 101;
+
+/// In the scene's common layer: the details of a mission, which wait hidden while a screen is open.
+constexpr int kMissionDetailTag = 8;
+
+constexpr float kTickerHeight = 32;
+constexpr float kWarningBelowTicker = 45;
+
+constexpr float kCaravanFontSize = 16;
+constexpr float kCaravanFromRight = 235;
+constexpr float kCaravanY = 100;
+
+/// Where the ticker's lower left corner goes.
+engine::Point tickerOrigin(const MainUI& hud) {
+    const TouchHeroIcon* hero = hud.getTouchHeroIcon();
+    return hero ? hero->getPostStartPosition() : engine::Point{0, kTickerHeight};
+}
+
+} // namespace
+
+GameMenu* GameMenu::create() {
+    return engine::create<GameMenu>();
+}
+
+GameMenu* GameMenu::current() {
+    const GameScene* scene = GameScene::getInstance();
+    return scene ? scene->getGameMenu() : nullptr;
+}
+
+GameMenu::GameMenu() : screens_(std::make_unique<MenuManage>(this)) {
+    ui::UEEditDecode::getInstance()->addGlobalListener(this);
+}
+
+GameMenu::~GameMenu() {
+    ui::UEEditDecode::getInstance()->removeGlobalListener(this);
+    screens_.reset();
+    PopUpNode::release();
+}
+
+bool GameMenu::init() {
+    if (!Layer::init())
+        return false;
+    setScaleY(-1);
+    scheduleUpdate();
+    PENDING("EffectCartoon::node", effects_, kEffectZ);
+
+    mainUI_ = MainUI::node();
+    if (!mainUI_->init())
+        return false;
+    mainUI_->setScaleY(-1);
+    mainUI_->setPosition(0, engine::Director::instance().getWinSize().height);
+    addChild(mainUI_, 0, kMainUITag);
+
+    notices_ = ShowItemLayer::getNode();
+    addChild(notices_, kNoticeZ);
+    addEventPanels();
+    if (QUERY_PENDING("PvpArenaManage::battleAgainState", false))
+        PENDING("PvpArenaBattleAgain::reqBattleAgain");
+
+    TopMessage* overlay = TopMessage::node();
+    addChild(overlay, kTopMessageZ);
+    overlay->setDrawWarningY(int32_t(tickerOrigin(*mainUI_).y + kWarningBelowTicker));
+    addChild(BottomMessage::node(), kShoutZ);
+    return true;
+}
+
+void GameMenu::addEventPanels() {
+    UserData& user = *MainController::userData;
+    user.setEndLessTrialFlag(user.mapKind == MapKind::EndlessTrial);
+    user.setWorldBossFlag(user.mapKind == MapKind::WorldBoss);
+    user.setSealBattleFlag(user.mapKind == MapKind::SealBattle);
+    user.setAnswerFlag(user.mapKind == MapKind::Quiz);
+    switch (user.mapKind) {
+    case MapKind::EndlessTrial:
+        PENDING("EndlessTrialInfoUI::getInstance", this);
+        break;
+    case MapKind::WorldBoss:
+        PENDING("WorldBossInfoUI::getInstance", this);
+        break;
+    case MapKind::SealBattle:
+        PENDING("SealBattleInfoUI::getInstance", this);
+        break;
+    case MapKind::Quiz:
+        PENDING("AnswerUI::getInstance", this);
+        break;
+    case MapKind::SnowBattle:
+        PENDING("SnowBattleInfoUI::create", this);
+        break;
+    default:
+        break;
+    }
+    if (user.isInBattlefield()) {
+        getBattlefieldInfoUI();
+        if (QUERY_PENDING("BattlefieldResult::getInstance", false))
+            getBattlefieldResult();
+    }
+}
+
+void GameMenu::update(float seconds) {
+    screens_->update(seconds);
+    PENDING("MailRepair::update", seconds);
+}
+
+TopMessage* GameMenu::getTopMessage() const {
+    return TopMessage::getInstance();
+}
+
+BottomMessage* GameMenu::getBottomMessage() const {
+    return BottomMessage::getInstance();
+}
+
+PopUpNode* GameMenu::getPopUpNode() {
+    if (!PopUpNode::getInstance())
+        addChild(PopUpNode::initPopUpNode(), kPopUpZ);
+    return PopUpNode::getInstance();
+}
+
+BattlefieldInfoUI* GameMenu::getBattlefieldInfoUI() {
+    PENDING("BattlefieldInfoUI::initBattlefieldInfoUI", this);
+    return nullptr;
+}
+
+BattlefieldResult* GameMenu::getBattlefieldResult() {
+    PENDING("BattlefieldResult::initBattlefieldResult", this, kBattlefieldResultZ);
+    return nullptr;
+}
+
+bool GameMenu::processMess(NetPackage& package) {
+    return screens_->processMess(package);
+}
+
+void GameMenu::closeTopMessage() {
+    closeNetWait();
+}
+
+void GameMenu::closPopUpNode() {
+    PopUpNode::release();
+}
+
+void GameMenu::postMessage(const std::string& text) {
+    const engine::Point origin = tickerOrigin(*mainUI_);
+    const float width = engine::Director::instance().getWinSize().width - 2 * origin.x;
+    Post* ticker = Post::getInstanceWithColorWidthHeight({0, 0, 0}, width, kTickerHeight);
+    if (!ticker->getParent()) {
+        ticker->setPosition(origin);
+        addChild(ticker, kTickerZ);
+    }
+    ticker->postMessage(text);
+}
+
+void GameMenu::showTip(const std::string& text) {
+    PENDING("AchievementTip::node", text, kTipZ);
+}
+
+void GameMenu::openRoleBag(const UnitId* itemId) {
+    if (auto* bag = QUERY_PENDING("RoleBag::getInstance", static_cast<MenuController*>(nullptr))) {
+        bag->CloseChildController();
+        if (auto* frame = dynamic_cast<ChildMenuUI*>(screens_->getControllerByObject(bag)))
+            frame->CloseChildController();
+        return;
+    }
+    if (QUERY_PENDING("PKRobotResult::getInstance", false))
+        screens_->setCurrentUnvisible(false);
+    else
+        screens_->closeMenu();
+    screens_->setMenuController(ChildMenuUI::node(ChildMenuUI::kCharacterFrame));
+    PENDING("Packsack::setPageByItemId", itemId);
+}
+
+bool GameMenu::setWarning(bool probe) {
+    if (screens_->menuEmpty() || dynamic_cast<MainMenuUI*>(screens_->getController()))
+        return false;
+    if (!probe && !MainController::userData->isOnHook())
+        GameScene::getInstance()->setAttackWarning();
+    return probe;
+}
+
+void GameMenu::creatrCountDown(int32_t seconds, int32_t x, int32_t y) {
+    if (seconds <= 0)
+        removeChildByTag(kCountDownTag);
+    else if (!getChildByTag(kCountDownTag))
+        PENDING("CDCartoon::node", seconds, engine::Point{x, y}, kCountDownZ, kCountDownTag);
+}
+
+// The caravan's time
+
+void GameMenu::showRunLeftTime(int32_t seconds) {
+    caravanSeconds_ = std::max(seconds, 0);
+    if (caravanSeconds_ > 0)
+        return schedule(&GameMenu::remainRunTimeUpdate, 1);
+    closeRunSchedule();
+    createRunBussinessTime();
+}
+
+void GameMenu::closeRunSchedule() {
+    unschedule(&GameMenu::remainRunTimeUpdate);
+}
+
+void GameMenu::remainRunTimeUpdate() {
+    if (--caravanSeconds_ == 0)
+        closeRunSchedule();
+    createRunBussinessTime();
+}
+
+void GameMenu::createRunBussinessTime() {
+    const std::string time = qv::stringFormat("{0%d}{1%s}{2%d}{3%s}", caravanSeconds_ / 60, text(kMinutesUnit),
+                                              caravanSeconds_ % 60, text(kSecondsUnit));
+    if (caravanLabel_)
+        return caravanLabel_->setString(time);
+    caravanLabel_ = outlinedLabel(time, kCaravanFontSize, rgb::kRed, "Arial");
+    caravanLabel_->setPosition(getContentSize().width - kCaravanFromRight, kCaravanY);
+    addChild(caravanLabel_);
+}
+
+// What the layer does for every layout
+
+void GameMenu::onTouchFromUEDecode(ui::UESurfaceNode*, qv_uiedit::UEComponent* component) {
+    if (component->getName() == "close")
+        playSound(UiSound::Close);
+    else if (dynamic_cast<qv_uiedit::UEButton*>(component) ||
+             dynamic_cast<qv_uiedit::UEToggleButton*>(component))
+        playSound(UiSound::Button);
+}
+
+void GameMenu::onDestorySurface(ui::UESurfaceNode* surface) {
+    if (GameWorld* world = GameWorld::current(); world && surface->getIsBackBlack())
+        world->setVisible(true);
+    if (engine::Node* details = getParent() ? getParent()->getChildByTag(kMissionDetailTag) : nullptr)
+        details->setVisible(true);
+}
+
+} // namespace quivane

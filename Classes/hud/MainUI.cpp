@@ -1,0 +1,174 @@
+// The HUD's widgets: building them, hiding them, and the target panel.
+
+#include "Classes/hud/MainUI.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/TouchChat.h"
+#include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchWheel.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/TouchSmallMap.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr int kMinimapZ = 1;
+constexpr int kSoulButtonZ = 1;
+
+MainUI* instance = nullptr;
+
+/// For a layout, which finds the display's corner by itself.
+engine::Point windowTopLeft() {
+    return {0, engine::Director::instance().getWinSize().height};
+}
+
+engine::Point displayTopLeft() {
+    return ui::UEEditDecode::getRealZeroPositon() +
+           engine::Point{0, ui::UEEditDecode::getRealUsedScreenSize().height};
+}
+
+} // namespace
+
+MainUI* MainUI::node() {
+    const auto hud = engine::makeRef<MainUI>();
+    hud->retain();
+    hud->autorelease();
+    return hud;
+}
+
+MainUI* MainUI::getInstance() {
+    return instance;
+}
+
+MainUI::MainUI() {
+    instance = this;
+    schedule(&MainUI::updateLegionUnderCityTime, 1);
+}
+
+MainUI::~MainUI() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool MainUI::init() {
+    GameWorld* world = GameWorld::current();
+    if (!world)
+        return false;
+    addFunctionButtons();
+    wheel_ = TouchWheel::node();
+    addChild(wheel_);
+    TouchSmallMap::SmallMap = TouchSmallMap::create();
+    addLayoutNode(TouchSmallMap::SmallMap, displayTopLeft(), kMinimapZ, kMinimapTag);
+    heroIcon_ = TouchHeroIcon::create();
+    addLayoutNode(heroIcon_, windowTopLeft());
+    chat_ = TouchChat::getInstance();
+    addChild(chat_);
+    addSkillControls();
+    addSidePanel();
+    world->getUser()->setTargetListner(this);
+    addNotices();
+    PENDING("VoiceHudChat::node", voiceChat_);
+    return true;
+}
+
+void MainUI::addLayoutNode(engine::Node* node, engine::Point topLeft, int zOrder, int tag) {
+    if (!node)
+        return;
+    node->setScaleY(-1);
+    node->setPosition(topLeft);
+    addChild(node, zOrder, tag);
+}
+
+void MainUI::addSkillControls() {
+    const UserData& user = *MainController::userData;
+    const bool snowBattle = user.mapKind == MapKind::SnowBattle;
+    const bool soulButtonShown = user.soulTip && !snowBattle;
+    PENDING("SoulButton::node", soulButton_, kSoulButtonZ, soulButtonShown);
+    if (snowBattle)
+        PENDING("SBRightPad::create", rightPad_);
+    else
+        PENDING("RightPad::create", rightPad_);
+}
+
+void MainUI::addSidePanel() {
+    UserData& user = *MainController::userData;
+    if (user.mapKind != MapKind::Dungeon) {
+        user.setChallengeButton(false);
+        user.challengeMissions.clear();
+        user.setShowLiftCount(false);
+    }
+    auto* panel = QUERY_PENDING("TouchTaskTeam::create", static_cast<engine::Node*>(nullptr));
+    addLayoutNode(panel, displayTopLeft(), 0, kSidePanelTag);
+    PENDING("TouchTaskTeam::Fold", !user.sidePanelUnfolded);
+}
+
+void MainUI::addNotices() {
+    const UserData& user = *MainController::userData;
+    addChild(QUERY_PENDING("MailRepair::node", static_cast<engine::Node*>(nullptr)));
+    if (user.getShowLiftCount())
+        PENDING("MailRepair::showTOFReviveCount", user.getLeftReviveCount(), user.getMaxReviveCount());
+}
+
+// Hiding
+
+void MainUI::showChild(int tag, bool visible) {
+    if (engine::Node* child = getChildByTag(tag))
+        child->setVisible(visible);
+}
+
+void MainUI::hideMenuUI(bool show) {
+    for (const Button button : {kRewardButton, kActivityButton, kDungeonButton})
+        showButton(button, show);
+    PENDING("MailRepair::setSecondButtonVisibile", show);
+    if (show) {
+        updateOnHookButton();
+    } else {
+        showButton(kAutoFightButton, false);
+        showButton(kStopFightButton, false);
+    }
+    showChild(kSidePanelTag, show);
+    if (wheel_)
+        wheel_->setVisible(show);
+    if (heroIcon_)
+        heroIcon_->setShow(show);
+    if (targetPanel_)
+        targetPanel_->setVisible(show);
+}
+
+void MainUI::hideUI() {
+    for (int button = kRewardButton; button <= kStopFightButton; ++button)
+        showButton(button, false);
+    if (chat_)
+        chat_->setVisible(false);
+    PENDING("SoulButton::setVisible", soulButton_, false);
+    showChild(kSidePanelTag, false);
+}
+
+// The target
+
+TargetUI* MainUI::getTargetUI() const {
+    return QUERY_PENDING("TargetUI, which is targetPanel_", nullptr);
+}
+
+void MainUI::addTarget(Unit* unit) {
+    if (targetPanel_)
+        removeTarget();
+    targetPanel_ = QUERY_PENDING("TargetUI::setTarget", static_cast<engine::Node*>(nullptr));
+    addLayoutNode(targetPanel_, windowTopLeft());
+    PENDING("RightPad::createShowTxt", unit, true);
+}
+
+void MainUI::removeTarget() {
+    if (targetPanel_)
+        targetPanel_->removeFromParent();
+    targetPanel_.reset();
+    PENDING("RightPad::createShowTxt", nullptr, true);
+}
+
+} // namespace quivane

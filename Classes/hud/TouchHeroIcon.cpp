@@ -1,0 +1,286 @@
+#include "Classes/hud/TouchHeroIcon.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/BufferIcon.h"
+#include "Classes/hud/HudPicture.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/social/team/Team.h"
+#include "Classes/unit/State.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quivane {
+
+namespace {
+
+// The layout's components.
+constexpr char kWhole[] = "totalcontainers";
+constexpr char kFigures[] = "nk1";
+constexpr char kMenuButton[] = "nk2";
+constexpr char kPortrait[] = "touxiang";
+constexpr char kName[] = "mingzi";
+constexpr char kLevel[] = "dengji";
+constexpr char kExperiencePlace[] = "jingyan";
+constexpr char kLeaveTeam[] = "tuizu";
+constexpr char kLeaderMark[] = "dz";
+constexpr char kTransformedMark[] = "hs";
+constexpr char kBuffCanvas[] = "tm";
+
+/// In points per frame.
+constexpr float kHpBarStep = 3;
+constexpr float kAtOnce = std::numeric_limits<float>::infinity();
+
+constexpr float kMessagesShareOfWidth = 0.46f;
+
+constexpr int kBuffPitch = 20;
+constexpr float kBuffIndent = 20;
+constexpr float kBuffGapAfterMark = 5;
+constexpr float kBuffRowBelowBars = 23;
+
+constexpr uint32_t kChargeBarY = 114;
+constexpr uint32_t kGatherBarKind = 0;
+constexpr uint32_t kChannelBarKind = 1;
+
+const char* portraitOf(const Player& player) {
+    if (player.getNation() == 1)
+        return player.getGender() == 0 ? "zjm59" : "zjm58";
+    return player.getGender() == 0 ? "zjm56" : "zjm57";
+}
+
+uint32_t percent(float part, float whole) {
+    return uint32_t(std::clamp(part * 100 / whole, 0.f, 100.f));
+}
+
+/// Lets go of a bar, which then fades out. That of an action that ran to its end is filled first.
+void finishBar(engine::Ref<ChargeUI>& bar, bool completed) {
+    if (completed)
+        PENDING("ChargeUI::setPercentage", bar, 100);
+    PENDING("ChargeUI::doFinish", bar);
+    bar.reset();
+}
+
+} // namespace
+
+TouchHeroIcon* TouchHeroIcon::create() {
+    return engine::create<TouchHeroIcon>();
+}
+
+TouchHeroIcon::TouchHeroIcon() = default;
+
+TouchHeroIcon::~TouchHeroIcon() {
+    if (user_)
+        user_->removeBufferListner();
+}
+
+bool TouchHeroIcon::init() {
+    const GameWorld* world = GameWorld::current();
+    if (!world || !layout_.open(*this, "kuang/ui_zhujiemian.gui.xml"))
+        return false;
+    engine::Node* buffCanvas = layout_.get(kBuffCanvas);
+    if (!buffCanvas || !hp_.attach(layout_, "xue", "xue1") || !mp_.attach(layout_, "lan", "lan1"))
+        return false;
+    user_ = world->getUser();
+    layout_.surface()->setTouchEnable(false);
+    layout_.onTap(kLeaveTeam, [] { SendHandler::quitTeam(); });
+    layout_.onTap(kMenuButton, [] { GameScene::getInstance()->showGameMenu(); });
+
+    const UserData& data = *MainController::userData;
+    addPortrait();
+    layout_.setText(kName, user_->getPlayerName());
+    updateVipLevel(data.getVipLevel());
+    addExperienceGauge();
+    hp_.show(user_->getHP(), user_->getMaxHP(), kAtOnce);
+    updateHPMP();
+    updateLevel();
+
+    buffRow_ = upright(ui::UIComponent::create());
+    buffCanvas->addChild(buffRow_);
+    user_->setBufferListner(this);
+    updateName();
+    setLeaderIcon(data.getTeam() && uint32_t(data.getTeam()->getLeaderId()) == user_->getRoleId());
+    scheduleUpdate();
+    return true;
+}
+
+void TouchHeroIcon::addPortrait() {
+    if (engine::Node* frame = layout_.get(kPortrait)) {
+        frame->setTag(kPortraitTag);
+        place(frame, upright(hudSprite(portraitOf(*user_))), align::kTopLeft);
+    }
+}
+
+void TouchHeroIcon::addExperienceGauge() {
+    engine::Node* placeholder = layout_.get(kExperiencePlace);
+    if (!placeholder)
+        return;
+    experience_ = upright(engine::ProgressTimer::create(hudSprite("zjm47")));
+    experience_->setType(engine::ProgressTimer::Type::Bar);
+    experience_->setMidpoint({0.5f, 0});
+    experience_->setBarChangeRate({0, 1});
+    experience_->setAnchorPoint({0, 0});
+    experience_->setPosition(placeholder->getPositionX() - 1, placeholder->getContentSize().height - 1);
+    placeholder->getParent()->addChild(experience_, -1);
+    placeholder->removeFromParent();
+}
+
+void TouchHeroIcon::addVipSp(engine::Node* node, int level, int tag) {
+    UtilExt::addVipSp(node, level, tag);
+}
+
+void TouchHeroIcon::updateVipLevel(int level) {
+    if (std::exchange(vipLevel_, level) != level)
+        addVipSp(layout_.get(kName), level, kVipTag);
+}
+
+void TouchHeroIcon::updateName() {
+    const bool transformed = user_->getAvatar() == Player::kTransformed;
+    layout_.setVisible(kTransformedMark, transformed);
+    const float indent = transformed ? layout_.sizeOf(kTransformedMark).width + kBuffGapAfterMark : kBuffIndent;
+    const float barHeight = mp_.picture->getContentSize().height;
+    buffRow_->setPosition(mp_.picture->getPosition() + engine::Point{indent, barHeight + kBuffRowBelowBars});
+}
+
+void TouchHeroIcon::setShow(bool show) {
+    layout_.setVisible(kFigures, show);
+}
+
+void TouchHeroIcon::setLeaderIcon(bool shown) {
+    layout_.setVisible(kLeaderMark, shown);
+}
+
+engine::Point TouchHeroIcon::getPostStartPosition() const {
+    const engine::Size size = layout_.sizeOf(kWhole);
+    return {size.width * kMessagesShareOfWidth, size.height};
+}
+
+// The figures
+
+void TouchHeroIcon::update(float) {
+    updateCharge();
+    updateChannel();
+    updateGather();
+    updateHPMP();
+    updateLevel();
+}
+
+bool TouchHeroIcon::Bar::attach(const LayoutView& view, const char* pictureName, const char* labelName) {
+    layout = view;
+    label = labelName;
+    picture = view.get(pictureName);
+    if (!picture)
+        return false;
+    fullWidth = picture->getContentSize().width;
+    picture->setClipBounds(true);
+    return true;
+}
+
+void TouchHeroIcon::Bar::show(uint32_t value, uint32_t maximum, float maxStep) {
+    if (const std::pair now{value, maximum}; std::exchange(figures, now) != now)
+        layout.setText(label, UtilExt::numToString(value) + "/" + UtilExt::numToString(maximum));
+    if (maximum == 0)
+        return;
+    const auto target = float(double(std::min(value, maximum)) * fullWidth / maximum);
+    const float width = picture->getWidth();
+    picture->setSize(uint16_t(std::clamp(target, width - maxStep, width + maxStep)), picture->getHeigh());
+}
+
+void TouchHeroIcon::updateHPMP() {
+    hp_.show(user_->getHP(), user_->getMaxHP(), kHpBarStep);
+    mp_.show(user_->getMP(), user_->getMaxMP(), kAtOnce);
+    layout_.setVisible(kLeaveTeam, MainController::userData->getTeam() != nullptr);
+}
+
+void TouchHeroIcon::updateLevel() {
+    layout_.setNumber(kLevel, user_->getLevel());
+    if (experience_ && user_->getMaxExp() != 0)
+        experience_->setPercentage(float(100.0 * user_->getExp() / user_->getMaxExp()));
+}
+
+// The bars of casts and of gathering
+
+ChargeUI* TouchHeroIcon::addChargeBar(uint32_t kind) {
+    const auto x = uint32_t(engine::Director::instance().getWinSize().width / 2);
+    PENDING("ChargeUI::getChargeUI", x, kChargeBarY, kind, user_->getGatherLabel());
+    return nullptr;
+}
+
+void TouchHeroIcon::updateCharge() {
+    if (user_->getChannelTimeMax() > 0)
+        return;
+    if (const float total = user_->getChargeTotal(); total > 0) {
+        if (!skillBar_) {
+            addChargeBar(user_->getChargeBarKind());
+            skillBarShowsCast_ = true;
+        }
+        PENDING("ChargeUI::setPercentage", skillBar_, percent(total - user_->getChargeLeft(), total));
+    } else if (skillBar_ && skillBarShowsCast_) {
+        if (GameWorld* world = GameWorld::current())
+            world->removeAbsorbSoulEffect();
+        finishBar(skillBar_, user_->isSkillFired());
+    }
+}
+
+void TouchHeroIcon::updateChannel() {
+    if (user_->getChargeTotal() > 0)
+        return;
+    if (const float total = user_->getChannelTimeMax(); total > 0) {
+        if (!skillBar_) {
+            addChargeBar(kChannelBarKind);
+            skillBarShowsCast_ = false;
+        }
+        PENDING("ChargeUI::setPercentage", skillBar_, percent(user_->getChannelTime(), total));
+    } else if (skillBar_) {
+        finishBar(skillBar_, false);
+    }
+}
+
+void TouchHeroIcon::updateGather() {
+    if (const float total = user_->getGatherTotal(); total > 0) {
+        if (!gatherBar_)
+            addChargeBar(kGatherBarKind);
+        PENDING("ChargeUI::setPercentage", gatherBar_, percent(total - user_->getGatherLeft(), total));
+    } else if (gatherBar_) {
+        finishBar(gatherBar_, user_->gatherDone);
+    }
+}
+
+// Buffs
+
+void TouchHeroIcon::initBuffer(const std::vector<State*>& buffs) {
+    for (State* buff : buffs)
+        addBuffer(buff);
+}
+
+void TouchHeroIcon::addBuffer(State* buff) {
+    if (buff->iconId == 0)
+        return;
+    BufferIcon* icon = BufferIcon::getBufferIcon(buff);
+    icon->setPosition(engine::Point{buffRow_->getChildrenCount() * kBuffPitch, 0});
+    buffRow_->addChild(icon);
+}
+
+void TouchHeroIcon::removeBuffer(const UnitId& id) {
+    int kept = 0;
+    for (engine::Node* icon : buffRow_->getChildren()) {
+        if (static_cast<BufferIcon*>(icon)->shows(id))
+            icon->removeFromParent();
+        else
+            icon->setPosition(engine::Point{kept++ * kBuffPitch, 0});
+    }
+}
+
+} // namespace quivane

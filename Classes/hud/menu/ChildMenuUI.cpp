@@ -1,0 +1,124 @@
+#include "Classes/hud/menu/ChildMenuUI.h"
+
+#include "Classes/hud/Badge.h"
+#include "Classes/hud/menu/RoleAttribute.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr char kTabList[] = "uimenulist";
+
+constexpr float kTabBadgeTop = -8;
+constexpr int kDivinationBadge = 0;
+constexpr int kSkillBadges[] = {1, 20};
+
+// What the pages are opened with.
+constexpr int kBagInFrame = 2;
+constexpr int kAllTasks = 9997;
+constexpr int kInbox = 1;
+constexpr int kNoTeamPage = -1;
+
+} // namespace
+
+ChildMenuUI* ChildMenuUI::node(int32_t kind, int32_t menuType, MenuController* screen) {
+    auto* frame = engine::create<ChildMenuUI>();
+    if (!frame->initMenu(kind))
+        return nullptr;
+    frame->setMenuType(menuType, screen);
+    return frame;
+}
+
+ChildMenuUI::ChildMenuUI() {
+    scheduleUpdate();
+}
+
+ChildMenuUI::~ChildMenuUI() {
+    PENDING("GetRewardMainUI::setClosedEvent");
+}
+
+bool ChildMenuUI::initMenu(int32_t kind) {
+    if (kind != kCharacterFrame && kind != kSocialFrame)
+        return false;
+    if (!openLayout(kind == kCharacterFrame ? "kuang/ui_waikuang.gui.xml" : "shejiao/ui_shejiao_kuang.gui.xml"))
+        return false;
+    kind_ = kind;
+    layout_.coverWorld();
+    layout_.onOtherTap({this, &ChildMenuUI::onTap});
+    if (kind == kCharacterFrame) {
+        hangBadge(layout_.get("xuehun"), kDivinationBadge, kTabBadgeTop);
+        for (const int badge : kSkillBadges)
+            hangBadge(layout_.get("skillbutton"), badge, kTabBadgeTop);
+    }
+    return true;
+}
+
+void ChildMenuUI::update(float seconds) {
+    pages_.update(seconds);
+}
+
+void ChildMenuUI::onTap(Layout::Component& component) {
+    if (dynamic_cast<ui::UEPToggleButton*>(&component))
+        setMenuType(component.getEditUserTag());
+}
+
+void ChildMenuUI::setMenuType(int32_t menuType, MenuController* screen) {
+    const engine::Node* tabs = layout_.get(kTabList);
+    for (engine::Node* child : tabs ? tabs->getChildren() : engine::ChildList()) {
+        auto* tab = dynamic_cast<ui::UEPToggleButton*>(child);
+        if (!tab)
+            continue;
+        if (menuType == kFirstTab)
+            menuType = tab->getEditUserTag();
+        tab->setSelectedTouchInvalid(true);
+        tab->setSelected(tab->getEditUserTag() == menuType);
+    }
+    if (!screen)
+        return doFunction(menuType);
+    pages_.closeMenu();
+    pages_.setMenuController(screen);
+}
+
+void ChildMenuUI::doFunction(int32_t menuType) {
+    // The old page goes first: several allow only one instance.
+    pages_.closeMenu();
+    pages_.setMenuController(createPage(menuType));
+}
+
+MenuController* ChildMenuUI::createPage(int32_t menuType) {
+    switch (menuType) {
+    case kAttributes:
+        return RoleAttribute::create();
+    case kBag:
+        PENDING("RoleBag::create", &pages_, kBagInFrame);
+        break;
+    case kSkills:
+        PENDING("SkillMenu::node");
+        break;
+    case kTasks:
+        PENDING("TaskListLayer::node", kAllTasks);
+        break;
+    case kDivination:
+        PENDING("CDivine::getInstance");
+        break;
+    case kMail:
+        PENDING("MailMenuUI::node", kInbox);
+        break;
+    case kNearby:
+        PENDING("CNEAR::node");
+        break;
+    case kTeam:
+        PENDING("TeamListUI::node", kNoTeamPage);
+        break;
+    case kFriends:
+    case kFriendsSecondMode:
+        PENDING("FriendListUI::node", menuType - kFriends, 0, false);
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace quivane

@@ -1,0 +1,257 @@
+#include "Classes/hud/menu/MainMenuUI.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/settings/CSystem.h"
+#include "Classes/hud/Badge.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/net/AbstractMessage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/Strings.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
+
+#include <cmath>
+
+namespace quivane {
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr TextId kSoulsLocked{TextFile::Warning, 536};
+constexpr TextId kPetCardLevel{TextFile::Warning, 540};
+constexpr TextId kPetCardsLocked{TextFile::Warning, 541};
+constexpr TextId kHomelandLevel{TextFile::Warning, 544};
+constexpr TextId kHomelandLocked{TextFile::Warning, 545};
+
+constexpr int kSoulLevel = 15;
+
+/// In points per second.
+constexpr float kSlideSpeed = 200;
+
+struct BadgePlace {
+    const char* button;
+    int kind;
+    bool shown = true;
+};
+
+constexpr BadgePlace kBadges[] = {{"1", 26}, {"8", 5},  {"5", 28}, {"3", 30, false},
+                                  {"6", 13}, {"6", 25}, {"9", 27}};
+
+MainMenuUI* instance = nullptr;
+
+int playerLevel() {
+    return GameWorld::current()->getUser()->getLevel();
+}
+
+void showHudButtons(bool show) {
+    if (MainUI* hud = MainUI::getInstance())
+        hud->hideMenuUI(show);
+}
+
+void hideAdvertisement() {
+    if (ThirdSdkMgr::isAppStoreVersion())
+        Sdk_AppStore::hiddenIAD();
+    else if (ThirdSdkMgr::isSingapore())
+        Sdk_Singapore::getInstance()->hideIAD();
+}
+
+} // namespace
+
+MainMenuUI* MainMenuUI::node() {
+    if (!instance)
+        instance = engine::create<MainMenuUI>();
+    return instance;
+}
+
+MainMenuUI* MainMenuUI::getInstance() {
+    return instance;
+}
+
+MainMenuUI::~MainMenuUI() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool MainMenuUI::init() {
+    if (!openLayout(ThirdSdkMgr::isAppStoreVersion() ? "ui_app/ui_zhucaidan.gui.xml"
+                                                     : "kuang/ui_zhucaidan.gui.xml"))
+        return false;
+    topPanel_ = layout_.get("nk1");
+    leftPanel_ = layout_.get("nk2");
+    if (!topPanel_ || !leftPanel_)
+        return false;
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    layout_.onOtherTap({this, &MainMenuUI::onTap});
+
+    slideIn();
+    showHudButtons(false);
+    SendHandler::sendMessage(Request(msg::MenuShown));
+    addBadges();
+    hideAdvertisement();
+    return true;
+}
+
+void MainMenuUI::onExit() {
+    Screen::onExit();
+    showHudButtons(true);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void MainMenuUI::addBadges() {
+    for (const BadgePlace& place : kBadges) {
+        engine::Node* badge = hangBadge(layout_.get(place.button), place.kind);
+        if (badge && !place.shown)
+            badge->setVisible(false);
+    }
+}
+
+void MainMenuUI::setMenuVisible(const std::string& name, bool visible) {
+    if (auto* button = layout_.find<qv_uiedit::UEButton>(name))
+        button->setVisible(visible);
+}
+
+// Sliding
+
+void MainMenuUI::slideIn() {
+    const float height = topPanel_->getContentSize().height;
+    const float seconds = height / kSlideSpeed;
+    topPanelRestY_ = std::trunc(topPanel_->getPositionY());
+    topPanel_->setPositionY(topPanelRestY_ - height);
+    topPanel_->runAction(act::moveTo(seconds, {topPanel_->getPositionX(), topPanelRestY_}));
+    leftPanelRestX_ = std::trunc(leftPanel_->getPositionX());
+    leftPanel_->setPositionX(leftPanelRestX_ - leftPanel_->getContentSize().width);
+    leftPanel_->runAction(act::moveTo(seconds, {leftPanelRestX_, leftPanel_->getPositionY()}));
+}
+
+bool MainMenuUI::isFullVisible() const {
+    return topPanel_->getPositionY() == topPanelRestY_ && leftPanel_->getPositionX() == leftPanelRestX_;
+}
+
+void MainMenuUI::closeMenu() {
+    if (std::exchange(closing_, true))
+        return;
+    if (MenuManage* screens = getControllerMenuManage())
+        screens->addCloseList(this, nullptr);
+
+    const float height = topPanel_->getContentSize().height;
+    const float seconds = (height + topPanel_->getPositionY()) / kSlideSpeed;
+    topPanel_->stopAllActions();
+    topPanel_->runAction(act::sequence(act::moveTo(seconds, {topPanel_->getPositionX(), -height}),
+                                       act::call(this, &MainMenuUI::setClosedEvent)));
+    leftPanel_->stopAllActions();
+    leftPanel_->runAction(
+        act::moveTo(seconds, {-leftPanel_->getContentSize().width, leftPanel_->getPositionY()}));
+}
+
+bool MainMenuUI::testCacheTouch(const qv::TouchEvent&) {
+    closeMenu();
+    return false;
+}
+
+// The functions
+
+void MainMenuUI::onTap(Layout::Component& component) {
+    if (isNetWaiting() || closing_)
+        return;
+    if (qv::stringToInt(component.getName()) < 1)
+        setClosedEvent();
+    else
+        doFunction(component.getEditUserTag());
+}
+
+void MainMenuUI::showCurrentScreen(bool visible) {
+    if (MenuManage* screens = getControllerMenuManage())
+        screens->setCurrentUnvisible(visible);
+}
+
+void MainMenuUI::refuse(const std::string& reason) {
+    showCurrentScreen(true);
+    showNoticeBox(reason);
+}
+
+void MainMenuUI::doFunction(int function) {
+    showCurrentScreen(false);
+    switch (function) {
+    case kCharacter:
+        return openScreenAbove(*this, ChildMenuUI::node(ChildMenuUI::kCharacterFrame));
+    case kSouls:
+        return openSouls();
+    case kPetCards:
+        return openPetCards();
+    case kSocial:
+        return openScreenAbove(*this, ChildMenuUI::node(ChildMenuUI::kSocialFrame));
+    case kHomeland:
+        return openHomeland();
+    case kTowerOfFate:
+        return openTowerOfFate();
+    case kShop:
+        return PENDING("Shopping::create", getControllerMenuManage());
+    case kVip:
+        return openVip();
+    case kGuild:
+        showCurrentScreen(true);
+        return PENDING("LegionManager::LM_LegionInfo");
+    case kSettings:
+        return openScreenAbove(*this, CSystem::create());
+    }
+}
+
+void MainMenuUI::openSouls() {
+    if (playerLevel() < kSoulLevel)
+        return refuse(text(kSoulsLocked, kSoulLevel));
+    PENDING("SoulMenu::node", 0, getControllerMenuManage());
+}
+
+void MainMenuUI::openPetCards() {
+    if (playerLevel() < qv::stringToInt(text(kPetCardLevel)))
+        return refuse(text(kPetCardsLocked));
+    if (auto* screen = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr))) {
+        showCurrentScreen(true);
+        openScreenAbove(*this, screen);
+    }
+}
+
+void MainMenuUI::openHomeland() {
+    if (const int level = qv::stringToInt(text(kHomelandLevel)); playerLevel() < level)
+        return refuse(text(kHomelandLocked, level));
+    showCurrentScreen(true);
+    PENDING("HomeLand::create", getControllerMenuManage());
+}
+
+void MainMenuUI::openTowerOfFate() {
+    showCurrentScreen(true);
+    if (const int reason = MainController::userData->checkMap())
+        return showError(TextId{TextFile::Warning, reason});
+    PENDING("TOFMenuUI::node", 0, getControllerMenuManage());
+}
+
+void MainMenuUI::openVip() {
+    constexpr int kVipHomePageTag = 67;
+    if (QUERY_PENDING("QVVipMainScene::getInstance(false)", false))
+        return;
+    showCurrentScreen(true);
+    auto* screen = QUERY_PENDING("QVVipMainScene::getInstance(true)", static_cast<MenuController*>(nullptr));
+    openScreenAbove(*this, screen);
+    if (!screen || QUERY_PENDING("QVVipMainScene::isMainSceneClose", false))
+        return;
+    if (engine::Node* homePage = screen->getChildByTag(kVipHomePageTag))
+        homePage->setVisible(false);
+    PENDING("QVVipPrivilege::getInstance", screen);
+}
+
+} // namespace quivane

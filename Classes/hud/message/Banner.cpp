@@ -1,0 +1,62 @@
+#include "Classes/hud/message/Banner.h"
+
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "quivanelab/core/StringFormat.h"
+
+#include <algorithm>
+
+namespace quivane {
+
+namespace {
+
+constexpr float kStretchPerFrame = 0.25f;
+constexpr int kGroundAlpha = 200;
+constexpr uint32_t kOpaque = 0xFF000000;
+
+} // namespace
+
+Banner::Banner() = default;
+
+Banner::~Banner() = default;
+
+TextShow* Banner::createView(int width, int outlineWidth) {
+    auto* view = TextShow::node(width, outlineWidth);
+    view->setBG(UtilExt::getColor(rgb::kBlack, kGroundAlpha));
+    view->setAnchorPoint({0.5f, 0});
+    return view;
+}
+
+std::string Banner::text() const {
+    return view ? view->displayedText() : std::string();
+}
+
+void Banner::setLine(const std::string& markup, Rgb color) {
+    view->clearText();
+    view->addText(qv::stringFormat(R"(<a color="{0%X}" size="20"> {1%s}</a> )", color | kOpaque, markup),
+                  qv::TextAnchor::Center);
+}
+
+void Banner::open(float seconds) {
+    secondsLeft = seconds;
+    stretch = 0;
+    view->setScaleX(0);
+}
+
+void Banner::update(float seconds) {
+    if (!view)
+        return;
+    stretch = std::min(stretch + kStretchPerFrame, 1.0f);
+    view->setScaleX(stretch);
+    secondsLeft = std::max(secondsLeft - seconds, 0.0f);
+    if (secondsLeft == 0 && stretch == 1)
+        remove();
+}
+
+void Banner::remove() {
+    if (view)
+        view->removeFromParent();
+    view.reset();
+}
+
+} // namespace quivane

@@ -1,0 +1,59 @@
+#include "Classes/hud/message/BottomMessage.h"
+
+#include "Classes/app/widget/TextShow.h"
+#include "engine/base/Create.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr int kOutline = 6;
+constexpr float kBelowMiddle = 100;
+
+BottomMessage* instance = nullptr;
+
+} // namespace
+
+BottomMessage* BottomMessage::node() {
+    if (instance)
+        instance->removeFromParent();
+    instance = engine::create<BottomMessage>();
+    return instance;
+}
+
+BottomMessage* BottomMessage::getInstance() {
+    return instance;
+}
+
+BottomMessage::BottomMessage() {
+    scheduleUpdate();
+}
+
+BottomMessage::~BottomMessage() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void BottomMessage::setBossShout(const std::string& markup, Rgb color, int32_t seconds) {
+    if (markup.empty() || markup == shout_.text())
+        return;
+    if (!shout_.view) {
+        const float halfWidth = ui::UEEditDecode::getRealUsedScreenSize().width / 2;
+        shout_.view = Banner::createView(int(halfWidth), kOutline);
+        shout_.view->setPosition(ui::UEEditDecode::getRealZeroPositon().x + halfWidth,
+                                 engine::Director::instance().getWinSize().height / 2 + kBelowMiddle);
+        addChild(shout_.view);
+    }
+    shout_.setLine(markup, color);
+    shout_.open(float(seconds));
+}
+
+void BottomMessage::update(float seconds) {
+    // A shout without time is never opened.
+    if (shout_.secondsLeft > 0 || shout_.stretch > 0)
+        shout_.update(seconds);
+}
+
+} // namespace quivane

@@ -1,0 +1,142 @@
+#include "Classes/hud/message/Post.h"
+
+#include "Classes/app/widget/LabelTTFPacked.h"
+#include "Classes/hud/HudPicture.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/base/Utf8.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/ui/ScissorScope.h"
+
+namespace quivane {
+
+namespace act = engine::act;
+
+namespace {
+
+/// In characters.
+constexpr size_t kPieceLength = 25;
+
+constexpr float kFontSize = 22;
+constexpr engine::Color3 kYellow{255, 255, 0};
+constexpr engine::Color3 kWhite{255, 255, 255};
+constexpr uint8_t kOpaque = 255;
+
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kScrollSeconds = 1;
+constexpr float kRestSeconds = 3;
+
+Post* instance = nullptr;
+
+} // namespace
+
+Post* Post::getInstanceWithColorWidthHeight(engine::Color3 color, float width, float height) {
+    if (!instance) {
+        instance = postWithColorWidthHeight(color, width, height, "song", kFontSize, kYellow);
+        instance->setOpacity(0);
+        instance->setScaleY(-1);
+    }
+    return instance;
+}
+
+Post* Post::postWithColorWidthHeight(engine::Color3 color, float width, float height,
+                                     const std::string& fontName, float fontSize, engine::Color3 textColor) {
+    return engine::create<Post>(color, engine::Size{width, height}, fontName, fontSize, textColor);
+}
+
+Post::Post(engine::Color3 color, engine::Size size, std::string fontName, float fontSize,
+           engine::Color3 textColor)
+    : fontName_(std::move(fontName)), fontSize_(fontSize), textColor_(textColor),
+      background_(hudSprite("zjm10")) {
+    setContentSize(size);
+    if (!background_)
+        return;
+    background_->setPosition(size.centre());
+    background_->setScaleX(size.width / background_->getContentSize().width);
+    background_->setScaleY(size.height / background_->getContentSize().height);
+    background_->setColor(color);
+    addChild(background_);
+}
+
+Post::~Post() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Post::postMessage(const std::string& text) {
+    std::string_view rest = text;
+    do {
+        const std::string_view piece = engine::utf8::firstCharacters(rest, kPieceLength);
+        pieces_.emplace_back(piece);
+        rest.remove_prefix(piece.size());
+    } while (!rest.empty());
+    showStart();
+}
+
+void Post::showStart() {
+    if (pieces_.empty() || showing_)
+        return;
+    showing_ = true;
+    runAction(act::sequence(act::fadeTo(kFadeSeconds, kOpaque), act::call(this, &Post::prePostAction)));
+}
+
+void Post::prePostAction() {
+    if (pieces_.empty())
+        return;
+    auto* label = LabelTTFPacked::labelTTFPackedWithStr(pieces_.front(), textColor_, fontName_, fontSize_);
+    pieces_.pop_front();
+    const float halfLabel = label->getContentSize().height / 2;
+    label->setPosition(getContentSize().width / 2, -halfLabel);
+    addChild(label);
+    ++labelCount_;
+
+    // The next piece enters while this one leaves.
+    const engine::Action rise = act::moveBy(kScrollSeconds, {0, getContentSize().height / 2 + halfLabel});
+    label->runAction(act::sequence(rise, act::delay(kRestSeconds), act::call(this, &Post::prePostAction), rise,
+                                   act::call(this, &Post::afterPostActionWithNode)));
+}
+
+void Post::afterPostActionWithNode(engine::Node* label) {
+    label->removeFromParent();
+    if (--labelCount_ > 0)
+        return;
+    if (pieces_.empty())
+        runAction(act::sequence(act::fadeTo(kFadeSeconds, 0), act::call(this, &Post::showEndCB)));
+    else
+        prePostAction();
+}
+
+void Post::showEndCB() {
+    showing_ = false;
+    showStart();
+}
+
+void Post::setColor(engine::Color3 color) {
+    if (background_)
+        background_->setColor(color);
+}
+
+engine::Color3 Post::getColor() const {
+    return background_ ? background_->getColor() : kWhite;
+}
+
+void Post::setOpacity(uint8_t opacity) {
+    if (background_)
+        background_->setOpacity(opacity);
+}
+
+uint8_t Post::getOpacity() const {
+    return background_ ? background_->getOpacity() : kOpaque;
+}
+
+void Post::visit() {
+    if (!showing_)
+        return;
+    const qv::ScissorScope scissor;
+    const engine::Point origin = convertToWorldSpace({0, 0});
+    const engine::Size size = getContentSize();
+    engine::Director::instance().setScissorInView(origin.x, origin.y, size.width, size.height);
+    Node::visit();
+}
+
+} // namespace quivane
