@@ -5,6 +5,10 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/AttactWarning.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
+#include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
@@ -89,7 +93,8 @@ void GameScene::buildNodes() {
     if (!world_)
         return;
     commonLayer_->addChild(world_, kWorldZ);
-    PENDING("GameMenu::create", menu_, commonLayer_, kMenuZ);
+    menu_ = GameMenu::create();
+    commonLayer_->addChild(menu_, kMenuZ);
     if (MainController::userData->getIsSingleMode())
         PENDING("SingleController::node", singleController_, commonLayer_, kSingleControllerZ);
     auto* guide = QUERY_PENDING("NewPlayerHelper::getInstance", static_cast<engine::Node*>(nullptr));
@@ -187,9 +192,13 @@ void GameScene::visit() {
 }
 
 GameMessCountdown* GameScene::createGameMessCountdown() {
-    const engine::Point position{std::trunc(QUERY_PENDING("TouchChat::getInstance", 0.f)), kCountdownY};
-    PENDING("GameMessCountdown::node", position, kCountdownAnchor, commonLayer_, kWorldZ);
-    return nullptr;
+    const TouchChat* chat = menu_ ? menu_->getMainUI()->getTouchChat() : nullptr;
+    const float x = chat ? chat->getPositionX() : Director::instance().getWinSize().width / 2;
+    GameMessCountdown* countdown = GameMessCountdown::node();
+    countdown->setPosition(std::trunc(x), kCountdownY);
+    countdown->setAnchorPoint(kCountdownAnchor);
+    commonLayer_->addChild(countdown, kWorldZ);
+    return countdown;
 }
 
 void GameScene::setAttackWarning() {

@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
@@ -82,7 +83,7 @@ void GameScene::processPacket(NetPackage& package) {
 
 void GameScene::offerToWorldAndMenu(NetPackage& package) {
     if (!world_->processMess(package))
-        PENDING("GameMenu::processMess", package);
+        menu_->processMess(package);
 }
 
 void GameScene::onServerSwitch(NetPackage& package) {

@@ -7,6 +7,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/settings/CSystem.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/SendHandler.h"
@@ -45,7 +47,7 @@ void releaseStorePurchase() {
 } // namespace
 
 MenuManage* GameScene::getMenuManage() const {
-    return QUERY_PENDING("GameMenu::getMenuManage", nullptr);
+    return menu_ ? menu_->getMenuManage() : nullptr;
 }
 
 void GameScene::closeScreens() {
@@ -62,10 +64,10 @@ void GameScene::closePopUpAndScreens() {
 void GameScene::showGameMenu() {
     if (MainController::userData->getIsSingleMode())
         return openScreen(CSystem::create());
-    if (QUERY_PENDING("MainMenuUI::getInstance", false))
-        return PENDING("MainMenuUI::closeMenu");
+    if (MainMenuUI* open = MainMenuUI::getInstance())
+        return open->closeMenu();
     closePopUpAndScreens();
-    PENDING("MainMenuUI::node", getMenuManage());
+    openScreen(MainMenuUI::node());
 }
 
 void GameScene::showNpcMenu(Npc* npc) {

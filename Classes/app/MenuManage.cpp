@@ -1,6 +1,7 @@
 #include "Classes/app/MenuManage.h"
 
 #include "Classes/app/MenuController.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/net/NetPackage.h"
 #include "engine/base/Pending.h"
 
@@ -8,7 +9,7 @@
 
 namespace quivane {
 
-using Screen = engine::Ref<MenuController>;
+using ScreenRef = engine::Ref<MenuController>;
 
 namespace {
 
@@ -45,7 +46,7 @@ void MenuManage::setMenuController(MenuController* screen, bool replace) {
         screen->setFather(current_);
         current_ = screen;
     }
-    if (screen != QUERY_PENDING("MainMenuUI::getInstance", static_cast<MenuController*>(nullptr)))
+    if (screen != MainMenuUI::getInstance())
         PENDING("NewPlayerHelper::cleanStaticTramEffect");
     manageNode_->addChild(screen->getNode());
 }
@@ -99,14 +100,14 @@ void MenuManage::releaseReplacedScreens() {
         const auto closed = std::ranges::find_if(closeList_, &MenuController::getClosed);
         if (closed == closeList_.end())
             return;
-        const Screen screen = *closed;
+        const ScreenRef screen = *closed;
         closeList_.erase(closed);
         screen->releaseMe();
     }
 }
 
 void MenuManage::closeScreen(MenuController& screen) {
-    const Screen father(screen.getFather());
+    const ScreenRef father(screen.getFather());
     MenuController* survivor = screen.getClosedOnly() ? screen.getChildController() : nullptr;
     if (!father && !survivor)
         return closeMenu();
@@ -129,7 +130,7 @@ void MenuManage::closeScreen(MenuController& screen) {
 }
 
 bool MenuManage::processMess(NetPackage& package) {
-    for (Screen screen = current_; screen; screen = screen->getFather()) {
+    for (ScreenRef screen = current_; screen; screen = screen->getFather()) {
         if (screen->processMess(*NetPackage::packWithPackage(package)))
             return true;
     }

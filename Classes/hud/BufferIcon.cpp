@@ -48,7 +48,7 @@ void BufferIcon::initShow(engine::Node& picture) {
 }
 
 bool BufferIcon::shows(const UnitId& buffId) const {
-    return buff_->getUnitId() && *buff_->getUnitId() == buffId;
+    return buff_->hasId(buffId);
 }
 
 void BufferIcon::update(float) {

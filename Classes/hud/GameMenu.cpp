@@ -8,6 +8,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/battle/CDCartoon.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -86,7 +88,8 @@ bool GameMenu::init() {
         return false;
     setScaleY(-1);
     scheduleUpdate();
-    PENDING("EffectCartoon::node", effects_, kEffectZ);
+    effects_ = EffectCartoon::node();
+    addChild(effects_, kEffectZ);
 
     mainUI_ = MainUI::node();
     if (!mainUI_->init())
@@ -221,9 +224,14 @@ bool GameMenu::setWarning(bool probe) {
 
 void GameMenu::creatrCountDown(int32_t seconds, int32_t x, int32_t y) {
     if (seconds <= 0)
-        removeChildByTag(kCountDownTag);
-    else if (!getChildByTag(kCountDownTag))
-        PENDING("CDCartoon::node", seconds, engine::Point{x, y}, kCountDownZ, kCountDownTag);
+        return removeChildByTag(kCountDownTag);
+    if (getChildByTag(kCountDownTag))
+        return;
+    CDCartoon* countdown = CDCartoon::node(seconds);
+    countdown->start();
+    countdown->setAnchorPoint({0.5f, 0.5f});
+    countdown->setPosition(engine::Point{x, y});
+    addChild(countdown, kCountDownZ, kCountDownTag);
 }
 
 // The caravan's time
@@ -247,8 +255,8 @@ void GameMenu::remainRunTimeUpdate() {
 }
 
 void GameMenu::createRunBussinessTime() {
-    const std::string time = qv::stringFormat("{0%d}{1%s}{2%d}{3%s}", caravanSeconds_ / 60, text(kMinutesUnit),
-                                              caravanSeconds_ % 60, text(kSecondsUnit));
+    const std::string time = qv::stringFormat("{0%d}{1%s}{2%d}{3%s}", caravanSeconds_ / 60,
+                                              text(kMinutesUnit), caravanSeconds_ % 60, text(kSecondsUnit));
     if (caravanLabel_)
         return caravanLabel_->setString(time);
     caravanLabel_ = outlinedLabel(time, kCaravanFontSize, rgb::kRed, "Arial");

@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/TargetUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
@@ -152,14 +153,10 @@ void MainUI::hideUI() {
 
 // The target
 
-TargetUI* MainUI::getTargetUI() const {
-    return QUERY_PENDING("TargetUI, which is targetPanel_", nullptr);
-}
-
 void MainUI::addTarget(Unit* unit) {
     if (targetPanel_)
         removeTarget();
-    targetPanel_ = QUERY_PENDING("TargetUI::setTarget", static_cast<engine::Node*>(nullptr));
+    targetPanel_ = TargetUI::setTarget(unit);
     addLayoutNode(targetPanel_, windowTopLeft());
     PENDING("RightPad::createShowTxt", unit, true);
 }

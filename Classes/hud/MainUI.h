@@ -52,7 +52,7 @@ public:
     SoulButton* getSoulButton() const { return soulButton_; }
     TouchWheel* getTouchWheel() const { return wheel_; }
     /// Null while there is no target.
-    TargetUI* getTargetUI() const;
+    TargetUI* getTargetUI() const { return targetPanel_; }
 
     // The function buttons: MainUIButtons.cpp. `button` is a `Button`; one that does not exist is ignored.
 
@@ -104,7 +104,7 @@ private:
     SoulButton* soulButton_ = nullptr;
     TouchWheel* wheel_ = nullptr;
     /// It may remove itself.
-    engine::Ref<engine::Node> targetPanel_;
+    engine::Ref<TargetUI> targetPanel_;
 };
 
 } // namespace quivane

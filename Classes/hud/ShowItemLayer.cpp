@@ -16,6 +16,8 @@ ShowItemLayer* ShowItemLayer::getNode() {
 }
 
 void ShowItemLayer::addShow(engine::Node* notice, bool moveUp) {
+    if (!notice)
+        return;
     int toHide = getChildrenCount() - kOlderNoticesShown;
     for (engine::Node* older : getChildren()) {
         if (moveUp)

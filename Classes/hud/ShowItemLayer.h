@@ -11,7 +11,7 @@ public:
     /// Autoreleased.
     static ShowItemLayer* getNode();
 
-    /// With `moveUp`, the notices that are there already make room.
+    /// With `moveUp`, the notices that are there already make room. Null is ignored.
     void addShow(engine::Node* notice, bool moveUp);
 };
 

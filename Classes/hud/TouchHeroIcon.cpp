@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/BufferIcon.h"
+#include "Classes/hud/ChargeUI.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/team/Team.h"
@@ -13,7 +14,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
@@ -52,8 +52,6 @@ constexpr float kBuffGapAfterMark = 5;
 constexpr float kBuffRowBelowBars = 23;
 
 constexpr uint32_t kChargeBarY = 114;
-constexpr uint32_t kGatherBarKind = 0;
-constexpr uint32_t kChannelBarKind = 1;
 
 const char* portraitOf(const Player& player) {
     if (player.getNation() == 1)
@@ -68,8 +66,8 @@ uint32_t percent(float part, float whole) {
 /// Lets go of a bar, which then fades out. That of an action that ran to its end is filled first.
 void finishBar(engine::Ref<ChargeUI>& bar, bool completed) {
     if (completed)
-        PENDING("ChargeUI::setPercentage", bar, 100);
-    PENDING("ChargeUI::doFinish", bar);
+        bar->setPercentage(100);
+    bar->doFinish();
     bar.reset();
 }
 
@@ -149,7 +147,8 @@ void TouchHeroIcon::updateVipLevel(int level) {
 void TouchHeroIcon::updateName() {
     const bool transformed = user_->getAvatar() == Player::kTransformed;
     layout_.setVisible(kTransformedMark, transformed);
-    const float indent = transformed ? layout_.sizeOf(kTransformedMark).width + kBuffGapAfterMark : kBuffIndent;
+    const float indent =
+        transformed ? layout_.sizeOf(kTransformedMark).width + kBuffGapAfterMark : kBuffIndent;
     const float barHeight = mp_.picture->getContentSize().height;
     buffRow_->setPosition(mp_.picture->getPosition() + engine::Point{indent, barHeight + kBuffRowBelowBars});
 }
@@ -214,8 +213,9 @@ void TouchHeroIcon::updateLevel() {
 
 ChargeUI* TouchHeroIcon::addChargeBar(uint32_t kind) {
     const auto x = uint32_t(engine::Director::instance().getWinSize().width / 2);
-    PENDING("ChargeUI::getChargeUI", x, kChargeBarY, kind, user_->getGatherLabel());
-    return nullptr;
+    ChargeUI* bar = ChargeUI::getChargeUI(x, kChargeBarY, kind, user_->getGatherLabel());
+    addChild(bar);
+    return bar;
 }
 
 void TouchHeroIcon::updateCharge() {
@@ -223,10 +223,10 @@ void TouchHeroIcon::updateCharge() {
         return;
     if (const float total = user_->getChargeTotal(); total > 0) {
         if (!skillBar_) {
-            addChargeBar(user_->getChargeBarKind());
+            skillBar_ = addChargeBar(user_->getChargeBarKind());
             skillBarShowsCast_ = true;
         }
-        PENDING("ChargeUI::setPercentage", skillBar_, percent(total - user_->getChargeLeft(), total));
+        skillBar_->setPercentage(percent(total - user_->getChargeLeft(), total));
     } else if (skillBar_ && skillBarShowsCast_) {
         if (GameWorld* world = GameWorld::current())
             world->removeAbsorbSoulEffect();
@@ -239,10 +239,10 @@ void TouchHeroIcon::updateChannel() {
         return;
     if (const float total = user_->getChannelTimeMax(); total > 0) {
         if (!skillBar_) {
-            addChargeBar(kChannelBarKind);
+            skillBar_ = addChargeBar(ChargeUI::kCast);
             skillBarShowsCast_ = false;
         }
-        PENDING("ChargeUI::setPercentage", skillBar_, percent(user_->getChannelTime(), total));
+        skillBar_->setPercentage(percent(user_->getChannelTime(), total));
     } else if (skillBar_) {
         finishBar(skillBar_, false);
     }
@@ -251,8 +251,8 @@ void TouchHeroIcon::updateChannel() {
 void TouchHeroIcon::updateGather() {
     if (const float total = user_->getGatherTotal(); total > 0) {
         if (!gatherBar_)
-            addChargeBar(kGatherBarKind);
-        PENDING("ChargeUI::setPercentage", gatherBar_, percent(total - user_->getGatherLeft(), total));
+            gatherBar_ = addChargeBar(ChargeUI::kGathering);
+        gatherBar_->setPercentage(percent(total - user_->getGatherLeft(), total));
     } else if (gatherBar_) {
         finishBar(gatherBar_, user_->gatherDone);
     }

@@ -106,7 +106,8 @@ bool TouchWheel::isOpenUI() {
     const auto takesTouches = [](const ui::UESurfaceNode* surface) {
         return surface->getMainRoot() && surface->getMainRoot()->isEnable() && surface->isTouchEnable();
     };
-    return isNetWaiting() || std::ranges::any_of(ui::UEEditDecode::getInstance()->getAllSurface(), takesTouches);
+    return isNetWaiting() ||
+           std::ranges::any_of(ui::UEEditDecode::getInstance()->getAllSurface(), takesTouches);
 }
 
 // Steering
@@ -138,7 +139,8 @@ void TouchWheel::setMoveStop(bool cancelAutoRun) {
     fingerDown_ = false;
     knob_->unselected();
     knob_->stopAllActions();
-    knob_->runAction(engine::act::moveTo(knob_->getPosition().distanceTo(centre_) / kKnobReturnSpeed, centre_));
+    knob_->runAction(
+        engine::act::moveTo(knob_->getPosition().distanceTo(centre_) / kKnobReturnSpeed, centre_));
     moveDirection(kNoDirection, false, heading_, cancelAutoRun);
 }
 

@@ -10,13 +10,13 @@
 #include "Classes/battle/LineEffect.h"
 #include "Classes/battle/NumEffectShow.h"
 #include "Classes/battle/Parabola.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 
@@ -143,7 +143,7 @@ void GameWorld::readAttackEffect(NetPackage& package) {
 
 void GameWorld::onUserAttacked(const UnitId& attackerId) {
     const bool byPlayer = attackerId.getType() == UnitId::kPlayer;
-    const bool behindScreen = QUERY_PENDING("GameMenu::setWarning", false);
+    const bool behindScreen = GameMenu::current()->setWarning(true);
     if (behindScreen && (byPlayer || !MainController::userData->isOnHook()))
         GameScene::getInstance()->setAttackWarning();
 

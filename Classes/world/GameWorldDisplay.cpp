@@ -148,7 +148,7 @@ void GameWorld::updateParticleEffectTargetNode() {
 }
 
 void GameWorld::removeSkillButtonUpdate() {
-    auto* pad = QUERY_PENDING("MainUI::getRightPad", static_cast<engine::Node*>(nullptr));
+    auto* pad = QUERY_PENDING("RightPad, from MainUI::getRightPad", static_cast<engine::Node*>(nullptr));
     for (int tag = kFirstSkillButton; pad && tag <= kLastSkillButton; ++tag) {
         if (engine::Node* button = pad->getChildByTag(tag))
             button->unscheduleUpdate();

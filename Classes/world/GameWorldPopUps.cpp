@@ -9,6 +9,8 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/pvp/PVPRequestToReplyEntryResult.h"
@@ -48,7 +50,6 @@ constexpr uint8_t kFriendList = 0;
 /// The tips kind of the maps on which players may duel.
 constexpr uint8_t kDuelTips = 3;
 constexpr int kPlayerMenuKind = 5;
-constexpr int kTitlePage = 20;
 
 /// The entries of the function menu.
 enum MenuEntry {
@@ -106,7 +107,7 @@ void countDownToLeavingDungeon() {
     if (!box)
         return;
     GameMessCountdown* line = GameScene::getInstance()->createGameMessCountdown();
-    PENDING("GameMessCountdown::showCountdown", line, text(kLeavingIn), box->getTime(), text(kSeconds));
+    line->showCountdown(text(kLeavingIn), box->getTime(), text(kSeconds));
 }
 
 void openCommentPage() {
@@ -309,8 +310,9 @@ void GameWorld::touchGetReward(engine::Node* notice) {
 
 void GameWorld::touchGetTitle(engine::Node*) {
     closeScreens();
+    auto* frame = ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kAttributes);
     SendHandler::titleList();
-    PENDING("ChildMenuUI::node", 1, 0, kTitlePage, mainScreenStack());
+    openScreen(frame);
 }
 
 void GameWorld::touchGetPet(engine::Node*) {

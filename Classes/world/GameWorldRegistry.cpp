@@ -1,6 +1,8 @@
 // The list of all units: its order, and the ways to search it.
 
 #include "Classes/app/GameSetData.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/ShowItemLayer.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/Pet.h"
@@ -132,8 +134,9 @@ void GameWorld::showObtainedItems(float seconds) {
         return;
     for (size_t index = items.size(); index-- > 0;) {
         const std::string picture = qv::stringFormat("item/{0%d}.png", items[index].iconId);
-        PENDING("PropObtain::PropObtainWith", picture, index, items.size(), items[index].quality - 1);
-        PENDING("ShowItemLayer::addShow", false);
+        engine::Node* notice = nullptr;
+        PENDING("PropObtain::PropObtainWith", notice, picture, index, items.size(), items[index].quality - 1);
+        GameMenu::current()->getShowItemLayer()->addShow(notice, false);
     }
     obtainedItemTimer_ = 0;
     items.clear();

@@ -28,6 +28,7 @@ public:
     /// is closed.
     void run();
     void handleEvent(const SDL_Event& event);
+    void setArrowKeyHandlers(ArrowKeyHandlers handlers) { input_.setArrowKeyHandlers(std::move(handlers)); }
     bool isOver() const;
 
     /// Headless: advances the clock and runs one frame.

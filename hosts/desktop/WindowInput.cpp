@@ -46,7 +46,41 @@ void pressKey(const SDL_KeyboardEvent& key) {
     }
 }
 
+/// Android's code for an arrow key; 0 for any other.
+int arrowKeyCode(const SDL_KeyboardEvent& key) {
+    constexpr int kUp = 19;
+    constexpr int kDown = 20;
+    constexpr int kLeft = 21;
+    constexpr int kRight = 22;
+    switch (key.keysym.sym) {
+    case SDLK_UP:
+        return kUp;
+    case SDLK_DOWN:
+        return kDown;
+    case SDLK_LEFT:
+        return kLeft;
+    case SDLK_RIGHT:
+        return kRight;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
+
+void WindowInput::changeArrowKey(int keyCode, bool held) {
+    if (keyCode == 0 || !arrowHandlers_.steer)
+        return;
+    const bool wasHeld = std::erase(heldArrows_, keyCode) > 0;
+    if (held)
+        heldArrows_.push_back(keyCode);
+    else if (!wasHeld)
+        return;
+    if (heldArrows_.empty())
+        arrowHandlers_.stop();
+    else
+        arrowHandlers_.steer(heldArrows_.back());
+}
 
 void WindowInput::handle(const SDL_Event& event, engine::PixelSize frame) {
     switch (event.type) {
@@ -73,6 +107,11 @@ void WindowInput::handle(const SDL_Event& event, engine::PixelSize frame) {
     case SDL_KEYDOWN:
         if (!composing_ || !ImeDispatcher::instance().holder())
             pressKey(event.key);
+        if (!event.key.repeat && !ImeDispatcher::instance().holder())
+            changeArrowKey(arrowKeyCode(event.key), true);
+        break;
+    case SDL_KEYUP:
+        changeArrowKey(arrowKeyCode(event.key), false);
         break;
     case SDL_TEXTEDITING:
         composing_ = event.edit.text[0] != '\0';

@@ -3,6 +3,7 @@
 #include "Classes/app/AppDelegate.h"
 #include "engine/scene/Timers.h"
 #include "hosts/desktop/ConnectFramework.h"
+#include "hosts/desktop/ConnectGamePad.h"
 #include "hosts/desktop/GameLoop.h"
 #include "sample/launch/Backend.h"
 
@@ -20,6 +21,7 @@ int main(int count, char** arguments) {
 
     quivane::AppDelegate game;
     desktop::GameLoop loop(host);
+    desktop::connectGamePad(loop);
     if (!loop.launch())
         return EXIT_FAILURE;
 

@@ -43,7 +43,8 @@ ChildMenuUI::~ChildMenuUI() {
 bool ChildMenuUI::initMenu(int32_t kind) {
     if (kind != kCharacterFrame && kind != kSocialFrame)
         return false;
-    if (!openLayout(kind == kCharacterFrame ? "kuang/ui_waikuang.gui.xml" : "shejiao/ui_shejiao_kuang.gui.xml"))
+    if (!openLayout(kind == kCharacterFrame ? "kuang/ui_waikuang.gui.xml"
+                                            : "shejiao/ui_shejiao_kuang.gui.xml"))
         return false;
     kind_ = kind;
     layout_.coverWorld();

@@ -45,7 +45,8 @@ void GameMessCountdown::showCountdown(std::string format, float seconds, const s
 }
 
 engine::LabelTTF* GameMessCountdown::addLabel(const std::string& text) {
-    auto* label = engine::LabelTTF::labelWithStringCBG(text, kGameFont, kFontSize, kOutline, kColor, rgb::kBlack);
+    auto* label =
+        engine::LabelTTF::labelWithStringCBG(text, kGameFont, kFontSize, kOutline, kColor, rgb::kBlack);
     label->setAnchorPoint({0.5f, 0});
     addChild(label);
     return label;

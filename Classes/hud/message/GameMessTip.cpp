@@ -17,8 +17,9 @@ constexpr int kRightAlignedOutline = 4;
 constexpr uint32_t kOpaque = 0xFF000000;
 
 engine::Action fadeAway() {
-    return act::tween(kFadeSeconds,
-                      [](engine::Node& tip, float progress) { static_cast<TextShow&>(tip).setAlpha(1 - progress); });
+    return act::tween(kFadeSeconds, [](engine::Node& tip, float progress) {
+        static_cast<TextShow&>(tip).setAlpha(1 - progress);
+    });
 }
 
 } // namespace
@@ -28,7 +29,8 @@ GameMessTip* GameMessTip::getGameMessTip(uint8_t maximum, uint8_t fontSize, std:
     return engine::create<GameMessTip>(maximum, fontSize, std::move(face), anchor, color);
 }
 
-GameMessTip::GameMessTip(uint8_t maximum, uint8_t fontSize, std::string face, qv::TextAnchor anchor, Rgb color)
+GameMessTip::GameMessTip(uint8_t maximum, uint8_t fontSize, std::string face, qv::TextAnchor anchor,
+                         Rgb color)
     : face_(std::move(face)), anchor_(anchor), color_(color), maximum_(maximum), fontSize_(fontSize) {
     setScaleY(-1);
 }

@@ -92,8 +92,8 @@ void Post::prePostAction() {
 
     // The next piece enters while this one leaves.
     const engine::Action rise = act::moveBy(kScrollSeconds, {0, getContentSize().height / 2 + halfLabel});
-    label->runAction(act::sequence(rise, act::delay(kRestSeconds), act::call(this, &Post::prePostAction), rise,
-                                   act::call(this, &Post::afterPostActionWithNode)));
+    label->runAction(act::sequence(rise, act::delay(kRestSeconds), act::call(this, &Post::prePostAction),
+                                   rise, act::call(this, &Post::afterPostActionWithNode)));
 }
 
 void Post::afterPostActionWithNode(engine::Node* label) {

@@ -4,6 +4,7 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/chat.h"
@@ -191,8 +192,8 @@ void ChatData::onChatMessage(NetPackage& package) {
     addMessage(channel, roleId, name, received, nation, serverId, vipLevel);
     if (getChannelIndex(channel) == Channel::Private)
         answerAutomatically(roleId, name);
-    else if (getChannelIndex(channel) == Channel::System)
-        PENDING("GameMenu::postMessage", removeTextFlag(received));
+    else if (GameMenu* menu = GameMenu::current(); menu && getChannelIndex(channel) == Channel::System)
+        menu->postMessage(removeTextFlag(received));
 }
 
 void ChatData::onPrivateEcho(NetPackage& package) {

@@ -16,7 +16,8 @@ public:
 
     static Channel getChannelIndex(uint32_t flags);
     /// Appends the message as a paragraph: channel, sender and content. Its runs link to the sender.
-    static void createMessageNode(const CHAT_MESSAGE& message, TextShow& view, bool hideChannel, int fontSize);
+    static void createMessageNode(const CHAT_MESSAGE& message, TextShow& view, bool hideChannel,
+                                  int fontSize);
 };
 
 } // namespace quivane

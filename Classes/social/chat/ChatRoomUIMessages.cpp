@@ -109,7 +109,8 @@ ChatRoomUI::Channel ChatRoomUI::getChannelIndex(uint32_t flags) {
     return look ? look->channel : kOther;
 }
 
-void ChatRoomUI::createMessageNode(const CHAT_MESSAGE& message, TextShow& view, bool hideChannel, int fontSize) {
+void ChatRoomUI::createMessageNode(const CHAT_MESSAGE& message, TextShow& view, bool hideChannel,
+                                   int fontSize) {
     qv::AttributedString head;
     if (const ChannelLook* look = lookOf(message.channel); look && !hideChannel)
         head = run(bracketed({TextFile::Menu, look->name}), colorOf(message), fontSize);

@@ -2,6 +2,8 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/world/GameWorld.h"
@@ -23,7 +25,8 @@ void markUnit(int32_t roleId, bool isTeamMate) {
 }
 
 void showLeaderMark(bool shown) {
-    PENDING("TouchHeroIcon::leader mark", shown);
+    if (const MainUI* hud = MainUI::getInstance(); hud && hud->getTouchHeroIcon())
+        hud->getTouchHeroIcon()->setLeaderIcon(shown);
 }
 
 /// False for a code whose value has no known width, after which nothing more can be read.

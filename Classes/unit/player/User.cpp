@@ -8,6 +8,8 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/BlinkSkill.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchWheel.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/State.h"
@@ -116,7 +118,8 @@ void User::setARL(uint32_t restrictions) {
 }
 
 void User::releaseJoystick() {
-    PENDING("TouchWheel::setMoveStop", false);
+    if (const MainUI* hud = MainUI::getInstance(); hud && hud->getTouchWheel())
+        hud->getTouchWheel()->setMoveStop(false);
 }
 
 bool User::canMove() const {

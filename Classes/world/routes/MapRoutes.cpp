@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/message/BottomMessage.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/world.h"
@@ -311,8 +312,8 @@ void onBossShout(GameWorld&, NetPackage& package) {
     if (!sound.empty())
         SoundController::getInstance()->loadOggEffect(sound);
     if (!name.empty() && !shout.empty())
-        PENDING("BottomMessage::setBossShout", qv::stringFormat("{0%s}<br/><f>{1%s}<f> ", name, shout),
-                rgb::kRed, kShoutSeconds);
+        BottomMessage::getInstance()->setBossShout(qv::stringFormat("{0%s}<br/><f>{1%s}<f> ", name, shout),
+                                                   rgb::kRed, kShoutSeconds);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 """The HUD's hero block, function buttons, joystick and chat ticker, the main menu, and the tabbed windows."""
-from areas._frames import tabbed_window
 from builder import art
 from builder.content import Text
 from builder.editor import flipbook
 from builder.layout import *
+
+from ._frames import tabbed_window
 
 FOLDER = "big_picture/bui/"
 RING = 80  # The experience gauge, which shows round the portrait.

@@ -22,22 +22,6 @@ namespace {
 using engine::Director;
 using test::Packet;
 
-/// The little of the menu layer that the scene's boxes and its net wait need.
-class Overlays : public engine::Layer, public PopUpHost {
-public:
-    bool init() override {
-        setScaleY(-1);
-        addChild(TopMessage::node(), 1);
-        return Layer::init();
-    }
-
-    PopUpNode* getPopUpNode() override {
-        if (!PopUpNode::getInstance())
-            addChild(PopUpNode::initPopUpNode());
-        return PopUpNode::getInstance();
-    }
-};
-
 class InGameScene : public test::OnBareStage {
 protected:
     static constexpr double kPumpAndBox = 1;
@@ -59,7 +43,6 @@ protected:
         MainController::userData->mapKind = kind;
         MainController::getInstance()->changeScene(GAMESTATE::Game);
         runFrames(2);
-        scene().getCommonLayer()->addChild(engine::create<Overlays>());
     }
 
     void loseConnection(int closeCode) {

@@ -4,8 +4,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
-#include "Classes/hud/message/PopUpNode.h"
-#include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/SocketController.h"
@@ -23,22 +21,6 @@ namespace {
 
 /// Pixels above a unit's feet.
 constexpr float kChestHeight = 24;
-
-/// Shows the messages and confirm boxes of a scene that has no menu layer.
-class Overlay : public engine::Layer, public PopUpHost {
-public:
-    bool init() override {
-        setScaleY(-1);
-        addChild(TopMessage::node(), 1);
-        return Layer::init();
-    }
-
-    PopUpNode* getPopUpNode() override {
-        if (!PopUpNode::getInstance())
-            addChild(PopUpNode::initPopUpNode());
-        return PopUpNode::getInstance();
-    }
-};
 
 } // namespace
 
@@ -114,8 +96,6 @@ void InGame::travelTo(uint16_t mapId, sample::Tile tile) {
 void InGame::waitForMap() {
     if (!runUntil([] { return !GameWorld::current(); }) || !runUntil([] { return GameWorld::current(); }))
         return fail("No map was entered");
-    if (!PopUpHost::current())
-        GameScene::getInstance()->getCommonLayer()->addChild(engine::create<Overlay>(), 1);
     waitForReplies();
 }
 

@@ -18,6 +18,8 @@ namespace test {
 
 class InGame : public GameTest {
 protected:
+    explicit InGame(engine::PixelSize size = {800, 480}) : GameTest(size) {}
+
     void SetUp() override;
     /// Called before the role's data is sent.
     virtual void prepare(sample::Realm&) {}

@@ -1,0 +1,71 @@
+// The HUD at its fullest, on displays of three shapes.
+
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
+#include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/message/BottomMessage.h"
+#include "Classes/unit/State.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/scene/Director.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+class HudOnDisplay : public testing::WithParamInterface<engine::PixelSize>, public test::InGame {
+protected:
+    HudOnDisplay() : InGame(GetParam()) {}
+
+    void shoot(const std::string& name) { saveScreenshot(name + "_" + std::to_string(GetParam().width)); }
+};
+
+TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
+    MainUI& hud = *MainUI::getInstance();
+    hud.getTouchHeroIcon()->updateVipLevel(8);
+    hud.getTouchHeroIcon()->setLeaderIcon(true);
+    hud.createQuanQuanByParentTag(MainUI::kRewardButton);
+    hud.getTouchChat()->addMessage("You have found 20 gold.", rgb::kYellow);
+    hud.getTouchChat()->showPrivateTip(true);
+    user().setExp(user().getMaxExp() / 3 * 2);
+    user().setHP(user().getMaxHP() / 2);
+    user().setAim(world().getAllSprite().at(1));
+    GameMenu::current()->postMessage("The boss has awoken!");
+    BottomMessage::getInstance()->setBossShout("Who dares wake me?", rgb::kRed, 5);
+    runFor(1.5);
+    shoot("hud");
+
+    const engine::Node& plate = *hud.getTouchWheel()->getTouchWheelBackNode();
+    const std::vector<engine::Rect> widgets{find("nk2")->rect,
+                                            test::viewRect(*hud.getMenuButton(MainUI::kRewardButton)),
+                                            test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)),
+                                            test::viewRect(plate), test::viewRect(*hud.getTouchChat())};
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;
+    }
+
+    // On a display of another shape, the plate's far corner lies outside the design area.
+    const engine::Point corner = test::viewRect(plate).centre() + engine::Point{-60, 60};
+    touch(engine::TouchPhase::Began, corner);
+    EXPECT_TRUE(user().getMoveData().moving);
+    touch(engine::TouchPhase::Ended, corner);
+
+    runFor(5);
+    tap("nk2");
+    runFor(1);
+    shoot("main_menu");
+    tap("1");
+    EXPECT_TRUE(isShown("uimenulist"));
+    shoot("character_frame");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudOnDisplay,
+                         testing::Values(engine::PixelSize{800, 480}, engine::PixelSize{1280, 720},
+                                         engine::PixelSize{1024, 768}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+} // namespace
+} // namespace quivane
