@@ -172,7 +172,6 @@ bool DownLoadResources::initDownload() {
     auto list = checkUpdateFile(qv::loadFromSave(folder::locate(folder::kListName)).text());
     if (!list)
         return false;
-    fetchAll_ = ResourceData::IsNeedDownloadAll();
     folder::cleanFile(*list);
     initDownLoadFile(std::move(*list));
     return true;
@@ -207,12 +206,8 @@ DownLoadResources::NextScene DownLoadResources::mountOrDownload() {
 
 // The packages
 
-bool DownLoadResources::isSliced(const std::string& group, bool fetchAll) {
-    return !fetchAll && group != kBasicGroup && group != kEarlyGroup;
-}
-
 bool DownLoadResources::isSilcedDownloadRes(const std::string& group) {
-    return isSliced(group, ResourceData::IsNeedDownloadAll());
+    return !ResourceData::IsNeedDownloadAll() && group != kBasicGroup && group != kEarlyGroup;
 }
 
 bool DownLoadResources::checkFile(const std::string& path, int64_t size) const {

@@ -45,6 +45,8 @@ public:
     /// What the present event is called on the screen. GL thread only.
     std::string getCurDownMsg() const;
     int getCopyingPercent() const;
+    /// There is nothing to ask: the copy moves the event on by itself.
+    bool isCopyAssFinish() const { return false; }
 
     void httpComplete(qv::NHttpResponse& response) override;
     void run(const std::string& name) override;
@@ -60,11 +62,10 @@ private:
     DownLoadResources();
     ~DownLoadResources() override;
 
-    bool isWanted(const qv::DLoadData& package) const override { return !isSliced(package.group, fetchAll_); }
+    bool isWanted(const qv::DLoadData& package) const override { return !isSilcedDownloadRes(package.group); }
     bool checkFile(const std::string& path, int64_t size) const override;
     void onMounted() override;
 
-    static bool isSliced(const std::string& group, bool fetchAll);
     static std::optional<PackageList> checkUpdateFile(std::string_view list);
     void chooseListFile();
     void repeatListRequest();
@@ -80,8 +81,6 @@ private:
 
     /// The choice between the full and the tiny set is still open.
     bool checkResConfig_ = true;
-    /// The registry's setting as the list was read, for the workers.
-    bool fetchAll_ = true;
 
     std::atomic<ListState> listState_ = ListState::Awaited;
     /// The HTTP worker's until the state is `Arrived`.

@@ -109,7 +109,7 @@ void DownloadScene::update(float seconds) {
         startCopying();
     if (manager_->getDownLoadEvent() == kDownloadResCopying)
         showCopying();
-    drive(*manager_, seconds, manager_->getCurDownMsg());
+    drive(*manager_, seconds);
 
     if (manager_->m_bLoaded) {
         destroyManager();

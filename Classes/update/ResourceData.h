@@ -5,6 +5,7 @@
 
 #include "Classes/update/packages/DLoadData.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <vector>
@@ -48,7 +49,8 @@ public:
     int64_t needDownloadFileSize(const std::vector<std::string>& groups);
 
 private:
-    static inline bool m_bNeedDownloadAll = true;
+    /// The download's workers read it.
+    static inline std::atomic<bool> m_bNeedDownloadAll = true;
 
     std::map<std::string, PartResourceData> groups_;
 };

@@ -8,7 +8,6 @@
 namespace quivane {
 namespace {
 
-constexpr TextId kUnzipping{TextFile::Download, 5};
 constexpr float kBarFromBottom = 30;
 
 } // namespace
@@ -49,7 +48,7 @@ void SlicedDownloadScene::update(float seconds) {
     if (!manager_)
         return;
     manager_->doing();
-    drive(*manager_, seconds, text(kUnzipping));
+    drive(*manager_, seconds);
 
     if (manager_->m_bLoaded) {
         manager_.reset();

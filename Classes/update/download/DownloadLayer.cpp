@@ -11,6 +11,7 @@ namespace {
 using startup_text::kNo;
 using startup_text::kYes;
 
+constexpr TextId kUnzipping{TextFile::Download, 5};
 constexpr TextId kDownloadFailed{TextFile::Download, 31};
 constexpr TextId kReallyExit{TextFile::LoadingRes, 17};
 /// Has a "%d" for the megabytes.
@@ -84,7 +85,7 @@ void DownloadLayer::showDownLoad(PackageDownloader& manager, float seconds) {
                                  .secondsLeft = manager.getTimeLeft()});
 }
 
-void DownloadLayer::drive(PackageDownloader& manager, float seconds, const std::string& stageMessage) {
+void DownloadLayer::drive(PackageDownloader& manager, float seconds) {
     if (unzipError_.exchange(0) != 0)
         askToRetry();
     switch (manager.getDownLoadEvent()) {
@@ -97,7 +98,7 @@ void DownloadLayer::drive(PackageDownloader& manager, float seconds, const std::
         [[fallthrough]];
     case kDownloadResUnzip:
         progress_->removeStar();
-        return progress_->showStage(stageMessage, manager.getUnzipPercent());
+        return progress_->showStage(text(kUnzipping), manager.getUnzipPercent());
     case kDownloadResMount:
         return manager.initFileSystem();
     default:

@@ -46,8 +46,8 @@ protected:
     DownloadProgress& progress() { return *progress_; }
     void showDownLoad(PackageDownloader& manager, float seconds);
 
-    /// Starts or shows the manager's present step. `stageMessage` stands on the bar while it unzips.
-    void drive(PackageDownloader& manager, float seconds, const std::string& stageMessage);
+    /// Starts or shows the manager's present step.
+    void drive(PackageDownloader& manager, float seconds);
 
 private:
     void askToRetry();

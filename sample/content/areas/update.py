@@ -31,8 +31,9 @@ PROGRESS = {
     18: "There is not enough storage. The game needs %d MB.",
     19: "Some game content is damaged or could not be saved. Fetch it again?",
     20: "The list of game content is damaged. Fetch it again?",
-    21: "Network: ", 24: "Speed: ", 26: "Wi-Fi", 27: "mobile data",
-    22: '<f size="18">Still to download: <a color="FFD9B25F">{0%s}</a>. We recommend Wi-Fi.</f>',
+    # Markup drops an ordinary space before an element.
+    21: "Network:\u00a0", 24: "Speed:\u00a0", 26: "Wi-Fi", 27: "mobile data",
+    22: '<f size="18">Still to download:\u00a0<a color="FFD9B25F">{0%s}</a></f>',
     23: "Download over mobile data? Your carrier may charge for it.",
     28: "You are downloading over mobile data.",
 }
@@ -69,7 +70,7 @@ def journey():
 
     sprite = editor.Sprite("tiles", editor.Images("map"))
     paper, dot = sheet.picture(), art.disc(10, art.RED, art.RED)
-    parts = [sprite.part(paper, (260, 195))] + [sprite.part(dot, (round(265 - x), round(200 - y))) for x, y in ROAD]
+    parts = [sprite.part(paper, (260, 180))] + [sprite.part(dot, (round(265 - x), round(185 - y))) for x, y in ROAD]
     sprite.animate([parts[step::-1] for step in range(1, len(parts)) for _ in range(FRAMES_PER_STEP)])
     return sprite
 

@@ -1,6 +1,8 @@
 import com.tolvar.shell.QVAssetsHelp;
 import com.tolvar.shell.ShellHelper;
 import com.tolvar.shell.ShellRenderer;
+import com.tolvar.tools.DownLoadResources;
+import com.tolvar.tools.QVUpdate;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Comparator;
@@ -28,6 +30,9 @@ public final class LibraryTest {
         Check.equal(false, Calls.take().stream().anyMatch(call -> call.contains("setFrameInterval")));
         ShellRenderer.nativeOnResume();
         ShellRenderer.nativeRender();
+
+        Check.equal(1, DownLoadResources.getDownLoadState());
+        QVUpdate.updateFinish(0);
 
         Check.equal(true, ShellRenderer.nativeKeyDown(4));
         Check.equal(false, ShellRenderer.nativeKeyDown(24));

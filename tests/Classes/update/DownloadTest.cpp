@@ -1,0 +1,355 @@
+// The download of the packages, at start-up and from inside the game.
+
+#include "Classes/app/UserData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/update/DownLoadResources.h"
+#include "Classes/update/ResourceData.h"
+#include "Classes/update/download/DownloadAside.h"
+#include "Classes/update/download/DownloadTexts.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "quivanelab/core/Strings.h"
+#include "quivanelab/file/LoadData.h"
+#include "tests/Classes/update/StartingUp.h"
+
+namespace quivane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::writeFile;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kDamaged[] = "damaged or could not be saved";
+
+bool isFinished(const std::string& group) {
+    return ResourceData::getInstnce()->isFinishDownLoad(group);
+}
+
+class Download : public test::StartingUp {
+protected:
+    using StartingUp::StartingUp;
+
+    void installAllBut(const std::string& package) {
+        installPackages();
+        fs::remove(local(package));
+    }
+
+    void leaveSlicesForLater() { accounts.replyTo(kServerState, {{"status", "1"}, {"restype", "0"}}); }
+
+    /// The start-up ends well, having asked for just these archives.
+    void expectToFinishWith(const std::vector<std::string>& archives) {
+        ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
+        EXPECT_EQ(fetchedArchives(), archives);
+        expectInstalled();
+    }
+
+    const std::string archive = *packages.content(kArchive);
+};
+
+TEST_F(Download, AnEmptyDeviceGetsEverythingWithAMovingBar) {
+    packages.stallAt(kArchive, archive.size() / 2);
+    EXPECT_EQ(DownLoadResources::getDownLoadState(), 1);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    runFor(4);
+    EXPECT_EQ(DownLoadResources::getDownLoadState(), -1);
+    const float before = findNode<engine::ProgressTimer>()->getPercentage();
+    EXPECT_GT(before, 0);
+
+    const std::string last = kSet + "all/world.mpq.zip";
+    packages.stallAt(last, packages.content(last)->size() / 2);
+    packages.restore(kArchive);
+    ASSERT_TRUE(runUntil([&] { return findNode<engine::ProgressTimer>()->getPercentage() > before + 20; }));
+    saveScreenshot("download");
+    network = kMobileData;
+    runFrames(1);
+    EXPECT_TRUE(showsText("You are downloading over mobile data"));
+
+    packages.restore(last);
+    waitForText("Unpacking");
+    saveScreenshot("download_unpacking");
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    expectInstalled();
+    EXPECT_TRUE(isFinished("all") && isFinished("060"));
+    EXPECT_EQ(readFile(writableRoot() / "sound/tone/1001.mp3"), qv::loadData("sound/tone/1001.mp3").text());
+    EXPECT_EQ(DownLoadResources::getDownLoadState(), 1);
+}
+
+TEST_F(Download, TheShowAlternatesBetweenTipsAndPictures) {
+    packages.cutAt(kArchive, 0);
+    launch();
+    waitForText("The download has failed");
+    const DownloadAside& tips = *findNode<DownloadAside>();
+    ASSERT_TRUE(runUntil([&] { return !tips.isVisible(); }, 30));
+    runFor(42);
+    EXPECT_FALSE(tips.isVisible());
+    runFor(2);
+    EXPECT_TRUE(tips.isVisible());
+}
+
+TEST_F(Download, ASecondStartFetchesNothingAndClearsAwayWhatIsNotListed) {
+    installPackages();
+    for (const std::string& stray : {kArchive, kSet + "all/old.mpq", kSet + "all/old/a", kSet + "090/a.mpq",
+                                     kSet + "stray", std::string("updates__etc_m3z/all/ui.mpq")})
+        writeFile(local(stray), "stale");
+    launch();
+    expectToFinishWith({});
+}
+
+TEST_F(Download, AChangedListFetchesOnlyWhatChanged) {
+    installPackages();
+    const std::string grown = kSet + "050/data.mpq";
+    writeFile(local(grown), "older and shorter");
+    writeFile(local(kPackage), original(kPackage) + "older and longer");
+    writeFile(local("update_version.txt"), "x:17:" + grown + "\nx:9:" + grown + ".zip\n");
+    launch();
+    expectToFinishWith({grown + ".zip@0", kArchive + "@0"});
+}
+
+TEST_F(Download, ACutConnectionGivesABoxAndKeepsWhatHasArrived) {
+    installAllBut(kPackage);
+    packages.cutAt(kArchive, 1000);
+    launch();
+    waitForText("The download has failed");
+    runFor(2);
+    EXPECT_THAT(fetchedArchives(), ElementsAre(kArchive + "@0"));
+    EXPECT_EQ(readFile(local(kArchive)), archive.substr(0, 1000));
+    tapOk();
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(Download, TheNextStartResumesAnInterruptedDownloadAndUnzip) {
+    installAllBut(kPackage);
+    writeFile(local(kArchive), archive.substr(0, 1000));
+    const std::string halfUnzipped = kSet + "all/world.mpq";
+    fs::rename(local(halfUnzipped), local(halfUnzipped + ".extracting"));
+    writeFile(local(halfUnzipped + ".zip"), *packages.content(halfUnzipped + ".zip"));
+    launch();
+    expectToFinishWith({kArchive + "@1000"});
+}
+
+TEST_F(Download, AnArchiveOfTheWrongSizeIsAFailureAndIsNotKept) {
+    installAllBut(kPackage);
+    packages.replace(kArchive, archive.substr(1));
+    launch();
+    waitForText("The download has failed");
+    EXPECT_FALSE(exists(local(kArchive)));
+}
+
+TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
+    installPackages();
+    writeFile(local(kPackage), "the old version");
+    packages.replace(kArchive, std::string(archive).replace(archive.size() / 2, 4, "oops"));
+    launch();
+    waitForText(kDamaged);
+    saveScreenshot("download_damaged");
+    EXPECT_EQ(readFile(local(kPackage)), "the old version");
+
+    packages.restore(kArchive);
+    packages.stallAt(kArchive, 0);
+    tapOk();
+    const DownLoadResources& manager = *DownLoadResources::getInstance(false);
+    EXPECT_EQ(manager.getTotalFileSize() - manager.getDownLoadFileSize(), archive.size());
+    EXPECT_FALSE(netWaitShown());
+    packages.restore(kArchive);
+    expectToFinishWith({kArchive + "@0", kArchive + "@0"});
+}
+
+TEST_F(Download, AFailedWriteGivesABox) {
+    installAllBut(kPackage);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    fs::create_symlink("/dev/full", local(kPackage + ".extracting"));
+    waitForText(kDamaged);
+    EXPECT_FALSE(exists(local(kPackage)));
+    tapOk();
+    expectToFinishWith({kArchive + "@0", kArchive + "@0"});
+}
+
+TEST_F(Download, AnInstalledPackageThatDoesNotMountIsFetchedAgain) {
+    installPackages();
+    writeFile(local(kPackage), original(kPackage).replace(0, 4, "oops"));
+    launch();
+    expectToFinishWith({kArchive + "@0"});
+}
+
+TEST_F(Download, BundledPackagesAndArchivesAreNotFetched) {
+    const std::string zipped = kSet + "all/world.mpq";
+    installAllBut(kPackage);
+    fs::remove(local(zipped));
+    host.writeAsset("res/" + kPackage, original(kPackage));
+    host.writeAsset("res/" + zipped + ".zip", *packages.content(zipped + ".zip"));
+    launch();
+    expectToFinishWith({});
+}
+
+TEST_F(Download, ABundledPackageThatDoesNotMountGivesWayToTheServers) {
+    installAllBut(kPackage);
+    host.writeAsset("res/" + kPackage, original(kPackage).replace(0, 4, "oops"));
+    launch();
+    waitForText(kDamaged);
+    tapOk();
+    expectToFinishWith({kArchive + "@0"});
+}
+
+TEST_F(Download, BundledPackagesNeedRoomToo) {
+    installAllBut(kPackage);
+    host.writeAsset("res/" + kPackage, original(kPackage));
+    freeKilobytes = 1;
+    launch();
+    waitForText("not enough storage");
+    EXPECT_FALSE(exists(local(kPackage)));
+}
+
+TEST_F(Download, TheSpaceNeededCountsTheEarlyGroup) {
+    leaveSlicesForLater();
+    installAllBut(kSet + "030/world.mpq");
+    freeKilobytes = 1;
+    launch();
+    waitForText("The game needs 1 MB");
+    EXPECT_THAT(fetchedArchives(), IsEmpty());
+    tapOk();
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(Download, ADeviceWithLittleRoomGetsTheTinySet) {
+    const std::string tiny = "updates__etc_m3z_tiny/";
+    const std::string list = *packages.content(kList);
+    packages.replace(tiny + "update_version.txt", qv::stringReplace(list, kSet, tiny));
+    const PackageList listed = *parsePackageList(list);
+    for (const qv::DLoadData& package : listed)
+        packages.replace(qv::stringReplace(package.zipPath, kSet, tiny), packages.content(package.zipPath));
+    freeKilobytes = 30 * 1024;
+    host.writeAsset("gs.xml", std::string("<gs/>")); // A build that leaves the choice open.
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
+    EXPECT_EQ(readFile(local(tiny + "all/ui.mpq")), original(kPackage));
+    EXPECT_FALSE(exists(local(kSet)));
+}
+
+TEST_F(Download, AnUnsoundListChangesNothingAndCanBeFetchedAgain) {
+    installPackages();
+    const std::string list = *packages.content(kList);
+    const std::string unsound[] = {"", list.substr(0, list.rfind("......End")),
+                                   qv::stringReplace(list, "all/ui", "../../ui")};
+    for (const std::string& text : unsound) {
+        packages.replace(kList, text);
+        &text == unsound ? launch() : tapOk();
+        waitForText("The list of game content is damaged");
+        expectInstalled();
+    }
+    packages.restore(kList);
+    tapOk();
+    expectToFinishWith({});
+}
+
+TEST_F(Download, AFailedListRequestIsRepeatedEverySecond) {
+    installPackages();
+    packages.cutAt(kList, 100);
+    launch();
+    runFor(3.6);
+    EXPECT_EQ(packages.takeFetches().size(), 4u);
+    expectInstalled();
+    runFor(27);
+    EXPECT_TRUE(showsText("The list of game content did not arrive"));
+    packages.restore(kList);
+    expectToFinishWith({});
+}
+
+TEST_F(Download, TheBackKeyAsksOnceAndLeavingEndsTheTransfer) {
+    packages.stallAt(kArchive, 1000);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    runFrames(2);
+    pressBack();
+    pressBack();
+    tapCancel();
+    EXPECT_FALSE(showsText("Leave the game?"));
+    pressBack();
+    tapOk();
+    EXPECT_TRUE(hasEnded());
+    EXPECT_EQ(DownLoadResources::getInstance(false), nullptr);
+}
+
+TEST_F(Download, WithoutANetworkThereIsABox) {
+    launch();
+    ASSERT_TRUE(runUntil([] { return DownLoadResources::getInstance(false); }));
+    network = kNoNetwork;
+    waitForText("no network connection");
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Download);
+}
+
+class MobileData : public Download {
+protected:
+    MobileData() : Download({1000, 480}) {}
+
+    void SetUp() override {
+        Download::SetUp();
+        network = kMobileData;
+        installAllBut(kPackage);
+        launch();
+        waitForText("< 1M");
+        runFor(1);
+        EXPECT_THAT(fetchedArchives(), IsEmpty());
+    }
+};
+
+TEST_F(MobileData, WifiStartsTheDownload) {
+    saveScreenshot("download_tip");
+    network = kWifi;
+    expectToFinishWith({kArchive + "@0"});
+}
+
+TEST_F(MobileData, OtherwiseThePlayerMustAgree) {
+    tap("b1");
+    tapCancel();
+    network = kWifi;
+    runFor(1);
+    network = kMobileData;
+    EXPECT_THAT(fetchedArchives(), IsEmpty());
+    tap("b1");
+    saveScreenshot("download_tip_question");
+    tapOk();
+    expectToFinishWith({kArchive + "@0"});
+}
+
+TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
+    const std::string slice = kSet + "050/data.mpq.zip";
+    leaveSlicesForLater();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    runFrames(2);
+    EXPECT_TRUE(isFinished("all") && isFinished("030"));
+    EXPECT_FALSE(isFinished("050") || isFinished("060"));
+    EXPECT_THAT(fetchedArchives(), testing::Not(testing::Contains(slice + "@0")));
+    EXPECT_GT(MainController::userData->needToDownloadAllOthersRes(), 0);
+    ASSERT_THAT(MainController::userData->downloadList, ElementsAre("050", "060"));
+
+    writeFile(local(kSet + "050/stray"), "stale");
+    packages.replace(slice, std::string(packages.content(slice)->size(), 'x'));
+    MainController::getInstance()->changeScene(GAMESTATE::SlicedDownload);
+    waitForText(kDamaged);
+    packages.restore(slice);
+    fetchedArchives();
+    EXPECT_FALSE(LoginScene::sm_bFromSlicedDownloadScene);
+    tapOk();
+    expectToFinishWith({slice + "@0"});
+    EXPECT_TRUE(isFinished("050") && isFinished("060"));
+}
+
+TEST_F(Download, PutsTimeAndSpeedIntoWords) {
+    launch();
+    const std::pair<int, std::string> times[] = {
+        {59, " 59 s"}, {60, " 1 min"}, {3599, " 59 min"}, {3660, " 1 h"}};
+    for (const auto& [seconds, words] : times)
+        EXPECT_THAT(timeLeftMarkup(seconds), HasSubstr(words));
+    const std::pair<double, std::string> speeds[] = {
+        {5119, "FF0000\">5K/S"}, {5120, "00FF00\">5K/S"}, {1048576, "00FF00\">1.00M/S"}};
+    for (const auto& [speed, words] : speeds)
+        EXPECT_THAT(qv::stringToUpperCase(speedMarkup(speed)), HasSubstr(words));
+}
+
+} // namespace
+} // namespace quivane
