@@ -1,0 +1,399 @@
+#pragma once
+
+// The pop-up that shows an item's description, with the actions that the place it was opened from allows.
+// A factory asks the server for the description, and the reply builds the pop-up:
+//
+//     openScreenAbove(*this, ItemDetail::roleBagAndEquipNodeWithCache(item, ItemContext::Bag, true, false));
+//
+// It keeps its own copies of ids and records, and hears only the replies to what it has asked itself.
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/detail/ItemContext.h"
+#include "Classes/item/detail/ItemDetailListeners.h"
+
+#include <functional>
+#include <optional>
+
+namespace quivane {
+
+class AuctionItemInfoReponse;
+struct COMPOSE_MATERIAL;
+struct EQUIP_DETAIL;
+struct MissionRewardProp;
+struct OrderFormItem;
+struct tActivityShopIemDetail;
+struct TradeLines;
+
+class ItemDetail : public Screen,
+                   public ui::ActionListener,
+                   public UINumInputListener,
+                   public CloseChildListner,
+                   private PackListener {
+public:
+    static constexpr int kBackType = 7;
+    /// The back flag with which a screen above leaves the pop-up hidden.
+    static constexpr int kStayHidden = 100;
+
+    // The factories give an autoreleased pop-up. Those that take a record give null for a null one.
+
+    // The player's own items. `isBag` is false for worn equipment.
+
+    /// Shows the item's cached description, if it has one, until the fresh one has come.
+    static ItemDetail* roleBagAndEquipNodeWithCache(PropItemDisplay* item, ItemContext context, bool isBag,
+                                                    bool fashion);
+    static ItemDetail* roleBagAndEquipNode(PropItemDisplay* item, ItemContext context, bool isBag,
+                                           bool fashion);
+    static ItemDetail* avatarEquipNode(PropItemDisplay* item, ItemContext context);
+    static ItemDetail* itemListNode(int16_t slot, UnitIdRef itemId);
+    static ItemDetail* ObtainNode(UnitIdRef itemId, bool isEquipment, uint16_t slot, bool fashion);
+    /// For `Warehouse` and `BagBesideNpcShop`.
+    static ItemDetail* depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context);
+    /// A holder that shows nothing, through which a function is run on a dropped item. Open it, then call
+    /// `doFunction`; it closes when that is over.
+    static ItemDetail* detailNode(PropItemDisplay* item, ItemContext context);
+
+    // The forge.
+
+    static ItemDetail* composeNode(PropItemDisplay* item, bool fromBag);
+    static ItemDetail* ReiningNode(PropItemDisplay* item, bool fromBag);
+    static ItemDetail* ceNode(uint32_t templateId);
+    /// Of the item `itemId`, or without one of the template.
+    static ItemDetail* fashionCompNode(UnitIdRef fashionId, uint8_t source, UnitIdRef itemId,
+                                       uint32_t templateId, uint8_t kind);
+    static ItemDetail* gemChangeNode(PropItemDisplay* item, ItemContext context);
+    static ItemDetail* gemExchangeNode(uint32_t templateId, uint8_t kind, ItemContext context);
+    static ItemDetail* gemNode(uint32_t templateId, ItemContext context, uint8_t place, UnitIdRef equipId,
+                               UnitIdRef gemId);
+    static ItemDetail* holeNode(uint32_t templateId, ItemContext context, uint8_t place, UnitIdRef equipId,
+                                uint32_t hole);
+    static ItemDetail* soulStoneMaterialNode(uint32_t id);
+    /// An `opener` that is a pop-up too closes with this one once the item has been composed.
+    static ItemDetail* bestEquip(int32_t slot, engine::Node* opener);
+    static ItemDetail* besetEquipFromComp(uint32_t id);
+
+    // Shops and the market.
+
+    static ItemDetail* shoppingNode(uint32_t templateId, uint32_t goodsId, ItemContext context);
+    static ItemDetail* mysteryShopNode(uint32_t id, ItemContext context);
+    static ItemDetail* tradeNode(UnitIdRef npcId, PropItemDisplay* item, bool byInstance, ItemContext context,
+                                 uint8_t kind);
+    static ItemDetail* activityNode(tActivityShopIemDetail* goods, uint32_t goodsId, int32_t value,
+                                    PropItemDisplay* item, ItemContext context,
+                                    CActivityShopListener* listener);
+    static ItemDetail* marketNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context,
+                                  ItemMarketListener* listener);
+    static ItemDetail* marketNode(UnitIdRef npcId, UnitIdRef offerId, AuctionItemInfoReponse* offer,
+                                  ItemContext context);
+    static ItemDetail* supplyNode(UnitIdRef npcId, UnitIdRef orderId, uint32_t templateId,
+                                  ItemContext context);
+    static ItemDetail* supplyNode(UnitIdRef npcId, UnitIdRef orderId, uint32_t templateId,
+                                  const OrderFormItem& entry, ItemContext context);
+
+    // Rewards, links and other players' items.
+
+    static ItemDetail* tempIdNode(uint32_t templateId, ItemContext context);
+    static ItemDetail* chatNodeByUnitId(uint32_t roleId, UnitIdRef itemId);
+    static ItemDetail* chatNodeByTempId(uint32_t templateId);
+    static ItemDetail* otherPlayerNode(uint32_t roleId, UnitIdRef itemId, ItemContext context,
+                                       uint32_t templateId, uint16_t slot);
+    static ItemDetail* mailItemNode(UnitIdRef mailId, UnitIdRef itemId, ItemContext context);
+    /// Its caller adds it as a plain child.
+    static ItemDetail* missionRewardNode(uint32_t missionId, const MissionRewardProp& reward,
+                                         ItemDetailListener* listener, ItemContext context);
+    static ItemDetail* ucNode(uint8_t index);
+    static ItemDetail* onhookNode(uint32_t id);
+    static ItemDetail* pkRobotNode(uint8_t index);
+    static ItemDetail* vipNode(uint32_t templateId);
+    static ItemDetail* firstRechargeNode(uint32_t templateId);
+    static ItemDetail* ActiveItemInfoNode(uint32_t id);
+    static ItemDetail* rouletteItemNode(uint32_t id);
+    static ItemDetail* wishItemNode(uint32_t id);
+    static ItemDetail* RewardItemInfoNode(uint32_t id, uint8_t kind);
+    static ItemDetail* HuoDongItemInfoNode(uint32_t activityId, uint32_t templateId);
+
+    ItemDetail();
+    ~ItemDetail() override;
+
+    using Screen::init;
+    /// Modal, hidden and waiting for a description. For `SeedChoice` the caller sends the request.
+    bool init(ItemContext context);
+    /// Modal only.
+    void initWithOutFlower(ItemContext context);
+
+    /// Builds the pop-up from its description, or builds it again.
+    void show();
+    /// Turns on the button of the suit page that is in view.
+    void updatePage(engine::Node* view);
+
+    // The shown item. The pop-up follows it in the player's bags and equipment by itself: it closes when the
+    // item goes, and shows it anew when it changes.
+
+    /// Does the same in another container, such as the warehouse.
+    void followContainer(Pack* pack);
+    /// Asks for the description of another record of the same item.
+    void reset(PropItemDisplay* item);
+    bool isOldDisplay(const PropItemDisplay* item) const;
+    void checkCloseItemByUID(const PropItemDisplay* item);
+    /// Whether a change of the item closes the pop-up, instead of resetting it.
+    bool nextUiUseItem() const;
+
+    PropItemDisplay* getDisplay() const { return display_; }
+    void setDisplay(PropItemDisplay* item);
+    /// Without taking its id as that of the shown item.
+    void setDisplayOnly(PropItemDisplay* item) { display_ = item; }
+    void setDisplayCache(PropItemDetailInfoReponse* detail);
+    uint32_t getTempId();
+
+    // Functions.
+
+    MenuState checkMenu(ItemFunction function) const;
+    /// Does nothing unless `checkMenu` says `Shown`.
+    void doFunction(ItemFunction function);
+    /// The buttons of the two columns, from 0. Null while a cached description is shown.
+    qv::UICompoment* getButtonWithIndex(int index) const;
+
+    void discardFrame(int32_t count);
+    void doDiscard(int32_t count);
+    void doUse(UnitIdRef item, UnitIdRef target, bool confirmed);
+    void doSetFast(uint8_t slot);
+    // These two act only above the warehouse.
+    void doPutin(int32_t count);
+    void doWithdraw(int32_t count);
+    void npcSaleSure(int32_t count);
+    void checkComposeMsaterialNum();
+    void checkComposeEquipNum();
+    void doComposeEquip(UnitIdRef material, uint8_t place);
+
+    // What the opener may set.
+
+    void setParseDetail(bool parse) { parseDetail_ = parse; }
+    void setClickListener(ItemDetailListener* listener) { clickListener_ = listener; }
+    void setMarketListener(ItemMarketListener* listener) { marketListener_ = listener; }
+    void setActivityShopListener(CActivityShopListener* listener, int32_t value);
+    void setActivityShopIemDetail(tActivityShopIemDetail* goods);
+    tActivityShopIemDetail* getActivityShopItemDetail() const { return activity_.goods; }
+    bool getIsBag() const { return isBag_; }
+    bool getIsFormFashionPack() const { return isFormFashionPack_; }
+    void setIsFormFashionPack(bool fashion) { isFormFashionPack_ = fashion; }
+    /// The mall's try-on state, or the order list to ask for after an order is cancelled.
+    uint8_t getParabyte() const { return parabyte_; }
+    void setParabyte(uint8_t value) { parabyte_ = value; }
+    /// The x of the pop-up of another player's item.
+    int32_t getParaInt() const { return paraInt_; }
+    void setParaInt(int32_t value) { paraInt_ = value; }
+    uint8_t getShopType() const { return mall_.type; }
+    void setShopType(uint8_t type) { mall_.type = type; }
+    /// Not 0 when a count may be chosen.
+    uint8_t getShopStack() const { return mall_.stack; }
+    void setShopStack(uint8_t stack) { mall_.stack = stack; }
+    uint16_t getShopPrice() const { return mall_.price; }
+    void setShopPrice(uint16_t price) { mall_.price = price; }
+    /// For `GemChoice`: the gem's position in the opener's list.
+    void setSelectIndex(int32_t index) { selectIndex_ = index; }
+
+    /// Nodes that stay touchable above the pop-up.
+    void setPriorityTouchNode(engine::Node* node);
+    void setPriorityTouch();
+
+    void setClosedEvent() override;
+    void goBack(int backType, int backFlag) override;
+    void setFocus(int backFlag) override;
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void getInputNum(int32_t count, uint8_t function) override;
+    void inputUIClosed() override { closeIfHolder(); }
+    void closed(void* data) override;
+
+private:
+    /// `parabyte` while the mall's model wears the goods.
+    static constexpr uint8_t kTriedOn = 99;
+
+    struct Mall {
+        uint32_t goodsId = 0;
+        int32_t buyCount = 0;
+        uint16_t price = 0;
+        uint8_t type = 0;
+        uint8_t stack = 0;
+    };
+    struct Market {
+        UnitId lotId; ///< Of the offer or the order.
+        engine::Ref<AuctionItemInfoReponse> offer;
+        std::unique_ptr<OrderFormItem> order;
+        uint32_t supplyQuote = 0;
+        uint32_t supplyLimit = 0;
+        uint32_t supplyCount = 0;
+    };
+    struct Activity {
+        engine::Ref<tActivityShopIemDetail> goods;
+        CActivityShopListener* listener = nullptr;
+        uint32_t goodsId = 0;
+        int32_t value = 0;
+        int32_t buyCount = 0;
+    };
+    struct Gem {
+        std::optional<UnitId> equipId;
+        std::optional<UnitId> gemId;
+        engine::Ref<PropItemDisplay> holeEquipment;
+        uint32_t holeIndex = 0;
+        uint8_t place = 0; ///< Where the equipment lies.
+    };
+    struct Obtained {
+        UnitId id;
+        uint16_t slot = 0;
+        bool isEquipment = false;
+    };
+    struct Best {
+        std::optional<UnitId> id;
+        uint16_t slot = 0;
+        uint32_t undercityIndex = 0; ///< 0 when no dungeon drops it.
+        uint8_t undercityId = 255;
+        uint8_t undercityLevel = 0;
+    };
+
+    // ItemDetailFactories.cpp
+    static ItemDetail* awaiting(MessageType reply, ItemContext context = ItemContext::ViewOnly);
+    /// Runs `request` now, and again when the item changes.
+    void showRecord(PropItemDisplay* item, std::function<void(ItemDetail&)> request);
+    void requestOwnDetail();
+    void requestDetailFrom(bool bag, bool fashion);
+
+    // ItemDetail.cpp
+    bool openSurface();
+    TradeLines tradeLines() const;
+    float createMenu(engine::Node& canvas, float y);
+    engine::Node* createButton(ItemFunction function, MenuState state);
+    float addCondition(engine::Node& canvas, float y);
+    void placePanels(engine::Node& canvas);
+    void placeBesideSuit(engine::Node& canvas);
+    void onLayoutTap(const std::string& name, Layout::TapHandler handler);
+    void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind kind) override;
+    void packReplaced(Pack& replacement) override;
+    void itemChanged(PropItemDisplay* item);
+    void closeIfHolder();
+    const EQUIP_DETAIL* equipment() const;
+    COMPOSE_MATERIAL* recipe() const;
+    UnitId itemId() const { return display_ ? display_->unitId : UnitId(); }
+
+    // ItemDetailMenu.cpp
+    bool offers(ItemFunction function) const;
+    bool canBuy() const;
+
+    // ItemDetailActions.cpp
+    void runCommand(const std::string& command, intptr_t data);
+    void report(const std::string& command, int32_t value);
+    PopUpUI* confirm(const std::string& command, const std::string& markup, Callback<> onOk,
+                     ConfirmBox box = {}, int32_t data = 0);
+    void askCount(ItemFunction function, int32_t max, std::optional<int32_t> start);
+    /// Asks for a count of a stack; a single item is taken at once.
+    void withCountOfStack(ItemFunction function, void (ItemDetail::*act)(int32_t));
+    void openOverHidden(MenuController* screen);
+    void followLink(uint32_t templateId, bool fromLink);
+    void takeOff();
+    void equip();
+    void discard();
+    void use();
+    void chooseQuickSlot();
+    void moveAtWarehouse(bool in, int32_t count);
+    void attachToMail();
+    void removeFromMail();
+    void pick();
+    void askForIntimacy();
+
+    // ItemDetailTrade.cpp
+    void tryOn(uint8_t form);
+    void takeOffTried();
+    void buyFromMall();
+    void askMallPrice(int32_t count);
+    void confirmMallPurchase(NetPackage& package);
+    void buyFromNpc();
+    void confirmNpcPurchase(int32_t count);
+    void sell(int32_t count);
+    void confirmSale(int32_t count);
+    void confirmActivityPurchase(int32_t count);
+    void onActivityPurchase();
+    void buyOffer();
+    void cancelAuction();
+    void handToMarket();
+    void tellMarket(uint32_t value);
+    void cancelOrder();
+    void askOrderCount();
+    void askSupplyQuote(int32_t count);
+    void onSupplyQuote(NetPackage& package);
+    void publishOrder();
+    void supply(uint8_t mode, const UnitId& id, uint32_t templateId, uint32_t count);
+
+    // ItemDetailForge.cpp
+    void openForge();
+    void openCompose();
+    void inlayGem();
+    void removeGem();
+    void askGemFee();
+    void confirmGemFee(NetPackage& package);
+    void onSocketChanged();
+    void composeEquipment();
+    void onComposed();
+    void onMaterialGemRemoved(NetPackage& package);
+    void showRecipeItem(const std::string& command, intptr_t index);
+    void decompose();
+    void renewFashion();
+    void resolve();
+    void confirmResolve(NetPackage& package);
+    void chooseGem();
+    void goToDungeon();
+    void equipBest();
+    uint8_t fashionPlace() const;
+
+    // ItemDetailReplies.cpp. Each `expect` hears the next reply of that type only, and closes the net wait.
+    void expectAnswer(MessageType type, Replies::Handler handler);
+    /// A refusal is shown in red.
+    void expect(MessageType type, Replies::Handler succeeded);
+    /// Shows the net wait too.
+    void waitFor(MessageType type, Replies::Handler succeeded);
+    void waitThenClose(MessageType type);
+    void expectDetail(MessageType type);
+    void onDetail(NetPackage& package);
+    bool readDetail(NetPackage& package);
+    void readBestEquipment(NetPackage& package);
+    void onUsed(NetPackage& package);
+
+    ItemContext context_ = ItemContext::ViewOnly;
+    engine::Ref<PropItemDisplay> display_;
+    engine::Ref<PropItemDetailInfoReponse> detail_;
+    UnitId displayUid_;
+    UnitId npcId_;
+    uint32_t templateId_ = 0;
+    std::string nameText_; ///< The description's markup for the name.
+    std::function<void(ItemDetail&)> requestDetail_;
+
+    Mall mall_;
+    Market market_;
+    Activity activity_;
+    Gem gem_;
+    Obtained obtained_;
+    Best best_;
+    engine::Ref<ItemDetail> opener_;
+    ItemDetailListener* clickListener_ = nullptr;
+    ItemMarketListener* marketListener_ = nullptr;
+    int32_t paraInt_ = 0;
+    int32_t selectIndex_ = 0;
+    uint8_t parabyte_ = 0;
+
+    NetWait detailWait_;
+    std::vector<engine::Ref<engine::Node>> priorityTouchNodes_;
+    int menuButtonCount_ = 0;
+
+    bool touchLocked_ = true;
+    bool showingCachedDetail_ = false;
+    bool parseDetail_ = true;
+    bool isPopUp_ = true;
+    bool isBag_ = true;
+    bool isFormFashionPack_ = false;
+    bool isOtherPlayer_ = false;
+    bool tradeByInstance_ = false;
+    bool fromLink_ = false;
+};
+
+} // namespace quivane
