@@ -2,7 +2,7 @@
 
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/UtilExt.h"
-#include "engine/base/Pending.h"
+#include "Classes/item/ItemShow.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UILayerRect.h"
@@ -48,8 +48,8 @@ ui::UIComponent* createIconAndNum(AtlasIcon icon, int32_t amount) {
 }
 
 ui::UIComponent* createItem(const TEXT_LINK& item, ui::ActionListener* listener) {
-    ui::UIComponent* slot = QUERY_PENDING("ItemShow::node", ui::UIComponent::create());
-    PENDING("ItemShow::updateItem", item.icon, item.value, item.color, 0);
+    ItemShow* slot = ItemShow::node(ItemShow::kInLayout, true, {}, true);
+    slot->updateItem(int16_t(item.icon), int16_t(item.value), int8_t(item.color), 0);
     slot->setAnchorPoint({0, 0});
     if (listener) {
         slot->setEventActionByTag(item.id, listener, item.type != 0 ? "tspitem" : "ttspitem");

@@ -1,0 +1,161 @@
+"""What an item slot draws: the icons (see `ICONS` for their numbers), quality frames, numbers and marks."""
+from builder import art
+from builder.art import Canvas, darker, lighter
+
+SIZE = 48
+FRAME = 54
+IRON, WOOD, LEATHER, ROSE = "#b9c2d0", "#9a6a3a", "#a9743f", "#e08ab0"
+QUALITIES = (art.GREEN, art.BLUE, art.PURPLE, art.ORANGE)
+
+
+def shape(canvas, points, colour):
+    return canvas.polygon(points, colour, darker(colour, 0.55))
+
+
+def mirrored(half):
+    """An outline from its left half."""
+    return [*half, *((SIZE - x, y) for x, y in reversed(half))]
+
+
+def sword(c, colour):
+    shape(c, [(42, 6), (40, 14), (19, 34), (14, 29), (34, 8)], colour)
+    c.line([(16, 32), (8, 40)], WOOD, 4).line([(10, 26), (22, 38)], art.GOLD, 3).oval(7, 41, 3, fill=art.GOLD)
+
+
+def glaive(c, colour):
+    shape(c.line([(6, 43), (32, 17)], WOOD, 3), [(43, 4), (42, 17), (33, 25), (26, 18), (33, 13)], colour)
+
+
+def bow(c, colour):
+    c.line([(10, 9), (39, 38)], art.PAPER).arc(20, 28, 22, 243, 27, colour, 4).line([(12, 36), (42, 6)], IRON, 2)
+
+
+def staff(c, colour):
+    c.line([(8, 43), (32, 16)], WOOD, 4).oval(34, 14, 9, None, colour, art.GOLD, 2).oval(31, 11, 2, fill=art.WHITE)
+
+
+def helm(c, colour):
+    shape(c, mirrored([(20, 7), (12, 13), (9, 24), (10, 40), (19, 42)]), colour)
+    c.box(14, 22, 20, 5, art.NIGHT).box(22, 22, 4, 18, art.NIGHT)
+
+
+def armour(c, colour):
+    shape(c, mirrored([(21, 12), (17, 7), (4, 14), (7, 24), (13, 22), (14, 42)]), colour)
+    c.box(14, 32, 20, 4, darker(colour, 0.5)).line([(24, 13), (24, 31)], lighter(colour, 0.5), 2)
+
+
+def trousers(c, colour):
+    shape(c, mirrored([(13, 7), (9, 42), (20, 42), (24, 20)]), colour).box(13, 7, 22, 5, darker(colour, 0.5))
+
+
+def boots(c, colour):
+    shape(c, [(13, 7), (28, 7), (27, 27), (41, 34), (41, 41), (12, 41)], colour).box(11, 7, 19, 6, lighter(colour))
+
+
+def glove(c, colour):
+    shape(c, [(16, 38), (7, 24), (11, 21), (16, 26), (16, 9), (26, 6), (36, 11), (34, 38)], colour)
+    c.box(14, 36, 22, 7, lighter(colour))
+
+
+def ring(c, colour):
+    c.oval(24, 29, 13, None, None, art.GOLD, 4).star(24, 14, 9, colour, 4, 0.75)
+
+
+def amulet(c, colour):
+    c.arc(24, 13, 15, 330, 210, art.GOLD, 2).oval(24, 34, 8, 10, colour, art.GOLD, 2)
+
+
+def wings(c, colour):
+    shape(c, mirrored([(23, 22), (4, 7), (5, 22), (10, 24), (9, 32), (15, 32), (17, 40), (23, 30)]), colour)
+
+
+def mask(c, colour):
+    shape(c, mirrored([(22, 18), (4, 13), (7, 29), (17, 34), (23, 28)]), colour)
+    c.oval(15, 24, 4, 3, art.NIGHT).oval(33, 24, 4, 3, art.NIGHT)
+
+
+def hat(c, colour):
+    shape(c, [(4, 38), (14, 31), (27, 5), (34, 31), (44, 38), (24, 42)], colour).line([(14, 31), (34, 31)], art.GOLD, 3)
+
+
+def potion(c, colour):
+    c.box(20, 9, 8, 12, IRON).box(19, 5, 10, 5, WOOD, radius=2).oval(24, 30, 13, None, colour, IRON, 2)
+    c.oval(19, 26, 3, fill=lighter(colour, 0.7))
+
+
+def scroll(c, colour):
+    c.box(12, 9, 24, 30, art.PAPER).box(8, 6, 32, 6, WOOD, radius=3).box(8, 36, 32, 6, WOOD, radius=3)
+    c.star(24, 24, 9, colour)
+
+
+def chest(c, colour):
+    c.box(6, 12, 36, 28, colour, darker(colour, 0.55), 5).box(6, 22, 36, 3, art.GOLD).box(20, 20, 8, 10, art.GOLD)
+
+
+def gem(c, colour):
+    shape(c, mirrored([(15, 10), (6, 20), (24, 41)]), colour).polygon([(17, 20), (31, 20), (24, 39)], lighter(colour))
+    c.line([(7, 20), (41, 20)], lighter(colour, 0.6))
+
+
+def ore(c, colour):
+    shape(c, [(6, 34), (12, 16), (26, 9), (40, 19), (42, 35), (25, 41)], colour)
+    c.polygon([(13, 17), (26, 11), (28, 24), (17, 28)], lighter(colour))
+
+
+def leaf(c, colour):
+    shape(c, [(41, 7), (39, 25), (28, 36), (14, 34), (12, 21), (23, 10)], colour)
+    c.line([(7, 42), (34, 14)], darker(colour, 0.5), 2)
+
+
+def book(c, colour):
+    c.box(11, 9, 28, 33, art.PAPER, radius=2).box(9, 6, 29, 32, colour, darker(colour, 0.55), 2)
+    c.star(24, 21, 8, art.GOLD, 4)
+
+
+def key(c, colour):
+    c.oval(15, 15, 9, None, None, colour, 4).line([(20, 20), (40, 40)], colour, 4)
+    c.line([(31, 31), (26, 36)], colour, 3).line([(38, 38), (33, 43)], colour, 3)
+
+
+def coin(c, colour):
+    c.oval(24, 24, 16, None, colour, darker(colour), 3).star(24, 24, 9, lighter(colour, 0.6))
+
+
+def padlock(c, colour):
+    c.oval(24, 19, 8, 9, None, colour, 3).box(13, 21, 22, 17, colour, radius=3).oval(24, 29, 3, fill=art.NIGHT)
+
+
+ICONS = {
+    1: (sword, IRON), 2: (sword, art.GOLD), 3: (glaive, IRON), 4: (bow, WOOD), 5: (staff, art.BLUE),
+    6: (helm, IRON), 7: (armour, IRON), 8: (armour, art.GOLD), 9: (trousers, IRON), 10: (trousers, art.GOLD),
+    11: (boots, LEATHER), 12: (glove, LEATHER), 13: (ring, art.RED), 14: (amulet, art.BLUE), 15: (wings, art.PAPER),
+    16: (mask, art.PURPLE), 17: (armour, ROSE), 18: (trousers, ROSE), 19: (hat, art.PURPLE), 20: (potion, art.RED),
+    21: (potion, art.BLUE), 22: (potion, art.GREEN), 23: (scroll, art.BLUE), 24: (chest, art.RED),
+    25: (gem, art.RED), 26: (gem, art.BLUE), 27: (gem, art.GREEN), 28: (ore, art.MIST), 29: (leaf, art.GREEN),
+    30: (ore, art.ORANGE), 31: (book, art.BLUE), 32: (key, art.GOLD), 33: (coin, art.GOLD), 34: (gem, "#a8e6f0"),
+    35: (scroll, art.RED), 36: (chest, art.PURPLE), 37: (book, art.RED), 38: (potion, art.GOLD),
+    39: (ring, art.GREEN), 40: (coin, IRON),
+}
+
+
+def draw(painter, colour):
+    canvas = Canvas(SIZE, SIZE)
+    painter(canvas, colour)
+    return canvas.picture()
+
+
+def build(content):
+    for number, (painter, colour) in ICONS.items():
+        content.file(f"item/{number}.png", draw(painter, colour))
+    content.file("item/un.png", art.icon("?", art.STEEL, 40))
+    content.file("item/lock.png", draw(padlock, art.STEEL))
+
+    for number, colour in enumerate(QUALITIES, 1):
+        content.ui_picture(f"big_picture/bui/pz{number}.png", art.plate(FRAME, FRAME, None, colour, 6, 2))
+    content.ui_picture("big_picture/bui/pz5.png", art.plate(FRAME, FRAME, art.rgba(art.RED, 0.4), art.RED))
+    new = Canvas(28, 13).box(0, 0, 28, 13, art.RED, radius=4).text(14, 6.5, "NEW", 9, art.WHITE)
+    content.ui_picture("big_picture/icon/icon12.png", new.picture())
+    content.atlas("game_1", {49: art.plate(56, 56, art.NIGHT, art.STEEL)})
+
+    content.file("fonts/itemnum.png", art.digits(9, 12))
+    content.file("fonts/refinelv.png", art.digits(9, 12, art.GOLD, shown="+0123456789"))
