@@ -25,7 +25,8 @@ include_directories("${PROJECT_SOURCE_DIR}")
 if(TOLVAR_SANITIZERS)
     add_compile_options(-fsanitize=${TOLVAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=${TOLVAR_SANITIZERS})
+    # At a fixed address, a program starts without first relocating the sanitizers' tables.
+    add_link_options(-fsanitize=${TOLVAR_SANITIZERS} $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

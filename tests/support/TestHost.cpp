@@ -55,5 +55,5 @@ void TestHost::showMessageBox(const std::string& text, const std::string&) {
 // The sanitizer guesses the extent of a loaded library's thread-local storage from its address. For the GL
 // driver's it sometimes guesses wrong, and then crashes in its search for leaks after a test has passed.
 extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0:quarantine_size_mb=64:malloc_context_size=12";
 }
