@@ -1,0 +1,73 @@
+#pragma once
+
+// What the role owns, `realm.state<Containers>()`: its bag, fashion bag, equipment and warehouse. The
+// operations tell the client what they change. To set a scene before the client asks, change the maps.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Items.h"
+
+#include <optional>
+
+namespace sample {
+
+/// The first three have the numbers that the protocol gives them.
+enum class Place : uint8_t { Equipment = 1, Bag = 2, FashionBag = 3, Warehouse = 4 };
+
+/// The `subtype` of a piece of equipment is the slot in which it is worn.
+namespace worn_slot {
+enum : uint8_t {
+    kWeapon = 1,
+    kOffHand,
+    kHead,
+    kBody,
+    kLegs,
+    kHands,
+    kFeet,
+    kNeck,
+    kRing,
+    kBelt,
+    kRelic,
+    kMedal,
+    kFashionHair, ///< From here on, fashion.
+    kFashionFace,
+    kFashionBody,
+    kFashionLegs,
+    kFashionBack,
+};
+}
+
+struct Container {
+    ItemsBySlot items{};
+    uint16_t capacity = 0;
+    uint16_t openSize = 0;
+    double sortableAt = 0;
+};
+
+struct Containers {
+    /// With the demo role's belongings: some of every kind and quality.
+    Containers();
+
+    Container& at(Place place) { return all_[size_t(place) - 1]; }
+    /// Null for an empty slot.
+    Item* find(Place place, int16_t slot);
+    /// A copy with an id of its own.
+    Item mint(Item item);
+
+private:
+    std::array<Container, 4> all_;
+    uint32_t lastId_ = 0;
+};
+
+/// Fills or replaces a slot.
+void setItem(Realm& realm, Place place, int16_t slot, const Item& item, bool isNew = false);
+/// Puts it into the first free slot, and gives that; nothing when the container is full.
+std::optional<int16_t> addItem(Realm& realm, Place place, const Item& item, bool isNew = false);
+/// Takes up to `count` off a stack, and gives what was taken; nothing for an empty slot.
+std::optional<Item> takeItem(Realm& realm, Place place, int16_t slot, uint16_t count = UINT16_MAX);
+
+// These two also change the role's figure. Each gives the reason against, or the empty text when it is done.
+/// What was worn there before takes the item's slot.
+std::string equipItem(Realm& realm, Place from, int16_t slot);
+std::string takeOffItem(Realm& realm, int16_t slot);
+
+} // namespace sample
