@@ -8,9 +8,8 @@ from ._frames import tabbed_window
 
 FOLDER = "big_picture/bui/"
 RING = 80  # The experience gauge, which shows round the portrait.
-FACE = 68
+FACE = 54  # areas/login.py draws the portraits.
 BAR_WIDTH = 150
-SKIN = "#f0c8a0"
 
 # By the number of the normal picture, which the pressed one follows.
 FUNCTIONS = {21: ("♜", "Dungeon", art.PURPLE), 23: ("★", "Rewards", art.ORANGE), 25: ("⚔", "Auto", art.GREEN),
@@ -21,21 +20,6 @@ TOP_MENU = {1: ("♟", "Hero", art.BLUE), 2: ("✦", "Souls", art.PURPLE), 3: ("
             4: ("✉", "Social", art.ORANGE), 5: ("⌂", "Home", art.GREEN), 6: ("♜", "Tower", art.RED)}
 LEFT_MENU = {7: ("⚖", "Mall", art.ORANGE), 8: ("♛", "VIP", art.PURPLE), 9: ("⚑", "Guild", art.RED),
              10: ("⚙", "Settings", art.STEEL)}
-
-
-def portrait(cloak, hair, long_hair):
-    middle = FACE / 2
-    canvas = art.Canvas(FACE, FACE, art.darker(cloak, 0.6)).oval(middle, 74, 30, 24, cloak, art.GOLD)
-    if long_hair:
-        canvas.box(16, 22, 36, 34, hair, radius=9)
-    canvas.oval(middle, 27, 18, 17, hair).box(29, 42, 10, 12, art.darker(SKIN, 0.15), radius=4)
-    canvas.oval(middle, 33, 14, 15, SKIN).polygon([(18, 30), (22, 15), (46, 15), (50, 30), (38, 22), (28, 26)], hair)
-    for eye in (28, 40):
-        canvas.oval(eye, 34, 1.8, 2.4, art.NIGHT)
-    picture = canvas.arc(middle, 38, 5, 40, 140, art.darker(art.RED), 1.3).picture()
-    picture.putalpha(art.disc(FACE, art.WHITE, None).getchannel("A"))
-    picture.alpha_composite(art.disc(FACE, None, art.NIGHT))
-    return picture
 
 
 def medallion(symbol, words, colour, width, size, font_size):
@@ -79,8 +63,7 @@ def pictures():
             "zjm11": speech_bubble(art.PAPER), "zjm12": speech_bubble(art.GOLD),
             "zjm33": joystick(), "zjm34": knob(art.STEEL), "zjm35": knob(art.BLUE),
             "zjm47": art.disc(RING, art.GOLD, art.NIGHT, 1), "hero_ring": art.disc(RING, art.STEEL, art.NIGHT, 1),
-            "zjm59": portrait(art.BLUE, "#5a3a22", False), "zjm58": portrait(art.BLUE, "#d9a441", True),
-            "zjm56": portrait(art.RED, "#26262e", False), "zjm57": portrait(art.RED, "#8a3b24", True),
+            "hero_face": art.disc(FACE + 12, art.NIGHT, None),
             "hero_level": art.disc(26), "hero_leader": art.icon("♛", art.ORANGE, 20, round_=True),
             "hero_transformed": art.icon("✦", art.PURPLE, 20), "hero_leave": art.icon("⇥", art.RED, 24, round_=True)}
     for number, (symbol, words, colour) in FUNCTIONS.items():
@@ -112,13 +95,14 @@ def hero_block():
                      canvas("tm", w=250, h=100).at(0, 0), w=250, h=100)
     # The gauge takes the place of "jingyan", one point further up and to the left.
     ring = canvas("", canvas("", image("jingyan", w=RING, h=RING + 1).at(1, 0), w=RING, h=RING).at(0, 0),
+                  canvas("", w=RING, h=RING, skin=skin_of("hero_face")).at(0, 0),
                   image("touxiang", w=FACE, h=FACE).pin(0.5, 0.5), w=RING, h=RING, skin=skin_of("hero_ring"))
     return screen(canvas(
         "totalcontainers", figures.at(0, 0), ring.at(3, 3),
         label("dengji", size=13, anchor="C_C", w=26, h=26, skin=skin_of("hero_level")).at(2, 60),
         mark("dz", "hero_leader").at(2, 2), hotspot("nk2", w=86, h=86).at(0, 0),
         button("tuizu", skin=skin_of("hero_leave"), w=28, h=28, visible=False).at(60, 62),
-        w=460, h=140).at(0, 0), anchor="L_T", touch=False)
+        w=460, h=140).at(0, 0), anchor="TOP_LEFT", touch=False)
 
 
 def main_menu():
@@ -131,7 +115,7 @@ def main_menu():
         "totalcontainers",
         row(*buttons(TOP_MENU), close_button("close"), name="nk1", **plate).at(94, 0),
         column(*buttons(LEFT_MENU), name="nk2", **plate).at(0, 92),
-        w=800, h=480), anchor="L_T")
+        w=800, h=480), anchor="TOP_LEFT")
 
 
 def build(content):

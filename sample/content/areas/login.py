@@ -219,9 +219,9 @@ def portraits(content):
     x, y = figures.ORIGIN
     for number, look in looks.items():
         bust = figures.render(figures.person(figures.stand(0), look), figures.DOWN).crop((x - 27, y - 100, x + 27, y - 46))
-        picture = art.plate(54, 54, art.NIGHT, art.NIGHT)
+        picture = art.Canvas(54, 54, art.STEEL).picture()
         picture.alpha_composite(bust)
-        picture.alpha_composite(art.plate(54, 54, None, art.GOLD, thickness=1.5))
+        picture.putalpha(art.disc(54, art.WHITE, None).getchannel("A"))
         content.ui_picture(f"big_picture/bui/zjm{number}.png", picture)
 
 
