@@ -1,0 +1,39 @@
+#pragma once
+
+// Another player on a map of low synchronisation. It is only told where to go and finds the way itself. With
+// nothing to do it makes a show of fighting the simulated monsters, which hurts none of them.
+
+#include "Classes/unit/player/Player.h"
+
+namespace quivane {
+
+class GameWorld;
+
+class SinglePlayer : public Player {
+public:
+    /// Autoreleased.
+    static SinglePlayer* initSinglePlayer();
+    /// Whether the whole parts of both distances are at most `range`.
+    static bool inArea(engine::Point a, engine::Point b, int range);
+
+    /// In pixels. The walk starts with the next update.
+    void autoMoveTo(engine::Point target, int16_t speed);
+
+    void update(float seconds) override;
+    void actProcess() override;
+
+private:
+    bool isIdle() const;
+    void passTheTime(GameWorld& world);
+    Unit* chooseOpponent(GameWorld& world) const;
+    void attack(GameWorld& world, Unit& opponent);
+    void releaseOpponent();
+
+    void doAutoMove(engine::Point target);
+    void createRoots(engine::Point point);
+
+    std::optional<engine::Point> pendingTarget_;
+    float idleTime_ = 0;
+};
+
+} // namespace quivane
