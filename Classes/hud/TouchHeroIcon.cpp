@@ -137,6 +137,9 @@ void TouchHeroIcon::addExperienceGauge() {
 
 void TouchHeroIcon::addVipSp(engine::Node* node, int level, int tag) {
     UtilExt::addVipSp(node, level, tag);
+    // That flips the badge for a label whose y grows upward, which a layout's does not.
+    if (engine::Node* badge = node ? node->getChildByTag(tag) : nullptr)
+        badge->setScaleY(1);
 }
 
 void TouchHeroIcon::updateVipLevel(int level) {

@@ -86,10 +86,10 @@ qv::AttributedString senderOf(const CHAT_MESSAGE& message, int fontSize) {
 
 qv::AttributedString contentOf(const CHAT_MESSAGE& message, int fontSize) {
     const auto content =
-        TextShow::xmlToAtext(qv::stringFormat(R"(<font color="{0%X}" size="{1%d}">{2%s}<br/></font>)",
+        TextShow::xmlToAtext(qv::stringFormat(R"(<font color="{0%X}" size="{1%d}">{2%s}</font>)",
                                               colorOf(message) | kOpaque, fontSize, message.content));
     // What is no markup is shown as it stands.
-    return content ? *content : run(message.content + "\n", colorOf(message), fontSize);
+    return content ? *content : run(message.content, colorOf(message), fontSize);
 }
 
 /// What is laid over every run: the font size, and the link to the sender.
@@ -119,6 +119,8 @@ void ChatRoomUI::createMessageNode(const CHAT_MESSAGE& message, TextShow& view, 
     const qv::TextAttribute info = createMessageInfo(message, fontSize);
     view.addText(std::move(head), qv::TextAnchor::Left, &info, true);
     view.addText(contentOf(message, fontSize), qv::TextAnchor::Left, &info, false);
+    // Apart from the content, so that no broken markup can join two messages.
+    view.addAttributedString(run("\n", colorOf(message), fontSize));
 }
 
 } // namespace quivane

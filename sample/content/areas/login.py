@@ -213,9 +213,9 @@ def name_pictures(content):
 def portraits(content):
     demon = {"skin": "#b9a0d8", "coat": art.PURPLE, "hair": "#2a2038"}
     horns, tresses = (figures.horns, art.PAPER), (figures.long_hair, "#a5522d")
-    looks = {56: figures.Look(**demon, head=((figures.long_hair, demon["hair"]), horns)),
-             57: figures.Look(**demon, head=(horns,)),
-             58: figures.Look(), 59: figures.Look(hair=tresses[1], head=(tresses,))}
+    looks = {57: figures.Look(**demon, head=((figures.long_hair, demon["hair"]), horns)),
+             56: figures.Look(**demon, head=(horns,)),
+             59: figures.Look(), 58: figures.Look(hair=tresses[1], head=(tresses,))}
     x, y = figures.ORIGIN
     for number, look in looks.items():
         bust = figures.render(figures.person(figures.stand(0), look), figures.DOWN).crop((x - 27, y - 100, x + 27, y - 46))

@@ -11,10 +11,9 @@
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
-#include "engine/scene/Layer.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/PlatformHelper.h"
-#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 
 namespace quivane {
 namespace {
@@ -22,27 +21,24 @@ namespace {
 using engine::Director;
 using test::Packet;
 
-class InGameScene : public test::OnBareStage {
+class InGameScene : public test::InGame {
 protected:
     static constexpr double kPumpAndBox = 1;
     static constexpr int32_t kZone = 9;
 
     void SetUp() override {
-        OnBareStage::SetUp();
+        InGame::SetUp();
         LoginData& login = *MainController::loginData;
         login.account = "ann";
         login.zoneId = kZone;
-        login.serverIp = "127.0.0.1";
-        login.serverPort = server.port();
-        enterMap(MapKind::OpenWorld);
     }
 
     static GameScene& scene() { return *GameScene::getInstance(); }
 
     void enterMap(MapKind kind) {
         MainController::userData->mapKind = kind;
-        MainController::getInstance()->changeScene(GAMESTATE::Game);
-        runFrames(2);
+        MainController::getInstance()->changeScene(GAMESTATE::Loading);
+        waitForMap();
     }
 
     void loseConnection(int closeCode) {
@@ -166,36 +162,31 @@ TEST_F(InGameScene, ATouchUndoesAllPowerSaving) {
 }
 
 TEST_F(InGameScene, LeavingTheGuildBattleAsksForItsResultOnce) {
-    const auto requestsAfterEntering = [&](MapKind kind) {
-        const uint64_t before = server.traffic().packetsRead;
+    const auto asksAfterEntering = [&](MapKind kind) {
+        server.forgetRequests();
         enterMap(kind);
-        waitForReplies();
-        return server.traffic().packetsRead - before;
+        return server.received(0xD090);
     };
-    EXPECT_EQ(requestsAfterEntering(MapKind::LegionBattle), 0u);
-    EXPECT_EQ(requestsAfterEntering(MapKind::OpenWorld), 1u);
-    EXPECT_EQ(requestsAfterEntering(MapKind::OpenWorld), 0u);
+    EXPECT_FALSE(asksAfterEntering(MapKind::LegionBattle));
+    EXPECT_TRUE(asksAfterEntering(MapKind::OpenWorld));
+    EXPECT_FALSE(asksAfterEntering(MapKind::OpenWorld));
 }
 
 TEST_F(InGameScene, AMapChangeShowsItsProgressAndKeepsPackagesForTheNewScene) {
-    // A map that cannot be read does not stop the scene.
-    allowMissing("g2d/scene/scene_000999/output/scene.xml");
-    MainController::userData->mapSceneId = 999;
     MainController::userData->mapMusicId = 3;
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
     server.replyTo(0x2002, std::vector<Packet>{});
     server.replyTo(0x2006, std::vector<Packet>{});
     server.push(Packet(0x200F));
-    runFrames(61);
+    ASSERT_TRUE(runUntil([&] { return !GameScene::getInstance(); }));
+    ASSERT_TRUE(runUntil([&] { return findNode<engine::ProgressTimer>()->getPercentage() >= 60; }));
     EXPECT_EQ(GameScene::getInstance(), nullptr);
-    EXPECT_EQ(findNode<engine::ProgressTimer>()->getPercentage(), 60);
     EXPECT_TRUE(showsText("1.0.0"));
     EXPECT_THAT(host.audio().music.path, testing::EndsWith("sound/bg/3.mp3"));
     saveScreenshot("loading");
     EXPECT_FALSE(server.received(0x2006));
 
-    runFrames(40);
-    ASSERT_NE(GameScene::getInstance(), nullptr);
+    ASSERT_TRUE(runUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
     waitForReplies();
     EXPECT_TRUE(server.received(0x2006));

@@ -52,7 +52,8 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
     saveScreenshot("target-npc");
     aimAt(makeId(sample::kGatherableUnit, 2));
     EXPECT_EQ(textOf("mingzi1"), "Moonpetal");
-    EXPECT_FALSE(isShown("tm"));
+    // The hero block has a component of that name too.
+    EXPECT_FALSE(findNode<TargetUI>()->findChildRecursion(find("tm")->node));
 
     aimAt(kRaider);
     EXPECT_EQ(textOf("mingzi") + " " + textOf("dengji") + " " + textOf("lan1"), "Ulfar 14 100/100");

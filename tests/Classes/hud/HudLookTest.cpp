@@ -6,10 +6,8 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/message/BottomMessage.h"
-#include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/scene/Director.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -53,7 +51,6 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     EXPECT_TRUE(user().getMoveData().moving);
     touch(engine::TouchPhase::Ended, corner);
 
-    runFor(5);
     tap("nk2");
     runFor(1);
     shoot("main_menu");

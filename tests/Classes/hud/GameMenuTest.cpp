@@ -1,0 +1,177 @@
+// The menu layer: its message lines, the main menu and the tabbed windows.
+
+#include "Classes/hud/GameMenu.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/settings/CSystem.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/ShowItemLayer.h"
+#include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/menu/RoleAttribute.h"
+#include "Classes/hud/message/BottomMessage.h"
+#include "Classes/hud/message/GameMessCountdown.h"
+#include "Classes/hud/message/GameMessTip.h"
+#include "Classes/hud/message/Post.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/controls/Controls.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MenuLayer : public test::InGame {
+protected:
+    static GameMenu& menu() { return *GameMenu::current(); }
+    static bool joystickShown() { return menu().getMainUI()->getTouchWheel()->isVisible(); }
+
+    static std::vector<std::string> textsOf(engine::Node& node) {
+        std::vector<std::string> texts;
+        for (const test::Widget& widget : test::visibleWidgets(node))
+            texts.push_back(widget.text);
+        return texts;
+    }
+
+    void openMainMenu() {
+        tap("nk2");
+        ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+        ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    }
+};
+
+TEST_F(MenuLayer, TheMainMenuSlidesInAndATouchBesideItSlidesItOut) {
+    openMainMenu();
+    server.next(0x3418);
+    EXPECT_FALSE(joystickShown());
+    EXPECT_FALSE(menu().setWarning(true));
+
+    user().setLevel(14);
+    tap("2");
+    EXPECT_THAT(confirmText(), HasSubstr("level 15"));
+    confirm();
+    tap("10");
+    EXPECT_NE(findNode<CSystem>(), nullptr);
+    EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
+    EXPECT_TRUE(menu().setWarning(true));
+    findNode<CSystem>()->setClosedEvent();
+    runFrames(2);
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+
+    tap(engine::Point{600, 300});
+    EXPECT_TRUE(menu().getMenuManage()->menuEmpty());
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    runFor(1);
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
+    EXPECT_TRUE(joystickShown());
+    EXPECT_TRUE(menu().getMainUI()->getMenuButton(MainUI::kAutoFightButton)->isVisible());
+    EXPECT_FALSE(menu().getMainUI()->getMenuButton(MainUI::kStopFightButton)->isVisible());
+}
+
+TEST_F(MenuLayer, ATabbedWindowCoversTheWorldAndSwapsItsPages) {
+    openMainMenu();
+    tap("1");
+    ChildMenuUI* frame = findNode<ChildMenuUI>();
+    ASSERT_NE(frame, nullptr);
+    const LayoutView tabs(frame->getSurface()->getMainRoot());
+    EXPECT_FALSE(world().isVisible());
+    EXPECT_TRUE(tabs.isChecked("bagbutton"));
+
+    tap("rolebutton");
+    EXPECT_NE(findNode<RoleAttribute>(), nullptr);
+    EXPECT_FALSE(tabs.isChecked("bagbutton"));
+    EXPECT_THAT(host.audio().effects.back().path, HasSubstr("button"));
+    frame->setMenuType(30);
+    EXPECT_TRUE(frame->getMenuManage()->menuEmpty());
+    EXPECT_FALSE(tabs.isChecked("rolebutton"));
+    frame->setMenuType(ChildMenuUI::kBag, RoleAttribute::create());
+    EXPECT_TRUE(tabs.isChecked("bagbutton"));
+    EXPECT_NE(findNode<RoleAttribute>(), nullptr);
+
+    tap("close");
+    runFrames(2);
+    EXPECT_THAT(host.audio().effects.back().path, HasSubstr("close"));
+    EXPECT_EQ(findNode<ChildMenuUI>(), nullptr);
+    EXPECT_TRUE(world().isVisible());
+
+    // A change of map takes the open screens along.
+    tap("4");
+    EXPECT_EQ(findNode<ChildMenuUI>()->getMenuXmlIndex(), ChildMenuUI::kSocialFrame);
+    travelTo(userData().mapId, {30, 22});
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
+    EXPECT_TRUE(joystickShown());
+}
+
+TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
+    std::string wide;
+    for (int i = 0; i < 25; ++i)
+        wide += "é";
+    push(test::Packet(0x8004).u32(0x01000000).u32(0).u8(0).string("").string(wide + "!").u8(0).u8(0).u8(0));
+    menu().postMessage("later");
+    Post& ticker = *findNode<Post>();
+    runFor(2);
+    for (const std::string& piece : {wide, std::string("!"), std::string("later")}) {
+        EXPECT_THAT(textsOf(ticker), ElementsAre(piece));
+        EXPECT_EQ(ticker.getOpacity(), 255);
+        runFor(4);
+    }
+    EXPECT_THAT(textsOf(ticker), ElementsAre());
+    EXPECT_EQ(ticker.getOpacity(), 0);
+
+    menu().postMessage("again");
+    runFor(2);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("again"));
+}
+
+TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {
+    BottomMessage& line = *menu().getBottomMessage();
+    line.setBossShout("Begone", rgb::kRed, 2);
+    menu().showRunLeftTime(125);
+    menu().creatrCountDown(9, 400, 240);
+    const engine::Node* digits = menu().getChildByTag(GameMenu::kCountDownTag);
+    menu().creatrCountDown(5, 400, 240);
+    EXPECT_EQ(menu().getChildByTag(GameMenu::kCountDownTag), digits);
+    GameMessCountdown& event = *GameScene::getInstance()->createGameMessCountdown();
+    event.showCountdown("Starts in {0%s}", 2.2f, "Arena");
+    runFor(1.2);
+    saveScreenshot("hud_countdowns");
+    EXPECT_THAT(textsOf(event), ElementsAre("Arena", "Starts in 1s"));
+    EXPECT_TRUE(showsText("2m4s"));
+
+    // The format is the server's, and gets nothing but the time.
+    event.showCountdown("{0%n}%s{1%s}{0%d}", 1, "ignored");
+    line.setBossShout("Begone", rgb::kRed, 9);
+    menu().creatrCountDown(0, 0, 0);
+    runFor(1.6);
+    EXPECT_EQ(event.getChildrenCount(), 0);
+    EXPECT_EQ(line.getShoutText(), "");
+    EXPECT_EQ(menu().getChildByTag(GameMenu::kCountDownTag), nullptr);
+    menu().showRunLeftTime(0);
+    runFor(1.1);
+    EXPECT_TRUE(showsText("0m0s"));
+}
+
+TEST_F(MenuLayer, StacksKeepOnlyTheirNewestFour) {
+    auto* tips = GameMessTip::getGameMessTip(3, 16, "song", qv::TextAnchor::Center, rgb::kWhite);
+    menu().getMainUI()->addChild(tips);
+    std::vector<engine::Node*> notices;
+    for (int i = 0; i < 6; ++i) {
+        tips->addTip(std::to_string(i));
+        menu().getShowItemLayer()->addShow(notices.emplace_back(engine::Node::create()), true);
+    }
+    EXPECT_EQ(tips->getChildrenCount(), 4);
+    EXPECT_EQ(notices[0]->getPositionY(), -350);
+    EXPECT_FALSE(notices[1]->isVisible());
+    EXPECT_TRUE(notices[2]->isVisible());
+    runFor(3.6);
+    EXPECT_EQ(tips->getChildrenCount(), 0);
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,212 @@
+// The HUD's widgets and function buttons, as they are played.
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/BufferIcon.h"
+#include "Classes/hud/ChargeUI.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
+#include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchWheel.h"
+#include "Classes/unit/State.h"
+#include "Classes/unit/player/User.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "engine/text/LabelTTF.h"
+#include "hosts/desktop/ConnectGamePad.h"
+#include "tests/support/game/InGame.h"
+
+#include <SDL.h>
+
+namespace quivane {
+namespace {
+
+using engine::Point;
+using engine::TouchPhase;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(JoystickGeometry, AnOffsetGivesADirectionAndARoundedHeading) {
+    const struct {
+        float dx, dy;
+        int direction, heading;
+    } cases[] = {{10, 10, dir::kUp, 50},     {10, -10, dir::kDown, -50}, {10, 9, dir::kRight, 40},
+                 {0, 0, dir::kDown, 0},      {100, 8, dir::kRight, 0},   {100, -9, dir::kRight, -10},
+                 {-100, 8, dir::kLeft, 180}, {-1, 50, dir::kUp, 90}};
+    for (const auto& [dx, dy, direction, heading] : cases) {
+        EXPECT_EQ(TouchWheel::checkDirection4(dx, dy), direction) << dx << ", " << dy;
+        EXPECT_EQ(TouchWheel::getDegree(dx, dy), heading) << dx << ", " << dy;
+    }
+}
+
+class Hud : public test::InGame {
+protected:
+    static MainUI& hud() { return *MainUI::getInstance(); }
+    static Point stick() { return test::viewRect(*hud().getTouchWheel()->getTouchWheelBackNode()).centre(); }
+
+    bool walking() const { return user().getMoveData().moving; }
+
+    template <typename T> static std::vector<T*> childrenOf(const engine::Node& node) {
+        std::vector<T*> found;
+        for (engine::Node* child : node.getChildren()) {
+            if (auto* match = dynamic_cast<T*>(child))
+                found.push_back(match);
+        }
+        return found;
+    }
+};
+
+TEST_F(Hud, TheJoystickSteersWhileAnotherFingerUsesTheButtons) {
+    const Point start = user().getPosition();
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    touch(TouchPhase::Moved, stick() + Point{300, 0});
+    const Point button = test::viewRect(*hud().getMenuButton(MainUI::kActivityButton)).centre();
+    touch(TouchPhase::Began, button, 1);
+    touch(TouchPhase::Ended, button, 1);
+    runFor(0.5);
+    EXPECT_GT(user().getPositionX(), start.x + 20);
+    EXPECT_NEAR(user().getPositionY(), start.y, 1);
+    server.next(0x3C04);
+
+    touch(TouchPhase::Ended, stick() + Point{300, 0});
+    EXPECT_FALSE(walking());
+}
+
+TEST_F(Hud, ASecondFingerStopsThePlayerAndLostControlKeepsItStill) {
+    touch(TouchPhase::Began, stick() + Point{0, -30});
+    EXPECT_EQ(user().getDirection(), dir::kUp);
+    touch(TouchPhase::Began, stick(), 1);
+    touch(TouchPhase::Moved, stick() + Point{0, -40});
+    EXPECT_FALSE(walking());
+    touch(TouchPhase::Ended, stick(), 1);
+    touch(TouchPhase::Ended, stick());
+
+    user().setARL(User::kNoControl);
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    EXPECT_FALSE(walking());
+    EXPECT_THAT(warningLine(), HasSubstr("cannot control"));
+}
+
+TEST_F(Hud, TheLatestHeldArrowKeySteers) {
+    desktop::connectGamePad(loop);
+    const auto key = [&](SDL_EventType type, SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = code;
+        loop.handleEvent(event);
+        return walking() ? user().getDirection() : -1;
+    };
+    EXPECT_EQ(key(SDL_KEYDOWN, SDLK_LEFT), dir::kLeft);
+    EXPECT_EQ(key(SDL_KEYDOWN, SDLK_DOWN), dir::kDown);
+    EXPECT_EQ(key(SDL_KEYUP, SDLK_DOWN), dir::kLeft);
+    EXPECT_EQ(key(SDL_KEYUP, SDLK_LEFT), -1);
+}
+
+TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
+    const float full = find("xue")->rect.size.width;
+    user().setHP(user().getMaxHP() / 2);
+    user().setMP(user().getMaxMP() / 2);
+    user().setMaxExp(4'000'000'000);
+    user().setExp(3'000'000'000);
+    runFrames(2);
+    EXPECT_NEAR(find("xue")->rect.size.width, full - 6, 0.1);
+    EXPECT_NEAR(find("lan")->rect.size.width, full / 2, 1);
+    EXPECT_EQ(textOf("xue1"), std::to_string(user().getHP()) + "/" + std::to_string(user().getMaxHP()));
+    runFor(1);
+    EXPECT_NEAR(find("xue")->rect.size.width, full / 2, 1);
+
+    const auto gauges = findAll<engine::ProgressTimer>();
+    const auto gauge = std::ranges::find_if(
+        gauges, [](const engine::Node* node) { return hud().getTouchHeroIcon()->findChildRecursion(node); });
+    ASSERT_NE(gauge, gauges.end());
+    EXPECT_EQ((*gauge)->getPercentage(), 75);
+}
+
+TEST_F(Hud, BuffIconsShowTheirTimeAndCloseTheirGaps) {
+    const auto addBuff = [&](int id, uint16_t icon, float seconds, uint32_t count) {
+        State* buff = State::initState();
+        buff->setUId(UnitId(id));
+        buff->iconId = icon;
+        buff->timeLeft = seconds;
+        buff->stackCount = count;
+        user().addBuff(buff);
+    };
+    const auto labelsOf = [](BufferIcon* icon) {
+        std::vector<std::string> texts;
+        for (const test::Widget& widget : test::visibleWidgets(*icon))
+            texts.push_back(widget.text);
+        return texts;
+    };
+    addBuff(1, 1, 58.5f, 1);
+    addBuff(2, 0, 10, 1);
+    addBuff(3, 2, 10, 1);
+    addBuff(4, 3, 130, 7);
+    auto icons = findAll<BufferIcon>();
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_THAT(labelsOf(icons[0]), ElementsAre("59"));
+    EXPECT_THAT(labelsOf(icons[2]), ElementsAre("7", "2"));
+    saveScreenshot("hud_buffs");
+
+    user().removeBuff(UnitId(3));
+    ASSERT_EQ(findAll<BufferIcon>().size(), 2u);
+    EXPECT_EQ(icons[2]->getPositionX(), 20);
+}
+
+TEST_F(Hud, AChannelsBarRunsDownAndGoesWhenItEnds) {
+    const auto bars = [] { return childrenOf<ChargeUI>(*hud().getTouchHeroIcon()); };
+    user().resetChannelTime(2);
+    runFor(1);
+    ASSERT_EQ(bars().size(), 1u);
+    EXPECT_NEAR(bars()[0]->getPercentage(), 50, 8);
+    user().cancelSkill();
+    runFrames(1);
+    EXPECT_TRUE(bars()[0]->isFinishing());
+    EXPECT_TRUE(runUntil([&] { return bars().empty(); }, 5));
+}
+
+TEST_F(Hud, TheChatTickerKeepsTheLatestLinesAndMarksPrivateOnes) {
+    TouchChat& chat = *hud().getTouchChat();
+    const auto lines = [&] { return childrenOf<TextShow>(chat).at(0)->displayedText(); };
+    const auto say = [&](uint32_t channel, const std::string& words, uint8_t nation) {
+        push(test::Packet(0x8004).u32(channel).u32(77).u8(0).string("Bo").string(words).u8(nation).u8(0).u8(
+            0));
+    };
+    const engine::Node& button = *chat.getChildByTag(TouchChat::kChatButtonTag);
+
+    userData().nation = 1;
+    say(CHAT_CHANNEL_TEAM, "first", 1);
+    say(CHAT_CHANNEL_GUILD, "second", 2);
+    EXPECT_THAT(lines(), HasSubstr("<Team>Bo:first\n<Guild><Crimson>Bo:second"));
+    EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+
+    say(CHAT_CHANNEL_PRIVATE, "psst", 1);
+    const int withTip = button.getChildrenCount();
+    say(CHAT_CHANNEL_PRIVATE, "hey", 1);
+    EXPECT_NE(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+    EXPECT_EQ(button.getChildrenCount(), withTip);
+    chat.addMessage("broken <", rgb::kGreen);
+    chat.addMessage("whole", rgb::kGreen);
+    EXPECT_THAT(lines(), HasSubstr("<Private>Bo to You, quietly:hey\nbroken\nwhole"));
+    EXPECT_THAT(lines(), Not(HasSubstr("first")));
+    chat.showPrivateTip(false);
+    EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+}
+
+TEST_F(Hud, TheDungeonButtonIsRingedWhileTheGuildDungeonIsOpen) {
+    userData().setOpenLegionUndercity(6);
+    travelTo(userData().mapId, {30, 22});
+    const engine::Node& button = *hud().getMenuButton(MainUI::kDungeonButton);
+    EXPECT_NE(button.getChildByTag(MainUI::kRingTag), nullptr);
+
+    userData().mapKind = MapKind::Caravan;
+    tap(button);
+    EXPECT_EQ(userData().undercityListMode, 4);
+    EXPECT_NE(warningLine(), "");
+
+    runFor(7);
+    EXPECT_EQ(userData().getOpenLegionUndercity(), 0);
+    EXPECT_EQ(button.getChildByTag(MainUI::kRingTag), nullptr);
+}
+
+} // namespace
+} // namespace quivane
