@@ -113,9 +113,10 @@ def account_entry(content):
                 link("button6", "Help"), gap=22, justify=0.5),
             width=420)
 
-    # Until the input will do, a dim copy of the login button lies over it.
+    # "button4" shows until the input meets the rule for new accounts. It must leave the login button free,
+    # because an older account, such as "demo", may be shorter.
     first = entry(stack(button("button3", "Log in", 20, w=240, h=48, **MAIN_BUTTON),
-                        button("button4", "Log in", 20, w=240, h=48, **DIM_BUTTON)))
+                        button("button4", "?", 20, w=48, h=48, **DIM_BUTTON).pin(1, 0.5, -16)))
     returning = entry(row(button("button3", "Choose a server", w=170, h=48),
                           button("button4", "Continue", 20, w=190, h=48, **MAIN_BUTTON), justify=0.5))
     for name, layout in (("denglu2", returning), ("denglu3", first)):

@@ -290,7 +290,7 @@ protected:
         network = kMobileData;
         installAllBut(kPackage);
         launch();
-        waitForText("< 1M");
+        waitForText("Still to download");
         runFor(1);
         EXPECT_THAT(fetchedArchives(), IsEmpty());
     }
