@@ -17,8 +17,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 # Everything is compiled alike, programs included, so that one precompiled header serves all targets.
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # With optimisation, GCC 12 raises these inside its own std::string (its bugs 105329 and 105651).
-    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -Wno-restrict -Wno-stringop-overflow")
+    # With optimisation, GCC 12 raises these falsely inside its own std::string (its bugs 105329 and 105651).
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds")
 endif()
 include_directories("${PROJECT_SOURCE_DIR}")
 
