@@ -99,7 +99,7 @@ Packsack::~Packsack() {
 void Packsack::init(bool dragDrop, uint8_t packType) {
     grid_ =
         BagController::node(surface_, BagController::kSlotsPerPage, this, dragDrop, BagController::kBagGrid);
-    view().hide(kShopButton);
+    showOptional(kShopButton, false);
     UserData* player = MainController::userData.get();
     if (player && view().find(kMoney)) {
         updateMoney(player->getMoney());
@@ -168,6 +168,11 @@ LayoutView Packsack::view() const {
     return LayoutView(surface_);
 }
 
+void Packsack::showOptional(const char* name, bool visible) const {
+    if (view().find(name))
+        view().setVisible(name, visible);
+}
+
 qv::UIScrollView* Packsack::scrollView() const {
     return view().scrollView(kPages);
 }
@@ -189,7 +194,7 @@ void Packsack::setUIType(int mode) {
         replies_.on(msg::GetPacksackShopAndTrimTimeReply, {this, &Packsack::onCooldowns});
         replies_.on(msg::OpenTradeUIReply, {this, &Packsack::onShop});
         replies_.on(msg::GetFashionPacksackTrimTimeReply, {this, &Packsack::onFashionCooldown});
-        view().show(kShopButton);
+        showOptional(kShopButton, true);
     } else if (mode == kNpcShop) {
         secondTick_ = 1;
     }
@@ -593,30 +598,30 @@ std::string Packsack::getTimeString(float seconds) {
     return qv::stringFormat("{0%02d}:{1%02d}", whole / 60, whole % 60);
 }
 
+void Packsack::setOptionalText(const char* name, const std::string& words) const {
+    if (view().find(name))
+        view().setText(name, words);
+}
+
 void Packsack::updateReTrimTime() {
     const float cooldown = sortCooldown();
-    if (view().find(kSortClock))
-        view().setText(kSortClock, cooldown > 0 ? getTimeString(cooldown) : std::string());
+    setOptionalText(kSortClock, cooldown > 0 ? getTimeString(cooldown) : std::string());
 }
 
 void Packsack::updateShoppingTime() {
-    if (view().find(kShopClock))
-        view().setText(kShopClock, shopCooldown_ > 0 ? getTimeString(shopCooldown_) : std::string());
+    setOptionalText(kShopClock, shopCooldown_ > 0 ? getTimeString(shopCooldown_) : std::string());
 }
 
 void Packsack::updateMoney(int32_t money) {
-    if (view().find(kMoney))
-        view().setNumber(kMoney, money);
+    setOptionalText(kMoney, qv::stringFormat("{0%d}", money));
 }
 
 void Packsack::updateDiamond(int32_t diamond) {
-    if (view().find(kDiamonds))
-        view().setNumber(kDiamonds, diamond);
+    setOptionalText(kDiamonds, qv::stringFormat("{0%d}", diamond));
 }
 
 void Packsack::updateGiftNum(int32_t coupons) {
-    if (view().find(kCoupons))
-        view().setNumber(kCoupons, coupons);
+    setOptionalText(kCoupons, qv::stringFormat("{0%d}", coupons));
 }
 
 } // namespace quivane

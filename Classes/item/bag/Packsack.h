@@ -134,6 +134,9 @@ private:
     void listenToStock();
     qv::UIScrollView* scrollView() const;
     LayoutView view() const;
+    /// The host's layout may leave these out.
+    void showOptional(const char* name, bool visible) const;
+    void setOptionalText(const char* name, const std::string& words) const;
     PacksackResponse* replyOf(uint8_t type) const;
     float& sortCooldown() { return shown_ == kFashionBag ? fashionSortCooldown_ : bagSortCooldown_; }
     void turnTo(int page, bool animated);
