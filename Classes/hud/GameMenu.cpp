@@ -12,6 +12,7 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -200,7 +201,7 @@ void GameMenu::showTip(const std::string& text) {
 }
 
 void GameMenu::openRoleBag(const UnitId* itemId) {
-    if (auto* bag = QUERY_PENDING("RoleBag::getInstance", static_cast<MenuController*>(nullptr))) {
+    if (RoleBag* bag = RoleBag::getInstance()) {
         bag->CloseChildController();
         if (auto* frame = dynamic_cast<ChildMenuUI*>(screens_->getControllerByObject(bag)))
             frame->CloseChildController();
@@ -210,8 +211,9 @@ void GameMenu::openRoleBag(const UnitId* itemId) {
         screens_->setCurrentUnvisible(false);
     else
         screens_->closeMenu();
-    screens_->setMenuController(ChildMenuUI::node(ChildMenuUI::kCharacterFrame));
-    PENDING("Packsack::setPageByItemId", itemId);
+    screens_->setMenuController(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kBag));
+    if (Packsack* bag = Packsack::getInstance())
+        bag->setPageByItemId(itemId);
 }
 
 bool GameMenu::setWarning(bool probe) {

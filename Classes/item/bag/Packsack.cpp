@@ -7,6 +7,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
@@ -260,7 +261,11 @@ void Packsack::updatePage(engine::Node*) {
 }
 
 void Packsack::updateItemNewIcon(uint8_t type) {
-    PENDING("RoleBag::getInstance", type);
+    RoleBag* bag = RoleBag::getInstance();
+    if (bag && type == kFashionBag)
+        bag->updateFashionNewIcon();
+    else if (bag)
+        bag->updateEquipNewIcon();
 }
 
 void Packsack::updatePack() {

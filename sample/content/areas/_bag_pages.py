@@ -22,5 +22,7 @@ def pages(pane, drop_area, names):
                   w=width, h=height, touch=True)
 
 
-def page_toggles(names, **options):
-    return row(*(toggle(name, str(number), w=34, h=28) for number, name in enumerate(names, 1)), gap=4, **options)
+def page_toggles(names, userTags=False, **options):
+    """With `userTags`, each toggle carries its page number from 1 as its editor user tag."""
+    return row(*(toggle(name, str(number), w=34, h=28, **({"userTag": number} if userTags else {}))
+                 for number, name in enumerate(names, 1)), gap=4, **options)
