@@ -18,4 +18,6 @@ inline constexpr MessageType GetOHItemListReply = 0x5913;
 inline constexpr MessageType GetOHItemDetail = 0x5914;
 inline constexpr MessageType GetOHItemDetailReply = 0x5915;
 
+inline constexpr MessageType ProtectionItemSlots = 0x590B;
+
 } // namespace quivane::msg

@@ -25,4 +25,11 @@ inline constexpr MessageType SendCheckCode = 0x3416;
 inline constexpr MessageType MenuShown = 0x3418;
 inline constexpr MessageType SetPopUpOptions = 0x3419;
 
+inline constexpr MessageType ShortcutSet = 0x3400;
+inline constexpr MessageType ShortcutCleared = 0x3401;
+inline constexpr MessageType ShortcutCooldown = 0x3404;
+inline constexpr MessageType ShortcutState = 0x3407;
+inline constexpr MessageType GuideTag = 0x3411;
+inline constexpr MessageType GameSettingPrompts = 0x3421;
+
 } // namespace quivane::msg

@@ -87,4 +87,8 @@ inline constexpr MessageType GetAvatarSkillHeraldryLearnUpdateReply = 0x7429;
 inline constexpr MessageType GetAvatarSkillHeraldryAdd = 0x742A;
 inline constexpr MessageType GetAvatarSkillHeraldryAddReply = 0x742B;
 
+inline constexpr MessageType SoulButtonCooldown = 0x3356;
+inline constexpr MessageType SoulSkillRefused = 0x3358;
+inline constexpr MessageType SoulInfo = 0x335F;
+
 } // namespace quivane::msg

@@ -59,4 +59,6 @@ inline constexpr MessageType MoveCheck = 0x9114;
 inline constexpr MessageType BossShout = 0x9115;
 inline constexpr MessageType UnitSide = 0x9400;
 
+inline constexpr MessageType KillNotice = 0x3700;
+
 } // namespace quivane::msg

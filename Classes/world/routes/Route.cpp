@@ -5,14 +5,23 @@
 
 namespace quivane {
 
+RouteTable characterRoutes();
 RouteTable combatRoutes();
+RouteTable dungeonRoutes();
+RouteTable eventRoutes();
+RouteTable mailRoutes();
 RouteTable mapRoutes();
+RouteTable marriageRoutes();
+RouteTable pvpRoutes();
+RouteTable questRoutes();
+RouteTable roleRoutes();
+RouteTable teamRoutes();
 
 namespace {
 
 constexpr RouteTable (*kModules[])() = {
-    combatRoutes,
-    mapRoutes,
+    characterRoutes, combatRoutes, dungeonRoutes, eventRoutes, mailRoutes, mapRoutes,
+    marriageRoutes,  pvpRoutes,    questRoutes,   roleRoutes,  teamRoutes,
 };
 
 std::unordered_map<MessageType, const Route*> indexRoutes() {
