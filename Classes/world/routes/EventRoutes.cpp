@@ -7,7 +7,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
-#include "Classes/item/PackMessages.h"
+#include "Classes/item/PackUpdates.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
@@ -22,7 +22,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
-#include "Classes/world/routes/Containers.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/action/Actions.h"
@@ -156,22 +155,15 @@ template <int32_t kind> void onTowerOfFateLine(GameWorld&, NetPackage& package) 
 }
 
 void onFashionBag(GameWorld&, NetPackage& package) {
-    auto bag = engine::makeRef<PacksackResponse>(true);
-    bag->read(package, Pack::Kind::FashionBag);
-    if (package.truncated())
-        return;
-    userData().setFashionPacksack(bag);
-    SendHandler::reqFashBagDetailCache();
+    receivePack(userData(), Pack::Kind::FashionBag, package);
 }
 
 void onFashionBagChanged(GameWorld&, NetPackage& package) {
-    const BagChange change = readBagChange(package);
-    if (change.valid && userData().getFashionPacksack())
-        applyBagChange(change, *userData().getFashionPacksack());
+    receivePackChanges(userData(), Pack::Kind::FashionBag, package);
 }
 
 void onFashionDetails(GameWorld&, NetPackage& package) {
-    readDetailCache(package, userData().getFashionPacksack());
+    receiveDetailCache(userData(), Pack::Kind::FashionBag, package);
 }
 
 void onDeathNotice(GameWorld& world, NetPackage& package) {

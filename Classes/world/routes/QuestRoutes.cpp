@@ -6,6 +6,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/item/PackUpdates.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/NetPackage.h"
@@ -19,7 +20,6 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "Classes/world/routes/Containers.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/base/Pending.h"
@@ -33,7 +33,6 @@ namespace {
 constexpr TextId kDepotAnswer{TextFile::Warning, 84};
 
 constexpr int kQuestCompleteEffect = 3;
-constexpr int16_t kEquipmentSlots = 20;
 /// Below this level the accepted mission is not run to by itself.
 constexpr uint16_t kAutoRunLevel = 10;
 constexpr uint8_t kProtectionSlots = 2;
@@ -154,20 +153,11 @@ void onChangeProfession(GameWorld&, NetPackage& package) {
 }
 
 void onEquipment(GameWorld&, NetPackage& package) {
-    const auto items = readList<uint16_t>(package, PropItemDisplay::readWithSlot);
-    if (package.truncated())
-        return;
-    auto pack = engine::makeRef<Pack>(kEquipmentSlots, Pack::Kind::Equipment);
-    for (const auto& item : items)
-        pack->updateItem(Pack::Change::Add, item);
-    userData().setEquipPack(pack);
-    SendHandler::reqEquipDetailCache();
+    receivePack(userData(), Pack::Kind::Equipment, package);
 }
 
 void onEquipmentChanged(GameWorld&, NetPackage& package) {
-    const BagChange change = readBagChange(package, false);
-    if (change.valid && userData().getEquipPack())
-        applyBagChange(change, *userData().getEquipPack());
+    receivePackChanges(userData(), Pack::Kind::Equipment, package);
 }
 
 void onEquipDisplayChanged(GameWorld& world, NetPackage& package) {
@@ -216,32 +206,11 @@ void onParticleEffect(GameWorld& world, NetPackage& package) {
 }
 
 void onEquipmentDetails(GameWorld&, NetPackage& package) {
-    readDetailCache(package, userData().getEquipPack());
-}
-
-Pack* containerOfKind(uint8_t kind) {
-    switch (kind) {
-    case 1:
-        return userData().getEquipPack();
-    case 2:
-        return userData().getPacksack();
-    case 3:
-        return userData().getFashionPacksack();
-    default:
-        return nullptr;
-    }
+    receiveDetailCache(userData(), Pack::Kind::Equipment, package);
 }
 
 void onItemDetail(GameWorld&, NetPackage& package) {
-    if (!package.succeeded())
-        return;
-    Pack* pack = containerOfKind(package.popU8());
-    if (!pack)
-        return;
-    const int16_t slot = package.popI16();
-    const auto detail = PropItemDetailInfoReponse::readFrom(package);
-    if (detail && !package.truncated())
-        pack->addCache(slot, detail);
+    receiveCachedDetail(userData(), package);
 }
 
 void onDepotAnswer(GameWorld&, NetPackage& package) {

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
+#include "Classes/item/PackUpdates.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/login/LoginData.h"
@@ -22,7 +23,7 @@
 #include "Classes/social/team/Team.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
-#include "Classes/world/routes/Containers.h"
+#include "Classes/world/routes/ItemLink.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/base/Pending.h"
@@ -35,7 +36,6 @@ namespace {
 
 /// A pet card detail opened from another player's view.
 constexpr int kPetCardOfOtherPlayer = 2;
-constexpr int16_t kFashionBagSize = 80;
 
 void onBackToLogin(GameWorld&, NetPackage&) {
     MainController::getInstance()->changeScene(GAMESTATE::Login);
@@ -132,17 +132,7 @@ void onBotMateLeft(GameWorld&, NetPackage& package) {
 
 void onBag(GameWorld&, NetPackage& package) {
     engine::log("DT_RP_PACKSACK");
-    auto bag = engine::makeRef<PacksackResponse>(true);
-    bag->read(package, Pack::Kind::Bag);
-    if (package.truncated())
-        return;
-    userData().setPacksack(bag);
-    if (!userData().getTaskList(false))
-        SendHandler::sendMessage(Request(msg::TaskList));
-    auto fashionBag = engine::makeRef<PacksackResponse>(true);
-    fashionBag->readTest(Pack::Kind::FashionBag);
-    userData().setFashionPacksack(fashionBag);
-    SendHandler::reqRoleBagDetailCache();
+    receivePack(userData(), Pack::Kind::Bag, package);
 }
 
 /// The guide waits for an item of these kinds of step to arrive in the bag.
@@ -159,17 +149,12 @@ bool guideWaitsForItem() {
 
 void onBagChanged(GameWorld&, NetPackage& package) {
     engine::log("DT_NT_PACKSACK_CHANGE");
-    const BagChange change = readBagChange(package);
-    Pack* bag = userData().getPacksack();
-    if (!change.valid || !bag)
+    const PackChanges changes = receivePackChanges(userData(), Pack::Kind::Bag, package);
+    if (changes.change == Pack::Change::Remove)
         return;
-    for (const auto& item : change.items) {
-        bag->updateItem(change.kind, item);
-        if (change.kind == Pack::Change::Remove)
-            continue;
+    for (const auto& item : changes.items) {
         if (guideWaitsForItem())
             PENDING("NewPlayerHelper::setSavedTmpId", item->templateId);
-        SendHandler::reqItemCache(bag->getPackType(), item->slot);
     }
 }
 
@@ -181,7 +166,7 @@ void onItemList(GameWorld&, NetPackage& package) {
 }
 
 void onBagDetails(GameWorld&, NetPackage& package) {
-    readDetailCache(package, userData().getPacksack());
+    receiveDetailCache(userData(), Pack::Kind::Bag, package);
 }
 
 void onObtainedNotice(GameWorld& world, NetPackage& package) {

@@ -1,11 +1,10 @@
-#include "Classes/world/routes/Containers.h"
+#include "Classes/world/routes/ItemLink.h"
 
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
-#include "Classes/item/PropItemDetailInfoReponse.h"
-#include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/NetPackage.h"
-#include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
+#include "Classes/unit/UnitId.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/base/Pending.h"
@@ -21,7 +20,6 @@ constexpr TextId kObtained{TextFile::Warning, 58};
 
 /// The colours of item names, by quality.
 constexpr std::array<uint32_t, 6> kQualityColors{0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
-constexpr uint8_t kMarkedNew = 1;
 constexpr uint8_t kWithDetail = 1;
 /// The notice of an obtained item keeps this as its node's user data.
 constexpr intptr_t kItemNotice = 1;
@@ -60,41 +58,6 @@ std::string chatLineOf(const ItemLink& link) {
 }
 
 } // namespace
-
-BagChange readBagChange(NetPackage& package, bool withNewMark) {
-    BagChange change;
-    const uint8_t kind = package.popU8();
-    const bool markedNew = withNewMark && package.popU8() == kMarkedNew;
-    change.items = readList<uint16_t>(package, PropItemDisplay::readWithSlot);
-    change.valid = !package.truncated() && kind <= uint8_t(Pack::Change::Update);
-    change.kind = Pack::Change{kind};
-    for (const auto& item : change.items)
-        item->isNew = markedNew;
-    return change;
-}
-
-void applyBagChange(const BagChange& change, Pack& pack) {
-    for (const auto& item : change.items) {
-        pack.updateItem(change.kind, item);
-        if (change.kind != Pack::Change::Remove)
-            SendHandler::reqItemCache(pack.getPackType(), item->slot);
-    }
-}
-
-void readDetailCache(NetPackage& package, Pack* pack) {
-    struct Entry {
-        int16_t slot;
-        engine::Ref<PropItemDetailInfoReponse> detail;
-    };
-    const auto entries = readList<uint16_t>(package, [](NetPackage& body) {
-        const int16_t slot = body.popI16();
-        return Entry{slot, PropItemDetailInfoReponse::readFrom(body)};
-    });
-    if (package.truncated() || !pack)
-        return;
-    for (const Entry& entry : entries)
-        pack->addCache(entry.slot, entry.detail);
-}
 
 void onItemLink(GameWorld& world, NetPackage& package) {
     if (QUERY_PENDING("UnderCityReward::instance", false) || route::userData().mapKind == MapKind::SnowBattle)
