@@ -106,15 +106,15 @@ TEST_F(Archives, WhatTheSystemPackedExtractsByteForByte) {
 
 TEST_F(Archives, DamageFailsAndSparesTheFileItWouldReplace) {
     run("zip ../a.zip big.bin maps/empty && zip -P secret ../locked.zip big.bin && "
-        "7z a -m0=copy -ms=off ../a.7z big.bin maps/deep/*");
+        "7z a -m0=copy -ms=off ../a.7z big.bin maps/deep/* && 7z a -psecret ../locked.7z big.bin");
     damage("a.zip", "changed.zip");
     damage("a.7z", "changed.7z");
     damage("locked.zip", "changed-locked.zip");
     host.writeHome("cut.zip", readFile(host.home() / "a.zip").substr(0, kBigSize));
     host.writeHome("cut.7z", readFile(host.home() / "a.7z").substr(0, kBigSize));
     host.writeHome("out/big.bin", "earlier");
-    for (const char* name :
-         {"changed.zip", "changed.7z", "cut.zip", "cut.7z", "locked.zip", "none.zip", "none.7z"}) {
+    for (const char* name : {"changed.zip", "changed.7z", "cut.zip", "cut.7z", "locked.zip", "locked.7z",
+                             "none.zip", "none.7z"}) {
         EXPECT_FALSE(extract(name, "wrong")) << name;
         EXPECT_TRUE(extracted() == (Tree{{"big.bin", "earlier"}})) << name;
     }
