@@ -104,6 +104,18 @@ TEST_F(Archives, WhatTheSystemPackedExtractsByteForByte) {
     }
 }
 
+TEST_F(Archives, A7zArchiveExtractsAgainWhereItWasLastTold) {
+    run("7z a ../a.7z .");
+    Un7zArchive archive;
+    ASSERT_TRUE(archive.open7zArchive("a.7z"));
+    ASSERT_TRUE(archive.uncompressAllFile("out/"));
+    fs::remove_all(host.home() / "out");
+    EXPECT_TRUE(archive.uncompressAllFile());
+    EXPECT_TRUE(extracted() == treeOf(host.home() / "source"));
+    EXPECT_TRUE(archive.closeArchive());
+    EXPECT_FALSE(archive.uncompressAllFile());
+}
+
 TEST_F(Archives, DamageFailsAndSparesTheFileItWouldReplace) {
     run("zip ../a.zip big.bin maps/empty && zip -P secret ../locked.zip big.bin && "
         "7z a -m0=copy -ms=off ../a.7z big.bin maps/deep/* && 7z a -psecret ../locked.7z big.bin");
