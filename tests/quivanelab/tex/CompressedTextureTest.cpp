@@ -277,6 +277,24 @@ TEST(TextureReaderTest, KtxHeadersAreChecked) {
     }
 }
 
+TEST(TextureReaderTest, Etc1IsDecodedInSoftwareToThePicturesOwnSize) {
+    // Base colour 88 44 22, the first table, every pixel one small step up.
+    const std::string block("\x88\x44\x22\0\0\0\0\0", 8);
+    std::vector<uint8_t> blocks;
+    for (int count = 0; count < 4; ++count)
+        blocks.insert(blocks.end(), block.begin(), block.end());
+    std::vector<uint8_t> rgb;
+    ASSERT_EQ(TextureETC::_ktxUnpackETC(blocks, rgb, 6, 6), KtxStatus::Success);
+    ASSERT_EQ(rgb.size(), 108u);
+    for (size_t at = 0; at < rgb.size(); at += 3)
+        ASSERT_EQ(std::vector(rgb.begin() + at, rgb.begin() + at + 3),
+                  (std::vector<uint8_t>{0x8A, 0x46, 0x24}));
+
+    rgb.clear();
+    EXPECT_EQ(TextureETC::_ktxUnpackETC(std::span(blocks).first(31), rgb, 6, 6), KtxStatus::InvalidValue);
+    EXPECT_TRUE(rgb.empty());
+}
+
 TEST(GpuFormatsTest, FamiliesAreFoundByExtensionName) {
     EXPECT_EQ(GpuFormats::fromExtensions("GL_AMD_compressed_ATC_texture"), GpuFormats{.atc = true});
     EXPECT_EQ(
