@@ -1,3 +1,4 @@
+#include "engine/gl/GLState.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/tex/GpuFormats.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
@@ -158,6 +159,27 @@ TEST_F(CompressedTextureTest, AContainersMaskIsTheAlphaOfBothKindsOfTexture) {
     EXPECT_THAT(quartersAt(0, 0, 48, 24), masked);
     EXPECT_THAT(at(112, 18), IsColor(kRed, kEtcTolerance));
     EXPECT_THAT(at(136, 18), IsColor(kBlack, kEtcTolerance));
+}
+
+TEST_F(CompressedTextureTest, PicturesAndMasksAreSampledFromTheUnitsThatTheRegistryNames) {
+    constexpr uint32_t kUnit0 = 0x84C0;
+    const struct Restore {
+        ~Restore() { engine::gl::setTextureUnits({}); }
+    } restore;
+    EXPECT_FALSE(QVTexture2DManager::setActiveMaskTexture(kUnit0));
+    EXPECT_FALSE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 8));
+    ASSERT_TRUE(QVTexture2DManager::setActiveMaskTexture(kUnit0 + 5));
+    ASSERT_TRUE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 2));
+
+    const std::string file =
+        container({{"ETC1", encode(quarters(48, 24))}, {"ETCA", encode(quarters(48, 24))}});
+    ASSERT_TRUE(draw("a.m3z", file));
+    EXPECT_THAT(quartersAt(0, 0, 48, 24),
+                testing::ElementsAre(IsColor(kRed, kEtcTolerance), IsColor(kBlack, kEtcTolerance),
+                                     IsColor(kBlack, kEtcTolerance), IsColor(kWhite, kEtcTolerance)));
+    EXPECT_FALSE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 5));
+    ASSERT_TRUE(draw("a.ktx", encode(quarters(64, 32))));
+    EXPECT_THAT(quartersAt(0, 0, 64, 32), AreQuarters(kEtcTolerance));
 }
 
 TEST_F(CompressedTextureTest, PlainTexelsUploadFromPvrAndFromKtxOfTheOtherByteOrder) {
