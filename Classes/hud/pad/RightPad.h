@@ -1,9 +1,10 @@
 #pragma once
 
 // The skill pad in the HUD's lower right corner: six buttons for the shortcut slots 0 to 5, and the action
-// button that attacks, talks or gathers by the target and marks the target's kind. It follows the slots as the
-// local player replaces them, lets a game pad press its buttons, and keeps touches on it from the map. Its
-// places come from the shortcut setting layout, anchored to the display's lower right corner; y grows upward.
+// button that attacks, talks or gathers by the target and marks the target's kind. It follows the slots as
+// the local player replaces them, lets a game pad press its buttons, and keeps touches on it from the map.
+// Its places come from the shortcut setting layout, anchored to the display's lower right corner; y grows
+// upward.
 
 #include "Classes/pay/SdkBridges.h"
 #include "Classes/unit/player/PlayerListeners.h"

@@ -53,8 +53,9 @@ SBSkillButton* SBSkillButton::createSBSkillButton(Fast* shortcut) {
     static constexpr Look kSnowLook{"zjm42", "sbbcd", "sbbclick", "sbbtop"};
     auto* button = engine::create<SBSkillButton>();
     const engine::Ref<Fast> held = orEmpty(shortcut);
-    return button->initSkillButton(held, kSnowLook, dynamic_cast<SkillFast*>(held.get()) != nullptr) ? button
-                                                                                                    : nullptr;
+    return button->initSkillButton(held, kSnowLook, dynamic_cast<SkillFast*>(held.get()) != nullptr)
+               ? button
+               : nullptr;
 }
 
 bool SkillButton::initSkillButton(Fast* shortcut, const Look& look, bool showCount) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// One button of the skill pad: the icon of what a shortcut slot holds, a cooldown sweep over it and, for items
-// and counted skills, a count. It holds its shortcut, so that a slot the server replaces stays alive for as
-// long as a button still shows it. The pad flips it, so that its content stands upright.
+// One button of the skill pad: the icon of what a shortcut slot holds, a cooldown sweep over it and, for
+// items and counted skills, a count. It holds its shortcut, so that a slot the server replaces stays alive
+// for as long as a button still shows it. The pad flips it, so that its content stands upright.
 
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
