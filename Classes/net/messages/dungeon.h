@@ -61,5 +61,12 @@ inline constexpr MessageType ReqYJFBGiftList = 0x4372;
 inline constexpr MessageType ReqYJFBGiftListReply = 0x4373;
 inline constexpr MessageType ReqShareYJFBGift = 0x4374;
 inline constexpr MessageType ReqShareYJFBGiftReply = 0x4375;
+/// Pushed: the challenge missions of the dungeons.
+inline constexpr MessageType ChallengeMissionList = 0x4377;
+/// Pushed: the seconds of the dungeon's timer, which then counts up.
+inline constexpr MessageType UndercityTimeCountUp = 0x4382;
+/// Pushed: a line for the tower of fate's record, of the first or the second kind.
+inline constexpr MessageType TofContentFirstKind = 0x6717;
+inline constexpr MessageType TofContentSecondKind = 0x7A09;
 
 } // namespace quivane::msg

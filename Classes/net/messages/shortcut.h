@@ -28,5 +28,7 @@ inline constexpr MessageType SendCheckCode = 0x3416;
 /// Empty and unanswered. It is sent when the main menu opens, and when the divination screen closes.
 inline constexpr MessageType MenuShown = 0x3418;
 inline constexpr MessageType SetPopUpOptions = 0x3419;
+/// Pushed: the server's copy of the switches that `SetPopUpOptions` changes.
+inline constexpr MessageType PopUpOptions = 0x3421;
 
 } // namespace quivane::msg

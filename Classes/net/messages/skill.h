@@ -51,6 +51,8 @@ inline constexpr MessageType UnlockSoulPackFeeReply = 0x335A;
 inline constexpr MessageType AddSoulPack = 0x335B;
 inline constexpr MessageType AddSoulPackReply = 0x335C;
 inline constexpr MessageType ReqSouleInfo = 0x335D;
+/// Pushed: the souls that the role holds, and how many there are.
+inline constexpr MessageType UserSoulInfo = 0x335F;
 inline constexpr MessageType GetSoulSkillTree = 0x3380;
 inline constexpr MessageType GetSoulSkillTreeReply = 0x3381;
 inline constexpr MessageType LearnSoulSkill = 0x3382;
