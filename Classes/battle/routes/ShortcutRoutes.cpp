@@ -4,6 +4,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/skill.h"
@@ -61,7 +63,8 @@ void onShortcutState(GameWorld& world, NetPackage& package) {
     if (!fast || fast->isNull())
         return;
     fast->setAvailable(available);
-    PENDING("RightPad::fastNumChanged", count, slot);
+    if (const MainUI* hud = MainUI::getInstance(); hud && hud->getRightPad())
+        hud->getRightPad()->fastNumChanged(count, slot);
     const bool counted = fast->isItemFast() || MainController::userData->mapKind == MapKind::SnowBattle ||
                          fast->getNum() != SkillFast::kUnlimitedUses;
     if (counted)
