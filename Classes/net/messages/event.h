@@ -16,6 +16,8 @@ inline constexpr MessageType ReqJoinWorldBoss = 0x6900;
 inline constexpr MessageType ReqJoinWorldBossReply = 0x6901;
 inline constexpr MessageType ReqQuitWorldBoss = 0x6902;
 inline constexpr MessageType ReqQuitWorldBossReply = 0x6903;
+/// The death notice of the world boss's map.
+inline constexpr MessageType EventKillNotice = 0x6905;
 
 inline constexpr MessageType ReqJoinEndLessTrial = 0x6C50;
 inline constexpr MessageType ReqJoinEndLessTrialReply = 0x6C51;

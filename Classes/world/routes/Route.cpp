@@ -5,14 +5,16 @@
 
 namespace quivane {
 
+RouteTable autoFightRoutes();
 RouteTable combatRoutes();
+RouteTable deathRoutes();
 RouteTable mapRoutes();
+RouteTable shortcutRoutes();
 
 namespace {
 
 constexpr RouteTable (*kModules[])() = {
-    combatRoutes,
-    mapRoutes,
+    autoFightRoutes, combatRoutes, deathRoutes, mapRoutes, shortcutRoutes,
 };
 
 std::unordered_map<MessageType, const Route*> indexRoutes() {
