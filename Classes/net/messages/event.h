@@ -16,6 +16,8 @@ inline constexpr MessageType ReqJoinWorldBoss = 0x6900;
 inline constexpr MessageType ReqJoinWorldBossReply = 0x6901;
 inline constexpr MessageType ReqQuitWorldBoss = 0x6902;
 inline constexpr MessageType ReqQuitWorldBossReply = 0x6903;
+/// The death notice of the world boss's map.
+inline constexpr MessageType EventKillNotice = 0x6905;
 
 inline constexpr MessageType ReqJoinEndLessTrial = 0x6C50;
 inline constexpr MessageType ReqJoinEndLessTrialReply = 0x6C51;
@@ -41,7 +43,6 @@ inline constexpr MessageType ReqAnswerSnowBattleTeamLeaderTip = 0x7019;
 
 inline constexpr MessageType QuizResult = 0x6203;
 inline constexpr MessageType FloatingNotice = 0x6503;
-inline constexpr MessageType WorldBossDeath = 0x6905;
 inline constexpr MessageType CaravanSettled = 0x6A05;
 inline constexpr MessageType CaravanTime = 0x6A0B;
 inline constexpr MessageType EndlessTrialEntry = 0x6C60;

@@ -6,6 +6,8 @@
 
 namespace quivane::msg {
 
+/// The local player has died: how long until the revival, and what it costs.
+inline constexpr MessageType KillNotice = 0x3700;
 inline constexpr MessageType DeadSelect = 0x3701;
 inline constexpr MessageType DeadSelectReply = 0x3702;
 
@@ -58,7 +60,5 @@ inline constexpr MessageType PlayerMove = 0x9111;
 inline constexpr MessageType MoveCheck = 0x9114;
 inline constexpr MessageType BossShout = 0x9115;
 inline constexpr MessageType UnitSide = 0x9400;
-
-inline constexpr MessageType KillNotice = 0x3700;
 
 } // namespace quivane::msg

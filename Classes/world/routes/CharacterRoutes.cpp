@@ -39,9 +39,6 @@ constexpr TextId kSoulAmount{TextFile::UtilExt, 207};
 
 constexpr uint32_t kGrey = 0xE7E7E7;
 constexpr uint32_t kYellow = 0xFFFF00;
-constexpr float kTenthsPerSecond = 10;
-constexpr uint8_t kSoulSlot = UserData::kSoulSkillSlot;
-constexpr uint8_t kSoulButtonSlot = UserData::kSoulCatchSlot;
 constexpr int kProfessionChangeEffect = 10;
 constexpr uint8_t kDamageOfSoul = 99;
 constexpr float kFullSoulSeconds = 5;
@@ -50,12 +47,7 @@ constexpr uint8_t kLevelTracked = 15;
 constexpr int kLevelTrackingEvent = 12213;
 constexpr uint8_t kWithNumberEffect = 1;
 constexpr intptr_t kSoulSkillNotice = 3;
-constexpr int kWarFreeDeath = 2;
 constexpr int kSoulFlightPicture = 2011;
-
-bool isShortcutSlot(uint8_t slot) {
-    return slot < UserData::kFastSlotCount;
-}
 
 SoulButton* soulButton() {
     MainUI* hud = MainUI::getInstance();
@@ -70,28 +62,6 @@ std::string numberLine(const std::string& format, int64_t number, bool numberFir
                        : qv::stringFormat(format, grey, yellow, number);
 }
 
-void onSoulSkillRemoved(GameWorld& world, NetPackage& package) {
-    const uint32_t skillId = package.popU32();
-    if (!package.succeeded() || package.truncated())
-        return;
-    const Fast* soul = world.getUser()->getFast(kSoulSlot);
-    if (!soul || !soul->isSoulFast() || soul->getId() != skillId)
-        return;
-    world.getUser()->changeFast(engine::makeRef<NULLFast>(), kSoulSlot);
-    if (soulButton())
-        PENDING("SoulButton::updateSoulFast", true);
-}
-
-void onSoulButtonCooldown(GameWorld& world, NetPackage& package) {
-    const uint32_t seconds = package.popU32();
-    if (!package.truncated())
-        world.getUser()->upDateCoolDown(kSoulButtonSlot, 0, float(seconds));
-}
-
-void onRefusal(GameWorld&, NetPackage& package) {
-    route::showIfRefused(package);
-}
-
 void onBodyText(GameWorld&, NetPackage& package) {
     showRefusal(package);
 }
@@ -99,55 +69,6 @@ void onBodyText(GameWorld&, NetPackage& package) {
 void onSoulInfo(GameWorld&, NetPackage& package) {
     if (package.succeeded())
         userData().procUserSoulInfo(package);
-}
-
-void onShortcutSet(GameWorld& world, NetPackage& package) {
-    const auto kind = FastKind{package.popU8()};
-    uint8_t slot = package.popU8();
-    engine::Ref<Fast> shortcut = Fast::read(kind, package);
-    if (package.truncated())
-        return;
-    if (kind == FastKind::Soul)
-        slot = kSoulSlot;
-    if (!isShortcutSlot(slot))
-        return;
-    world.getUser()->changeFast(std::move(shortcut), slot);
-    if (!soulButton())
-        return;
-    if (kind == FastKind::Soul)
-        PENDING("SoulButton::updateSoulFast", true);
-    else if (slot == kSoulButtonSlot)
-        PENDING("SoulButton::initSoulFast");
-}
-
-void onShortcutCleared(GameWorld& world, NetPackage& package) {
-    const uint8_t slot = package.popU8();
-    if (!package.truncated() && isShortcutSlot(slot))
-        world.getUser()->changeFast(engine::makeRef<NULLFast>(), slot);
-}
-
-void onShortcutCooldown(GameWorld& world, NetPackage& package) {
-    const uint8_t slot = package.popU8();
-    const uint8_t mode = package.popU8();
-    const uint32_t tenths = package.popU32();
-    if (!package.truncated() && isShortcutSlot(slot))
-        world.getUser()->upDateCoolDown(slot, mode, float(tenths) / kTenthsPerSecond);
-}
-
-void onShortcutState(GameWorld& world, NetPackage& package) {
-    const uint8_t slot = package.popU8();
-    const bool available = package.popU8() != 0;
-    const uint32_t count = package.popU32();
-    if (package.truncated() || !isShortcutSlot(slot))
-        return;
-    Fast* shortcut = world.getUser()->getFast(slot);
-    if (!shortcut || shortcut->isNull())
-        return;
-    shortcut->setAvailable(available);
-    PENDING("RightPad::fastNumChanged", count, slot);
-    if (shortcut->isItemFast() || userData().mapKind == MapKind::SnowBattle ||
-        shortcut->getNum() != SkillFast::kUnlimitedUses)
-        shortcut->setNum(int(count));
 }
 
 void onGuideTag(GameWorld&, NetPackage& package) {
@@ -351,41 +272,14 @@ void onNumberEffect(GameWorld&, NetPackage& package) {
         EffectCartoon::current()->doNumEffect(value, 0);
 }
 
-void onKillNotice(GameWorld& world, NetPackage& package) {
-    GameWorld::KillNotice notice;
-    notice.reviveTime = package.popI32();
-    notice.icon = package.popU32();
-    notice.mountLevel = package.popI32();
-    notice.ballLevel = package.popI32();
-    notice.messageKind = package.popU8();
-    notice.message = package.popString();
-    if (package.truncated())
-        return;
-    if (QUERY_PENDING("NewPlayerHelper::isEnable", false))
-        return PENDING("NewPlayerHelper::saveDeadData", notice);
-    world.ShowKillPopup(notice);
-}
-
-void onDeathAnswerDue(GameWorld&, NetPackage&) {
-    if (userData().isOnHook() && QUERY_PENDING("ProtectionAI::getWarfreeFunction", false))
-        SendHandler::deadSelect(kWarFreeDeath);
-}
-
 } // namespace
 
 RouteTable characterRoutes() {
     static constexpr Route kRoutes[] = {
-        {msg::DelSoulFastReply, onSoulSkillRemoved},
-        {msg::SoulButtonCooldown, onSoulButtonCooldown},
         {msg::SoulSkillRefused, onBodyText},
-        {msg::SoulInfo, onSoulInfo},
-        {msg::ShortcutSet, onShortcutSet},
-        {msg::ShortcutCleared, onShortcutCleared},
-        {msg::UseItemFastReply, onRefusal},
-        {msg::ShortcutCooldown, onShortcutCooldown},
-        {msg::ShortcutState, onShortcutState},
+        {msg::UserSoulInfo, onSoulInfo},
         {msg::GuideTag, onGuideTag},
-        {msg::GameSettingPrompts, onGameSettingPrompts},
+        {msg::PopUpOptions, onGameSettingPrompts},
         {msg::LevelUp, onLevelUp},
         {msg::ExperienceGained, onExperienceGained},
         {msg::MoneyChanged, onMoneyChanged},
@@ -398,8 +292,6 @@ RouteTable characterRoutes() {
         {msg::SoulDamage, onSoulDamage},
         {msg::SoulAmount, onSoulAmount},
         {msg::NumberEffect, onNumberEffect},
-        {msg::KillNotice, onKillNotice},
-        {msg::DeadSelectReply, onDeathAnswerDue},
     };
     return kRoutes;
 }

@@ -314,12 +314,12 @@ RouteTable dungeonRoutes() {
         {msg::CountdownEnd, onCountdownEnd},
         {msg::RobotDuelResult, onRobotDuelResult},
         {msg::ReqShareYJFBGiftReply, onRewardNotice},
-        {msg::ChallengeMissions, onChallengeMissions},
+        {msg::ChallengeMissionList, onChallengeMissions},
         {msg::MessageCountdown, onMessageCountdown},
         {msg::DungeonStars, onDungeonStars},
         {msg::DungeonNotice, onBodyText},
         {msg::TowerRevives, onTowerRevives},
-        {msg::DungeonTicks, onDungeonTicks},
+        {msg::UndercityTimeCountUp, onDungeonTicks},
         {msg::NoticeLine, onNoticeLine},
     };
     return kRoutes;

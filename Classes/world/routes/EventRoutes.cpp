@@ -166,17 +166,6 @@ void onFashionDetails(GameWorld&, NetPackage& package) {
     receiveDetailCache(userData(), Pack::Kind::FashionBag, package);
 }
 
-void onDeathNotice(GameWorld& world, NetPackage& package) {
-    GameWorld::KillNotice notice;
-    notice.reviveTime = package.popI32();
-    notice.content = package.popString();
-    notice.icon = package.popU16();
-    notice.messageKind = package.popU8();
-    notice.message = package.popString();
-    if (!package.truncated())
-        world.ShowKillPopup(notice);
-}
-
 void onCaravanSettled(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (!route::showIfRefused(package)) {
@@ -271,14 +260,13 @@ RouteTable eventRoutes() {
         {msg::FloatingNotice, onFloatingNotice},
         {msg::ReqQuitSealBattleReply, onSealBattleLeft},
         {msg::PetObtained, onPetObtained},
-        {msg::TowerOfFateLine, onTowerOfFateLine<1>},
-        {msg::TowerOfFatePage, onTowerOfFateLine<2>},
+        {msg::TofContentFirstKind, onTowerOfFateLine<1>},
+        {msg::TofContentSecondKind, onTowerOfFateLine<2>},
         {msg::GetFashionPacksackReply, onFashionBag},
         {msg::FashionBagChanged, onFashionBagChanged},
         {msg::ReqFashBagDetailCacheReply, onFashionDetails},
         {msg::ReqJoinWorldBossReply, onModeJoined<&UserData::setWorldBossFlag, true>},
         {msg::ReqQuitWorldBossReply, onModeJoined<&UserData::setWorldBossFlag, false>},
-        {msg::WorldBossDeath, onDeathNotice},
         {msg::CaravanSettled, onCaravanSettled},
         {msg::CaravanTime, onCaravanTime},
         {msg::GuildBattleResult, onGuildBattleResult},

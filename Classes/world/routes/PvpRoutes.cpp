@@ -27,7 +27,6 @@ using route::userData;
 namespace {
 
 constexpr TextId kDecomposed{TextFile::Warning, 167};
-constexpr uint8_t kSaveStartFlag = 1;
 
 void onVipState(GameWorld&, NetPackage& package) {
     const uint8_t highest = package.popU8();
@@ -41,41 +40,6 @@ void onVipState(GameWorld&, NetPackage& package) {
     MainUI* hud = MainUI::getInstance();
     if (hud && hud->getTouchHeroIcon())
         hud->getTouchHeroIcon()->updateVipLevel(current);
-}
-
-void onAutoFightSettings(GameWorld&, NetPackage& package) {
-    PENDING("ProtectionAI::getOnHookSetResponse", package);
-}
-
-void onProtectionSlots(GameWorld&, NetPackage& package) {
-    const uint32_t a = package.popU32();
-    const uint32_t b = package.popU32();
-    const uint32_t c = package.popU32();
-    const uint32_t d = package.popU32();
-    if (!package.truncated())
-        PENDING("ProtectionAI::setItemInit", b, a, d, c);
-}
-
-void updateAutoFightButton() {
-    if (GameMenu* menu = GameMenu::current(); menu && menu->getMainUI())
-        menu->getMainUI()->updateOnHookButton();
-}
-
-void onAutoFightStarted(GameWorld&, NetPackage& package) {
-    if (route::showIfRefused(package))
-        return;
-    userData().onHookActionStart(userData().mapKind != MapKind::Dungeon);
-    updateAutoFightButton();
-}
-
-void onAutoFightStopped(GameWorld&, NetPackage& package) {
-    const uint8_t save = package.popU8();
-    if (package.truncated())
-        return;
-    if (save == kSaveStartFlag)
-        userData().saveStartOnHookFlag(true);
-    userData().onHookActionStop(false);
-    updateAutoFightButton();
 }
 
 void onBattlefieldQuestion(GameWorld& world, NetPackage& package) {
@@ -192,10 +156,6 @@ void onDecomposed(GameWorld&, NetPackage& package) {
 RouteTable pvpRoutes() {
     static constexpr Route kRoutes[] = {
         {msg::VipChanged, onVipState},
-        {msg::LoadOHSetReply, onAutoFightSettings},
-        {msg::ProtectionItemSlots, onProtectionSlots},
-        {msg::StartOnHookReply, onAutoFightStarted},
-        {msg::StopOnHookReply, onAutoFightStopped},
         {msg::BattlefieldQuestion, onBattlefieldQuestion},
         {msg::BattlefieldJoinReply, onBattlefieldEnd},
         {msg::BattlefieldStart, onBattlefieldStart},

@@ -35,7 +35,6 @@ constexpr TextId kDepotAnswer{TextFile::Warning, 84};
 constexpr int kQuestCompleteEffect = 3;
 /// Below this level the accepted mission is not run to by itself.
 constexpr uint16_t kAutoRunLevel = 10;
-constexpr uint8_t kProtectionSlots = 2;
 constexpr uint8_t kDurabilityPieces = 7;
 constexpr uint32_t kSecondEffectKind = 2;
 // What a waiting step of the guide is done by.
@@ -229,17 +228,6 @@ void onItemUsed(GameWorld&, NetPackage& package) {
         showError(warning);
 }
 
-void onProtectionCooldown(GameWorld&, NetPackage& package) {
-    const uint8_t slot = package.popU8();
-    const uint32_t cooldown = package.popU32();
-    if (package.truncated() || slot >= kProtectionSlots)
-        return;
-    if (package.succeeded())
-        PENDING("ProtectionAI::setItemCD", slot);
-    else
-        PENDING("ProtectionAI::setItemCD", slot, cooldown);
-}
-
 void onItemSound(GameWorld&, NetPackage& package) {
     const uint32_t soundId = package.popU32();
     if (package.truncated())
@@ -297,7 +285,6 @@ RouteTable questRoutes() {
         {msg::ReqItemCacheReply, onItemDetail},
         {msg::AddDepotReply, onDepotAnswer},
         {msg::UseItemAnswer, onItemUsed},
-        {msg::OhUserItemReply, onProtectionCooldown},
         {msg::ItemSound, onItemSound},
     };
     return kRoutes;

@@ -5,8 +5,10 @@
 
 namespace quivane {
 
+RouteTable autoFightRoutes();
 RouteTable characterRoutes();
 RouteTable combatRoutes();
+RouteTable deathRoutes();
 RouteTable dungeonRoutes();
 RouteTable eventRoutes();
 RouteTable mailRoutes();
@@ -15,13 +17,14 @@ RouteTable marriageRoutes();
 RouteTable pvpRoutes();
 RouteTable questRoutes();
 RouteTable roleRoutes();
+RouteTable shortcutRoutes();
 RouteTable teamRoutes();
 
 namespace {
 
 constexpr RouteTable (*kModules[])() = {
-    characterRoutes, combatRoutes, dungeonRoutes, eventRoutes, mailRoutes, mapRoutes,
-    marriageRoutes,  pvpRoutes,    questRoutes,   roleRoutes,  teamRoutes,
+    autoFightRoutes, characterRoutes, combatRoutes, deathRoutes, dungeonRoutes, eventRoutes,    mailRoutes,
+    mapRoutes,       marriageRoutes,  pvpRoutes,    questRoutes, roleRoutes,    shortcutRoutes, teamRoutes,
 };
 
 std::unordered_map<MessageType, const Route*> indexRoutes() {

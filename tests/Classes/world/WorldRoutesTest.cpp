@@ -1,6 +1,5 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
-#include "Classes/battle/Fast.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/Pack.h"
@@ -9,7 +8,6 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
 #include "sample/server/modules/Items.h"
-#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -23,42 +21,11 @@ const sample::Item kHerb{.templateId = 41, .count = 2, .name = "Herb"};
 
 class WorldRoutes : public InGame {
 protected:
-    Fast* shortcut(size_t slot) const { return user().getFast(slot); }
-
-    void setShortcut(uint8_t kind, uint8_t slot, uint32_t skillId) {
-        Packet packet(0x3400);
-        packet.u8(kind).u8(slot);
-        push(sample::writeShortcut(packet, sample::Skill{.id = skillId}));
-    }
-
     void changeBag(uint8_t kind, int16_t slot) {
         Packet packet = Packet(0x2504).u8(kind).u8(1);
         push(sample::writeItems(packet, {{slot, kHerb}}));
     }
 };
-
-TEST_F(WorldRoutes, ShortcutsFromTheServerKeepToTheBar) {
-    setShortcut(4, 5, 700);
-    EXPECT_TRUE(shortcut(21)->isSoulFast());
-    EXPECT_EQ(shortcut(21)->getId(), 700u);
-    EXPECT_FALSE(shortcut(5)->isSoulFast());
-
-    setShortcut(0, 3, 701);
-    ASSERT_TRUE(shortcut(3)->isSkillFast());
-    push(Packet(0x3407).u8(3).u8(0).u32(4));
-    EXPECT_FALSE(shortcut(3)->isAvailable());
-    setShortcut(3, 3, 0);
-    EXPECT_TRUE(shortcut(3)->isNull());
-
-    // Slots beyond the bar are dropped, and so is a soul skill that is no longer the one in the soul slot.
-    push(Packet(0x3401).u8(24));
-    push(Packet(0x3404).u8(40).u8(0).u32(50));
-    push(Packet(0x3407).u8(200).u8(1).u32(1));
-    push(Packet(0x3355).u32(999));
-    EXPECT_TRUE(shortcut(21)->isSoulFast());
-    push(Packet(0x3355).u32(700));
-    EXPECT_TRUE(shortcut(21)->isNull());
-}
 
 TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
     push(Packet(0x350C).u8(4).u32(-30).u32(1234).string("").u8(0));
