@@ -58,7 +58,8 @@ bool offersBetterEquipment() {
 
 std::string partName(int16_t slot) {
     const auto& names = PublicConst::getInstance()->equipSlotNames;
-    return slot >= 0 && static_cast<size_t>(slot) < names.size() ? names[static_cast<size_t>(slot)] : std::string();
+    return slot >= 0 && static_cast<size_t>(slot) < names.size() ? names[static_cast<size_t>(slot)]
+                                                                 : std::string();
 }
 
 } // namespace
@@ -78,7 +79,8 @@ void EquipView::setData(Player* player, Pack* pack) {
         preview_ = RoleShow::node(player);
         preview_->setContentSize(previewCanvas->getContentSize());
         preview_->setAnchorPoint({0.5f, 0.5f});
-        preview_->setPosition(previewCanvas->getContentSize().width / 2, previewCanvas->getContentSize().height / 2);
+        preview_->setPosition(previewCanvas->getContentSize().width / 2,
+                              previewCanvas->getContentSize().height / 2);
         preview_->show();
         previewCanvas->addChild(preview_);
     }
@@ -181,8 +183,8 @@ ItemShow* EquipShow::widgetOf(int16_t slot) const {
 }
 
 void EquipShow::showAddMark(int16_t slot, bool show) const {
-    if (engine::Node* mark = equipLayer_ && slot <= kLastEquipSlot ? equipLayer_->getChildByTag(slot + kAddMarkTag)
-                                                                   : nullptr)
+    if (engine::Node* mark =
+            equipLayer_ && slot <= kLastEquipSlot ? equipLayer_->getChildByTag(slot + kAddMarkTag) : nullptr)
         mark->setVisible(show);
 }
 
@@ -198,8 +200,9 @@ void EquipShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     PropItemDisplay* item = pack_->getItem(slot);
     if (event->name() == kEquipAction) {
         if (item) {
-            const uint8_t context =
-                context_ != kFromRoleBag ? context_ : isSpecialSlot(slot) ? kWorn : kWornWithAdvice;
+            const uint8_t context = context_ != kFromRoleBag ? context_
+                                    : isSpecialSlot(slot)    ? kWorn
+                                                             : kWornWithAdvice;
             PENDING("ItemDetail::roleBagAndEquipNodeWithCache", item, context, false, false, manage_);
         } else if (!isSpecialSlot(slot) && offersBetterEquipment()) {
             PENDING("ItemDetail::bestEquip", slot, manage_);

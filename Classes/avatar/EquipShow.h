@@ -38,8 +38,18 @@ struct EquipSlotPlace {
 };
 
 inline constexpr std::array<EquipSlotPlace, 12> kEquipSlotPlaces{{
-    {2, 3, 13}, {3, 4, 14}, {4, 5, 15}, {5, 6, 16}, {6, 7, 17}, {0, 1, 0},
-    {1, 2, 0}, {11, 12, 0}, {10, 11, 0}, {9, 10, 20}, {8, 9, 19}, {7, 8, 18},
+    {2, 3, 13},
+    {3, 4, 14},
+    {4, 5, 15},
+    {5, 6, 16},
+    {6, 7, 17},
+    {0, 1, 0},
+    {1, 2, 0},
+    {11, 12, 0},
+    {10, 11, 0},
+    {9, 10, 20},
+    {8, 9, 19},
+    {7, 8, 18},
 }};
 
 /// What the two views share: the slots on the layout, and the model.

@@ -89,7 +89,8 @@ bool RoleBag::init(MenuManage* manage, uint8_t mode) {
 
 void RoleBag::buildEquipment(Player& player) {
     equipment_ = EquipShow::node(getSurface(), manage_, mode_);
-    equipment_->setData(&player, MainController::userData ? MainController::userData->getEquipPack() : nullptr);
+    equipment_->setData(&player,
+                        MainController::userData ? MainController::userData->getEquipPack() : nullptr);
 }
 
 void RoleBag::update(float seconds) {

@@ -29,8 +29,6 @@ inline constexpr MessageType StarOneUpdateReply = 0x7A08;
 
 inline constexpr MessageType PersonalAttribute = 0x3500;
 inline constexpr MessageType PersonalAttributeReply = 0x3501;
-/// Money, diamonds, coupons and the like: the kind of value comes first.
-inline constexpr MessageType MoneyChanged = 0x350C;
 
 inline constexpr MessageType LevelUp = 0x3502;
 inline constexpr MessageType ExperienceGained = 0x3505;

@@ -7,6 +7,7 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/character.h"
@@ -235,8 +236,11 @@ void onSoulSkillObtained(GameWorld& world, NetPackage& package) {
     world.getUser()->soulEffect();
     const std::string words = package.popString();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", qv::stringFormat("skillicon/{0%d}.png", iconId), words, &world,
-                kSoulSkillNotice);
+        route::showObtained(
+            ItemObtain::itemObtainWith(qv::stringFormat("skillicon/{0%d}.png", iconId).c_str(), 1,
+                                       ItemObtain::kSoulSkillGain, words, 0,
+                                       {&world, &GameWorld::touchGetSoulSkill}),
+            kSoulSkillNotice);
 }
 
 void onSoulCatchingOpened(GameWorld&, NetPackage&) {

@@ -12,6 +12,7 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/activity.h"
 #include "Classes/net/messages/chat.h"
@@ -231,7 +232,7 @@ void onRewardNotice(GameWorld&, NetPackage& package) {
     package.skip(sizeof(uint32_t));
     const std::string words = package.popString();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", words);
+        route::showObtained(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, words, 0), 0);
 }
 
 void onChallengeMissions(GameWorld&, NetPackage& package) {

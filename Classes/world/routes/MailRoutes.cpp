@@ -9,6 +9,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/mail.h"
@@ -206,7 +207,12 @@ void onRewardPopUp(GameWorld& world, NetPackage& package) {
     const uint32_t second = package.popU32();
     const std::string words = package.popString();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", words, &world, first, second, kRewardNotice);
+        if (auto* notice = ItemObtain::itemObtainWith("", 1, ItemObtain::kGoalReached, words, 0,
+                                                      {&world, &GameWorld::touchGetReward})) {
+            notice->rewardTab = static_cast<int32_t>(first);
+            notice->rewardValue = static_cast<int32_t>(second);
+            route::showObtained(notice, kRewardNotice);
+        }
 }
 
 void onDownloadReward(GameWorld&, NetPackage&) {

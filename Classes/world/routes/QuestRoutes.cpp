@@ -30,7 +30,7 @@ using route::userData;
 
 namespace {
 
-constexpr TextId kDepotAnswer{TextFile::Warning, 84};
+constexpr TextId kDepotExpanded{TextFile::Warning, 84};
 
 constexpr int kQuestCompleteEffect = 3;
 /// Below this level the accepted mission is not run to by itself.
@@ -212,10 +212,10 @@ void onItemDetail(GameWorld&, NetPackage& package) {
     receiveCachedDetail(userData(), package);
 }
 
-void onDepotAnswer(GameWorld&, NetPackage& package) {
+void onDepotExpanded(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (package.succeeded())
-        showError(kDepotAnswer);
+        showError(kDepotExpanded);
     else
         showRefusal(package);
 }
@@ -283,7 +283,7 @@ RouteTable questRoutes() {
         {msg::ParticleEffectChanged, onParticleEffect},
         {msg::ReqEquipDetailCacheReply, onEquipmentDetails},
         {msg::ReqItemCacheReply, onItemDetail},
-        {msg::AddDepotReply, onDepotAnswer},
+        {msg::AddDepotReply, onDepotExpanded},
         {msg::UseItemAnswer, onItemUsed},
         {msg::ItemSound, onItemSound},
     };

@@ -152,8 +152,15 @@ Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, 
         flags |= Item::kUsable;
     if (quality >= 2)
         flags |= Item::kAuctionable;
-    return {.templateId = templateId, .count = count, .name = std::move(name), .kind = kind,
-            .subtype = subtype, .quality = quality, .icon = icon, .flags = flags, .price = 10u * (quality + 1)};
+    return {.templateId = templateId,
+            .count = count,
+            .name = std::move(name),
+            .kind = kind,
+            .subtype = subtype,
+            .quality = quality,
+            .icon = icon,
+            .flags = flags,
+            .price = 10u * (quality + 1)};
 }
 
 } // namespace
@@ -210,7 +217,8 @@ Containers::Containers() {
 
     at(Place::Warehouse).items[0] = mint(demo(403, "Copper Ore", Item::kMaterial, 0, 30, 25));
     at(Place::Warehouse).items[1] = mint(demo(204, "Elixir", Item::kConsumable, 4, 38, 2));
-    at(Place::Warehouse).items[21] = mint(demo(118, "Jade Ring", Item::kEquipment, 3, 39, 1, worn_slot::kRing));
+    at(Place::Warehouse).items[21] =
+        mint(demo(118, "Jade Ring", Item::kEquipment, 3, 39, 1, worn_slot::kRing));
 }
 
 Item* Containers::find(Place place, int16_t slot) {
@@ -295,7 +303,8 @@ void sendBag(Realm& realm, Place place, uint16_t reply) {
 
 const Module kContainers([](Routes& routes) {
     routes.on(kGetBag, [](Realm& realm, Request&) { sendBag(realm, Place::Bag, kGetBag + 1); });
-    routes.on(kGetFashionBag, [](Realm& realm, Request&) { sendBag(realm, Place::FashionBag, kGetFashionBag + 1); });
+    routes.on(kGetFashionBag,
+              [](Realm& realm, Request&) { sendBag(realm, Place::FashionBag, kGetFashionBag + 1); });
     routes.on(kGetEquipment, [](Realm& realm, Request&) {
         Packet packet(kGetEquipment + 1);
         realm.send(writeItems(packet, of(realm).at(Place::Equipment).items));
@@ -303,10 +312,10 @@ const Module kContainers([](Routes& routes) {
     routes.on(kGetDepot, [](Realm& realm, Request&) { sendBag(realm, Place::Warehouse, kGetDepot + 1); });
 
     routes.on(kSortBag, [](Realm& realm, Request&) { answerSort(realm, Place::Bag, kSortBag + 1); });
-    routes.on(kSortFashionBag, [](Realm& realm, Request&) {
-        answerSort(realm, Place::FashionBag, kSortFashionBag + 1);
-    });
-    routes.on(kSortDepot, [](Realm& realm, Request&) { answerSort(realm, Place::Warehouse, kSortDepot + 1); });
+    routes.on(kSortFashionBag,
+              [](Realm& realm, Request&) { answerSort(realm, Place::FashionBag, kSortFashionBag + 1); });
+    routes.on(kSortDepot,
+              [](Realm& realm, Request&) { answerSort(realm, Place::Warehouse, kSortDepot + 1); });
     routes.on(kBagCooldowns, [](Realm& realm, Request&) {
         realm.send(Packet(kBagCooldowns + 1).u32(cooldownLeft(realm, of(realm).at(Place::Bag))).u32(0));
     });
