@@ -415,6 +415,7 @@ void Packsack::onBagSorted(NetPackage& package) {
     auto reply = engine::makeRef<PacksackResponse>(true);
     reply->read(package, Pack::Kind::Bag);
     bagSortCooldown_ = static_cast<float>(package.popU32());
+    updateReTrimTime();
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(wholeSeconds(bagSortCooldown_))));
     if (package.truncated() || !MainController::userData)
@@ -455,6 +456,7 @@ void Packsack::onFashionBagSorted(NetPackage& package) {
     auto reply = engine::makeRef<PacksackResponse>(true);
     reply->read(package, Pack::Kind::FashionBag);
     fashionSortCooldown_ = static_cast<float>(package.popU32());
+    updateReTrimTime();
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(wholeSeconds(fashionSortCooldown_))));
     if (package.truncated() || !MainController::userData)

@@ -277,7 +277,9 @@ std::string equipItem(Realm& realm, Place from, int16_t slot) {
     if (const std::optional<Item> before = takeItem(realm, Place::Equipment, wornSlot))
         setItem(realm, from, slot, *before);
     setItem(realm, Place::Equipment, wornSlot, wearing);
-    realm.state<Role>().equipment[uint8_t(wornSlot - 1)] = {.type = wearing.subtype, .look = wearing.look};
+    if (wearing.look != 0)
+        realm.state<Role>().equipment[uint8_t(wornSlot - 1)] = {.type = wearing.subtype,
+                                                                .look = wearing.look};
     return {};
 }
 

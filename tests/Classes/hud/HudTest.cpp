@@ -2,7 +2,6 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
-#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
 #include "Classes/hud/MainUI.h"
@@ -104,8 +103,6 @@ TEST_F(Hud, TheLatestHeldArrowKeySteers) {
 }
 
 TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
-    // The role carries potions, which the protection would drink at half health.
-    userData().getProtectionAI()->setProportion(OnHookSettings::kHpItem, 0);
     const float full = find("xue")->rect.size.width;
     user().setHP(user().getMaxHP() / 2);
     user().setMP(user().getMaxMP() / 2);
