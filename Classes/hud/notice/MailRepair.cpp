@@ -37,7 +37,7 @@ constexpr TextId kLeaveRobotHall{TextFile::Warning, 253};
 constexpr TextId kRobotHallLevel{TextFile::Warning, 548};
 constexpr TextId kRobotHallLocked{TextFile::Warning, 549};
 
-/// The durability figure, which never moves, leads the first row; these follow it from left to right.
+/// The durability figure, which never moves, stands at the first row's right end; these follow it leftward.
 constexpr const char* kFigure = "naijiu";
 constexpr const char* kFirstRow[] = {"youjian", "jiantou", "chengshu", "zbtx", "smsd", "paoshang"};
 constexpr const char* kMail = "youjian";

@@ -17,7 +17,7 @@ FRAME_TOP = SECOND_ROW_TOP + CELL + 4
 PARTS = {1: (15, 1, 14, 10), 2: (13, 12, 18, 14), 3: (4, 12, 8, 14), 4: (32, 12, 8, 14), 5: (14, 27, 16, 5),
          6: (14, 33, 7, 10), 7: (23, 33, 7, 10)}
 
-# The first row, from left to right, and what each shows.
+# The first row, from the right, and what each shows.
 SIGNS = {"youjian": ("✉", art.ORANGE), "jiantou": ("⬆", art.GREEN), "chengshu": ("❀", art.GREEN),
          "zbtx": ("⚔", art.PURPLE), "smsd": ("?", art.PURPLE), "paoshang": ("⚖", art.GOLD)}
 # The second row's buttons and their captions.
@@ -60,7 +60,8 @@ def first_row():
     icons = [figure, image("youjian", w=ICON, h=ICON, skin=centred(f"{FOLDER}tz_youjian.png"), touch=True),
              image("jiantou", w=ICON, h=ICON, skin=centred(f"{FOLDER}tz_jiantou.png"), touch=True)]
     icons += [canvas(name, w=ICON, h=ICON, touch=True) for name in ("chengshu", "zbtx", "smsd", "paoshang")]
-    return row(*icons, gap=0).pin(1, 0, -FROM_RIGHT, FIRST_ROW_TOP)
+    # From the right: a hidden icon lets those to its left move right.
+    return row(*reversed(icons), gap=0).pin(1, 0, -FROM_RIGHT, FIRST_ROW_TOP)
 
 
 def cell(name, *members, w=CELL):
