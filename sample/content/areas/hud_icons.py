@@ -5,17 +5,18 @@ from builder.editor import flipbook
 from builder.layout import *
 
 FOLDER = "big_picture/bui/"
-ICON = 44  # A cell of the first row; its pictures leave a margin, for the icons lie side by side.
-CELL = 56  # A cell of the second row, which keeps gaps of its own.
+ICON = 38  # A cell of the first row; its pictures leave a margin, for the icons lie side by side.
+CELL = 48  # A cell of the second row, which keeps gaps of its own.
 GAP = 5
-FROM_RIGHT = 118  # Clear of the minimap.
-FIRST_ROW_TOP = 70  # Below the function buttons.
-SECOND_ROW_TOP = FIRST_ROW_TOP + ICON + 4
-FRAME_TOP = SECOND_ROW_TOP + CELL + 4
+# The first row lies between the function buttons and the broadcast ticker, clear of the minimap; the second
+# under the minimap, below the ticker; the instance frame beside the soul button.
+FIRST_ROW = (-118, 66)
+SECOND_ROW = (-8, 150)
+FRAME = (-96, 202)
 
 # The equipment parts of the durability figure: its picture's number, then the box's place and size.
-PARTS = {1: (15, 1, 14, 10), 2: (13, 12, 18, 14), 3: (4, 12, 8, 14), 4: (32, 12, 8, 14), 5: (14, 27, 16, 5),
-         6: (14, 33, 7, 10), 7: (23, 33, 7, 10)}
+PARTS = {1: (13, 1, 12, 9), 2: (11, 10, 16, 12), 3: (3, 10, 7, 12), 4: (28, 10, 7, 12), 5: (12, 23, 14, 4),
+         6: (12, 28, 6, 9), 7: (20, 28, 6, 9)}
 
 # The first row, from the right, and what each shows.
 SIGNS = {"youjian": ("✉", art.ORANGE), "jiantou": ("⬆", art.GREEN), "chengshu": ("❀", art.GREEN),
@@ -61,7 +62,7 @@ def first_row():
              image("jiantou", w=ICON, h=ICON, skin=centred(f"{FOLDER}tz_jiantou.png"), touch=True)]
     icons += [canvas(name, w=ICON, h=ICON, touch=True) for name in ("chengshu", "zbtx", "smsd", "paoshang")]
     # From the right: a hidden icon lets those to its left move right.
-    return row(*reversed(icons), gap=0).pin(1, 0, -FROM_RIGHT, FIRST_ROW_TOP)
+    return row(*reversed(icons), gap=0).pin(1, 0, *FIRST_ROW)
 
 
 def cell(name, *members, w=CELL):
@@ -72,21 +73,20 @@ def caption(name):
     return label(name, "", 12, anchor="C_C", outlined=True, w=CELL, h=14)
 
 
-def icon_button(name, size=40, **options):
+def icon_button(name, size=36, **options):
     return button(name, skin=centred(f"{FOLDER}tz_{name}.png"), w=size, h=size, **options)
 
 
 def second_row():
     """From right to left as the code packs it, and laid out so at first."""
-    transformation = cell("hskuang", icon_button("hs").at(8, 0), caption("hsdjs").at(0, 41))
-    boxes = (image(name, w=40, h=40, skin=centred(f"{FOLDER}tz_{name}.png"), touch=True, visible=False).at(8, 0)
+    transformation = cell("hskuang", icon_button("hs").at(6, 0), caption("hsdjs").at(0, 34))
+    boxes = (image(name, w=36, h=36, skin=centred(f"{FOLDER}tz_{name}.png"), touch=True, visible=False).at(6, 0)
              for name in ("lb1", "jyt", "lb2"))
-    rewards = cell("zxljkuang", *boxes, caption("djs").at(0, 41), icon_button("dl", visible=False).at(CELL + 8, 0), w=2 * CELL)
-    recharge = cell("sckuang", icon_button("scrk").at(8, 0), caption("scdjs").at(0, 41))
+    rewards = cell("zxljkuang", *boxes, caption("djs").at(0, 34), icon_button("dl", visible=False).at(CELL + 6, 0), w=2 * CELL)
+    recharge = cell("sckuang", icon_button("scrk").at(6, 0), caption("scdjs").at(0, 34))
     members = [icon_button("hdsd", CELL), recharge, icon_button("gxyl", CELL), rewards, transformation]
     width = sum(member.size()[0] for member in members) + GAP * (len(members) - 1)
-    return canvas("erpaikuang", row(*members, gap=GAP, align=0), w=width, h=CELL).pin(
-        1, 0, -FROM_RIGHT, SECOND_ROW_TOP)
+    return canvas("erpaikuang", row(*members, gap=GAP, align=0), w=width, h=CELL).pin(1, 0, *SECOND_ROW)
 
 
 def instance_frame():
@@ -98,7 +98,7 @@ def instance_frame():
 
     return canvas("yjfbk", line("cswz", "csnum", "Revives left"),
                   line("sjwz", "sjnum", "Time taken", ("sysj", "Time left")),
-                  w=170, h=46, pad=4, gap=2, skin=SHADE).pin(1, 0, -FROM_RIGHT, FRAME_TOP)
+                  w=170, h=46, pad=4, gap=2, skin=SHADE).pin(1, 0, *FRAME)
 
 
 def column_layout():
@@ -117,7 +117,7 @@ def build(content):
     for name, (symbol, colour) in SIGNS.items():
         content.ui_picture(f"{FOLDER}tz_{name}.png", sign(symbol, colour))
     for name, (symbol, colour) in BUTTONS.items():
-        content.ui_picture(f"{FOLDER}tz_{name}.png", art.icon(symbol, colour, 40, round_=True))
+        content.ui_picture(f"{FOLDER}tz_{name}.png", art.icon(symbol, colour, 34, round_=True))
     for number, (_, _, width, height) in PARTS.items():
         content.file(f"txtimg/zjm{number}.png", part(width, height))
     for path, (sprite, colour, size) in ANIMATIONS.items():
