@@ -15,11 +15,7 @@ using test::Packet;
 
 class Badges : public test::InGame {
 protected:
-    /// As the world's dispatcher does: the record first, then the listeners.
-    void deliver(const Packet& packet) {
-        userData().setBackLogData(*test::received(packet));
-        push(packet);
-    }
+    void deliver(const Packet& packet) { push(packet); }
 
     BackLog* hang(tEBackLogType kind) {
         BackLog* badge = BackLog::create(kind);

@@ -65,6 +65,22 @@ TEST_F(NotificationColumn, AHiddenIconGivesItsPlaceToThoseAfterIt) {
     EXPECT_FALSE(userData().levelUpNotice);
 }
 
+TEST_F(NotificationColumn, TheIconsFollowTheServersMessages) {
+    push(test::Packet(0x4A04).u16(2));
+    EXPECT_TRUE(isShown("youjian"));
+    push(test::Packet(0x280E).u8(3).u8(2));
+    EXPECT_TRUE(isShown("naijiu"));
+    push(test::Packet(0xD04E));
+    EXPECT_TRUE(isShown("chengshu"));
+    push(test::Packet(0x4A04).u16(0));
+    EXPECT_FALSE(isShown("youjian"));
+
+    push(test::Packet(0x5309).u8(0).u32(125).u32(600));
+    EXPECT_EQ(textOf("djs"), "02:05");
+    push(test::Packet(0x5317));
+    EXPECT_TRUE(isShown("gxyl"));
+}
+
 TEST_F(NotificationColumn, TheDurabilityFigureTintsEachPartByItsState) {
     userData().noticeFlags = {0, 1, 2, 3, 0, 0, 0, 0};
     column().updateEquipIcon();
