@@ -18,6 +18,7 @@
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -146,7 +147,8 @@ void GameMenu::addEventPanels() {
 
 void GameMenu::update(float seconds) {
     screens_->update(seconds);
-    PENDING("MailRepair::update", seconds);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->update(seconds);
 }
 
 TopMessage* GameMenu::getTopMessage() const {

@@ -7,6 +7,7 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -107,7 +108,8 @@ void onLevelUp(GameWorld& world, NetPackage& package) {
     user.setExp(figures[4]);
     user.setMaxExp(figures[5]);
     userData().levelUpNotice = true;
-    PENDING("MailRepair::setLvUpShow", true);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->setLvUpShow(true);
     PENDING("NewPlayerHelper::checkLvUp", level);
     if (ThirdSdkMgr::isJapanVersion() && MainUI::getInstance())
         MainUI::getInstance()->hideMenuUI(true);

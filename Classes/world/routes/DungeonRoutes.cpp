@@ -11,6 +11,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
@@ -267,7 +268,8 @@ void onTowerRevives(GameWorld&, NetPackage& package) {
         return;
     userData().setLeftReviveCount(left);
     userData().setMaxReviveCount(maximum);
-    PENDING("MailRepair::showTOFReviveCount", left, maximum);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->showTOFReviveCount(left, maximum);
     userData().setShowLiftCount(true);
 }
 

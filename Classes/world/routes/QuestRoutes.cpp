@@ -6,6 +6,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -178,12 +179,14 @@ void onDurability(GameWorld&, NetPackage& package) {
     if (package.truncated() || piece < 1 || piece > kDurabilityPieces)
         return;
     userData().noticeFlags[piece] = state;
-    PENDING("MailRepair::updateEquipIcon");
+    if (MailRepair* column = MailRepair::getInstance())
+        column->updateEquipIcon();
 }
 
 void onBetterEquipment(GameWorld&, NetPackage& package) {
     if (package.succeeded() && userData().setEquipChangeNotifyData(package))
-        PENDING("MailRepair::setEquipChangePopupShow", true);
+        if (MailRepair* column = MailRepair::getInstance())
+            column->setEquipChangePopupShow(true);
 }
 
 void onParticleEffect(GameWorld& world, NetPackage& package) {
