@@ -13,6 +13,8 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/notice/EquipChangeUi.h"
+#include "Classes/item/repair/RepairController.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/update/reward/SlicedDownReward.h"
@@ -398,11 +400,11 @@ void MailRepair::openManor() {
 void MailRepair::openEquipChangePopup() {
     setEquipChangePopupShow(false);
     userData().noticeFlags[UserData::kBetterEquipNotice] = 0;
-    PENDING("EquipChangeUi::create");
+    openScreen(EquipChangeUi::create());
 }
 
 void MailRepair::repairEquipment() {
-    PENDING("RepairController::repairByVIPFast", kRepairByVip);
+    RepairController::getInstance()->repairByVIPFast(kRepairByVip);
 }
 
 void MailRepair::openMysteryShop() {
