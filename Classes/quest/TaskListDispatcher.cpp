@@ -327,6 +327,7 @@ ShowMissionNode::ShowMissionNode(TaskListDispatcher& panel, TaskListNotifyMissio
                                  engine::Size size)
     : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), panel_(panel), index_(index) {
     setTag(tagOf(*mission));
+    setEnable(true);
     highlight_ = uprightSprite(kRowPicture);
     place(this, highlight_, align::kTopLeft);
     if (highlight_)

@@ -9,6 +9,7 @@ SLOT = (200, 62)
 FACE = 48
 BAR = 96  # The full width of a member's life bar, which the code shrinks.
 ROW = (200, 46)
+TABS_BELOW = 60
 
 
 
@@ -28,8 +29,9 @@ def side_panel():
     tabs = column(*(toggle(name, words, size=14, w=64, h=34) for name, words in
                     (("renwu", "Tasks"), ("duiwu", "Team"), ("tiaozhan1", "Trial"), ("tiaozhan2", "Trial"))),
                   name="nk", gap=4)
+    # The tabs stand below the first of the HUD's message lines, which begin beside the hero block.
     return screen(canvas("totalcontainers", team.at(0, 0), w=BODY[0], h=BODY[1], skin=SHADE).at(0, 0),
-                  tabs.at(BODY[0] + 2, 0), anchor="TOP_LEFT", touch=False)
+                  tabs.at(BODY[0] + 2, TABS_BELOW), anchor="TOP_LEFT", touch=False)
 
 
 def build(content):

@@ -4,10 +4,12 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
@@ -34,6 +36,7 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     user().setAim(world().getAllSprite().at(1));
     GameMenu::current()->postMessage("The boss has awoken!");
     BottomMessage::getInstance()->setBossShout("Who dares wake me?", rgb::kRed, 5);
+    TouchTaskTeam::getInstance()->Fold(false);
     runFor(1.5);
     shoot("hud");
 
@@ -45,7 +48,10 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
                                             test::viewRect(*hud.getTouchChat()),
                                             test::viewRect(*hud.getRightPad()->getOkButton()),
                                             test::viewRect(*hud.getRightPad()->getSkillButton(0)),
-                                            test::viewRect(*hud.getRightPad()->getSkillButton(4))};
+                                            test::viewRect(*hud.getRightPad()->getSkillButton(4)),
+                                            test::viewRect(*TaskListDispatcher::getInstance()),
+                                            find("renwu")->rect,
+                                            findText("The boss has awoken!")->rect};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;
