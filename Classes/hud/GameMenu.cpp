@@ -18,6 +18,7 @@
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -145,7 +146,8 @@ void GameMenu::addEventPanels() {
 
 void GameMenu::update(float seconds) {
     screens_->update(seconds);
-    PENDING("MailRepair::update", seconds);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->update(seconds);
 }
 
 TopMessage* GameMenu::getTopMessage() const {
