@@ -49,7 +49,7 @@ def build(content):
     content.texts(Text.NPC_MENU, FUNCTIONS)
     content.texts(Text.MENU, {72: "Nobody has worshipped yet"})
     content.texts(Text.WARNING, {
-        289: "Leave the world boss's lair?", 336: "You are divorced.", 337: "The divorce is done.",
+        336: "You are divorced.", 337: "The divorce is done.",
         333: "Divorcing {0%s} by force costs {1%d} gold.", 347: "Your partner cannot be found.",
         348: "You are not married.", 328: "Leave the quiz?", 93: "Leave the endless trial?"})
     content.ui_picture("big_picture/npc2.png", art.icon("?", art.BLUE, 28, round_=True))
