@@ -9,6 +9,8 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/PackMessages.h"
+#include "Classes/item/depot/NpcDepot.h"
+#include "Classes/item/repair/RepairController.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/marriage.h"
@@ -251,7 +253,7 @@ void NpcMenu::onFunction(int function) {
     case kFixedGoods:
         return askForGoods(UnitId(kFixedSeller));
     case kWarehouse:
-        return PENDING("NpcDepot::node", npcId_);
+        return openWarehouse();
     case kMarket:
         return PENDING("NpcMarket::node", npcId_, innerStack_.get());
     case kSupply:
@@ -259,9 +261,9 @@ void NpcMenu::onFunction(int function) {
     case kCoinExchange:
         return PENDING("CoinExchange::node", npcId_);
     case kRepairWorn:
-        return PENDING("RepairController::repairByNPC", kRepairWornMode, npcId_);
+        return RepairController::getInstance()->repairByNPC(kRepairWornMode, npcId_);
     case kRepairAll:
-        return PENDING("RepairController::repairByNPC", kRepairAllMode, npcId_);
+        return RepairController::getInstance()->repairByNPC(kRepairAllMode, npcId_);
     case kBattlefields:
         SendHandler::getBattlefieldList();
         return showNetWait();
@@ -311,6 +313,14 @@ void NpcMenu::onFunction(int function) {
 void NpcMenu::askForGoods(UnitIdRef seller) {
     replies_.on(msg::NpcPackReply, {this, &NpcMenu::onGoods});
     SendHandler::sendMessage(NpcPackRequest(seller));
+}
+
+void NpcMenu::openWarehouse() {
+    // On the stack that holds this menu; the warehouse's own pop-ups open in the game menu's.
+    NpcDepot* depot = NpcDepot::node();
+    openScreenAbove(*this, depot);
+    if (depot)
+        depot->init(&npcId_, mainScreenStack());
 }
 
 void NpcMenu::openTeleport() {

@@ -64,6 +64,7 @@ private:
     void onRow(size_t index);
     void onFunction(int text);
     void askForGoods(UnitIdRef seller);
+    void openWarehouse();
     void openInside(MenuController* screen);
     void leaveModeMap();
     void showLeaderBoards(int page);

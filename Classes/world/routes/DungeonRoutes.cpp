@@ -9,6 +9,7 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
@@ -241,8 +242,9 @@ void onChallengeMissions(GameWorld&, NetPackage& package) {
     if (QUERY_PENDING("ChallengeShow::getInstance", false))
         return PENDING("ChallengeShow::listUpdate", true);
     MainUI* hud = MainUI::getInstance();
-    if (hud && hud->getChildByTag(kTaskPanelTag))
-        PENDING("TouchTaskTeam::setChallenge");
+    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+    if (hud && hud->getChildByTag(kTaskPanelTag) && panel)
+        panel->setChallenge();
 }
 
 void onMessageCountdown(GameWorld&, NetPackage& package) {
