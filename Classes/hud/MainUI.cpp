@@ -8,6 +8,7 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/pad/RightPad.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
@@ -91,10 +92,9 @@ void MainUI::addSkillControls() {
     const bool snowBattle = user.mapKind == MapKind::SnowBattle;
     const bool soulButtonShown = user.soulTip && !snowBattle;
     PENDING("SoulButton::node", soulButton_, kSoulButtonZ, soulButtonShown);
-    if (snowBattle)
-        PENDING("SBRightPad::create", rightPad_);
-    else
-        PENDING("RightPad::create", rightPad_);
+    rightPad_ = snowBattle ? SBRightPad::create() : RightPad::create();
+    if (rightPad_)
+        addChild(rightPad_);
 }
 
 void MainUI::addSidePanel() {
@@ -158,14 +158,16 @@ void MainUI::addTarget(Unit* unit) {
         removeTarget();
     targetPanel_ = TargetUI::setTarget(unit);
     addLayoutNode(targetPanel_, windowTopLeft());
-    PENDING("RightPad::createShowTxt", unit, true);
+    if (rightPad_)
+        rightPad_->createShowTxt(unit, true);
 }
 
 void MainUI::removeTarget() {
     if (targetPanel_)
         targetPanel_->removeFromParent();
     targetPanel_.reset();
-    PENDING("RightPad::createShowTxt", nullptr, true);
+    if (rightPad_)
+        rightPad_->createShowTxt(nullptr, true);
 }
 
 } // namespace quivane

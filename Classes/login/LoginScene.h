@@ -150,8 +150,10 @@ public:
     static void reconnect(const std::string& host, uint16_t port);
     /// Tells the SDK of the traditional-Chinese editions which server was chosen. Nothing in the others.
     static void InitVeltraServer(int32_t picId);
-    /// Asks to enter the game with the login record's role.
-    static void enterGame();
+    /// Asks to enter the game with the login record's role, under the name that the edition's servers know
+    /// the account by (`serverAccount`), or under the one given.
+    static void enterGame() { enterGame(serverAccount()); }
+    static void enterGame(const std::string& account);
     static void saveLoginData();
     static void getGameInitData();
 

@@ -6,6 +6,8 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/message/BottomMessage.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
@@ -39,7 +41,11 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     const std::vector<engine::Rect> widgets{find("nk2")->rect,
                                             test::viewRect(*hud.getMenuButton(MainUI::kRewardButton)),
                                             test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)),
-                                            test::viewRect(plate), test::viewRect(*hud.getTouchChat())};
+                                            test::viewRect(plate),
+                                            test::viewRect(*hud.getTouchChat()),
+                                            test::viewRect(*hud.getRightPad()->getOkButton()),
+                                            test::viewRect(*hud.getRightPad()->getSkillButton(0)),
+                                            test::viewRect(*hud.getRightPad()->getSkillButton(4))};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;
