@@ -1,6 +1,7 @@
 // The HUD's widgets: building them, hiding them, and the target panel.
 
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/FunctionMenu.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -58,6 +59,7 @@ MainUI::MainUI() {
 MainUI::~MainUI() {
     if (instance == this)
         instance = nullptr;
+    FunctionMenu::forgetListener(this);
 }
 
 bool MainUI::init() {
