@@ -123,6 +123,7 @@ public:
     /// Its top left corner at `point`.
     void setLayerLeft(engine::Point point);
     /// Its top left corner at a point of the scene, moved back inside the screen where it would leave it.
+    /// The menu must be open, for the point is carried through the layers that hold it.
     void setXY(engine::Point worldPoint);
 
     /// Runs an entry's action, as a touch on it does when it is none of the opener's business.

@@ -246,9 +246,9 @@ void TeamShow::createMenuTop(int32_t roleId, const std::string& name, bool onlin
         return;
     menu->setName(name);
     menu->setId(roleId);
-    menu->setXY(menuCorner());
     touchedRoleId_ = roleId;
     openScreen(menu);
+    menu->setXY(menuCorner());
 }
 
 /// Beside the team block, level with the side panel's top, in the scene's points.
@@ -256,8 +256,12 @@ engine::Point TeamShow::menuCorner() const {
     const LayoutView::Component* body = surface_.get(kPanelBody);
     if (!body)
         return {};
-    const engine::Point corner = body->convertToWorldSpace({float(body->getWidth()), 0});
-    return {std::round(corner.x), std::round(corner.y)};
+    // The panel may stand upright or flipped; its top is the edge higher up in the scene.
+    const float width = body->getWidth();
+    const engine::Point first = body->convertToWorldSpace({width, 0});
+    const engine::Point second = body->convertToWorldSpace({width, float(body->getHeigh())});
+    const engine::Point top = first.y > second.y ? first : second;
+    return {std::round(top.x), std::round(top.y)};
 }
 
 void TeamShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {

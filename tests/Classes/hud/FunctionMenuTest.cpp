@@ -2,10 +2,17 @@
 // asks about or hands to its opener, and the replies that it waits for.
 
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/social/team/Team.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 
 namespace test {
 namespace {
@@ -33,6 +40,23 @@ std::vector<int32_t> idsOf(const FunctionMenu& menu) {
     return ids;
 }
 
+/// The button of the entry at that place in the list, among the components on the screen.
+const qv_uiedit::UEComponent* entryButton(const std::vector<qv_uiedit::UEComponent*>& components,
+                                          size_t index) {
+    for (const auto* component : components) {
+        if (component->getName() == "pindao" && size_t(component->getTag()) == index &&
+            component->isVisible())
+            return component;
+    }
+    ADD_FAILURE() << "no entry " << index;
+    return nullptr;
+}
+
+size_t placeOf(const FunctionMenu& menu, int32_t id) {
+    const std::vector<int32_t> ids = idsOf(menu);
+    return size_t(std::ranges::find(ids, id) - ids.begin());
+}
+
 class PlayerMenu : public OnBareStage {
 protected:
     /// Kept alive, so that a test can look at it once it has closed.
@@ -49,14 +73,9 @@ protected:
         return menu;
     }
 
-    /// The button of the entry at that place in the list.
     void tapEntry(size_t index) {
-        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
-            if (component->getName() == "pindao" && size_t(component->getTag()) == index &&
-                component->isVisible())
-                return tap(*component);
-        }
-        ADD_FAILURE() << "no entry " << index;
+        if (const auto* button = entryButton(findAll<qv_uiedit::UEComponent>(), index))
+            tap(*button);
     }
 
     bool isOpen(const engine::Ref<FunctionMenu>& menu) { return screens().getController() == menu.get(); }
@@ -201,6 +220,110 @@ TEST_F(PlayerMenu, APointNearTheEdgeKeepsTheListOnTheScreen) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->rect.origin.x + frame->rect.size.width, 800);
     EXPECT_EQ(frame->rect.origin.y + frame->rect.size.height, 480);
+}
+
+// On the map
+
+const sample::Id kBrenna = sample::makeId(sample::kPlayerUnit, 2001);
+
+class PlayerMenuInTown : public InGame {
+protected:
+    explicit PlayerMenuInTown(engine::PixelSize size = {800, 480}) : InGame(size) {}
+
+    FunctionMenu* openMenu() const { return findNode<FunctionMenu>(); }
+
+    void tapEntry(size_t index) {
+        if (const auto* button = entryButton(findAll<qv_uiedit::UEComponent>(), index))
+            tap(*button);
+    }
+
+    void expectOnScreen(engine::Size screen) {
+        const auto frame = find("kuang");
+        ASSERT_TRUE(frame);
+        EXPECT_GE(frame->rect.origin.x, 0);
+        EXPECT_GE(frame->rect.origin.y, 0);
+        EXPECT_LE(frame->rect.origin.x + frame->rect.size.width, screen.width);
+        EXPECT_LE(frame->rect.origin.y + frame->rect.size.height, screen.height);
+    }
+
+    void partyWith(std::initializer_list<int32_t> roleIds) {
+        for (const int32_t roleId : roleIds)
+            SendHandler::inviteTeam(roleId);
+        runFor(1.5);
+        ASSERT_TRUE(userData().getTeam());
+        ASSERT_EQ(userData().getTeam()->getTeamMatesNum(), int(roleIds.size() + 1));
+    }
+};
+
+TEST_F(PlayerMenuInTown, ATouchedPlayerIsOfferedHisMenuAndJoinsTheParty) {
+    tapUnit(kBrenna);
+    ASSERT_TRUE(waitFor("tm"));
+    ASSERT_TRUE(tap("tm"));
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    FunctionMenu& menu = *openMenu();
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(idsOf(menu), ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kAddFriend,
+                                         kWriteMail, kBlacklist));
+    EXPECT_EQ(menu.getName(), "Brenna");
+    expectOnScreen({800, 480});
+    saveScreenshot("player_menu_world");
+
+    tapEntry(placeOf(menu, kInviteToTeam));
+    EXPECT_EQ(server.next(0xD014).u32(), 2001u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You invited Brenna to your party.");
+    EXPECT_EQ(openMenu(), &menu);
+    runFor(1.5);
+    ASSERT_TRUE(userData().getTeam());
+    EXPECT_TRUE(userData().getTeam()->getTeamMate(2001));
+
+    tap(engine::Point{20, 460});
+    runFrames(2);
+    EXPECT_FALSE(openMenu());
+}
+
+TEST_F(PlayerMenuInTown, TheDungeonButtonsMenuLeadsToTheTeamList) {
+    MainUI::getInstance()->goUnderCityMenu();
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    FunctionMenu& menu = *openMenu();
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(idsOf(menu), ElementsAre(kFriendList, kTeamList, kLeaveDungeon));
+    EXPECT_EQ(menu.getBackUIType(), 2);
+    expectOnScreen({800, 480});
+    saveScreenshot("player_menu_dungeon");
+
+    tapEntry(placeOf(menu, kTeamList));
+    ASSERT_TRUE(runUntil([&] { return findNode<ChildMenuUI>() != nullptr; }));
+    EXPECT_EQ(findNode<ChildMenuUI>()->getMenuXmlIndex(), ChildMenuUI::kSocialFrame);
+    EXPECT_FALSE(openMenu());
+}
+
+class PlayerMenuWide : public PlayerMenuInTown {
+protected:
+    PlayerMenuWide() : PlayerMenuInTown({1280, 720}) {}
+};
+
+TEST_F(PlayerMenuWide, ALeaderPutsAMateOutFromTheTeamBlock) {
+    partyWith({2001, 2002});
+    ASSERT_TRUE(tap("duiwu"));
+    runFor(1.5);
+    ASSERT_EQ(textOf("mingzi1"), "Brenna");
+    ASSERT_TRUE(tap("nk1"));
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    FunctionMenu& menu = *openMenu();
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(idsOf(menu), ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kAddFriend, kKickFromTeam,
+                                         kHandOverTeam, kWriteMail, kBlacklist));
+    expectOnScreen({1280, 720});
+    saveScreenshot("player_menu_team_wide");
+
+    tapEntry(placeOf(menu, kKickFromTeam));
+    EXPECT_EQ(server.next(0xD016).u32(), 2001u);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(openMenu());
+    EXPECT_FALSE(userData().getTeam()->getTeamMate(2001));
+    EXPECT_EQ(textOf("mingzi1"), "Corwin");
 }
 
 } // namespace
