@@ -257,26 +257,46 @@ void WorldMap::ShowPlayer() {
 }
 
 void WorldMap::markElement(const MapinfoElement& element) {
-    const Point point = getPos({element.x * kTilePixels, element.y * kTilePixels});
     switch (element.kind) {
     case MapinfoElement::kNpc:
-        if (const int icon = npcIcon(element); icon != kNoIcon)
-            CreateButton(point, element, kNpcButton, icon);
-        return;
+        return ShowNpc(element);
     case MapinfoElement::kMonster:
-        CreateButton(point, element, kOtherButton, kMonsterIcon);
-        return addMapLabel(element.name, {point.x, point.y + kMonsterLabelRise}, kRed);
+        return ShowMonster(element);
     case MapinfoElement::kActivity:
-        return CreateButton(point, element, kOtherButton, kActivityIcon);
+        return ShowActivty(element);
     case MapinfoElement::kTransfer:
-        if (ui::SimpleAnimat* animation = loopingAnimation(kTransferFile, kTransferSprite)) {
-            animation->setPosition(point);
-            picture_->addChild(animation);
-        }
-        return addMapLabel(element.name, {point.x, point.y + kTransferLabelRise}, kWhite);
+        return ShowTransfer(element);
     default:
         return;
     }
+}
+
+Point WorldMap::markPoint(const MapinfoElement& element) const {
+    return getPos({element.x * kTilePixels, element.y * kTilePixels});
+}
+
+void WorldMap::ShowNpc(const MapinfoElement& element) {
+    if (const int icon = npcIcon(element); icon != kNoIcon)
+        CreateButton(markPoint(element), element, kNpcButton, icon);
+}
+
+void WorldMap::ShowMonster(const MapinfoElement& element) {
+    const Point point = markPoint(element);
+    CreateButton(point, element, kOtherButton, kMonsterIcon);
+    addMapLabel(element.name, {point.x, point.y + kMonsterLabelRise}, kRed);
+}
+
+void WorldMap::ShowActivty(const MapinfoElement& element) {
+    CreateButton(markPoint(element), element, kOtherButton, kActivityIcon);
+}
+
+void WorldMap::ShowTransfer(const MapinfoElement& element) {
+    const Point point = markPoint(element);
+    if (ui::SimpleAnimat* animation = loopingAnimation(kTransferFile, kTransferSprite)) {
+        animation->setPosition(point);
+        picture_->addChild(animation);
+    }
+    addMapLabel(element.name, {point.x, point.y + kTransferLabelRise}, kWhite);
 }
 
 void WorldMap::addMapLabel(const std::string& text, Point point, uint32_t color) {

@@ -79,6 +79,11 @@ private:
     bool showPicture();
     void ShowPlayer();
     void markElement(const MapinfoElement& element);
+    engine::Point markPoint(const MapinfoElement& element) const;
+    void ShowNpc(const MapinfoElement& element);
+    void ShowMonster(const MapinfoElement& element);
+    void ShowActivty(const MapinfoElement& element);
+    void ShowTransfer(const MapinfoElement& element);
     void CreateButton(engine::Point point, const MapinfoElement& element, const char* picture, int iconIndex);
     void addMapLabel(const std::string& text, engine::Point point, uint32_t color);
     void ShowTable();
