@@ -20,7 +20,8 @@ inline constexpr MessageType AppStoreComments = 0x3C0B;
 inline constexpr MessageType WeiboConfirm = 0x3C0D;
 inline constexpr MessageType WeiboConfirmReply = 0x3C0E;
 inline constexpr MessageType ReqKoreaComment = 0x3C10;
-inline constexpr MessageType ReqKoreaCommentReply = 0x3C11;
+/// The server asks for a notice board to be shown.
+inline constexpr MessageType DailyNotice = 0x3C11;
 inline constexpr MessageType GetHuoDongListActive = 0x3C14;
 inline constexpr MessageType GetHuoDongListActiveReply = 0x3C15;
 inline constexpr MessageType GetLimitHuoDongInfo = 0x3C16;

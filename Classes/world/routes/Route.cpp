@@ -7,12 +7,14 @@ namespace quivane {
 
 RouteTable combatRoutes();
 RouteTable mapRoutes();
+RouteTable noticeRoutes();
 
 namespace {
 
 constexpr RouteTable (*kModules[])() = {
     combatRoutes,
     mapRoutes,
+    noticeRoutes,
 };
 
 std::unordered_map<MessageType, const Route*> indexRoutes() {
