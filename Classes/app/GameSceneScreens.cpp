@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/settings/CSystem.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -89,7 +90,7 @@ void GameScene::doBackKey() {
         if (QUERY_PENDING("NewPlayerHelper::isEnable", false))
             return;
         PENDING("NewPlayerHelper::setClose", true);
-    } else if (QUERY_PENDING("KillPopup::getInstance", false)) {
+    } else if (KillPopup::getInstance()) {
         return;
     }
     closeScreens();

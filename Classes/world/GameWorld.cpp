@@ -1,4 +1,5 @@
 #include "Classes/world/GameWorld.h"
+#include "Classes/battle/autofight/GatherAI.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -108,8 +109,9 @@ void GameWorld::update(float seconds) {
     user_->updateSelf(seconds);
     updateCoupleBuff();
     showDueResults(seconds);
-    if (gatherAI_)
-        PENDING("GatherAI::update", seconds);
+    // It may drop itself.
+    if (const auto gathering = gatherAI_)
+        gathering->update(seconds);
 
     if (frame_ == 0)
         checkMemoryBudget();

@@ -9,6 +9,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -280,7 +281,17 @@ void GameWorld::ShowKillPopup(const KillNotice& notice) {
     closeNetWait();
     if (!QUERY_PENDING("NewPlayerHelper::isEnable", false))
         closeScreens();
-    PENDING("KillPopup::create", notice, mainScreenStack());
+    KillPopup* popup = KillPopup::create();
+    if (!popup)
+        return;
+    openScreen(popup);
+    popup->setReviveTime(notice.reviveTime);
+    popup->setReviveWaitTime(notice.waitTime);
+    popup->setReviveContent(notice.content, notice.text);
+    popup->setMountsAndBollLvele(notice.mountLevel, notice.ballLevel);
+    popup->ShowPopupInfo();
+    popup->ShowIcon(notice.icon);
+    popup->setEnemyMessage(notice.messageKind, notice.message);
 }
 
 bool GameWorld::isNeedDownloadRes(int packageId, bool ask) {

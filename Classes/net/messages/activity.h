@@ -20,8 +20,7 @@ inline constexpr MessageType AppStoreComments = 0x3C0B;
 inline constexpr MessageType WeiboConfirm = 0x3C0D;
 inline constexpr MessageType WeiboConfirmReply = 0x3C0E;
 inline constexpr MessageType ReqKoreaComment = 0x3C10;
-/// The server asks for a notice board to be shown.
-inline constexpr MessageType DailyNotice = 0x3C11;
+inline constexpr MessageType ReqKoreaCommentReply = 0x3C11;
 inline constexpr MessageType GetHuoDongListActive = 0x3C14;
 inline constexpr MessageType GetHuoDongListActiveReply = 0x3C15;
 inline constexpr MessageType GetLimitHuoDongInfo = 0x3C16;
@@ -47,5 +46,8 @@ inline constexpr MessageType StartRouletteReq = 0x6D02;
 inline constexpr MessageType StartRouletteReqReply = 0x6D03;
 inline constexpr MessageType GetRouletteItemInfo = 0x6D04;
 inline constexpr MessageType GetRouletteItemInfoReply = 0x6D05;
+
+inline constexpr MessageType ActivityStarted = 0x3C08;
+inline constexpr MessageType ActivityOpenState = 0x7D06;
 
 } // namespace quivane::msg

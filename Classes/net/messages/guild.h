@@ -30,7 +30,6 @@ inline constexpr MessageType LModifyAnnounReply = 0x3815;
 inline constexpr MessageType LKickOut = 0x3816;
 inline constexpr MessageType LKickOutReply = 0x3817;
 inline constexpr MessageType LInviteJoin = 0x381D;
-inline constexpr MessageType LInviteJoinReply = 0x381E;
 inline constexpr MessageType LCheck = 0x381F;
 inline constexpr MessageType LCheckReply = 0x3820;
 inline constexpr MessageType LJoinApprove = 0x3821;
@@ -98,5 +97,11 @@ inline constexpr MessageType ReqLegionUndercitySacrificeCheckReply = 0x7921;
 
 inline constexpr MessageType PublishMission = 0x3837;
 inline constexpr MessageType PublishMissionReply = 0x3838;
+
+inline constexpr MessageType GuildRefusal = 0x381E;
+inline constexpr MessageType GuildNameOfPlayer = 0x38F5;
+inline constexpr MessageType GuildBattleResult = 0x6B02;
+inline constexpr MessageType GuildDungeonCountdown = 0x790F;
+inline constexpr MessageType SacrificeRefusal = 0x7922;
 
 } // namespace quivane::msg

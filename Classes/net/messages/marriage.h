@@ -31,4 +31,9 @@ inline constexpr MessageType ReqHallListReply = 0x7226;
 inline constexpr MessageType ReqMoveOutHall = 0x7227;
 inline constexpr MessageType ReqMoveOutHallReply = 0x7228;
 
+inline constexpr MessageType MarriageProposal = 0x7206;
+inline constexpr MessageType WeddingCountdown = 0x7212;
+inline constexpr MessageType SpouseName = 0x7229;
+inline constexpr MessageType Couple = 0x7230;
+
 } // namespace quivane::msg

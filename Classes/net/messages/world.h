@@ -6,6 +6,8 @@
 
 namespace quivane::msg {
 
+/// The local player has died: how long until the revival, and what it costs.
+inline constexpr MessageType KillNotice = 0x3700;
 inline constexpr MessageType DeadSelect = 0x3701;
 inline constexpr MessageType DeadSelectReply = 0x3702;
 

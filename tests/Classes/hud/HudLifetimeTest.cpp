@@ -2,6 +2,7 @@
 // go away.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
@@ -10,7 +11,6 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/menu/AppExtendUI.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/InGame.h"
