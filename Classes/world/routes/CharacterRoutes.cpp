@@ -7,6 +7,8 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/character.h"
@@ -106,7 +108,8 @@ void onLevelUp(GameWorld& world, NetPackage& package) {
     user.setExp(figures[4]);
     user.setMaxExp(figures[5]);
     userData().levelUpNotice = true;
-    PENDING("MailRepair::setLvUpShow", true);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->setLvUpShow(true);
     PENDING("NewPlayerHelper::checkLvUp", level);
     if (ThirdSdkMgr::isJapanVersion() && MainUI::getInstance())
         MainUI::getInstance()->hideMenuUI(true);
@@ -235,8 +238,11 @@ void onSoulSkillObtained(GameWorld& world, NetPackage& package) {
     world.getUser()->soulEffect();
     const std::string words = package.popString();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", qv::stringFormat("skillicon/{0%d}.png", iconId), words, &world,
-                kSoulSkillNotice);
+        route::showObtained(
+            ItemObtain::itemObtainWith(qv::stringFormat("skillicon/{0%d}.png", iconId).c_str(), 1,
+                                       ItemObtain::kSoulSkillGain, words, 0,
+                                       {&world, &GameWorld::touchGetSoulSkill}),
+            kSoulSkillNotice);
 }
 
 void onSoulCatchingOpened(GameWorld&, NetPackage&) {

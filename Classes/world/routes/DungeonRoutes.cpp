@@ -12,7 +12,9 @@
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/activity.h"
 #include "Classes/net/messages/chat.h"
@@ -232,7 +234,7 @@ void onRewardNotice(GameWorld&, NetPackage& package) {
     package.skip(sizeof(uint32_t));
     const std::string words = package.popString();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", words);
+        route::showObtained(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, words, 0), 0);
 }
 
 void onChallengeMissions(GameWorld&, NetPackage& package) {
@@ -267,7 +269,8 @@ void onTowerRevives(GameWorld&, NetPackage& package) {
         return;
     userData().setLeftReviveCount(left);
     userData().setMaxReviveCount(maximum);
-    PENDING("MailRepair::showTOFReviveCount", left, maximum);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->showTOFReviveCount(left, maximum);
     userData().setShowLiftCount(true);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/PackUpdates.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
@@ -69,8 +70,10 @@ void onMountObtained(GameWorld& world, NetPackage& package) {
     const uint8_t value = package.popU8();
     const std::string name = package.popString();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", qv::stringFormat("item/{0%d}.png", iconId), name, value, &world,
-                kMountNotice);
+        route::showObtained(ItemObtain::itemObtainWith(qv::stringFormat("item/{0%d}.png", iconId).c_str(), 1,
+                                                       ItemObtain::kMountGain, name, value,
+                                                       {&world, &GameWorld::touchGetMount}),
+                            kMountNotice);
 }
 
 void onHaveXuehun(GameWorld&, NetPackage& package) {
@@ -93,7 +96,9 @@ void onTitleObtained(GameWorld& world, NetPackage& package) {
     package.skip(sizeof(uint32_t));
     const std::string title = package.popString();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", title, &world, kTitleNotice);
+        route::showObtained(ItemObtain::itemObtainWith("", 1, ItemObtain::kTitleGain, title, 0,
+                                                       {&world, &GameWorld::touchGetTitle}),
+                            kTitleNotice);
 }
 
 void onPlayerTitle(GameWorld& world, NetPackage& package) {
@@ -146,8 +151,10 @@ void onPetObtained(GameWorld& world, NetPackage& package) {
     const std::string name = package.popString();
     const uint8_t quality = package.popU8();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", qv::stringFormat("peticon/{0%d}.png", iconId), name,
-                QualityToColor(quality), &world, kPetNotice);
+        route::showObtained(ItemObtain::itemObtainWith(qv::stringFormat("peticon/{0%d}.png", iconId).c_str(),
+                                                       1, ItemObtain::kPetGain, name, QualityToColor(quality),
+                                                       {&world, &GameWorld::touchGetPet}),
+                            kPetNotice);
 }
 
 template <int32_t kind> void onTowerOfFateLine(GameWorld&, NetPackage& package) {

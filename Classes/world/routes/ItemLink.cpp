@@ -2,6 +2,8 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/item/QualityColors.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/bag.h"
 #include "Classes/unit/UnitId.h"
@@ -18,15 +20,9 @@ namespace {
 
 constexpr TextId kObtained{TextFile::Warning, 58};
 
-/// The colours of item names, by quality.
-constexpr std::array<uint32_t, 6> kQualityColors{0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
-constexpr uint8_t kWithDetail = 1;
+constexpr uint8_t kEquipmentKind = 1;
 /// The notice of an obtained item keeps this as its node's user data.
 constexpr intptr_t kItemNotice = 1;
-
-uint32_t qualityColor(uint8_t quality) {
-    return quality < kQualityColors.size() ? kQualityColors[quality] : kQualityColors.front();
-}
 
 struct ItemLink {
     UnitId itemId;
@@ -34,8 +30,8 @@ struct ItemLink {
     uint8_t quality = 0;
     uint16_t count = 0;
     uint16_t iconId = 0;
-    uint16_t detail = 0;
-    bool withDetail = false;
+    uint16_t bagSlot = 0;
+    bool isEquipment = false;
 
     void read(NetPackage& package) {
         itemId = package.popUnitId();
@@ -43,8 +39,8 @@ struct ItemLink {
         quality = package.popU8();
         count = package.popU16();
         iconId = package.popU16();
-        detail = package.popU16();
-        withDetail = package.popU8() == kWithDetail;
+        bagSlot = package.popU16();
+        isEquipment = package.popU8() == kEquipmentKind;
     }
 };
 
@@ -71,8 +67,15 @@ void onItemLink(GameWorld& world, NetPackage& package) {
         return;
     const std::string picture = qv::stringFormat("item/{0%d}.png", link.iconId);
     const bool fashion = package.getType() == msg::FashionItemLink;
-    PENDING("ItemObtain::itemObtainWith", picture, link.name, link.quality, &world, link.itemId, link.detail,
-            link.withDetail, fashion, kItemNotice);
+    auto* notice = ItemObtain::itemObtainWith(picture.c_str(), 1, ItemObtain::kItemGain, link.name,
+                                              link.quality, {&world, &GameWorld::touchGetItem});
+    if (!notice)
+        return;
+    notice->setItemId(link.itemId);
+    notice->bagSlot = link.bagSlot;
+    notice->isEquipment = link.isEquipment;
+    notice->isFashion = fashion;
+    route::showObtained(notice, kItemNotice);
 }
 
 } // namespace quivane

@@ -9,6 +9,8 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/mail.h"
@@ -46,7 +48,8 @@ void onUnreadMail(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     userData().unreadMailCount = unread;
-    PENDING("MailRepair::setMailIcon", unread > 0);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->setMailIcon(unread > 0);
 }
 
 void onRechargeNotice(GameWorld&, NetPackage& package) {
@@ -186,15 +189,21 @@ void onRewardAvailable(GameWorld&, NetPackage&) {
         hud->createQuanQuanByParentTag(kRewardButton);
 }
 
+void setOnLineRewardOver() {
+    if (MailRepair* column = MailRepair::getInstance())
+        column->setOnLineRewardOver();
+}
+
 void onOnlineReward(GameWorld&, NetPackage& package) {
     if (userData().isInFB())
-        return PENDING("MailRepair::setOnLineRewardOver");
-    PENDING("MailRepair::haveOnLineReward", false);
+        return setOnLineRewardOver();
+    MailRepair::haveOnLineReward = false;
     const uint8_t kind = package.popU8();
     const uint32_t first = package.popU32();
     const uint32_t second = package.popU32();
     if (!package.truncated())
-        PENDING("MailRepair::setHaveOnLineReward", kind, first, second);
+        if (MailRepair* column = MailRepair::getInstance())
+            column->setHaveOnLineReward(kind, first, second);
 }
 
 void onQuiet(GameWorld&, NetPackage&) {}
@@ -206,16 +215,25 @@ void onRewardPopUp(GameWorld& world, NetPackage& package) {
     const uint32_t second = package.popU32();
     const std::string words = package.popString();
     if (!package.truncated())
-        PENDING("ItemObtain::itemObtainWith", words, &world, first, second, kRewardNotice);
+        if (auto* notice = ItemObtain::itemObtainWith("", 1, ItemObtain::kGoalReached, words, 0,
+                                                      {&world, &GameWorld::touchGetReward})) {
+            notice->rewardTab = static_cast<int32_t>(first);
+            notice->rewardValue = static_cast<int32_t>(second);
+            route::showObtained(notice, kRewardNotice);
+        }
 }
 
 void onDownloadReward(GameWorld&, NetPackage&) {
-    PENDING("MailRepair::setSlicedDownRewardAvailable", true);
+    if (MailRepair* column = MailRepair::getInstance()) {
+        column->setSlicedDownRewardAvailable(true);
+        column->setShowSlicedDownBtn(true);
+    }
 }
 
 void onLoginReward(GameWorld&, NetPackage&) {
     userData().setLoginReward(true);
-    PENDING("MailRepair::setHaveLoginRewardReward");
+    if (MailRepair* column = MailRepair::getInstance())
+        column->setHaveLoginRewardReward();
     if (QUERY_PENDING("LoginRewardUI::getLoginRewardInstance", false))
         PENDING("LoginRewardUI::reqLoginRewardInfo");
 }

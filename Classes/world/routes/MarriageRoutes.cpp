@@ -11,6 +11,7 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/activity.h"
@@ -163,7 +164,8 @@ void onAvatarRefusal(GameWorld&, NetPackage& package) {
 void onAvatarTime(GameWorld&, NetPackage& package) {
     const uint32_t seconds = package.popU32();
     if (!package.truncated())
-        PENDING("MailRepair::setAvatarTime", seconds);
+        if (MailRepair* column = MailRepair::getInstance())
+            column->setAvatarTime(seconds);
 }
 
 void onAvatarButton(GameWorld&, NetPackage& package) {
@@ -171,7 +173,8 @@ void onAvatarButton(GameWorld&, NetPackage& package) {
     if (!package.succeeded() || package.truncated())
         return;
     userData().setShowAvatarButton(flag == kShown);
-    PENDING("MailRepair::setAvatarButtonVisible", flag == kShown);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->setAvatarButtonVisible(flag == kShown);
 }
 
 void onPlayerAvatar(GameWorld& world, NetPackage& package) {
@@ -203,11 +206,13 @@ void onFirstRechargeOffer(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     userData().firstRechargeSeconds = endTime;
-    PENDING("MailRepair::showFirstRechargeIcon", true, userData().getShouChongIconAnim());
+    if (MailRepair* column = MailRepair::getInstance())
+        column->showFirstRechargeIcon(true, userData().getShouChongIconAnim());
 }
 
 void onFirstRechargeClosed(GameWorld&, NetPackage&) {
-    PENDING("MailRepair::closeFirstRecahrgeIcon");
+    if (MailRepair* column = MailRepair::getInstance())
+        column->closeFirstRecahrgeIcon();
 }
 
 void onGuildDungeonEntered(GameWorld&, NetPackage& package) {

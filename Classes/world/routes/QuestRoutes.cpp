@@ -6,6 +6,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -30,7 +31,7 @@ using route::userData;
 
 namespace {
 
-constexpr TextId kDepotAnswer{TextFile::Warning, 84};
+constexpr TextId kDepotExpanded{TextFile::Warning, 84};
 
 constexpr int kQuestCompleteEffect = 3;
 /// Below this level the accepted mission is not run to by itself.
@@ -178,12 +179,14 @@ void onDurability(GameWorld&, NetPackage& package) {
     if (package.truncated() || piece < 1 || piece > kDurabilityPieces)
         return;
     userData().noticeFlags[piece] = state;
-    PENDING("MailRepair::updateEquipIcon");
+    if (MailRepair* column = MailRepair::getInstance())
+        column->updateEquipIcon();
 }
 
 void onBetterEquipment(GameWorld&, NetPackage& package) {
     if (package.succeeded() && userData().setEquipChangeNotifyData(package))
-        PENDING("MailRepair::setEquipChangePopupShow", true);
+        if (MailRepair* column = MailRepair::getInstance())
+            column->setEquipChangePopupShow(true);
 }
 
 void onParticleEffect(GameWorld& world, NetPackage& package) {
@@ -212,10 +215,10 @@ void onItemDetail(GameWorld&, NetPackage& package) {
     receiveCachedDetail(userData(), package);
 }
 
-void onDepotAnswer(GameWorld&, NetPackage& package) {
+void onDepotExpanded(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (package.succeeded())
-        showError(kDepotAnswer);
+        showError(kDepotExpanded);
     else
         showRefusal(package);
 }
@@ -283,7 +286,7 @@ RouteTable questRoutes() {
         {msg::ParticleEffectChanged, onParticleEffect},
         {msg::ReqEquipDetailCacheReply, onEquipmentDetails},
         {msg::ReqItemCacheReply, onItemDetail},
-        {msg::AddDepotReply, onDepotAnswer},
+        {msg::AddDepotReply, onDepotExpanded},
         {msg::UseItemAnswer, onItemUsed},
         {msg::ItemSound, onItemSound},
     };

@@ -9,6 +9,7 @@
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/notice/ItemListUI.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/NetPackage.h"
@@ -162,7 +163,7 @@ void onItemList(GameWorld&, NetPackage& package) {
     auto list = engine::makeRef<ItemListResponse>();
     list->read(package);
     if (!package.truncated())
-        PENDING("ItemListUI::node", list);
+        openScreen(ItemListUI::node(list));
 }
 
 void onBagDetails(GameWorld&, NetPackage& package) {

@@ -6,10 +6,13 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/ShowItemLayer.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/world/GameWorld.h"
@@ -72,7 +75,15 @@ bool putsNumberFirst() {
 }
 
 bool obtainedNoticesMayShow() {
-    return QUERY_PENDING("ItemObtain::canShow", false);
+    return ItemObtain::canShow();
+}
+
+void showObtained(ItemObtain* notice, intptr_t source) {
+    GameMenu* menu = GameMenu::current();
+    if (!notice || !menu || !menu->getShowItemLayer())
+        return;
+    notice->setUserValue(source);
+    menu->getShowItemLayer()->addShow(notice, true);
 }
 
 void closeTopScreen() {

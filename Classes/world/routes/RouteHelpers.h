@@ -11,6 +11,8 @@
 
 namespace quivane {
 
+class ItemObtain;
+
 class GameWorld;
 class NetPackage;
 class PopUpTimeOverListener;
@@ -50,6 +52,8 @@ bool putsNumberFirst();
 
 /// Whether the HUD may show the notice of an obtained thing now.
 bool obtainedNoticesMayShow();
+/// Adds a notice of a gain to the game menu, with the user value that tells where it belongs.
+void showObtained(ItemObtain* notice, intptr_t source);
 
 /// Closes the top screen of the game menu, if any.
 void closeTopScreen();

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/community.h"
@@ -125,7 +126,8 @@ void onLeaderChanged(GameWorld&, NetPackage& package) {
 
 void onManorMature(GameWorld&, NetPackage&) {
     userData().manorNotice = true;
-    PENDING("MailRepair::showManorMatureIcon", true);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->showManorMatureIcon(true);
 }
 
 void onGuildRewardsLeft(GameWorld&, NetPackage& package) {

@@ -9,7 +9,6 @@ def build(content):
     content.texts(Text.WARNING, {
         57: "Experience gained: ",
         58: "You obtained ",
-        84: "The item is in the warehouse now.",
         91: GAIN.replace("{3}", "Gold gained: "),
         92: GAIN.replace("{3}", "Gold spent: "),
         100: "You have been removed from the team.",
