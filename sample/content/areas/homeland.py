@@ -60,6 +60,6 @@ def build(content):
         "Community", "close", row(space().grow(), button("bt1", "Guide", w=140), button("bt2", "Forum", w=140), space().grow()), w=340, h=120)))
 
     content.texts(Text.WARNING, {
-        287: "The caravan opens at level 34.",
+        287: "The caravan takes traders from level 34.",
         290: "The roulette opens at level 41.",
         552: "30", 553: "The mystery shop opens at level 30."})

@@ -50,7 +50,7 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         int level;
         const char* outcome;
     } cases[] = {
-        {"ps", 33, "caravan opens at level 34"},
+        {"ps", 33, "traders from level 34"},
         {"ps", 34, "pending: RunBusiness::node"},
         {"zp", 40, "roulette opens at level 41"},
         {"zp", 41, "pending: RouletteUI::node"},
