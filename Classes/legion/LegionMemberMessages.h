@@ -84,7 +84,8 @@ public:
     std::string roleName;
 };
 
-using LInviteJoinResponse = LegionTextResponse<msg::LInviteJoinReply>;
+/// The world shows its refusals by itself.
+using LInviteJoinResponse = LegionTextResponse<msg::GuildRefusal>;
 
 /// An invitation that the server passes on.
 class LNotifyInviteResponse : public LegionResponse {

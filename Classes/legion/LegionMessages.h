@@ -162,7 +162,7 @@ using LGetInfoRequest = LegionEmptyRequest<msg::LGetInfo>;
 /// Fills the id, name, level, position, member count and limit, announcement and the four figures.
 class LGetInfoResponse : public LegionResponse {
 public:
-    /// Of a refusal, one that names neither success nor this result has a flag after its text.
+    /// The result of the one kind of refusal that has no flag after its text.
     static constexpr uint8_t kRefusalWithoutFlag = 255;
 
     /// `result` is the packet's.

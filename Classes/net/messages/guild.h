@@ -30,7 +30,6 @@ inline constexpr MessageType LModifyAnnounReply = 0x3815;
 inline constexpr MessageType LKickOut = 0x3816;
 inline constexpr MessageType LKickOutReply = 0x3817;
 inline constexpr MessageType LInviteJoin = 0x381D;
-inline constexpr MessageType LInviteJoinReply = 0x381E;
 inline constexpr MessageType LCheck = 0x381F;
 inline constexpr MessageType LCheckReply = 0x3820;
 inline constexpr MessageType LJoinApprove = 0x3821;
