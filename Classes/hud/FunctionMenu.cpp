@@ -176,6 +176,8 @@ void FunctionMenu::placeFrame(engine::Point topLeft) {
 // Touches
 
 void FunctionMenu::onEntry(size_t index) {
+    // An entry is a button, which the layout draws as a toggle that would otherwise stay down.
+    rows_.row(index).setChecked(kEntryButton, false);
     const FunctionMenuItem item = items_[index];
     if (!listener_ || item.command.empty())
         return doFunction(item.id);
