@@ -185,23 +185,29 @@ void FunctionMenu::onEntry(size_t index) {
 }
 
 void FunctionMenu::handToOpener(const FunctionMenuItem& item) {
-    const auto action = engine::makeRef<ui::Action>(item.command);
-    action->setActionData(intptr_t(item.value == -1 ? item.id : item.value));
-    ui::ActionEvent event(nullptr, action.get());
     const engine::Ref alive(this);
+    tellOpener(item.command, item.value == -1 ? item.id : item.value);
+    if (isDoneByOpener(item.id) || item.id == kSquareDeleteOwn || item.id == kSquareDeleteOther)
+        setClosed();
+}
+
+void FunctionMenu::tellOpener(const std::string& command, intptr_t data) {
+    const auto action = engine::makeRef<ui::Action>(command);
+    action->setActionData(data);
+    ui::ActionEvent event(nullptr, action.get());
     listener_->itemAction(nullptr, &event);
-    switch (item.id) {
+}
+
+bool FunctionMenu::isDoneByOpener(intptr_t id) {
+    switch (id) {
     case kRemoveFriend:
     case kKickFromTeam:
     case kHandOverTeam:
     case kRemoveFromBlacklist:
-    case kSquareDeleteOwn:
-    case kSquareDeleteOther:
     case kCustom:
-        setClosed();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 

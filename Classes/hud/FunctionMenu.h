@@ -145,6 +145,9 @@ public:
 private:
     void onEntry(size_t index);
     void handToOpener(const FunctionMenuItem& item);
+    void tellOpener(const std::string& command, intptr_t data);
+    /// Entries after which the opener has nothing more to ask of the menu.
+    static bool isDoneByOpener(intptr_t id);
     void drawEntry(LayoutView entry, const FunctionMenuItem& item, size_t index) const;
     void fitFrame();
     void placeFrame(engine::Point topLeft);
@@ -165,7 +168,7 @@ private:
     void writeMail();
     void showSocialTab(int32_t tab);
     void leaveDungeon();
-    void closeFor(const std::string& command, intptr_t data);
+    void passOn(const std::string& command, intptr_t data);
 
     // Replies.
     void onDungeonLeft(NetPackage& package);

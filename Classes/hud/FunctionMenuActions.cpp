@@ -277,29 +277,17 @@ void FunctionMenu::onCommand(const std::string& command, intptr_t data) {
     };
     if (const auto step = kSteps.find(command); step != kSteps.end())
         return step->second(*this, data);
-    closeFor(command, data);
+    passOn(command, data);
 }
 
 /// An action that is the opener's business.
-void FunctionMenu::closeFor(const std::string& command, intptr_t data) {
+void FunctionMenu::passOn(const std::string& command, intptr_t data) {
     if (!listener_)
         return;
     const engine::Ref alive(this);
-    const auto action = engine::makeRef<ui::Action>(command);
-    action->setActionData(data);
-    ui::ActionEvent event(nullptr, action.get());
-    listener_->itemAction(nullptr, &event);
-    switch (data) {
-    case kRemoveFriend:
-    case kKickFromTeam:
-    case kHandOverTeam:
-    case kRemoveFromBlacklist:
-    case kCustom:
+    tellOpener(command, data);
+    if (isDoneByOpener(data))
         setClosed();
-        break;
-    default:
-        break;
-    }
 }
 
 void FunctionMenu::leaveDungeon() {

@@ -1,11 +1,11 @@
 // The HUD's widgets: building them, hiding them, and the target panel.
 
 #include "Classes/hud/MainUI.h"
-#include "Classes/hud/FunctionMenu.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/TargetUI.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchTaskTeam.h"
