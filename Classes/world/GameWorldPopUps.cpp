@@ -14,6 +14,8 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/pvp/PVPRequestToReplyEntryResult.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
@@ -298,7 +300,11 @@ void GameWorld::offerDownload(const std::string& question) {
 }
 
 void GameWorld::touchGetItem(engine::Node* notice) {
-    PENDING("ItemDetail::ObtainNode", notice, mainScreenStack());
+    const auto* obtained = dynamic_cast<const ItemObtain*>(notice);
+    if (!obtained)
+        return;
+    openScreen(ItemDetail::ObtainNode(obtained->getItemId(), obtained->isEquipment, obtained->bagSlot,
+                                      obtained->isFashion));
 }
 
 void GameWorld::touchGetReward(engine::Node* notice) {

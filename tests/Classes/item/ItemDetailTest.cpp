@@ -1,0 +1,360 @@
+// The item detail pop-up, as it is played against the stand-in server's demo belongings.
+
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
+#include "Classes/item/PackUpdates.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/net/NetListeners.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/world/routes/Route.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+// The demo bag, by slot.
+enum DemoSlot : int16_t {
+    kIronSword = 0,
+    kSunforgedBlade = 1,
+    kRubyRing = 4,
+    kRedPotion = 5,
+    kIronOre = 8,
+    kRecipe = 9,
+    kOldKey = 10,
+    kReturnScroll = 11,
+};
+
+/// Keeps the player's containers in step with the server for as long as the world has no route of its own
+/// for their messages.
+class ContainerFeed final : public NetPackageListener {
+public:
+    ~ContainerFeed() override {
+        for (MessageType type : listened_)
+            SendHandler::removePackageListener(type, this);
+    }
+
+    void start() {
+        for (const auto& [type, kind] : kWhole)
+            listen(type);
+        for (const auto& [type, kind] : kChanges)
+            listen(type);
+    }
+
+private:
+    static constexpr std::pair<MessageType, Pack::Kind> kWhole[] = {
+        {0x2801, Pack::Kind::Equipment}, {0x2501, Pack::Kind::Bag}, {0x6801, Pack::Kind::FashionBag}};
+    static constexpr std::pair<MessageType, Pack::Kind> kChanges[] = {
+        {0x2806, Pack::Kind::Equipment}, {0x2504, Pack::Kind::Bag}, {0x6804, Pack::Kind::FashionBag}};
+
+    void listen(MessageType type) {
+        if (findRoute(type))
+            return;
+        SendHandler::addPackageListener(type, this);
+        listened_.push_back(type);
+    }
+
+    void onReceived(NetPackage& package) override {
+        UserData& user = *MainController::userData;
+        for (const auto& [type, kind] : kWhole) {
+            if (package.getType() == type)
+                receivePack(user, kind, package);
+        }
+        for (const auto& [type, kind] : kChanges) {
+            if (package.getType() == type)
+                receivePackChanges(user, kind, package);
+        }
+    }
+
+    std::vector<MessageType> listened_;
+};
+
+class ItemDetailPopUp : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        feed_.start();
+        SendHandler::getEquipPack();
+        SendHandler::getPacksack();
+        SendHandler::getFashionPacksack();
+        waitForReplies();
+        ASSERT_NE(bag(), nullptr);
+    }
+
+    Pack* bag() const { return userData().getPacksack(); }
+    PropItemDisplay* bagItem(int16_t slot) const { return bag() ? bag()->getItem(slot) : nullptr; }
+
+    /// Opens the pop-up of a bag item and waits until it can be touched.
+    engine::Ref<ItemDetail> openBagItem(int16_t slot, ItemContext context = ItemContext::Bag) {
+        engine::Ref<ItemDetail> popUp(ItemDetail::roleBagAndEquipNode(bagItem(slot), context, true, false));
+        openScreen(popUp);
+        settle(popUp);
+        return popUp;
+    }
+
+    ItemDetail* settle(ItemDetail* popUp) {
+        EXPECT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
+        runFor(0.6);
+        return popUp;
+    }
+
+    /// The action button of that function, among the two columns.
+    qv::UICompoment* button(ItemDetail& popUp, ItemFunction function) {
+        for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
+            auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+            if (made && made->getEditUserTag() == static_cast<int>(function))
+                return popUp.getButtonWithIndex(index);
+        }
+        return nullptr;
+    }
+
+    void press(ItemDetail& popUp, ItemFunction function) {
+        qv::UICompoment* found = button(popUp, function);
+        ASSERT_NE(found, nullptr) << functionName(function);
+        tap(*found);
+    }
+
+    ContainerFeed feed_;
+};
+
+TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
+    PropItemDisplay* blade = bagItem(kSunforgedBlade);
+    ASSERT_NE(blade, nullptr);
+    engine::Ref<ItemDetail> popUp = openBagItem(kSunforgedBlade);
+    const sample::Request asked = server.next(0x2509);
+    EXPECT_EQ(asked.body, Packet(0).u16(kSunforgedBlade).bytes(std::span(blade->unitId.getData(), 8)).body);
+    EXPECT_TRUE(waitForText("Sunforged blade"));
+    EXPECT_TRUE(showsText("Sunforged set"));
+    EXPECT_TRUE(showsText("Strength"));
+    EXPECT_NE(button(*popUp, ItemFunction::Equip), nullptr);
+    EXPECT_TRUE(isShown("but2")) << "discard";
+    EXPECT_EQ(button(*popUp, ItemFunction::Use), nullptr) << "equipment is not used";
+    saveScreenshot("item-detail-equipment");
+
+    openScreen(ItemDetail::roleBagAndEquipNode(bagItem(kRecipe), ItemContext::Bag, true, false));
+    EXPECT_TRUE(waitForText("Materials needed"));
+    EXPECT_TRUE(showsText("3/5"));
+    saveScreenshot("item-detail-recipe");
+}
+
+TEST_F(ItemDetailPopUp, UsingAPotionSendsTheUseAndTheChangedStackClosesThePopUp) {
+    const UnitId potion = bagItem(kRedPotion)->unitId;
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    saveScreenshot("item-detail-potion");
+    press(*popUp, ItemFunction::Use);
+    const sample::Request use = server.next(0x2A00);
+    ASSERT_EQ(use.body.size(), 17u);
+    EXPECT_EQ(Bytes(use.body.begin(), use.body.begin() + 8), Bytes(potion.getData(), potion.getData() + 8));
+    EXPECT_EQ(use.body.back(), 0);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRedPotion)->count, 19);
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kReturnScroll);
+    press(*popUp, ItemFunction::Use);
+    EXPECT_EQ(server.next(0x2A00).body.back(), 0);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("return to town"));
+    EXPECT_FALSE(server.received(0x2A00));
+    confirm();
+    EXPECT_EQ(server.next(0x2A00).body.back(), 1);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kReturnScroll)->count, 1);
+}
+
+TEST_F(ItemDetailPopUp, EquippingByButtonWearsTheItemAndClosesThePopUp) {
+    const UnitId sword = bagItem(kIronSword)->unitId;
+    engine::Ref<ItemDetail> popUp = openBagItem(kIronSword);
+    press(*popUp, ItemFunction::Equip);
+    EXPECT_EQ(server.next(0x2802).body, Packet(0).u16(kIronSword).bytes(std::span(sword.getData(), 8)).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    const PropItemDisplay* worn = userData().getEquipPack()->getItemByUnitId(sword);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(bagItem(kIronSword)->name, "Traveller's glaive");
+}
+
+TEST_F(ItemDetailPopUp, TakingEquipmentOffClosesItsPopUp) {
+    PropItemDisplay* glaive = userData().getEquipPack()->getItem(sample::worn_slot::kWeapon);
+    ASSERT_NE(glaive, nullptr);
+    engine::Ref<ItemDetail> popUp(ItemDetail::roleBagAndEquipNode(glaive, ItemContext::Worn, false, false));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_TRUE(server.received(0x2808));
+    press(*popUp, ItemFunction::TakeOff);
+    EXPECT_TRUE(server.received(0x2804));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    EXPECT_EQ(userData().getEquipPack()->getItem(sample::worn_slot::kWeapon), nullptr);
+}
+
+TEST_F(ItemDetailPopUp, DiscardingPartOfAStackAsksTheCountThenConfirmsIt) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kIronOre);
+    tap("but2");
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("5");
+    tap("enter");
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("Throw away 5 of Iron ore?"));
+    saveScreenshot("item-detail-discard");
+    confirm();
+    const sample::Request discard = server.next(0x2505);
+    EXPECT_EQ(Bytes(discard.body.end() - 2, discard.body.end()), Packet(0).u16(5).body);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kIronOre)->count, 7);
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, ASingleItemIsDiscardedAfterOneQuestionWithoutACount) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
+    tap("but2");
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_EQ(findNode<NumInput>(), nullptr);
+    EXPECT_THAT(confirmText(), HasSubstr("Throw away Ruby ring?"));
+    confirm();
+    const sample::Request discard = server.next(0x2505);
+    EXPECT_EQ(Bytes(discard.body.end() - 2, discard.body.end()), Packet(0).u16(1).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    EXPECT_EQ(bagItem(kRubyRing), nullptr);
+}
+
+TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
+    engine::Ref<ItemDetail> ring = openBagItem(kRubyRing);
+    saveScreenshot("item-detail-before-removal");
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kRubyRing); });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kRubyRing) == nullptr; }));
+    runFrames(2);
+    EXPECT_TRUE(ring->getClosed());
+
+    engine::Ref<ItemDetail> sword = openBagItem(kIronSword);
+    server.with([](sample::Realm& realm) {
+        sample::Containers& own = realm.state<sample::Containers>();
+        sample::setItem(realm, sample::Place::Bag, kIronSword,
+                        own.mint(*own.find(sample::Place::Bag, kRedPotion)));
+    });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kIronSword)->name == "Red potion"; }));
+    runFrames(2);
+    EXPECT_TRUE(sword->getClosed());
+    EXPECT_EQ(sword->getDisplay(), nullptr) << "the replaced record is not kept";
+
+    // A stack that only changes is described anew.
+    engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
+    server.forgetRequests();
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
+    ASSERT_TRUE(runUntil([&] { return ore->getDetail()->count == 10; }));
+    EXPECT_EQ(server.next(0x2509).body.at(0), kIronOre);
+    EXPECT_FALSE(ore->getClosed());
+    EXPECT_EQ(ore->getDisplay(), bagItem(kIronOre));
+}
+
+TEST_F(ItemDetailPopUp, PuttingAnItemIntoTheWarehouseSendsTheKeepersId) {
+    const sample::Id keeper = sample::makeId(sample::kNpcUnit, 104);
+    PropItemDisplay* ring = bagItem(kRubyRing);
+    const UnitId ringId = ring->unitId;
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::depotAndSaleNode(toUnitId(keeper), ring, ItemContext::BagBesideWarehouse));
+    openScreen(popUp);
+    settle(popUp);
+    press(*popUp, ItemFunction::PutIn);
+    EXPECT_EQ(server.next(0x2909).body,
+              Packet(0).id(keeper).u16(kRubyRing).bytes(std::span(ringId.getData(), 8)).u16(1).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    server.with([&](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::Containers>().at(sample::Place::Warehouse).items.size(), 4u);
+    });
+}
+
+TEST_F(ItemDetailPopUp, SellingAStackToAnNpcAsksTheCount) {
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::depotAndSaleNode(toUnitId(merchant), bagItem(kRedPotion), ItemContext::BagBesideNpcShop));
+    openScreen(popUp);
+    settle(popUp);
+    press(*popUp, ItemFunction::SellToNpc);
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("4");
+    tap("enter");
+    const sample::Request sale = server.next(0x2604);
+    EXPECT_EQ(Bytes(sale.body.begin(), sale.body.begin() + 8), Bytes(merchant.begin(), merchant.end()));
+    EXPECT_EQ(Bytes(sale.body.end() - 2, sale.body.end()), Packet(0).u16(4).body);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRedPotion)->count, 16);
+}
+
+TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpAndOnlyTheOneThatAskedHearsTheReply) {
+    engine::Ref<ItemDetail> key = openBagItem(kOldKey);
+    EXPECT_FALSE(isShown("but2")) << "the key cannot be thrown away";
+    engine::Ref<ItemDetail> sword = openBagItem(kIronSword);
+    server.replyTo(0x2802, Packet::refusal(0x2803, "You are too weak to wield it."));
+    press(*sword, ItemFunction::Equip);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You are too weak to wield it.");
+    EXPECT_FALSE(netWaitShown());
+    runFrames(2);
+    EXPECT_FALSE(sword->getClosed());
+    EXPECT_FALSE(key->getClosed());
+
+    // A reply that this pop-up did not ask for changes nothing.
+    push(Packet(0x2803));
+    Packet stray(0x250A);
+    push(sample::writeDetail(stray, sample::Item{.name = "Stray record"}));
+    runFrames(2);
+    EXPECT_FALSE(sword->getClosed());
+    EXPECT_FALSE(showsText("Stray record"));
+}
+
+TEST_F(ItemDetailPopUp, TouchesOfTheFirstHalfSecondDoNothing) {
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::roleBagAndEquipNode(bagItem(kIronOre), ItemContext::Bag, true, false));
+    openScreen(popUp);
+    ASSERT_TRUE(runUntil([&] { return popUp->isVisible(); }, 0.3));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(popUp->getClosed());
+    runFor(0.5);
+    tap("close");
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, AFailedOrMissingDescriptionEndsThePopUp) {
+    server.replyTo(0x2509, Packet::refusal(0x250A, "That item is gone."));
+    engine::Ref<ItemDetail> refused(
+        ItemDetail::roleBagAndEquipNode(bagItem(kIronOre), ItemContext::Bag, true, false));
+    openScreen(refused);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(refused->getClosed());
+    EXPECT_EQ(warningLine(), "That item is gone.");
+
+    // Without a cached description the pop-up waits as any other, and gives up with the wait.
+    server.replyTo(0x2509, std::vector<Packet>{});
+    PropItemDisplay* ore = bagItem(kIronOre);
+    ore->setDetailInfo(nullptr);
+    engine::Ref<ItemDetail> unanswered(
+        ItemDetail::roleBagAndEquipNodeWithCache(ore, ItemContext::Bag, true, false));
+    openScreen(unanswered);
+    EXPECT_TRUE(netWaitShown());
+    runFor(21);
+    runFrames(2);
+    EXPECT_TRUE(unanswered->getClosed());
+}
+
+} // namespace
+} // namespace test
