@@ -144,7 +144,7 @@ float Writer::writeItem() {
     writeAttributes();
     writeEquipmentGroups();
     writeEnd();
-    writeMarketInfo();
+    createMarketInfo();
     return finish();
 }
 

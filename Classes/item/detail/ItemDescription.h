@@ -111,7 +111,7 @@ private:
     void writeCost();
 
     // ItemDescriptionRecipe.cpp, the trade lines
-    void writeMarketInfo();
+    void createMarketInfo();
     void writeLabelLine(const std::string& text);
     void writePriceLine(const std::string& text, int frame, uint32_t amount);
 

@@ -58,7 +58,7 @@ float Writer::writeRecipe() {
     advancePast(*addLabel(text(kMaterialsNeeded), 0, y_));
     writeMaterials();
     writeCost();
-    writeMarketInfo();
+    createMarketInfo();
     return finish();
 }
 
@@ -152,7 +152,7 @@ void Writer::writeCost() {
     advancePast(*icon);
 }
 
-void Writer::writeMarketInfo() {
+void Writer::createMarketInfo() {
     // The trade lines keep a separator of their own, pending from the start.
     separatorPending_ = true;
     switch (facts_.context) {

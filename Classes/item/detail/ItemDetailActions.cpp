@@ -429,16 +429,17 @@ void ItemDetail::doWithdraw(int32_t count) {
 
 void ItemDetail::npcDepotRequest(bool in, int32_t count) {
     // Only above the warehouse, whose keeper the pop-up was given.
-    if (!display_ || npcId_.isNull())
+    const UnitId keeper = QUERY_PENDING("NpcDepot::getNPCId", npcId_);
+    if (!display_ || keeper.isNull())
         return closeIfHolder();
     const auto amount = int16_t(std::clamp<int32_t>(count, 1, INT16_MAX));
     waiting_ = true;
     if (in) {
         expectActionResult(msg::DepotItemReply);
-        SendHandler::depotItem(npcId_, display_->slot, display_->unitId, amount);
+        SendHandler::depotItem(keeper, display_->slot, display_->unitId, amount);
     } else {
         expectActionResult(msg::WithdrawItemReply);
-        SendHandler::withdrawItem(npcId_, display_->slot, display_->unitId, amount);
+        SendHandler::withdrawItem(keeper, display_->slot, display_->unitId, amount);
     }
     showNetWait();
 }
@@ -446,7 +447,10 @@ void ItemDetail::npcDepotRequest(bool in, int32_t count) {
 void ItemDetail::attachToMail() {
     if (!QUERY_PENDING("MailMenuUI::getInstance", false))
         return closeIfHolder();
-    PENDING("MailMenuUI::addItem", display_.get());
+    const int32_t count = QUERY_PENDING("MailInputUI::getItemNum", display_ ? display_->count : 0);
+    if (count > 1)
+        return askCount(ItemFunction::AttachToMail, count, std::nullopt);
+    PENDING("MailMenuUI::addItem", display_.get(), count);
 }
 
 void ItemDetail::removeFromMail() {
@@ -551,7 +555,8 @@ void ItemDetail::checkComposeEquipNum() {
         return doComposeEquip(nullptr, 1);
     if (composed->owned.size() >= 2) {
         parseDetail_ = false;
-        return openOnTop(QUERY_PENDING("ComposeEquip::node", static_cast<MenuController*>(nullptr)));
+        openOnTop(QUERY_PENDING("ComposeEquip::node", static_cast<MenuController*>(nullptr)));
+        return PENDING("ComposeEquip::updateList", composed);
     }
     if (composed->owned.empty())
         return;

@@ -26,10 +26,15 @@ void ItemDetail::openForge() {
 }
 
 void ItemDetail::openCompose() {
-    if (!display_ && gem_.holeEquipment)
+    // From the gem inlay, the compose screen works on the equipment in its socket, and is told the inlay's
+    // place (`ItemMenuUI::getPackOrEqu`) and socket (`ItemSet::getHoleIndex`).
+    if (!display_ && QUERY_PENDING("ItemSet::getInstance", false))
         display_ = gem_.holeEquipment;
+    MenuController* compose = QUERY_PENDING("ItemComp::node", kNoScreenYet);
+    if (!compose)
+        return;
     setVisible(false);
-    openScreen(QUERY_PENDING("ItemComp::node", kNoScreenYet));
+    openScreen(compose);
 }
 
 void ItemDetail::inlayGem() {
@@ -64,7 +69,7 @@ void ItemDetail::perfectDismount() {
 }
 
 void ItemDetail::refreshForgeTab() {
-    PENDING("ItemMenuUI::getLabelIndex", gem_.place);
+    PENDING("ItemMenuUI::itemMenu", "getLabelIndex", gem_.place);
 }
 
 void ItemDetail::composeFashion() {

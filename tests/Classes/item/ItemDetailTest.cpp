@@ -4,14 +4,18 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/world/routes/Route.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -354,6 +358,175 @@ TEST_F(ItemDetailPopUp, AFailedOrMissingDescriptionEndsThePopUp) {
     runFor(21);
     runFrames(2);
     EXPECT_TRUE(unanswered->getClosed());
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// A screen that hears what the pop-up reports.
+struct Opener final : ItemDetailListener {
+    void detailButtonClick(const std::string& command, int32_t value) override {
+        heard.emplace_back(command, value);
+    }
+    std::vector<std::pair<std::string, int32_t>> heard;
+};
+
+Packet describing(uint16_t replyType, const sample::Item& item) {
+    Packet reply(replyType);
+    return sample::writeDetail(reply, item);
+}
+
+const sample::Item kGown{.templateId = 1201,
+                         .count = 1,
+                         .name = "Rose gown",
+                         .kind = 1,
+                         .subtype = 15,
+                         .quality = 4,
+                         .icon = 17,
+                         .flags = 0x20,
+                         .price = 50};
+
+using ItemDetailMenu = ItemDetailPopUp;
+
+TEST_F(ItemDetailMenu, TheMallAsksThePriceThenBuysWhatWasConfirmed) {
+    server.replyTo(0x4E04, describing(0x4E05, kGown));
+    server.replyTo(0x4E12, Packet(0x4E13).string("Buy a Rose gown for 80 diamonds?"));
+    server.replyTo(0x4E06, Packet(0x4E07).string("The gown is yours."));
+    engine::Ref<ItemDetail> popUp(ItemDetail::shoppingNode(1201, 31, ItemContext::Mall));
+    popUp->setShopType(2);
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_EQ(server.next(0x4E04).body, Packet(0).u32(1201).body);
+    saveScreenshot("item-detail-mall");
+    press(*popUp, ItemFunction::BuyFromMall);
+    EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(31).u16(1).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("80 diamonds"));
+    confirm();
+    EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(31).u16(1).body);
+    waitForReplies();
+    EXPECT_THAT(infoBox(), HasSubstr("The gown is yours."));
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailMenu, TryingOnRebuildsTheFixedButtonsAndTellsTheMall) {
+    server.replyTo(0x4E04, describing(0x4E05, kGown));
+    Opener mall;
+    engine::Ref<ItemDetail> popUp(ItemDetail::shoppingNode(1201, 31, ItemContext::Mall));
+    popUp->setClickListener(&mall);
+    popUp->setParabyte(1);
+    popUp->setShopType(1);
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_TRUE(isShown("but4"));
+    EXPECT_FALSE(isShown("but6"));
+    const int columns = popUp->getMenuButtonCount();
+    tap("but4");
+    runFrames(2);
+    EXPECT_FALSE(isShown("but4"));
+    EXPECT_TRUE(isShown("but6"));
+    EXPECT_EQ(popUp->getMenuButtonCount(), columns) << "fixed buttons take no place in the columns";
+    tap("but6");
+    runFrames(2);
+    EXPECT_TRUE(isShown("but4")) << "the mall's own state is back";
+    ASSERT_EQ(mall.heard.size(), 2u);
+    EXPECT_EQ(mall.heard[0], std::pair(std::string(), 1));
+    EXPECT_EQ(mall.heard[1], std::pair(std::string("1"), 99));
+}
+
+TEST_F(ItemDetailMenu, ALoneButtonStandsAtItsTemplateAndAGreyedOneDoesNothing) {
+    // The old key cannot be mailed: its one button is in the other style.
+    engine::Ref<ItemDetail> popUp = openBagItem(kOldKey, ItemContext::BagBesideMail);
+    EXPECT_EQ(popUp->checkMenu(ItemFunction::AttachToMail), MenuState::Inert);
+    ASSERT_EQ(popUp->getMenuButtonCount(), 1);
+    auto* alone = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(0));
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->getName(), "but0");
+    EXPECT_EQ(alone->getAnchorPoint(), engine::Point(0, 0));
+    const auto* template_ = LayoutView(static_cast<engine::Node*>(popUp->getSurface())).find("but1");
+    ASSERT_NE(template_, nullptr);
+    EXPECT_EQ(alone->getPositionX(), template_->getPositionX());
+    saveScreenshot("item-detail-greyed");
+    server.forgetRequests();
+    tap(*alone);
+    runFor(0.3);
+    EXPECT_FALSE(popUp->getClosed());
+    EXPECT_TRUE(warningLine().empty());
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("MailMenuUI")));
+}
+
+TEST_F(ItemDetailMenu, AnObtainedItemCanBeWornAtOnce) {
+    PropItemDisplay* sword = bagItem(kIronSword);
+    const UnitId swordId = sword->unitId;
+    engine::Ref<ItemDetail> popUp(ItemDetail::ObtainNode(swordId, true, kIronSword, false));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_EQ(server.next(0x2510).body, Packet(0).bytes(std::span(swordId.getData(), 8)).body);
+    EXPECT_NE(button(*popUp, ItemFunction::ShowInBag), nullptr);
+    press(*popUp, ItemFunction::Equip);
+    EXPECT_EQ(server.next(0x2802).body,
+              Packet(0).u16(kIronSword).bytes(std::span(swordId.getData(), 8)).body);
+    waitForReplies();
+    EXPECT_NE(userData().getEquipPack()->getItemByUnitId(swordId), nullptr);
+}
+
+TEST_F(ItemDetailMenu, GoodsOfAnNpcAreBoughtByTheirTemplate) {
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    server.replyTo(0x260B, describing(0x260C, kGown));
+    server.replyTo(0x2602, Packet(0x2603));
+    engine::Ref<PropItemDisplay> goods = engine::makeRef<PropItemDisplay>(false);
+    goods->templateId = 1201;
+    goods->name = "Rose gown";
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::tradeNode(toUnitId(merchant), goods, false, ItemContext::NpcGoods, 1));
+    openScreen(popUp);
+    settle(popUp);
+    press(*popUp, ItemFunction::BuyFromNpc);
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("3");
+    tap("enter");
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(merchant).u32(1201).u32(0).u16(3).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailMenu, ACachedDescriptionShowsAtOnceAndOffersNoButtonUntilTheFreshOne) {
+    PropItemDisplay* ore = bagItem(kIronOre);
+    sample::Item described{
+        .templateId = 4001, .count = 12, .name = "Iron ore (remembered)", .quality = 0, .icon = 28};
+    ore->setDetailInfo(PropItemDetailInfoReponse::readFrom(*received(describing(0x250A, described))));
+    ASSERT_NE(ore->getDetailInfo(), nullptr);
+    server.replyTo(0x2509, std::vector<Packet>{});
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::roleBagAndEquipNodeWithCache(ore, ItemContext::Bag, true, false));
+    openScreen(popUp);
+    runFrames(2);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_TRUE(showsText("Iron ore (remembered)"));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(popUp->getButtonWithIndex(0), nullptr);
+    EXPECT_TRUE(server.received(0x2509));
+}
+
+TEST_F(ItemDetailMenu, ANameFromTheServerIsShownAsItIsWritten) {
+    sample::Item odd = kGown;
+    odd.kind = sample::Item::kMaterial;
+    odd.name = "<f color=\"ff00ff00\">Green</f> gown";
+    odd.quality = 9;
+    server.replyTo(0x2B1E, describing(0x2B1F, odd));
+    engine::Ref<ItemDetail> popUp(ItemDetail::tempIdNode(1201, ItemContext::ViewOnly));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_TRUE(showsText("<f color=\"ff00ff00\">Green</f> gown"));
+    EXPECT_EQ(popUp->getMenuButtonCount(), 0);
+    const auto views = findAll<ui::UIScrollViewExt>();
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.back()->getContentSize().height, 320) << "a short description takes the least height";
 }
 
 } // namespace
