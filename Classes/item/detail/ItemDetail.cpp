@@ -30,8 +30,6 @@ constexpr Rgb kConditionColor = 0xFF0000;
 constexpr int kSuitButtonsFromBottom = 35;
 constexpr float kSuitDragThreshold = 50;
 constexpr float kSuitElasticity = 2.0f;
-/// `closed` data that opens the bag on the obtained item.
-constexpr intptr_t kShowInBag = 39;
 
 const std::vector<std::string>& fixedButtons() {
     static const std::vector<std::string> names = numbered("but", 2, 10);

@@ -204,6 +204,8 @@ public:
     void setShopStack(uint8_t stack) { mall_.stack = stack; }
     uint16_t getShopPrice() const { return mall_.price; }
     void setShopPrice(uint16_t price) { mall_.price = price; }
+    /// The NPC of a holder through which an item dropped beside a shop or the warehouse is sold or stored.
+    void setNpcId(UnitIdRef npcId) { npcId_ = npcId.value(); }
     /// For `GemChoice`: the gem's position in the opener's list.
     void setSelectIndex(int32_t index) { selectIndex_ = index; }
 
@@ -222,6 +224,8 @@ public:
 private:
     /// `parabyte` while the mall's model wears the goods.
     static constexpr uint8_t kTriedOn = 99;
+    /// What `closed` is given to open the bag on the obtained item.
+    static constexpr intptr_t kShowInBag = 39;
 
     struct Mall {
         uint32_t goodsId = 0;
@@ -301,7 +305,7 @@ private:
     UnitId itemId() const { return display_ ? display_->unitId : UnitId(); }
     uint32_t displayFlags() const;
 
-    // ItemDescription.cpp
+    // ItemDetailDescription.cpp
     float createContent(engine::Node& canvas);
     float createMaterialContent(engine::Node& canvas);
     ui::UIScrollViewExt* descriptionView(engine::Node& canvas);
@@ -327,6 +331,7 @@ private:
     void chooseQuickSlot();
     void moveAtWarehouse(ItemFunction function);
     void attachToMail();
+    void addToMail(int32_t count);
     void removeFromMail();
     void pick();
     void askForIntimacy();
@@ -343,6 +348,7 @@ private:
     void buyFromMall();
     void askMallPrice(int32_t count);
     void confirmMallPurchase();
+    bool knowsNpc();
     void buyFromNpc();
     void sellToNpc();
     void sell(int32_t count);

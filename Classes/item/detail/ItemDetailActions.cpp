@@ -26,6 +26,7 @@
 #include "Classes/social/intimacy/IntimacyMessages.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -51,8 +52,6 @@ constexpr TextId kNoMainMaterial{TextFile::Warning, 123};
 constexpr TextId kComposeGemFee{TextFile::Warning, 206};
 constexpr TextId kComposeWithGem{TextFile::Warning, 124};
 
-/// `closed` data that opens the bag on the obtained item.
-constexpr intptr_t kShowInBag = 39;
 constexpr uint8_t kFromBag = 1;
 constexpr uint8_t kWorn = 2;
 constexpr uint8_t kFineQuality = 2;
@@ -450,7 +449,17 @@ void ItemDetail::attachToMail() {
     const int32_t count = QUERY_PENDING("MailInputUI::getItemNum", display_ ? display_->count : 0);
     if (count > 1)
         return askCount(ItemFunction::AttachToMail, count, std::nullopt);
-    PENDING("MailMenuUI::addItem", display_.get(), count);
+    addToMail(count);
+}
+
+void ItemDetail::addToMail(int32_t count) {
+    if (!QUERY_PENDING("MailMenuUI::getInstance", false))
+        return closeIfHolder();
+    const bool added = QUERY_PENDING("MailMenuUI::addItem", false);
+    if (added || !isPopUp_)
+        setClosedEvent();
+    if (!added)
+        engine::log("item detail: %d of the item were not attached", count);
 }
 
 void ItemDetail::removeFromMail() {

@@ -16,6 +16,7 @@
 #include "Classes/shop/ActivityShopRecords.h"
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/shop/NpcTradeMessages.h"
+#include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -90,6 +91,15 @@ void ItemDetail::confirmMallPurchase() {
 
 // NPC shops.
 
+bool ItemDetail::knowsNpc() {
+    if (!npcId_.isNull())
+        return true;
+    // Nothing is traded with no one: a holder that was not told the shop's NPC ends.
+    engine::log("item detail: a trade without the NPC's id");
+    closeIfHolder();
+    return false;
+}
+
 void ItemDetail::buyFromNpc() {
     if (!display_ || display_->singleBuy != 1) {
         if (tradeByInstance_ && display_)
@@ -100,7 +110,7 @@ void ItemDetail::buyFromNpc() {
 }
 
 void ItemDetail::npcSaleSure(int32_t count) {
-    if (!display_)
+    if (!display_ || !knowsNpc())
         return;
     const UnitId goods =
         tradeByInstance_ ? display_->unitId : NpcBuyRequest::goodsOfTemplate(display_->templateId);
@@ -117,7 +127,7 @@ void ItemDetail::sellToNpc() {
 }
 
 void ItemDetail::sell(int32_t count) {
-    if (!display_)
+    if (!display_ || !knowsNpc())
         return;
     waiting_ = true;
     showNetWait();
@@ -216,7 +226,14 @@ void ItemDetail::publishOrder() {
     filters[0] = uint8_t(getTempId() & 0xFF);
     waiting_ = true;
     showNetWait();
-    expect(msg::OrderPublishReply, {});
+    replies_.onAnswer(msg::OrderPublishReply, [this](NetPackage& package) {
+        replies_.stop(msg::OrderPublishReply);
+        waiting_ = false;
+        // Its text is shown whatever the result.
+        showError(package.popString());
+        if (package.succeeded())
+            setClosedEvent();
+    });
     SendHandler::publishedOrder(QUERY_PENDING("NpcMenu::getNpcId", npcId_), 0, kOrderPageSize, filters, "");
     if (marketListener_)
         marketListener_->setsupplyID(getTempId());
@@ -266,7 +283,7 @@ void ItemDetail::getInputNum(int32_t count, uint8_t function) {
         return closeIfHolder();
     switch (context_) {
     case ItemContext::BagBesideMail:
-        return attachToMail();
+        return addToMail(count);
     case ItemContext::Bag:
         return asked == ItemFunction::Discard ? discardFrame(count) : void();
     case ItemContext::BagBesideWarehouse:

@@ -529,5 +529,58 @@ TEST_F(ItemDetailMenu, ANameFromTheServerIsShownAsItIsWritten) {
     EXPECT_EQ(views.back()->getContentSize().height, 320) << "a short description takes the least height";
 }
 
+TEST_F(ItemDetailMenu, ARefusedResolveEndsTheWait) {
+    PropItemDisplay* ring = bagItem(kRubyRing);
+    ring->functionFlags |= 1u << 19;
+    server.replyTo(0x5F24, Packet(0x5F25).string("Break the ring into gold dust?"));
+    server.replyTo(0x5F26, Packet::refusal(0x5F27, "The ring will not break."));
+    engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
+    press(*popUp, ItemFunction::Resolve);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    confirm();
+    EXPECT_TRUE(server.received(0x5F26));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The ring will not break.");
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(ItemDetailMenu, APartAndATypeThatNoNameStandsForShowNoName) {
+    sample::Item odd = kGown;
+    odd.name = "Odd";
+    Packet reply = describing(0x2B1F, odd);
+    // The part and the type follow the header, the empty description, the flags, the kind and the gender.
+    const size_t part = 4 + 2 + (2 + odd.name.size() + 1) + 2 + 2 + 4 + 4 + 3 + 4 + 1 + 1;
+    reply.body.at(part) = 200;
+    reply.body.at(part + 1) = 0xE7;
+    reply.body.at(part + 2) = 0x03;
+    server.replyTo(0x2B1E, reply);
+    engine::Ref<ItemDetail> popUp(ItemDetail::tempIdNode(1201, ItemContext::ViewOnly));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_TRUE(showsText("Odd"));
+    EXPECT_FALSE(showsText("Clothes"));
+}
+
+TEST_F(ItemDetailMenu, AnItemDroppedBesideAShopIsSoldToItsNpc) {
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    engine::Ref<ItemDetail> holder(ItemDetail::detailNode(bagItem(kRubyRing), ItemContext::BagBesideNpcShop));
+    openScreen(holder);
+    holder->doFunction(ItemFunction::SellToNpc);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x2604)) << "not to no one";
+    EXPECT_TRUE(holder->getClosed());
+
+    engine::Ref<ItemDetail> told(ItemDetail::detailNode(bagItem(kRubyRing), ItemContext::BagBesideNpcShop));
+    told->setNpcId(toUnitId(merchant));
+    openScreen(told);
+    told->doFunction(ItemFunction::SellToNpc);
+    const sample::Request sale = server.next(0x2604);
+    EXPECT_EQ(Bytes(sale.body.begin(), sale.body.begin() + 8), Bytes(merchant.begin(), merchant.end()));
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRubyRing), nullptr);
+    runFrames(2);
+    EXPECT_TRUE(told->getClosed());
+}
+
 } // namespace
 } // namespace test
