@@ -5,6 +5,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/AttactWarning.h"
+#include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
@@ -39,11 +41,6 @@ constexpr int kGuideZ = 10;
 
 constexpr float kCountdownY = 80;
 constexpr engine::Point kCountdownAnchor{0.5f, 1};
-
-// Why automatic fighting is paused.
-constexpr int kPausedForMapChange = 3;
-/// A new map lifts this reason too.
-constexpr int kPausedUntilNextMap = 5;
 
 constexpr int kRobotManagePage = 1;
 
@@ -122,10 +119,10 @@ void GameScene::onEnterTransitionDidFinish() {
 void GameScene::resumeAutomaticPlay() {
     UserData& user = *MainController::userData;
     if (user.mapKind != MapKind::SnowBattle)
-        PENDING("ProtectionAI::start");
-    if (user.isOnHook()) {
-        PENDING("OnHookAI::start", kPausedForMapChange);
-        PENDING("OnHookAI::start", kPausedUntilNextMap);
+        user.getProtectionAI()->start();
+    if (OnHookAI* autoFight = user.getOnHookAI()) {
+        autoFight->start(OnHookAI::kSceneOffStage);
+        autoFight->start(OnHookAI::kMapChange);
     }
     if (user.getStartOnHookFlag()) {
         SendHandler::startOnHook();
@@ -160,9 +157,9 @@ void GameScene::onExit() {
     unschedule(&GameScene::pingServer);
     Scene::onExit();
 
-    PENDING("ProtectionAI::stop");
-    if (MainController::userData->isOnHook())
-        PENDING("OnHookAI::stop", kPausedForMapChange);
+    MainController::userData->getProtectionAI()->stop();
+    if (OnHookAI* autoFight = MainController::userData->getOnHookAI())
+        autoFight->stop(OnHookAI::kSceneOffStage);
     if (std::exchange(MainController::clearFlag, false))
         MainController::ClearAllData();
 }
@@ -179,9 +176,10 @@ void GameScene::update(float seconds) {
 void GameScene::updateAutomaticPlay(float seconds) {
     const UserData& user = *MainController::userData;
     if (user.mapKind != MapKind::RobotHall)
-        PENDING("ProtectionAI::update", seconds);
-    if (user.isOnHook() && !QUERY_PENDING("SoulButton::isCatchingSould", false))
-        PENDING("OnHookAI::update", seconds);
+        user.getProtectionAI()->update(seconds);
+    if (OnHookAI* autoFight = user.getOnHookAI();
+        autoFight && !QUERY_PENDING("SoulButton::isCatchingSould", false))
+        autoFight->update(seconds);
 }
 
 void GameScene::visit() {

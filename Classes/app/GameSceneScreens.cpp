@@ -7,12 +7,14 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/settings/CSystem.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -72,7 +74,7 @@ void GameScene::showGameMenu() {
 
 void GameScene::showNpcMenu(Npc* npc) {
     closePopUpAndScreens();
-    PENDING("NpcMenu::node", npc, getMenuManage());
+    openScreen(NpcMenu::node(npc));
 }
 
 void GameScene::showChatRoom(int32_t channel) {
@@ -89,7 +91,7 @@ void GameScene::doBackKey() {
         if (QUERY_PENDING("NewPlayerHelper::isEnable", false))
             return;
         PENDING("NewPlayerHelper::setClose", true);
-    } else if (QUERY_PENDING("KillPopup::getInstance", false)) {
+    } else if (KillPopup::getInstance()) {
         return;
     }
     closeScreens();

@@ -5,6 +5,8 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UndercityTickCount.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListNotifify.h"
@@ -71,7 +73,7 @@ void UserData::initGame() {
     deletAll();
     lastTOFPage_ = -1;
     initFast();
-    PENDING("ProtectionAI::ProtectionAI", protectionAI_);
+    protectionAI_ = std::make_shared<ProtectionAI>();
     std::ranges::fill(std::span(noticeFlags).subspan(kBetterEquipNotice + 1), 0);
     initSkillDisplayConfig();
     undercityTick_ = std::make_unique<UndercityTickCount>();
@@ -80,7 +82,7 @@ void UserData::initGame() {
 void UserData::deletAll() {
     // The engines go first, because they work on the rest.
     if (onHookAI_)
-        PENDING("OnHookAI::closeAI");
+        onHookAI_->closeAI();
     onHookAI_.reset();
     protectionAI_.reset();
 
@@ -190,7 +192,7 @@ void UserData::setDiamond(int32_t diamond) {
 
 void UserData::onHookActionStart(bool testHp) {
     if (!onHookAI_)
-        PENDING("OnHookAI::OnHookAI", onHookAI_, testHp);
+        onHookAI_ = std::make_shared<OnHookAI>(testHp);
 }
 
 void UserData::onHookActionStop(bool tellServer) {

@@ -1,4 +1,5 @@
 #include "Classes/hud/TouchWheel.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
@@ -44,7 +45,6 @@ constexpr int kLeftHeading = 180;
 constexpr int kDownHeading = -90;
 
 /// Why automatic fighting is paused.
-constexpr int kPausedForSteering = 1;
 
 Point pointOf(const qv::TouchEvent& event) {
     return {event.localPoint.x, event.localPoint.y};
@@ -127,11 +127,12 @@ void TouchWheel::moveDirection(int direction, bool moving, int heading, bool can
     user.setMoveData(direction, moving, float(heading));
     if (!MainController::userData->isOnHook())
         return;
-    PENDING("OnHookAI::setOrigin");
+    OnHookAI* autoFight = MainController::userData->getOnHookAI();
+    autoFight->setOrigin();
     if (moving)
-        PENDING("OnHookAI::stop", kPausedForSteering);
+        autoFight->stop(OnHookAI::kJoystick);
     else
-        PENDING("OnHookAI::start", kPausedForSteering);
+        autoFight->start(OnHookAI::kJoystick);
 }
 
 void TouchWheel::setMoveStop(bool cancelAutoRun) {

@@ -119,7 +119,9 @@ public:
     void showCover();
     /// Shows the login menu in a channel with its own login, else the account entry.
     void returnToLogin();
-    /// Its close button leads back to `returnTo`.
+    /// The registration screen, in place of any other. `tw` is kept with it.
+    void addRegistration(bool tw);
+    /// Shows the registration screen that has been added, whose close button leads back to `returnTo`.
     void openRegistration(Tag returnTo);
     void changeToServerList();
     void changeToRecomList();
@@ -150,8 +152,10 @@ public:
     static void reconnect(const std::string& host, uint16_t port);
     /// Tells the SDK of the traditional-Chinese editions which server was chosen. Nothing in the others.
     static void InitVeltraServer(int32_t picId);
-    /// Asks to enter the game with the login record's role.
-    static void enterGame();
+    /// Asks to enter the game with the login record's role, under the name that the edition's servers know
+    /// the account by (`serverAccount`), or under the one given.
+    static void enterGame() { enterGame(serverAccount()); }
+    static void enterGame(const std::string& account);
     static void saveLoginData();
     static void getGameInitData();
 

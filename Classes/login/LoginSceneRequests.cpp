@@ -216,11 +216,11 @@ void LoginScene::InitVeltraServer(int32_t picId) {
     Sdk_tw::InitServerListForAndroid(number);
 }
 
-void LoginScene::enterGame() {
+void LoginScene::enterGame(const std::string& account) {
     const LoginData& login = *MainController::loginData;
     const PublicConst& build = *PublicConst::getInstance();
-    SendHandler::enterGame(serverAccount(), login.validateKey, login.serverId,
-                           qv::PlatformHelper::getDeviceUUID(), build.getCocode(), build.getPlatform());
+    SendHandler::enterGame(account, login.validateKey, login.serverId, qv::PlatformHelper::getDeviceUUID(),
+                           build.getCocode(), build.getPlatform());
 }
 
 void LoginScene::saveLoginData() {

@@ -66,8 +66,9 @@ int DownLoadResources::getDownLoadState() {
 
 DownLoadResources::DownLoadResources() : PackageDownloader(kDownloadResAllDownloaded) {
     mountAwaited = true;
+    checkResConfig = true;
     if (const int version = MyTexture2DManager::getFullVersion()) {
-        checkResConfig_ = false;
+        checkResConfig = false;
         MyTexture2DManager::setIsTinyRes(version == MyTexture2DManager::kTinyVersion);
     }
     qv::FileControl::cdUserDirectory(qv::eDirectoryLocation::Temporary);
@@ -107,7 +108,7 @@ std::string DownLoadResources::getCurDownMsg() const {
 
 void DownLoadResources::chooseListFile() {
     listFile_ = folder::kListName;
-    if (!checkResConfig_ || MyTexture2DManager::getFullVersion() != 0)
+    if (!checkResConfig || MyTexture2DManager::getFullVersion() != 0)
         return;
     const auto saved = MyTexture2DManager::isTinyConfigFile();
     if (saved != MyTexture2DManager::ListKind::Missing)
@@ -158,7 +159,7 @@ std::optional<PackageList> DownLoadResources::checkUpdateFile(std::string_view l
 bool DownLoadResources::takeList() {
     if (!checkUpdateFile(fetchedList_) || !saveWhole(listFile_, fetchedList_))
         return false;
-    checkResConfig_ = false;
+    checkResConfig = false;
     if (!folder::sizeOf(folder::kListName) && MyTexture2DManager::checkIsTinyRes()) {
         MyTexture2DManager::setIsTinyRes(true);
         requestConfigFile();

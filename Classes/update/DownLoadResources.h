@@ -80,7 +80,8 @@ private:
     static inline int showOption_ = 1;
 
     /// The choice between the full and the tiny set is still open.
-    bool checkResConfig_ = true;
+    /// The choice between the full and the tiny set is still open. Each manager opens it again.
+    static inline bool checkResConfig = true;
 
     std::atomic<ListState> listState_ = ListState::Awaited;
     /// The HTTP worker's until the state is `Arrived`.

@@ -94,7 +94,7 @@ void DownloadScene::showMobileDataTip() {
 void DownloadScene::startDownload() {
     if (!manager_ || std::exchange(started_, true))
         return;
-    buildDisplay(PictureShow::kCrossFading, tipsOfEdition(), kBarFromBottom);
+    buildDisplay(engine::create<CrossFadingShow>(getContentSize(), tipsOfEdition()), kBarFromBottom);
     showDownLoad(*manager_, 0);
     qv::TolvarPlatformHelper::startCheckDownLoadState();
     scheduleUpdate();
@@ -125,6 +125,10 @@ void DownloadScene::startCopying() {
 
 void DownloadScene::showCopying() {
     progress().showStage(manager_->getCurDownMsg(), manager_->getCopyingPercent());
+}
+
+void DownloadScene::showUnzip() {
+    showUnzipping(*manager_);
 }
 
 void DownloadScene::retry() {

@@ -25,6 +25,9 @@ public:
     /// On mobile data this waits for the player's consent.
     void startDownload();
 
+    /// The bar full, and how far the unzipping is.
+    void showUnzip() override;
+
 private:
     void retry() override;
     void showMobileDataTip();

@@ -4,11 +4,13 @@
 #include "Classes/app/UserData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/update/DLPartResources.h"
+#include "Classes/update/download/DownloadProgress.h"
 
 namespace quivane {
 namespace {
 
 constexpr float kBarFromBottom = 30;
+constexpr TextId kUnzipping{TextFile::Download, 5};
 
 } // namespace
 
@@ -32,7 +34,7 @@ bool SlicedDownloadScene::init() {
     startManager();
     if (!checkSpace(*manager_))
         return true;
-    buildDisplay(PictureShow::kOneByOne, PictureShow::kUsualTips, kBarFromBottom);
+    buildDisplay(engine::create<OneByOneShow>(getContentSize(), PictureShow::kUsualTips), kBarFromBottom);
     showDownLoad(*manager_, 0);
     scheduleUpdate();
     return true;
@@ -42,6 +44,18 @@ void SlicedDownloadScene::startManager() {
     manager_ = std::make_unique<DLPartResources>();
     manager_->setUnzipListener(this);
     manager_->startDownLoad(MainController::userData->downloadList);
+}
+
+void SlicedDownloadScene::showUpdateEventUI(float seconds) {
+    showDownLoad(*manager_, seconds);
+}
+
+void SlicedDownloadScene::waitForUnzip() {
+    progress().showStage(text(kUnzipping), 0);
+}
+
+void SlicedDownloadScene::showUnzipEventUI() {
+    showUnzipping(*manager_);
 }
 
 void SlicedDownloadScene::update(float seconds) {

@@ -21,7 +21,15 @@ public:
     bool init() override;
     void update(float seconds) override;
 
+    void showUpdateEventUI(float seconds);
+    void showUnzipEventUI();
+    /// The overlay over the full bar, until the unzipping reports.
+    void waitForUnzip();
+
 private:
+    void showDownloading(PackageDownloader&, float seconds) override { showUpdateEventUI(seconds); }
+    void onUnzipStarted() override { waitForUnzip(); }
+    void showUnzip() override { showUnzipEventUI(); }
     void retry() override { startManager(); }
     void startManager();
 

@@ -1,4 +1,5 @@
 #include "Classes/world/GameWorld.h"
+#include "Classes/battle/autofight/GatherAI.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -42,6 +43,11 @@ GameWorld* GameWorld::create() {
 GameWorld* GameWorld::current() {
     const GameScene* scene = GameScene::getInstance();
     return scene ? scene->getGameWorld() : nullptr;
+}
+
+User* GameWorld::localUser() {
+    const GameWorld* world = current();
+    return world ? world->getUser() : nullptr;
 }
 
 GameWorld::GameWorld() : notes_(std::make_unique<WorldNotes>()) {
@@ -109,8 +115,9 @@ void GameWorld::update(float seconds) {
     user_->updateSelf(seconds);
     updateCoupleBuff();
     showDueResults(seconds);
-    if (gatherAI_)
-        PENDING("GatherAI::update", seconds);
+    // It may drop itself.
+    if (const auto gathering = gatherAI_)
+        gathering->update(seconds);
 
     if (frame_ == 0)
         checkMemoryBudget();

@@ -3,11 +3,12 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 
@@ -148,7 +149,8 @@ void GameWorld::updateParticleEffectTargetNode() {
 }
 
 void GameWorld::removeSkillButtonUpdate() {
-    auto* pad = QUERY_PENDING("RightPad, from MainUI::getRightPad", static_cast<engine::Node*>(nullptr));
+    MainUI* hud = MainUI::getInstance();
+    engine::Node* pad = hud ? hud->getRightPad() : nullptr;
     for (int tag = kFirstSkillButton; pad && tag <= kLastSkillButton; ++tag) {
         if (engine::Node* button = pad->getChildByTag(tag))
             button->unscheduleUpdate();

@@ -9,6 +9,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -282,7 +283,17 @@ void GameWorld::ShowKillPopup(const KillNotice& notice) {
     closeNetWait();
     if (!QUERY_PENDING("NewPlayerHelper::isEnable", false))
         closeScreens();
-    PENDING("KillPopup::create", notice, mainScreenStack());
+    KillPopup* popup = KillPopup::create();
+    if (!popup)
+        return;
+    openScreen(popup);
+    popup->setReviveTime(notice.reviveTime);
+    popup->setReviveWaitTime(notice.waitTime);
+    popup->setReviveContent(notice.content, notice.text);
+    popup->setMountsAndBollLvele(notice.mountLevel, notice.ballLevel);
+    popup->ShowPopupInfo();
+    popup->ShowIcon(notice.icon);
+    popup->setEnemyMessage(notice.messageKind, notice.message);
 }
 
 bool GameWorld::isNeedDownloadRes(int packageId, bool ask) {
@@ -299,12 +310,11 @@ void GameWorld::offerDownload(const std::string& question) {
         popUps->createPopUpUI(kDownloadAction, "", question, this, kDownloadPriority);
 }
 
-void GameWorld::touchGetItem(engine::Node* notice) {
-    const auto* obtained = dynamic_cast<const ItemObtain*>(notice);
-    if (!obtained)
-        return;
-    openScreen(ItemDetail::ObtainNode(obtained->getItemId(), obtained->isEquipment, obtained->bagSlot,
-                                      obtained->isFashion));
+void GameWorld::touchGetItem(engine::Node* touched) {
+    const auto* notice = dynamic_cast<const ItemObtain*>(touched);
+    if (notice && notice->getItemId())
+        openScreen(ItemDetail::ObtainNode(*notice->getItemId(), notice->isEquipment, notice->bagSlot,
+                                          notice->isFashion));
 }
 
 void GameWorld::touchGetReward(engine::Node* notice) {

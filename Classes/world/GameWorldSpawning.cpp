@@ -6,6 +6,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/SkillElement.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/social/team/Team.h"
@@ -149,8 +150,8 @@ void GameWorld::addUser() {
     user_->setRoleId(MainController::loginData->roleId);
 
     placeUser();
-    if (data.isOnHook())
-        PENDING("OnHookAI::setUser", user_);
+    if (OnHookAI* autoFight = data.getOnHookAI())
+        autoFight->setUser(user_);
 }
 
 void GameWorld::placeUser() {

@@ -34,6 +34,7 @@ struct Wanted {
     Rect scissorArea;
     PixelBox scissor;
     bool scissorEnabled = false;
+    TextureUnits units;
 };
 
 /// What the context holds. The colour unit is the active one between calls.
@@ -95,9 +96,9 @@ void applyBlend(BlendFunc blend) {
 
 void applyTextures(GLuint colour, GLuint mask) {
     if (mask != 0 && mask != applied.mask) {
-        glActiveTexture(GL_TEXTURE1);
+        glActiveTexture(wanted.units.mask);
         glBindTexture(GL_TEXTURE_2D, mask);
-        glActiveTexture(GL_TEXTURE0);
+        glActiveTexture(wanted.units.colour);
         applied.mask = mask;
     }
     if (colour != applied.colour) {
@@ -117,7 +118,7 @@ void resetContext() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
-    for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+    for (const GLenum unit : {wanted.units.mask, wanted.units.colour}) {
         glActiveTexture(unit);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
@@ -252,6 +253,25 @@ void setTextureParameters(uint32_t name, const TextureParameters& parameters) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLint(parameters.magFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GLint(parameters.wrapS));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GLint(parameters.wrapT));
+}
+
+bool setTextureUnits(TextureUnits units) {
+    const auto valid = [](uint32_t unit) {
+        return unit >= TextureUnits::kFirst && unit < TextureUnits::kFirst + TextureUnits::kCount;
+    };
+    if (!valid(units.colour) || !valid(units.mask) || units.colour == units.mask)
+        return false;
+    quadBatch().flush();
+    wanted.units = units;
+    // What the new units hold is not known.
+    applied.colour = 0;
+    applied.mask = 0;
+    glActiveTexture(units.colour);
+    return true;
+}
+
+TextureUnits textureUnits() {
+    return wanted.units;
 }
 
 void deleteTexture(uint32_t name) {

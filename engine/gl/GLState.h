@@ -29,6 +29,18 @@ struct TextureParameters {
 
 namespace gl {
 
+/// GL enums of the units that textures and their masks are bound on and sampled from.
+struct TextureUnits {
+    static constexpr uint32_t kFirst = 0x84C0; ///< GL_TEXTURE0
+    /// Every GL ES 2 context has at least this many.
+    static constexpr uint32_t kCount = 8;
+
+    uint32_t colour = kFirst;
+    uint32_t mask = kFirst + 1;
+
+    bool operator==(const TextureUnits&) const = default;
+};
+
 /// Starts over in a new context, in which every earlier GL name is meaningless. Hosts and the director
 /// reach it through `onGLContextCreated` (engine/texture/TextureHooks.h), which also rebuilds the textures.
 void resetContext();
@@ -68,6 +80,9 @@ void bindTexture(uint32_t name);
 /// Binds a colour texture and, unless 0, its mask on the units that the shaders sample.
 void bindTextures(uint32_t colour, uint32_t mask);
 void setTextureParameters(uint32_t name, const TextureParameters& parameters);
+/// False, and nothing changes, for a unit beyond the guaranteed ones or one unit for both.
+bool setTextureUnits(TextureUnits units);
+TextureUnits textureUnits();
 void deleteTexture(uint32_t name);
 
 /// For QuadBatch: makes GL ready to draw with the material. False when its shader cannot be built.

@@ -49,7 +49,6 @@ void main() {
     gl_FragColor = texel * v_color;
 })";
 
-constexpr GLint kMaskUnit = 1;
 constexpr GLsizei kReportSize = 512;
 
 void attachShader(GLuint program, GLenum stage, std::initializer_list<const char*> sources) {
@@ -128,6 +127,13 @@ bool ShaderProgram::use(const Projection& projection) const {
         glUniform4fv(projectionLocation_, 1, projection.data());
         projection_ = projection;
     }
+    if (const gl::TextureUnits units = gl::textureUnits(); units != units_) {
+        glUniform1i(glGetUniformLocation(program_, "u_texture"),
+                    GLint(units.colour - gl::TextureUnits::kFirst));
+        glUniform1i(glGetUniformLocation(program_, "u_texture_a"),
+                    GLint(units.mask - gl::TextureUnits::kFirst));
+        units_ = units;
+    }
     return true;
 }
 
@@ -140,7 +146,8 @@ void ShaderProgram::build() const {
     glUseProgram(program_);
     inUse = this;
     projectionLocation_ = glGetUniformLocation(program_, "u_projection");
-    glUniform1i(glGetUniformLocation(program_, "u_texture_a"), kMaskUnit);
+    // A new program samples unit 0 until told otherwise.
+    units_ = {.colour = gl::TextureUnits::kFirst, .mask = gl::TextureUnits::kFirst};
 }
 
 } // namespace engine

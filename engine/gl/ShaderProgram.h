@@ -3,6 +3,8 @@
 // The engine's few shaders. Each is built on its first use in a context and lives as long as the process.
 // All take the vertices of QuadBatch: colours travel with the vertices, so a tint never splits a batch.
 
+#include "engine/gl/GLState.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -41,6 +43,8 @@ private:
     mutable uint32_t program_ = 0;
     mutable int32_t projectionLocation_ = -1;
     mutable Projection projection_{};
+    /// What the program's samplers are set to.
+    mutable gl::TextureUnits units_;
 };
 
 } // namespace engine

@@ -108,9 +108,11 @@ bool Un7zArchive::closeArchive() {
 bool Un7zArchive::uncompressAllFile(std::string_view destDir) {
     if (fullPath_.empty())
         return false;
+    if (!destDir.empty())
+        destDir_ = destDir;
     Reader reader(fullPath_);
     for (entryIndex_ = 0; reader.nextEntry(); ++entryIndex_) {
-        if (!extractEntry(reader, destDir))
+        if (!extractEntry(reader))
             return false;
     }
     return reader.finished();
@@ -120,11 +122,11 @@ bool Un7zArchive::uncompressFile(std::string_view, std::string_view) {
     return false;
 }
 
-bool Un7zArchive::extractEntry(Reader& reader, std::string_view destDir) {
+bool Un7zArchive::extractEntry(Reader& reader) {
     entryName_ = reader.name();
     if (!staysInsideRoot(entryName_))
         return false;
-    const std::string target = std::string(destDir) + entryName_;
+    const std::string target = destDir_ + entryName_;
     if (!reader.isFile())
         return reader.isDirectory() && ExtractedFile::createDirectory(target);
     output_ = std::make_unique<ExtractedFile>(target);

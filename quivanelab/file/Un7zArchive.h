@@ -41,8 +41,8 @@ public:
     bool open7zArchive(std::string_view relativePath, Un7zArchiveProcessListener* listener = nullptr);
     bool closeArchive();
 
-    /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name. It stops at the first
-    /// failure; the entries before that stay.
+    /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name; without one, to the
+    /// last that was given. It stops at the first failure; the entries before that stay.
     bool uncompressAllFile(std::string_view destDir = {});
     /// Extracting single entries is not supported: always false.
     bool uncompressFile(std::string_view archive, std::string_view name);
@@ -50,11 +50,12 @@ public:
 private:
     class Reader;
 
-    bool extractEntry(Reader& reader, std::string_view destDir);
+    bool extractEntry(Reader& reader);
     void lzmaExtractProcess(uint32_t done, uint32_t total) override;
     bool lzmaWriteData(const void* data, size_t length) override;
 
     std::string fullPath_; ///< empty while closed
+    std::string destDir_;
     Un7zArchiveProcessListener* listener_ = nullptr;
     uint32_t entryCount_ = 0;
     uint32_t entryIndex_ = 0;

@@ -44,8 +44,8 @@ Vector2D mix(Vector2D from, Vector2D to, float ratio) {
 } // namespace
 
 template <typename Value>
-void ParticleAffectNode::Track<Value>::step(const ParticleLayer::Keys& keys, Value ParticleTimeNode::*field,
-                                            float t) {
+void ParticleAffectNode::Track<Value>::updateTimeZoneRange(const ParticleLayer::Keys& keys,
+                                                           Value ParticleTimeNode::*field, float t) {
     if (keys.empty())
         return;
     const size_t last = keys.size() - 1;
@@ -78,11 +78,11 @@ void ParticleAffectNode::update(const ParticleLayer& layer) {
         Math::vectorScale(Math::vectorAdd(motion_.velocity, motion_.acceleration), motion_.damping);
 
     const float t = getTimeLinePos();
-    alpha_.step(layer.alphaKeys, &ParticleTimeNode::alpha, t);
-    scale_.step(layer.sizeKeys, &ParticleTimeNode::scale, t);
-    spin_.step(layer.spinKeys, &ParticleTimeNode::spin, t);
-    endScale_.step(layer.endSizeKeys, &ParticleTimeNode::endScale, t);
-    endSpin_.step(layer.endSpinKeys, &ParticleTimeNode::endSpin, t);
+    alpha_.updateTimeZoneRange(layer.alphaKeys, &ParticleTimeNode::alpha, t);
+    scale_.updateTimeZoneRange(layer.sizeKeys, &ParticleTimeNode::scale, t);
+    spin_.updateTimeZoneRange(layer.spinKeys, &ParticleTimeNode::spin, t);
+    endScale_.updateTimeZoneRange(layer.endSizeKeys, &ParticleTimeNode::endScale, t);
+    endSpin_.updateTimeZoneRange(layer.endSpinKeys, &ParticleTimeNode::endSpin, t);
 
     for (const auto& affect : layer.affects)
         affect->update(motion_);

@@ -35,7 +35,7 @@ private:
         Value value;
         size_t current = 0;
 
-        void step(const ParticleLayer::Keys& keys, Value ParticleTimeNode::*field, float t);
+        void updateTimeZoneRange(const ParticleLayer::Keys& keys, Value ParticleTimeNode::*field, float t);
     };
 
     float lifetime_ = 0;

@@ -3,6 +3,8 @@
 #include "quivanelab/core/IODeserialize.h"
 #include "quivanelab/core/Strings.h"
 
+#include <array>
+
 namespace qv {
 
 namespace {
@@ -146,10 +148,16 @@ BINOutputLoader::BINOutputLoader(InputStream* stream, const std::string& path) :
         reject();
 }
 
+uint32_t BINOutputLoader::getVersionValue(std::span<const uint8_t, 4> bytes) {
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
 bool BINOutputLoader::init(InputStream* in) {
     if (readTag(in) != kSignature)
         return false;
-    version_ = BigIODeserialize::getU32(in);
+    std::array<uint8_t, 4> version{};
+    in->read(reinterpret_cast<char*>(version.data()), int(version.size()));
+    version_ = getVersionValue(version);
     in->skip(sizeof(int64_t));
     group_ = Read::getBool(in);
     tile_ = Read::getBool(in);

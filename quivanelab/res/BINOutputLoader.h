@@ -4,6 +4,8 @@
 
 #include "quivanelab/res/OutputLoader.h"
 
+#include <span>
+
 namespace qv {
 
 class InputStream;
@@ -14,6 +16,9 @@ public:
     BINOutputLoader(InputStream* stream, const std::string& path);
 
     uint32_t getVersion() const { return version_; }
+
+    /// The version field: four bytes, the first most significant.
+    static uint32_t getVersionValue(std::span<const uint8_t, 4> bytes);
 
 private:
     template <typename Set> using ReadSet = void (BINOutputLoader::*)(InputStream*, Set&) const;

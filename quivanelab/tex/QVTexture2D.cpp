@@ -100,11 +100,11 @@ void QVTexture2D::run(const std::string& /*name*/) {
 
 bool QVTexture2D::initWithImage(const engine::Image* image) {
     const CreateInfo origin{.kind = CreateInfo::Kind::Image, .image = image};
-    return accept(formatImage(image), &origin);
+    return accept(_formatTextureWithImage(image), &origin);
 }
 
 bool QVTexture2D::initWithImageData(const engine::Image* image) {
-    return accept(formatImage(image), nullptr);
+    return accept(_formatTextureWithImage(image), nullptr);
 }
 
 bool QVTexture2D::initWithData(std::span<const uint8_t> data, PixelFormat pixelFormat, uint32_t width,
@@ -138,7 +138,7 @@ bool QVTexture2D::initWithStringCBG(const std::string& text, engine::Size dimens
                             .outlineColor = outlineColor};
     const auto image = QVTexture2DManager::createEngineImage(text, dimensions, alignment, fontName, fontSize,
                                                              outlineWidth, textColor, outlineColor);
-    return accept(formatImage(image.get()), &origin);
+    return accept(_formatTextureWithImage(image.get()), &origin);
 }
 
 bool QVTexture2D::initWithLoader(QVTexture2DListener* listener) {
@@ -149,7 +149,12 @@ bool QVTexture2D::initWithLoader(QVTexture2DListener* listener) {
 std::unique_ptr<QVTexture2D::Pending> QVTexture2D::formatFile(const std::string& path) const {
     auto data = CompressedTextureData::createCompressedTextureDataWithFile(path);
     if (!data)
-        return formatImage(QVTexture2DManager::createEngineImage(path).get());
+        return _formatTextureWithImage(QVTexture2DManager::createEngineImage(path).get());
+    return _formatTextureWithCompressed(std::move(data));
+}
+
+std::unique_ptr<QVTexture2D::Pending>
+QVTexture2D::_formatTextureWithCompressed(std::unique_ptr<CompressedTextureData> data) {
     auto pending = std::make_unique<Pending>();
     pending->layout = Layout::of(data->getPixelFormat(), {data->getWidth(), data->getHeight()},
                                  {data->getUsedW(), data->getUsedH()}, data->getPowW(), data->getPowH());
@@ -157,7 +162,7 @@ std::unique_ptr<QVTexture2D::Pending> QVTexture2D::formatFile(const std::string&
     return pending;
 }
 
-std::unique_ptr<QVTexture2D::Pending> QVTexture2D::formatImage(const engine::Image* image) const {
+std::unique_ptr<QVTexture2D::Pending> QVTexture2D::_formatTextureWithImage(const engine::Image* image) const {
     if (!image || image->isEmpty())
         return nullptr;
     const uint32_t width = qvNextPOT(uint32_t(image->getWidth()));
@@ -201,7 +206,7 @@ bool QVTexture2D::beginDataToGL() {
     deleteStorage();
     generation_ = gl::contextGeneration();
     name_ = gl::createTexture(parameters_);
-    if (!(pending->compressed ? uploadCompressed(*pending->compressed) : uploadTexels(pending->texels))) {
+    if (!(pending->compressed ? _initCompressedGLData(*pending->compressed) : _initGLData(pending->texels))) {
         engine::log("texture upload failed: %s", getCreateRes().c_str());
         deleteStorage();
         return false;
@@ -210,12 +215,12 @@ bool QVTexture2D::beginDataToGL() {
     return true;
 }
 
-bool QVTexture2D::uploadTexels(std::span<const uint8_t> texels) {
+bool QVTexture2D::_initGLData(std::span<const uint8_t> texels) {
     const auto type = TexelType::of(layout_.format);
     return type && uploadLevel({0, layout_.storageWidth, layout_.storageHeight, texels}, *type);
 }
 
-bool QVTexture2D::uploadCompressed(CompressedTextureData& data) {
+bool QVTexture2D::_initCompressedGLData(CompressedTextureData& data) {
     if (!data.initGLData(name_))
         return false;
     if (!data.hasMask())

@@ -171,11 +171,12 @@ private:
     struct Pending;
 
     std::unique_ptr<Pending> formatFile(const std::string& path) const;
-    std::unique_ptr<Pending> formatImage(const engine::Image* image) const;
+    std::unique_ptr<Pending> _formatTextureWithImage(const engine::Image* image) const;
+    static std::unique_ptr<Pending> _formatTextureWithCompressed(std::unique_ptr<CompressedTextureData> data);
     bool accept(std::unique_ptr<Pending> pending, const CreateInfo* origin);
     bool beginDataToGL();
-    bool uploadTexels(std::span<const uint8_t> texels);
-    bool uploadCompressed(CompressedTextureData& data);
+    bool _initGLData(std::span<const uint8_t> texels);
+    bool _initCompressedGLData(CompressedTextureData& data);
     void deleteStorage();
     void rebuildFromRecord();
     void drawWhole(const engine::Rect& rect, const Color& color);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
+#include "engine/gl/GLState.h"
 #include "engine/text/TextAlignment.h"
 #include "engine/text/TextImage.h"
 #include "engine/texture/TextureHooks.h"
@@ -205,6 +206,18 @@ void QVTexture2DManager::listSupportCompressedFormats() {
     engine::log("\tisSupportATC  : %s", yesOrNo(isSupportATC()));
     engine::log("\tisSupportS3TC : %s", yesOrNo(isSupportS3TC()));
     engine::log("\tisSupportETC  : %s", yesOrNo(isSupportETC()));
+}
+
+bool QVTexture2DManager::setActiveMaskTexture(uint32_t unit) {
+    auto units = engine::gl::textureUnits();
+    units.mask = unit;
+    return engine::gl::setTextureUnits(units);
+}
+
+bool QVTexture2DManager::setActiveNormalTexture(uint32_t unit) {
+    auto units = engine::gl::textureUnits();
+    units.colour = unit;
+    return engine::gl::setTextureUnits(units);
 }
 
 bool QVTexture2DManager::isSupportPVR() {

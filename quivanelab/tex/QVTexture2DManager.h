@@ -62,6 +62,12 @@ public:
     static bool isSupportS3TC();
     static bool isSupportETC();
 
+    /// The GL units (GL_TEXTURE1 and GL_TEXTURE0 at start) that alpha masks and pictures are bound on and
+    /// sampled from. False, and nothing changes, for a unit that the context may lack or one unit for both.
+    /// GL thread only.
+    static bool setActiveMaskTexture(uint32_t unit);
+    static bool setActiveNormalTexture(uint32_t unit);
+
     static constexpr Blend getOpacityBlend() { return BLEND_ALPHA; }
     static constexpr Blend getTransparentBlend() { return BLEND_ALPHA; }
     static constexpr Blend getEffectBlend() { return BLEND_ALPHA; }

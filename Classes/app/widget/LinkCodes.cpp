@@ -108,7 +108,7 @@ void moduleParse(std::string_view written, TEXT_LINK& context) {
 }
 
 /// For each "<", where its ">" is; `kNone` everywhere else.
-std::vector<size_t> matchBrackets(std::string_view text) {
+std::vector<size_t> textParse1(std::string_view text) {
     std::vector<size_t> closers(text.size(), kNone);
     std::vector<size_t> open;
     for (size_t at = 0; at < text.size(); ++at) {
@@ -125,17 +125,18 @@ std::vector<size_t> matchBrackets(std::string_view text) {
 /// Works on bytes: none of the marks can be part of a longer UTF-8 character.
 class Parser {
 public:
-    Parser(std::string_view text, uint32_t defaultColor) : text_(text), closers_(matchBrackets(text)) {
+    Parser(std::string_view text, uint32_t defaultColor) : text_(text), closers_(textParse1(text)) {
         fresh_.color = defaultColor;
     }
 
     std::vector<TEXT_LINK> parse() && {
-        scan(0, text_.size(), fresh_, 0);
+        textParse0(0, text_.size(), getTEXT_LINK(), 0);
         return std::move(pieces_);
     }
 
 private:
-    void scan(size_t start, size_t end, const TEXT_LINK& context, int depth) {
+    /// Scans a range, in which the codes take their context from `context`.
+    void textParse0(size_t start, size_t end, const TEXT_LINK& context, int depth) {
         for (size_t at = start; at < end; ++at) {
             const size_t closer = closers_[at];
             if (text_.substr(at).starts_with(kLineBreak)) {
@@ -143,7 +144,7 @@ private:
                 saveNextLine();
                 at = closer;
             } else if (closer != kNone && depth < kMaxLinkCodeDepth) {
-                parseCode(at + 1, closer, context, depth + 1);
+                textParse2(at + 1, closer, context, depth + 1);
                 at = closer;
             } else {
                 buffer_ += text_[at];
@@ -153,25 +154,35 @@ private:
     }
 
     /// Of what lies between the brackets. The header runs to the last bar before any nested code.
-    void parseCode(size_t start, size_t end, const TEXT_LINK& enclosing, int depth) {
+    void textParse2(size_t start, size_t end, const TEXT_LINK& enclosing, int depth) {
         const std::string_view beforeNested = text_.substr(start, text_.find_first_of("<>", start) - start);
         const size_t lastBar = beforeNested.rfind('|');
         const std::string_view header = beforeNested.substr(0, lastBar == kNone ? 0 : lastBar + 1);
         const size_t body = start + header.size();
         if (body == end)
             return;
-        TEXT_LINK context = fresh_;
+        TEXT_LINK context = getTEXT_LINK();
         moduleParse(header, context);
         saveData(enclosing);
-        scan(body, end, context, depth);
+        textParse0(body, end, context, depth);
+    }
+
+    /// A fresh record: plain text in the default colour.
+    const TEXT_LINK& getTEXT_LINK() const { return fresh_; }
+
+    /// A piece of the buffer's text that is otherwise the context.
+    static TEXT_LINK copyTEXT_LINK(const TEXT_LINK& context, std::string text) {
+        TEXT_LINK piece = context;
+        piece.text = std::move(text);
+        return piece;
     }
 
     void saveData(const TEXT_LINK& context) {
         if (!buffer_.empty())
-            pieces_.emplace_back(context).text = std::exchange(buffer_, {});
+            pieces_.push_back(copyTEXT_LINK(context, std::exchange(buffer_, {})));
     }
 
-    void saveNextLine() { pieces_.emplace_back(fresh_).text = "\n"; }
+    void saveNextLine() { pieces_.push_back(copyTEXT_LINK(getTEXT_LINK(), "\n")); }
 
     const std::string_view text_;
     const std::vector<size_t> closers_;

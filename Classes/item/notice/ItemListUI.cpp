@@ -17,10 +17,10 @@ constexpr const char* kSlotAction = "list";
 ItemListUI* ItemListUI::node(ItemListResponse* list) {
     if (!list)
         return nullptr;
-    return engine::create<ItemListUI>(std::unique_ptr<ItemListResponse>(list));
+    return engine::create<ItemListUI>(list);
 }
 
-ItemListUI::ItemListUI(std::unique_ptr<ItemListResponse> list) : list_(std::move(list)) {}
+ItemListUI::ItemListUI(ItemListResponse* list) : list_(list) {}
 
 ItemListUI::~ItemListUI() = default;
 

@@ -5,7 +5,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
-#include <memory>
+#include "engine/base/Ref.h"
 
 namespace quivane {
 
@@ -13,10 +13,10 @@ class ItemListResponse;
 
 class ItemListUI : public Screen, public ui::ActionListener {
 public:
-    /// Takes the list. Autoreleased; null for a null list or a missing layout.
+    /// Autoreleased; null for a null list or a missing layout.
     static ItemListUI* node(ItemListResponse* list);
 
-    explicit ItemListUI(std::unique_ptr<ItemListResponse> list);
+    explicit ItemListUI(ItemListResponse* list);
     ~ItemListUI() override;
 
     using Screen::init;
@@ -26,7 +26,7 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
-    std::unique_ptr<ItemListResponse> list_;
+    engine::Ref<ItemListResponse> list_;
 };
 
 } // namespace quivane

@@ -72,7 +72,7 @@ bool CreateRolesScene::init() {
     prepareNameField();
     initRecruit();
 
-    layout_.onTap("button1", {this, &CreateRolesScene::CreateRole});
+    layout_.onTap("button1", [this] { ThirdSdkMgr::isTCVersion() ? CreateRole_tw() : CreateRole(); });
     layout_.onTap("close", {this, &CreateRolesScene::onClose});
     layout_.onTapOneOf({"renzu", "mozu"}, [this](int index) {
         releaseIdleResources();
@@ -222,13 +222,23 @@ void CreateRolesScene::showInfo(NetPackage& package) {
 // Creating
 
 void CreateRolesScene::CreateRole() {
+    sendCreate(MainController::loginData->account, recruitCode());
+}
+
+void CreateRolesScene::CreateRole_tw() {
+    const bool takesCode = ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isOfficialVersion() ||
+                           ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isDovevivCocode();
+    sendCreate(MainController::loginData->userName, takesCode ? recruitCode() : std::string());
+}
+
+void CreateRolesScene::sendCreate(const std::string& account, const std::string& code) {
     const std::string name = layout_.textOf(kName);
     const int32_t serverId = MainController::loginData->serverId;
     if (serverId == 0 || name.empty() || nation_ == 0 || pro_ == 0)
         return showError(kIncomplete);
     showNetWait();
-    SendHandler::CreateRole(uint32_t(serverId), LoginScene::serverAccount(), name, nation_, pro_, gender_,
-                            manu_, model_, resType_, roadId_, isRandomName_, recruitCode());
+    SendHandler::CreateRole(uint32_t(serverId), account, name, nation_, pro_, gender_, manu_, model_,
+                            resType_, roadId_, isRandomName_, code);
 }
 
 std::string CreateRolesScene::recruitCode() const {
@@ -240,12 +250,25 @@ void CreateRolesScene::onCreated(NetPackage& package) {
     const uint32_t roleId = package.popU32();
     if (!package.succeeded() || package.truncated())
         return;
-    LoginData& login = *MainController::loginData;
     MainController::userData->setLoginDataRoleId(roleId);
-    login.roleId = roleId;
-    LoginScene::enterGame();
+    if (ThirdSdkMgr::isTCVersion())
+        inGameMode_tw();
+    else
+        inGameMode();
     if (ThirdSdkMgr::isPPSCocode())
-        Sdk_pps::createRole(numbered("ppsmobile_s", login.zoneId));
+        Sdk_pps::createRole(numbered("ppsmobile_s", MainController::loginData->zoneId));
+}
+
+void CreateRolesScene::inGameMode() {
+    LoginData& login = *MainController::loginData;
+    login.roleId = MainController::userData->getLoginDataRoleId();
+    LoginScene::enterGame(login.account);
+}
+
+void CreateRolesScene::inGameMode_tw() {
+    LoginData& login = *MainController::loginData;
+    login.roleId = MainController::userData->getLoginDataRoleId();
+    LoginScene::enterGame(login.userName);
 }
 
 } // namespace quivane

@@ -79,8 +79,13 @@ private:
     void showInfo(NetPackage& package);
 
     void CreateRole();
+    /// Under the login record's `userName`, which the traditional-Chinese editions' servers know.
+    void CreateRole_tw();
+    void sendCreate(const std::string& account, const std::string& recruitCode);
     std::string recruitCode() const;
     void onCreated(NetPackage& package);
+    void inGameMode();
+    void inGameMode_tw();
 
     // CreateRolesScenePreview.cpp
     void prepareStage();

@@ -164,14 +164,40 @@ void RoleSelectScene::showEmblem(bool human) {
 // Entering, deleting and creating
 
 void RoleSelectScene::selectRoleEnterGame() {
+    if (!currentRole())
+        return showError(kNoRoleToPlay);
+    if (ThirdSdkMgr::isTCVersion())
+        return enterGame_tw();
+    enterGame();
+}
+
+void RoleSelectScene::enterGame() {
+    takeCurrentRole();
+    inGameMode();
+}
+
+void RoleSelectScene::enterGame_tw() {
+    takeCurrentRole();
+    inGameMode_tw();
+}
+
+void RoleSelectScene::takeCurrentRole() {
     const RoleProperty* role = currentRole();
     if (!role)
-        return showError(kNoRoleToPlay);
+        return;
     MainController::userData->setLoginDataRoleId(role->roleId);
     MainController::loginData->roleId = role->roleId;
     MainController::loginData->roleIndex = uint8_t(current_);
+}
+
+void RoleSelectScene::inGameMode() {
     showNetWait();
-    LoginScene::enterGame();
+    LoginScene::enterGame(MainController::loginData->account);
+}
+
+void RoleSelectScene::inGameMode_tw() {
+    showNetWait();
+    LoginScene::enterGame(MainController::loginData->userName);
 }
 
 void RoleSelectScene::askToDelete() {

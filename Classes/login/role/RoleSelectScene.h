@@ -44,6 +44,12 @@ private:
     void showEmblem(bool human);
 
     void selectRoleEnterGame();
+    // The traditional-Chinese editions' servers know the account by the login record's `userName`.
+    void enterGame();
+    void enterGame_tw();
+    void inGameMode();
+    void inGameMode_tw();
+    void takeCurrentRole();
     void askToDelete();
     void showWait();
     void finishWait();

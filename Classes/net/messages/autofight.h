@@ -8,6 +8,8 @@ namespace quivane::msg {
 
 inline constexpr MessageType LoadOHSet = 0x5908;
 inline constexpr MessageType LoadOHSetReply = 0x5909;
+inline constexpr MessageType SaveOHSet = 0x590A;
+inline constexpr MessageType OHItemPrices = 0x590B;
 inline constexpr MessageType GetPvPTime = 0x590C;
 inline constexpr MessageType StartOnHook = 0x590E;
 inline constexpr MessageType StartOnHookReply = 0x590F;

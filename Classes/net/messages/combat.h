@@ -18,4 +18,8 @@ inline constexpr MessageType LowMonsterDead = 0xAD04;
 inline constexpr MessageType LowUserDead = 0xAD05;
 inline constexpr MessageType LowUserDeadReply = 0xAD06;
 
+inline constexpr MessageType PvpFlag = 0xAC00;
+inline constexpr MessageType LowSynchroAttributes = 0xAD01;
+inline constexpr MessageType LowSynchroMonsters = 0xAD02;
+
 } // namespace quivane::msg

@@ -32,4 +32,8 @@ inline constexpr MessageType ReqItemCacheReply = 0x2824;
 inline constexpr MessageType EquipmentChanged = 0x2806;
 inline constexpr MessageType BetterEquipment = 0x2815;
 
+inline constexpr MessageType EquipDisplayChanged = 0x2807;
+inline constexpr MessageType DurabilityWarning = 0x280E;
+inline constexpr MessageType ParticleEffectChanged = 0x2818;
+
 } // namespace quivane::msg

@@ -9,10 +9,14 @@ namespace quivane::msg {
 inline constexpr MessageType RequestSystemClock = 0x2D02;
 inline constexpr MessageType RequestSystemClockReply = 0x2D03;
 
+inline constexpr MessageType ShortcutSet = 0x3400;
+inline constexpr MessageType ShortcutCleared = 0x3401;
 inline constexpr MessageType UseItemFast = 0x3402;
 inline constexpr MessageType UseItemFastReply = 0x3403;
+inline constexpr MessageType ShortcutCooldown = 0x3404;
 inline constexpr MessageType SetItemFast = 0x3405;
 inline constexpr MessageType SetItemFastReply = 0x3406;
+inline constexpr MessageType ShortcutState = 0x3407;
 inline constexpr MessageType DelFast = 0x340C;
 inline constexpr MessageType DelFastReply = 0x340D;
 inline constexpr MessageType UpdateFast = 0x340E;
@@ -24,5 +28,9 @@ inline constexpr MessageType SendCheckCode = 0x3416;
 /// Empty and unanswered. It is sent when the main menu opens, and when the divination screen closes.
 inline constexpr MessageType MenuShown = 0x3418;
 inline constexpr MessageType SetPopUpOptions = 0x3419;
+/// Pushed: the server's copy of the switches that `SetPopUpOptions` changes.
+inline constexpr MessageType PopUpOptions = 0x3421;
+
+inline constexpr MessageType GuideTag = 0x3411;
 
 } // namespace quivane::msg

@@ -44,11 +44,15 @@ inline constexpr MessageType SetSoulFast = 0x3352;
 inline constexpr MessageType SetSoulFastReply = 0x3353;
 inline constexpr MessageType DelSoulFast = 0x3354;
 inline constexpr MessageType DelSoulFastReply = 0x3355;
+/// Whole seconds of the soul catching's cooldown.
+inline constexpr MessageType SoulCatchCooldown = 0x3356;
 inline constexpr MessageType UnlockSoulPackFee = 0x3359;
 inline constexpr MessageType UnlockSoulPackFeeReply = 0x335A;
 inline constexpr MessageType AddSoulPack = 0x335B;
 inline constexpr MessageType AddSoulPackReply = 0x335C;
 inline constexpr MessageType ReqSouleInfo = 0x335D;
+/// Pushed: the souls that the role holds, and how many there are.
+inline constexpr MessageType UserSoulInfo = 0x335F;
 inline constexpr MessageType GetSoulSkillTree = 0x3380;
 inline constexpr MessageType GetSoulSkillTreeReply = 0x3381;
 inline constexpr MessageType LearnSoulSkill = 0x3382;
@@ -86,5 +90,7 @@ inline constexpr MessageType GetAvatarSkillHeraldryLearnUpdate = 0x7428;
 inline constexpr MessageType GetAvatarSkillHeraldryLearnUpdateReply = 0x7429;
 inline constexpr MessageType GetAvatarSkillHeraldryAdd = 0x742A;
 inline constexpr MessageType GetAvatarSkillHeraldryAddReply = 0x742B;
+
+inline constexpr MessageType SoulSkillRefused = 0x3358;
 
 } // namespace quivane::msg

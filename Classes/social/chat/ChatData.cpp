@@ -1,4 +1,5 @@
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
@@ -78,9 +79,10 @@ bool playsByItself(const CHAT_MESSAGE& message) {
 
 /// Tells whoever writes that the player is away, fighting automatically.
 void answerAutomatically(uint32_t roleId, const std::string& name) {
-    if (!MainController::userData->isOnHook() || !QUERY_PENDING("ProtectionAI::getChatFunction", false))
+    const ProtectionAI* settings = MainController::userData->getProtectionAI();
+    if (!MainController::userData->isOnHook() || !settings || !settings->getChatFunction())
         return;
-    const std::string answer = QUERY_PENDING("ProtectionAI::getChatInfo", std::string());
+    const std::string answer = settings->getChatInfo();
     if (!answer.empty())
         SendHandler::sendSecreteChatMessage(roleId, name, answer, {}, 0);
 }

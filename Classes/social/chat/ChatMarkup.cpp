@@ -57,7 +57,7 @@ std::string wrapped(std::string_view element, std::string_view content) {
 }
 
 /// The markup of a stretch of text without faces.
-std::string parseSegment(std::string_view segment) {
+std::string parseContent_wp(std::string_view segment) {
     const std::vector<Span> links = findLinks(segment);
     if (links.empty())
         return wrapped("c", segment);
@@ -114,14 +114,14 @@ std::string ChatMarkup::parseContent(std::string_view received) {
     size_t start = 0;
     for (size_t at = 0; at < received.size();) {
         if (const auto face = faceAt(received.substr(at))) {
-            markup += parseSegment(received.substr(start, at - start)) + faceImage(*face);
+            markup += parseContent_wp(received.substr(start, at - start)) + faceImage(*face);
             at += kFaceCodeLength;
             start = at;
         } else {
             ++at;
         }
     }
-    return markup + parseSegment(received.substr(start));
+    return markup + parseContent_wp(received.substr(start));
 }
 
 std::string ChatMarkup::removeTextFlag(std::string_view markup) {

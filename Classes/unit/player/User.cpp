@@ -1,6 +1,7 @@
 // Restrictions, the aim, gathering, and what shows over the local player's head.
 
 #include "Classes/unit/player/User.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
@@ -123,7 +124,8 @@ void User::releaseJoystick() {
 }
 
 bool User::canMove() const {
-    if (isAutoFighting() && !QUERY_PENDING("OnHookAI::getCanMove", true))
+    if (const OnHookAI* autoFight = MainController::userData->getOnHookAI();
+        autoFight && !autoFight->getCanMove())
         return false;
     return !isRestricted(kNoMoving);
 }

@@ -1,5 +1,6 @@
 // What the server hears of the local player's movement, and the step onto the next map.
 
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/unit/player/User.h"
 
 #include "Classes/app/MainController.h"
@@ -15,7 +16,6 @@ namespace {
 /// How far a transfer zone reaches from the corner of its tile.
 constexpr engine::Point kZoneReach{2 * kTileSize, kTileSize};
 /// Why the automatic fighting is told to stop.
-constexpr int kStoppedByMapChange = 5;
 
 bool isInTransferZone(engine::Point position) {
     for (const MapNeighbour& neighbour : MainController::userData->neighbours) {
@@ -103,8 +103,8 @@ void User::requestMapChange() {
         if (route)
             route->removeAllRoots();
     }
-    if (isAutoFighting())
-        PENDING("OnHookAI::stop", kStoppedByMapChange);
+    if (OnHookAI* autoFight = MainController::userData->getOnHookAI())
+        autoFight->stop(OnHookAI::kMapChange);
 }
 
 } // namespace quivane

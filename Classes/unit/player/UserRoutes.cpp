@@ -1,5 +1,6 @@
 // Following a unit, and auto-run. Whatever these steps call may end or replace the route being walked.
 
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/unit/player/User.h"
 
 #include "Classes/app/MainController.h"
@@ -177,8 +178,8 @@ void User::autoMoveEnd() {
         autoRunListener_.set(nullptr);
         autoRunMission.reset();
     }
-    if (isAutoFighting())
-        PENDING("OnHookAI::setOrigin");
+    if (OnHookAI* autoFight = MainController::userData->getOnHookAI())
+        autoFight->setOrigin();
     setShowOnHook(isAutoFighting());
 }
 

@@ -1,7 +1,9 @@
 // The shortcut bar: its cooldowns, and casting and using what it holds.
 
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/unit/player/User.h"
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -64,8 +66,8 @@ void User::changeFast(engine::Ref<Fast> fast, uint8_t slot) {
 }
 
 void User::refreshAutoFightSkills() {
-    if (isAutoFighting())
-        PENDING("OnHookAI::initFast");
+    if (OnHookAI* autoFight = MainController::userData->getOnHookAI())
+        autoFight->initFast();
 }
 
 bool User::isBasicAttack(const Fast& fast) const {

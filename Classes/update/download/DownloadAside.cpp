@@ -20,29 +20,35 @@ constexpr float kPassSeconds = 27;
 
 DownloadAside* DownloadAside::daWithWidthHeight(const std::vector<std::string>& tips, float width,
                                                 float height) {
-    auto* strip = engine::create<DownloadAside>(tips, engine::Size{width, height});
-    strip->setContentSize({width, height});
+    auto strip = engine::makeRef<DownloadAside>();
+    if (!strip->initWithWidthHeight(tips, width, height))
+        return nullptr;
+    strip->retain();
+    strip->autorelease();
     return strip;
 }
 
-DownloadAside::DownloadAside(const std::vector<std::string>& tips, engine::Size size)
-    : column_(engine::Node::create()) {
+bool DownloadAside::initWithWidthHeight(const std::vector<std::string>& tips, float width, float height) {
+    if (!Layer::init())
+        return false;
+    const engine::Size size{width, height};
+    setContentSize(size);
+    column_ = engine::Node::create();
     column_->setContentSize(size);
     column_->setScaleY(-1);
     addChild(column_);
+    float columnHeight = 0;
     for (const std::string& tip : tips) {
         auto* label = LabelTTFPacked::labelTTFPackedWithStr(tip, kTipColor, kTipFont, kTipFontSize);
         label->setAnchorPoint({0.5f, 0});
-        label->setPosition(size.width / 2, columnHeight_);
+        label->setPosition(width / 2, columnHeight);
         column_->addChild(label);
-        columnHeight_ += label->getContentSize().height + kTipGap;
+        columnHeight += label->getContentSize().height + kTipGap;
     }
-}
-
-engine::Action DownloadAside::getMoveSeq() const {
     namespace act = engine::act;
-    const float distance = columnHeight_ + getContentSize().height;
-    return act::sequence(act::place({0, distance}), act::moveBy(kPassSeconds, {0, -distance}));
+    const float distance = columnHeight + height;
+    setMoveSeq(act::sequence(act::place({0, distance}), act::moveBy(kPassSeconds, {0, -distance})));
+    return true;
 }
 
 void DownloadAside::restartPlay() {

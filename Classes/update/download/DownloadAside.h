@@ -15,17 +15,19 @@ public:
     /// Autoreleased. The last tip enters first.
     static DownloadAside* daWithWidthHeight(const std::vector<std::string>& tips, float width, float height);
 
-    DownloadAside(const std::vector<std::string>& tips, engine::Size size);
+    /// Lays the tips out in a column, and makes the sequence that moves it through the strip.
+    bool initWithWidthHeight(const std::vector<std::string>& tips, float width, float height);
 
     /// Lets the tips pass once, from the start.
     void restartPlay();
     void visit() override;
 
-private:
-    engine::Action getMoveSeq() const;
+    const engine::Action& getMoveSeq() const { return moveSeq_; }
+    void setMoveSeq(engine::Action sequence) { moveSeq_ = std::move(sequence); }
 
-    engine::Node* column_;
-    float columnHeight_ = 0;
+private:
+    engine::Node* column_ = nullptr;
+    engine::Action moveSeq_;
 };
 
 } // namespace quivane

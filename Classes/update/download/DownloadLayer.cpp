@@ -68,9 +68,8 @@ void DownloadLayer::askToRetry() {
     boxes_.ask(tags_.unzipError, text(kUnzipFailed), {kYes, tryAgain}, {kNo, quit});
 }
 
-void DownloadLayer::buildDisplay(const PictureShow::Timetable& timetable, PictureShow::Tips tips,
-                                 float barFromBottom) {
-    addChild(engine::create<PictureShow>(getContentSize(), timetable, tips));
+void DownloadLayer::buildDisplay(PictureShow* show, float barFromBottom) {
+    addChild(show);
     progress_ = engine::create<DownloadProgress>(getContentSize(), barFromBottom);
     addChild(progress_, kProgressZ);
 }
@@ -85,20 +84,25 @@ void DownloadLayer::showDownLoad(PackageDownloader& manager, float seconds) {
                                  .secondsLeft = manager.getTimeLeft()});
 }
 
+void DownloadLayer::showUnzipping(const PackageDownloader& manager) {
+    progress_->removeStar();
+    progress_->showStage(text(kUnzipping), manager.getUnzipPercent());
+}
+
 void DownloadLayer::drive(PackageDownloader& manager, float seconds) {
     if (unzipError_.exchange(0) != 0)
         askToRetry();
     switch (manager.getDownLoadEvent()) {
     case kDownloadResDownloading:
-        return showDownLoad(manager, seconds);
+        return showDownloading(manager, seconds);
     case kDownloadResFailed:
         return giveUp(kDownloadFailed);
     case kDownloadResReadyToUnzip:
         manager.setDownLoadEvent(kDownloadResUnzip);
+        onUnzipStarted();
         [[fallthrough]];
     case kDownloadResUnzip:
-        progress_->removeStar();
-        return progress_->showStage(text(kUnzipping), manager.getUnzipPercent());
+        return showUnzip();
     case kDownloadResMount:
         return manager.initFileSystem();
     default:

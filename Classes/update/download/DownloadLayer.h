@@ -42,12 +42,21 @@ protected:
     /// A box whose only button quits, and the end of the per-frame work.
     void giveUp(TextId reason);
 
-    void buildDisplay(const PictureShow::Timetable& timetable, PictureShow::Tips tips, float barFromBottom);
+    /// Adds the show and the progress area.
+    void buildDisplay(PictureShow* show, float barFromBottom);
     DownloadProgress& progress() { return *progress_; }
     void showDownLoad(PackageDownloader& manager, float seconds);
+    /// The bar full, the manager's unzip percent on the overlay.
+    void showUnzipping(const PackageDownloader& manager);
 
-    /// Starts or shows the manager's present step.
+    /// Starts or shows the manager's present step, through the three below.
     void drive(PackageDownloader& manager, float seconds);
+    virtual void showDownloading(PackageDownloader& manager, float seconds) {
+        showDownLoad(manager, seconds);
+    }
+    /// The manager has just been told to unzip.
+    virtual void onUnzipStarted() {}
+    virtual void showUnzip() = 0;
 
 private:
     void askToRetry();

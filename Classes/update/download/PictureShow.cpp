@@ -7,6 +7,8 @@
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
+#include <array>
+
 namespace quivane {
 namespace {
 
@@ -20,21 +22,20 @@ constexpr const char* pszSpritesName[PictureShow::kPictureCount] = {
 
 constexpr float kFrameSeconds = 0.1f;
 constexpr float kAnimationFadeInSeconds = 3;
-constexpr float kFadeSeconds = 1;
-constexpr float kStaySeconds = 6;
-constexpr float kPictureSeconds = kFadeSeconds + kStaySeconds + kFadeSeconds;
 
 constexpr float kTipsHeight = 52;
 constexpr float kTipsFromBottom = 126;
 
+/// When each picture of the start-up's show begins to fade in, in seconds from the end of the animation.
+constexpr std::array<float, PictureShow::kPictureCount> kCrossFadeStarts{1, 7, 14, 21, 28, 35};
+
 } // namespace
 
-PictureShow::PictureShow(engine::Size screen, const Timetable& timetable, Tips tips) : timetable_(timetable) {
+PictureShow::PictureShow(engine::Size screen, Tips tips) {
     const engine::Point centre{screen.width / 2, screen.height / 2};
     addAnimation(centre);
     addPictures(centre);
     addTips(screen, tips);
-    restart();
 }
 
 void PictureShow::addAnimation(engine::Point centre) {
@@ -44,10 +45,7 @@ void PictureShow::addAnimation(engine::Point centre) {
         return;
     animation_->setPosition(centre);
     animation_->setFrameInterval(kFrameSeconds);
-    animation_->setEndFrameCallback([this](ui::SimpleAnimat* animation) {
-        animation->runAction(act::fadeOut(kFadeSeconds));
-        playPictures();
-    });
+    animation_->setEndFrameCallback([this](ui::SimpleAnimat*) { onAnimationEnd(); });
     addChild(animation_);
 }
 
@@ -73,27 +71,117 @@ void PictureShow::addTips(engine::Size screen, Tips tips) {
     addChild(tips_);
 }
 
-void PictureShow::restart() {
-    if (!animation_)
-        return playPictures();
+void PictureShow::fadeInAnimation(const std::function<void()>& play) {
     tips_->setVisible(true);
     tips_->restartPlay();
+    animation_->stopAllActions();
     animation_->stop();
     animation_->setCurrentFrame(0, 0);
     animation_->setOpacity(0);
-    animation_->runAction(
-        act::sequence(act::fadeIn(kAnimationFadeInSeconds), act::call([this] { animation_->play(true); })));
+    animation_->runAction(act::sequence(act::fadeIn(kAnimationFadeInSeconds), act::call(play)));
 }
 
-void PictureShow::playPictures() {
+void PictureShow::playAnimation() {
+    animation_->setCurrentFrame(0, 0);
+    animation_->stop();
+    animation_->play(true);
+}
+
+void PictureShow::fadeOutAnimation() {
+    animation_->runAction(act::fadeOut(kFadeSeconds));
     tips_->setVisible(false);
-    for (size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i]->runAction(act::sequence(act::delay(timetable_[i]), act::show(),
-                                              act::fadeIn(kFadeSeconds), act::delay(kStaySeconds),
-                                              act::fadeOut(kFadeSeconds), act::hide()));
+}
+
+CrossFadingShow::CrossFadingShow(engine::Size screen, Tips tips) : PictureShow(screen, tips) {
+    restartAnimPlay(animation());
+}
+
+void CrossFadingShow::restartAnimPlay(engine::Node* node) {
+    if (!animation())
+        return restartAnimPlay2();
+    fadeInAnimation([this, node] { preAnim1(node); });
+}
+
+void CrossFadingShow::preAnim1(engine::Node*) {
+    playAnimation();
+}
+
+void CrossFadingShow::onAnimationEnd() {
+    postAnim1(animation());
+}
+
+void CrossFadingShow::postAnim1(engine::Node*) {
+    fadeOutAnimation();
+    restartAnimPlay2();
+}
+
+void CrossFadingShow::restartAnimPlay2() {
+    for (size_t i = 0; i < pictures().size(); ++i) {
+        const bool last = i + 1 == pictures().size();
+        pictures()[i]->runAction(act::sequence(
+            act::delay(kCrossFadeStarts[i]), act::show(), act::fadeIn(kFadeSeconds), act::delay(kStaySeconds),
+            act::fadeOut(kFadeSeconds), act::hide(), act::call([this, last] {
+                if (last)
+                    restartAnimPlay(animation());
+            })));
     }
-    runAction(act::sequence(act::delay(timetable_.back() + kPictureSeconds),
-                            act::call(this, &PictureShow::restart)));
+    if (pictures().empty())
+        runAction(
+            act::sequence(act::delay(kFadeSeconds), act::call([this] { restartAnimPlay(animation()); })));
+}
+
+OneByOneShow::OneByOneShow(engine::Size screen, Tips tips) : PictureShow(screen, tips) {
+    restartWholeSequence(nullptr);
+}
+
+void OneByOneShow::restartWholeSequence(engine::Node*) {
+    for (engine::Node* picture : pictures()) {
+        picture->stopAllActions();
+        picture->setVisible(false);
+    }
+    spriteAction_.reset();
+    shown_ = -1;
+    if (!animation()) {
+        if (!pictures().empty())
+            spritesActionCallback(nullptr);
+        return;
+    }
+    fadeInAnimation([this] { playMapAnimate(animation()); });
+}
+
+void OneByOneShow::playMapAnimate(engine::Node*) {
+    playAnimation();
+}
+
+void OneByOneShow::onAnimationEnd() {
+    playSpritesAction(animation());
+}
+
+void OneByOneShow::playSpritesAction(engine::Node*) {
+    fadeOutAnimation();
+    spritesActionCallback(nullptr);
+}
+
+void OneByOneShow::spritesActionCallback(engine::Node*) {
+    const auto count = int(pictures().size());
+    if (shown_ >= 0 && shown_ < count)
+        pictures()[size_t(shown_)]->setVisible(false);
+    if (++shown_ >= count)
+        return restartWholeSequence(nullptr);
+    engine::Node* picture = pictures()[size_t(shown_)];
+    picture->runAction(createSpriteAction());
+    picture->setVisible(true);
+}
+
+engine::Action OneByOneShow::createSpriteAction() {
+    const bool last = shown_ + 1 >= int(pictures().size());
+    const auto then = last ? std::function<void()>([this] { restartWholeSequence(nullptr); })
+                           : std::function<void()>([this] { spritesActionCallback(nullptr); });
+    if (!spriteAction_ || last) {
+        spriteAction_ = act::sequence(act::fadeIn(kFadeSeconds), act::delay(kStaySeconds),
+                                      act::fadeOut(kFadeSeconds), act::call(then));
+    }
+    return *spriteAction_;
 }
 
 } // namespace quivane

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/autofight/GatherAI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/InteractMetiral.h"
@@ -204,7 +205,7 @@ int GameWorld::checkPVP() {
 
 void GameWorld::startGatherAI() {
     if (!gatherAI_)
-        PENDING("GatherAI::GatherAI", this);
+        gatherAI_ = std::make_shared<GatherAI>(*this);
 }
 
 } // namespace quivane

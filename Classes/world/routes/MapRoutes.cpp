@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -31,7 +32,6 @@ constexpr TextId kRouteForbidden{TextFile::Warning, 331};
 constexpr uint8_t kRefused = 255;
 constexpr uint8_t kGatherableOff = 255;
 constexpr uint32_t kCriticalHit = 1;
-constexpr int kPausedUntilNextMap = 5;
 constexpr int kShoutSeconds = 5;
 constexpr int kTenthsPerSecond = 10;
 
@@ -70,8 +70,8 @@ void onChangeMapReply(GameWorld& world, NetPackage& package) {
         closeNetWait();
         user.onTransferZone = false;
         showRefusal(package);
-        if (userData().isOnHook())
-            PENDING("OnHookAI::start", kPausedUntilNextMap);
+        if (OnHookAI* autoFight = userData().getOnHookAI())
+            autoFight->start(OnHookAI::kMapChange);
     }
     user.mapChangeSent = true;
     engine::log("change map %d", package.getResult());
@@ -257,8 +257,8 @@ void onUnitDamaged(GameWorld& world, NetPackage& package) {
         return;
     showDamage(*unit, damage);
 
-    const bool countsHpItself =
-        userData().isOnHook() && !userData().getIsLowSynchro() && QUERY_PENDING("OnHookAI::isTextHp", false);
+    const OnHookAI* autoFight = userData().getOnHookAI();
+    const bool countsHpItself = autoFight && !userData().getIsLowSynchro() && autoFight->isTextHp();
     if (damage.isHit() && countsHpItself && unit->getKind() != UnitId::kPlayer &&
         unit->getHP() > damage.value)
         unit->setHP(unit->getHP() - damage.value);

@@ -7,28 +7,29 @@ namespace qv {
 
 namespace {
 
-constexpr uint32_t kBlockSide = 4;
-constexpr size_t kBlockBytes = 8;
 constexpr int kChannels = 3;
 
 /// The small and the large step in brightness, by table code.
 constexpr int kSteps[8][2] = {{2, 8}, {5, 17}, {9, 29}, {13, 42}, {18, 60}, {24, 80}, {33, 106}, {47, 183}};
 
 /// Two halves, side by side or (flipped) one above the other, each with a base colour and a table of steps.
-/// Bytes 0 to 2 hold the colours, byte 3 the tables and two flags, bytes 4 to 7 two bits for each pixel.
+/// The high word holds the colours in its three upper bytes, then the tables and two flags; the low word
+/// has two bits for each pixel.
 class Block {
 public:
-    explicit Block(const uint8_t* bytes)
-        : tables_{bytes[3] >> 5, bytes[3] >> 2 & 7}, flipped_(bytes[3] & 1), signs_(bytes[4] << 8 | bytes[5]),
-          sizes_(bytes[6] << 8 | bytes[7]) {
-        const bool differential = bytes[3] & 2;
-        for (int channel = 0; channel < kChannels; ++channel)
-            bases_[channel] = differential ? differentialPair(bytes[channel]) : separatePair(bytes[channel]);
+    Block(uint32_t high, uint32_t low)
+        : tables_{int(high >> 5 & 7), int(high >> 2 & 7)}, flipped_(high & 1), signs_(int(low >> 16)),
+          sizes_(int(low & 0xFFFF)) {
+        const bool differential = high & 2;
+        for (int channel = 0; channel < kChannels; ++channel) {
+            const int byte = int(high >> (24 - 8 * channel) & 0xFF);
+            bases_[channel] = differential ? differentialPair(byte) : separatePair(byte);
+        }
     }
 
     void writePixel(uint32_t x, uint32_t y, uint8_t* rgb) const {
         const uint32_t half = (flipped_ ? y : x) / 2;
-        const uint32_t bit = x * kBlockSide + y;
+        const uint32_t bit = x * kEtc1BlockSide + y;
         const int step = kSteps[tables_[half]][sizes_ >> bit & 1];
         const int offset = signs_ >> bit & 1 ? -step : step;
         for (int channel = 0; channel < kChannels; ++channel)
@@ -58,24 +59,13 @@ private:
 
 } // namespace
 
-std::vector<uint8_t> decodeEtc1(std::span<const uint8_t> blocks, uint32_t width, uint32_t height) {
-    const uint64_t across = (uint64_t(width) + kBlockSide - 1) / kBlockSide;
-    const uint64_t down = (uint64_t(height) + kBlockSide - 1) / kBlockSide;
-    if (across * down > blocks.size() / kBlockBytes)
-        return {};
-
-    std::vector<uint8_t> pixels(size_t(width) * height * kChannels);
-    const uint8_t* next = blocks.data();
-    for (uint32_t top = 0; top < height; top += kBlockSide) {
-        for (uint32_t left = 0; left < width; left += kBlockSide, next += kBlockBytes) {
-            const Block block(next);
-            for (uint32_t y = top; y < std::min(top + kBlockSide, height); ++y) {
-                for (uint32_t x = left; x < std::min(left + kBlockSide, width); ++x)
-                    block.writePixel(x - left, y - top, &pixels[(size_t(y) * width + x) * kChannels]);
-            }
-        }
+void decompressBlockDiffFlip(uint32_t high, uint32_t low, uint8_t* rgb, uint32_t width, uint32_t height,
+                             uint32_t left, uint32_t top) {
+    const Block block(high, low);
+    for (uint32_t y = top; y < std::min(top + kEtc1BlockSide, height); ++y) {
+        for (uint32_t x = left; x < std::min(left + kEtc1BlockSide, width); ++x)
+            block.writePixel(x - left, y - top, &rgb[(size_t(y) * width + x) * kChannels]);
     }
-    return pixels;
 }
 
 } // namespace qv

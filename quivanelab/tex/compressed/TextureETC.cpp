@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace qv {
@@ -31,17 +32,29 @@ constexpr uint32_t kTexture1DArray = 0x8C18;
 constexpr uint32_t kTexture2DArray = 0x8C1A;
 
 void swapFields(KTX_header_t& header) {
-    for (uint32_t* field : {&header.glType, &header.glTypeSize, &header.glFormat, &header.glInternalFormat,
-                            &header.glBaseInternalFormat, &header.pixelWidth, &header.pixelHeight,
-                            &header.pixelDepth, &header.numberOfArrayElements, &header.numberOfFaces,
-                            &header.numberOfMipmapLevels, &header.bytesOfKeyValueData})
-        *field = __builtin_bswap32(*field);
+    constexpr size_t kFirst = offsetof(KTX_header_t, glType);
+    constexpr size_t kCount = (sizeof(KTX_header_t) - kFirst) / sizeof(uint32_t);
+    std::array<uint32_t, kCount> fields;
+    auto* bytes = reinterpret_cast<uint8_t*>(&header);
+    std::memcpy(fields.data(), bytes + kFirst, sizeof fields);
+    TextureETC::_ktxSwapEndian32(fields);
+    std::memcpy(bytes + kFirst, fields.data(), sizeof fields);
+}
+
+/// Reverses each word of `Word` in `data`; a trailing part of a word stays as it is.
+template <typename Word> void swapWordsOf(std::span<uint8_t> data, void (*swap)(std::span<Word>)) {
+    std::vector<Word> words(data.size() / sizeof(Word));
+    std::memcpy(words.data(), data.data(), words.size() * sizeof(Word));
+    swap(words);
+    std::memcpy(data.data(), words.data(), words.size() * sizeof(Word));
 }
 
 std::vector<uint8_t> swapWords(std::span<const uint8_t> data, size_t wordSize) {
     std::vector<uint8_t> swapped(data.begin(), data.end());
-    for (size_t at = 0; at + wordSize <= swapped.size(); at += wordSize)
-        std::ranges::reverse(std::span(swapped).subspan(at, wordSize));
+    if (wordSize == sizeof(uint16_t))
+        swapWordsOf<uint16_t>(swapped, &TextureETC::_ktxSwapEndian16);
+    else if (wordSize == sizeof(uint32_t))
+        swapWordsOf<uint32_t>(swapped, &TextureETC::_ktxSwapEndian32);
     return swapped;
 }
 
@@ -90,6 +103,39 @@ KtxStatus TextureETC::_ktxCheckHeader(KTX_header_t& header, KTX_texinfo_t& info)
     const uint32_t longestSide = std::max({header.pixelWidth, header.pixelHeight, header.pixelDepth});
     const auto maxLevels = uint32_t(std::bit_width(longestSide));
     return header.numberOfMipmapLevels <= maxLevels ? KtxStatus::Success : KtxStatus::InvalidValue;
+}
+
+KtxStatus TextureETC::_ktxUnpackETC(std::span<const uint8_t> blocks, std::vector<uint8_t>& rgb,
+                                    uint32_t width, uint32_t height) {
+    constexpr int kChannels = 3;
+    const uint64_t across = (uint64_t(width) + kEtc1BlockSide - 1) / kEtc1BlockSide;
+    const uint64_t down = (uint64_t(height) + kEtc1BlockSide - 1) / kEtc1BlockSide;
+    if (across * down > blocks.size() / kEtc1BlockBytes)
+        return KtxStatus::InvalidValue;
+
+    rgb.assign(size_t(width) * height * kChannels, 0);
+    const uint8_t* next = blocks.data();
+    for (uint32_t top = 0; top < height; top += kEtc1BlockSide) {
+        for (uint32_t left = 0; left < width; left += kEtc1BlockSide, next += kEtc1BlockBytes) {
+            decompressBlockDiffFlip(readBigEndian4byteWord(next), readBigEndian4byteWord(next + 4),
+                                    rgb.data(), width, height, left, top);
+        }
+    }
+    return KtxStatus::Success;
+}
+
+void TextureETC::_ktxSwapEndian32(std::span<uint32_t> words) {
+    for (uint32_t& word : words)
+        word = __builtin_bswap32(word);
+}
+
+void TextureETC::_ktxSwapEndian16(std::span<uint16_t> words) {
+    for (uint16_t& word : words)
+        word = __builtin_bswap16(word);
+}
+
+uint32_t TextureETC::readBigEndian4byteWord(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
 bool TextureETC::unpackETCData(std::span<const uint8_t> file) {
@@ -155,8 +201,10 @@ bool TextureETC::upload(TextureLevel level) const {
     if (header_.glInternalFormat != GL_ETC1_RGB8_OES || gpuFormats().etc1)
         return uploadCompressedLevel(level, header_.glInternalFormat);
 
-    converted = decodeEtc1(level.data, level.width, level.height);
-    level.data = converted;
+    std::vector<uint8_t> decoded;
+    if (_ktxUnpackETC(level.data, decoded, level.width, level.height) != KtxStatus::Success)
+        return false;
+    level.data = decoded;
     return uploadLevel(level, {GL_RGB, GL_UNSIGNED_BYTE});
 }
 

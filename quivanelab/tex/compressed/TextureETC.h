@@ -11,7 +11,14 @@
 
 namespace qv {
 
-enum class KtxStatus { Success = 0, InvalidValue = 5, NotKtx = 9, UnsupportedType = 10 };
+enum class KtxStatus {
+    Success = 0,
+    GlError = 3,
+    InvalidValue = 5,
+    OutOfMemory = 7,
+    NotKtx = 9,
+    UnsupportedType = 10
+};
 
 /// The first 64 bytes of the file.
 struct KTX_header_t {
@@ -47,6 +54,17 @@ public:
 
     /// Brings the header into this machine's byte order and gives it at least one level.
     static KtxStatus _ktxCheckHeader(KTX_header_t& header, KTX_texinfo_t& info);
+
+    /// Decodes ETC1 blocks, rows of blocks from the top, into `width` x `height` pixels of three bytes.
+    /// `InvalidValue`, with `rgb` untouched, when `blocks` is too short for that size.
+    static KtxStatus _ktxUnpackETC(std::span<const uint8_t> blocks, std::vector<uint8_t>& rgb, uint32_t width,
+                                   uint32_t height);
+
+    /// In place.
+    static void _ktxSwapEndian32(std::span<uint32_t> words);
+    static void _ktxSwapEndian16(std::span<uint16_t> words);
+    /// The first byte is the most significant.
+    static uint32_t readBigEndian4byteWord(const uint8_t* bytes);
 
 private:
     bool isByteSwapped() const;

@@ -79,7 +79,7 @@ def build_texts(content):
         199: " pieces:", 255: "Needs", 256: "nothing more", 257: "Battle score",
     })
     content.texts(Text.MENU, {
-        72: "That cannot be done here.", 78: "Tradeable", 79: "Can be stored", 85: " of", 217: "Not tradeable",
+        78: "Tradeable", 79: "Can be stored", 85: " of", 217: "Not tradeable",
         218: "Cannot be stored", 1119: "Worth {0%d} more medals",
     })
     content.texts(Text.WARNING, {

@@ -79,7 +79,6 @@ def build(content):
     build_gift_pack(content)
     build_offer(content)
     content.texts(Text.WARNING, {
-        58: "You receive",
         82: "Your equipment is as good as new.",
         83: "Repairing costs {0%d} gold. Repair now?",
         184: "There is no smith in reach. Walk to the nearest one?",

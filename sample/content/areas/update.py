@@ -86,7 +86,22 @@ def layouts(content):
             justify=0.5), w=520, h=280)))
 
 
+def reward_window(content):
+    """The reward for fetching the rest of the game in play, which lies in a package."""
+    items = (column(slot(f"{i}2"), label(f"{i}3", h=22, w=110, anchor="C_C"), gap=4) for i in range(1, 7))
+    content.layout("kuang/ui_gengxinyouli.gui.xml", screen(window(
+        "Download reward", "close",
+        label("", "Fetch the whole game, and this is yours:", h=30, fills=True),
+        panel("well", grid(3, items, gap=12), pad=16).grow(),
+        # Only one of the two buttons shows at a time.
+        row(stack(button("b2", "Download", w=150), button("b1", "Claim", w=150, visible=False), w=150, h=40),
+            justify=0.5),
+        w=520, h=400)))
+    content.texts(Text.MENU, {228: "Download the rest of the game, {0%d} MB? You will leave the map while it loads."})
+
+
 def build(content):
+    reward_window(content)
     content.texts(Text.DOWNLOAD, MESSAGES)
     content.texts(Text.LOADING_RES, dict(enumerate(TIPS, 1)) | PROGRESS)
     content.texts(Text.LOADING_STRING, dict(enumerate(TIPS + MORE_TIPS, 1)))

@@ -8,7 +8,7 @@ namespace sample {
 namespace {
 
 enum Value : uint8_t { kHp = 0, kMp = 1 };
-enum Number : uint8_t { kHit = 1, kRecovery = 3 };
+enum Number : uint8_t { kHit = 1, kRecovery = 3, kMpRecovery = 4 };
 
 constexpr uint32_t kPlainAttack = 250;
 constexpr uint8_t kBuffKind = 6;
@@ -127,6 +127,7 @@ void slay(Realm& realm, const Monster& monster) {
 double attackRole(Realm& realm, const Monster& monster, const Technique* technique) {
     const Role& role = realm.state<Role>();
     const Body& body = monster.body;
+    realm.state<Combat>().lastAttacker = monster.species;
     Packet attack = Packet(0x9104).id(monster.id()).id(role.unitId());
     attack.u32(technique ? technique->skill.id : kPlainAttack);
     realm.send(attack.u16(body.tile.x).u16(body.tile.y).u8(body.direction));
@@ -322,6 +323,15 @@ void healRole(Realm& realm, uint32_t amount) {
     role.hp = std::min(role.hp + amount, role.maxHp);
     realm.send(Packet(0x9105).id(role.unitId()).u8(kRecovery).u32(amount).u32(0));
     sendValue(realm, role.unitId(), kHp, role.hp);
+}
+
+void restoreMp(Realm& realm, uint32_t amount) {
+    Role& role = realm.state<Role>();
+    if (amount == 0 || role.hp == 0)
+        return;
+    role.mp = std::min(role.mp + amount, role.maxMp);
+    realm.send(Packet(0x9105).id(role.unitId()).u8(kMpRecovery).u32(amount).u32(0));
+    sendValue(realm, role.unitId(), kMp, role.mp);
 }
 
 void reviveRole(Realm& realm) {

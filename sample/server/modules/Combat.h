@@ -29,12 +29,14 @@ struct Combat {
     uint32_t blows = 0;
     uint32_t cast = 0; ///< Counts up with each attack and each break, which voids the wind-up before it.
     bool recovering = false;
+    uint32_t lastAttacker = 0; ///< The species of the monster that hit the role last.
 };
 
 // Each changes the figures, shows the number, and reports a death.
 void hurtMonster(Realm& realm, Monster& monster, uint32_t damage, bool critical = false);
 void hurtRole(Realm& realm, uint32_t damage);
 void healRole(Realm& realm, uint32_t amount);
+void restoreMp(Realm& realm, uint32_t amount);
 /// Brings a dead role back where it lies, with all its HP.
 void reviveRole(Realm& realm);
 

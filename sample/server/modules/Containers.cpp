@@ -1,152 +1,248 @@
-// The role's belongings, how they change, and the replies that send whole containers.
+// The role's bag, fashion bag, equipment and warehouse: sent when asked for, sorted, grown, and kept in step
+// with the client by notices of changed slots.
 
 #include "sample/server/modules/Containers.h"
 
-#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+
+#include <algorithm>
 
 namespace sample {
 namespace {
 
-constexpr uint16_t kBagCapacity = 40;
-constexpr uint16_t kBagOpen = 30;
-constexpr uint16_t kFashionCapacity = 20;
-constexpr uint16_t kWarehouseCapacity = 40;
-constexpr uint16_t kWarehouseOpen = 20;
-constexpr uint8_t kItemKind = 7; ///< The last byte of an item's id.
+// Requests and their replies.
+constexpr uint16_t kGetBag = 0x2500;
+constexpr uint16_t kSortBag = 0x2502;
+constexpr uint16_t kBagChanged = 0x2504;
+constexpr uint16_t kBagExpansionPrice = 0x250B;
+constexpr uint16_t kExpandBag = 0x250D;
+constexpr uint16_t kBagCooldowns = 0x2513;
+constexpr uint16_t kGetEquipment = 0x2800;
+constexpr uint16_t kEquipmentChanged = 0x2806;
+constexpr uint16_t kGetFashionBag = 0x6800;
+constexpr uint16_t kSortFashionBag = 0x6802;
+constexpr uint16_t kFashionBagChanged = 0x6804;
+constexpr uint16_t kFashionCooldown = 0x6810;
+constexpr uint16_t kGetDepot = 0x2900;
+constexpr uint16_t kSortDepot = 0x2902;
+constexpr uint16_t kDepotChanged = 0x2904;
+constexpr uint16_t kPutIn = 0x2909;
+constexpr uint16_t kWithdraw = 0x290B;
+constexpr uint16_t kDepotExpansionPrice = 0x290D;
+constexpr uint16_t kExpandDepot = 0x290F;
 
-enum Change : uint8_t { kAdded = 0, kRemoved = 1, kChanged = 2 };
+constexpr double kSortCooldown = 10;
+constexpr uint32_t kGoldPerSlot = 10;
+constexpr uint8_t kAdded = 0;
+constexpr uint8_t kRemoved = 1;
+constexpr uint8_t kChanged = 2;
 
-constexpr uint32_t kTradeable = Item::kSellable | Item::kMailable | Item::kAuctionable;
-
-Item equipment(uint32_t templateId, std::string name, uint8_t worn, uint8_t quality, uint16_t icon,
-               uint16_t refineLevel = 0) {
-    return {.templateId = templateId,
-            .name = std::move(name),
-            .kind = Item::kEquipment,
-            .subtype = worn,
-            .quality = quality,
-            .icon = icon,
-            .look = icon,
-            .flags = kTradeable,
-            .price = 120u * (quality + 1),
-            .refineLevel = refineLevel};
+Containers& of(Realm& realm) {
+    return realm.state<Containers>();
 }
 
-Item stack(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, uint16_t icon,
-           uint16_t count, uint32_t flags = Item::kSellable) {
+uint16_t changeNotice(Place place) {
+    switch (place) {
+    case Place::Equipment:
+        return kEquipmentChanged;
+    case Place::Bag:
+        return kBagChanged;
+    case Place::FashionBag:
+        return kFashionBagChanged;
+    case Place::Warehouse:
+        return kDepotChanged;
+    }
+    return 0;
+}
+
+/// The equipment and the warehouse have no new-item flag.
+void tell(Realm& realm, Place place, uint8_t change, int16_t slot, const Item& item, bool isNew = false) {
+    Packet notice(changeNotice(place));
+    notice.u8(change);
+    if (place == Place::Bag || place == Place::FashionBag)
+        notice.u8(isNew);
+    realm.send(writeItems(notice, {{slot, item}}));
+}
+
+Packet& writeContainer(Packet& packet, const Container& container) {
+    return writeItems(packet.u16(container.capacity).u16(container.openSize), container.items);
+}
+
+uint32_t cooldownLeft(Realm& realm, const Container& container) {
+    return uint32_t(std::max(0.0, container.sortableAt - realm.now()));
+}
+
+/// Stacks what is alike, then lays all out from the first slot by kind and quality.
+void sortItems(Container& container) {
+    std::vector<Item> items;
+    for (auto& [slot, item] : container.items) {
+        const auto same = std::ranges::find_if(items, [&](const Item& kept) {
+            return kept.templateId == item.templateId && kept.kind != Item::kEquipment;
+        });
+        if (same != items.end())
+            same->count = uint16_t(same->count + item.count);
+        else
+            items.push_back(item);
+    }
+    std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
+        return std::tie(a.kind, b.quality, a.templateId) < std::tie(b.kind, a.quality, b.templateId);
+    });
+    container.items.clear();
+    for (size_t index = 0; index < items.size(); ++index)
+        container.items[int16_t(index)] = items[index];
+}
+
+void answerSort(Realm& realm, Place place, uint16_t reply) {
+    Container& container = of(realm).at(place);
+    const bool cooling = container.sortableAt > realm.now();
+    if (!cooling) {
+        sortItems(container);
+        container.sortableAt = realm.now() + kSortCooldown;
+    }
+    Packet packet(reply, cooling ? 1 : 0);
+    realm.send(writeContainer(packet, container).u32(cooldownLeft(realm, container)));
+}
+
+/// The slots from the open size up to `count`.
+uint32_t slotsToOpen(const Container& container, uint32_t count) {
+    const uint32_t limit = std::min<uint32_t>(count, container.capacity);
+    return limit > container.openSize ? limit - container.openSize : 0;
+}
+
+void offerSlots(Realm& realm, Place place, uint32_t count, uint16_t reply) {
+    const uint32_t slots = slotsToOpen(of(realm).at(place), count);
+    if (slots == 0)
+        return realm.send(Packet::refusal(reply, "Those slots are open already."));
+    realm.send(Packet(reply).string("Open " + std::to_string(slots) + " slots for " +
+                                    std::to_string(slots * kGoldPerSlot) + " gold?"));
+}
+
+void openSlots(Realm& realm, Place place, uint32_t count, uint16_t reply) {
+    Container& container = of(realm).at(place);
+    Role& role = realm.state<Role>();
+    const uint32_t slots = slotsToOpen(container, count);
+    if (slots == 0 || role.money < slots * kGoldPerSlot)
+        return realm.send(Packet::refusal(reply, "You cannot open those slots."));
+    role.money -= slots * kGoldPerSlot;
+    container.openSize = uint16_t(container.openSize + slots);
+    realm.send(Packet(reply).u8(slots));
+}
+
+/// Moves up to `count` of a stack into the first free slot of the other container.
+void move(Realm& realm, Place from, Place to, Request& request, uint16_t reply) {
+    request.id(); // The NPC.
+    const auto slot = int16_t(request.u16());
+    const Id id = request.id();
+    const uint16_t count = request.u16();
+    const Item* item = of(realm).find(from, slot);
+    if (!item || item->id != id)
+        return realm.send(Packet::refusal(reply, "That item is not there."));
+    const Item moved = *takeItem(realm, from, slot, count);
+    if (!addItem(realm, to, moved)) {
+        setItem(realm, from, slot, moved);
+        return realm.send(Packet::refusal(reply, "There is no room for it."));
+    }
+    realm.send(Packet(reply));
+}
+
+Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, uint16_t icon,
+          uint16_t count = 1, uint8_t subtype = 0) {
+    uint32_t flags = Item::kSellable | Item::kMailable;
+    if (kind == Item::kConsumable)
+        flags |= Item::kUsable;
+    if (quality >= 2)
+        flags |= Item::kAuctionable;
     return {.templateId = templateId,
             .count = count,
             .name = std::move(name),
             .kind = kind,
+            .subtype = subtype,
             .quality = quality,
             .icon = icon,
             .flags = flags,
-            .price = 8u * (quality + 1)};
-}
-
-/// The notice of changed slots: the bags carry a new-item flag that the others lack.
-Packet changeNotice(Place place, Change change, bool isNew) {
-    static constexpr uint16_t kNotices[] = {0x2806, 0x2504, 0x6804, 0x2904};
-    Packet packet(kNotices[size_t(place) - 1]);
-    packet.u8(change);
-    if (place == Place::Bag || place == Place::FashionBag)
-        packet.u8(isNew);
-    return packet;
-}
-
-void sendChange(Realm& realm, Place place, Change change, int16_t slot, const Item& item,
-                bool isNew = false) {
-    Packet notice = changeNotice(place, change, isNew);
-    writeItem(notice.u16(1), slot, item);
-    realm.send(notice);
-}
-
-Packet containerReply(uint16_t type, const Container& container) {
-    Packet packet(type);
-    packet.u16(container.capacity).u16(container.openSize).u16(container.items.size());
-    for (const auto& [slot, item] : container.items)
-        writeItem(packet, slot, item);
-    return packet;
-}
-
-/// The detail of every item of a container, each after its slot.
-Packet detailCache(uint16_t type, const Container& container) {
-    Packet packet(type);
-    packet.u16(container.items.size());
-    for (const auto& [slot, item] : container.items)
-        writeDetail(packet.u16(uint16_t(slot)), item);
-    return packet;
-}
-
-void fillBag(Containers& own, Container& bag) {
-    const Item all[] = {
-        equipment(1001, "Iron sword", worn_slot::kWeapon, 1, 1),
-        equipment(1002, "Sunforged blade", worn_slot::kWeapon, 5, 2, 7),
-        equipment(1003, "Steel helm", worn_slot::kHead, 2, 6, 2),
-        equipment(1004, "Ranger's boots", worn_slot::kFeet, 3, 11),
-        equipment(1005, "Ruby ring", worn_slot::kRing, 4, 13),
-        stack(2001, "Red potion", Item::kConsumable, 1, 20, 20, Item::kSellable | Item::kUsable),
-        stack(2002, "Blue potion", Item::kConsumable, 2, 21, 5, Item::kSellable | Item::kUsable),
-        stack(3001, "Ruby", Item::kGem, 3, 25, 3),
-        stack(4001, "Iron ore", Item::kMaterial, 0, 28, 12),
-        stack(7001, "Recipe: Sunforged blade", Item::kRecipe, 4, 23, 1),
-        stack(5001, "Old key", 5, 0, 32, 1, 0),
-        stack(1701, "Scroll of return", 17, 2, 35, 2, Item::kUsable),
-    };
-    int16_t slot = 0;
-    for (const Item& item : all)
-        bag.items[slot++] = own.mint(item);
-    bag.items[10].discardable = false;
+            .price = 10u * (quality + 1)};
 }
 
 } // namespace
 
 Containers::Containers() {
-    at(Place::Bag) = {.capacity = kBagCapacity, .openSize = kBagOpen};
-    at(Place::Equipment) = {.capacity = uint16_t(worn_slot::kFashionBack + 1),
-                            .openSize = uint16_t(worn_slot::kFashionBack + 1)};
-    at(Place::FashionBag) = {.capacity = kFashionCapacity, .openSize = kFashionCapacity};
-    at(Place::Warehouse) = {.capacity = kWarehouseCapacity, .openSize = kWarehouseOpen};
-    fillBag(*this, at(Place::Bag));
+    at(Place::Bag) = {.capacity = 100, .openSize = 60};
+    at(Place::FashionBag) = {.capacity = 80, .openSize = 80};
+    at(Place::Equipment) = {.capacity = 20, .openSize = 20};
+    at(Place::Warehouse) = {.capacity = 100, .openSize = 40};
 
-    Container& worn = at(Place::Equipment);
-    worn.items[worn_slot::kWeapon] = mint(equipment(1101, "Traveller's glaive", worn_slot::kWeapon, 2, 3));
-    worn.items[worn_slot::kBody] = mint(equipment(1102, "Leather armour", worn_slot::kBody, 1, 7));
-    worn.items[worn_slot::kLegs] = mint(equipment(1103, "Leather trousers", worn_slot::kLegs, 1, 9));
+    const Item bag[] = {
+        demo(101, "Worn Sword", Item::kEquipment, 0, 1, 1, worn_slot::kWeapon),
+        demo(102, "Iron Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon),
+        demo(103, "Guard's Glaive", Item::kEquipment, 2, 3, 1, worn_slot::kWeapon),
+        demo(104, "Hunter's Bow", Item::kEquipment, 3, 4, 1, worn_slot::kWeapon),
+        demo(105, "Storm Staff", Item::kEquipment, 4, 5, 1, worn_slot::kWeapon),
+        demo(106, "Sunforged Blade", Item::kEquipment, 5, 2, 1, worn_slot::kWeapon),
+        demo(111, "Iron Helm", Item::kEquipment, 1, 6, 1, worn_slot::kHead),
+        demo(112, "Gilded Mail", Item::kEquipment, 3, 8, 1, worn_slot::kBody),
+        demo(113, "Iron Greaves", Item::kEquipment, 2, 9, 1, worn_slot::kLegs),
+        demo(114, "Leather Boots", Item::kEquipment, 1, 11, 1, worn_slot::kFeet),
+        demo(115, "Leather Gloves", Item::kEquipment, 2, 12, 1, worn_slot::kHands),
+        demo(116, "Ruby Ring", Item::kEquipment, 4, 13, 1, worn_slot::kRing),
+        demo(117, "Sapphire Amulet", Item::kEquipment, 5, 14, 1, worn_slot::kNeck),
+        demo(201, "Healing Draught", Item::kConsumable, 1, 20, 12),
+        demo(202, "Mana Draught", Item::kConsumable, 1, 21, 8),
+        demo(203, "Town Scroll", Item::kConsumable, 2, 23, 3),
+        demo(301, "Ruby", Item::kGem, 2, 25, 4),
+        demo(302, "Sapphire", Item::kGem, 3, 26, 2),
+        demo(303, "Emerald", Item::kGem, 4, 27, 1),
+        demo(401, "Iron Ore", Item::kMaterial, 0, 28, 40),
+        demo(402, "Sunleaf", Item::kMaterial, 1, 29, 15),
+        demo(701, "Smith's Recipe", Item::kRecipe, 3, 31, 1),
+    };
+    int16_t slot = 0;
+    for (const Item& item : bag)
+        at(Place::Bag).items[slot++] = mint(item);
 
-    Container& fashion = at(Place::FashionBag);
-    fashion.items[0] = mint(equipment(1201, "Rose gown", worn_slot::kFashionBody, 4, 17));
-    fashion.items[1] = mint(equipment(1202, "Violet hat", worn_slot::kFashionHair, 3, 19));
+    const Item fashion[] = {
+        demo(501, "Rose Coat", Item::kEquipment, 3, 17, 1, worn_slot::kFashionBody),
+        demo(502, "Rose Trousers", Item::kEquipment, 3, 18, 1, worn_slot::kFashionLegs),
+        demo(503, "Feather Wings", Item::kEquipment, 5, 15, 1, worn_slot::kFashionBack),
+        demo(504, "Velvet Hat", Item::kEquipment, 4, 19, 1, worn_slot::kFashionHair),
+    };
+    slot = 0;
+    for (const Item& item : fashion)
+        at(Place::FashionBag).items[slot++] = mint(item);
 
-    Container& warehouse = at(Place::Warehouse);
-    warehouse.items[0] = mint(stack(4001, "Iron ore", Item::kMaterial, 0, 28, 30));
-    warehouse.items[1] = mint(stack(2003, "Green potion", Item::kConsumable, 2, 22, 3, Item::kUsable));
-    warehouse.items[2] = mint(stack(3002, "Emerald", Item::kGem, 4, 27, 1));
+    // Worn in the slot of its part, which is one above the part.
+    at(Place::Equipment).items[worn_slot::kWeapon] =
+        mint(demo(100, "Training Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon));
+    at(Place::Equipment).items[worn_slot::kBody] =
+        mint(demo(110, "Padded Vest", Item::kEquipment, 1, 7, 1, worn_slot::kBody));
+
+    at(Place::Warehouse).items[0] = mint(demo(403, "Copper Ore", Item::kMaterial, 0, 30, 25));
+    at(Place::Warehouse).items[1] = mint(demo(204, "Elixir", Item::kConsumable, 4, 38, 2));
+    at(Place::Warehouse).items[21] =
+        mint(demo(118, "Jade Ring", Item::kEquipment, 3, 39, 1, worn_slot::kRing));
 }
 
 Item* Containers::find(Place place, int16_t slot) {
     auto& items = at(place).items;
     const auto found = items.find(slot);
-    return found != items.end() ? &found->second : nullptr;
+    return found == items.end() ? nullptr : &found->second;
 }
 
 Item Containers::mint(Item item) {
-    item.id = makeId(kItemKind, ++lastId_);
+    item.id = makeId(0, 0x10000 + ++lastId_);
     return item;
 }
 
 void setItem(Realm& realm, Place place, int16_t slot, const Item& item, bool isNew) {
-    Container& container = realm.state<Containers>().at(place);
-    const bool existed = container.items.count(slot) != 0;
-    container.items[slot] = item;
-    sendChange(realm, place, existed ? kChanged : kAdded, slot, item, isNew);
+    auto& items = of(realm).at(place).items;
+    const bool replaces = items.contains(slot);
+    items[slot] = item;
+    tell(realm, place, replaces ? kChanged : kAdded, slot, item, isNew);
 }
 
 std::optional<int16_t> addItem(Realm& realm, Place place, const Item& item, bool isNew) {
-    Container& container = realm.state<Containers>().at(place);
+    const Container& container = of(realm).at(place);
     for (int16_t slot = 0; slot < int16_t(container.openSize); ++slot) {
-        if (container.items.count(slot) == 0) {
+        if (!container.items.contains(slot)) {
             setItem(realm, place, slot, item, isNew);
             return slot;
         }
@@ -155,87 +251,102 @@ std::optional<int16_t> addItem(Realm& realm, Place place, const Item& item, bool
 }
 
 std::optional<Item> takeItem(Realm& realm, Place place, int16_t slot, uint16_t count) {
-    Containers& own = realm.state<Containers>();
-    Item* held = own.find(place, slot);
-    if (!held)
+    Item* item = of(realm).find(place, slot);
+    if (!item)
         return std::nullopt;
-    if (count < held->count) {
-        Item taken = *held;
+    Item taken = *item;
+    if (count < item->count) {
         taken.count = count;
-        held->count = uint16_t(held->count - count);
-        sendChange(realm, place, kChanged, slot, *held);
+        item->count = uint16_t(item->count - count);
+        tell(realm, place, kChanged, slot, *item);
+        taken = of(realm).mint(taken);
         return taken;
     }
-    Item taken = *held;
-    own.at(place).items.erase(slot);
-    sendChange(realm, place, kRemoved, slot, taken);
-    return taken;
+    const Item whole = *item;
+    of(realm).at(place).items.erase(slot);
+    tell(realm, place, kRemoved, slot, whole);
+    return whole;
 }
 
 std::string equipItem(Realm& realm, Place from, int16_t slot) {
-    Containers& own = realm.state<Containers>();
-    const Item* item = own.find(from, slot);
-    if (!item)
-        return "That item is gone.";
-    if (item->kind != Item::kEquipment)
+    const Item* item = of(realm).find(from, slot);
+    if (!item || item->kind != Item::kEquipment || item->subtype == 0)
         return "That cannot be worn.";
-    const auto worn = int16_t(item->subtype);
-    const Item wearing = *item;
-    const std::optional<Item> before =
-        own.find(Place::Equipment, worn) ? std::optional(*own.find(Place::Equipment, worn)) : std::nullopt;
-    own.at(from).items.erase(slot);
-    if (before)
+    const auto wornSlot = int16_t(item->subtype);
+    const Item wearing = *takeItem(realm, from, slot);
+    if (const std::optional<Item> before = takeItem(realm, Place::Equipment, wornSlot))
         setItem(realm, from, slot, *before);
-    else
-        sendChange(realm, from, kRemoved, slot, wearing);
-    setItem(realm, Place::Equipment, worn, wearing);
-    realm.state<Role>().equipment[uint8_t(worn)] = {.type = wearing.subtype, .look = wearing.look};
+    setItem(realm, Place::Equipment, wornSlot, wearing);
+    if (wearing.look != 0)
+        realm.state<Role>().equipment[uint8_t(wornSlot - 1)] = {.type = wearing.subtype,
+                                                                .look = wearing.look};
     return {};
 }
 
 std::string takeOffItem(Realm& realm, int16_t slot) {
-    Containers& own = realm.state<Containers>();
-    const Item* worn = own.find(Place::Equipment, slot);
-    if (!worn)
+    const Item* item = of(realm).find(Place::Equipment, slot);
+    if (!item)
         return "Nothing is worn there.";
-    const Place into = worn->subtype >= worn_slot::kFashionHair ? Place::FashionBag : Place::Bag;
-    const Item item = *worn;
-    if (!addItem(realm, into, item))
-        return "Your bag is full.";
-    own.at(Place::Equipment).items.erase(slot);
-    sendChange(realm, Place::Equipment, kRemoved, slot, item);
-    realm.state<Role>().equipment.erase(uint8_t(slot));
+    const Place to = slot >= worn_slot::kFashionHair ? Place::FashionBag : Place::Bag;
+    const Item worn = *item;
+    if (!addItem(realm, to, worn))
+        return "There is no room for it.";
+    takeItem(realm, Place::Equipment, slot);
+    realm.state<Role>().equipment.erase(uint8_t(slot - 1));
     return {};
 }
 
+namespace {
+
+void sendBag(Realm& realm, Place place, uint16_t reply) {
+    Packet packet(reply);
+    realm.send(writeContainer(packet, of(realm).at(place)));
+}
+
 const Module kContainers([](Routes& routes) {
-    routes.on(0x2800, [](Realm& realm, Request&) {
-        Packet packet(0x2801);
-        realm.send(writeItems(packet, realm.state<Containers>().at(Place::Equipment).items));
+    routes.on(kGetBag, [](Realm& realm, Request&) { sendBag(realm, Place::Bag, kGetBag + 1); });
+    routes.on(kGetFashionBag,
+              [](Realm& realm, Request&) { sendBag(realm, Place::FashionBag, kGetFashionBag + 1); });
+    routes.on(kGetEquipment, [](Realm& realm, Request&) {
+        Packet packet(kGetEquipment + 1);
+        realm.send(writeItems(packet, of(realm).at(Place::Equipment).items));
     });
-    routes.on(0x2500, [](Realm& realm, Request&) {
-        realm.send(containerReply(0x2501, realm.state<Containers>().at(Place::Bag)));
+    routes.on(kGetDepot, [](Realm& realm, Request&) { sendBag(realm, Place::Warehouse, kGetDepot + 1); });
+
+    routes.on(kSortBag, [](Realm& realm, Request&) { answerSort(realm, Place::Bag, kSortBag + 1); });
+    routes.on(kSortFashionBag,
+              [](Realm& realm, Request&) { answerSort(realm, Place::FashionBag, kSortFashionBag + 1); });
+    routes.on(kSortDepot,
+              [](Realm& realm, Request&) { answerSort(realm, Place::Warehouse, kSortDepot + 1); });
+    routes.on(kBagCooldowns, [](Realm& realm, Request&) {
+        realm.send(Packet(kBagCooldowns + 1).u32(cooldownLeft(realm, of(realm).at(Place::Bag))).u32(0));
     });
-    routes.on(0x6800, [](Realm& realm, Request&) {
-        realm.send(containerReply(0x6801, realm.state<Containers>().at(Place::FashionBag)));
+    routes.on(kFashionCooldown, [](Realm& realm, Request&) {
+        realm.send(Packet(kFashionCooldown + 1).u32(cooldownLeft(realm, of(realm).at(Place::FashionBag))));
     });
-    routes.on(0x2515, [](Realm& realm, Request&) {
-        realm.send(detailCache(0x2516, realm.state<Containers>().at(Place::Bag)));
+
+    routes.on(kBagExpansionPrice, [](Realm& realm, Request& request) {
+        offerSlots(realm, Place::Bag, request.u32(), kBagExpansionPrice + 1);
     });
-    routes.on(0x2821, [](Realm& realm, Request&) {
-        realm.send(detailCache(0x2822, realm.state<Containers>().at(Place::Equipment)));
+    routes.on(kExpandBag, [](Realm& realm, Request& request) {
+        openSlots(realm, Place::Bag, request.u32(), kExpandBag + 1);
     });
-    routes.on(0x6814, [](Realm& realm, Request&) {
-        realm.send(detailCache(0x6815, realm.state<Containers>().at(Place::FashionBag)));
+    routes.on(kDepotExpansionPrice, [](Realm& realm, Request& request) {
+        request.id();
+        offerSlots(realm, Place::Warehouse, request.u32(), kDepotExpansionPrice + 1);
     });
-    routes.on(0x2823, [](Realm& realm, Request& request) {
-        const auto place = Place(request.u8());
-        const auto slot = int16_t(request.u16());
-        if (place < Place::Equipment || place > Place::FashionBag)
-            return;
-        if (const Item* item = realm.state<Containers>().find(place, slot))
-            realm.send(writeDetail(Packet(0x2824).u8(uint8_t(place)).u16(uint16_t(slot)), *item));
+    routes.on(kExpandDepot, [](Realm& realm, Request& request) {
+        request.id();
+        openSlots(realm, Place::Warehouse, request.u32(), kExpandDepot + 1);
+    });
+
+    routes.on(kPutIn, [](Realm& realm, Request& request) {
+        move(realm, Place::Bag, Place::Warehouse, request, kPutIn + 1);
+    });
+    routes.on(kWithdraw, [](Realm& realm, Request& request) {
+        move(realm, Place::Warehouse, Place::Bag, request, kWithdraw + 1);
     });
 });
 
+} // namespace
 } // namespace sample

@@ -1,5 +1,5 @@
-// What the player does with an item from its detail pop-up: wear it, take it off, throw it away, use it, sell
-// it, and move it in and out of the warehouse.
+// What the player does with an item from its detail pop-up: wear it, take it off, throw it away, use it and
+// sell it.
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Role.h"
@@ -8,7 +8,8 @@ namespace sample {
 namespace {
 
 constexpr uint8_t kAskFirst = 2;
-constexpr uint32_t kReturnScroll = 1701;
+/// The demo's scroll that takes the role home asks first.
+constexpr uint32_t kTownScroll = 203;
 
 /// The item in that slot, when it is the one named.
 const Item* named(Realm& realm, Place place, int16_t slot, const Id& id) {
@@ -67,7 +68,7 @@ void use(Realm& realm, Request& request) {
     if (!found || !(found->second.flags & Item::kUsable))
         return realm.send(useReply(1, "That cannot be used."));
     const auto& [slot, item] = *found;
-    if (item.templateId == kReturnScroll && !confirmed) {
+    if (item.templateId == kTownScroll && !confirmed) {
         Packet ask = useReply(kAskFirst, "");
         return realm.send(ask.id(id).id(target).string("Read the scroll and return to town?"));
     }
@@ -87,23 +88,6 @@ void sell(Realm& realm, Request& request) {
     answer(realm, 0x2605, "");
 }
 
-void move(Realm& realm, Request& request, Place from, Place to, uint16_t replyType) {
-    request.id();
-    const auto slot = int16_t(request.u16());
-    const Item* item = named(realm, from, slot, request.id());
-    const uint16_t count = request.u16();
-    if (!item)
-        return answer(realm, replyType, "That item is gone.");
-    if (item->kind == 5)
-        return answer(realm, replyType, "That cannot be stored.");
-    const auto taken = takeItem(realm, from, slot, count);
-    if (taken && !addItem(realm, to, *taken)) {
-        addItem(realm, from, *taken);
-        return answer(realm, replyType, "There is no room for it.");
-    }
-    answer(realm, replyType, "");
-}
-
 const Module kItemActions([](Routes& routes) {
     routes.on(0x2802, [](Realm& realm, Request& request) { wear(realm, request, Place::Bag, 0x2803); });
     routes.on(0x2813,
@@ -118,12 +102,6 @@ const Module kItemActions([](Routes& routes) {
     });
     routes.on(0x2A00, use);
     routes.on(0x2604, sell);
-    routes.on(0x2909, [](Realm& realm, Request& request) {
-        move(realm, request, Place::Bag, Place::Warehouse, 0x290A);
-    });
-    routes.on(0x290B, [](Realm& realm, Request& request) {
-        move(realm, request, Place::Warehouse, Place::Bag, 0x290C);
-    });
 });
 
 } // namespace

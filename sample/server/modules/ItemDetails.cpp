@@ -11,8 +11,8 @@ namespace {
 enum PriceKind : uint8_t { kNoPrice = 0 };
 constexpr uint8_t kAnyGender = 2;
 constexpr uint8_t kWarrior = 1;
-/// Of the equipment slot names, by worn slot.
-constexpr uint8_t kPartOfSlot[] = {0, 1, 11, 2, 3, 4, 5, 6, 8, 9, 7, 10, 12, 13, 14, 15, 16, 17};
+/// The parts that have a name.
+constexpr uint8_t kPartCount = 21;
 
 struct Attribute {
     const char* name;
@@ -72,7 +72,8 @@ void writeWake(Packet& packet, const Item& item) {
 }
 
 void writeEquipment(Packet& packet, const Item& item) {
-    const uint8_t part = item.subtype < std::size(kPartOfSlot) ? kPartOfSlot[item.subtype] : 0;
+    // The part names are numbered as the worn slots.
+    const uint8_t part = item.subtype < kPartCount ? item.subtype : 0;
     packet.u8(kAnyGender).u8(part).u16(0);
     packet.u8(1).u8(kWarrior).u8(1).string("").u32(0).u32(0);
     writeScores(packet, item);
@@ -155,6 +156,16 @@ std::pair<Place, int16_t> findById(Containers& own, const Id& id) {
     return {Place::Bag, -1};
 }
 
+/// The detail of every item of a container, each after its slot.
+Packet detailCache(Realm& realm, uint16_t replyType, Place place) {
+    const Container& container = realm.state<Containers>().at(place);
+    Packet packet(replyType);
+    packet.u16(container.items.size());
+    for (const auto& [slot, item] : container.items)
+        writeDetail(packet.u16(uint16_t(slot)), item);
+    return packet;
+}
+
 void answerObtained(Realm& realm, uint16_t replyType, Request& request) {
     const Id id = request.id();
     const auto [place, slot] = findById(realm.state<Containers>(), id);
@@ -191,6 +202,18 @@ const Module kItemDetails([](Routes& routes) {
         answerDetail(realm, 0x2908, Place::Warehouse, slot, request.id());
     });
     routes.on(0x2510, [](Realm& realm, Request& request) { answerObtained(realm, 0x2511, request); });
+    routes.on(0x2515, [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x2516, Place::Bag)); });
+    routes.on(0x2821,
+              [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x2822, Place::Equipment)); });
+    routes.on(0x6814,
+              [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x6815, Place::FashionBag)); });
+    routes.on(0x2823, [](Realm& realm, Request& request) {
+        const auto place = Place(request.u8());
+        const auto slot = int16_t(request.u16());
+        const Item* item = realm.state<Containers>().find(place, slot);
+        if (place >= Place::Equipment && place <= Place::FashionBag && item)
+            realm.send(writeDetail(Packet(0x2824).u8(uint8_t(place)).u16(uint16_t(slot)), *item));
+    });
     routes.on(0x6812, [](Realm& realm, Request& request) { answerObtained(realm, 0x6813, request); });
 });
 

@@ -5,11 +5,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
-#include "Classes/item/PackUpdates.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
-#include "Classes/net/NetListeners.h"
 #include "Classes/net/SendHandler.h"
-#include "Classes/world/routes/Route.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Containers.h"
@@ -25,65 +22,20 @@ using testing::HasSubstr;
 
 // The demo bag, by slot.
 enum DemoSlot : int16_t {
-    kIronSword = 0,
-    kSunforgedBlade = 1,
-    kRubyRing = 4,
-    kRedPotion = 5,
-    kIronOre = 8,
-    kRecipe = 9,
-    kOldKey = 10,
-    kReturnScroll = 11,
-};
-
-/// Keeps the player's containers in step with the server for as long as the world has no route of its own
-/// for their messages.
-class ContainerFeed final : public NetPackageListener {
-public:
-    ~ContainerFeed() override {
-        for (MessageType type : listened_)
-            SendHandler::removePackageListener(type, this);
-    }
-
-    void start() {
-        for (const auto& [type, kind] : kWhole)
-            listen(type);
-        for (const auto& [type, kind] : kChanges)
-            listen(type);
-    }
-
-private:
-    static constexpr std::pair<MessageType, Pack::Kind> kWhole[] = {
-        {0x2801, Pack::Kind::Equipment}, {0x2501, Pack::Kind::Bag}, {0x6801, Pack::Kind::FashionBag}};
-    static constexpr std::pair<MessageType, Pack::Kind> kChanges[] = {
-        {0x2806, Pack::Kind::Equipment}, {0x2504, Pack::Kind::Bag}, {0x6804, Pack::Kind::FashionBag}};
-
-    void listen(MessageType type) {
-        if (findRoute(type))
-            return;
-        SendHandler::addPackageListener(type, this);
-        listened_.push_back(type);
-    }
-
-    void onReceived(NetPackage& package) override {
-        UserData& user = *MainController::userData;
-        for (const auto& [type, kind] : kWhole) {
-            if (package.getType() == type)
-                receivePack(user, kind, package);
-        }
-        for (const auto& [type, kind] : kChanges) {
-            if (package.getType() == type)
-                receivePackChanges(user, kind, package);
-        }
-    }
-
-    std::vector<MessageType> listened_;
+    kIronSword = 1,
+    kSunforgedBlade = 5,
+    kRubyRing = 11,
+    kRedPotion = 13,
+    kReturnScroll = 15,
+    kRuby = 16,
+    kIronOre = 19,
+    kRecipe = 21,
 };
 
 class ItemDetailPopUp : public InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
-        feed_.start();
         SendHandler::getEquipPack();
         SendHandler::getPacksack();
         SendHandler::getFashionPacksack();
@@ -123,8 +75,6 @@ protected:
         ASSERT_NE(found, nullptr) << functionName(function);
         tap(*found);
     }
-
-    ContainerFeed feed_;
 };
 
 TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
@@ -133,13 +83,17 @@ TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
     engine::Ref<ItemDetail> popUp = openBagItem(kSunforgedBlade);
     const sample::Request asked = server.next(0x2509);
     EXPECT_EQ(asked.body, Packet(0).u16(kSunforgedBlade).bytes(std::span(blade->unitId.getData(), 8)).body);
-    EXPECT_TRUE(waitForText("Sunforged blade"));
+    EXPECT_TRUE(waitForText("Sunforged Blade"));
     EXPECT_TRUE(showsText("Sunforged set"));
     EXPECT_TRUE(showsText("Strength"));
     EXPECT_NE(button(*popUp, ItemFunction::Equip), nullptr);
     EXPECT_TRUE(isShown("but2")) << "discard";
     EXPECT_EQ(button(*popUp, ItemFunction::Use), nullptr) << "equipment is not used";
     saveScreenshot("item-detail-equipment");
+    tap("but222");
+    runFor(1);
+    EXPECT_TRUE(showsText("Dawn's awakening"));
+    saveScreenshot("item-detail-awakening-set");
 
     openScreen(ItemDetail::roleBagAndEquipNode(bagItem(kRecipe), ItemContext::Bag, true, false));
     EXPECT_TRUE(waitForText("Materials needed"));
@@ -157,7 +111,7 @@ TEST_F(ItemDetailPopUp, UsingAPotionSendsTheUseAndTheChangedStackClosesThePopUp)
     EXPECT_EQ(Bytes(use.body.begin(), use.body.begin() + 8), Bytes(potion.getData(), potion.getData() + 8));
     EXPECT_EQ(use.body.back(), 0);
     waitForReplies();
-    EXPECT_EQ(bagItem(kRedPotion)->count, 19);
+    EXPECT_EQ(bagItem(kRedPotion)->count, 11);
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
 }
@@ -172,7 +126,7 @@ TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
     confirm();
     EXPECT_EQ(server.next(0x2A00).body.back(), 1);
     waitForReplies();
-    EXPECT_EQ(bagItem(kReturnScroll)->count, 1);
+    EXPECT_EQ(bagItem(kReturnScroll)->count, 2);
 }
 
 TEST_F(ItemDetailPopUp, EquippingByButtonWearsTheItemAndClosesThePopUp) {
@@ -185,7 +139,7 @@ TEST_F(ItemDetailPopUp, EquippingByButtonWearsTheItemAndClosesThePopUp) {
     EXPECT_TRUE(popUp->getClosed());
     const PropItemDisplay* worn = userData().getEquipPack()->getItemByUnitId(sword);
     ASSERT_NE(worn, nullptr);
-    EXPECT_EQ(bagItem(kIronSword)->name, "Traveller's glaive");
+    EXPECT_EQ(bagItem(kIronSword)->name, "Training Sword");
 }
 
 TEST_F(ItemDetailPopUp, TakingEquipmentOffClosesItsPopUp) {
@@ -210,13 +164,13 @@ TEST_F(ItemDetailPopUp, DiscardingPartOfAStackAsksTheCountThenConfirmsIt) {
     tap("5");
     tap("enter");
     ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
-    EXPECT_THAT(confirmText(), HasSubstr("Throw away 5 of Iron ore?"));
+    EXPECT_THAT(confirmText(), HasSubstr("Throw away 5 of Iron Ore?"));
     saveScreenshot("item-detail-discard");
     confirm();
     const sample::Request discard = server.next(0x2505);
     EXPECT_EQ(Bytes(discard.body.end() - 2, discard.body.end()), Packet(0).u16(5).body);
     waitForReplies();
-    EXPECT_EQ(bagItem(kIronOre)->count, 7);
+    EXPECT_EQ(bagItem(kIronOre)->count, 35);
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
 }
@@ -226,7 +180,7 @@ TEST_F(ItemDetailPopUp, ASingleItemIsDiscardedAfterOneQuestionWithoutACount) {
     tap("but2");
     ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
     EXPECT_EQ(findNode<NumInput>(), nullptr);
-    EXPECT_THAT(confirmText(), HasSubstr("Throw away Ruby ring?"));
+    EXPECT_THAT(confirmText(), HasSubstr("Throw away Ruby Ring?"));
     confirm();
     const sample::Request discard = server.next(0x2505);
     EXPECT_EQ(Bytes(discard.body.end() - 2, discard.body.end()), Packet(0).u16(1).body);
@@ -250,7 +204,7 @@ TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
         sample::setItem(realm, sample::Place::Bag, kIronSword,
                         own.mint(*own.find(sample::Place::Bag, kRedPotion)));
     });
-    ASSERT_TRUE(runUntil([&] { return bagItem(kIronSword)->name == "Red potion"; }));
+    ASSERT_TRUE(runUntil([&] { return bagItem(kIronSword)->name == "Healing Draught"; }));
     runFrames(2);
     EXPECT_TRUE(sword->getClosed());
     EXPECT_EQ(sword->getDisplay(), nullptr) << "the replaced record is not kept";
@@ -259,7 +213,7 @@ TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
     engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
     server.forgetRequests();
     server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
-    ASSERT_TRUE(runUntil([&] { return ore->getDetail()->count == 10; }));
+    ASSERT_TRUE(runUntil([&] { return ore->getDetail()->count == 38; }));
     EXPECT_EQ(server.next(0x2509).body.at(0), kIronOre);
     EXPECT_FALSE(ore->getClosed());
     EXPECT_EQ(ore->getDisplay(), bagItem(kIronOre));
@@ -298,12 +252,13 @@ TEST_F(ItemDetailPopUp, SellingAStackToAnNpcAsksTheCount) {
     EXPECT_EQ(Bytes(sale.body.begin(), sale.body.begin() + 8), Bytes(merchant.begin(), merchant.end()));
     EXPECT_EQ(Bytes(sale.body.end() - 2, sale.body.end()), Packet(0).u16(4).body);
     waitForReplies();
-    EXPECT_EQ(bagItem(kRedPotion)->count, 16);
+    EXPECT_EQ(bagItem(kRedPotion)->count, 8);
 }
 
 TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpAndOnlyTheOneThatAskedHearsTheReply) {
-    engine::Ref<ItemDetail> key = openBagItem(kOldKey);
-    EXPECT_FALSE(isShown("but2")) << "the key cannot be thrown away";
+    bagItem(kRuby)->discardable = false;
+    engine::Ref<ItemDetail> key = openBagItem(kRuby);
+    EXPECT_FALSE(isShown("but2")) << "this one cannot be thrown away";
     engine::Ref<ItemDetail> sword = openBagItem(kIronSword);
     server.replyTo(0x2802, Packet::refusal(0x2803, "You are too weak to wield it."));
     press(*sword, ItemFunction::Equip);
@@ -439,8 +394,9 @@ TEST_F(ItemDetailMenu, TryingOnRebuildsTheFixedButtonsAndTellsTheMall) {
 }
 
 TEST_F(ItemDetailMenu, ALoneButtonStandsAtItsTemplateAndAGreyedOneDoesNothing) {
-    // The old key cannot be mailed: its one button is in the other style.
-    engine::Ref<ItemDetail> popUp = openBagItem(kOldKey, ItemContext::BagBesideMail);
+    // An item that cannot be mailed has its one button in the other style.
+    bagItem(kRuby)->functionFlags &= ~uint32_t(sample::Item::kMailable);
+    engine::Ref<ItemDetail> popUp = openBagItem(kRuby, ItemContext::BagBesideMail);
     EXPECT_EQ(popUp->checkMenu(ItemFunction::AttachToMail), MenuState::Inert);
     ASSERT_EQ(popUp->getMenuButtonCount(), 1);
     auto* alone = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(0));
@@ -498,7 +454,7 @@ TEST_F(ItemDetailMenu, GoodsOfAnNpcAreBoughtByTheirTemplate) {
 TEST_F(ItemDetailMenu, ACachedDescriptionShowsAtOnceAndOffersNoButtonUntilTheFreshOne) {
     PropItemDisplay* ore = bagItem(kIronOre);
     sample::Item described{
-        .templateId = 4001, .count = 12, .name = "Iron ore (remembered)", .quality = 0, .icon = 28};
+        .templateId = 401, .count = 40, .name = "Iron ore (remembered)", .quality = 0, .icon = 28};
     ore->setDetailInfo(PropItemDetailInfoReponse::readFrom(*received(describing(0x250A, described))));
     ASSERT_NE(ore->getDetailInfo(), nullptr);
     server.replyTo(0x2509, std::vector<Packet>{});

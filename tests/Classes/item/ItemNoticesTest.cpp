@@ -89,10 +89,10 @@ TEST_F(Repair, LeavingTheWorldEndsAFlowThatWaits) {
 class GiftPack : public test::OnBareStage {
 protected:
     ItemListUI* openPack(std::vector<int16_t> slots) {
-        auto list = std::make_unique<ItemListResponse>();
+        auto list = engine::makeRef<ItemListResponse>();
         for (size_t index = 0; index < slots.size(); ++index)
             list->items.push_back({UnitId(index + 1), 2, int32_t(index + 1), 1, slots[index]});
-        return open(ItemListUI::node(list.release()));
+        return open(ItemListUI::node(list));
     }
 };
 

@@ -108,8 +108,8 @@ TEST_F(Sprites, AProgressTimerUncoversItsShareOfThePicture) {
         {Radial, 25, {kBlack, kGreen, kBlack, kBlack}},
         {Radial, 70, {kBlack, kGreen, kBlue, kWhite}},
         {Radial, 130, kUpright},
-        {BarFromLeft, 50, {kRed, kBlack, kBlue, kBlack}},
-        {BarFromRight, 50, {kBlack, kGreen, kBlack, kWhite}},
+        {BarFromLeft, 60, {kRed, kBlack, kBlue, kBlack}},
+        {BarFromRight, 60, {kBlack, kGreen, kBlack, kWhite}},
         {BarFromRight, NAN, {kBlack, kBlack, kBlack, kBlack}},
         {Bar, 50, {kBlack, kBlack, kBlue, kWhite}},
     };

@@ -104,17 +104,29 @@ TEST_F(Archives, WhatTheSystemPackedExtractsByteForByte) {
     }
 }
 
+TEST_F(Archives, A7zArchiveExtractsAgainWhereItWasLastTold) {
+    run("7z a ../a.7z .");
+    Un7zArchive archive;
+    ASSERT_TRUE(archive.open7zArchive("a.7z"));
+    ASSERT_TRUE(archive.uncompressAllFile("out/"));
+    fs::remove_all(host.home() / "out");
+    EXPECT_TRUE(archive.uncompressAllFile());
+    EXPECT_TRUE(extracted() == treeOf(host.home() / "source"));
+    EXPECT_TRUE(archive.closeArchive());
+    EXPECT_FALSE(archive.uncompressAllFile());
+}
+
 TEST_F(Archives, DamageFailsAndSparesTheFileItWouldReplace) {
     run("zip ../a.zip big.bin maps/empty && zip -P secret ../locked.zip big.bin && "
-        "7z a -m0=copy -ms=off ../a.7z big.bin maps/deep/*");
+        "7z a -m0=copy -ms=off ../a.7z big.bin maps/deep/* && 7z a -psecret ../locked.7z big.bin");
     damage("a.zip", "changed.zip");
     damage("a.7z", "changed.7z");
     damage("locked.zip", "changed-locked.zip");
     host.writeHome("cut.zip", readFile(host.home() / "a.zip").substr(0, kBigSize));
     host.writeHome("cut.7z", readFile(host.home() / "a.7z").substr(0, kBigSize));
     host.writeHome("out/big.bin", "earlier");
-    for (const char* name :
-         {"changed.zip", "changed.7z", "cut.zip", "cut.7z", "locked.zip", "none.zip", "none.7z"}) {
+    for (const char* name : {"changed.zip", "changed.7z", "cut.zip", "cut.7z", "locked.zip", "locked.7z",
+                             "none.zip", "none.7z"}) {
         EXPECT_FALSE(extract(name, "wrong")) << name;
         EXPECT_TRUE(extracted() == (Tree{{"big.bin", "earlier"}})) << name;
     }

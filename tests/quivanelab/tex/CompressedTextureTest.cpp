@@ -1,3 +1,4 @@
+#include "engine/gl/GLState.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/tex/GpuFormats.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
@@ -160,6 +161,27 @@ TEST_F(CompressedTextureTest, AContainersMaskIsTheAlphaOfBothKindsOfTexture) {
     EXPECT_THAT(at(136, 18), IsColor(kBlack, kEtcTolerance));
 }
 
+TEST_F(CompressedTextureTest, PicturesAndMasksAreSampledFromTheUnitsThatTheRegistryNames) {
+    constexpr uint32_t kUnit0 = 0x84C0;
+    const struct Restore {
+        ~Restore() { engine::gl::setTextureUnits({}); }
+    } restore;
+    EXPECT_FALSE(QVTexture2DManager::setActiveMaskTexture(kUnit0));
+    EXPECT_FALSE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 8));
+    ASSERT_TRUE(QVTexture2DManager::setActiveMaskTexture(kUnit0 + 5));
+    ASSERT_TRUE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 2));
+
+    const std::string file =
+        container({{"ETC1", encode(quarters(48, 24))}, {"ETCA", encode(quarters(48, 24))}});
+    ASSERT_TRUE(draw("a.m3z", file));
+    EXPECT_THAT(quartersAt(0, 0, 48, 24),
+                testing::ElementsAre(IsColor(kRed, kEtcTolerance), IsColor(kBlack, kEtcTolerance),
+                                     IsColor(kBlack, kEtcTolerance), IsColor(kWhite, kEtcTolerance)));
+    EXPECT_FALSE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 5));
+    ASSERT_TRUE(draw("a.ktx", encode(quarters(64, 32))));
+    EXPECT_THAT(quartersAt(0, 0, 64, 32), AreQuarters(kEtcTolerance));
+}
+
 TEST_F(CompressedTextureTest, PlainTexelsUploadFromPvrAndFromKtxOfTheOtherByteOrder) {
     const Image image = quarters(8, 4);
     ASSERT_TRUE(draw("a.pvr", pvr(8, 4, 18, {image.getData().begin(), image.getData().end()})));
@@ -275,6 +297,24 @@ TEST(TextureReaderTest, KtxHeadersAreChecked) {
         std::memcpy(&header, file.data(), sizeof header);
         EXPECT_EQ(TextureETC::_ktxCheckHeader(header, info), status) << change;
     }
+}
+
+TEST(TextureReaderTest, Etc1IsDecodedInSoftwareToThePicturesOwnSize) {
+    // Base colour 88 44 22, the first table, every pixel one small step up.
+    const std::string block("\x88\x44\x22\0\0\0\0\0", 8);
+    std::vector<uint8_t> blocks;
+    for (int count = 0; count < 4; ++count)
+        blocks.insert(blocks.end(), block.begin(), block.end());
+    std::vector<uint8_t> rgb;
+    ASSERT_EQ(TextureETC::_ktxUnpackETC(blocks, rgb, 6, 6), KtxStatus::Success);
+    ASSERT_EQ(rgb.size(), 108u);
+    for (size_t at = 0; at < rgb.size(); at += 3)
+        ASSERT_EQ(std::vector(rgb.begin() + at, rgb.begin() + at + 3),
+                  (std::vector<uint8_t>{0x8A, 0x46, 0x24}));
+
+    rgb.clear();
+    EXPECT_EQ(TextureETC::_ktxUnpackETC(std::span(blocks).first(31), rgb, 6, 6), KtxStatus::InvalidValue);
+    EXPECT_TRUE(rgb.empty());
 }
 
 TEST(GpuFormatsTest, FamiliesAreFoundByExtensionName) {

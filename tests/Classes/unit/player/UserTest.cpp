@@ -27,10 +27,10 @@ protected:
 
     void prepare(sample::Realm& realm) override {
         auto& role = realm.state<sample::Role>();
-        role.basicAttack = {.id = 1, .range = 2, .cooldown = 10};
-        role.skillShortcuts = {{kQuick, {.id = 11, .range = 2, .cooldown = 50}},
-                               {kSlow, {.id = 12, .targetType = 2, .castTime = 10}},
-                               {kCostly, {.id = 13, .mpCost = 5000}}};
+        role.basicAttack = {.id = 1, .icon = 1, .range = 2, .cooldown = 10};
+        role.skillShortcuts = {{kQuick, {.id = 11, .icon = 1, .range = 2, .cooldown = 50}},
+                               {kSlow, {.id = 12, .icon = 2, .targetType = 2, .castTime = 10}},
+                               {kCostly, {.id = 13, .icon = 3, .mpCost = 5000}}};
         role.itemShortcuts = {{kPotion, {.templateId = 90, .count = 3}}};
     }
 

@@ -76,12 +76,10 @@ TEST_F(InTown, APlayerWithoutControlNeitherWalksNorAims) {
     EXPECT_FALSE(user().getAim());
 }
 
-TEST_F(InTown, TheFirstTapSelectsAGatherableAndTheSecondWalksUpAndGathers) {
+TEST_F(InTown, ATapOnAGatherableSelectsItAndTheGatheringAssistantWalksUpAndGathers) {
     tapUnit(kHerb);
     EXPECT_EQ(user().getAim(), unit(kHerb));
-    EXPECT_FALSE(user().isFollowTarget());
-
-    tapUnit(kHerb);
+    EXPECT_TRUE(world().isGather());
     EXPECT_FALSE(server.received(msg::GatherItem));
     ASSERT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }));
     EXPECT_LE(GameWorld::getDistance(&user(), unit(kHerb)), 96);

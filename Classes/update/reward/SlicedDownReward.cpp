@@ -1,0 +1,117 @@
+#include "Classes/update/reward/SlicedDownReward.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/reward.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+constexpr const char* kLayout = "kuang/ui_gengxinyouli.gui.xml";
+constexpr const char* kDownloadButton = "b2";
+constexpr const char* kClaimButton = "b1";
+constexpr size_t kMostItems = 6;
+/// Item i has its holder at i × 10 + 2 and its name at i × 10 + 3.
+constexpr int kCellsApart = 10;
+constexpr int kHolderOffset = 2;
+constexpr int kNameOffset = 3;
+
+constexpr const char* kShowDetail = "RewardDetail";
+/// Has a "{0}" for the whole megabytes.
+constexpr TextId kReallyDownload{TextFile::Menu, 228};
+constexpr int64_t kBytesPerMegabyte = int64_t(1) << 20;
+
+} // namespace
+
+SlicedDownReward* SlicedDownReward::create() {
+    return engine::create<SlicedDownReward>();
+}
+
+bool SlicedDownReward::init() {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    if (!layout_.has(kDownloadButton) || !layout_.has(kClaimButton))
+        return false;
+    for (size_t item = 1; item <= kMostItems; ++item) {
+        const std::string holder = std::to_string(item * kCellsApart + kHolderOffset);
+        const std::string name = std::to_string(item * kCellsApart + kNameOffset);
+        if (layout_.has(holder))
+            cells_.push_back(holder);
+        if (layout_.has(name))
+            names_.push_back(name);
+    }
+    layout_.onTap(kClaimButton, {this, &SlicedDownReward::reqClaimReward});
+    layout_.onTap(kDownloadButton, {this, &SlicedDownReward::offerDownload});
+    replies_.onSuccess(msg::ReqSlicedDownListReply, {this, &SlicedDownReward::onDetail});
+    replies_.onSuccess(msg::ReqSlicedDownClaimReply, {this, &SlicedDownReward::onClaimed});
+    reqRewardDetail();
+    return true;
+}
+
+void SlicedDownReward::reqRewardDetail() {
+    showNetWait();
+    SendHandler::reqSlicedDownList();
+}
+
+void SlicedDownReward::reqClaimReward() {
+    showNetWait();
+    SendHandler::reqSlicedDownClaim();
+}
+
+void SlicedDownReward::onDetail(NetPackage& package) {
+    SlicedDownRewardDetail detail;
+    detail.read(package);
+    if (package.truncated())
+        return;
+    detail_ = std::move(detail);
+    onUpdateUI(&detail_);
+}
+
+void SlicedDownReward::onUpdateUI(const SlicedDownRewardDetail* detail) {
+    if (!detail)
+        return;
+    layout_.setVisible(kClaimButton, detail->isClaimAccess());
+    layout_.setVisible(kDownloadButton, detail->isDownloadAccess());
+    const size_t shown = std::min({detail->items().size(), cells_.size(), names_.size()});
+    for (size_t i = 0; i < shown; ++i) {
+        const SlicedDownItem& item = detail->items()[i];
+        ItemShow* cell = ItemShow::node(layout_.sizeOf(cells_[i]));
+        cell->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
+        cell->setItemAction(intptr_t(i), this, kShowDetail);
+        layout_.fillCentered(cells_[i], cell);
+        layout_.setText(names_[i], item.name);
+    }
+}
+
+void SlicedDownReward::offerDownload() {
+    const int64_t bytes = MainController::userData->needToDownloadAllOthersRes();
+    if (bytes == 0)
+        return;
+    boxes_.ask(text(kReallyDownload, bytes / kBytesPerMegabyte),
+               [] { MainController::getInstance()->changeToSlicedDownloadScene(); });
+}
+
+void SlicedDownReward::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (!event || event->name() != kShowDetail)
+        return;
+    const auto index = size_t(event->data());
+    if (index >= detail_.items().size())
+        return;
+    const SlicedDownItem& item = detail_.items()[index];
+    PENDING("ItemDetail::RewardItemInfoNode", item.itemId, item.kind, mainScreenStack());
+}
+
+void SlicedDownReward::onClaimed(NetPackage&) {
+    setClosedEvent();
+    if (MailRepair* column = MailRepair::getInstance()) {
+        column->setSlicedDownRewardAvailable(false);
+        column->setShowSlicedDownBtn(false);
+    }
+}
+
+} // namespace quivane

@@ -1,0 +1,83 @@
+// Auto-fight: the settings, their start and stop, and the potions that the client drinks or buys.
+
+#include "sample/server/modules/AutoFight.h"
+
+#include "sample/server/modules/Combat.h"
+#include "sample/server/modules/Role.h"
+
+namespace sample {
+namespace {
+
+Packet settingsOf(const AutoFight& settings) {
+    Packet packet(0x5909);
+    packet.u8(settings.warfree).u8(settings.team).u8(settings.chat).string(settings.chatInfo);
+    packet.u8(settings.pickWhite).u8(settings.pickBlue).u8(0).u8(1);
+    for (const AutoFight::Potion& potion : settings.potions) {
+        packet.u8(potion.on).u8(potion.threshold).string(potion.name).u32(potion.icon).u8(potion.quality);
+        packet.u32(potion.cooldown).u32(potion.price).u32(potion.templateId);
+    }
+    packet.u8(settings.buy).u8(0).u8(settings.soulSkill);
+    // May use potions, repair; a better potion; may use the soul skill; decompose white, blue.
+    packet.u8(1).u8(1).u8(0).u8(1).u8(0).u8(0);
+    return packet.u8(1).u8(0); // No fights with players; no saved fight.
+}
+
+/// Keeps what the client can change, so that the next reading gives it back.
+void save(Realm& realm, Request& request) {
+    AutoFight& settings = realm.state<AutoFight>();
+    settings.saved = request.body;
+    settings.warfree = request.u8();
+    settings.team = request.u8();
+    settings.chat = request.u8();
+    settings.chatInfo = request.string();
+    settings.pickWhite = request.u8();
+    settings.pickBlue = request.u8();
+    request.u8();
+    request.u8();
+    for (AutoFight::Potion& potion : settings.potions) {
+        potion.on = request.u8();
+        potion.threshold = request.u8();
+        potion.templateId = request.u32();
+    }
+    settings.buy = request.u8();
+    request.u8();
+    settings.soulSkill = request.u8();
+}
+
+void drink(Realm& realm, Request& request) {
+    AutoFight& settings = realm.state<AutoFight>();
+    Role& role = realm.state<Role>();
+    const uint8_t index = request.u8();
+    if (index >= settings.potions.size())
+        return;
+    const AutoFight::Potion& potion = settings.potions[index];
+    if (role.hp == 0 || role.money < potion.price)
+        return realm.send(Packet(0x2A03, 1).u8(index).u32(potion.cooldown));
+    role.money -= potion.price;
+    ++settings.drinks;
+    if (index == 0)
+        healRole(realm, potion.restores);
+    else
+        restoreMp(realm, potion.restores);
+    realm.send(Packet(0x2A03).u8(index).u32(potion.cooldown));
+}
+
+const Module kAutoFight([](Routes& routes) {
+    routes.on(0x5908, [](Realm& realm, Request&) {
+        const AutoFight& settings = realm.state<AutoFight>();
+        realm.send(settingsOf(settings));
+        const AutoFight::Potion& hp = settings.potions[0];
+        const AutoFight::Potion& mp = settings.potions[1];
+        realm.send(Packet(0x590B).u32(hp.price).u32(hp.cooldown).u32(mp.price).u32(mp.cooldown));
+    });
+    routes.on(0x590A, save);
+    routes.on(0x590E, [](Realm& realm, Request&) {
+        realm.state<AutoFight>().on = true;
+        realm.send(Packet(0x590F));
+    });
+    routes.on(0x5910, [](Realm& realm, Request&) { realm.state<AutoFight>().on = false; });
+    routes.on(0x2A02, drink);
+});
+
+} // namespace
+} // namespace sample

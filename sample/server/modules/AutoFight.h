@@ -1,0 +1,44 @@
+#pragma once
+
+// The role's auto-fight settings and its two protection potions, `realm.state<AutoFight>()`.
+
+#include "sample/server/Realm.h"
+
+#include <array>
+#include <string>
+
+namespace sample {
+
+struct AutoFight {
+    struct Potion {
+        bool on = true;
+        /// 0 switches the potion off: the demo role is not healed behind a fight's back until it is set.
+        uint8_t threshold = 0;
+        std::string name;
+        uint32_t icon = 0;
+        uint8_t quality = 1;
+        uint32_t cooldown = 6; ///< Seconds.
+        uint32_t price = 30;
+        uint32_t templateId = 0;
+        uint32_t restores = 0; ///< HP of the first, MP of the second.
+    };
+
+    std::array<Potion, 2> potions{{
+        {.name = "Red Draught", .icon = 31, .templateId = 5001, .restores = 300},
+        {.name = "Blue Draught", .icon = 32, .templateId = 5002, .restores = 120},
+    }};
+    bool buy = true;
+    bool warfree = false;
+    bool team = false;
+    bool chat = false;
+    std::string chatInfo = "Hunting, back soon.";
+    bool pickWhite = true;
+    bool pickBlue = true;
+    bool soulSkill = false;
+    bool on = false;
+    uint32_t drinks = 0;
+    /// The settings as the client last sent them, empty until then.
+    Bytes saved;
+};
+
+} // namespace sample

@@ -1,0 +1,54 @@
+// The role's death and revival: the notice with its countdown and price, and the two ways back.
+
+#include "sample/server/modules/Combat.h"
+#include "sample/server/modules/Role.h"
+
+namespace sample {
+namespace {
+
+constexpr uint32_t kReviveSeconds = 10;
+constexpr uint32_t kRevivalPrice = 20; ///< Diamonds, to rise where the role fell.
+constexpr uint8_t kMonsterKiller = 1;
+constexpr Tile kTownGate{53, 22};
+enum Option : uint8_t { kAtTown = 0, kInPlace = 1, kAutomatic = 2 };
+
+void tellOfDeath(Realm& realm) {
+    const World& world = realm.state<World>();
+    const auto species = world.species.find(realm.state<Combat>().lastAttacker);
+    const std::string killer = species == world.species.end() ? "" : species->second.name;
+    realm.send(Packet(0x3700)
+                   .u32(kReviveSeconds)
+                   .u32(kRevivalPrice)
+                   .u32(0)
+                   .u32(0)
+                   .u8(kMonsterKiller)
+                   .string(killer));
+}
+
+void choose(Realm& realm, Request& request) {
+    Role& role = realm.state<Role>();
+    if (role.hp != 0)
+        return;
+    switch (request.u8()) {
+    case kInPlace:
+        if (role.diamonds < kRevivalPrice)
+            return;
+        role.diamonds -= kRevivalPrice;
+        return reviveRole(realm);
+    case kAtTown:
+    case kAutomatic:
+        reviveRole(realm);
+        return travel(realm, kTown, kTownGate);
+    default:
+        return;
+    }
+}
+
+const Module kRevival([](Routes& routes) {
+    routes.when(Moment::RoleEntered,
+                [](Realm& realm) { realm.state<Combat>().onRoleDeath["revival"] = tellOfDeath; });
+    routes.on(0x3701, choose);
+});
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,260 @@
+#include "sample/server/modules/AutoFight.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/battle/KillPopup.h"
+#include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "sample/server/modules/Combat.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+TEST(AutoFightPauses, EachPauserLiftsOnlyItsOwnCode) {
+    struct Case {
+        std::vector<std::pair<char, uint8_t>> steps; ///< 's' stops, 'g' starts.
+        bool running;
+    };
+    const Case cases[] = {
+        {{{'s', 1}, {'s', 6}, {'g', 1}}, false}, {{{'s', 1}, {'s', 6}, {'g', 1}, {'g', 6}}, true},
+        {{{'s', 3}, {'s', 3}, {'g', 3}}, true},  {{{'g', 5}}, true},
+        {{{'s', 8}, {'g', 2}}, false},
+    };
+    for (const Case& test : cases) {
+        OnHookAI loop(false);
+        for (const auto& [what, code] : test.steps)
+            what == 's' ? loop.stop(code) : loop.start(code);
+        EXPECT_EQ(loop.isRunning(), test.running) << test.steps.size() << " steps";
+    }
+}
+
+TEST(AutoFightSettings, AreReadAndWrittenWithTheirFlagsAndThePvpByteTurned) {
+    const Packet reply = Packet(0x5909)
+                             .u8(1)
+                             .u8(0)
+                             .u8(1)
+                             .string("brb")
+                             .u8(1)
+                             .u8(0)
+                             .u8(2)
+                             .u8(1)
+                             .u8(1)
+                             .u8(30)
+                             .string("Red")
+                             .u32(31)
+                             .u8(2)
+                             .u32(6)
+                             .u32(25)
+                             .u32(5001)
+                             .u8(0)
+                             .u8(0)
+                             .string("Blue")
+                             .u32(32)
+                             .u8(1)
+                             .u32(8)
+                             .u32(40)
+                             .u32(5002)
+                             .u8(1)
+                             .u8(0)
+                             .u8(1)
+                             .u8(1)
+                             .u8(0)
+                             .u8(0)
+                             .u8(1)
+                             .u8(0)
+                             .u8(1)
+                             .u8(0)
+                             .u8(1);
+    OnHookSetResponse settings;
+    settings.read(*received(reply));
+    EXPECT_TRUE(settings.warfree && settings.chat && settings.puWhite && settings.puDrugs && settings.pvp);
+    EXPECT_FALSE(settings.team || settings.puMaterial || settings.puBlue); // 2 is no flag.
+    EXPECT_EQ(settings.chatInfo, "brb");
+    EXPECT_EQ(settings.items[0].threshold, 30);
+    EXPECT_EQ(settings.items[0].templateId, 5001);
+    EXPECT_EQ(settings.items[1].price, 40);
+    EXPECT_EQ(settings.items[1].cdTotal, 8);
+    EXPECT_TRUE(settings.buy && settings.soulSkill && settings.canUseDrugs && settings.canUseSoulSkill);
+    EXPECT_TRUE(settings.fenjieBlue && settings.saveFight);
+
+    // A short body leaves the record as it was.
+    settings.read(*received(Packet(0x5909).u8(0).u8(1)));
+    EXPECT_TRUE(settings.warfree);
+}
+
+TEST(AutoFightSettings, AnItemListLongerThanItsBodyIsRefused) {
+    OnHookSelectItemResponse list;
+    list.read(*received(Packet(0x5913).u32(1).u32(5001).u32(3).string("Red").u8(1).u32(31)));
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].name, "Red");
+    EXPECT_EQ(list.items[0].count, 3u);
+    const auto huge = received(Packet(0x5913).u32(100000000).u32(5001));
+    list.read(*huge);
+    EXPECT_TRUE(huge->truncated());
+    EXPECT_EQ(list.items.size(), 1u);
+}
+
+/// In the field, six tiles from a slime.
+class AutoFight : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kField, {6, 22}); }
+
+    void startAutoFight() {
+        SendHandler::startOnHook();
+        ASSERT_TRUE(runUntil([&] { return userData().isOnHook(); }));
+    }
+    OnHookAI& loop() { return *userData().getOnHookAI(); }
+};
+
+TEST_F(AutoFight, SettingsAreSentBackOnlyWhenChangedWithThePvpByteTurned) {
+    ProtectionAI& settings = *userData().getProtectionAI();
+    ASSERT_TRUE(runUntil([&] { return settings.getItem(0)->templateId == 5001; }));
+    settings.saveSet();
+    settings.setPVPFunction(true);
+    settings.setChatInfo("back soon");
+    settings.setItemProportion(1, 20);
+    settings.saveSet();
+    const Bytes expected = Packet(0x590A)
+                               .u8(0)
+                               .u8(0)
+                               .u8(0)
+                               .string("back soon")
+                               .u8(1)
+                               .u8(1)
+                               .u8(0)
+                               .u8(1)
+                               .u8(1)
+                               .u8(0)
+                               .u32(5001)
+                               .u8(1)
+                               .u8(20)
+                               .u32(5002)
+                               .u8(1)
+                               .u8(0)
+                               .u8(0)
+                               .u8(0)
+                               .u8(0)
+                               .u8(0)
+                               .u8(0)
+                               .body;
+    EXPECT_EQ(server.next(0x590A).body, expected);
+    settings.saveSet();
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x590A));
+}
+
+TEST_F(AutoFight, HuntsTheNearestMonsterAndKeepsNoReplacedShortcut) {
+    startAutoFight();
+    EXPECT_TRUE(showsText("Auto-fighting"));
+    const auto& skills = loop().getSkills();
+    ASSERT_FALSE(skills.empty());
+    EXPECT_EQ(skills.back().get(), user().getFast(UserData::kBasicAttackSlot));
+    const Fast* replaced = skills.front().get();
+    uint8_t slot = 0;
+    while (user().getFast(slot) != replaced)
+        ++slot;
+    push(Packet(0x3401).u8(slot));
+    for (const auto& skill : loop().getSkills())
+        EXPECT_NE(skill.get(), replaced);
+
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    ASSERT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+    saveScreenshot("autofight-hunt");
+    ASSERT_TRUE(runUntil([&] { return !unit(slime) || unit<Monster>(slime)->isDead(); }, 30));
+}
+
+TEST_F(AutoFight, YieldsToTheJoystickAndWalksBackWhenItHasStrayed) {
+    startAutoFight();
+    loop().stop(OnHookAI::kJoystick);
+    const engine::Point origin = loop().getOrigin();
+    loop().setOrigin(int(origin.x) - 321, int(origin.y));
+    runFor(2);
+    EXPECT_FALSE(user().getAutoRun() && !user().getAutoRun()->route.empty()) << "paused, it walks nowhere";
+    loop().start(OnHookAI::kJoystick);
+    loop().setOrigin(int(origin.x) - 321, int(origin.y));
+    ASSERT_TRUE(runUntil([&] { return loop().getOriginDistance() < 64; }, 15));
+}
+
+TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
+    auto bag = engine::makeRef<PacksackResponse>(true);
+    bag->readTest(Pack::Kind::Bag); // Empty: auto-buy brings the potion.
+    userData().setPacksack(bag);
+    userData().getProtectionAI()->setProportion(0, 50);
+    runFor(1);
+    EXPECT_FALSE(server.received(0x2A02));
+    server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500); });
+    ASSERT_TRUE(runUntil([&] { return user().getHP() == 660; }, 3));
+    EXPECT_TRUE(server.received(0x2A02));
+    EXPECT_EQ(userData().getProtectionAI()->getItem(0)->cdNow > 3, true);
+}
+
+TEST_F(AutoFight, ADeathIsRevivedInTownOrWhereItFellForDiamonds) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Combat>().monstersHitBack = false; });
+    for (const char* choice : {"b2", "b1"}) {
+        server.with([](sample::Realm& realm) { sample::hurtRole(realm, 10000); });
+        ASSERT_TRUE(runUntil([&] { return KillPopup::getInstance() != nullptr; }));
+        EXPECT_EQ(KillPopup::getInstance()->getReviveTime(), 9);
+        runFor(3.05);
+        EXPECT_EQ(KillPopup::getInstance()->getReviveTime(), 6);
+        EXPECT_TRUE(showsText("20"));
+        saveScreenshot(std::string("death-") + choice);
+        ASSERT_TRUE(tap(choice));
+        ASSERT_TRUE(runUntil([&] { return !KillPopup::getInstance(); }));
+    }
+    waitForMap();
+    EXPECT_FALSE(user().isDead());
+    EXPECT_EQ(userData().mapId, sample::kTown);
+    uint32_t diamonds = 0;
+    server.with([&](sample::Realm& realm) { diamonds = realm.state<sample::Role>().diamonds; });
+    EXPECT_EQ(diamonds, 280u);
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class ShortcutMessages : public InGame {};
+
+TEST_F(ShortcutMessages, ReplaceEmptyAndCoolDownOnlyTheSlotsThatExist) {
+    sample::Packet soul(0x3400);
+    push(sample::writeShortcut(soul.u8(4).u8(5),
+                               sample::Skill{.id = 77, .name = "Soul Fire", .cooldown = 20}));
+    ASSERT_TRUE(user().getFast(UserData::kSoulSkillSlot)->isSoulFast());
+    EXPECT_EQ(user().getFast(UserData::kSoulSkillSlot)->getId(), 77u);
+    const Fast* fifth = user().getFast(5);
+
+    push(Packet(0x3400).u8(3).u8(5));
+    EXPECT_TRUE(user().getFast(5)->isNull());
+    EXPECT_NE(user().getFast(5), fifth);
+
+    push(Packet(0x3404).u8(24).u8(0).u32(35));
+    push(Packet(0x3404).u8(UserData::kSoulSkillSlot).u8(0).u32(35));
+    EXPECT_NEAR(user().getFast(UserData::kSoulSkillSlot)->getCdNow(), 3.5f,
+                0.4f); // Tenths, with their fraction.
+    push(Packet(0x3355).u32(78));
+    EXPECT_TRUE(user().getFast(UserData::kSoulSkillSlot)->isSoulFast());
+    push(Packet(0x3355).u32(77));
+    EXPECT_TRUE(user().getFast(UserData::kSoulSkillSlot)->isNull());
+
+    push(Packet(0x3407).u8(5).u8(1).u32(9));
+    EXPECT_FALSE(user().getFast(5)->isAvailable());
+    push(Packet(0x3356).u32(12)); // Whole seconds, unlike 0x3404.
+    EXPECT_GT(user().getFast(UserData::kSoulCatchSlot)->getCdNow(), 11);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,156 @@
+// The skill pad as it is played: its buttons follow the shortcut slots, and fire them to the world.
+
+#include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/hud/HudPicture.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
+#include "Classes/net/messages/world.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/text/LabelAtlas.h"
+#include "quivanelab/uiedit/widget/ImageButton.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using engine::Point;
+using engine::TouchPhase;
+
+constexpr uint8_t kEmptySlot = 5;
+constexpr uint8_t kSelfSkillSlot = 3;
+
+class SkillPad : public test::InGame {
+protected:
+    static MainUI& hud() { return *MainUI::getInstance(); }
+    static RightPad& pad() { return *hud().getRightPad(); }
+    static SkillButton& button(int slot) { return *pad().getSkillButton(slot); }
+    static Fast* firedBy(const ui::UIComponent& button) { return button.getAction()->getActionData<Fast>(); }
+
+    static engine::Ref<SkillFast> skillWithUses(uint16_t uses) {
+        auto skill = engine::makeRef<SkillFast>();
+        skill->setId(7);
+        skill->setNum(uses);
+        skill->show.iconId = 1;
+        return skill;
+    }
+
+    bool shows(int slot) const { return button(slot).isVisible(); }
+    static bool blockerShown(int slot) {
+        return pad().getChildByTag(RightPad::kBlockerTagBase + slot)->isVisible();
+    }
+    static std::string count(int slot) {
+        const engine::LabelAtlas* label = button(slot).getNumLabel();
+        return label ? label->getString() : "none";
+    }
+};
+
+TEST_F(SkillPad, TheJoystickSteersWhileASecondFingerUsesThePad) {
+    const Point stick = test::viewRect(*hud().getTouchWheel()->getTouchWheelBackNode()).centre();
+    const float startX = user().getPositionX();
+    touch(TouchPhase::Began, stick + Point{30, 0});
+    const Point mend = test::viewRect(button(kSelfSkillSlot)).centre();
+    touch(TouchPhase::Began, mend, 1);
+    touch(TouchPhase::Ended, mend, 1);
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
+    // The first finger still has the stick.
+    touch(TouchPhase::Moved, stick + Point{40, 0});
+    EXPECT_TRUE(user().getMoveData().moving);
+    runFor(1);
+    EXPECT_GT(user().getPositionX(), startX + 20);
+    touch(TouchPhase::Ended, stick + Point{40, 0});
+    EXPECT_FALSE(user().getMoveData().moving);
+}
+
+TEST_F(SkillPad, AButtonFollowsItsSlotAndShowsItsUses) {
+    EXPECT_FALSE(shows(kEmptySlot));
+    EXPECT_FALSE(blockerShown(kEmptySlot));
+
+    user().changeFast(skillWithUses(3), kEmptySlot);
+    EXPECT_TRUE(shows(kEmptySlot));
+    EXPECT_TRUE(blockerShown(kEmptySlot));
+    EXPECT_EQ(count(kEmptySlot), "3");
+    EXPECT_EQ(firedBy(button(kEmptySlot)), user().getFast(kEmptySlot));
+
+    // What the button fires is always what the slot holds now, and stays alive while it does.
+    const engine::Ref<SkillFast> unlimited = skillWithUses(SkillFast::kUnlimitedUses);
+    user().changeFast(unlimited, kEmptySlot);
+    EXPECT_EQ(firedBy(button(kEmptySlot)), unlimited.get());
+    EXPECT_EQ(count(kEmptySlot), "none");
+    pad().fastNumChanged(4, kEmptySlot);
+    EXPECT_EQ(count(kEmptySlot), "4");
+
+    user().changeFast(nullptr, kEmptySlot);
+    EXPECT_FALSE(shows(kEmptySlot));
+    EXPECT_FALSE(blockerShown(kEmptySlot));
+    EXPECT_TRUE(firedBy(button(kEmptySlot))->isNull());
+    // Slots without a button change nothing on the pad.
+    user().changeFast(skillWithUses(2), 12);
+    EXPECT_EQ(pad().getSkillButton(12), nullptr);
+}
+
+TEST_F(SkillPad, TheSweepCoversWhatCannotBeUsed) {
+    Fast& shortcut = *button(0).getFast();
+    const struct {
+        float total, left;
+        bool available;
+        float sweep;
+    } cases[] = {{10, 5, true, 50}, {10, 5, false, 100}, {0, 0, true, 100}, {4, 0, true, 0}};
+    for (const auto& [total, left, available, sweep] : cases) {
+        shortcut.setTotalCD(total);
+        shortcut.setCdNow(left);
+        shortcut.setAvailable(available);
+        shortcut.setAffordable(true);
+        button(0).update(0);
+        EXPECT_FLOAT_EQ(button(0).getSweep(), sweep) << total << " " << left << " " << available;
+    }
+}
+
+TEST_F(SkillPad, TheActionButtonMarksTheTargetsKind) {
+    const auto mark = [] {
+        const engine::Node* image = dynamic_cast<ui::ImageButton*>(pad().getOkButton())->getButtonSprite();
+        return dynamic_cast<const engine::Sprite*>(*image->getChildren().begin())->getTexture();
+    };
+    const auto textureOf = [](const char* name) { return hudSprite(name)->getTexture(); };
+    user().setAim(world().getAllSprite().at(1));
+    EXPECT_EQ(mark(), textureOf(world().getAllSprite().at(1)->getKind() == UnitId::kNpc ? "zjm16" : "zjm66"));
+    user().setAim(nullptr);
+    EXPECT_EQ(mark(), textureOf("zjm53"));
+}
+
+TEST_F(SkillPad, TheGamePadPressesTheButtons) {
+    pad().actionSkill(kSelfSkillSlot);
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
+    server.next(msg::UserAttack);
+    pad().actionSkill(kEmptySlot);
+    pad().actionSkill(40);
+    runFrames(5);
+    EXPECT_FALSE(server.received(msg::UserAttack));
+}
+
+TEST_F(SkillPad, TheSnowBattlePadThrowsTheCountedBasicAttack) {
+    userData().mapKind = MapKind::SnowBattle;
+    auto snowballs = skillWithUses(5);
+    user().changeFast(snowballs, UserData::kBasicAttackSlot);
+    SBRightPad* snowPad = SBRightPad::create();
+    ASSERT_NE(snowPad, nullptr);
+    hud().addChild(snowPad);
+    EXPECT_EQ(snowPad->getOkButton(), nullptr);
+    SkillButton& thrower = *snowPad->getSkillButton(UserData::kBasicAttackSlot);
+    EXPECT_EQ(thrower.getNumLabel()->getString(), "5");
+    EXPECT_EQ(snowPad->getChildByTag(RightPad::kBlockerTagBase + kEmptySlot), nullptr);
+
+    thrower.updateNum(6);
+    EXPECT_EQ(thrower.getNumLabel()->getString(), "6");
+    EXPECT_TRUE(thrower.getNumLabel()->getRunningActionCount() > 0);
+    user().changeFast(nullptr, UserData::kBasicAttackSlot);
+    EXPECT_FALSE(thrower.isVisible());
+    snowPad->removeFromParent();
+}
+
+} // namespace
+} // namespace quivane

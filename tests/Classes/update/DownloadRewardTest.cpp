@@ -1,0 +1,108 @@
+// The window that rewards fetching the whole game.
+
+#include "sample/server/modules/DownloadReward.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/update/ResourceData.h"
+#include "Classes/update/reward/SlicedDownReward.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
+
+namespace quivane {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint16_t kOffer = 0x5318;
+constexpr uint16_t kOfferReply = 0x5319;
+constexpr uint16_t kClaim = 0x531A;
+
+class DownloadReward : public test::OnBareStage {
+protected:
+    SlicedDownReward* openWindow() {
+        auto* window = open(SlicedDownReward::create());
+        EXPECT_TRUE(runUntil([this] { return !netWaitShown(); }));
+        return window;
+    }
+
+    void everythingFetched(bool fetched) {
+        server.with([fetched](sample::Realm& realm) {
+            realm.state<sample::DownloadReward>().everythingFetched = fetched;
+        });
+    }
+
+    bool shown(const std::string& name) const { return isShown(name); }
+    size_t itemsShown() const { return findAll<ItemShow>().size(); }
+};
+
+sample::Packet offer(uint8_t state, int items) {
+    sample::Packet packet(kOfferReply);
+    packet.u8(state).u16(items);
+    for (int i = 1; i <= items; ++i)
+        packet.u32(i).u32(20 + i).u8(1).u16(i).u8(1).string("Gift " + std::to_string(i));
+    return packet;
+}
+
+TEST_F(DownloadReward, OffersTheDownloadUntilEverythingIsFetchedAndThenTheClaimOnce) {
+    auto* window = openWindow();
+    EXPECT_EQ(server.next(kOffer).body.size(), 0u);
+    EXPECT_TRUE(shown("b2"));
+    EXPECT_FALSE(shown("b1"));
+    EXPECT_EQ(itemsShown(), 3u);
+    EXPECT_THAT(textOf("13"), HasSubstr("Gold coins"));
+
+    // Nothing is left to fetch on this device, so the download asks nothing.
+    tap("b2");
+    EXPECT_TRUE(confirmText().empty());
+
+    // The server is told first: the request may be answered before the next line runs.
+    everythingFetched(true);
+    window->reqRewardDetail();
+    ASSERT_TRUE(runUntil([this] { return shown("b1"); }));
+    EXPECT_FALSE(shown("b2"));
+
+    tap("b1");
+    server.next(kClaim);
+    ASSERT_TRUE(runUntil([this] { return screens().menuEmpty(); }));
+}
+
+TEST_F(DownloadReward, ARefusedClaimIsShownAndTheWindowStays) {
+    openWindow();
+    SlicedDownReward* window = findNode<SlicedDownReward>();
+    window->reqClaimReward();
+    ASSERT_TRUE(runUntil([this] { return !warningLine().empty(); }));
+    EXPECT_THAT(warningLine(), HasSubstr("Fetch the whole game first"));
+    EXPECT_FALSE(screens().menuEmpty());
+}
+
+TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
+    server.replyTo(kOffer, offer(2, 8));
+    openWindow();
+    EXPECT_EQ(itemsShown(), 6u);
+    EXPECT_FALSE(shown("b1") || shown("b2"));
+    EXPECT_EQ(textOf("63"), "Gift 6");
+
+    server.replyTo(kOffer, test::cutShort(offer(1, 2)));
+    findNode<SlicedDownReward>()->reqRewardDetail();
+    ASSERT_TRUE(runUntil([this] { return !netWaitShown(); }));
+    EXPECT_FALSE(shown("b1"));
+    EXPECT_EQ(textOf("63"), "Gift 6");
+}
+
+TEST_F(DownloadReward, TheDownloadAsksWithTheWholeMegabytesAndGoesThroughTheSlicedScene) {
+    ResourceData::getInstnce()->getResourceData("050")->m_bFinished = false;
+    const int64_t bytes = MainController::userData->needToDownloadAllOthersRes();
+    ASSERT_GT(bytes, 0);
+    openWindow();
+    tap("b2");
+    EXPECT_THAT(confirmText(), HasSubstr(std::to_string(bytes >> 20) + " MB"));
+    confirm();
+    // The packages are all on the device, so the sliced download scene only mounts them again.
+    EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
+    EXPECT_TRUE(ResourceData::getInstnce()->isFinishDownLoad("050"));
+}
+
+} // namespace
+} // namespace quivane

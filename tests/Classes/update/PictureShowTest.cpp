@@ -1,0 +1,39 @@
+// The pictures that the in-game download shows while the player waits.
+
+#include "Classes/update/download/PictureShow.h"
+#include "Classes/update/download/DownloadAside.h"
+#include "engine/sprite/Sprite.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+class PictureShows : public test::OnBareStage {};
+
+TEST_F(PictureShows, OneByOneShowsEachPictureAloneAndThenStartsAgainWithTheTips) {
+    auto* pictures = show(engine::create<OneByOneShow>(engine::Size{800, 480}, PictureShow::kUsualTips));
+    const DownloadAside& tips = *findNode<DownloadAside>();
+    ASSERT_TRUE(runUntil([&] { return pictures->shownPicture() == 0; }, 40));
+    EXPECT_FALSE(tips.isVisible());
+
+    int highest = 0;
+    const auto visiblePictures = [&] {
+        int visible = 0;
+        for (engine::Node* child : pictures->getChildren()) {
+            const auto* picture = dynamic_cast<engine::Sprite*>(child);
+            visible += picture && picture->isVisible() && picture->getOpacity() > 0 ? 1 : 0;
+        }
+        return visible;
+    };
+    for (int second = 0; second < 47; ++second) {
+        runFor(1);
+        highest = std::max(highest, pictures->shownPicture());
+        EXPECT_LE(visiblePictures(), 1) << second;
+    }
+    EXPECT_EQ(highest, 5);
+    ASSERT_TRUE(runUntil([&] { return pictures->shownPicture() == -1; }, 2));
+    EXPECT_TRUE(tips.isVisible());
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,54 @@
+"""The rules by which the content builder refuses what the areas give."""
+import sys
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "sample" / "content"))
+from builder import pipeline  # noqa: E402
+from builder.content import Content, ContentError, Text  # noqa: E402
+from builder.layout import button, label, row, screen  # noqa: E402
+
+
+def area(**texts):
+    content = Content()
+    content.texts(Text.WARNING, {int(number.removeprefix("t")): words for number, words in texts.items()})
+    return content.entries
+
+
+class Texts(unittest.TestCase):
+    def test_two_areas_may_give_one_text_the_same_words(self):
+        same = area(t80="Your bag is full.")
+        merged = pipeline.merge({"areas.bag": same, "areas.shop": same})
+        self.assertEqual(merged[("text", Text.WARNING.value, 80)], "Your bag is full.")
+
+    def test_two_areas_that_give_one_text_different_words_are_named(self):
+        with self.assertRaises(ContentError) as raised:
+            pipeline.merge({"areas.bag": area(t80="Your bag is full."), "areas.shop": area(t80="No room.")})
+        self.assertEqual(str(raised.exception), 'areas.bag and areas.shop disagree on text 80 of txt/warning.txt: '
+                                                '"Your bag is full." and "No room."')
+
+    def test_one_area_may_not_give_one_text_twice_differently(self):
+        content = Content()
+        content.texts(Text.WARNING, {80: "Your bag is full."})
+        with self.assertRaises(ContentError):
+            content.texts(Text.WARNING, {80: "No room."})
+
+    def test_a_text_is_one_line(self):
+        with self.assertRaises(ContentError):
+            Content().texts(Text.WARNING, {80: "Two\nlines"})
+
+
+class Layouts(unittest.TestCase):
+    def test_a_label_too_narrow_for_its_words_is_refused(self):
+        with self.assertRaisesRegex(ContentError, 'too narrow for "A rather long caption"'):
+            Content().layout("x/ui_x.gui.xml", screen(label("caption", "A rather long caption", w=40)))
+
+    def test_a_row_too_small_for_its_members_is_refused(self):
+        with self.assertRaisesRegex(ContentError, "wide but holds"):
+            two_buttons = row(button("a", "Go", w=120), button("b", "Stop", w=120), w=200)
+            Content().layout("x/ui_x.gui.xml", screen(two_buttons))
+
+
+if __name__ == "__main__":
+    unittest.main()
