@@ -10,6 +10,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDescription.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/detail/ItemDetailRequests.h"
@@ -427,8 +428,9 @@ void ItemDetail::doWithdraw(int32_t count) {
 }
 
 void ItemDetail::npcDepotRequest(bool in, int32_t count) {
-    // Only above the warehouse, whose keeper the pop-up was given.
-    const UnitId keeper = QUERY_PENDING("NpcDepot::getNPCId", npcId_);
+    // Only above the warehouse: its keeper is the father's, or the one that the pop-up was given.
+    const auto* depot = dynamic_cast<const NpcDepot*>(getFather());
+    const UnitId keeper = depot ? *depot->getNPCId() : npcId_;
     if (!display_ || keeper.isNull())
         return closeIfHolder();
     const auto amount = int16_t(std::clamp<int32_t>(count, 1, INT16_MAX));
