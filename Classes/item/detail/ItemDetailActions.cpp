@@ -384,8 +384,8 @@ void ItemDetail::use() {
 void ItemDetail::doUse(UnitIdRef item, UnitIdRef target, bool confirmed) {
     ItemUseRequest request;
     request.setUseInfo(item, target, confirmed);
-    replies_.onAnswer(msg::ItemUseReply, [this](NetPackage& package) {
-        replies_.stop(msg::ItemUseReply);
+    replies_.onAnswer(msg::UseItemAnswer, [this](NetPackage& package) {
+        replies_.stop(msg::UseItemAnswer);
         onUsed(package);
     });
     waiting_ = true;

@@ -138,20 +138,17 @@ void ItemDetail::expectTradeResult(MessageType type) {
 
 void ItemDetail::onUsed(NetPackage& package) {
     waiting_ = false;
+    // The world shows the text that comes first.
     package.popU32();
     package.popU16();
-    const std::string said = package.popString();
+    package.popString();
     if (package.getResult() == kUseNeedsConfirmation) {
         use_.item = package.popUnitId();
         use_.target = package.popUnitId();
         const std::string question = package.popString();
         if (!package.truncated())
             ask(question, "useitemok", "back", 0, kUseBoxPriority);
-        return;
     }
-    // A refusal is never silent: its text says why.
-    if (!package.succeeded())
-        warnUnlessEmpty(said);
 }
 
 void ItemDetail::onOfferBought(NetPackage&) {

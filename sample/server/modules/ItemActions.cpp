@@ -73,7 +73,7 @@ void use(Realm& realm, Request& request) {
         return realm.send(ask.id(id).id(target).string("Read the scroll and return to town?"));
     }
     takeItem(realm, Place::Bag, slot, 1);
-    realm.send(useReply(0, "Used " + item.name + "."));
+    realm.send(useReply(0, ""));
 }
 
 void sell(Realm& realm, Request& request) {

@@ -5,7 +5,13 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/avatar/EquipShow.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/net/SendHandler.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
@@ -536,6 +542,40 @@ TEST_F(ItemDetailMenu, AnItemDroppedBesideAShopIsSoldToItsNpc) {
     EXPECT_EQ(bagItem(kRubyRing), nullptr);
     runFrames(2);
     EXPECT_TRUE(told->getClosed());
+}
+
+TEST_F(ItemDetailMenu, TheBagAndItsEquipmentOpenThePopUpAboveThem) {
+    server.replyTo(0x3517, Packet(0x3518).u32(1234));
+    server.replyTo(0x3523, Packet(0x3524).u32(56));
+    GameMenu::current()->openRoleBag(nullptr);
+    waitForReplies();
+    ASSERT_TRUE(RoleBag::getInstance());
+    BagController& grid = *RoleBag::getInstance()->getPacksack()->getBagController();
+    tap(*grid.getItemShow(kRedPotion));
+    ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getDetail(); }));
+    engine::Ref<ItemDetail> popUp(findNode<ItemDetail>());
+    runFor(0.6);
+    EXPECT_EQ(popUp->getContext(), ItemContext::Bag);
+    saveScreenshot("item-detail-over-the-bag");
+    press(*popUp, ItemFunction::Use);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRedPotion)->count, 11);
+    EXPECT_EQ(grid.getItemShow(kRedPotion)->getData()->count, 11);
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+
+    tap(*RoleBag::getInstance()->getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon));
+    ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getDetail(); }));
+    engine::Ref<ItemDetail> worn(findNode<ItemDetail>());
+    runFor(0.6);
+    EXPECT_TRUE(showsText("Training Sword"));
+    saveScreenshot("item-detail-worn");
+    press(*worn, ItemFunction::TakeOff);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(worn->getClosed());
+    EXPECT_FALSE(
+        RoleBag::getInstance()->getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon)->getData());
 }
 
 } // namespace
