@@ -320,7 +320,7 @@ private:
     void report(const std::string& command, intptr_t value);
     /// A box whose buttons run those commands, with `data`; it closes with the pop-up.
     void ask(const std::string& markup, const std::string& okCommand, const std::string& cancelCommand,
-             intptr_t data = 0, uint8_t priority = 0);
+             intptr_t data = 0, uint8_t priority = 0, bool withCheckBox = false);
     void askCount(ItemFunction function, int32_t max, std::optional<int32_t> start);
     void openOnTop(MenuController* screen);
     void openOverHidden(MenuController* screen);

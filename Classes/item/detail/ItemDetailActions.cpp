@@ -247,10 +247,11 @@ void ItemDetail::report(const std::string& command, intptr_t value) {
 }
 
 void ItemDetail::ask(const std::string& markup, const std::string& okCommand,
-                     const std::string& cancelCommand, intptr_t data, uint8_t priority) {
+                     const std::string& cancelCommand, intptr_t data, uint8_t priority, bool withCheckBox) {
     ConfirmBox box;
     box.text = markup;
     box.priority = priority;
+    box.withCheckBox = withCheckBox;
     if (okCommand.empty()) {
         // Only the cancel button: its command is that of the one button there is.
         box.withCancel = false;

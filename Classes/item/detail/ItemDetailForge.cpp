@@ -1,5 +1,6 @@
 // The functions that lead to the forge and its gem and fashion screens.
 
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -60,7 +61,10 @@ void ItemDetail::dismount() {
 }
 
 void ItemDetail::perfectDismount() {
-    PENDING("GameSetData::setDeleteGem");
+    if (QUERY_PENDING("ItemSet::getInstance", false)) {
+        GameSetData& settings = *GameSetData::getInstance();
+        settings.setDeleteGem(settings.getCheck(), true);
+    }
     waiting_ = true;
     showNetWait();
     expect(msg::PerfectDisMountReply, {this, &ItemDetail::onGemChanged});

@@ -1,5 +1,6 @@
 // The replies that the pop-up hears: each only after it has sent the request itself.
 
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
@@ -206,11 +207,11 @@ void ItemDetail::onGemFee(NetPackage& package) {
     const std::string question =
         gold != 0 ? text(kGoldFee, "img=\"txtimg/jb.png\"", "color=\"ffffff00\"", gold)
                   : text(kDiamondFee, "img=\"txtimg/zsb.png\"", "color=\"ffffff00\"", diamonds);
-    if (QUERY_PENDING("ItemSet::getInstance", false)) {
-        PENDING("GameSetData::getDeleteGem");
-        return;
-    }
-    ask(question, "perfectDismount", "back");
+    // Beside the gem inlay the box offers not to ask again, and the setting skips it.
+    const bool besideGemInlay = QUERY_PENDING("ItemSet::getInstance", false);
+    if (besideGemInlay && GameSetData::getInstance()->getDeleteGem())
+        return perfectDismount();
+    ask(question, "perfectDismount", "back", 0, 0, besideGemInlay);
 }
 
 void ItemDetail::onComposed(NetPackage&) {

@@ -578,5 +578,26 @@ TEST_F(ItemDetailMenu, TheBagAndItsEquipmentOpenThePopUpAboveThem) {
         RoleBag::getInstance()->getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon)->getData());
 }
 
+TEST_F(ItemDetailMenu, ASocketsGemIsRemovedWholeAfterItsFeeIsShown) {
+    const UnitId blade = bagItem(kSunforgedBlade)->unitId;
+    server.replyTo(
+        0x580C, describing(0x580D, sample::Item{.templateId = 301, .name = "Ruby", .kind = 3, .icon = 25}));
+    server.replyTo(0x580E, Packet(0x580F).u32(0).u32(0));
+    server.replyTo(0x5808, Packet(0x5809));
+    engine::Ref<ItemDetail> popUp(ItemDetail::holeNode(301, ItemContext::GemSocket, 2, blade, 1));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_EQ(server.next(0x580C).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u32(1).body);
+    press(*popUp, ItemFunction::RemoveGemForFee);
+    EXPECT_EQ(server.next(0x580E).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("0")) << "both fees are 0: the diamond fee is shown";
+    confirm();
+    EXPECT_EQ(server.next(0x5808).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
 } // namespace
 } // namespace test
