@@ -280,8 +280,9 @@ private:
     };
 
     // ItemDetailFactories.cpp
-    /// A pop-up that waits for the description in `reply`.
-    static ItemDetail* awaiting(MessageType reply, ItemContext context = ItemContext::ViewOnly);
+    /// A pop-up that waits for the description in `reply`; `ask` sets it up and sends the request.
+    static ItemDetail* awaiting(MessageType reply, ItemContext context,
+                                const std::function<void(ItemDetail&)>& ask);
     static ItemDetail* ownItem(PropItemDisplay* item, ItemContext context, bool isBag, bool fashion);
     void requestOwnDetail();
 

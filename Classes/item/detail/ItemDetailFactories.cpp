@@ -41,10 +41,13 @@ constexpr uint8_t kGemItself = 1;
 
 } // namespace
 
-ItemDetail* ItemDetail::awaiting(MessageType reply, ItemContext context) {
+ItemDetail* ItemDetail::awaiting(MessageType reply, ItemContext context,
+                                 const std::function<void(ItemDetail&)>& ask) {
     auto* popUp = engine::create<ItemDetail>(context);
-    if (popUp)
-        popUp->expectDetail(reply);
+    if (!popUp)
+        return nullptr;
+    popUp->expectDetail(reply);
+    ask(*popUp);
     return popUp;
 }
 
@@ -113,13 +116,11 @@ ItemDetail* ItemDetail::roleBagAndEquipNode(PropItemDisplay* item, ItemContext c
 ItemDetail* ItemDetail::avatarEquipNode(PropItemDisplay* item, ItemContext context) {
     if (!item)
         return nullptr;
-    ItemDetail* popUp = awaiting(msg::ItemDetail_AvatarEquipReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->setDisplay(item);
-    popUp->isBag_ = false;
-    SendHandler::itemDetail_AvatarEquip(item->slot, item->unitId);
-    return popUp;
+    return awaiting(msg::ItemDetail_AvatarEquipReply, context, [&](ItemDetail& popUp) {
+        popUp.setDisplay(item);
+        popUp.isBag_ = false;
+        SendHandler::itemDetail_AvatarEquip(item->slot, item->unitId);
+    });
 }
 
 ItemDetail* ItemDetail::itemListNode(int16_t slot, UnitIdRef itemId) {
@@ -132,34 +133,31 @@ ItemDetail* ItemDetail::itemListNode(int16_t slot, UnitIdRef itemId) {
 }
 
 ItemDetail* ItemDetail::ObtainNode(UnitIdRef itemId, bool isEquipment, uint16_t slot, bool fashion) {
-    ItemDetail* popUp = awaiting(fashion ? msg::GetItemObtainFashionDetilReply : msg::GetItemObtainDetilReply,
-                                 ItemContext::Obtained);
-    if (!popUp)
-        return nullptr;
-    popUp->obtained_ = {itemId ? std::optional(itemId.value()) : std::nullopt, slot, isEquipment};
-    popUp->isFormFashionPack_ = fashion;
-    if (fashion)
-        SendHandler::getItemObtainFashionDetil(itemId);
-    else
-        SendHandler::getItemObtainDetil(itemId);
-    return popUp;
+    return awaiting(
+        fashion ? msg::GetItemObtainFashionDetilReply : msg::GetItemObtainDetilReply, ItemContext::Obtained,
+        [&](ItemDetail& popUp) {
+            popUp.obtained_ = {itemId ? std::optional(itemId.value()) : std::nullopt, slot, isEquipment};
+            popUp.isFormFashionPack_ = fashion;
+            if (fashion)
+                SendHandler::getItemObtainFashionDetil(itemId);
+            else
+                SendHandler::getItemObtainDetil(itemId);
+        });
 }
 
 ItemDetail* ItemDetail::depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context) {
     if (!item)
         return nullptr;
     const bool inWarehouse = context == ItemContext::Warehouse;
-    ItemDetail* popUp =
-        awaiting(inWarehouse ? msg::DepotDetailItemReply : msg::ItemDetail_playerReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->setDisplay(item);
-    popUp->npcId_ = npcId.value();
-    if (inWarehouse)
-        SendHandler::depotDetailItem(npcId, item->slot, item->unitId);
-    else
-        SendHandler::itemDetail_player(item->slot, item->unitId);
-    return popUp;
+    return awaiting(inWarehouse ? msg::DepotDetailItemReply : msg::ItemDetail_playerReply, context,
+                    [&](ItemDetail& popUp) {
+                        popUp.setDisplay(item);
+                        popUp.npcId_ = npcId.value();
+                        if (inWarehouse)
+                            SendHandler::depotDetailItem(npcId, item->slot, item->unitId);
+                        else
+                            SendHandler::itemDetail_player(item->slot, item->unitId);
+                    });
 }
 
 ItemDetail* ItemDetail::detailNode(PropItemDisplay* item, ItemContext context) {
@@ -196,75 +194,61 @@ ItemDetail* ItemDetail::ReiningNode(PropItemDisplay* item, bool fromBag) {
 }
 
 ItemDetail* ItemDetail::ceNode(uint32_t templateId) {
-    ItemDetail* popUp = awaiting(msg::ComposeEquipDetailReply);
-    if (popUp)
-        SendHandler::composeEquipDetail(int32_t(templateId));
-    return popUp;
+    return awaiting(msg::ComposeEquipDetailReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::composeEquipDetail(int32_t(templateId)); });
 }
 
 ItemDetail* ItemDetail::fashionCompNode(UnitIdRef fashionId, uint8_t source, UnitIdRef itemId,
                                         uint32_t templateId, uint8_t kind) {
-    ItemDetail* popUp = awaiting(msg::GetFashionCompDetailReply);
-    if (!popUp)
-        return nullptr;
-    if (itemId)
-        SendHandler::getFashionCompDetailByUnitId(fashionId, source, itemId, kind);
-    else
-        SendHandler::getFashionCompDetailByTempId(fashionId, source, int32_t(templateId), kind);
-    return popUp;
+    return awaiting(msg::GetFashionCompDetailReply, ItemContext::ViewOnly, [&](ItemDetail&) {
+        if (itemId)
+            SendHandler::getFashionCompDetailByUnitId(fashionId, source, itemId, kind);
+        else
+            SendHandler::getFashionCompDetailByTempId(fashionId, source, int32_t(templateId), kind);
+    });
 }
 
 ItemDetail* ItemDetail::gemChangeNode(PropItemDisplay* item, ItemContext context) {
     if (!item)
         return nullptr;
-    ItemDetail* popUp = awaiting(msg::ItemDetail_GemChangeReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->setDisplay(item);
-    SendHandler::itemDetail_GemChange(int32_t(item->templateId));
-    return popUp;
+    return awaiting(msg::ItemDetail_GemChangeReply, context, [&](ItemDetail& popUp) {
+        popUp.setDisplay(item);
+        SendHandler::itemDetail_GemChange(int32_t(item->templateId));
+    });
 }
 
 ItemDetail* ItemDetail::gemExchangeNode(uint32_t templateId, uint8_t kind, ItemContext context) {
-    ItemDetail* popUp = awaiting(msg::ItemDetail_GemExchangeReply, context);
-    if (popUp)
-        SendHandler::itemDetail_GemExchange(int32_t(templateId), kind);
-    return popUp;
+    return awaiting(msg::ItemDetail_GemExchangeReply, context,
+                    [&](ItemDetail&) { SendHandler::itemDetail_GemExchange(int32_t(templateId), kind); });
 }
 
 ItemDetail* ItemDetail::gemNode(uint32_t templateId, ItemContext context, uint8_t place, UnitIdRef equipId,
                                 UnitIdRef gemId) {
-    ItemDetail* popUp = awaiting(msg::GemInfoReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->templateId_ = templateId;
-    popUp->gem_.place = place;
-    popUp->gem_.equipId = equipId ? std::optional(equipId.value()) : std::nullopt;
-    popUp->gem_.gemId = gemId ? std::optional(gemId.value()) : std::nullopt;
-    popUp->expect(msg::MountReply, {popUp, &ItemDetail::onGemChanged});
-    SendHandler::gemInfo(kGemItself, gemId, 0);
-    return popUp;
+    return awaiting(msg::GemInfoReply, context, [&](ItemDetail& popUp) {
+        popUp.templateId_ = templateId;
+        popUp.gem_.place = place;
+        popUp.gem_.equipId = equipId ? std::optional(equipId.value()) : std::nullopt;
+        popUp.gem_.gemId = gemId ? std::optional(gemId.value()) : std::nullopt;
+        popUp.expect(msg::MountReply, {&popUp, &ItemDetail::onGemChanged});
+        SendHandler::gemInfo(kGemItself, gemId, 0);
+    });
 }
 
 ItemDetail* ItemDetail::holeNode(uint32_t templateId, ItemContext context, uint8_t place, UnitIdRef equipId,
                                  uint32_t hole) {
-    ItemDetail* popUp = awaiting(msg::GemInfoReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->templateId_ = templateId;
-    popUp->gem_.place = place;
-    popUp->gem_.equipId = equipId ? std::optional(equipId.value()) : std::nullopt;
-    popUp->gem_.holeIndex = hole;
-    popUp->gem_.holeEquipment = QUERY_PENDING("ItemSet::GetItemSetPropItemDisplay", nullptr);
-    SendHandler::gemInfo(place, equipId, hole);
-    return popUp;
+    return awaiting(msg::GemInfoReply, context, [&](ItemDetail& popUp) {
+        popUp.templateId_ = templateId;
+        popUp.gem_.place = place;
+        popUp.gem_.equipId = equipId ? std::optional(equipId.value()) : std::nullopt;
+        popUp.gem_.holeIndex = hole;
+        popUp.gem_.holeEquipment = QUERY_PENDING("ItemSet::GetItemSetPropItemDisplay", nullptr);
+        SendHandler::gemInfo(place, equipId, hole);
+    });
 }
 
 ItemDetail* ItemDetail::soulStoneMaterialNode(uint32_t id) {
-    ItemDetail* popUp = awaiting(msg::ReqRefreshMaterialDetailReply);
-    if (popUp)
-        SendHandler::reqRefreshMaterialDetail(id);
-    return popUp;
+    return awaiting(msg::ReqRefreshMaterialDetailReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::reqRefreshMaterialDetail(id); });
 }
 
 ItemDetail* ItemDetail::bestEquip(int32_t slot, engine::Node* opener) {
@@ -293,50 +277,42 @@ ItemDetail* ItemDetail::besetEquipFromComp(uint32_t id) {
 // Shops and the market.
 
 ItemDetail* ItemDetail::shoppingNode(uint32_t templateId, uint32_t goodsId, ItemContext context) {
-    ItemDetail* popUp = awaiting(msg::ShopItemDetailReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->templateId_ = templateId;
-    popUp->mall_.goodsId = goodsId;
-    SendHandler::shopItemDetail(templateId);
-    return popUp;
+    return awaiting(msg::ShopItemDetailReply, context, [&](ItemDetail& popUp) {
+        popUp.templateId_ = templateId;
+        popUp.mall_.goodsId = goodsId;
+        SendHandler::shopItemDetail(templateId);
+    });
 }
 
 ItemDetail* ItemDetail::mysteryShopNode(uint32_t id, ItemContext context) {
-    ItemDetail* popUp = awaiting(msg::MysteryShopDetailReply, context);
-    if (popUp)
-        SendHandler::mysteryShopDetail(id);
-    return popUp;
+    return awaiting(msg::MysteryShopDetailReply, context,
+                    [&](ItemDetail&) { SendHandler::mysteryShopDetail(id); });
 }
 
 ItemDetail* ItemDetail::tradeNode(UnitIdRef npcId, PropItemDisplay* item, bool byInstance,
                                   ItemContext context, uint8_t kind) {
     if (!item)
         return nullptr;
-    ItemDetail* popUp = awaiting(msg::NpcPropItemDetailReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->setDisplay(item);
-    popUp->tradeByInstance_ = byInstance;
-    popUp->npcId_ = npcId.value();
-    const UnitId goods = byInstance ? item->unitId : NpcBuyRequest::goodsOfTemplate(item->templateId);
-    SendHandler::npcPropItemDetail(npcId, byInstance, goods, kind);
-    return popUp;
+    return awaiting(msg::NpcPropItemDetailReply, context, [&](ItemDetail& popUp) {
+        popUp.setDisplay(item);
+        popUp.tradeByInstance_ = byInstance;
+        popUp.npcId_ = npcId.value();
+        const UnitId goods = byInstance ? item->unitId : NpcBuyRequest::goodsOfTemplate(item->templateId);
+        SendHandler::npcPropItemDetail(npcId, byInstance, goods, kind);
+    });
 }
 
 ItemDetail* ItemDetail::activityNode(tActivityShopIemDetail* goods, uint32_t goodsId, int32_t value,
                                      PropItemDisplay* item, ItemContext context,
                                      CActivityShopListener* listener) {
-    ItemDetail* popUp = awaiting(msg::ActivityShopDetailReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->setActivityShopIemDetail(goods);
-    popUp->setActivityShopListener(listener, value);
-    popUp->activity_.goodsId = goodsId;
-    popUp->tradeByInstance_ = false;
-    popUp->setDisplay(item);
-    SendHandler::activityShopDetail(goodsId);
-    return popUp;
+    return awaiting(msg::ActivityShopDetailReply, context, [&](ItemDetail& popUp) {
+        popUp.setActivityShopIemDetail(goods);
+        popUp.setActivityShopListener(listener, value);
+        popUp.activity_.goodsId = goodsId;
+        popUp.tradeByInstance_ = false;
+        popUp.setDisplay(item);
+        SendHandler::activityShopDetail(goodsId);
+    });
 }
 
 ItemDetail* ItemDetail::marketNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context,
@@ -344,196 +320,158 @@ ItemDetail* ItemDetail::marketNode(UnitIdRef npcId, PropItemDisplay* item, ItemC
     if (!item)
         return nullptr;
     const bool ordering = context == ItemContext::BagBesideOrders;
-    ItemDetail* popUp = awaiting(ordering ? msg::OrderItemDetailReply : msg::ItemDetail_playerReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->setDisplayOnly(item);
-    popUp->npcId_ = npcId.value();
-    popUp->setMarketListener(listener);
-    if (ordering)
-        SendHandler::orderItemDetail(npcId, item->templateId, kOrderOfBag);
-    else
-        SendHandler::itemDetail_player(item->slot, item->unitId);
-    return popUp;
+    return awaiting(ordering ? msg::OrderItemDetailReply : msg::ItemDetail_playerReply, context,
+                    [&](ItemDetail& popUp) {
+                        popUp.setDisplayOnly(item);
+                        popUp.npcId_ = npcId.value();
+                        popUp.setMarketListener(listener);
+                        if (ordering)
+                            SendHandler::orderItemDetail(npcId, item->templateId, kOrderOfBag);
+                        else
+                            SendHandler::itemDetail_player(item->slot, item->unitId);
+                    });
 }
 
 ItemDetail* ItemDetail::marketNode(UnitIdRef npcId, UnitIdRef offerId, AuctionItemInfoReponse* offer,
                                    ItemContext context) {
     if (!offer)
         return nullptr;
-    ItemDetail* popUp = awaiting(msg::OnSaleDetailReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->setDisplay(offer->item);
-    popUp->market_.offer = offer;
-    popUp->market_.lotId = offerId.value();
-    popUp->npcId_ = npcId.value();
-    if (context == ItemContext::AuctionOffer)
-        popUp->expect(msg::AuctionBuyReply, {popUp, &ItemDetail::onOfferBought});
-    else
-        popUp->expect(msg::CancelAuctionReply, [popUp] { popUp->setClosedEvent(); });
-    SendHandler::onSaleDetail(npcId, offerId);
-    return popUp;
+    return awaiting(msg::OnSaleDetailReply, context, [&](ItemDetail& popUp) {
+        popUp.setDisplay(offer->item);
+        popUp.market_.offer = offer;
+        popUp.market_.lotId = offerId.value();
+        popUp.npcId_ = npcId.value();
+        if (context == ItemContext::AuctionOffer)
+            popUp.expect(msg::AuctionBuyReply, {&popUp, &ItemDetail::onOfferBought});
+        else
+            popUp.expect(msg::CancelAuctionReply, [self = &popUp] { self->setClosedEvent(); });
+        SendHandler::onSaleDetail(npcId, offerId);
+    });
 }
 
 ItemDetail* ItemDetail::supplyNode(UnitIdRef npcId, UnitIdRef orderId, uint32_t templateId,
                                    ItemContext context) {
-    ItemDetail* popUp = awaiting(msg::OrderItemDetailReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->npcId_ = npcId.value();
-    popUp->market_.lotId = orderId.value();
-    popUp->templateId_ = templateId;
-    SendHandler::orderItemDetail(npcId, templateId, kOwnOrder);
-    return popUp;
+    return awaiting(msg::OrderItemDetailReply, context, [&](ItemDetail& popUp) {
+        popUp.npcId_ = npcId.value();
+        popUp.market_.lotId = orderId.value();
+        popUp.templateId_ = templateId;
+        SendHandler::orderItemDetail(npcId, templateId, kOwnOrder);
+    });
 }
 
 ItemDetail* ItemDetail::supplyNode(UnitIdRef npcId, UnitIdRef orderId, uint32_t templateId,
                                    const OrderFormItem& entry, ItemContext context) {
-    ItemDetail* popUp = awaiting(msg::OrderItemDetailReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->npcId_ = npcId.value();
-    popUp->market_.lotId = orderId.value();
-    popUp->templateId_ = templateId;
-    popUp->market_.order = std::make_shared<const OrderFormItem>(entry);
-    popUp->setDisplay(entry.item);
-    SendHandler::orderItemDetail(npcId, templateId, kOrderToSupply);
-    return popUp;
+    return awaiting(msg::OrderItemDetailReply, context, [&](ItemDetail& popUp) {
+        popUp.npcId_ = npcId.value();
+        popUp.market_.lotId = orderId.value();
+        popUp.templateId_ = templateId;
+        popUp.market_.order = std::make_shared<const OrderFormItem>(entry);
+        popUp.setDisplay(entry.item);
+        SendHandler::orderItemDetail(npcId, templateId, kOrderToSupply);
+    });
 }
 
 // Rewards, links and other players' items.
 
 ItemDetail* ItemDetail::tempIdNode(uint32_t templateId, ItemContext context) {
-    ItemDetail* popUp = awaiting(msg::ItemDetail_itemTemplateReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->templateId_ = templateId;
-    SendHandler::itemDetail_itemTemplate(templateId);
-    return popUp;
+    return awaiting(msg::ItemDetail_itemTemplateReply, context, [&](ItemDetail& popUp) {
+        popUp.templateId_ = templateId;
+        SendHandler::itemDetail_itemTemplate(templateId);
+    });
 }
 
 ItemDetail* ItemDetail::chatNodeByUnitId(uint32_t roleId, UnitIdRef itemId) {
-    ItemDetail* popUp = awaiting(msg::ChatDetailReply);
-    if (popUp)
-        SendHandler::chatDetail(int32_t(roleId), itemId);
-    return popUp;
+    return awaiting(msg::ChatDetailReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::chatDetail(int32_t(roleId), itemId); });
 }
 
 ItemDetail* ItemDetail::chatNodeByTempId(uint32_t templateId) {
-    ItemDetail* popUp = awaiting(msg::VipGoodsDetailReply);
-    if (popUp)
-        SendHandler::sendMessage(QVVIPGoodsDetailRequest(templateId));
-    return popUp;
+    return awaiting(msg::VipGoodsDetailReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::sendMessage(QVVIPGoodsDetailRequest(templateId)); });
 }
 
 ItemDetail* ItemDetail::otherPlayerNode(uint32_t roleId, UnitIdRef itemId, ItemContext context,
                                         uint32_t templateId, uint16_t slot) {
     const bool viewOnly = context == ItemContext::ViewOnly;
-    ItemDetail* popUp = awaiting(viewOnly ? msg::PlayerEquipInfoReply : msg::ItemDetailChatReply, context);
-    if (!popUp)
-        return nullptr;
-    if (viewOnly) {
-        popUp->isOtherPlayer_ = true;
-        SendHandler::playerEquipInfo(roleId, itemId, templateId, slot);
-    } else {
-        SendHandler::itemDetailChat(int32_t(roleId), itemId);
-    }
-    return popUp;
+    return awaiting(viewOnly ? msg::PlayerEquipInfoReply : msg::ItemDetailChatReply, context,
+                    [&](ItemDetail& popUp) {
+                        if (viewOnly) {
+                            popUp.isOtherPlayer_ = true;
+                            SendHandler::playerEquipInfo(roleId, itemId, templateId, slot);
+                        } else {
+                            SendHandler::itemDetailChat(int32_t(roleId), itemId);
+                        }
+                    });
 }
 
 ItemDetail* ItemDetail::mailItemNode(UnitIdRef mailId, UnitIdRef itemId, ItemContext context) {
-    ItemDetail* popUp = awaiting(msg::MailItemDetailReply, context);
-    if (popUp)
-        SendHandler::mailItemDetail(mailId, itemId);
-    return popUp;
+    return awaiting(msg::MailItemDetailReply, context,
+                    [&](ItemDetail&) { SendHandler::mailItemDetail(mailId, itemId); });
 }
 
 ItemDetail* ItemDetail::missionRewardNode(uint32_t missionId, const MissionRewardProp& reward,
                                           ItemDetailListener* listener, ItemContext context) {
-    ItemDetail* popUp = awaiting(msg::MissionItemDetailReply, context);
-    if (!popUp)
-        return nullptr;
-    popUp->setClickListener(listener);
-    SendHandler::missionItemDetail(missionId, reward.unitId);
-    return popUp;
+    return awaiting(msg::MissionItemDetailReply, context, [&](ItemDetail& popUp) {
+        popUp.setClickListener(listener);
+        SendHandler::missionItemDetail(missionId, reward.unitId);
+    });
 }
 
 ItemDetail* ItemDetail::ucNode(uint8_t index) {
-    ItemDetail* popUp = awaiting(msg::GetRewardDetailReply);
-    if (popUp)
-        SendHandler::getRewardDetail(index);
-    return popUp;
+    return awaiting(msg::GetRewardDetailReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::getRewardDetail(index); });
 }
 
 ItemDetail* ItemDetail::onhookNode(uint32_t id) {
-    ItemDetail* popUp = awaiting(msg::GetOHItemDetailReply);
-    if (popUp)
-        SendHandler::getOHItemDetail(int32_t(id));
-    return popUp;
+    return awaiting(msg::GetOHItemDetailReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::getOHItemDetail(int32_t(id)); });
 }
 
 ItemDetail* ItemDetail::pkRobotNode(uint8_t index) {
     // The robots' items are described by the reply of the soul stones' materials.
-    ItemDetail* popUp = awaiting(msg::ReqRefreshMaterialDetailReply);
-    if (popUp)
-        SendHandler::getPKRobotItemDetail(index);
-    return popUp;
+    return awaiting(msg::ReqRefreshMaterialDetailReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::getPKRobotItemDetail(index); });
 }
 
 ItemDetail* ItemDetail::vipNode(uint32_t templateId) {
-    ItemDetail* popUp = awaiting(msg::VipGoodsDetailReply);
-    if (!popUp)
-        return nullptr;
-    popUp->templateId_ = templateId;
-    SendHandler::sendMessage(QVVIPGoodsDetailRequest(templateId));
-    return popUp;
+    return awaiting(msg::VipGoodsDetailReply, ItemContext::ViewOnly, [&](ItemDetail& popUp) {
+        popUp.templateId_ = templateId;
+        SendHandler::sendMessage(QVVIPGoodsDetailRequest(templateId));
+    });
 }
 
 ItemDetail* ItemDetail::firstRechargeNode(uint32_t templateId) {
-    ItemDetail* popUp = awaiting(msg::FirstRechargeItemDetailReply);
-    if (!popUp)
-        return nullptr;
-    popUp->templateId_ = templateId;
-    SendHandler::sendMessage(FirstRechargeItemDetailRequest(templateId));
-    return popUp;
+    return awaiting(msg::FirstRechargeItemDetailReply, ItemContext::ViewOnly, [&](ItemDetail& popUp) {
+        popUp.templateId_ = templateId;
+        SendHandler::sendMessage(FirstRechargeItemDetailRequest(templateId));
+    });
 }
 
 ItemDetail* ItemDetail::ActiveItemInfoNode(uint32_t id) {
-    ItemDetail* popUp = awaiting(msg::GetActiveItemInofReply);
-    if (popUp)
-        SendHandler::getActiveItemInof(id);
-    return popUp;
+    return awaiting(msg::GetActiveItemInofReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::getActiveItemInof(id); });
 }
 
 ItemDetail* ItemDetail::rouletteItemNode(uint32_t id) {
-    ItemDetail* popUp = awaiting(msg::GetRouletteItemInfoReply);
-    if (popUp)
-        SendHandler::getRouletteItemInfo(id);
-    return popUp;
+    return awaiting(msg::GetRouletteItemInfoReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::getRouletteItemInfo(id); });
 }
 
 ItemDetail* ItemDetail::wishItemNode(uint32_t id) {
-    ItemDetail* popUp = awaiting(msg::GetWishItemInfoReply);
-    if (popUp)
-        SendHandler::getWishItemInfo(id);
-    return popUp;
+    return awaiting(msg::GetWishItemInfoReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::getWishItemInfo(id); });
 }
 
 ItemDetail* ItemDetail::RewardItemInfoNode(uint32_t id, uint8_t kind) {
-    ItemDetail* popUp = awaiting(msg::GetRewardItemInfoReply);
-    if (popUp)
-        SendHandler::getRewardItemInfo(id, kind);
-    return popUp;
+    return awaiting(msg::GetRewardItemInfoReply, ItemContext::ViewOnly,
+                    [&](ItemDetail&) { SendHandler::getRewardItemInfo(id, kind); });
 }
 
 ItemDetail* ItemDetail::HuoDongItemInfoNode(uint32_t activityId, uint32_t templateId) {
-    ItemDetail* popUp = awaiting(msg::GetHuodongItemInfoReply);
-    if (!popUp)
-        return nullptr;
-    popUp->templateId_ = templateId;
-    SendHandler::getHuodongItemInfo(int32_t(activityId), int32_t(templateId));
-    return popUp;
+    return awaiting(msg::GetHuodongItemInfoReply, ItemContext::ViewOnly, [&](ItemDetail& popUp) {
+        popUp.templateId_ = templateId;
+        SendHandler::getHuodongItemInfo(int32_t(activityId), int32_t(templateId));
+    });
 }
 
 } // namespace quivane
