@@ -4,6 +4,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PackUpdates.h"
@@ -72,6 +74,12 @@ void onRoleData(GameWorld& world, NetPackage& package) {
     world.removeSkillButtonUpdate();
     userData().fileProcess(package);
     world.notes().mapVisited = false;
+    // The role's data replaces every shortcut slot.
+    const MainUI* hud = MainUI::getInstance();
+    if (SoulButton* soul = hud ? hud->getSoulButton() : nullptr) {
+        soul->initSoulFast();
+        soul->updateIcon();
+    }
 }
 
 void onRefusal(GameWorld&, NetPackage& package) {
