@@ -7,11 +7,14 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/message/BottomMessage.h"
+#include "Classes/hud/message/Post.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -20,6 +23,8 @@ namespace {
 class HudOnDisplay : public testing::WithParamInterface<engine::PixelSize>, public test::InGame {
 protected:
     HudOnDisplay() : InGame(GetParam()) {}
+
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().soulsOpen = true; }
 
     void shoot(const std::string& name) { saveScreenshot(name + "_" + std::to_string(GetParam().width)); }
 
@@ -67,9 +72,11 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
                                             test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)),
                                             test::viewRect(plate),
                                             test::viewRect(*hud.getTouchChat()),
+                                            test::viewRect(*findNode<Post>()),
                                             test::viewRect(*hud.getRightPad()->getOkButton()),
                                             test::viewRect(*hud.getRightPad()->getSkillButton(0)),
                                             test::viewRect(*hud.getRightPad()->getSkillButton(4)),
+                                            test::viewRect(*hud.getSoulButton()),
                                             find("naijiu")->rect,
                                             find("paoshang")->rect,
                                             find("zxljkuang")->rect,
