@@ -28,15 +28,15 @@ TEST_F(ServerCountdown, ThePatternGetsOnlyTheTimeAsText) {
         const char* pattern;
         const char* shows;
     } cases[] = {
-        {"Gates open in {0%s}", "Gates open in 10s"},
+        {"Gates open in {0%s}", "Gates open in 2s"},
         // A number, a second argument, a write and a bare conversion: the time stays text, the rest stands.
-        {"{0%d} {1%s} {0%n} %x {2%p}", "10s {1%s} {0%n} %x {2%p}"},
-        {"[{0%-5s}]", "[10s  ]"},
+        {"{0%d} {1%s} {0%n} %x {2%p}", "2s {1%s} {0%n} %x {2%p}"},
+        {"[{0%-5s}]", "[2s   ]"},
     };
     for (const auto& [pattern, shows] : cases) {
-        push(Packet(msg::MessageCountdown).u16(10).string(std::string(pattern) + "<br/>Arena"));
+        push(Packet(msg::MessageCountdown).u16(2).string(std::string(pattern) + "<br/>Arena"));
         EXPECT_THAT(shown(), ElementsAre("Arena", shows)) << pattern;
-        runFor(11);
+        runFor(3);
         EXPECT_THAT(shown(), ElementsAre()) << pattern;
     }
 }

@@ -71,6 +71,7 @@ TEST_F(SoulButtonPlay, ATapCastsTheSoulSkillOnlyOnceThePowerIsFull) {
     EXPECT_TRUE(button().showsFullEffect());
     EXPECT_EQ(button().getShownPercent(), 100);
     EXPECT_TRUE(button().getIcon()->isVisible());
+    saveScreenshot("soul_button_full");
     tapButton();
     EXPECT_TRUE(cast());
 
@@ -98,6 +99,8 @@ TEST_F(SoulButtonPlay, AFlyingSoulAddsItsPowerToWhatTheBarShows) {
     user().setPower(150);
     push(Packet(msg::SoulAbsorbed).u32(20).u32(12).u32(22));
     ASSERT_EQ(findAll<Parabola>().size(), 1u);
+    runFor(0.4);
+    saveScreenshot("soul_flying");
     ASSERT_TRUE(runUntil([] { return button().getShownPercent() != 50; }));
     EXPECT_EQ(button().getShownPercent(), 60);
     EXPECT_TRUE(findAll<Parabola>().empty());
@@ -117,6 +120,8 @@ TEST_F(SoulButtonPlay, AHeldPressCatchesTheTargetsSoulWhileAutoFightWaits) {
     user().setAim(slime);
     EXPECT_TRUE(button().showsSoulMonsterHint());
     EXPECT_TRUE(button().getHintText()->isVisible());
+    runFor(0.3);
+    saveScreenshot("soul_monster_targeted");
 
     userData().onHookActionStart(false);
     OnHookAI& autoFight = *userData().getOnHookAI();
