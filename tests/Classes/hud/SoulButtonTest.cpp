@@ -8,6 +8,8 @@
 #include "Classes/battle/Parabola.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
 #include "Classes/net/messages/character.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/world.h"
@@ -168,6 +170,10 @@ TEST_F(SoulButtonPlay, ItLetsGoOfTheShortcutsThatTheServerReplaces) {
     push(sample::roleData(role));
     EXPECT_EQ(button().getSoulFast(), user().getFast(UserData::kSoulSkillSlot));
     EXPECT_EQ(button().getCatchFast(), user().getFast(UserData::kSoulCatchSlot));
+    // So do the pad's buttons.
+    for (int slot = 0; slot < RightPad::kPadSlots; ++slot)
+        EXPECT_EQ(MainUI::getInstance()->getRightPad()->getSkillButton(slot)->getFast(),
+                  user().getFast(slot));
 }
 
 TEST_F(SoulButtonPlay, TheSceneGoesCleanlyWithEveryHudChildAndATargetPanel) {
