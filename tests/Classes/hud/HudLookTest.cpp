@@ -5,6 +5,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/message/Post.h"
@@ -12,6 +13,7 @@
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
 #include "Classes/hud/pad/SoulButton.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Role.h"
@@ -63,6 +65,7 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     fillNotificationColumn();
     GameMenu::current()->postMessage("The boss has awoken!");
     BottomMessage::getInstance()->setBossShout("Who dares wake me?", rgb::kRed, 5);
+    TouchTaskTeam::getInstance()->Fold(false);
     runFor(1.5);
     shoot("hud");
 
@@ -72,6 +75,7 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
                                             test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)),
                                             test::viewRect(plate),
                                             test::viewRect(*hud.getTouchChat()),
+                                            // The ticker's whole box, not only its words.
                                             test::viewRect(*findNode<Post>()),
                                             test::viewRect(*hud.getRightPad()->getOkButton()),
                                             test::viewRect(*hud.getRightPad()->getSkillButton(0)),
@@ -81,7 +85,9 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
                                             find("paoshang")->rect,
                                             find("zxljkuang")->rect,
                                             find("hdsd")->rect,
-                                            find("yjfbk")->rect};
+                                            find("yjfbk")->rect,
+                                            test::viewRect(*TaskListDispatcher::getInstance()),
+                                            find("renwu")->rect};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;
