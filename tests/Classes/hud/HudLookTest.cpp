@@ -70,24 +70,16 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     shoot("hud");
 
     const engine::Node& plate = *hud.getTouchWheel()->getTouchWheelBackNode();
-    const std::vector<engine::Rect> widgets{find("nk2")->rect,
-                                            test::viewRect(*hud.getMenuButton(MainUI::kRewardButton)),
-                                            test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)),
-                                            test::viewRect(plate),
-                                            test::viewRect(*hud.getTouchChat()),
-                                            // The ticker's whole box, not only its words.
-                                            test::viewRect(*findNode<Post>()),
-                                            test::viewRect(*hud.getRightPad()->getOkButton()),
-                                            test::viewRect(*hud.getRightPad()->getSkillButton(0)),
-                                            test::viewRect(*hud.getRightPad()->getSkillButton(4)),
-                                            test::viewRect(*hud.getSoulButton()),
-                                            find("naijiu")->rect,
-                                            find("paoshang")->rect,
-                                            find("zxljkuang")->rect,
-                                            find("hdsd")->rect,
-                                            find("yjfbk")->rect,
-                                            test::viewRect(*TaskListDispatcher::getInstance()),
-                                            find("renwu")->rect};
+    const std::vector<engine::Rect> widgets{
+        find("nk2")->rect, test::viewRect(*hud.getMenuButton(MainUI::kRewardButton)),
+        test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)), test::viewRect(plate),
+        test::viewRect(*hud.getTouchChat()),
+        // The ticker's whole box, not only its words.
+        test::viewRect(*findNode<Post>()), test::viewRect(*hud.getRightPad()->getOkButton()),
+        test::viewRect(*hud.getRightPad()->getSkillButton(0)),
+        test::viewRect(*hud.getRightPad()->getSkillButton(4)), test::viewRect(*hud.getSoulButton()),
+        find("naijiu")->rect, find("paoshang")->rect, find("zxljkuang")->rect, find("hdsd")->rect,
+        find("yjfbk")->rect, test::viewRect(*TaskListDispatcher::getInstance()), find("renwu")->rect};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;
