@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/TargetUI.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchTaskTeam.h"
@@ -59,6 +60,7 @@ MainUI::MainUI() {
 MainUI::~MainUI() {
     if (instance == this)
         instance = nullptr;
+    FunctionMenu::forgetListener(this);
 }
 
 bool MainUI::init() {
