@@ -6,6 +6,7 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/hud/pad/RightPad.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/shortcut.h"
@@ -121,7 +122,8 @@ void FastShow::choose(uint8_t slot) {
     MenuController* opener = getFather();
     switch (openerKind_) {
     case kItemDetail:
-        PENDING("ItemDetail::doSetFast", opener, slot);
+        if (auto* detail = dynamic_cast<ItemDetail*>(opener))
+            detail->doSetFast(slot);
         break;
     case kSkillDetail:
         PENDING("SkillDetail::doSetFast", opener, slot);

@@ -419,8 +419,12 @@ void Packsack::runOnDropped(PropItemDisplay& item, ItemContext context, ItemFunc
     holder->setIsFormFashionPack(shown_ == kFashionBag);
     if (unitId_)
         holder->setNpcId(unitId_);
-    if (holder->checkMenu(function) != MenuState::Shown)
-        return showError(kNotForMail);
+    if (holder->checkMenu(function) != MenuState::Shown) {
+        // Only the mail says why; the other hosts just take nothing.
+        if (function == ItemFunction::AttachToMail)
+            showError(kNotForMail);
+        return;
+    }
     menuManage_->setMenuController(holder);
     holder->doFunction(function);
 }

@@ -9,6 +9,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/pad/FastShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDescription.h"
@@ -398,7 +399,7 @@ void ItemDetail::chooseQuickSlot() {
     const UserData* user = MainController::userData.get();
     if (user && static_cast<uint8_t>(user->mapKind) == kNoDamageMapKind)
         return showError(kNoQuickSlotHere);
-    openOnTop(QUERY_PENDING("FastShow::node", static_cast<MenuController*>(nullptr)));
+    openOnTop(FastShow::node(FastShow::kItemDetail));
 }
 
 void ItemDetail::doSetFast(uint8_t slot) {

@@ -28,7 +28,8 @@ struct Item {
     uint8_t subtype = 0;
     uint8_t quality = 0;
     uint16_t icon = 0;
-    uint16_t look = 0; ///< Of the model's part, when it is worn.
+    uint16_t look = 0;     ///< Of the model's part, when it is worn.
+    uint16_t wornType = 0; ///< Of a weapon: the stance that the figure takes with it.
     uint32_t flags = kSellable;
     bool soldSingly = false;
     uint32_t price = 0;
