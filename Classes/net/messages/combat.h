@@ -14,8 +14,10 @@ inline constexpr MessageType GetSkillDisplayConfigReply = 0xAB03;
 
 inline constexpr MessageType RemovePvpProtect = 0xAC01;
 
+inline constexpr MessageType LowUserAttribute = 0xAD01;
+inline constexpr MessageType LowMonsters = 0xAD02;
 inline constexpr MessageType LowMonsterDead = 0xAD04;
 inline constexpr MessageType LowUserDead = 0xAD05;
-inline constexpr MessageType LowUserDeadReply = 0xAD06;
+inline constexpr MessageType LowSkillSettings = 0xAD06;
 
 } // namespace quivane::msg

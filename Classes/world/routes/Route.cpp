@@ -8,13 +8,14 @@ namespace quivane {
 RouteTable autoFightRoutes();
 RouteTable combatRoutes();
 RouteTable deathRoutes();
+RouteTable lowSynchroRoutes();
 RouteTable mapRoutes();
 RouteTable shortcutRoutes();
 
 namespace {
 
 constexpr RouteTable (*kModules[])() = {
-    autoFightRoutes, combatRoutes, deathRoutes, mapRoutes, shortcutRoutes,
+    autoFightRoutes, combatRoutes, deathRoutes, lowSynchroRoutes, mapRoutes, shortcutRoutes,
 };
 
 std::unordered_map<MessageType, const Route*> indexRoutes() {

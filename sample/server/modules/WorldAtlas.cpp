@@ -2,6 +2,8 @@
 
 #include "sample/server/modules/World.h"
 
+#include "sample/server/modules/LowSynchro.h"
+
 namespace sample {
 namespace {
 
@@ -114,7 +116,7 @@ World::World() {
         {kOgre, {2006, "Gorrum", "Ogre Chief", kBossGrade}},
         {kFox, {3001, "Fox"}},
     };
-    regions = {{kTown, town()}, {kField, field()}};
+    regions = {{kTown, town()}, {kField, field()}, {kBarrow, barrow()}};
 }
 
 } // namespace sample
