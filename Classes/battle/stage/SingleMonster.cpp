@@ -53,7 +53,6 @@ engine::Point stepOf(int16_t direction) {
 SingleMonster* SingleMonster::initSingleMonster() {
     auto* monster = engine::create<SingleMonster>();
     monster->setDirection(dir::kDown);
-    monster->init();
     return monster;
 }
 

@@ -26,7 +26,6 @@ bool isMove(const ActPack& order) {
 
 SinglePet* SinglePet::initSinglePet() {
     auto* pet = engine::create<SinglePet>();
-    pet->init();
     pet->setDirection(dir::kDown);
     return pet;
 }

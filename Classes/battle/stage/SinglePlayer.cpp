@@ -30,7 +30,6 @@ bool hasSimulatedMonsters(const GameWorld& world) {
 
 SinglePlayer* SinglePlayer::initSinglePlayer() {
     auto* player = engine::create<SinglePlayer>();
-    player->init();
     player->setDirection(dir::kDown);
     return player;
 }

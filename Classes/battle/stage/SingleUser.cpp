@@ -39,7 +39,6 @@ engine::Point stepOf(int16_t direction) {
 
 SingleUser* SingleUser::initSingleUser() {
     auto* user = engine::create<SingleUser>();
-    user->init();
     user->setDirection(dir::kDown);
     return user;
 }
