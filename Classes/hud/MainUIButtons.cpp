@@ -9,6 +9,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/hud/MainUI.h"
@@ -219,7 +220,7 @@ void MainUI::goActive() {
 
 void MainUI::goOnHook() {
     closeScreens();
-    PENDING("OnHookFightUI::node");
+    openScreen(OnHookFightUI::node());
 }
 
 void MainUI::goShop() {
