@@ -88,6 +88,7 @@ bool BlackScreen::init() {
     upper_->setPosition(0, 0);
     addChild(lower_);
     addChild(upper_);
+    holdJoystick();
     if (SingleUser* player = SingleUser::current()) {
         player->cancelFollow();
         player->removeActList();
@@ -151,6 +152,7 @@ DialogScreen* DialogScreen::node() {
 bool DialogScreen::init() {
     SingleCartoon::init();
     coverScreen();
+    holdJoystick();
     setDialogIndex(0);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchWheel.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -90,6 +91,12 @@ void SingleCartoon::coverScreen() {
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     setSize(uint16_t(screen.width), uint16_t(screen.height));
     setEnable(true);
+}
+
+void SingleCartoon::holdJoystick() {
+    MainUI* hud = MainUI::getInstance();
+    if (TouchWheel* wheel = hud ? hud->getTouchWheel() : nullptr)
+        wheel->setMoveStop(true);
 }
 
 void SingleCartoon::flipBack() {
