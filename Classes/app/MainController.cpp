@@ -9,6 +9,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/debug/LogoScene.h"
 #include "Classes/app/debug/TestMain.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -81,7 +82,7 @@ void configureLayoutLoader() {
 
 /// Drops what the last role left behind.
 void prepareForLogin() {
-    PENDING("MailRepair::haveOnLineReward", false);
+    MailRepair::haveOnLineReward = false;
     MainController::userData->resetLoginData();
     MainController::userData->setShouChongIconAnim(true);
     PENDING("UnderCitySetting::clearSelcted");

@@ -2,6 +2,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/EquipChangeNotify.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/backlog.h"
 #include "engine/base/Pending.h"
@@ -166,12 +167,13 @@ void UserData::takeCaravanNotice(NetPackage& package) {
         return;
     backLogData_.caravanValue = value;
 
-    if (checkMap() != 0 || !QUERY_PENDING("MailRepair::getInstance", false))
+    MailRepair* column = MailRepair::getInstance();
+    if (checkMap() != 0 || !column)
         return;
     if (show == 1)
         addSaveIconConfig(kCaravanIcon, false);
     if (!getSaveIconConfig(kCaravanIcon))
-        PENDING("MailRepair::setRunBusinessIconShow", value);
+        column->setRunBusinessIconShow(value);
 }
 
 void UserData::takeMysteryShopNotice(NetPackage& package) {
@@ -181,12 +183,13 @@ void UserData::takeMysteryShopNotice(NetPackage& package) {
         return;
     backLogData_.mysteryShopValue = value;
 
-    if (!QUERY_PENDING("MailRepair::getInstance", false))
+    MailRepair* column = MailRepair::getInstance();
+    if (!column)
         return;
     if (show == 1)
         addSaveIconConfig(kMysteryShopIcon, false);
     if (!getSaveIconConfig(kMysteryShopIcon))
-        PENDING("MailRepair::setMysteryShopIconShow", show);
+        column->setMysteryShopIconShow(show);
 }
 
 } // namespace quivane

@@ -1,7 +1,6 @@
 #include "Classes/hud/Badge.h"
 
-#include "engine/base/Pending.h"
-#include "engine/scene/Node.h"
+#include "Classes/hud/notice/BackLog.h"
 
 namespace quivane {
 
@@ -11,9 +10,9 @@ constexpr float kOverhang = 8;
 
 } // namespace
 
-engine::Node* hangBadge(engine::Node* button, [[maybe_unused]] int kind, float y, int zOrder) {
-    auto* badge = QUERY_PENDING("BackLog::create", static_cast<engine::Node*>(nullptr));
-    if (!button || !badge)
+engine::Node* hangBadge(engine::Node* button, int kind, float y, int zOrder) {
+    BackLog* badge = button ? BackLog::create(tEBackLogType(kind)) : nullptr;
+    if (!badge)
         return nullptr;
     badge->setPosition(button->getContentSize().width - badge->getContentSize().width + kOverhang, y);
     button->addChild(badge, zOrder);

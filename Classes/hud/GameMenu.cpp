@@ -18,6 +18,8 @@
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -145,7 +147,8 @@ void GameMenu::addEventPanels() {
 
 void GameMenu::update(float seconds) {
     screens_->update(seconds);
-    PENDING("MailRepair::update", seconds);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->update(seconds);
 }
 
 TopMessage* GameMenu::getTopMessage() const {
@@ -200,7 +203,7 @@ void GameMenu::showTip(const std::string& text) {
 }
 
 void GameMenu::openRoleBag(const UnitId* itemId) {
-    if (auto* bag = QUERY_PENDING("RoleBag::getInstance", static_cast<MenuController*>(nullptr))) {
+    if (RoleBag* bag = RoleBag::getInstance()) {
         bag->CloseChildController();
         if (auto* frame = dynamic_cast<ChildMenuUI*>(screens_->getControllerByObject(bag)))
             frame->CloseChildController();
@@ -210,8 +213,9 @@ void GameMenu::openRoleBag(const UnitId* itemId) {
         screens_->setCurrentUnvisible(false);
     else
         screens_->closeMenu();
-    screens_->setMenuController(ChildMenuUI::node(ChildMenuUI::kCharacterFrame));
-    PENDING("Packsack::setPageByItemId", itemId);
+    screens_->setMenuController(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kBag));
+    if (Packsack* bag = Packsack::getInstance())
+        bag->setPageByItemId(itemId);
 }
 
 bool GameMenu::setWarning(bool probe) {

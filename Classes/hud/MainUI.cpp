@@ -7,7 +7,9 @@
 #include "Classes/battle/TargetUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -104,16 +106,18 @@ void MainUI::addSidePanel() {
         user.challengeMissions.clear();
         user.setShowLiftCount(false);
     }
-    auto* panel = QUERY_PENDING("TouchTaskTeam::create", static_cast<engine::Node*>(nullptr));
+    TouchTaskTeam* panel = TouchTaskTeam::create();
     addLayoutNode(panel, displayTopLeft(), 0, kSidePanelTag);
-    PENDING("TouchTaskTeam::Fold", !user.sidePanelUnfolded);
+    if (panel)
+        panel->Fold(!user.sidePanelUnfolded);
 }
 
 void MainUI::addNotices() {
     const UserData& user = *MainController::userData;
-    addChild(QUERY_PENDING("MailRepair::node", static_cast<engine::Node*>(nullptr)));
-    if (user.getShowLiftCount())
-        PENDING("MailRepair::showTOFReviveCount", user.getLeftReviveCount(), user.getMaxReviveCount());
+    MailRepair* column = MailRepair::node();
+    addLayoutNode(column, windowTopLeft());
+    if (column && user.getShowLiftCount())
+        column->showTOFReviveCount(user.getLeftReviveCount(), user.getMaxReviveCount());
 }
 
 // Hiding
@@ -126,7 +130,8 @@ void MainUI::showChild(int tag, bool visible) {
 void MainUI::hideMenuUI(bool show) {
     for (const Button button : {kRewardButton, kActivityButton, kDungeonButton})
         showButton(button, show);
-    PENDING("MailRepair::setSecondButtonVisibile", show);
+    if (MailRepair* column = MailRepair::getInstance())
+        column->setSecondButtonVisibile(show);
     if (show) {
         updateOnHookButton();
     } else {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr TextId kAcceptTheAgreement{TextFile::Warning, 159};
 constexpr char kAccepted[] = "checkbox";
+/// Under the menu.
+constexpr int kLogoZ = 0;
 
 void playOffline() {
     MainController::userData->playedOffline = 1;
@@ -32,7 +34,7 @@ bool LoginMenuLayer::init() {
     if (!Layer::init())
         return false;
     setScaleY(-1);
-    addLoginLogo(*this, 0);
+    CreateLogo();
     if (!menu_.open(*this, "denglu_ui/ui_denglu.gui.xml"))
         return false;
     if (menu_.has(kAccepted))
@@ -62,7 +64,29 @@ void LoginMenuLayer::loginInput() {
 
 void LoginMenuLayer::AccountRegistration() {
     LoginScene::hide(LoginScene::kAccountSecurity);
+    if (!LoginScene::screen(LoginScene::kRegistration))
+        ThirdSdkMgr::isTCVersion() ? CreateAccountRegistration_tw() : CreateAccountRegistration();
     LoginScene::getInstance()->openRegistration(LoginScene::kLoginMenu);
+}
+
+void LoginMenuLayer::CreateAccountRegistration() {
+    LoginScene::getInstance()->addRegistration(false);
+}
+
+void LoginMenuLayer::CreateAccountRegistration_tw() {
+    LoginScene::getInstance()->addRegistration(true);
+}
+
+void LoginMenuLayer::CreateLogo() {
+    logo_.build(*this, kLogoZ, *this);
+}
+
+void LoginMenuLayer::logoRandomStart(engine::Node*) {
+    logo_.showFlourish(true);
+}
+
+void LoginMenuLayer::logoRandomEnd(engine::Node*) {
+    logo_.showFlourish(false);
 }
 
 bool LoginMenuLayer::isAgreementAccepted() const {

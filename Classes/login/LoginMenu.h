@@ -5,11 +5,12 @@
 
 #include "Classes/app/MenuController.h"
 #include "Classes/app/screen/Layout.h"
+#include "Classes/login/LoginScenery.h"
 #include "engine/scene/Layer.h"
 
 namespace quivane {
 
-class LoginMenuLayer : public engine::Layer {
+class LoginMenuLayer : public engine::Layer, public LogoListener {
 public:
     static LoginMenuLayer* create();
 
@@ -17,8 +18,17 @@ public:
 
     /// On to the account entry.
     void loginInput();
-    /// On to the registration.
+    /// On to the registration, which is made on the first way there.
     void AccountRegistration();
+    void CreateAccountRegistration();
+    void CreateAccountRegistration_tw();
+
+    void CreateLogo();
+    void logoRandomStart(engine::Node* logo) override;
+    void logoRandomEnd(engine::Node* logo) override;
+    /// Null where the edition shows no logo.
+    ui::SimpleAnimat* logoLoop() const { return logo_.loop(); }
+    ui::SimpleAnimat* logoRandom() const { return logo_.flourish(); }
 
 private:
     /// Tells the player when it is not.
@@ -27,6 +37,7 @@ private:
 
     Layout menu_;
     Layout agreement_;
+    LoginLogo logo_;
 };
 
 /// The menu as a screen.

@@ -273,9 +273,11 @@ void LoginScene::recoverFromRoleList() {
         returnToLogin();
 }
 
+void LoginScene::addRegistration(bool tw) {
+    setScreen(kRegistration, AccountRegistrationScene::node(tw));
+}
+
 void LoginScene::openRegistration(Tag returnTo) {
-    if (!screen(kRegistration))
-        setScreen(kRegistration, AccountRegistrationScene::node(ThirdSdkMgr::isTCVersion()));
     auto* registration = screen<AccountRegistrationScene>(kRegistration);
     if (!registration)
         return;

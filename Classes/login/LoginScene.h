@@ -119,7 +119,9 @@ public:
     void showCover();
     /// Shows the login menu in a channel with its own login, else the account entry.
     void returnToLogin();
-    /// Its close button leads back to `returnTo`.
+    /// The registration screen, in place of any other. `tw` is kept with it.
+    void addRegistration(bool tw);
+    /// Shows the registration screen that has been added, whose close button leads back to `returnTo`.
     void openRegistration(Tag returnTo);
     void changeToServerList();
     void changeToRecomList();

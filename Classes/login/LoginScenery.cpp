@@ -101,26 +101,24 @@ void dropCloudTextures() {
         engine::TextureCache::sharedTextureCache()->removeTextureForKey(cloud.picture);
 }
 
-void addLoginLogo(engine::Node& layer, int zOrder) {
+void LoginLogo::build(engine::Node& layer, int zOrder, LogoListener& listener) {
     if (!editionShowsLogo())
         return;
-    ui::SimpleAnimat* loop = addLogoAnimation(layer, "xunhuan", zOrder);
-    ui::SimpleAnimat* flourish = addLogoAnimation(layer, "suiji", zOrder);
-    if (!flourish)
+    loop_ = addLogoAnimation(layer, "xunhuan", zOrder);
+    flourish_ = addLogoAnimation(layer, "suiji", zOrder);
+    if (!flourish_)
         return;
+    flourish_->setVisible(false);
+    flourish_->setRandRestart(kMinFlourishPause, kMaxFlourishPause);
+    flourish_->setPlayStartCallback([&listener](ui::SimpleAnimat* self) { listener.logoRandomStart(self); });
+    flourish_->setEndFrameCallback([&listener](ui::SimpleAnimat* self) { listener.logoRandomEnd(self); });
+}
 
-    // Now and then the flourish takes the place of the loop. They are siblings, and go together.
-    const auto showFlourish = [loop](bool shown) {
-        return [loop, shown](ui::SimpleAnimat* self) {
-            self->setVisible(shown);
-            if (loop)
-                loop->setVisible(!shown);
-        };
-    };
-    flourish->setVisible(false);
-    flourish->setRandRestart(kMinFlourishPause, kMaxFlourishPause);
-    flourish->setPlayStartCallback(showFlourish(true));
-    flourish->setEndFrameCallback(showFlourish(false));
+void LoginLogo::showFlourish(bool shown) const {
+    if (flourish_)
+        flourish_->setVisible(shown);
+    if (loop_)
+        loop_->setVisible(!shown);
 }
 
 } // namespace quivane

@@ -39,6 +39,7 @@ constexpr char kWrongInputMark[] = "ui_edit/res/small_picture/a17.png";
 constexpr int kExplanationOutline = 8;
 constexpr engine::Point kExplanationPosition{0, 5};
 
+/// Behind the layout.
 constexpr int kLogoZ = -1;
 constexpr int kAgreementZ = 100;
 constexpr int kAgreementTag = 77;
@@ -72,20 +73,17 @@ bool isLetterOrDigit(char byte) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
 }
 
-bool followsEditionsRule(std::string_view input) {
-    return ThirdSdkMgr::isTCVersion() ? TextInputScene::isCorrectInput_tw(input)
-                                      : TextInputScene::isCorrectInput(input);
-}
+using Rule = bool (*)(std::string_view);
 
 void removeMarks(LayoutView layout, const Marks& marks) {
     layout.clear(marks.mark);
     layout.clear(marks.explanation);
 }
 
-void showCheck(LayoutView layout, const AccountField& field, const Marks& marks) {
+void showCheck(LayoutView layout, const AccountField& field, const Marks& marks, Rule rule) {
     removeMarks(layout, marks);
     field.showHintIfEmpty();
-    if (field.empty() || followsEditionsRule(field.text()))
+    if (field.empty() || rule(field.text()))
         return;
 
     layout.setPicture(marks.mark, kWrongInputMark);
@@ -94,6 +92,9 @@ void showCheck(LayoutView layout, const AccountField& field, const Marks& marks)
     explanation->setPosition(kExplanationPosition);
     layout.fill(marks.explanation, explanation);
 }
+
+/// The one first-login layout of the traditional-Chinese editions.
+constexpr char kTaiwanFirstLogin[] = "denglu_ui/ui_denglu3.gui.xml";
 
 std::string layoutFile(bool returning) {
     const std::string name = returning ? "denglu2" : "denglu3";
@@ -163,7 +164,8 @@ bool TextInputScene::init() {
 
     const LoginData& login = *MainController::loginData;
     returning_ = login.enteredGame || LoginScene::editionStartsAtAccountEntry();
-    if (!layout_.open(*this, layoutFile(returning_)))
+    layoutFile_ = layoutFile(returning_);
+    if (!layout_.open(*this, layoutFile_))
         return false;
     buildFields();
     prefill();
@@ -171,9 +173,9 @@ bool TextInputScene::init() {
         hideHints();
     if (!returning_ && !login.account.empty())
         layout_.hide(kSecondButton);
-    addLoginLogo(*this, kLogoZ);
+    createLogo();
 
-    layout_.onTap("button1", [] { LoginScene::getInstance()->openRegistration(LoginScene::kAccountEntry); });
+    layout_.onTap("button1", {this, &TextInputScene::openRegistration});
     layout_.onTap("button2", {this, &TextInputScene::openAccountSecurity});
     layout_.onTap("button3", {this, &TextInputScene::loginServer});
     layout_.onTap(kSecondButton, {this, &TextInputScene::onSecondButton});
@@ -215,18 +217,32 @@ bool TextInputScene::attachWithIME(qv::UICompoment* component) {
 }
 
 bool TextInputScene::detachWithIME(qv::UICompoment*) {
-    showCheckAccount();
-    showCheckPass();
-    showLoginButton();
+    if (ThirdSdkMgr::isTCVersion()) {
+        showCheckAccount_tw();
+        showCheckPass_tw();
+        showLoginButton_tw();
+    } else {
+        showCheckAccount();
+        showCheckPass();
+        showLoginButton();
+    }
     return true;
 }
 
 void TextInputScene::showCheckAccount() {
-    showCheck(layout_, account_, kAccountMarks);
+    showCheck(layout_, account_, kAccountMarks, isCorrectInput);
 }
 
 void TextInputScene::showCheckPass() {
-    showCheck(layout_, password_, kPasswordMarks);
+    showCheck(layout_, password_, kPasswordMarks, isCorrectInput);
+}
+
+void TextInputScene::showCheckAccount_tw() {
+    showCheck(layout_, account_, kAccountMarks, isCorrectInput_tw);
+}
+
+void TextInputScene::showCheckPass_tw() {
+    showCheck(layout_, password_, kPasswordMarks, isCorrectInput_tw);
 }
 
 void TextInputScene::removeCheckInfo() {
@@ -234,13 +250,18 @@ void TextInputScene::removeCheckInfo() {
     removeMarks(layout_, kPasswordMarks);
 }
 
-bool TextInputScene::isInputAcceptable() const {
-    return followsEditionsRule(account_.text()) && followsEditionsRule(password_.text());
+bool TextInputScene::isInputAcceptable(bool (*rule)(std::string_view)) const {
+    return rule(account_.text()) && rule(password_.text());
 }
 
 void TextInputScene::showLoginButton() {
     if (!returning_)
-        layout_.setVisible(kSecondButton, !isInputAcceptable());
+        layout_.setVisible(kSecondButton, !isInputAcceptable(isCorrectInput));
+}
+
+void TextInputScene::showLoginButton_tw() {
+    if (layoutFile_ == kTaiwanFirstLogin)
+        layout_.setVisible(kSecondButton, !isInputAcceptable(isCorrectInput_tw));
 }
 
 void TextInputScene::resetTxt() {
@@ -262,6 +283,33 @@ void TextInputScene::showAgreement(bool forReading) {
     agreement->setVisible(true);
     if (forReading)
         agreement->setButtonVisible(false);
+}
+
+void TextInputScene::openRegistration() {
+    setVisible(false);
+    if (!LoginScene::screen(LoginScene::kRegistration))
+        ThirdSdkMgr::isTCVersion() ? CreateAccountRegistration_tw() : CreateAccountRegistration();
+    LoginScene::getInstance()->openRegistration(LoginScene::kAccountEntry);
+}
+
+void TextInputScene::CreateAccountRegistration() {
+    LoginScene::getInstance()->addRegistration(false);
+}
+
+void TextInputScene::CreateAccountRegistration_tw() {
+    LoginScene::getInstance()->addRegistration(true);
+}
+
+void TextInputScene::createLogo() {
+    logo_.build(*this, kLogoZ, *this);
+}
+
+void TextInputScene::logoRandomStart(engine::Node*) {
+    logo_.showFlourish(true);
+}
+
+void TextInputScene::logoRandomEnd(engine::Node*) {
+    logo_.showFlourish(false);
 }
 
 void TextInputScene::openAccountSecurity() {
@@ -339,7 +387,7 @@ void TextInputScene::doFastLoginServer() {
         loginToLastServer();
     else if (ThirdSdkMgr::isTCVersion())
         LoginGame_tw_bt4();
-    else if (isInputAcceptable())
+    else if (isInputAcceptable(isCorrectInput))
         LoginGame_bt4();
     else
         showError(kInputNotAcceptable);

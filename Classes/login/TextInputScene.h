@@ -4,6 +4,7 @@
 // returning player also gets the fast login, straight to the last server.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/login/LoginScenery.h"
 #include "Classes/login/account/AccountField.h"
 #include "engine/scene/Layer.h"
 #include "quivanelab/ui/text/IMEListener.h"
@@ -12,7 +13,7 @@
 
 namespace quivane {
 
-class TextInputScene : public engine::Layer, public qv::IMEListener {
+class TextInputScene : public engine::Layer, public qv::IMEListener, public LogoListener {
 public:
     static TextInputScene* create();
 
@@ -34,14 +35,29 @@ public:
     /// What the fast login button does.
     void doFastLoginServer();
 
-    // The marks of wrong input, by the rule of this edition.
+    // The marks of wrong input, by the standard rule and by that of the traditional-Chinese editions.
     void showCheckAccount();
     void showCheckPass();
+    void showCheckAccount_tw();
+    void showCheckPass_tw();
     void removeCheckInfo();
     /// In the first-login layouts, covers the login button while the input is not acceptable.
     void showLoginButton();
+    /// The same by the other rule, in the traditional-Chinese editions' layout.
+    void showLoginButton_tw();
     /// For coming back to this screen.
     void resetTxt();
+
+    /// Adds the registration screen to the login scene.
+    void CreateAccountRegistration();
+    void CreateAccountRegistration_tw();
+
+    void createLogo();
+    void logoRandomStart(engine::Node* logo) override;
+    void logoRandomEnd(engine::Node* logo) override;
+    /// Null where the edition shows no logo.
+    ui::SimpleAnimat* logoLoop() const { return logo_.loop(); }
+    ui::SimpleAnimat* logoRandom() const { return logo_.flourish(); }
 
     bool attachWithIME(qv::UICompoment* component) override;
     bool detachWithIME(qv::UICompoment* component) override;
@@ -52,6 +68,7 @@ private:
     void prefill();
     void showAgreement(bool forReading);
 
+    void openRegistration();
     void openAccountSecurity();
     void openWebPage();
     void onSecondButton();
@@ -61,9 +78,11 @@ private:
     void LoginGame_bt4();
     void LoginGame_tw_bt4();
     void loginToLastServer();
-    bool isInputAcceptable() const;
+    bool isInputAcceptable(bool (*rule)(std::string_view)) const;
 
     Layout layout_;
+    std::string layoutFile_;
+    LoginLogo logo_;
     AccountField account_;
     AccountField password_;
     bool returning_ = false;

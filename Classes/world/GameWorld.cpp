@@ -8,6 +8,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/repair/RepairController.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/net/NetPackage.h"
@@ -42,6 +43,11 @@ GameWorld* GameWorld::create() {
 GameWorld* GameWorld::current() {
     const GameScene* scene = GameScene::getInstance();
     return scene ? scene->getGameWorld() : nullptr;
+}
+
+User* GameWorld::localUser() {
+    const GameWorld* world = current();
+    return world ? world->getUser() : nullptr;
 }
 
 GameWorld::GameWorld() : notes_(std::make_unique<WorldNotes>()) {
@@ -90,7 +96,7 @@ void GameWorld::onEnter() {
 }
 
 void GameWorld::onExit() {
-    PENDING("RepairController::release");
+    RepairController::release();
     closeOwnPopUps();
     notes_->dungeonResult.reset();
     notes_->towerResult.reset();

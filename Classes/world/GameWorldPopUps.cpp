@@ -15,6 +15,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/pvp/PVPRequestToReplyEntryResult.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
@@ -308,8 +309,11 @@ void GameWorld::offerDownload(const std::string& question) {
         popUps->createPopUpUI(kDownloadAction, "", question, this, kDownloadPriority);
 }
 
-void GameWorld::touchGetItem(engine::Node* notice) {
-    PENDING("ItemDetail::ObtainNode", notice, mainScreenStack());
+void GameWorld::touchGetItem(engine::Node* touched) {
+    const auto* notice = dynamic_cast<const ItemObtain*>(touched);
+    if (notice && notice->getItemId())
+        PENDING("ItemDetail::ObtainNode", *notice->getItemId(), notice->isEquipment, notice->bagSlot,
+                notice->isFashion, mainScreenStack());
 }
 
 void GameWorld::touchGetReward(engine::Node* notice) {

@@ -3,6 +3,7 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/ShowItemLayer.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/Pet.h"
@@ -134,8 +135,10 @@ void GameWorld::showObtainedItems(float seconds) {
         return;
     for (size_t index = items.size(); index-- > 0;) {
         const std::string picture = qv::stringFormat("item/{0%d}.png", items[index].iconId);
-        engine::Node* notice = nullptr;
-        PENDING("PropObtain::PropObtainWith", notice, picture, index, items.size(), items[index].quality - 1);
+        // The frames' pictures are numbered one below the quality byte.
+        auto* notice = PropObtain::PropObtainWith(picture.c_str(), static_cast<int>(index),
+                                                  static_cast<int>(items.size()), ItemObtain::kItemGain, "",
+                                                  static_cast<int16_t>(items[index].quality - 1));
         GameMenu::current()->getShowItemLayer()->addShow(notice, false);
     }
     obtainedItemTimer_ = 0;

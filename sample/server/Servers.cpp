@@ -9,11 +9,11 @@ Servers::Servers(const std::filesystem::path& content)
     game.with([this](Realm& realm) { realm.addresses.packageUrl = packages.url(); });
 }
 
-std::string Servers::clientSettings() const {
+std::string Servers::clientSettings(bool socketLogin) const {
     std::ostringstream ini;
     ini << "[IP]\n"
         << "address=127.0.0.1\n"
-        << "port=" << accounts.port() << "\n"
+        << "port=" << (socketLogin ? game.port() : accounts.port()) << "\n"
         << "[RSA]\n"
         << "modulus=" << accounts.modulus() << "\n"
         << "[Http]\n"

@@ -12,8 +12,9 @@ public:
     /// `content` is the folder that the sample content was built into.
     explicit Servers(const std::filesystem::path& content);
 
-    /// The sections of "system.ini" that lead a client here.
-    std::string clientSettings() const;
+    /// The sections of "system.ini" that lead a client here. A client that logs in over the game socket
+    /// finds the game server where the others find the account service.
+    std::string clientSettings(bool socketLogin = false) const;
 
 private:
     Realm realm_;

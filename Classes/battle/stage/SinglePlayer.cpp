@@ -1,5 +1,7 @@
 #include "Classes/battle/stage/SinglePlayer.h"
 
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/A_Star.h"
@@ -22,8 +24,9 @@ int16_t headingOf(int16_t direction) {
     return kHeadings[direction & 3];
 }
 
-bool hasSimulatedMonsters(const GameWorld& world) {
-    return !world.unitsOf<SingleMonster>().empty();
+/// As the server's list of simulated monsters said.
+bool hasSimulatedMonsters(const GameWorld&) {
+    return MainController::userData->monstersPresent;
 }
 
 } // namespace

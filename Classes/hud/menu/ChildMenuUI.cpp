@@ -1,5 +1,7 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 
+#include "Classes/item/bag/RoleBag.h"
+
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/menu/RoleAttribute.h"
 #include "engine/base/Create.h"
@@ -17,7 +19,6 @@ constexpr int kDivinationBadge = 0;
 constexpr int kSkillBadges[] = {1, 20};
 
 // What the pages are opened with.
-constexpr int kBagInFrame = 2;
 constexpr int kAllTasks = 9997;
 constexpr int kInbox = 1;
 constexpr int kNoTeamPage = -1;
@@ -94,8 +95,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
     case kAttributes:
         return RoleAttribute::create();
     case kBag:
-        PENDING("RoleBag::create", &pages_, kBagInFrame);
-        break;
+        return RoleBag::create(&pages_, RoleBag::kInFrame);
     case kSkills:
         PENDING("SkillMenu::node");
         break;

@@ -161,7 +161,8 @@ PopUpUI* PopUpNode::createPopUpUI(const std::string& okCommand, const std::strin
 }
 
 PopUpUI* PopUpNode::getPopUIByEvent(PopUpEvent event) const {
-    return firstOf(boxes(), [event](const PopUpUI* box) { return box->getUIEvent() == event; });
+    return firstOf(boxes(),
+                   [event](const PopUpUI* box) { return box->getUIEvent() == event && !box->getIsClosed(); });
 }
 
 PopUpUI* PopUpNode::getShownPopUp() const {

@@ -57,7 +57,7 @@ public:
                            PopUpEvent event = PopUpEvent::None, intptr_t dataA = 0, intptr_t dataB = 0,
                            bool blackScreen = false, Rgb textColor = rgb::kWhite, bool withCheckBox = false);
 
-    /// The oldest box of that event, or null.
+    /// The oldest box of that event that is still open, or null.
     PopUpUI* getPopUIByEvent(PopUpEvent event) const;
     /// The box that waits for an answer now, or null.
     PopUpUI* getShownPopUp() const;

@@ -94,8 +94,7 @@ struct AccountSafe::Description {
     bool isAboutAnAccount() const { return lines.front().rule == &kAccountRule; }
 };
 
-AccountSafe::Description AccountSafe::describe(FormId id) {
-    const bool taiwan = ThirdSdkMgr::isTCVersion();
+AccountSafe::Description AccountSafe::describe(FormId id, bool taiwan) {
     const Line& account = taiwan ? kMailAccountLine : kAccountLine;
     switch (id) {
     case kChangePassword: {
@@ -129,7 +128,7 @@ bool AccountSafe::init() {
     if (!Layer::init() || !menu_.open(*this, "denglu_ui/ui_zhanghaoanquan.gui.xml"))
         return false;
     setScaleY(-1);
-    menu_.onTap("button3", {this, &AccountSafe::changePass});
+    menu_.onTap("button3", [this] { ThirdSdkMgr::isTCVersion() ? chargePass_tw() : changePass(); });
     menu_.onTap("button0", {this, &AccountSafe::accountBind});
     menu_.onTap("button1", {this, &AccountSafe::accountDisBInd});
     menu_.onTap("button4", {this, &AccountSafe::findAccountPass});
@@ -142,7 +141,11 @@ bool AccountSafe::init() {
 // Opening and closing
 
 void AccountSafe::open(FormId id) {
-    if (!forms_[id].layout && !build(id))
+    open(id, ThirdSdkMgr::isTCVersion());
+}
+
+void AccountSafe::open(FormId id, bool taiwan) {
+    if (!forms_[id].layout && !build(id, taiwan))
         return;
     if (shown_)
         forms_[*shown_].layout.surface()->setVisible(false);
@@ -152,11 +155,12 @@ void AccountSafe::open(FormId id) {
     inputCheck();
 }
 
-bool AccountSafe::build(FormId id) {
-    const Description description = describe(id);
-    auto& [layout, fields] = forms_[id];
+bool AccountSafe::build(FormId id, bool taiwan) {
+    const Description description = describe(id, taiwan);
+    auto& [layout, fields, builtForTaiwan] = forms_[id];
     if (!layout.open(*this, description.layout))
         return false;
+    builtForTaiwan = taiwan;
     for (size_t place = 0; place < description.lines.size(); ++place)
         fields[place].build(layout, int(place + 1), description.lines[place].style, *this);
     if (description.isAboutAnAccount())
@@ -168,9 +172,10 @@ bool AccountSafe::build(FormId id) {
 }
 
 void AccountSafe::leave(FormId id) {
-    auto& [layout, fields] = forms_[id];
+    auto& [layout, fields, taiwan] = forms_[id];
     layout.surface()->setVisible(false);
-    for (size_t place = describe(id).isAboutAnAccount() ? kPassword : kOnly; place < fields.size(); ++place)
+    for (size_t place = describe(id, taiwan).isAboutAnAccount() ? kPassword : kOnly; place < fields.size();
+         ++place)
         fields[place].clear();
 }
 
@@ -221,7 +226,7 @@ bool AccountSafe::isCorrectInput(size_t minLength, size_t maxLength, std::string
 }
 
 std::optional<TextId> AccountSafe::brokenRule(FormId id) const {
-    const std::vector<Line> lines = describe(id).lines;
+    const std::vector<Line> lines = describe(id, forms_[id].taiwan).lines;
     for (size_t place = 0; place < lines.size(); ++place) {
         const Rule* rule = lines[place].rule;
         const std::string input = forms_[id].fields[place].text();
@@ -232,7 +237,7 @@ std::optional<TextId> AccountSafe::brokenRule(FormId id) const {
 }
 
 void AccountSafe::inputCheck() {
-    if (shown_ && describe(*shown_).isAboutAnAccount())
+    if (shown_ && describe(*shown_, forms_[*shown_].taiwan).isAboutAnAccount())
         forms_[*shown_].layout.setVisible(kWarningMarker, !ThirdSdkMgr::isTCVersion() && brokenRule(*shown_));
 }
 
@@ -244,7 +249,7 @@ void AccountSafe::showWarning() {
 // Submitting
 
 bool AccountSafe::isFilledIn() const {
-    const std::vector<Line> lines = describe(*shown_).lines;
+    const std::vector<Line> lines = describe(*shown_, forms_[*shown_].taiwan).lines;
     for (size_t place = 0; place < lines.size(); ++place) {
         if (forms_[*shown_].fields[place].empty()) {
             showError(lines[place].whenEmpty);
@@ -257,7 +262,7 @@ bool AccountSafe::isFilledIn() const {
 void AccountSafe::dofunc() {
     if (!shown_ || !isFilledIn())
         return;
-    const bool taiwan = ThirdSdkMgr::isTCVersion();
+    const bool taiwan = forms_[*shown_].taiwan;
     if (taiwan && shown_ == kBind)
         return accBindButton_tw();
 

@@ -25,7 +25,10 @@ public:
     AccountSafe();
     bool init() override;
 
-    void changePass() { open(kChangePassword); }
+    void changePass() { open(kChangePassword, false); }
+    /// The traditional-Chinese editions' form, which has a fourth field to repeat the new password in, and
+    /// goes to their SDK.
+    void chargePass_tw() { open(kChangePassword, true); }
     void accountBind() { open(kBind); }
     void accountDisBInd() { open(kUnbind); }
     void findAccountPass() { open(kFindPassword); }
@@ -84,15 +87,19 @@ private:
     struct Form {
         Layout layout;
         std::array<AccountField, kMaxFields> fields;
+        /// In the form of the traditional-Chinese editions.
+        bool taiwan = false;
     };
 
-    static Description describe(FormId id);
+    static Description describe(FormId id, bool taiwan);
     void addPackageListener();
     TextInputUI* inputOf(FormId id, Field field) const { return forms_[id].fields[field].input(); }
     void setInput(FormId id, Field field, TextInputUI* input) { forms_[id].fields[field].setInput(input); }
 
+    /// In the edition's form. Once built, a form keeps the form it was built in.
     void open(FormId id);
-    bool build(FormId id);
+    void open(FormId id, bool taiwan);
+    bool build(FormId id, bool taiwan);
     /// Forgets what was typed, but for the account.
     void leave(FormId id);
     void onClose();

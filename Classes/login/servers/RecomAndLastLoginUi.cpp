@@ -126,6 +126,7 @@ void RecomAndLastLoginUi::choose(Layout::Component& button) {
     if (choice == choices_.end())
         return showMaintenanceBox();
     connectToServer(choice->second.areaId, choice->second.server);
+    LoginScene::InitVeltraServer(choice->second.server.picId);
 }
 
 void RecomAndLastLoginUi::close() {

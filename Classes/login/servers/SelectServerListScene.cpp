@@ -7,6 +7,7 @@
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/servers/ServerChoice.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
@@ -78,26 +79,43 @@ void SelectServerListScene::onEntryChosen(int zone) {
     const ServerListInfo* server = serverAt(size_t(zone), 0);
     if (!checkOpen(server))
         return;
+    zoneIndex_ = size_t(zone);
     LoginData& login = *MainController::loginData;
     login.picId = server->picId;
     if (server->serverId != login.serverId)
         login.validateKey.clear();
 
-    if (login.validateKey.empty())
-        enterRoleList(list_[size_t(zone)], *server);
-    else
+    if (!login.validateKey.empty())
         requestRoles(login.lastPicId);
+    else if (ThirdSdkMgr::isTCVersion())
+        enterRoleList_tw();
+    else
+        enterRoleList();
 }
 
-void SelectServerListScene::enterRoleList(const ServerListZoneInfo& zone, const ServerListInfo& server) {
+void SelectServerListScene::enterRoleList() {
+    if (selectChosen())
+        LoginScene::hide(LoginScene::kAccountEntry);
+}
+
+void SelectServerListScene::enterRoleList_tw() {
+    if (!selectChosen())
+        return;
+    LoginScene::InitVeltraServer(MainController::loginData->lastPicId);
+    LoginScene::hide(LoginScene::kAccountEntry);
+}
+
+bool SelectServerListScene::selectChosen() {
+    const ServerListInfo* server = serverAt(zoneIndex_, 0);
+    if (!checkOpen(server))
+        return false;
     LoginData& login = *MainController::loginData;
-    login.zoneId = server.zoneId;
-    login.serverId = server.serverId;
-    login.zoneName = zone.name;
+    login.zoneId = server->zoneId;
+    login.serverId = server->serverId;
+    login.zoneName = list_[zoneIndex_].name;
     showNetWait();
     SendHandler::selectServer(login.account, login.zoneId, login.serverId);
-    LoginScene::InitVeltraServer(login.lastPicId);
-    LoginScene::hide(LoginScene::kAccountEntry);
+    return true;
 }
 
 } // namespace quivane

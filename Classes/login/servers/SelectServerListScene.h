@@ -20,9 +20,21 @@ public:
     /// A zone without servers gets no row.
     void initServerContent() override;
 
+    /// Chooses the first server of the zone chosen last, over the connection.
+    void enterRoleList();
+    /// The same, and tells the SDK of the traditional-Chinese editions.
+    void enterRoleList_tw();
+    /// The list came over the connection, whose server pushes each change of state: there is nothing to ask
+    /// for, and no line to update.
+    void refreshServerList() {}
+    void updateLine() {}
+
 private:
     void onEntryChosen(int zone) override;
-    void enterRoleList(const ServerListZoneInfo& zone, const ServerListInfo& server);
+    /// False, and the player is told, when the server cannot be entered.
+    bool selectChosen();
+
+    size_t zoneIndex_ = 0;
 };
 
 } // namespace quivane

@@ -48,12 +48,16 @@ bool SelectServerNewListScene::init() {
     layout_.hide(kTab, "button1", "tuijian");
     layout_.onTap(kTab, [this](Layout::Component& tab) { selectZone(size_t(tab.getTag())); });
     layout_.onTap("button1", [this] {
-        if (recommended_ && !recommended_->server.address.empty())
-            connectToServer(recommended_->areaId, recommended_->server);
+        if (!recommended_ || recommended_->server.address.empty())
+            return;
+        connectToServer(recommended_->areaId, recommended_->server);
+        LoginScene::InitVeltraServer(recommended_->server.picId);
     });
     layout_.onTap("button2", [] {
-        if (hasLastServer())
-            connectToServer(LoginScene::s_preAreaId, lastServer().server);
+        if (!hasLastServer())
+            return;
+        connectToServer(LoginScene::s_preAreaId, lastServer().server);
+        LoginScene::InitVeltraServer(MainController::loginData->lastPicId);
     });
     schedule(&SelectServerNewListScene::refresh, kRefreshSeconds);
 
@@ -176,20 +180,36 @@ void SelectServerNewListScene::inServer(size_t zone, size_t server) {
     if (!checkOpen(chosen))
         return;
     zoneIndex_ = zone;
+    serverIndex_ = server;
     LoginData& login = *MainController::loginData;
     login.picId = chosen->picId;
     if (chosen->serverId != login.serverId || list_[zone].id != login.areaId)
         login.validateKey.clear();
 
-    if (login.validateKey.empty())
-        enterRoleList(list_[zone], *chosen);
-    else
+    if (!login.validateKey.empty())
         requestRoles(login.picId);
+    else if (ThirdSdkMgr::isTCVersion())
+        enterRoleList_tw();
+    else
+        enterRoleList();
 }
 
-void SelectServerNewListScene::enterRoleList(const ServerListZoneInfo& area, const ServerListInfo& server) {
-    MainController::loginData->zoneName = area.name;
-    connectToServer(area.id, server);
+void SelectServerNewListScene::enterRoleList() {
+    connectToChosen();
+}
+
+void SelectServerNewListScene::enterRoleList_tw() {
+    if (connectToChosen())
+        LoginScene::InitVeltraServer(MainController::loginData->picId);
+}
+
+bool SelectServerNewListScene::connectToChosen() {
+    const ServerListInfo* server = serverAt(zoneIndex_, serverIndex_);
+    if (!checkOpen(server))
+        return false;
+    MainController::loginData->zoneName = list_[zoneIndex_].name;
+    connectToServer(list_[zoneIndex_].id, *server);
+    return true;
 }
 
 void SelectServerNewListScene::refresh(float) {

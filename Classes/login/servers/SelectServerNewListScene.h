@@ -20,6 +20,10 @@ public:
     void initServerContent() override;
     /// Chooses a server, by its place in the list.
     void inServer(size_t zone, size_t server);
+    /// Connects to the server chosen last.
+    void enterRoleList();
+    /// The same, and tells the SDK of the traditional-Chinese editions.
+    void enterRoleList_tw();
 
 private:
     /// The place of that area in the list, or else 0.
@@ -31,10 +35,12 @@ private:
     void showRecommended(const ServerListZoneInfo& area);
 
     void onEntryChosen(int tag) override { inServer(zoneIndex_, size_t(tag)); }
-    void enterRoleList(const ServerListZoneInfo& area, const ServerListInfo& server);
+    /// False, and the player is told, when the server cannot be entered.
+    bool connectToChosen();
     void refresh(float);
 
     size_t zoneIndex_ = 0;
+    size_t serverIndex_ = 0;
     std::optional<ServerEntryInfo> recommended_;
 };
 

@@ -55,16 +55,17 @@ bool isLastServer(int32_t areaId, const ServerListInfo& server) {
 }
 
 ServerEntryInfo lastServer() {
-    return {.areaId = LoginScene::s_preAreaId,
-            .server = {.workState = LoginScene::m_sPreWorkState,
-                       .zoneId = LoginScene::preZoneId,
-                       .serverId = LoginScene::preServerId,
-                       .showState = LoginScene::m_sPreShowState,
-                       .picId = LoginScene::prePicId,
-                       .address = LoginScene::preIp,
-                       .port = LoginScene::prePort,
-                       .lastRole = {LoginScene::m_sPreLv, LoginScene::m_sPreGender, LoginScene::m_sPreProId,
-                                    LoginScene::m_sPreNation}}};
+    ServerEntryInfo last{.areaId = LoginScene::s_preAreaId,
+                         .server = {.workState = LoginScene::m_sPreWorkState,
+                                    .zoneId = LoginScene::preZoneId,
+                                    .serverId = LoginScene::preServerId,
+                                    .showState = LoginScene::m_sPreShowState,
+                                    .picId = LoginScene::prePicId,
+                                    .address = LoginScene::preIp,
+                                    .port = LoginScene::prePort}};
+    last.server.setRoleInfo(LoginScene::m_sPreLv, LoginScene::m_sPreGender, LoginScene::m_sPreProId,
+                            LoginScene::m_sPreNation);
+    return last;
 }
 
 void updateLastServer(const ServerListInfo& server) {
@@ -137,7 +138,6 @@ void connectToServer(int32_t areaId, const ServerListInfo& server) {
     login.serverIp = server.address;
     login.serverPort = server.port;
     LoginScene::reconnect(login.serverIp, login.serverPort);
-    LoginScene::InitVeltraServer(login.picId);
     LoginScene::hide(LoginScene::kAccountEntry);
 }
 

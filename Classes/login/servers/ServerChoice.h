@@ -34,7 +34,8 @@ void showLastRole(LayoutView entry, const ServerListInfo::LastRole& role);
 // Choosing.
 
 void showMaintenanceBox();
-/// Puts the server into the login record, and connects to it.
+/// Puts the server into the login record, and connects to it. The callers tell the SDK of the
+/// traditional-Chinese editions (`LoginScene::InitVeltraServer`).
 void connectToServer(int32_t areaId, const ServerListInfo& server);
 /// Asks the account service for the present list and recommendation. The login scene gets the reply.
 void requestServerList();

@@ -62,7 +62,7 @@ public:
                               .port = uint16_t(number(kPort)),
                               .number = number(kNumber)};
         if (has(kRoleGender))
-            server.lastRole = {number(kRoleLevel), byte(kRoleGender), byte(kRoleProfession), byte(kRoleRace)};
+            server.setRoleInfo(number(kRoleLevel), byte(kRoleGender), byte(kRoleProfession), byte(kRoleRace));
         return server;
     }
 

@@ -32,6 +32,9 @@ struct ServerListInfo {
     };
 
     bool isOpen() const { return workState != kMaintenance; }
+    void setRoleInfo(int32_t level, uint8_t gender, uint8_t profession, uint8_t race) {
+        lastRole = {level, gender, profession, race};
+    }
 
     uint8_t workState = kMaintenance;
     int32_t zoneId = 0;

@@ -47,4 +47,7 @@ inline constexpr MessageType StartRouletteReqReply = 0x6D03;
 inline constexpr MessageType GetRouletteItemInfo = 0x6D04;
 inline constexpr MessageType GetRouletteItemInfoReply = 0x6D05;
 
+inline constexpr MessageType ActivityStarted = 0x3C08;
+inline constexpr MessageType ActivityOpenState = 0x7D06;
+
 } // namespace quivane::msg

@@ -27,4 +27,9 @@ inline constexpr MessageType ReqAvatarShowAndEquipReply = 0x732D;
 inline constexpr MessageType ReqBufAvatar = 0x732E;
 inline constexpr MessageType ReqBufAvatarReply = 0x732F;
 
+inline constexpr MessageType AvatarRefusal = 0x7310;
+inline constexpr MessageType AvatarTime = 0x7329;
+inline constexpr MessageType AvatarButton = 0x7337;
+inline constexpr MessageType PlayerAvatar = 0x7338;
+
 } // namespace quivane::msg

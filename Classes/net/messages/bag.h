@@ -40,4 +40,9 @@ inline constexpr MessageType BagChanged = 0x2504;
 inline constexpr MessageType ItemList = 0x2512;
 inline constexpr MessageType FashionBagChanged = 0x6804;
 
+inline constexpr MessageType ItemLink = 0x250F;
+inline constexpr MessageType ItemObtainedNotice = 0x2517;
+inline constexpr MessageType FashionItemLink = 0x6809;
+inline constexpr MessageType FashionItemObtainedNotice = 0x6816;
+
 } // namespace quivane::msg

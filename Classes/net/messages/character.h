@@ -30,4 +30,19 @@ inline constexpr MessageType StarOneUpdateReply = 0x7A08;
 inline constexpr MessageType PersonalAttribute = 0x3500;
 inline constexpr MessageType PersonalAttributeReply = 0x3501;
 
+inline constexpr MessageType LevelUp = 0x3502;
+inline constexpr MessageType ExperienceGained = 0x3505;
+inline constexpr MessageType MoneyChanged = 0x350C;
+inline constexpr MessageType ProfessionChanged = 0x3514;
+inline constexpr MessageType SoulPower = 0x3515;
+inline constexpr MessageType SoulAbsorbed = 0x3516;
+inline constexpr MessageType SoulSkillObtained = 0x3519;
+inline constexpr MessageType SoulCatchingOpened = 0x351A;
+inline constexpr MessageType SecondGuide = 0x351B;
+inline constexpr MessageType SoulDamage = 0x351C;
+inline constexpr MessageType SoulAmount = 0x351D;
+inline constexpr MessageType NumberEffect = 0x3520;
+inline constexpr MessageType TitleObtained = 0x6404;
+inline constexpr MessageType PlayerTitle = 0x6405;
+
 } // namespace quivane::msg

@@ -22,4 +22,6 @@ inline constexpr MessageType ReqChannelChatLimitReply = 0x8007;
 
 inline constexpr MessageType ChatMessage = 0x8004;
 
+inline constexpr MessageType NoticeLine = 0x4408;
+
 } // namespace quivane::msg

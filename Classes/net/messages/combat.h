@@ -14,10 +14,12 @@ inline constexpr MessageType GetSkillDisplayConfigReply = 0xAB03;
 
 inline constexpr MessageType RemovePvpProtect = 0xAC01;
 
-inline constexpr MessageType LowUserAttribute = 0xAD01;
-inline constexpr MessageType LowMonsters = 0xAD02;
 inline constexpr MessageType LowMonsterDead = 0xAD04;
 inline constexpr MessageType LowUserDead = 0xAD05;
-inline constexpr MessageType LowSkillSettings = 0xAD06;
+inline constexpr MessageType LowUserDeadReply = 0xAD06;
+
+inline constexpr MessageType PvpFlag = 0xAC00;
+inline constexpr MessageType LowSynchroAttributes = 0xAD01;
+inline constexpr MessageType LowSynchroMonsters = 0xAD02;
 
 } // namespace quivane::msg

@@ -58,4 +58,13 @@ inline constexpr MessageType BotMateJoined = 0x2434;
 inline constexpr MessageType BotMateChanged = 0x2435;
 inline constexpr MessageType BotMateLeft = 0x2436;
 
+inline constexpr MessageType AchievementTip = 0xD008;
+inline constexpr MessageType FriendRequest = 0xD00D;
+inline constexpr MessageType FriendRefusal = 0xD013;
+inline constexpr MessageType TeamInvitation = 0xD026;
+inline constexpr MessageType TeamNoticeLine = 0xD027;
+inline constexpr MessageType ManorMature = 0xD04E;
+inline constexpr MessageType GuildRewardsLeft = 0xD069;
+inline constexpr MessageType CommunityQuiet = 0xD0A2;
+
 } // namespace quivane::msg

@@ -10,4 +10,6 @@ inline constexpr MessageType Ping = 0x1100;
 inline constexpr MessageType PingReply = 0x1101;
 inline constexpr MessageType SessionReplaced = 0x1114;
 
+inline constexpr MessageType BackToLogin = 0x1105;
+
 } // namespace quivane::msg

@@ -23,4 +23,6 @@ inline constexpr MessageType AddDepotFeeReply = 0x290E;
 inline constexpr MessageType AddDepot = 0x290F;
 inline constexpr MessageType AddDepotReply = 0x2910;
 
+inline constexpr MessageType DepotChanged = 0x2904;
+
 } // namespace quivane::msg

@@ -69,4 +69,19 @@ inline constexpr MessageType UndercityTimeCountUp = 0x4382;
 inline constexpr MessageType TofContentFirstKind = 0x6717;
 inline constexpr MessageType TofContentSecondKind = 0x7A09;
 
+inline constexpr MessageType DungeonEntryQuestion = 0x4303;
+inline constexpr MessageType KickVote = 0x430F;
+inline constexpr MessageType FriendCall = 0x4314;
+inline constexpr MessageType DungeonScore = 0x4317;
+inline constexpr MessageType DungeonRefusal = 0x4325;
+inline constexpr MessageType SecondDungeonScore = 0x4338;
+inline constexpr MessageType InTowerOfFate = 0x4339;
+inline constexpr MessageType CountdownStart = 0x4344;
+inline constexpr MessageType CountdownEnd = 0x4345;
+inline constexpr MessageType RobotDuelResult = 0x4348;
+inline constexpr MessageType MessageCountdown = 0x4378;
+inline constexpr MessageType DungeonStars = 0x4379;
+inline constexpr MessageType DungeonNotice = 0x4380;
+inline constexpr MessageType TowerRevives = 0x4381;
+
 } // namespace quivane::msg

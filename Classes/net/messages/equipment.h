@@ -22,6 +22,8 @@ inline constexpr MessageType FashionEquipSelf = 0x2813;
 inline constexpr MessageType FashionEquipSelfReply = 0x2814;
 inline constexpr MessageType ReqFindRepairNPC = 0x2816;
 inline constexpr MessageType ReqFindRepairNPCReply = 0x2817;
+inline constexpr MessageType BetterEquipmentWay = 0x2819;
+inline constexpr MessageType BetterEquipmentWayReply = 0x2820;
 inline constexpr MessageType ReqEquipDetailCache = 0x2821;
 inline constexpr MessageType ReqEquipDetailCacheReply = 0x2822;
 inline constexpr MessageType ReqItemCache = 0x2823;
@@ -29,5 +31,9 @@ inline constexpr MessageType ReqItemCacheReply = 0x2824;
 
 inline constexpr MessageType EquipmentChanged = 0x2806;
 inline constexpr MessageType BetterEquipment = 0x2815;
+
+inline constexpr MessageType EquipDisplayChanged = 0x2807;
+inline constexpr MessageType DurabilityWarning = 0x280E;
+inline constexpr MessageType ParticleEffectChanged = 0x2818;
 
 } // namespace quivane::msg

@@ -41,4 +41,16 @@ inline constexpr MessageType ReqAnswerSnowBattleTeamTip = 0x7016;
 inline constexpr MessageType ReqAnswerSnowBattleTeamTipReply = 0x7017;
 inline constexpr MessageType ReqAnswerSnowBattleTeamLeaderTip = 0x7019;
 
+inline constexpr MessageType QuizResult = 0x6203;
+inline constexpr MessageType FloatingNotice = 0x6503;
+inline constexpr MessageType CaravanSettled = 0x6A05;
+inline constexpr MessageType CaravanTime = 0x6A0B;
+inline constexpr MessageType EndlessTrialEntry = 0x6C60;
+inline constexpr MessageType QuizReply = 0x6F01;
+inline constexpr MessageType QuizInvitation = 0x6F02;
+inline constexpr MessageType QuizResultScreen = 0x6F0C;
+inline constexpr MessageType SnowBattleInvitation = 0x7002;
+inline constexpr MessageType SnowBattleTeamInvitation = 0x7015;
+inline constexpr MessageType SnowBattleLeaderQuestion = 0x7018;
+
 } // namespace quivane::msg

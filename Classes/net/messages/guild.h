@@ -46,4 +46,10 @@ inline constexpr MessageType ReqLegionUndercitySacrificeCheckReply = 0x7921;
 inline constexpr MessageType PublishMission = 0x3837;
 inline constexpr MessageType PublishMissionReply = 0x3838;
 
+inline constexpr MessageType GuildRefusal = 0x381E;
+inline constexpr MessageType GuildNameOfPlayer = 0x38F5;
+inline constexpr MessageType GuildBattleResult = 0x6B02;
+inline constexpr MessageType GuildDungeonCountdown = 0x790F;
+inline constexpr MessageType SacrificeRefusal = 0x7922;
+
 } // namespace quivane::msg

@@ -37,4 +37,7 @@ inline constexpr MessageType UseRefiningStoneReply = 0x2B63;
 inline constexpr MessageType VipGoodsDetail = 0x2B50;
 inline constexpr MessageType VipGoodsDetailReply = 0x2B51;
 
+inline constexpr MessageType UseItemAnswer = 0x2A01;
+inline constexpr MessageType ItemSound = 0x2A04;
+
 } // namespace quivane::msg

@@ -19,4 +19,11 @@ inline constexpr MessageType MailGetAllItemReply = 0x480E;
 inline constexpr MessageType MailOneKeyDeleteAll = 0x480F;
 inline constexpr MessageType MailOneKeyDeleteAllReply = 0x4810;
 
+inline constexpr MessageType UnreadMail = 0x4A04;
+inline constexpr MessageType RechargeNotice = 0x4A06;
+inline constexpr MessageType SystemChat = 0x4A08;
+inline constexpr MessageType AppRatingQuestion = 0x4A09;
+inline constexpr MessageType MicroblogShare = 0x4A0A;
+inline constexpr MessageType RatingWithRewards = 0x4A0C;
+
 } // namespace quivane::msg

@@ -22,6 +22,7 @@ inline constexpr MessageType ReqMarrayMsg = 0x7215;
 inline constexpr MessageType ReqAgreemDevorcePre = 0x7217;
 inline constexpr MessageType ReqAgreemDevorcePreReply = 0x7218;
 inline constexpr MessageType ReqAgreemDevorce = 0x7219;
+inline constexpr MessageType ReqAgreemDevorceReply = 0x7220;
 inline constexpr MessageType ReqEnforcePre = 0x7221;
 inline constexpr MessageType ReqEnforcePreReply = 0x7222;
 inline constexpr MessageType ReqDevorceEnforce = 0x7223;
@@ -30,5 +31,10 @@ inline constexpr MessageType ReqHallList = 0x7225;
 inline constexpr MessageType ReqHallListReply = 0x7226;
 inline constexpr MessageType ReqMoveOutHall = 0x7227;
 inline constexpr MessageType ReqMoveOutHallReply = 0x7228;
+
+inline constexpr MessageType MarriageProposal = 0x7206;
+inline constexpr MessageType WeddingCountdown = 0x7212;
+inline constexpr MessageType SpouseName = 0x7229;
+inline constexpr MessageType Couple = 0x7230;
 
 } // namespace quivane::msg

@@ -36,4 +36,8 @@ inline constexpr MessageType MountsSuperTrainReply = 0x601E;
 inline constexpr MessageType MountsSuperTrainAffirm = 0x601F;
 inline constexpr MessageType MountsSuperTrainAffirmReply = 0x6020;
 
+inline constexpr MessageType MountChanged = 0x6000;
+inline constexpr MessageType MountObtained = 0x6012;
+inline constexpr MessageType HaveXuehun = 0x611E;
+
 } // namespace quivane::msg

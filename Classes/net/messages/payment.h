@@ -113,4 +113,8 @@ inline constexpr MessageType RechargePayPalReply = 0x4C85;
 inline constexpr MessageType RechargeSMSPay = 0x4C86;
 inline constexpr MessageType RechargeSMSPayReply = 0x4C87;
 
+inline constexpr MessageType ConfirmationRequest = 0x4C16;
+inline constexpr MessageType FirstRechargeOffer = 0x7601;
+inline constexpr MessageType FirstRechargeClosed = 0x7602;
+
 } // namespace quivane::msg

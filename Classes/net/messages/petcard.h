@@ -9,4 +9,6 @@ namespace quivane::msg {
 inline constexpr MessageType ReqAssistPetList = 0x663F;
 inline constexpr MessageType ReqAssistPetListReply = 0x6640;
 
+inline constexpr MessageType PetObtained = 0x662E;
+
 } // namespace quivane::msg

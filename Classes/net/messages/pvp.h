@@ -29,5 +29,18 @@ inline constexpr MessageType ReqSpecNpcInfo = 0x5C42;
 inline constexpr MessageType ReqSpecNpcInfoReply = 0x5C43;
 
 inline constexpr MessageType PvpEntryAnswer = 0x5C24;
+inline constexpr MessageType PvpArenaMenu = 0x5C27;
+inline constexpr MessageType PvpArenaMenuReply = 0x5C28;
+
+inline constexpr MessageType BattlefieldQuestion = 0x5C02;
+inline constexpr MessageType BattlefieldStart = 0x5C05;
+inline constexpr MessageType BattlefieldNotice = 0x5C16;
+inline constexpr MessageType ArenaMatchFound = 0x5C23;
+inline constexpr MessageType ArenaState = 0x5C25;
+inline constexpr MessageType ArenaResult = 0x5C26;
+inline constexpr MessageType ArenaStateCleared = 0x5C2C;
+inline constexpr MessageType ArenaTicker = 0x5C2D;
+inline constexpr MessageType SparringResult = 0x5C34;
+inline constexpr MessageType SparringRefusal = 0x5C35;
 
 } // namespace quivane::msg

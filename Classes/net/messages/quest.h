@@ -48,4 +48,7 @@ inline constexpr MessageType TaskList = 0x271A;
 inline constexpr MessageType TaskListReply = 0x271B;
 inline constexpr MessageType MissionsChanged = 0x271C;
 
+inline constexpr MessageType MissionCompleted = 0x272A;
+inline constexpr MessageType ChangeProfession = 0x2730;
+
 } // namespace quivane::msg

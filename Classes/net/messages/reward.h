@@ -32,4 +32,12 @@ inline constexpr MessageType ReqMonthCardVipReply = 0x7C01;
 inline constexpr MessageType ReqMonthCardReward = 0x7C04;
 inline constexpr MessageType ReqMonthCardRewardReply = 0x7C05;
 
+inline constexpr MessageType RewardAvailable = 0x5308;
+inline constexpr MessageType OnlineReward = 0x5309;
+inline constexpr MessageType RewardQuiet = 0x530A;
+inline constexpr MessageType RewardPopUp = 0x5316;
+inline constexpr MessageType DownloadReward = 0x5317;
+inline constexpr MessageType LoginReward = 0x531E;
+inline constexpr MessageType RewardQuietB = 0x540B;
+
 } // namespace quivane::msg

@@ -31,4 +31,6 @@ inline constexpr MessageType SetPopUpOptions = 0x3419;
 /// Pushed: the server's copy of the switches that `SetPopUpOptions` changes.
 inline constexpr MessageType PopUpOptions = 0x3421;
 
+inline constexpr MessageType GuideTag = 0x3411;
+
 } // namespace quivane::msg

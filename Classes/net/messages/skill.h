@@ -91,4 +91,6 @@ inline constexpr MessageType GetAvatarSkillHeraldryLearnUpdateReply = 0x7429;
 inline constexpr MessageType GetAvatarSkillHeraldryAdd = 0x742A;
 inline constexpr MessageType GetAvatarSkillHeraldryAddReply = 0x742B;
 
+inline constexpr MessageType SoulSkillRefused = 0x3358;
+
 } // namespace quivane::msg

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/reward.h"
@@ -107,8 +108,10 @@ void SlicedDownReward::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 
 void SlicedDownReward::onClaimed(NetPackage&) {
     setClosedEvent();
-    PENDING("MailRepair::setSlicedDownRewardAvailable", false);
-    PENDING("MailRepair::setShowSlicedDownBtn", false);
+    if (MailRepair* column = MailRepair::getInstance()) {
+        column->setSlicedDownRewardAvailable(false);
+        column->setShowSlicedDownBtn(false);
+    }
 }
 
 } // namespace quivane

@@ -5,8 +5,13 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/SingleAttributeResponse.h"
+#include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/battle/stage/SingleUser.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/combat.h"
+#include "Classes/unit/Direction.h"
+#include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
@@ -40,6 +45,104 @@ void onSkillDisplay(GameWorld&, NetPackage& package) {
         MainController::userData->addSkillDisplayConfig(skillId, display);
 }
 
+void onPvpFlag(GameWorld& world, NetPackage& package) {
+    Player* player = world.getPlayerFromRoleId(package.popU32());
+    if (!player)
+        return;
+    const uint16_t flag = package.popU16();
+    if (!package.truncated())
+        player->setPVPFlag(flag);
+}
+
+/// The world makes its local player a `SingleUser` on these maps.
+bool hasLowSynchroUser() {
+    return MainController::userData->getIsLowSynchro();
+}
+
+void onLowSynchroAttributes(GameWorld&, NetPackage& package) {
+    if (!hasLowSynchroUser())
+        return;
+    SingleAttributeResponse response;
+    response.readPlayer(package);
+    if (!package.truncated())
+        if (auto* user = SingleUser::current())
+            user->setLowSynchroData(response.attribute);
+}
+
+struct LowSynchroMonster {
+    UnitId id;
+    uint32_t templateId = 0;
+    engine::Point tile;
+    uint8_t direction = 0;
+};
+
+void addSimulatedMonster(GameWorld& world, const LowSynchroMonster& place, const SingleAttribute& record) {
+    SingleMonster* monster = SingleMonster::initSingleMonster();
+    monster->setLowSynchroData(place.id, place.templateId, record, place.tile, int8_t(place.direction));
+    monster->setSpriteScale(record.spriteScale);
+    monster->setTouchListner(&world);
+    monster->setAddSpriteListner(&world);
+    world.addSp(monster, true, GameWorld::kUnitLayer);
+}
+
+/// The attribute records come first; each monster names its record by template, and most monsters share
+/// the record of the one before.
+void onLowSynchroMonsters(GameWorld& world, NetPackage& package) {
+    const auto attributes = readList<uint16_t>(package, [](NetPackage& body) {
+        SingleAttributeResponse response;
+        response.readMonster(body);
+        return response.attribute;
+    });
+    const auto monsters = readList<uint16_t>(package, [](NetPackage& body) {
+        LowSynchroMonster monster;
+        monster.id = body.popUnitId();
+        monster.templateId = body.popU32();
+        monster.tile = {float(body.popU16()), float(body.popU16())};
+        monster.direction = body.popU8();
+        return monster;
+    });
+    if (package.truncated())
+        return;
+    MainController::userData->monstersPresent = !monsters.empty();
+    size_t current = 0;
+    for (const LowSynchroMonster& monster : monsters) {
+        if (current >= attributes.size() || attributes[current].templateId != monster.templateId) {
+            const auto match =
+                std::ranges::find(attributes, monster.templateId, &SingleAttribute::templateId);
+            if (match != attributes.end())
+                current = size_t(match - attributes.begin());
+        }
+        // A monster that no record describes cannot be simulated.
+        if (current >= attributes.size() || !dir::isValid(monster.direction))
+            continue;
+        addSimulatedMonster(world, monster, attributes[current]);
+    }
+}
+
+void onLowSynchroSkills(GameWorld&, NetPackage& package) {
+    struct Entry {
+        uint32_t skillId;
+        uint16_t a;
+        uint16_t b;
+    };
+    if (!hasLowSynchroUser())
+        return;
+    const auto entries = readList<uint16_t>(package, [](NetPackage& body) {
+        Entry entry{};
+        entry.skillId = body.popU32();
+        entry.a = body.popU16();
+        entry.b = body.popU16();
+        return entry;
+    });
+    if (package.truncated())
+        return;
+    SingleUser* user = SingleUser::current();
+    for (const Entry& entry : entries) {
+        if (user)
+            user->addSkillCfg(entry.skillId, entry.b, entry.a);
+    }
+}
+
 } // namespace
 
 RouteTable combatRoutes() {
@@ -47,6 +150,10 @@ RouteTable combatRoutes() {
         {msg::UnitDied, onUnitDied},
         {msg::UnitRevived, onUnitRevived},
         {msg::GetSkillDisplayConfigReply, onSkillDisplay},
+        {msg::PvpFlag, onPvpFlag},
+        {msg::LowSynchroAttributes, onLowSynchroAttributes},
+        {msg::LowSynchroMonsters, onLowSynchroMonsters},
+        {msg::LowUserDeadReply, onLowSynchroSkills},
     };
     return kRoutes;
 }

@@ -6,16 +6,25 @@
 namespace quivane {
 
 RouteTable autoFightRoutes();
+RouteTable characterRoutes();
 RouteTable combatRoutes();
 RouteTable deathRoutes();
-RouteTable lowSynchroRoutes();
+RouteTable dungeonRoutes();
+RouteTable eventRoutes();
+RouteTable mailRoutes();
 RouteTable mapRoutes();
+RouteTable marriageRoutes();
+RouteTable pvpRoutes();
+RouteTable questRoutes();
+RouteTable roleRoutes();
 RouteTable shortcutRoutes();
+RouteTable teamRoutes();
 
 namespace {
 
 constexpr RouteTable (*kModules[])() = {
-    autoFightRoutes, combatRoutes, deathRoutes, lowSynchroRoutes, mapRoutes, shortcutRoutes,
+    autoFightRoutes, characterRoutes, combatRoutes, deathRoutes, dungeonRoutes, eventRoutes,    mailRoutes,
+    mapRoutes,       marriageRoutes,  pvpRoutes,    questRoutes, roleRoutes,    shortcutRoutes, teamRoutes,
 };
 
 std::unordered_map<MessageType, const Route*> indexRoutes() {

@@ -7,6 +7,8 @@ from .login import DIM_BUTTON, GLASS, MAIN_BUTTON, link
 
 FIELD_SIZE = {"w": 280, "h": 36}
 RULE = "6 to 13 letters and digits"
+# Two lines of the agreement's text, descenders included.
+TERM_HEIGHT = 50
 
 AGREEMENT = [
     "Your account is yours alone. We will never ask for its password.",
@@ -52,7 +54,7 @@ def agreement(content):
 
     layout = screen(canvas("shade", skin=SHADE), window(
         "User agreement", "close",
-        panel("terms", *(text_box(f"term{number}", f"{number}. {words}", touch=False, h=46)
+        panel("terms", *(text_box(f"term{number}", f"{number}. {words}", touch=False, h=TERM_HEIGHT)
                          for number, words in enumerate(AGREEMENT, 1)), pad=14).grow(),
         row(*consent("checkbox0", "1", "I accept the terms"), space(8),
             *consent("checkbox1", "2", "I accept the use of my data"), space(),

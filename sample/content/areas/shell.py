@@ -27,10 +27,10 @@ NATIONS = {173: "Dawn", 174: "Dusk", 175: "Neutral"}
 
 # (the text of the empty slot, the text of the part, its name), by equipment part.
 EQUIPMENT = [
-    (123, 123, "None"), (124, 137, "Weapon"), (125, 138, "Helmet"), (126, 139, "Armour"), (127, 140, "Legs"),
-    (128, 141, "Gloves"), (129, 142, "Boots"), (130, 143, "Belt"), (131, 144, "Necklace"), (132, 145, "Ring"),
-    (133, 146, "Bracelet"), (134, 147, "Charm"), (191, 148, "Medal"), (150, 10, "Hair"), (6, 11, "Face"),
-    (151, 12, "Clothes"), (152, 13, "Trousers"), (7, 8, "Back"), (79, 134, "Charm"), (248, 135, "Wings"),
+    (123, 123, "None"), (124, 137, "Shield"), (125, 138, "Arms"), (126, 139, "Wrist"), (127, 140, "Head"),
+    (128, 141, "Body"), (129, 142, "Legs"), (130, 143, "Feet"), (131, 144, "Hand"), (132, 145, "Neck"),
+    (133, 146, "Ring"), (134, 147, "Orb"), (191, 148, "Medal"), (150, 10, "Hair"), (6, 11, "Face"),
+    (151, 12, "Clothes"), (152, 13, "Trousers"), (7, 8, "Back"), (79, 134, "Orb"), (248, 135, "Wings"),
     (252, 136, "Aura"),
 ]
 

@@ -12,7 +12,8 @@ namespace sample {
 struct AutoFight {
     struct Potion {
         bool on = true;
-        uint8_t threshold = 50;
+        /// 0 switches the potion off: the demo role is not healed behind a fight's back until it is set.
+        uint8_t threshold = 0;
         std::string name;
         uint32_t icon = 0;
         uint8_t quality = 1;

@@ -13,20 +13,21 @@ namespace sample {
 /// The first three have the numbers that the protocol gives them.
 enum class Place : uint8_t { Equipment = 1, Bag = 2, FashionBag = 3, Warehouse = 4 };
 
-/// The `subtype` of a piece of equipment is the slot in which it is worn.
+/// The `subtype` of a piece of equipment is the slot in which it is worn: its part, as the figure numbers its
+/// layers, plus one.
 namespace worn_slot {
 enum : uint8_t {
-    kWeapon = 1,
-    kOffHand,
+    kOffHand = 1,
+    kWeapon,
+    kWrist,
     kHead,
     kBody,
     kLegs,
-    kHands,
     kFeet,
+    kHands,
     kNeck,
     kRing,
-    kBelt,
-    kRelic,
+    kCharm,
     kMedal,
     kFashionHair, ///< From here on, fashion.
     kFashionFace,

@@ -61,7 +61,7 @@ Packet skillLooks() {
     packet.u16(std::size(kShown));
     for (const SkillId skill : kShown) {
         const Technique* technique = findTechnique(skill);
-        packet.u32(skill).u16(technique->hitEffect.animation).u16(technique->hitEffect.sound);
+        packet.u32(skill).u16(technique->hitEffect.sound).u16(technique->hitEffect.animation);
     }
     return packet;
 }

@@ -134,7 +134,7 @@ TEST_F(AutoFight, SettingsAreSentBackOnlyWhenChangedWithThePvpByteTurned) {
                                .u8(0)
                                .u8(1)
                                .u8(1)
-                               .u8(50)
+                               .u8(0)
                                .u32(5001)
                                .u8(1)
                                .u8(20)
@@ -189,6 +189,7 @@ TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
     auto bag = engine::makeRef<PacksackResponse>(true);
     bag->readTest(Pack::Kind::Bag); // Empty: auto-buy brings the potion.
     userData().setPacksack(bag);
+    userData().getProtectionAI()->setProportion(0, 50);
     runFor(1);
     EXPECT_FALSE(server.received(0x2A02));
     server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500); });

@@ -1,13 +1,17 @@
 // The HUD at its fullest, on displays of three shapes.
 
+#include "Classes/app/UserData.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/message/BottomMessage.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
@@ -20,6 +24,27 @@ protected:
     HudOnDisplay() : InGame(GetParam()) {}
 
     void shoot(const std::string& name) { saveScreenshot(name + "_" + std::to_string(GetParam().width)); }
+
+    /// Every icon of the notification column that the open world shows.
+    void fillNotificationColumn() {
+        MailRepair& column = *MailRepair::getInstance();
+        userData().noticeFlags[2] = 2;
+        column.updateEquipIcon();
+        column.setMailIcon(true);
+        column.setLvUpShow(true);
+        column.showManorMatureIcon(true);
+        column.setMysteryShopIconShow(1);
+        column.setRunBusinessIconShow(1);
+        userData().setLoginReward(true);
+        column.setHaveLoginRewardReward();
+        column.setHaveOnLineReward(0, 600, 900);
+        userData().firstRechargeSeconds = 7200;
+        column.showFirstRechargeIcon(true, false);
+        userData().setActivityOpenState(1);
+        column.setSlicedDownRewardAvailable(true);
+        column.setShowSlicedDownBtn(true);
+        column.showTOFReviveCount(2, 3);
+    }
 };
 
 TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
@@ -32,8 +57,10 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     user().setExp(user().getMaxExp() / 3 * 2);
     user().setHP(user().getMaxHP() / 2);
     user().setAim(world().getAllSprite().at(1));
+    fillNotificationColumn();
     GameMenu::current()->postMessage("The boss has awoken!");
     BottomMessage::getInstance()->setBossShout("Who dares wake me?", rgb::kRed, 5);
+    TouchTaskTeam::getInstance()->Fold(false);
     runFor(1.5);
     shoot("hud");
 
@@ -45,7 +72,15 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
                                             test::viewRect(*hud.getTouchChat()),
                                             test::viewRect(*hud.getRightPad()->getOkButton()),
                                             test::viewRect(*hud.getRightPad()->getSkillButton(0)),
-                                            test::viewRect(*hud.getRightPad()->getSkillButton(4))};
+                                            test::viewRect(*hud.getRightPad()->getSkillButton(4)),
+                                            find("naijiu")->rect,
+                                            find("paoshang")->rect,
+                                            find("zxljkuang")->rect,
+                                            find("hdsd")->rect,
+                                            find("yjfbk")->rect,
+                                            test::viewRect(*TaskListDispatcher::getInstance()),
+                                            find("renwu")->rect,
+                                            findText("The boss has awoken!")->rect};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;

@@ -1,5 +1,6 @@
 // Registration, the user agreement and account security.
 
+#include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountAgreement.h"
 #include "Classes/login/account/AccountSafe.h"
@@ -20,7 +21,7 @@ class AccountScreens : public test::AtLogin {
 protected:
     void openRegistration() {
         LoginScene::getInstance()->reset();
-        LoginScene::getInstance()->openRegistration(LoginScene::kLoginMenu);
+        LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu)->AccountRegistration();
         runFrames(1);
     }
     void openSecurity() {
@@ -170,6 +171,38 @@ TEST_F(AccountScreens, TheTaiwanPublishersSdkRegistersOnceThePasswordsAgree) {
     fill("input3", "secret1");
     tap("button");
     EXPECT_THAT(sent, ElementsAre("me@example.org", "secret1", "store"));
+}
+
+TEST_F(AccountScreens, EachEditionChangesThePasswordWhereItsAccountsAre) {
+    std::vector<std::string> sent;
+    host.shell().define(Sdk_tw::kClass, "modifyPasswordTW",
+                        [&](std::string account, std::string password, std::string newPassword) {
+                            sent = {account, password, newPassword};
+                        });
+    constexpr int16_t kTraditional = 1389;
+    for (const bool taiwan : {false, true}) {
+        SCOPED_TRACE(taiwan);
+        sent.clear();
+        PublicConst::getInstance()->setAppid(taiwan ? kTaiwanAppid : 0);
+        start(kOverSocket, taiwan ? kTraditional : 0);
+        openSecurity();
+        tap("button3");
+        EXPECT_EQ(isShown("input4"), taiwan) << "the new password is typed twice";
+        fill("input1", "me@mail.org");
+        fill("input2", "old1234");
+        fill("input3", "new1234");
+        if (taiwan) {
+            EXPECT_THAT(submit("button6"), HasSubstr("new password"));
+            fill("input4", "new1234");
+        }
+        tap("button6");
+        waitForReplies();
+        if (taiwan)
+            EXPECT_THAT(sent, ElementsAre("me@mail.org", "old1234", "new1234"));
+        else
+            EXPECT_EQ(server.next(0x1010).string(), "me@mail.org");
+        EXPECT_FALSE(server.received(0x1010));
+    }
 }
 
 TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {

@@ -2,11 +2,14 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/login/TextInputScene.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "sample/server/modules/Accounts.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -261,13 +264,72 @@ TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {
     std::string told;
     host.shell().define(Sdk_tw::kClass, "initServerListTW", [&told](std::string number) { told = number; });
     PublicConst::getInstance()->setAppid(29);
-    start(kOverHttp, kJapan);
-    logIn("a.b@c", "pw");
-    LoginGameCallBack(0, "tw-name");
-    ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
-    tapServer(1);
-    EXPECT_EQ(server.next(0x1048).string(), "tw-name");
-    EXPECT_EQ(told, "610003");
+    // From the recommended servers, and from the list.
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList);
+        told.clear();
+        start(kOverHttp, kJapan);
+        logIn("a.b@c", "pw");
+        LoginGameCallBack(0, "tw-name");
+        ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+        if (fromList) {
+            tap("button1");
+            ASSERT_TRUE(shows(LoginScene::kServerList));
+            runFrames(2);
+        }
+        tapServer(1);
+        EXPECT_EQ(server.next(0x1048).string(), "tw-name");
+        EXPECT_EQ(told, "610003");
+    }
+}
+
+TEST_F(Login, EachEditionChecksTheAccountByItsOwnRuleAndShowsItsLogo) {
+    struct Edition {
+        const char* name;
+        int appid;
+        int16_t channel;
+        bool logo;
+        const char* account;
+        bool marked;
+        bool secondButton; ///< The fast login of a returning layout, or the cover of the login button.
+    };
+    constexpr int kTaiwanAppid = 29;
+    const Edition kEditions[] = {
+        {"own", 0, 0, true, "me@mail.org", true, true},
+        {"own", 0, 0, true, "letters7", false, false},
+        {"card", 0, 9999, true, "abcd", false, false},
+        {"traditional", kTaiwanAppid, 1389, true, "me@mail.org", false, false},
+        {"traditional", kTaiwanAppid, 1389, true, "me mail", true, true},
+        {"Japan", kTaiwanAppid, 1180, false, "me@mail.org", false, true},
+    };
+    for (const Edition& edition : kEditions) {
+        SCOPED_TRACE(std::string(edition.name) + " " + edition.account);
+        PublicConst::getInstance()->setAppid(edition.appid);
+        start(kOverHttp, edition.channel);
+        if (auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu)) {
+            EXPECT_EQ(menu->logoLoop() != nullptr, edition.logo);
+        }
+        if (!isShown("input1"))
+            tap("button3");
+        auto* entry = LoginScene::screen<TextInputScene>(LoginScene::kAccountEntry);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->logoRandom() != nullptr, edition.logo);
+
+        fill("input1", edition.account);
+        fill("input2", "secret1");
+        EXPECT_EQ(!textOf("tt3").empty(), edition.marked);
+        EXPECT_EQ(isShown("button4"), edition.secondButton);
+    }
+}
+
+TEST_F(Login, TheLogosFlourishTakesThePlaceOfItsLoopNowAndThen) {
+    start(kOverHttp);
+    const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
+    ASSERT_TRUE(menu && menu->logoLoop() && menu->logoRandom());
+    for (const bool flourish : {true, false, true}) {
+        ASSERT_TRUE(runUntil([&] { return menu->logoRandom()->isVisible() == flourish; }, 15));
+        EXPECT_NE(menu->logoLoop()->isVisible(), flourish);
+    }
 }
 
 TEST_F(Login, AnAccountsNameTellsItsChannel) {

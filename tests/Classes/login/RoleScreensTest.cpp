@@ -177,6 +177,24 @@ TEST_F(RoleScreens, CreationWorksWithoutARecommendedRace) {
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
 }
 
+TEST_F(RoleScreens, TheStageWaitsSafelyForTheRecommendedRace) {
+    server.replyTo(0xD064, std::vector<Packet>{});
+    arriveWith({});
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kRoleCreation));
+    ASSERT_TRUE(runUntil([this] { return !netWaitShown(); }, 25));
+    step("button2");
+    step("button");
+    drag({760, 150}, {380, 150});
+    runFor(1);
+    EXPECT_TRUE(findAll<Player>().empty());
+    tap("close");
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
+
+    push(Packet(0xD065).u32(2));
+    runFor(1);
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kRoleCreation)) << "a late answer opens nothing";
+}
+
 TEST(RoleCards, FollowClassRaceAndGender) {
     struct Case {
         uint8_t profession, race, gender;

@@ -1,0 +1,22 @@
+#pragma once
+
+// The colours in which item, fashion and mount names are written, by quality.
+
+#include "Classes/app/screen/Rgb.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quivane {
+
+inline constexpr std::array<Rgb, 6> qualityColorTable{0xFFFFFF, 0xFFFFFF, 0x3D84DC,
+                                                      0xFF00FF, 0xF19C9F, 0xEB6100};
+
+/// White for a quality that the table lacks: the quality comes from the server.
+constexpr Rgb qualityColor(int quality) {
+    return quality >= 0 && static_cast<size_t>(quality) < qualityColorTable.size()
+               ? qualityColorTable[quality]
+               : rgb::kWhite;
+}
+
+} // namespace quivane

@@ -1,0 +1,79 @@
+#include "Classes/item/notice/EquipChangeUi.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/EquipChangeNotify.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/equipment.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/Strings.h"
+
+namespace quivane {
+namespace {
+
+const EquipChangeNotify* offer() {
+    return MainController::userData ? MainController::userData->getEquipChangeNotifyData() : nullptr;
+}
+
+} // namespace
+
+EquipChangeUi* EquipChangeUi::create() {
+    return engine::create<EquipChangeUi>();
+}
+
+bool EquipChangeUi::init() {
+    if (!offer() || !openLayout("paimai/paimai_yindao.gui.xml", Presentation::Modal))
+        return false;
+    showSlots();
+    layout_.onTap("but1", {this, &EquipChangeUi::askTheWay});
+    layout_.onOtherTap({this, &EquipChangeUi::openDetail});
+    replies_.onSuccess(msg::BetterEquipmentWayReply, {this, &EquipChangeUi::onTheWay});
+    return true;
+}
+
+void EquipChangeUi::showSlots() {
+    const std::vector<EquipChangeNotify::EquipInfo>& equips = offer()->equips;
+    for (size_t index = 0; index < equips.size() && index < kSlots; ++index) {
+        auto* canvas = layout_.find(numbered("", static_cast<int>(index + 1)));
+        if (!canvas)
+            continue;
+        auto* slot = ItemShow::node(ItemShow::kInLayout, true, {}, true);
+        slot->updateItem(static_cast<int16_t>(equips[index].iconId), 0,
+                         static_cast<int8_t>(equips[index].quality), 0);
+        canvas->addChild(slot);
+    }
+}
+
+void EquipChangeUi::askTheWay() {
+    SendHandler::sendMessage(Request(msg::BetterEquipmentWay));
+    showNetWait();
+}
+
+void EquipChangeUi::onTheWay(NetPackage& package) {
+    const uint32_t mapId = package.popU32();
+    const uint8_t x = package.popU8();
+    const uint8_t y = package.popU8();
+    package.popU32(); // Not used.
+    if (package.truncated())
+        return;
+    if (GameWorld* world = GameWorld::current())
+        world->setAutoRun(static_cast<uint16_t>(mapId), x, y);
+    setClosed();
+}
+
+void EquipChangeUi::openDetail(Layout::Component& slot) {
+    // The offer may have been replaced since the slots were drawn: a tap reads the one that is held now.
+    const EquipChangeNotify* current = offer();
+    int32_t number = 0;
+    if (!current || !qv::stringToInt(slot.getName(), &number) || number < 1 ||
+        static_cast<size_t>(number) > current->equips.size())
+        return;
+    PENDING("ItemDetail::vipNode", current->equips[static_cast<size_t>(number) - 1].templateId);
+}
+
+} // namespace quivane

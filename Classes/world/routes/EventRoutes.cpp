@@ -1,0 +1,291 @@
+// The messages of mounts, titles and pets, the fashion bag, the event modes (quiz, seal battle, world boss,
+// endless trial, tower of fate), caravans and the guild battle.
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/PackUpdates.h"
+#include "Classes/item/notice/ItemObtain.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/bag.h"
+#include "Classes/net/messages/character.h"
+#include "Classes/net/messages/dungeon.h"
+#include "Classes/net/messages/event.h"
+#include "Classes/net/messages/guild.h"
+#include "Classes/net/messages/mount.h"
+#include "Classes/net/messages/petcard.h"
+#include "Classes/pet/QualityToColor.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "Classes/world/routes/Route.h"
+#include "Classes/world/routes/RouteHelpers.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Pending.h"
+#include "engine/text/LabelTTF.h"
+
+namespace quivane {
+
+using route::userData;
+
+namespace {
+
+namespace act = engine::act;
+
+constexpr TextId kQuizScore{TextFile::Warning, 150};
+constexpr TextId kQuizOk{TextFile::TaskList, 59};
+
+constexpr intptr_t kMountNotice = 2;
+constexpr intptr_t kTitleNotice = 4;
+constexpr intptr_t kPetNotice = 6;
+constexpr uint8_t kYellowNotice = 1;
+constexpr float kNoticeFontSize = 20;
+constexpr char kNoticeFont[] = "song";
+constexpr int kNoticeLayer = 1;
+/// The notice starts above the head of a standing figure.
+constexpr float kFigureHeight = 109;
+
+void onMountChanged(GameWorld& world, NetPackage& package) {
+    const uint32_t roleId = package.popU32();
+    const uint16_t mountId = package.popU16();
+    const int16_t offset = package.popI16();
+    if (package.truncated())
+        return;
+    GameWorld::changePlayerHorse(world.getPlayerFromRoleId(roleId), mountId, offset);
+    if (PlayerInfo* info = world.getPlayerModeByRoleId(roleId)) {
+        info->mountId = mountId;
+        info->mountOffset = offset;
+    }
+}
+
+void onMountObtained(GameWorld& world, NetPackage& package) {
+    if (!route::obtainedNoticesMayShow())
+        return;
+    const uint16_t iconId = package.popU16();
+    const uint8_t value = package.popU8();
+    const std::string name = package.popString();
+    if (!package.truncated())
+        route::showObtained(ItemObtain::itemObtainWith(qv::stringFormat("item/{0%d}.png", iconId).c_str(), 1,
+                                                       ItemObtain::kMountGain, name, value,
+                                                       {&world, &GameWorld::touchGetMount}),
+                            kMountNotice);
+}
+
+void onHaveXuehun(GameWorld&, NetPackage& package) {
+    const uint8_t have = package.popU8();
+    if (!package.truncated())
+        userData().setHaveXuehun(have == 1);
+}
+
+void onQuizResult(GameWorld&, NetPackage& package) {
+    if (QUERY_PENDING("ActivityAnswer::getInstance", false) || route::showIfRefused(package))
+        return;
+    const std::string score =
+        qv::stringFormat(text(kQuizScore), QUERY_PENDING("ActivityAnswer::m_gRightNum", 0),
+                         QUERY_PENDING("ActivityAnswer::m_gAllExp", 0));
+    if (PopUpNode* holder = popUpHolder())
+        holder->createPopUpUI(text(kQuizOk), "", score, nullptr);
+}
+
+void onTitleObtained(GameWorld& world, NetPackage& package) {
+    package.skip(sizeof(uint32_t));
+    const std::string title = package.popString();
+    if (!package.truncated())
+        route::showObtained(ItemObtain::itemObtainWith("", 1, ItemObtain::kTitleGain, title, 0,
+                                                       {&world, &GameWorld::touchGetTitle}),
+                            kTitleNotice);
+}
+
+void onPlayerTitle(GameWorld& world, NetPackage& package) {
+    const uint32_t roleId = package.popU32();
+    const std::string title = package.popString();
+    if (package.truncated())
+        return;
+    if (PlayerInfo* info = world.getPlayerModeByRoleId(roleId))
+        info->title = title;
+    Player* player = world.getPlayerFromRoleId(roleId);
+    if (player && !world.isUser(player))
+        player->setPlayerTitle(title);
+}
+
+template <void (UserData::*set)(bool), bool value> void onModeJoined(GameWorld&, NetPackage& package) {
+    if (!route::showIfRefused(package))
+        (userData().*set)(value);
+}
+
+void onSealBattleLeft(GameWorld&, NetPackage& package) {
+    if (package.succeeded())
+        userData().setSealBattleFlag(false);
+}
+
+/// A text that rises over the local player and fades.
+void onFloatingNotice(GameWorld& world, NetPackage& package) {
+    const uint8_t colorFlag = package.popU8();
+    const std::string words = package.popString();
+    if (package.truncated())
+        return;
+    const User& user = *world.getUser();
+    const engine::Point at = user.getPosition() - engine::Point{0, kFigureHeight};
+    auto* holder = engine::Node::create();
+    auto* label = engine::LabelTTF::create(words, kNoticeFont, kNoticeFontSize);
+    label->setColor(engine::Color3::fromRgb(colorFlag == kYellowNotice ? rgb::kYellow : rgb::kRed));
+    label->setAnchorPoint({0.5f, 0.5f});
+    holder->addChild(label, 1);
+    label->runAction(act::sequence(act::moveTo(0.4f, {0, 15}), act::delay(0.5f),
+                                   act::spawn(act::fadeOut(0.6f), act::moveTo(0.6f, {0, 50})),
+                                   act::call(&world, &GameWorld::finishShow)));
+    holder->setPosition(at);
+    holder->setScaleY(-1);
+    world.getMap()->addSprite(holder, int(at.y), kNoticeLayer);
+}
+
+void onPetObtained(GameWorld& world, NetPackage& package) {
+    if (!route::obtainedNoticesMayShow())
+        return;
+    const uint16_t iconId = package.popU16();
+    const std::string name = package.popString();
+    const uint8_t quality = package.popU8();
+    if (!package.truncated())
+        route::showObtained(ItemObtain::itemObtainWith(qv::stringFormat("peticon/{0%d}.png", iconId).c_str(),
+                                                       1, ItemObtain::kPetGain, name, QualityToColor(quality),
+                                                       {&world, &GameWorld::touchGetPet}),
+                            kPetNotice);
+}
+
+template <int32_t kind> void onTowerOfFateLine(GameWorld&, NetPackage& package) {
+    userData().getTOFContentProcess(package, kind);
+}
+
+void onFashionBag(GameWorld&, NetPackage& package) {
+    receivePack(userData(), Pack::Kind::FashionBag, package);
+}
+
+void onFashionBagChanged(GameWorld&, NetPackage& package) {
+    receivePackChanges(userData(), Pack::Kind::FashionBag, package);
+}
+
+void onFashionDetails(GameWorld&, NetPackage& package) {
+    receiveDetailCache(userData(), Pack::Kind::FashionBag, package);
+}
+
+void onCaravanSettled(GameWorld&, NetPackage& package) {
+    closeNetWait();
+    if (!route::showIfRefused(package)) {
+        const uint8_t value = package.popU8();
+        const std::string words = package.popString();
+        if (!package.truncated())
+            PENDING("RunBusinessResult::node", value, words);
+    }
+    if (GameMenu* menu = GameMenu::current())
+        menu->showRunLeftTime(0);
+}
+
+void onCaravanTime(GameWorld&, NetPackage& package) {
+    const int32_t seconds = package.popI32();
+    if (GameMenu* menu = GameMenu::current(); menu && !package.truncated())
+        menu->showRunLeftTime(seconds);
+}
+
+void onGuildBattleResult(GameWorld&, NetPackage& package) {
+    package.popString();
+    std::array<uint32_t, 5> figures{};
+    for (uint32_t& figure : figures)
+        figure = package.popU32();
+    if (package.truncated())
+        return;
+    const auto [a, b, c, d, e] = figures;
+    if (a + b > 0)
+        userData().legionBattleResults.push_back({int32_t(c), int32_t(a + b)});
+    if (QUERY_PENDING("LegionBattleResult::create", false)) {
+        route::closeTopScreen();
+        PENDING("LegionBattleResult::open", a, c, b, e, d);
+    }
+}
+
+void onEndlessTrialJoined(GameWorld&, NetPackage& package) {
+    if (route::showIfRefused(package))
+        return;
+    const int32_t stones = package.popI32();
+    if (package.truncated())
+        return;
+    userData().setEndLessStoneCount(stones);
+    userData().setEndLessTrialFlag(true);
+}
+
+void onEndlessTrialEntry(GameWorld&, NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return;
+    const uint32_t a = package.popU32();
+    const uint32_t b = package.popU32();
+    const uint32_t c = package.popU32();
+    if (!package.truncated())
+        PENDING("EndLessJoin::create", a, b, c);
+}
+
+void onQuizReply(GameWorld&, NetPackage& package) {
+    if (!package.succeeded())
+        userData().setAnswerFlag(false);
+    showRefusal(package);
+    closeNetWait();
+}
+
+void onQuizInvitation(GameWorld& world, NetPackage& package) {
+    if (route::showIfRefused(package))
+        return;
+    const std::string question = package.popString();
+    const uint8_t seconds = package.popU8();
+    if (!package.truncated())
+        route::countDown(
+            route::ask(world, {"answer_join_ok", "answer_join_no", 2, PopUpEvent::JoinInvitation}, question),
+            seconds);
+}
+
+void onQuizResultScreen(GameWorld&, NetPackage& package) {
+    if (route::showIfRefused(package))
+        return;
+    userData().setAnswerFlag(false);
+    PENDING("AnswerResult::node", package);
+}
+
+} // namespace
+
+RouteTable eventRoutes() {
+    static constexpr Route kRoutes[] = {
+        {msg::MountChanged, onMountChanged},
+        {msg::MountObtained, onMountObtained},
+        {msg::HaveXuehun, onHaveXuehun},
+        {msg::QuizResult, onQuizResult},
+        {msg::TitleObtained, onTitleObtained},
+        {msg::PlayerTitle, onPlayerTitle},
+        {msg::ReqJoinSealBattleReply, onModeJoined<&UserData::setSealBattleFlag, true>},
+        {msg::FloatingNotice, onFloatingNotice},
+        {msg::ReqQuitSealBattleReply, onSealBattleLeft},
+        {msg::PetObtained, onPetObtained},
+        {msg::TofContentFirstKind, onTowerOfFateLine<1>},
+        {msg::TofContentSecondKind, onTowerOfFateLine<2>},
+        {msg::GetFashionPacksackReply, onFashionBag},
+        {msg::FashionBagChanged, onFashionBagChanged},
+        {msg::ReqFashBagDetailCacheReply, onFashionDetails},
+        {msg::ReqJoinWorldBossReply, onModeJoined<&UserData::setWorldBossFlag, true>},
+        {msg::ReqQuitWorldBossReply, onModeJoined<&UserData::setWorldBossFlag, false>},
+        {msg::CaravanSettled, onCaravanSettled},
+        {msg::CaravanTime, onCaravanTime},
+        {msg::GuildBattleResult, onGuildBattleResult},
+        {msg::ReqJoinEndLessTrialReply, onEndlessTrialJoined},
+        {msg::ReqQuitEndLessTrialReply, onModeJoined<&UserData::setEndLessTrialFlag, false>},
+        {msg::EndlessTrialEntry, onEndlessTrialEntry},
+        {msg::QuizReply, onQuizReply},
+        {msg::QuizInvitation, onQuizInvitation},
+        {msg::AnswerJoinReply, onQuizReply},
+        {msg::QuizResultScreen, onQuizResultScreen},
+    };
+    return kRoutes;
+}
+
+} // namespace quivane

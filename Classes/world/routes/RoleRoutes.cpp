@@ -1,0 +1,221 @@
+// The messages of the connection, the role, other players' details, the team and the bag.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/item/PackUpdates.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/notice/ItemListUI.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/bag.h"
+#include "Classes/net/messages/community.h"
+#include "Classes/net/messages/connection.h"
+#include "Classes/net/messages/player.h"
+#include "Classes/net/messages/quest.h"
+#include "Classes/net/messages/role.h"
+#include "Classes/social/team/BotTeam.h"
+#include "Classes/social/team/Team.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotes.h"
+#include "Classes/world/routes/ItemLink.h"
+#include "Classes/world/routes/Route.h"
+#include "Classes/world/routes/RouteHelpers.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+
+using route::userData;
+
+namespace {
+
+/// A pet card detail opened from another player's view.
+constexpr int kPetCardOfOtherPlayer = 2;
+
+void onBackToLogin(GameWorld&, NetPackage&) {
+    MainController::getInstance()->changeScene(GAMESTATE::Login);
+}
+
+void onLoggedInElsewhere(GameWorld& world, NetPackage&) {
+    world.notes().loggedInElsewhere = true;
+}
+
+void onKicked(GameWorld& world, NetPackage&) {
+    world.notes().kickedOut = true;
+}
+
+void onEnteredGame(GameWorld&, NetPackage&) {
+    LoginData& login = *MainController::loginData;
+    login.enteredGame = true;
+    LoginScene::saveLoginData();
+    login.fastEnter = false;
+}
+
+void onExitGame(GameWorld&, NetPackage& package) {
+    if (package.succeeded())
+        GameWorld::backToLogin();
+}
+
+void onQuitToRole(GameWorld&, NetPackage& package) {
+    if (package.succeeded())
+        GameWorld::backToSelectRole();
+}
+
+/// Fresh role data: the next map starts from it rather than from the local player's unit.
+void onRoleData(GameWorld& world, NetPackage& package) {
+    world.removeSkillButtonUpdate();
+    userData().fileProcess(package);
+    world.notes().mapVisited = false;
+}
+
+void onRefusal(GameWorld&, NetPackage& package) {
+    route::showIfRefused(package);
+}
+
+void onPlayerView(GameWorld&, NetPackage& package) {
+    closeNetWait();
+    if (route::showIfRefused(package))
+        return;
+    PENDING("OtherPlayerInfo::onReceived", package);
+    closeNetWait();
+}
+
+void onFoeAdded(GameWorld&, NetPackage& package) {
+    if (package.succeeded())
+        return route::showNotice(package);
+    closeNetWait();
+    showRefusal(package);
+}
+
+void onPetCardDetail(GameWorld&, NetPackage& package) {
+    closeNetWait();
+    if (!route::showIfRefused(package))
+        PENDING("PetCardDetail::create", package, kPetCardOfOtherPlayer);
+}
+
+void onTeamMateChanged(GameWorld&, NetPackage& package) {
+    if (Team* team = userData().getTeam())
+        team->roleInfoChange(package);
+}
+
+void onBotMateJoined(GameWorld&, NetPackage& package) {
+    auto mate = engine::makeRef<BotTeamMate>();
+    mate->read(package);
+    if (package.truncated())
+        return;
+    if (!userData().getBotTeam())
+        userData().setBotTeam(engine::makeRef<BotTeam>());
+    userData().getBotTeam()->addTeamMate(mate);
+}
+
+void onBotMateChanged(GameWorld&, NetPackage& package) {
+    if (BotTeam* team = userData().getBotTeam())
+        team->updateMate(package);
+}
+
+void onBotMateLeft(GameWorld&, NetPackage& package) {
+    BotTeam* team = userData().getBotTeam();
+    if (!team)
+        return;
+    const UnitId id = package.popUnitId();
+    if (package.truncated())
+        return;
+    team->delTeamMate(id);
+    if (team->isEmpty())
+        userData().setBotTeam(nullptr);
+}
+
+void onBag(GameWorld&, NetPackage& package) {
+    engine::log("DT_RP_PACKSACK");
+    receivePack(userData(), Pack::Kind::Bag, package);
+}
+
+/// The guide waits for an item of these kinds of step to arrive in the bag.
+bool guideWaitsForItem() {
+    constexpr int kUseItemStep = 4;
+    constexpr int kEquipItemStep = 6;
+    const auto waitsFor = [](int step) { return step == kUseItemStep || step == kEquipItemStep; };
+    if (!QUERY_PENDING("NewPlayerHelper::getInstance", false))
+        return false;
+    return (waitsFor(QUERY_PENDING("NewPlayerHelper::getSecondeType", 0)) ||
+            waitsFor(QUERY_PENDING("NewPlayerHelper::getNextGuideType", 0))) &&
+           QUERY_PENDING("NewPlayerHelper::getSavedTmpId", 0) == 0;
+}
+
+void onBagChanged(GameWorld&, NetPackage& package) {
+    engine::log("DT_NT_PACKSACK_CHANGE");
+    const PackChanges changes = receivePackChanges(userData(), Pack::Kind::Bag, package);
+    if (changes.change == Pack::Change::Remove)
+        return;
+    for (const auto& item : changes.items) {
+        if (guideWaitsForItem())
+            PENDING("NewPlayerHelper::setSavedTmpId", item->templateId);
+    }
+}
+
+void onItemList(GameWorld&, NetPackage& package) {
+    auto list = engine::makeRef<ItemListResponse>();
+    list->read(package);
+    if (!package.truncated())
+        openScreen(ItemListUI::node(list));
+}
+
+void onBagDetails(GameWorld&, NetPackage& package) {
+    receiveDetailCache(userData(), Pack::Kind::Bag, package);
+}
+
+void onObtainedNotice(GameWorld& world, NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    package.skip(sizeof(uint32_t));
+    package.popString();
+    package.skip(sizeof(uint16_t));
+    const int16_t iconId = package.popI16();
+    const uint8_t kind = package.popU8();
+    if (!package.truncated())
+        world.notes().obtainedItems.push_back({iconId, kind});
+}
+
+} // namespace
+
+RouteTable roleRoutes() {
+    static constexpr Route kRoutes[] = {
+        {msg::BackToLogin, onBackToLogin},
+        {msg::SessionReplaced, onLoggedInElsewhere},
+        {msg::EnterGameReply, onEnteredGame},
+        {msg::ExitGameReply, onExitGame},
+        {msg::QuitToRoleReply, onQuitToRole},
+        {msg::Kicked, onKicked},
+        {msg::RoleData, onRoleData},
+
+        {msg::AddPlayerListReply, onRefusal},
+        {msg::DelPlayerListReply, onRefusal},
+        {msg::PlayerInfoReply, onPlayerView},
+        {msg::AddFoeReply, onFoeAdded},
+        {msg::PetInfoReply, onPetCardDetail},
+
+        {msg::TeamMateChangedNearby, onTeamMateChanged},
+        {msg::TeamMateChanged, onTeamMateChanged},
+        {msg::BotMateJoined, onBotMateJoined},
+        {msg::BotMateChanged, onBotMateChanged},
+        {msg::BotMateLeft, onBotMateLeft},
+
+        {msg::GetPacksackReply, onBag},
+        {msg::BagChanged, onBagChanged},
+        {msg::ItemLink, onItemLink},
+        {msg::FashionItemLink, onItemLink},
+        {msg::ItemList, onItemList},
+        {msg::ReqRoleBagDetailCacheReply, onBagDetails},
+        {msg::ItemObtainedNotice, onObtainedNotice},
+        {msg::FashionItemObtainedNotice, onObtainedNotice},
+    };
+    return kRoutes;
+}
+
+} // namespace quivane

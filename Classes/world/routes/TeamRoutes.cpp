@@ -1,0 +1,180 @@
+// The messages of achievements, friend requests, the player's team, the manor and the guild.
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/community.h"
+#include "Classes/social/team/Team.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/routes/Route.h"
+#include "Classes/world/routes/RouteHelpers.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+
+using route::userData;
+
+namespace {
+
+constexpr TextId kTeamInvitation{TextFile::Warning, 105};
+constexpr TextId kFriendRequest{TextFile::Warning, 106};
+constexpr TextId kTeamChangeInvitation{TextFile::Warning, 122};
+
+void refreshVoiceChannel() {
+    MainUI* hud = MainUI::getInstance();
+    if (hud && hud->getVoiceHudChat())
+        PENDING("VoiceHudChat::setChatRoomCurrChannel");
+}
+
+void dropTeam() {
+    if (Team* team = userData().getTeam())
+        team->removeTeam();
+    userData().setTeam(nullptr);
+    refreshVoiceChannel();
+}
+
+void onAchievementTip(GameWorld&, NetPackage& package) {
+    if (!route::obtainedNoticesMayShow())
+        return;
+    const std::string tip = package.popString();
+    if (GameMenu* menu = GameMenu::current(); menu && !tip.empty() && !package.truncated())
+        menu->showTip(tip);
+}
+
+void onFriendRequest(GameWorld& world, NetPackage& package) {
+    const int32_t roleId = package.popI32();
+    const std::string name = package.popString();
+    const uint8_t seconds = package.popU8();
+    if (package.truncated() || GameSetData::getInstance()->getFriend())
+        return;
+    route::countDown(route::ask(world, {"friend_ok", "back", 1, PopUpEvent::FriendRequest, roleId},
+                                text(kFriendRequest, escapeMarkup(name))),
+                     seconds);
+}
+
+void onRefusal(GameWorld&, NetPackage& package) {
+    route::showIfRefused(package);
+}
+
+void onBodyText(GameWorld&, NetPackage& package) {
+    showRefusal(package);
+}
+
+void onTeamInvitation(GameWorld& world, NetPackage& package) {
+    const int32_t inviter = package.popI32();
+    const std::string name = package.popString();
+    const uint8_t seconds = package.popU8();
+    if (package.truncated())
+        return;
+    const TextId question = userData().getTeam() ? kTeamChangeInvitation : kTeamInvitation;
+    if (!GameSetData::getInstance()->isAbleTeamInvite())
+        return SendHandler::teamInvite_Refuse(inviter);
+    if (userData().isOnHook() && QUERY_PENDING("ProtectionAI::getTeamFunction", false))
+        return SendHandler::teamInvite_Agree(inviter);
+    route::countDown(route::ask(world,
+                                {"team_ok", "team_no", 2, PopUpEvent::TeamInvitation, inviter, inviter},
+                                text(question, escapeMarkup(name))),
+                     seconds);
+}
+
+void onTeamCreated(GameWorld&, NetPackage& package) {
+    auto team = engine::makeRef<Team>();
+    if (!team->createTeam(package))
+        return;
+    userData().setTeam(team);
+    refreshVoiceChannel();
+    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+    if (MainController::taskTemState == TouchTaskTeam::kTeamTab && panel)
+        panel->changeLableTeam();
+}
+
+void onTeamMateJoined(GameWorld&, NetPackage& package) {
+    if (Team* team = userData().getTeam())
+        team->addTeamMate(package);
+}
+
+void onTeamMateLeft(GameWorld& world, NetPackage& package) {
+    const int32_t roleId = package.popI32();
+    if (package.truncated())
+        return;
+    if (uint32_t(roleId) == world.getUser()->getRoleId())
+        return dropTeam();
+    if (Team* team = userData().getTeam())
+        team->removeTeamMate(roleId);
+}
+
+void onTeamDissolved(GameWorld&, NetPackage&) {
+    dropTeam();
+}
+
+void onLeaderChanged(GameWorld&, NetPackage& package) {
+    Team* team = userData().getTeam();
+    if (!team)
+        return;
+    const int32_t leader = package.popI32();
+    if (!package.truncated())
+        team->setLeader(leader);
+}
+
+void onManorMature(GameWorld&, NetPackage&) {
+    userData().manorNotice = true;
+    if (MailRepair* column = MailRepair::getInstance())
+        column->showManorMatureIcon(true);
+}
+
+void onGuildRewardsLeft(GameWorld&, NetPackage& package) {
+    const uint8_t count = package.popU8();
+    if (package.truncated())
+        return;
+    userData().setlegionRewardCanPublishCount(count);
+    if (QUERY_PENDING("LegionMission::getInstance", false))
+        PENDING("LegionMission::setLegionRewardCanPublishCount", count);
+}
+
+void onGuildBattleInfo(GameWorld&, NetPackage& package) {
+    if (!route::showIfRefused(package))
+        PENDING("LegionBattleInfo::create", package);
+    closeNetWait();
+}
+
+void onQuiet(GameWorld&, NetPackage&) {}
+
+} // namespace
+
+RouteTable teamRoutes() {
+    static constexpr Route kRoutes[] = {
+        {msg::AchievementTip, onAchievementTip},
+        {msg::FriendRequest, onFriendRequest},
+        {msg::FriendRefusal, onRefusal},
+        {msg::KickoutTeamReply, onRefusal},
+        {msg::TeamInvite_RefuseReply, onRefusal},
+        {msg::TeamInvite_AgreeReply, onRefusal},
+        {msg::QuitTeamReply, onRefusal},
+        {msg::TransferLeaderReply, onRefusal},
+        {msg::InviteTeamReply, onBodyText},
+        {msg::TeamInvitation, onTeamInvitation},
+        {msg::TeamNoticeLine, onNoticeLine},
+        {msg::TeamRoster, onTeamCreated},
+        {msg::TeamMateJoined, onTeamMateJoined},
+        {msg::TeamMateLeft, onTeamMateLeft},
+        {msg::TeamDissolved, onTeamDissolved},
+        {msg::TeamLeaderChanged, onLeaderChanged},
+        {msg::ManorMature, onManorMature},
+        {msg::GuildRewardsLeft, onGuildRewardsLeft},
+        {msg::ReqLegionBattleInfoReply, onGuildBattleInfo},
+        {msg::CommunityQuiet, onQuiet},
+    };
+    return kRoutes;
+}
+
+} // namespace quivane

@@ -1,0 +1,216 @@
+// The HUD's notification column: its rows close their gaps, its countdowns tick, and its icons open screens.
+
+#include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/net/messages/shop.h"
+#include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::viewRect;
+
+class NotificationColumn : public test::InGame {
+protected:
+    static MailRepair& column() { return *MailRepair::getInstance(); }
+
+    engine::Node& component(const std::string& name) const {
+        const auto widget = find(name);
+        EXPECT_TRUE(widget) << name << " is not shown";
+        return widget ? *widget->node : *MailRepair::getInstance();
+    }
+    float leftOf(const std::string& name) const { return viewRect(component(name)).origin.x; }
+    float rightOf(const std::string& name) const { return viewRect(component(name)).maxX(); }
+    bool hasChildTagged(const std::string& name, int tag) const {
+        return component(name).getChildByTag(tag) != nullptr;
+    }
+    engine::Color3 colorOf(const std::string& name) const {
+        return dynamic_cast<qv_uiedit::UELabel&>(component(name)).getLabel()->getColor();
+    }
+};
+
+TEST_F(NotificationColumn, AHiddenIconGivesItsPlaceToThoseAfterIt) {
+    user().setLevel(12);
+    userData().noticeFlags[1] = 1;
+    column().updateEquipIcon();
+    column().setMailIcon(true);
+    column().setLvUpShow(true);
+    column().setMysteryShopIconShow(1);
+    const float mailWidth = viewRect(component("youjian")).size.width;
+    const float figureWidth = viewRect(component("naijiu")).size.width;
+    const float arrow = leftOf("jiantou");
+    const float shop = leftOf("smsd");
+
+    column().setMailIcon(false);
+    EXPECT_FLOAT_EQ(leftOf("jiantou"), arrow + mailWidth);
+    EXPECT_FLOAT_EQ(leftOf("smsd"), shop + mailWidth);
+    userData().noticeFlags[1] = 0;
+    column().updateEquipIcon();
+    EXPECT_FALSE(isShown("naijiu"));
+    EXPECT_FLOAT_EQ(leftOf("jiantou"), arrow + mailWidth + figureWidth);
+
+    // The arrow's effect is added once, and below level 10 the hint is only forgotten.
+    column().setLvUpShow(true);
+    EXPECT_EQ(component("jiantou").getChildrenCount(), 1);
+    EXPECT_TRUE(hasChildTagged("jiantou", MailRepair::kLevelUpEffectTag));
+    column().setLvUpShow(false);
+    user().setLevel(9);
+    userData().levelUpNotice = true;
+    column().setLvUpShow(true);
+    EXPECT_FALSE(isShown("jiantou"));
+    EXPECT_FALSE(userData().levelUpNotice);
+}
+
+TEST_F(NotificationColumn, TheIconsFollowTheServersMessages) {
+    push(test::Packet(0x4A04).u16(2));
+    EXPECT_TRUE(isShown("youjian"));
+    push(test::Packet(0x280E).u8(3).u8(2));
+    EXPECT_TRUE(isShown("naijiu"));
+    push(test::Packet(0xD04E));
+    EXPECT_TRUE(isShown("chengshu"));
+    push(test::Packet(0x4A04).u16(0));
+    EXPECT_FALSE(isShown("youjian"));
+
+    push(test::Packet(0x5309).u8(0).u32(125).u32(600));
+    EXPECT_EQ(textOf("djs"), "02:05");
+    push(test::Packet(0x5317));
+    EXPECT_TRUE(isShown("gxyl"));
+}
+
+TEST_F(NotificationColumn, TheDurabilityFigureTintsEachPartByItsState) {
+    userData().noticeFlags = {0, 1, 2, 3, 0, 0, 0, 0};
+    column().updateEquipIcon();
+    const auto tintOf = [&](const char* part) {
+        return dynamic_cast<engine::Sprite&>(*component(part).getChildByTag(MailRepair::kPartTag)).getColor();
+    };
+    EXPECT_EQ(tintOf("1"), engine::Color3::fromRgb(0xC07007));
+    EXPECT_EQ(tintOf("2"), engine::Color3::fromRgb(0xB30F14));
+    EXPECT_EQ(tintOf("3"), engine::Color3::fromRgb(0x7B7B7B));
+    EXPECT_EQ(tintOf("4"), engine::Color3::fromRgb(0x7B7B7B));
+    userData().noticeFlags = {};
+    column().updateEquipIcon();
+    EXPECT_FALSE(isShown("naijiu"));
+}
+
+TEST_F(NotificationColumn, TheSecondRowPacksFromTheRightAndKeepsOnlyTheTransformationInAnInstance) {
+    userData().setShowAvatarButton(true);
+    column().setAvatarButtonVisible(true);
+    userData().setLoginReward(true);
+    column().setHaveLoginRewardReward();
+    userData().firstRechargeSeconds = 90061;
+    column().showFirstRechargeIcon(true, true);
+    userData().setActivityOpenState(1);
+    // Not before the reward is known to be there.
+    column().setShowSlicedDownBtn(true);
+    EXPECT_FALSE(isShown("gxyl"));
+    column().setSlicedDownRewardAvailable(true);
+    column().setShowSlicedDownBtn(true);
+    runFor(1);
+    saveScreenshot("notification_column");
+
+    const char* fromTheRight[] = {"hskuang", "zxljkuang", "gxyl", "sckuang", "hdsd"};
+    for (size_t i = 1; i < std::size(fromTheRight); ++i)
+        EXPECT_FLOAT_EQ(rightOf(fromTheRight[i]) + 5, leftOf(fromTheRight[i - 1])) << fromTheRight[i];
+    EXPECT_TRUE(hasChildTagged("gxyl", MailRepair::kDownloadHighlightTag));
+    EXPECT_TRUE(hasChildTagged("dl", MailRepair::kLoginRewardHighlightTag));
+    EXPECT_TRUE(hasChildTagged("scrk", MailRepair::kFirstRechargeHighlightTag));
+    const float transformation = leftOf("hskuang");
+
+    userData().mapKind = MapKind::Dungeon;
+    column().updateSecondPosition();
+    column().setEquipChangePopupShow(true);
+    EXPECT_FLOAT_EQ(leftOf("hskuang"), transformation);
+    for (const char* name : {"zxljkuang", "gxyl", "sckuang", "hdsd", "zbtx"})
+        EXPECT_FALSE(isShown(name)) << name;
+}
+
+TEST_F(NotificationColumn, TheOnlineRewardCountsDownToItsClaim) {
+    column().setHaveOnLineReward(0, 3725, 4000);
+    EXPECT_EQ(textOf("djs"), "02:05");
+    runFor(1);
+    EXPECT_EQ(textOf("djs"), "01:02:04");
+    EXPECT_EQ(MailRepair::onlineRewardTimes, 3724);
+
+    column().setHaveOnLineReward(0, 1, 4000);
+    runFor(1.05);
+    EXPECT_EQ(MailRepair::onlineRewardState, 1);
+    EXPECT_TRUE(hasChildTagged("lb2", MailRepair::kOnlineRewardHighlightTag));
+    EXPECT_EQ(textOf("djs"), "");
+    runFor(1);
+    EXPECT_EQ(MailRepair::onlineRewardState, 1);
+
+    // While the main menu covers the column the icon stays as it was, but the time runs on.
+    column().setOnLineRewardOver();
+    tap("nk2");
+    runFor(1);
+    column().setHaveOnLineReward(0, 100, 4000);
+    EXPECT_FALSE(isShown("lb2"));
+    runFor(1);
+    EXPECT_EQ(MailRepair::onlineRewardTimes, 99);
+}
+
+TEST_F(NotificationColumn, TheTransformationAndTheFirstRechargeShowTheirTimeLeft) {
+    column().setAvatarTime(3700);
+    userData().firstRechargeSeconds = 90062;
+    column().showFirstRechargeIcon(true, false);
+    runFor(1.05);
+    EXPECT_EQ(textOf("hsdjs"), "01:39");
+    EXPECT_EQ(textOf("scdjs"), "1d1h");
+    EXPECT_EQ(colorOf("scdjs"), engine::Color3::fromRgb(rgb::kWhite));
+
+    const struct {
+        uint64_t seconds;
+        const char* shown;
+    } times[] = {{3662, "1h1m"}, {62, "1m1s"}, {60, "59s"}};
+    for (const auto& [seconds, shown] : times) {
+        userData().firstRechargeSeconds = seconds;
+        runFor(1);
+        EXPECT_EQ(textOf("scdjs"), shown) << seconds;
+        EXPECT_EQ(colorOf("scdjs"), engine::Color3::fromRgb(rgb::kRed)) << seconds;
+    }
+    // The offer ends with its last second.
+    userData().firstRechargeSeconds = 1;
+    runFor(2);
+    EXPECT_FALSE(isShown("scrk"));
+    EXPECT_EQ(userData().firstRechargeSeconds, 0u);
+}
+
+TEST_F(NotificationColumn, TheInstanceFrameShowsRevivesAndTheUndercityCounter) {
+    column().showTOFReviveCount(0, 3);
+    EXPECT_EQ(textOf("csnum"), "0/3");
+    EXPECT_EQ(colorOf("csnum"), engine::Color3::fromRgb(rgb::kRed));
+    column().showTOFReviveCount(1, 3);
+    EXPECT_EQ(colorOf("csnum"), engine::Color3::fromRgb(rgb::kGreen));
+
+    userData().mapKind = MapKind::LegionDungeon;
+    userData().setCurUndercityTickCount(90, false);
+    runFor(1.05);
+    EXPECT_TRUE(isShown("sysj"));
+    EXPECT_FALSE(isShown("sjwz"));
+    EXPECT_TRUE(isShown("sjnum"));
+    userData().setCurUndercityTickCount(-1, false);
+    runFor(1);
+    for (const char* name : {"sysj", "sjwz", "sjnum"})
+        EXPECT_FALSE(isShown(name)) << name;
+}
+
+TEST_F(NotificationColumn, IconsOpenWhatTheyStandFor) {
+    user().setLevel(33);
+    runFor(0.1);
+    column().setRunBusinessIconShow(1);
+    tap("paoshang");
+    EXPECT_EQ(warningLine(), "The caravan takes traders from level 34.");
+
+    userData().setActivityOpenState(1);
+    column().updateSecondPosition();
+    tap("hdsd");
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_TRUE(runUntil([&] { return server.received(msg::ActivityShop); }));
+}
+
+} // namespace
+} // namespace quivane

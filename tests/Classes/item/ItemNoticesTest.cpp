@@ -1,0 +1,239 @@
+// The notices of gains, the gift pack, the better equipment on offer and the repair, as they are played.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/item/notice/EquipChangeUi.h"
+#include "Classes/item/notice/ItemListUI.h"
+#include "Classes/item/notice/ItemObtain.h"
+#include "Classes/item/repair/RepairController.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const Bytes kNoNpc(8, 0);
+
+// The repair.
+
+using Repair = InGame;
+
+TEST_F(Repair, AQuickRepairShowsTheFeeAndRepairsWhatWasConfirmed) {
+    server.replyTo(0x280A, Packet(0x280B).u32(250).u8(3));
+    server.replyTo(0x280C, Packet(0x280D));
+    RepairController::getInstance()->repairByVIPFast(RepairController::kAll);
+    EXPECT_EQ(server.next(0x280A).body, Packet(0).u8(2).bytes(kNoNpc).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("250 gold"));
+
+    confirm();
+    EXPECT_EQ(server.next(0x280C).body, Packet(0).u8(2).bytes(kNoNpc).body);
+    waitForReplies();
+    EXPECT_THAT(infoBox(), HasSubstr("Your equipment is as good as new."));
+    EXPECT_EQ(RepairController::current(), nullptr);
+}
+
+TEST_F(Repair, AtAnNpcItsIdGoesWithBothRequestsAndACancelEndsTheFlow) {
+    const sample::Id smith = sample::makeId(sample::kNpcUnit, 101);
+    server.replyTo(0x280A, Packet(0x280B).u32(12).u8(0));
+    RepairController::getInstance()->repairByNPC(RepairController::kAll, toUnitId(smith));
+    EXPECT_EQ(server.next(0x280A).body, Packet(0).u8(2).id(smith).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    cancel();
+    EXPECT_EQ(RepairController::current(), nullptr);
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x280C));
+
+    server.replyTo(0x280A, Packet::refusal(0x280B, "You have no gold."));
+    RepairController::getInstance()->repairByNPC(RepairController::kWorn, toUnitId(smith));
+    EXPECT_EQ(server.next(0x280A).body, Packet(0).u8(1).id(smith).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have no gold.");
+    EXPECT_EQ(RepairController::current(), nullptr);
+}
+
+TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
+    server.replyTo(0x280A, Packet(0x280B, 10));
+    server.replyTo(0x2816, Packet(0x2817).u32(sample::kField).u8(10).u8(24).u32(106));
+    RepairController::getInstance()->repairByVIP(RepairController::kAll);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    runFor(0.5);
+    EXPECT_TRUE(showsText("Walk there"));
+
+    confirm();
+    EXPECT_TRUE(server.next(0x2816).body.empty());
+    waitForReplies();
+    EXPECT_EQ(user().autoRunTargetMap, sample::kField);
+    EXPECT_EQ(user().autoRunTargetX, 10);
+    EXPECT_EQ(RepairController::current(), nullptr);
+}
+
+TEST_F(Repair, LeavingTheWorldEndsAFlowThatWaits) {
+    server.replyTo(0x280A, {});
+    RepairController::getInstance()->repairByVIP(RepairController::kAll);
+    world().onExit();
+    EXPECT_EQ(RepairController::current(), nullptr);
+    world().onEnter();
+}
+
+// The gift pack.
+
+class GiftPack : public test::OnBareStage {
+protected:
+    ItemListUI* openPack(std::vector<int16_t> slots) {
+        auto list = engine::makeRef<ItemListResponse>();
+        for (size_t index = 0; index < slots.size(); ++index)
+            list->items.push_back({UnitId(index + 1), 2, int32_t(index + 1), 1, slots[index]});
+        return open(ItemListUI::node(list));
+    }
+};
+
+TEST_F(GiftPack, ShowsASlotForEachItemAndWarnsOfOneWithoutDetail) {
+    engine::Ref<ItemListUI> pack(openPack({4, -1, 7}));
+    EXPECT_TRUE(isShown("1"));
+    saveScreenshot("gift-pack");
+    tap("2");
+    EXPECT_EQ(warningLine(), "This item has nothing more to show.");
+
+    tap("but1");
+    runFrames(2);
+    EXPECT_TRUE(pack->getClosed());
+}
+
+TEST_F(GiftPack, MoreItemsThanPlacesShowsThoseThatHaveOne) {
+    ItemListUI* pack = openPack(std::vector<int16_t>(12, 1));
+    int slots = 0;
+    for (ItemShow* slot : findAll<ItemShow>())
+        slots += slot->itemEmpty() ? 0 : 1;
+    EXPECT_EQ(slots, 8);
+    EXPECT_FALSE(pack->getClosed());
+    EXPECT_EQ(ItemListUI::node(nullptr), nullptr);
+}
+
+// The better equipment on offer.
+
+class BetterEquipment : public InGame {
+protected:
+    void offer(int records) {
+        Packet notice(0x2815);
+        notice.u32(records);
+        for (int index = 0; index < records; ++index)
+            notice.u32(5000 + index).u16(index + 1).string("Blade " + std::to_string(index)).u8(index % 6);
+        // Kept as the world keeps the server's notice.
+        userData().setEquipChangeNotifyData(*NetPackage::packWithBody(0x2815, notice.body));
+    }
+    int filledSlots() const {
+        int filled = 0;
+        for (ItemShow* slot : findAll<ItemShow>())
+            filled += slot->itemEmpty() ? 0 : 1;
+        return filled;
+    }
+};
+
+TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
+    EXPECT_EQ(EquipChangeUi::create(), nullptr);
+    offer(7);
+    ASSERT_TRUE(userData().getEquipChangeNotifyData());
+    engine::Ref<EquipChangeUi> screen(EquipChangeUi::create());
+    ASSERT_TRUE(screen);
+    openScreen(screen);
+    runFrames(2);
+    EXPECT_EQ(filledSlots(), 5);
+    saveScreenshot("better-equipment");
+
+    server.replyTo(0x2819, Packet(0x2820).u32(0x10000 + sample::kField).u8(12).u8(7).u32(0));
+    tap("but1");
+    EXPECT_TRUE(server.next(0x2819).body.empty());
+    waitForReplies();
+    EXPECT_EQ(user().autoRunTargetMap, sample::kField);
+    EXPECT_EQ(user().autoRunTargetX, 12);
+    EXPECT_EQ(user().autoRunTargetY, 7);
+    EXPECT_TRUE(screen->getClosed());
+}
+
+TEST_F(BetterEquipment, ARefusalLeavesTheScreenOpen) {
+    offer(2);
+    engine::Ref<EquipChangeUi> screen(EquipChangeUi::create());
+    openScreen(screen);
+    runFrames(2);
+    EXPECT_EQ(filledSlots(), 2);
+    server.replyTo(0x2819, Packet::refusal(0x2820, "Nothing is on sale."));
+    tap("but1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Nothing is on sale.");
+    EXPECT_FALSE(screen->getClosed());
+}
+
+// The notices of gains.
+
+using GainNotices = test::OnBareStage;
+
+std::vector<std::string> labelsOf(const engine::Node& node) {
+    std::vector<std::string> words;
+    std::function<void(const engine::Node&)> visit = [&](const engine::Node& parent) {
+        for (engine::Node* child : parent.getChildren()) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            if (label && !label->getString().empty())
+                words.push_back(label->getString());
+            visit(*child);
+        }
+    };
+    visit(node);
+    return words;
+}
+
+TEST_F(GainNotices, ACardShowsItsCountOnlyAboveOneAndAnswersOneTouch) {
+    int touches = 0;
+    auto* single = show(ItemObtain::itemObtainWith("item/1.png", 1, ItemObtain::kItemGain, "Iron Blade", 2,
+                                                   [&](engine::Node*) { ++touches; }));
+    EXPECT_EQ(labelsOf(*single), std::vector<std::string>{"Iron Blade"});
+    runFor(1);
+    saveScreenshot("gain-card");
+    tap("totalcontainers");
+    tap("totalcontainers");
+    EXPECT_EQ(touches, 1);
+    single->removeFromParent();
+
+    auto* pair = show(ItemObtain::itemObtainWith(nullptr, 2, ItemObtain::kItemGain, "Herb", 9));
+    EXPECT_THAT(labelsOf(*pair), testing::UnorderedElementsAre("2", "Herb"));
+    EXPECT_EQ(ItemObtain::itemObtainWith(nullptr, 1, 8, "Nothing", 0), nullptr);
+}
+
+TEST_F(GainNotices, ACardFadesInStaysAndGoesByItself) {
+    auto* card = show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
+    engine::Ref<ItemObtain> held(card);
+    runFor(3.2);
+    EXPECT_TRUE(card->getParent());
+    runFor(0.6);
+    EXPECT_FALSE(card->getParent());
+    EXPECT_TRUE(card->getClosed());
+}
+
+TEST_F(GainNotices, ABatchOfIconsFadesTheQuickerTheLargerItIs) {
+    const struct {
+        int total;
+        float seconds;
+    } cases[] = {{1, 0.4f},  {4, 0.4f},  {5, 0.4f / 1.5f}, {14, 0.4f / 1.5f},
+                 {15, 0.2f}, {49, 0.2f}, {50, 0.16f}};
+    for (const auto& [total, seconds] : cases)
+        EXPECT_FLOAT_EQ(PropObtain::fadeTimeFor(total), seconds) << total;
+
+    auto* last = show(PropObtain::PropObtainWith("item/3.png", 3, 4, ItemObtain::kItemGain, "", 2));
+    engine::Ref<PropObtain> held(last);
+    // It waits for those before it, then fades in and out.
+    runFor(0.2 + 3 * 0.2 + 0.4 + 0.5);
+    EXPECT_TRUE(last->getParent());
+    runFor(0.2);
+    EXPECT_FALSE(last->getParent());
+}
+
+} // namespace
+} // namespace test

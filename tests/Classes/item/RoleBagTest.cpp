@@ -1,0 +1,104 @@
+// The role bag as it is played: the equipment beside the bag, the tabs, the pages and sorting.
+
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/app/UserData.h"
+#include "Classes/avatar/EquipShow.h"
+#include "Classes/avatar/RoleShow.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class RoleBagScreen : public InGame {
+protected:
+    RoleBag& openBag() {
+        server.replyTo(0x3517, Packet(0x3518).u32(1234));
+        server.replyTo(0x3523, Packet(0x3524).u32(56));
+        GameMenu::current()->openRoleBag(nullptr);
+        waitForReplies();
+        EXPECT_TRUE(RoleBag::getInstance());
+        return *RoleBag::getInstance();
+    }
+    static BagController& grid() { return *RoleBag::getInstance()->getPacksack()->getBagController(); }
+};
+
+TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
+    RoleBag& bag = openBag();
+    ASSERT_TRUE(bag.getEquipShow());
+    EXPECT_TRUE(bag.getEquipShow()->getEquipByPart(2)->getData()) << "the training sword is worn";
+    EXPECT_FALSE(bag.getEquipShow()->getEquipByPart(4)->getData());
+    EXPECT_TRUE(grid().getItemShow(0)->getData());
+    EXPECT_TRUE(grid().getItemShow(60)->getIsLock()) << "sixty slots are open";
+    EXPECT_EQ(textOf("shili"), "1234");
+    EXPECT_EQ(textOf("chengjiu"), "56");
+    ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());
+    EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
+    saveScreenshot("role-bag");
+    EXPECT_EQ(RoleBag::create(nullptr, RoleBag::kInFrame), &bag) << "there is one role bag";
+}
+
+TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
+    RoleBag& bag = openBag();
+    tap("uitabview1");
+    runFrames(2);
+    EXPECT_EQ(bag.getEquipShow()->getShowType(), EquipShow::kFashion);
+    EXPECT_EQ(bag.getPacksack()->getPackType(), Packsack::kFashionBag);
+    EXPECT_EQ(grid().getItemDisplay(0)->name, "Rose Coat");
+    saveScreenshot("role-bag-fashion");
+    tap("uitabview");
+    runFrames(2);
+    EXPECT_EQ(bag.getPacksack()->getPackType(), Packsack::kBag);
+    EXPECT_NE(grid().getItemDisplay(0)->name, "Rose Coat");
+}
+
+TEST_F(RoleBagScreen, SortingWaitsOutItsCooldownAndTheClockShowsIt) {
+    openBag();
+    tap("zhenglianniu");
+    EXPECT_TRUE(server.next(0x2502).type);
+    waitForReplies();
+    EXPECT_EQ(textOf("djs1"), "00:10");
+    tap("zhenglianniu");
+    EXPECT_THAT(warningLine(), HasSubstr("10 s"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2502));
+}
+
+TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {
+    openBag();
+    server.forgetRequests();
+    auto* pages = LayoutView(RoleBag::getInstance()->getSurface()).scrollView("wk");
+    pages->setPageIndex(qv::ScrollAxis::Horizontal, 3, false);
+    runFrames(2);
+    tap(*grid().getItemShow(61));
+    EXPECT_EQ(server.next(0x250B).body, Packet(0).u32(62).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("Open 2 slots"));
+    confirm();
+    EXPECT_EQ(server.next(0x250D).body, Packet(0).u32(62).body);
+    waitForReplies();
+    EXPECT_FALSE(grid().getItemShow(61)->getIsLock());
+    EXPECT_TRUE(grid().getItemShow(62)->getIsLock());
+    EXPECT_THAT(warningLine(), HasSubstr("New slots are open."));
+}
+
+TEST(BagClock, ShowsMinutesAndSeconds) {
+    const struct {
+        float seconds;
+        const char* shown;
+    } cases[] = {{0, "00:00"}, {-3, "00:00"}, {12.4f, "00:12"}, {75, "01:15"}, {6000, "100:00"}};
+    for (const auto& [seconds, shown] : cases)
+        EXPECT_EQ(Packsack::getTimeString(seconds), shown) << seconds;
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,163 @@
+// The warehouse as it is played: its grid beside the bag, its pages, sorting and buying slots.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/depot/NpcDepot.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Items.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const sample::Id kKeeper = sample::makeId(sample::kNpcUnit, 105);
+
+sample::Item item(uint32_t templateId, uint16_t count, uint8_t quality) {
+    return {.templateId = templateId,
+            .id = sample::makeId(0, templateId),
+            .count = count,
+            .name = "Herb",
+            .quality = quality,
+            .icon = uint16_t(1 + templateId % 8)};
+}
+
+Packet contents(uint16_t type, uint16_t capacity, uint16_t open, const sample::ItemsBySlot& items) {
+    Packet packet = Packet(type).u16(capacity).u16(open);
+    return sample::writeItems(packet, items);
+}
+
+class Warehouse : public InGame {
+protected:
+    void openWarehouse(const sample::ItemsBySlot& items = {{0, item(1, 5, 2)}, {21, item(2, 1, 4)}}) {
+        server.replyTo(0x2900, contents(0x2901, 60, 40, items));
+        depot = NpcDepot::node();
+        ASSERT_TRUE(depot);
+        openScreen(depot);
+        depot->init(&keeperId, mainScreenStack());
+        EXPECT_EQ(server.next(0x2900).body, Packet(0).id(kKeeper).body);
+        waitForReplies();
+    }
+    BagController& grid() const { return *depot->getDepot(); }
+    int depotPage() const {
+        return depot->getPacksack() ? findScroll("nk8")->getPageIndex(qv::ScrollAxis::Horizontal) : -1;
+    }
+    qv::UIScrollView* findScroll(const std::string& name) const {
+        return LayoutView(depot->getSurface()).scrollView(name);
+    }
+    bool checked(const std::string& name) const {
+        auto* toggle = LayoutView(depot->getSurface()).find<qv_uiedit::UEToggleButton>(name);
+        return toggle && toggle->getIsChecked();
+    }
+
+    UnitId keeperId = toUnitId(kKeeper);
+    NpcDepot* depot = nullptr;
+};
+
+TEST_F(Warehouse, ShowsItsContentsWithTheSlotsBeyondTheOpenOnesLocked) {
+    openWarehouse();
+    ASSERT_TRUE(grid().getItemShow(0));
+    EXPECT_EQ(grid().getItemShow(0)->getData()->count, 5);
+    EXPECT_FALSE(grid().getItemShow(1)->getData());
+    EXPECT_TRUE(grid().getItemShow(21)->getData());
+    EXPECT_TRUE(grid().getItemShow(45)->getIsLock());
+    EXPECT_EQ(grid().getPageCount(), 3);
+    EXPECT_FALSE(grid().getItemShow(60)) << "the capacity has no fourth page";
+    saveScreenshot("warehouse");
+}
+
+TEST_F(Warehouse, TheToggleButtonsTurnThePagesOfEachGrid) {
+    openWarehouse();
+    EXPECT_TRUE(checked("but1"));
+    tap("but3");
+    runFor(1);
+    EXPECT_TRUE(checked("but3"));
+    EXPECT_FALSE(checked("but1"));
+    EXPECT_EQ(depotPage(), 2);
+    tap("but7");
+    runFor(1);
+    EXPECT_EQ(findScroll("wk")->getPageIndex(qv::ScrollAxis::Horizontal), 1);
+}
+
+TEST_F(Warehouse, ALockedSlotIsBoughtAfterTheQuestionAndOpensWhatWasAdded) {
+    openWarehouse();
+    server.replyTo(0x290D, Packet(0x290E).string("Open 6 slots for 60 gold?"));
+    tap("but3");
+    runFor(1);
+    tap(*grid().getItemShow(45));
+    EXPECT_EQ(server.next(0x290D).body, Packet(0).id(kKeeper).u32(46).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_EQ(confirmText(), "Open 6 slots for 60 gold?");
+
+    server.replyTo(0x290F, Packet(0x2910).u8(6));
+    confirm();
+    EXPECT_EQ(server.next(0x290F).body, Packet(0).id(kKeeper).u32(46).body);
+    waitForReplies();
+    EXPECT_FALSE(grid().getItemShow(45)->getIsLock());
+    EXPECT_TRUE(grid().getItemShow(46)->getIsLock());
+}
+
+TEST_F(Warehouse, ACancelledQuestionBuysNothing) {
+    openWarehouse();
+    server.replyTo(0x290D, Packet(0x290E).string("Open 6 slots?"));
+    tap("but3");
+    runFor(1);
+    tap(*grid().getItemShow(59));
+    EXPECT_EQ(server.next(0x290D).body, Packet(0).id(kKeeper).u32(60).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    cancel();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x290F));
+}
+
+TEST_F(Warehouse, SortingBothWaitsOutTheWarehouseCooldown) {
+    openWarehouse();
+    server.replyTo(0x2902, contents(0x2903, 60, 40, {{0, item(2, 1, 4)}}).u32(3));
+    tap("zhenglianniu");
+    EXPECT_EQ(server.next(0x2902).body, Packet(0).id(kKeeper).body);
+    EXPECT_TRUE(server.received(0x2502));
+    waitForReplies();
+    EXPECT_EQ(grid().getItemShow(0)->getData()->quality, 4);
+    EXPECT_FALSE(grid().getItemShow(21)->getData());
+
+    runFor(0.5);
+    tap("zhenglianniu");
+    EXPECT_THAT(warningLine(), HasSubstr("3 s"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2902));
+}
+
+TEST_F(Warehouse, ARefusedSortKeepsTheContentsAndTellsTheCooldown) {
+    openWarehouse();
+    Packet refused = contents(0x2903, 0, 0, {}).u32(12);
+    refused.result = 1;
+    server.replyTo(0x2902, refused);
+    tap("zhenglianniu");
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("12 s"));
+    EXPECT_TRUE(grid().getItemShow(0)->getData());
+}
+
+TEST_F(Warehouse, ANoticeOfChangedSlotsIsApplied) {
+    openWarehouse();
+    Packet removed = Packet(0x2904).u8(uint8_t(Pack::Change::Remove));
+    push(sample::writeItems(removed, {{0, item(1, 5, 2)}, {21, item(2, 1, 4)}}));
+    EXPECT_FALSE(grid().getItemShow(0)->getData());
+    EXPECT_FALSE(grid().getItemShow(21)->getData());
+
+    Packet added = Packet(0x2904).u8(uint8_t(Pack::Change::Add));
+    push(sample::writeItems(added, {{3, item(7, 2, 3)}}));
+    EXPECT_EQ(grid().getItemShow(3)->getData()->count, 2);
+    Packet bogus = Packet(0x2904).u8(9);
+    push(sample::writeItems(bogus, {{4, item(7, 2, 3)}}));
+    EXPECT_FALSE(grid().getItemShow(4)->getData());
+}
+
+} // namespace
+} // namespace test

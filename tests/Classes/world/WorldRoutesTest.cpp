@@ -1,0 +1,138 @@
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/dungeon/UnderCityScoreResponse.h"
+#include "Classes/item/Pack.h"
+#include "Classes/social/team/Team.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotes.h"
+#include "sample/server/modules/Items.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const sample::Item kHerb{.templateId = 41, .count = 2, .name = "Herb"};
+
+class WorldRoutes : public InGame {
+protected:
+    void changeBag(uint8_t kind, int16_t slot) {
+        Packet packet = Packet(0x2504).u8(kind).u8(1);
+        push(sample::writeItems(packet, {{slot, kHerb}}));
+    }
+};
+
+TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
+    push(Packet(0x350C).u8(4).u32(-30).u32(1234).string("").u8(0));
+    EXPECT_EQ(userData().getMoney(), 1234);
+    // A kind that carries no total is read up to its effect flag only.
+    push(Packet(0x350C).u8(7).u32(5).u8(0));
+    EXPECT_EQ(userData().getMoney(), 1234);
+
+    push(Packet(0x3502).u8(12).u32(300).u32(400).u32(50).u32(60).u32(70).u32(800));
+    EXPECT_EQ(user().getLevel(), 12);
+    EXPECT_EQ(user().getMaxHP(), 400u);
+    EXPECT_TRUE(userData().levelUpNotice);
+    const uint32_t experience = user().getExp();
+    push(Packet(0x3505).u32(0).u32(5));
+    EXPECT_EQ(user().getExp(), experience);
+    push(Packet(0x3505).u32(10).u32(80));
+    EXPECT_EQ(user().getExp(), 80u);
+}
+
+TEST_F(WorldRoutes, BagChangesAskForDetailsOfWhatArrives) {
+    Packet bag = Packet(0x2501).u16(40).u16(20);
+    push(sample::writeItems(bag, {}));
+    ASSERT_TRUE(userData().getPacksack());
+    waitForReplies();
+    server.forgetRequests();
+    changeBag(0, 9);
+    EXPECT_EQ(userData().getPacksack()->getItem(9)->templateId, 41u);
+    EXPECT_EQ(server.next(0x2823).body, fromHex("02 0900"));
+    changeBag(1, 9);
+    EXPECT_FALSE(userData().getPacksack()->getItem(9));
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x2823));
+}
+
+TEST_F(WorldRoutes, ATeamInvitationIsAnsweredBySettingsBeforeItIsAsked) {
+    GameSetData::getInstance()->setAbleTeamInvite(false);
+    push(Packet(0xD026).u32(77).string("Brenna").u8(20));
+    EXPECT_EQ(server.next(0xD018).body, fromHex("4D000000"));
+    EXPECT_EQ(confirmText(), "");
+
+    GameSetData::getInstance()->setAbleTeamInvite(true);
+    push(Packet(0xD026).u32(77).string("<b>Brenna").u8(20));
+    EXPECT_THAT(confirmText(), HasSubstr("<b>Brenna"));
+    confirm();
+    EXPECT_EQ(server.next(0xD01A).body, fromHex("4D000000"));
+
+    push(Packet(0xD02B));
+    EXPECT_FALSE(userData().getTeam());
+}
+
+TEST_F(WorldRoutes, OnlyTheNewestConfirmationCanBeConfirmed) {
+    push(Packet(0x4C16).u16(1).u32(2).u16(0).u16(0).string("Refine the blade?"));
+    push(Packet(0x4C16).u16(3).u32(4).u16(1).u32(5).u16(0).string("Refine the helm?"));
+    EXPECT_EQ(confirmText(), "Refine the helm?");
+    confirm();
+    EXPECT_EQ(server.next(0x4C17).body, fromHex("0300 04000000 0100 05000000 0000"));
+    EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(WorldRoutes, NoticeLinesAndCountdownsTakeTheirPartsOfTheText) {
+    push(Packet(0x4408).u8(4).u16(0).string("Nothing"));
+    EXPECT_EQ(warningLine(), "");
+    push(Packet(0x4408).u8(2).u16(0).string("The gate closes"));
+    EXPECT_EQ(warningLine(), "The gate closes");
+
+    push(Packet(0x5F09).u16(2).u32(0).string("Iron").u8(3).u32(0).string("Silk").u8(1));
+    EXPECT_THAT(warningLine(), HasSubstr("IronX3,SilkX1"));
+}
+
+TEST_F(WorldRoutes, TheScoresOfARunWaitBeforeTheirScreenAndTheNewestWins) {
+    userData().mapKind = MapKind::Dungeon;
+    const auto score = [](uint32_t first) {
+        Packet packet = Packet(0x4317).u8(1).u32(first).u32(2).u32(5).u32(0);
+        for (int bonus = 0; bonus < 8; ++bonus)
+            packet.u32(bonus);
+        return packet.u32(3).u32(4);
+    };
+    push(score(10));
+    push(score(20));
+    ASSERT_TRUE(world().notes().dungeonResult);
+    EXPECT_EQ(world().notes().dungeonResult->score.firstFigure, 20u);
+    EXPECT_EQ(world().notes().dungeonResult->score.firstGrade, 0);
+    EXPECT_EQ(world().notes().dungeonResult->score.secondGrade, 5);
+    runFrames(300);
+    EXPECT_FALSE(world().notes().dungeonResult);
+}
+
+TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
+    Packet packet(0x4338);
+    packet.u32(1).u32(2).u32(3).u32(4);
+    for (int bonus = 10; bonus < 17; ++bonus)
+        packet.u32(bonus);
+    packet.u32(5).u32(6);
+    UnderCityScoreResponse tower(true);
+    const auto package = received(packet);
+    tower.read(*package);
+    EXPECT_EQ(package->remaining(), 0u);
+    EXPECT_EQ(tower.score.bonusPercent, (std::array<uint16_t, 8>{10, 11, 0, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(tower.score.fourthFigure, 6u);
+    EXPECT_EQ(tower.displaySeconds, 5);
+
+    UnderCityScoreResponse dungeon;
+    const auto shortPackage = received(packet);
+    dungeon.read(*shortPackage);
+    EXPECT_TRUE(shortPackage->truncated());
+    EXPECT_EQ(dungeon.displaySeconds, 0);
+}
+
+} // namespace
+} // namespace test
