@@ -113,6 +113,7 @@ Region barrow() {
                    .name = "Barrow Downs",
                    .peaceful = false,
                    .lowSynchro = true};
+    region.info.neighbours = {{kField, 0, "Windmere Fields", {{2, 22}}}};
     region.entrances = {{kField, {6, 22}}};
     return region;
 }

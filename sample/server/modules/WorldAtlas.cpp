@@ -86,8 +86,9 @@ Region field() {
     Region region;
     region.info = {
         .id = kField, .sceneId = kField, .musicId = 2, .name = "Windmere Fields", .peaceful = false};
-    region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}}};
-    region.entrances = {{kTown, {6, 22}}};
+    region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}},
+                              {kBarrow, kWildNeighbour, "Barrow Downs", {{3, 26}}}};
+    region.entrances = {{kTown, {6, 22}}, {kBarrow, {6, 25}}};
     region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}, kScout}};
     region.monsters = {
         {1, kSlime, beast({12, 22}, 3, 120)},

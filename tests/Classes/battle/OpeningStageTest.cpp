@@ -94,6 +94,10 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     reach(StepType::Camera);
     runFor(0.5);
     saveScreenshot("stage-camera");
+    // The monster's attack is over at once; the flash runs.
+    reach(StepType::Skill);
+    runFor(0.2);
+    saveScreenshot("stage-flash");
     reach(StepType::Dialog);
     tap(kScreenCentre);
     tap(kScreenCentre);
