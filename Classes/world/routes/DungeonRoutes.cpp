@@ -10,6 +10,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
@@ -103,7 +104,7 @@ void onMicroblogShared(GameWorld&, NetPackage& package) {
 void onDailyNotice(GameWorld&, NetPackage& package) {
     const uint32_t noticeId = package.popU32();
     if (package.succeeded() && !package.truncated())
-        PENDING("DailyNotic::create", noticeId);
+        openScreen(DailyNotic::create(int32_t(noticeId)));
 }
 
 void onDungeonQuestion(GameWorld& world, NetPackage& package) {

@@ -3,6 +3,8 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
+from areas import _function_icons as function_icons
+
 ROW = (440, 44)
 FIGURE = (150, 170)
 
@@ -22,7 +24,6 @@ FUNCTIONS = {
 }
 
 # The icons beside the functions that other areas do not draw.
-ICONS = {72: ("♥", art.RED)}
 
 
 def destination_row():
@@ -54,4 +55,4 @@ def build(content):
         348: "You are not married.", 328: "Leave the quiz?", 93: "Leave the endless trial?"})
     content.ui_picture("big_picture/npc2.png", art.icon("?", art.BLUE, 28, round_=True))
     content.atlas("game_1", {46: art.icon("$", art.GOLD, 24, round_=True)})
-    content.atlas("ditu", {tile: art.icon(*sign, 32, round_=True) for tile, sign in ICONS.items()})
+    function_icons.add(content)

@@ -7,6 +7,8 @@ from builder import art, editor
 from builder.content import Text
 from builder.layout import *
 
+from areas import _function_icons as function_icons
+
 REGION = "map/ui_ditu_vale.gui.xml"
 # (map id, name, title picture, marker on the region layout, where the marker stands)
 MAPS = ((1, "Greenhollow", "town", "town_marker", (150, 210)),
@@ -15,7 +17,6 @@ MAPS = ((1, "Greenhollow", "town", "town_marker", (150, 210)),
 REGION_PLAQUE = "big_picture/map/plaque_region.png"
 MAP_PLAQUE = "big_picture/map/plaque_map.png"
 ARROWS = {"but1": "▲", "but3": "▼", "but4": "◀", "but2": "▶", "but7": "▲", "but6": "▼"}
-ICONS = {22: ("☠", art.RED), 55: ("★", art.GOLD), 72: ("♞", art.STEEL)}
 
 
 def world_ini():
@@ -108,7 +109,7 @@ def build(content):
     for _, name, picture, _, _ in MAPS:
         content.ui_picture(f"big_picture/map/dt{picture}.png", title(name))
     content.ui_picture("big_picture/map/dtvale.png", title("The Vale of Dawn"))
-    content.atlas("ditu", {tile: art.icon(*sign, 32, round_=True) for tile, sign in ICONS.items()})
+    function_icons.add(content)
 
     content.resource("uieffect/wm_user/irow.xml", editor.flipbook("gif", marker_frames(), origin=(14, 32)))
     content.texts(Text.MENU, {219: "Go back to town for {0%d} gold?"})

@@ -99,7 +99,8 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     ASSERT_TRUE(detailed().isVisible());
     EXPECT_TRUE(detailed().isCurrent());
     EXPECT_TRUE(detailed().marker());
-    EXPECT_TRUE(showsText("Elder Maren"));
+    EXPECT_TRUE(showsText("Tilda"));
+    EXPECT_FALSE(showsText("Elder Maren")) << "an NPC without services is not listed";
     EXPECT_TRUE(showsText("Windmere Fields")) << "the transfer point";
     EXPECT_FALSE(isShown("but9")) << "no return trip from the town";
     EXPECT_FALSE(isShown("pk")) << "the town is peaceful";
@@ -107,8 +108,8 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     runFor(1);
     saveScreenshot("world-map-town");
 
-    // An NPC is listed by the icon of its lowest function flag; the teleporter's is the transfer sign.
-    EXPECT_TRUE(detailed().GetNPCNodeByTempId(104));
+    // An NPC is listed by the icon of its lowest function flag.
+    EXPECT_TRUE(detailed().GetNPCNodeByTempId(102));
     EXPECT_FALSE(detailed().GetNPCNodeByTempId(999));
 
     WorldMapListener::Instance()->Init();
