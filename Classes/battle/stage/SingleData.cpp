@@ -197,7 +197,7 @@ SingleMonsterData SingleData::newSingleMonsterData(const qv::XMLNode& element) {
             .attackMax = int16_t(number(element, "amax"))};
 }
 
-std::unique_ptr<MonsterSkill> SingleData::newMonsterSkill(const qv::XMLNode& element) {
+std::unique_ptr<MonsterSkill> SingleData::getMonsterSkill(const qv::XMLNode& element) {
     return std::make_unique<MonsterSkill>(MonsterSkill{.min = number(element, "min"),
                                                        .max = number(element, "max"),
                                                        .range = number(element, "range"),
@@ -283,7 +283,7 @@ SingleMonster* SingleData::newMonster(const qv::XMLNode& config, const qv::XMLNo
     for (const auto& reference : entry.children()) {
         const qv::XMLNode* skill = skills ? skills->findChild(reference->getAttribute("name")) : nullptr;
         if (skill)
-            monster->addSkill(newMonsterSkill(*skill));
+            monster->addSkill(getMonsterSkill(*skill));
     }
     monster->setTouchListner(world);
     monster->setAddSpriteListner(world);

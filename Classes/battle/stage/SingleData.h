@@ -159,7 +159,7 @@ public:
 
     static std::optional<SingleCartoonData> newSingleCartoonData(const qv::XMLNode& element);
     static SingleMonsterData newSingleMonsterData(const qv::XMLNode& element);
-    static std::unique_ptr<MonsterSkill> newMonsterSkill(const qv::XMLNode& element);
+    static std::unique_ptr<MonsterSkill> getMonsterSkill(const qv::XMLNode& element);
 
 private:
     void addSingleMonster(const qv::XMLNode& config);

@@ -25,7 +25,7 @@ int16_t headingOf(int16_t direction) {
 }
 
 /// As the server's list of simulated monsters said.
-bool hasSimulatedMonsters(const GameWorld&) {
+bool hasSimulatedMonsters() {
     return MainController::userData->monstersPresent;
 }
 
@@ -51,7 +51,7 @@ bool SinglePlayer::isIdle() const {
 }
 
 void SinglePlayer::update(float seconds) {
-    if (GameWorld* world = GameWorld::current(); world && isIdle() && hasSimulatedMonsters(*world))
+    if (isIdle() && hasSimulatedMonsters())
         idleTime_ += seconds;
     Player::update(seconds);
 }
@@ -62,7 +62,7 @@ void SinglePlayer::actProcess() {
         idleTime_ = 0;
         doAutoMove(*std::exchange(pendingTarget_, std::nullopt));
         releaseOpponent();
-    } else if (world && isIdle() && hasSimulatedMonsters(*world)) {
+    } else if (world && isIdle() && hasSimulatedMonsters()) {
         passTheTime(*world);
     }
     Player::actProcess();

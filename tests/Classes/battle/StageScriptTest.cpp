@@ -59,8 +59,8 @@ TEST(StageScript, ABossTemplateAndEachMonstersOwnSkill) {
     EXPECT_EQ(SingleData::newSingleMonsterData(*parse("<ghoul/>")).rank, 1);
 
     const auto crush = parse(R"(<crush min="12" max="20" range="2" ct="6" se="8016" mp="20"/>)");
-    const auto first = SingleData::newMonsterSkill(*crush);
-    const auto second = SingleData::newMonsterSkill(*crush);
+    const auto first = SingleData::getMonsterSkill(*crush);
+    const auto second = SingleData::getMonsterSkill(*crush);
     first->timer = 4;
     EXPECT_EQ(second->timer, 0);
     EXPECT_EQ(first->interval, 6.0f);

@@ -89,7 +89,7 @@ bool TouchWheelScreen::init() {
         finger_->setEnableCyc(false);
         finger_->setScaleY(-1);
         finger_->setPosition(handPoint_ + kFingerOffset);
-        finger_->setEndFrameCallback([this](ui::SimpleAnimat*) { doCartoon(); });
+        finger_->setEndFrameCallback([this](ui::SimpleAnimat* animation) { simpleEnd(animation); });
         addChild(finger_, kOverlayZ);
         finger_->play(false);
     }
@@ -99,6 +99,10 @@ bool TouchWheelScreen::init() {
         addChild(hand_, kOverlayZ);
     }
     return true;
+}
+
+void TouchWheelScreen::simpleEnd(ui::SimpleAnimat*) {
+    doCartoon();
 }
 
 void TouchWheelScreen::doCartoon() {

@@ -30,6 +30,8 @@ public:
     bool init() override;
     void visit() override;
 
+    /// The finger's animation has played.
+    void simpleEnd(ui::SimpleAnimat* animation);
     void doCartoon();
     void doOver();
     void doSimpleAnimat();
