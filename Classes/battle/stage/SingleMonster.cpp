@@ -42,12 +42,6 @@ GameWorld* world() {
     return GameWorld::current();
 }
 
-/// One tile in each direction code.
-engine::Point stepOf(int16_t direction) {
-    constexpr engine::Point kSteps[dir::kCount] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
-    return kSteps[direction & 3];
-}
-
 } // namespace
 
 SingleMonster* SingleMonster::initSingleMonster() {
@@ -343,8 +337,8 @@ void SingleMonster::gainSoul() {
     if (!soul || !soul->isSoulFast() || player->getPowerProportion() == 100)
         return;
     player->powerChange(uint32_t(soulValue));
-    PENDING("SoulButton::getPosition");
-    PENDING("GameWorld::createSoulParabola", getPosition(), soulValue);
+    // The soul then flies from the monster to the soul button, with `GameWorld::createSoulParabola`.
+    PENDING("SoulButton::getPosition", getPosition(), soulValue);
 }
 
 // Fighting
@@ -447,7 +441,7 @@ void SingleMonster::doPatrol() {
     engine::Point tile = tileAt(getPosition());
     GameWorld* map = world();
     for (int step = 0; step < steps; ++step) {
-        tile = tile + stepOf(direction);
+        tile = tile + dir::step(direction);
         if (!map || map->getMap()->isBlock(int(tile.x), int(tile.y)))
             return;
     }

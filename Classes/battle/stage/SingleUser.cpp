@@ -30,11 +30,6 @@ bool fightsWithFirstSet(uint8_t profession) {
     return profession <= 9 || (profession >= 20 && profession <= 29);
 }
 
-engine::Point stepOf(int16_t direction) {
-    constexpr engine::Point kSteps[dir::kCount] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
-    return kSteps[direction & 3];
-}
-
 } // namespace
 
 SingleUser* SingleUser::initSingleUser() {
@@ -264,7 +259,7 @@ void SingleUser::caculateSkillArea(const SkillFast& skill, Unit* target, engine:
         std::swap(halfWidth, halfHeight);
     engine::Point tile{float(int(centre.x / kTileSize)), float(int(centre.y / kTileSize))};
     if (reaches)
-        tile = tile + stepOf(direction_) * float(skill.targetRange);
+        tile = tile + dir::step(direction_) * float(skill.targetRange);
 
     // Collected first: a hit may change the list.
     std::vector<engine::Ref<SingleMonster>> struck;
