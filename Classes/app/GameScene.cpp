@@ -13,6 +13,7 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
@@ -181,8 +182,8 @@ void GameScene::updateAutomaticPlay(float seconds) {
     const UserData& user = *MainController::userData;
     if (user.mapKind != MapKind::RobotHall)
         user.getProtectionAI()->update(seconds);
-    if (OnHookAI* autoFight = user.getOnHookAI();
-        autoFight && !QUERY_PENDING("SoulButton::isCatchingSould", false))
+    const SoulButton* soul = menu_ ? menu_->getMainUI()->getSoulButton() : nullptr;
+    if (OnHookAI* autoFight = user.getOnHookAI(); autoFight && !(soul && soul->isCatchingSould()))
         autoFight->update(seconds);
 }
 
