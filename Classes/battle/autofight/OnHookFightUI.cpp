@@ -9,6 +9,7 @@
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Pending.h"
@@ -294,7 +295,7 @@ void OnHookFightUI::closeSelectUI() {
 }
 
 void OnHookFightUI::openDetails(int32_t templateId) {
-    PENDING("ItemDetail::onhookNode", templateId);
+    openScreenAbove(*this, ItemDetail::onhookNode(uint32_t(templateId)));
 }
 
 } // namespace quivane
