@@ -99,7 +99,7 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     ASSERT_TRUE(detailed().isVisible());
     EXPECT_TRUE(detailed().isCurrent());
     EXPECT_TRUE(detailed().marker());
-    EXPECT_TRUE(showsText("Elder Maren"));
+    EXPECT_TRUE(showsText("Tilda"));
     EXPECT_TRUE(showsText("Windmere Fields")) << "the transfer point";
     EXPECT_FALSE(isShown("but9")) << "no return trip from the town";
     EXPECT_FALSE(isShown("pk")) << "the town is peaceful";
@@ -107,8 +107,10 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     runFor(1);
     saveScreenshot("world-map-town");
 
-    // An NPC is listed by the icon of its lowest function flag; the teleporter's is the transfer sign.
-    EXPECT_TRUE(detailed().GetNPCNodeByTempId(104));
+    // An NPC is listed by the icon of its lowest function flag, and not at all when that has none.
+    EXPECT_TRUE(detailed().GetNPCNodeByTempId(102));
+    EXPECT_FALSE(detailed().GetNPCNodeByTempId(104)) << "the road teleport";
+    EXPECT_FALSE(detailed().GetNPCNodeByTempId(101)) << "no services";
     EXPECT_FALSE(detailed().GetNPCNodeByTempId(999));
 
     WorldMapListener::Instance()->Init();
@@ -155,6 +157,7 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     EXPECT_FALSE(detailed().isCurrent());
     EXPECT_FALSE(detailed().marker()) << "the player is not on this map";
     EXPECT_TRUE(showsText("Gorrum"));
+    EXPECT_TRUE(detailed().GetNPCNodeByTempId(106)) << "by the transfer sign of the tower's road";
     EXPECT_TRUE(isShown("but9"));
     runFor(0.5);
     saveScreenshot("world-map-field");
