@@ -29,6 +29,17 @@ TEST_F(WorldTravel, AnAutoRunCrossesIntoTheFieldAndTheRoleKeepsItsState) {
     saveScreenshot("world-field");
 }
 
+TEST_F(WorldTravel, ATripToATransferPointEndsBeyondIt) {
+    world().setAutoRun(sample::kTown, 57, 22);
+    waitForMap();
+    EXPECT_EQ(userData().mapId, sample::kField);
+    EXPECT_EQ(user().autoRunTargetMap, 0);
+    server.forgetRequests();
+    runFor(5);
+    EXPECT_FALSE(server.received(0x9004)) << "straight back to town";
+    EXPECT_EQ(userData().mapId, sample::kField);
+}
+
 TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
     world().setAutoRun(77, 1, 1);
     waitForReplies();
