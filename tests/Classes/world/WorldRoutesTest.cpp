@@ -134,6 +134,11 @@ TEST_F(WorldRoutes, ADungeonAndATowerScoreWaitTheirFourSecondsInTurn) {
     EXPECT_FALSE(notes.towerResult);
 }
 
+TEST_F(WorldRoutes, ABossShoutsButItsSoundStaysInTheSoundFolder) {
+    push(Packet(0x9115).string("Gorrum").string("Run!").string("../../../x"));
+    EXPECT_THAT(logged(), HasSubstr("../../../x is not a sound name"));
+}
+
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
     Packet packet(0x4338);
     packet.u32(1).u32(2).u32(3).u32(4);
