@@ -12,6 +12,7 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
@@ -178,8 +179,8 @@ void GameScene::updateAutomaticPlay(float seconds) {
     const UserData& user = *MainController::userData;
     if (user.mapKind != MapKind::RobotHall)
         user.getProtectionAI()->update(seconds);
-    if (OnHookAI* autoFight = user.getOnHookAI();
-        autoFight && !QUERY_PENDING("SoulButton::isCatchingSould", false))
+    const SoulButton* soul = menu_ ? menu_->getMainUI()->getSoulButton() : nullptr;
+    if (OnHookAI* autoFight = user.getOnHookAI(); autoFight && !(soul && soul->isCatchingSould()))
         autoFight->update(seconds);
 }
 

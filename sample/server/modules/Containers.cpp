@@ -148,7 +148,7 @@ void move(Realm& realm, Place from, Place to, Request& request, uint16_t reply) 
 Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, uint16_t icon,
           uint16_t count = 1, uint8_t subtype = 0) {
     uint32_t flags = Item::kSellable | Item::kMailable;
-    if (kind == Item::kConsumable)
+    if (kind == Item::kConsumable || kind == Item::kQuickConsumable)
         flags |= Item::kUsable;
     if (quality >= 2)
         flags |= Item::kAuctionable;
@@ -194,6 +194,8 @@ Containers::Containers() {
         demo(401, "Iron Ore", Item::kMaterial, 0, 28, 40),
         demo(402, "Sunleaf", Item::kMaterial, 1, 29, 15),
         demo(701, "Smith's Recipe", Item::kRecipe, 3, 31, 1),
+        demo(801, "Guild Seal", Item::kUnstorable, 2, 32, 1),
+        demo(1701, "Return Scroll", Item::kQuickConsumable, 3, 35, 2),
     };
     int16_t slot = 0;
     for (const Item& item : bag)
