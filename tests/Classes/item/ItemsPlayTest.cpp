@@ -15,6 +15,7 @@
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -26,6 +27,8 @@ using testing::HasSubstr;
 
 /// The demo bag's Iron Sword, and the look that the figure takes with it.
 constexpr int kIronSwordSlot = 1;
+/// Longer than the slots' long tap, after which an item follows the finger.
+constexpr float kLongTap = 0.8f;
 constexpr uint32_t kIronSwordLook = 11;
 constexpr int16_t kWeaponSlot = 2;
 constexpr uint8_t kWeaponPart = 1;
@@ -44,8 +47,8 @@ TEST_F(ItemsPlay, AWeaponDraggedOntoTheFigureIsWornAndShown) {
     RoleBag& bag = openBag();
     ItemShow* sword = bagGrid().getItemShow(kIronSwordSlot);
     ASSERT_TRUE(sword && sword->getData());
-    // The drop as the layout reports it: on the equipment view, which takes the bag's slots.
-    bag.onStopDragDropFromUEComp(LayoutView(bag.getSurface()).get("equipshow"), sword);
+    const engine::Point figure = viewRect(*bag.getEquipShow()->getRoleShow()).centre();
+    drag(viewRect(*sword).centre(), figure, kLongTap);
     EXPECT_EQ(server.next(0x2802).type, 0x2802);
     waitForReplies();
     EXPECT_EQ(userData().getEquipPack()->getItem(kWeaponSlot)->name, "Iron Sword");
@@ -83,7 +86,7 @@ TEST_F(ItemsPlay, TheSmithRepairsForItsFeeAndFromAfarThePlayerIsSentToHim) {
     EXPECT_EQ(user().autoRunTargetX, 21);
 }
 
-TEST_F(ItemsPlay, ItemsAreDraggedIntoTheWarehouseAndBack) {
+TEST_F(ItemsPlay, ItemsAreDraggedIntoTheWarehouseAndOut) {
     const UnitId keeper = toUnitId(sample::makeId(sample::kNpcUnit, 103));
     NpcDepot* depot = NpcDepot::node();
     openScreen(depot);
@@ -95,12 +98,15 @@ TEST_F(ItemsPlay, ItemsAreDraggedIntoTheWarehouseAndBack) {
     // A single item goes in at once; a stack would first ask how many.
     ItemShow* recipe = Packsack::getInstance()->getBagController()->getItemShow(21);
     ASSERT_TRUE(recipe && recipe->getData());
-    const LayoutView layout(depot->getSurface());
-    depot->onStopDragDropFromUEComp(layout.get("shopshow"), recipe);
+    LayoutView(depot->getSurface()).scrollView("wk")->setPageIndex(qv::ScrollAxis::Horizontal, 1, false);
+    runFrames(2);
+    drag(viewRect(*recipe).centre(), viewRect(*stock.getItemShow(5)).centre(), kLongTap);
     ASSERT_TRUE(runUntil([&] { return !userData().getPacksack()->getItem(21); }));
     EXPECT_EQ(stock.getItemDisplay(2)->name, "Smith's Recipe") << "into the first free slot";
 
-    depot->onStopDragDropFromUEComp(layout.get("packsack"), stock.getItemShow(21));
+    LayoutView(depot->getSurface()).scrollView("nk8")->setPageIndex(qv::ScrollAxis::Horizontal, 1, false);
+    runFrames(2);
+    drag(viewRect(*stock.getItemShow(21)).centre(), centreOf("packsack"), kLongTap);
     ASSERT_TRUE(runUntil([&] { return !stock.getItemDisplay(21); }));
     EXPECT_TRUE(userData().getPacksack()->getItemByItemName("Jade Ring"));
     saveScreenshot("warehouse-after-moves");
