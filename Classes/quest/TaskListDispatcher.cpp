@@ -9,6 +9,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
@@ -262,7 +263,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kTowerOfFate:
         return PENDING("TOFMenuUI::node", 0);
     case kRobotDuel:
-        return PENDING("MailRepair::openPKRobot");
+        return MailRepair::openPKRobot();
     case kActivityPage:
         return PENDING("CHuoDong::node", 2, text(kActivityPageTitle));
     }

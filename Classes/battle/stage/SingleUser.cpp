@@ -7,6 +7,7 @@
 #include "Classes/avatar/SingleAttributeResponse.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/State.h"
 #include "Classes/world/GameWorld.h"
@@ -16,6 +17,9 @@
 
 namespace quivane {
 namespace {
+
+/// The bar shows full this long after the power has filled up.
+constexpr float kFullAfterSeconds = 5;
 
 constexpr float kLowSynchroRegenInterval = 5;
 constexpr uint32_t kLastingAreaBuffId = 5000;
@@ -134,7 +138,8 @@ void SingleUser::processSendSkill() {
         return;
     if (attack.skillId == kSoulSkillId) {
         setPower(0);
-        PENDING("SoulButton::setIconShowProportion", 0, true);
+        if (SoulButton* button = SoulButton::current())
+            button->setIconShowProportion(0, true);
     }
     const std::optional<uint8_t> slot = getSkillFast(attack.skillId);
     if (!slot)
@@ -331,10 +336,11 @@ void SingleUser::powerChange(uint32_t amount) {
     uint32_t power = getPower() + amount;
     if (power >= getMaxPower()) {
         power = getMaxPower();
-        if (wasEmpty)
-            PENDING("SoulButton::setIconShowProportion", 0, true);
-        else
-            PENDING("SoulButton::setFinallyTime", 5);
+        SoulButton* button = SoulButton::current();
+        if (button && wasEmpty)
+            button->setIconShowProportion(0, true);
+        else if (button)
+            button->setFinallyTime(kFullAfterSeconds);
     }
     setPower(power);
 }

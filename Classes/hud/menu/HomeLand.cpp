@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/hud/Badge.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -77,7 +78,7 @@ bool HomeLand::init() {
     layout_.onTap("zp", {this, &HomeLand::openRoulette});
     layout_.onTap("myzt", [this] { PENDING("DailyTaskUI::getInstance", true, getControllerMenuManage()); });
     layout_.onTap("lqsd", {this, &HomeLand::openShop});
-    layout_.onTap("yld", [] { PENDING("MailRepair::openPKRobot"); });
+    layout_.onTap("yld", [] { MailRepair::openPKRobot(); });
     layout_.onTap("gc", {this, &HomeLand::openMysteryShop});
     return true;
 }

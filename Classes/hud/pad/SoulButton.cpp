@@ -10,6 +10,7 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/HudPicture.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -85,6 +86,11 @@ SoulButton* SoulButton::node() {
     auto* button = engine::create<SoulButton>();
     button->initSoulFast();
     return button->initButton() ? button : nullptr;
+}
+
+SoulButton* SoulButton::current() {
+    const MainUI* hud = MainUI::getInstance();
+    return hud ? hud->getSoulButton() : nullptr;
 }
 
 SoulButton::SoulButton() {

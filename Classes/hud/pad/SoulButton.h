@@ -37,6 +37,8 @@ public:
 
     /// Autoreleased; null when a picture of the button is missing.
     static SoulButton* node();
+    /// The HUD's, or null.
+    static SoulButton* current();
 
     SoulButton();
     ~SoulButton() override;

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/depot/NpcDepot.h"
@@ -64,6 +65,9 @@ enum Function : int {
 constexpr int kStatueNotedFunction = kStatueReward;
 constexpr uint8_t kFixedSeller = 4;
 constexpr int kCloseWholeMenu = 1;
+
+/// What pauses auto-fight while the menu is open.
+constexpr uint8_t kPausedByNpc = 2;
 
 enum RepairMode : int { kRepairWornMode = 1, kRepairAllMode = 2 };
 enum TradeKind : uint8_t { kLastPlainTrade = 4, kMappedTrade = 5, kMappedTradeOpensAs = 6 };
@@ -150,13 +154,13 @@ void NpcMenu::onEnter() {
     Screen::onEnter();
     SendHandler::getNpcDialog(npcId_);
     pausedAutoFight_ = userData().isOnHook();
-    if (pausedAutoFight_)
-        PENDING("OnHookAI::stop", 2);
+    if (pausedAutoFight_ && userData().getOnHookAI())
+        userData().getOnHookAI()->stop(kPausedByNpc);
 }
 
 void NpcMenu::onExit() {
-    if (pausedAutoFight_ && userData().isOnHook())
-        PENDING("OnHookAI::start", 2);
+    if (pausedAutoFight_ && userData().isOnHook() && userData().getOnHookAI())
+        userData().getOnHookAI()->start(kPausedByNpc);
     Screen::onExit();
 }
 

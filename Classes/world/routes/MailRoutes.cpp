@@ -10,6 +10,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -25,7 +26,9 @@
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/base/Pending.h"
+#include "engine/sprite/Sprite.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 
 namespace quivane {
 
@@ -112,9 +115,17 @@ void onRatingWithRewards(GameWorld& world, NetPackage& package) {
     if (!box)
         return;
     box->setOkCancelString(text(kRateLater), text(kRateNow));
-    for (size_t i = 0; i < rewards.size(); ++i)
-        PENDING("ItemShow::node", box, rewards[i].templateId, rewards[i].count, rewards[i].third,
-                kFirstRewardCellX, kRewardCellGap, i);
+    float x = kFirstRewardCellX;
+    for (const RatingReward& reward : rewards) {
+        // A cell of the size of the item's picture.
+        auto* picture = ui::UIResourcesManage::create(qv::stringFormat("item/{0%d}.png", reward.templateId));
+        auto* cell = ItemShow::node(ItemShow::kInLayout, true,
+                                    picture ? picture->getContentSize() : engine::Size{}, true);
+        cell->updateItem(int16_t(reward.templateId), int16_t(reward.count), int8_t(reward.third), 0);
+        cell->setPosition(x, 0);
+        box->addChild(cell);
+        x += cell->getContentSize().width + kRewardCellGap;
+    }
 }
 
 _PopInfo readConfirmation(NetPackage& package) {

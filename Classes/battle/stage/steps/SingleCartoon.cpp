@@ -5,6 +5,7 @@
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -52,8 +53,10 @@ void SingleCartoon::unlockSoulSkill() {
     if (!controller_)
         return;
     controller_->getSingleData().createSoulSkill();
-    PENDING("SoulButton::setVisible", true);
-    PENDING("SoulButton::updateSoulFast", true);
+    if (SoulButton* button = SoulButton::current()) {
+        button->setVisible(true);
+        button->updateSoulFast(true);
+    }
 }
 
 void SingleCartoon::update(float) {

@@ -8,6 +8,7 @@
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -388,7 +389,8 @@ bool InfoScreen::init() {
     PENDING("NewPlayerHelper::translateWaitAction", 18);
     if (SingleUser* player = SingleUser::current()) {
         player->setPower(player->getMaxPower());
-        PENDING("SoulButton::setIconShowProportion", player->getPowerProportion(), true);
+        if (SoulButton* button = SoulButton::current())
+            button->setIconShowProportion(player->getPowerProportion(), true);
     }
     PENDING("SoulButton::addChild", "ui_edit/res/big_picture/bui/bclick.png");
     return true;
