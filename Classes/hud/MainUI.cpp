@@ -12,6 +12,7 @@
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
@@ -95,7 +96,11 @@ void MainUI::addSkillControls() {
     const UserData& user = *MainController::userData;
     const bool snowBattle = user.mapKind == MapKind::SnowBattle;
     const bool soulButtonShown = user.soulTip && !snowBattle;
-    PENDING("SoulButton::node", soulButton_, kSoulButtonZ, soulButtonShown);
+    soulButton_ = SoulButton::node();
+    if (soulButton_) {
+        soulButton_->setVisible(soulButtonShown);
+        addChild(soulButton_, kSoulButtonZ);
+    }
     rightPad_ = snowBattle ? SBRightPad::create() : RightPad::create();
     if (rightPad_)
         addChild(rightPad_);
@@ -154,7 +159,8 @@ void MainUI::hideUI() {
         showButton(button, false);
     if (chat_)
         chat_->setVisible(false);
-    PENDING("SoulButton::setVisible", soulButton_, false);
+    if (soulButton_)
+        soulButton_->setVisible(false);
     showChild(kSidePanelTag, false);
 }
 

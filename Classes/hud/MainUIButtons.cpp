@@ -9,6 +9,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/HudPicture.h"
@@ -216,7 +217,7 @@ void MainUI::goActive() {
 
 void MainUI::goOnHook() {
     closeScreens();
-    PENDING("OnHookFightUI::node");
+    openScreen(OnHookFightUI::node());
 }
 
 void MainUI::goShop() {

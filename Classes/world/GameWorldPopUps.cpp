@@ -18,6 +18,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/pvp/PVPRequestToReplyEntryResult.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
@@ -310,8 +311,8 @@ void GameWorld::offerDownload(const std::string& question) {
 void GameWorld::touchGetItem(engine::Node* touched) {
     const auto* notice = dynamic_cast<const ItemObtain*>(touched);
     if (notice && notice->getItemId())
-        PENDING("ItemDetail::ObtainNode", *notice->getItemId(), notice->isEquipment, notice->bagSlot,
-                notice->isFashion, mainScreenStack());
+        openScreen(ItemDetail::ObtainNode(*notice->getItemId(), notice->isEquipment, notice->bagSlot,
+                                          notice->isFashion));
 }
 
 void GameWorld::touchGetReward(engine::Node* notice) {
