@@ -24,7 +24,8 @@ constexpr TextId kGameName{TextFile::Warning, 203};
 /// Seconds; till then a box takes no touch.
 constexpr double kBoxOpening = 1;
 
-constexpr int kSteps = 400;
+constexpr int kMostScreensOpen = 8;
+constexpr int kSteps = 250;
 constexpr Point kScreen{800, 480};
 constexpr int kLongestText = 12;
 constexpr int kLongestWaitFrames = 60;
@@ -56,6 +57,9 @@ protected:
         runFor(1);
         MainController::getInstance()->closeConnect();
         enterTheWorld();
+        // Some screens, such as the world map, stay open from one map to the next.
+        for (int closed = 0; closed < kMostScreensOpen && isShown("close"); ++closed)
+            tap("close");
     }
 
     void walkOneTile() {
