@@ -27,6 +27,11 @@ constexpr float kChestHeight = 24;
 void InGame::SetUp() {
     launchInstalled();
     PublicConst::getInstance()->init();
+    enterTheWorld();
+}
+
+void InGame::enterTheWorld() {
+    const size_t hellosBefore = server.hellos().size();
     sample::Role role;
     server.with([&](sample::Realm& realm) {
         realm.state<sample::World>().still = true;
@@ -48,7 +53,7 @@ void InGame::SetUp() {
     ASSERT_EQ(userData().enterMapProcess(*received(sample::mapEntry(role))), UserData::MapEntryResult::Ready);
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
     LoginScene::getGameInitData();
-    ASSERT_TRUE(runUntil([&] { return !server.hellos().empty(); }));
+    ASSERT_TRUE(runUntil([&] { return server.hellos().size() > hellosBefore; }));
     server.with([](sample::Realm& realm) { realm.announce(sample::Moment::RoleEntered); });
     waitForMap();
 }

@@ -23,6 +23,8 @@ protected:
     void SetUp() override;
     /// Called before the role's data is sent.
     virtual void prepare(sample::Realm&) {}
+    /// From wherever the game is, over a new connection, onto the role's map: as the login road ends.
+    void enterTheWorld();
 
     // A change of map replaces the first two.
     quivane::GameWorld& world() const;
