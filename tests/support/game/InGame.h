@@ -44,6 +44,8 @@ protected:
     void travelTo(uint16_t mapId, sample::Tile tile);
     /// Runs frames until the next game scene has been entered and told who is on its map.
     void waitForMap();
+    /// Connects anew and enters the role's map, as the login road would; `SetUp` begins with it.
+    void enterAsTheRole();
     /// Until this is called, all the other units stand still.
     void letOthersWalk();
 
