@@ -359,6 +359,19 @@ protected:
         allowMissing("message box: No Map Resource");
         allowMissing("message box: g2d/scene/");
     }
+
+    /// From the servers on offer to the map.
+    void walkTheRoadToTheGame() {
+        if (LoginScene::isShown(LoginScene::kRecommendedServers))
+            tap("button1");
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kServerList); }));
+        runFrames(2);
+        tapServer(kSmoothServer);
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+        tap("jinruyouxi");
+        EXPECT_TRUE(
+            runUntil([] { return GameWorld::current() && MainController::gameState == GAMESTATE::Game; }));
+    }
 };
 
 TEST_F(HostileBeforeTheMap, TheWorldsTypesAtTheLoginLeaveTheRoadToTheGameOpen) {
@@ -379,15 +392,28 @@ TEST_F(HostileBeforeTheMap, TheWorldsTypesAtTheLoginLeaveTheRoadToTheGameOpen) {
         ASSERT_TRUE(SocketController::isConnected) << "after " << hexType(type);
     }
 
-    if (LoginScene::isShown(LoginScene::kRecommendedServers))
-        tap("button1");
-    ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kServerList); }));
-    runFrames(2);
-    tapServer(kSmoothServer);
-    ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
-    tap("jinruyouxi");
-    EXPECT_TRUE(
-        runUntil([] { return GameWorld::current() && MainController::gameState == GAMESTATE::Game; }));
+    walkTheRoadToTheGame();
+}
+
+TEST_F(HostileBeforeTheMap, TheLoginScenesOwnTypesUnaskedLeaveTheRoadToTheGameOpen) {
+    start(kOverSocket);
+    const std::vector<MessageType> types = LoginScene::getInstance()->ownTypes();
+    RecordProperty("types", int(types.size()));
+    for (const MessageType type : types) {
+        // Several lead on, or away: each starts from the account's login.
+        start(kOverSocket);
+        logIn();
+        ASSERT_TRUE(SocketController::isConnected);
+        for (const Packet& packet : hostileForms(type))
+            server.push(packet);
+        waitForReplies();
+        runFor(kSettlingSeconds);
+        EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
+        PopUpNode::release();
+    }
+    start(kOverSocket);
+    logIn();
+    walkTheRoadToTheGame();
 }
 
 } // namespace
