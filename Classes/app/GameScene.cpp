@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/worldmap/WorldMapListener.h"
 #include "engine/base/MessageBox.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
@@ -133,7 +134,7 @@ void GameScene::resumeAutomaticPlay() {
 void GameScene::reopenScreensOfLastMap() {
     UserData& user = *MainController::userData;
     if (user.worldMapOpen)
-        PENDING("WorldMapListener::Init");
+        WorldMapListener::Instance()->Init();
     if (hasJustLeft(user.inRobotHall, user.mapKind == MapKind::RobotHall))
         PENDING("PKRobotManage::node", kRobotManagePage, getMenuManage());
     bool inLegionBattle = user.getLegionBattleMap();

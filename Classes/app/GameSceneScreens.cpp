@@ -14,6 +14,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -73,7 +74,7 @@ void GameScene::showGameMenu() {
 
 void GameScene::showNpcMenu(Npc* npc) {
     closePopUpAndScreens();
-    PENDING("NpcMenu::node", npc, getMenuManage());
+    openScreen(NpcMenu::node(npc));
 }
 
 void GameScene::showChatRoom(int32_t channel) {

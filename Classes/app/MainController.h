@@ -46,6 +46,8 @@ public:
     static inline GAMESTATE gameState = GAMESTATE::Update;
     /// The player is leaving for the login road: the game scene clears the finished game when it exits.
     static inline bool clearFlag = false;
+    /// The tab that the HUD's side panel showed last: 0 the tasks, 1 the team. It outlives the HUD.
+    static inline int32_t taskTemState = 0;
 
     // Scenes.
 

@@ -46,13 +46,8 @@ constexpr uint8_t kWorn = 1;
 constexpr uint8_t kWornWithAdvice = 28;
 constexpr uint8_t kAvatarWorn = 0;
 
-User* localPlayer() {
-    const auto* scene = GameScene::getInstance();
-    return scene && scene->getGameWorld() ? scene->getGameWorld()->getUser() : nullptr;
-}
-
 bool offersBetterEquipment() {
-    const User* user = localPlayer();
+    const User* user = GameWorld::localUser();
     return user && user->getLevel() >= kLevelOfOffers;
 }
 

@@ -72,9 +72,7 @@ void RoleShow::resetPlayer() {
 }
 
 void RoleShow::setUserChangeListener() {
-    const auto* scene = GameScene::getInstance();
-    User* user = scene && scene->getGameWorld() ? scene->getGameWorld()->getUser() : nullptr;
-    if (user)
+    if (User* user = GameWorld::localUser())
         user->setChangeEquipListener(this);
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/battle/TargetUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
@@ -105,9 +106,10 @@ void MainUI::addSidePanel() {
         user.challengeMissions.clear();
         user.setShowLiftCount(false);
     }
-    auto* panel = QUERY_PENDING("TouchTaskTeam::create", static_cast<engine::Node*>(nullptr));
+    TouchTaskTeam* panel = TouchTaskTeam::create();
     addLayoutNode(panel, displayTopLeft(), 0, kSidePanelTag);
-    PENDING("TouchTaskTeam::Fold", !user.sidePanelUnfolded);
+    if (panel)
+        panel->Fold(!user.sidePanelUnfolded);
 }
 
 void MainUI::addNotices() {

@@ -96,13 +96,13 @@ private:
     void showChild(int tag, bool visible);
     void showButton(int button, bool visible);
 
-    // Children, which stay for as long as the HUD does.
-    TouchHeroIcon* heroIcon_ = nullptr;
-    TouchChat* chat_ = nullptr;
-    VoiceHudChat* voiceChat_ = nullptr;
-    RightPad* rightPad_ = nullptr;
-    SoulButton* soulButton_ = nullptr;
-    TouchWheel* wheel_ = nullptr;
+    // Children. They are retained, so that one that something else removes is never left dangling here.
+    engine::Ref<TouchHeroIcon> heroIcon_;
+    engine::Ref<TouchChat> chat_;
+    engine::Ref<VoiceHudChat> voiceChat_;
+    engine::Ref<RightPad> rightPad_;
+    engine::Ref<SoulButton> soulButton_;
+    engine::Ref<TouchWheel> wheel_;
     /// It may remove itself.
     engine::Ref<TargetUI> targetPanel_;
 };

@@ -68,8 +68,7 @@ bool TouchWheel::init() {
 
     const engine::Size size = plate->getContentSize();
     area_ = {ui::UEEditDecode::getRealZeroPositon(), {size.width + 2 * kMargin, size.height + 2 * kMargin}};
-    centre_ = {int(area_.centre().x), int(area_.centre().y)};
-    radius_ = std::trunc(size.width / 2);
+    setWheel(area_.centre().x, area_.centre().y, size.width / 2);
     plate->setPosition(centre_);
     addChild(plate, 0, kBackPlateTag);
 
@@ -145,11 +144,21 @@ void TouchWheel::setMoveStop(bool cancelAutoRun) {
     moveDirection(kNoDirection, false, heading_, cancelAutoRun);
 }
 
-void TouchWheel::steerTowards(Point finger) {
+void TouchWheel::setWheel(float x, float y, float radius) {
+    centre_ = {std::trunc(x), std::trunc(y)};
+    radius_ = std::trunc(radius);
+}
+
+int TouchWheel::checkDirection(Point finger) {
     const Point offset = finger - centre_;
     heading_ = getDegree(offset.x, offset.y);
+    return checkDirection4(offset.x, offset.y);
+}
+
+void TouchWheel::steerTowards(Point finger) {
+    const int direction = checkDirection(finger);
     setButtonPosition(finger);
-    moveDirection(checkDirection4(offset.x, offset.y), true, heading_, true);
+    moveDirection(direction, true, heading_, true);
 }
 
 void TouchWheel::setButtonPosition(Point finger) {

@@ -33,6 +33,10 @@ public:
 
     engine::Node* getTouchWheelBackNode() const;
     engine::Point getOriginPoint() const { return centre_; }
+    /// Whole points.
+    void setWheel(float x, float y, float radius);
+    /// The direction in which a finger at that point steers; it also takes the heading.
+    int checkDirection(engine::Point finger);
     bool pointDownInArea(engine::Point point) const { return area_.contains(point); }
 
     /// Lets go of the knob and stops the player.

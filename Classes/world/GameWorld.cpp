@@ -45,6 +45,11 @@ GameWorld* GameWorld::current() {
     return scene ? scene->getGameWorld() : nullptr;
 }
 
+User* GameWorld::localUser() {
+    const GameWorld* world = current();
+    return world ? world->getUser() : nullptr;
+}
+
 GameWorld::GameWorld() : notes_(std::make_unique<WorldNotes>()) {
     ThirdSdkMgr::setSdkMicroblogBridge(this);
 }

@@ -63,6 +63,8 @@ public:
     static GameWorld* initGameWorld() { return create(); }
     /// The world of the running game scene, or null.
     static GameWorld* current();
+    /// Its local player, or null.
+    static User* localUser();
 
     GameWorld();
     ~GameWorld() override;

@@ -1,5 +1,6 @@
 #include "engine/input/TouchRoot.h"
 
+#include "engine/base/Reversed.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
@@ -85,7 +86,7 @@ bool TouchRoot::offerToScene(Touches touches) {
     bool refused = false;
     for (const Touch* touch : touches) {
         const ChildList children = scene->getChildren();
-        for (Node* child : children | std::views::reverse) {
+        for (Node* child : reversed(children)) {
             Node* taker = child->getParent() == scene ? child->onNodeTouchBegan(*touch) : nullptr;
             if (!taker)
                 continue;

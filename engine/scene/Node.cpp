@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/action/ActionPlayer.h"
+#include "engine/base/Reversed.h"
 #include "engine/gl/MatrixStack.h"
 #include "engine/scene/Director.h"
 
@@ -254,7 +255,7 @@ Node* Node::onNodeTouchBegan(const Touch& touch) {
     if (!visible_ || !(touch.isFirstFinger() || childrenMultiTouch_))
         return nullptr;
     const ChildList children = getChildren();
-    for (Node* child : children | std::views::reverse) {
+    for (Node* child : reversed(children)) {
         Node* taker = child->parent_ == this ? child->onNodeTouchBegan(touch) : nullptr;
         if (taker && (touch.isFirstFinger() || taker->multiTouch_)) {
             Director::instance().holdDuringDispatch(taker);

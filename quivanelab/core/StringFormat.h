@@ -55,7 +55,7 @@ std::string stringFormat(std::string_view pattern, const Arguments&... arguments
 /// A printf into a fixed buffer; longer output is cut.
 template <std::same_as<char> Char = char, size_t Capacity = 1024> class Format {
 public:
-    [[gnu::format(printf, 2, 3)]] explicit Format(const Char* format, ...) {
+    [[gnu::format(printf, 2, 3)]] explicit Format(const char* format, ...) {
         va_list arguments;
         va_start(arguments, format);
         std::vsnprintf(buffer_, Capacity, format, arguments);

@@ -1,10 +1,9 @@
 #include "quivanelab/res/CAnimates.h"
 
+#include "engine/base/Reversed.h"
 #include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/g2d/ITiles.h"
 #include "quivanelab/res/Lookup.h"
-
-#include <ranges>
 
 namespace qv {
 
@@ -48,7 +47,7 @@ CCD CAnimates::getFrameBounds(int frame) const {
 void CAnimates::render(Graphics2D& g, int frame) const {
     if (!tiles_ || !tiles_->renderBegin(g))
         return;
-    for (const int32_t member : membersOf(frame) | std::views::reverse) {
+    for (const int32_t member : engine::reversed(membersOf(frame))) {
         const Part& part = parts_[size_t(member)];
         const float frameAlpha = g.mulAlpha(part.alpha);
         if (complexMode_)

@@ -1,5 +1,6 @@
 #include "quivanelab/res/CCollides.h"
 
+#include "engine/base/Reversed.h"
 #include "quivanelab/res/Lookup.h"
 
 #include <ranges>
@@ -36,7 +37,7 @@ bool CCollides::getFrameCD(int frame, int k, CCD& out) const {
 }
 
 void CCollides::render(Graphics2D& g, int frame, const Color& color) const {
-    for (const int32_t member : membersOf(frame) | std::views::reverse)
+    for (const int32_t member : engine::reversed(membersOf(frame)))
         cds_[size_t(member)].render(g, 0, 0, color);
 }
 

@@ -1,13 +1,12 @@
 #include "quivanelab/uiedit/UEComponent.h"
 
+#include "engine/base/Reversed.h"
 #include "engine/gl/MatrixStack.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/Attributes.h"
 #include "quivanelab/uiedit/UIEdit.h"
-
-#include <ranges>
 
 namespace qv_uiedit {
 namespace {
@@ -89,13 +88,13 @@ engine::ChildList UEComponent::getComponents() {
 
 UEComponent* UEComponent::findChild(std::string_view name, bool recursive) {
     const engine::ChildList children = getComponents();
-    for (Node* node : children | std::views::reverse) {
+    for (Node* node : engine::reversed(children)) {
         if (UEComponent* child = asComponent(node); child && child->name_ == name)
             return child;
     }
     if (!recursive)
         return nullptr;
-    for (Node* node : children | std::views::reverse) {
+    for (Node* node : engine::reversed(children)) {
         UEComponent* child = asComponent(node);
         if (UEComponent* found = child ? child->findChild(name, true) : nullptr)
             return found;

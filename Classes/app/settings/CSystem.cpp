@@ -6,12 +6,12 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/settings/CContact.h"
 #include "Classes/app/settings/PopUpOptions.h"
+#include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/SdkCenterMenu.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
@@ -197,7 +197,7 @@ void CSystem::askToLeave(TextId destination, Callback<> leave) {
 
 void CSystem::onCommunity() {
     if (ThirdSdkMgr::isAppStoreVersion())
-        PENDING("AppExtendUI::create", mainScreenStack());
+        openScreen(AppExtendUI::create());
     else if (ThirdSdkMgr::isJapanVersion())
         Sdk_tw::openURL(text(kJapanCommunityAddress));
     else

@@ -9,6 +9,7 @@
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/menu/HomeLand.h"
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/shortcut.h"
@@ -230,7 +231,7 @@ void MainMenuUI::openHomeland() {
     if (const int level = qv::stringToInt(text(kHomelandLevel)); playerLevel() < level)
         return refuse(text(kHomelandLocked, level));
     showCurrentScreen(true);
-    PENDING("HomeLand::create", getControllerMenuManage());
+    openScreenAbove(*this, HomeLand::create());
 }
 
 void MainMenuUI::openTowerOfFate() {

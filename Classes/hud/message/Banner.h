@@ -25,6 +25,8 @@ struct Banner {
     void setLine(const std::string& markup, Rgb color);
     void open(float seconds);
     void update(float seconds);
+    /// Ends its time: a line that is still opening goes once it is fully open.
+    void close() { secondsLeft = 0; }
     void remove();
 
     engine::Ref<TextShow> view;

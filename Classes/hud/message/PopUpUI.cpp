@@ -40,9 +40,14 @@ bool PopUpUI::init(const std::string& okCommand, const std::string& cancelComman
     listener_ = listener;
     okAction_ = engine::makeRef<ui::Action>(okCommand);
     cancelAction_ = engine::makeRef<ui::Action>(cancelCommand);
+    return createUI(!okCommand.empty(), !cancelCommand.empty(), text, textColor, withCheckBox);
+}
+
+bool PopUpUI::createUI(bool withOk, bool withCancel, const std::string& text, Rgb textColor,
+                       bool withCheckBox) {
     if (!layout_.open(*this, withCheckBox ? "denglu_ui/ui_tanchu2.gui.xml" : "denglu_ui/ui_tanchu.gui.xml"))
         return false;
-    buildButtons(!okCommand.empty(), !cancelCommand.empty());
+    buildButtons(withOk, withCancel);
     if (!buildTexts(text, textColor))
         return false;
 

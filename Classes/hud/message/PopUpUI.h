@@ -89,6 +89,8 @@ public:
     intptr_t getActionDataB() const { return dataB_; }
 
 private:
+    /// Loads the layout, shows the buttons that have a command, and puts the box at the centre at scale 0.
+    bool createUI(bool withOk, bool withCancel, const std::string& text, Rgb textColor, bool withCheckBox);
     void buildButtons(bool withOk, bool withCancel);
     bool buildTexts(const std::string& text, Rgb color);
     void showContent(const std::string& text, Rgb color);

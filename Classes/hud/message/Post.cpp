@@ -3,7 +3,6 @@
 #include "Classes/app/widget/LabelTTFPacked.h"
 #include "Classes/hud/HudPicture.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Create.h"
 #include "engine/base/Utf8.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/ScissorScope.h"
@@ -41,21 +40,31 @@ Post* Post::getInstanceWithColorWidthHeight(engine::Color3 color, float width, f
 
 Post* Post::postWithColorWidthHeight(engine::Color3 color, float width, float height,
                                      const std::string& fontName, float fontSize, engine::Color3 textColor) {
-    return engine::create<Post>(color, engine::Size{width, height}, fontName, fontSize, textColor);
+    const auto post = engine::makeRef<Post>();
+    if (!post->initWithColorWidthHeight(color, width, height, fontName, fontSize, textColor))
+        return nullptr;
+    post->retain();
+    post->autorelease();
+    return post;
 }
 
-Post::Post(engine::Color3 color, engine::Size size, std::string fontName, float fontSize,
-           engine::Color3 textColor)
-    : fontName_(std::move(fontName)), fontSize_(fontSize), textColor_(textColor),
-      background_(hudSprite("zjm10")) {
+bool Post::initWithColorWidthHeight(engine::Color3 color, float width, float height,
+                                    const std::string& fontName, float fontSize, engine::Color3 textColor) {
+    const engine::Size size{width, height};
     setContentSize(size);
+    fontName_ = fontName;
+    fontSize_ = fontSize;
+    textColor_ = textColor;
+    setAnchorPoint({0, 0});
+    background_ = hudSprite("zjm10");
     if (!background_)
-        return;
+        return true;
     background_->setPosition(size.centre());
     background_->setScaleX(size.width / background_->getContentSize().width);
     background_->setScaleY(size.height / background_->getContentSize().height);
     background_->setColor(color);
     addChild(background_);
+    return true;
 }
 
 Post::~Post() {
@@ -90,10 +99,14 @@ void Post::prePostAction() {
     addChild(label);
     ++labelCount_;
 
-    // The next piece enters while this one leaves.
     const engine::Action rise = act::moveBy(kScrollSeconds, {0, getContentSize().height / 2 + halfLabel});
-    label->runAction(act::sequence(rise, act::delay(kRestSeconds), act::call(this, &Post::prePostAction),
+    label->runAction(act::sequence(rise, act::delay(kRestSeconds), act::call(this, &Post::middlePostAction),
                                    rise, act::call(this, &Post::afterPostActionWithNode)));
+}
+
+void Post::middlePostAction() {
+    if (!pieces_.empty())
+        prePostAction();
 }
 
 void Post::afterPostActionWithNode(engine::Node* label) {

@@ -23,9 +23,11 @@ public:
                                           const std::string& fontName, float fontSize,
                                           engine::Color3 textColor);
 
-    Post(engine::Color3 color, engine::Size size, std::string fontName, float fontSize,
-         engine::Color3 textColor);
     ~Post() override;
+
+    /// The background is tinted with `color`. True even when its picture is missing.
+    bool initWithColorWidthHeight(engine::Color3 color, float width, float height,
+                                  const std::string& fontName, float fontSize, engine::Color3 textColor);
 
     /// Plain text.
     void postMessage(const std::string& text);
@@ -39,12 +41,14 @@ public:
 private:
     void showStart();
     void prePostAction();
+    /// Halfway through a piece: the next one, if any, enters while this one leaves.
+    void middlePostAction();
     void afterPostActionWithNode(engine::Node* label);
     void showEndCB();
 
     std::deque<std::string> pieces_;
     std::string fontName_;
-    float fontSize_;
+    float fontSize_ = 0;
     engine::Color3 textColor_;
     engine::Sprite* background_ = nullptr;
     int labelCount_ = 0;

@@ -127,6 +127,16 @@ void TopMessage::setWarning(const std::string& text, uint32_t rgb, int32_t secon
     warning_.open(seconds > 0 ? float(seconds) : kBannerSeconds);
 }
 
+void TopMessage::closeWarning(const std::string& text) {
+    if (!text.empty() && text != warning_.text())
+        return;
+    warning_.close();
+}
+
+void TopMessage::closeInfo() {
+    info_.close();
+}
+
 float TopMessage::sameWarning(const std::string& text) const {
     return !text.empty() && text == warning_.text() ? warning_.secondsLeft : 0;
 }

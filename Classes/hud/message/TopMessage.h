@@ -57,6 +57,9 @@ public:
     float sameWarning(const std::string& text) const;
     /// Plain text.
     void setInfo(const std::string& text);
+    /// Ends the warning line, unless `text` is given and the line shows another.
+    void closeWarning(const std::string& text = {});
+    void closeInfo();
 
     /// What they show, without markup; empty while they are away.
     std::string getWarningText() const { return warning_.text(); }

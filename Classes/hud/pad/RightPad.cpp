@@ -64,13 +64,8 @@ const char* markFor(const Unit* target) {
     }
 }
 
-User* localPlayer() {
-    GameWorld* world = GameWorld::current();
-    return world ? world->getUser() : nullptr;
-}
-
 Fast* slotShortcut(uint8_t slot) {
-    User* user = localPlayer();
+    User* user = GameWorld::localUser();
     return user ? user->getFast(slot) : nullptr;
 }
 
@@ -95,12 +90,12 @@ RightPad::RightPad() {
 }
 
 RightPad::~RightPad() {
-    if (User* user = localPlayer(); user && user->getFastChangeListner() == this)
+    if (User* user = GameWorld::localUser(); user && user->getFastChangeListner() == this)
         user->setFastChangeListner(nullptr);
 }
 
 bool RightPad::init() {
-    User* user = localPlayer();
+    User* user = GameWorld::localUser();
     if (!user || !initFastButtonPosition())
         return false;
     createOkButton();

@@ -50,12 +50,14 @@ SkillButton* SkillButton::createSkillButton(Fast* shortcut) {
 }
 
 SBSkillButton* SBSkillButton::createSBSkillButton(Fast* shortcut) {
-    static constexpr Look kSnowLook{"zjm42", "sbbcd", "sbbclick", "sbbtop"};
     auto* button = engine::create<SBSkillButton>();
+    return button->initSBSkillButton(shortcut) ? button : nullptr;
+}
+
+bool SBSkillButton::initSBSkillButton(Fast* shortcut) {
+    static constexpr Look kSnowLook{"zjm42", "sbbcd", "sbbclick", "sbbtop"};
     const engine::Ref<Fast> held = orEmpty(shortcut);
-    return button->initSkillButton(held, kSnowLook, dynamic_cast<SkillFast*>(held.get()) != nullptr)
-               ? button
-               : nullptr;
+    return initSkillButton(held, kSnowLook, dynamic_cast<SkillFast*>(held.get()) != nullptr);
 }
 
 bool SkillButton::initSkillButton(Fast* shortcut, const Look& look, bool showCount) {

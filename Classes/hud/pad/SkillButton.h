@@ -69,6 +69,9 @@ private:
 class SBSkillButton : public SkillButton {
 public:
     static SBSkillButton* createSBSkillButton(Fast* shortcut);
+
+    /// With the snow battle's pictures, counting only a skill's uses.
+    bool initSBSkillButton(Fast* shortcut);
 };
 
 } // namespace quivane

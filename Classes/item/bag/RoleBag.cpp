@@ -27,11 +27,6 @@ constexpr char kContainers[] = "totalcontainers";
 constexpr uint8_t kDisplaySlots = 18;
 constexpr uint8_t kWeaponPart = 1;
 
-User* localPlayer() {
-    const auto* scene = GameScene::getInstance();
-    return scene && scene->getGameWorld() ? scene->getGameWorld()->getUser() : nullptr;
-}
-
 } // namespace
 
 RoleBag* RoleBag::instance = nullptr;
@@ -46,7 +41,7 @@ RoleBag::~RoleBag() {
     if (instance == this)
         instance = nullptr;
     if (equipment_) {
-        if (User* user = localPlayer())
+        if (User* user = GameWorld::localUser())
             user->setChangeEquipListener(nullptr);
     }
     if (transformedLook_)
@@ -70,7 +65,7 @@ bool RoleBag::init(MenuManage* manage, uint8_t mode) {
         replies_.on(msg::ReqUserShowReply, {this, &RoleBag::onTransformedLook});
         showNetWait();
         SendHandler::reqUserShow();
-    } else if (User* user = localPlayer()) {
+    } else if (User* user = GameWorld::localUser()) {
         buildEquipment(*user);
     }
 
@@ -168,7 +163,7 @@ void RoleBag::onTransformedLook(NetPackage& package) {
     });
     const uint32_t firstEffect = package.popU32();
     const uint32_t secondEffect = package.popU32();
-    User* user = localPlayer();
+    User* user = GameWorld::localUser();
     closeNetWait();
     if (package.truncated() || !user)
         return;

@@ -6,6 +6,58 @@
 
 namespace quivane::msg {
 
+// The guild itself and its membership.
+inline constexpr MessageType LCreate = 0x3800;
+inline constexpr MessageType LCreateReply = 0x3801;
+inline constexpr MessageType LTable = 0x3802;
+inline constexpr MessageType LTableReply = 0x3803;
+inline constexpr MessageType LJoin = 0x3806;
+inline constexpr MessageType LJoinReply = 0x3807;
+inline constexpr MessageType LDisband = 0x3808;
+inline constexpr MessageType LDisbandReply = 0x3809;
+inline constexpr MessageType LMembers = 0x380A;
+inline constexpr MessageType LMembersReply = 0x380B;
+inline constexpr MessageType LQuit = 0x380C;
+inline constexpr MessageType LQuitReply = 0x380D;
+inline constexpr MessageType LPromotion = 0x380E;
+inline constexpr MessageType LPromotionReply = 0x380F;
+inline constexpr MessageType LDemotion = 0x3810;
+inline constexpr MessageType LDemotionReply = 0x3811;
+inline constexpr MessageType LTransfer = 0x3812;
+inline constexpr MessageType LTransferReply = 0x3813;
+inline constexpr MessageType LModifyAnnoun = 0x3814;
+inline constexpr MessageType LModifyAnnounReply = 0x3815;
+inline constexpr MessageType LKickOut = 0x3816;
+inline constexpr MessageType LKickOutReply = 0x3817;
+inline constexpr MessageType LInviteJoin = 0x381D;
+inline constexpr MessageType LCheck = 0x381F;
+inline constexpr MessageType LCheckReply = 0x3820;
+inline constexpr MessageType LJoinApprove = 0x3821;
+inline constexpr MessageType LJoinApproveReply = 0x3822;
+inline constexpr MessageType LGetInfo = 0x3824;
+inline constexpr MessageType LGetInfoReply = 0x3825;
+inline constexpr MessageType LLook = 0x3826;
+inline constexpr MessageType LLookReply = 0x3827;
+inline constexpr MessageType LResign = 0x384A;
+inline constexpr MessageType LResignReply = 0x384B;
+inline constexpr MessageType LInviteJoinCallBack = 0x384C;
+inline constexpr MessageType LInviteJoinCallBackReply = 0x384D;
+inline constexpr MessageType LJoinAllApprove = 0x3868;
+inline constexpr MessageType LJoinAllApproveReply = 0x3869;
+inline constexpr MessageType LJoinAllRefuse = 0x386A;
+inline constexpr MessageType LJoinAllRefuseReply = 0x386B;
+inline constexpr MessageType LGetLegionUpdate = 0x38F6;
+inline constexpr MessageType LNotifyInvite = 0x38F7;
+inline constexpr MessageType LModifyDeclar = 0x38F8;
+inline constexpr MessageType LModifyDeclarReply = 0x38F9;
+inline constexpr MessageType LDeclar = 0x38FA;
+inline constexpr MessageType LDeclarReply = 0x38FB;
+inline constexpr MessageType GetLegions = 0x38FC;
+inline constexpr MessageType GetLegionsReply = 0x38FD;
+inline constexpr MessageType LPreCreate = 0x38FE;
+inline constexpr MessageType LPreCreateReply = 0x38FF;
+inline constexpr MessageType LLegionUpdate = 0xD060;
+
 inline constexpr MessageType ReqLCheckSeting = 0x386C;
 inline constexpr MessageType ReqLCheckSetInfo = 0x386E;
 inline constexpr MessageType ReqLCheckSetInfoReply = 0x386F;

@@ -22,6 +22,7 @@ inline constexpr MessageType ReqMarrayMsg = 0x7215;
 inline constexpr MessageType ReqAgreemDevorcePre = 0x7217;
 inline constexpr MessageType ReqAgreemDevorcePreReply = 0x7218;
 inline constexpr MessageType ReqAgreemDevorce = 0x7219;
+inline constexpr MessageType ReqAgreemDevorceReply = 0x7220;
 inline constexpr MessageType ReqEnforcePre = 0x7221;
 inline constexpr MessageType ReqEnforcePreReply = 0x7222;
 inline constexpr MessageType ReqDevorceEnforce = 0x7223;

@@ -29,6 +29,8 @@ inline constexpr MessageType ReqSpecNpcInfo = 0x5C42;
 inline constexpr MessageType ReqSpecNpcInfoReply = 0x5C43;
 
 inline constexpr MessageType PvpEntryAnswer = 0x5C24;
+inline constexpr MessageType PvpArenaMenu = 0x5C27;
+inline constexpr MessageType PvpArenaMenuReply = 0x5C28;
 
 inline constexpr MessageType BattlefieldQuestion = 0x5C02;
 inline constexpr MessageType BattlefieldStart = 0x5C05;

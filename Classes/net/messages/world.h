@@ -11,6 +11,10 @@ inline constexpr MessageType KillNotice = 0x3700;
 inline constexpr MessageType DeadSelect = 0x3701;
 inline constexpr MessageType DeadSelectReply = 0x3702;
 
+inline constexpr MessageType NpcTransferList = 0x5000;
+inline constexpr MessageType NpcTransferListReply = 0x5001;
+inline constexpr MessageType NpcTransfer = 0x5002;
+inline constexpr MessageType NpcTransferReply = 0x5003;
 inline constexpr MessageType ReqReturnTrip = 0x5004;
 inline constexpr MessageType ReqReturnTripReply = 0x5005;
 

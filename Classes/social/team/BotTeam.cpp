@@ -1,7 +1,7 @@
 #include "Classes/social/team/BotTeam.h"
 
 #include "Classes/net/NetPackage.h"
-#include "engine/base/Pending.h"
+#include "Classes/social/team/TeamShow.h"
 
 #include <algorithm>
 
@@ -26,14 +26,16 @@ void BotTeam::addTeamMate(const engine::Ref<BotTeamMate>& mate) {
     if (find(mate->id) != mates_.end())
         return;
     mates_.push_back(mate);
-    PENDING("TeamShow::setBotMateShow", mate, true);
+    if (TeamShow* block = TeamShow::getInstance())
+        block->setBotMateShow(mate.get(), true);
     notifyListener();
 }
 
 void BotTeam::delTeamMate(const UnitId& id) {
     if (const auto found = find(id); found != mates_.end()) {
         mates_.erase(found);
-        PENDING("TeamShow::removeMate");
+        if (TeamShow* block = TeamShow::getInstance())
+            block->removeMate();
     }
     notifyListener();
 }
@@ -47,7 +49,8 @@ void BotTeam::updateMate(NetPackage& package) {
     BotTeamMate* mate = *found;
     mate->hp = hp;
     mate->max_hp = maxHp;
-    PENDING("TeamShow::setBotHp", mate);
+    if (TeamShow* block = TeamShow::getInstance())
+        block->setBotHp(mate);
 }
 
 void BotTeam::notifyListener() {

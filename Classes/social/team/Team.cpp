@@ -4,13 +4,26 @@
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/social/team/TeamShow.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
+#include "engine/base/Log.h"
 
 namespace quivane {
 namespace {
+
+/// Tells the HUD's team block, when there is one, of a member.
+void show(void (TeamShow::*change)(TeamMate*), TeamMate* mate) {
+    if (TeamShow* block = TeamShow::getInstance())
+        (block->*change)(mate);
+}
+
+void showAll(void (TeamShow::*change)()) {
+    if (TeamShow* block = TeamShow::getInstance())
+        (block->*change)();
+}
 
 enum class Change : uint8_t { Hp = 1, MaxHp, Mp, MaxMp, Online, Map, Server, Level, NameAndProfession };
 
@@ -69,16 +82,16 @@ void refreshHudSlot(Change change, TeamMate* mate) {
     switch (change) {
     case Change::Hp:
     case Change::MaxHp:
-        return PENDING("TeamShow::setHp", mate);
+        return show(&TeamShow::setHp, mate);
     case Change::Mp:
     case Change::MaxMp:
-        return PENDING("TeamShow::setMp", mate);
+        return show(&TeamShow::setMp, mate);
     case Change::Online:
-        return PENDING("TeamShow::setOnline", mate);
+        return show(&TeamShow::setOnline, mate);
     case Change::Level:
-        return PENDING("TeamShow::setLv", mate);
+        return show(&TeamShow::setLv, mate);
     case Change::NameAndProfession:
-        return PENDING("TeamShow::setPro", mate);
+        return show(&TeamShow::setPro, mate);
     case Change::Map:
     case Change::Server:
         break;
@@ -104,7 +117,8 @@ bool Team::createTeam(NetPackage& package) {
     leaderId_ = leaderId;
     for (const auto& mate : mates)
         admit(mate);
-    PENDING("TouchTaskTeam::addTeamInfo");
+    if (TouchTaskTeam* panel = TouchTaskTeam::getInstance())
+        panel->addTeamInfo();
     return true;
 }
 
@@ -133,7 +147,7 @@ void Team::admit(const engine::Ref<TeamMate>& mate) {
     mate->leader = mate->roleId == leaderId_;
     markUnit(mate->roleId, true);
     mates_.push_back(mate);
-    PENDING("TeamShow::addMate", mate);
+    show(&TeamShow::addMate, mate.get());
     notifyListener();
     if (isLocalPlayer(mate->roleId))
         showLeaderMark(mate->leader);
@@ -166,7 +180,7 @@ void Team::setLeader(int32_t roleId) {
     leaderId_ = roleId;
     for (const auto& mate : mates_) {
         mate->leader = mate->roleId == leaderId_;
-        PENDING("TeamShow::setLeader", mate);
+        show(&TeamShow::setLeader, mate.get());
     }
     notifyListener();
     showLeaderMark(isLocalPlayer(roleId));
@@ -176,7 +190,7 @@ void Team::removeTeamMate(int32_t roleId) {
     if (TeamMate* mate = getTeamMate(roleId)) {
         mates_.erase(std::ranges::find(mates_, mate, &engine::Ref<TeamMate>::get));
         markUnit(roleId, false);
-        PENDING("TeamShow::removeMate");
+        showAll(&TeamShow::removeMate);
     }
     notifyListener();
 }
@@ -184,14 +198,15 @@ void Team::removeTeamMate(int32_t roleId) {
 void Team::removeTeam() {
     for (const auto& mate : std::exchange(mates_, {}))
         markUnit(mate->roleId, false);
-    PENDING("TeamShow::removeAllMate");
-    PENDING("TouchTaskTeam::removeTeamInfo");
+    showAll(&TeamShow::removeAllMate);
+    if (TouchTaskTeam* panel = TouchTaskTeam::getInstance())
+        panel->removeTeamInfo();
     notifyListener();
     showLeaderMark(false);
 }
 
 void Team::refreshViews() {
-    PENDING("TeamShow::removeMate");
+    showAll(&TeamShow::removeMate);
     notifyListener();
 }
 

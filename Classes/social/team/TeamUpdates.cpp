@@ -1,6 +1,8 @@
 #include "Classes/social/team/TeamUpdates.h"
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/community.h"
 #include "Classes/social/team/BotTeam.h"
@@ -17,7 +19,9 @@ void onRoster(UserData& user, NetPackage& package) {
     user.setTeam(team);
     Team::refreshViews();
     PENDING("VoiceHudChat::setChatRoomCurrChannel");
-    PENDING("TouchTaskTeam::changeLableTeam, while it shows the team tab");
+    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+    if (panel && MainController::taskTemState == TouchTaskTeam::kTeamTab)
+        panel->changeLableTeam();
 }
 
 void onDissolved(UserData& user, NetPackage&) {

@@ -7,7 +7,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
+#include "Classes/world/worldmap/WorldMapListener.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/text/LabelAtlas.h"
@@ -65,7 +65,7 @@ Sprite* picture(const char* name) {
 
 void openWorldMap() {
     if (!MainController::userData->getIsSingleMode())
-        PENDING("WorldMapListener::Init");
+        WorldMapListener::Instance()->Init();
 }
 
 /// Null for a unit that is not followed from frame to frame.

@@ -9,6 +9,8 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
@@ -102,7 +104,7 @@ void onMicroblogShared(GameWorld&, NetPackage& package) {
 void onDailyNotice(GameWorld&, NetPackage& package) {
     const uint32_t noticeId = package.popU32();
     if (package.succeeded() && !package.truncated())
-        PENDING("DailyNotic::create", noticeId);
+        openScreen(DailyNotic::create(int32_t(noticeId)));
 }
 
 void onDungeonQuestion(GameWorld& world, NetPackage& package) {
@@ -241,8 +243,9 @@ void onChallengeMissions(GameWorld&, NetPackage& package) {
     if (QUERY_PENDING("ChallengeShow::getInstance", false))
         return PENDING("ChallengeShow::listUpdate", true);
     MainUI* hud = MainUI::getInstance();
-    if (hud && hud->getChildByTag(kTaskPanelTag))
-        PENDING("TouchTaskTeam::setChallenge");
+    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+    if (hud && hud->getChildByTag(kTaskPanelTag) && panel)
+        panel->setChallenge();
 }
 
 void onMessageCountdown(GameWorld&, NetPackage& package) {

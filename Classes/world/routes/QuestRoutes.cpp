@@ -17,6 +17,7 @@
 #include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/item.h"
 #include "Classes/net/messages/quest.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -45,20 +46,20 @@ constexpr int kGuideMissionFinished = 20;
 constexpr uint8_t kLastWarnedUse = 1;
 
 TaskListUpdateListener* questDispatcher() {
-    return QUERY_PENDING("TaskListDispatcher::getInstance", static_cast<TaskListUpdateListener*>(nullptr));
+    return TaskListDispatcher::getInstance();
 }
 
 /// The id of the mission that the quest dispatcher runs to, if the list still has it; else 0.
 uint32_t autoRunMissionId(const TaskListNotifify& list) {
-    const auto* mission =
-        QUERY_PENDING("TaskListDispatcher::getAutoRunMission", static_cast<TaskListNotifyMission*>(nullptr));
+    const TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
+    const TaskListNotifyMission* mission = dispatcher ? dispatcher->getAutoRunMission() : nullptr;
     return mission && list.isMissionExist(mission) ? mission->missionId : 0;
 }
 
 /// Points the dispatcher's auto-run mission into the new list, or clears it.
 void repointAutoRun(const TaskListNotifify& list, uint32_t missionId) {
-    if (missionId != 0 && questDispatcher())
-        PENDING("TaskListDispatcher::setAutoRunMission", list.getMissionFromId(missionId));
+    if (TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance(); missionId != 0 && dispatcher)
+        dispatcher->setAutoRunMission(list.getMissionFromId(missionId));
 }
 
 void listenForChanges(TaskListNotifify& list) {
@@ -96,11 +97,15 @@ void runToAcceptedMission(GameWorld& world, TaskListNotifify& list) {
         return;
     const TaskListNotifyMission* mission =
         list.getMissionFromId(uint32_t(userData().getCurTaskAccetp(UserData::kJustAccepted)));
-    if (!mission || world.getUser()->getLevel() <= kAutoRunLevel)
-        return PENDING("TaskListDispatcher::setAutoRunMission", nullptr);
+    TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
+    if (!mission || world.getUser()->getLevel() <= kAutoRunLevel) {
+        if (dispatcher)
+            dispatcher->setAutoRunMission(nullptr);
+        return;
+    }
     if (mission->openUiId == 0 && mission->isAccepted() && mission->unfinished == 1 &&
-        mission->target.hasPosition && questDispatcher())
-        PENDING("TaskListDispatcher::clickEvent", mission);
+        mission->target.hasPosition && dispatcher)
+        dispatcher->clickEvent(const_cast<TaskListNotifyMission*>(mission));
 }
 
 void onMissionsChanged(GameWorld& world, NetPackage& package) {

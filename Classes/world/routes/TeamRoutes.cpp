@@ -1,12 +1,14 @@
 // The messages of achievements, friend requests, the player's team, the manor and the guild.
 
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -27,7 +29,6 @@ namespace {
 constexpr TextId kTeamInvitation{TextFile::Warning, 105};
 constexpr TextId kFriendRequest{TextFile::Warning, 106};
 constexpr TextId kTeamChangeInvitation{TextFile::Warning, 122};
-constexpr int kTeamTab = 1;
 
 void refreshVoiceChannel() {
     MainUI* hud = MainUI::getInstance();
@@ -92,8 +93,9 @@ void onTeamCreated(GameWorld&, NetPackage& package) {
         return;
     userData().setTeam(team);
     refreshVoiceChannel();
-    if (QUERY_PENDING("MainController::taskTemState", 0) == kTeamTab)
-        PENDING("TouchTaskTeam::changeLableTeam");
+    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+    if (MainController::taskTemState == TouchTaskTeam::kTeamTab && panel)
+        panel->changeLableTeam();
 }
 
 void onTeamMateJoined(GameWorld&, NetPackage& package) {

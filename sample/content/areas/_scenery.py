@@ -15,6 +15,8 @@ GRASS, DIRT, PAVING, WATER = "grass", "dirt", "paving", "water"
 # The grounds repeat after this many pixels, so that most tiles of a map come out equal and are stored once.
 PERIOD = 2 * TILE
 OVERVIEW_SCALE = 4
+# The world map's picture of a map is larger, and scrolls.
+WORLD_MAP_SCALE = 2
 BLOSSOMS = ("#fdf6e3", "#f2d15c", "#f0a3c0")
 
 
@@ -139,7 +141,9 @@ class Scenery:
         tile_map = self._tile_map(ground)
         content.resource(f"g2d/scene/scene_{name}/output/scene.xml",
                          *self._worlds(tile_map, (self.number, *worlds)))
-        content.file(f"g2d/scene/scene_{name}/output/scale.png", self._overview(ground))
+        overview = self._overview(ground)
+        content.file(f"g2d/scene/scene_{name}/output/scale.png", overview.reduce(OVERVIEW_SCALE))
+        content.file(f"scenemap/{name}.png", overview.reduce(WORLD_MAP_SCALE))
         content.file(f"g2d/project.g2d.save/scenes/{self.number}.xml", self._saved_scene())
 
     def _paint_ground(self):
@@ -197,7 +201,7 @@ class Scenery:
         for look, x, y in sorted(self._props, key=lambda prop: prop[2]):
             still = look[0] if isinstance(look, list) else look
             picture.paste(still, (x - still.width // 2, y - still.height), still)
-        return picture.convert("RGB").reduce(OVERVIEW_SCALE)
+        return picture.convert("RGB")
 
     def _saved_scene(self):
         effects = (element("com.cell.rpg.scene.Effect",

@@ -11,8 +11,10 @@ constexpr uint8_t kSafeNeighbour = 1;
 constexpr uint8_t kWildNeighbour = 0;
 constexpr uint8_t kBossGrade = 3;
 
-// Of an NPC's services.
-constexpr uint32_t kShop = 1 << 8;
+// Of an NPC's services, as its menu lists them; each also gives its icon row and the world map a sign.
+constexpr uint32_t kRepairs = 1 << 26;
+constexpr uint32_t kTrades = 1 << 25;
+constexpr uint32_t kKeepsWarehouse = 1 << 24;
 constexpr uint32_t kTeleport = 1 << 16;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
@@ -35,10 +37,10 @@ Region town() {
     region.entrances = {{kField, {53, 22}}};
     region.npcs = {
         {101, 1001, "Elder Maren", "Village Elder", {30, 19}},
-        {102, 1002, "Tilda", "Grocer", {25, 19}, kShop},
-        {103, 1003, "Captain Rook", "Gate Guard", {52, 20}},
+        {102, 1002, "Tilda", "Grocer", {25, 19}, kTrades},
+        {103, 1003, "Captain Rook", "Gate Guard", {52, 20}, kKeepsWarehouse},
         {104, 1004, "Orrin", "Wayfarer", {35, 19}, kTeleport},
-        {105, 1005, "Brannoc", "Smith", {21, 22}, kShop},
+        {105, 1005, "Brannoc", "Smith", {21, 22}, kRepairs | kTrades},
     };
     region.players = {
         {.roleId = 2001,
@@ -82,7 +84,7 @@ Region field() {
         .id = kField, .sceneId = kField, .musicId = 2, .name = "Windmere Fields", .peaceful = false};
     region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}}};
     region.entrances = {{kTown, {6, 22}}};
-    region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}}};
+    region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}, kTrades}};
     region.monsters = {
         {1, kSlime, beast({12, 22}, 3, 120)},
         {2, kSlime, beast({14, 26}, 3, 120, {{18, 26}, {14, 26}})},

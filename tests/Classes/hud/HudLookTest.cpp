@@ -5,11 +5,13 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
@@ -58,6 +60,7 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     fillNotificationColumn();
     GameMenu::current()->postMessage("The boss has awoken!");
     BottomMessage::getInstance()->setBossShout("Who dares wake me?", rgb::kRed, 5);
+    TouchTaskTeam::getInstance()->Fold(false);
     runFor(1.5);
     shoot("hud");
 
@@ -74,7 +77,10 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
                                             find("paoshang")->rect,
                                             find("zxljkuang")->rect,
                                             find("hdsd")->rect,
-                                            find("yjfbk")->rect};
+                                            find("yjfbk")->rect,
+                                            test::viewRect(*TaskListDispatcher::getInstance()),
+                                            find("renwu")->rect,
+                                            findText("The boss has awoken!")->rect};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;

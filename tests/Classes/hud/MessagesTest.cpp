@@ -40,6 +40,20 @@ TEST_F(MessageOverlay, OnlyANewTextRenewsTheWarningLine) {
     EXPECT_EQ(warningLine(), hostile);
 }
 
+TEST_F(MessageOverlay, AClosedLineFinishesOpeningAndGoes) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    showError("Too far away.");
+    showInfo("Saved.");
+    overlay.closeWarning("Another text.");
+    runFrames(1);
+    overlay.closeWarning();
+    overlay.closeInfo();
+    EXPECT_EQ(warningLine(), "Too far away.");
+    runFrames(4);
+    EXPECT_EQ(warningLine(), "");
+    EXPECT_EQ(infoBox(), "");
+}
+
 TEST_F(MessageOverlay, TheNetWaitSwallowsTouchesUntilItTimesOut) {
     int taps = 0;
     Layout layout;

@@ -57,8 +57,9 @@ TEST_F(DownloadReward, OffersTheDownloadUntilEverythingIsFetchedAndThenTheClaimO
     tap("b2");
     EXPECT_TRUE(confirmText().empty());
 
-    window->reqRewardDetail();
+    // The server is told first: the request may be answered before the next line runs.
     everythingFetched(true);
+    window->reqRewardDetail();
     ASSERT_TRUE(runUntil([this] { return shown("b1"); }));
     EXPECT_FALSE(shown("b2"));
 

@@ -1,0 +1,126 @@
+#include "Classes/hud/menu/HomeLand.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/hud/Badge.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/Strings.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr char kLayout[] = "jiayuan/ui_jiayuan.gui.xml";
+
+constexpr TextId kNotOpen{TextFile::Warning, 77};
+constexpr TextId kCaravanLocked{TextFile::Warning, 287};
+constexpr TextId kRouletteLocked{TextFile::Warning, 290};
+constexpr TextId kMysteryShopLevel{TextFile::Warning, 552};
+constexpr TextId kMysteryShopLocked{TextFile::Warning, 553};
+
+constexpr int kCaravanLevel = 34;
+constexpr int kRouletteLevel = 41;
+
+/// The shop of the homeland, and how it trades.
+constexpr int32_t kShopId = 1;
+constexpr int32_t kShopTradeType = 4;
+
+/// Of the buildings' buttons that carry their badge themselves: where the badge's top left is, from the
+/// button's right edge and its top.
+struct ButtonBadge {
+    const char* button;
+    int kind;
+    float y;
+};
+constexpr float kButtonBadgeInset = 30;
+constexpr ButtonBadge kButtonBadges[] = {{"ps", HomeLand::kCaravanBadge, 175},
+                                         {"gc", HomeLand::kMysteryShopBadge, 95}};
+
+struct HolderBadge {
+    const char* holder;
+    int kind;
+};
+constexpr HolderBadge kHolderBadges[] = {{"zpjb", HomeLand::kRouletteBadge},
+                                         {"zyjb", HomeLand::kManorBadge},
+                                         {"yldjb", HomeLand::kHallOfHeroesBadge},
+                                         {"myztjb", HomeLand::kDailyTaskBadge},
+                                         {"dtjb", HomeLand::kQuizBadge}};
+
+int playerLevel() {
+    const GameWorld* world = GameWorld::current();
+    return world && world->getUser() ? world->getUser()->getLevel() : 0;
+}
+
+void tellLocked(TextId why) {
+    showNoticeBox(text(why));
+}
+
+} // namespace
+
+HomeLand* HomeLand::create() {
+    return engine::create<HomeLand>();
+}
+
+bool HomeLand::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    addBadges();
+    layout_.onTap("zy", [this] { PENDING("ManorUI::node", getControllerMenuManage()); });
+    layout_.onTap("dt", [this] { PENDING("ActivityAnswer::getInstance", true, getControllerMenuManage()); });
+    layout_.onTap("cbg", [] { showError(kNotOpen); });
+    layout_.onTap("ps", {this, &HomeLand::openCaravan});
+    layout_.onTap("zp", {this, &HomeLand::openRoulette});
+    layout_.onTap("myzt", [this] { PENDING("DailyTaskUI::getInstance", true, getControllerMenuManage()); });
+    layout_.onTap("lqsd", {this, &HomeLand::openShop});
+    layout_.onTap("yld", [] { PENDING("MailRepair::openPKRobot"); });
+    layout_.onTap("gc", {this, &HomeLand::openMysteryShop});
+    return true;
+}
+
+void HomeLand::addBadges() {
+    for (const auto& [name, kind] : kHolderBadges) {
+        engine::Node* holder = layout_.find(name);
+        if (engine::Node* badge = holder ? hangBadge(holder, kind) : nullptr) {
+            badge->setAnchorPoint({0.5f, 0.5f});
+            badge->setPosition(holder->getContentSize().centre());
+        }
+    }
+    for (const auto& [name, kind, y] : kButtonBadges) {
+        engine::Node* button = layout_.find(name);
+        if (engine::Node* badge = button ? hangBadge(button, kind) : nullptr) {
+            const float width = button->getContentSize().width;
+            badge->setPosition(width - badge->getContentSize().width - kButtonBadgeInset, y);
+        }
+    }
+}
+
+void HomeLand::openCaravan() {
+    if (playerLevel() < kCaravanLevel)
+        return tellLocked(kCaravanLocked);
+    if (const int reason = MainController::userData->checkMap())
+        return showError(TextId{TextFile::Warning, reason});
+    PENDING("RunBusiness::node", mainScreenStack());
+}
+
+void HomeLand::openRoulette() {
+    if (playerLevel() < kRouletteLevel)
+        return tellLocked(kRouletteLocked);
+    PENDING("RouletteUI::node", 0, getControllerMenuManage());
+}
+
+void HomeLand::openShop() {
+    PENDING("NpcTradeUI::getNpcTradeUI", kShopId, nullptr, getControllerMenuManage(), kShopTradeType);
+}
+
+void HomeLand::openMysteryShop() {
+    if (playerLevel() < qv::stringToInt(text(kMysteryShopLevel)))
+        return tellLocked(kMysteryShopLocked);
+    PENDING("MysteryShop::node", mainScreenStack());
+}
+
+} // namespace quivane

@@ -1,0 +1,23 @@
+#include "Classes/item/forge/ItemFactory.h"
+
+#include "engine/base/Pending.h"
+
+namespace quivane {
+
+ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
+    switch (index) {
+    case kRefining:
+        return QUERY_PENDING("ItemRefining::node", static_cast<ItemMenu*>(nullptr));
+    case kPunching:
+        return QUERY_PENDING("ItemPunched::node", static_cast<ItemMenu*>(nullptr));
+    case kGemSetting:
+        return QUERY_PENDING("ItemSet::node", static_cast<ItemMenu*>(nullptr));
+    case kAwakening:
+        return QUERY_PENDING("ItemWake::node", static_cast<ItemMenu*>(nullptr));
+    case kNoScreen:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace quivane

@@ -1,0 +1,397 @@
+#include "Classes/quest/TaskListDispatcher.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/SoundController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/unit/InteractMetiral.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+#include <cstdlib>
+
+namespace quivane {
+namespace {
+
+TaskListDispatcher* instance = nullptr;
+
+constexpr char kRowPicture[] = "ui_edit/res/big_picture/a54.png";
+
+constexpr int kArrivalRange = 4;
+constexpr float kTilePixels = 32;
+/// The guide's wait for the player to find a mission's target ends this many frames after arrival.
+constexpr int16_t kFindWaitFrames = 3;
+constexpr uint16_t kAutoFightLevel = 10;
+
+// The guide's waits that the panel ends.
+constexpr int kGuideAcceptWait = 22;
+constexpr int kGuideFindWait = 13;
+
+constexpr float kTitleSize = 16;
+constexpr engine::Point kTitlePlace{2, 4};
+constexpr engine::Point kProgressPlace{2, 28};
+constexpr char kTitleFont[] = "song";
+
+constexpr TextId kHandInText{TextFile::TaskList, 57};
+constexpr TextId kOnOfferText{TextFile::TaskList, 51};
+constexpr TextId kTypeLabel{TextFile::TaskList, 52};
+constexpr TextId kHiddenLabel{TextFile::TaskList, 86};
+constexpr TextId kSpecialLabel{TextFile::TaskList, 88};
+constexpr TextId kDailyLabel{TextFile::TaskList, 81};
+constexpr TextId kDungeonClosed{TextFile::Warning, 271};
+constexpr TextId kActivityPageTitle{TextFile::UtilExt, 241};
+
+constexpr Rgb kUnfinished = 0xFFFF00;
+constexpr Rgb kHandIn = 0x00FF00;
+constexpr Rgb kOnOffer = 0x00FFFF;
+constexpr Rgb kSpecial = 0xFF6600;
+constexpr Rgb kConditionDone = 0x00FF00;
+constexpr Rgb kConditionOpen = 0xB8B8B8;
+
+bool isHidden(const TaskListNotifyMission& mission) {
+    return mission.missionType == MissionType::Hidden || mission.missionType == MissionType::SecondHidden;
+}
+
+bool listed(const TaskListNotifyMission& mission) {
+    return !isHidden(mission) || mission.isAccepted();
+}
+
+std::string titleOf(const TaskListNotifyMission& mission) {
+    switch (mission.missionType) {
+    case MissionType::Main:
+    case MissionType::Side:
+        return text(kTypeLabel + int(mission.missionType)) + mission.name;
+    case MissionType::Hidden:
+    case MissionType::SecondHidden:
+        return text(kHiddenLabel) + mission.name;
+    case MissionType::Special:
+        return text(kSpecialLabel) + mission.name;
+    case MissionType::Daily:
+        return text(kDailyLabel) + mission.name;
+    }
+    return mission.name;
+}
+
+void releaseGuideWait(int wait, uint32_t missionId) {
+    if (QUERY_PENDING("NewPlayerHelper::getInstance", false))
+        PENDING("NewPlayerHelper::translateWaitAction", wait, missionId);
+}
+
+void openOnMainStack(MenuController* screen) {
+    openScreen(screen);
+}
+
+} // namespace
+
+// The panel
+
+TaskListDispatcher* TaskListDispatcher::node() {
+    auto* panel = engine::create<TaskListDispatcher>();
+    if (panel)
+        return panel;
+    instance = nullptr;
+    return nullptr;
+}
+
+TaskListDispatcher* TaskListDispatcher::getInstance() {
+    return instance;
+}
+
+TaskListDispatcher::TaskListDispatcher() {
+    instance = this;
+}
+
+TaskListDispatcher::~TaskListDispatcher() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool TaskListDispatcher::init() {
+    engine::Sprite* picture = uprightSprite(kRowPicture);
+    if (!picture)
+        return false;
+    rowSize_ = picture->getContentSize();
+    list_ = engine::create<qv::UIScrollView>(uint16_t(rowSize_.width), uint16_t(kListHeight));
+    list_->setEnableScrollX(false);
+    list_->setEnableScrollY(true);
+    list_->setEnableElasticity(false);
+    addChild(list_);
+    setSize(uint16_t(rowSize_.width), uint16_t(kListHeight));
+
+    if (TaskListNotifify* tasks = MainController::userData->getTaskList(false))
+        tasks->updateListener = nullptr;
+    if (GameWorld* world = GameWorld::current(); world && world->getUser()->autoRunMission)
+        world->getUser()->setAutoRunTargetLiser(this);
+    return true;
+}
+
+void TaskListDispatcher::onExit() {
+    if (TaskListNotifify* tasks = MainController::userData->getTaskList(false);
+        tasks && tasks->updateListener == this)
+        tasks->updateListener = nullptr;
+    if (instance == this)
+        instance = nullptr;
+    ui::UIComponent::onExit();
+}
+
+void TaskListDispatcher::listUpdate(TaskListNotifyMission* mission) {
+    PENDING("NewPlayerHelper::checkAccessMissionInList");
+    if (mission && !isHidden(*mission)) {
+        if (ShowMissionNode* row = getMissionDisplay(ShowMissionNode::tagOf(*mission))) {
+            row->fillData(mission);
+            PENDING("NewPlayerHelper::mayBeCreateEffect", row, mission);
+            if (mission->isAccepted())
+                releaseGuideWait(kGuideAcceptWait, mission->missionId);
+        }
+        return;
+    }
+    if (const TaskListNotifify* tasks = MainController::userData->getTaskList(false))
+        rebuild(*tasks);
+}
+
+void TaskListDispatcher::rebuild(const TaskListNotifify& tasks) {
+    list_->removeAllComponent();
+    float y = 0;
+    size_t index = 0;
+    for (const auto& mission : tasks.missions) {
+        if (!listed(*mission))
+            continue;
+        const auto row = engine::makeRef<ShowMissionNode>(*this, mission.get(), index++, rowSize_);
+        row->setPosition(0, y);
+        y += rowSize_.height;
+        list_->addComponent(row.get());
+        PENDING("NewPlayerHelper::mayBeCreateEffect", row.get(), mission.get());
+        if (mission->isAccepted())
+            releaseGuideWait(kGuideAcceptWait, mission->missionId);
+    }
+    const auto fitting = size_t(kRowsFitIn) / size_t(std::max(rowSize_.height, 1.0f));
+    list_->setEnableScrollY(index > fitting);
+    list_->resetBounds();
+    list_->lookAt(0, 0);
+}
+
+size_t TaskListDispatcher::rowCount() const {
+    return size_t(list_->getComponentCount());
+}
+
+ShowMissionNode* TaskListDispatcher::getMissionDisplay(int tag) const {
+    return dynamic_cast<ShowMissionNode*>(list_->getComponentByTag(tag));
+}
+
+void TaskListDispatcher::setTaskInLookAt(const ShowMissionNode* row) {
+    if (row)
+        list_->lookAt(0, row->getPositionY());
+}
+
+TaskListNotifyMission* TaskListDispatcher::getAutoRunMission() const {
+    const GameWorld* world = GameWorld::current();
+    return world ? world->getUser()->autoRunMission.get() : nullptr;
+}
+
+void TaskListDispatcher::setAutoRunMission(TaskListNotifyMission* mission) {
+    if (GameWorld* world = GameWorld::current())
+        world->getUser()->autoRunMission = mission;
+}
+
+// Touches
+
+void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
+    if (!mission)
+        return;
+    const bool accepted = mission->isAccepted();
+    const bool hasTarget = mission->target.hasTarget;
+    if (accepted && mission->unfinished != 0 && !hasTarget &&
+        QUERY_PENDING("NewPlayerHelper::initInstance, for the mission", false))
+        return;
+    SoundController::getInstance()->playOggEffectEffectByIndex(UiSound::Button);
+    if (!hasTarget) {
+        if (mission->unfinished == 1 && mission->openUiId != 0)
+            return openUI(mission->openUiId);
+        return PENDING("MissionDetailPop::createAndAdd", mission);
+    }
+    GameWorld* world = GameWorld::current();
+    if (!world || !accepted || mission->unfinished != 1)
+        return;
+    world->setAutoRun(mission->target.mapId(), mission->target.tileX, mission->target.tileY);
+    world->setAutoRunLiser(this);
+    setAutoRunMission(mission);
+}
+
+void TaskListDispatcher::openUI(uint16_t id) {
+    GameMenu* menu = GameMenu::current();
+    switch (Screen(id)) {
+    case kRoleBag:
+        if (menu)
+            menu->openRoleBag(nullptr);
+        return;
+    case kSkills:
+        return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, 24));
+    case kDivination:
+        return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, 22));
+    case kManor:
+        return PENDING("ManorUI::node");
+    case kMounts:
+        return PENDING("CMountsUI::getInstance", false);
+    case kSouls:
+        return PENDING("SoulMenu::node", 0);
+    case kDailyTasks:
+        return PENDING("DailyTaskUI::getInstance", true);
+    case kDungeon:
+    case kDungeonList:
+        if (!QUERY_PENDING("UndercityUI::canOpenUI", false))
+            return showError(kDungeonClosed);
+        return PENDING("UndercityUI::node", id == kDungeon ? 0 : 2);
+    case kActivities:
+        if (!QUERY_PENDING("CHuoDong::getInstance", false))
+            PENDING("CHuoDong::node", 0, 0);
+        return;
+    case kQuiz:
+        return PENDING("ActivityAnswer::getInstance", true);
+    case kTowerOfFate:
+        return PENDING("TOFMenuUI::node", 0);
+    case kRobotDuel:
+        return PENDING("MailRepair::openPKRobot");
+    case kActivityPage:
+        return PENDING("CHuoDong::node", 2, text(kActivityPageTitle));
+    }
+}
+
+// Arrival
+
+bool TaskListDispatcher::checkAutoRunResult(int tileX, int tileY, int playerX, int playerY) {
+    return std::abs(tileX - playerX) <= kArrivalRange && std::abs(tileY - playerY) <= kArrivalRange;
+}
+
+bool TaskListDispatcher::autoRunFinishCallback(intptr_t) {
+    GameWorld* world = GameWorld::current();
+    TaskListNotifyMission* mission = getAutoRunMission();
+    if (!world)
+        return true;
+    User& user = *world->getUser();
+    const auto x = static_cast<int>(user.getPositionX() / kTilePixels);
+    const auto y = static_cast<int>(user.getPositionY() / kTilePixels);
+    if (mission && mission->target.hasTarget &&
+        !checkAutoRunResult(mission->target.tileX, mission->target.tileY, x, y))
+        return false;
+    if (mission)
+        faceTargetOnArrival(*mission);
+    arrivalFrames_ = 0;
+    return true;
+}
+
+void TaskListDispatcher::faceTargetOnArrival(const TaskListNotifyMission& mission) {
+    GameWorld& world = *GameWorld::current();
+    User& user = *world.getUser();
+    Unit* target = mission.target.targetUnit != 0 ? world.getSpFromTemId(mission.target.targetUnit) : nullptr;
+    if (target)
+        user.setAim(target);
+    if (user.getAim())
+        user.changeDirToAim();
+    if (dynamic_cast<Npc*>(target) && mission.finishMode != MissionFields::kFinishWithoutDialog)
+        world.doOk(false);
+    else if (dynamic_cast<InteractMetiral*>(target))
+        world.startGatherAI();
+    if (user.getLevel() > kAutoFightLevel && !MainController::userData->isOnHook() &&
+        mission.target.autoFight)
+        SendHandler::startOnHook();
+}
+
+void TaskListDispatcher::visit() {
+    ui::UIComponent::visit();
+    if (arrivalFrames_ < 0 || ++arrivalFrames_ < kFindWaitFrames)
+        return;
+    arrivalFrames_ = -1;
+    if (const TaskListNotifyMission* mission = getAutoRunMission())
+        releaseGuideWait(kGuideFindWait, mission->missionId);
+}
+
+// A row
+
+int ShowMissionNode::tagOf(const TaskListNotifyMission& mission) {
+    const auto id = int(mission.missionId);
+    return mission.missionType == MissionType::Daily ? -id : id;
+}
+
+ShowMissionNode::ShowMissionNode(TaskListDispatcher& panel, TaskListNotifyMission* mission, size_t index,
+                                 engine::Size size)
+    : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), panel_(panel), index_(index) {
+    setTag(tagOf(*mission));
+    setEnable(true);
+    highlight_ = uprightSprite(kRowPicture);
+    place(this, highlight_, align::kTopLeft);
+    if (highlight_)
+        highlight_->setVisible(false);
+    fillData(mission);
+}
+
+void ShowMissionNode::fillData(TaskListNotifyMission* mission) {
+    mission_ = mission;
+    for (engine::Node* child : engine::ChildList(getChildren())) {
+        if (child != highlight_)
+            child->removeFromParent();
+    }
+    const bool accepted = mission->isAccepted();
+    Rgb colour = accepted ? (mission->unfinished != 0 ? kUnfinished : kHandIn) : kOnOffer;
+    std::string status =
+        accepted ? (mission->unfinished != 0 ? std::string() : text(kHandInText)) : text(kOnOfferText);
+    if (mission->missionType == MissionType::Special)
+        colour = kSpecial;
+    place(this, uprightLabel(titleOf(*mission), kTitleSize, colour, kTitleFont), align::kTopLeft,
+          kTitlePlace);
+
+    if (accepted && mission->unfinished != 0 && !mission->conditions.empty()) {
+        const TaskListMissionCon& first = mission->conditions.front();
+        place(this,
+              uprightLabel(first.text, kTitleSize, first.done ? kConditionDone : kConditionOpen, kTitleFont),
+              align::kTopLeft, kProgressPlace);
+    } else if (!status.empty()) {
+        place(this, uprightLabel(status, kTitleSize, colour, kTitleFont), align::kTopLeft, kProgressPlace);
+    }
+}
+
+void ShowMissionNode::setPressed(bool pressed) {
+    pressed_ = pressed;
+    if (highlight_)
+        highlight_->setVisible(pressed);
+}
+
+void ShowMissionNode::onTouchBegan(const qv::TouchEvent*) {
+    setPressed(true);
+}
+
+void ShowMissionNode::onTouchMoved(const qv::TouchEvent* event) {
+    const engine::Size size = getContentSize();
+    const qv::Point2D point = event->localPoint;
+    if (point.x < 0 || point.y < 0 || point.x > size.width || point.y > size.height)
+        setPressed(false);
+}
+
+void ShowMissionNode::onTouchCancelled(const qv::TouchEvent*) {
+    setPressed(false);
+}
+
+void ShowMissionNode::onTouchEnded(const qv::TouchEvent* event) {
+    const bool wasPressed = std::exchange(pressed_, true);
+    setPressed(false);
+    const TouchTaskTeam* side = TouchTaskTeam::getInstance();
+    if (side && side->getCurState() == TouchTaskTeam::kSliding)
+        return;
+    const engine::Size size = getContentSize();
+    const qv::Point2D point = event->localPoint;
+    if (!wasPressed || point.x < 0 || point.y < 0 || point.x > size.width || point.y > size.height)
+        return engine::Director::instance().cleanLatestTouchUpNode();
+    panel_.clickEvent(mission_.get());
+}
+
+} // namespace quivane

@@ -1,0 +1,108 @@
+#pragma once
+
+// The HUD's list of current missions, inside the side panel's task tab. Each row shows a mission's state in
+// colour and its first condition; a touch starts the mission's guide, walks the player to its target, opens
+// the screen that it names, or opens its detail. The panel hears the task list's changes and the end of the
+// player's walk, where it turns the player to the target and talks, gathers or fights.
+
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/world/AutoRunListener.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace quivane {
+
+class ShowMissionNode;
+
+class TaskListDispatcher : public ui::UIComponent, public TaskListUpdateListener, public AutoRunListener {
+public:
+    /// The size of the row list.
+    static constexpr float kListHeight = 223;
+    /// The height by which the number of rows that fit is reckoned.
+    static constexpr float kRowsFitIn = 233;
+    /// Of the screens that `openUI` opens.
+    enum Screen : uint16_t {
+        kRoleBag = 1,
+        kSkills = 2,
+        kManor = 3,
+        kMounts = 4,
+        kSouls = 5,
+        kDailyTasks = 6,
+        kDivination = 7,
+        kDungeon = 8,
+        kActivities = 9,
+        kDungeonList = 10,
+        kQuiz = 11,
+        kTowerOfFate = 12,
+        kRobotDuel = 13,
+        kActivityPage = 14,
+    };
+
+    /// Autoreleased, and the instance from now on; null without its picture.
+    static TaskListDispatcher* node();
+    static TaskListDispatcher* getInstance();
+    /// Whether the player stands within 4 tiles of the target in both directions.
+    static bool checkAutoRunResult(int tileX, int tileY, int playerX, int playerY);
+
+    TaskListDispatcher();
+    ~TaskListDispatcher() override;
+
+    bool init() override;
+    void onExit() override;
+    void visit() override;
+
+    void listUpdate(TaskListNotifyMission* mission) override;
+    void clickEvent(TaskListNotifyMission* mission);
+    void openUI(uint16_t id);
+    TaskListNotifyMission* getAutoRunMission() const;
+    void setAutoRunMission(TaskListNotifyMission* mission);
+    bool autoRunFinishCallback(intptr_t data) override;
+
+    /// For the guide: the row of a mission by its tag, or null.
+    ShowMissionNode* getMissionDisplay(int tag) const;
+    void setTaskInLookAt(const ShowMissionNode* row);
+    size_t rowCount() const;
+    float rowHeight() const { return rowSize_.height; }
+    qv::UIScrollView* rowList() const { return list_; }
+
+private:
+    void rebuild(const TaskListNotifify& list);
+    void faceTargetOnArrival(const TaskListNotifyMission& mission);
+
+    qv::UIScrollView* list_ = nullptr; ///< A child.
+    engine::Size rowSize_;
+    int16_t arrivalFrames_ = -1;
+};
+
+/// One mission's row. Its tag is the mission's id, or minus the id for a daily mission.
+class ShowMissionNode : public qv::UICompoment {
+public:
+    static int tagOf(const TaskListNotifyMission& mission);
+
+    ShowMissionNode(TaskListDispatcher& panel, TaskListNotifyMission* mission, size_t index,
+                    engine::Size size);
+
+    void fillData(TaskListNotifyMission* mission);
+    TaskListNotifyMission* getNotifyMission() const { return mission_.get(); }
+    size_t getIndex() const { return index_; }
+    bool isPressed() const { return pressed_; }
+
+    void onTouchBegan(const qv::TouchEvent* event) override;
+    void onTouchMoved(const qv::TouchEvent* event) override;
+    void onTouchEnded(const qv::TouchEvent* event) override;
+    void onTouchCancelled(const qv::TouchEvent* event) override;
+
+private:
+    void setPressed(bool pressed);
+
+    TaskListDispatcher& panel_; ///< The parent's parent.
+    engine::Ref<TaskListNotifyMission> mission_;
+    size_t index_;
+    bool pressed_ = false;
+    engine::Node* highlight_ = nullptr; ///< A child.
+};
+
+} // namespace quivane

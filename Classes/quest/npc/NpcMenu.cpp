@@ -1,0 +1,506 @@
+#include "Classes/quest/npc/NpcMenu.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/item/depot/NpcDepot.h"
+#include "Classes/item/repair/RepairController.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/marriage.h"
+#include "Classes/net/messages/npctrade.h"
+#include "Classes/net/messages/pvp.h"
+#include "Classes/net/messages/quest.h"
+#include "Classes/quest/npc/NpcTransfer.h"
+#include "Classes/unit/Npc.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+NpcMenu* openMenu = nullptr;
+
+// The functions, by the number of their text.
+enum Function : int {
+    kRepairWorn = 3,
+    kGoods = 4,
+    kWarehouse = 5,
+    kBattlefields = 8,
+    kGoodsToo = 9,
+    kGuild = 10,
+    kMarriageNotice = 12,
+    kTeleport = 13,
+    kGuildBattle = 14,
+    kLeaderBoards = 15,
+    kMarket = 16,
+    kGiftCode = 17,
+    kArena = 18,
+    kLeaveModeMap = 19,
+    kSupply = 21,
+    kGoodsThird = 22,
+    kTowerOfFate = 24,
+    kGoodsFourth = 26,
+    kCoinExchange = 28,
+    kRepairAll = 30,
+    kMarriageApplication = 39,
+    kWeddingHall = 40,
+    kAgreedDivorce = 41,
+    kForcedDivorce = 42,
+    kBoardsPage6 = 47,
+    kFixedGoods = 48,
+    kBoardsPage5 = 49,
+    kStatueReward = 50,
+    kStatueBoards = 51,
+    kStatueTip = 52,
+};
+
+constexpr int kStatueNotedFunction = kStatueReward;
+constexpr uint8_t kFixedSeller = 4;
+constexpr int kCloseWholeMenu = 1;
+
+enum RepairMode : int { kRepairWornMode = 1, kRepairAllMode = 2 };
+enum TradeKind : uint8_t { kLastPlainTrade = 4, kMappedTrade = 5, kMappedTradeOpensAs = 6 };
+enum ForcedDivorceKind : uint8_t { kWithPayment = 1, kPartnerMissing = 2, kUnmarried = 3 };
+
+constexpr TextId kLeaveWorldBoss{TextFile::Warning, 289};
+constexpr TextId kLeaveEndlessTrial{TextFile::Warning, 93};
+constexpr TextId kLeaveQuiz{TextFile::Warning, 328};
+constexpr TextId kForcedDivorceCost{TextFile::Warning, 333};
+constexpr TextId kNoPartnerToDivorce{TextFile::Warning, 347};
+constexpr TextId kNotMarried{TextFile::Warning, 348};
+constexpr TextId kDivorced{TextFile::Warning, 336};
+constexpr TextId kDivorcedByForce{TextFile::Warning, 337};
+
+constexpr uint8_t kAgreedDivorcePriority = 1;
+
+// Results of the battlefield and arena replies that carry their list.
+constexpr uint8_t kListShown = 0;
+constexpr uint8_t kListShownToo = 2;
+
+bool showsList(const NetPackage& package) {
+    return package.getResult() == kListShown || package.getResult() == kListShownToo;
+}
+
+UserData& userData() {
+    return *MainController::userData;
+}
+
+} // namespace
+
+NpcMenu* NpcMenu::node(Npc* npc) {
+    auto* menu = engine::create<NpcMenu>();
+    openMenu = menu;
+    if (menu->init(npc))
+        return menu;
+    openMenu = nullptr;
+    return nullptr;
+}
+
+NpcMenu* NpcMenu::getNpcMenu() {
+    return openMenu;
+}
+
+void NpcMenu::checkAndRepairNpcMenu() {
+    if (openMenu && openMenu->isVisible() && openMenu->menuList_ && !openMenu->menuList_->isVisible())
+        openMenu->showMenuList(true);
+}
+
+NpcMenu::NpcMenu() : innerStack_(std::make_unique<MenuManage>(this)) {}
+
+NpcMenu::~NpcMenu() {
+    if (openMenu == this)
+        openMenu = nullptr;
+}
+
+bool NpcMenu::init(Npc* npc) {
+    if (!npc || !npc->getUnitId())
+        return false;
+    npc_ = npc;
+    npcId_ = *npc->getUnitId();
+    if (npc->getType() != 0) {
+        specialInfoReady_ = false;
+        SendHandler::reqSpecNpcInfo(npc->getType());
+    }
+    replies_.onlyWhileInScene(*this);
+    replies_.on(msg::RequestNPCMissionListReply, {this, &NpcMenu::onMissions});
+    replies_.on(msg::GetNpcDialogReply, {this, &NpcMenu::onDialog});
+    replies_.on(msg::GetQuestionTopicReply, {this, &NpcMenu::onTopics});
+    replies_.onAnswer(msg::GetQuestionsReply, {this, &NpcMenu::onQuestions});
+    replies_.onAnswer(msg::GetBattlefieldListReply, {this, &NpcMenu::onBattlefields});
+    replies_.onAnswer(msg::PvpArenaMenuReply, {this, &NpcMenu::onArenaMenu});
+    replies_.onSuccess(msg::ReqAgreemDevorcePreReply, {this, &NpcMenu::onAgreedDivorce});
+    replies_.onSuccess(msg::ReqEnforcePreReply, {this, &NpcMenu::onForcedDivorce});
+    replies_.onSuccess(msg::ReqAgreemDevorceReply, [] { showError(kDivorced); });
+    replies_.onSuccess(msg::ReqDevorceEnforceReply, [] { showError(kDivorcedByForce); });
+    replies_.on(msg::ReqSpecNpcInfoReply, {this, &NpcMenu::onStatueRecord});
+    replies_.onSuccess(msg::ReqSpenilaGwardReply, {this, &NpcMenu::onWorship});
+    resetMenu();
+    scheduleUpdate();
+    return true;
+}
+
+void NpcMenu::onEnter() {
+    Screen::onEnter();
+    SendHandler::getNpcDialog(npcId_);
+    pausedAutoFight_ = userData().isOnHook();
+    if (pausedAutoFight_)
+        PENDING("OnHookAI::stop", 2);
+}
+
+void NpcMenu::onExit() {
+    if (pausedAutoFight_ && userData().isOnHook())
+        PENDING("OnHookAI::start", 2);
+    Screen::onExit();
+}
+
+void NpcMenu::resetMenu() {
+    const uint32_t use = npc_->getUse();
+    topicsReady_ = !NpcMenuUse::asksTopics(use);
+    if (!topicsReady_)
+        SendHandler::getQuestionTopic(npcId_);
+    entries_ = npcMenuEntries(use);
+    if (NpcMenuUse::isTaskMenu(use) != 0)
+        SendHandler::requestNPCMissionList(npcId_);
+    else
+        missionList_ = engine::makeRef<NpcMissionList>();
+}
+
+void NpcMenu::update(float seconds) {
+    innerStack_->update(seconds);
+    buildListWhenReady();
+}
+
+void NpcMenu::buildListWhenReady() {
+    if (created_ || !missionList_ || !dialogReceived_ || !topicsReady_ || !specialInfoReady_)
+        return;
+    created_ = true;
+    NpcMenuUI::Content content{.npc = npc_.get(),
+                               .dialogText = dialogText_,
+                               .rows = listedRows(),
+                               .statue = statue_,
+                               .statueFunction = text(npcMenuText(kStatueNotedFunction))};
+    menuList_ = NpcMenuUI::getNpcMenuUI(std::move(content), {this, &NpcMenu::onRow},
+                                        {this, &NpcMenu::setClosedEvent});
+    if (menuList_)
+        addChild(menuList_, 0, NpcMenuUI::kTag);
+}
+
+std::vector<NpcMenuRow> NpcMenu::listedRows() const {
+    std::vector<NpcMenuRow> rows;
+    for (size_t index = 0; index < missionList_->missions.size(); ++index)
+        rows.push_back({NpcMenuRow::Kind::Mission, missionList_->missions[index].name, int32_t(index)});
+    for (size_t index = 0; index < questionTopics_.size(); ++index)
+        rows.push_back({NpcMenuRow::Kind::Topic, questionTopics_[index].text, int32_t(index)});
+    for (const NpcMenuEntry& entry : entries_)
+        rows.push_back({NpcMenuRow::Kind::Function, text(npcMenuText(entry.text)), entry.text, entry.icon});
+    return rows;
+}
+
+void NpcMenu::showMenuList(bool visible) {
+    if (menuList_)
+        menuList_->setVisible(visible);
+}
+
+Layout::Component* NpcMenu::getNpcMenuItem(const std::string& name) const {
+    auto* list = dynamic_cast<NpcMenuUI*>(getChildByTag(NpcMenuUI::kTag));
+    return list ? list->getNpcMenuItem(name) : nullptr;
+}
+
+void NpcMenu::goBack(int mode, engine::Node* child) {
+    if (mode == kCloseWholeMenu)
+        return setClosedEvent();
+    CloseChild::closeChild(child, nullptr, this, true);
+}
+
+void NpcMenu::closed(void*) {
+    showMenuList(true);
+}
+
+// Touches
+
+void NpcMenu::onRow(size_t index) {
+    const NpcMenuRow& row = menuList_->rows()[index];
+    switch (row.kind) {
+    case NpcMenuRow::Kind::Mission:
+        return;
+    case NpcMenuRow::Kind::Topic:
+        if (size_t(row.tag) >= questionTopics_.size())
+            return;
+        currentTopic_ = questionTopics_[size_t(row.tag)].id;
+        SendHandler::getQuestions(currentTopic_);
+        return showNetWait();
+    case NpcMenuRow::Kind::Function:
+        return onFunction(row.tag);
+    }
+}
+
+void NpcMenu::onFunction(int function) {
+    switch (function) {
+    case kLeaveModeMap:
+        return leaveModeMap();
+    case kGoods:
+    case kGoodsToo:
+    case kGoodsThird:
+    case kGoodsFourth:
+        return askForGoods(npcId_);
+    case kFixedGoods:
+        return askForGoods(UnitId(kFixedSeller));
+    case kWarehouse:
+        return openWarehouse();
+    case kMarket:
+        return PENDING("NpcMarket::node", npcId_, innerStack_.get());
+    case kSupply:
+        return PENDING("NpcSupply::node", npcId_);
+    case kCoinExchange:
+        return PENDING("CoinExchange::node", npcId_);
+    case kRepairWorn:
+        return RepairController::getInstance()->repairByNPC(kRepairWornMode, npcId_);
+    case kRepairAll:
+        return RepairController::getInstance()->repairByNPC(kRepairAllMode, npcId_);
+    case kBattlefields:
+        SendHandler::getBattlefieldList();
+        return showNetWait();
+    case kGiftCode:
+        return PENDING("CDKeyExchange::node");
+    case kLeaderBoards:
+        return PENDING("LeaderBoardContainer::create");
+    case kGuild:
+        return PENDING("LegionManager::LM_GetMenu", this, npc_.get());
+    case kGuildBattle:
+        return PENDING("LegionBattleNpc::create", npc_.get());
+    case kTeleport:
+        return openTeleport();
+    case kArena:
+        return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
+    case kTowerOfFate:
+        return PENDING("TOFMenuUI::node", 0);
+    case kMarriageNotice:
+        return PENDING("MarryMessageUI::node");
+    case kMarriageApplication:
+        return PENDING("MarryAppUI::node");
+    case kWeddingHall:
+        return PENDING("MarryHallUI::node");
+    case kAgreedDivorce:
+        SendHandler::reqAgreemDevorcePre();
+        return showNetWait();
+    case kForcedDivorce:
+        SendHandler::reqEnforcePre();
+        return showNetWait();
+    case kBoardsPage6:
+        return showLeaderBoards(6);
+    case kBoardsPage5:
+        return showLeaderBoards(5);
+    case kStatueReward:
+        showNetWait();
+        return SendHandler::reqSpenilaGward(npc_->getType());
+    case kStatueBoards:
+        return showStatueBoards();
+    case kStatueTip:
+        boxes_.tell(text(npcMenuText(kStatueTip + npc_->getType())));
+        return;
+    default:
+        return;
+    }
+}
+
+void NpcMenu::askForGoods(UnitIdRef seller) {
+    replies_.on(msg::NpcPackReply, {this, &NpcMenu::onGoods});
+    SendHandler::sendMessage(NpcPackRequest(seller));
+}
+
+void NpcMenu::openWarehouse() {
+    // On the stack that holds this menu; the warehouse's own pop-ups open in the game menu's.
+    NpcDepot* depot = NpcDepot::node();
+    openScreenAbove(*this, depot);
+    if (depot)
+        depot->init(&npcId_, mainScreenStack());
+}
+
+void NpcMenu::openTeleport() {
+    if (NpcTransfer* dialog = NpcTransfer::node(this, npc_.get())) {
+        addChild(dialog);
+        showMenuList(false);
+    }
+}
+
+void NpcMenu::showLeaderBoards(int page) {
+    PENDING("LeaderBoardContainer::create, then InitPage and ShowPage", page);
+}
+
+void NpcMenu::showStatueBoards() {
+    // By the statue's type, the page of its board.
+    constexpr int kPages[] = {0, 1, 2, 5};
+    const uint8_t type = npc_->getType();
+    if (type >= 1 && type < std::size(kPages))
+        showLeaderBoards(kPages[type]);
+}
+
+void NpcMenu::leaveModeMap() {
+    const UserData& user = userData();
+    if (user.getSealBattleFlag())
+        return SendHandler::reqQuitSealBattle(npcId_);
+    const auto askToLeave = [this](TextId question, void (*leave)()) {
+        boxes_.ask(text(question), [leave] {
+            showNetWait();
+            leave();
+        });
+    };
+    if (user.getWorldBossFlag())
+        return askToLeave(kLeaveWorldBoss, [] { SendHandler::reqQuitWorldBoss(nullptr); });
+    if (user.getEndLessTrialFlag())
+        return askToLeave(kLeaveEndlessTrial, [] { SendHandler::reqQuitEndLessTrial(nullptr); });
+    if (user.getAnswerFlag())
+        return askToLeave(kLeaveQuiz, [] { SendHandler::answerExitMap(); });
+    if (user.mapKind == MapKind::OtherEvent)
+        SendHandler::reqMoveOutHall();
+}
+
+// Replies
+
+void NpcMenu::onGoods(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    auto goods = engine::makeRef<NpcPackResponse>();
+    goods->read(package);
+    const uint8_t kind = package.popU8();
+    if (package.truncated())
+        return;
+    packReply_ = goods;
+    innerStack_->closeMenu();
+    if (kind <= kLastPlainTrade || kind == kMappedTrade)
+        PENDING("NpcTrade::node", npc_.get(), packReply_.get(), innerStack_.get(),
+                kind == kMappedTrade ? uint8_t(kMappedTradeOpensAs) : kind);
+}
+
+void NpcMenu::onMissions(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    auto missions = engine::makeRef<NpcMissionList>();
+    missions->read(package);
+    if (!package.truncated())
+        missionList_ = missions;
+}
+
+void NpcMenu::onQuestions(NetPackage& package) {
+    if (package.succeeded())
+        PENDING("NpcQuestion::getNpcQuestionUI, hiding the list", this, npc_.get(), currentTopic_, &package);
+}
+
+void NpcMenu::onTopics(NetPackage& package) {
+    topicsReady_ = true;
+    if (!package.succeeded())
+        return;
+    auto topics = readList<uint8_t>(package, [](NetPackage& body) {
+        QuestionTopic topic;
+        topic.id = body.popU32();
+        topic.text = body.popString();
+        return topic;
+    });
+    if (!package.truncated())
+        questionTopics_ = std::move(topics);
+}
+
+void NpcMenu::onDialog(NetPackage& package) {
+    dialogReceived_ = true;
+    dialogText_ = package.succeeded() ? package.popString() : std::string();
+    if (package.truncated())
+        dialogText_.clear();
+}
+
+void NpcMenu::onBattlefields(NetPackage& package) {
+    if (!showsList(package))
+        return showRefusal(package);
+    innerStack_->closeMenu();
+    PENDING("BattlefieldList::node, hiding the list", npc_.get(), &package, innerStack_.get());
+}
+
+void NpcMenu::onArenaMenu(NetPackage& package) {
+    if (!showsList(package))
+        return showRefusal(package);
+    innerStack_->closeMenu();
+    PENDING("PvpArenaManage::entryPvpNpcMenu, hiding the list", npc_.get(), &package);
+}
+
+void NpcMenu::onWorship(NetPackage& package) {
+    package.popU32();
+    const uint32_t tip = package.popU32();
+    if (package.truncated())
+        return;
+    // The fresh menu replaces this one, which must not be touched afterwards.
+    const engine::Ref<Npc> npc = npc_;
+    const engine::Ref<NpcMenu> self(this);
+    if (GameScene* scene = GameScene::getInstance())
+        scene->showNpcMenu(npc.get());
+    PENDING("SpecilaTip::node", tip);
+}
+
+void NpcMenu::onStatueRecord(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    WorShipInfo record;
+    record.first = package.popU32();
+    record.second = package.popU8();
+    record.third = package.popU32();
+    record.fourth = package.popU32();
+    if (package.truncated())
+        return;
+    record.received = true;
+    statue_ = record;
+    specialInfoReady_ = true;
+}
+
+void NpcMenu::onAgreedDivorce(NetPackage& package) {
+    const std::string question = package.popString();
+    if (package.truncated())
+        return;
+    PopUpUI* box = boxes_.open({.text = question,
+                                .onOk =
+                                    [] {
+                                        SendHandler::reqAgreemDevorce();
+                                        showNetWait();
+                                    },
+                                .priority = kAgreedDivorcePriority,
+                                .event = PopUpEvent::NpcQuestion});
+    if (box)
+        box->setTouchUnable();
+}
+
+void NpcMenu::onForcedDivorce(NetPackage& package) {
+    std::string question;
+    switch (package.popU8()) {
+    case kWithPayment: {
+        const uint32_t amount = package.popU32();
+        const std::string partner = package.popString();
+        question = text(kForcedDivorceCost, escapeMarkup(partner), amount);
+        break;
+    }
+    case kPartnerMissing:
+        question = text(kNoPartnerToDivorce);
+        break;
+    case kUnmarried:
+        question = text(kNotMarried);
+        break;
+    default:
+        break;
+    }
+    if (package.truncated() || question.empty())
+        return;
+    PopUpUI* box = boxes_.open({.text = question,
+                                .onOk =
+                                    [] {
+                                        SendHandler::reqDevorceEnforce();
+                                        showNetWait();
+                                    },
+                                .event = PopUpEvent::SecondNpcQuestion});
+    if (box)
+        box->setTouchUnable();
+}
+
+} // namespace quivane

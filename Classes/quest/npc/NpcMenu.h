@@ -1,0 +1,105 @@
+#pragma once
+
+// What an NPC offers: its words, the missions it gives or takes, the topics it asks about, and its functions
+// (trade, warehouse, repair, teleport, arenas, guild, marriage and more). It gathers what it needs from the
+// server, then shows one list; a touch opens another feature's screen, sends a request or asks first. The
+// screens that it opens on its own stack are its children and go with it.
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/quest/MissionMessages.h"
+#include "Classes/quest/npc/NpcMenuEntries.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/unit/UnitId.h"
+
+#include <memory>
+
+namespace quivane {
+
+class MenuManage;
+class Npc;
+class NpcPackResponse;
+
+struct QuestionTopic {
+    uint32_t id = 0;
+    std::string text;
+};
+
+class NpcMenu : public Screen, public CloseChildListner {
+public:
+    /// Autoreleased, and the open NPC menu from now on.
+    static NpcMenu* node(Npc* npc);
+    /// Null while none is open.
+    static NpcMenu* getNpcMenu();
+    /// Repairs a menu whose list was left hidden by a screen that has gone.
+    static void checkAndRepairNpcMenu();
+
+    NpcMenu();
+    ~NpcMenu() override;
+
+    bool init(Npc* npc);
+    void onEnter() override;
+    void onExit() override;
+    void update(float seconds) override;
+
+    /// Mode 1 closes the menu; any other closes `child` at the next frame and shows the list again.
+    void goBack(int mode, engine::Node* child);
+    void closed(void* data) override;
+
+    Npc* getNpc() const { return npc_; }
+    const UnitId& getNpcId() const { return npcId_; }
+    /// The list panel, once it is built.
+    NpcMenuUI* getMenuList() const { return menuList_; }
+    /// For the guide: a row's touched component, by the row's name.
+    Layout::Component* getNpcMenuItem(const std::string& name) const;
+    MenuManage* getInnerStack() const { return innerStack_.get(); }
+
+private:
+    void resetMenu();
+    void buildListWhenReady();
+    std::vector<NpcMenuRow> listedRows() const;
+    void showMenuList(bool visible);
+
+    // Touches.
+    void onRow(size_t index);
+    void onFunction(int text);
+    void askForGoods(UnitIdRef seller);
+    void openWarehouse();
+    void openInside(MenuController* screen);
+    void leaveModeMap();
+    void showLeaderBoards(int page);
+    void showStatueBoards();
+    void openTeleport();
+
+    // Replies.
+    void onGoods(NetPackage& package);
+    void onMissions(NetPackage& package);
+    void onQuestions(NetPackage& package);
+    void onTopics(NetPackage& package);
+    void onDialog(NetPackage& package);
+    void onBattlefields(NetPackage& package);
+    void onArenaMenu(NetPackage& package);
+    void onWorship(NetPackage& package);
+    void onStatueRecord(NetPackage& package);
+    void onAgreedDivorce(NetPackage& package);
+    void onForcedDivorce(NetPackage& package);
+
+    engine::Ref<Npc> npc_;
+    UnitId npcId_;
+    NpcMenuUI* menuList_ = nullptr; ///< A child.
+    bool specialInfoReady_ = true;
+    WorShipInfo statue_;
+    uint32_t currentTopic_ = 0;
+    bool dialogReceived_ = false;
+    bool topicsReady_ = false;
+    std::vector<QuestionTopic> questionTopics_;
+    engine::Ref<NpcPackResponse> packReply_;
+    engine::Ref<NpcMissionList> missionList_; ///< Null while it is awaited.
+    bool created_ = false;
+    std::vector<NpcMenuEntry> entries_;
+    std::string dialogText_;
+    std::unique_ptr<MenuManage> innerStack_;
+    bool pausedAutoFight_ = false;
+};
+
+} // namespace quivane

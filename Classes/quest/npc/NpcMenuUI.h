@@ -1,0 +1,62 @@
+#pragma once
+
+// The NPC menu's panel: the NPC's name, figure and words, and a row for each mission, question topic and
+// function that it offers. It hands every touch to the menu.
+
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/RowList.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+namespace quivane {
+
+class Npc;
+
+struct NpcMenuRow {
+    enum class Kind { Mission, Topic, Function };
+
+    Kind kind = Kind::Function;
+    std::string name;
+    int32_t tag = 0;  ///< A mission's or topic's index; a function's text number.
+    int8_t icon = -1; ///< Of a function.
+};
+
+/// What a statue NPC shows in place of words.
+struct WorShipInfo {
+    bool received = false;
+    uint32_t first = 0;
+    uint8_t second = 0;
+    uint32_t third = 0;
+    uint32_t fourth = 0;
+};
+
+class NpcMenuUI : public ui::UIComponent {
+public:
+    static constexpr int kTag = 8210;
+
+    struct Content {
+        const Npc* npc = nullptr;
+        std::string dialogText;
+        std::vector<NpcMenuRow> rows;
+        WorShipInfo statue;
+        std::string statueFunction; ///< The name of the function whose row shows the statue's extra note.
+    };
+
+    /// Autoreleased; null without its layout. `onRow` gets an index into `content.rows`.
+    static NpcMenuUI* getNpcMenuUI(Content content, Callback<size_t> onRow, Callback<> onClose);
+
+    /// The tapped component of a function's row, or of the rows "task" and "questiontopic"; null for none.
+    Layout::Component* getNpcMenuItem(const std::string& name) const;
+    const std::vector<NpcMenuRow>& rows() const { return content_.rows; }
+
+private:
+    bool init(Content content, Callback<size_t> onRow, Callback<> onClose);
+    void showHeading();
+    void showStatue();
+    void showRows();
+
+    Layout layout_;
+    RowList rows_;
+    Content content_;
+};
+
+} // namespace quivane

@@ -1,0 +1,188 @@
+#include "Classes/world/worldmap/FullMap.h"
+
+#include "Classes/app/screen/Upright.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/worldmap/WorldMapListener.h"
+#include "Classes/world/worldmap/WorldMapManager.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+constexpr char kMarkerFile[] = "uieffect/wm_user/irow.xml";
+constexpr char kMarkerSprite[] = "gif";
+constexpr char kTitleFormat[] = "ui_edit/res/big_picture/map/dt{0%s}.png";
+constexpr char kRegionButton[] = "ditu2";
+constexpr char kMapButton[] = "ditu_detail";
+constexpr int kWorldMarkerZ = 10;
+constexpr int kRegionMarkerZ = 1000;
+constexpr int kRegionViewZ = 20;
+
+int32_t playerMapId() {
+    GameWorld* world = GameWorld::current();
+    return world ? world->getUser()->mapId : -1;
+}
+
+/// Hidden, on the "map" canvas of a layout.
+engine::Ref<ui::SimpleAnimat> addMarker(const Layout& layout, int z) {
+    engine::Ref<ui::SimpleAnimat> marker = loopingAnimation(kMarkerFile, kMarkerSprite);
+    if (marker) {
+        marker->setVisible(false);
+        if (Layout::Component* canvas = layout.get("map"))
+            canvas->addChild(marker.get(), z);
+    }
+    return marker;
+}
+
+/// At the named canvas, or hidden when the layout lacks it.
+void placeMarker(ui::SimpleAnimat* marker, const Layout& layout, const std::string& name) {
+    if (!marker)
+        return;
+    const Layout::Component* place = layout.find(name);
+    marker->setVisible(place != nullptr);
+    if (place)
+        marker->setPosition(place->getPosition());
+}
+
+/// The given record, unless records of its region hold the player's map: then the last of those.
+const WM* chosenOf(const WM* given, int32_t regionId) {
+    const WM* chosen = given;
+    for (const WM* record : WorldMapListener::GetWorldMapInfoByFirst(regionId)) {
+        if (!chosen)
+            chosen = record;
+        if (record->mapId == playerMapId())
+            chosen = record;
+    }
+    return chosen;
+}
+
+} // namespace
+
+MapCell* MapCell::node(const std::string& layout, FullMap* fullMap, const WM* record) {
+    auto* view = engine::create<MapCell>(layout, fullMap, record);
+    view->init();
+    return view;
+}
+
+MapCell::MapCell(std::string layout, FullMap* fullMap, const WM* record)
+    : file_(std::move(layout)), fullMap_(fullMap), record_(record) {}
+
+bool MapCell::init() {
+    if (!layout_.open(*this, file_))
+        return false;
+    layout_.onTap("but", {this, &MapCell::back});
+    layout_.onOtherTap([this](Layout::Component& component) {
+        fullMap_->onTouchFromUEComp(component.getName(), component);
+    });
+    layout_.hide("but1");
+    Name();
+    marker_ = addMarker(layout_, kRegionMarkerZ);
+    return true;
+}
+
+void MapCell::Name() {
+    if (record_)
+        layout_.fillCentered("mingzi", uprightSprite(qv::stringFormat(kTitleFormat, record_->regionPicture)));
+}
+
+void MapCell::GetPos() {
+    if (!record_ || record_->mapId != playerMapId())
+        return;
+    placeMarker(marker_.get(), layout_, record_->regionMarker);
+}
+
+void MapCell::back() {
+    engine::Ref<MapCell> self(this);
+    removeFromParent(true);
+    fullMap_->forgetRegionView(this);
+    fullMap_->ShowUser(true, record_);
+}
+
+FullMap* FullMap::create() {
+    auto* fullMap = engine::create<FullMap>();
+    return fullMap->init() ? fullMap : nullptr;
+}
+
+bool FullMap::init() {
+    if (!layout_.open(*this, kLayout))
+        return false;
+    layout_.onOtherTap(
+        [this](Layout::Component& component) { onTouchFromUEComp(component.getName(), component); });
+    const engine::Size window = engine::Director::instance().getWinSize();
+    setContentSize({std::trunc(window.width), std::trunc(window.height)});
+    layout_.hide("but", "but1");
+    marker_ = addMarker(layout_, kWorldMarkerZ);
+    return true;
+}
+
+void FullMap::setVisible(bool visible) {
+    ui::UIComponent::setVisible(visible);
+    if (layout_.surface())
+        layout_.surface()->setVisible(visible);
+}
+
+void FullMap::onTouchFromUEComp(const std::string& name, Layout::Component& component) {
+    if (name == "close" && manager_)
+        return manager_->WMM_Unactive();
+    if (name == kRegionButton)
+        return ClickToSecondMap(component.getEditUserTag());
+    if (name == kMapButton && manager_)
+        return manager_->WMM_ToDetailed(component.getEditUserTag());
+}
+
+void FullMap::ToSecond(const WM* record) {
+    ShowSecondMap(record);
+    setVisible(true);
+}
+
+void FullMap::openRegion(const WM* chosen) {
+    closeRegionView();
+    regionView_ = MapCell::node(chosen->regionLayout, this, chosen);
+    addChild(regionView_.get(), kRegionViewZ);
+}
+
+void FullMap::ClickToSecondMap(int32_t regionId) {
+    const WM* chosen = chosenOf(nullptr, regionId);
+    if (!chosen)
+        return;
+    openRegion(chosen);
+    ShowUser(false, nullptr);
+    regionView_->GetPos();
+}
+
+void FullMap::ShowSecondMap(const WM* record) {
+    if (!record)
+        return;
+    const WM* chosen = chosenOf(record, record->regionId);
+    openRegion(chosen);
+    regionView_->GetPos();
+    ShowUser(false, chosen);
+}
+
+void FullMap::ShowUser(bool show, const WM* record) {
+    if (!marker_)
+        return;
+    marker_->setVisible(show);
+    if (!show || !record || record->mapId != playerMapId())
+        return;
+    placeMarker(marker_.get(), layout_, record->worldMarker);
+}
+
+void FullMap::closeRegionView() {
+    if (regionView_)
+        regionView_->removeFromParent(true);
+    regionView_ = nullptr;
+}
+
+void FullMap::forgetRegionView(const MapCell* view) {
+    if (regionView_.get() == view)
+        regionView_ = nullptr;
+}
+
+} // namespace quivane

@@ -1,0 +1,58 @@
+"""The NPC menu with its list of functions, and the teleport dialog that shares its layout."""
+from builder import art
+from builder.content import Text
+from builder.layout import *
+
+from areas import _function_icons as function_icons
+
+ROW = (440, 44)
+FIGURE = (150, 170)
+
+# By the number of their text.
+FUNCTIONS = {
+    1: "Talk", 2: "Quests", 3: "Repair worn gear", 4: "Buy and sell", 5: "Warehouse", 6: "Gossip",
+    7: "Rumours", 8: "Battlefields", 9: "Special goods", 10: "Guild affairs", 11: "Riddles",
+    12: "Marriage notices", 13: "Teleport", 14: "Guild battle", 15: "Leader boards", 16: "Market",
+    17: "Gift codes", 18: "Arena", 19: "Leave this place", 20: "Stories", 21: "Supplies", 22: "Rare goods",
+    23: "Exchange", 24: "Tower of fate", 25: "Trade", 26: "Curios", 27: "Local lore", 28: "Coin exchange",
+    29: "Farewell", 30: "Repair all gear", 31: "Old tales", 32: "Nothing more",
+    39: "Apply to marry", 40: "Wedding hall", 41: "Divorce by consent", 42: "Divorce by force",
+    47: "Guild boards", 48: "Guild goods", 49: "Hero boards", 50: "Worship", 51: "Statue boards",
+    52: "About the statue", 53: "The statue of valour stands for the bravest.",
+    54: "The statue of wisdom stands for the wisest.", 55: "The statue of wealth stands for the richest.",
+    56: "Nobody yet", 57: "once a day",
+}
+
+# The icons beside the functions that other areas do not draw.
+
+
+def destination_row():
+    return canvas("", row(canvas("b2", w=32, h=32), label("b3", w=300), label("b4", w=80), pad=6),
+                  hotspot("b1", w=ROW[0], h=ROW[1]).at(0, 0), w=ROW[0], h=ROW[1], skin=SHADE)
+
+
+def npc_window(with_rows):
+    heading = column(label("npcname", w=FIGURE[0], anchor="C_C", colour=art.GOLD),
+                     image("npc", w=FIGURE[0], h=FIGURE[1]))
+    statue = canvas("xianhua", row(label("", "Worshipped"), label("x2", w=60), label("", "Best"), label("x4", w=120)),
+                    w=ROW[0], h=36, visible=False)
+    words = column(canvas("neirong", w=ROW[0], h=70, skin=PANEL, clipbounds=True), statue.at(0, 0))
+    body = [words]
+    if with_rows:
+        body.append(scroll("gongneng", nested("1", "shangdian/ui_npc_row.gui.xml", *ROW), w=ROW[0] + 16, h=196))
+    return screen(window("", "close", row(heading, column(*body, align=0), align=0), w=660, h=360))
+
+
+def build(content):
+    content.layout("shangdian/ui_npc.gui.xml", npc_window(True))
+    content.layout("shangdian/ui_npc1.gui.xml", npc_window(False))
+    content.layout("shangdian/ui_npc_row.gui.xml", destination_row())
+    content.texts(Text.NPC_MENU, FUNCTIONS)
+    content.texts(Text.MENU, {72: "Nobody has worshipped yet"})
+    content.texts(Text.WARNING, {
+        336: "You are divorced.", 337: "The divorce is done.",
+        333: "Divorcing {0%s} by force costs {1%d} gold.", 347: "Your partner cannot be found.",
+        348: "You are not married.", 328: "Leave the quiz?", 93: "Leave the endless trial?"})
+    content.ui_picture("big_picture/npc2.png", art.icon("?", art.BLUE, 28, round_=True))
+    content.atlas("game_1", {46: art.icon("$", art.GOLD, 24, round_=True)})
+    function_icons.add(content)

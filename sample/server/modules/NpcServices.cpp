@@ -1,0 +1,97 @@
+// What the NPCs say, and the teleporter's destinations.
+
+#include "sample/server/modules/World.h"
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kMissionsAsked = 0x2700;
+constexpr uint16_t kMissions = 0x2701;
+constexpr uint16_t kTopicsAsked = 0x3604;
+constexpr uint16_t kTopics = 0x3605;
+constexpr uint16_t kDialogAsked = 0x3606;
+constexpr uint16_t kDialog = 0x3607;
+constexpr uint16_t kDestinationsAsked = 0x5000;
+constexpr uint16_t kDestinations = 0x5001;
+constexpr uint16_t kJourneyAsked = 0x5002;
+constexpr uint16_t kJourney = 0x5003;
+
+constexpr uint32_t kTeleporter = 104;
+
+struct Destination {
+    uint32_t id;
+    std::string name;
+    uint32_t cost;
+    uint32_t level;
+    uint16_t mapId; ///< 0 for one whose road is closed.
+};
+
+const std::vector<Destination>& destinations() {
+    static const std::vector<Destination> list{{1, "Greenhollow", 0, 1, kTown},
+                                               {2, "Windmere Fields", 20, 5, kField},
+                                               {3, "Ironpeak Pass", 150, 30, 0}};
+    return list;
+}
+
+const Npc* findNpc(Realm& realm, const Id& id) {
+    for (const Npc& npc : currentRegion(realm).npcs) {
+        if (npc.id() == id)
+            return &npc;
+    }
+    return nullptr;
+}
+
+std::string wordsOf(const Npc& npc) {
+    static const std::map<uint32_t, std::string> words{
+        {101, "Welcome to Greenhollow, traveller. The fields beyond the east gate are restless."},
+        {102, "Fresh bread and honest prices!"},
+        {103, "Keep your blade ready past the gate."},
+        {104, "Roads are long and legs are short. Where shall I send you?"},
+        {105, "Bring me ore and I will make it sing."},
+    };
+    const auto found = words.find(npc.templateId);
+    return found != words.end() ? found->second : "Good day.";
+}
+
+void onDialogAsked(Realm& realm, Request& request) {
+    const Npc* npc = findNpc(realm, request.id());
+    realm.send(npc ? Packet(kDialog).string(wordsOf(*npc)) : Packet::refusal(kDialog, "Nobody is there."));
+}
+
+void onDestinationsAsked(Realm& realm, Request& request) {
+    const Npc* npc = findNpc(realm, request.id());
+    if (!npc || npc->templateId != kTeleporter)
+        return realm.send(Packet::refusal(kDestinations, "There is no teleporter here."));
+    Packet list(kDestinations);
+    list.u32(uint32_t(destinations().size()));
+    for (const Destination& destination : destinations())
+        list.u32(destination.id).string(destination.name).u32(destination.cost).u32(destination.level);
+    realm.send(list);
+}
+
+void onJourneyAsked(Realm& realm, Request& request) {
+    const Npc* npc = findNpc(realm, request.id());
+    const uint32_t chosen = request.u32();
+    const auto& list = destinations();
+    const auto destination = std::ranges::find(list, chosen, &Destination::id);
+    if (!npc || npc->templateId != kTeleporter || destination == list.end())
+        return realm.send(Packet::refusal(kJourney, "Nobody can take you there."));
+    if (destination->mapId == 0)
+        return realm.send(Packet::refusal(kJourney, "The road to Ironpeak is snowed in."));
+    realm.send(Packet(kJourney));
+    const World& world = realm.state<World>();
+    const Region& region = world.regions.at(destination->mapId);
+    // Travellers arrive where the road from the neighbouring map comes in.
+    travel(realm, destination->mapId, region.entrances.begin()->second);
+}
+
+const Module kNpcServices([](Routes& routes) {
+    routes.on(kDialogAsked, onDialogAsked);
+    routes.on(kTopicsAsked, [](Realm& realm, Request&) { realm.send(Packet(kTopics).u8(0)); });
+    routes.on(kMissionsAsked, [](Realm& realm, Request&) { realm.send(Packet(kMissions).u16(0)); });
+    routes.on(kDestinationsAsked, onDestinationsAsked);
+    routes.on(kJourneyAsked, onJourneyAsked);
+});
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,126 @@
+// The homeland, the notice board of the day and the links screen, as they are played.
+
+#include "Classes/hud/menu/HomeLand.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/menu/AppExtendUI.h"
+#include "Classes/hud/menu/DailyNotic.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Homeland : public test::InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        user().setLevel(30);
+        tap("nk2");
+        ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+        tap("5");
+        ASSERT_NE(findNode<HomeLand>(), nullptr);
+    }
+
+    /// What a tap on the building did: the text of the box that it opened, or else the screen it asked for.
+    std::string outcomeOf(const std::string& building, int level) {
+        user().setLevel(level);
+        const size_t before = logged().size();
+        tap(building);
+        if (std::string box = confirmText(); !box.empty()) {
+            confirm();
+            return box;
+        }
+        return logged().substr(before);
+    }
+};
+
+TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
+    EXPECT_FALSE(world().isVisible());
+    saveScreenshot("homeland");
+
+    const struct {
+        const char* building;
+        int level;
+        const char* outcome;
+    } cases[] = {
+        {"ps", 33, "traders from level 34"},
+        {"ps", 34, "pending: RunBusiness::node"},
+        {"zp", 40, "roulette opens at level 41"},
+        {"zp", 41, "pending: RouletteUI::node"},
+        {"gc", 29, "mystery shop opens at level 30"},
+        {"gc", 30, "pending: MysteryShop::node"},
+        {"zy", 1, "pending: ManorUI::node"},
+        {"lqsd", 1, "pending: NpcTradeUI::getNpcTradeUI"},
+        {"yld", 1, "pending: MailRepair::openPKRobot"},
+        {"myzt", 1, "pending: DailyTaskUI::getInstance"},
+    };
+    for (const auto& [building, level, outcome] : cases)
+        EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;
+    EXPECT_NE(findNode<HomeLand>(), nullptr);
+
+    tap("cbg");
+    EXPECT_EQ(warningLine(), "This is not available yet.");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<HomeLand>(), nullptr);
+}
+
+TEST_F(Homeland, TheCaravanStaysShutWhereTheMapForbidsIt) {
+    userData().mapKind = MapKind::Dungeon;
+    ASSERT_NE(userData().checkMap(), 0);
+    user().setLevel(40);
+    tap("ps");
+    EXPECT_THAT(logged(), Not(HasSubstr("RunBusiness")));
+    EXPECT_FALSE(warningLine().empty());
+}
+
+class NoticeBoard : public test::InGame {};
+
+TEST_F(NoticeBoard, TheServerOpensTheDaysPictureWhichScrollsOnlyUpAndDown) {
+    push(test::Packet(0x3C11, 1).string("No"));
+    runFrames(2);
+    EXPECT_EQ(findNode<DailyNotic>(), nullptr);
+
+    push(test::Packet(0x3C11).u32(3));
+    runFrames(2);
+    ASSERT_NE(findNode<DailyNotic>(), nullptr);
+    auto* pane = findNode<qv::UIScrollView>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->isEnableScrollX());
+    EXPECT_TRUE(pane->isEnableScrollY());
+    EXPECT_EQ(pane->getComponentCount(), 1);
+    saveScreenshot("notice_board");
+
+    const engine::Rect before = test::viewRect(*pane->getComponents()[0]);
+    drag(centreOf("gundong"), centreOf("gundong") + engine::Point{-120, -150});
+    runFor(1);
+    const engine::Rect after = test::viewRect(*pane->getComponents()[0]);
+    EXPECT_LT(after.origin.y, before.origin.y);
+    EXPECT_EQ(after.origin.x, before.origin.x);
+
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<DailyNotic>(), nullptr);
+}
+
+class Links : public test::OnBareStage {};
+
+TEST_F(Links, EachButtonOpensItsPageAndTheScreenStays) {
+    open(AppExtendUI::create());
+    tap("bt1");
+    tap("bt1");
+    tap("bt2");
+    EXPECT_THAT(host.openedUrls(), ElementsAre(HasSubstr("guide"), HasSubstr("guide"), HasSubstr("forum")));
+    EXPECT_NE(findNode<AppExtendUI>(), nullptr);
+    saveScreenshot("links");
+}
+
+} // namespace
+} // namespace quivane

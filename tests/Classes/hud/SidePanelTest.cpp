@@ -1,0 +1,187 @@
+// The HUD's side panel: its folding, its task list and its team block.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/social/team/Team.h"
+#include "Classes/social/team/TeamShow.h"
+#include "Classes/social/team/TeamUpdates.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/unit/player/User.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+struct Task {
+    uint32_t id;
+    uint8_t state = 1;
+    uint8_t type = 1;
+    uint8_t unfinished = 1;
+    std::string name = "Wolves";
+    bool withTarget = false;
+};
+
+Bytes missionRecord(const Task& task) {
+    Packet packet =
+        Packet(0).u32(task.id).u8(task.state).u8(task.type).u8(0).u8(task.unfinished).string(task.name);
+    packet.u8(1).string("Wolves slain 0/5").u8(0).u8(0).u8(0).u8(task.withTarget);
+    if (task.withTarget)
+        packet.u32(sample::kTown).u8(0).string("Elder").u8(1).u8(30).u8(21).u32(101).u8(0);
+    return packet.u16(0).body;
+}
+
+class SidePanel : public InGame {
+protected:
+    TouchTaskTeam& panel() const { return *TouchTaskTeam::getInstance(); }
+    TaskListDispatcher& tasks() const { return *TaskListDispatcher::getInstance(); }
+    TeamShow& team() const { return *TeamShow::getInstance(); }
+
+    /// As the world passes the task list on: into the store, then to its listener.
+    void receiveTasks(const std::vector<Task>& missions) {
+        Packet packet = Packet(0x271B).u16(missions.size());
+        for (const Task& task : missions)
+            packet.bytes(missionRecord(task));
+        TaskListNotifify& list = *userData().getTaskList(true);
+        list.read(*received(packet));
+        list.updateListener = &tasks();
+        list.updateListener->listUpdate(nullptr);
+    }
+
+    void receiveTeam(const Packet& packet) { EXPECT_TRUE(receiveTeamUpdate(userData(), *received(packet))); }
+
+    static Packet roster(uint32_t leader, const std::vector<std::pair<uint32_t, std::string>>& members) {
+        Packet packet = Packet(0xD028).u32(leader).u16(members.size());
+        for (const auto& [id, name] : members)
+            packet.u32(id).string(name).u8(0).u8(1).u8(11).u16(30).string("Town").string("One").u8(0).u8(3);
+        return packet;
+    }
+
+    void swipe(engine::Point from, engine::Point by) {
+        touch(engine::TouchPhase::Began, from);
+        runFor(0.1);
+        touch(engine::TouchPhase::Moved, from + by);
+        runFor(0.1);
+        touch(engine::TouchPhase::Ended, from + by);
+        runFor(0.1);
+    }
+
+    uint32_t role() const { return user().getRoleId(); }
+};
+
+TEST_F(SidePanel, ATabUnfoldsThePanelInTheTimeItsWidthTakes) {
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kFolded);
+    ASSERT_TRUE(tap("renwu"));
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kSliding);
+    runFor(panel().foldDistance() / TouchTaskTeam::kSlideSpeed + 0.1);
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kUnfolded);
+    EXPECT_TRUE(userData().sidePanelUnfolded);
+}
+
+TEST_F(SidePanel, ASidewaysSwipeFoldsAndUnfoldsButADriftingOneDoesNot) {
+    // Each begins on the task tab and ends beside it, so that it is no tap.
+    swipe(centreOf("renwu"), {81, 31});
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kFolded);
+    swipe(centreOf("renwu"), {81, 30});
+    runFor(2);
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kUnfolded);
+    swipe(centreOf("renwu"), {-80, 0});
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kUnfolded);
+    swipe(centreOf("renwu"), {-81, 0});
+    runFor(2);
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kFolded);
+}
+
+TEST_F(SidePanel, ASwipeIsNotReadFromATouchThatHasEnded) {
+    // The first touch ends below the tab, and its finger's place goes to the next, which begins far to the
+    // right, beyond the panel.
+    const engine::Point tab = centreOf("renwu");
+    touch(engine::TouchPhase::Began, tab);
+    touch(engine::TouchPhase::Ended, tab + engine::Point{0, 40});
+    touch(engine::TouchPhase::Began, tab + engine::Point{200, 0});
+    runFor(0.5);
+    touch(engine::TouchPhase::Ended, tab + engine::Point{200, 0});
+    runFor(1);
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kFolded);
+}
+
+TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
+    receiveTasks({{.id = 1, .name = "Wolves at the gate", .withTarget = true},
+                  {.id = 2, .unfinished = 0, .name = "Herbs for the elder"},
+                  {.id = 3, .state = 0, .type = 4, .name = "A secret"},
+                  {.id = 4, .state = 0, .name = "Lost letters"}});
+    EXPECT_EQ(tasks().rowCount(), 3u);
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    EXPECT_TRUE(showsText("[Main] Wolves at the gate"));
+    EXPECT_TRUE(showsText("Wolves slain 0/5"));
+    EXPECT_TRUE(showsText("Ready to hand in"));
+    EXPECT_TRUE(showsText("On offer"));
+    EXPECT_FALSE(showsText("A secret"));
+    saveScreenshot("side_panel_tasks");
+
+    // A change of one row refills it in place.
+    TaskListNotifyMission& first = *userData().getTaskList(false)->getMissionFromId(1);
+    first.conditions.front().text = "Wolves slain 3/5";
+    tasks().listUpdate(&first);
+    runFor(0.1);
+    EXPECT_TRUE(showsText("Wolves slain 3/5"));
+
+    // The player walks to the elder and, once there, talks to him.
+    ASSERT_TRUE(tapText("[Main] Wolves at the gate"));
+    EXPECT_EQ(user().autoRunMission.get(), &first);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }));
+    EXPECT_EQ(NpcMenu::getNpcMenu()->getNpc()->templateId, 101u);
+    EXPECT_FALSE(user().autoRunMission);
+}
+
+TEST(ArrivalAtAMission, CountsWithinFourTilesEachWay) {
+    EXPECT_TRUE(TaskListDispatcher::checkAutoRunResult(10, 10, 14, 6));
+    EXPECT_FALSE(TaskListDispatcher::checkAutoRunResult(10, 10, 15, 10));
+    EXPECT_FALSE(TaskListDispatcher::checkAutoRunResult(10, 10, 10, 5));
+}
+
+TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
+    EXPECT_FALSE(isShown("duiwu"));
+    receiveTeam(roster(role(), {{role(), "Aldric"}, {7, "Mira"}, {8, "Tobin"}, {9, "Edda"}, {10, "Fenn"}}));
+    ASSERT_TRUE(tap("duiwu"));
+    runFor(1.5);
+    EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTeamTab);
+    EXPECT_EQ(textOf("mingzi1"), "Mira");
+    EXPECT_EQ(textOf("mingzi3"), "Edda");
+    EXPECT_EQ(team().slot(3).getTeamMate()->roleId, 9);
+
+    // Mira leaves: the rest move up.
+    receiveTeam(Packet(0xD02A).u32(7));
+    EXPECT_EQ(textOf("mingzi1"), "Tobin");
+    EXPECT_EQ(textOf("mingzi3"), "Fenn");
+
+    // Offline, the shade covers the portrait and the bar is empty; a life above the maximum fills it.
+    receiveTeam(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
+    EXPECT_EQ(find("xue1")->rect.size.width, 0);
+    receiveTeam(Packet(0xD02E).u32(8).u8(3).u8(5).u8(1).u8(1).u32(900).u8(2).u32(600));
+    EXPECT_EQ(find("xue1")->rect.size.width, TeamShow::kFullBar);
+    saveScreenshot("side_panel_team");
+
+    receiveTeam(Packet(0xD02A).u32(role()));
+    EXPECT_FALSE(isShown("duiwu"));
+    EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
+}
+
+TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {
+    receiveTeam(roster(role(), {{role(), "Aldric"}, {7, "Mira"}}));
+    panel().changeLableTeam();
+    user().autoRunMission = engine::makeRef<TaskListNotifyMission>();
+    travelTo(sample::kField, {6, 22});
+    ASSERT_TRUE(TouchTaskTeam::getInstance());
+    EXPECT_TRUE(panel().getTeamShow());
+    EXPECT_TRUE(isShown("nk1"));
+}
+
+} // namespace
+} // namespace test

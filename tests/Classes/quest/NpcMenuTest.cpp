@@ -1,0 +1,116 @@
+#include "Classes/quest/npc/NpcMenu.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/quest/npc/NpcFigure.h"
+#include "Classes/quest/npc/NpcMenuEntries.h"
+#include "Classes/quest/npc/NpcTransfer.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::makeId;
+
+const sample::Id kElder = makeId(sample::kNpcUnit, 101);
+const sample::Id kTeleporter = makeId(sample::kNpcUnit, 104);
+
+TEST(NpcMenuEntries, FollowTheServiceBitsFromTheHighest) {
+    struct Case {
+        uint32_t use;
+        std::vector<NpcMenuEntry> entries;
+    };
+    const Case cases[] = {
+        {0, {}},
+        {0xF0000000, {}},
+        {1u << 16, {{13, NpcMenuEntry::kTeleportSign}}},
+        {(1u << 26) | 1u, {{3, 26}, {30, 26}, {29, -1}}},
+        // The topics take the first of their two bits; the second then gives its entry.
+        {(1u << 27) | (1u << 18), {{11, -1}}},
+        {1u << 18, {}},
+        // Two bits give one entry each of the same name.
+        {(1u << 6) | (1u << 1), {{28, 24}, {28, -1}}},
+        {1u << 3, {{50, -1}, {51, -1}, {52, -1}}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(npcMenuEntries(each.use), each.entries) << std::hex << each.use;
+}
+
+TEST(NpcMenuEntries, TheTopBitsNameTheMissionList) {
+    EXPECT_EQ(NpcMenuUse::isTaskMenu(0x0FFFFFFF), 0);
+    EXPECT_EQ(NpcMenuUse::isTaskMenu(0xF0000000), 4);
+    EXPECT_EQ(NpcMenuUse::isTaskMenu(0xC0000000), 2);
+    EXPECT_EQ(NpcMenuUse::isTaskMenu(0x50000000), 3);
+    EXPECT_EQ(NpcMenuUse::isTaskMenu(0x40000000), 1);
+}
+
+TEST(NpcFigureScale, ShrinksOnlyWhatIsTooBig) {
+    EXPECT_EQ(NpcFigure::fittingScale({40, 60}, {150, 170}), 1);
+    EXPECT_EQ(NpcFigure::fittingScale({300, 170}, {150, 170}), 0.5f);
+    EXPECT_EQ(NpcFigure::fittingScale({0, 60}, {150, 170}), 0);
+}
+
+/// Beside the teleporter, in the town.
+class NpcMenus : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {35, 21}); }
+
+    NpcMenu* openMenuOf(const sample::Id& npc) {
+        // The first tap takes aim, the second talks.
+        tapUnit(npc);
+        tapUnit(npc);
+        if (!runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+            ADD_FAILURE() << "the menu was not built";
+        return NpcMenu::getNpcMenu();
+    }
+};
+
+TEST_F(NpcMenus, TheTeleporterSendsThePlayerAlongTheRoadChosen) {
+    NpcMenu* menu = openMenuOf(kTeleporter);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(waitForText("Where shall I send you?"));
+    EXPECT_EQ(server.next(0x3606).id(), kTeleporter);
+    saveScreenshot("npc_menu");
+
+    ASSERT_TRUE(tapText("Teleport"));
+    waitForReplies();
+    EXPECT_FALSE(menu->getMenuList()->isVisible());
+    EXPECT_TRUE(showsText("Windmere Fields Lv.5"));
+    saveScreenshot("npc_teleport");
+
+    // A refusal keeps the dialog open.
+    ASSERT_TRUE(tapText("Ironpeak Pass Lv.30"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The road to Ironpeak is snowed in.");
+    EXPECT_TRUE(findNode<NpcTransfer>());
+
+    ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+    waitForMap();
+    EXPECT_EQ(userData().mapId, sample::kField);
+    EXPECT_FALSE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(NpcMenus, ClosingTheTeleportDialogBringsTheListBack) {
+    NpcMenu* menu = openMenuOf(kTeleporter);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(tapText("Teleport"));
+    waitForReplies();
+    ASSERT_TRUE(tap("close"));
+    runFor(0.2);
+    EXPECT_FALSE(findNode<NpcTransfer>());
+    EXPECT_TRUE(menu->getMenuList()->isVisible());
+    ASSERT_TRUE(tap("close"));
+    runFor(0.2);
+    EXPECT_FALSE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(NpcMenus, AnNpcWithoutServicesShowsOnlyItsWords) {
+    ASSERT_TRUE(openMenuOf(kElder));
+    EXPECT_TRUE(waitForText("The fields beyond the east gate are restless."));
+    EXPECT_FALSE(isShown("gongneng"));
+    EXPECT_FALSE(server.received(0x2700));
+    EXPECT_FALSE(server.received(0x3604));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,57 @@
+// A chat message drawn as rich text: what its runs link to.
+
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/social/chat/ChatMessage.h"
+#include "Classes/social/chat/ChatRoomUI.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+struct Links : TextLinkListener {
+    void textLink(const std::string& link, engine::Point) override { heard.push_back(link); }
+    std::vector<std::string> heard;
+};
+
+using ChatMessageNode = test::OnBareStage;
+
+TEST_F(ChatMessageNode, TheSenderLinkReplacesThatOfTheHeadAndFollowsThatOfTheContent) {
+    CHAT_MESSAGE message;
+    message.channel = CHAT_CHANNEL_GUILD;
+    message.roleId = 77;
+    message.nation = 0;
+    message.serverId = 3;
+    message.sendName = "Bo";
+    message.content = R"(<l link="ird=5|">[Axe]</l>)";
+    Links links;
+    const struct {
+        bool hideChannel;
+        std::string text;
+        std::string link;
+    } cases[] = {{false, "<Guild>Bo:[Axe]", "name=Bo|r=77|f=0|server=3|"},
+                 {true, "Bo:[Axe]", "name=Bo|r=77|f=0|server=3|"}};
+    for (const auto& [hideChannel, text, link] : cases) {
+        TextShow* view = show(TextShow::node(400));
+        view->setTouch(&links);
+        view->setPosition(10, 10);
+        ChatRoomUI::createMessageNode(message, *view, hideChannel, 14);
+        EXPECT_EQ(view->displayedText(), text + "\n");
+        runFrames(1);
+        tap(engine::Point{14, 18});
+        ASSERT_FALSE(links.heard.empty());
+        EXPECT_EQ(links.heard.back(), link);
+        view->removeFromParent();
+    }
+
+    message.showName = false;
+    TextShow* content = show(TextShow::node(400));
+    content->setTouch(&links);
+    content->setPosition(10, 10);
+    ChatRoomUI::createMessageNode(message, *content, true, 14);
+    runFrames(1);
+    tap(engine::Point{14, 18});
+    EXPECT_EQ(links.heard.back(), "ird=5|name=Bo|r=77|f=0|server=3|");
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,227 @@
+#include "Classes/world/worldmap/WorldMap.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/worldmap/FullMap.h"
+#include "Classes/world/worldmap/WorldMapListener.h"
+#include "Classes/world/worldmap/WorldMapManager.h"
+#include "Classes/world/worldmap/WorldMapPath.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using engine::Point;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kTwoRegions[] = R"(
+[Content]
+1=Not here.
+[num]
+number=4
+[1]
+0=2,North,7,north,nm,north.gui.xml
+1=Town,1,town,tm
+2=Field,2,field,fm
+[2]
+0=0,Empty,8,empty,em,empty.gui.xml
+[3]
+0=x,Broken,9,broken,bm,broken.gui.xml
+1=Lost,3,lost,lm
+[4]
+0=1,South,10,south,sm,south.gui.xml
+1=Other town,1,other,om
+[ReturnTripUnaccessable]
+1=2,, 3,04
+)";
+
+TEST(WorldMapData, SplitKeepsInnerEmptyPiecesAndDropsTheTrailingOne) {
+    EXPECT_THAT(WorldMapListener::split("", ","), ElementsAre(""));
+    EXPECT_THAT(WorldMapListener::split("a,,b", ","), ElementsAre("a", "", "b"));
+    EXPECT_THAT(WorldMapListener::split("a,b,", ","), ElementsAre("a", "b"));
+    EXPECT_THAT(WorldMapListener::split(",", ","), ElementsAre(""));
+}
+
+TEST(WorldMapData, RegionsYieldARecordForEachMapInFileOrder) {
+    WorldMapListener* data = WorldMapListener::Instance();
+    ASSERT_TRUE(data->load(kTwoRegions));
+    ASSERT_EQ(data->records().size(), 3u) << "no records from a count of 0 or one that is not a number";
+
+    const WM* field = WorldMapListener::GetWorldMapInfo(2);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->regionText, "North");
+    EXPECT_EQ(field->regionId, 7);
+    EXPECT_EQ(field->regionPicture, "north");
+    EXPECT_EQ(field->worldMarker, "nm");
+    EXPECT_EQ(field->regionLayout, "north.gui.xml");
+    EXPECT_EQ(field->mapText, "Field");
+    EXPECT_EQ(field->mapPicture, "field");
+    EXPECT_EQ(field->regionMarker, "fm");
+
+    EXPECT_EQ(WorldMapListener::GetWorldMapInfo(1)->mapText, "Town") << "the first of two";
+    EXPECT_FALSE(WorldMapListener::GetWorldMapInfo(3));
+    EXPECT_EQ(WorldMapListener::GetWorldMapInfoByFirst(7).size(), 2u);
+    EXPECT_TRUE(WorldMapListener::GetWorldMapInfoByFirst(8).empty());
+    EXPECT_EQ(WorldMapListener::GetWorldMapInfoBySecond(10)->mapText, "Other town");
+
+    const std::pair<int32_t, bool> hidden[] = {{2, true}, {3, false}, {4, false}, {1, false}};
+    for (const auto& [mapId, hides] : hidden)
+        EXPECT_EQ(data->isNeedHideReturnBtn(mapId), hides) << mapId;
+}
+
+class WorldMapScreen : public InGame {
+protected:
+    void openWorldMap() {
+        WorldMapListener::Instance()->Init();
+        waitForReplies();
+        ASSERT_TRUE(manager());
+    }
+    static WorldMapManager* manager() { return WorldMapManager::getWorldMapManager(); }
+    static WorldMap& detailed() { return *manager()->getWorldMap(); }
+    /// The list entry of an element, or null.
+    const MapinfoElement* element(const std::string& name) const {
+        for (const MapinfoElement& each : detailed().elements()) {
+            if (each.name == name)
+                return &each;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
+    openWorldMap();
+    EXPECT_EQ(server.next(0x3B00).body, Packet(0).u32(sample::kTown).body);
+    ASSERT_TRUE(detailed().isVisible());
+    EXPECT_TRUE(detailed().isCurrent());
+    EXPECT_TRUE(detailed().marker());
+    EXPECT_TRUE(showsText("Tilda"));
+    EXPECT_FALSE(showsText("Elder Maren")) << "an NPC without services is not listed";
+    EXPECT_TRUE(showsText("Windmere Fields")) << "the transfer point";
+    EXPECT_FALSE(isShown("but9")) << "no return trip from the town";
+    EXPECT_FALSE(isShown("pk")) << "the town is peaceful";
+    EXPECT_TRUE(userData().worldMapOpen);
+    runFor(1);
+    saveScreenshot("world-map-town");
+
+    // An NPC is listed by the icon of its lowest function flag.
+    EXPECT_TRUE(detailed().GetNPCNodeByTempId(102));
+    EXPECT_FALSE(detailed().GetNPCNodeByTempId(999));
+
+    WorldMapListener::Instance()->Init();
+    EXPECT_FALSE(server.received(0x3B00)) << "a second screen is not opened";
+}
+
+TEST_F(WorldMapScreen, AnEntryStartsATripThatEndsAtItsNpc) {
+    openWorldMap();
+    ASSERT_TRUE(tapText("Tilda"));
+    EXPECT_EQ(userData().worldMapTargetId, 102);
+    EXPECT_EQ(server.next(0x9300).body, Packet(0).u16(sample::kTown).u8(1).u16(25).u16(19).body);
+    ASSERT_TRUE(runUntil([&] { return detailed().route()->GetSearching(); }));
+    saveScreenshot("world-map-route");
+    ASSERT_TRUE(runUntil([&] { return user().getAim() == unit(sample::makeId(sample::kNpcUnit, 102)); }, 20));
+    EXPECT_TRUE(user().aimChosen);
+    EXPECT_EQ(userData().worldMapTargetId, -1);
+    EXPECT_FALSE(userData().worldMapOpen);
+}
+
+TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
+    openWorldMap();
+    tap("but5");
+    FullMap& fullMap = *manager()->getFullMap();
+    ASSERT_TRUE(fullMap.isVisible());
+    ASSERT_TRUE(fullMap.regionView());
+    EXPECT_FALSE(detailed().isVisible());
+    EXPECT_TRUE(fullMap.regionView()->marker()->isVisible()) << "the player is in this region";
+    runFor(0.5);
+    saveScreenshot("world-map-region");
+
+    tap("but");
+    EXPECT_FALSE(fullMap.regionView());
+    EXPECT_TRUE(fullMap.marker()->isVisible());
+    saveScreenshot("world-map-world");
+    tap("ditu2");
+    ASSERT_TRUE(fullMap.regionView());
+
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Windmere Fields"));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x3B00).body, Packet(0).u32(sample::kField).body);
+    EXPECT_FALSE(fullMap.isVisible());
+    EXPECT_FALSE(fullMap.regionView());
+    EXPECT_FALSE(detailed().isCurrent());
+    EXPECT_FALSE(detailed().marker()) << "the player is not on this map";
+    EXPECT_TRUE(showsText("Gorrum"));
+    EXPECT_TRUE(isShown("but9"));
+    runFor(0.5);
+    saveScreenshot("world-map-field");
+
+    // A trip to the field's transfer point back to town, then the view returns to the player's map.
+    const engine::Node* transfer = detailed().GetNPCNodeByTempId(0);
+    ASSERT_TRUE(transfer) << "a transfer point has no id";
+    drag({660, 330}, {660, 120});
+    runFrames(5);
+    tap(*transfer);
+    EXPECT_EQ(server.next(0x9300).body, Packet(0).u16(sample::kField).u8(1).u16(2).u16(22).body);
+    waitForReplies();
+    EXPECT_TRUE(detailed().isCurrent());
+    EXPECT_EQ(manager()->requestedMapId(), sample::kTown);
+}
+
+TEST_F(WorldMapScreen, ARefusedOrShortReplyLeavesTheShownMap) {
+    openWorldMap();
+    const size_t shown = detailed().elements().size();
+    server.replyTo(0x3B00, Packet::refusal(0x3B01, "The cartographer is out."));
+    manager()->UpdateNet(sample::kField);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The cartographer is out.");
+    EXPECT_EQ(manager()->requestedMapId(), -1);
+    EXPECT_EQ(detailed().elements().size(), shown);
+    EXPECT_EQ(manager()->getReturnTripCost(), 20) << "of the map still shown";
+
+    server.replyTo(0x3B00, Packet(0x3B01).u16(60000));
+    manager()->UpdateNet(sample::kTown);
+    waitForReplies();
+    EXPECT_EQ(detailed().elements().size(), shown);
+
+    server.forgetRequests();
+    manager()->UpdateNet(0);
+    EXPECT_FALSE(server.received(0x3B00));
+}
+
+TEST_F(WorldMapScreen, TheReturnTripIsConfirmedAndItsAnswerShown) {
+    travelTo(sample::kField, {10, 22});
+    openWorldMap();
+    ASSERT_TRUE(tap("but9"));
+    EXPECT_THAT(confirmText(), HasSubstr("20 gold"));
+    push(Packet::refusal(0x5005, "You cannot afford it."));
+    EXPECT_EQ(warningLine(), "You cannot afford it.");
+
+    confirm();
+    waitForMap();
+    EXPECT_EQ(userData().mapId, sample::kTown);
+    ASSERT_TRUE(runUntil([&] { return manager() && manager()->getWorldMap()->isVisible(); }))
+        << "open before the change, open after it";
+}
+
+TEST_F(WorldMapScreen, IsNotOpenedInADungeonNorWhileOpen) {
+    userData().mapKind = MapKind::Dungeon;
+    WorldMapListener::Instance()->Init();
+    EXPECT_EQ(warningLine(), "The world map cannot be opened here.");
+    EXPECT_FALSE(manager());
+    userData().mapKind = MapKind::OpenWorld;
+
+    openWorldMap();
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(manager());
+    EXPECT_FALSE(userData().worldMapOpen);
+    EXPECT_FALSE(WorldMapListener::Instance()->isOpen());
+}
+
+} // namespace
+} // namespace test
