@@ -8,6 +8,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -15,7 +16,10 @@
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Direction.h"
+#include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
@@ -49,6 +53,10 @@ const Bytes kFills[] = {repeated({0x00}), repeated({0xFF}), repeated({0x01, 0x00
 constexpr uint8_t kOtherFailure = 0xFF;
 constexpr size_t kFloodBody = 12;
 constexpr int kAttemptsToComeBack = 3;
+/// Pixels above a unit's feet.
+constexpr float kChestHeight = 24;
+/// The touched component of a row of an NPC's menu.
+constexpr char kRowButton[] = "b1";
 /// Long enough for a map that the content lacks to have been refused.
 constexpr double kSettlingSeconds = 2;
 constexpr int kSettlingRounds = 200;
@@ -226,8 +234,11 @@ protected:
             [] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); }, 2));
     }
 
+    /// And the boxes and the net wait: a request that the stand-in server leaves unanswered would hold
+    /// touches.
     void closeScreens() {
         PopUpNode::release();
+        closeNetWait();
         ASSERT_TRUE(GameMenu::current()) << "the menu layer is gone";
         GameMenu::current()->getMenuManage()->closeMenu();
         EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, 2)) << "the main menu stays";
@@ -277,15 +288,38 @@ std::vector<std::string> frameTabs(Driver& driver) {
 
 class HostileScreens : public HostileServer {
 protected:
-    /// Sweeps what the open screen listens for beyond the HUD, and notes it.
+    /// Sweeps what the open screen listens for beyond the HUD and has not been swept yet, and notes it.
     void sweepOpenScreen(const std::string& place) {
         runFor(1);
         const MenuController* top = GameMenu::current()->getMenuManage()->getController();
-        const auto types = without(SendHandler::listenedTypes(), hud_);
+        const auto types = without(without(SendHandler::listenedTypes(), hud_), covered_);
         const std::string seen = top ? className(*top) : "no screen";
         note(place + ": " + seen + " hears " + hexList(types));
         covered_ = merged(covered_, types);
         sweep(types);
+    }
+
+    /// Walks up to the NPC and talks; gives its menu's rows.
+    std::vector<Widget> openNpcMenu(size_t place) {
+        closeScreens();
+        const std::vector<Npc*> npcs = findAll<Npc>();
+        if (place >= npcs.size())
+            return {};
+        const Point chest = onScreen(npcs[place]->getPosition() - Point{0, kChestHeight});
+        // The first tap takes aim, the second talks.
+        tap(chest);
+        tap(chest);
+        const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
+        EXPECT_TRUE(runUntil(menuShown)) << "no menu for the NPC at " << place;
+        if (!menuShown())
+            return {};
+        runFor(1);
+        std::vector<Widget> rows;
+        for (const Widget& widget : visibleWidgets(*NpcMenu::getNpcMenu()->getMenuList())) {
+            if (widget.name == kRowButton)
+                rows.push_back(widget);
+        }
+        return rows;
     }
 
     /// What the HUD and the main menu listen for.
@@ -333,6 +367,30 @@ TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
     PopUpNode::release();
     if (!inTheWorld())
         backToTheWorld("the flood");
+    expectStillPlays();
+}
+
+TEST_F(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryForm) {
+    hud_ = SendHandler::listenedTypes();
+    const size_t npcs = findAll<Npc>().size();
+    ASSERT_GT(npcs, 0u);
+    for (size_t place = 0; place < npcs; ++place) {
+        const std::vector<Widget> rows = openNpcMenu(place);
+        if (HasFatalFailure())
+            return;
+        const std::string npc = "npc " + textOf("npcname");
+        sweepOpenScreen(npc);
+        for (size_t row = 0; row < rows.size() && !HasFatalFailure(); ++row) {
+            const std::vector<Widget> again = openNpcMenu(place);
+            if (row >= again.size())
+                break;
+            tap(*again[row].node);
+            sweepOpenScreen(npc + ", row " + std::to_string(row + 1));
+        }
+    }
+    closeScreens();
+    RecordProperty("types", int(covered_.size()));
+    note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
     expectStillPlays();
 }
 
