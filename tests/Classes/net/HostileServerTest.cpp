@@ -42,16 +42,11 @@ using engine::Point;
 constexpr int kWorldShards = 6;
 /// Each form of a body is cut short at every length up to this one.
 constexpr size_t kLongestBody = 40;
-/// Zeros make empty lists and texts, 0xFF every count and length its largest, and "01 00" small ones.
-Bytes repeated(std::initializer_list<uint8_t> pattern) {
-    Bytes bytes;
-    while (bytes.size() < kLongestBody)
-        bytes.insert(bytes.end(), pattern);
-    return bytes;
-}
-const Bytes kFills[] = {repeated({0x00}), repeated({0xFF}), repeated({0x01, 0x00})};
-constexpr uint8_t kOtherFailure = 0xFF;
+/// A flood of every type at once sends shorter bodies.
 constexpr size_t kFloodBody = 12;
+/// A result that is neither success nor the usual refusal.
+constexpr uint8_t kOtherFailure = 0xFF;
+/// Of the server's, to bring the role back into the world.
 constexpr int kAttemptsToComeBack = 3;
 /// Pixels above a unit's feet.
 constexpr float kChestHeight = 24;
@@ -69,6 +64,16 @@ constexpr Point kWalkGoal{32, 24};
 /// No message may make the game ask for more than this at once.
 constexpr size_t kLargestAllocation = size_t(64) << 20;
 
+Bytes repeated(std::initializer_list<uint8_t> pattern) {
+    Bytes bytes;
+    while (bytes.size() < kLongestBody)
+        bytes.insert(bytes.end(), pattern);
+    return bytes;
+}
+
+/// Zeros make empty lists and texts, 0xFF every count and length its largest, and "01 00" small ones.
+const Bytes kFills[] = {repeated({0x00}), repeated({0xFF}), repeated({0x01, 0x00})};
+
 std::string hexType(MessageType type) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04X", unsigned(type));
@@ -82,10 +87,12 @@ std::vector<Packet> hostileForms(MessageType type) {
     std::mt19937 random(type);
     Bytes noise(kLongestBody);
     std::ranges::generate(noise, [&] { return uint8_t(random()); });
-    for (const Bytes& fill : {kFills[0], kFills[1], kFills[2], noise}) {
+    const auto cutAtEachLength = [&](const Bytes& fill) {
         for (size_t length = 1; length <= kLongestBody; ++length)
             forms.push_back(Packet(type).bytes(std::span(fill).first(length)));
-    }
+    };
+    std::ranges::for_each(kFills, cutAtEachLength);
+    cutAtEachLength(noise);
     return forms;
 }
 
