@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <unistd.h>
+
 namespace bench {
 
 /// The wall-clock seconds that one call takes.
@@ -34,9 +36,24 @@ template <typename Ours, typename Baseline> double ratio(Ours&& ours, Baseline&&
     return ratios[ratios.size() / 2];
 }
 
+namespace detail {
+inline std::FILE*& table() {
+    static std::FILE* table = stdout;
+    return table;
+}
+} // namespace detail
+
+/// For code that prints on standard output: from now on only the rows of results go there.
+inline void keepOutputForResults() {
+    std::fflush(stdout);
+    if (std::FILE* kept = fdopen(dup(STDOUT_FILENO), "w"); kept && std::freopen("/dev/null", "w", stdout))
+        detail::table() = kept;
+}
+
 /// Prints the row "NAME MEASURED LIMIT" and gives the program's exit status.
 inline int report(const char* name, double measured, double limit) {
-    std::printf("%s %.2f %.2f\n", name, measured, limit);
+    std::fprintf(detail::table(), "%s %.2f %.2f\n", name, measured, limit);
+    std::fflush(detail::table());
     return measured <= limit ? 0 : 1;
 }
 

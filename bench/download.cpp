@@ -92,9 +92,8 @@ bool download() {
 } // namespace
 
 int main() {
-    // The package reader logs to standard output, which is for the table of results.
-    const int table = dup(STDOUT_FILENO);
-    std::freopen("/dev/null", "w", stdout);
+    // The package reader logs to standard output.
+    bench::keepOutputForResults();
     engine::setLogSink([](std::string_view) {});
 
     const test::TempFolder served, assets, home;
@@ -121,8 +120,6 @@ int main() {
     };
     const double measured = bench::ratio(withManager, withTools, kRounds);
 
-    std::fflush(stdout);
-    dup2(table, STDOUT_FILENO);
     if (!complete) {
         std::fputs("download: the packages did not arrive\n", stderr);
         return 1;

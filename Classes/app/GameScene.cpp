@@ -7,11 +7,13 @@
 #include "Classes/battle/AttactWarning.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/battle/stage/SingleController.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/world/GameWorld.h"
@@ -83,7 +85,7 @@ void GameScene::onEnter() {
     buildNodes();
     Scene::onEnter();
     if (singleController_)
-        PENDING("SingleController::hideUI");
+        singleController_->hideUI();
 }
 
 void GameScene::buildNodes() {
@@ -93,8 +95,10 @@ void GameScene::buildNodes() {
     commonLayer_->addChild(world_, kWorldZ);
     menu_ = GameMenu::create();
     commonLayer_->addChild(menu_, kMenuZ);
-    if (MainController::userData->getIsSingleMode())
-        PENDING("SingleController::node", singleController_, commonLayer_, kSingleControllerZ);
+    if (MainController::userData->getIsSingleMode()) {
+        singleController_ = SingleController::node();
+        commonLayer_->addChild(singleController_, kSingleControllerZ);
+    }
     auto* guide = QUERY_PENDING("NewPlayerHelper::getInstance", static_cast<engine::Node*>(nullptr));
     if (guide && !guide->getParent()) {
         addChild(guide, kGuideZ);
@@ -113,7 +117,7 @@ void GameScene::onEnterTransitionDidFinish() {
     MainController::getInstance()->finishChange();
     resumeAutomaticPlay();
     if (singleController_)
-        PENDING("SingleController::start");
+        singleController_->start();
     reopenScreensOfLastMap();
 }
 
@@ -178,8 +182,8 @@ void GameScene::updateAutomaticPlay(float seconds) {
     const UserData& user = *MainController::userData;
     if (user.mapKind != MapKind::RobotHall)
         user.getProtectionAI()->update(seconds);
-    if (OnHookAI* autoFight = user.getOnHookAI();
-        autoFight && !QUERY_PENDING("SoulButton::isCatchingSould", false))
+    const SoulButton* soul = menu_ ? menu_->getMainUI()->getSoulButton() : nullptr;
+    if (OnHookAI* autoFight = user.getOnHookAI(); autoFight && !(soul && soul->isCatchingSould()))
         autoFight->update(seconds);
 }
 

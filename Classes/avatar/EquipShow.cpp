@@ -1,11 +1,13 @@
 #include "Classes/avatar/EquipShow.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/avatar/RoleShow.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/character.h"
@@ -55,6 +57,11 @@ std::string partName(int16_t slot) {
     const auto& names = PublicConst::getInstance()->equipSlotNames;
     return slot >= 0 && static_cast<size_t>(slot) < names.size() ? names[static_cast<size_t>(slot)]
                                                                  : std::string();
+}
+
+void openIn(MenuManage* manage, ItemDetail* popUp) {
+    if (manage && popUp)
+        manage->setMenuController(popUp);
 }
 
 } // namespace
@@ -198,13 +205,14 @@ void EquipShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
             const uint8_t context = context_ != kFromRoleBag ? context_
                                     : isSpecialSlot(slot)    ? kWorn
                                                              : kWornWithAdvice;
-            PENDING("ItemDetail::roleBagAndEquipNodeWithCache", item, context, false, false, manage_);
+            openIn(manage_,
+                   ItemDetail::roleBagAndEquipNodeWithCache(item, ItemContext(context), false, false));
         } else if (!isSpecialSlot(slot) && offersBetterEquipment()) {
-            PENDING("ItemDetail::bestEquip", slot, manage_);
+            openIn(manage_, ItemDetail::bestEquip(slot, nullptr));
         }
     } else if (event->name() == kFashionAction && item) {
         const uint8_t context = context_ == kFromRoleBag ? kWorn : context_;
-        PENDING("ItemDetail::roleBagAndEquipNodeWithCache", item, context, false, true, manage_);
+        openIn(manage_, ItemDetail::roleBagAndEquipNodeWithCache(item, ItemContext(context), false, true));
     }
 }
 
@@ -217,13 +225,9 @@ void EquipShow::updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kin
         showAddMark(item->slot, true);
         return;
     }
+    // An open detail pop-up of the item follows the change by itself.
     widget->updateItem(item);
     showAddMark(item->slot, false);
-    refreshOpenDetail(item->slot);
-}
-
-void EquipShow::refreshOpenDetail(int16_t slot) {
-    PENDING("ItemDetail::reset", manage_, slot, slot > kLastEquipSlot);
 }
 
 void EquipShow::packReplaced(Pack& replacement) {
@@ -243,8 +247,11 @@ void EquipShow::packReplaced(Pack& replacement) {
 void EquipShow::onStopDragDropFromUEComp(qv::UICompoment*, qv::UICompoment* dragged) {
     const auto* widget = dynamic_cast<ItemShow*>(dragged);
     PropItemDisplay* item = widget && pack_ ? pack_->getItem(widget->getTag()) : nullptr;
-    if (item)
-        PENDING("ItemDetail::detailNode", item, kWorn, "TakeOff", manage_);
+    ItemDetail* holder = item && manage_ ? ItemDetail::detailNode(item, ItemContext(kWorn)) : nullptr;
+    if (!holder)
+        return;
+    manage_->setMenuController(holder);
+    holder->doFunction(ItemFunction::TakeOff);
 }
 
 void EquipShow::onPower(NetPackage& package) {
@@ -290,7 +297,7 @@ void AvatarEquipShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (!event || !pack_ || event->name() != kEquipAction)
         return;
     if (PropItemDisplay* item = pack_->getItem(static_cast<int16_t>(event->data())))
-        PENDING("ItemDetail::avatarEquipNode", item, kAvatarWorn, manage_);
+        openIn(manage_, ItemDetail::avatarEquipNode(item, ItemContext(kAvatarWorn)));
 }
 
 } // namespace quivane

@@ -107,7 +107,6 @@ private:
     void finishSetData() override { setShowType(kEquipment); }
     ItemShow* widgetOf(int16_t slot) const;
     void showAddMark(int16_t slot, bool show) const;
-    void refreshOpenDetail(int16_t slot);
     void onPower(NetPackage& package);
     void onAchievements(NetPackage& package);
 

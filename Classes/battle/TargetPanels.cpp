@@ -4,13 +4,12 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
-#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/Player.h"
-#include "engine/base/Pending.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
 
@@ -56,11 +55,11 @@ bool offersSoul(const Monster& monster) {
     return held == data.souls.end() || monster.soulLimit > held->second;
 }
 
+/// The HUD forgets itself as it goes, so that a panel that outlives it reaches no button.
 void markSoulButton(bool marked) {
-    const GameMenu* menu = GameMenu::current();
-    const MainUI* hud = menu ? menu->getMainUI() : nullptr;
+    const MainUI* hud = MainUI::getInstance();
     if (SoulButton* button = hud ? hud->getSoulButton() : nullptr)
-        PENDING("SoulButton::selectedSoulMonst", button, marked);
+        button->selectedSoulMonst(marked);
 }
 
 } // namespace

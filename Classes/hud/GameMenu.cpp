@@ -58,10 +58,12 @@ constexpr float kCaravanFontSize = 16;
 constexpr float kCaravanFromRight = 235;
 constexpr float kCaravanY = 100;
 
-/// Where the ticker's lower left corner goes.
+/// Where the ticker's lower left corner goes: below the portrait, which keeps to the display's top edge, as
+/// the notification column does, so that on a taller display the ticker stays between the column's rows.
 engine::Point tickerOrigin(const MainUI& hud) {
     const TouchHeroIcon* hero = hud.getTouchHeroIcon();
-    return hero ? hero->getPostStartPosition() : engine::Point{0, kTickerHeight};
+    const engine::Point belowPortrait = hero ? hero->getPostStartPosition() : engine::Point{0, kTickerHeight};
+    return belowPortrait - engine::Point{0, ui::UEEditDecode::getRealOffetPoint().y};
 }
 
 } // namespace

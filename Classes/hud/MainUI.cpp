@@ -5,12 +5,14 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/TargetUI.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
@@ -58,6 +60,7 @@ MainUI::MainUI() {
 MainUI::~MainUI() {
     if (instance == this)
         instance = nullptr;
+    FunctionMenu::forgetListener(this);
 }
 
 bool MainUI::init() {
@@ -93,7 +96,11 @@ void MainUI::addSkillControls() {
     const UserData& user = *MainController::userData;
     const bool snowBattle = user.mapKind == MapKind::SnowBattle;
     const bool soulButtonShown = user.soulTip && !snowBattle;
-    PENDING("SoulButton::node", soulButton_, kSoulButtonZ, soulButtonShown);
+    soulButton_ = SoulButton::node();
+    if (soulButton_) {
+        soulButton_->setVisible(soulButtonShown);
+        addChild(soulButton_, kSoulButtonZ);
+    }
     rightPad_ = snowBattle ? SBRightPad::create() : RightPad::create();
     if (rightPad_)
         addChild(rightPad_);
@@ -152,7 +159,8 @@ void MainUI::hideUI() {
         showButton(button, false);
     if (chat_)
         chat_->setVisible(false);
-    PENDING("SoulButton::setVisible", soulButton_, false);
+    if (soulButton_)
+        soulButton_->setVisible(false);
     showChild(kSidePanelTag, false);
 }
 

@@ -9,7 +9,9 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/hud/Badge.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/net/SendHandler.h"
@@ -63,11 +65,7 @@ constexpr int kJapaneseAutoFightLevel = 30;
 constexpr int kFirstRewardPage = 1;
 constexpr int kDungeonListMode = 5;
 constexpr uint8_t kGuildDungeonTab = 4;
-constexpr int kDungeonMenuKind = 4;
 constexpr int kDungeonMenuBackType = 2;
-constexpr int kLeaveDungeonEntry = 13;
-constexpr int kFriendsEntry = 20;
-constexpr int kTeamEntry = 21;
 
 bool isAutoFightLocked() {
     const GameWorld* world = GameWorld::current();
@@ -88,8 +86,8 @@ bool isRefused(int reason) {
 
 std::vector<int> dungeonMenuEntries() {
     if (MainController::userData->mapKind == MapKind::LegionDungeon || GameWorld::current()->isInTOF())
-        return {kLeaveDungeonEntry};
-    return {kFriendsEntry, kTeamEntry, kLeaveDungeonEntry};
+        return {FunctionMenu::kLeaveDungeon};
+    return {FunctionMenu::kFriendList, FunctionMenu::kTeamList, FunctionMenu::kLeaveDungeon};
 }
 
 } // namespace
@@ -219,7 +217,7 @@ void MainUI::goActive() {
 
 void MainUI::goOnHook() {
     closeScreens();
-    PENDING("OnHookFightUI::node");
+    openScreen(OnHookFightUI::node());
 }
 
 void MainUI::goShop() {
@@ -247,7 +245,14 @@ void MainUI::goUnderCityMenu() {
     const float windowHeight = engine::Director::instance().getWinSize().height;
     const engine::Point centre{button->getPositionX() + size.width / 2,
                                windowHeight - button->getPositionY() + size.height};
-    PENDING("FunctionMenu::node", dungeonMenuEntries(), kDungeonMenuKind, this, kDungeonMenuBackType, centre);
+    FunctionMenu* menu = FunctionMenu::node();
+    for (const int entry : dungeonMenuEntries())
+        menu->addMenu(entry, "");
+    if (!menu->createMenu(FunctionMenu::kDungeon, this))
+        return;
+    menu->setBackUIType(kDungeonMenuBackType);
+    menu->setLayerCenter(centre);
+    openScreen(menu);
 }
 
 } // namespace quivane

@@ -6,6 +6,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
+#include "engine/base/Log.h"
 
 namespace quivane {
 namespace {
@@ -88,6 +89,10 @@ PackChanges receivePackChanges(UserData& user, Pack::Kind kind, NetPackage& pack
     const auto pack = targetOf(user, kind, package);
     if (!pack)
         return {};
+    if (change > Pack::Change::Update) {
+        engine::log("a container change of unknown kind %d is ignored", int(change));
+        return {};
+    }
 
     for (const auto& item : items) {
         item->isNew = isNew;

@@ -121,6 +121,7 @@ bool TaskListDispatcher::init() {
     engine::Sprite* picture = uprightSprite(kRowPicture);
     if (!picture)
         return false;
+    selectImg_ = picture->getTexture();
     rowSize_ = picture->getContentSize();
     list_ = engine::create<qv::UIScrollView>(uint16_t(rowSize_.width), uint16_t(kListHeight));
     list_->setEnableScrollX(false);
@@ -328,7 +329,8 @@ ShowMissionNode::ShowMissionNode(TaskListDispatcher& panel, TaskListNotifyMissio
     : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), panel_(panel), index_(index) {
     setTag(tagOf(*mission));
     setEnable(true);
-    highlight_ = uprightSprite(kRowPicture);
+    if (engine::Texture2D* picture = panel.getSelectImg())
+        highlight_ = upright(engine::Sprite::createWithTexture(picture));
     place(this, highlight_, align::kTopLeft);
     if (highlight_)
         highlight_->setVisible(false);

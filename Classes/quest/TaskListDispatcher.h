@@ -7,6 +7,8 @@
 
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/world/AutoRunListener.h"
+#include "engine/base/Ref.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace qv {
@@ -67,12 +69,17 @@ public:
     size_t rowCount() const;
     float rowHeight() const { return rowSize_.height; }
     qv::UIScrollView* rowList() const { return list_; }
+    /// The picture behind a pressed row.
+    engine::Texture2D* getSelectImg() const { return selectImg_.get(); }
+    /// The rows are drawn from the task list alone, so being told of one mission changes nothing.
+    void moveToMission(uint32_t /*missionId*/) {}
 
 private:
     void rebuild(const TaskListNotifify& list);
     void faceTargetOnArrival(const TaskListNotifyMission& mission);
 
     qv::UIScrollView* list_ = nullptr; ///< A child.
+    engine::Ref<engine::Texture2D> selectImg_;
     engine::Size rowSize_;
     int16_t arrivalFrames_ = -1;
 };

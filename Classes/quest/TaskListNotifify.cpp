@@ -126,8 +126,10 @@ bool TaskListNotifify::isTypeExist(MissionState state) const {
 TaskListNotifyMission* TaskListNotifify::takePopUpMission() {
     if (!std::exchange(popUpPending, false))
         return nullptr;
-    if (popUpMissionId != 0)
-        return getMissionFromId(std::exchange(popUpMissionId, 0));
+    if (popUpMissionId != 0) {
+        if (TaskListNotifyMission* remembered = getMissionFromId(std::exchange(popUpMissionId, 0)))
+            return remembered;
+    }
     TaskListNotifyMission* finished = getNextFinishMission();
     return finished ? finished : getNextCanTakeMission();
 }

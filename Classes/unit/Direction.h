@@ -23,6 +23,12 @@ constexpr bool isValid(int direction) {
 constexpr bool isHorizontal(int direction) {
     return direction == kLeft || direction == kRight;
 }
+
+/// One tile that way; the code is taken in its low two bits.
+constexpr engine::Point step(int direction) {
+    constexpr engine::Point kSteps[kCount] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+    return kSteps[direction & 3];
+}
 } // namespace dir
 
 /// A figure has three animations for each thing that it does: facing down, right and up. Left is the

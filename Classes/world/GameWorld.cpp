@@ -134,11 +134,12 @@ void GameWorld::move(float seconds) {
 }
 
 void GameWorld::showDueResults(float seconds) {
+    if (!notes_->dungeonResult && !notes_->towerResult)
+        return;
+    // The two kinds share the timer, so that it counts each frame once.
+    notes_->resultTimer += seconds;
     const auto showWhenDue = [&](engine::Ref<UnderCityScoreResponse>& result, ResultKind kind) {
-        if (!result)
-            return;
-        notes_->resultTimer += seconds;
-        if (notes_->resultTimer <= kResultDelay)
+        if (!result || notes_->resultTimer <= kResultDelay)
             return;
         PENDING("UnderCityResult::node", result, kind, mainScreenStack());
         result.reset();

@@ -316,6 +316,9 @@ private:
     void addToAllSprite(Unit* unit);
     void countDistance(Unit& unit) const;
     void showObtainedItems(float seconds);
+    void removePlayerInfo();
+    void removeNpcInfo();
+    void removeMonsterInfo();
     void removeAllInfo();
 
     void addUser();

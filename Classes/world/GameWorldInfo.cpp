@@ -121,10 +121,22 @@ void GameWorld::setPlayerModePro(uint32_t roleId, uint8_t profession) {
         info->profession = profession;
 }
 
-void GameWorld::removeAllInfo() {
-    npcInfos_.clear();
-    monsterInfos_.clear();
+void GameWorld::removePlayerInfo() {
     playerInfos_.clear();
+}
+
+void GameWorld::removeNpcInfo() {
+    npcInfos_.clear();
+}
+
+void GameWorld::removeMonsterInfo() {
+    monsterInfos_.clear();
+}
+
+void GameWorld::removeAllInfo() {
+    removePlayerInfo();
+    removeNpcInfo();
+    removeMonsterInfo();
 }
 
 } // namespace quivane

@@ -10,11 +10,15 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/battle/TargetUI.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/pvp/PVPRequestToReplyEntryResult.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
@@ -51,21 +55,6 @@ constexpr uint8_t kFriendList = 0;
 
 /// The tips kind of the maps on which players may duel.
 constexpr uint8_t kDuelTips = 3;
-constexpr int kPlayerMenuKind = 5;
-
-/// The entries of the function menu.
-enum MenuEntry {
-    kPrivateChat = 0,
-    kDetails = 1,
-    kWriteMail = 2,
-    kAddFriend = 3,
-    kBlacklist = 4,
-    kInviteToTeam = 5,
-    kInviteToGuild = 14,
-    kAddEnemy = 23,
-    kShowPet = 25,
-    kDuel = 27,
-};
 
 void closeScreens() {
     if (MenuManage* screens = mainScreenStack())
@@ -208,8 +197,9 @@ const std::map<std::string_view, Answer> kAnswers = {
     {"app_graded", [](Press) { rateInStore(); }},
 };
 
-std::vector<MenuEntry> menuEntriesFor(const Player& target, const User& user) {
-    std::vector<MenuEntry> entries{kPrivateChat, kDetails, kShowPet};
+std::vector<FunctionMenu::Entry> menuEntriesFor(const Player& target, const User& user) {
+    using enum FunctionMenu::Entry;
+    std::vector<FunctionMenu::Entry> entries{kPrivateChat, kViewPlayer, kViewPet};
     if (target.getNation() == user.getNation()) {
         if (!target.isTeamMate())
             entries.push_back(kInviteToTeam);
@@ -264,9 +254,18 @@ void GameWorld::createPlayerMenu() {
     if (!target || target->getKind() != UnitId::kPlayer)
         return;
     closeScreens();
-    PENDING("FunctionMenu::node", target->getSameServer(), menuEntriesFor(*target, *user_));
-    PENDING("FunctionMenu::createMenu", kPlayerMenuKind, target->getPlayerName(), target->getRoleId());
-    PENDING("TargetUI::getTargetUIPosition", mainScreenStack());
+    FunctionMenu* menu = FunctionMenu::node();
+    menu->setSameServer(target->getSameServer());
+    for (const FunctionMenu::Entry entry : menuEntriesFor(*target, *user_))
+        menu->addMenu(entry, "");
+    if (!menu->createMenu(FunctionMenu::kWorldPlayer, nullptr))
+        return;
+    menu->setName(target->getPlayerName());
+    menu->setId(int32_t(target->getRoleId()));
+    const MainUI* hud = MainUI::getInstance();
+    if (const TargetUI* panel = hud ? hud->getTargetUI() : nullptr)
+        menu->setLayerCenter(panel->getTargetUIPosition());
+    openScreen(menu);
 }
 
 void GameWorld::backToSelectRole() {
@@ -312,8 +311,8 @@ void GameWorld::offerDownload(const std::string& question) {
 void GameWorld::touchGetItem(engine::Node* touched) {
     const auto* notice = dynamic_cast<const ItemObtain*>(touched);
     if (notice && notice->getItemId())
-        PENDING("ItemDetail::ObtainNode", *notice->getItemId(), notice->isEquipment, notice->bagSlot,
-                notice->isFashion, mainScreenStack());
+        openScreen(ItemDetail::ObtainNode(*notice->getItemId(), notice->isEquipment, notice->bagSlot,
+                                          notice->isFashion));
 }
 
 void GameWorld::touchGetReward(engine::Node* notice) {

@@ -7,6 +7,9 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/SkillElement.h"
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/battle/stage/SinglePet.h"
+#include "Classes/battle/stage/SinglePlayer.h"
+#include "Classes/battle/stage/SingleUser.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/social/team/Team.h"
@@ -19,7 +22,6 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/map/TouchSmallMap.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/XMLNode.h"
 
 namespace quivane {
@@ -131,7 +133,7 @@ engine::Point prologueCamera(engine::Point fallback) {
 void GameWorld::addUser() {
     UserData& data = userData();
     if (data.getIsSingleMode() || data.getIsLowSynchro())
-        user_ = QUERY_PENDING("SingleUser::initSingleUser", User::initUser());
+        user_ = SingleUser::initSingleUser();
     else
         user_ = User::initUser();
     data.setUserData(user_);
@@ -163,7 +165,8 @@ void GameWorld::placeUser() {
         return map_->setCamera(position);
     autoCamera_ = false;
     map_->setCamera(prologueCamera(position));
-    PENDING("SingleUser::setSingleData", user_);
+    if (auto* single = dynamic_cast<SingleUser*>(user_.get()))
+        single->setSingleData();
 }
 
 void GameWorld::parseSprite(NetPackage& package) {
@@ -264,8 +267,7 @@ void GameWorld::petAdd(const spawn::Head& head, NetPackage& package) {
     if (package.truncated() || !info || !nationCounter_.checkNationCounter(nation, !mine))
         return;
 
-    Pet* pet = userData().getIsLowSynchro() ? QUERY_PENDING("SinglePet::initSinglePet", Pet::initPet())
-                                            : Pet::initPet();
+    Pet* pet = userData().getIsLowSynchro() ? SinglePet::initSinglePet() : Pet::initPet();
     placeUnit(*pet, head);
     pet->setDirection(head.direction);
     pet->setIsMyPet(mine);
@@ -308,9 +310,7 @@ void GameWorld::playerAdd(const spawn::Head& head, NetPackage& package) {
         return;
     info->profession = shownProfession(info->profession);
 
-    Player* player = userData().getIsLowSynchro()
-                         ? QUERY_PENDING("SinglePlayer::initSinglePlayer", Player::initPlayer())
-                         : Player::initPlayer();
+    Player* player = userData().getIsLowSynchro() ? SinglePlayer::initSinglePlayer() : Player::initPlayer();
     player->setVipLevel(info->vipLevel);
     player->setAvatar(info->avatar);
     player->setServerName(info->serverName);

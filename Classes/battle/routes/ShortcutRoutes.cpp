@@ -6,13 +6,13 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/skill.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -20,6 +20,18 @@ namespace {
 constexpr float kTenthsPerSecond = 10;
 /// The mode of a cooldown that runs on, rather than ends.
 constexpr uint8_t kReportCooldown = 0;
+
+/// The soul button holds the shortcuts of its two slots, so it lets go of one that the slot no longer holds.
+void rebindSoulButton(uint8_t slot) {
+    const MainUI* hud = MainUI::getInstance();
+    SoulButton* button = hud ? hud->getSoulButton() : nullptr;
+    if (!button)
+        return;
+    if (slot == UserData::kSoulSkillSlot)
+        button->updateSoulFast(true);
+    else if (slot == UserData::kSoulCatchSlot)
+        button->initSoulFast();
+}
 
 void onShortcutSet(GameWorld& world, NetPackage& package) {
     const auto kind = FastKind{package.popU8()};
@@ -30,16 +42,15 @@ void onShortcutSet(GameWorld& world, NetPackage& package) {
     if (kind == FastKind::Soul)
         slot = UserData::kSoulSkillSlot;
     world.getUser()->changeFast(fast, slot);
-    if (kind == FastKind::Soul)
-        PENDING("SoulButton::updateSoulFast", true);
-    else if (slot == UserData::kSoulCatchSlot)
-        PENDING("SoulButton::initSoulFast");
+    rebindSoulButton(slot);
 }
 
 void onShortcutCleared(GameWorld& world, NetPackage& package) {
     const uint8_t slot = package.popU8();
-    if (!package.truncated() && slot < UserData::kFastSlotCount)
-        world.getUser()->changeFast(engine::makeRef<NULLFast>(), slot);
+    if (package.truncated() || slot >= UserData::kFastSlotCount)
+        return;
+    world.getUser()->changeFast(engine::makeRef<NULLFast>(), slot);
+    rebindSoulButton(slot);
 }
 
 void onItemShortcutUsed(GameWorld&, NetPackage& package) {
@@ -80,7 +91,7 @@ void onSoulSkillRemoved(GameWorld& world, NetPackage& package) {
     if (package.truncated() || !soul || !soul->isSoulFast() || soul->getId() != skillId)
         return;
     user.changeFast(engine::makeRef<NULLFast>(), UserData::kSoulSkillSlot);
-    PENDING("SoulButton::updateSoulFast", true);
+    rebindSoulButton(UserData::kSoulSkillSlot);
 }
 
 void onSoulCatchCooldown(GameWorld& world, NetPackage& package) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// A pet on a map of low synchronisation. It is only told which tile to go to and finds the way itself.
+// A pet on a map of low synchronisation. It is only told which tile to go to and finds the way itself. It
+// catches up beyond ten queued moves and counts a halt reached within a tile.
 
 #include "Classes/unit/Pet.h"
 
@@ -24,6 +25,7 @@ private:
 
     void doAutoMove(const Destination& destination);
     void createRoots(engine::Point tile, int16_t speed);
+    // Moves are walked here, in the pet's own way; every other order as a monster's.
 
     void petActProcess();
     // Each takes on the first order, and says whether the next is due at once.

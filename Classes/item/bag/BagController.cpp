@@ -10,8 +10,6 @@ namespace quivane {
 namespace {
 
 constexpr char kLockPicture[] = "item/lock.png";
-/// A slot is dragged only after a long tap, so that a swipe turns the page.
-constexpr float kLongTapSeconds = 0.7f;
 constexpr int kSlotZ = 10;
 
 } // namespace

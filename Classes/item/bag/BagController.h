@@ -28,6 +28,8 @@ class ItemShow;
 class BagController : public PackListener {
 public:
     static constexpr int kSlotsPerPage = 20;
+    /// A slot is dragged only after a long tap, so that a swipe turns the page.
+    static constexpr float kLongTapSeconds = 0.7f;
     static constexpr char kBagGrid[] = "packsack";
     static constexpr char kDepotGrid[] = "shopshow";
 

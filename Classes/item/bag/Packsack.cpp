@@ -8,6 +8,7 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/RoleBag.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
@@ -130,6 +131,8 @@ void Packsack::setUpScrollView() {
     if (!pages)
         return;
     pages->setMoveComplete([this](engine::Node* view) { updatePage(view); });
+    // An item is dragged out after the slots' long tap, which the pages must wait for too.
+    pages->setLongTapSeconds(BagController::kLongTapSeconds);
     pages->setViewPortAlignPage(true);
     pages->setDragThreshold(kPageDragThreshold);
     pages->setPageViewAttribute(true, true, 0);
@@ -341,24 +344,31 @@ void Packsack::openDetail(int slot) {
         updateItemNewIcon(shown_);
     widget->setNewIcon(false);
 
+    const auto context = static_cast<ItemContext>(uiType_);
+    ItemDetail* popUp = nullptr;
     switch (uiType_) {
     case kAuctionSale:
         if (!ItemFlags::canAuction(item->functionFlags))
             return showError(kNotForAuction);
         [[fallthrough]];
     case kOrderList:
-        PENDING("ItemDetail::marketNode", unitId_, item, uiType_, marketListener_);
+        popUp = ItemDetail::marketNode(unitId_, item, context, marketListener_);
         break;
     case kGemInlay:
-        PENDING("ItemDetail::gemNode", item->templateId, paraByte_, unitId_, item->unitId);
+        popUp = ItemDetail::gemNode(item->templateId, context, paraByte_, unitId_, item->unitId);
         break;
     case kNpcShop:
-        PENDING("ItemDetail::depotAndSaleNode", unitId_, item, remoteShop_);
+        popUp = ItemDetail::depotAndSaleNode(unitId_, item, ItemContext::BagBesideNpcShop);
         break;
     default:
-        PENDING("ItemDetail::roleBagAndEquipNodeWithCache", item, uiType_, shown_ == kFashionBag);
+        popUp = ItemDetail::roleBagAndEquipNodeWithCache(item, context, true, shown_ == kFashionBag);
+        // Beside the warehouse it stores the item with the keeper's id.
+        if (popUp && unitId_)
+            popUp->setNpcId(unitId_);
         break;
     }
+    if (popUp)
+        menuManage_->setMenuController(popUp);
     PENDING("NpcMarket::display", item, slot);
 }
 
@@ -405,7 +415,20 @@ void Packsack::dropOnHost(int slot) {
 }
 
 void Packsack::runOnDropped(PropItemDisplay& item, ItemContext context, ItemFunction function) {
-    PENDING("ItemDetail::detailNode", &item, context, function, shown_ == kFashionBag, kNotForMail);
+    ItemDetail* holder = menuManage_ ? ItemDetail::detailNode(&item, context) : nullptr;
+    if (!holder)
+        return;
+    holder->setIsFormFashionPack(shown_ == kFashionBag);
+    if (unitId_)
+        holder->setNpcId(unitId_);
+    if (holder->checkMenu(function) != MenuState::Shown) {
+        // Only the mail says why; the other hosts just take nothing.
+        if (function == ItemFunction::AttachToMail)
+            showError(kNotForMail);
+        return;
+    }
+    menuManage_->setMenuController(holder);
+    holder->doFunction(function);
 }
 
 // Replies.
@@ -556,9 +579,8 @@ void Packsack::updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind
             updateItemNewIcon(fashionChange ? kFashionBag : kBag);
         return;
     }
-    if (change != Pack::Change::Add)
-        PENDING("ItemDetail::checkCloseItemByUID", menuManage_, change, item, getIsMyPack());
-    else
+    // An open detail pop-up of a changed item follows the change by itself.
+    if (change == Pack::Change::Add)
         updateItemNewIcon(shown_);
     grid_->updateItem(change, item, kind);
 }

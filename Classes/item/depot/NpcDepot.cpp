@@ -1,8 +1,10 @@
 #include "Classes/item/depot/NpcDepot.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/depot.h"
@@ -83,6 +85,7 @@ void NpcDepot::setUpPages() {
         depot->setEnableScrollY(false);
         depot->setViewPortAlignPage(true);
         depot->setMoveComplete(this, &NpcDepot::DepotViewPageComCallBack);
+        depot->setLongTapSeconds(BagController::kLongTapSeconds);
         depot->setDragThreshold(kPageDragThreshold);
         depot->setPageViewAttribute(true, true, 0);
         depot->setElasticityTime(kElasticitySeconds);
@@ -149,8 +152,13 @@ void NpcDepot::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void NpcDepot::openDetail(int slot) {
-    if (PropItemDisplay* item = depot_->getItemDisplay(slot))
-        PENDING("ItemDetail::depotAndSaleNode", npcId_, item, ItemContext::Warehouse, manage_);
+    PropItemDisplay* item = depot_->getItemDisplay(slot);
+    ItemDetail* popUp =
+        item && manage_ ? ItemDetail::depotAndSaleNode(npcId_, item, ItemContext::Warehouse) : nullptr;
+    if (!popUp)
+        return;
+    popUp->followContainer(depot_->getPack());
+    manage_->setMenuController(popUp);
 }
 
 void NpcDepot::askToUnlock(int slot) {
@@ -181,8 +189,13 @@ void NpcDepot::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment
 }
 
 void NpcDepot::withdrawDropped(int slot) {
-    if (PropItemDisplay* item = depot_->getItemDisplay(slot))
-        PENDING("ItemDetail::detailNode", item, ItemContext::Warehouse, ItemFunction::Withdraw, manage_);
+    PropItemDisplay* item = depot_->getItemDisplay(slot);
+    ItemDetail* holder = item && manage_ ? ItemDetail::detailNode(item, ItemContext::Warehouse) : nullptr;
+    if (!holder)
+        return;
+    holder->setNpcId(npcId_);
+    manage_->setMenuController(holder);
+    holder->doFunction(ItemFunction::Withdraw);
 }
 
 // Replies.

@@ -1,9 +1,11 @@
 #pragma once
 
-// Where an item's detail pop-up was opened from, and the functions that it offers there.
+// Where an item's detail pop-up was opened from, and the functions that it offers there. Both are tables with
+// names: the menu of a context lists its functions in the order of their buttons.
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace quivane {
 
@@ -40,6 +42,8 @@ enum class ItemContext : int32_t {
     WornWithAdvice = 28,
     ActivityShop = 29,
 };
+
+inline constexpr int kItemContextCount = 30;
 
 enum class ItemFunction : int32_t {
     TakeOff = 0,
@@ -97,18 +101,25 @@ enum class ItemFunction : int32_t {
     Intimacy = 52,
 };
 
+inline constexpr int kItemFunctionCount = 53;
+
 enum class MenuState : uint8_t {
     Shown = 0,
-    Inert = 1, ///< Greyed: pressing it does nothing.
+    Inert = 1, ///< In the alternative style: pressing it does nothing.
     Hidden = 2,
 };
 
+/// Whether the number names a context.
+bool isItemContext(int32_t number);
+/// "Bag", "Warehouse"...; empty for a number that is no context.
+std::string_view contextName(ItemContext context);
 /// In the order of their buttons. Empty for a number that is no context.
 std::span<const ItemFunction> menuOf(ItemContext context);
 
+/// "equip", "discard"...; empty for a number that is no function.
+std::string_view functionName(ItemFunction function);
 /// The tile of "dongtai" with the function's caption.
 uint16_t getMenuNamePic(ItemFunction function);
-
 /// The layout's own button for the function; null for one that gets a place in the two columns.
 const char* fixedButtonOf(ItemFunction function);
 

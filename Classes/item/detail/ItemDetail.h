@@ -16,17 +16,22 @@
 #include "Classes/item/detail/ItemDetailListeners.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace ui {
+class UIScrollViewExt;
+}
 
 namespace quivane {
 
 class AuctionItemInfoReponse;
+class PropItemDetailInfoReponse;
+class tActivityShopIemDetail;
 struct COMPOSE_MATERIAL;
 struct EQUIP_DETAIL;
 struct MissionRewardProp;
 struct OrderFormItem;
-struct tActivityShopIemDetail;
-struct TradeLines;
 
 class ItemDetail : public Screen,
                    public ui::ActionListener,
@@ -37,6 +42,8 @@ public:
     static constexpr int kBackType = 7;
     /// The back flag with which a screen above leaves the pop-up hidden.
     static constexpr int kStayHidden = 100;
+    /// The tag of the first action button in the description canvas; the others follow.
+    static constexpr int kFirstButtonTag = 1000;
 
     // The factories give an autoreleased pop-up. Those that take a record give null for a null one.
 
@@ -119,7 +126,8 @@ public:
     ~ItemDetail() override;
 
     using Screen::init;
-    /// Modal, hidden and waiting for a description. For `SeedChoice` the caller sends the request.
+    /// Modal, hidden and waiting for a description; a wait that times out closes it. For `SeedChoice` the
+    /// caller sends the request.
     bool init(ItemContext context);
     /// Modal only.
     void initWithOutFlower(ItemContext context);
@@ -146,7 +154,9 @@ public:
     /// Without taking its id as that of the shown item.
     void setDisplayOnly(PropItemDisplay* item) { display_ = item; }
     void setDisplayCache(PropItemDetailInfoReponse* detail);
+    PropItemDetailInfoReponse* getDetail() const { return detail_; }
     uint32_t getTempId();
+    ItemContext getContext() const { return context_; }
 
     // Functions.
 
@@ -155,6 +165,7 @@ public:
     void doFunction(ItemFunction function);
     /// The buttons of the two columns, from 0. Null while a cached description is shown.
     qv::UICompoment* getButtonWithIndex(int index) const;
+    int getMenuButtonCount() const { return menuButtonCount_; }
 
     void discardFrame(int32_t count);
     void doDiscard(int32_t count);
@@ -171,11 +182,12 @@ public:
     // What the opener may set.
 
     void setParseDetail(bool parse) { parseDetail_ = parse; }
+    void setFromLink(bool fromLink) { fromLink_ = fromLink; }
     void setClickListener(ItemDetailListener* listener) { clickListener_ = listener; }
     void setMarketListener(ItemMarketListener* listener) { marketListener_ = listener; }
     void setActivityShopListener(CActivityShopListener* listener, int32_t value);
     void setActivityShopIemDetail(tActivityShopIemDetail* goods);
-    tActivityShopIemDetail* getActivityShopItemDetail() const { return activity_.goods; }
+    tActivityShopIemDetail* getActivityShopItemDetail() const;
     bool getIsBag() const { return isBag_; }
     bool getIsFormFashionPack() const { return isFormFashionPack_; }
     void setIsFormFashionPack(bool fashion) { isFormFashionPack_ = fashion; }
@@ -192,6 +204,8 @@ public:
     void setShopStack(uint8_t stack) { mall_.stack = stack; }
     uint16_t getShopPrice() const { return mall_.price; }
     void setShopPrice(uint16_t price) { mall_.price = price; }
+    /// The NPC of a holder through which an item dropped beside a shop or the warehouse is sold or stored.
+    void setNpcId(UnitIdRef npcId) { npcId_ = npcId.value(); }
     /// For `GemChoice`: the gem's position in the opener's list.
     void setSelectIndex(int32_t index) { selectIndex_ = index; }
 
@@ -210,6 +224,8 @@ public:
 private:
     /// `parabyte` while the mall's model wears the goods.
     static constexpr uint8_t kTriedOn = 99;
+    /// What `closed` is given to open the bag on the obtained item.
+    static constexpr intptr_t kShowInBag = 39;
 
     struct Mall {
         uint32_t goodsId = 0;
@@ -221,7 +237,7 @@ private:
     struct Market {
         UnitId lotId; ///< Of the offer or the order.
         engine::Ref<AuctionItemInfoReponse> offer;
-        std::unique_ptr<OrderFormItem> order;
+        std::shared_ptr<const OrderFormItem> order;
         uint32_t supplyQuote = 0;
         uint32_t supplyLimit = 0;
         uint32_t supplyCount = 0;
@@ -241,132 +257,175 @@ private:
         uint8_t place = 0; ///< Where the equipment lies.
     };
     struct Obtained {
-        UnitId id;
+        std::optional<UnitId> id;
         uint16_t slot = 0;
         bool isEquipment = false;
     };
     struct Best {
         std::optional<UnitId> id;
         uint16_t slot = 0;
+        uint8_t mode = 0;
         uint32_t undercityIndex = 0; ///< 0 when no dungeon drops it.
         uint8_t undercityId = 255;
         uint8_t undercityLevel = 0;
     };
+    struct Trade {
+        int32_t saleCount = 0;
+        int32_t goldBuyCount = 0;
+        uint32_t unitPrice = 0;
+    };
+    struct Use {
+        UnitId item;
+        UnitId target;
+    };
 
     // ItemDetailFactories.cpp
-    static ItemDetail* awaiting(MessageType reply, ItemContext context = ItemContext::ViewOnly);
-    /// Runs `request` now, and again when the item changes.
-    void showRecord(PropItemDisplay* item, std::function<void(ItemDetail&)> request);
+    /// A pop-up that waits for the description in `reply`; `ask` sets it up and sends the request.
+    static ItemDetail* awaiting(MessageType reply, ItemContext context,
+                                const std::function<void(ItemDetail&)>& ask);
+    static ItemDetail* ownItem(PropItemDisplay* item, ItemContext context, bool isBag, bool fashion);
     void requestOwnDetail();
-    void requestDetailFrom(bool bag, bool fashion);
 
     // ItemDetail.cpp
     bool openSurface();
-    TradeLines tradeLines() const;
     float createMenu(engine::Node& canvas, float y);
-    engine::Node* createButton(ItemFunction function, MenuState state);
+    void addMenuButton(engine::Node& canvas, ItemFunction function, MenuState state, int index,
+                       engine::Point position);
     float addCondition(engine::Node& canvas, float y);
     void placePanels(engine::Node& canvas);
-    void placeBesideSuit(engine::Node& canvas);
-    void onLayoutTap(const std::string& name, Layout::TapHandler handler);
+    void buildSuitPager(float height);
+    void onButton(qv_uiedit::UEComponent& button);
+    void onPageButton(qv_uiedit::UEComponent& button);
+    void follow(Pack* pack);
     void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind kind) override;
     void packReplaced(Pack& replacement) override;
-    void itemChanged(PropItemDisplay* item);
+    void recheckShownItem(Pack& pack);
     void closeIfHolder();
     const EQUIP_DETAIL* equipment() const;
     COMPOSE_MATERIAL* recipe() const;
     UnitId itemId() const { return display_ ? display_->unitId : UnitId(); }
+    uint32_t displayFlags() const;
+
+    // ItemDetailDescription.cpp
+    float createContent(engine::Node& canvas);
+    float createMaterialContent(engine::Node& canvas);
+    ui::UIScrollViewExt* descriptionView(engine::Node& canvas);
+    void createSuit(float height);
 
     // ItemDetailMenu.cpp
-    bool offers(ItemFunction function) const;
     bool canBuy() const;
+    bool hasBestItem() const;
 
     // ItemDetailActions.cpp
     void runCommand(const std::string& command, intptr_t data);
-    void report(const std::string& command, int32_t value);
-    PopUpUI* confirm(const std::string& command, const std::string& markup, Callback<> onOk,
-                     ConfirmBox box = {}, int32_t data = 0);
+    void report(const std::string& command, intptr_t value);
+    /// A box whose buttons run those commands, with `data`; it closes with the pop-up.
+    void ask(const std::string& markup, const std::string& okCommand, const std::string& cancelCommand,
+             intptr_t data = 0, uint8_t priority = 0, bool withCheckBox = false);
     void askCount(ItemFunction function, int32_t max, std::optional<int32_t> start);
-    /// Asks for a count of a stack; a single item is taken at once.
-    void withCountOfStack(ItemFunction function, void (ItemDetail::*act)(int32_t));
+    void openOnTop(MenuController* screen);
     void openOverHidden(MenuController* screen);
-    void followLink(uint32_t templateId, bool fromLink);
     void takeOff();
     void equip();
     void discard();
     void use();
     void chooseQuickSlot();
-    void moveAtWarehouse(bool in, int32_t count);
+    void moveAtWarehouse(ItemFunction function);
     void attachToMail();
+    void addToMail(int32_t count);
     void removeFromMail();
     void pick();
     void askForIntimacy();
+    void decompose();
+    void sendDecompose();
+    void getInDungeon();
+    void followLink(intptr_t templateId, bool fromLink);
+    void showRecipeItem(const std::string& command, intptr_t index);
+    void npcDepotRequest(bool in, int32_t count);
 
     // ItemDetailTrade.cpp
     void tryOn(uint8_t form);
     void takeOffTried();
     void buyFromMall();
     void askMallPrice(int32_t count);
-    void confirmMallPurchase(NetPackage& package);
+    void confirmMallPurchase();
+    bool knowsNpc();
     void buyFromNpc();
-    void confirmNpcPurchase(int32_t count);
+    void sellToNpc();
     void sell(int32_t count);
-    void confirmSale(int32_t count);
-    void confirmActivityPurchase(int32_t count);
-    void onActivityPurchase();
+    void askActivityPurchase(int32_t count);
+    void buyFromActivityShop();
     void buyOffer();
     void cancelAuction();
-    void handToMarket();
-    void tellMarket(uint32_t value);
-    void cancelOrder();
+    void sellToOrder();
     void askOrderCount();
-    void askSupplyQuote(int32_t count);
-    void onSupplyQuote(NetPackage& package);
+    void askSupplyCount();
     void publishOrder();
-    void supply(uint8_t mode, const UnitId& id, uint32_t templateId, uint32_t count);
+    void confirmSupply();
+    void supplyCount(int32_t count);
+    void supplyOrder(int32_t count);
+    void cancelOrder();
+    void inputForNpcGoods(int32_t count);
+    void inputForNpcShop(int32_t count);
 
     // ItemDetailForge.cpp
     void openForge();
     void openCompose();
     void inlayGem();
-    void removeGem();
-    void askGemFee();
-    void confirmGemFee(NetPackage& package);
-    void onSocketChanged();
+    void removeGemForFee();
+    void dismount();
+    void perfectDismount();
     void composeEquipment();
-    void onComposed();
-    void onMaterialGemRemoved(NetPackage& package);
-    void showRecipeItem(const std::string& command, intptr_t index);
-    void decompose();
+    void removeMaterialGem();
     void renewFashion();
+    void confirmRenewal();
     void resolve();
-    void confirmResolve(NetPackage& package);
+    void confirmResolve();
+    void composeFashion();
+    void transformGem();
     void chooseGem();
-    void goToDungeon();
     void equipBest();
-    uint8_t fashionPlace() const;
+    void exchange();
+    void engrave();
+    void refreshForgeTab();
 
-    // ItemDetailReplies.cpp. Each `expect` hears the next reply of that type only, and closes the net wait.
-    void expectAnswer(MessageType type, Replies::Handler handler);
-    /// A refusal is shown in red.
-    void expect(MessageType type, Replies::Handler succeeded);
-    /// Shows the net wait too.
-    void waitFor(MessageType type, Replies::Handler succeeded);
-    void waitThenClose(MessageType type);
+    // ItemDetailReplies.cpp
+    /// Each of these hears the next reply of that type only, and closes the net wait.
     void expectDetail(MessageType type);
-    void onDetail(NetPackage& package);
+    void expectOwnDetail(MessageType type);
+    void expectActionResult(MessageType type);
+    void expectTradeResult(MessageType type);
+    /// A refusal is shown in red.
+    void expect(MessageType type, Callback<NetPackage&> succeeded);
+    void onDetail(NetPackage& package, bool own);
     bool readDetail(NetPackage& package);
-    void readBestEquipment(NetPackage& package);
     void onUsed(NetPackage& package);
+    void onSupplyCountAccepted(NetPackage& package);
+    void onMallPrice(NetPackage& package);
+    void onMallBought(NetPackage& package);
+    void onGemChanged(NetPackage& package);
+    void onGemFee(NetPackage& package);
+    void onComposed(NetPackage& package);
+    void onMaterialGemRemoved(NetPackage& package);
+    void onRenewalOffer(NetPackage& package);
+    void onResolveOffer(NetPackage& package);
+    void onResolved(NetPackage& package);
+    void onBestEquipment(NetPackage& package, bool fromCompose);
+    void onIntimacy(NetPackage& package);
+    void onOfferBought(NetPackage& package);
+    void onActivityBought(NetPackage& package);
+    void onOrderCancelled(NetPackage& package);
+    void onSupplied(NetPackage& package);
 
     ItemContext context_ = ItemContext::ViewOnly;
     engine::Ref<PropItemDisplay> display_;
     engine::Ref<PropItemDetailInfoReponse> detail_;
-    UnitId displayUid_;
+    std::optional<UnitId> displayUid_;
+    engine::Ref<Pack> followed_;
     UnitId npcId_;
     uint32_t templateId_ = 0;
     std::string nameText_; ///< The description's markup for the name.
-    std::function<void(ItemDetail&)> requestDetail_;
+    std::function<void()> requestDetail_;
 
     Mall mall_;
     Market market_;
@@ -374,12 +433,15 @@ private:
     Gem gem_;
     Obtained obtained_;
     Best best_;
+    Trade trade_;
+    Use use_;
     engine::Ref<ItemDetail> opener_;
     ItemDetailListener* clickListener_ = nullptr;
     ItemMarketListener* marketListener_ = nullptr;
     int32_t paraInt_ = 0;
     int32_t selectIndex_ = 0;
     uint8_t parabyte_ = 0;
+    uint16_t suitPage_ = 0;
 
     NetWait detailWait_;
     std::vector<engine::Ref<engine::Node>> priorityTouchNodes_;
@@ -394,6 +456,7 @@ private:
     bool isOtherPlayer_ = false;
     bool tradeByInstance_ = false;
     bool fromLink_ = false;
+    bool waiting_ = false; ///< For a reply, with the net wait shown.
 };
 
 } // namespace quivane

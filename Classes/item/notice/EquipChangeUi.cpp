@@ -5,12 +5,12 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/avatar/EquipChangeNotify.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Strings.h"
 
 namespace quivane {
@@ -73,7 +73,7 @@ void EquipChangeUi::openDetail(Layout::Component& slot) {
     if (!current || !qv::stringToInt(slot.getName(), &number) || number < 1 ||
         static_cast<size_t>(number) > current->equips.size())
         return;
-    PENDING("ItemDetail::vipNode", current->equips[static_cast<size_t>(number) - 1].templateId);
+    openScreenAbove(*this, ItemDetail::vipNode(current->equips[static_cast<size_t>(number) - 1].templateId));
 }
 
 } // namespace quivane

@@ -3,8 +3,8 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -56,7 +56,7 @@ void ItemListUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     const SimpleItem_UnitId& item = list_->items[row];
     if (item.slot < 0)
         return showError(kNoDetail);
-    PENDING("ItemDetail::itemListNode", item.slot, item.unitId);
+    openScreenAbove(*this, ItemDetail::itemListNode(item.slot, item.unitId));
 }
 
 } // namespace quivane

@@ -7,6 +7,7 @@
 namespace quivane::msg {
 
 inline constexpr MessageType OhUserItem = 0x2A02;
+inline constexpr MessageType ItemUse = 0x2A00;
 inline constexpr MessageType OhUserItemReply = 0x2A03;
 inline constexpr MessageType ModifyName = 0x2A05;
 inline constexpr MessageType ModifyNameReply = 0x2A06;

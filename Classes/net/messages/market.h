@@ -33,6 +33,8 @@ inline constexpr MessageType CancelPurchase = 0x401A;
 inline constexpr MessageType CancelPurchaseReply = 0x401B;
 inline constexpr MessageType Supply = 0x401C;
 inline constexpr MessageType SupplyReply = 0x401D;
+/// The supply count of a purchase order has been accepted, with the quote.
+inline constexpr MessageType SupplyCountReply = 0xD043;
 inline constexpr MessageType MarketTypeSearch = 0x401E;
 inline constexpr MessageType EvaluatePrice = 0x401F;
 inline constexpr MessageType SupplySet = 0x4021;

@@ -19,5 +19,9 @@ inline constexpr MessageType QueryPVPMedalReply = 0x2617;
 
 inline constexpr MessageType NpcPack = 0x2600;
 inline constexpr MessageType NpcPackReply = 0x2601;
+inline constexpr MessageType NpcBuy = 0x2602;
+inline constexpr MessageType NpcBuyReply = 0x2603;
+inline constexpr MessageType NpcSale = 0x2604;
+inline constexpr MessageType NpcSaleReply = 0x2605;
 
 } // namespace quivane::msg

@@ -2,7 +2,9 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/team/BotTeam.h"
 #include "Classes/social/team/Team.h"
@@ -18,26 +20,13 @@ namespace {
 TeamShow* instance = nullptr;
 
 constexpr char kTeamBlock[] = "nrk";
+constexpr char kPanelBody[] = "totalcontainers";
 constexpr char kOfflineShade[] = "ui_edit/res/big_picture/bui/pro/36.png";
 constexpr char kLeaderMark[] = "ui_edit/res/big_picture/bui/zjm18.png";
 constexpr float kShadeAboveCentre = 10;
 constexpr float kLeaderMarkScale = 0.6f;
 constexpr engine::Point kLeaderMarkPlace{-9, 4};
 
-// The interaction menu's entries.
-enum MenuEntry : int {
-    kPrivateChat = 0,
-    kViewPlayer = 1,
-    kWriteMail = 2,
-    kAddFriend = 3,
-    kBlacklist = 4,
-    kKickOut = 7,
-    kHandOverLead = 8,
-    kDungeonKickVote = 12,
-    kGuildInvitation = 14,
-    kViewPet = 25,
-};
-constexpr int kTeamMenuKind = 2;
 constexpr uint8_t kOtherServer = 1;
 constexpr int kDungeonVoteFrom = 3;
 
@@ -112,6 +101,7 @@ TeamShow::TeamShow(LayoutView surface) : surface_(surface) {
 TeamShow::~TeamShow() {
     if (instance == this)
         instance = nullptr;
+    FunctionMenu::forgetListener(this);
 }
 
 void TeamShow::setTeamVisible(bool visible) {
@@ -226,33 +216,56 @@ void TeamShow::createMenuTop(int32_t roleId, const std::string& name, bool onlin
     const GameWorld* world = GameWorld::current();
     if ((world && name == world->getUser()->getPlayerName()) || (sameServer == kOtherServer && !online))
         return;
-    std::vector<std::pair<int, std::string>> entries;
-    if (online)
-        entries.insert(entries.end(), {{kPrivateChat, ""}, {kViewPlayer, ""}, {kViewPet, ""}});
-    entries.emplace_back(kAddFriend, "");
+    using enum FunctionMenu::Entry;
+    FunctionMenu* menu = FunctionMenu::node();
+    menu->setSameServer(sameServer);
+    if (online) {
+        for (const int entry : {kPrivateChat, kViewPlayer, kViewPet})
+            menu->addMenu(entry, "");
+    }
+    menu->addMenu(kAddFriend, "");
     const UserData& user = *MainController::userData;
     const Team* team = user.getTeam();
     if (user.mapKind == MapKind::Dungeon) {
         if (team && team->getTeamMatesNum() >= kDungeonVoteFrom)
-            entries.emplace_back(kDungeonKickVote, "");
+            menu->addMenu(kExpelFromDungeonTeam, "");
     } else if (team) {
         const auto& mates = team->getTeamMates();
         const auto leader = std::ranges::find_if(mates, [](const auto& each) { return each->leader; });
         if (leader != mates.end() && uint32_t((*leader)->roleId) == localRoleId()) {
-            entries.emplace_back(kKickOut, kKickOutCommand);
+            menu->addMenu(kKickFromTeam, kKickOutCommand);
             if (online)
-                entries.emplace_back(kHandOverLead, kHandOverCommand);
+                menu->addMenu(kHandOverTeam, kHandOverCommand);
         }
     }
     if (online)
-        entries.emplace_back(kGuildInvitation, "");
-    entries.insert(entries.end(), {{kWriteMail, ""}, {kBlacklist, ""}});
+        menu->addMenu(kInviteToGuild, "");
+    menu->addMenu(kWriteMail, "");
+    menu->addMenu(kBlacklist, "");
+    if (!menu->createMenu(FunctionMenu::kTeam, this))
+        return;
+    menu->setName(name);
+    menu->setId(roleId);
     touchedRoleId_ = roleId;
-    PENDING("FunctionMenu::node, with its entries, as menu type 2 beside the team block", sameServer,
-            entries.size(), kTeamMenuKind, name, roleId);
+    openScreen(menu);
+    menu->setXY(menuCorner());
 }
 
-void TeamShow::onMenuCommand(const std::string& command) {
+/// Beside the team block, level with the side panel's top, in the scene's points.
+engine::Point TeamShow::menuCorner() const {
+    const LayoutView::Component* body = surface_.get(kPanelBody);
+    if (!body)
+        return {};
+    // The panel may stand upright or flipped; its top is the edge higher up in the scene.
+    const float width = body->getWidth();
+    const engine::Point first = body->convertToWorldSpace({width, 0});
+    const engine::Point second = body->convertToWorldSpace({width, float(body->getHeigh())});
+    const engine::Point top = first.y > second.y ? first : second;
+    return {std::round(top.x), std::round(top.y)};
+}
+
+void TeamShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    const std::string command = event ? event->name() : std::string();
     if (command == kKickOutCommand)
         SendHandler::kickoutTeam(touchedRoleId_);
     else if (command == kHandOverCommand)

@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/LayoutView.h"
 #include "engine/base/Ref.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ private:
     engine::Ref<BotTeamMate> botTeamMate_;
 };
 
-class TeamShow {
+class TeamShow : public ui::ActionListener {
 public:
     static constexpr int kSlots = 3;
     static constexpr float kFullBar = 96;
@@ -82,12 +83,13 @@ public:
     /// `slot` from 0.
     void doTouchMate(int slot);
     /// The team commands of the interaction menu.
-    void onMenuCommand(const std::string& command);
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
     void redraw(TeamMate* mate) { setMateShow(mate, false); }
     void drawSlot(int number, uint8_t profession, int level, const std::string& name, float share);
     void createMenuTop(int32_t roleId, const std::string& name, bool online, uint8_t sameServer);
+    engine::Point menuCorner() const;
 
     LayoutView surface_;
     int32_t touchedRoleId_ = 0;

@@ -91,6 +91,11 @@ bool User::checkMapChange(bool force) {
 void User::requestMapChange() {
     mapChangeSent = true;
     onTransferZone = true;
+    // A trip to a transfer point ends in its crossing. Kept, its destination would have the next map walk
+    // straight back, and so on for ever.
+    const engine::Point target{float(autoRunTargetX), float(autoRunTargetY)};
+    if (autoRunTargetMap == mapId && isInTransferZone(target * kTileSize))
+        autoRunTargetMap = 0;
     sendMove(MoveState::Standing);
     const engine::Point tile = tileAt(getPosition());
     SendHandler::changeMap(int16_t(tile.x), int16_t(tile.y), int8_t(direction_));

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/reward.h"
 #include "engine/base/Pending.h"
@@ -103,7 +104,7 @@ void SlicedDownReward::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (index >= detail_.items().size())
         return;
     const SlicedDownItem& item = detail_.items()[index];
-    PENDING("ItemDetail::RewardItemInfoNode", item.itemId, item.kind, mainScreenStack());
+    openScreen(ItemDetail::RewardItemInfoNode(item.itemId, item.kind));
 }
 
 void SlicedDownReward::onClaimed(NetPackage&) {

@@ -134,7 +134,10 @@ void TouchSmallMap::addMapName(const Node& frame) {
     Node* name =
         uprightLabel(data.mapName, ThirdSdkMgr::isTCVersion() ? kTraditionalChineseNameSize : kNameSize,
                      data.pkMap ? rgb::kRed : rgb::kGreen);
-    name->setPosition(Point{frame.getPositionX(), 0} + kNameOffset);
+    // Centred over the frame, unless a long name would run off the screen's edge.
+    const float centre = frame.getPositionX() + kNameOffset.x;
+    const float halfWidth = name->getContentSize().width / 2;
+    name->setPosition(std::min(centre, winSize_.width - halfWidth), kNameOffset.y);
     addChild(name, kTextZ);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -49,7 +50,6 @@ constexpr uint8_t kLevelTracked = 15;
 constexpr int kLevelTrackingEvent = 12213;
 constexpr uint8_t kWithNumberEffect = 1;
 constexpr intptr_t kSoulSkillNotice = 3;
-constexpr int kSoulFlightPicture = 2011;
 
 SoulButton* soulButton() {
     MainUI* hud = MainUI::getInstance();
@@ -205,14 +205,17 @@ void onSoulPower(GameWorld& world, NetPackage& package) {
     User& user = *world.getUser();
     user.setPower(power);
     user.setMaxPower(maximum);
-    if (!soulButton())
+    SoulButton* button = soulButton();
+    if (!button)
         return;
-    if (package.succeeded() && power == 0)
-        PENDING("SoulButton::setIconShowProportion", 0, true);
-    else if (package.succeeded() && power == maximum)
-        PENDING("SoulButton::setFinallyTime", kFullSoulSeconds);
-    else if (package.getResult() == kSoulPowerReset)
-        PENDING("SoulButton::setIconShowProportion", user.getPowerProportion(), false);
+    if (package.getResult() == kSoulPowerReset) {
+        button->setFinallyTime(0);
+        button->setIconShowProportion(user.getPowerProportion(), false);
+    } else if (package.succeeded() && power == 0) {
+        button->setIconShowProportion(0, true);
+    } else if (package.succeeded() && power == maximum) {
+        button->setFinallyTime(kFullSoulSeconds);
+    }
 }
 
 void onSoulAbsorbed(GameWorld& world, NetPackage& package) {
@@ -227,7 +230,7 @@ void onSoulAbsorbed(GameWorld& world, NetPackage& package) {
     const float height = ui::UEEditDecode::getRealUsedScreenSize().height;
     const engine::Point from{std::trunc(tileX * kTileSize - camera.x),
                              std::trunc(height - (tileY * kTileSize - camera.y))};
-    PENDING("GameWorld::createSoulParabola", from, kSoulFlightPicture, value, button);
+    world.createSoulParabola(from, button->getPosition(), value, button);
 }
 
 void onSoulSkillObtained(GameWorld& world, NetPackage& package) {
@@ -247,8 +250,8 @@ void onSoulSkillObtained(GameWorld& world, NetPackage& package) {
 
 void onSoulCatchingOpened(GameWorld&, NetPackage&) {
     userData().soulButtonShown = true;
-    if (soulButton())
-        PENDING("SoulButton::setVisible", true);
+    if (SoulButton* button = soulButton())
+        button->setVisible(true);
 }
 
 void onSecondGuide(GameWorld&, NetPackage& package) {

@@ -6,6 +6,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/avatar/SingleAttributeResponse.h"
+#include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/battle/stage/SingleUser.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/combat.h"
 #include "Classes/unit/Direction.h"
@@ -13,7 +15,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -64,7 +65,8 @@ void onLowSynchroAttributes(GameWorld&, NetPackage& package) {
     SingleAttributeResponse response;
     response.readPlayer(package);
     if (!package.truncated())
-        PENDING("SingleUser::setLowSynchroData", response.attribute);
+        if (auto* user = SingleUser::current())
+            user->setLowSynchroData(response.attribute);
 }
 
 struct LowSynchroMonster {
@@ -73,6 +75,15 @@ struct LowSynchroMonster {
     engine::Point tile;
     uint8_t direction = 0;
 };
+
+void addSimulatedMonster(GameWorld& world, const LowSynchroMonster& place, const SingleAttribute& record) {
+    SingleMonster* monster = SingleMonster::initSingleMonster();
+    monster->setLowSynchroData(place.id, place.templateId, record, place.tile, int8_t(place.direction));
+    monster->setSpriteScale(record.spriteScale);
+    monster->setTouchListner(&world);
+    monster->setAddSpriteListner(&world);
+    world.addSp(monster, true, GameWorld::kUnitLayer);
+}
 
 /// The attribute records come first; each monster names its record by template, and most monsters share
 /// the record of the one before.
@@ -104,8 +115,7 @@ void onLowSynchroMonsters(GameWorld& world, NetPackage& package) {
         // A monster that no record describes cannot be simulated.
         if (current >= attributes.size() || !dir::isValid(monster.direction))
             continue;
-        PENDING("SingleMonster::initSingleMonster", monster.id, monster.templateId, attributes[current],
-                monster.tile, monster.direction, attributes[current].spriteScale, &world);
+        addSimulatedMonster(world, monster, attributes[current]);
     }
 }
 
@@ -126,8 +136,11 @@ void onLowSynchroSkills(GameWorld&, NetPackage& package) {
     });
     if (package.truncated())
         return;
-    for (const Entry& entry : entries)
-        PENDING("SingleUser::addSkillCfg", entry.skillId, entry.b, entry.a);
+    SingleUser* user = SingleUser::current();
+    for (const Entry& entry : entries) {
+        if (user)
+            user->addSkillCfg(entry.skillId, entry.b, entry.a);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/battle/stage/SinglePet.h"
+#include "Classes/battle/stage/SinglePlayer.h"
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -15,7 +17,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/routes/Route.h"
-#include "engine/base/Pending.h"
+#include "engine/base/Log.h"
 
 namespace quivane {
 
@@ -172,6 +174,17 @@ void onGatherReply(GameWorld&, NetPackage& package) {
 
 // Movement. The result byte is the kind of order.
 
+// On a map of low synchronisation, a pet or another player is only told where to go.
+void moveSimulatedPet(Unit* unit, Point tile, int16_t speed) {
+    if (auto* pet = dynamic_cast<SinglePet*>(unit))
+        pet->autoMoveTo(tile, speed);
+}
+
+void moveSimulatedPlayer(Player* player, Point position, int16_t speed) {
+    if (auto* simulated = dynamic_cast<SinglePlayer*>(player))
+        simulated->autoMoveTo(position, speed);
+}
+
 void onUnitMove(GameWorld& world, NetPackage& package) {
     const auto kind = int8_t(package.getResult());
     const Point tile = popPoint(package);
@@ -183,7 +196,7 @@ void onUnitMove(GameWorld& world, NetPackage& package) {
     if (id.getType() == UnitId::kRobot)
         world.addRobotMove(kind, tileCentre(tile), direction, id, speed);
     else if (id.getType() == UnitId::kPet && userData().getIsLowSynchro())
-        PENDING("SinglePet::autoMoveTo", world.getSpFromId(id), tile, speed);
+        moveSimulatedPet(world.getSpFromId(id), tile, speed);
     else
         world.spActAddMove(kind, tile, direction, id, speed);
 }
@@ -197,7 +210,7 @@ void onPlayerMove(GameWorld& world, NetPackage& package) {
     if (package.truncated())
         return;
     if (userData().getIsLowSynchro())
-        PENDING("SinglePlayer::autoMoveTo", world.getPlayerFromRoleId(roleId), position, speed);
+        moveSimulatedPlayer(world.getPlayerFromRoleId(roleId), position, speed);
     else
         world.addPlayerMove(int8_t(package.getResult()), position, direction, roleId, speed, heading);
 }

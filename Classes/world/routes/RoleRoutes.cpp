@@ -4,6 +4,10 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PackUpdates.h"
@@ -22,6 +26,7 @@
 #include "Classes/net/messages/role.h"
 #include "Classes/social/team/BotTeam.h"
 #include "Classes/social/team/Team.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/routes/ItemLink.h"
@@ -68,10 +73,29 @@ void onQuitToRole(GameWorld&, NetPackage& package) {
 }
 
 /// Fresh role data: the next map starts from it rather than from the local player's unit.
+/// The role's data replaces every shortcut slot, so the HUD's buttons take up what the slots hold now.
+void rebindShortcutButtons(const User& user) {
+    const MainUI* hud = MainUI::getInstance();
+    if (RightPad* pad = hud ? hud->getRightPad() : nullptr) {
+        for (uint8_t slot = 0; slot < UserData::kFastSlotCount; ++slot) {
+            if (SkillButton* button = pad->getSkillButton(slot)) {
+                pad->fastChanged(user.getFast(slot), slot);
+                button->scheduleUpdate();
+            }
+        }
+    }
+    if (SoulButton* soul = hud ? hud->getSoulButton() : nullptr) {
+        soul->initSoulFast();
+        soul->updateIcon();
+    }
+}
+
 void onRoleData(GameWorld& world, NetPackage& package) {
     world.removeSkillButtonUpdate();
-    userData().fileProcess(package);
+    const bool read = userData().fileProcess(package);
     world.notes().mapVisited = false;
+    if (read && world.getUser())
+        rebindShortcutButtons(*world.getUser());
 }
 
 void onRefusal(GameWorld&, NetPackage& package) {

@@ -113,8 +113,10 @@ def add_effects(content):
 
 def build(content):
     sceneries = [town(), field()]
+    # The barrow downs, where the client fights the monsters itself, lie on the field's scenery.
+    worlds = {2: (3,)}
     for scenery in sceneries:
-        scenery.publish(content)
+        scenery.publish(content, worlds.get(scenery.number, ()))
     content.file("g2d/project.g2d.save/scenes/scene.list",
                  "".join(f"{each.number}.xml?name=scene({each.number})\n" for each in sceneries))
     add_effects(content)

@@ -1,6 +1,7 @@
 """The skill pad, the snow battle's pad, the soul button and the shortcut setting screen that lies over them."""
 from builder import art
 from builder.content import Text
+from builder.editor import flipbook
 from builder.layout import *
 
 FOLDER = "big_picture/bui/"
@@ -45,6 +46,16 @@ def pictures():
     return made
 
 
+def glow(size, colour, frames=6):
+    """A ring that swells and fades round a button."""
+    return art.ripple(size, colour, frames)
+
+
+# The soul button's effects: full power, and a target whose soul can be caught.
+EFFECTS = {"uieffect/jinengcao/jinengcao.xml": ("gif", 72, art.PURPLE),
+           "uieffect/jinengcao/kexihun.xml": ("kexihun", 80, art.RED)}
+
+
 def setting_layout():
     slots = (button(f"button1{slot + 1}", skin=SLOT_SKIN, w=SLOT, h=SLOT).at(x, y)
              for slot, (x, y) in enumerate(SLOTS))
@@ -61,6 +72,8 @@ SLOT_SKIN = centred(FOLDER + "zjm50.png")
 def build(content):
     for name, picture in pictures().items():
         content.ui_picture(f"{FOLDER}{name}.png", picture)
+    for path, (sprite, size, colour) in EFFECTS.items():
+        content.resource(path, flipbook(sprite, glow(size, colour)))
     content.layout("kuang/ui_kuaijieshezhi.gui.xml", setting_layout())
     content.texts(Text.MENU, {220: "Catch"})
     content.texts(Text.WARNING, {263: "Souls cannot be caught in the tower."})

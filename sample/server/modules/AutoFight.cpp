@@ -62,6 +62,28 @@ void drink(Realm& realm, Request& request) {
     realm.send(Packet(0x2A03).u8(index).u32(potion.cooldown));
 }
 
+/// The potions that may serve as the first or the second protection item.
+void listPotions(Realm& realm, Request& request) {
+    struct Choice {
+        uint32_t templateId;
+        const char* name;
+        uint8_t quality;
+        uint32_t icon;
+    };
+    static const std::array<std::vector<Choice>, 2> kChoices{{
+        {{5001, "Red Draught", 1, 31}, {5003, "Crimson Elixir", 2, 31}},
+        {{5002, "Blue Draught", 1, 32}, {5004, "Azure Elixir", 2, 32}},
+    }};
+    const uint8_t index = request.u8();
+    if (index >= kChoices.size())
+        return realm.send(Packet(0x5913, 1).u32(0));
+    Packet list(0x5913);
+    list.u32(kChoices[index].size());
+    for (const Choice& choice : kChoices[index])
+        list.u32(choice.templateId).u32(5).string(choice.name).u8(choice.quality).u32(choice.icon);
+    realm.send(list);
+}
+
 const Module kAutoFight([](Routes& routes) {
     routes.on(0x5908, [](Realm& realm, Request&) {
         const AutoFight& settings = realm.state<AutoFight>();
@@ -77,6 +99,7 @@ const Module kAutoFight([](Routes& routes) {
     });
     routes.on(0x5910, [](Realm& realm, Request&) { realm.state<AutoFight>().on = false; });
     routes.on(0x2A02, drink);
+    routes.on(0x5912, listPotions);
 });
 
 } // namespace

@@ -19,6 +19,7 @@ constexpr uint16_t kExpandBag = 0x250D;
 constexpr uint16_t kBagCooldowns = 0x2513;
 constexpr uint16_t kGetEquipment = 0x2800;
 constexpr uint16_t kEquipmentChanged = 0x2806;
+constexpr uint16_t kFigureChanged = 0x2807;
 constexpr uint16_t kGetFashionBag = 0x6800;
 constexpr uint16_t kSortFashionBag = 0x6802;
 constexpr uint16_t kFashionBagChanged = 0x6804;
@@ -30,6 +31,12 @@ constexpr uint16_t kPutIn = 0x2909;
 constexpr uint16_t kWithdraw = 0x290B;
 constexpr uint16_t kDepotExpansionPrice = 0x290D;
 constexpr uint16_t kExpandDepot = 0x290F;
+
+// The stances of the weapons, as the figure tells them apart.
+constexpr uint16_t kSword = 1;
+constexpr uint16_t kGlaive = 3;
+constexpr uint16_t kBow = 5;
+constexpr uint16_t kStaff = 7;
 
 constexpr double kSortCooldown = 10;
 constexpr uint32_t kGoldPerSlot = 10;
@@ -145,10 +152,16 @@ void move(Realm& realm, Place from, Place to, Request& request, uint16_t reply) 
     realm.send(Packet(reply));
 }
 
+/// What the figure wears: a weapon's look and stance, or a garment's look.
+struct Worn {
+    uint16_t look = 0;
+    uint16_t type = 0;
+};
+
 Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, uint16_t icon,
-          uint16_t count = 1, uint8_t subtype = 0) {
+          uint16_t count = 1, uint8_t subtype = 0, Worn worn = {}) {
     uint32_t flags = Item::kSellable | Item::kMailable;
-    if (kind == Item::kConsumable)
+    if (kind == Item::kConsumable || kind == Item::kQuickConsumable)
         flags |= Item::kUsable;
     if (quality >= 2)
         flags |= Item::kAuctionable;
@@ -159,8 +172,17 @@ Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, 
             .subtype = subtype,
             .quality = quality,
             .icon = icon,
+            .look = worn.look,
+            .wornType = worn.type,
             .flags = flags,
             .price = 10u * (quality + 1)};
+}
+
+/// Everyone sees what the role now wears in that part; a look of 0 is the part's own.
+void tellFigure(Realm& realm, uint8_t part, const Role::Worn& worn) {
+    Role& role = realm.state<Role>();
+    realm.send(
+        Packet(kFigureChanged).u32(role.id).u16(worn.type).u8(part).u16(0).u16(worn.look).u16(0).u16(0));
 }
 
 } // namespace
@@ -172,15 +194,15 @@ Containers::Containers() {
     at(Place::Warehouse) = {.capacity = 100, .openSize = 40};
 
     const Item bag[] = {
-        demo(101, "Worn Sword", Item::kEquipment, 0, 1, 1, worn_slot::kWeapon),
-        demo(102, "Iron Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon),
-        demo(103, "Guard's Glaive", Item::kEquipment, 2, 3, 1, worn_slot::kWeapon),
-        demo(104, "Hunter's Bow", Item::kEquipment, 3, 4, 1, worn_slot::kWeapon),
-        demo(105, "Storm Staff", Item::kEquipment, 4, 5, 1, worn_slot::kWeapon),
-        demo(106, "Sunforged Blade", Item::kEquipment, 5, 2, 1, worn_slot::kWeapon),
+        demo(101, "Worn Sword", Item::kEquipment, 0, 1, 1, worn_slot::kWeapon, {1, kSword}),
+        demo(102, "Iron Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon, {11, kSword}),
+        demo(103, "Guard's Glaive", Item::kEquipment, 2, 3, 1, worn_slot::kWeapon, {4, kGlaive}),
+        demo(104, "Hunter's Bow", Item::kEquipment, 3, 4, 1, worn_slot::kWeapon, {8, kBow}),
+        demo(105, "Storm Staff", Item::kEquipment, 4, 5, 1, worn_slot::kWeapon, {16, kStaff}),
+        demo(106, "Sunforged Blade", Item::kEquipment, 5, 2, 1, worn_slot::kWeapon, {21, kSword}),
         demo(111, "Iron Helm", Item::kEquipment, 1, 6, 1, worn_slot::kHead),
-        demo(112, "Gilded Mail", Item::kEquipment, 3, 8, 1, worn_slot::kBody),
-        demo(113, "Iron Greaves", Item::kEquipment, 2, 9, 1, worn_slot::kLegs),
+        demo(112, "Gilded Mail", Item::kEquipment, 3, 8, 1, worn_slot::kBody, {5}),
+        demo(113, "Iron Greaves", Item::kEquipment, 2, 9, 1, worn_slot::kLegs, {4}),
         demo(114, "Leather Boots", Item::kEquipment, 1, 11, 1, worn_slot::kFeet),
         demo(115, "Leather Gloves", Item::kEquipment, 2, 12, 1, worn_slot::kHands),
         demo(116, "Ruby Ring", Item::kEquipment, 4, 13, 1, worn_slot::kRing),
@@ -194,6 +216,8 @@ Containers::Containers() {
         demo(401, "Iron Ore", Item::kMaterial, 0, 28, 40),
         demo(402, "Sunleaf", Item::kMaterial, 1, 29, 15),
         demo(701, "Smith's Recipe", Item::kRecipe, 3, 31, 1),
+        demo(801, "Guild Seal", Item::kUnstorable, 2, 32, 1),
+        demo(1701, "Return Scroll", Item::kQuickConsumable, 3, 35, 2),
     };
     int16_t slot = 0;
     for (const Item& item : bag)
@@ -211,7 +235,7 @@ Containers::Containers() {
 
     // Worn in the slot of its part, which is one above the part.
     at(Place::Equipment).items[worn_slot::kWeapon] =
-        mint(demo(100, "Training Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon));
+        mint(demo(100, "Training Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon, {1, kSword}));
     at(Place::Equipment).items[worn_slot::kBody] =
         mint(demo(110, "Padded Vest", Item::kEquipment, 1, 7, 1, worn_slot::kBody));
 
@@ -277,9 +301,12 @@ std::string equipItem(Realm& realm, Place from, int16_t slot) {
     if (const std::optional<Item> before = takeItem(realm, Place::Equipment, wornSlot))
         setItem(realm, from, slot, *before);
     setItem(realm, Place::Equipment, wornSlot, wearing);
-    if (wearing.look != 0)
-        realm.state<Role>().equipment[uint8_t(wornSlot - 1)] = {.type = wearing.subtype,
-                                                                .look = wearing.look};
+    const auto part = uint8_t(wornSlot - 1);
+    if (wearing.look != 0) {
+        const Role::Worn worn{.type = wearing.wornType, .look = wearing.look};
+        realm.state<Role>().equipment[part] = worn;
+        tellFigure(realm, part, worn);
+    }
     return {};
 }
 
@@ -292,7 +319,9 @@ std::string takeOffItem(Realm& realm, int16_t slot) {
     if (!addItem(realm, to, worn))
         return "There is no room for it.";
     takeItem(realm, Place::Equipment, slot);
-    realm.state<Role>().equipment.erase(uint8_t(slot - 1));
+    const auto part = uint8_t(slot - 1);
+    if (realm.state<Role>().equipment.erase(part) != 0)
+        tellFigure(realm, part, {});
     return {};
 }
 

@@ -1,4 +1,4 @@
-// What the HUD asks of its own accord, and a greeting for its chat ticker.
+// What the HUD asks of its own accord, a greeting for its chat ticker, and the clock that its minimap shows.
 
 #include "sample/server/Realm.h"
 
@@ -8,6 +8,9 @@ namespace {
 constexpr uint16_t kMenuShown = 0x3418;
 constexpr uint16_t kChatMessage = 0x8004;
 constexpr uint32_t kLocalChannel = 0x40000000;
+constexpr uint16_t kClock = 0x2D03;
+// The realm's clock starts at this time of day, in seconds.
+constexpr double kMorning = 9 * 3600 + 30 * 60;
 
 struct Greeting {
     bool given = false;
@@ -21,10 +24,16 @@ void greet(Realm& realm) {
     realm.send(line.u8(0).u8(0).u8(0));
 }
 
+/// The client never asks; each map it enters is told the time.
+void tellTheTime(Realm& realm) {
+    realm.send(Packet(kClock).u32(uint32_t(kMorning + realm.now())));
+}
+
 const Module kHud([](Routes& routes) {
     routes.ignore({kMenuShown});
     routes.when(Moment::RoleEntered, [](Realm& realm) { realm.state<Greeting>() = {}; });
     routes.when(Moment::MapEntered, greet);
+    routes.when(Moment::MapEntered, tellTheTime);
 });
 
 } // namespace

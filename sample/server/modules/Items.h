@@ -9,7 +9,15 @@
 namespace sample {
 
 struct Item {
-    enum Kind : uint8_t { kEquipment = 1, kConsumable = 2, kGem = 3, kMaterial = 4, kRecipe = 7 };
+    enum Kind : uint8_t {
+        kEquipment = 1,
+        kConsumable = 2,
+        kGem = 3,
+        kMaterial = 4,
+        kUnstorable = 5,
+        kRecipe = 7,
+        kQuickConsumable = 17,
+    };
     enum Flag : uint32_t { kUsable = 0x4, kMailable = 0x10, kSellable = 0x20, kAuctionable = 0x400 };
 
     uint32_t templateId = 0;
@@ -20,7 +28,8 @@ struct Item {
     uint8_t subtype = 0;
     uint8_t quality = 0;
     uint16_t icon = 0;
-    uint16_t look = 0; ///< Of the model's part, when it is worn.
+    uint16_t look = 0;     ///< Of the model's part, when it is worn.
+    uint16_t wornType = 0; ///< Of a weapon: the stance that the figure takes with it.
     uint32_t flags = kSellable;
     bool soldSingly = false;
     uint32_t price = 0;

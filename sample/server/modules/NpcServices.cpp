@@ -2,6 +2,8 @@
 
 #include "sample/server/modules/World.h"
 
+#include "sample/server/modules/LowSynchro.h"
+
 namespace sample {
 namespace {
 
@@ -29,7 +31,8 @@ struct Destination {
 const std::vector<Destination>& destinations() {
     static const std::vector<Destination> list{{1, "Greenhollow", 0, 1, kTown},
                                                {2, "Windmere Fields", 20, 5, kField},
-                                               {3, "Ironpeak Pass", 150, 30, 0}};
+                                               {3, "Ironpeak Pass", 150, 30, 0},
+                                               {4, "Barrow Downs", 40, 5, kBarrow}};
     return list;
 }
 

@@ -2,6 +2,8 @@
 
 #include "sample/server/modules/World.h"
 
+#include "sample/server/modules/LowSynchro.h"
+
 namespace sample {
 namespace {
 
@@ -82,8 +84,9 @@ Region field() {
     Region region;
     region.info = {
         .id = kField, .sceneId = kField, .musicId = 2, .name = "Windmere Fields", .peaceful = false};
-    region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}}};
-    region.entrances = {{kTown, {6, 22}}};
+    region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}},
+                              {kBarrow, kWildNeighbour, "Barrow Downs", {{3, 26}}}};
+    region.entrances = {{kTown, {6, 22}}, {kBarrow, {6, 25}}};
     region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}, kTrades}};
     region.monsters = {
         {1, kSlime, beast({12, 22}, 3, 120)},
@@ -116,7 +119,7 @@ World::World() {
         {kOgre, {2006, "Gorrum", "Ogre Chief", kBossGrade}},
         {kFox, {3001, "Fox"}},
     };
-    regions = {{kTown, town()}, {kField, field()}};
+    regions = {{kTown, town()}, {kField, field()}, {kBarrow, barrow()}};
 }
 
 } // namespace sample

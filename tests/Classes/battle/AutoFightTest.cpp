@@ -232,7 +232,7 @@ class ShortcutMessages : public InGame {};
 TEST_F(ShortcutMessages, ReplaceEmptyAndCoolDownOnlyTheSlotsThatExist) {
     sample::Packet soul(0x3400);
     push(sample::writeShortcut(soul.u8(4).u8(5),
-                               sample::Skill{.id = 77, .name = "Soul Fire", .cooldown = 20}));
+                               sample::Skill{.id = 77, .name = "Soul Fire", .icon = 8, .cooldown = 20}));
     ASSERT_TRUE(user().getFast(UserData::kSoulSkillSlot)->isSoulFast());
     EXPECT_EQ(user().getFast(UserData::kSoulSkillSlot)->getId(), 77u);
     const Fast* fifth = user().getFast(5);

@@ -31,6 +31,17 @@ protected:
         push(packet.string("").u16(icon).u32(0).u32(0));
     }
 
+    /// The panel's HP bar.
+    engine::ProgressTimer* hpBar() const {
+        for (engine::ProgressTimer* bar : findAll<engine::ProgressTimer>()) {
+            for (const engine::Node* node = bar; node; node = node->getParent()) {
+                if (dynamic_cast<const TargetUI*>(node))
+                    return bar;
+            }
+        }
+        return nullptr;
+    }
+
     std::vector<float> iconPlaces() const {
         std::vector<float> places;
         for (const BufferIcon* icon : findAll<BufferIcon>())
@@ -77,6 +88,11 @@ TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
     runFrames(1);
     EXPECT_EQ(textOf("xue3"), "90/120");
     saveScreenshot("target-monster");
+
+    // A maximum of 0 leaves the bar empty.
+    unit<Monster>(kSlime)->setMaxHP(0);
+    runFrames(1);
+    EXPECT_EQ(hpBar()->getPercentage(), 0);
 
     push(sample::leaveOf(kSlime));
     EXPECT_TRUE(runUntil([&] { return !findNode<TargetUI>(); }));

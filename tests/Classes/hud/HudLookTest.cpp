@@ -8,12 +8,15 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/message/BottomMessage.h"
+#include "Classes/hud/message/Post.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -22,6 +25,8 @@ namespace {
 class HudOnDisplay : public testing::WithParamInterface<engine::PixelSize>, public test::InGame {
 protected:
     HudOnDisplay() : InGame(GetParam()) {}
+
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().soulsOpen = true; }
 
     void shoot(const std::string& name) { saveScreenshot(name + "_" + std::to_string(GetParam().width)); }
 
@@ -65,22 +70,16 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     shoot("hud");
 
     const engine::Node& plate = *hud.getTouchWheel()->getTouchWheelBackNode();
-    const std::vector<engine::Rect> widgets{find("nk2")->rect,
-                                            test::viewRect(*hud.getMenuButton(MainUI::kRewardButton)),
-                                            test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)),
-                                            test::viewRect(plate),
-                                            test::viewRect(*hud.getTouchChat()),
-                                            test::viewRect(*hud.getRightPad()->getOkButton()),
-                                            test::viewRect(*hud.getRightPad()->getSkillButton(0)),
-                                            test::viewRect(*hud.getRightPad()->getSkillButton(4)),
-                                            find("naijiu")->rect,
-                                            find("paoshang")->rect,
-                                            find("zxljkuang")->rect,
-                                            find("hdsd")->rect,
-                                            find("yjfbk")->rect,
-                                            test::viewRect(*TaskListDispatcher::getInstance()),
-                                            find("renwu")->rect,
-                                            findText("The boss has awoken!")->rect};
+    const std::vector<engine::Rect> widgets{
+        find("nk2")->rect, test::viewRect(*hud.getMenuButton(MainUI::kRewardButton)),
+        test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)), test::viewRect(plate),
+        test::viewRect(*hud.getTouchChat()),
+        // The ticker's whole box, not only its words.
+        test::viewRect(*findNode<Post>()), test::viewRect(*hud.getRightPad()->getOkButton()),
+        test::viewRect(*hud.getRightPad()->getSkillButton(0)),
+        test::viewRect(*hud.getRightPad()->getSkillButton(4)), test::viewRect(*hud.getSoulButton()),
+        find("naijiu")->rect, find("paoshang")->rect, find("zxljkuang")->rect, find("hdsd")->rect,
+        find("yjfbk")->rect, test::viewRect(*TaskListDispatcher::getInstance()), find("renwu")->rect};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;

@@ -154,6 +154,7 @@ TEST_F(PlayersPacks, ListenersFollowTheBagThroughReplacementsAndShownRecordsLive
 
     sendBag(bagReply({}));
     change(Pack::Change::Update, 5);
+    change(Pack::Change{3}, 6); // of no kind, so nobody hears of it
     sendBag(bagReply({}, 0));
     EXPECT_FALSE(user().getPacksack());
     sendBag(bagReply({}));

@@ -68,10 +68,13 @@ TEST_F(TaskList, MissionsNearestToBeingHandedInLeadAndPopUpFirst) {
     EXPECT_THAT(ids(), ElementsAre(5, 4, 3, 2, 1));
 
     EXPECT_EQ(list().takePopUpMission(), nullptr);
-    list().popUpMissionId = 2;
-    for (const uint32_t expected : {2, 5}) {
+    for (const auto& [remembered, expected] : {std::pair{2u, 2u}, {0u, 5u}, {9u, 5u}}) {
+        list().popUpMissionId = remembered;
         list().popUpPending = true;
-        EXPECT_EQ(list().takePopUpMission()->missionId, expected);
+        const TaskListNotifyMission* mission = list().takePopUpMission();
+        ASSERT_TRUE(mission) << remembered;
+        EXPECT_EQ(mission->missionId, expected);
+        EXPECT_EQ(list().popUpMissionId, 0u);
     }
 }
 

@@ -29,11 +29,12 @@ TEST(DriveCommand, AnswersEachLineAndStopsAtQuit) {
 }
 
 TEST(DriveCommand, SaysWhyALineFailedAndGoesOn) {
-    const Outcome outcome = drive("tap nothing\nframes many\npush 0x1101 0 2\njump\nframes 1\n");
+    const Outcome outcome = drive("tap nothing\nframes many\npush 0x1101 0 2\njump\ncut\nframes 1\n");
     EXPECT_THAT(outcome.answers, testing::MatchesRegex("error: nothing is not on the screen\n"
                                                        "error: usage: frames N\n"
                                                        "error: usage: push .*\n"
                                                        "error: no such command: jump\n"
+                                                       "error: the client is not connected to .*\n"
                                                        "ok\n"));
     EXPECT_FALSE(outcome.succeeded);
 }

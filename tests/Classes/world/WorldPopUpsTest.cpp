@@ -47,6 +47,7 @@ TEST_F(WorldPopUps, EachButtonSendsItsAnswer) {
         {"qiecuo_no", 0x5C32, "01"},
         {"pvp_match_join_ok", 0x5C24, "01"},
         {"app_graded", 0x3C0B, "01000000 E9030000"},
+        {"korea_comment", 0x3C10, "01000000 E9030000"},
     };
     for (const auto& answer : answers) {
         press(answer.action, 4);

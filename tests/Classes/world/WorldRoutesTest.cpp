@@ -113,6 +113,32 @@ TEST_F(WorldRoutes, TheScoresOfARunWaitBeforeTheirScreenAndTheNewestWins) {
     EXPECT_FALSE(world().notes().dungeonResult);
 }
 
+TEST_F(WorldRoutes, ADungeonAndATowerScoreWaitTheirFourSecondsInTurn) {
+    userData().mapKind = MapKind::Dungeon;
+    Packet dungeon = Packet(0x4317).u8(0).u32(1).u32(2).u32(5).u32(0);
+    Packet tower = Packet(0x4338).u8(0).u32(1).u32(2).u32(3).u32(4);
+    for (int bonus = 0; bonus < 8; ++bonus)
+        dungeon.u32(bonus);
+    for (int bonus = 0; bonus < 7; ++bonus)
+        tower.u32(bonus);
+    push(dungeon.u32(3).u32(4));
+    push(tower.u32(5).u32(6));
+    const WorldNotes& notes = world().notes();
+    runFor(3.5);
+    EXPECT_TRUE(notes.dungeonResult && notes.towerResult);
+    runFor(1);
+    EXPECT_FALSE(notes.dungeonResult);
+    runFor(3);
+    EXPECT_TRUE(notes.towerResult);
+    runFor(1.5);
+    EXPECT_FALSE(notes.towerResult);
+}
+
+TEST_F(WorldRoutes, ABossShoutsButItsSoundStaysInTheSoundFolder) {
+    push(Packet(0x9115).string("Gorrum").string("Run!").string("../../../x"));
+    EXPECT_THAT(logged(), HasSubstr("../../../x is not a sound name"));
+}
+
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
     Packet packet(0x4338);
     packet.u32(1).u32(2).u32(3).u32(4);

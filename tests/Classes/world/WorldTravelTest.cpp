@@ -3,6 +3,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
@@ -22,11 +23,23 @@ TEST_F(WorldTravel, AnAutoRunCrossesIntoTheFieldAndTheRoleKeepsItsState) {
     waitForMap();
     EXPECT_EQ(userData().mapId, sample::kField);
     EXPECT_EQ(user().getHP(), 123u);
+    EXPECT_EQ(ThirdSdkMgr::s2gb_microblog, static_cast<Sdk2GameBridge_Microblog*>(&world()));
     EXPECT_FALSE(unit(sample::makeId(sample::kNpcUnit, 101)));
     EXPECT_TRUE(unit(sample::makeId(sample::kMonsterUnit, 1)));
     EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == Point(10, 24); }));
     runFor(3);
     saveScreenshot("world-field");
+}
+
+TEST_F(WorldTravel, ATripToATransferPointEndsBeyondIt) {
+    world().setAutoRun(sample::kTown, 57, 22);
+    waitForMap();
+    EXPECT_EQ(userData().mapId, sample::kField);
+    EXPECT_EQ(user().autoRunTargetMap, 0);
+    server.forgetRequests();
+    runFor(5);
+    EXPECT_FALSE(server.received(0x9004)) << "straight back to town";
+    EXPECT_EQ(userData().mapId, sample::kField);
 }
 
 TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
@@ -83,6 +96,7 @@ TEST_F(WorldTravel, AMapWithoutASceneIsLeftForTheLogin) {
     EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
     runFrames(3);
     EXPECT_EQ(MainController::loginData->roleId, 0u);
+    EXPECT_FALSE(ThirdSdkMgr::s2gb_microblog) << "the world that went withdrew it";
 }
 
 } // namespace

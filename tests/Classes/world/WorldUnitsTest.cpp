@@ -162,7 +162,8 @@ TEST_F(WorldUnits, AWallStopsAWalkerUnlessItCanSlideRoundTheEnd) {
 }
 
 TEST_F(WorldUnits, AnEquipmentUpdateReplacesTheWholeRecordOrNothing) {
-    OtherPlayer brenna{.roleId = 2001, .title = "Warden", .equipment{{2, {0, 7}}, {200, {0, 9}}}};
+    OtherPlayer brenna{
+        .roleId = 2001, .title = "Warden", .equipment{{2, {0, 7}}, {20, {0, 11}}, {200, {0, 9}}}};
     const PlayerInfo& info = *world().getPlayerModeByRoleId(2001);
     Packet cutShort = equipmentOf(brenna);
     cutShort.body.pop_back();
@@ -172,6 +173,8 @@ TEST_F(WorldUnits, AnEquipmentUpdateReplacesTheWholeRecordOrNothing) {
     push(equipmentOf(brenna));
     EXPECT_EQ(info.equipment[1].itemId, 0);
     EXPECT_EQ(info.equipment[2].itemId, 7);
+    EXPECT_EQ(info.equipment[20].itemId, 11) << "the record holds all that the wire carries";
+    EXPECT_EQ(unit<Player>(kBrenna)->getEquipArray()[2], 7u) << "the unit the slots that it shows";
     EXPECT_EQ(unit<Player>(kBrenna)->getPlayerTitle(), "Warden");
 
     world().playerChangeDisplay(2001, 3, 2, 8, 0);

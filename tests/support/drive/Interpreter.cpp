@@ -54,6 +54,8 @@ void Interpreter::obey(const std::string& command, const std::string& arguments)
         shot(arguments);
     else if (command == "push")
         onPush(arguments);
+    else if (command == "cut")
+        onCut();
     else if (command != "quit")
         fail("no such command: " + command);
 }
@@ -105,6 +107,12 @@ void Interpreter::onPush(const std::string& arguments) {
         return fail("the client is not connected to the stand-in server");
     standIns_->game.push(sample::Packet(type, uint8_t(result)).bytes(bytes));
     waitForReplies();
+}
+
+void Interpreter::onCut() {
+    if (!standIns_ || !standIns_->game.connected())
+        return fail("the client is not connected to the stand-in server");
+    standIns_->game.cut();
 }
 
 } // namespace test

@@ -24,6 +24,7 @@ private:
     void onDrag(const std::string& arguments);
     void onKey(const std::string& arguments);
     void onPush(const std::string& arguments);
+    void onCut();
     void fail(const std::string& why) override { error_ = why; }
 
     sample::Servers* standIns_;

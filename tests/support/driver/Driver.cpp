@@ -196,16 +196,30 @@ void Driver::touch(TouchPhase phase, Point point, int finger) {
     engine::TouchDispatcher::instance().handle(phase, {finger, pixel});
 }
 
-void Driver::step() {
-    if (servers_)
-        servers_->game.advance(kFrame);
+double Driver::timePaintedFrame() {
+    prepareFrame();
+    const auto start = std::chrono::steady_clock::now();
+    loop_.step(kFrame);
+    glFinish();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     settleNetwork();
-    host_.waitForTasks();
+    return seconds.count();
+}
+
+void Driver::step() {
+    prepareFrame();
     // Much of the game advances as it is drawn, so every frame is; only the filling of pixels is spared.
     glEnable(GL_RASTERIZER_DISCARD);
     loop_.step(kFrame);
     glDisable(GL_RASTERIZER_DISCARD);
     settleNetwork();
+}
+
+void Driver::prepareFrame() {
+    if (servers_)
+        servers_->game.advance(kFrame);
+    settleNetwork();
+    host_.waitForTasks();
 }
 
 void Driver::settleNetwork() {

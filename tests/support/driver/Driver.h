@@ -48,6 +48,9 @@ public:
     bool waitForText(const std::string& text);
     /// Until the server has answered all that the client asked, and the client has handled the answers.
     void waitForReplies();
+    /// One frame as `runFrames(1)` runs it, but painted: the seconds that the game took to draw it to the
+    /// last pixel.
+    double timePaintedFrame();
 
     // Looking. A name means the topmost visible component so named.
 
@@ -99,6 +102,8 @@ protected:
 
 private:
     void step();
+    /// What comes before each frame: the servers' turn, and the network and the tasks at rest.
+    void prepareFrame();
     void settleNetwork();
     bool isNetworkQuiet() const;
     void forEachNode(const std::function<void(engine::Node&)>& visit) const;

@@ -178,9 +178,17 @@ TEST_F(LocalPlayer, FollowsRoundAWallCastsAndGoesOnWithTheBasicAttack) {
 }
 
 TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
+    struct Bar : FastChangeListner {
+        void fastChanged(Fast* fast, uint8_t slot) override { heard.emplace_back(fast, slot); }
+        std::vector<std::pair<Fast*, uint8_t>> heard;
+    } bar;
+    user().setFastChangeListner(&bar);
     hunt({36, 22}, kQuick);
     user().changeFast(nullptr, kQuick);
     user().changeFast(nullptr, 200);
+    ASSERT_EQ(bar.heard.size(), 1u);
+    EXPECT_TRUE(bar.heard[0].first) << "an emptied slot holds its placeholder";
+    EXPECT_EQ(bar.heard[0].first, user().getFast(kQuick));
     ASSERT_TRUE(runUntil([&] { return !user().isFollowTarget(); }));
     EXPECT_THAT(sent(kAttack), IsEmpty());
 

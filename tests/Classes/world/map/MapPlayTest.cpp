@@ -13,6 +13,7 @@
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/map/TouchSmallMap.h"
 #include "engine/sprite/Sprite.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -134,6 +135,14 @@ TEST_F(InField, AChosenAimIsKeptFartherThanOneThatCameByItself) {
     saveScreenshot("map-field");
     EXPECT_EQ(aimWith(384), unit(kSlime));
     EXPECT_EQ(aimWith(385), nullptr);
+}
+
+TEST_F(InField, TheMinimapKeepsALongNameOnTheScreen) {
+    const auto name = findText("Windmere Fields");
+    ASSERT_TRUE(name);
+    const engine::Rect whole = test::viewRect(*name->node);
+    EXPECT_LE(whole.maxX(), 800);
+    EXPECT_GT(whole.minX(), 600) << "beside the minimap";
 }
 
 TEST_F(InField, TheActionButtonAttacksAnEnemyButAsksAboutASacrifice) {

@@ -1,0 +1,138 @@
+#include "Classes/battle/autofight/PickupUI.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
+#include "engine/base/Pending.h"
+
+#include <array>
+
+namespace quivane {
+
+/// The toggles and settings of one quality of equipment. Picking it up and decomposing it exclude each other.
+struct PickupUI::Quality {
+    const char* pickUp;
+    const char* decompose;
+    const char* allowed;               ///< Shown when the VIP level suffices.
+    std::array<const char*, 2> denied; ///< Shown when it does not.
+    bool (ProtectionAI::*picking)() const;
+    void (ProtectionAI::*setPicking)(bool);
+    bool (ProtectionAI::*decomposing)() const;
+    void (ProtectionAI::*setDecomposing)(bool);
+    TextId dropPickingUp;   ///< Asked before decomposing wins over picking up.
+    TextId stopDecomposing; ///< Asked before picking up wins over decomposing.
+};
+
+namespace {
+
+constexpr char kLayout[] = "guaji/ui_fuzhubaohu_xuan.gui.xml";
+constexpr TextId kVipLevelNeeded{TextFile::Warning, 400};
+
+UserData& userData() {
+    return *MainController::userData;
+}
+
+const std::array<PickupUI::Quality, 2>& allQualities() {
+    static const std::array<PickupUI::Quality, 2> all{{
+        {"button1",
+         "button3",
+         "t3",
+         {"t31", "t32"},
+         &ProtectionAI::getPuWhiteFunction,
+         &ProtectionAI::setPuWhiteFunction,
+         &ProtectionAI::isFenjieWhite,
+         &ProtectionAI::setFenjieWhite,
+         {TextFile::Warning, 401},
+         {TextFile::Warning, 403}},
+        {"button2",
+         "button4",
+         "t4",
+         {"t41", "t42"},
+         &ProtectionAI::getPuBuleFunction,
+         &ProtectionAI::setPuBuleFunction,
+         &ProtectionAI::isFenjieBlue,
+         &ProtectionAI::setFenjieBlue,
+         {TextFile::Warning, 402},
+         {TextFile::Warning, 404}},
+    }};
+    return all;
+}
+
+} // namespace
+
+PickupUI* PickupUI::node() {
+    return engine::create<PickupUI>();
+}
+
+ProtectionAI& PickupUI::settings() const {
+    return *userData().getProtectionAI();
+}
+
+bool PickupUI::init() {
+    if (!userData().getProtectionAI() || !openLayout(kLayout, Presentation::Modal))
+        return false;
+    for (const Quality& quality : allQualities()) {
+        layout_.onToggle(quality.pickUp, [this, &quality](bool on) { onPickUp(quality, on); });
+        layout_.onToggle(quality.decompose, [this, &quality](bool on) { onDecompose(quality, on); });
+    }
+    updateUI();
+    return true;
+}
+
+void PickupUI::updateUI() {
+    for (const Quality& quality : allQualities()) {
+        layout_.setChecked(quality.pickUp, (settings().*quality.picking)());
+        layout_.setChecked(quality.decompose, (settings().*quality.decomposing)());
+        const auto* toggle = layout_.get(quality.decompose);
+        showVipLevel(quality, toggle ? toggle->getEditUserTag() : 0);
+    }
+}
+
+void PickupUI::showVipLevel(const Quality& quality, int level) {
+    const bool allowed = userData().getVipLevel() >= level;
+    layout_.setVisible(quality.allowed, allowed);
+    for (const char* name : quality.denied)
+        layout_.setVisible(name, !allowed);
+}
+
+void PickupUI::onPickUp(const Quality& quality, bool on) {
+    ProtectionAI& ai = settings();
+    if (!on || !(ai.*quality.decomposing)())
+        return (ai.*quality.setPicking)(on);
+    layout_.setChecked(quality.pickUp, false);
+    boxes_.ask(text(quality.stopDecomposing), [this, &quality] {
+        layout_.setChecked(quality.pickUp, true);
+        (settings().*quality.setPicking)(true);
+        (settings().*quality.setDecomposing)(false);
+        layout_.setChecked(quality.decompose, false);
+    });
+}
+
+void PickupUI::onDecompose(const Quality& quality, bool on) {
+    if (!on)
+        return (settings().*quality.setDecomposing)(false);
+    layout_.setChecked(quality.decompose, false);
+    doFenjie(quality);
+}
+
+void PickupUI::doFenjie(const Quality& quality) {
+    const auto* toggle = layout_.get(quality.decompose);
+    const int needed = toggle ? toggle->getEditUserTag() : 0;
+    if (userData().getVipLevel() < needed) {
+        boxes_.ask(text(kVipLevelNeeded, needed), [] { PENDING("CardRecharge::node"); });
+        return;
+    }
+    ProtectionAI& ai = settings();
+    const auto decompose = [this, &quality] {
+        (settings().*quality.setPicking)(false);
+        layout_.setChecked(quality.pickUp, false);
+        (settings().*quality.setDecomposing)(true);
+        layout_.setChecked(quality.decompose, true);
+    };
+    if (!(ai.*quality.picking)())
+        return decompose();
+    boxes_.ask(text(quality.dropPickingUp), decompose);
+}
+
+} // namespace quivane

@@ -1,0 +1,30 @@
+#pragma once
+
+// Which equipment auto-fight picks up, and which it decomposes, which a VIP level written in the layout
+// allows. Nothing is sent here: the settings screen sends when it closes.
+
+#include "Classes/app/screen/Screen.h"
+
+namespace quivane {
+
+class ProtectionAI;
+
+class PickupUI : public Screen {
+public:
+    static PickupUI* node();
+
+    bool init() override;
+    void updateUI();
+
+    struct Quality;
+
+private:
+    void onPickUp(const Quality& quality, bool on);
+    void onDecompose(const Quality& quality, bool on);
+    void doFenjie(const Quality& quality);
+    void showVipLevel(const Quality& quality, int level);
+
+    ProtectionAI& settings() const;
+};
+
+} // namespace quivane

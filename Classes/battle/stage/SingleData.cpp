@@ -1,0 +1,347 @@
+#include "Classes/battle/stage/SingleData.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/battle/stage/SingleUser.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Log.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/core/XMLNode.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quivane {
+namespace {
+
+constexpr int32_t kMonsterIdBase = 1000;
+constexpr int32_t kNpcIdBase = 100;
+constexpr uint8_t kBossRank = 3;
+constexpr int32_t kStageCritical = 1000;
+
+struct StepName {
+    std::string_view element;
+    StepType type;
+};
+
+constexpr std::array kStepNames{
+    StepName{"blackscreen", StepType::BlackScreen},
+    StepName{"dialog", StepType::Dialog},
+    StepName{"closeblackscreen", StepType::CloseBlackScreen},
+    StepName{"touchwheelteach", StepType::TouchWheelTeach},
+    StepName{"moveto", StepType::MoveTo},
+    StepName{"automove", StepType::AutoMove},
+    StepName{"monster", StepType::Monster},
+    StepName{"attackteach", StepType::AttackTeach},
+    StepName{"attackmonster", StepType::AttackMonster},
+    StepName{"skill", StepType::Skill},
+    StepName{"camera", StepType::Camera},
+    StepName{"restorecamera", StepType::RestoreCamera},
+    StepName{"unlocksoulskill", StepType::UnlockSoulSkill},
+    StepName{"usesoulteach", StepType::UseSoulTeach},
+    StepName{"wait", StepType::Wait},
+    StepName{"over", StepType::Over},
+    StepName{"removemonster", StepType::RemoveMonster},
+    StepName{"removehorse", StepType::RemoveHorse},
+    StepName{"binfo", StepType::BlackInfo},
+    StepName{"arrow", StepType::Arrow},
+    StepName{"removearrow", StepType::RemoveArrow},
+    StepName{"monstermove", StepType::MonsterMove},
+};
+
+int32_t number(const qv::XMLNode& element, std::string_view name) {
+    return element.isAttribute(name) ? element.getAttributeAsInt(name) : 0;
+}
+
+bool isOne(const qv::XMLNode& element, std::string_view name) {
+    return number(element, name) == 1;
+}
+
+std::string stageText(const qv::XMLNode& element, std::string_view name) {
+    return text({TextFile::Single, number(element, name)});
+}
+
+SingleDialogData newSingleDialogData(const qv::XMLNode& element) {
+    SingleDialogData dialog;
+    for (const auto& line : element.children())
+        dialog.lines.push_back({stageText(*line, "id"), number(*line, "dir") == 0, number(*line, "icon")});
+    return dialog;
+}
+
+std::vector<engine::Rect> newSingleMoveToPointData(const qv::XMLNode& element) {
+    std::vector<engine::Rect> areas;
+    for (const auto& area : element.children())
+        areas.emplace_back(number(*area, "x"), number(*area, "y"), number(*area, "w"), number(*area, "h"));
+    return areas;
+}
+
+SingleAutoMoveData newSingleAutoMoveData(const qv::XMLNode& element) {
+    return {.unit = uint8_t(number(element, "id")),
+            .tile = {float(number(element, "x")), float(number(element, "y"))},
+            .direction = uint8_t(number(element, "dir")),
+            .hideOnArrival = isOne(element, "del"),
+            .noWait = isOne(element, "end")};
+}
+
+SingleMonsterShowData newSingleMonsterShowData(const qv::XMLNode& element) {
+    SingleMonsterShowData show{.movable = isOne(element, "move")};
+    for (const auto& entry : element.children()) {
+        show.entries.push_back({.monster = int16_t(number(*entry, "id")),
+                                .tile = {float(number(*entry, "x")), float(number(*entry, "y"))},
+                                .direction = uint8_t(number(*entry, "dir")),
+                                .rebirth = isOne(*entry, "reborn"),
+                                .ai = isOne(*entry, "patrol"),
+                                .effect = int16_t(number(*entry, "anim")),
+                                .sound = int16_t(number(*entry, "sound"))});
+    }
+    return show;
+}
+
+SingleSkillData newSingleSkillData(const qv::XMLNode& element) {
+    SingleSkillData skill{.kind = number(element, "type"),
+                          .user = int16_t(number(element, "useid")),
+                          .effectName = element.getAttribute("id"),
+                          .effectFile = element.getAttribute("name"),
+                          .time = float(number(element, "time"))};
+    for (const auto& point : element.children())
+        skill.points.emplace_back(number(*point, "x"), number(*point, "y"));
+    return skill;
+}
+
+SingleCameraData newSingleCameraData(const qv::XMLNode& element) {
+    return {.target = int8_t(number(element, "id")),
+            .point = {float(number(element, "x")), float(number(element, "y"))},
+            .speed = int16_t(number(element, "speed")),
+            .end = isOne(element, "end")};
+}
+
+UserData& userData() {
+    return *MainController::userData;
+}
+
+} // namespace
+
+SingleData::SingleData() = default;
+SingleData::~SingleData() = default;
+
+std::optional<SingleCartoonData> SingleData::newSingleCartoonData(const qv::XMLNode& element) {
+    const auto named = std::ranges::find(kStepNames, element.getName(), &StepName::element);
+    if (named == kStepNames.end())
+        return std::nullopt;
+    SingleCartoonData step{.type = named->type};
+    switch (step.type) {
+    case StepType::Dialog:
+    case StepType::BlackInfo:
+        step.dialog = newSingleDialogData(element);
+        break;
+    case StepType::MoveTo:
+        step.moveAreas = newSingleMoveToPointData(element);
+        break;
+    case StepType::AutoMove:
+        step.autoMove = newSingleAutoMoveData(element);
+        break;
+    case StepType::Monster:
+        step.monsterShow = newSingleMonsterShowData(element);
+        break;
+    case StepType::AttackMonster:
+    case StepType::RemoveMonster:
+        step.id = number(element, "id");
+        break;
+    case StepType::Skill:
+        step.skill = newSingleSkillData(element);
+        break;
+    case StepType::Camera:
+        step.camera = newSingleCameraData(element);
+        break;
+    case StepType::Wait:
+        step.time = float(number(element, "time"));
+        break;
+    case StepType::Over:
+        step.value = number(element, "speed");
+        break;
+    case StepType::Arrow:
+        step.time = float(number(element, "time"));
+        step.value = number(element, "d");
+        step.id = number(element, "id");
+        break;
+    default:
+        break;
+    }
+    return step;
+}
+
+SingleMonsterData SingleData::newSingleMonsterData(const qv::XMLNode& element) {
+    const auto word = [&](std::string_view name) { return uint16_t(number(element, name)); };
+    const bool boss = isOne(element, "boss");
+    return {.name = stageText(element, "name"),
+            .level = uint8_t(number(element, "lv")),
+            .pic = word("pic"),
+            .actor = word("ani"),
+            .speed = word("speed"),
+            .rank = boss ? kBossRank : uint8_t(1),
+            .hp = uint32_t(number(element, "hp")),
+            .mp = uint32_t(number(element, "mp")),
+            .displayScale = word("shadow"),
+            .patrolRange = word("pr"),
+            .aggroRange = word("ar"),
+            .attackRange = word("atr"),
+            .attackInterval = word("at"),
+            .soulValue = word("power"),
+            .boss = boss,
+            .attackMin = int16_t(number(element, "amin")),
+            .attackMax = int16_t(number(element, "amax"))};
+}
+
+std::unique_ptr<MonsterSkill> SingleData::getMonsterSkill(const qv::XMLNode& element) {
+    return std::make_unique<MonsterSkill>(MonsterSkill{.min = number(element, "min"),
+                                                       .max = number(element, "max"),
+                                                       .range = number(element, "range"),
+                                                       .interval = float(number(element, "ct")),
+                                                       .cet = number(element, "cet"),
+                                                       .se = number(element, "se"),
+                                                       .anim = number(element, "anim"),
+                                                       .mp = number(element, "mp"),
+                                                       .sound = number(element, "sound")});
+}
+
+void SingleData::initData() {
+    const qv::XMLNode* config = userData().getSingleConfig();
+    if (!config)
+        return engine::log("the stage has no configuration");
+    readSteps(*config);
+    addSingleMonster(*config);
+    addSingleNpe(*config);
+}
+
+void SingleData::readSteps(const qv::XMLNode& config) {
+    templates_.clear();
+    if (const qv::XMLNode* list = config.findChild("md")) {
+        for (const auto& element : list->children())
+            templates_.push_back(newSingleMonsterData(*element));
+    }
+    steps_.clear();
+    if (const qv::XMLNode* guide = config.findChild("guide")) {
+        for (const auto& element : guide->children()) {
+            if (auto step = newSingleCartoonData(*element))
+                steps_.push_back(std::move(*step));
+        }
+    }
+}
+
+void SingleData::addSingleMonster(const qv::XMLNode& config) {
+    const qv::XMLNode* list = config.findChild("mlist");
+    if (!list)
+        return;
+    for (const auto& entry : list->children()) {
+        const int32_t type = number(*entry, "type");
+        if (type < 1 || size_t(type) > templates_.size())
+            continue;
+        if (SingleMonster* monster =
+                newMonster(config, *entry, templates_[size_t(type) - 1], number(*entry, "id")))
+            monsters_.emplace_back(monster);
+    }
+}
+
+SingleMonster* SingleData::newMonster(const qv::XMLNode& config, const qv::XMLNode& entry,
+                                      const SingleMonsterData& data, int32_t unitNumber) {
+    GameWorld* world = GameWorld::current();
+    if (!world)
+        return nullptr;
+    SingleMonster* monster = SingleMonster::initSingleMonster();
+    UnitId id(unitNumber + kMonsterIdBase);
+    id.setType(data.boss ? UnitId::kSecondMonster : UnitId::kMonster);
+    monster->setUId(id);
+    monster->setMonsterName(data.name);
+    monster->setTitle(data.title);
+    monster->setShow(data.actor, true);
+    monster->getMoveData().speed = int16_t(data.speed);
+    monster->grade = data.rank;
+    monster->setFriendly(1);
+    monster->setLevel(data.level);
+    monster->setMaxHP(data.hp);
+    monster->setHP(data.hp);
+    monster->setMaxMP(data.mp);
+    monster->setMP(data.mp);
+    monster->displayScale = int16_t(data.displayScale);
+    monster->patrolRange = int16_t(data.patrolRange);
+    monster->aggroRange = int16_t(data.aggroRange);
+    monster->attackRange = int16_t(data.attackRange);
+    monster->attackInterval = int16_t(data.attackInterval);
+    monster->soulValue = int16_t(data.soulValue);
+    monster->fight = {.normalMin = data.attackMin,
+                      .normalMax = data.attackMax,
+                      .normalCritical = kStageCritical,
+                      .skillCritical = kStageCritical};
+    if (data.boss)
+        monster->setDeathTimeMax(SingleMonster::kBossDeathTime);
+    const qv::XMLNode* skills = config.findChild("mskilllist");
+    for (const auto& reference : entry.children()) {
+        const qv::XMLNode* skill = skills ? skills->findChild(reference->getAttribute("name")) : nullptr;
+        if (skill)
+            monster->addSkill(getMonsterSkill(*skill));
+    }
+    monster->setTouchListner(world);
+    monster->setAddSpriteListner(world);
+    world->addSp(monster, true, GameWorld::kUnitLayer);
+    return monster;
+}
+
+void SingleData::addSingleNpe(const qv::XMLNode& config) {
+    const qv::XMLNode* list = config.findChild("nlist");
+    GameWorld* world = GameWorld::current();
+    if (!list || !world)
+        return;
+    for (const auto& entry : list->children()) {
+        Npc* npc = Npc::initNpc();
+        npc->setPosition(tileCentre({float(number(*entry, "x")), float(number(*entry, "y"))}));
+        npc->templateId = uint32_t(number(*entry, "id"));
+        npc->setNpcName(stageText(*entry, "name"));
+        npc->setUId(UnitId(number(*entry, "id") + kNpcIdBase));
+        npc->setFriendly(1);
+        npc->setShow(uint16_t(number(*entry, "anim")));
+        npc->scale = uint16_t(number(*entry, "shadow"));
+        npc->setTouchListner(world);
+        world->addSp(npc, true, GameWorld::kUnitLayer);
+    }
+}
+
+SingleMonster* SingleData::getSingleMonster(int number) const {
+    return number >= 1 && size_t(number) <= monsters_.size() ? monsters_[size_t(number) - 1].get() : nullptr;
+}
+
+std::vector<SingleMonster*> SingleData::getMonsterList() const {
+    std::vector<SingleMonster*> living;
+    for (const auto& monster : monsters_) {
+        if (monster)
+            living.push_back(monster.get());
+    }
+    return living;
+}
+
+void SingleData::createSoulSkill() {
+    SingleUser* player = SingleUser::current();
+    const qv::XMLNode* config = userData().getSingleConfig();
+    if (!player || !config)
+        return;
+    const qv::XMLNode* professions = config->findChild("procfg");
+    const qv::XMLNode* profession =
+        professions ? professions->findChild(qv::stringFormat("p{0%d}", player->getPro() - 1)) : nullptr;
+    const qv::XMLNode* soul = profession ? profession->findChild("soul") : nullptr;
+    const qv::XMLNode* skills = config->findChild("skilllist");
+    const qv::XMLNode* skill = soul && skills ? skills->findChild(soul->getAttribute("name")) : nullptr;
+    if (!skill)
+        return engine::log("the stage has no soul skill for profession %d", int(player->getPro()));
+    auto shortcut = engine::makeRef<SkillFast>(UtilExt::xmlCreateFast(*skill, true, SingleUser::kSoulSkillId),
+                                               FastKind::Soul);
+    userData().setFast(shortcut, UserData::kSoulSkillSlot);
+    player->addSkillCfg(*skill, SingleUser::kSoulSkillId);
+    player->setPower(0);
+    player->setMaxPower(uint32_t(number(*skill, "power")));
+}
+
+} // namespace quivane

@@ -1,0 +1,123 @@
+#include "Classes/battle/stage/SinglePet.h"
+
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/A_Star.h"
+#include "Classes/world/map/GameMap.h"
+
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+/// With more moves queued than this, the pet jumps to catch up.
+constexpr size_t kCatchUpAfter = 10;
+/// A halt counts as reached this near, in pixels.
+constexpr float kHaltReach = 32;
+
+float distance(engine::Point a, engine::Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool isMove(const ActPack& order) {
+    return order.kind == ActPack::kMove || order.kind == ActPack::kMoveWithTurn;
+}
+
+} // namespace
+
+SinglePet* SinglePet::initSinglePet() {
+    auto* pet = engine::create<SinglePet>();
+    pet->setDirection(dir::kDown);
+    return pet;
+}
+
+void SinglePet::autoMoveTo(engine::Point tile, int16_t speed) {
+    if (tile == getPosition() / float(kTileSize))
+        return;
+    pending_ = Destination{tile, speed};
+}
+
+void SinglePet::actProcess() {
+    if (pending_)
+        doAutoMove(*std::exchange(pending_, std::nullopt));
+    petActProcess();
+}
+
+void SinglePet::doAutoMove(const Destination& destination) {
+    removeActList();
+    GameWorld* world = GameWorld::current();
+    if (!world)
+        return;
+    const engine::Point from = tileAt(getPosition());
+    const A_Star::Path* path = world->getMap()->getPathFinder().Pathfinding(
+        int32_t(from.x), int32_t(from.y), int32_t(destination.tile.x), int32_t(destination.tile.y), 0);
+    if (!path || path->empty())
+        return;
+    for (const A_Star::Tile& step : *path)
+        createRoots({float(step.column), float(step.row)}, destination.speed);
+    actList_.back().kind = ActPack::kStop;
+    actList_.back().speed = 0;
+}
+
+void SinglePet::createRoots(engine::Point tile, int16_t speed) {
+    if (actList_.empty())
+        addAct({.kind = ActPack::kMove, .position = tileAt(getPosition()), .speed = speed});
+    ActPack& last = actList_.back();
+    last.direction = getMoveDirection(last.position.x, last.position.y, tile.x, tile.y);
+    last.kind = ActPack::kMove;
+    last.angle =
+        int32_t(std::lround(std::atan2(-(tile.y - last.position.y), tile.x - last.position.x) * 180 / M_PI));
+    addAct({.kind = ActPack::kMove, .position = tile, .direction = last.direction, .speed = speed});
+}
+
+void SinglePet::petActProcess() {
+    if (actList_.empty() || isDead() || !isMove(actList_.front()))
+        return Monster::actProcess();
+    while (!actList_.empty() && isMove(actList_.front()) && takeOrder()) {
+    }
+    if (!actList_.empty() && !isMove(actList_.front()))
+        Monster::actProcess();
+}
+
+bool SinglePet::takeOrder() {
+    const ActPack order = actList_.front();
+    move_.speed = order.speed;
+    if (actList_.size() == 1) {
+        setMoveData(getMoveDirection(getPositionX(), getPositionY(), tileCentre(order.position).x,
+                                     tileCentre(order.position).y),
+                    true);
+        return false;
+    }
+    if (actList_.size() > kCatchUpAfter) {
+        placeAt(tileCentre(order.position));
+        setMoveData(order.facing(), true);
+        actList_.pop_front();
+        return true;
+    }
+    const ActPack& next = actList_[1];
+    if (isMove(next))
+        return walk(order);
+    if (next.kind == ActPack::kStop || next.kind == ActPack::kHalt || next.kind == ActPack::kAttack)
+        return walkToHalt(order, tileCentre(next.position));
+    return false;
+}
+
+bool SinglePet::walk(const ActPack& order) {
+    const engine::Point next = tileCentre(actList_[1].position);
+    if (distance(getPosition(), next) <= distance(getPosition(), tileCentre(order.position))) {
+        actList_.pop_front();
+        return true;
+    }
+    setMoveData(getMoveDirection(getPositionX(), getPositionY(), next.x, next.y), true);
+    return false;
+}
+
+bool SinglePet::walkToHalt(const ActPack&, engine::Point halt) {
+    if (distance(getPosition(), halt) < kHaltReach) {
+        actList_.pop_front();
+        return true;
+    }
+    setMoveData(getMoveDirection(getPositionX(), getPositionY(), halt.x, halt.y), true);
+    return false;
+}
+
+} // namespace quivane

@@ -1,0 +1,440 @@
+#include "Classes/battle/stage/steps/CinematicScreens.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/battle/stage/SingleController.h"
+#include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/battle/stage/SingleUser.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr float kBarShare = 0.15f;
+constexpr float kBarStep = 0.1f;
+constexpr float kBoxHeightShare = 0.85f;
+constexpr float kInfoTextShare = 0.3f;
+constexpr int kInfoTextWidth = 450;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr float kPortraitGap = 10;
+constexpr float kTextTop = 15;
+constexpr float kTextMargin = 15;
+constexpr int32_t kFirstOwnPortrait = 2;
+constexpr int32_t kLastOwnPortrait = 3;
+constexpr uint8_t kOpaque = 255;
+
+constexpr char kBoxImage[] = "ui_edit/res/big_picture/djdh.png";
+constexpr char kPlayerPortrait[] = "ui_edit/res/big_picture/dialog/djdh{0%d}{1%d}_{2%d}.png";
+constexpr char kOtherPortrait[] = "ui_edit/res/big_picture/djdh{0%d}.png";
+
+engine::Size screenSize() {
+    return ui::UEEditDecode::getRealUsedScreenSize();
+}
+
+ui::UIContainer* blackCover(engine::Size size) {
+    ui::UIContainer* cover = ui::UIContainer::containerWithSize(size.width, size.height);
+    cover->setColor({0, 0, 0});
+    return cover;
+}
+
+GameMap* stageMap() {
+    GameWorld* world = GameWorld::current();
+    return world ? world->getMap() : nullptr;
+}
+
+} // namespace
+
+// Letterbox bars
+
+BlackScreen* BlackScreen::node() {
+    return made<BlackScreen>();
+}
+
+BlackScreen::BlackScreen() {
+    if (GameMenu* menu = GameMenu::current())
+        menu->setVisible(false);
+}
+
+BlackScreen::~BlackScreen() {
+    GameScene* scene = GameScene::getInstance();
+    if (GameMenu* menu = scene ? scene->getGameMenu() : nullptr)
+        menu->setVisible(true);
+}
+
+bool BlackScreen::init() {
+    SingleCartoon::init();
+    if (const SingleData* data = stageData()) {
+        for (SingleMonster* monster : data->getMonsterList()) {
+            if (!monster->isUnShow())
+                monster->setCanMove(false);
+        }
+    }
+    const engine::Size screen = screenSize();
+    lower_ = blackCover({screen.width, screen.height * kBarShare});
+    lower_->setAnchorPoint({0, progress_});
+    lower_->setPosition(0, screen.height);
+    upper_ = blackCover({screen.width, screen.height * kBarShare});
+    upper_->setAnchorPoint({0, 1 - progress_});
+    upper_->setPosition(0, 0);
+    addChild(lower_);
+    addChild(upper_);
+    holdJoystick();
+    if (SingleUser* player = SingleUser::current()) {
+        player->cancelFollow();
+        player->removeActList();
+    }
+    return true;
+}
+
+void BlackScreen::update(float) {
+    if (progress_ >= 1)
+        return setCartoonFinish();
+    progress_ = std::min(1.0f, progress_ + kBarStep);
+    lower_->setAnchorPoint({0, progress_});
+    upper_->setAnchorPoint({0, 1 - progress_});
+}
+
+// Typing
+
+size_t TypedLine::characterLength(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    size_t length = 1;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    return std::min(length, text.size() - at);
+}
+
+void TypedLine::start(std::string text) {
+    text_ = std::move(text);
+    shown_ = 0;
+    timer_ = 0;
+}
+
+std::string TypedLine::type(float seconds) {
+    if (allShown())
+        return {};
+    timer_ += seconds;
+    if (timer_ <= kCharacterInterval)
+        return {};
+    timer_ = 0;
+    const size_t length = characterLength(text_, shown_);
+    std::string character = text_.substr(shown_, length);
+    shown_ += length;
+    return character;
+}
+
+std::string TypedLine::rest() {
+    std::string rest = text_.substr(std::min(shown_, text_.size()));
+    shown_ = text_.size();
+    return rest;
+}
+
+// Dialog
+
+DialogScreen* DialogScreen::node() {
+    return made<DialogScreen>();
+}
+
+bool DialogScreen::init() {
+    SingleCartoon::init();
+    coverScreen();
+    holdJoystick();
+    setDialogIndex(0);
+    return true;
+}
+
+void DialogScreen::setDialogIndex(size_t index) {
+    complete_ = typing_ = false;
+    const auto* lines = step_ && step_->dialog ? &step_->dialog->lines : nullptr;
+    if (!lines || index >= lines->size())
+        return setCartoonFinish();
+    index_ = index;
+    typing_ = true;
+    const SingleDialogLine& line = (*lines)[index];
+    typed_.start(line.text);
+    if (portrait_)
+        portrait_->removeFromParent();
+    portrait_ = uprightSprite(portraitPath(line));
+    if (!box_) {
+        box_ = ui::UIContainer::containerWithImage(kBoxImage);
+        addChild(box_);
+        const float portraitWidth = portrait_ ? portrait_->getContentSize().width : 0;
+        text_ = TextShow::node(int(box_->getContentSize().width - portraitWidth - kTextMargin));
+        box_->addChild(text_);
+    }
+    if (portrait_)
+        box_->addChild(portrait_);
+    text_->clearText();
+    placeBox(line);
+}
+
+std::string DialogScreen::portraitPath(const SingleDialogLine& line) const {
+    if (line.playerSide) {
+        const SingleUser* player = SingleUser::current();
+        return player ? qv::stringFormat(kPlayerPortrait, int(player->getGender()), int(player->getNation()),
+                                         int(player->getPro()))
+                      : std::string();
+    }
+    const bool own = line.icon >= kFirstOwnPortrait && line.icon <= kLastOwnPortrait;
+    return qv::stringFormat(kOtherPortrait, own ? line.icon : kFirstOwnPortrait);
+}
+
+void DialogScreen::placeBox(const SingleDialogLine& line) {
+    const engine::Size screen = screenSize();
+    const engine::Size box = box_->getContentSize();
+    const float portraitWidth = portrait_ ? portrait_->getContentSize().width : 0;
+    if (line.playerSide) {
+        box_->setAnchorPoint({0, 1});
+        box_->setPosition(0, kBoxHeightShare * screen.height);
+        text_->setPosition(portraitWidth + kPortraitGap, kTextTop);
+        if (portrait_) {
+            portrait_->setAnchorPoint({0, 0});
+            portrait_->setPosition(0, box.height);
+        }
+        return;
+    }
+    box_->setAnchorPoint({1, 1});
+    box_->setPosition(screen.width, kBoxHeightShare * screen.height);
+    text_->setPosition(kPortraitGap, kTextTop);
+    if (portrait_) {
+        portrait_->setAnchorPoint({1, 0});
+        portrait_->setPosition(box.width, box.height);
+    }
+}
+
+void DialogScreen::update(float seconds) {
+    if (over_)
+        return;
+    if (complete_) {
+        holdTimer_ += seconds;
+        if (holdTimer_ >= kHoldTime)
+            nextStep();
+        return;
+    }
+    if (!typing_)
+        return;
+    if (typed_.allShown())
+        return nextStep();
+    if (const std::string character = typed_.type(seconds); !character.empty())
+        text_->addText(character, kWhite);
+}
+
+void DialogScreen::nextStep() {
+    if (complete_)
+        return setDialogIndex(index_ + 1);
+    complete_ = true;
+    holdTimer_ = 0;
+    if (const std::string rest = typed_.rest(); !rest.empty())
+        text_->addText(rest, kWhite);
+}
+
+void DialogScreen::onTouchEnded(const qv::TouchEvent*) {
+    if (!over_)
+        nextStep();
+}
+
+// Black info
+
+BlackInfoScreen* BlackInfoScreen::node() {
+    return made<BlackInfoScreen>();
+}
+
+BlackInfoScreen::BlackInfoScreen() {
+    cover_ = blackCover(screenSize());
+    addChild(cover_);
+}
+
+bool BlackInfoScreen::init() {
+    SingleCartoon::init();
+    const engine::Size screen = screenSize();
+    text_ = TextShow::node(kInfoTextWidth);
+    text_->setAnchorPoint({0.5f, 0});
+    text_->setPosition(screen.width / 2, kInfoTextShare * screen.height);
+    cover_->addChild(text_);
+    setDialogIndex(0);
+    return true;
+}
+
+void BlackInfoScreen::setDialogIndex(size_t index) {
+    complete_ = typing_ = false;
+    const auto* lines = step_ && step_->dialog ? &step_->dialog->lines : nullptr;
+    if (!lines || index >= lines->size())
+        return setCartoonFinish();
+    index_ = index;
+    typing_ = true;
+    typed_.start((*lines)[index].text);
+    text_->clearText();
+    text_->addText("\n", kWhite);
+}
+
+void BlackInfoScreen::update(float seconds) {
+    if (over_)
+        return;
+    if (complete_) {
+        const bool last = step_->dialog && index_ + 1 >= step_->dialog->lines.size();
+        holdTimer_ += seconds;
+        if (!last || holdTimer_ >= kLastLineHold)
+            nextStep();
+        return;
+    }
+    if (!typing_)
+        return;
+    if (typed_.allShown())
+        return nextStep();
+    if (const std::string character = typed_.type(seconds); !character.empty())
+        text_->addText(character, kWhite);
+}
+
+void BlackInfoScreen::nextStep() {
+    if (complete_)
+        return setDialogIndex(index_ + 1);
+    complete_ = true;
+    holdTimer_ = 0;
+    if (const std::string rest = typed_.rest(); !rest.empty())
+        text_->addText(rest, kWhite);
+}
+
+// Camera
+
+CameraScreen* CameraScreen::node() {
+    return made<CameraScreen>();
+}
+
+CameraScreen::~CameraScreen() {
+    GameWorld* world = GameWorld::current();
+    if (!world)
+        return;
+    if (const engine::Point target = getUnitPoint(); target != engine::Point{-1, -1})
+        world->getMap()->setCamera(target);
+    world->setAutoCamera(true);
+}
+
+void CameraScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    camera_ = step && step->camera ? *step->camera : SingleCameraData{};
+    over_ = false;
+}
+
+bool CameraScreen::init() {
+    SingleCartoon::init();
+    coverScreen();
+    lastCamera_ = {0, 0};
+    GameWorld* world = GameWorld::current();
+    if (world)
+        world->setAutoCamera(false);
+    if (camera_.speed == 0) {
+        if (world)
+            world->getMap()->setCamera(getUnitPoint());
+        setCartoonFinish();
+    } else if (camera_.end) {
+        over_ = true;
+    }
+    return true;
+}
+
+engine::Point CameraScreen::getUnitPoint() const {
+    const SingleUser* player = SingleUser::current();
+    const engine::Point own = player ? player->getPosition() : engine::Point{};
+    if (camera_.target == 0)
+        return own;
+    if (camera_.target > 0) {
+        const SingleMonster* monster = stageMonster(camera_.target);
+        return monster && !monster->isUnShow() ? monster->getPosition() : engine::Point{-1, -1};
+    }
+    return {camera_.point.x == SingleCameraData::kPlayersCoordinate ? own.x : camera_.point.x,
+            camera_.point.y == SingleCameraData::kPlayersCoordinate ? own.y : camera_.point.y};
+}
+
+void CameraScreen::visit() {
+    SingleCartoon::visit();
+    GameMap* map = stageMap();
+    const engine::Point target = getUnitPoint();
+    if (!map || target == engine::Point{-1, -1})
+        return;
+    if (camera_.speed == 0)
+        return map->setCamera(target);
+    const engine::Point wanted = map->getWillCamera(target);
+    const engine::Point current = map->getMap()->getCurrentLayer()->getMapCamera();
+    if (current != lastCamera_)
+        lastCamera_ = current;
+    else
+        return setCartoonFinish();
+    if (current == wanted)
+        return setCartoonFinish();
+    const float speed = camera_.speed;
+    map->getMap()->locateCamera(std::clamp(wanted.x, current.x - speed, current.x + speed),
+                                std::clamp(wanted.y, current.y - speed, current.y + speed));
+}
+
+void CameraScreen::setCartoonFinish() {
+    SingleCartoon::setCartoonFinish();
+    camera_.speed = 0;
+}
+
+// Wait
+
+WaitScreen* WaitScreen::node() {
+    return made<WaitScreen>();
+}
+
+bool WaitScreen::init() {
+    SingleCartoon::init();
+    coverScreen();
+    flipBack();
+    timeLeft_ = step_ ? step_->time : 0;
+    // A wait of no time is over at once.
+    if (timeLeft_ <= 0)
+        setCartoonFinish();
+    return true;
+}
+
+void WaitScreen::update(float seconds) {
+    if (timeLeft_ <= 0)
+        return;
+    timeLeft_ -= seconds;
+    if (timeLeft_ <= 0)
+        setCartoonFinish();
+}
+
+// Fade out
+
+OverScreen* OverScreen::node() {
+    return made<OverScreen>();
+}
+
+bool OverScreen::init() {
+    SingleCartoon::init();
+    coverScreen();
+    flipBack();
+    // A step of 0 would never end the fade: it then goes black at once.
+    fadeStep_ = step_ && step_->value > 0 ? std::min(step_->value, int32_t(kOpaque)) : kOpaque;
+    cover_ = blackCover(screenSize());
+    cover_->setOpacity(0);
+    addChild(cover_);
+    return true;
+}
+
+void OverScreen::update(float) {
+    if (opacity_ >= kOpaque - fadeStep_) {
+        cover_->setOpacity(kOpaque);
+        return setCartoonFinish();
+    }
+    opacity_ += fadeStep_;
+    cover_->setOpacity(uint8_t(opacity_));
+}
+
+} // namespace quivane

@@ -1,0 +1,459 @@
+#include "Classes/battle/stage/steps/TeachingScreens.h"
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/battle/SkillElement.h"
+#include "Classes/battle/stage/SingleController.h"
+#include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/battle/stage/SingleUser.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchWheel.h"
+#include "Classes/unit/SpriteExt1.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
+
+#include <charconv>
+
+namespace quivane {
+namespace {
+
+constexpr char kFingerFile[] = "uieffect/shouzi/shouzhi.xml";
+constexpr char kHandImage[] = "ui_edit/res/big_picture/hand.png";
+constexpr char kArrowFile[] = "uieffect/irow/irow.xml";
+constexpr char kAnimationSprite[] = "gif";
+constexpr engine::Point kHandOffset{29, -15};
+constexpr engine::Point kFingerOffset{3.5f, -3.5f};
+constexpr engine::Point kHandSwipe{50, 50};
+constexpr float kSwipeTime = 0.5f;
+constexpr uint8_t kGhostOpacity = 153;
+constexpr int kOverlayZ = 1;
+
+constexpr uint8_t kFlashOpacity = 150;
+constexpr float kBlinkInterval = 0.15f;
+constexpr float kShakeInterval = 0.1f;
+constexpr float kShakeDistance = 10;
+constexpr int kEffectLayer = 4;
+
+constexpr int kArrowOnTheRight = 3;
+constexpr float kArrowInset = 190;
+constexpr float kArrowHeightShare = 0.38f;
+constexpr float kArrowFrameInterval = 0.05f;
+constexpr int kArrowTag = 1;
+constexpr float kResourceLevel = 100;
+
+engine::Size screenSize() {
+    return ui::UEEditDecode::getRealUsedScreenSize();
+}
+
+TouchWheel* hudWheel() {
+    MainUI* hud = MainUI::getInstance();
+    return hud ? hud->getTouchWheel() : nullptr;
+}
+
+engine::Point tileOf(const Unit& unit) {
+    return tileAt(unit.getPosition());
+}
+
+} // namespace
+
+// The joystick lesson
+
+TouchWheelScreen* TouchWheelScreen::node() {
+    return made<TouchWheelScreen>();
+}
+
+TouchWheelScreen::~TouchWheelScreen() {
+    releaseWheel();
+}
+
+bool TouchWheelScreen::init() {
+    SingleCartoon::init();
+    coverScreen();
+    flipBack();
+    PENDING("NewPlayerHelper::initInstance", "single.ini", 1);
+    wheel_ = hudWheel();
+    if (wheel_) {
+        engine::Director::instance().addPriorityTouchNode(wheel_.get());
+        handPoint_ = wheel_->getOriginPoint() - ui::UEEditDecode::getRealZeroPositon() + kHandOffset;
+    }
+    finger_ = ui::SimpleAnimat::createFromPathAndSrcId(kFingerFile, kAnimationSprite);
+    if (finger_) {
+        finger_->setEnableCyc(false);
+        finger_->setScaleY(-1);
+        finger_->setPosition(handPoint_ + kFingerOffset);
+        finger_->setEndFrameCallback([this](ui::SimpleAnimat* animation) { simpleEnd(animation); });
+        addChild(finger_, kOverlayZ);
+        finger_->play(false);
+    }
+    hand_ = engine::Sprite::create(kHandImage);
+    if (hand_) {
+        hand_->setVisible(false);
+        addChild(hand_, kOverlayZ);
+    }
+    return true;
+}
+
+void TouchWheelScreen::simpleEnd(ui::SimpleAnimat*) {
+    doCartoon();
+}
+
+void TouchWheelScreen::doCartoon() {
+    if (finger_)
+        finger_->setVisible(false);
+    if (!hand_)
+        return doSimpleAnimat();
+    hand_->setVisible(true);
+    hand_->setPosition(handPoint_);
+    hand_->runAction(
+        engine::act::sequence({engine::act::moveTo(kSwipeTime, handPoint_ + kHandSwipe),
+                               engine::act::delay(kSwipeTime), engine::act::call([this] { doOver(); })}));
+}
+
+void TouchWheelScreen::doOver() {
+    if (!ghostHand_) {
+        ghostHand_ = engine::Sprite::create(kHandImage);
+        if (ghostHand_) {
+            ghostHand_->setPosition(handPoint_ + kHandSwipe);
+            ghostHand_->setOpacity(kGhostOpacity);
+            addChild(ghostHand_);
+        }
+    }
+    doSimpleAnimat();
+}
+
+void TouchWheelScreen::doSimpleAnimat() {
+    if (hand_)
+        hand_->setVisible(false);
+    if (!finger_)
+        return;
+    finger_->setVisible(true);
+    finger_->play(true);
+}
+
+void TouchWheelScreen::visit() {
+    SingleCartoon::visit();
+    if (over_ || !controller_ || !controller_->isControllerOk() ||
+        !engine::Director::instance().isCurTouchDown())
+        return;
+    PENDING("NewPlayerHelper::touchingOk", "touchwheel");
+    releaseWheel();
+    setCartoonFinish();
+}
+
+void TouchWheelScreen::releaseWheel() {
+    if (wheel_)
+        engine::Director::instance().removePriorityTouchNode(wheel_.get());
+    wheel_ = nullptr;
+}
+
+// Walking into an area
+
+MoveToScreen* MoveToScreen::node() {
+    return made<MoveToScreen>();
+}
+
+void MoveToScreen::update(float) {
+    SingleUser* player = SingleUser::current();
+    if (over_ || !player || !step_)
+        return;
+    const engine::Point tile = tileOf(*player);
+    for (const engine::Rect& area : step_->moveAreas) {
+        const bool inside = area.origin.x <= tile.x && tile.x < area.origin.x + area.size.width &&
+                            area.origin.y <= tile.y && tile.y < area.origin.y + area.size.height;
+        if (!inside)
+            continue;
+        player->removeAim();
+        player->cancelAutoRun();
+        player->cancelFollow();
+        player->cancelSkill();
+        if (TouchWheel* wheel = hudWheel())
+            wheel->setMoveStop(true);
+        return setCartoonFinish();
+    }
+}
+
+// A walk by script
+
+AutoMoveScreen* AutoMoveScreen::node() {
+    return made<AutoMoveScreen>();
+}
+
+bool AutoMoveScreen::init() {
+    SingleCartoon::init();
+    coverScreen();
+    initList();
+    if (step_ && step_->autoMove && step_->autoMove->noWait)
+        setCartoonFinish();
+    return true;
+}
+
+void AutoMoveScreen::initList() {
+    if (!step_ || !step_->autoMove)
+        return;
+    const SingleAutoMoveData& walk = *step_->autoMove;
+    if (walk.unit != 0) {
+        if (SingleMonster* monster = stageMonster(walk.unit); monster && monster->getActList().empty())
+            monster->doPursuit(walk.tile);
+        return;
+    }
+    SingleUser* player = SingleUser::current();
+    GameWorld* world = GameWorld::current();
+    if (!player || !world)
+        return;
+    player->cancelAutoRun();
+    auto route = world->caculateAutoRun(player->getPosition(), tileCentre(walk.tile));
+    player->cancelFollow();
+    player->setAutoRun(std::move(route));
+}
+
+void AutoMoveScreen::update(float) {
+    if (over_ || !step_ || !step_->autoMove)
+        return;
+    const SingleAutoMoveData& walk = *step_->autoMove;
+    if (walk.unit == 0) {
+        SingleUser* player = SingleUser::current();
+        if (!player)
+            return setCartoonFinish();
+        if (player->getAutoRun())
+            return;
+        if (tileOf(*player) == walk.tile || retries_ > kMaxRetries)
+            return arrive();
+    } else {
+        SingleMonster* monster = stageMonster(walk.unit);
+        if (!monster)
+            return setCartoonFinish();
+        if (!monster->getActList().empty())
+            return;
+        if (tileOf(*monster) == walk.tile || retries_ > kMaxRetries)
+            return arrive();
+    }
+    initList();
+    ++retries_;
+}
+
+void AutoMoveScreen::arrive() {
+    const SingleAutoMoveData& walk = *step_->autoMove;
+    if (walk.unit == 0) {
+        SingleUser* player = SingleUser::current();
+        player->removeAim();
+        player->changeDir(walk.direction);
+    } else if (SingleMonster* monster = stageMonster(walk.unit)) {
+        monster->changeDir(walk.direction);
+        if (walk.hideOnArrival)
+            monster->setUnShow();
+    }
+    setCartoonFinish();
+}
+
+// The skill show
+
+SkillShowScreen* SkillShowScreen::node() {
+    return made<SkillShowScreen>();
+}
+
+bool SkillShowScreen::init() {
+    SingleCartoon::init();
+    const SingleSkillData* skill = step_ && step_->skill ? &*step_->skill : nullptr;
+    timeLeft_ = skill ? skill->time : 0;
+    if (skill && skill->kind == SingleSkillData::kAttack)
+        attack();
+    // An attack, a show of no time, and one of a kind that is not known are over at once.
+    if (!skill || skill->kind == SingleSkillData::kAttack || timeLeft_ <= 0) {
+        setCartoonFinish();
+        return true;
+    }
+    switch (skill->kind) {
+    case SingleSkillData::kFlash: {
+        const engine::Size screen = screenSize();
+        flash_ = ui::UIContainer::containerWithSize(screen.width, screen.height);
+        flash_->setColor({255, 255, 255});
+        flash_->setOpacity(kFlashOpacity);
+        flash_->setVisible(false);
+        addChild(flash_);
+        break;
+    }
+    case SingleSkillData::kEffectsAtPoints:
+        for (const engine::Point point : skill->points)
+            createSkillShow(point);
+        break;
+    case SingleSkillData::kSkillEffect:
+        if (!showSkillEffect())
+            setCartoonFinish();
+        break;
+    default:
+        setCartoonFinish();
+    }
+    return true;
+}
+
+void SkillShowScreen::attack() {
+    const SingleSkillData& skill = *step_->skill;
+    SingleMonster* monster = stageMonster(skill.user);
+    SingleUser* player = SingleUser::current();
+    GameWorld* world = GameWorld::current();
+    if (!monster || !player || !world || !monster->getUnitId() || !player->getUnitId())
+        return;
+    ActPack order{.kind = ActPack::kAttack,
+                  .position = tileOf(*monster),
+                  .direction = GameWorld::getDirToAim(monster->getPosition(), player->getPosition()),
+                  .skillId = kPlainAttackSkill};
+    order.setAim(*player->getUnitId());
+    world->spActAddAttack(*monster->getUnitId(), order);
+}
+
+void SkillShowScreen::createSkillShow(engine::Point point) {
+    GameWorld* world = GameWorld::current();
+    if (!world)
+        return;
+    engine::Node* holder = engine::Node::create();
+    SpriteExt1* effect = SpriteExt1::spriteWithNULL();
+    effect->loadAnimation(step_->skill->effectFile, step_->skill->effectName, false, kResourceLevel);
+    effect->setAction(0, true);
+    effect->schedule("frames", kArrowFrameInterval, [effect](float) { effect->changeToNextFrame(); });
+    holder->addChild(effect);
+    world->getMap()->addSprite(holder, 0, 0);
+    world->getMap()->setSpiritPosition(holder, point);
+}
+
+bool SkillShowScreen::showSkillEffect() {
+    const SingleSkillData& skill = *step_->skill;
+    uint16_t effectId = 0;
+    const auto [end, error] =
+        std::from_chars(skill.effectName.data(), skill.effectName.data() + skill.effectName.size(), effectId);
+    GameWorld* world = GameWorld::current();
+    if (skill.user == 0 || error != std::errc() || end != skill.effectName.data() + skill.effectName.size() ||
+        effectId == 0 || !world)
+        return false;
+    Unit* unit = skill.user == SingleSkillData::kLocalPlayer ? static_cast<Unit*>(SingleUser::current())
+                                                             : stageMonster(skill.user);
+    auto* fighter = dynamic_cast<UnitSprite*>(unit);
+    if (!fighter)
+        return false;
+    SkillElement* element =
+        SkillElement::initSkillElement(uint32_t(fighter->getDirection()), nullptr, nullptr);
+    element->setIsBuff(false);
+    element->setShow(0, effectId);
+    element->setPosition(fighter->getPosition());
+    world->getMap()->addSprite(element, kEffectLayer);
+    return true;
+}
+
+void SkillShowScreen::update(float seconds) {
+    if (over_ || timeLeft_ <= 0)
+        return;
+    timeLeft_ -= seconds;
+    if (step_->skill->kind == SingleSkillData::kFlash)
+        shake(seconds);
+    if (timeLeft_ > 0)
+        return;
+    if (step_->skill->kind == SingleSkillData::kEffectsAtPoints)
+        playSound(UiSound::BossLaugh);
+    setCartoonFinish();
+}
+
+void SkillShowScreen::shake(float seconds) {
+    blinkTimer_ -= seconds;
+    if (blinkTimer_ <= 0) {
+        blinkTimer_ = kBlinkInterval;
+        flash_->setVisible(!flash_->isVisible());
+    }
+    shakeTimer_ -= seconds;
+    GameWorld* world = GameWorld::current();
+    if (shakeTimer_ > 0 || !world)
+        return;
+    shakeTimer_ = kShakeInterval;
+    CCellWorld* map = world->getMap()->getMap();
+    const engine::Point camera = map->getCurrentLayer()->getMapCamera();
+    map->locateCamera(camera.x + shakeSign_ * kShakeDistance, camera.y + shakeSign_ * kShakeDistance);
+    shakeSign_ = int8_t(-shakeSign_);
+}
+
+// The soul lesson
+
+InfoScreen* InfoScreen::node() {
+    return made<InfoScreen>();
+}
+
+bool InfoScreen::init() {
+    SingleCartoon::init();
+    coverScreen();
+    PENDING("NewPlayerHelper::translateWaitAction", 18);
+    if (SingleUser* player = SingleUser::current()) {
+        player->setPower(player->getMaxPower());
+        PENDING("SoulButton::setIconShowProportion", player->getPowerProportion(), true);
+    }
+    PENDING("SoulButton::addChild", "ui_edit/res/big_picture/bui/bclick.png");
+    return true;
+}
+
+void InfoScreen::visit() {
+    SingleCartoon::visit();
+    if (over_ || !controller_ || !controller_->isControllerOk() ||
+        !engine::Director::instance().isCurTouchUp())
+        return;
+    // With a guide running only the soul button would end the lesson; without one, any touch does.
+    if (QUERY_PENDING("NewPlayerHelper::isRunning", false))
+        return;
+    PENDING("SoulButton::removeChildByTag", 88);
+    setCartoonFinish();
+}
+
+// The arrow
+
+ArrowScreen* ArrowScreen::node() {
+    return made<ArrowScreen>();
+}
+
+bool ArrowScreen::init() {
+    SingleCartoon::init();
+    const engine::Size screen = screenSize();
+    arrow_ = SpriteExt1::spriteWithNULL();
+    arrow_->loadAnimation(kArrowFile, kAnimationSprite, false, kResourceLevel);
+    const bool right = step_ && step_->value == kArrowOnTheRight;
+    arrow_->setAnchorPoint({right ? 1.0f : 0.0f, 0.5f});
+    arrow_->setPosition(right ? screen.width - kArrowInset : kArrowInset, kArrowHeightShare * screen.height);
+    arrow_->setAction(right ? 0 : 1, true);
+    arrow_->schedule("frames", kArrowFrameInterval, [arrow = arrow_](float) { arrow->changeToNextFrame(); });
+    addChild(arrow_, 0, kArrowTag);
+    timeLeft_ = step_ ? step_->time : 0;
+    shown_ = !step_ || step_->id == 0;
+    arrow_->setVisible(shown_);
+    if (SingleUser* player = SingleUser::current())
+        playerStart_ = player->getPosition();
+    setCartoonFinish();
+    return true;
+}
+
+void ArrowScreen::update(float seconds) {
+    if (!shown_) {
+        SingleMonster* monster = stageMonster(step_->id);
+        if (!monster || !monster->isLive()) {
+            shown_ = true;
+            arrow_->setVisible(true);
+        }
+        return;
+    }
+    stepArrow(seconds);
+}
+
+void ArrowScreen::stepArrow(float seconds) {
+    if (!moved_) {
+        const SingleUser* player = SingleUser::current();
+        if (!player || player->getPosition() == playerStart_)
+            return;
+        moved_ = true;
+    }
+    timeLeft_ -= seconds;
+    if (timeLeft_ <= 0)
+        removeFromParent();
+}
+
+} // namespace quivane

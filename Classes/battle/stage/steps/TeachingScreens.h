@@ -1,0 +1,130 @@
+#pragma once
+
+// The steps in which the player acts or is shown how: the joystick lesson, walking into an area, a walk by
+// script, a monster's attack or a skill's show, the soul lesson and the arrow that points the way.
+
+#include "Classes/battle/stage/steps/SingleCartoon.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace ui {
+class SimpleAnimat;
+class UIContainer;
+} // namespace ui
+
+namespace quivane {
+
+class SpriteExt1;
+class TouchWheel;
+
+/// A hand shows how to use the joystick, which meanwhile takes touches before anything else; the first touch
+/// ends the lesson.
+class TouchWheelScreen : public SingleCartoon {
+public:
+    static TouchWheelScreen* node();
+
+    ~TouchWheelScreen() override;
+
+    bool init() override;
+    void visit() override;
+
+    /// The finger's animation has played.
+    void simpleEnd(ui::SimpleAnimat* animation);
+    void doCartoon();
+    void doOver();
+    void doSimpleAnimat();
+
+private:
+    void releaseWheel();
+
+    engine::Ref<TouchWheel> wheel_;
+    ui::SimpleAnimat* finger_ = nullptr;
+    engine::Sprite* hand_ = nullptr;
+    engine::Sprite* ghostHand_ = nullptr;
+    engine::Point handPoint_;
+};
+
+/// Over once the player stands in one of the areas.
+class MoveToScreen : public SingleCartoon {
+public:
+    static MoveToScreen* node();
+
+    void update(float seconds) override;
+};
+
+/// The player or a monster walks to a tile. A walk that does not get there is planned again, three times at
+/// most.
+class AutoMoveScreen : public SingleCartoon {
+public:
+    static constexpr int kMaxRetries = 2;
+
+    static AutoMoveScreen* node();
+
+    bool init() override;
+    void update(float seconds) override;
+    virtual void initList();
+
+private:
+    void arrive();
+
+    int retries_ = 0;
+};
+
+/// A monster's attack, a white flash with a shaking camera, effects at points of the map, or a skill's
+/// effect.
+class SkillShowScreen : public SingleCartoon {
+public:
+    static SkillShowScreen* node();
+
+    bool init() override;
+    void update(float seconds) override;
+    void createSkillShow(engine::Point point);
+
+private:
+    void attack();
+    bool showSkillEffect();
+    void shake(float seconds);
+
+    ui::UIContainer* flash_ = nullptr;
+    float timeLeft_ = 0;
+    float blinkTimer_ = 0;
+    float shakeTimer_ = 0;
+    int8_t shakeSign_ = 1;
+};
+
+/// The soul power fills, and the player is asked to use it.
+class InfoScreen : public SingleCartoon {
+public:
+    static InfoScreen* node();
+
+    bool init() override;
+    void visit() override;
+};
+
+/// An arrow at one side of the screen. It shows once the named monster has died, and goes its time after the
+/// player has moved. The step is over at once.
+class ArrowScreen : public SingleCartoon {
+public:
+    static ArrowScreen* node();
+
+    bool init() override;
+    void update(float seconds) override;
+    /// The arrow stays, and keeps counting.
+    void setCartoonFinish() override { over_ = true; }
+    void doRelease() override {}
+
+    bool isShown() const { return shown_; }
+
+private:
+    void stepArrow(float seconds);
+
+    SpriteExt1* arrow_ = nullptr;
+    engine::Point playerStart_;
+    float timeLeft_ = 0;
+    bool shown_ = true;
+    bool moved_ = false;
+};
+
+} // namespace quivane

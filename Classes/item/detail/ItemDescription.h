@@ -1,0 +1,151 @@
+#pragma once
+
+// Writes an item's description into the scroll view of its detail pop-up: a column of labels, rich text,
+// icons and separator lines, top down. The item description, the recipe description and the trade lines at
+// their end share the cursor and the spacing rules here.
+
+#include "Classes/app/screen/Rgb.h"
+#include "Classes/item/detail/ItemContext.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class LabelTTF;
+class Node;
+} // namespace engine
+
+namespace qv {
+class UICompoment;
+}
+
+namespace ui {
+class ActionListener;
+class UIScrollViewExt;
+} // namespace ui
+
+namespace quivane {
+
+class AuctionItemInfoReponse;
+class PropItemDetailInfoReponse;
+class TextShow;
+struct ITEM_ATRRIBUTE;
+struct OrderFormItem;
+
+namespace description {
+
+/// Between two lines.
+constexpr float kGap = 7;
+constexpr float kMinHeight = 320;
+constexpr float kMaxHeight = 345;
+constexpr float kLineWidth = 425;
+
+/// The markup colour of a quality: "FF3D84DC". A quality that the table lacks is white.
+std::string qualityColorText(int quality);
+
+/// A separator as wide as `width`, centred in `node` at `y`; gives the y below it.
+float createLine(engine::Node& node, float y, float width = kLineWidth);
+/// Upright, anchored at its top left.
+engine::LabelTTF* createLabel(const std::string& text, float x, float y, Rgb color);
+/// A frame of "dongtai" with a number to its right, at its top left `(x, y)`.
+qv::UICompoment* createIconAndNum(int frame, int32_t number, float x, float y, float numberX = 35);
+
+/// What the description reads besides the record.
+struct Facts {
+    int playerLevel = 0;
+    uint8_t playerGender = 0;
+    int32_t battleScore = 0;
+    int32_t pvpScore = 0;
+    bool fromLink = false;
+    ItemContext context = ItemContext::ViewOnly;
+    const AuctionItemInfoReponse* offer = nullptr;
+    const OrderFormItem* order = nullptr;
+    uint32_t supplyQuote = 0;
+    ui::ActionListener* listener = nullptr; ///< Of the links and the recipe's slots.
+    engine::Node* canvas = nullptr;         ///< For what stands outside the scroll view.
+};
+
+class Writer {
+public:
+    Writer(ui::UIScrollViewExt& view, const PropItemDetailInfoReponse& detail, const Facts& facts);
+
+    /// Each gives the height that the view takes, between `kMinHeight` and `kMaxHeight`.
+    float writeItem();
+    float writeRecipe();
+
+    /// The markup of the item's name.
+    const std::string& nameMarkup() const { return nameMarkup_; }
+
+private:
+    // ItemDescription.cpp
+    void writeHeader();
+    std::string makeNameMarkup() const;
+    std::string typeText() const;
+    void writePrice();
+    void writeMedalPrice();
+    void writeGroupBPrice();
+    void writeShopPrice();
+    void writeIconPrice(int frame, uint32_t amount);
+    void writeTradeFlags();
+    void writeRequirements();
+    void writeAttributes();
+    /// A cell of the two-column grid; the last of a grid ends its row.
+    void writeAttributeCell(const std::string& line, Rgb color, size_t cell, bool last);
+    void writeEnd();
+    float finish();
+
+    // ItemDescriptionEquipment.cpp
+    void writeEquipmentRequirements();
+    void writeRangeAttributes();
+    void writeScore(int32_t score, int32_t difference, const std::string& caption, float x);
+    void writeEquipmentGroups();
+    void writeRefining();
+    void writeNotes();
+    void writeSockets();
+    void writeAwakening();
+
+    // ItemDescriptionRecipe.cpp
+    void writeRecipeHeader();
+    void writeRecipePrice();
+    void writeMaterials();
+    void writeCost();
+
+    // ItemDescriptionRecipe.cpp, the trade lines
+    void createMarketInfo();
+    void writeLabelLine(const std::string& text);
+    void writePriceLine(const std::string& text, int frame, uint32_t amount);
+
+    // Placing.
+    void add(engine::Node* node, float x, float y);
+    /// A rich-text box of that width, with `markup`.
+    TextShow* addMarkup(const std::string& markup, float width, float x, float y,
+                        bool descriptionFont = false);
+    TextShow* addPlainText(const std::string& text, Rgb color, float width, float x, float y);
+    engine::LabelTTF* addLabel(const std::string& text, float x, float y, Rgb color = 0xFFFFFF);
+    /// Below `node`, at the left.
+    void advancePast(const engine::Node& node);
+    /// Draws the pending separator, if any.
+    void separate();
+    void separateAlways();
+    std::string flagLines(bool redA, bool redB) const;
+    std::string scoreMarkup(int32_t score, int32_t difference, const std::string& caption) const;
+
+    ui::UIScrollViewExt& view_;
+    const PropItemDetailInfoReponse& detail_;
+    const Facts& facts_;
+    float width_;
+    float x_ = 0;
+    float y_ = 10;
+    float nextY_ = 0;
+    float xRight_ = 0;
+    int fontSize_ = 16;
+    bool separatorPending_ = false;
+    std::string nameMarkup_;
+};
+
+/// Of a box or label, in its parent's coordinates, where y grows downward.
+float bottomOf(const engine::Node& node);
+float middleOf(const engine::Node& node);
+
+} // namespace description
+} // namespace quivane

@@ -1,0 +1,606 @@
+// What the pop-up's buttons do with the player's own items, and the commands of its boxes and links.
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/SoundController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/pad/FastShow.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/depot/NpcDepot.h"
+#include "Classes/item/detail/ItemDescription.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/detail/ItemDetailRequests.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/bag.h"
+#include "Classes/net/messages/depot.h"
+#include "Classes/net/messages/equipment.h"
+#include "Classes/net/messages/forge.h"
+#include "Classes/net/messages/intimacy.h"
+#include "Classes/net/messages/item.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/social/intimacy/IntimacyMessages.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kNoSuchFunction{TextFile::Menu, 72};
+constexpr TextId kCountWord{TextFile::Menu, 85};
+constexpr TextId kReallyDiscard{TextFile::Warning, 81};
+constexpr TextId kReallyDiscardOneKorean{TextFile::Warning, 313};
+constexpr TextId kReallyDiscardSomeKorean{TextFile::Warning, 312};
+constexpr TextId kChangeGender{TextFile::Warning, 334};
+constexpr TextId kFirstGender{TextFile::UtilExt, 194};
+constexpr TextId kNoQuickSlotHere{TextFile::Warning, 320};
+constexpr TextId kReallyDismount{TextFile::Warning, 114};
+constexpr TextId kLevelTooLowToCompose{TextFile::Warning, 207};
+constexpr TextId kDecomposeKorean{TextFile::Warning, 171};
+constexpr TextId kDecomposeRefined{TextFile::Warning, 519};
+constexpr TextId kDecomposeFine{TextFile::Warning, 520};
+constexpr TextId kDecomposeSocketed{TextFile::Warning, 526};
+constexpr TextId kDungeonLevel{TextFile::Warning, 563};
+constexpr TextId kInDungeon{TextFile::Warning, 562};
+constexpr TextId kNoMainMaterial{TextFile::Warning, 123};
+constexpr TextId kComposeGemFee{TextFile::Warning, 206};
+constexpr TextId kComposeWithGem{TextFile::Warning, 124};
+
+constexpr uint8_t kFromBag = 1;
+constexpr uint8_t kWorn = 2;
+constexpr uint8_t kFineQuality = 2;
+constexpr uint8_t kNoDamageMapKind = 16;
+/// Where the forge finds the item: 1 the bag, 2 worn.
+constexpr uint8_t kForgeFromBag = 1;
+constexpr uint8_t kForgeFromWorn = 2;
+
+const UnitId* playerId() {
+    const GameWorld* world = GameWorld::current();
+    return world && world->getUser() ? world->getUser()->getUnitId() : nullptr;
+}
+
+int playerLevel() {
+    const GameWorld* world = GameWorld::current();
+    return world && world->getUser() ? world->getUser()->getLevel() : 0;
+}
+
+} // namespace
+
+void ItemDetail::doFunction(ItemFunction function) {
+    using F = ItemFunction;
+    if (checkMenu(function) != MenuState::Shown)
+        return;
+    switch (function) {
+    case F::TakeOff:
+        return takeOff();
+    case F::Equip:
+        return equip();
+    case F::Forge:
+        return openForge();
+    case F::Discard:
+        return discard();
+    case F::Compose:
+        return openCompose();
+    case F::Use:
+        return use();
+    case F::TryOnForm3:
+        return tryOn(3);
+    case F::TryOnForm1:
+        return tryOn(1);
+    case F::TryOnForm2:
+        return tryOn(2);
+    case F::TakeOffTried:
+        return takeOffTried();
+    case F::BuyFromMall:
+        return buyFromMall();
+    case F::Give:
+        return detail_ ? PENDING("SendInput::node", detail_.get(), mall_.goodsId, mall_.price) : void();
+    case F::AttachToMail:
+        return attachToMail();
+    case F::RemoveFromMail:
+        return removeFromMail();
+    case F::BuyOffer:
+        return buyOffer();
+    case F::SellToNpc:
+        return sellToNpc();
+    case F::Close:
+        return setClosed();
+    case F::Pick:
+        return pick();
+    case F::BuyFromNpc:
+        return buyFromNpc();
+    case F::PutOnAuction:
+        if (ItemMarketListener* market = marketListener_) {
+            setClosed();
+            market->setsupplyID(0);
+        }
+        return;
+    case F::SearchMarket:
+        return marketListener_ ? marketListener_->setsupplyID(1) : void();
+    case F::CancelAuction:
+        return cancelAuction();
+    case F::SellToOrder:
+        return sellToOrder();
+    case F::CancelOrder:
+        return ask(text({TextFile::Warning, 204}), "cancelOrder", "back");
+    case F::SupplyOrder:
+        return askSupplyCount();
+    case F::ChooseSupplyCount:
+        return askOrderCount();
+    case F::PublishOrder:
+        return publishOrder();
+    case F::ConfirmSupply:
+        return confirmSupply();
+    case F::Withdraw:
+    case F::PutIn:
+        return moveAtWarehouse(function);
+    case F::QuickSlot:
+        return chooseQuickSlot();
+    case F::InlayGem:
+        return inlayGem();
+    case F::RemoveGem:
+        return ask(text(kReallyDismount), "dismount", "back");
+    case F::RemoveGemForFee:
+        return removeGemForFee();
+    case F::ComposeEquipment:
+    case F::ComposeBest:
+        return composeEquipment();
+    case F::Plant:
+        return PENDING("ManorSeedSelect::onPlantGranted");
+    case F::Back:
+    case F::BackFromMaterial:
+        setBackFlag(1);
+        return setClosedEvent();
+    case F::Decompose:
+        return decompose();
+    case F::ShowInBag:
+        return CloseChild::closeChild(this, reinterpret_cast<void*>(kShowInBag), this, false);
+    case F::PlantEverywhere:
+        return PENDING("ManorSeedSelect::onPlantAllGranted");
+    case F::ComposeFashion:
+        return composeFashion();
+    case F::RenewFashion:
+        return renewFashion();
+    case F::Engrave:
+        return engrave();
+    case F::TransformGem:
+        return transformGem();
+    case F::Resolve:
+        return resolve();
+    case F::ChooseGem:
+        return chooseGem();
+    case F::BestEquipment:
+        return display_ ? openOnTop(bestEquip(display_->slot, this)) : void();
+    case F::GetInDungeon:
+        return getInDungeon();
+    case F::EquipBest:
+        return equipBest();
+    case F::Exchange:
+        return exchange();
+    case F::Intimacy:
+        return askForIntimacy();
+    }
+    showError(kNoSuchFunction);
+}
+
+void ItemDetail::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (event)
+        runCommand(event->name(), event->data());
+}
+
+void ItemDetail::runCommand(const std::string& command, intptr_t data) {
+    if (command == "close")
+        setClosedEvent();
+    else if (command == "actShopBuy")
+        buyFromActivityShop();
+    else if (command == "menu")
+        doFunction(static_cast<ItemFunction>(data));
+    else if (command == "useitemok")
+        doUse(use_.item, use_.target, true);
+    else if (command == "discard")
+        doDiscard(int32_t(data));
+    else if (command == "decompose")
+        sendDecompose();
+    else if (command == "modifySex_ok")
+        doUse(itemId(), playerId(), false);
+    else if (command == "dismount")
+        dismount();
+    else if (command == "perfectDismount")
+        perfectDismount();
+    else if (command == "composeequip")
+        checkComposeEquipNum();
+    else if (command == "cegem" || command == "gemfree")
+        removeMaterialGem();
+    else if (command == "cmtarget" || command == "cmneed" || command == "cmneedm")
+        showRecipeItem(command, data);
+    else if (command == "buyconfirm")
+        confirmMallPurchase();
+    else if (command == "cancelOrder")
+        cancelOrder();
+    else if (command == "tspitem" || command == "ttspitem")
+        followLink(data, command == "ttspitem");
+    else if (command == "renew")
+        confirmRenewal();
+    else if (command == "resolveSure")
+        confirmResolve();
+    else if (command == "resolveCancel")
+        setClosedEvent();
+    else if (command == "sale_my_self" && ThirdSdkMgr::isKoreaVersion())
+        sell(trade_.saleCount);
+    else if (command == "gold_buy_sure" && ThirdSdkMgr::isKoreaVersion())
+        npcSaleSure(trade_.goldBuyCount);
+    else if (command == "back")
+        GameSetData::getInstance()->setCheck(false);
+    report(command, data);
+}
+
+void ItemDetail::report(const std::string& command, intptr_t value) {
+    if (clickListener_)
+        clickListener_->detailButtonClick(command, int32_t(value));
+}
+
+void ItemDetail::ask(const std::string& markup, const std::string& okCommand,
+                     const std::string& cancelCommand, intptr_t data, uint8_t priority, bool withCheckBox) {
+    ConfirmBox box;
+    box.text = markup;
+    box.priority = priority;
+    box.withCheckBox = withCheckBox;
+    if (okCommand.empty()) {
+        // Only the cancel button: its command is that of the one button there is.
+        box.withCancel = false;
+        box.onOk = [this, cancelCommand, data] { runCommand(cancelCommand, data); };
+    } else {
+        box.onOk = [this, okCommand, data] { runCommand(okCommand, data); };
+        box.withCancel = !cancelCommand.empty();
+        box.onCancel = [this, cancelCommand, data] { runCommand(cancelCommand, data); };
+    }
+    boxes_.open(box);
+}
+
+void ItemDetail::askCount(ItemFunction function, int32_t max, std::optional<int32_t> start) {
+    NumInput* keypad = NumInput::node(this, uint8_t(function), max);
+    if (!keypad)
+        return;
+    if (start)
+        keypad->initNum(uint32_t(std::max(*start, 0)));
+    openOnTop(keypad);
+}
+
+void ItemDetail::openOnTop(MenuController* screen) {
+    if (!screen)
+        return;
+    if (getControllerMenuManage())
+        openScreenAbove(*this, screen);
+    else
+        openScreen(screen);
+}
+
+void ItemDetail::openOverHidden(MenuController* screen) {
+    MenuManage* stack = getControllerMenuManage();
+    if (!screen || !stack)
+        return openOnTop(screen);
+    stack->setCurrentUnvisible(false);
+    stack->setMenuController(screen);
+}
+
+// The player's own items.
+
+void ItemDetail::takeOff() {
+    if (!display_)
+        return;
+    waiting_ = true;
+    showNetWait();
+    expectActionResult(msg::UnequipSelfReply);
+    SendHandler::unequipSelf(display_->slot, display_->unitId);
+}
+
+void ItemDetail::equip() {
+    int16_t slot = 0;
+    UnitId item;
+    if (display_) {
+        slot = display_->slot;
+        item = display_->unitId;
+    } else if (obtained_.isEquipment && obtained_.id) {
+        slot = int16_t(obtained_.slot);
+        item = *obtained_.id;
+    } else {
+        return;
+    }
+    waiting_ = true;
+    showNetWait();
+    if (isFormFashionPack_) {
+        expectActionResult(msg::FashionEquipSelfReply);
+        SendHandler::fashionEquipSelf(slot, item);
+    } else {
+        expectActionResult(msg::EquipSelfReply);
+        SendHandler::equipSelf(slot, item);
+    }
+}
+
+void ItemDetail::discard() {
+    const uint16_t count = display_ ? display_->count : 0;
+    if (count < 2)
+        return discardFrame(0);
+    askCount(ItemFunction::Discard, count, count);
+}
+
+void ItemDetail::discardFrame(int32_t count) {
+    const std::string countText = count > 0 ? qv::stringFormat("{0%d}{1%s}", count, text(kCountWord)) : "";
+    std::string name = escapeMarkup(display_ ? display_->name : detail_ ? detail_->name : "");
+    if (const EQUIP_DETAIL* equip = equipment()) {
+        const int level = equip->refineLevel != 0 ? equip->refineLevel : equip->altPlusLevel;
+        if (level > 0)
+            name = qv::stringFormat("+{0%d} {1%s}", level, name);
+    }
+    const int quality = display_ ? display_->quality : detail_ ? detail_->quality : 0;
+    const std::string color = "color=\"" + description::qualityColorText(quality) + "\"";
+    std::string question = text(kReallyDiscard, countText, color, name);
+    if (ThirdSdkMgr::isKoreaVersion())
+        question = count < 1 ? text(kReallyDiscardOneKorean, color, name)
+                             : text(kReallyDiscardSomeKorean, color, name, countText);
+    ask(question, "discard", "back", std::max(count, 1));
+}
+
+void ItemDetail::doDiscard(int32_t count) {
+    if (!display_ || count < 1)
+        return;
+    const auto amount = uint16_t(std::min<int32_t>(count, UINT16_MAX));
+    waiting_ = true;
+    if (context_ == ItemContext::Warehouse) {
+        expectActionResult(msg::DepotItemDiscardReply);
+        SendHandler::depotItemDiscard(npcId_, display_->slot, display_->unitId, int16_t(amount));
+    } else if (isFormFashionPack_) {
+        FashionPacksackPropDiscardRequest request;
+        request.setDiscardInfo(uint16_t(display_->slot), display_->unitId, amount);
+        expectActionResult(msg::FashionPacksackPropDiscardReply);
+        SendHandler::sendMessage(request);
+    } else {
+        PacksackPropDiscardRequest request;
+        request.setDiscardInfo(uint16_t(display_->slot), display_->unitId, amount);
+        expectActionResult(msg::PacksackPropDiscardReply);
+        SendHandler::sendMessage(request);
+    }
+    showNetWait();
+}
+
+void ItemDetail::use() {
+    const uint32_t flags = displayFlags();
+    if (UtilExt::canModifySex(flags)) {
+        const GameWorld* world = GameWorld::current();
+        const uint8_t gender = world && world->getUser() ? world->getUser()->getGender() : 0;
+        return ask(text(kChangeGender, text(kFirstGender + (gender != 0 ? 0 : 1))), "modifySex_ok", "back");
+    }
+    if (UtilExt::canModifyName(flags))
+        return openOnTop(QUERY_PENDING("ModifyName::node", static_cast<MenuController*>(nullptr)));
+    doUse(itemId(), playerId(), false);
+}
+
+void ItemDetail::doUse(UnitIdRef item, UnitIdRef target, bool confirmed) {
+    ItemUseRequest request;
+    request.setUseInfo(item, target, confirmed);
+    replies_.onAnswer(msg::UseItemAnswer, [this](NetPackage& package) {
+        replies_.stop(msg::UseItemAnswer);
+        onUsed(package);
+    });
+    waiting_ = true;
+    SendHandler::sendMessage(request);
+    showNetWait();
+}
+
+void ItemDetail::chooseQuickSlot() {
+    const UserData* user = MainController::userData.get();
+    if (user && static_cast<uint8_t>(user->mapKind) == kNoDamageMapKind)
+        return showError(kNoQuickSlotHere);
+    openOnTop(FastShow::node(FastShow::kItemDetail));
+}
+
+void ItemDetail::doSetFast(uint8_t slot) {
+    if (!display_)
+        return;
+    waiting_ = true;
+    showNetWait();
+    expectActionResult(msg::SetItemFastReply);
+    SendHandler::setItemFast(slot, display_->unitId);
+}
+
+void ItemDetail::moveAtWarehouse(ItemFunction function) {
+    const uint16_t count = display_ ? display_->count : 0;
+    if (count >= 2)
+        return askCount(function, count, count);
+    if (function == ItemFunction::Withdraw)
+        doWithdraw(count);
+    else
+        doPutin(count);
+}
+
+void ItemDetail::doPutin(int32_t count) {
+    npcDepotRequest(true, count);
+}
+
+void ItemDetail::doWithdraw(int32_t count) {
+    npcDepotRequest(false, count);
+}
+
+void ItemDetail::npcDepotRequest(bool in, int32_t count) {
+    // Only above the warehouse: its keeper is the father's, or the one that the pop-up was given.
+    const auto* depot = dynamic_cast<const NpcDepot*>(getFather());
+    const UnitId keeper = depot ? *depot->getNPCId() : npcId_;
+    if (!display_ || keeper.isNull())
+        return closeIfHolder();
+    const auto amount = int16_t(std::clamp<int32_t>(count, 1, INT16_MAX));
+    waiting_ = true;
+    if (in) {
+        expectActionResult(msg::DepotItemReply);
+        SendHandler::depotItem(keeper, display_->slot, display_->unitId, amount);
+    } else {
+        expectActionResult(msg::WithdrawItemReply);
+        SendHandler::withdrawItem(keeper, display_->slot, display_->unitId, amount);
+    }
+    showNetWait();
+}
+
+void ItemDetail::attachToMail() {
+    if (!QUERY_PENDING("MailMenuUI::getInstance", false))
+        return closeIfHolder();
+    const int32_t count = QUERY_PENDING("MailInputUI::getItemNum", display_ ? display_->count : 0);
+    if (count > 1)
+        return askCount(ItemFunction::AttachToMail, count, std::nullopt);
+    addToMail(count);
+}
+
+void ItemDetail::addToMail(int32_t count) {
+    if (!QUERY_PENDING("MailMenuUI::getInstance", false))
+        return closeIfHolder();
+    const bool added = QUERY_PENDING("MailMenuUI::addItem", false);
+    if (added || !isPopUp_)
+        setClosedEvent();
+    if (!added)
+        engine::log("item detail: %d of the item were not attached", count);
+}
+
+void ItemDetail::removeFromMail() {
+    if (!QUERY_PENDING("MailMenuUI::getInstance", false))
+        return closeIfHolder();
+    PENDING("MailMenuUI::delItem", display_.get());
+}
+
+void ItemDetail::pick() {
+    if (!QUERY_PENDING("SelectItem::getInstance", false))
+        return closeIfHolder();
+    PENDING("SelectItem::addItem", display_.get(), nameText_, isBag_);
+}
+
+void ItemDetail::askForIntimacy() {
+    if (!detail_ || !UtilExt::canIntimacy(displayFlags()))
+        return;
+    expect(msg::IntimacyReply, {this, &ItemDetail::onIntimacy});
+    SendHandler::sendMessage(IntimacyRequest(detail_->templateId));
+}
+
+void ItemDetail::decompose() {
+    const EQUIP_DETAIL* equip = equipment();
+    const uint8_t quality = display_ ? display_->quality : 0;
+    if (ThirdSdkMgr::isKoreaVersion())
+        return ask(text(kDecomposeKorean), "decompose", "back");
+    if (quality > kFineQuality)
+        return ask(text(equip && equip->refineLevel != 0 ? kDecomposeRefined : kDecomposeFine), "decompose",
+                   "back");
+    if (equip && !equip->holes.empty())
+        return ask(text(kDecomposeSocketed), "decompose", "back");
+    sendDecompose();
+}
+
+void ItemDetail::sendDecompose() {
+    if (SoundController* sound = SoundController::getInstance(false))
+        sound->playOggEffect("decompose");
+    showNetWait();
+    SendHandler::equipDecompose(itemId());
+}
+
+void ItemDetail::getInDungeon() {
+    UserData* user = MainController::userData.get();
+    if (best_.undercityLevel != 0 && playerLevel() < best_.undercityLevel)
+        return showError(text(kDungeonLevel, int(best_.undercityLevel)));
+    if (user && user->isInFB())
+        return showError(kInDungeon);
+    if (user) {
+        user->setIsGetEquip(true);
+        user->setUnderCityIndex(int32_t(best_.undercityIndex));
+    }
+    openScreen(QUERY_PENDING("UndercityUI::node", static_cast<MenuController*>(nullptr)));
+}
+
+void ItemDetail::followLink(intptr_t templateId, bool fromLink) {
+    parseDetail_ = false;
+    ItemDetail* linked = ceNode(uint32_t(templateId));
+    if (linked && fromLink)
+        linked->fromLink_ = true;
+    openOverHidden(linked);
+}
+
+void ItemDetail::showRecipeItem(const std::string& command, intptr_t index) {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (!composed)
+        return;
+    ItemDetail* shown = nullptr;
+    if (command == "cmtarget") {
+        shown = ceNode(composed->recipeValue);
+    } else if (command == "cmneed" && composed->main) {
+        shown = context_ == ItemContext::BestEquipment && composed->owned.empty()
+                    ? besetEquipFromComp(composed->main->templateId)
+                    : ceNode(composed->main->templateId);
+    } else if (command == "cmneedm" && index >= 0 && size_t(index) < composed->materials.size()) {
+        shown = ceNode(composed->materials[size_t(index)].templateId);
+    }
+    openOverHidden(shown);
+}
+
+// Composing equipment.
+
+void ItemDetail::composeEquipment() {
+    if (detail_ && playerLevel() < detail_->requiredLevel)
+        return showError(kLevelTooLowToCompose);
+    checkComposeMsaterialNum();
+}
+
+void ItemDetail::checkComposeMsaterialNum() {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (!composed)
+        return;
+    if (composed->main && composed->owned.empty())
+        return showError(kNoMainMaterial);
+    checkComposeEquipNum();
+}
+
+void ItemDetail::checkComposeEquipNum() {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (!composed)
+        return;
+    if (!composed->main)
+        return doComposeEquip(nullptr, 1);
+    if (composed->owned.size() >= 2) {
+        parseDetail_ = false;
+        openOnTop(QUERY_PENDING("ComposeEquip::node", static_cast<MenuController*>(nullptr)));
+        return PENDING("ComposeEquip::updateList", composed);
+    }
+    if (composed->owned.empty())
+        return;
+    const MATERIAL_ENTRY& only = composed->owned.front();
+    if (only.goldFee != 0) {
+        return ask(text(kComposeGemFee, "<f img=\"txtimg/jb.png\">.</f>",
+                        qv::stringFormat("<f color=\"ffffffff\">{0%d}</f>", only.goldFee)),
+                   "gemfree", "back");
+    }
+    if (only.flag)
+        return ask(text(kComposeWithGem), "cegem", "back");
+    doComposeEquip(only.unitId, only.entryByte);
+}
+
+void ItemDetail::doComposeEquip(UnitIdRef material, uint8_t place) {
+    const UnitId target = context_ == ItemContext::BestEquipment && best_.id ? *best_.id : itemId();
+    expect(msg::ComposeEquipReply, {this, &ItemDetail::onComposed});
+    SendHandler::composeEquip(target, material, place);
+    waiting_ = true;
+    showNetWait();
+}
+
+void ItemDetail::removeMaterialGem() {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (!composed || composed->owned.empty())
+        return;
+    const MATERIAL_ENTRY& first = composed->owned.front();
+    if (first.goldFee == 0)
+        return doComposeEquip(first.unitId, first.entryByte);
+    SendHandler::ceRemoveGem(first.unitId, first.entryByte);
+    showNetWait();
+}
+
+} // namespace quivane

@@ -1,0 +1,158 @@
+// The functions that lead to the forge and its gem and fashion screens.
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/equipment.h"
+#include "Classes/net/messages/forge.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+/// Where the forge and the fashion requests find the item.
+enum Source : uint8_t { kFromBag = 1, kWorn = 2, kFromFashionBag = 3 };
+
+MenuController* const kNoScreenYet = nullptr;
+
+} // namespace
+
+void ItemDetail::openForge() {
+    const bool worn = context_ == ItemContext::Worn || context_ == ItemContext::WornWithAdvice ||
+                      (context_ == ItemContext::Bag && !isBag_);
+    openOverHidden(QUERY_PENDING("ItemMenuUI::node", kNoScreenYet));
+    PENDING("ItemMenuUI::createMenu", display_.get(), worn ? kWorn : kFromBag, 0);
+}
+
+void ItemDetail::openCompose() {
+    // From the gem inlay, the compose screen works on the equipment in its socket, and is told the inlay's
+    // place (`ItemMenuUI::getPackOrEqu`) and socket (`ItemSet::getHoleIndex`).
+    if (!display_ && QUERY_PENDING("ItemSet::getInstance", false))
+        display_ = gem_.holeEquipment;
+    MenuController* compose = QUERY_PENDING("ItemComp::node", kNoScreenYet);
+    if (!compose)
+        return;
+    setVisible(false);
+    openScreen(compose);
+}
+
+void ItemDetail::inlayGem() {
+    if (!gem_.gemId || !gem_.equipId)
+        return;
+    waiting_ = true;
+    showNetWait();
+    SendHandler::mount(gem_.place, *gem_.equipId, *gem_.gemId);
+}
+
+void ItemDetail::removeGemForFee() {
+    waiting_ = true;
+    showNetWait();
+    expect(msg::GemDismountFeeReply, {this, &ItemDetail::onGemFee});
+    SendHandler::gemDismountFee(gem_.place, gem_.equipId ? &*gem_.equipId : nullptr, uint8_t(gem_.holeIndex));
+}
+
+void ItemDetail::dismount() {
+    waiting_ = true;
+    showNetWait();
+    expect(msg::DisMountReply, {this, &ItemDetail::onGemChanged});
+    SendHandler::disMount(gem_.place, gem_.equipId ? &*gem_.equipId : nullptr, uint8_t(gem_.holeIndex));
+}
+
+void ItemDetail::perfectDismount() {
+    if (QUERY_PENDING("ItemSet::getInstance", false)) {
+        GameSetData& settings = *GameSetData::getInstance();
+        settings.setDeleteGem(settings.getCheck(), true);
+    }
+    waiting_ = true;
+    showNetWait();
+    expect(msg::PerfectDisMountReply, {this, &ItemDetail::onGemChanged});
+    SendHandler::perfectDisMount(gem_.place, gem_.equipId ? &*gem_.equipId : nullptr,
+                                 uint8_t(gem_.holeIndex));
+}
+
+void ItemDetail::refreshForgeTab() {
+    PENDING("ItemMenuUI::itemMenu", "getLabelIndex", gem_.place);
+}
+
+void ItemDetail::composeFashion() {
+    if (QUERY_PENDING("FashionComp::getInstance", false))
+        return;
+    openOnTop(QUERY_PENDING("FashionComp::node", kNoScreenYet));
+}
+
+void ItemDetail::renewFashion() {
+    waiting_ = true;
+    showNetWait();
+    expect(msg::GetFashionRenewInfoReply, {this, &ItemDetail::onRenewalOffer});
+    SendHandler::getFashionRenewInfo(itemId(), isBag_ ? kFromFashionBag : kWorn);
+}
+
+void ItemDetail::confirmRenewal() {
+    replies_.on(msg::FashionRenewReply, [this](NetPackage& package) {
+        replies_.stop(msg::FashionRenewReply);
+        if (isVisible())
+            closeNetWait();
+        if (!package.succeeded())
+            showRefusal(package);
+    });
+    SendHandler::fashionRenew(itemId(), isBag_ ? kFromFashionBag : kWorn);
+    showNetWait();
+}
+
+void ItemDetail::resolve() {
+    waiting_ = true;
+    showNetWait();
+    replies_.onAnswer(msg::ReqResolveItemReply, [this](NetPackage& package) {
+        replies_.stop(msg::ReqResolveItemReply);
+        onResolveOffer(package);
+    });
+    SendHandler::reqResolveItem(itemId());
+}
+
+void ItemDetail::confirmResolve() {
+    // A refusal ends the wait; success leaves it to the messages of what the item gave.
+    replies_.on(msg::ReqResolveItemSureReply, [this](NetPackage& package) {
+        replies_.stop(msg::ReqResolveItemSureReply);
+        if (!package.succeeded())
+            closeNetWait();
+        onResolved(package);
+    });
+    SendHandler::reqResolveItemSure(itemId());
+    showNetWait();
+}
+
+void ItemDetail::transformGem() {
+    if (QUERY_PENDING("ItemChange::getInstance", false))
+        return;
+    setClosed();
+    openScreen(QUERY_PENDING("ItemChange::node", kNoScreenYet));
+}
+
+void ItemDetail::exchange() {
+    if (QUERY_PENDING("ItemExchange::getInstance", false))
+        return;
+    setClosed();
+    openScreen(QUERY_PENDING("ItemExchange::node", kNoScreenYet));
+}
+
+void ItemDetail::chooseGem() {
+    PENDING("ItemChange::updateUI", selectIndex_, true);
+    setClosedEvent();
+}
+
+void ItemDetail::engrave() {
+    openOnTop(QUERY_PENDING("ItemLettering::node", kNoScreenYet));
+}
+
+void ItemDetail::equipBest() {
+    if (!best_.id)
+        return;
+    waiting_ = true;
+    showNetWait();
+    expectActionResult(msg::EquipSelfReply);
+    SendHandler::equipSelf(int16_t(best_.slot), *best_.id);
+}
+
+} // namespace quivane

@@ -1,0 +1,318 @@
+// The replies that the pop-up hears: each only after it has sent the request itself.
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/SoundController.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/forge.h"
+#include "Classes/net/messages/market.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/shop/ActivityShopRecords.h"
+#include "Classes/social/intimacy/IntimacyMessages.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kQuickSlotSet{TextFile::Warning, 37};
+constexpr TextId kGoldFee{TextFile::Warning, 141};
+constexpr TextId kDiamondFee{TextFile::Warning, 115};
+constexpr TextId kMaterialGemRemoved{TextFile::Warning, 214};
+constexpr TextId kUnreadableDetail{TextFile::Warning, 230};
+
+/// The use asks the player to confirm it.
+constexpr uint8_t kUseNeedsConfirmation = 2;
+/// The coupons do not cover the purchase.
+constexpr uint8_t kCouponsShort = 25;
+/// The item cannot be resolved; the box offers only to cancel.
+constexpr uint8_t kResolveRefused = 36;
+constexpr uint8_t kUseBoxPriority = 1;
+constexpr int kComposedEffect = 1;
+
+enum BestMode : uint8_t { kOwnedWithSlot = 1, kOwned = 2 };
+
+void warnUnlessEmpty(const std::string& text) {
+    if (!text.empty())
+        showError(text);
+}
+
+} // namespace
+
+void ItemDetail::expect(MessageType type, Callback<NetPackage&> succeeded) {
+    replies_.onSuccess(
+        type,
+        [this, type, succeeded](NetPackage& package) {
+            replies_.stop(type);
+            waiting_ = false;
+            succeeded(package);
+        },
+        [this, type](NetPackage& package) {
+            replies_.stop(type);
+            waiting_ = false;
+            showRefusal(package);
+        });
+}
+
+void ItemDetail::expectDetail(MessageType type) {
+    replies_.onAnswer(type, [this, type](NetPackage& package) {
+        replies_.stop(type);
+        onDetail(package, false);
+    });
+}
+
+void ItemDetail::expectOwnDetail(MessageType type) {
+    replies_.onAnswer(type, [this, type](NetPackage& package) {
+        replies_.stop(type);
+        onDetail(package, true);
+    });
+}
+
+void ItemDetail::onDetail(NetPackage& package, bool own) {
+    waiting_ = false;
+    if (!package.succeeded()) {
+        showRefusal(package);
+        return setClosedEvent();
+    }
+    if (!parseDetail_)
+        return;
+    if (package.getType() == msg::OrderItemDetailReply) {
+        market_.supplyLimit = package.popU32();
+        const uint32_t mostToSupply = package.popU32();
+        PENDING("NpcSupply::maxCanSupplyNum", mostToSupply);
+    }
+    if (!readDetail(package))
+        return;
+    showingCachedDetail_ = false;
+    show();
+    if (own)
+        setDisplayCache(detail_);
+}
+
+bool ItemDetail::readDetail(NetPackage& package) {
+    engine::Ref<PropItemDetailInfoReponse> detail = PropItemDetailInfoReponse::readFrom(package);
+    if (!detail) {
+        engine::log("item detail: reply 0x%04x is too short", unsigned(package.getType()));
+        showError(kUnreadableDetail);
+        setClosedEvent();
+        return false;
+    }
+    if (detail->priceKind == PriceKind::ActivityShop)
+        detail->activityShopDetail = activity_.goods;
+    detail_ = detail;
+    trade_.unitPrice = detail_->sellPrice;
+    return true;
+}
+
+void ItemDetail::expectActionResult(MessageType type) {
+    replies_.onAnswer(type, [this, type](NetPackage& package) {
+        replies_.stop(type);
+        waiting_ = false;
+        if (!package.succeeded()) {
+            showRefusal(package);
+            return closeIfHolder();
+        }
+        if (type == msg::SetItemFastReply || type == msg::UpdateFastReply)
+            showError(kQuickSlotSet);
+        setClosedEvent();
+    });
+}
+
+void ItemDetail::expectTradeResult(MessageType type) {
+    replies_.onAnswer(type, [this, type](NetPackage& package) {
+        replies_.stop(type);
+        waiting_ = false;
+        if (!package.succeeded()) {
+            const uint8_t result = package.getResult();
+            showRefusal(package);
+            if (result == kCouponsShort)
+                PENDING("NpcTradeUI::getInstance", "CouponWarning::create");
+        }
+        setClosedEvent();
+    });
+}
+
+void ItemDetail::onUsed(NetPackage& package) {
+    waiting_ = false;
+    // The world shows the text that comes first.
+    package.popU32();
+    package.popU16();
+    package.popString();
+    if (package.getResult() == kUseNeedsConfirmation) {
+        use_.item = package.popUnitId();
+        use_.target = package.popUnitId();
+        const std::string question = package.popString();
+        if (!package.truncated())
+            ask(question, "useitemok", "back", 0, kUseBoxPriority);
+    }
+}
+
+void ItemDetail::onOfferBought(NetPackage&) {
+    setClosedEvent();
+    report("", 1);
+}
+
+void ItemDetail::onOrderCancelled(NetPackage&) {
+    if (parabyte_ != 0) {
+        showNetWait();
+        SendHandler::myPublish(npcId_, parabyte_, 0);
+    }
+    setClosedEvent();
+}
+
+void ItemDetail::onSupplied(NetPackage& package) {
+    waiting_ = false;
+    warnUnlessEmpty(package.popString());
+    report("refreshSupply", 0);
+    setClosedEvent();
+}
+
+void ItemDetail::onSupplyCountAccepted(NetPackage& package) {
+    market_.supplyQuote = package.popU32();
+    context_ = ItemContext::SupplyQuote;
+    setVisible(false);
+    waiting_ = true;
+    detailWait_.show([this] { setClosedEvent(); });
+    expectDetail(msg::OrderItemDetailReply);
+    SendHandler::orderItemDetail(npcId_, getTempId(), 2);
+}
+
+void ItemDetail::onMallPrice(NetPackage& package) {
+    ask(package.popString(), "buyconfirm", "cancel", 0, kUseBoxPriority);
+}
+
+void ItemDetail::onMallBought(NetPackage& package) {
+    const std::string said = package.popString();
+    if (SoundController* sound = SoundController::getInstance(false))
+        sound->playOggEffect("shopbuyitem");
+    setClosedEvent();
+    quivane::showInfo(said);
+}
+
+void ItemDetail::onGemChanged(NetPackage&) {
+    setClosedEvent();
+    refreshForgeTab();
+}
+
+void ItemDetail::onGemFee(NetPackage& package) {
+    const uint32_t gold = package.popU32();
+    const uint32_t diamonds = package.popU32();
+    if (package.truncated())
+        return;
+    const std::string question =
+        gold != 0 ? text(kGoldFee, "img=\"txtimg/jb.png\"", "color=\"ffffff00\"", gold)
+                  : text(kDiamondFee, "img=\"txtimg/zsb.png\"", "color=\"ffffff00\"", diamonds);
+    // Beside the gem inlay the box offers not to ask again, and the setting skips it.
+    const bool besideGemInlay = QUERY_PENDING("ItemSet::getInstance", false);
+    if (besideGemInlay && GameSetData::getInstance()->getDeleteGem())
+        return perfectDismount();
+    ask(question, "perfectDismount", "back", 0, 0, besideGemInlay);
+}
+
+void ItemDetail::onComposed(NetPackage&) {
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(kComposedEffect);
+    setClosedEvent();
+    if (opener_)
+        opener_->setClosedEvent();
+}
+
+void ItemDetail::onMaterialGemRemoved(NetPackage& package) {
+    const UnitId material = package.popUnitId();
+    COMPOSE_MATERIAL* composed = recipe();
+    if (package.truncated() || !composed)
+        return;
+    for (MATERIAL_ENTRY& entry : composed->owned) {
+        if (entry.unitId == material) {
+            entry.goldFee = 0;
+            showError(kMaterialGemRemoved);
+            break;
+        }
+    }
+    // One removal is heard at a time; the next compose asks again.
+    expect(msg::CeRemoveGemReply, {this, &ItemDetail::onMaterialGemRemoved});
+}
+
+void ItemDetail::onRenewalOffer(NetPackage& package) {
+    ask(package.popString(), "renew", "cancel", 0, kUseBoxPriority);
+}
+
+void ItemDetail::onResolveOffer(NetPackage& package) {
+    waiting_ = false;
+    const std::string said = package.popString();
+    if (package.succeeded())
+        ask(said, "resolveSure", "cancel", 0, kUseBoxPriority);
+    else if (package.getResult() == kResolveRefused)
+        ask(said, "", "resolveCancel", 0, kUseBoxPriority);
+    else
+        warnUnlessEmpty(said);
+}
+
+void ItemDetail::onResolved(NetPackage& package) {
+    if (package.succeeded()) {
+        if (EffectCartoon* effects = EffectCartoon::current())
+            effects->addEffect(EffectCartoon::kDismantled);
+        return;
+    }
+    warnUnlessEmpty(package.popString());
+}
+
+void ItemDetail::onBestEquipment(NetPackage& package, bool fromCompose) {
+    replies_.stop(fromCompose ? msg::ReqBestEquipFromComByIndexReply : msg::ReqBestEquipByIndexReply);
+    waiting_ = false;
+    if (!package.succeeded()) {
+        showRefusal(package);
+        return setClosedEvent();
+    }
+    if (!readDetail(package))
+        return;
+    if (fromCompose) {
+        best_.undercityIndex = package.popU32();
+        best_.undercityId = package.popU8();
+        best_.undercityLevel = package.popU8();
+        best_.mode = package.popU8();
+        if (best_.mode == kOwnedWithSlot)
+            best_.id = package.popUnitId();
+        return show();
+    }
+    best_.mode = package.popU8();
+    if (best_.mode != kOwnedWithSlot && best_.mode != kOwned)
+        return show();
+    best_.id = package.popUnitId();
+    if (best_.mode == kOwnedWithSlot)
+        best_.slot = package.popU16();
+    best_.undercityIndex = package.popU32();
+    best_.undercityId = package.popU8();
+    best_.undercityLevel = package.popU8();
+    show();
+}
+
+void ItemDetail::onIntimacy(NetPackage& package) {
+    auto reply = std::make_unique<IntimacyResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    PENDING("IntimacyToolsUsed::node", reply.get(), mall_.goodsId, mall_.price);
+}
+
+void ItemDetail::onActivityBought(NetPackage&) {
+    waiting_ = false;
+    tActivityShopIemDetail* goods = activity_.goods;
+    if (!activity_.listener || !goods)
+        return;
+    const auto bought = uint32_t(std::max(activity_.buyCount, 0));
+    goods->remaining = goods->remaining > bought ? goods->remaining - bought : 0;
+    if (goods->remaining == 0) {
+        goods->canBuy = false;
+        if (qv::UICompoment* first = getButtonWithIndex(0))
+            first->setVisible(false);
+    }
+    activity_.listener->updataCoinAndDiamond(activity_.buyCount, activity_.value);
+}
+
+} // namespace quivane

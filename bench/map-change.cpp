@@ -1,0 +1,53 @@
+// The heap in use after 100 changes of map between the town and the field, over that after 10: what each
+// visit leaves behind. Each figure is the median of those at the last few returns to the town, since what the
+// caches hold at any one moment varies.
+
+#include "bench/Bench.h"
+#include "bench/InWorld.h"
+
+#include <malloc.h>
+
+namespace {
+
+constexpr int kFewChanges = 10;
+constexpr int kManyChanges = 100;
+constexpr int kSampledReturns = 3;
+constexpr double kLimit = 1.05;
+constexpr sample::Tile kInTown{30, 22};
+constexpr sample::Tile kInField{27, 23};
+
+/// Allocated and not yet freed, mapped blocks included.
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+/// Goes on from `done` changes up to `total`, and ends where it began, in the town. Gives the median heap of
+/// the last few returns, or nothing.
+std::optional<double> changeMaps(bench::InWorld& game, int done, int total) {
+    std::vector<double> heaps;
+    for (int change = done; change < total; ++change) {
+        const bool toField = change % 2 == 0;
+        if (!game.travelTo(toField ? sample::kField : sample::kTown, toField ? kInField : kInTown))
+            return std::nullopt;
+        if (!toField && total - change <= 2 * kSampledReturns)
+            heaps.push_back(heapInUse());
+    }
+    std::ranges::sort(heaps);
+    return heaps[heaps.size() / 2];
+}
+
+} // namespace
+
+int main() {
+    // The package reader logs to standard output.
+    bench::keepOutputForResults();
+    bench::InWorld game([](sample::Realm&) {});
+    if (!game.isReady())
+        return 1;
+    const auto afterFew = changeMaps(game, 0, kFewChanges);
+    const auto afterMany = afterFew ? changeMaps(game, kFewChanges, kManyChanges) : std::nullopt;
+    if (!afterMany)
+        return 1;
+    return bench::report("map-change-growth", *afterMany / *afterFew, kLimit);
+}

@@ -1,0 +1,108 @@
+// What the player does with an item from its detail pop-up: wear it, take it off, throw it away, use it and
+// sell it.
+
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Role.h"
+
+namespace sample {
+namespace {
+
+constexpr uint8_t kAskFirst = 2;
+/// The demo's scroll that takes the role home asks first.
+constexpr uint32_t kTownScroll = 203;
+
+/// The item in that slot, when it is the one named.
+const Item* named(Realm& realm, Place place, int16_t slot, const Id& id) {
+    const Item* item = realm.state<Containers>().find(place, slot);
+    return item && item->id == id ? item : nullptr;
+}
+
+void answer(Realm& realm, uint16_t replyType, const std::string& refusal) {
+    realm.send(refusal.empty() ? Packet(replyType) : Packet::refusal(replyType, refusal));
+}
+
+void wear(Realm& realm, Request& request, Place from, uint16_t replyType) {
+    const auto slot = int16_t(request.u16());
+    if (!named(realm, from, slot, request.id()))
+        return answer(realm, replyType, "That item is gone.");
+    answer(realm, replyType, equipItem(realm, from, slot));
+}
+
+void takeOff(Realm& realm, Request& request) {
+    const auto slot = int16_t(request.u16());
+    if (!named(realm, Place::Equipment, slot, request.id()))
+        return answer(realm, 0x2805, "Nothing is worn there.");
+    answer(realm, 0x2805, takeOffItem(realm, slot));
+}
+
+void discard(Realm& realm, Request& request, Place place, uint16_t replyType) {
+    const auto slot = int16_t(request.u16());
+    const Item* item = named(realm, place, slot, request.id());
+    const uint16_t count = request.u16();
+    if (!item)
+        return answer(realm, replyType, "That item is gone.");
+    if (!item->discardable)
+        return answer(realm, replyType, "You cannot throw that away.");
+    takeItem(realm, place, slot, count);
+    answer(realm, replyType, "");
+}
+
+std::optional<std::pair<int16_t, Item>> findInBag(Realm& realm, const Id& id) {
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.id == id)
+            return std::pair(slot, item);
+    }
+    return std::nullopt;
+}
+
+/// The reply's body begins with two numbers and a text, which the client passes over.
+Packet useReply(uint8_t result, const std::string& said) {
+    return Packet(0x2A01, result).u32(0).u16(0).string(said);
+}
+
+void use(Realm& realm, Request& request) {
+    const Id id = request.id();
+    const Id target = request.id();
+    const bool confirmed = request.u8() != 0;
+    const auto found = findInBag(realm, id);
+    if (!found || !(found->second.flags & Item::kUsable))
+        return realm.send(useReply(1, "That cannot be used."));
+    const auto& [slot, item] = *found;
+    if (item.templateId == kTownScroll && !confirmed) {
+        Packet ask = useReply(kAskFirst, "");
+        return realm.send(ask.id(id).id(target).string("Read the scroll and return to town?"));
+    }
+    takeItem(realm, Place::Bag, slot, 1);
+    realm.send(useReply(0, ""));
+}
+
+void sell(Realm& realm, Request& request) {
+    request.id();
+    const Id id = request.id();
+    const uint16_t count = request.u16();
+    const auto found = findInBag(realm, id);
+    if (!found || !(found->second.flags & Item::kSellable))
+        return answer(realm, 0x2605, "The merchant will not buy that.");
+    const auto taken = takeItem(realm, Place::Bag, found->first, count);
+    realm.state<Role>().money += taken ? taken->price * taken->count : 0;
+    answer(realm, 0x2605, "");
+}
+
+const Module kItemActions([](Routes& routes) {
+    routes.on(0x2802, [](Realm& realm, Request& request) { wear(realm, request, Place::Bag, 0x2803); });
+    routes.on(0x2813,
+              [](Realm& realm, Request& request) { wear(realm, request, Place::FashionBag, 0x2814); });
+    routes.on(0x2804, takeOff);
+    routes.on(0x2505, [](Realm& realm, Request& request) { discard(realm, request, Place::Bag, 0x2506); });
+    routes.on(0x6805,
+              [](Realm& realm, Request& request) { discard(realm, request, Place::FashionBag, 0x6806); });
+    routes.on(0x2905, [](Realm& realm, Request& request) {
+        request.id();
+        discard(realm, request, Place::Warehouse, 0x2906);
+    });
+    routes.on(0x2A00, use);
+    routes.on(0x2604, sell);
+});
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,220 @@
+// The detail record of an item, made up from what the item is, and the requests that ask for one.
+
+#include "sample/server/modules/ItemDetails.h"
+
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Role.h"
+
+namespace sample {
+namespace {
+
+enum PriceKind : uint8_t { kNoPrice = 0 };
+constexpr uint8_t kAnyGender = 2;
+constexpr uint8_t kWarrior = 1;
+/// The parts that have a name.
+constexpr uint8_t kPartCount = 21;
+
+struct Attribute {
+    const char* name;
+    int32_t value;
+};
+
+void writeAttributes(Packet& packet, std::initializer_list<Attribute> list, int32_t scale, int32_t bonus) {
+    packet.u8(list.size());
+    for (const Attribute& entry : list)
+        packet.string(entry.name).u32(0).u32(uint32_t(entry.value * scale)).u32(0).u32(uint32_t(bonus));
+}
+
+void writeScores(Packet& packet, const Item& item) {
+    const int32_t score = 100 * (item.quality + 1) + 25 * item.refineLevel;
+    packet.u32(uint32_t(score)).u32(uint32_t(item.quality >= 3 ? 40 : -15));
+    packet.u32(item.refineLevel != 0 ? uint32_t(score / 2) : 0).u32(0);
+    packet.u32(0).u32(0).u32(0).u32(0);
+}
+
+void writeSockets(Packet& packet, const Item& item) {
+    const uint8_t sockets = item.quality >= 2 ? uint8_t(item.quality - 1) : 0;
+    packet.u8(sockets).u8(sockets);
+    for (uint8_t socket = 0; socket < sockets; ++socket) {
+        if (socket > 0) {
+            packet.u32(0);
+            continue;
+        }
+        packet.u32(3001).string("Ruby").u8(3).u16(25);
+        packet.u8(1).string("Strength").u32(0).u32(12);
+        packet.u8(0);
+    }
+}
+
+void writeSuit(Packet& packet, const Item& item) {
+    if (item.quality < 5) {
+        packet.u8(0);
+        return;
+    }
+    packet.u8(1).string("Sunforged set").u8(2);
+    packet.u8(4).string("Sunforged blade").u8(1).string("Sunforged helm").u8(1);
+    packet.string("Sunforged plate").u8(0).string("Sunforged greaves").u8(0);
+    packet.u8(2).string("Strength +30").u8(1).u8(2).string("Critical hits +5%").u8(0).u8(4);
+}
+
+void writeWake(Packet& packet, const Item& item) {
+    if (item.quality < 5) {
+        packet.u8(0);
+        return;
+    }
+    packet.u8(1);
+    packet.u8(1).string("Fire damage").u32(0).u32(18);
+    packet.u8(1).string("Attack").u32(20).u32(35);
+    packet.u8(1).string("Haste").u32(1).u32(6);
+    packet.u8(1).string("Burns with the heat of dawn.");
+    packet.u8(1).string("Dawn's awakening").u8(1).u8(3);
+    packet.u8(1).string("Fire damage +10%").u8(0).u8(3);
+}
+
+void writeEquipment(Packet& packet, const Item& item) {
+    // The part names are numbered as the worn slots.
+    const uint8_t part = item.subtype < kPartCount ? item.subtype : 0;
+    packet.u8(kAnyGender).u8(part).u16(0);
+    packet.u8(1).u8(kWarrior).u8(1).string("").u32(0).u32(0);
+    writeScores(packet, item);
+    const int32_t grade = item.quality + 1;
+    writeAttributes(packet, {{"Strength", 8}, {"Stamina", 6}, {"Agility", 4}}, grade, item.refineLevel);
+    packet.u8(1).string("Attack").u32(uint32_t(20 * grade)).u32(uint32_t(28 * grade));
+    packet.u32(item.refineLevel).u32(item.refineLevel * 2u);
+    writeAttributes(packet, {{"Critical hits", 150}, {"Dodge", 75}}, grade, 0);
+    packet.u8(uint8_t(item.refineLevel));
+    if (item.refineLevel != 0) {
+        writeAttributes(packet, {{"Attack", 3}}, item.refineLevel, 0);
+        writeAttributes(packet, {{"Critical hits", 20}}, item.refineLevel, 0);
+    }
+    writeSockets(packet, item);
+    writeSuit(packet, item);
+    packet.u8(item.quality >= 4 ? 1 : 0);
+    if (item.quality >= 4)
+        packet.string("Forged in the royal smithy.");
+    packet.u16(0);
+    writeWake(packet, item);
+}
+
+void writeRecipe(Packet& packet) {
+    packet.u8(1).u32(1001).u16(1).u8(1).string("Iron sword").u8(0);
+    packet.u16(0);
+    packet.u16(2);
+    packet.u32(4001).u16(28).u8(0).string("Iron ore").u16(10).u16(12);
+    packet.u32(3001).u16(25).u8(3).string("Ruby").u16(5).u16(3);
+    packet.u32(1002).string("Sunforged blade").u8(5).u16(2).u32(5000);
+}
+
+void writeKindGroup(Packet& packet, const Item& item) {
+    packet.u8(item.kind);
+    switch (item.kind) {
+    case Item::kEquipment:
+        return writeEquipment(packet, item);
+    case Item::kGem:
+        packet.u8(1).string("Strength").u32(0).u32(12 * (item.quality + 1u));
+        packet.u8(1).string("Critical hits").u32(0).u32(120);
+        return;
+    case Item::kRecipe:
+        return writeRecipe(packet);
+    default:
+        packet.u8(0).u32(0).u32(0);
+        return;
+    }
+}
+
+std::string descriptionOf(const Item& item) {
+    switch (item.kind) {
+    case Item::kConsumable:
+        return "Restores strength when drunk.";
+    case Item::kGem:
+        return "Set it into a socket of your equipment.";
+    case Item::kMaterial:
+        return "Smiths and crafters use it.";
+    case Item::kRecipe:
+        return "Teaches how to forge a blade of the dawn.";
+    default:
+        return item.kind == Item::kEquipment ? "" : "Keep it safe.";
+    }
+}
+
+/// Refuses when the slot holds nothing, or another item than the one named.
+void answerDetail(Realm& realm, uint16_t replyType, Place place, int16_t slot, const Id& id) {
+    const Item* item = realm.state<Containers>().find(place, slot);
+    if (!item || item->id != id)
+        return realm.send(Packet::refusal(replyType, "That item is gone."));
+    Packet reply(replyType);
+    realm.send(writeDetail(reply, *item));
+}
+
+std::pair<Place, int16_t> findById(Containers& own, const Id& id) {
+    for (Place place : {Place::Bag, Place::FashionBag, Place::Equipment, Place::Warehouse}) {
+        for (const auto& [slot, item] : own.at(place).items) {
+            if (item.id == id)
+                return {place, slot};
+        }
+    }
+    return {Place::Bag, -1};
+}
+
+/// The detail of every item of a container, each after its slot.
+Packet detailCache(Realm& realm, uint16_t replyType, Place place) {
+    const Container& container = realm.state<Containers>().at(place);
+    Packet packet(replyType);
+    packet.u16(container.items.size());
+    for (const auto& [slot, item] : container.items)
+        writeDetail(packet.u16(uint16_t(slot)), item);
+    return packet;
+}
+
+void answerObtained(Realm& realm, uint16_t replyType, Request& request) {
+    const Id id = request.id();
+    const auto [place, slot] = findById(realm.state<Containers>(), id);
+    answerDetail(realm, replyType, place, slot, id);
+}
+
+} // namespace
+
+Packet& writeDetail(Packet& packet, const Item& item) {
+    const int16_t requiredLevel = item.kind == Item::kEquipment ? int16_t(5 * item.quality) : -1;
+    packet.u32(item.templateId).u16(item.icon).string(item.name).u16(item.count);
+    packet.u16(uint16_t(requiredLevel)).u8(item.quality).u8(1).u8(item.flags & Item::kSellable ? 1 : 0);
+    packet.u8(0).u32(item.price).string(descriptionOf(item)).u32(item.flags);
+    writeKindGroup(packet, item);
+    return packet.u8(kNoPrice);
+}
+
+const Module kItemDetails([](Routes& routes) {
+    routes.on(0x2509, [](Realm& realm, Request& request) {
+        const auto slot = int16_t(request.u16());
+        answerDetail(realm, 0x250A, Place::Bag, slot, request.id());
+    });
+    routes.on(0x2808, [](Realm& realm, Request& request) {
+        const auto slot = int16_t(request.u16());
+        answerDetail(realm, 0x2809, Place::Equipment, slot, request.id());
+    });
+    routes.on(0x6807, [](Realm& realm, Request& request) {
+        const auto slot = int16_t(request.u16());
+        answerDetail(realm, 0x6808, Place::FashionBag, slot, request.id());
+    });
+    routes.on(0x2907, [](Realm& realm, Request& request) {
+        request.id();
+        const auto slot = int16_t(request.u16());
+        answerDetail(realm, 0x2908, Place::Warehouse, slot, request.id());
+    });
+    routes.on(0x2510, [](Realm& realm, Request& request) { answerObtained(realm, 0x2511, request); });
+    routes.on(0x2515, [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x2516, Place::Bag)); });
+    routes.on(0x2821,
+              [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x2822, Place::Equipment)); });
+    routes.on(0x6814,
+              [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x6815, Place::FashionBag)); });
+    routes.on(0x2823, [](Realm& realm, Request& request) {
+        const auto place = Place(request.u8());
+        const auto slot = int16_t(request.u16());
+        const Item* item = realm.state<Containers>().find(place, slot);
+        if (place >= Place::Equipment && place <= Place::FashionBag && item)
+            realm.send(writeDetail(Packet(0x2824).u8(uint8_t(place)).u16(uint16_t(slot)), *item));
+    });
+    routes.on(0x6812, [](Realm& realm, Request& request) { answerObtained(realm, 0x6813, request); });
+});
+
+} // namespace sample

@@ -1,0 +1,79 @@
+// The pad's shortcut slots as the player rearranges them: emptying one, and moving one onto another, which
+// swaps the two when both hold something.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kShortcutSet = 0x3400;
+constexpr uint16_t kShortcutCleared = 0x3401;
+constexpr uint16_t kEmptySlot = 0x340C;
+constexpr uint16_t kSlotEmptied = 0x340D;
+constexpr uint16_t kMoveSlot = 0x340E;
+
+constexpr uint8_t kPadSlots = 6;
+constexpr uint8_t kSkillKind = 0;
+constexpr uint8_t kItemKind = 1;
+
+bool holds(const Role& role, uint8_t slot) {
+    return role.skillShortcuts.contains(slot) || role.itemShortcuts.contains(slot);
+}
+
+/// What the slot holds now, as the client is told of a change.
+Packet slotNotice(const Role& role, uint8_t slot) {
+    if (const auto skill = role.skillShortcuts.find(slot); skill != role.skillShortcuts.end()) {
+        Packet notice(kShortcutSet);
+        return writeShortcut(notice.u8(kSkillKind).u8(slot), skill->second);
+    }
+    if (const auto item = role.itemShortcuts.find(slot); item != role.itemShortcuts.end()) {
+        Packet notice(kShortcutSet);
+        return writeShortcut(notice.u8(kItemKind).u8(slot), item->second);
+    }
+    return Packet(kShortcutCleared).u8(slot);
+}
+
+template <typename Shortcuts> void swapSlots(Shortcuts& shortcuts, uint8_t first, uint8_t second) {
+    auto one = shortcuts.extract(first);
+    auto other = shortcuts.extract(second);
+    if (one) {
+        one.key() = second;
+        shortcuts.insert(std::move(one));
+    }
+    if (other) {
+        other.key() = first;
+        shortcuts.insert(std::move(other));
+    }
+}
+
+void emptySlot(Realm& realm, Request& request) {
+    const uint8_t slot = request.u8();
+    Role& role = realm.state<Role>();
+    if (slot >= kPadSlots || !holds(role, slot))
+        return realm.send(Packet::refusal(kSlotEmptied, "That slot holds nothing."));
+    role.skillShortcuts.erase(slot);
+    role.itemShortcuts.erase(slot);
+    realm.send(Packet(kShortcutCleared).u8(slot));
+    realm.send(Packet(kSlotEmptied).u8(slot));
+}
+
+void moveSlot(Realm& realm, Request& request) {
+    const uint8_t from = request.u8();
+    const uint8_t to = request.u8();
+    Role& role = realm.state<Role>();
+    if (from >= kPadSlots || to >= kPadSlots || from == to || !holds(role, from))
+        return;
+    swapSlots(role.skillShortcuts, from, to);
+    swapSlots(role.itemShortcuts, from, to);
+    realm.send(slotNotice(role, to));
+    realm.send(slotNotice(role, from));
+}
+
+const Module kShortcuts([](Routes& routes) {
+    routes.on(kEmptySlot, emptySlot);
+    routes.on(kMoveSlot, moveSlot);
+});
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,114 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/autofight/OnHookFightUI.h"
+#include "Classes/battle/autofight/OnHookMessages.h"
+#include "Classes/battle/autofight/PickupUI.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/item/ItemShow.h"
+#include "sample/server/modules/AutoFight.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class AutoFightScreens : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        waitForReplies();
+        MainUI::getInstance()->goOnHook();
+        ASSERT_TRUE(waitFor("kqgj"));
+        server.forgetRequests();
+    }
+
+    OnHookFightUI& settingsScreen() const { return *findNode<OnHookFightUI>(); }
+    ProtectionAI& settings() const { return *userData().getProtectionAI(); }
+};
+
+TEST_F(AutoFightScreens, ChangesAreSentOnlyWhenTheScreenIsClosed) {
+    saveScreenshot("autofight-settings");
+    EXPECT_TRUE(settings().getBuyFunction());
+    settingsScreen().getInputNum(250, OnHookSettings::kHpItem);
+    EXPECT_EQ(textOf("textbox1"), "100");
+    EXPECT_EQ(settings().getItem(OnHookSettings::kHpItem)->threshold, 100);
+
+    tap("button4");
+    tap("button4");
+    EXPECT_FALSE(server.received(0x590A));
+    tap("close");
+    ASSERT_EQ(server.next(0x590A).type, 0x590A);
+    EXPECT_FALSE(findNode<OnHookFightUI>());
+}
+
+TEST_F(AutoFightScreens, StartingSavesFirstAndClosesOnSuccess) {
+    tap("button6");
+    tap("kqgj");
+    EXPECT_EQ(server.next(0x590A).type, 0x590A);
+    EXPECT_EQ(server.next(0x590E).type, 0x590E);
+    waitForReplies();
+    EXPECT_FALSE(findNode<OnHookFightUI>());
+}
+
+TEST_F(AutoFightScreens, APotionIsChosenOnlyFromTheListThatIsOpen) {
+    OnHookFightUI& screen = settingsScreen();
+    // No list, no choice.
+    screen.goBack(OnHookFightUI::kItemChosen, 1);
+    EXPECT_EQ(settings().getItem(OnHookSettings::kHpItem)->templateId, 5001);
+
+    screen.openSelect(OnHookSettings::kHpItem);
+    ASSERT_TRUE(runUntil([&] { return screen.isSelecting(); }));
+    runFrames(2);
+    saveScreenshot("autofight-choice");
+    ASSERT_TRUE(isShown("kw1"));
+    const auto cells = findAll<ItemShow>();
+    tap(*cells.back());
+    screen.goBack(OnHookFightUI::kItemChosen, 1);
+    EXPECT_EQ(settings().getItem(OnHookSettings::kHpItem)->templateId, 5003);
+    EXPECT_FALSE(screen.isSelecting());
+    EXPECT_FALSE(isShown("kw1"));
+    screen.goBack(OnHookFightUI::kItemChosen, 1);
+    EXPECT_EQ(settings().getItem(OnHookSettings::kHpItem)->templateId, 5003);
+}
+
+TEST_F(AutoFightScreens, AMissingPrivilegeAsksAndTheBoxGoesWithTheScreen) {
+    settings().getOnHookSetResponse()->canUseDrugs = false;
+    settingsScreen().updateUI();
+    EXPECT_TRUE(isShown("sm1"));
+    tap("button3");
+    EXPECT_THAT(confirmText(), testing::HasSubstr("privilege"));
+    EXPECT_TRUE(settings().getBuyFunction());
+    pressBack();
+    runFrames(2);
+    EXPECT_FALSE(findNode<OnHookFightUI>());
+    EXPECT_FALSE(findNode<PopUpUI>());
+}
+
+TEST_F(AutoFightScreens, PickingUpAndDecomposingOneQualityExcludeEachOther) {
+    userData().setVipLevel(3);
+    tap("sqsz");
+    ASSERT_TRUE(waitFor("button1"));
+    saveScreenshot("autofight-pickup");
+    EXPECT_TRUE(settings().getPuWhiteFunction());
+    tap("button3");
+    EXPECT_THAT(confirmText(), testing::HasSubstr("no longer be picked up"));
+    cancel();
+    EXPECT_TRUE(settings().getPuWhiteFunction());
+    EXPECT_FALSE(settings().isFenjieWhite());
+    tap("button3");
+    confirm();
+    EXPECT_FALSE(settings().getPuWhiteFunction());
+    EXPECT_TRUE(settings().isFenjieWhite());
+
+    userData().setVipLevel(2);
+    tap("button4");
+    EXPECT_THAT(confirmText(), testing::HasSubstr("VIP level 3"));
+    cancel();
+    EXPECT_FALSE(settings().isFenjieBlue());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,128 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/battle/stage/SingleController.h"
+#include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/battle/stage/SingleUser.h"
+#include "Classes/battle/stage/steps/CinematicScreens.h"
+#include "Classes/battle/stage/steps/TeachingScreens.h"
+#include "Classes/world/GameWorld.h"
+#include "tests/support/game/AtLogin.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr engine::Point kScreenCentre{400, 240};
+
+/// The opening stage, started from the login menu without a role.
+class OpeningStage : public AtLogin {
+protected:
+    void SetUp() override {
+        AtLogin::SetUp();
+        start(kOverHttp);
+        tap("button4");
+        ASSERT_TRUE(runUntil([] { return SingleController::current() && GameWorld::current(); }, 30));
+    }
+
+    SingleController& stage() const { return *SingleController::current(); }
+    SingleUser& player() const { return *SingleUser::current(); }
+    StepType stepType() const {
+        const size_t index = stage().getStepIndex();
+        return index == 0 ? StepType::BlackScreen : stage().getSingleData().steps()[index - 1].type;
+    }
+
+    /// Until the step of that type has started and its screen runs.
+    void reach(StepType type, double seconds = 30) {
+        ASSERT_TRUE(runUntil([&] { return stepType() == type && stage().isControllerOk(); }, seconds))
+            << "stopped at step " << stage().getStepIndex();
+    }
+
+    /// Leaves the step that waits for the player.
+    void leave(StepType type) {
+        const size_t index = stage().getStepIndex();
+        ASSERT_TRUE(runUntil([&] { return stage().getStepIndex() > index || stepType() != type; }, 30));
+    }
+
+    void kill(int number) {
+        SingleMonster* monster = stage().getSingleData().getSingleMonster(number);
+        ASSERT_TRUE(monster);
+        player().setPosition(monster->getPosition() + engine::Point{-40, 0});
+        player().setAim(monster);
+        auto* basic = dynamic_cast<SkillFast*>(player().getFast(UserData::kBasicAttackSlot));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (player().isAvaible(basic))
+                    GameWorld::current()->doSkillFast(basic, false, true);
+                return !monster->isLive();
+            },
+            60));
+    }
+};
+
+TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
+    EXPECT_EQ(player().getFast(UserData::kBasicAttackSlot)->getId(), 1000u);
+    EXPECT_EQ(player().getFast(0)->getId(), 500u);
+
+    reach(StepType::BlackInfo);
+    runFor(2.5);
+    saveScreenshot("stage-binfo");
+    reach(StepType::Dialog);
+    runFor(1);
+    saveScreenshot("stage-dialog");
+    for (int touch = 0; touch < 6 && stepType() == StepType::Dialog; ++touch) {
+        tap(kScreenCentre);
+        runFor(0.2);
+    }
+    reach(StepType::TouchWheelTeach);
+    runFor(1.2);
+    saveScreenshot("stage-touchwheel");
+    tap(kScreenCentre);
+
+    reach(StepType::MoveTo);
+    player().setPosition(tileCentre({10, 22}));
+    reach(StepType::AutoMove);
+    saveScreenshot("stage-automove");
+    reach(StepType::Dialog);
+    tap(kScreenCentre);
+    tap(kScreenCentre);
+    reach(StepType::AttackMonster);
+    kill(1);
+    saveScreenshot("stage-attack");
+
+    reach(StepType::Camera);
+    runFor(0.5);
+    saveScreenshot("stage-camera");
+    // The monster's attack is over at once; the flash runs.
+    reach(StepType::Skill);
+    runFor(0.2);
+    saveScreenshot("stage-flash");
+    reach(StepType::Dialog);
+    tap(kScreenCentre);
+    tap(kScreenCentre);
+    reach(StepType::UseSoulTeach);
+    EXPECT_EQ(player().getFast(UserData::kSoulSkillSlot)->getId(), SingleUser::kSoulSkillId);
+    EXPECT_TRUE(player().isPowerFull());
+    saveScreenshot("stage-soul");
+    tap(kScreenCentre);
+    reach(StepType::Dialog);
+    tap(kScreenCentre);
+    tap(kScreenCentre);
+    reach(StepType::AttackMonster);
+    kill(3);
+    reach(StepType::Skill);
+    runFor(0.5);
+    saveScreenshot("stage-skill");
+    reach(StepType::Over, 60);
+    runFor(0.5);
+    saveScreenshot("stage-over");
+
+    // Without a role it leaves for the account's registration, as leaving the game would.
+    ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 30));
+    EXPECT_FALSE(MainController::userData->getIsSingleMode());
+    EXPECT_FALSE(MainController::userData->getSingleConfig());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,94 @@
+#include "Classes/battle/stage/SingleData.h"
+#include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/battle/stage/steps/CinematicScreens.h"
+#include "quivanelab/core/XMLNode.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+std::unique_ptr<qv::XMLNode> parse(const char* text) {
+    return qv::XMLNode::parseFromText(text);
+}
+
+TEST(StageScript, StepsKeepTheirOrderAndUnknownOnesAreSkipped) {
+    const auto config = parse(R"(<single><guide>
+        <dialog><l id="5" dir="0" icon="3"/><l id="6" dir="2"/></dialog>
+        <dance/>
+        <wait time="3"/>
+        <camera id="-1" x="-1" y="640" speed="8" end="1"/>
+        <arrow d="3" time="2" id="4"/>
+        <over speed="15"/>
+        <moveto><a x="9" y="20" w="3" h="5"/></moveto>
+        <automove id="2" x="11" y="22" dir="3" del="1"/>
+    </guide></single>)");
+    SingleData data;
+    data.readSteps(*config);
+    const auto& steps = data.steps();
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].type, StepType::Dialog);
+    ASSERT_EQ(steps[0].dialog->lines.size(), 2u);
+    EXPECT_TRUE(steps[0].dialog->lines[0].playerSide);
+    EXPECT_EQ(steps[0].dialog->lines[0].icon, 3);
+    EXPECT_FALSE(steps[0].dialog->lines[1].playerSide);
+    EXPECT_EQ(steps[1].type, StepType::Wait);
+    EXPECT_EQ(steps[1].time, 3.0f);
+    EXPECT_EQ(steps[2].camera->target, -1);
+    EXPECT_EQ(steps[2].camera->point, (engine::Point{SingleCameraData::kPlayersCoordinate, 640}));
+    EXPECT_TRUE(steps[2].camera->end);
+    EXPECT_EQ(steps[3].value, 3);
+    EXPECT_EQ(steps[3].id, 4);
+    EXPECT_EQ(steps[4].value, 15);
+    EXPECT_EQ(steps[5].moveAreas, (std::vector<engine::Rect>{{9, 20, 3, 5}}));
+    EXPECT_EQ(steps[6].autoMove->unit, 2);
+    EXPECT_TRUE(steps[6].autoMove->hideOnArrival);
+    EXPECT_FALSE(steps[6].autoMove->noWait);
+}
+
+TEST(StageScript, ABossTemplateAndEachMonstersOwnSkill) {
+    const auto boss =
+        parse(R"(<king lv="8" ani="2006" hp="600" atr="2" at="3" power="60" boss="1" amin="-3"/>)");
+    const SingleMonsterData data = SingleData::newSingleMonsterData(*boss);
+    EXPECT_TRUE(data.boss);
+    EXPECT_EQ(data.rank, 3);
+    EXPECT_EQ(data.attackMin, -3);
+    EXPECT_EQ(data.hp, 600u);
+    EXPECT_EQ(SingleData::newSingleMonsterData(*parse("<ghoul/>")).rank, 1);
+
+    const auto crush = parse(R"(<crush min="12" max="20" range="2" ct="6" se="8016" mp="20"/>)");
+    const auto first = SingleData::getMonsterSkill(*crush);
+    const auto second = SingleData::getMonsterSkill(*crush);
+    first->timer = 4;
+    EXPECT_EQ(second->timer, 0);
+    EXPECT_EQ(first->interval, 6.0f);
+    EXPECT_EQ(first->se, 8016);
+}
+
+TEST(StageScript, TypingShowsWholeCharacters) {
+    const std::string text = "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80";
+    const size_t lengths[] = {1, 2, 3, 4};
+    size_t at = 0;
+    for (const size_t length : lengths) {
+        EXPECT_EQ(TypedLine::characterLength(text, at), length);
+        at += length;
+    }
+    // A sequence cut short is shown as far as it goes.
+    EXPECT_EQ(TypedLine::characterLength("x\xE4\xB8", 1), 2u);
+
+    TypedLine line;
+    line.start("a\xE4\xB8\xAD");
+    std::string shown;
+    for (int frame = 0; frame < 20 && !line.allShown(); ++frame)
+        shown += line.type(0.06f);
+    EXPECT_EQ(shown, "a\xE4\xB8\xAD");
+    line.start("abc");
+    EXPECT_EQ(line.type(0.11f), "a");
+    EXPECT_EQ(line.rest(), "bc");
+    EXPECT_TRUE(line.allShown());
+}
+
+} // namespace
+} // namespace test

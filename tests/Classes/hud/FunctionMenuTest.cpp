@@ -1,0 +1,330 @@
+// The player interaction menu: its entries and their filters, the list's frame, the actions that it runs,
+// asks about or hands to its opener, and the replies that it waits for.
+
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/social/team/Team.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Request;
+using testing::ElementsAre;
+
+constexpr int32_t kTarget = 2001;
+constexpr float kEntryHeight = 40;
+constexpr float kFrameMargin = 10;
+constexpr float kFrameHeight = 8 * kEntryHeight + kFrameMargin;
+
+struct Heard : ui::ActionListener {
+    void itemAction(ui::UIComponent*, ui::ActionEvent* event) override {
+        actions.emplace_back(event->name(), event->data());
+    }
+    std::vector<std::pair<std::string, intptr_t>> actions;
+};
+
+std::vector<int32_t> idsOf(const FunctionMenu& menu) {
+    std::vector<int32_t> ids;
+    for (const FunctionMenuItem& item : menu.items())
+        ids.push_back(item.id);
+    return ids;
+}
+
+/// The button of the entry at that place in the list, among the components on the screen.
+const qv_uiedit::UEComponent* entryButton(const std::vector<qv_uiedit::UEComponent*>& components,
+                                          size_t index) {
+    for (const auto* component : components) {
+        if (component->getName() == "pindao" && size_t(component->getTag()) == index &&
+            component->isVisible())
+            return component;
+    }
+    ADD_FAILURE() << "no entry " << index;
+    return nullptr;
+}
+
+size_t placeOf(const FunctionMenu& menu, int32_t id) {
+    const std::vector<int32_t> ids = idsOf(menu);
+    return size_t(std::ranges::find(ids, id) - ids.begin());
+}
+
+class PlayerMenu : public OnBareStage {
+protected:
+    /// Kept alive, so that a test can look at it once it has closed.
+    engine::Ref<FunctionMenu> openMenu(uint8_t kind,
+                                       const std::vector<std::pair<int32_t, std::string>>& entries,
+                                       ui::ActionListener* listener = nullptr) {
+        engine::Ref<FunctionMenu> menu(FunctionMenu::node());
+        for (const auto& [id, command] : entries)
+            menu->addMenu(id, command);
+        EXPECT_TRUE(menu->createMenu(kind, listener));
+        menu->setName("Brenna");
+        menu->setId(kTarget);
+        open(menu.get());
+        return menu;
+    }
+
+    void tapEntry(size_t index) {
+        if (const auto* button = entryButton(findAll<qv_uiedit::UEComponent>(), index))
+            tap(*button);
+    }
+
+    bool isOpen(const engine::Ref<FunctionMenu>& menu) { return screens().getController() == menu.get(); }
+
+    static engine::Size sizeOf(const FunctionMenu& menu, const char* name) {
+        return LayoutView(menu.getSurface()).sizeOf(name);
+    }
+};
+
+TEST_F(PlayerMenu, FiltersWhatTheTargetMayBeOffered) {
+    // Nobody may invite to a guild without the right to.
+    FunctionMenu* menu = FunctionMenu::node();
+    for (const int32_t id : {0, 1, 25, 5, 3, 14, 2})
+        menu->addMenu(id, "");
+    EXPECT_THAT(idsOf(*menu), ElementsAre(0, 1, 25, 5, 3, 2));
+
+    // A player of another server can only be looked at.
+    FunctionMenu* stranger = FunctionMenu::node();
+    stranger->setSameServer(1);
+    for (const int32_t id : {0, 1, 25, 5, 3})
+        stranger->addMenu(id, "");
+    stranger->addMenuCustom(FunctionMenu::kCustom, "Any age", "searchConditionAge", 1);
+    EXPECT_THAT(idsOf(*stranger), ElementsAre(1, 25, FunctionMenu::kCustom));
+    EXPECT_EQ(stranger->getOptionCount(), 3u);
+}
+
+TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
+    engine::Ref<FunctionMenu> one = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
+    EXPECT_EQ(sizeOf(*one, "kuang").height, kEntryHeight + kFrameMargin);
+    EXPECT_FALSE(isShown("xian"));
+    one->setClosed();
+    runFrames(2);
+
+    std::vector<std::pair<int32_t, std::string>> many;
+    for (const int32_t id : {0, 1, 25, 5, 3, 2, 4, 23, 24, 27, 11})
+        many.emplace_back(id, "");
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kNearby, many);
+    EXPECT_EQ(sizeOf(*menu, "kuang").height, kFrameHeight);
+    EXPECT_EQ(sizeOf(*menu, "gun").height, kFrameHeight - kFrameMargin);
+    saveScreenshot("player_menu_scrolling");
+}
+
+TEST_F(PlayerMenu, BlacklistingAsksOnlyFromTheFriendList) {
+    openMenu(FunctionMenu::kFriends, {{FunctionMenu::kBlacklist, ""}});
+    tapEntry(0);
+    EXPECT_EQ(confirmText(), "Put this player on your blacklist?");
+    EXPECT_FALSE(server.received(0x2200));
+    confirm();
+    Request request = server.next(0x2200);
+    EXPECT_EQ(request.u8(), 0);
+    EXPECT_EQ(request.u32(), uint32_t(kTarget));
+    request.string();
+    EXPECT_EQ(request.u8(), 1);
+    runFrames(2);
+    EXPECT_TRUE(screens().menuEmpty());
+
+    // From the enemy list at once, and the list below is told to refresh.
+    engine::Ref<FunctionMenu> enemies = openMenu(FunctionMenu::kEnemies, {{FunctionMenu::kBlacklist, ""}});
+    tapEntry(0);
+    EXPECT_TRUE(enemies->getClosed());
+    EXPECT_EQ(enemies->getBackFlag(), FunctionMenu::kBlacklistedBackFlag);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x2200));
+}
+
+TEST_F(PlayerMenu, EntriesWithACommandAreTheOpenersBusiness) {
+    Heard opener;
+    engine::Ref<FunctionMenu> menu = openMenu(
+        FunctionMenu::kTeam,
+        {{FunctionMenu::kInviteToTeam, "invite"}, {FunctionMenu::kKickFromTeam, "kickoutTeam"}}, &opener);
+    // Handed over with the entry's id, and only some close the menu.
+    tapEntry(0);
+    EXPECT_TRUE(isOpen(menu));
+    tapEntry(1);
+    EXPECT_THAT(opener.actions, ElementsAre(std::pair<std::string, intptr_t>{"invite", 5},
+                                            std::pair<std::string, intptr_t>{"kickoutTeam", 7}));
+    EXPECT_TRUE(menu->getClosed());
+    EXPECT_FALSE(server.received(0xD014));
+
+    // With no opener to hear of it, such an entry just closes the menu.
+    engine::Ref<FunctionMenu> alone =
+        openMenu(FunctionMenu::kFriends, {{FunctionMenu::kRemoveFriend, "friend_del"}});
+    tapEntry(0);
+    EXPECT_TRUE(alone->getClosed());
+    EXPECT_EQ(alone->getBackFlag(), 1);
+}
+
+TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kDungeon, {{FunctionMenu::kLeaveDungeon, ""}});
+    tapEntry(0);
+    EXPECT_EQ(confirmText(), "Leave this place?");
+    cancel();
+    EXPECT_TRUE(isOpen(menu));
+    EXPECT_FALSE(server.received(0x4308));
+
+    server.replyTo(0x4308, Packet::refusal(0x4309, "Not while the boss is awake."));
+    tapEntry(0);
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4308));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(isOpen(menu));
+
+    server.replyTo(0x4308, Packet(0x4309));
+    tapEntry(0);
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(menu->getClosed());
+}
+
+TEST_F(PlayerMenu, InvitationsToTheHallShowWhatTheServerSays) {
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kFriends, {{FunctionMenu::kInviteToHall, ""}});
+    server.replyTo(0x7210, Packet::refusal(0x7211, "Brenna is busy."));
+    tapEntry(0);
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(server.next(0x7210).u32(), uint32_t(kTarget));
+    EXPECT_EQ(warningLine(), "Brenna is busy.");
+    EXPECT_TRUE(isOpen(menu));
+
+    server.replyTo(0x7210, Packet(0x7211));
+    tapEntry(0);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your friend is invited to the hall of heroes.");
+    EXPECT_TRUE(menu->getClosed());
+}
+
+TEST_F(PlayerMenu, ATouchBesideTheListClosesIt) {
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
+    menu->setLayerCenter({400, 100});
+    tap(engine::Point{40, 440});
+    EXPECT_TRUE(menu->getClosed());
+    EXPECT_EQ(menu->getBackFlag(), 1);
+}
+
+TEST_F(PlayerMenu, APointNearTheEdgeKeepsTheListOnTheScreen) {
+    engine::Ref<FunctionMenu> menu =
+        openMenu(FunctionMenu::kTeam, {{FunctionMenu::kViewPlayer, ""}, {FunctionMenu::kAddFriend, ""}});
+    menu->setXY({790, 10}); // Near the bottom right, as the scene counts.
+    runFrames(1);
+    const auto frame = find("kuang");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->rect.origin.x + frame->rect.size.width, 800);
+    EXPECT_EQ(frame->rect.origin.y + frame->rect.size.height, 480);
+}
+
+// On the map
+
+const sample::Id kBrenna = sample::makeId(sample::kPlayerUnit, 2001);
+
+class PlayerMenuInTown : public InGame {
+protected:
+    explicit PlayerMenuInTown(engine::PixelSize size = {800, 480}) : InGame(size) {}
+
+    FunctionMenu* openMenu() const { return findNode<FunctionMenu>(); }
+
+    void tapEntry(size_t index) {
+        if (const auto* button = entryButton(findAll<qv_uiedit::UEComponent>(), index))
+            tap(*button);
+    }
+
+    void expectOnScreen(engine::Size screen) {
+        const auto frame = find("kuang");
+        ASSERT_TRUE(frame);
+        EXPECT_GE(frame->rect.origin.x, 0);
+        EXPECT_GE(frame->rect.origin.y, 0);
+        EXPECT_LE(frame->rect.origin.x + frame->rect.size.width, screen.width);
+        EXPECT_LE(frame->rect.origin.y + frame->rect.size.height, screen.height);
+    }
+
+    void partyWith(std::initializer_list<int32_t> roleIds) {
+        for (const int32_t roleId : roleIds)
+            SendHandler::inviteTeam(roleId);
+        runFor(1.5);
+        ASSERT_TRUE(userData().getTeam());
+        ASSERT_EQ(userData().getTeam()->getTeamMatesNum(), int(roleIds.size() + 1));
+    }
+};
+
+TEST_F(PlayerMenuInTown, ATouchedPlayerIsOfferedHisMenuAndJoinsTheParty) {
+    tapUnit(kBrenna);
+    ASSERT_TRUE(waitFor("tm"));
+    ASSERT_TRUE(tap("tm"));
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    FunctionMenu& menu = *openMenu();
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(idsOf(menu), ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kAddFriend,
+                                         kWriteMail, kBlacklist));
+    EXPECT_EQ(menu.getName(), "Brenna");
+    expectOnScreen({800, 480});
+    saveScreenshot("player_menu_world");
+
+    tapEntry(placeOf(menu, kInviteToTeam));
+    EXPECT_EQ(server.next(0xD014).u32(), 2001u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You invited Brenna to your party.");
+    EXPECT_EQ(openMenu(), &menu);
+    runFor(1.5);
+    ASSERT_TRUE(userData().getTeam());
+    EXPECT_TRUE(userData().getTeam()->getTeamMate(2001));
+
+    tap(engine::Point{20, 460});
+    runFrames(2);
+    EXPECT_FALSE(openMenu());
+}
+
+TEST_F(PlayerMenuInTown, TheDungeonButtonsMenuLeadsToTheTeamList) {
+    MainUI::getInstance()->goUnderCityMenu();
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    FunctionMenu& menu = *openMenu();
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(idsOf(menu), ElementsAre(kFriendList, kTeamList, kLeaveDungeon));
+    EXPECT_EQ(menu.getBackUIType(), 2);
+    expectOnScreen({800, 480});
+    saveScreenshot("player_menu_dungeon");
+
+    tapEntry(placeOf(menu, kTeamList));
+    ASSERT_TRUE(runUntil([&] { return findNode<ChildMenuUI>() != nullptr; }));
+    EXPECT_EQ(findNode<ChildMenuUI>()->getMenuXmlIndex(), ChildMenuUI::kSocialFrame);
+    EXPECT_FALSE(openMenu());
+}
+
+class PlayerMenuWide : public PlayerMenuInTown {
+protected:
+    PlayerMenuWide() : PlayerMenuInTown({1280, 720}) {}
+};
+
+TEST_F(PlayerMenuWide, ALeaderPutsAMateOutFromTheTeamBlock) {
+    partyWith({2001, 2002});
+    ASSERT_TRUE(tap("duiwu"));
+    runFor(1.5);
+    ASSERT_EQ(textOf("mingzi1"), "Brenna");
+    ASSERT_TRUE(tap("nk1"));
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    FunctionMenu& menu = *openMenu();
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(idsOf(menu), ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kAddFriend, kKickFromTeam,
+                                         kHandOverTeam, kWriteMail, kBlacklist));
+    expectOnScreen({1280, 720});
+    saveScreenshot("player_menu_team_wide");
+
+    tapEntry(placeOf(menu, kKickFromTeam));
+    EXPECT_EQ(server.next(0xD016).u32(), 2001u);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(openMenu());
+    EXPECT_FALSE(userData().getTeam()->getTeamMate(2001));
+    EXPECT_EQ(textOf("mingzi1"), "Corwin");
+}
+
+} // namespace
+} // namespace test

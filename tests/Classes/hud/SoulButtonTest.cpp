@@ -1,0 +1,194 @@
+// The soul button as it is played: its bar follows the server's power messages and the souls that fly to
+// it, a tap casts at full power, a held press catches, and it lets go of the shortcuts that are replaced.
+
+#include "Classes/hud/pad/SoulButton.h"
+#include "Classes/app/GameScene.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/battle/Parabola.h"
+#include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
+#include "Classes/net/messages/character.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/net/messages/world.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/player/User.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/LabelTTF.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using engine::TouchPhase;
+using test::Packet;
+
+const sample::Id kSlime = sample::makeId(sample::kMonsterUnit, 1);
+constexpr uint8_t kSoulKind = 4;
+
+/// In the field, six tiles from a slime, with soul catching open.
+class SoulButtonPlay : public test::InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::placeRole(realm, sample::kField, {6, 22});
+        realm.state<sample::Role>().soulsOpen = true;
+    }
+
+    static SoulButton& button() { return *MainUI::getInstance()->getSoulButton(); }
+    static engine::Point centre() { return test::viewRect(button()).centre(); }
+    void press() { touch(TouchPhase::Began, centre()); }
+    void release() { touch(TouchPhase::Ended, centre()); }
+    void tapButton() {
+        press();
+        release();
+    }
+    void power(uint32_t value, uint32_t maximum, uint8_t result = 0) {
+        push(Packet(msg::SoulPower, result).u32(value).u32(maximum));
+    }
+    bool cast() {
+        const bool sent = runUntil([&] { return server.received(msg::UserAttack); }, 1);
+        server.forgetRequests();
+        return sent;
+    }
+};
+
+TEST_F(SoulButtonPlay, ATapCastsTheSoulSkillOnlyOnceThePowerIsFull) {
+    ASSERT_TRUE(button().isVisible());
+    EXPECT_EQ(button().getShownPercent(), 40);
+    EXPECT_FALSE(button().getIcon()->isVisible());
+    EXPECT_FALSE(button().getHintText()->isVisible());
+    tapButton();
+    EXPECT_FALSE(cast());
+
+    // Full power shows only after a while, with its effect.
+    power(100, 100);
+    runFor(4);
+    EXPECT_FALSE(button().showsFullEffect());
+    EXPECT_EQ(button().getShownPercent(), 40);
+    runFor(1.5);
+    EXPECT_TRUE(button().showsFullEffect());
+    EXPECT_EQ(button().getShownPercent(), 100);
+    EXPECT_TRUE(button().getIcon()->isVisible());
+    saveScreenshot("soul_button_full");
+    tapButton();
+    EXPECT_TRUE(cast());
+
+    // A reset shows the proportion at once; one below full takes the effect away and stops the tap.
+    power(99, 100, 1);
+    EXPECT_EQ(button().getShownPercent(), 99);
+    EXPECT_FALSE(button().showsFullEffect());
+    tapButton();
+    EXPECT_FALSE(cast());
+    power(50, 100); // Neither empty nor full: the bar stays.
+    EXPECT_EQ(button().getShownPercent(), 99);
+    power(0, 100);
+    EXPECT_EQ(button().getShownPercent(), 0);
+
+    // The game pad's soul key is a tap.
+    power(100, 100);
+    power(100, 100, 1);
+    button().skillSoul();
+    EXPECT_TRUE(cast());
+}
+
+TEST_F(SoulButtonPlay, AFlyingSoulAddsItsPowerToWhatTheBarShows) {
+    power(100, 200, 1);
+    EXPECT_EQ(button().getShownPercent(), 50);
+    user().setPower(150);
+    push(Packet(msg::SoulAbsorbed).u32(20).u32(12).u32(22));
+    ASSERT_EQ(findAll<Parabola>().size(), 1u);
+    runFor(0.4);
+    saveScreenshot("soul_flying");
+    ASSERT_TRUE(runUntil([] { return button().getShownPercent() != 50; }));
+    EXPECT_EQ(button().getShownPercent(), 60);
+    EXPECT_TRUE(findAll<Parabola>().empty());
+
+    // The player's own power caps it.
+    push(Packet(msg::SoulAbsorbed).u32(500).u32(12).u32(22));
+    ASSERT_TRUE(runUntil([] { return button().getShownPercent() != 60; }));
+    EXPECT_EQ(button().getShownPercent(), 75);
+}
+
+TEST_F(SoulButtonPlay, AHeldPressCatchesTheTargetsSoulWhileAutoFightWaits) {
+    userData().setSoulTotolSize(10);
+    auto* slime = unit<Monster>(kSlime);
+    ASSERT_NE(slime, nullptr);
+    slime->soulId = 5;
+    slime->soulIcon = 7;
+    user().setAim(slime);
+    EXPECT_TRUE(button().showsSoulMonsterHint());
+    EXPECT_TRUE(button().getHintText()->isVisible());
+    runFor(0.3);
+    saveScreenshot("soul_monster_targeted");
+
+    userData().onHookActionStart(false);
+    OnHookAI& autoFight = *userData().getOnHookAI();
+    press();
+    EXPECT_FALSE(autoFight.isRunning());
+    runFor(1.6);
+    EXPECT_TRUE(button().isCatchingSould());
+    release();
+    EXPECT_TRUE(autoFight.isRunning());
+    EXPECT_EQ(button().getPressState(), SoulButton::Press::Idle);
+    userData().onHookActionStop(false);
+
+    user().setAim(nullptr);
+    EXPECT_FALSE(button().showsSoulMonsterHint());
+}
+
+TEST_F(SoulButtonPlay, ItLetsGoOfTheShortcutsThatTheServerReplaces) {
+    EXPECT_EQ(button().getSoulFast(), user().getFast(UserData::kSoulSkillSlot));
+    EXPECT_EQ(button().getCatchFast(), user().getFast(UserData::kSoulCatchSlot));
+
+    push(Packet(msg::ShortcutCleared).u8(UserData::kSoulSkillSlot));
+    EXPECT_EQ(button().getSoulFast(), nullptr);
+    EXPECT_EQ(button().getIcon(), nullptr);
+    EXPECT_TRUE(button().getHintText()->isVisible());
+    power(100, 100);
+    power(100, 100, 1);
+    tapButton();
+    EXPECT_FALSE(cast());
+
+    sample::Skill storm{.id = 77, .name = "Soul Tide", .icon = 8};
+    Packet set(msg::ShortcutSet);
+    push(sample::writeShortcut(set.u8(kSoulKind).u8(UserData::kSoulSkillSlot), storm));
+    EXPECT_EQ(button().getSoulFast(), user().getFast(UserData::kSoulSkillSlot));
+    EXPECT_EQ(button().getSoulFast()->getId(), 77u);
+    EXPECT_NE(button().getIcon(), nullptr);
+
+    push(Packet(msg::ShortcutCleared).u8(UserData::kSoulCatchSlot));
+    EXPECT_TRUE(button().getCatchFast()->isNull());
+
+    // The role's data, in the game, replaces them all.
+    sample::Role role;
+    role.soulsOpen = true;
+    role.soulSkill = storm;
+    push(sample::roleData(role));
+    EXPECT_EQ(button().getSoulFast(), user().getFast(UserData::kSoulSkillSlot));
+    EXPECT_EQ(button().getCatchFast(), user().getFast(UserData::kSoulCatchSlot));
+    // So do the pad's buttons.
+    for (int slot = 0; slot < RightPad::kPadSlots; ++slot)
+        EXPECT_EQ(MainUI::getInstance()->getRightPad()->getSkillButton(slot)->getFast(),
+                  user().getFast(slot));
+}
+
+TEST_F(SoulButtonPlay, TheSceneGoesCleanlyWithEveryHudChildAndATargetPanel) {
+    userData().setSoulTotolSize(10);
+    auto* slime = unit<Monster>(kSlime);
+    slime->soulId = 5;
+    slime->soulIcon = 7;
+    user().setAim(slime);
+    ASSERT_TRUE(button().showsSoulMonsterHint());
+    // The panel goes after the button, and must not reach it.
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    runFrames(3);
+    EXPECT_EQ(GameScene::getInstance(), nullptr);
+    EXPECT_EQ(MainUI::getInstance(), nullptr);
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,603 @@
+// The item detail pop-up, as it is played against the stand-in server's demo belongings.
+
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/avatar/EquipShow.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/net/SendHandler.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+// The demo bag, by slot.
+enum DemoSlot : int16_t {
+    kIronSword = 1,
+    kSunforgedBlade = 5,
+    kRubyRing = 11,
+    kRedPotion = 13,
+    kReturnScroll = 15,
+    kRuby = 16,
+    kIronOre = 19,
+    kRecipe = 21,
+};
+
+class ItemDetailPopUp : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        SendHandler::getEquipPack();
+        SendHandler::getPacksack();
+        SendHandler::getFashionPacksack();
+        waitForReplies();
+        ASSERT_NE(bag(), nullptr);
+    }
+
+    Pack* bag() const { return userData().getPacksack(); }
+    PropItemDisplay* bagItem(int16_t slot) const { return bag() ? bag()->getItem(slot) : nullptr; }
+
+    /// Opens the pop-up of a bag item and waits until it can be touched.
+    engine::Ref<ItemDetail> openBagItem(int16_t slot, ItemContext context = ItemContext::Bag) {
+        engine::Ref<ItemDetail> popUp(ItemDetail::roleBagAndEquipNode(bagItem(slot), context, true, false));
+        openScreen(popUp);
+        settle(popUp);
+        return popUp;
+    }
+
+    ItemDetail* settle(ItemDetail* popUp) {
+        EXPECT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
+        runFor(0.6);
+        return popUp;
+    }
+
+    /// The action button of that function, among the two columns.
+    qv::UICompoment* button(ItemDetail& popUp, ItemFunction function) {
+        for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
+            auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+            if (made && made->getEditUserTag() == static_cast<int>(function))
+                return popUp.getButtonWithIndex(index);
+        }
+        return nullptr;
+    }
+
+    void press(ItemDetail& popUp, ItemFunction function) {
+        qv::UICompoment* found = button(popUp, function);
+        ASSERT_NE(found, nullptr) << functionName(function);
+        tap(*found);
+    }
+};
+
+TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
+    PropItemDisplay* blade = bagItem(kSunforgedBlade);
+    ASSERT_NE(blade, nullptr);
+    engine::Ref<ItemDetail> popUp = openBagItem(kSunforgedBlade);
+    const sample::Request asked = server.next(0x2509);
+    EXPECT_EQ(asked.body, Packet(0).u16(kSunforgedBlade).bytes(std::span(blade->unitId.getData(), 8)).body);
+    EXPECT_TRUE(waitForText("Sunforged Blade"));
+    EXPECT_TRUE(showsText("Sunforged set"));
+    EXPECT_TRUE(showsText("Strength"));
+    EXPECT_NE(button(*popUp, ItemFunction::Equip), nullptr);
+    EXPECT_TRUE(isShown("but2")) << "discard";
+    EXPECT_EQ(button(*popUp, ItemFunction::Use), nullptr) << "equipment is not used";
+    saveScreenshot("item-detail-equipment");
+    tap("but222");
+    runFor(1);
+    EXPECT_TRUE(showsText("Dawn's awakening"));
+    saveScreenshot("item-detail-awakening-set");
+
+    openScreen(ItemDetail::roleBagAndEquipNode(bagItem(kRecipe), ItemContext::Bag, true, false));
+    EXPECT_TRUE(waitForText("Materials needed"));
+    EXPECT_TRUE(showsText("3/5"));
+    saveScreenshot("item-detail-recipe");
+}
+
+TEST_F(ItemDetailPopUp, UsingAPotionSendsTheUseAndTheChangedStackClosesThePopUp) {
+    const UnitId potion = bagItem(kRedPotion)->unitId;
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    saveScreenshot("item-detail-potion");
+    press(*popUp, ItemFunction::Use);
+    const sample::Request use = server.next(0x2A00);
+    ASSERT_EQ(use.body.size(), 17u);
+    EXPECT_EQ(Bytes(use.body.begin(), use.body.begin() + 8), Bytes(potion.getData(), potion.getData() + 8));
+    EXPECT_EQ(use.body.back(), 0);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRedPotion)->count, 11);
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kReturnScroll);
+    press(*popUp, ItemFunction::Use);
+    EXPECT_EQ(server.next(0x2A00).body.back(), 0);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("return to town"));
+    EXPECT_FALSE(server.received(0x2A00));
+    confirm();
+    EXPECT_EQ(server.next(0x2A00).body.back(), 1);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kReturnScroll)->count, 2);
+}
+
+TEST_F(ItemDetailPopUp, EquippingByButtonWearsTheItemAndClosesThePopUp) {
+    const UnitId sword = bagItem(kIronSword)->unitId;
+    engine::Ref<ItemDetail> popUp = openBagItem(kIronSword);
+    press(*popUp, ItemFunction::Equip);
+    EXPECT_EQ(server.next(0x2802).body, Packet(0).u16(kIronSword).bytes(std::span(sword.getData(), 8)).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    const PropItemDisplay* worn = userData().getEquipPack()->getItemByUnitId(sword);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(bagItem(kIronSword)->name, "Training Sword");
+}
+
+TEST_F(ItemDetailPopUp, TakingEquipmentOffClosesItsPopUp) {
+    PropItemDisplay* glaive = userData().getEquipPack()->getItem(sample::worn_slot::kWeapon);
+    ASSERT_NE(glaive, nullptr);
+    engine::Ref<ItemDetail> popUp(ItemDetail::roleBagAndEquipNode(glaive, ItemContext::Worn, false, false));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_TRUE(server.received(0x2808));
+    press(*popUp, ItemFunction::TakeOff);
+    EXPECT_TRUE(server.received(0x2804));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    EXPECT_EQ(userData().getEquipPack()->getItem(sample::worn_slot::kWeapon), nullptr);
+}
+
+TEST_F(ItemDetailPopUp, DiscardingPartOfAStackAsksTheCountThenConfirmsIt) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kIronOre);
+    tap("but2");
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("5");
+    tap("enter");
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("Throw away 5 of Iron Ore?"));
+    saveScreenshot("item-detail-discard");
+    confirm();
+    const sample::Request discard = server.next(0x2505);
+    EXPECT_EQ(Bytes(discard.body.end() - 2, discard.body.end()), Packet(0).u16(5).body);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kIronOre)->count, 35);
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, ASingleItemIsDiscardedAfterOneQuestionWithoutACount) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
+    tap("but2");
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_EQ(findNode<NumInput>(), nullptr);
+    EXPECT_THAT(confirmText(), HasSubstr("Throw away Ruby Ring?"));
+    confirm();
+    const sample::Request discard = server.next(0x2505);
+    EXPECT_EQ(Bytes(discard.body.end() - 2, discard.body.end()), Packet(0).u16(1).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    EXPECT_EQ(bagItem(kRubyRing), nullptr);
+}
+
+TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
+    engine::Ref<ItemDetail> ring = openBagItem(kRubyRing);
+    saveScreenshot("item-detail-before-removal");
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kRubyRing); });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kRubyRing) == nullptr; }));
+    runFrames(2);
+    EXPECT_TRUE(ring->getClosed());
+
+    engine::Ref<ItemDetail> sword = openBagItem(kIronSword);
+    server.with([](sample::Realm& realm) {
+        sample::Containers& own = realm.state<sample::Containers>();
+        sample::setItem(realm, sample::Place::Bag, kIronSword,
+                        own.mint(*own.find(sample::Place::Bag, kRedPotion)));
+    });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kIronSword)->name == "Healing Draught"; }));
+    runFrames(2);
+    EXPECT_TRUE(sword->getClosed());
+    EXPECT_EQ(sword->getDisplay(), nullptr) << "the replaced record is not kept";
+
+    // A stack that only changes is described anew.
+    engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
+    server.forgetRequests();
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
+    ASSERT_TRUE(runUntil([&] { return ore->getDetail()->count == 38; }));
+    EXPECT_EQ(server.next(0x2509).body.at(0), kIronOre);
+    EXPECT_FALSE(ore->getClosed());
+    EXPECT_EQ(ore->getDisplay(), bagItem(kIronOre));
+}
+
+TEST_F(ItemDetailPopUp, PuttingAnItemIntoTheWarehouseSendsTheKeepersId) {
+    const sample::Id keeper = sample::makeId(sample::kNpcUnit, 104);
+    PropItemDisplay* ring = bagItem(kRubyRing);
+    const UnitId ringId = ring->unitId;
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::depotAndSaleNode(toUnitId(keeper), ring, ItemContext::BagBesideWarehouse));
+    openScreen(popUp);
+    settle(popUp);
+    press(*popUp, ItemFunction::PutIn);
+    EXPECT_EQ(server.next(0x2909).body,
+              Packet(0).id(keeper).u16(kRubyRing).bytes(std::span(ringId.getData(), 8)).u16(1).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    server.with([&](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::Containers>().at(sample::Place::Warehouse).items.size(), 4u);
+    });
+}
+
+TEST_F(ItemDetailPopUp, SellingAStackToAnNpcAsksTheCount) {
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::depotAndSaleNode(toUnitId(merchant), bagItem(kRedPotion), ItemContext::BagBesideNpcShop));
+    openScreen(popUp);
+    settle(popUp);
+    press(*popUp, ItemFunction::SellToNpc);
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("4");
+    tap("enter");
+    const sample::Request sale = server.next(0x2604);
+    EXPECT_EQ(Bytes(sale.body.begin(), sale.body.begin() + 8), Bytes(merchant.begin(), merchant.end()));
+    EXPECT_EQ(Bytes(sale.body.end() - 2, sale.body.end()), Packet(0).u16(4).body);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRedPotion)->count, 8);
+}
+
+TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpAndOnlyTheOneThatAskedHearsTheReply) {
+    bagItem(kRuby)->discardable = false;
+    engine::Ref<ItemDetail> key = openBagItem(kRuby);
+    EXPECT_FALSE(isShown("but2")) << "this one cannot be thrown away";
+    engine::Ref<ItemDetail> sword = openBagItem(kIronSword);
+    server.replyTo(0x2802, Packet::refusal(0x2803, "You are too weak to wield it."));
+    press(*sword, ItemFunction::Equip);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You are too weak to wield it.");
+    EXPECT_FALSE(netWaitShown());
+    runFrames(2);
+    EXPECT_FALSE(sword->getClosed());
+    EXPECT_FALSE(key->getClosed());
+
+    // A reply that this pop-up did not ask for changes nothing.
+    push(Packet(0x2803));
+    Packet stray(0x250A);
+    push(sample::writeDetail(stray, sample::Item{.name = "Stray record"}));
+    runFrames(2);
+    EXPECT_FALSE(sword->getClosed());
+    EXPECT_FALSE(showsText("Stray record"));
+}
+
+TEST_F(ItemDetailPopUp, TouchesOfTheFirstHalfSecondDoNothing) {
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::roleBagAndEquipNode(bagItem(kIronOre), ItemContext::Bag, true, false));
+    openScreen(popUp);
+    ASSERT_TRUE(runUntil([&] { return popUp->isVisible(); }, 0.3));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(popUp->getClosed());
+    runFor(0.5);
+    tap("close");
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, AFailedOrMissingDescriptionEndsThePopUp) {
+    server.replyTo(0x2509, Packet::refusal(0x250A, "That item is gone."));
+    engine::Ref<ItemDetail> refused(
+        ItemDetail::roleBagAndEquipNode(bagItem(kIronOre), ItemContext::Bag, true, false));
+    openScreen(refused);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(refused->getClosed());
+    EXPECT_EQ(warningLine(), "That item is gone.");
+
+    // Without a cached description the pop-up waits as any other, and gives up with the wait.
+    server.replyTo(0x2509, std::vector<Packet>{});
+    PropItemDisplay* ore = bagItem(kIronOre);
+    ore->setDetailInfo(nullptr);
+    engine::Ref<ItemDetail> unanswered(
+        ItemDetail::roleBagAndEquipNodeWithCache(ore, ItemContext::Bag, true, false));
+    openScreen(unanswered);
+    EXPECT_TRUE(netWaitShown());
+    runFor(21);
+    runFrames(2);
+    EXPECT_TRUE(unanswered->getClosed());
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// A screen that hears what the pop-up reports.
+struct Opener final : ItemDetailListener {
+    void detailButtonClick(const std::string& command, int32_t value) override {
+        heard.emplace_back(command, value);
+    }
+    std::vector<std::pair<std::string, int32_t>> heard;
+};
+
+Packet describing(uint16_t replyType, const sample::Item& item) {
+    Packet reply(replyType);
+    return sample::writeDetail(reply, item);
+}
+
+const sample::Item kGown{.templateId = 1201,
+                         .count = 1,
+                         .name = "Rose gown",
+                         .kind = 1,
+                         .subtype = 15,
+                         .quality = 4,
+                         .icon = 17,
+                         .flags = 0x20,
+                         .price = 50};
+
+using ItemDetailMenu = ItemDetailPopUp;
+
+TEST_F(ItemDetailMenu, TheMallAsksThePriceThenBuysWhatWasConfirmed) {
+    server.replyTo(0x4E04, describing(0x4E05, kGown));
+    server.replyTo(0x4E12, Packet(0x4E13).string("Buy a Rose gown for 80 diamonds?"));
+    server.replyTo(0x4E06, Packet(0x4E07).string("The gown is yours."));
+    engine::Ref<ItemDetail> popUp(ItemDetail::shoppingNode(1201, 31, ItemContext::Mall));
+    popUp->setShopType(2);
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_EQ(server.next(0x4E04).body, Packet(0).u32(1201).body);
+    saveScreenshot("item-detail-mall");
+    press(*popUp, ItemFunction::BuyFromMall);
+    EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(31).u16(1).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("80 diamonds"));
+    confirm();
+    EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(31).u16(1).body);
+    waitForReplies();
+    EXPECT_THAT(infoBox(), HasSubstr("The gown is yours."));
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailMenu, TryingOnRebuildsTheFixedButtonsAndTellsTheMall) {
+    server.replyTo(0x4E04, describing(0x4E05, kGown));
+    Opener mall;
+    engine::Ref<ItemDetail> popUp(ItemDetail::shoppingNode(1201, 31, ItemContext::Mall));
+    popUp->setClickListener(&mall);
+    popUp->setParabyte(1);
+    popUp->setShopType(1);
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_TRUE(isShown("but4"));
+    EXPECT_FALSE(isShown("but6"));
+    const int columns = popUp->getMenuButtonCount();
+    tap("but4");
+    runFrames(2);
+    EXPECT_FALSE(isShown("but4"));
+    EXPECT_TRUE(isShown("but6"));
+    EXPECT_EQ(popUp->getMenuButtonCount(), columns) << "fixed buttons take no place in the columns";
+    tap("but6");
+    runFrames(2);
+    EXPECT_TRUE(isShown("but4")) << "the mall's own state is back";
+    ASSERT_EQ(mall.heard.size(), 2u);
+    EXPECT_EQ(mall.heard[0], std::pair(std::string(), 1));
+    EXPECT_EQ(mall.heard[1], std::pair(std::string("1"), 99));
+}
+
+TEST_F(ItemDetailMenu, ALoneButtonStandsAtItsTemplateAndAGreyedOneDoesNothing) {
+    // An item that cannot be mailed has its one button in the other style.
+    bagItem(kRuby)->functionFlags &= ~uint32_t(sample::Item::kMailable);
+    engine::Ref<ItemDetail> popUp = openBagItem(kRuby, ItemContext::BagBesideMail);
+    EXPECT_EQ(popUp->checkMenu(ItemFunction::AttachToMail), MenuState::Inert);
+    ASSERT_EQ(popUp->getMenuButtonCount(), 1);
+    auto* alone = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(0));
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->getName(), "but0");
+    EXPECT_EQ(alone->getAnchorPoint(), engine::Point(0, 0));
+    const auto* template_ = LayoutView(static_cast<engine::Node*>(popUp->getSurface())).find("but1");
+    ASSERT_NE(template_, nullptr);
+    EXPECT_EQ(alone->getPositionX(), template_->getPositionX());
+    saveScreenshot("item-detail-greyed");
+    server.forgetRequests();
+    tap(*alone);
+    runFor(0.3);
+    EXPECT_FALSE(popUp->getClosed());
+    EXPECT_TRUE(warningLine().empty());
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("MailMenuUI")));
+}
+
+TEST_F(ItemDetailMenu, AnObtainedItemCanBeWornAtOnce) {
+    PropItemDisplay* sword = bagItem(kIronSword);
+    const UnitId swordId = sword->unitId;
+    engine::Ref<ItemDetail> popUp(ItemDetail::ObtainNode(swordId, true, kIronSword, false));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_EQ(server.next(0x2510).body, Packet(0).bytes(std::span(swordId.getData(), 8)).body);
+    EXPECT_NE(button(*popUp, ItemFunction::ShowInBag), nullptr);
+    press(*popUp, ItemFunction::Equip);
+    EXPECT_EQ(server.next(0x2802).body,
+              Packet(0).u16(kIronSword).bytes(std::span(swordId.getData(), 8)).body);
+    waitForReplies();
+    EXPECT_NE(userData().getEquipPack()->getItemByUnitId(swordId), nullptr);
+}
+
+TEST_F(ItemDetailMenu, GoodsOfAnNpcAreBoughtByTheirTemplate) {
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    server.replyTo(0x260B, describing(0x260C, kGown));
+    server.replyTo(0x2602, Packet(0x2603));
+    engine::Ref<PropItemDisplay> goods = engine::makeRef<PropItemDisplay>(false);
+    goods->templateId = 1201;
+    goods->name = "Rose gown";
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::tradeNode(toUnitId(merchant), goods, false, ItemContext::NpcGoods, 1));
+    openScreen(popUp);
+    settle(popUp);
+    press(*popUp, ItemFunction::BuyFromNpc);
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("3");
+    tap("enter");
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(merchant).u32(1201).u32(0).u16(3).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailMenu, ACachedDescriptionShowsAtOnceAndOffersNoButtonUntilTheFreshOne) {
+    PropItemDisplay* ore = bagItem(kIronOre);
+    sample::Item described{
+        .templateId = 401, .count = 40, .name = "Iron ore (remembered)", .quality = 0, .icon = 28};
+    ore->setDetailInfo(PropItemDetailInfoReponse::readFrom(*received(describing(0x250A, described))));
+    ASSERT_NE(ore->getDetailInfo(), nullptr);
+    server.replyTo(0x2509, std::vector<Packet>{});
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::roleBagAndEquipNodeWithCache(ore, ItemContext::Bag, true, false));
+    openScreen(popUp);
+    runFrames(2);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_TRUE(showsText("Iron ore (remembered)"));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(popUp->getButtonWithIndex(0), nullptr);
+    EXPECT_TRUE(server.received(0x2509));
+}
+
+TEST_F(ItemDetailMenu, ANameFromTheServerIsShownAsItIsWritten) {
+    sample::Item odd = kGown;
+    odd.kind = sample::Item::kMaterial;
+    odd.name = "<f color=\"ff00ff00\">Green</f> gown";
+    odd.quality = 9;
+    server.replyTo(0x2B1E, describing(0x2B1F, odd));
+    engine::Ref<ItemDetail> popUp(ItemDetail::tempIdNode(1201, ItemContext::ViewOnly));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_TRUE(showsText("<f color=\"ff00ff00\">Green</f> gown"));
+    EXPECT_EQ(popUp->getMenuButtonCount(), 0);
+    const auto views = findAll<ui::UIScrollViewExt>();
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.back()->getContentSize().height, 320) << "a short description takes the least height";
+}
+
+TEST_F(ItemDetailMenu, ARefusedResolveEndsTheWait) {
+    PropItemDisplay* ring = bagItem(kRubyRing);
+    ring->functionFlags |= 1u << 19;
+    server.replyTo(0x5F24, Packet(0x5F25).string("Break the ring into gold dust?"));
+    server.replyTo(0x5F26, Packet::refusal(0x5F27, "The ring will not break."));
+    engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
+    press(*popUp, ItemFunction::Resolve);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    confirm();
+    EXPECT_TRUE(server.received(0x5F26));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The ring will not break.");
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(ItemDetailMenu, APartAndATypeThatNoNameStandsForShowNoName) {
+    sample::Item odd = kGown;
+    odd.name = "Odd";
+    Packet reply = describing(0x2B1F, odd);
+    // The part and the type follow the header, the empty description, the flags, the kind and the gender.
+    const size_t part = 4 + 2 + (2 + odd.name.size() + 1) + 2 + 2 + 4 + 4 + 3 + 4 + 1 + 1;
+    reply.body.at(part) = 200;
+    reply.body.at(part + 1) = 0xE7;
+    reply.body.at(part + 2) = 0x03;
+    server.replyTo(0x2B1E, reply);
+    engine::Ref<ItemDetail> popUp(ItemDetail::tempIdNode(1201, ItemContext::ViewOnly));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_TRUE(showsText("Odd"));
+    EXPECT_FALSE(showsText("Clothes"));
+}
+
+TEST_F(ItemDetailMenu, AnItemDroppedBesideAShopIsSoldToItsNpc) {
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    engine::Ref<ItemDetail> holder(ItemDetail::detailNode(bagItem(kRubyRing), ItemContext::BagBesideNpcShop));
+    openScreen(holder);
+    holder->doFunction(ItemFunction::SellToNpc);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x2604)) << "not to no one";
+    EXPECT_TRUE(holder->getClosed());
+
+    engine::Ref<ItemDetail> told(ItemDetail::detailNode(bagItem(kRubyRing), ItemContext::BagBesideNpcShop));
+    told->setNpcId(toUnitId(merchant));
+    openScreen(told);
+    told->doFunction(ItemFunction::SellToNpc);
+    const sample::Request sale = server.next(0x2604);
+    EXPECT_EQ(Bytes(sale.body.begin(), sale.body.begin() + 8), Bytes(merchant.begin(), merchant.end()));
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRubyRing), nullptr);
+    runFrames(2);
+    EXPECT_TRUE(told->getClosed());
+}
+
+TEST_F(ItemDetailMenu, TheBagAndItsEquipmentOpenThePopUpAboveThem) {
+    server.replyTo(0x3517, Packet(0x3518).u32(1234));
+    server.replyTo(0x3523, Packet(0x3524).u32(56));
+    GameMenu::current()->openRoleBag(nullptr);
+    waitForReplies();
+    ASSERT_TRUE(RoleBag::getInstance());
+    BagController& grid = *RoleBag::getInstance()->getPacksack()->getBagController();
+    tap(*grid.getItemShow(kRedPotion));
+    ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getDetail(); }));
+    engine::Ref<ItemDetail> popUp(findNode<ItemDetail>());
+    runFor(0.6);
+    EXPECT_EQ(popUp->getContext(), ItemContext::Bag);
+    saveScreenshot("item-detail-over-the-bag");
+    press(*popUp, ItemFunction::Use);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRedPotion)->count, 11);
+    EXPECT_EQ(grid.getItemShow(kRedPotion)->getData()->count, 11);
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+
+    tap(*RoleBag::getInstance()->getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon));
+    ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getDetail(); }));
+    engine::Ref<ItemDetail> worn(findNode<ItemDetail>());
+    runFor(0.6);
+    EXPECT_TRUE(showsText("Training Sword"));
+    saveScreenshot("item-detail-worn");
+    press(*worn, ItemFunction::TakeOff);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(worn->getClosed());
+    EXPECT_FALSE(
+        RoleBag::getInstance()->getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon)->getData());
+}
+
+TEST_F(ItemDetailMenu, ASocketsGemIsRemovedWholeAfterItsFeeIsShown) {
+    const UnitId blade = bagItem(kSunforgedBlade)->unitId;
+    server.replyTo(
+        0x580C, describing(0x580D, sample::Item{.templateId = 301, .name = "Ruby", .kind = 3, .icon = 25}));
+    server.replyTo(0x580E, Packet(0x580F).u32(0).u32(0));
+    server.replyTo(0x5808, Packet(0x5809));
+    engine::Ref<ItemDetail> popUp(ItemDetail::holeNode(301, ItemContext::GemSocket, 2, blade, 1));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_EQ(server.next(0x580C).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u32(1).body);
+    press(*popUp, ItemFunction::RemoveGemForFee);
+    EXPECT_EQ(server.next(0x580E).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1).body);
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("0")) << "both fees are 0: the diamond fee is shown";
+    confirm();
+    EXPECT_EQ(server.next(0x5808).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+}
+
+} // namespace
+} // namespace test

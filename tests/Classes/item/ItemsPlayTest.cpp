@@ -1,0 +1,116 @@
+// The bag, the warehouse and the repair played against the stand-in server's own answers: what is dragged,
+// worn, stored and mended there comes back in the client's containers and on the figure.
+
+#include "Classes/app/UserData.h"
+#include "Classes/avatar/EquipShow.h"
+#include "Classes/avatar/RoleShow.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/ShowItemLayer.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/item/depot/NpcDepot.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/notice/ItemObtain.h"
+#include "Classes/item/repair/RepairController.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+/// The demo bag's Iron Sword, and the look that the figure takes with it.
+constexpr int kIronSwordSlot = 1;
+/// Longer than the slots' long tap, after which an item follows the finger.
+constexpr float kLongTap = 0.8f;
+constexpr uint32_t kIronSwordLook = 11;
+constexpr int16_t kWeaponSlot = 2;
+constexpr uint8_t kWeaponPart = 1;
+
+class ItemsPlay : public InGame {
+protected:
+    RoleBag& openBag() {
+        GameMenu::current()->openRoleBag(nullptr);
+        waitForReplies();
+        return *RoleBag::getInstance();
+    }
+    static BagController& bagGrid() { return *Packsack::getInstance()->getBagController(); }
+};
+
+TEST_F(ItemsPlay, AWeaponDraggedOntoTheFigureIsWornAndShown) {
+    RoleBag& bag = openBag();
+    ItemShow* sword = bagGrid().getItemShow(kIronSwordSlot);
+    ASSERT_TRUE(sword && sword->getData());
+    const engine::Point figure = viewRect(*bag.getEquipShow()->getRoleShow()).centre();
+    drag(viewRect(*sword).centre(), figure, kLongTap);
+    EXPECT_EQ(server.next(0x2802).type, 0x2802);
+    waitForReplies();
+    EXPECT_EQ(userData().getEquipPack()->getItem(kWeaponSlot)->name, "Iron Sword");
+    EXPECT_EQ(bag.getEquipShow()->getEquipByPart(kWeaponSlot)->getData()->iconId, 1);
+    EXPECT_EQ(user().getEquipArray()[kWeaponPart], kIronSwordLook);
+    EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray()[kWeaponPart], kIronSwordLook);
+    EXPECT_EQ(userData().getPacksack()->getItem(kIronSwordSlot)->name, "Training Sword") << "the two swapped";
+    saveScreenshot("bag-after-equip");
+}
+
+TEST_F(ItemsPlay, AnItemReceivedShowsItsCardWhichOpensItsDetail) {
+    push(Packet(0x250F).id(sample::makeId(0, 0x10001)).string("Worn Sword").u8(2).u16(1).u16(1).u16(0).u8(1));
+    auto* notices = GameMenu::current()->getShowItemLayer();
+    ASSERT_EQ(notices->getChildrenCount(), 1u);
+    runFor(1);
+    saveScreenshot("item-received");
+    tap("totalcontainers");
+    ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() != nullptr; }));
+}
+
+TEST_F(ItemsPlay, TheSmithRepairsForItsFeeAndFromAfarThePlayerIsSentToHim) {
+    RepairController::getInstance()->repairByNPC(RepairController::kAll, toUnitId(sample::makeId(0, 105)));
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    EXPECT_THAT(confirmText(), HasSubstr("30 gold"));
+    const int32_t before = userData().getMoney();
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return !infoBox().empty(); }));
+    EXPECT_THAT(infoBox(), HasSubstr("as good as new"));
+    EXPECT_EQ(userData().getMoney(), before) << "the fee is the server's to take";
+
+    RepairController::getInstance()->repairByVIPFast(RepairController::kAll);
+    ASSERT_TRUE(runUntil([&] { return showsText("Walk there"); }));
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return user().autoRunTargetMap == sample::kTown; }));
+    EXPECT_EQ(user().autoRunTargetX, 21);
+}
+
+TEST_F(ItemsPlay, ItemsAreDraggedIntoTheWarehouseAndOut) {
+    const UnitId keeper = toUnitId(sample::makeId(sample::kNpcUnit, 103));
+    NpcDepot* depot = NpcDepot::node();
+    openScreen(depot);
+    depot->init(&keeper, mainScreenStack());
+    waitForReplies();
+    BagController& stock = *depot->getDepot();
+    ASSERT_TRUE(stock.getItemShow(0)->getData());
+
+    // A single item goes in at once; a stack would first ask how many.
+    ItemShow* recipe = Packsack::getInstance()->getBagController()->getItemShow(21);
+    ASSERT_TRUE(recipe && recipe->getData());
+    LayoutView(depot->getSurface()).scrollView("wk")->setPageIndex(qv::ScrollAxis::Horizontal, 1, false);
+    runFrames(2);
+    drag(viewRect(*recipe).centre(), viewRect(*stock.getItemShow(5)).centre(), kLongTap);
+    ASSERT_TRUE(runUntil([&] { return !userData().getPacksack()->getItem(21); }));
+    EXPECT_EQ(stock.getItemDisplay(2)->name, "Smith's Recipe") << "into the first free slot";
+
+    LayoutView(depot->getSurface()).scrollView("nk8")->setPageIndex(qv::ScrollAxis::Horizontal, 1, false);
+    runFrames(2);
+    drag(viewRect(*stock.getItemShow(21)).centre(), centreOf("packsack"), kLongTap);
+    ASSERT_TRUE(runUntil([&] { return !stock.getItemDisplay(21); }));
+    EXPECT_TRUE(userData().getPacksack()->getItemByItemName("Jade Ring"));
+    saveScreenshot("warehouse-after-moves");
+}
+
+} // namespace
+} // namespace test
