@@ -76,6 +76,7 @@ public:
     // The connection.
 
     void processPacket(NetPackage& package) override;
+    std::vector<MessageType> ownTypes() const override;
     void pingServer(float seconds);
     /// The box that offers to reconnect, where the login type allows that.
     void createFastConnentUI(const std::string& message);
@@ -110,8 +111,16 @@ private:
     void leaveGame();
     void removeClosedExitBox();
 
+    struct OwnMessage {
+        MessageType type;
+        void (GameScene::*handle)(NetPackage&);
+    };
+    /// What `processPacket` handles before the world and the menu see anything.
+    static const OwnMessage kOwnMessages[];
+
     void onServerSwitch(NetPackage& package);
     void onValidated(NetPackage& package);
+    void onEnterReply(NetPackage& package);
     void offerToWorldAndMenu(NetPackage& package);
     void checkConnection();
     void showCloseReason(int closeCode);
@@ -128,6 +137,8 @@ private:
     engine::Ref<SingleController> singleController_;
     engine::Ref<engine::Layer> exitHolder_;
     bool fingerUp_ = true;
+    /// From `fastConnect` to the server switch that it asks for.
+    bool switchAsked_ = false;
 };
 
 } // namespace quivane

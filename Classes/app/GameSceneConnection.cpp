@@ -23,6 +23,8 @@
 #include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 
+#include <algorithm>
+
 namespace quivane {
 
 namespace {
@@ -63,22 +65,29 @@ TextId whyServerClosed(const WorldNotes& notes) {
 
 } // namespace
 
+const GameScene::OwnMessage GameScene::kOwnMessages[] = {
+    {msg::SelectServerReply, &GameScene::onServerSwitch},
+    {msg::ValidateClientReply, &GameScene::onValidated},
+    {msg::EnterGameReply, &GameScene::onEnterReply},
+    {msg::SelectZoneServerReply, &GameScene::onServerSwitch},
+};
+
 void GameScene::processPacket(NetPackage& package) {
-    switch (package.getType()) {
-    case msg::SelectServerReply:
-    case msg::SelectZoneServerReply:
-        onServerSwitch(package);
-        break;
-    case msg::ValidateClientReply:
-        onValidated(package);
-        break;
-    case msg::EnterGameReply:
-        package.succeeded() ? offerToWorldAndMenu(package) : overTimeResult();
-        break;
-    default:
-        offerToWorldAndMenu(package);
-    }
+    const auto own = std::ranges::find(kOwnMessages, package.getType(), &OwnMessage::type);
+    (this->*(own != std::end(kOwnMessages) ? own->handle : &GameScene::offerToWorldAndMenu))(package);
     world_->clearFresh();
+}
+
+std::vector<MessageType> GameScene::ownTypes() const {
+    std::vector<MessageType> types;
+    for (const OwnMessage& own : kOwnMessages)
+        types.push_back(own.type);
+    std::ranges::sort(types);
+    return types;
+}
+
+void GameScene::onEnterReply(NetPackage& package) {
+    package.succeeded() ? offerToWorldAndMenu(package) : overTimeResult();
 }
 
 void GameScene::offerToWorldAndMenu(NetPackage& package) {
@@ -87,6 +96,9 @@ void GameScene::offerToWorldAndMenu(NetPackage& package) {
 }
 
 void GameScene::onServerSwitch(NetPackage& package) {
+    // Only a reconnection asks for one: an unasked switch would take the client to wherever it names.
+    if (!std::exchange(switchAsked_, false))
+        return engine::log("an unasked server switch is ignored");
     package.popString();
     package.skip(sizeof(uint32_t));
     const std::string host = package.popString();
@@ -171,11 +183,13 @@ void GameScene::fastConnect() {
     const LoginData& login = *MainController::loginData;
     if (TopMessage* overlay = TopMessage::getInstance())
         overlay->setNetWaiting(this, kReconnectSeconds, kReconnectWaitId);
+    switchAsked_ = true;
     SocketController::reConnect(login.serverIp, login.serverPort, 0);
     SendHandler::selectZoneServer(accountName(), login.zoneId, login.serverId, login.sign, login.signTime);
 }
 
 void GameScene::overTimeResult() {
+    switchAsked_ = false;
     // A refusal ends the wait too, or its time-out would report the failure a second time.
     closeNetWait();
     createExitToLoginUI(text(kReconnectFailed));

@@ -172,6 +172,7 @@ public:
     void keyMenuClicked() override { exitGame(); }
 
     void processPacket(NetPackage& package) override;
+    std::vector<MessageType> ownTypes() const override;
     void processHttpPacket(const HttpResponsetPacket& packet) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void overTimeResult() override;
@@ -192,11 +193,19 @@ private:
     void hideAccountScreens();
 
     // LoginSceneProtocol.cpp
+    struct OwnMessage {
+        MessageType type;
+        void (*handle)(LoginScene& scene, NetPackage& package);
+    };
+    /// What `processPacket` handles; it passes nothing on.
+    static const OwnMessage kOwnMessages[];
+
     /// The net wait, whose time-out the live layer hears of.
     static void waitFor(MessageType reply);
     void onLoginReply(NetPackage& package);
     void onLoginRefused(NetPackage& package);
     void serverListProcess(NetPackage& package);
+    void onRegistered(NetPackage& package);
     void logInToNewAccount();
     void onLineSwitch(NetPackage& package);
     void onValidation(const NetPackage& package);

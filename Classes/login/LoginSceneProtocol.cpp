@@ -111,6 +111,16 @@ bool acceptAnswer(NetPackage& package) {
     return package.succeeded();
 }
 
+void onRegistrationAsked(NetPackage& package) {
+    if (!package.succeeded())
+        showRefusal(package);
+}
+
+void onPasswordChanged(NetPackage& package) {
+    closeNetWait();
+    showError(package.popString());
+}
+
 void onUcAccountChecked(NetPackage& package) {
     closeNetWait();
     const std::string answer = package.popString();
@@ -171,54 +181,49 @@ void reportEntryToChannel() {
 
 } // namespace
 
+// Each entry runs in the scene's scope, and so reaches its private handlers.
+const LoginScene::OwnMessage LoginScene::kOwnMessages[] = {
+    {msg::LoginServerReply, [](LoginScene& scene, NetPackage& package) { scene.onLoginReply(package); }},
+    {msg::AccountRegestration, [](LoginScene&, NetPackage& package) { onRegistrationAsked(package); }},
+    {msg::AccountRegestrationReply,
+     [](LoginScene& scene, NetPackage& package) { scene.onRegistered(package); }},
+    {msg::SelectServerReply, [](LoginScene& scene, NetPackage& package) { scene.onLineSwitch(package); }},
+    {msg::SelectZoneServerReply, [](LoginScene& scene, NetPackage& package) { scene.onLineSwitch(package); }},
+    {msg::ChangePassReply, [](LoginScene&, NetPackage& package) { onPasswordChanged(package); }},
+    {msg::UCAccountVerificationReply, [](LoginScene&, NetPackage& package) { onUcAccountChecked(package); }},
+    {msg::MobageToken, [](LoginScene&, NetPackage& package) { onMobageToken(package); }},
+    {msg::LoginMobageServerReply, [](LoginScene&, NetPackage& package) { onMobageVerification(package); }},
+    {msg::SessionReplaced, [](LoginScene& scene, NetPackage&) { onDismissed(scene.replacedFlag_); }},
+    {msg::Kicked, [](LoginScene& scene, NetPackage&) { onDismissed(scene.kickedFlag_); }},
+    {msg::ValidateClientReply, [](LoginScene& scene, NetPackage& package) { scene.onValidation(package); }},
+    {msg::GetRolesReply, [](LoginScene& scene, NetPackage& package) { scene.onRoleList(package); }},
+    {msg::CreateRoleReply, [](LoginScene& scene, NetPackage& package) { scene.onRoleCreated(package); }},
+    {msg::DelRoleReply, [](LoginScene&, NetPackage& package) { onRoleDeleted(package); }},
+    {msg::EnterGameReply, [](LoginScene& scene, NetPackage& package) { scene.onEnterReply(package); }},
+    {msg::CancelQueueReply, [](LoginScene&, NetPackage& package) { onQueueLeft(package); }},
+    {msg::RoleData, [](LoginScene&, NetPackage& package) { MainController::userData->fileProcess(package); }},
+    {msg::MapEntry, [](LoginScene& scene, NetPackage& package) { scene.onMapEntry(package); }},
+};
+
 void LoginScene::processPacket(NetPackage& package) {
-    switch (package.getType()) {
-    case msg::LoginServerReply:
-        return onLoginReply(package);
-    case msg::AccountRegestration:
-        if (!package.succeeded())
-            showRefusal(package);
-        return;
-    case msg::AccountRegestrationReply:
-        closeNetWait();
-        showError(package.popString());
-        if (package.succeeded())
-            logInToNewAccount();
-        return;
-    case msg::SelectServerReply:
-    case msg::SelectZoneServerReply:
-        return onLineSwitch(package);
-    case msg::ChangePassReply:
-        closeNetWait();
-        return showError(package.popString());
-    case msg::UCAccountVerificationReply:
-        return onUcAccountChecked(package);
-    case msg::MobageToken:
-        return onMobageToken(package);
-    case msg::LoginMobageServerReply:
-        return onMobageVerification(package);
-    case msg::SessionReplaced:
-        return onDismissed(replacedFlag_);
-    case msg::Kicked:
-        return onDismissed(kickedFlag_);
-    case msg::ValidateClientReply:
-        return onValidation(package);
-    case msg::GetRolesReply:
-        return onRoleList(package);
-    case msg::CreateRoleReply:
-        return onRoleCreated(package);
-    case msg::DelRoleReply:
-        return onRoleDeleted(package);
-    case msg::EnterGameReply:
-        return onEnterReply(package);
-    case msg::CancelQueueReply:
-        return onQueueLeft(package);
-    case msg::RoleData:
-        MainController::userData->fileProcess(package);
-        return;
-    case msg::MapEntry:
-        return onMapEntry(package);
-    }
+    const auto own = std::ranges::find(kOwnMessages, package.getType(), &OwnMessage::type);
+    if (own != std::end(kOwnMessages))
+        own->handle(*this, package);
+}
+
+std::vector<MessageType> LoginScene::ownTypes() const {
+    std::vector<MessageType> types;
+    for (const OwnMessage& own : kOwnMessages)
+        types.push_back(own.type);
+    std::ranges::sort(types);
+    return types;
+}
+
+void LoginScene::onRegistered(NetPackage& package) {
+    closeNetWait();
+    showError(package.popString());
+    if (package.succeeded())
+        logInToNewAccount();
 }
 
 void LoginScene::waitFor(MessageType reply) {

@@ -3,6 +3,10 @@
 // The packet pump: the base through which a scene receives, on the GL thread, what the network threads
 // have brought in.
 
+#include "Classes/net/messages/MessageType.h"
+
+#include <vector>
+
 namespace quivane {
 
 class NetPackage;
@@ -22,6 +26,8 @@ public:
     void processAllHTTPData();
 
     virtual void processPacket(NetPackage&) {}
+    /// The types that `processPacket` handles itself rather than passing on, in ascending order.
+    virtual std::vector<MessageType> ownTypes() const { return {}; }
     virtual void processHttpPacket(const HttpResponsetPacket&) {}
 };
 

@@ -41,6 +41,16 @@ public:
         return entry != listeners_.end() && !entry->second.empty();
     }
 
+    /// The types that have a listener now, in ascending order.
+    std::vector<uint16_t> types() const {
+        std::vector<uint16_t> listened;
+        for (const auto& [type, listeners] : listeners_) {
+            if (!listeners.empty())
+                listened.push_back(type);
+        }
+        return listened;
+    }
+
     /// Visits the listeners of `type`. A visit may add and remove any of them; one that is removed before its
     /// turn is left out.
     template <typename Visit> void forEach(uint16_t type, Visit visit) const {

@@ -6,6 +6,8 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SocketController.h"
 
+#include <algorithm>
+
 namespace quivane {
 
 namespace {
@@ -51,6 +53,16 @@ void SendHandler::addPackageListener(MessageType type, NetMessageListener* liste
 
 void SendHandler::removePackageListener(MessageType type, NetMessageListener* listener) {
     MessageListeners::instance().remove(type, listener);
+}
+
+std::vector<MessageType> SendHandler::listenedTypes() {
+    std::vector<MessageType> types = PackageListeners::instance().types();
+    for (const MessageType type : MessageListeners::instance().types()) {
+        if (!PackageListeners::instance().hasListeners(type))
+            types.push_back(type);
+    }
+    std::ranges::sort(types);
+    return types;
 }
 
 void SendHandler::checkPackages(const NetPackage& package) {

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quivane {
 
@@ -52,6 +53,9 @@ public:
     /// Gives each listener of the package's type its own reader of the whole body. Listeners may be added,
     /// removed and destroyed meanwhile.
     static void checkPackages(const NetPackage& package);
+
+    /// The types that have a package or message listener now, in ascending order.
+    static std::vector<MessageType> listenedTypes();
 
     /// Sends a feature's own message object.
     static void sendMessage(const AbstractMessage& message);

@@ -223,8 +223,11 @@ void onSoulAbsorbed(GameWorld& world, NetPackage& package) {
     const int32_t tileX = package.popI32();
     const int32_t tileY = package.popI32();
     SoulButton* button = soulButton();
-    const CCellWorld* scene = world.getMap()->getMap();
-    if (package.truncated() || !button || !scene || !scene->getCurrentLayer())
+    const GameMap& map = *world.getMap();
+    const CCellWorld* scene = map.getMap();
+    const bool onMap =
+        tileX >= 0 && tileY >= 0 && tileX < map.getMapTileWidthNum() && tileY < map.getMapTileHeightNum();
+    if (package.truncated() || !onMap || !button || !scene || !scene->getCurrentLayer())
         return;
     const engine::Point camera = scene->getCurrentLayer()->getMapCamera();
     const float height = ui::UEEditDecode::getRealUsedScreenSize().height;

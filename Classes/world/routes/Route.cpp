@@ -1,5 +1,6 @@
 #include "Classes/world/routes/Route.h"
 
+#include <algorithm>
 #include <cassert>
 #include <unordered_map>
 
@@ -38,12 +39,25 @@ std::unordered_map<MessageType, const Route*> indexRoutes() {
     return index;
 }
 
+const std::unordered_map<MessageType, const Route*>& routeIndex() {
+    static const auto index = indexRoutes();
+    return index;
+}
+
 } // namespace
 
 const Route* findRoute(MessageType type) {
-    static const auto index = indexRoutes();
+    const auto& index = routeIndex();
     const auto found = index.find(type);
     return found == index.end() ? nullptr : found->second;
+}
+
+std::vector<MessageType> routedTypes() {
+    std::vector<MessageType> types;
+    for (const auto& [type, route] : routeIndex())
+        types.push_back(type);
+    std::ranges::sort(types);
+    return types;
 }
 
 } // namespace quivane

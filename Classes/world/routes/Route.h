@@ -11,6 +11,7 @@
 #include "Classes/net/messages/MessageType.h"
 
 #include <span>
+#include <vector>
 
 namespace quivane {
 
@@ -27,5 +28,8 @@ using RouteTable = std::span<const Route>;
 
 /// Null for a type that the world leaves to the screens.
 const Route* findRoute(MessageType type);
+
+/// Every type that has a route, in ascending order.
+std::vector<MessageType> routedTypes();
 
 } // namespace quivane

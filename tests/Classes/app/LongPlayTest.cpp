@@ -56,7 +56,7 @@ protected:
         loop.setInBackground(false);
         runFor(1);
         MainController::getInstance()->closeConnect();
-        enterTheWorld();
+        enterAsTheRole();
         // Some screens, such as the world map, stay open from one map to the next.
         for (int closed = 0; closed < kMostScreensOpen && isShown("close"); ++closed)
             tap("close");

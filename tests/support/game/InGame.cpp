@@ -27,16 +27,17 @@ constexpr float kChestHeight = 24;
 void InGame::SetUp() {
     launchInstalled();
     PublicConst::getInstance()->init();
-    enterTheWorld();
-}
-
-void InGame::enterTheWorld() {
-    const size_t hellosBefore = server.hellos().size();
-    sample::Role role;
     server.with([&](sample::Realm& realm) {
         realm.state<sample::World>().still = true;
         sample::teachSampleSkills(realm.state<sample::Role>());
         prepare(realm);
+    });
+    enterAsTheRole();
+}
+
+void InGame::enterAsTheRole() {
+    sample::Role role;
+    server.with([&](sample::Realm& realm) {
         const sample::Role& played = realm.state<sample::Role>();
         sample::placeRole(realm, played.map.id, played.tile);
         role = played;
@@ -48,12 +49,13 @@ void InGame::enterTheWorld() {
     login.serverPort = server.port();
     login.roleId = role.id;
     userData().setLoginDataRoleId(role.id);
+    const size_t hellos = server.hellos().size();
     SocketController::connect(login.serverIp, login.serverPort, 0);
     ASSERT_TRUE(userData().fileProcess(*received(sample::roleData(role))));
     ASSERT_EQ(userData().enterMapProcess(*received(sample::mapEntry(role))), UserData::MapEntryResult::Ready);
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
     LoginScene::getGameInitData();
-    ASSERT_TRUE(runUntil([&] { return server.hellos().size() > hellosBefore; }));
+    ASSERT_TRUE(runUntil([&] { return server.hellos().size() > hellos; }));
     server.with([](sample::Realm& realm) { realm.announce(sample::Moment::RoleEntered); });
     waitForMap();
 }

@@ -23,8 +23,6 @@ protected:
     void SetUp() override;
     /// Called before the role's data is sent.
     virtual void prepare(sample::Realm&) {}
-    /// From wherever the game is, over a new connection, onto the role's map: as the login road ends.
-    void enterTheWorld();
 
     // A change of map replaces the first two.
     quivane::GameWorld& world() const;
@@ -46,6 +44,8 @@ protected:
     void travelTo(uint16_t mapId, sample::Tile tile);
     /// Runs frames until the next game scene has been entered and told who is on its map.
     void waitForMap();
+    /// Connects anew and enters the role's map, as the login road would; `SetUp` begins with it.
+    void enterAsTheRole();
     /// Until this is called, all the other units stand still.
     void letOthersWalk();
 

@@ -1,0 +1,485 @@
+// The client against a server that sends anything. Every type that the client handles, as its own code lists
+// them (the world's routes, the scene's own types and whatever has a listener), arrives empty, cut short at
+// each length, with every count at its maximum, refused, unasked and many times over: in the world, with
+// each screen of the menus open, while a map loads and at the login screen. Nothing may crash, hang or
+// allocate without bound, and the game still plays afterwards.
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/unit/Direction.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/routes/Route.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "tests/support/game/AtLogin.h"
+#include "tests/support/game/InGame.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <random>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using engine::Point;
+
+/// The world's routes are swept in this many cases side by side; each takes every this many'th type.
+constexpr int kWorldShards = 6;
+/// Each form of a body is cut short at every length up to this one.
+constexpr size_t kLongestBody = 40;
+/// A flood of every type at once sends shorter bodies.
+constexpr size_t kFloodBody = 12;
+/// A result that is neither success nor the usual refusal.
+constexpr uint8_t kOtherFailure = 0xFF;
+/// Of the server's, to bring the role back into the world.
+constexpr int kAttemptsToComeBack = 3;
+/// Pixels above a unit's feet.
+constexpr float kChestHeight = 24;
+/// The touched component of a row of an NPC's menu.
+constexpr char kRowButton[] = "b1";
+/// Long enough for a map that the content lacks to have been refused.
+constexpr double kSettlingSeconds = 2;
+constexpr int kSettlingRounds = 200;
+/// A place in the stand-in servers' list with room.
+constexpr size_t kSmoothServer = 1;
+/// Open tiles of the town.
+constexpr sample::Tile kHome{27, 24};
+constexpr Point kWalkStart{27, 24};
+constexpr Point kWalkGoal{32, 24};
+/// No message may make the game ask for more than this at once.
+constexpr size_t kLargestAllocation = size_t(64) << 20;
+
+Bytes repeated(std::initializer_list<uint8_t> pattern) {
+    Bytes bytes;
+    while (bytes.size() < kLongestBody)
+        bytes.insert(bytes.end(), pattern);
+    return bytes;
+}
+
+/// Zeros make empty lists and texts, 0xFF every count and length its largest, and "01 00" small ones.
+const Bytes kFills[] = {repeated({0x00}), repeated({0xFF}), repeated({0x01, 0x00})};
+
+std::string hexType(MessageType type) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", unsigned(type));
+    return text;
+}
+
+/// A type's body: empty, refused, and each fill and a seeded noise cut short at each length.
+std::vector<Packet> hostileForms(MessageType type) {
+    std::vector<Packet> forms{Packet(type), Packet(type, 1), Packet::refusal(type, "Refused."),
+                              Packet(type, kOtherFailure).u32(0)};
+    std::mt19937 random(type);
+    Bytes noise(kLongestBody);
+    std::ranges::generate(noise, [&] { return uint8_t(random()); });
+    const auto cutAtEachLength = [&](const Bytes& fill) {
+        for (size_t length = 1; length <= kLongestBody; ++length)
+            forms.push_back(Packet(type).bytes(std::span(fill).first(length)));
+    };
+    std::ranges::for_each(kFills, cutAtEachLength);
+    cutAtEachLength(noise);
+    return forms;
+}
+
+/// Fewer forms, for a flood of every type at once.
+std::vector<Packet> floodForms(MessageType type) {
+    std::vector<Packet> forms{Packet(type), Packet::refusal(type, "Refused.")};
+    for (const Bytes& fill : kFills)
+        forms.push_back(Packet(type).bytes(std::span(fill).first(kFloodBody)));
+    return forms;
+}
+
+// The sanitizers' allocator tells of every allocation; without them there is nothing to watch.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+std::atomic<size_t> largestAllocation{0};
+void noteAllocation(const volatile void*, size_t size) {
+    size_t largest = largestAllocation.load(std::memory_order_relaxed);
+    while (size > largest &&
+           !largestAllocation.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
+    }
+}
+void noteFree(const volatile void*) {}
+void watchAllocations() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree) != 0;
+    EXPECT_TRUE(installed);
+}
+#else
+std::atomic<size_t> largestAllocation{0};
+void watchAllocations() {}
+#endif
+
+std::vector<MessageType> merged(std::vector<MessageType> types, const std::vector<MessageType>& more) {
+    types.insert(types.end(), more.begin(), more.end());
+    std::ranges::sort(types);
+    types.erase(std::unique(types.begin(), types.end()), types.end());
+    return types;
+}
+
+std::vector<MessageType> without(const std::vector<MessageType>& types,
+                                 const std::vector<MessageType>& known) {
+    std::vector<MessageType> rest;
+    std::ranges::set_difference(types, known, std::back_inserter(rest));
+    return rest;
+}
+
+/// For the record of what was covered.
+void note(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+std::string hexList(const std::vector<MessageType>& types) {
+    std::string list;
+    for (const MessageType type : types)
+        list += (list.empty() ? "" : " ") + hexType(type);
+    return list;
+}
+
+/// What the client handles in the world now: the routes, the game scene's own types, and the listeners'.
+std::vector<MessageType> worldTypes() {
+    return merged(merged(routedTypes(), SendHandler::listenedTypes()), GameScene::getInstance()->ownTypes());
+}
+
+class HostileServer : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        watchAllocations();
+        // Ids from nowhere name pictures that no content has.
+        allowMissing("missing: picture");
+        // A map entry for a map that the content lacks is refused aloud, and leads back to the login.
+        allowMissing("message box: No Map Resource");
+        allowMissing("message box: g2d/scene/");
+    }
+
+    /// Sends each type in all its forms, a type at a time. Where one takes the role out of the world, as
+    /// a return to the login does, the server brings it back.
+    void sweep(const std::vector<MessageType>& types) {
+        for (const MessageType type : types) {
+            const auto forms = hostileForms(type);
+            const auto received = SocketController::traffic().received;
+            for (const Packet& packet : forms)
+                server.push(packet);
+            waitForReplies();
+            // A connection that a type had closed counts afresh.
+            if (GameWorld::current() && SocketController::traffic().received >= received) {
+                EXPECT_GE(SocketController::traffic().received - received, forms.size()) << hexType(type);
+            }
+            EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
+            PopUpNode::release();
+            if (!inTheWorld())
+                comeBack(type);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    /// As after a return to the login: the server connects anew if need be, and sends the role and its map.
+    void comeBack(MessageType type) {
+        note(hexType(type) + " leaves the world");
+        backToTheWorld(hexType(type));
+    }
+
+    void backToTheWorld(const std::string& after) {
+        for (int attempt = 0; attempt < kAttemptsToComeBack; ++attempt) {
+            // Each hostile map entry is a journey, and the packages after it wait for the next map.
+            settle();
+            if (inTheWorld())
+                return;
+            if (SocketController::isConnected)
+                enterAgain();
+            else
+                enterAsTheRole();
+        }
+        settle();
+        EXPECT_TRUE(inTheWorld()) << "no way back after " << after;
+    }
+
+    static bool inTheWorld() {
+        return GameWorld::current() && GameMenu::current() && SocketController::isConnected;
+    }
+
+    /// Runs until neither the scene nor the world changes for a while.
+    void settle() {
+        for (int round = 0; round < kSettlingRounds; ++round) {
+            const GameWorld* world = GameWorld::current();
+            const GAMESTATE state = MainController::gameState;
+            waitForReplies();
+            runFor(kSettlingSeconds);
+            if (world == GameWorld::current() && state == MainController::gameState)
+                return;
+        }
+    }
+
+    void enterAgain() {
+        server.with([](sample::Realm& realm) {
+            sample::placeRole(realm, sample::kTown, kHome);
+            sample::enterWorld(realm);
+        });
+    }
+
+    void openMainMenu() {
+        tap("nk2");
+        ASSERT_TRUE(runUntil(
+            [] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); }, 2));
+    }
+
+    /// And the boxes and the net wait: a request that the stand-in server leaves unanswered would hold
+    /// touches.
+    void closeScreens() {
+        PopUpNode::release();
+        closeNetWait();
+        ASSERT_TRUE(GameMenu::current()) << "the menu layer is gone";
+        GameMenu::current()->getMenuManage()->closeMenu();
+        EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, 2)) << "the main menu stays";
+    }
+
+    /// The role walks a few tiles and the server hears of it; a screen opens and closes.
+    void expectStillPlays() {
+        // The sweep has left the role in whatever state it was told; entering anew restores the server's.
+        enterAgain();
+        waitForMap();
+        closeScreens();
+        server.forgetRequests();
+        const Point goal = tileAt(user().getPosition()) == kWalkGoal ? kWalkStart : kWalkGoal;
+        tapTile({uint16_t(goal.x), uint16_t(goal.y)});
+        EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == goal; }))
+            << "the role does not walk";
+        EXPECT_TRUE(server.received(0x9100)) << "the server hears nothing of the walk";
+
+        openMainMenu();
+        tap(engine::Point{600, 300});
+        EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, 2)) << "the main menu does not close";
+    }
+};
+
+/// The buttons of the main menu that open something: their names are numbers from 1.
+std::vector<std::string> mainMenuFunctions() {
+    std::vector<std::string> names;
+    for (const Widget& widget : visibleWidgets(*MainMenuUI::getInstance())) {
+        const bool isFunction = !widget.name.empty() && std::ranges::all_of(widget.name, ::isdigit) &&
+                                std::stoi(widget.name) >= 1;
+        if (isFunction && std::ranges::find(names, widget.name) == names.end())
+            names.push_back(widget.name);
+    }
+    return names;
+}
+
+/// The tabs of the open frame, if any.
+std::vector<std::string> frameTabs(Driver& driver) {
+    std::vector<std::string> names;
+    const auto list = driver.find("uimenulist");
+    for (const Widget& widget : list ? visibleWidgets(*list->node) : std::vector<Widget>()) {
+        if (dynamic_cast<ui::UEPToggleButton*>(widget.node))
+            names.push_back(widget.name);
+    }
+    return names;
+}
+
+class HostileScreens : public HostileServer {
+protected:
+    /// Sweeps what the open screen listens for beyond the HUD and has not been swept yet, and notes it.
+    void sweepOpenScreen(const std::string& place) {
+        runFor(1);
+        const MenuController* top = GameMenu::current()->getMenuManage()->getController();
+        const auto types = without(without(SendHandler::listenedTypes(), hud_), covered_);
+        const std::string seen = top ? className(*top) : "no screen";
+        note(place + ": " + seen + " hears " + hexList(types));
+        covered_ = merged(covered_, types);
+        sweep(types);
+    }
+
+    /// Walks up to the NPC and talks; gives its menu's rows.
+    std::vector<Widget> openNpcMenu(size_t place) {
+        closeScreens();
+        const std::vector<Npc*> npcs = findAll<Npc>();
+        if (place >= npcs.size())
+            return {};
+        const Point chest = onScreen(npcs[place]->getPosition() - Point{0, kChestHeight});
+        // The first tap takes aim, the second talks.
+        tap(chest);
+        tap(chest);
+        const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
+        EXPECT_TRUE(runUntil(menuShown)) << "no menu for the NPC at " << place;
+        if (!menuShown())
+            return {};
+        runFor(1);
+        std::vector<Widget> rows;
+        for (const Widget& widget : visibleWidgets(*NpcMenu::getNpcMenu()->getMenuList())) {
+            if (widget.name == kRowButton)
+                rows.push_back(widget);
+        }
+        return rows;
+    }
+
+    /// What the HUD and the main menu listen for.
+    std::vector<MessageType> hud_;
+    std::vector<MessageType> covered_;
+};
+
+TEST_F(HostileScreens, EachScreenOfTheMainMenuAndItsFramesHearsItsTypesInEveryForm) {
+    openMainMenu();
+    hud_ = SendHandler::listenedTypes();
+    for (const std::string& function : mainMenuFunctions()) {
+        closeScreens();
+        openMainMenu();
+        tap(function);
+        runFrames(2);
+        const std::vector<std::string> tabs = frameTabs(*this);
+        if (tabs.empty())
+            sweepOpenScreen("menu " + function);
+        for (const std::string& tab : tabs) {
+            if (!findNode<ChildMenuUI>() || !tap(tab))
+                break;
+            sweepOpenScreen("menu " + function + ", tab " + tab);
+        }
+        if (HasFatalFailure())
+            return;
+    }
+    closeScreens();
+    RecordProperty("types", int(covered_.size()));
+    note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
+    expectStillPlays();
+}
+
+TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
+    const std::vector<MessageType> types = worldTypes();
+    server.with([](sample::Realm& realm) { sample::travel(realm, sample::kField, kHome); });
+    ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }));
+    for (const MessageType type : types) {
+        for (const Packet& packet : floodForms(type))
+            server.push(packet);
+    }
+    // Whether it gets there depends on the entries in the flood; the server brings the role back if not.
+    (void)runUntil([] { return GameWorld::current(); });
+    waitForReplies();
+    EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation);
+    PopUpNode::release();
+    if (!inTheWorld())
+        backToTheWorld("the flood");
+    expectStillPlays();
+}
+
+TEST_F(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryForm) {
+    hud_ = SendHandler::listenedTypes();
+    const size_t npcs = findAll<Npc>().size();
+    ASSERT_GT(npcs, 0u);
+    for (size_t place = 0; place < npcs; ++place) {
+        const std::vector<Widget> rows = openNpcMenu(place);
+        if (HasFatalFailure())
+            return;
+        const std::string npc = "npc " + textOf("npcname");
+        sweepOpenScreen(npc);
+        for (size_t row = 0; row < rows.size() && !HasFatalFailure(); ++row) {
+            const std::vector<Widget> again = openNpcMenu(place);
+            if (row >= again.size())
+                break;
+            tap(*again[row].node);
+            sweepOpenScreen(npc + ", row " + std::to_string(row + 1));
+        }
+    }
+    closeScreens();
+    RecordProperty("types", int(covered_.size()));
+    note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
+    expectStillPlays();
+}
+
+class HostileWorld : public HostileServer, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileWorld, TheWorldsTypesInEveryFormLeaveTheGamePlaying) {
+    const std::vector<MessageType> all = worldTypes();
+    std::vector<MessageType> share;
+    for (size_t place = GetParam(); place < all.size(); place += kWorldShards)
+        share.push_back(all[place]);
+    RecordProperty("types", int(share.size()));
+    sweep(share);
+    expectStillPlays();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, HostileWorld, testing::Range(0, kWorldShards));
+
+class HostileBeforeTheMap : public AtLogin {
+protected:
+    void SetUp() override {
+        AtLogin::SetUp();
+        watchAllocations();
+        allowMissing("missing: picture");
+        allowMissing("message box: No Map Resource");
+        allowMissing("message box: g2d/scene/");
+    }
+
+    /// From the servers on offer to the map.
+    void walkTheRoadToTheGame() {
+        if (LoginScene::isShown(LoginScene::kRecommendedServers))
+            tap("button1");
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kServerList); }));
+        runFrames(2);
+        tapServer(kSmoothServer);
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+        tap("jinruyouxi");
+        EXPECT_TRUE(
+            runUntil([] { return GameWorld::current() && MainController::gameState == GAMESTATE::Game; }));
+    }
+};
+
+TEST_F(HostileBeforeTheMap, TheWorldsTypesAtTheLoginLeaveTheRoadToTheGameOpen) {
+    start(kOverSocket);
+    logIn();
+    ASSERT_TRUE(SocketController::isConnected);
+    // The login scene's own types lead on to the game; the rest are the world's, and come before any map.
+    const std::vector<MessageType> types =
+        without(merged(routedTypes(), SendHandler::listenedTypes()), LoginScene::getInstance()->ownTypes());
+    RecordProperty("types", int(types.size()));
+    for (const MessageType type : types) {
+        for (const Packet& packet : floodForms(type))
+            server.push(packet);
+        waitForReplies();
+        EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
+        PopUpNode::release();
+        ASSERT_EQ(MainController::gameState, GAMESTATE::Login) << "after " << hexType(type);
+        ASSERT_TRUE(SocketController::isConnected) << "after " << hexType(type);
+    }
+
+    walkTheRoadToTheGame();
+}
+
+TEST_F(HostileBeforeTheMap, TheLoginScenesOwnTypesUnaskedLeaveTheRoadToTheGameOpen) {
+    start(kOverSocket);
+    const std::vector<MessageType> types = LoginScene::getInstance()->ownTypes();
+    RecordProperty("types", int(types.size()));
+    for (const MessageType type : types) {
+        // Several lead on, or away: each starts from the account's login.
+        start(kOverSocket);
+        logIn();
+        ASSERT_TRUE(SocketController::isConnected);
+        for (const Packet& packet : hostileForms(type))
+            server.push(packet);
+        waitForReplies();
+        runFor(kSettlingSeconds);
+        EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
+        PopUpNode::release();
+    }
+    start(kOverSocket);
+    logIn();
+    walkTheRoadToTheGame();
+}
+
+} // namespace
+} // namespace test
