@@ -58,7 +58,8 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         {"gc", 30, "pending: MysteryShop::node"},
         {"zy", 1, "pending: ManorUI::node"},
         {"lqsd", 1, "pending: NpcTradeUI::getNpcTradeUI"},
-        {"yld", 1, "pending: MailRepair::openPKRobot"},
+        {"yld", 1, "hall of heroes opens at level 20"},
+        {"yld", 20, "pending: PKRobotManage::node"},
         {"myzt", 1, "pending: DailyTaskUI::getInstance"},
     };
     for (const auto& [building, level, outcome] : cases)
