@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/NetPackage.h"
@@ -146,6 +147,10 @@ void RoleBag::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment*
 // The transformation's look.
 
 void RoleBag::onTransformedLook(NetPackage& package) {
+    if (!package.succeeded()) {
+        closeNetWait();
+        return showRefusal(package);
+    }
     const uint8_t profession = package.popU8();
     const uint8_t gender = package.popU8();
     struct Part {

@@ -184,6 +184,9 @@ void onBagChanged(GameWorld&, NetPackage& package) {
 }
 
 void onItemList(GameWorld&, NetPackage& package) {
+    // A refusal carries a text, not a list.
+    if (!package.succeeded())
+        return;
     auto list = engine::makeRef<ItemListResponse>();
     list->read(package);
     if (!package.truncated())

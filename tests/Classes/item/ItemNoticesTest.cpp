@@ -118,6 +118,15 @@ TEST_F(GiftPack, MoreItemsThanPlacesShowsThoseThatHaveOne) {
     EXPECT_EQ(ItemListUI::node(nullptr), nullptr);
 }
 
+using GiftPackNotice = InGame;
+
+TEST_F(GiftPackNotice, ARefusedListOpensNothing) {
+    push(Packet::refusal(0x2512, "No gift for you."));
+    EXPECT_FALSE(findNode<ItemListUI>());
+    push(Packet(0x2512).u8(1).id(sample::makeId(0, 7)).u8(2).u16(3).u16(4).u16(5));
+    EXPECT_TRUE(findNode<ItemListUI>());
+}
+
 // The better equipment on offer.
 
 class BetterEquipment : public InGame {
