@@ -216,12 +216,14 @@ void DialogScreen::placeBox(const SingleDialogLine& line) {
     }
 }
 
-void DialogScreen::update(float seconds) {
+// Typed lines
+
+void TypedLinesScreen::update(float seconds) {
     if (over_)
         return;
     if (complete_) {
         holdTimer_ += seconds;
-        if (holdTimer_ >= kHoldTime)
+        if (lineHeldLongEnough())
             nextStep();
         return;
     }
@@ -233,7 +235,7 @@ void DialogScreen::update(float seconds) {
         text_->addText(character, kWhite);
 }
 
-void DialogScreen::nextStep() {
+void TypedLinesScreen::nextStep() {
     if (complete_)
         return setDialogIndex(index_ + 1);
     complete_ = true;
@@ -281,31 +283,9 @@ void BlackInfoScreen::setDialogIndex(size_t index) {
     text_->addText("\n", kWhite);
 }
 
-void BlackInfoScreen::update(float seconds) {
-    if (over_)
-        return;
-    if (complete_) {
-        const bool last = step_->dialog && index_ + 1 >= step_->dialog->lines.size();
-        holdTimer_ += seconds;
-        if (!last || holdTimer_ >= kLastLineHold)
-            nextStep();
-        return;
-    }
-    if (!typing_)
-        return;
-    if (typed_.allShown())
-        return nextStep();
-    if (const std::string character = typed_.type(seconds); !character.empty())
-        text_->addText(character, kWhite);
-}
-
-void BlackInfoScreen::nextStep() {
-    if (complete_)
-        return setDialogIndex(index_ + 1);
-    complete_ = true;
-    holdTimer_ = 0;
-    if (const std::string rest = typed_.rest(); !rest.empty())
-        text_->addText(rest, kWhite);
+bool BlackInfoScreen::lineHeldLongEnough() const {
+    const bool last = step_->dialog && index_ + 1 >= step_->dialog->lines.size();
+    return !last || holdTimer_ >= kLastLineHold;
 }
 
 // Camera

@@ -57,38 +57,52 @@ private:
     float timer_ = 0;
 };
 
+/// What the dialog and the lines on black share: lines typed a character at a time, each held a while once it
+/// is whole, then the next.
+class TypedLinesScreen : public SingleCartoon {
+public:
+    void update(float seconds) override;
+    /// Shows the rest of the line, or goes on to the next one.
+    void nextStep();
+    virtual void setDialogIndex(size_t index) = 0;
+
+protected:
+    /// Whether a whole line has been held long enough to go on.
+    virtual bool lineHeldLongEnough() const = 0;
+
+    size_t index_ = 0;
+    TypedLine typed_;
+    TextShow* text_ = nullptr;
+    float holdTimer_ = 0;
+    bool complete_ = false;
+    bool typing_ = false;
+};
+
 /// Dialog lines one after the other: a touch shows the rest of the line, the next one goes on.
-class DialogScreen : public SingleCartoon {
+class DialogScreen : public TypedLinesScreen {
 public:
     static constexpr float kHoldTime = 5;
 
     static DialogScreen* node();
 
     bool init() override;
-    void update(float seconds) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
 
-    void setDialogIndex(size_t index);
-    void nextStep();
+    void setDialogIndex(size_t index) override;
     size_t getDialogIndex() const { return index_; }
     bool isLineComplete() const { return complete_; }
 
 private:
+    bool lineHeldLongEnough() const override { return holdTimer_ >= kHoldTime; }
     std::string portraitPath(const SingleDialogLine& line) const;
     void placeBox(const SingleDialogLine& line);
 
-    size_t index_ = 0;
-    TypedLine typed_;
     ui::UIContainer* box_ = nullptr;
-    TextShow* text_ = nullptr;
     engine::Sprite* portrait_ = nullptr;
-    float holdTimer_ = 0;
-    bool complete_ = false;
-    bool typing_ = false;
 };
 
 /// Lines typed on black, with no touch to hurry them; the last stays three seconds.
-class BlackInfoScreen : public SingleCartoon {
+class BlackInfoScreen : public TypedLinesScreen {
 public:
     static constexpr float kLastLineHold = 3;
 
@@ -97,19 +111,12 @@ public:
     BlackInfoScreen();
 
     bool init() override;
-    void update(float seconds) override;
-
-    void setDialogIndex(size_t index);
-    void nextStep();
+    void setDialogIndex(size_t index) override;
 
 private:
-    size_t index_ = 0;
-    TypedLine typed_;
+    bool lineHeldLongEnough() const override;
+
     ui::UIContainer* cover_ = nullptr;
-    TextShow* text_ = nullptr;
-    float holdTimer_ = 0;
-    bool complete_ = false;
-    bool typing_ = false;
 };
 
 /// The camera glides to a unit or a point and stays with it until a later step gives it back.
