@@ -68,7 +68,7 @@ void TargetUI::onExit() {
 
 void TargetUI::stopListening() {
     if (UnitSprite* owner = std::exchange(buffOwner_, nullptr))
-        owner->removeBufferListner();
+        owner->removeBufferListner(this);
 }
 
 bool TargetUI::loadXMLFile(Frame frame) {

@@ -81,7 +81,7 @@ TouchHeroIcon::TouchHeroIcon() = default;
 
 TouchHeroIcon::~TouchHeroIcon() {
     if (user_)
-        user_->removeBufferListner();
+        user_->removeBufferListner(this);
 }
 
 bool TouchHeroIcon::init() {

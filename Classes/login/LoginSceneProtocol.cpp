@@ -140,9 +140,14 @@ void onMobageToken(NetPackage& package) {
 }
 
 void onMobageVerification(NetPackage& package) {
-    Sdk_mobage::mobage_token = package.popString();
-    Sdk_mobage::mobage_secret = package.popString();
-    Sdk_mobage::mobage_verify_auth = package.popString();
+    std::string token = package.popString();
+    std::string secret = package.popString();
+    std::string verification = package.popString();
+    if (package.truncated())
+        return;
+    Sdk_mobage::mobage_token = std::move(token);
+    Sdk_mobage::mobage_secret = std::move(secret);
+    Sdk_mobage::mobage_verify_auth = std::move(verification);
 }
 
 void onDismissed(bool& reason) {

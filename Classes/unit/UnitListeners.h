@@ -43,8 +43,9 @@ protected:
     ~AddSpriteListener() = default;
 };
 
-/// Mirrors the buffs of one unit. A listener that goes first must call the unit's `removeBufferListner`;
-/// one that keeps a buff holds it by `engine::Ref`, since a unit takes its buffs along without a word.
+/// Mirrors the buffs of one unit. A listener that goes first must call the unit's
+/// `removeBufferListner(this)`; one that keeps a buff holds it by `engine::Ref`, since a unit takes its buffs
+/// along without a word.
 class BufferListner {
 public:
     virtual void initBuffer(const std::vector<State*>& buffs) = 0;

@@ -134,6 +134,11 @@ public:
     /// A unit has one listener, which is told of the present buffs at once.
     void setBufferListner(BufferListner* listener);
     void removeBufferListner() { bufferListener_ = nullptr; }
+    /// As a listener leaves: another that has taken its place since keeps listening.
+    void removeBufferListner(const BufferListner* listener) {
+        if (bufferListener_ == listener)
+            bufferListener_ = nullptr;
+    }
 
 protected:
     /// Through the world, when the unit is in one.

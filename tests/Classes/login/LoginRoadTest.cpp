@@ -5,6 +5,7 @@
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/TextInputScene.h"
+#include "Classes/net/messages/account.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -257,6 +258,17 @@ TEST_F(Login, AChannelLoginGoesThroughItsSdk) {
     runFrames(3);
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
     EXPECT_FALSE(isShown("fuwuqi"));
+}
+
+TEST_F(Login, TheChannelsVerificationIsTakenOnlyWhole) {
+    start(kOverSocket);
+    logIn();
+    Sdk_mobage::mobage_token = "kept";
+    push(Packet(msg::LoginMobageServerReply).string("new-token").string("new-secret"));
+    EXPECT_EQ(Sdk_mobage::mobage_token, "kept");
+    push(Packet(msg::LoginMobageServerReply).string("new-token").string("new-secret").string("auth"));
+    EXPECT_EQ(Sdk_mobage::mobage_token + Sdk_mobage::mobage_secret + Sdk_mobage::mobage_verify_auth,
+              "new-tokennew-secretauth");
 }
 
 TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {

@@ -110,5 +110,20 @@ TEST_F(Units, BuffsAreRefreshedStackedAndRunOut) {
     EXPECT_THAT(log.lines, ElementsAre("had 1", "added 2", "added 3", "removed 2", "removed 3", "removed 1"));
 }
 
+TEST_F(Units, AListenerThatLeavesSilencesOnlyItself) {
+    Monster* unit = addMonster({5, 5});
+    unit->addBuff(makeBuff(1, 0, true));
+    BuffLog first;
+    BuffLog second;
+    unit->setBufferListner(&first);
+    unit->setBufferListner(&second);
+    unit->removeBufferListner(&first);
+    unit->addBuff(makeBuff(2, 1));
+    unit->removeBufferListner(&second);
+    unit->addBuff(makeBuff(3, 1));
+    EXPECT_THAT(first.lines, ElementsAre("had 1"));
+    EXPECT_THAT(second.lines, ElementsAre("had 1", "added 2"));
+}
+
 } // namespace
 } // namespace quivane
