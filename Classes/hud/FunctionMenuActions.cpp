@@ -8,6 +8,7 @@
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionMemberMessages.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/net/SendHandler.h"
@@ -25,7 +26,7 @@ constexpr TextId kReallyLeaveDungeon{TextFile::Warning, 93};
 constexpr TextId kCalledIntoDungeon{TextFile::Warning, 101};
 constexpr TextId kInvitedToHall{TextFile::Warning, 344};
 
-// Of "legion.ini".
+// Guild texts.
 constexpr int kReallyExpelFromGuild = 106;
 constexpr int kReallyHandOverGuild = 122;
 constexpr int kReallyLeaveGuild = 102;
@@ -48,11 +49,6 @@ constexpr char kBlacklistOk[] = "blackadd_ok";
 constexpr char kBlacklistNo[] = "blackadd_no";
 
 constexpr int kMailWriteMode = 2;
-
-std::string guildText(int id) {
-    PENDING("LegionHelp::LHGetText", id);
-    return {};
-}
 
 } // namespace
 
@@ -89,14 +85,14 @@ void FunctionMenu::doFunction(int32_t id) {
         SendHandler::sendMessage(LDemotionRequest(roleId_));
         return setClosed();
     case kExpelFromGuild:
-        return confirm(guildText(kReallyExpelFromGuild), kExpelOk, kCancel, 1);
+        return confirm(LegionHelp::LHGetText(kReallyExpelFromGuild), kExpelOk, kCancel, 1);
     case kHandOverGuild:
-        return confirm(guildText(kReallyHandOverGuild), kHandOverOk, kCancel, 1);
+        return confirm(LegionHelp::LHGetText(kReallyHandOverGuild), kHandOverOk, kCancel, 1);
     case kResign:
         SendHandler::sendMessage(LResignRequest());
         return setClosed();
     case kLeaveGuild:
-        return confirm(guildText(kReallyLeaveGuild), kLeaveGuildOk, kCancel, 1);
+        return confirm(LegionHelp::LHGetText(kReallyLeaveGuild), kLeaveGuildOk, kCancel, 1);
     case kAddEnemy:
         return addEnemy();
     case kRemoveEnemy:

@@ -105,7 +105,8 @@ bool GameMenu::init() {
     notices_ = ShowItemLayer::getNode();
     addChild(notices_, kNoticeZ);
     addEventPanels();
-    if (QUERY_PENDING("PvpArenaManage::battleAgainState", false))
+    if (QUERY_PENDING("PvpArenaManage::battleAgainState", false) &&
+        QUERY_PENDING("PvpArenaManage::getBattleAgainIns", false))
         PENDING("PvpArenaBattleAgain::reqBattleAgain");
 
     TopMessage* overlay = TopMessage::node();

@@ -8,12 +8,15 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/A_Star.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Random.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <cmath>
 
@@ -337,8 +340,21 @@ void SingleMonster::gainSoul() {
     if (!soul || !soul->isSoulFast() || player->getPowerProportion() == 100)
         return;
     player->powerChange(uint32_t(soulValue));
-    // The soul then flies from the monster to the soul button, with `GameWorld::createSoulParabola`.
-    PENDING("SoulButton::getPosition", getPosition(), soulValue);
+    flySoulToButton();
+}
+
+void SingleMonster::flySoulToButton() {
+    SoulButton* button = SoulButton::current();
+    GameWorld* scene = world();
+    const CCellWorld* map = scene ? scene->getMap()->getMap() : nullptr;
+    if (!button || !map || !map->getCurrentLayer())
+        return;
+    // From the monster's place on the screen, in whole pixels, the y axis pointing up.
+    const engine::Point camera = map->getCurrentLayer()->getMapCamera();
+    const float height = ui::UEEditDecode::getRealUsedScreenSize().height;
+    const engine::Point at = getPosition();
+    const engine::Point from{std::trunc(at.x - camera.x), std::trunc(height - (at.y - camera.y))};
+    scene->createSoulParabola(from, button->getPosition(), soulValue, button);
 }
 
 // Fighting

@@ -116,6 +116,7 @@ private:
     void doSkillLogic(float seconds);
     bool doSkillEffect(MonsterSkill& skill);
     void gainSoul();
+    void flySoulToButton();
     void initMonster();
 
     engine::Point tilePosition() const { return getPosition() / float(kTileSize); }

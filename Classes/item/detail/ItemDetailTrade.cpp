@@ -13,6 +13,7 @@
 #include "Classes/net/messages/npctrade.h"
 #include "Classes/net/messages/shop.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/ActivityShopRecords.h"
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/shop/NpcTradeMessages.h"
@@ -234,7 +235,9 @@ void ItemDetail::publishOrder() {
         if (package.succeeded())
             setClosedEvent();
     });
-    SendHandler::publishedOrder(QUERY_PENDING("NpcMenu::getNpcId", npcId_), 0, kOrderPageSize, filters, "");
+    // The order is published at the NPC whose menu is open.
+    const NpcMenu* menu = NpcMenu::getNpcMenu();
+    SendHandler::publishedOrder(menu ? menu->getNpcId() : npcId_, 0, kOrderPageSize, filters, "");
     if (marketListener_)
         marketListener_->setsupplyID(getTempId());
 }

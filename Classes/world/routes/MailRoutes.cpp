@@ -149,8 +149,14 @@ void onConfirmationRequest(GameWorld& world, NetPackage& package) {
         holder->closeEvent(PopUpEvent::OneAtATime);
     world.notes().pendingPopUp = std::move(request);
 
-    const bool refining = QUERY_PENDING("ItemRefining::getInstance", false);
-    const bool emblem = QUERY_PENDING("SkillHeraldry::getInstance", false);
+    // An open refining or emblem screen takes the box's touches, and its prompt switch may skip the box.
+    using Listener = ui::UECompTouchListener;
+    Listener* const refiningScreen =
+        QUERY_PENDING("ItemRefining::getInstance", static_cast<Listener*>(nullptr));
+    Listener* const emblemScreen =
+        QUERY_PENDING("SkillHeraldry::getInstance", static_cast<Listener*>(nullptr));
+    const bool refining = refiningScreen != nullptr;
+    const bool emblem = emblemScreen != nullptr;
     const GameSetData& settings = *GameSetData::getInstance();
     if ((refining && settings.getRefining()) || (emblem && settings.getHeraldry())) {
         const _PopInfo& kept = *world.notes().pendingPopUp;
@@ -163,7 +169,8 @@ void onConfirmationRequest(GameWorld& world, NetPackage& package) {
     if (PopUpNode* holder = popUpHolder()) {
         PopUpUI* box = holder->createPopUpUI(kConfirmRequest.ok, kConfirmRequest.cancel, question, &world, 0,
                                              PopUpEvent::OneAtATime, 0, 0, false, rgb::kWhite, true);
-        PENDING("PopUpUI::setTouchListener", box, refining ? "ItemRefining" : "SkillHeraldry");
+        if (box)
+            box->setTouchListener(refining ? refiningScreen : emblemScreen);
     }
 }
 

@@ -87,7 +87,10 @@ void onTaskList(GameWorld&, NetPackage& package) {
         repointAutoRun(list, autoRunId);
         list.updateListener->listUpdate(nullptr);
     }
-    PENDING("TaskListLayer::refreshList");
+    if (QUERY_PENDING("TaskListLayer::getInstance", false)) {
+        PENDING("TaskListLayer::refreshList");
+        PENDING("TaskListLayer::changeSelectFocus", nullptr);
+    }
     popUpDueDetail(list);
 }
 

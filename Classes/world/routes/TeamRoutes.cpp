@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
@@ -79,7 +80,8 @@ void onTeamInvitation(GameWorld& world, NetPackage& package) {
     const TextId question = userData().getTeam() ? kTeamChangeInvitation : kTeamInvitation;
     if (!GameSetData::getInstance()->isAbleTeamInvite())
         return SendHandler::teamInvite_Refuse(inviter);
-    if (userData().isOnHook() && QUERY_PENDING("ProtectionAI::getTeamFunction", false))
+    const ProtectionAI* protection = userData().getProtectionAI();
+    if (userData().isOnHook() && protection && protection->getTeamFunction())
         return SendHandler::teamInvite_Agree(inviter);
     route::countDown(route::ask(world,
                                 {"team_ok", "team_no", 2, PopUpEvent::TeamInvitation, inviter, inviter},

@@ -6,6 +6,7 @@
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/battle/stage/steps/CinematicScreens.h"
 #include "Classes/battle/stage/steps/TeachingScreens.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -15,6 +16,7 @@ namespace {
 using namespace quivane;
 
 constexpr engine::Point kScreenCentre{400, 240};
+constexpr int kSoulMarkerTag = 88;
 
 /// The opening stage, started from the login menu without a role.
 class OpeningStage : public AtLogin {
@@ -104,13 +106,21 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     reach(StepType::UseSoulTeach);
     EXPECT_EQ(player().getFast(UserData::kSoulSkillSlot)->getId(), SingleUser::kSoulSkillId);
     EXPECT_TRUE(player().isPowerFull());
+    SoulButton* soul = SoulButton::current();
+    ASSERT_TRUE(soul);
+    EXPECT_TRUE(soul->getChildByTag(kSoulMarkerTag)) << "the soul button blinks";
     saveScreenshot("stage-soul");
     tap(kScreenCentre);
     reach(StepType::Dialog);
+    EXPECT_FALSE(soul->getChildByTag(kSoulMarkerTag));
     tap(kScreenCentre);
     tap(kScreenCentre);
     reach(StepType::AttackMonster);
+    // With the power spent, the king's soul flies to the button and fills its bar.
+    player().setPower(0);
+    soul->setIconShowProportion(0, false);
     kill(3);
+    EXPECT_TRUE(runUntil([&] { return soul->getShownPercent() > 0; }, 5));
     reach(StepType::Skill);
     runFor(0.5);
     saveScreenshot("stage-skill");

@@ -186,6 +186,12 @@ TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {
     EXPECT_TRUE(menu->getClosed());
 }
 
+TEST_F(PlayerMenu, GuildActionsAskInTheGuildsOwnWords) {
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kGuildMembers, {{FunctionMenu::kLeaveGuild, ""}});
+    tapEntry(0);
+    EXPECT_EQ(confirmText(), "Leave your guild?");
+}
+
 TEST_F(PlayerMenu, InvitationsToTheHallShowWhatTheServerSays) {
     engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kFriends, {{FunctionMenu::kInviteToHall, ""}});
     server.replyTo(0x7210, Packet::refusal(0x7211, "Brenna is busy."));

@@ -1,5 +1,6 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/Pack.h"
@@ -74,6 +75,19 @@ TEST_F(WorldRoutes, ATeamInvitationIsAnsweredBySettingsBeforeItIsAsked) {
 
     push(Packet(0xD02B));
     EXPECT_FALSE(userData().getTeam());
+
+    // Fighting by itself with the team option on, the player joins without being asked; the general
+    // settings still come first.
+    userData().getProtectionAI()->setTeamFunction(true);
+    userData().onHookActionStart(false);
+    push(Packet(0xD026).u32(78).string("Cato").u8(20));
+    EXPECT_EQ(server.next(0xD01A).body, fromHex("4E000000"));
+    EXPECT_EQ(confirmText(), "");
+    GameSetData::getInstance()->setAbleTeamInvite(false);
+    push(Packet(0xD026).u32(78).string("Cato").u8(20));
+    EXPECT_EQ(server.next(0xD018).body, fromHex("4E000000"));
+    EXPECT_FALSE(server.received(0xD01A));
+    userData().onHookActionStop(false);
 }
 
 TEST_F(WorldRoutes, OnlyTheNewestConfirmationCanBeConfirmed) {

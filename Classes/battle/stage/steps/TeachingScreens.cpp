@@ -28,6 +28,10 @@ namespace {
 
 constexpr char kFingerFile[] = "uieffect/shouzi/shouzhi.xml";
 constexpr char kHandImage[] = "ui_edit/res/big_picture/hand.png";
+constexpr char kSoulMarkerImage[] = "ui_edit/res/big_picture/bui/bclick.png";
+constexpr int kSoulMarkerZ = 10;
+constexpr int kSoulMarkerTag = 88;
+constexpr float kSoulMarkerBlink = 1; ///< Seconds a blink takes.
 constexpr char kArrowFile[] = "uieffect/irow/irow.xml";
 constexpr char kAnimationSprite[] = "gif";
 constexpr engine::Point kHandOffset{29, -15};
@@ -389,11 +393,22 @@ bool InfoScreen::init() {
     PENDING("NewPlayerHelper::translateWaitAction", 18);
     if (SingleUser* player = SingleUser::current()) {
         player->setPower(player->getMaxPower());
-        if (SoulButton* button = SoulButton::current())
+        if (SoulButton* button = SoulButton::current()) {
             button->setIconShowProportion(player->getPowerProportion(), true);
+            markSoulButton(*button);
+        }
     }
-    PENDING("SoulButton::addChild", "ui_edit/res/big_picture/bui/bclick.png");
     return true;
+}
+
+void InfoScreen::markSoulButton(SoulButton& button) {
+    engine::Sprite* marker = engine::Sprite::create(kSoulMarkerImage);
+    if (!marker)
+        return;
+    const engine::Size size = button.getContentSize();
+    marker->setPosition({size.width / 2, size.height / 2});
+    marker->runAction(engine::act::repeatForever(engine::act::blink(kSoulMarkerBlink, 1)));
+    button.addChild(marker, kSoulMarkerZ, kSoulMarkerTag);
 }
 
 void InfoScreen::visit() {
@@ -401,10 +416,13 @@ void InfoScreen::visit() {
     if (over_ || !controller_ || !controller_->isControllerOk() ||
         !engine::Director::instance().isCurTouchUp())
         return;
-    // With a guide running only the soul button would end the lesson; without one, any touch does.
-    if (QUERY_PENDING("NewPlayerHelper::isRunning", false))
+    // With a guide running only a touch on the soul button ends the lesson; without one, any touch does.
+    SoulButton* button = SoulButton::current();
+    const bool onButton = button && engine::Director::instance().getLatestTouchUpNode() == button;
+    if (!onButton && QUERY_PENDING("NewPlayerHelper::isRunning", false))
         return;
-    PENDING("SoulButton::removeChildByTag", 88);
+    if (button)
+        button->removeChildByTag(kSoulMarkerTag);
     setCartoonFinish();
 }
 

@@ -16,6 +16,7 @@ class UIContainer;
 
 namespace quivane {
 
+class SoulButton;
 class SpriteExt1;
 class TouchWheel;
 
@@ -101,6 +102,9 @@ public:
 
     bool init() override;
     void visit() override;
+
+private:
+    void markSoulButton(SoulButton& button);
 };
 
 /// An arrow at one side of the screen. It shows once the named monster has died, and goes its time after the
