@@ -21,5 +21,6 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 # SDL's flags only select features of the C library, and would rule out the precompiled header.
 set_property(TARGET PkgConfig::SDL PkgConfig::SECRET PROPERTY INTERFACE_COMPILE_OPTIONS "")

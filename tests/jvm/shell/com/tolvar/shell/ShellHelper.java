@@ -6,6 +6,8 @@ import testing.Calls;
 
 public final class ShellHelper {
     private static final Map<String, String> secrets = new HashMap<>();
+    /** What the game last asked for. */
+    public static volatile float frameInterval = 1 / 60f;
 
     public static native void nativeSetPaths(String apk, String filesDirectory);
 
@@ -16,6 +18,7 @@ public final class ShellHelper {
 
     public static void setFrameInterval(float seconds) {
         Calls.note(seconds);
+        frameInterval = seconds;
     }
 
     public static void exit() {

@@ -1,0 +1,21 @@
+package testing;
+
+/**
+ * What the phone gives the shell and Java cannot make: an OpenGL ES surface, and the game's servers on the
+ * network. The natives are in stage/Stage.cpp, which has none of the game in it.
+ */
+public final class Stage {
+    static {
+        System.load(System.getProperty("testing.stage"));
+    }
+
+    /** Starts the stand-in servers on the built content. Gives the "system.ini" sections that lead there. */
+    public static native String startServers(String content);
+    public static native void stopServers();
+
+    /** An offscreen surface, its context current on the calling thread. */
+    public static native boolean openSurface(int width, int height);
+    public static native void closeSurface();
+    /** RGBA, the bottom row first. Null when they cannot be read. */
+    public static native byte[] readPixels(int x, int y, int width, int height);
+}
