@@ -1,6 +1,5 @@
 #include "Classes/battle/KillPopup.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
@@ -27,10 +26,6 @@ constexpr int32_t kFriendListFrame = 4;
 constexpr int32_t kFriendListTab = 29;
 
 KillPopup* instance = nullptr;
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 } // namespace
 

@@ -33,8 +33,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kExperienceGained{TextFile::Warning, 57};

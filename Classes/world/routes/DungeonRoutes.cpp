@@ -33,8 +33,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kKickedFromTeam{TextFile::Warning, 100};

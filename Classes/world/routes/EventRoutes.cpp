@@ -31,8 +31,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 namespace act = engine::act;

@@ -22,8 +22,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kDecomposed{TextFile::Warning, 167};

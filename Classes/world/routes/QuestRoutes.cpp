@@ -28,8 +28,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kDepotExpanded{TextFile::Warning, 84};

@@ -36,8 +36,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 /// A pet card detail opened from another player's view.

@@ -1,6 +1,5 @@
 #include "Classes/world/routes/RouteHelpers.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
@@ -27,10 +26,6 @@ constexpr uint32_t kOpaque = 0xFF000000;
 constexpr std::string_view kBreak = "<br/>";
 
 } // namespace
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 bool showIfRefused(NetPackage& package) {
     if (package.succeeded())

@@ -19,9 +19,11 @@ class PopUpTimeOverListener;
 class PopUpUI;
 class UserData;
 
+UserData& userData();
+
 namespace route {
 
-UserData& userData();
+using quivane::userData;
 
 /// The next string of the body as a red line, when the reply failed. True when it failed.
 bool showIfRefused(NetPackage& package);
