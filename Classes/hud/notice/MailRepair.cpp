@@ -2,7 +2,6 @@
 
 #include "Classes/hud/notice/MailRepair.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
@@ -50,10 +49,8 @@ constexpr const char* kSecondRow = "erpaikuang";
 constexpr const char* kAvatarFrame = "hskuang";
 constexpr const char* kRewardFrame = "zxljkuang";
 constexpr const char* kDownloadReward = "gxyl";
-constexpr const char* kRechargeFrame = "sckuang";
 constexpr const char* kActivityShop = "hdsd";
 constexpr const char* kInstanceBackdrop = "pbk";
-constexpr const char* kInstanceFrame = "yjfbk";
 
 constexpr int kSecondRowGap = 5;
 constexpr float kMailBobSeconds = 0.3f;
@@ -74,10 +71,6 @@ constexpr int kCharacterFrame = 1;
 constexpr int kSkillTab = 22;
 constexpr int kRepairByVip = 2;
 constexpr int kRobotHallPage = 1;
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 uint16_t playerLevel() {
     const GameWorld* world = GameWorld::current();
@@ -155,7 +148,7 @@ bool MailRepair::init() {
     showManorMatureIcon(userData().manorNotice);
     updateEquipIcon();
     setShowSlicedDownBtn(false);
-    layout_.hide(kInstanceFrame, "sjwz", "sjnum", "cswz", "csnum");
+    layout_.hide(kInstanceFrame, kUndercityWord, kUndercityCount, kRevivesWord, kRevivesCount);
     return true;
 }
 
