@@ -77,13 +77,6 @@ void closeScreens() {
         screens->closeMenu();
 }
 
-/// Shows the reason that a check of the map has given, if any.
-bool isRefused(int reason) {
-    if (reason != 0)
-        showError(TextId{TextFile::Warning, reason});
-    return reason != 0;
-}
-
 std::vector<int> dungeonMenuEntries() {
     if (MainController::userData->mapKind == MapKind::LegionDungeon || GameWorld::current()->isInTOF())
         return {FunctionMenu::kLeaveDungeon};
@@ -226,7 +219,7 @@ void MainUI::goShop() {
 }
 
 void MainUI::goUnderCityUI() {
-    if (isRefused(MainController::userData->checkMap()))
+    if (refusedByRule(userData().checkMap()))
         return;
     if (!QUERY_PENDING("UndercityUI::canOpenUI", false)) {
         showNoticeBox(text(kDungeonsLocked));
@@ -238,7 +231,7 @@ void MainUI::goUnderCityUI() {
 
 void MainUI::goUnderCityMenu() {
     const engine::Node* button = getMenuButton(kDungeonButton);
-    if (isRefused(MainController::userData->checkMapLeave()) || !button)
+    if (refusedByRule(userData().checkMapLeave()) || !button)
         return;
     closeScreens();
     const engine::Size size = button->getContentSize();

@@ -1,6 +1,5 @@
 #include "Classes/hud/menu/HomeLand.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -103,8 +102,8 @@ void HomeLand::addBadges() {
 void HomeLand::openCaravan() {
     if (playerLevel() < kCaravanLevel)
         return tellLocked(kCaravanLocked);
-    if (const int reason = MainController::userData->checkMap())
-        return showError(TextId{TextFile::Warning, reason});
+    if (refusedByRule(userData().checkMap()))
+        return;
     PENDING("RunBusiness::node", mainScreenStack());
 }
 

@@ -1,6 +1,5 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -236,8 +235,8 @@ void MainMenuUI::openHomeland() {
 
 void MainMenuUI::openTowerOfFate() {
     showCurrentScreen(true);
-    if (const int reason = MainController::userData->checkMap())
-        return showError(TextId{TextFile::Warning, reason});
+    if (refusedByRule(userData().checkMap()))
+        return;
     PENDING("TOFMenuUI::node", 0, getControllerMenuManage());
 }
 

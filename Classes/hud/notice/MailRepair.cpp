@@ -98,13 +98,6 @@ void addCentredAnimation(engine::Node* parent, const char* path, const char* spr
     parent->addChild(animation, 0, tag);
 }
 
-/// A refusal of `UserData::checkMap`, shown. False when there is none.
-bool refusedByMap(int reason) {
-    if (reason != 0)
-        showError(TextId{TextFile::Warning, reason});
-    return reason != 0;
-}
-
 } // namespace
 
 MailRepair* MailRepair::node() {
@@ -407,7 +400,7 @@ void MailRepair::openMysteryShop() {
 void MailRepair::openCaravan() {
     if (playerLevel() < kLowestCaravanLevel)
         return showError(kCaravanLevelTooLow);
-    if (!refusedByMap(userData().checkMap()))
+    if (!refusedByRule(userData().checkMap()))
         PENDING("RunBusiness::node");
 }
 
@@ -449,7 +442,7 @@ void MailRepair::openPKRobot() {
                                   GameWorld::current());
         return;
     }
-    if (refusedByMap(userData().checkMap(false, false, false, false, true, false)))
+    if (refusedByRule(userData().checkMap(false, false, false, false, true, false)))
         return;
     const int needed = std::atoi(text(kRobotHallLevel).c_str());
     if (playerLevel() >= needed) {
