@@ -131,8 +131,7 @@ void KillPopup::ShowIcon(uint32_t price) {
 }
 
 void KillPopup::ShowCondition(int level, const std::string& labelName) {
-    const GameWorld* world = GameWorld::current();
-    const int own = world && world->getUser() ? world->getUser()->getLevel() : 0;
+    const int own = playerLevel();
     if (own < level && layout_.has(labelName))
         layout_.setNumber(labelName, own);
 }

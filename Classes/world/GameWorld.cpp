@@ -50,6 +50,11 @@ User* GameWorld::localUser() {
     return world ? world->getUser() : nullptr;
 }
 
+uint16_t playerLevel() {
+    const User* user = GameWorld::localUser();
+    return user ? user->getLevel() : 0;
+}
+
 GameWorld::GameWorld() : notes_(std::make_unique<WorldNotes>()) {
     ThirdSdkMgr::setSdkMicroblogBridge(this);
 }

@@ -51,11 +51,6 @@ constexpr HolderBadge kHolderBadges[] = {{"zpjb", HomeLand::kRouletteBadge},
                                          {"myztjb", HomeLand::kDailyTaskBadge},
                                          {"dtjb", HomeLand::kQuizBadge}};
 
-int playerLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world && world->getUser() ? world->getUser()->getLevel() : 0;
-}
-
 void tellLocked(TextId why) {
     showNoticeBox(text(why));
 }

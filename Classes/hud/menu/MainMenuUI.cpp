@@ -52,10 +52,6 @@ constexpr BadgePlace kBadges[] = {{"1", 26}, {"8", 5},  {"5", 28}, {"3", 30, fal
 
 MainMenuUI* instance = nullptr;
 
-int playerLevel() {
-    return GameWorld::current()->getUser()->getLevel();
-}
-
 void showHudButtons(bool show) {
     if (MainUI* hud = MainUI::getInstance())
         hud->hideMenuUI(show);

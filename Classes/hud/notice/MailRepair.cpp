@@ -72,11 +72,6 @@ constexpr int kSkillTab = 22;
 constexpr int kRepairByVip = 2;
 constexpr int kRobotHallPage = 1;
 
-uint16_t playerLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world ? world->getUser()->getLevel() : 0;
-}
-
 uint32_t partTint(uint8_t state) {
     switch (state) {
     case 1:

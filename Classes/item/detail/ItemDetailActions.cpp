@@ -67,11 +67,6 @@ const UnitId* playerId() {
     return world && world->getUser() ? world->getUser()->getUnitId() : nullptr;
 }
 
-int playerLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world && world->getUser() ? world->getUser()->getLevel() : 0;
-}
-
 } // namespace
 
 void ItemDetail::doFunction(ItemFunction function) {
