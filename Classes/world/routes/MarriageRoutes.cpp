@@ -70,10 +70,6 @@ void onSnowBattleLeaderQuestion(GameWorld& world, NetPackage& package) {
         box->setTouchUnable();
 }
 
-void onBodyText(GameWorld&, NetPackage& package) {
-    showRefusal(package);
-}
-
 void onBodyTextWhenDone(GameWorld&, NetPackage& package) {
     if (package.succeeded())
         showRefusal(package);
@@ -283,11 +279,11 @@ RouteTable marriageRoutes() {
     static constexpr Route kRoutes[] = {
         {msg::SnowBattleInvitation, onSnowBattleInvitation},
         {msg::SnowBattleTeamInvitation, onSnowBattleTeamInvitation},
-        {msg::ReqAnswerSnowBattleTeamTipReply, onBodyText},
+        {msg::ReqAnswerSnowBattleTeamTipReply, route::onBodyText},
         {msg::SnowBattleLeaderQuestion, onSnowBattleLeaderQuestion},
         {msg::ReqAcceptDevorceReply, onBodyTextWhenDone},
         {msg::MarriageProposal, onProposal},
-        {msg::ReqAcceptedReply, onBodyText},
+        {msg::ReqAcceptedReply, route::onBodyText},
         {msg::WeddingCountdown, onWeddingCountdown},
         {msg::ReqMoveOutHallReply, onDivorceRequest},
         {msg::SpouseName, onSpouseName},
@@ -305,7 +301,7 @@ RouteTable marriageRoutes() {
         {msg::ReqLegionUndercitySacrificeReply, onSacrificeQuestion},
         {msg::GuildDungeonCountdown, onGuildDungeonCountdown},
         {msg::ReqLegionUndercitySacrificeCheckReply, onSacrificeCheck},
-        {msg::SacrificeRefusal, onBodyText},
+        {msg::SacrificeRefusal, route::onBodyText},
         {msg::ActivityShopReply, onActivityShop},
         {msg::ActivityOpenState, onActivityOpenState},
     };

@@ -96,10 +96,6 @@ void onRoleData(GameWorld& world, NetPackage& package) {
         rebindShortcutButtons(*world.getUser());
 }
 
-void onRefusal(GameWorld&, NetPackage& package) {
-    route::showIfRefused(package);
-}
-
 void onPlayerView(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (route::showIfRefused(package))
@@ -219,8 +215,8 @@ RouteTable roleRoutes() {
         {msg::Kicked, onKicked},
         {msg::RoleData, onRoleData},
 
-        {msg::AddPlayerListReply, onRefusal},
-        {msg::DelPlayerListReply, onRefusal},
+        {msg::AddPlayerListReply, route::onRefusal},
+        {msg::DelPlayerListReply, route::onRefusal},
         {msg::PlayerInfoReply, onPlayerView},
         {msg::AddFoeReply, onFoeAdded},
         {msg::PetInfoReply, onPetCardDetail},

@@ -40,6 +40,14 @@ void showNotice(NetPackage& package) {
         showWarning(line, rgb::kYellow);
 }
 
+void onRefusal(GameWorld&, NetPackage& package) {
+    showIfRefused(package);
+}
+
+void onBodyText(GameWorld&, NetPackage& package) {
+    showRefusal(package);
+}
+
 PopUpUI* ask(GameWorld& world, const Question& question, const std::string& markup) {
     PopUpNode* holder = popUpHolder();
     if (!holder)

@@ -30,6 +30,11 @@ bool showIfRefused(NetPackage& package);
 /// The next string of the body, in yellow.
 void showNotice(NetPackage& package);
 
+/// Routes of a reply that has nothing but a line: its refusal when it failed, or its text whatever the
+/// result.
+void onRefusal(GameWorld&, NetPackage& package);
+void onBodyText(GameWorld&, NetPackage& package);
+
 /// A confirm box whose buttons come back to the world's `itemAction` under these names.
 struct Question {
     const char* ok;
