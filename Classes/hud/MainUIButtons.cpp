@@ -1,7 +1,6 @@
 // The HUD's function buttons, their highlight rings, and the screens that they lead to.
 
 #include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
@@ -70,11 +69,6 @@ constexpr int kDungeonMenuBackType = 2;
 bool isAutoFightLocked() {
     const GameWorld* world = GameWorld::current();
     return ThirdSdkMgr::isJapanVersion() && world && world->getUser()->getLevel() < kJapaneseAutoFightLevel;
-}
-
-void closeScreens() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
 }
 
 std::vector<int> dungeonMenuEntries() {

@@ -3,7 +3,6 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
@@ -174,8 +173,7 @@ bool GameWorld::processMess(NetPackage& package) {
 }
 
 void GameWorld::changeMap() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
+    closeScreens();
     if (std::exchange(notes_->mapVisited, true))
         MainController::userData->saveUserData(user_);
     else

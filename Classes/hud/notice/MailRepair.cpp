@@ -2,7 +2,6 @@
 
 #include "Classes/hud/notice/MailRepair.h"
 
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -367,8 +366,7 @@ void MailRepair::openMailUI() {
 }
 
 void MailRepair::openSkillUI() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
+    closeScreens();
     openScreen(ChildMenuUI::node(kCharacterFrame, kSkillTab));
     setLvUpShow(false);
 }

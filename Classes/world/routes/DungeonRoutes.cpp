@@ -206,7 +206,7 @@ void onCountdownStart(GameWorld& world, NetPackage& package) {
         menu->creatrCountDown(seconds - correction, int32_t(screen.width * kCountdownX),
                               int32_t(screen.height * kCountdownY));
     closeNetWait();
-    route::closeTopScreen();
+    closeScreens();
 }
 
 void onCountdownEnd(GameWorld&, NetPackage&) {

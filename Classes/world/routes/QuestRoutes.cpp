@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/notice/MailRepair.h"
@@ -151,7 +152,7 @@ void onBackLog(GameWorld&, NetPackage& package) {
 void onChangeProfession(GameWorld&, NetPackage& package) {
     if (route::showIfRefused(package))
         return;
-    route::closeTopScreen();
+    closeScreens();
     PENDING("ChangeProMenu::create", package);
 }
 

@@ -1,6 +1,5 @@
 #include "Classes/world/routes/RouteHelpers.h"
 
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
@@ -87,11 +86,6 @@ void showObtained(ItemObtain* notice, intptr_t source) {
         return;
     notice->setUserValue(source);
     menu->getShowItemLayer()->addShow(notice, true);
-}
-
-void closeTopScreen() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
 }
 
 std::pair<std::string, std::string> splitAtBreak(const std::string& text) {

@@ -62,9 +62,6 @@ bool obtainedNoticesMayShow();
 /// Adds a notice of a gain to the game menu, with the user value that tells where it belongs.
 void showObtained(ItemObtain* notice, intptr_t source);
 
-/// Closes the top screen of the game menu, if any.
-void closeTopScreen();
-
 /// Cuts "a<br/>b" into a and b; without the tag, b is empty.
 std::pair<std::string, std::string> splitAtBreak(const std::string& text);
 
