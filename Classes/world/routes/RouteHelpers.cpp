@@ -2,6 +2,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
@@ -21,7 +22,6 @@ namespace quivane::route {
 
 namespace {
 
-constexpr uint32_t kOpaque = 0xFF000000;
 constexpr std::string_view kBreak = "<br/>";
 
 } // namespace
@@ -69,7 +69,7 @@ void chatLine(const std::string& markup) {
 }
 
 std::string colorAttribute(uint32_t rgb) {
-    return qv::stringFormat("color=\"{0%X}\"", rgb | kOpaque);
+    return "color=\"" + markupColor(rgb) + "\"";
 }
 
 bool putsNumberFirst() {
