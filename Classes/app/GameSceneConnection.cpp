@@ -1,5 +1,6 @@
 // The scene's share of the protocol. A fast reconnect goes: zone choice, server switch, validation, entering.
 
+#include "Classes/app/ConnectionTexts.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
@@ -29,17 +30,11 @@ namespace quivane {
 
 namespace {
 
-constexpr TextId kOk{TextFile::Menu, 200};
-constexpr TextId kCancel{TextFile::Menu, 201};
+using namespace connection_text;
+
 constexpr TextId kReconnect{TextFile::Menu, 215};
 
-constexpr TextId kNoNetwork{TextFile::Download, 39};
 constexpr TextId kConnectionFailed{TextFile::Warning, 129};
-constexpr TextId kLoggedInElsewhere{TextFile::Warning, 194};
-constexpr TextId kConnectionLost{TextFile::Warning, 195};
-constexpr TextId kClosedByServer{TextFile::Warning, 196};
-constexpr TextId kKickedOut{TextFile::Warning, 217};
-constexpr TextId kConnectTimedOut{TextFile::Warning, 219};
 constexpr TextId kReconnectFailed{TextFile::Warning, 229};
 constexpr TextId kMovementRefused{TextFile::Warning, 500};
 
@@ -59,7 +54,7 @@ TextId whyServerClosed(const WorldNotes& notes) {
     if (notes.loggedInElsewhere)
         return kLoggedInElsewhere;
     if (notes.kickedOut)
-        return kKickedOut;
+        return kLoggedOutByServer;
     return kClosedByServer;
 }
 

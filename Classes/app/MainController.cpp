@@ -130,6 +130,10 @@ void leaveForLogin(LoginScene::Frame frame) {
 std::unique_ptr<LoginData> MainController::loginData;
 std::unique_ptr<UserData> MainController::userData;
 
+UserData& userData() {
+    return *MainController::userData;
+}
+
 MainController* MainController::getInstance() {
     // Never deleted: the channel's call-backs may come until the process ends.
     static auto* const instance = new MainController;

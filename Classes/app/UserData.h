@@ -429,4 +429,7 @@ private:
     int32_t touchChatLineIndex_ = -1;
 };
 
+/// The current login's data, `*MainController::userData`. It is replaced at each login: keep no reference.
+UserData& userData();
+
 } // namespace quivane

@@ -30,7 +30,6 @@ constexpr char kEquipmentTab[] = "uitabview";
 constexpr char kFashionTab[] = "uitabview1";
 constexpr char kEquipAction[] = "equip";
 constexpr char kFashionAction[] = "fashion";
-constexpr char kLockPicture[] = "item/lock.png";
 constexpr char kAddMark[] = "uieffect/chongwu/jiahao/jia.xml";
 
 constexpr Rgb kPartNameColor = 0x2e345d;
@@ -153,7 +152,7 @@ void EquipShow::addSlots(const EquipSlotPlace& place, engine::Node& canvas) {
     if (place.fashionSlot == 0) {
         auto* locked = ItemShow::node(canvas.getContentSize());
         locked->setPosition(equipLayer_->getChildByTag(slot)->getPosition());
-        locked->setLock(true, false, kLockPicture);
+        locked->setLock(true);
         fashionLayer_->addChild(locked);
         return;
     }

@@ -4,6 +4,7 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/net/messages/character.h"
 #include "Classes/res/MyResourceManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
@@ -61,16 +62,21 @@ const EffectCartoonData* findEffect(int kind) {
     return found == std::end(kEffects) ? nullptr : found;
 }
 
+constexpr TextId kDiamondsCaption{TextFile::Menu, 127};
+constexpr TextId kMoneyCaption{TextFile::Menu, 113};
+constexpr TextId kCouponsCaption{TextFile::Warning, 528};
+constexpr TextId kFiguresCaption{TextFile::Attribute, 89};
+
 TextId captionOf(int kind) {
     switch (kind) {
-    case 2:
-        return {TextFile::Menu, 127};
-    case 4:
-        return {TextFile::Menu, 113};
-    case 5:
-        return {TextFile::Warning, 528};
+    case msg::DiamondsKind:
+        return kDiamondsCaption;
+    case msg::MoneyKind:
+        return kMoneyCaption;
+    case msg::CouponsKind:
+        return kCouponsCaption;
     default:
-        return {TextFile::Attribute, 89};
+        return kFiguresCaption;
     }
 }
 

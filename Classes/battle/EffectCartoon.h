@@ -50,6 +50,9 @@ public:
     /// The kind that is playing or about to; 0 for none.
     int getCurrentKind() const { return queue_.empty() ? 0 : queue_.front(); }
 
+    /// The `kind` of a number change that is no currency; the others are those of `msg::MoneyChanged`.
+    static constexpr int kFigures = 0;
+
     /// A gain rises in green and a loss sinks in red; 0 shows nothing. `kind` picks the caption.
     void doNumEffect(int value, int kind);
 

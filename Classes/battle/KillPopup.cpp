@@ -1,6 +1,5 @@
 #include "Classes/battle/KillPopup.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
@@ -27,10 +26,6 @@ constexpr int32_t kFriendListFrame = 4;
 constexpr int32_t kFriendListTab = 29;
 
 KillPopup* instance = nullptr;
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 } // namespace
 
@@ -136,8 +131,7 @@ void KillPopup::ShowIcon(uint32_t price) {
 }
 
 void KillPopup::ShowCondition(int level, const std::string& labelName) {
-    const GameWorld* world = GameWorld::current();
-    const int own = world && world->getUser() ? world->getUser()->getLevel() : 0;
+    const int own = playerLevel();
     if (own < level && layout_.has(labelName))
         layout_.setNumber(labelName, own);
 }

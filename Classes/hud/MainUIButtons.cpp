@@ -1,7 +1,6 @@
 // The HUD's function buttons, their highlight rings, and the screens that they lead to.
 
 #include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
@@ -70,18 +69,6 @@ constexpr int kDungeonMenuBackType = 2;
 bool isAutoFightLocked() {
     const GameWorld* world = GameWorld::current();
     return ThirdSdkMgr::isJapanVersion() && world && world->getUser()->getLevel() < kJapaneseAutoFightLevel;
-}
-
-void closeScreens() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
-}
-
-/// Shows the reason that a check of the map has given, if any.
-bool isRefused(int reason) {
-    if (reason != 0)
-        showError(TextId{TextFile::Warning, reason});
-    return reason != 0;
 }
 
 std::vector<int> dungeonMenuEntries() {
@@ -226,7 +213,7 @@ void MainUI::goShop() {
 }
 
 void MainUI::goUnderCityUI() {
-    if (isRefused(MainController::userData->checkMap()))
+    if (refusedByRule(userData().checkMap()))
         return;
     if (!QUERY_PENDING("UndercityUI::canOpenUI", false)) {
         showNoticeBox(text(kDungeonsLocked));
@@ -238,7 +225,7 @@ void MainUI::goUnderCityUI() {
 
 void MainUI::goUnderCityMenu() {
     const engine::Node* button = getMenuButton(kDungeonButton);
-    if (isRefused(MainController::userData->checkMapLeave()) || !button)
+    if (refusedByRule(userData().checkMapLeave()) || !button)
         return;
     closeScreens();
     const engine::Size size = button->getContentSize();

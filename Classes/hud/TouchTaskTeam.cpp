@@ -32,10 +32,6 @@ constexpr char kTeamArea[] = "nk";
 constexpr int kContentZ = 2;
 constexpr int kLargestTouchId = 0x10000;
 
-UserData& userData() {
-    return *MainController::userData;
-}
-
 } // namespace
 
 // The swipe

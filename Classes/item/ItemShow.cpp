@@ -18,8 +18,6 @@ namespace {
 
 using Pictures = ui::UIResourcesManage;
 
-constexpr char kUnknownIcon[] = "item/un.png";
-constexpr char kLockPicture[] = "item/lock.png";
 constexpr char kUnusableFrame[] = "unuse.png";
 
 constexpr int kBackgroundTile = 49;

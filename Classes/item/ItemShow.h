@@ -40,6 +40,9 @@ public:
 
     /// The `yScale` for a slot inside a layout, where y grows downward.
     static constexpr int kInLayout = -1;
+    /// What a slot shows for an icon that no package has, and for a locked place.
+    static constexpr char kUnknownIcon[] = "item/un.png";
+    static constexpr char kLockPicture[] = "item/lock.png";
 
     /// Autoreleased and empty. A `framed` slot has a background, and that picture's size instead of `size`.
     /// Without `fromFile`, icons are frames of the loaded atlases.

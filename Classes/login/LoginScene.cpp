@@ -3,6 +3,7 @@
 
 #include "Classes/login/LoginScene.h"
 
+#include "Classes/app/ConnectionTexts.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/SoundController.h"
@@ -38,14 +39,7 @@ namespace quivane {
 namespace {
 
 constexpr TextId kReallyExit{TextFile::Warning, 145};
-constexpr TextId kKickedOut{TextFile::Warning, 194};
-constexpr TextId kReadFailed{TextFile::Warning, 195};
-constexpr TextId kConnectionClosed{TextFile::Warning, 196};
-constexpr TextId kLoggedOut{TextFile::Warning, 217};
-constexpr TextId kConnectTimedOut{TextFile::Warning, 219};
-constexpr TextId kNoNetwork{TextFile::Download, 39};
-constexpr TextId kOk{TextFile::Menu, 200};
-constexpr TextId kCancel{TextFile::Menu, 201};
+using namespace connection_text;
 
 constexpr int32_t kMusic = 5000;
 constexpr uint32_t kReleaseLevel = 100;
@@ -414,7 +408,7 @@ void LoginScene::overTimeResult() {
 void LoginScene::onConnectionLost(int code) {
     if (logsInOverSocket()) {
         closeNetWait();
-        showError(kLoggedOut);
+        showError(kLoggedOutByServer);
         return recoverFromRoleList();
     }
     if ((isShown(kAccountEntry) || isShown(kLoginMenu)) && code != SocketController::kNoNetwork) {
@@ -434,15 +428,15 @@ void LoginScene::onConnectionLost(int code) {
 TextId LoginScene::connectionLostText(int code) const {
     switch (code) {
     case SocketController::kClosedByServer:
-        return kickedFlag_ ? kKickedOut : replacedFlag_ ? kLoggedOut : kConnectionClosed;
+        return kickedFlag_ ? kLoggedInElsewhere : replacedFlag_ ? kLoggedOutByServer : kClosedByServer;
     case SocketController::kReadFailed:
-        return kReadFailed;
+        return kConnectionLost;
     case SocketController::kConnectTimedOut:
         return kConnectTimedOut;
     case SocketController::kNoNetwork:
         return kNoNetwork;
     default:
-        return kConnectionClosed;
+        return kClosedByServer;
     }
 }
 

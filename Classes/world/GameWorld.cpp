@@ -3,7 +3,6 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
@@ -48,6 +47,11 @@ GameWorld* GameWorld::current() {
 User* GameWorld::localUser() {
     const GameWorld* world = current();
     return world ? world->getUser() : nullptr;
+}
+
+uint16_t playerLevel() {
+    const User* user = GameWorld::localUser();
+    return user ? user->getLevel() : 0;
 }
 
 GameWorld::GameWorld() : notes_(std::make_unique<WorldNotes>()) {
@@ -169,8 +173,7 @@ bool GameWorld::processMess(NetPackage& package) {
 }
 
 void GameWorld::changeMap() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
+    closeScreens();
     if (std::exchange(notes_->mapVisited, true))
         MainController::userData->saveUserData(user_);
     else

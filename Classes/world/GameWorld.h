@@ -376,4 +376,7 @@ private:
     bool autoCamera_ = true;
 };
 
+/// The local player's level, or 0 when there is no world.
+uint16_t playerLevel();
+
 } // namespace quivane

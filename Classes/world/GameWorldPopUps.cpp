@@ -3,7 +3,6 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -55,11 +54,6 @@ constexpr uint8_t kFriendList = 0;
 
 /// The tips kind of the maps on which players may duel.
 constexpr uint8_t kDuelTips = 3;
-
-void closeScreens() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
-}
 
 void voteOnDungeon(WorldNotes& notes, intptr_t dungeonId, bool enter) {
     const bool expired = std::exchange(notes.dungeonQuestionExpired, false);

@@ -4,7 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/Fast.h"
-#include "Classes/unit/Monster.h"
+#include "Classes/unit/TargetRules.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
@@ -25,19 +25,9 @@ constexpr int kEnemySearchRange = 640;
 /// What the guide hears when there is nobody to attack.
 constexpr int kGuideNoEnemy = 15;
 
-bool isDeadFighter(const Unit& unit) {
-    const auto* fighter = dynamic_cast<const UnitSprite*>(&unit);
-    return fighter && fighter->isDead();
-}
-
 bool isProtectedPlayer(const Unit& unit) {
     const auto* player = dynamic_cast<const Player*>(&unit);
     return player && unit.getKind() == UnitId::kPlayer && !player->canPK();
-}
-
-bool isSacrifice(const Unit& unit) {
-    const auto* monster = dynamic_cast<const Monster*>(&unit);
-    return monster && unit.getKind() == UnitId::kMonster && monster->touchMode == Monster::kSacrificeTouch;
 }
 
 } // namespace

@@ -97,10 +97,6 @@ constexpr int kFriendTouchPriority = -6;
 /// Everybody looks alike in the snow battle.
 constexpr uint8_t kSnowBattleProfession = 2;
 
-UserData& userData() {
-    return *MainController::userData;
-}
-
 uint8_t shownProfession(uint8_t profession) {
     return userData().mapKind == MapKind::SnowBattle ? kSnowBattleProfession : profession;
 }

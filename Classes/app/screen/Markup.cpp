@@ -32,6 +32,11 @@ std::string escapeMarkup(std::string_view plainText) {
     return markup;
 }
 
+std::string markupColor(Rgb color) {
+    constexpr uint32_t kOpaque = 0xFF000000;
+    return qv::stringFormat("{0%X}", (color & rgb::kWhite) | kOpaque);
+}
+
 std::string colored(std::string_view markup, Rgb color) {
     return qv::stringFormat(R"(<f color="ff{0%06x}">)", color & rgb::kWhite) + std::string(markup) + "</f>";
 }

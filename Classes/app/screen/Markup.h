@@ -12,6 +12,9 @@ namespace quivane {
 /// Markup that shows `plainText` as it is. It is also safe inside an attribute's quotes.
 std::string escapeMarkup(std::string_view plainText);
 
+/// The value of a `color` attribute for that colour, opaque: "FF00FF00".
+std::string markupColor(Rgb color);
+
 /// `markup` inside an element of that colour, which makes it a whole document too.
 std::string colored(std::string_view markup, Rgb color);
 

@@ -26,6 +26,12 @@ void showRefusal(NetPackage& package) {
     showError(package.popString());
 }
 
+bool refusedByRule(int reason) {
+    if (reason != 0)
+        showError(TextId{TextFile::Warning, reason});
+    return reason != 0;
+}
+
 void showInfo(const std::string& plainText) {
     if (auto* overlay = TopMessage::getInstance())
         overlay->setInfo(plainText);

@@ -20,6 +20,9 @@ void showError(const std::string& markup);
 void showError(TextId id);
 /// The same with the text that comes next in a refused reply.
 void showRefusal(NetPackage& package);
+/// The verdict of a rule such as `UserData::checkMap`: 0 lets the player go on, any other is the id in
+/// `TextFile::Warning` of the reason against, which is shown in red. True when it refused.
+bool refusedByRule(int reason);
 
 /// The yellow box in the middle of the screen. Its text is plain.
 void showInfo(const std::string& plainText);

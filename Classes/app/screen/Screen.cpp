@@ -28,4 +28,9 @@ void openScreenAbove(const MenuController& opener, MenuController* screen) {
         stack->setMenuController(screen);
 }
 
+void closeScreens() {
+    if (MenuManage* stack = mainScreenStack())
+        stack->closeMenu();
+}
+
 } // namespace quivane

@@ -35,5 +35,7 @@ MenuManage* mainScreenStack();
 void openScreen(MenuController* screen);
 /// On top of the stack that `opener` is in.
 void openScreenAbove(const MenuController& opener, MenuController* screen);
+/// Closes every screen of the main stack at once.
+void closeScreens();
 
 } // namespace quivane

@@ -1,6 +1,5 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
@@ -20,10 +19,6 @@ constexpr float kWaitAfterAttack = 0.5f;
 constexpr float kWaitAfterFailedSearch = 1;
 constexpr float kWaitWhileGathering = 3;
 constexpr float kOriginCheckInterval = 1;
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 bool soulSkillAllowed() {
     const ProtectionAI* protection = userData().getProtectionAI();

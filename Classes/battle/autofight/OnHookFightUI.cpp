@@ -1,6 +1,5 @@
 #include "Classes/battle/autofight/OnHookFightUI.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
@@ -35,10 +34,6 @@ constexpr TextId kNoSoulSkillPrivilege{TextFile::Warning, 318};
 constexpr TextId kBetterItemOffer{TextFile::Menu, 223};
 constexpr TextId kExchangeNow{TextFile::Menu, 221};
 constexpr TextId kExchangeLater{TextFile::Menu, 222};
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 std::string itemCanvas(uint8_t index) {
     return qv::stringFormat("xiala{0%d}", index + 1);

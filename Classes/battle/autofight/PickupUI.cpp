@@ -1,6 +1,5 @@
 #include "Classes/battle/autofight/PickupUI.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
@@ -28,10 +27,6 @@ namespace {
 
 constexpr char kLayout[] = "guaji/ui_fuzhubaohu_xuan.gui.xml";
 constexpr TextId kVipLevelNeeded{TextFile::Warning, 400};
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 const std::array<PickupUI::Quality, 2>& allQualities() {
     static const std::array<PickupUI::Quality, 2> all{{

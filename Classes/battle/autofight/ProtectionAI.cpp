@@ -1,6 +1,5 @@
 #include "Classes/battle/autofight/ProtectionAI.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/autofight/OnHookAI.h"
@@ -21,10 +20,6 @@ constexpr TextId kCannotAfford{TextFile::Warning, 222};
 constexpr int32_t kLeastCooldown = 3;
 constexpr float kMissingWarningPause = 60;
 constexpr float kMoneyWarningPause = 10;
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 uint32_t percentOf(uint32_t now, uint32_t most) {
     if (now >= most)

@@ -1,7 +1,6 @@
 // The messages of auto-fight: its settings, the prices and cooldowns of the protection items, and its start
 // and end.
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
@@ -14,10 +13,6 @@
 
 namespace quivane {
 namespace {
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 void refreshHudButtons() {
     if (MainUI* hud = MainUI::getInstance())

@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kBlackScreenZ = 1;
 
-UserData& userData() {
-    return *MainController::userData;
-}
-
 } // namespace
 
 SingleController* SingleController::node() {

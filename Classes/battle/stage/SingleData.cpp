@@ -1,6 +1,5 @@
 #include "Classes/battle/stage/SingleData.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
@@ -118,10 +117,6 @@ SingleCameraData newSingleCameraData(const qv::XMLNode& element) {
             .point = {float(number(element, "x")), float(number(element, "y"))},
             .speed = int16_t(number(element, "speed")),
             .end = isOne(element, "end")};
-}
-
-UserData& userData() {
-    return *MainController::userData;
 }
 
 } // namespace

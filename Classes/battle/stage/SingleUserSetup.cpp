@@ -1,6 +1,5 @@
 // The opening stage's local player: everything comes from the stage's configuration.
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/Fast.h"
@@ -18,10 +17,6 @@ constexpr uint32_t kFirstPadSkillId = 500;
 constexpr float kHundredths = 100;
 constexpr float kTenths = 10;
 constexpr int32_t kNationOne = 1;
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 /// The element at the end of the path from the stage's configuration, or null.
 const qv::XMLNode* configElement(std::initializer_list<std::string_view> path) {

@@ -1,6 +1,5 @@
 #include "Classes/hud/menu/HomeLand.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -52,11 +51,6 @@ constexpr HolderBadge kHolderBadges[] = {{"zpjb", HomeLand::kRouletteBadge},
                                          {"myztjb", HomeLand::kDailyTaskBadge},
                                          {"dtjb", HomeLand::kQuizBadge}};
 
-int playerLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world && world->getUser() ? world->getUser()->getLevel() : 0;
-}
-
 void tellLocked(TextId why) {
     showNoticeBox(text(why));
 }
@@ -103,8 +97,8 @@ void HomeLand::addBadges() {
 void HomeLand::openCaravan() {
     if (playerLevel() < kCaravanLevel)
         return tellLocked(kCaravanLocked);
-    if (const int reason = MainController::userData->checkMap())
-        return showError(TextId{TextFile::Warning, reason});
+    if (refusedByRule(userData().checkMap()))
+        return;
     PENDING("RunBusiness::node", mainScreenStack());
 }
 

@@ -1,6 +1,5 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -52,10 +51,6 @@ constexpr BadgePlace kBadges[] = {{"1", 26}, {"8", 5},  {"5", 28}, {"3", 30, fal
                                   {"6", 13}, {"6", 25}, {"9", 27}};
 
 MainMenuUI* instance = nullptr;
-
-int playerLevel() {
-    return GameWorld::current()->getUser()->getLevel();
-}
 
 void showHudButtons(bool show) {
     if (MainUI* hud = MainUI::getInstance())
@@ -236,8 +231,8 @@ void MainMenuUI::openHomeland() {
 
 void MainMenuUI::openTowerOfFate() {
     showCurrentScreen(true);
-    if (const int reason = MainController::userData->checkMap())
-        return showError(TextId{TextFile::Warning, reason});
+    if (refusedByRule(userData().checkMap()))
+        return;
     PENDING("TOFMenuUI::node", 0, getControllerMenuManage());
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/hud/message/Banner.h"
 
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "quivanelab/core/StringFormat.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kStretchPerFrame = 0.25f;
 constexpr int kGroundAlpha = 200;
-constexpr uint32_t kOpaque = 0xFF000000;
 
 } // namespace
 
@@ -33,7 +33,7 @@ std::string Banner::text() const {
 
 void Banner::setLine(const std::string& markup, Rgb color) {
     view->clearText();
-    view->addText(qv::stringFormat(R"(<a color="{0%X}" size="20"> {1%s}</a> )", color | kOpaque, markup),
+    view->addText(qv::stringFormat(R"(<a color="{0%s}" size="20"> {1%s}</a> )", markupColor(color), markup),
                   qv::TextAnchor::Center);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/hud/message/GameMessTip.h"
 
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr float kRestSeconds = 1.4f;
 constexpr float kFadeSeconds = 2;
 constexpr int kRightAlignedOutline = 4;
-constexpr uint32_t kOpaque = 0xFF000000;
 
 engine::Action fadeAway() {
     return act::tween(kFadeSeconds, [](engine::Node& tip, float progress) {
@@ -54,8 +54,8 @@ engine::Node* GameMessTip::createTip(const std::string& markup) const {
         tip->setAnchorPoint({1, 1});
         tip->setBorder(kRightAlignedOutline, qv::COLOR_BLACK);
     }
-    tip->addText(qv::stringFormat(R"(<f color="{0%X}" size="{1%d}" face="{2%s}">{3%s}</f>)", color_ | kOpaque,
-                                  fontSize_, face_, markup),
+    tip->addText(qv::stringFormat(R"(<f color="{0%s}" size="{1%d}" face="{2%s}">{3%s}</f>)",
+                                  markupColor(color_), fontSize_, face_, markup),
                  anchor_);
     return tip;
 }

@@ -2,8 +2,6 @@
 
 #include "Classes/hud/notice/MailRepair.h"
 
-#include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -50,10 +48,8 @@ constexpr const char* kSecondRow = "erpaikuang";
 constexpr const char* kAvatarFrame = "hskuang";
 constexpr const char* kRewardFrame = "zxljkuang";
 constexpr const char* kDownloadReward = "gxyl";
-constexpr const char* kRechargeFrame = "sckuang";
 constexpr const char* kActivityShop = "hdsd";
 constexpr const char* kInstanceBackdrop = "pbk";
-constexpr const char* kInstanceFrame = "yjfbk";
 
 constexpr int kSecondRowGap = 5;
 constexpr float kMailBobSeconds = 0.3f;
@@ -75,15 +71,6 @@ constexpr int kSkillTab = 22;
 constexpr int kRepairByVip = 2;
 constexpr int kRobotHallPage = 1;
 
-UserData& userData() {
-    return *MainController::userData;
-}
-
-uint16_t playerLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world ? world->getUser()->getLevel() : 0;
-}
-
 uint32_t partTint(uint8_t state) {
     switch (state) {
     case 1:
@@ -103,13 +90,6 @@ void addCentredAnimation(engine::Node* parent, const char* path, const char* spr
     animation->setAnimateWithIndex(0);
     animation->setPosition(parent->getContentSize().centre());
     parent->addChild(animation, 0, tag);
-}
-
-/// A refusal of `UserData::checkMap`, shown. False when there is none.
-bool refusedByMap(int reason) {
-    if (reason != 0)
-        showError(TextId{TextFile::Warning, reason});
-    return reason != 0;
 }
 
 } // namespace
@@ -155,7 +135,7 @@ bool MailRepair::init() {
     showManorMatureIcon(userData().manorNotice);
     updateEquipIcon();
     setShowSlicedDownBtn(false);
-    layout_.hide(kInstanceFrame, "sjwz", "sjnum", "cswz", "csnum");
+    layout_.hide(kInstanceFrame, kUndercityWord, kUndercityCount, kRevivesWord, kRevivesCount);
     return true;
 }
 
@@ -386,8 +366,7 @@ void MailRepair::openMailUI() {
 }
 
 void MailRepair::openSkillUI() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
+    closeScreens();
     openScreen(ChildMenuUI::node(kCharacterFrame, kSkillTab));
     setLvUpShow(false);
 }
@@ -414,7 +393,7 @@ void MailRepair::openMysteryShop() {
 void MailRepair::openCaravan() {
     if (playerLevel() < kLowestCaravanLevel)
         return showError(kCaravanLevelTooLow);
-    if (!refusedByMap(userData().checkMap()))
+    if (!refusedByRule(userData().checkMap()))
         PENDING("RunBusiness::node");
 }
 
@@ -456,7 +435,7 @@ void MailRepair::openPKRobot() {
                                   GameWorld::current());
         return;
     }
-    if (refusedByMap(userData().checkMap(false, false, false, false, true, false)))
+    if (refusedByRule(userData().checkMap(false, false, false, false, true, false)))
         return;
     const int needed = std::atoi(text(kRobotHallLevel).c_str());
     if (playerLevel() >= needed) {

@@ -121,6 +121,15 @@ public:
     bool init() override;
 
 private:
+    // The components that both the column's building and its timers show or hide.
+    static constexpr const char* kRechargeFrame = "sckuang";
+    static constexpr const char* kInstanceFrame = "yjfbk";
+    static constexpr const char* kRevivesWord = "cswz";
+    static constexpr const char* kRevivesCount = "csnum";
+    static constexpr const char* kUndercityWord = "sjwz";
+    static constexpr const char* kUndercityCount = "sjnum";
+    static constexpr const char* kGuildDungeonWord = "sysj";
+
     /// Takes out what the canvas holds, and either hides it or shows it with that looping animation.
     void showIconAnimat(bool show, const char* canvasName, const char* effectPath, const char* spriteName);
     void inSceneChangeMap();

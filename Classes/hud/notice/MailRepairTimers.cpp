@@ -1,7 +1,6 @@
 // The notification column's timed and counted items: the online and login rewards, the transformation, the
 // first recharge, the tower's revives and the undercity counter.
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -27,10 +26,8 @@ constexpr const char* kOnlineTime = "djs";
 constexpr const char* kLoginReward = "dl";
 constexpr const char* kAvatarButton = "hs";
 constexpr const char* kAvatarTime = "hsdjs";
-constexpr const char* kRechargeFrame = "sckuang";
 constexpr const char* kRechargeButton = "scrk";
 constexpr const char* kRechargeTime = "scdjs";
-constexpr const char* kInstanceFrame = "yjfbk";
 
 constexpr int8_t kCounting = 0;
 constexpr int8_t kClaimable = 1;
@@ -44,10 +41,6 @@ constexpr int32_t kNoUndercityCounter = -1;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr uint64_t kSecondsPerDay = 86400;
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 bool avatarButtonAllowed() {
     const MapKind kind = userData().mapKind;
@@ -338,15 +331,15 @@ void MailRepair::showRechargeText(const std::string& shown, Rgb color) {
 // The instance frame
 
 void MailRepair::showTOFReviveCount(uint8_t left, uint8_t maximum) {
-    layout_.show(kInstanceFrame, "cswz", "csnum");
-    layout_.setText("csnum", qv::stringFormat("{0%d}/{1%d}", left, maximum),
+    layout_.show(kInstanceFrame, kRevivesWord, kRevivesCount);
+    layout_.setText(kRevivesCount, qv::stringFormat("{0%d}/{1%d}", left, maximum),
                     left == 0 ? rgb::kRed : rgb::kGreen);
 }
 
 void MailRepair::updateUndercityTickCount(float) {
     const int32_t count = userData().getCurUndercityTickCount();
     if (count == kNoUndercityCounter) {
-        for (const char* name : {"sjwz", "sjnum", "sysj"}) {
+        for (const char* name : {kUndercityWord, kUndercityCount, kGuildDungeonWord}) {
             if (layout_.find(name))
                 layout_.hide(name);
         }
@@ -356,10 +349,10 @@ void MailRepair::updateUndercityTickCount(float) {
         return;
     const bool guildDungeon = userData().mapKind == MapKind::LegionDungeon;
     layout_.show(kInstanceFrame);
-    layout_.setVisible("sjwz", !guildDungeon);
-    layout_.setVisible("sysj", guildDungeon);
-    layout_.setText("sjnum", UtilExt::secondToString(count, TimeUnit::Seconds));
-    layout_.show("sjnum");
+    layout_.setVisible(kUndercityWord, !guildDungeon);
+    layout_.setVisible(kGuildDungeonWord, guildDungeon);
+    layout_.setText(kUndercityCount, UtilExt::secondToString(count, TimeUnit::Seconds));
+    layout_.show(kUndercityCount);
 }
 
 } // namespace quivane

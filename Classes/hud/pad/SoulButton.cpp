@@ -56,13 +56,8 @@ constexpr float kBlinkSeconds = 0.25f;
 /// What the guide waits for when the player holds the soul button.
 constexpr int kGuideSoulCatch = 15;
 
-User* localPlayer() {
-    GameWorld* world = GameWorld::current();
-    return world ? world->getUser() : nullptr;
-}
-
 Fast* slotShortcut(uint32_t slot) {
-    User* user = localPlayer();
+    User* user = GameWorld::localUser();
     return user ? user->getFast(slot) : nullptr;
 }
 
@@ -142,7 +137,7 @@ bool SoulButton::initButton() {
 
     updateIcon();
     setIsMultShow(true);
-    if (const User* user = localPlayer())
+    if (const User* user = GameWorld::localUser())
         setIconShowProportion(user->getPowerProportion(), false);
     addHintEffect();
     addActionListener(GameWorld::current());
@@ -234,7 +229,7 @@ void SoulButton::doFullEffect(bool on) {
 
 void SoulButton::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     doActionEffect();
-    const User* user = localPlayer();
+    const User* user = GameWorld::localUser();
     if (!user || !event)
         return;
     // The amount adds to the power that the bar shows, which the player's own power caps.
@@ -273,7 +268,7 @@ bool SoulButton::showsSoulMonsterHint() const {
 // Casting and catching
 
 void SoulButton::doButton() {
-    const User* user = localPlayer();
+    const User* user = GameWorld::localUser();
     if (!soulFast_ || !user || !user->isPowerFull())
         return;
     if (MainController::userData->getIsSingleMode() && bar_->getPercentage() < kFullPower)
@@ -284,7 +279,7 @@ void SoulButton::doButton() {
 void SoulButton::startCatch() {
     auto* skill = dynamic_cast<SkillFast*>(catchFast_.get());
     GameWorld* world = GameWorld::current();
-    User* user = localPlayer();
+    User* user = GameWorld::localUser();
     if (!skill || !skill->isSkillFast() || !world || !user)
         return;
     PENDING("NewPlayerHelper::translateWaitAction", nullptr, kGuideSoulCatch, 0);

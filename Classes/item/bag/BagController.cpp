@@ -9,7 +9,6 @@
 namespace quivane {
 namespace {
 
-constexpr char kLockPicture[] = "item/lock.png";
 constexpr int kSlotZ = 10;
 
 } // namespace
@@ -128,7 +127,7 @@ void BagController::openSlot(ItemShow& widget, int slot) {
 
 void BagController::lockSlot(ItemShow& widget, int slot) {
     if (!widget.getIsLock())
-        widget.setLock(true, true, kLockPicture);
+        widget.setLock(true);
     widget.setItemAction(slot, listener_, kUnlockAction);
 }
 

@@ -51,7 +51,6 @@ constexpr float kPageDragThreshold = 50;
 constexpr float kElasticitySeconds = 2;
 /// The remote shop's cool-down does not hold from this VIP level on.
 constexpr uint8_t kVipWithoutShopCooldown = 3;
-constexpr uint8_t kCouponKind = 5;
 /// The remote shop is the trade of this id.
 constexpr uint32_t kRemoteShopId = 2;
 constexpr int kRemoteShopTradeType = 5;
@@ -556,7 +555,7 @@ void Packsack::onShop(NetPackage& package) {
 
 void Packsack::onValueChanged(NetPackage& package) {
     const uint8_t kind = package.popU8();
-    if (!package.truncated() && kind == kCouponKind && MainController::userData)
+    if (!package.truncated() && kind == msg::CouponsKind && MainController::userData)
         updateGiftNum(MainController::userData->getCoupon());
 }
 

@@ -25,14 +25,11 @@ namespace {
 constexpr TextId kRepairNote{TextFile::UtilExt, 16};
 /// Of kinds 2 to 6, in order.
 constexpr TextId kFirstKindName{TextFile::UtilExt, 21};
-constexpr TextId kRecipeKindName{TextFile::UtilExt, 149};
 constexpr TextId kFirstScore{TextFile::UtilExt, 54};
 constexpr TextId kNeededItem{TextFile::UtilExt, 255};
 constexpr TextId kNoNeededItem{TextFile::UtilExt, 256};
 constexpr TextId kRequiredScore{TextFile::UtilExt, 257};
 constexpr TextId kGroupBItem{TextFile::UtilExt, 93};
-constexpr TextId kNotForSale{TextFile::UtilExt, 67};
-constexpr TextId kRequiredLevel{TextFile::UtilExt, 53};
 constexpr TextId kTimeLeft{TextFile::UtilExt, 74};
 constexpr TextId kExpired{TextFile::Warning, 216};
 constexpr TextId kTradeable{TextFile::Menu, 78};
@@ -45,7 +42,6 @@ constexpr TextId kUsesUnit{TextFile::UtilExt, 63};
 constexpr TextId kShopLimitBase{TextFile::Shop, 14};
 constexpr TextId kShopLimitCount{TextFile::Shop, 18};
 
-constexpr Rgb kTitleColor = 0xE8B01A;
 constexpr Rgb kTimeColor = 0xE8B01A;
 constexpr Rgb kKind3AttributeColor = 0x88FFFF;
 constexpr int kSmallFontSize = 12;

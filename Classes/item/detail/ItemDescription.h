@@ -4,6 +4,7 @@
 // icons and separator lines, top down. The item description, the recipe description and the trade lines at
 // their end share the cursor and the spacing rules here.
 
+#include "Classes/app/Text.h"
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/item/detail/ItemContext.h"
 
@@ -39,6 +40,8 @@ constexpr float kGap = 7;
 constexpr float kMinHeight = 320;
 constexpr float kMaxHeight = 345;
 constexpr float kLineWidth = 425;
+/// The colour of the titles, in the description and in the pop-up's other columns.
+constexpr Rgb kTitleColor = 0xE8B01A;
 
 /// The markup colour of a quality: "FF3D84DC". A quality that the table lacks is white.
 std::string qualityColorText(int quality);
@@ -77,6 +80,11 @@ public:
     const std::string& nameMarkup() const { return nameMarkup_; }
 
 private:
+    // The texts that both the item and the recipe descriptions show.
+    static constexpr TextId kRecipeKindName{TextFile::UtilExt, 149};
+    static constexpr TextId kNotForSale{TextFile::UtilExt, 67};
+    static constexpr TextId kRequiredLevel{TextFile::UtilExt, 53};
+
     // ItemDescription.cpp
     void writeHeader();
     std::string makeNameMarkup() const;

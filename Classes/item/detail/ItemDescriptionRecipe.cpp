@@ -15,9 +15,6 @@
 namespace quivane::description {
 namespace {
 
-constexpr TextId kRecipeKindName{TextFile::UtilExt, 149};
-constexpr TextId kNotForSale{TextFile::UtilExt, 67};
-constexpr TextId kRequiredLevel{TextFile::UtilExt, 53};
 constexpr TextId kRecipeTitle{TextFile::Warning, 95};
 constexpr TextId kMaterialsNeeded{TextFile::UtilExt, 158};
 constexpr TextId kRefinedAtLeast{TextFile::UtilExt, 159};
@@ -30,7 +27,6 @@ constexpr TextId kOrderedBy{TextFile::UtilExt, 164};
 constexpr TextId kOrderUnitPrice{TextFile::UtilExt, 166};
 constexpr TextId kOrderQuantity{TextFile::UtilExt, 168};
 
-constexpr Rgb kTitleColor = 0xE8B01A;
 constexpr int kSilver = 2;
 constexpr int kSecondCurrency = 32;
 constexpr float kRecipeNumberX = 30;

@@ -43,33 +43,18 @@ constexpr TextId kChangeGender{TextFile::Warning, 334};
 constexpr TextId kFirstGender{TextFile::UtilExt, 194};
 constexpr TextId kNoQuickSlotHere{TextFile::Warning, 320};
 constexpr TextId kReallyDismount{TextFile::Warning, 114};
-constexpr TextId kLevelTooLowToCompose{TextFile::Warning, 207};
 constexpr TextId kDecomposeKorean{TextFile::Warning, 171};
 constexpr TextId kDecomposeRefined{TextFile::Warning, 519};
 constexpr TextId kDecomposeFine{TextFile::Warning, 520};
 constexpr TextId kDecomposeSocketed{TextFile::Warning, 526};
 constexpr TextId kDungeonLevel{TextFile::Warning, 563};
 constexpr TextId kInDungeon{TextFile::Warning, 562};
-constexpr TextId kNoMainMaterial{TextFile::Warning, 123};
-constexpr TextId kComposeGemFee{TextFile::Warning, 206};
-constexpr TextId kComposeWithGem{TextFile::Warning, 124};
 
-constexpr uint8_t kFromBag = 1;
-constexpr uint8_t kWorn = 2;
 constexpr uint8_t kFineQuality = 2;
-constexpr uint8_t kNoDamageMapKind = 16;
-/// Where the forge finds the item: 1 the bag, 2 worn.
-constexpr uint8_t kForgeFromBag = 1;
-constexpr uint8_t kForgeFromWorn = 2;
 
 const UnitId* playerId() {
     const GameWorld* world = GameWorld::current();
     return world && world->getUser() ? world->getUser()->getUnitId() : nullptr;
-}
-
-int playerLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world && world->getUser() ? world->getUser()->getLevel() : 0;
 }
 
 } // namespace
@@ -397,7 +382,7 @@ void ItemDetail::doUse(UnitIdRef item, UnitIdRef target, bool confirmed) {
 
 void ItemDetail::chooseQuickSlot() {
     const UserData* user = MainController::userData.get();
-    if (user && static_cast<uint8_t>(user->mapKind) == kNoDamageMapKind)
+    if (user && user->mapKind == MapKind::SnowBattle)
         return showError(kNoQuickSlotHere);
     openOnTop(FastShow::node(FastShow::kItemDetail));
 }
@@ -541,66 +526,6 @@ void ItemDetail::showRecipeItem(const std::string& command, intptr_t index) {
         shown = ceNode(composed->materials[size_t(index)].templateId);
     }
     openOverHidden(shown);
-}
-
-// Composing equipment.
-
-void ItemDetail::composeEquipment() {
-    if (detail_ && playerLevel() < detail_->requiredLevel)
-        return showError(kLevelTooLowToCompose);
-    checkComposeMsaterialNum();
-}
-
-void ItemDetail::checkComposeMsaterialNum() {
-    const COMPOSE_MATERIAL* composed = recipe();
-    if (!composed)
-        return;
-    if (composed->main && composed->owned.empty())
-        return showError(kNoMainMaterial);
-    checkComposeEquipNum();
-}
-
-void ItemDetail::checkComposeEquipNum() {
-    const COMPOSE_MATERIAL* composed = recipe();
-    if (!composed)
-        return;
-    if (!composed->main)
-        return doComposeEquip(nullptr, 1);
-    if (composed->owned.size() >= 2) {
-        parseDetail_ = false;
-        openOnTop(QUERY_PENDING("ComposeEquip::node", static_cast<MenuController*>(nullptr)));
-        return PENDING("ComposeEquip::updateList", composed);
-    }
-    if (composed->owned.empty())
-        return;
-    const MATERIAL_ENTRY& only = composed->owned.front();
-    if (only.goldFee != 0) {
-        return ask(text(kComposeGemFee, "<f img=\"txtimg/jb.png\">.</f>",
-                        qv::stringFormat("<f color=\"ffffffff\">{0%d}</f>", only.goldFee)),
-                   "gemfree", "back");
-    }
-    if (only.flag)
-        return ask(text(kComposeWithGem), "cegem", "back");
-    doComposeEquip(only.unitId, only.entryByte);
-}
-
-void ItemDetail::doComposeEquip(UnitIdRef material, uint8_t place) {
-    const UnitId target = context_ == ItemContext::BestEquipment && best_.id ? *best_.id : itemId();
-    expect(msg::ComposeEquipReply, {this, &ItemDetail::onComposed});
-    SendHandler::composeEquip(target, material, place);
-    waiting_ = true;
-    showNetWait();
-}
-
-void ItemDetail::removeMaterialGem() {
-    const COMPOSE_MATERIAL* composed = recipe();
-    if (!composed || composed->owned.empty())
-        return;
-    const MATERIAL_ENTRY& first = composed->owned.front();
-    if (first.goldFee == 0)
-        return doComposeEquip(first.unitId, first.entryByte);
-    SendHandler::ceRemoveGem(first.unitId, first.entryByte);
-    showNetWait();
 }
 
 } // namespace quivane

@@ -22,7 +22,6 @@ constexpr float kMarginY = 16;
 constexpr int kLowestTouchPriority = -128;
 constexpr TextId kSetEffects{TextFile::UtilExt, 70};
 constexpr TextId kPieces{TextFile::UtilExt, 199};
-constexpr Rgb kTitleColor = 0xE8B01A;
 constexpr Rgb kOwnedColor = 0xFF8C00;
 constexpr Rgb kMissingColor = 0x8D8B89;
 constexpr float kEffectX = 32;
@@ -83,8 +82,8 @@ void writeSuitPage(engine::Node& canvas, const SuitPage& page, float height) {
     const engine::Size size = canvas.getContentSize();
     ui::UIScrollViewExt& view = *scrollViewIn(canvas, kPageTag, {size.width, size.height - 32}, {0, 16});
     const float width = view.getContentSize().width;
-    TextShow* title = plainBox(view, page.title, kTitleColor, width - 2 * kMarginX, qv::TextAnchor::Center,
-                               {kMarginX, kMarginY});
+    TextShow* title = plainBox(view, page.title, description::kTitleColor, width - 2 * kMarginX,
+                               qv::TextAnchor::Center, {kMarginX, kMarginY});
     float y = description::bottomOf(*title) + description::kGap;
     if (page.members) {
         for (const SUIT_PART& member : *page.members) {

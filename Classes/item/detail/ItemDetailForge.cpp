@@ -1,16 +1,24 @@
-// The functions that lead to the forge and its gem and fashion screens.
+// The functions that lead to the forge and its gem and fashion screens, and composing equipment.
 
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/forge.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
 namespace {
+
+constexpr TextId kLevelTooLowToCompose{TextFile::Warning, 207};
+constexpr TextId kNoMainMaterial{TextFile::Warning, 123};
+constexpr TextId kComposeGemFee{TextFile::Warning, 206};
+constexpr TextId kComposeWithGem{TextFile::Warning, 124};
 
 /// Where the forge and the fashion requests find the item.
 enum Source : uint8_t { kFromBag = 1, kWorn = 2, kFromFashionBag = 3 };
@@ -153,6 +161,66 @@ void ItemDetail::equipBest() {
     showNetWait();
     expectActionResult(msg::EquipSelfReply);
     SendHandler::equipSelf(int16_t(best_.slot), *best_.id);
+}
+
+// Composing equipment.
+
+void ItemDetail::composeEquipment() {
+    if (detail_ && playerLevel() < detail_->requiredLevel)
+        return showError(kLevelTooLowToCompose);
+    checkComposeMsaterialNum();
+}
+
+void ItemDetail::checkComposeMsaterialNum() {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (!composed)
+        return;
+    if (composed->main && composed->owned.empty())
+        return showError(kNoMainMaterial);
+    checkComposeEquipNum();
+}
+
+void ItemDetail::checkComposeEquipNum() {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (!composed)
+        return;
+    if (!composed->main)
+        return doComposeEquip(nullptr, 1);
+    if (composed->owned.size() >= 2) {
+        parseDetail_ = false;
+        openOnTop(QUERY_PENDING("ComposeEquip::node", static_cast<MenuController*>(nullptr)));
+        return PENDING("ComposeEquip::updateList", composed);
+    }
+    if (composed->owned.empty())
+        return;
+    const MATERIAL_ENTRY& only = composed->owned.front();
+    if (only.goldFee != 0) {
+        return ask(text(kComposeGemFee, "<f img=\"txtimg/jb.png\">.</f>",
+                        qv::stringFormat("<f color=\"ffffffff\">{0%d}</f>", only.goldFee)),
+                   "gemfree", "back");
+    }
+    if (only.flag)
+        return ask(text(kComposeWithGem), "cegem", "back");
+    doComposeEquip(only.unitId, only.entryByte);
+}
+
+void ItemDetail::doComposeEquip(UnitIdRef material, uint8_t place) {
+    const UnitId target = context_ == ItemContext::BestEquipment && best_.id ? *best_.id : itemId();
+    expect(msg::ComposeEquipReply, {this, &ItemDetail::onComposed});
+    SendHandler::composeEquip(target, material, place);
+    waiting_ = true;
+    showNetWait();
+}
+
+void ItemDetail::removeMaterialGem() {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (!composed || composed->owned.empty())
+        return;
+    const MATERIAL_ENTRY& first = composed->owned.front();
+    if (first.goldFee == 0)
+        return doComposeEquip(first.unitId, first.entryByte);
+    SendHandler::ceRemoveGem(first.unitId, first.entryByte);
+    showNetWait();
 }
 
 } // namespace quivane

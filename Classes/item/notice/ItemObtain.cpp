@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/NodeRGB.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/action/Actions.h"
@@ -24,7 +25,6 @@ namespace act = engine::act;
 namespace {
 
 constexpr char kBigPictures[] = "ui_edit/res/big_picture/";
-constexpr char kUnknownIcon[] = "item/un.png";
 constexpr char kContainer[] = "totalcontainers";
 
 /// The frames of `ChildMenuUI` whose screens the notices belong to.
@@ -178,7 +178,7 @@ void ItemObtain::addPictures(const char* iconPath, int16_t count, uint8_t kind, 
     const std::string path = kind == kTitleGain ? std::string(kBigPictures) + kTitleIcon
                              : iconPath         ? iconPath
                                                 : "";
-    engine::Sprite* icon = pictureOr(path, kUnknownIcon);
+    engine::Sprite* icon = pictureOr(path, ItemShow::kUnknownIcon);
     if (icon) {
         icon->setPosition(centreOf("tb"));
         content_->addChild(icon, kIconZ);
@@ -266,7 +266,7 @@ bool PropObtain::initWith(const char* iconPath, int index, int total, uint8_t ki
         frame->setPosition(spot);
         content_->addChild(frame, kQualityFrameZ);
     }
-    if (engine::Sprite* icon = pictureOr(iconPath ? iconPath : "", kUnknownIcon)) {
+    if (engine::Sprite* icon = pictureOr(iconPath ? iconPath : "", ItemShow::kUnknownIcon)) {
         icon->setPosition(spot);
         content_->addChild(icon, kIconZ);
     }

@@ -45,4 +45,9 @@ inline constexpr MessageType NumberEffect = 0x3520;
 inline constexpr MessageType TitleObtained = 0x6404;
 inline constexpr MessageType PlayerTitle = 0x6405;
 
+/// The currency that a `MoneyChanged` body names in its first byte.
+inline constexpr uint8_t DiamondsKind = 2;
+inline constexpr uint8_t MoneyKind = 4;
+inline constexpr uint8_t CouponsKind = 5;
+
 } // namespace quivane::msg

@@ -1,7 +1,6 @@
 #include "Classes/quest/npc/NpcMenu.h"
 
 #include "Classes/app/GameScene.h"
-#include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Markup.h"
@@ -90,10 +89,6 @@ constexpr uint8_t kListShownToo = 2;
 
 bool showsList(const NetPackage& package) {
     return package.getResult() == kListShown || package.getResult() == kListShownToo;
-}
-
-UserData& userData() {
-    return *MainController::userData;
 }
 
 } // namespace

@@ -27,11 +27,6 @@ constexpr int kCostIconSize = 32;
 
 constexpr Rgb kCyan = 0x00FFFF;
 
-uint32_t playerLevel() {
-    const GameWorld* world = GameWorld::current();
-    return world && world->getUser() ? uint32_t(world->getUser()->getLevel()) : 0;
-}
-
 } // namespace
 
 NpcTransfer* NpcTransfer::node(NpcMenu* menu, Npc* npc) {

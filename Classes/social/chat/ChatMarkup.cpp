@@ -21,7 +21,6 @@ constexpr TextId kLinkClosing{TextFile::Menu, 100};
 constexpr int kFirstFacePicture = 210;
 /// The slash and two characters.
 constexpr size_t kFaceCodeLength = 3;
-constexpr uint32_t kOpaque = 0xFF000000;
 
 constexpr std::string_view kVoiceStart = "<voice FileName=*_v";
 constexpr std::string_view kVoiceSeconds = "TimeSeconds=*_1";
@@ -89,7 +88,7 @@ std::string faceImage(int face) {
 std::string formatLink(std::string_view pattern, uint32_t color, uint64_t id, std::string_view name) {
     const std::string shown = qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkOpening),
                                                escapeMarkup(name), text(kLinkClosing));
-    return qv::stringFormat(pattern, qv::stringFormat("{0%X}", color | kOpaque), std::to_string(id), shown);
+    return qv::stringFormat(pattern, markupColor(color), std::to_string(id), shown);
 }
 
 /// Gives what stands between `opening` and the next `closing`, and drops everything up to there from `rest`.

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
@@ -19,7 +20,6 @@ constexpr TextId kSays{TextFile::Menu, 44};
 constexpr TextId kFirstNation{TextFile::UtilExt, 183};
 constexpr TextId kOtherNation{TextFile::UtilExt, 184};
 
-constexpr uint32_t kOpaque = 0xFF000000;
 constexpr Rgb kOtherColor = 0xEFE76E;
 
 struct ChannelLook {
@@ -86,8 +86,8 @@ qv::AttributedString senderOf(const CHAT_MESSAGE& message, int fontSize) {
 
 qv::AttributedString contentOf(const CHAT_MESSAGE& message, int fontSize) {
     const auto content =
-        TextShow::xmlToAtext(qv::stringFormat(R"(<font color="{0%X}" size="{1%d}">{2%s}</font>)",
-                                              colorOf(message) | kOpaque, fontSize, message.content));
+        TextShow::xmlToAtext(qv::stringFormat(R"(<font color="{0%s}" size="{1%d}">{2%s}</font>)",
+                                              markupColor(colorOf(message)), fontSize, message.content));
     // What is no markup is shown as it stands.
     return content ? *content : run(message.content, colorOf(message), fontSize);
 }

@@ -1,6 +1,7 @@
 // Following a unit, and auto-run. Whatever these steps call may end or replace the route being walked.
 
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/unit/TargetRules.h"
 #include "Classes/unit/player/User.h"
 
 #include "Classes/app/MainController.h"
@@ -21,11 +22,6 @@ bool isWaypoint(const ActPack& entry) {
 bool canInteractWith(const Unit& unit) {
     const int16_t kind = unit.getKind();
     return kind == UnitId::kGatherable || kind == UnitId::kNpc || kind == UnitId::kPlayer;
-}
-
-bool isDeadFighter(const Unit& unit) {
-    const auto* fighter = dynamic_cast<const UnitSprite*>(&unit);
-    return fighter && fighter->isDead();
 }
 
 } // namespace

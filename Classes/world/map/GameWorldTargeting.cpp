@@ -11,8 +11,8 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/InteractMetiral.h"
-#include "Classes/unit/Monster.h"
 #include "Classes/unit/Npc.h"
+#include "Classes/unit/TargetRules.h"
 #include "Classes/unit/player/MapTouchUnit.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -34,17 +34,6 @@ constexpr int kSearchRange = 20 * kTileSize;
 constexpr int16_t kGatherAction = 3003;
 
 enum PvpAnswer { kMayAttack = 0, kAlreadyAsking = 1, kAsked = 2 };
-
-bool isSacrifice(const Unit& unit) {
-    const auto* monster = dynamic_cast<const Monster*>(&unit);
-    return monster && monster->getKind() == UnitId::kMonster &&
-           monster->touchMode == Monster::kSacrificeTouch;
-}
-
-bool isDead(const Unit& unit) {
-    const auto* fighter = dynamic_cast<const UnitSprite*>(&unit);
-    return fighter && fighter->isDead();
-}
 
 void checkSacrifice(const Unit& sacrifice) {
     showNetWait();
@@ -93,7 +82,7 @@ void touchAimAgain(GameWorld& world, Unit& aim) {
 
 void attackAim(GameWorld& world) {
     User* user = world.getUser();
-    if (isDead(*user->getAim()) &&
+    if (isDeadFighter(*user->getAim()) &&
         !world.changeTargetToNearEnemy(user, kSearchRange, GameWorld::EnemyFilter::Fighters))
         return;
     if (world.checkPVP() != kMayAttack)

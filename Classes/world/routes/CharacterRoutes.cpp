@@ -33,8 +33,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kExperienceGained{TextFile::Warning, 57};
@@ -148,11 +146,11 @@ const Currency* currencyOf(uint8_t kind) {
                                    {TextFile::Warning, 273},
                                    true};
     switch (kind) {
-    case 4:
+    case msg::MoneyKind:
         return &kMoney;
-    case 2:
+    case msg::DiamondsKind:
         return &kDiamonds;
-    case 5:
+    case msg::CouponsKind:
         return &kCoupons;
     default:
         return nullptr;
@@ -281,7 +279,7 @@ void onSoulAmount(GameWorld&, NetPackage& package) {
 void onNumberEffect(GameWorld&, NetPackage& package) {
     const int32_t value = package.popI32();
     if (!package.truncated() && EffectCartoon::current())
-        EffectCartoon::current()->doNumEffect(value, 0);
+        EffectCartoon::current()->doNumEffect(value, EffectCartoon::kFigures);
 }
 
 } // namespace

@@ -33,8 +33,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kKickedFromTeam{TextFile::Warning, 100};
@@ -45,14 +43,6 @@ constexpr int kActivityButton = 1;
 constexpr float kCountdownX = 0.5f;
 constexpr float kCountdownY = 0.2f;
 constexpr int kTaskPanelTag = MainUI::kSidePanelTag;
-
-void onRefusal(GameWorld&, NetPackage& package) {
-    route::showIfRefused(package);
-}
-
-void onBodyText(GameWorld&, NetPackage& package) {
-    showRefusal(package);
-}
 
 void onGuildName(GameWorld& world, NetPackage& package) {
     const uint32_t roleId = package.popU32();
@@ -216,7 +206,7 @@ void onCountdownStart(GameWorld& world, NetPackage& package) {
         menu->creatrCountDown(seconds - correction, int32_t(screen.width * kCountdownX),
                               int32_t(screen.height * kCountdownY));
     closeNetWait();
-    route::closeTopScreen();
+    closeScreens();
 }
 
 void onCountdownEnd(GameWorld&, NetPackage&) {
@@ -296,7 +286,7 @@ void onNoticeLine(GameWorld&, NetPackage& package) {
 
 RouteTable dungeonRoutes() {
     static constexpr Route kRoutes[] = {
-        {msg::GuildRefusal, onRefusal},
+        {msg::GuildRefusal, route::onRefusal},
         {msg::GuildNameOfPlayer, onGuildName},
         {msg::GetHuoDongListOfHudReply, onActivities},
         {msg::ActivityStarted, onActivityStarted},
@@ -310,9 +300,9 @@ RouteTable dungeonRoutes() {
         {msg::KickVote, onKickVote},
         {msg::KickoutUCTeamVoteReply, onKickVoteClosed},
         {msg::FriendCall, onFriendCall},
-        {msg::CallFriendAnswerReply, onBodyText},
-        {msg::DungeonRefusal, onBodyText},
-        {msg::ExitPKRobotReply, onBodyText},
+        {msg::CallFriendAnswerReply, route::onBodyText},
+        {msg::DungeonRefusal, route::onBodyText},
+        {msg::ExitPKRobotReply, route::onBodyText},
         {msg::DungeonScore, onDungeonScore},
         {msg::SecondDungeonScore, onTowerScore},
         {msg::InTowerOfFate, onInTowerOfFate},
@@ -323,7 +313,7 @@ RouteTable dungeonRoutes() {
         {msg::ChallengeMissionList, onChallengeMissions},
         {msg::MessageCountdown, onMessageCountdown},
         {msg::DungeonStars, onDungeonStars},
-        {msg::DungeonNotice, onBodyText},
+        {msg::DungeonNotice, route::onBodyText},
         {msg::TowerRevives, onTowerRevives},
         {msg::UndercityTimeCountUp, onDungeonTicks},
         {msg::NoticeLine, onNoticeLine},

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/PackUpdates.h"
@@ -30,8 +31,6 @@
 #include "engine/text/LabelTTF.h"
 
 namespace quivane {
-
-using route::userData;
 
 namespace {
 
@@ -202,7 +201,7 @@ void onGuildBattleResult(GameWorld&, NetPackage& package) {
     if (a + b > 0)
         userData().legionBattleResults.push_back({int32_t(c), int32_t(a + b)});
     if (QUERY_PENDING("LegionBattleResult::create", false)) {
-        route::closeTopScreen();
+        closeScreens();
         PENDING("LegionBattleResult::open", a, c, b, e, d);
     }
 }

@@ -56,7 +56,7 @@ std::string chatLineOf(const ItemLink& link) {
 } // namespace
 
 void onItemLink(GameWorld& world, NetPackage& package) {
-    if (QUERY_PENDING("UnderCityReward::instance", false) || route::userData().mapKind == MapKind::SnowBattle)
+    if (QUERY_PENDING("UnderCityReward::instance", false) || userData().mapKind == MapKind::SnowBattle)
         return;
     ItemLink link;
     link.read(package);

@@ -37,10 +37,6 @@ constexpr uint32_t kCriticalHit = 1;
 constexpr int kShoutSeconds = 5;
 constexpr int kTenthsPerSecond = 10;
 
-UserData& userData() {
-    return *MainController::userData;
-}
-
 Point popPoint(NetPackage& package) {
     return {package.popU16(), package.popU16()};
 }

@@ -32,8 +32,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kSnowBattleInvitation{TextFile::Warning, 321};
@@ -70,10 +68,6 @@ void onSnowBattleLeaderQuestion(GameWorld& world, NetPackage& package) {
     if (PopUpUI* box =
             route::ask(world, {"sb_team_leader_join_ok", "sb_team_leader_join_cancel", 2}, question))
         box->setTouchUnable();
-}
-
-void onBodyText(GameWorld&, NetPackage& package) {
-    showRefusal(package);
 }
 
 void onBodyTextWhenDone(GameWorld&, NetPackage& package) {
@@ -285,11 +279,11 @@ RouteTable marriageRoutes() {
     static constexpr Route kRoutes[] = {
         {msg::SnowBattleInvitation, onSnowBattleInvitation},
         {msg::SnowBattleTeamInvitation, onSnowBattleTeamInvitation},
-        {msg::ReqAnswerSnowBattleTeamTipReply, onBodyText},
+        {msg::ReqAnswerSnowBattleTeamTipReply, route::onBodyText},
         {msg::SnowBattleLeaderQuestion, onSnowBattleLeaderQuestion},
         {msg::ReqAcceptDevorceReply, onBodyTextWhenDone},
         {msg::MarriageProposal, onProposal},
-        {msg::ReqAcceptedReply, onBodyText},
+        {msg::ReqAcceptedReply, route::onBodyText},
         {msg::WeddingCountdown, onWeddingCountdown},
         {msg::ReqMoveOutHallReply, onDivorceRequest},
         {msg::SpouseName, onSpouseName},
@@ -307,7 +301,7 @@ RouteTable marriageRoutes() {
         {msg::ReqLegionUndercitySacrificeReply, onSacrificeQuestion},
         {msg::GuildDungeonCountdown, onGuildDungeonCountdown},
         {msg::ReqLegionUndercitySacrificeCheckReply, onSacrificeCheck},
-        {msg::SacrificeRefusal, onBodyText},
+        {msg::SacrificeRefusal, route::onBodyText},
         {msg::ActivityShopReply, onActivityShop},
         {msg::ActivityOpenState, onActivityOpenState},
     };

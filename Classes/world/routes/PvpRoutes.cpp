@@ -22,8 +22,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kDecomposed{TextFile::Warning, 167};
@@ -116,10 +114,6 @@ void onSparringChallenge(GameWorld& world, NetPackage& package) {
             float(seconds));
 }
 
-void onBodyText(GameWorld&, NetPackage& package) {
-    showRefusal(package);
-}
-
 void onSparringResult(GameWorld&, NetPackage& package) {
     if (!route::showIfRefused(package))
         PENDING("PvpLearnResult::node", package);
@@ -166,9 +160,9 @@ RouteTable pvpRoutes() {
         {msg::ArenaStateCleared, onArenaStateCleared},
         {msg::ArenaTicker, onArenaTicker},
         {msg::QieCuoReply, onSparringChallenge},
-        {msg::QieCuoInviteReply, onBodyText},
+        {msg::QieCuoInviteReply, route::onBodyText},
         {msg::SparringResult, onSparringResult},
-        {msg::SparringRefusal, onBodyText},
+        {msg::SparringRefusal, route::onBodyText},
         {msg::EquipDecomposeReply, onDecomposed},
     };
     return kRoutes;

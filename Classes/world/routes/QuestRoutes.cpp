@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/notice/MailRepair.h"
@@ -27,8 +28,6 @@
 #include "engine/base/Pending.h"
 
 namespace quivane {
-
-using route::userData;
 
 namespace {
 
@@ -156,7 +155,7 @@ void onBackLog(GameWorld&, NetPackage& package) {
 void onChangeProfession(GameWorld&, NetPackage& package) {
     if (route::showIfRefused(package))
         return;
-    route::closeTopScreen();
+    closeScreens();
     PENDING("ChangeProMenu::create", package);
 }
 

@@ -36,8 +36,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 /// A pet card detail opened from another player's view.
@@ -96,10 +94,6 @@ void onRoleData(GameWorld& world, NetPackage& package) {
     world.notes().mapVisited = false;
     if (read && world.getUser())
         rebindShortcutButtons(*world.getUser());
-}
-
-void onRefusal(GameWorld&, NetPackage& package) {
-    route::showIfRefused(package);
 }
 
 void onPlayerView(GameWorld&, NetPackage& package) {
@@ -221,8 +215,8 @@ RouteTable roleRoutes() {
         {msg::Kicked, onKicked},
         {msg::RoleData, onRoleData},
 
-        {msg::AddPlayerListReply, onRefusal},
-        {msg::DelPlayerListReply, onRefusal},
+        {msg::AddPlayerListReply, route::onRefusal},
+        {msg::DelPlayerListReply, route::onRefusal},
         {msg::PlayerInfoReply, onPlayerView},
         {msg::AddFoeReply, onFoeAdded},
         {msg::PetInfoReply, onPetCardDetail},

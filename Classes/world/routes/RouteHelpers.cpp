@@ -1,9 +1,8 @@
 #include "Classes/world/routes/RouteHelpers.h"
 
-#include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
@@ -23,14 +22,9 @@ namespace quivane::route {
 
 namespace {
 
-constexpr uint32_t kOpaque = 0xFF000000;
 constexpr std::string_view kBreak = "<br/>";
 
 } // namespace
-
-UserData& userData() {
-    return *MainController::userData;
-}
 
 bool showIfRefused(NetPackage& package) {
     if (package.succeeded())
@@ -43,6 +37,14 @@ void showNotice(NetPackage& package) {
     const std::string line = package.popString();
     if (!package.truncated())
         showWarning(line, rgb::kYellow);
+}
+
+void onRefusal(GameWorld&, NetPackage& package) {
+    showIfRefused(package);
+}
+
+void onBodyText(GameWorld&, NetPackage& package) {
+    showRefusal(package);
 }
 
 PopUpUI* ask(GameWorld& world, const Question& question, const std::string& markup) {
@@ -67,7 +69,7 @@ void chatLine(const std::string& markup) {
 }
 
 std::string colorAttribute(uint32_t rgb) {
-    return qv::stringFormat("color=\"{0%X}\"", rgb | kOpaque);
+    return "color=\"" + markupColor(rgb) + "\"";
 }
 
 bool putsNumberFirst() {
@@ -84,11 +86,6 @@ void showObtained(ItemObtain* notice, intptr_t source) {
         return;
     notice->setUserValue(source);
     menu->getShowItemLayer()->addShow(notice, true);
-}
-
-void closeTopScreen() {
-    if (MenuManage* screens = mainScreenStack())
-        screens->closeMenu();
 }
 
 std::pair<std::string, std::string> splitAtBreak(const std::string& text) {

@@ -19,14 +19,21 @@ class PopUpTimeOverListener;
 class PopUpUI;
 class UserData;
 
+UserData& userData();
+
 namespace route {
 
-UserData& userData();
+using quivane::userData;
 
 /// The next string of the body as a red line, when the reply failed. True when it failed.
 bool showIfRefused(NetPackage& package);
 /// The next string of the body, in yellow.
 void showNotice(NetPackage& package);
+
+/// Routes of a reply that has nothing but a line: its refusal when it failed, or its text whatever the
+/// result.
+void onRefusal(GameWorld&, NetPackage& package);
+void onBodyText(GameWorld&, NetPackage& package);
 
 /// A confirm box whose buttons come back to the world's `itemAction` under these names.
 struct Question {
@@ -54,9 +61,6 @@ bool putsNumberFirst();
 bool obtainedNoticesMayShow();
 /// Adds a notice of a gain to the game menu, with the user value that tells where it belongs.
 void showObtained(ItemObtain* notice, intptr_t source);
-
-/// Closes the top screen of the game menu, if any.
-void closeTopScreen();
 
 /// Cuts "a<br/>b" into a and b; without the tag, b is empty.
 std::pair<std::string, std::string> splitAtBreak(const std::string& text);

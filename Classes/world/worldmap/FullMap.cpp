@@ -15,9 +15,6 @@
 namespace quivane {
 namespace {
 
-constexpr char kMarkerFile[] = "uieffect/wm_user/irow.xml";
-constexpr char kMarkerSprite[] = "gif";
-constexpr char kTitleFormat[] = "ui_edit/res/big_picture/map/dt{0%s}.png";
 constexpr char kRegionButton[] = "ditu2";
 constexpr char kMapButton[] = "ditu_detail";
 constexpr int kWorldMarkerZ = 10;
@@ -31,7 +28,8 @@ int32_t playerMapId() {
 
 /// Hidden, on the "map" canvas of a layout.
 engine::Ref<ui::SimpleAnimat> addMarker(const Layout& layout, int z) {
-    engine::Ref<ui::SimpleAnimat> marker = loopingAnimation(kMarkerFile, kMarkerSprite);
+    engine::Ref<ui::SimpleAnimat> marker =
+        loopingAnimation(WorldMapManager::kMarkerFile, WorldMapManager::kMarkerSprite);
     if (marker) {
         marker->setVisible(false);
         if (Layout::Component* canvas = layout.get("map"))
@@ -88,7 +86,8 @@ bool MapCell::init() {
 
 void MapCell::Name() {
     if (record_)
-        layout_.fillCentered("mingzi", uprightSprite(qv::stringFormat(kTitleFormat, record_->regionPicture)));
+        layout_.fillCentered(
+            "mingzi", uprightSprite(qv::stringFormat(WorldMapManager::kTitleFormat, record_->regionPicture)));
 }
 
 void MapCell::GetPos() {

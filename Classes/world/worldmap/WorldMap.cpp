@@ -35,10 +35,7 @@ constexpr char kEntry[] = "LegionItem";
 constexpr char kFunctionAction[] = "function";
 constexpr char kPictureFormat[] = "{0%s}{1%06d}.png";
 constexpr char kPictureFolder[] = "scenemap/";
-constexpr char kTitleFormat[] = "ui_edit/res/big_picture/map/dt{0%s}.png";
 constexpr char kNoPicture[] = "No Map Source";
-constexpr char kMarkerFile[] = "uieffect/wm_user/irow.xml";
-constexpr char kMarkerSprite[] = "gif";
 constexpr char kTransferFile[] = "uieffect/wm_transfer/chuansong.xml";
 constexpr char kTransferSprite[] = "chuansong";
 constexpr char kNpcButton[] = "ui_edit/mu421.png";
@@ -198,7 +195,8 @@ void WorldMap::Show(const WM* record, std::vector<MapinfoElement> elements, bool
 
 void WorldMap::Name(const WM& record, bool noPk) {
     layout_.clear("text1");
-    layout_.fillCentered("text1", uprightSprite(qv::stringFormat(kTitleFormat, record.mapPicture)));
+    layout_.fillCentered("text1",
+                         uprightSprite(qv::stringFormat(WorldMapManager::kTitleFormat, record.mapPicture)));
     layout_.setVisible("pk", !noPk);
 }
 
@@ -244,7 +242,7 @@ void WorldMap::ShowPlayer() {
     GameWorld* world = GameWorld::current();
     if (!current_ || !picture_ || !world)
         return;
-    marker_ = loopingAnimation(kMarkerFile, kMarkerSprite);
+    marker_ = loopingAnimation(WorldMapManager::kMarkerFile, WorldMapManager::kMarkerSprite);
     if (!marker_)
         return;
     marker_->setPosition(getPos(world->getUser()->getPosition()));

@@ -47,11 +47,6 @@ std::unique_ptr<WM> recordOf(const std::vector<std::string>& region, const std::
     return record;
 }
 
-User* localPlayer() {
-    GameWorld* world = GameWorld::current();
-    return world ? world->getUser() : nullptr;
-}
-
 } // namespace
 
 WorldMapListener* WorldMapListener::Instance() {
@@ -104,7 +99,7 @@ void WorldMapListener::Init() {
     const UserData& data = *MainController::userData;
     if (data.mapKind == MapKind::Dungeon || data.isInBattlefield())
         return showError(forbiddenText_);
-    const User* user = localPlayer();
+    const User* user = GameWorld::localUser();
     if (!user || !GetWorldMapInfo(user->mapId))
         return;
     if (WorldMapManager* screen = WorldMapManager::node()) {
@@ -139,7 +134,7 @@ bool WorldMapListener::isNeedHideReturnBtn(int32_t mapId) const {
 }
 
 void WorldMapListener::SetAutoRunLister() {
-    if (User* user = localPlayer())
+    if (User* user = GameWorld::localUser())
         user->setAutoRunTargetLiser(this);
 }
 

@@ -16,6 +16,11 @@ class WorldMap;
 
 class WorldMapManager : public Screen {
 public:
+    // What both views show: the player's marker, and a map's or region's title picture by its name.
+    static constexpr char kMarkerFile[] = "uieffect/wm_user/irow.xml";
+    static constexpr char kMarkerSprite[] = "gif";
+    static constexpr char kTitleFormat[] = "ui_edit/res/big_picture/map/dt{0%s}.png";
+
     /// The one screen, made and activated when there is none.
     static WorldMapManager* node();
     static WorldMapManager* getWorldMapManager() { return WMM; }

@@ -158,17 +158,12 @@ bool DialogScreen::init() {
 }
 
 void DialogScreen::setDialogIndex(size_t index) {
-    complete_ = typing_ = false;
-    const auto* lines = step_ && step_->dialog ? &step_->dialog->lines : nullptr;
-    if (!lines || index >= lines->size())
-        return setCartoonFinish();
-    index_ = index;
-    typing_ = true;
-    const SingleDialogLine& line = (*lines)[index];
-    typed_.start(line.text);
+    const SingleDialogLine* line = startLine(index);
+    if (!line)
+        return;
     if (portrait_)
         portrait_->removeFromParent();
-    portrait_ = uprightSprite(portraitPath(line));
+    portrait_ = uprightSprite(portraitPath(*line));
     if (!box_) {
         box_ = ui::UIContainer::containerWithImage(kBoxImage);
         addChild(box_);
@@ -179,7 +174,7 @@ void DialogScreen::setDialogIndex(size_t index) {
     if (portrait_)
         box_->addChild(portrait_);
     text_->clearText();
-    placeBox(line);
+    placeBox(*line);
 }
 
 std::string DialogScreen::portraitPath(const SingleDialogLine& line) const {
@@ -235,6 +230,19 @@ void TypedLinesScreen::update(float seconds) {
         text_->addText(character, kWhite);
 }
 
+const SingleDialogLine* TypedLinesScreen::startLine(size_t index) {
+    complete_ = typing_ = false;
+    const auto* lines = step_ && step_->dialog ? &step_->dialog->lines : nullptr;
+    if (!lines || index >= lines->size()) {
+        setCartoonFinish();
+        return nullptr;
+    }
+    index_ = index;
+    typing_ = true;
+    typed_.start((*lines)[index].text);
+    return &(*lines)[index];
+}
+
 void TypedLinesScreen::nextStep() {
     if (complete_)
         return setDialogIndex(index_ + 1);
@@ -272,13 +280,8 @@ bool BlackInfoScreen::init() {
 }
 
 void BlackInfoScreen::setDialogIndex(size_t index) {
-    complete_ = typing_ = false;
-    const auto* lines = step_ && step_->dialog ? &step_->dialog->lines : nullptr;
-    if (!lines || index >= lines->size())
-        return setCartoonFinish();
-    index_ = index;
-    typing_ = true;
-    typed_.start((*lines)[index].text);
+    if (!startLine(index))
+        return;
     text_->clearText();
     text_->addText("\n", kWhite);
 }

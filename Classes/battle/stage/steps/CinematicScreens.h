@@ -67,6 +67,8 @@ public:
     virtual void setDialogIndex(size_t index) = 0;
 
 protected:
+    /// Starts typing line `index` of the step's dialog, or finishes the step when there is none.
+    const SingleDialogLine* startLine(size_t index);
     /// Whether a whole line has been held long enough to go on.
     virtual bool lineHeldLongEnough() const = 0;
 
