@@ -1,6 +1,6 @@
 #include "quivanelab/file/FileSystemStream.h"
 
-#include "quivanelab/core/IODeserialize.h"
+#include "quivanelab/core/io/IODeserialize.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

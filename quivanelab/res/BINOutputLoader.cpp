@@ -1,7 +1,7 @@
 #include "quivanelab/res/BINOutputLoader.h"
 
-#include "quivanelab/core/IODeserialize.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/core/io/IODeserialize.h"
 
 #include <array>
 

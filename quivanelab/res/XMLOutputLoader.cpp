@@ -1,8 +1,8 @@
 #include "quivanelab/res/XMLOutputLoader.h"
 
 #include "quivanelab/core/Strings.h"
-#include "quivanelab/core/TextReader.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/core/io/TextReader.h"
 #include "quivanelab/g2d/ImageAnchor.h"
 #include "quivanelab/g2d/TileTransform.h"
 #include "quivanelab/res/CCD.h"

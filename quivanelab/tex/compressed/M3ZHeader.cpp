@@ -1,6 +1,6 @@
 #include "quivanelab/tex/compressed/M3ZHeader.h"
 
-#include "quivanelab/core/IODeserialize.h"
+#include "quivanelab/core/io/IODeserialize.h"
 
 namespace qv {
 

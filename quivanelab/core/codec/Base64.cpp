@@ -1,4 +1,4 @@
-#include "quivanelab/core/Base64.h"
+#include "quivanelab/core/codec/Base64.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // the end give zero.
 #pragma once
 
-#include "quivanelab/core/FileData.h"
-#include "quivanelab/core/InputStream.h"
+#include "quivanelab/core/io/FileData.h"
+#include "quivanelab/core/io/InputStream.h"
 
 #include <string>
 

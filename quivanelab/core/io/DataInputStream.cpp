@@ -1,6 +1,6 @@
-#include "quivanelab/core/DataInputStream.h"
+#include "quivanelab/core/io/DataInputStream.h"
 
-#include "quivanelab/core/IODeserialize.h"
+#include "quivanelab/core/io/IODeserialize.h"
 
 namespace qv {
 

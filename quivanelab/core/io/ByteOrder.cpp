@@ -1,4 +1,4 @@
-#include "quivanelab/core/ByteOrder.h"
+#include "quivanelab/core/io/ByteOrder.h"
 
 #include <bit>
 #include <cstring>

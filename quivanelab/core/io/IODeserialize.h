@@ -2,7 +2,7 @@
 // and marks the stream.
 #pragma once
 
-#include "quivanelab/core/InputStream.h"
+#include "quivanelab/core/io/InputStream.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "quivanelab/core/IODeserialize.h"
+#include "quivanelab/core/io/IODeserialize.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "quivanelab/core/InputStream.h"
+#include "quivanelab/core/io/InputStream.h"
 
 #include <algorithm>
 #include <istream>

@@ -1,8 +1,8 @@
-#include "quivanelab/core/Base64.h"
-#include "quivanelab/core/Md5.h"
-#include "quivanelab/core/Rsa.h"
 #include "quivanelab/core/StringConvert.h"
-#include "quivanelab/core/TextReader.h"
+#include "quivanelab/core/codec/Base64.h"
+#include "quivanelab/core/codec/Md5.h"
+#include "quivanelab/core/codec/Rsa.h"
+#include "quivanelab/core/io/TextReader.h"
 #include "tests/support/TestHost.h"
 
 #include <gmock/gmock.h>

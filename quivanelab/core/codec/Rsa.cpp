@@ -1,6 +1,6 @@
-#include "quivanelab/core/Rsa.h"
+#include "quivanelab/core/codec/Rsa.h"
 
-#include "quivanelab/core/ByteOrder.h"
+#include "quivanelab/core/io/ByteOrder.h"
 
 #include <iterator>
 #include <span>

@@ -1,4 +1,4 @@
-#include "quivanelab/core/TextReader.h"
+#include "quivanelab/core/io/TextReader.h"
 
 #include "quivanelab/core/Strings.h"
 

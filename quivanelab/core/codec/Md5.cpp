@@ -1,8 +1,8 @@
-#include "quivanelab/core/Md5.h"
+#include "quivanelab/core/codec/Md5.h"
 
-#include "quivanelab/core/ByteOrder.h"
-#include "quivanelab/core/FileData.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/core/io/ByteOrder.h"
+#include "quivanelab/core/io/FileData.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "quivanelab/core/FileData.h"
+#include "quivanelab/core/io/FileData.h"
 
 #include <algorithm>
 #include <limits>
