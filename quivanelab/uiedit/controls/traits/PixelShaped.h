@@ -3,7 +3,7 @@
 // Makes a control touchable only where its background picture is not transparent.
 
 #include "quivanelab/uiedit/UEComponent.h"
-#include "quivanelab/uiedit/controls/HitMask.h"
+#include "quivanelab/uiedit/controls/traits/HitMask.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 // What turns an editor kind into a control of a loaded screen: it can be faded like any engine node.
 
-#include "quivanelab/uiedit/controls/OpacityOnly.h"
+#include "quivanelab/uiedit/controls/traits/OpacityOnly.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "quivanelab/uiedit/controls/HitMask.h"
+#include "quivanelab/uiedit/controls/traits/HitMask.h"
 
 #include "engine/texture/Image.h"
 #include "quivanelab/core/XMLNode.h"

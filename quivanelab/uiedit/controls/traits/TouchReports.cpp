@@ -1,4 +1,4 @@
-#include "quivanelab/uiedit/controls/TouchReports.h"
+#include "quivanelab/uiedit/controls/traits/TouchReports.h"
 
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
