@@ -137,6 +137,13 @@ std::string GameTest::confirmText() const {
     return shownBox() ? shownBox()->getContentString() : "";
 }
 
+bool GameTest::waitForConfirm() {
+    if (runUntil([this] { return !confirmText().empty(); }))
+        return true;
+    fail("No confirm box has opened");
+    return false;
+}
+
 bool GameTest::netWaitShown() const {
     return quivane::isNetWaiting();
 }

@@ -60,6 +60,8 @@ protected:
     std::string infoBox() const;
     /// Of the confirm box that waits for an answer.
     std::string confirmText() const;
+    /// Runs frames until a confirm box waits for an answer; false, and a failure, when none comes.
+    [[nodiscard]] bool waitForConfirm();
     bool netWaitShown() const;
 
     // Each waits until a confirm box is fully open, taps its button, and lets the box go.
