@@ -182,7 +182,7 @@ const Module kAccounts([](Routes& routes) {
 Accounts::Accounts() {
     using enum ListedServer::Load;
     using enum ListedServer::Badge;
-    // The content has a name picture for each: see areas/login.py.
+    // The content has a name picture for each: see areas/login/login.py.
     servers = {
         {1, 1, "Greenhollow", kSmooth, kRecommended},
         {1, 2, "Silverbrook", kSmooth, kNew},

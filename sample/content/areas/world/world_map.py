@@ -1,6 +1,6 @@
 """The world map: "worldmap.ini", the world's and the region's layouts, the detailed view, the player's marker
-and the map icons. The transfer sign is that of the NPCs' icon rows (areas/units.py), and the pictures of the
-maps come from their sceneries (areas/maps.py)."""
+and the map icons. The transfer sign is that of the NPCs' icon rows (areas/world/units.py), and the pictures of the
+maps come from their sceneries (areas/world/maps.py)."""
 import math
 
 from builder import art, editor

@@ -11,8 +11,8 @@ from PIL import Image
 from builder import art, editor, sound
 from builder.content import Text
 
-from . import _figures as figures
-from ._figures import (INK, IRON, LEATHER, ORIGIN, SKIN, VIEWS, Look, Motion, Pose, add, ball, keyed, limb, reach,
+from areas import _figures as figures
+from areas._figures import (INK, IRON, LEATHER, ORIGIN, SKIN, VIEWS, Look, Motion, Pose, add, ball, keyed, limb, reach,
                        sheet)
 
 MAIN, TRIM, THIRD = "#ff0000", "#00ff00", "#0000ff"

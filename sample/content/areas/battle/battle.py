@@ -8,7 +8,7 @@ from builder.content import Text
 from builder.editor import Images, Sprite, flipbook
 from builder.layout import *
 
-from ._effects import *
+from areas.battle._effects import *
 
 RINGS = {"select_friend": "#62f07a", "select_monster": "#ff5a4d", "select_npc": "#ffd84a"}
 

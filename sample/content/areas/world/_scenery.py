@@ -8,8 +8,8 @@ from PIL import Image, ImageChops, ImageFilter
 from builder import art, editor
 from builder.markup import document, element, leaves
 
-from . import _props as props
-from ._props import TILE
+from areas.world import _props as props
+from areas.world._props import TILE
 
 GRASS, DIRT, PAVING, WATER = "grass", "dirt", "paving", "water"
 # The grounds repeat after this many pixels, so that most tiles of a map come out equal and are stored once.

@@ -11,8 +11,8 @@ from builder import art, editor, sound
 from builder.content import Text
 from builder.layout import *
 
-from . import _figures as figures
-from .login import GLASS, MAIN_BUTTON, PROFESSIONS
+from areas import _figures as figures
+from areas.login.login import GLASS, MAIN_BUTTON, PROFESSIONS
 
 HUMAN, DEMON = RACES = 1, 2
 GENDERS = 0, 1

@@ -3,7 +3,7 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
-from areas._bag_pages import page_toggles, pages
+from areas.item._bag_pages import page_toggles, pages
 
 DEPOT_PAGES = 5
 BAG_PAGES = 4

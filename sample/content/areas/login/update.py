@@ -7,7 +7,7 @@ from builder import art, editor
 from builder.content import Text
 from builder.layout import *
 
-from ._figures import Look, horns, long_hair, person, pointed_hat, render, stand, staff, sword
+from areas._figures import Look, horns, long_hair, person, pointed_hat, render, stand, staff, sword
 
 MESSAGES = {
     3: "Cancel", 4: "Checking", 5: "Unpacking", 6: "Unpacked", 7: "Downloading", 8: "Fetching the list",

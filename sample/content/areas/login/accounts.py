@@ -3,7 +3,7 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
-from .login import DIM_BUTTON, GLASS, MAIN_BUTTON, link
+from areas.login.login import DIM_BUTTON, GLASS, MAIN_BUTTON, link
 
 FIELD_SIZE = {"w": 280, "h": 36}
 RULE = "6 to 13 letters and digits"

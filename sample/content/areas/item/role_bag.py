@@ -3,7 +3,7 @@ from builder import art
 from builder.editor import flipbook
 from builder.layout import *
 
-from areas._bag_pages import page_toggles, pages
+from areas.item._bag_pages import page_toggles, pages
 from areas._frames import page
 
 BAG_PAGES = 5

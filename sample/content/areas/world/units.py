@@ -4,7 +4,7 @@ from functools import partial
 
 from builder import art, editor
 
-from ._figures import *
+from areas._figures import *
 
 
 def slime(pose, colour):

@@ -4,11 +4,11 @@ from builder.content import Text
 from builder.editor import flipbook
 from builder.layout import *
 
-from ._frames import tabbed_window
+from areas._frames import tabbed_window
 
 FOLDER = "big_picture/bui/"
 RING = 80  # The experience gauge, which shows round the portrait.
-FACE = 54  # areas/login.py draws the portraits.
+FACE = 54  # areas/login/login.py draws the portraits.
 BAR_WIDTH = 150
 
 # By the number of the normal picture, which the pressed one follows.

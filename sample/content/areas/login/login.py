@@ -6,8 +6,8 @@ from builder import art, editor, sound
 from builder.content import Text
 from builder.layout import *
 
-from . import _figures as figures
-from . import _title_art as title_art
+from areas import _figures as figures
+from areas import _title_art as title_art
 
 # By area, and by the number of the name picture. The stand-in servers list these: see modules/Accounts.cpp.
 AREAS = {1: ("The Vale", {1: "Greenhollow", 2: "Silverbrook", 3: "Emberfall", 4: "Ironpeak", 5: "Mistmoor"}),

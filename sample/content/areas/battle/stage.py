@@ -1,6 +1,6 @@
 """The opening stage that is played without a server: its configuration, texts, portraits, the dialog box, the
-teaching hand and the guide script of its joystick lesson. Its skills use the looks of areas/skills.py, the
-arrow is that of areas/players.py, and it is played on the field of areas/maps.py."""
+teaching hand and the guide script of its joystick lesson. Its skills use the looks of areas/battle/skills.py, the
+arrow is that of areas/world/players.py, and it is played on the field of areas/world/maps.py."""
 
 from builder import art
 from builder.content import Text

@@ -5,8 +5,8 @@ import math
 from builder import art, editor, particles
 from builder.content import Text
 
-from . import _props as props
-from ._scenery import DIRT, PAVING, Scenery
+from areas.world import _props as props
+from areas.world._scenery import DIRT, PAVING, Scenery
 
 EMBERS, SMOKE, FIREFLIES, SPRAY = range(9101, 9105)
 RED_ROOF, BLUE_ROOF, THATCH = "#c2583f", "#5679ab", "#c9a552"

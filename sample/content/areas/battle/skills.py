@@ -3,7 +3,7 @@
 from builder import art, sound
 from builder.editor import flipbook
 
-from ._effects import *
+from areas.battle._effects import *
 
 FIRE, FROST, LIFE, SHADOW, STEEL, SOUL = "#ff7a2a", "#6cc8ff", "#6fe07a", "#b866f0", "#cfe2ff", "#7fb0ff"
 
