@@ -25,6 +25,13 @@ bool InputStream::canHold(int64_t count, int itemBytes) {
     return false;
 }
 
+std::string InputStream::readTag(int length) {
+    std::string tag(size_t(std::max(length, 0)), '\0');
+    if (canHold(length))
+        read(tag.data(), length);
+    return tag;
+}
+
 int FileInputStream::read() {
     char byte = 0;
     return read(&byte, 1) == 1 ? static_cast<uint8_t>(byte) : -1;

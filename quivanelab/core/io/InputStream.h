@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <span>
+#include <string>
 
 namespace qv {
 
@@ -28,6 +29,9 @@ public:
     /// Whether `count` items of at least `itemBytes` each can still follow; marks the stream when they
     /// cannot. Ask before a count from the file sizes or drives anything.
     bool canHold(int64_t count, int itemBytes = 1);
+    /// Exactly `length` bytes as they stand, such as a file's signature or a chunk's kind. When fewer are
+    /// left it reads nothing, marks the stream and gives zeros.
+    std::string readTag(int length);
 
     bool truncated() const { return truncated_; }
     void markTruncated() { truncated_ = true; }
