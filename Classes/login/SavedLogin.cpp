@@ -2,7 +2,7 @@
 
 #include "Classes/login/LoginData.h"
 #include "engine/platform/Host.h"
-#include "quivanelab/core/ByteOrder.h"
+#include "quivanelab/core/io/ByteOrder.h"
 #include "quivanelab/file/FileControl.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "Classes/net/messages/connection.h"
 #include "Classes/net/messages/shortcut.h"
 #include "engine/base/Log.h"
-#include "quivanelab/core/ByteOrder.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/core/io/ByteOrder.h"
 #include "quivanelab/net/NetMemNode.h"
 #include "quivanelab/net/NetWork.h"
 

@@ -5,7 +5,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/ShellClasses.h"
 #include "quivanelab/core/AndroidMemInfo.h"
-#include "quivanelab/core/Base64.h"
+#include "quivanelab/core/codec/Base64.h"
 #include "quivanelab/file/FileControl.h"
 
 namespace qv {

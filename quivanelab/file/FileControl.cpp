@@ -3,7 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "quivanelab/core/ByteOrder.h"
+#include "quivanelab/core/io/ByteOrder.h"
 
 #include <sys/stat.h>
 

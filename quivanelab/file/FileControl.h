@@ -2,7 +2,7 @@
 // writable root. The static operations resolve relative paths against that root and manage what lies in it.
 #pragma once
 
-#include "quivanelab/core/FileData.h"
+#include "quivanelab/core/io/FileData.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "quivanelab/file/FileSystemReader.h"
 
-#include "quivanelab/core/ByteOrder.h"
+#include "quivanelab/core/io/ByteOrder.h"
 
 #include <algorithm>
 #include <cinttypes>

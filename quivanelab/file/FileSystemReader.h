@@ -2,7 +2,7 @@
 // with the highest version wins, whatever the order of mounting. Safe to use from any thread.
 #pragma once
 
-#include "quivanelab/core/FileData.h"
+#include "quivanelab/core/io/FileData.h"
 #include "quivanelab/file/FileSystemStream.h"
 
 #include <map>

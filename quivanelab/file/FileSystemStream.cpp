@@ -1,6 +1,6 @@
 #include "quivanelab/file/FileSystemStream.h"
 
-#include "quivanelab/core/IODeserialize.h"
+#include "quivanelab/core/io/IODeserialize.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,13 +23,8 @@ constexpr std::string_view kEndTag = "QVED";
 /// An entry record whose three strings are empty.
 constexpr int kSmallestRecordBytes = 38;
 
-bool readTag(InputStream& input, std::string_view expected) {
-    char tag[kTagBytes];
-    return input.read(tag, kTagBytes) == kTagBytes && std::string_view(tag, kTagBytes) == expected;
-}
-
 std::optional<std::vector<FileEntry>> readEntries(InputStream& input) {
-    if (!readTag(input, kEntriesTag))
+    if (input.readTag(kTagBytes) != kEntriesTag)
         return std::nullopt;
     const int32_t count = Read::getS32(&input);
     if (!input.canHold(count, kSmallestRecordBytes))
@@ -76,11 +71,11 @@ void FileSystemStream::close() {
 std::optional<std::vector<FileEntry>> FileSystemStream::readIndex() {
     std::ifstream file(path_, std::ios::binary);
     FileInputStream input(&file);
-    if (!readTag(input, kFileTag))
+    if (input.readTag(kTagBytes) != kFileTag)
         return std::nullopt;
     const int64_t total = Read::getS64(&input);
     auto entries = readEntries(input);
-    if (!entries || !readTag(input, kDataTag))
+    if (!entries || input.readTag(kTagBytes) != kDataTag)
         return std::nullopt;
 
     const int64_t dataStart = input.position();
@@ -88,7 +83,7 @@ std::optional<std::vector<FileEntry>> FileSystemStream::readIndex() {
         return std::nullopt;
     const int64_t dataEnd = total - kTagBytes;
     file.seekg(dataEnd);
-    if (!readTag(input, kEndTag))
+    if (input.readTag(kTagBytes) != kEndTag)
         return std::nullopt;
 
     dataStart_ = dataStart;

@@ -2,7 +2,7 @@
 // "mpq://" or no scheme the mounted packages. Nothing falls back from one source to another.
 #pragma once
 
-#include "quivanelab/core/FileData.h"
+#include "quivanelab/core/io/FileData.h"
 
 #include <string>
 #include <string_view>

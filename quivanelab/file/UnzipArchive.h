@@ -3,7 +3,7 @@
 // leave the destination is a failure.
 #pragma once
 
-#include "quivanelab/core/FileData.h"
+#include "quivanelab/core/io/FileData.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Writes zip archives under the writable root, and compresses whole buffers.
 #pragma once
 
-#include "quivanelab/core/FileData.h"
+#include "quivanelab/core/io/FileData.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "quivanelab/res/BINOutputLoader.h"
 
-#include "quivanelab/core/IODeserialize.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/core/io/IODeserialize.h"
 
 #include <array>
 
@@ -42,12 +42,6 @@ template <std::same_as<int32_t>... Fields> void readInts(InputStream* in, Fields
 
 template <std::same_as<std::string>... Fields> void readStrings(InputStream* in, Fields&... fields) {
     ((fields = Read::getString(in)), ...);
-}
-
-std::string readTag(InputStream* in) {
-    std::string tag(kSignature.size(), '\0');
-    in->read(tag.data(), int(tag.size()));
-    return tag;
 }
 
 std::vector<std::string> readAppendText(InputStream* in) {
@@ -153,7 +147,7 @@ uint32_t BINOutputLoader::getVersionValue(std::span<const uint8_t, 4> bytes) {
 }
 
 bool BINOutputLoader::init(InputStream* in) {
-    if (readTag(in) != kSignature)
+    if (in->readTag(int(kSignature.size())) != kSignature)
         return false;
     std::array<uint8_t, 4> version{};
     in->read(reinterpret_cast<char*>(version.data()), int(version.size()));
@@ -172,7 +166,7 @@ bool BINOutputLoader::init(InputStream* in) {
 
 template <typename Set> void BINOutputLoader::readSection(InputStream* in, ReadSet<Set> readSet) {
     // The sections are told apart by their order, not by their tags.
-    readTag(in);
+    in->readTag(int(kSignature.size()));
     for (size_t left = readCount(in, kRecordBytes); left > 0 && !in->truncated(); --left) {
         auto set = std::make_unique<Set>();
         readInts(in, set->index);

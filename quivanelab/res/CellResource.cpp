@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
-#include "quivanelab/core/InputStream.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/core/io/InputStream.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/g2d/ITiles.h"
 #include "quivanelab/g2d/world/CMapMeta.h"

@@ -1,8 +1,8 @@
 #include "quivanelab/res/XMLOutputLoader.h"
 
 #include "quivanelab/core/Strings.h"
-#include "quivanelab/core/TextReader.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/core/io/TextReader.h"
 #include "quivanelab/g2d/ImageAnchor.h"
 #include "quivanelab/g2d/TileTransform.h"
 #include "quivanelab/res/CCD.h"
@@ -17,15 +17,21 @@ template <typename Set> std::unique_ptr<Set> makeSet(const XMLNode& node) {
     return std::make_unique<Set>(node.getAttributeAsInt("index"), node.getAttribute("name"));
 }
 
+/// Calls `visit(child)` for each direct child of that name, in order.
+template <typename Visit> void forEachNamed(const XMLNode& node, std::string_view name, Visit visit) {
+    for (const auto& child : node.children()) {
+        if (child->getName() == name)
+            visit(*child);
+    }
+}
+
 /// Calls `read(child, index)` for each child of that name whose index lies below `count`.
 template <typename Read>
 void forEachIndexed(const XMLNode& node, std::string_view name, size_t count, Read read) {
-    for (const auto& child : node.children()) {
-        if (child->getName() != name)
-            continue;
-        if (const int32_t index = child->getAttributeAsInt("index"); index >= 0 && size_t(index) < count)
-            read(*child, size_t(index));
-    }
+    forEachNamed(node, name, [&](const XMLNode& child) {
+        if (const int32_t index = child.getAttributeAsInt("index"); index >= 0 && size_t(index) < count)
+            read(child, size_t(index));
+    });
 }
 
 /// Fills a list from a text of comma-separated numbers; the elements that the text lacks become 0.
@@ -154,27 +160,23 @@ void readRecord(const XMLNode& node, WorldObjectEvent& event) {
 
 template <typename Record>
 void readPlacements(const XMLNode& world, std::string_view name, std::map<int32_t, Record>& table) {
-    for (const auto& child : world.children()) {
-        if (child->getName() != name)
-            continue;
+    forEachNamed(world, name, [&](const XMLNode& child) {
         Record record;
-        record.index = child->getAttributeAsInt("index");
-        record.x = child->getAttributeAsInt("x");
-        record.y = child->getAttributeAsInt("y");
-        readRecord(*child, record);
+        record.index = child.getAttributeAsInt("index");
+        record.x = child.getAttributeAsInt("x");
+        record.y = child.getAttributeAsInt("y");
+        readRecord(child, record);
         table[record.index] = record;
-    }
+    });
 }
 
 void linkWaypoints(const XMLNode& world, std::map<int32_t, WorldObjectWaypoint>& waypoints) {
-    for (const auto& child : world.children()) {
-        if (child->getName() != "waypoint_link")
-            continue;
-        const auto start = waypoints.find(child->getAttributeAsInt("start"));
-        const auto end = waypoints.find(child->getAttributeAsInt("end"));
+    forEachNamed(world, "waypoint_link", [&](const XMLNode& link) {
+        const auto start = waypoints.find(link.getAttributeAsInt("start"));
+        const auto end = waypoints.find(link.getAttributeAsInt("end"));
         if (start != waypoints.end() && end != waypoints.end())
             start->second.links[end->first] = &end->second;
-    }
+    });
 }
 
 } // namespace
@@ -228,10 +230,7 @@ void XMLOutputLoader::readResources(const XMLNode& resources) {
 }
 
 void XMLOutputLoader::readLevel(const XMLNode& level) {
-    for (const auto& child : level.children()) {
-        if (child->getName() == "world")
-            add(readWorldSet(*child));
-    }
+    forEachNamed(level, "world", [&](const XMLNode& world) { add(readWorldSet(world)); });
 }
 
 std::unique_ptr<ImagesSet> XMLOutputLoader::readImagesSet(const XMLNode& node) {

@@ -4,7 +4,7 @@
 // engine's try this first, and decode a file as an image only when it gives nothing.
 
 #include "engine/texture/TextureHooks.h"
-#include "quivanelab/core/FileData.h"
+#include "quivanelab/core/io/FileData.h"
 
 #include <memory>
 #include <string_view>

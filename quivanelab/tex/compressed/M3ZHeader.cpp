@@ -1,6 +1,6 @@
 #include "quivanelab/tex/compressed/M3ZHeader.h"
 
-#include "quivanelab/core/IODeserialize.h"
+#include "quivanelab/core/io/IODeserialize.h"
 
 namespace qv {
 
@@ -13,17 +13,11 @@ constexpr uint32_t kCurrentVersion = 256;
 constexpr size_t kMinFileSize = 33;
 /// A trunk of the older layout without data.
 constexpr int kMinTrunkSize = 21;
-
-std::string readTag(InputStream& in) {
-    std::string tag(4, '\0');
-    if (in.canHold(int(tag.size())))
-        in.read(tag.data(), int(tag.size()));
-    return tag;
-}
+constexpr int kTagBytes = 4;
 
 M3ZTrunk readTrunk(InputStream& in) {
     M3ZTrunk trunk;
-    trunk.kind = readTag(in);
+    trunk.kind = in.readTag(kTagBytes);
     trunk.flag = Read::getBool(&in);
     trunk.dataWidth = Read::getS32(&in);
     trunk.dataHeight = Read::getS32(&in);
@@ -35,7 +29,7 @@ M3ZTrunk readTrunk(InputStream& in) {
 
 M3ZTrunk readOlderTrunk(InputStream& in, const M3ZHeader& header) {
     M3ZTrunk trunk;
-    trunk.kind = readTag(in);
+    trunk.kind = in.readTag(kTagBytes);
     in.skip(sizeof(uint32_t));
     trunk.flag = Read::getBool(&in);
     trunk.dataWidth = Read::getS32(&in);
@@ -50,7 +44,7 @@ M3ZTrunk readOlderTrunk(InputStream& in, const M3ZHeader& header) {
 bool M3ZHeader::init(std::span<const uint8_t> file) {
     *this = {};
     ByteArrayInputStream in(file);
-    if (file.size() < kMinFileSize || readTag(in) != kMagic)
+    if (file.size() < kMinFileSize || in.readTag(kTagBytes) != kMagic)
         return false;
     const bool current = Read::getU32(&in) == kCurrentVersion;
     width = Read::getS32(&in);

@@ -1,6 +1,6 @@
 #include "quivanelab/tex/compressed/M3ZTextureData.h"
 
-#include "quivanelab/core/ByteOrder.h"
+#include "quivanelab/core/io/ByteOrder.h"
 #include "quivanelab/tex/PowerOfTwo.h"
 #include "quivanelab/tex/compressed/M3ZHeader.h"
 

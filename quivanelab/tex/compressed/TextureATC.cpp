@@ -1,6 +1,6 @@
 #include "quivanelab/tex/compressed/TextureATC.h"
 
-#include "quivanelab/core/ByteOrder.h"
+#include "quivanelab/core/io/ByteOrder.h"
 #include "quivanelab/tex/GpuFormats.h"
 #include "quivanelab/tex/Texels.h"
 

@@ -5,7 +5,7 @@
 
 #include "quivanelab/core/Delegate.h"
 #include "quivanelab/g2d/world/CCellSprite.h"
-#include "quivanelab/uiedit/controls/OpacityOnly.h"
+#include "quivanelab/uiedit/controls/traits/OpacityOnly.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 // The push button of a loaded screen. A press counts when the finger is lifted without having left it.
 
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UEButton.h"
 
 namespace ui {

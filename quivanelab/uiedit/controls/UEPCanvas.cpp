@@ -2,7 +2,7 @@
 
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
-#include "quivanelab/uiedit/controls/TouchReports.h"
+#include "quivanelab/uiedit/controls/traits/TouchReports.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 

@@ -4,7 +4,7 @@
 // knows. It can show a label and a text box at the same time.
 
 #include "engine/text/TextAlignment.h"
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UECanvas.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 // The check box of a loaded screen. It flips, and tells the listeners, as soon as the finger comes down.
 
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UECheckBox.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 
-#include "quivanelab/uiedit/controls/TouchReports.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/controls/traits/TouchReports.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace ui {

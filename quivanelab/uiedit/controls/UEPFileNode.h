@@ -3,7 +3,7 @@
 // A layout nested in a loaded screen. Its components are found by name through this node alone, so several
 // instances of one file do not clash.
 
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UEFileNode.h"
 #include "quivanelab/uiedit/screen/NamedComponents.h"
 

@@ -2,7 +2,7 @@
 
 // The gauge of a loaded screen. It reports no touches.
 
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UEGauge.h"
 
 namespace ui {

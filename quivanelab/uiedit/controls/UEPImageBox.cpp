@@ -1,7 +1,7 @@
 #include "quivanelab/uiedit/controls/UEPImageBox.h"
 
 #include "quivanelab/ui/UILayerRect.h"
-#include "quivanelab/uiedit/controls/TouchReports.h"
+#include "quivanelab/uiedit/controls/traits/TouchReports.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace ui {

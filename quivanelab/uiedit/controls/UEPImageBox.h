@@ -2,7 +2,7 @@
 
 // The image box of a loaded screen. It reports touches once it is enabled.
 
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UEImageBox.h"
 
 namespace ui {

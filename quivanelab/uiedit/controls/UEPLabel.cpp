@@ -1,6 +1,6 @@
 #include "quivanelab/uiedit/controls/UEPLabel.h"
 
-#include "quivanelab/uiedit/controls/TouchReports.h"
+#include "quivanelab/uiedit/controls/traits/TouchReports.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 // The label of a loaded screen. Once enabled it reports a touch, wherever the finger is lifted.
 
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 
 namespace ui {

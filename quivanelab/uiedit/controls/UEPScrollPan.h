@@ -2,7 +2,7 @@
 
 // The scroll pane of a loaded layout. Its view is a `UIScrollViewExt`, which exists once the pane is read.
 
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 

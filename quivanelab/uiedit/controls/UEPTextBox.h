@@ -2,7 +2,7 @@
 
 // The text box of a loaded screen. It reports no touches.
 
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UETextBox.h"
 
 namespace ui {

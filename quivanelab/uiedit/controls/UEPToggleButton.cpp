@@ -1,6 +1,6 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
-#include "quivanelab/uiedit/controls/TouchReports.h"
+#include "quivanelab/uiedit/controls/traits/TouchReports.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 // a member and thereby unchecks the others.
 
 #include "quivanelab/core/Lifetime.h"
-#include "quivanelab/uiedit/controls/RuntimeControl.h"
+#include "quivanelab/uiedit/controls/traits/RuntimeControl.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 
 #include <functional>

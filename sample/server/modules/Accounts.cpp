@@ -11,6 +11,18 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kLoginServer = 0x1002;
+constexpr uint16_t kLoginServerReply = 0x1003;
+constexpr uint16_t kSelectServer = 0x1006;
+constexpr uint16_t kSelectZoneServer = 0x1048;
+constexpr uint16_t kGetRolesReply = 0x2003;
+constexpr uint16_t kEnterGame = 0x2006;
+constexpr uint16_t kEnterGameReply = 0x2007;
+constexpr uint16_t kValidateClient = 0x200E;
+constexpr uint16_t kValidateClientReply = 0x200F;
+constexpr uint16_t kCancelQueue = 0x2029;
+constexpr uint16_t kCancelQueueReply = 0x202A;
+
 constexpr int kLogIn = 2;
 constexpr int kListServers = 101;
 constexpr char kHost[] = "127.0.0.1";
@@ -81,9 +93,9 @@ void logInOverSocket(Realm& realm, Request& request) {
     const std::string name = request.string();
     request.u32();
     if (!logInAs(accounts, type, name, request.string()))
-        return realm.send(Packet(0x1003, 1).u8(0).string(kWrongPassword));
+        return realm.send(Packet(kLoginServerReply, 1).u8(0).string(kWrongPassword));
 
-    Packet reply(0x1003);
+    Packet reply(kLoginServerReply);
     reply.u8(0).string(name).string("session").u8(accounts.servers.size());
     for (const ListedServer& server : accounts.servers) {
         reply.u32(server.id).string(server.name).u8(1);
@@ -118,7 +130,7 @@ bool isValidated(Realm& realm, Request& request) {
 }
 
 void validate(Realm& realm, Request& request) {
-    realm.send(Packet(0x200F, isValidated(realm, request) ? 0 : 1));
+    realm.send(Packet(kValidateClientReply, isValidated(realm, request) ? 0 : 1));
 }
 
 void moveUpInQueue(Realm& realm, uint32_t ticket, const Task& task) {
@@ -127,41 +139,42 @@ void moveUpInQueue(Realm& realm, uint32_t ticket, const Task& task) {
         return;
     if (accounts.placeInQueue == 0)
         return task(realm);
-    realm.send(
-        Packet(0x2003, kQueued).u32(accounts.placeInQueue).u32(accounts.placeInQueue * kSecondsPerPlace));
+    realm.send(Packet(kGetRolesReply, kQueued)
+                   .u32(accounts.placeInQueue)
+                   .u32(accounts.placeInQueue * kSecondsPerPlace));
     --accounts.placeInQueue;
     realm.after(kSecondsPerPlace, [ticket, task](Realm& later) { moveUpInQueue(later, ticket, task); });
 }
 
 void leaveQueue(Realm& realm, Request&) {
     ++realm.state<Accounts>().queueTicket;
-    realm.send(Packet(0x202A));
+    realm.send(Packet(kCancelQueueReply));
 }
 
 void enterGame(Realm& realm, Request& request) {
     if (!isValidated(realm, request))
-        return realm.send(Packet::refusal(0x2007, "Please log in again."));
+        return realm.send(Packet::refusal(kEnterGameReply, "Please log in again."));
     const std::vector<Role>& roles = realm.state<Accounts>().ownRoles();
     const auto chosen = std::ranges::find(roles, request.roleId, &Role::id);
     if (chosen == roles.end())
-        return realm.send(Packet::refusal(0x2007, "There is no such hero."));
+        return realm.send(Packet::refusal(kEnterGameReply, "There is no such hero."));
 
     // The role that was played last keeps what it has gained.
     if (realm.state<Role>().id != chosen->id)
         realm.state<Role>() = *chosen;
-    realm.send(Packet(0x2007));
+    realm.send(Packet(kEnterGameReply));
     enterWorld(realm);
 }
 
 const Module kAccounts([](Routes& routes) {
     routes.onAccount(kLogIn, logIn);
     routes.onAccount(kListServers, listServers);
-    routes.on(0x1002, logInOverSocket);
-    routes.on(0x1006, switchLine);
-    routes.on(0x1048, switchLine);
-    routes.on(0x200E, validate);
-    routes.on(0x2029, leaveQueue);
-    routes.on(0x2006, enterGame);
+    routes.on(kLoginServer, logInOverSocket);
+    routes.on(kSelectServer, switchLine);
+    routes.on(kSelectZoneServer, switchLine);
+    routes.on(kValidateClient, validate);
+    routes.on(kCancelQueue, leaveQueue);
+    routes.on(kEnterGame, enterGame);
 });
 
 } // namespace
@@ -169,7 +182,7 @@ const Module kAccounts([](Routes& routes) {
 Accounts::Accounts() {
     using enum ListedServer::Load;
     using enum ListedServer::Badge;
-    // The content has a name picture for each: see areas/login.py.
+    // The content has a name picture for each: see areas/login/login.py.
     servers = {
         {1, 1, "Greenhollow", kSmooth, kRecommended},
         {1, 2, "Silverbrook", kSmooth, kNew},

@@ -8,8 +8,20 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kOhUserItem = 0x2A02;
+constexpr uint16_t kOhUserItemReply = 0x2A03;
+constexpr uint16_t kLoadOHSet = 0x5908;
+constexpr uint16_t kLoadOHSetReply = 0x5909;
+constexpr uint16_t kSaveOHSet = 0x590A;
+constexpr uint16_t kOHItemPrices = 0x590B;
+constexpr uint16_t kStartOnHook = 0x590E;
+constexpr uint16_t kStartOnHookReply = 0x590F;
+constexpr uint16_t kStopOnHook = 0x5910;
+constexpr uint16_t kGetOHItemList = 0x5912;
+constexpr uint16_t kGetOHItemListReply = 0x5913;
+
 Packet settingsOf(const AutoFight& settings) {
-    Packet packet(0x5909);
+    Packet packet(kLoadOHSetReply);
     packet.u8(settings.warfree).u8(settings.team).u8(settings.chat).string(settings.chatInfo);
     packet.u8(settings.pickWhite).u8(settings.pickBlue).u8(0).u8(1);
     for (const AutoFight::Potion& potion : settings.potions) {
@@ -52,14 +64,14 @@ void drink(Realm& realm, Request& request) {
         return;
     const AutoFight::Potion& potion = settings.potions[index];
     if (role.hp == 0 || role.money < potion.price)
-        return realm.send(Packet(0x2A03, 1).u8(index).u32(potion.cooldown));
+        return realm.send(Packet(kOhUserItemReply, 1).u8(index).u32(potion.cooldown));
     role.money -= potion.price;
     ++settings.drinks;
     if (index == 0)
         healRole(realm, potion.restores);
     else
         restoreMp(realm, potion.restores);
-    realm.send(Packet(0x2A03).u8(index).u32(potion.cooldown));
+    realm.send(Packet(kOhUserItemReply).u8(index).u32(potion.cooldown));
 }
 
 /// The potions that may serve as the first or the second protection item.
@@ -76,8 +88,8 @@ void listPotions(Realm& realm, Request& request) {
     }};
     const uint8_t index = request.u8();
     if (index >= kChoices.size())
-        return realm.send(Packet(0x5913, 1).u32(0));
-    Packet list(0x5913);
+        return realm.send(Packet(kGetOHItemListReply, 1).u32(0));
+    Packet list(kGetOHItemListReply);
     list.u32(kChoices[index].size());
     for (const Choice& choice : kChoices[index])
         list.u32(choice.templateId).u32(5).string(choice.name).u8(choice.quality).u32(choice.icon);
@@ -85,21 +97,21 @@ void listPotions(Realm& realm, Request& request) {
 }
 
 const Module kAutoFight([](Routes& routes) {
-    routes.on(0x5908, [](Realm& realm, Request&) {
+    routes.on(kLoadOHSet, [](Realm& realm, Request&) {
         const AutoFight& settings = realm.state<AutoFight>();
         realm.send(settingsOf(settings));
         const AutoFight::Potion& hp = settings.potions[0];
         const AutoFight::Potion& mp = settings.potions[1];
-        realm.send(Packet(0x590B).u32(hp.price).u32(hp.cooldown).u32(mp.price).u32(mp.cooldown));
+        realm.send(Packet(kOHItemPrices).u32(hp.price).u32(hp.cooldown).u32(mp.price).u32(mp.cooldown));
     });
-    routes.on(0x590A, save);
-    routes.on(0x590E, [](Realm& realm, Request&) {
+    routes.on(kSaveOHSet, save);
+    routes.on(kStartOnHook, [](Realm& realm, Request&) {
         realm.state<AutoFight>().on = true;
-        realm.send(Packet(0x590F));
+        realm.send(Packet(kStartOnHookReply));
     });
-    routes.on(0x5910, [](Realm& realm, Request&) { realm.state<AutoFight>().on = false; });
-    routes.on(0x2A02, drink);
-    routes.on(0x5912, listPotions);
+    routes.on(kStopOnHook, [](Realm& realm, Request&) { realm.state<AutoFight>().on = false; });
+    routes.on(kOhUserItem, drink);
+    routes.on(kGetOHItemList, listPotions);
 });
 
 } // namespace

@@ -7,6 +7,20 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kShortcutCooldown = 0x3404;
+constexpr uint16_t kUserAttack = 0x9102;
+constexpr uint16_t kUserAttackReply = 0x9103;
+constexpr uint16_t kUnitAttack = 0x9104;
+constexpr uint16_t kUserDamaged = 0x9105;
+constexpr uint16_t kUnitDamaged = 0x9106;
+constexpr uint16_t kBattleValue = 0x9107;
+constexpr uint16_t kBuff = 0x9108;
+constexpr uint16_t kSkillHit = 0x9109;
+constexpr uint16_t kChargeFinished = 0x9110;
+constexpr uint16_t kBreakSkill = 0x9113;
+constexpr uint16_t kUnitDied = 0x9903;
+constexpr uint16_t kUnitRevived = 0x9904;
+
 enum Value : uint8_t { kHp = 0, kMp = 1 };
 enum Number : uint8_t { kHit = 1, kRecovery = 3, kMpRecovery = 4 };
 
@@ -48,7 +62,7 @@ double flightSeconds(const Skill& skill, Tile from, Tile to) {
 }
 
 void sendValue(Realm& realm, const Id& id, Value kind, uint32_t value) {
-    realm.send(Packet(0x9107, kind).id(id).u32(value));
+    realm.send(Packet(kBattleValue, kind).id(id).u32(value));
 }
 
 /// Runs the task later, if the monster is then alive on the role's map.
@@ -65,14 +79,14 @@ void applyBuff(Realm& realm, const Id& bearer, const Buff& buff) {
         return;
     const Id id = makeId(kBuffKind, buff.templateId);
     Packet packet =
-        Packet(0x9108).id(bearer).id(id).u8(0).u32(buff.templateId).u32(1).u16(1).string(buff.name);
+        Packet(kBuff).id(bearer).id(id).u8(0).u32(buff.templateId).u32(1).u16(1).string(buff.name);
     realm.send(packet.u16(buff.icon).u16(0).u16(buff.animation).u32(buff.seconds * 10));
 
     const std::pair key{bearer, buff.templateId};
     const double end = realm.state<Combat>().buffEnds[key] = realm.now() + buff.seconds;
     realm.after(buff.seconds, [=](Realm& later) {
         if (later.state<Combat>().buffEnds[key] == end)
-            later.send(Packet(0x9108, 1).id(bearer).id(id).u8(0).u32(0));
+            later.send(Packet(kBuff, 1).id(bearer).id(id).u8(0).u32(0));
     });
 }
 
@@ -113,7 +127,7 @@ Tile endFight(Realm& realm, const Monster& monster) {
 void slay(Realm& realm, const Monster& monster) {
     const Combat& combat = realm.state<Combat>();
     const Id id = monster.id();
-    realm.send(Packet(0x9903).id(id));
+    realm.send(Packet(kUnitDied).id(id));
     realm.after(kCorpseSeconds, [id](Realm& later) { later.send(leaveOf(id)); });
     realm.after(kCorpseSeconds + combat.respawnSeconds,
                 [id, mapId = realm.state<Role>().map.id, home = endFight(realm, monster)](Realm& later) {
@@ -128,7 +142,7 @@ double attackRole(Realm& realm, const Monster& monster, const Technique* techniq
     const Role& role = realm.state<Role>();
     const Body& body = monster.body;
     realm.state<Combat>().lastAttacker = monster.species;
-    Packet attack = Packet(0x9104).id(monster.id()).id(role.unitId());
+    Packet attack = Packet(kUnitAttack).id(monster.id()).id(role.unitId());
     attack.u32(technique ? technique->skill.id : kPlainAttack);
     realm.send(attack.u16(body.tile.x).u16(body.tile.y).u8(body.direction));
     if (!technique) {
@@ -142,7 +156,7 @@ double attackRole(Realm& realm, const Monster& monster, const Technique* techniq
     withMonsterAfter(realm, windUp + 2 * kSwingSeconds, monster.id(),
                      [technique](Realm& later, Monster& caster) {
                          const Id target = later.state<Role>().unitId();
-                         later.send(Packet(0x9109)
+                         later.send(Packet(kSkillHit)
                                         .id(caster.id())
                                         .id(target)
                                         .u32(technique->skill.id)
@@ -197,7 +211,7 @@ void runFoes(Realm& realm) {
 void strike(Realm& realm, Monster& monster, const Technique& technique) {
     const Role& role = realm.state<Role>();
     const Skill& skill = technique.skill;
-    realm.send(Packet(0x9109).id(role.unitId()).id(monster.id()).u32(skill.id).u16(role.direction));
+    realm.send(Packet(kSkillHit).id(role.unitId()).id(monster.id()).u32(skill.id).u16(role.direction));
     withMonsterAfter(realm, flightSeconds(skill, role.tile, monster.body.tile), monster.id(),
                      [&technique](Realm& later, Monster& target) {
                          const bool critical = ++later.state<Combat>().blows % kCriticalEvery == 0;
@@ -232,7 +246,7 @@ void fire(Realm& realm, const Technique& technique, const Id& target) {
     }
     for (const auto& [slot, held] : role.skillShortcuts) {
         if (held.id == skill.id)
-            realm.send(Packet(0x3404).u8(slot).u8(0).u32(held.cooldown));
+            realm.send(Packet(kShortcutCooldown).u8(slot).u8(0).u32(held.cooldown));
     }
     realm.after(kSwingSeconds, [&technique, target](Realm& later) { land(later, technique, target); });
 }
@@ -242,9 +256,9 @@ void onAttack(Realm& realm, Request& request) {
     const Technique* technique = findTechnique(request.u32());
     const Role& role = realm.state<Role>();
     if (!technique || role.hp == 0)
-        return realm.send(Packet::refusal(0x9103, "You cannot use that skill."));
+        return realm.send(Packet::refusal(kUserAttackReply, "You cannot use that skill."));
     if (role.mp < technique->skill.mpCost)
-        return realm.send(Packet::refusal(0x9103, "You do not have enough MP."));
+        return realm.send(Packet::refusal(kUserAttackReply, "You do not have enough MP."));
 
     const uint32_t cast = ++realm.state<Combat>().cast;
     if (technique->skill.castTime == 0)
@@ -252,7 +266,7 @@ void onAttack(Realm& realm, Request& request) {
     realm.after(technique->skill.castTime / 10.0, [=](Realm& later) {
         if (later.state<Combat>().cast != cast)
             return;
-        later.send(Packet(0x9110).u32(later.state<Role>().id).id(target).u32(technique->skill.id));
+        later.send(Packet(kChargeFinished).u32(later.state<Role>().id).id(target).u32(technique->skill.id));
         fire(later, *technique, target);
     });
 }
@@ -279,8 +293,8 @@ void endAllFights(Realm& realm) {
 }
 
 const Module kCombat([](Routes& routes) {
-    routes.on(0x9102, onAttack);
-    routes.on(0x9113, [](Realm& realm, Request&) { ++realm.state<Combat>().cast; });
+    routes.on(kUserAttack, onAttack);
+    routes.on(kBreakSkill, [](Realm& realm, Request&) { ++realm.state<Combat>().cast; });
     routes.when(Moment::MapEntered, endAllFights, -2);
     routes.every(0.1, runFoes);
     routes.every(3, recover);
@@ -293,7 +307,7 @@ void hurtMonster(Realm& realm, Monster& monster, uint32_t damage, bool critical)
         return;
     provoke(realm, monster);
     monster.body.hp -= std::min(monster.body.hp, damage);
-    realm.send(Packet(0x9106).id(monster.id()).u8(kHit).u32(damage).u32(critical));
+    realm.send(Packet(kUnitDamaged).id(monster.id()).u8(kHit).u32(damage).u32(critical));
     sendValue(realm, monster.id(), kHp, monster.body.hp);
     if (monster.body.hp == 0)
         slay(realm, monster);
@@ -306,12 +320,12 @@ void hurtRole(Realm& realm, uint32_t damage) {
         return;
     role.hp -= std::min(role.hp, damage);
     combat.recovering = true;
-    realm.send(Packet(0x9105).id(role.unitId()).u8(kHit).u32(damage).u32(0));
+    realm.send(Packet(kUserDamaged).id(role.unitId()).u8(kHit).u32(damage).u32(0));
     sendValue(realm, role.unitId(), kHp, role.hp);
     if (role.hp > 0)
         return;
     ++combat.cast;
-    realm.send(Packet(0x9903).id(role.unitId()));
+    realm.send(Packet(kUnitDied).id(role.unitId()));
     for (const auto& [module, task] : combat.onRoleDeath)
         task(realm);
 }
@@ -321,7 +335,7 @@ void healRole(Realm& realm, uint32_t amount) {
     if (amount == 0 || role.hp == 0)
         return;
     role.hp = std::min(role.hp + amount, role.maxHp);
-    realm.send(Packet(0x9105).id(role.unitId()).u8(kRecovery).u32(amount).u32(0));
+    realm.send(Packet(kUserDamaged).id(role.unitId()).u8(kRecovery).u32(amount).u32(0));
     sendValue(realm, role.unitId(), kHp, role.hp);
 }
 
@@ -330,14 +344,14 @@ void restoreMp(Realm& realm, uint32_t amount) {
     if (amount == 0 || role.hp == 0)
         return;
     role.mp = std::min(role.mp + amount, role.maxMp);
-    realm.send(Packet(0x9105).id(role.unitId()).u8(kMpRecovery).u32(amount).u32(0));
+    realm.send(Packet(kUserDamaged).id(role.unitId()).u8(kMpRecovery).u32(amount).u32(0));
     sendValue(realm, role.unitId(), kMp, role.mp);
 }
 
 void reviveRole(Realm& realm) {
     Role& role = realm.state<Role>();
     role.hp = role.maxHp;
-    realm.send(Packet(0x9904).id(role.unitId()));
+    realm.send(Packet(kUnitRevived).id(role.unitId()));
     sendValue(realm, role.unitId(), kHp, role.hp);
 }
 

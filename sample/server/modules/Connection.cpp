@@ -5,9 +5,14 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kPing = 0x1100;
+constexpr uint16_t kPingReply = 0x1101;
+constexpr uint16_t kCheckTime = 0x3414;
+
 const Module kConnection([](Routes& routes) {
-    routes.on(0x1100, [](Realm& realm, Request&) { realm.send(Packet(0x1101).u32(uint32_t(realm.now()))); });
-    routes.ignore({0x3414});
+    routes.on(kPing,
+              [](Realm& realm, Request&) { realm.send(Packet(kPingReply).u32(uint32_t(realm.now()))); });
+    routes.ignore({kCheckTime});
 });
 
 } // namespace

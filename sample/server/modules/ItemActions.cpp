@@ -7,6 +7,24 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kPacksackPropDiscardReply = 0x2506;
+constexpr uint16_t kNpcSaleReply = 0x2605;
+constexpr uint16_t kEquipSelfReply = 0x2803;
+constexpr uint16_t kUnequipSelfReply = 0x2805;
+constexpr uint16_t kFashionEquipSelfReply = 0x2814;
+constexpr uint16_t kDepotItemDiscardReply = 0x2906;
+constexpr uint16_t kFashionPacksackPropDiscardReply = 0x6806;
+
+constexpr uint16_t kPacksackPropDiscard = 0x2505;
+constexpr uint16_t kNpcSale = 0x2604;
+constexpr uint16_t kEquipSelf = 0x2802;
+constexpr uint16_t kUnequipSelf = 0x2804;
+constexpr uint16_t kFashionEquipSelf = 0x2813;
+constexpr uint16_t kDepotItemDiscard = 0x2905;
+constexpr uint16_t kItemUse = 0x2A00;
+constexpr uint16_t kUseItemAnswer = 0x2A01;
+constexpr uint16_t kFashionPacksackPropDiscard = 0x6805;
+
 constexpr uint8_t kAskFirst = 2;
 /// The demo's scroll that takes the role home asks first.
 constexpr uint32_t kTownScroll = 203;
@@ -31,8 +49,8 @@ void wear(Realm& realm, Request& request, Place from, uint16_t replyType) {
 void takeOff(Realm& realm, Request& request) {
     const auto slot = int16_t(request.u16());
     if (!named(realm, Place::Equipment, slot, request.id()))
-        return answer(realm, 0x2805, "Nothing is worn there.");
-    answer(realm, 0x2805, takeOffItem(realm, slot));
+        return answer(realm, kUnequipSelfReply, "Nothing is worn there.");
+    answer(realm, kUnequipSelfReply, takeOffItem(realm, slot));
 }
 
 void discard(Realm& realm, Request& request, Place place, uint16_t replyType) {
@@ -57,7 +75,7 @@ std::optional<std::pair<int16_t, Item>> findInBag(Realm& realm, const Id& id) {
 
 /// The reply's body begins with two numbers and a text, which the client passes over.
 Packet useReply(uint8_t result, const std::string& said) {
-    return Packet(0x2A01, result).u32(0).u16(0).string(said);
+    return Packet(kUseItemAnswer, result).u32(0).u16(0).string(said);
 }
 
 void use(Realm& realm, Request& request) {
@@ -82,26 +100,31 @@ void sell(Realm& realm, Request& request) {
     const uint16_t count = request.u16();
     const auto found = findInBag(realm, id);
     if (!found || !(found->second.flags & Item::kSellable))
-        return answer(realm, 0x2605, "The merchant will not buy that.");
+        return answer(realm, kNpcSaleReply, "The merchant will not buy that.");
     const auto taken = takeItem(realm, Place::Bag, found->first, count);
     realm.state<Role>().money += taken ? taken->price * taken->count : 0;
-    answer(realm, 0x2605, "");
+    answer(realm, kNpcSaleReply, "");
 }
 
 const Module kItemActions([](Routes& routes) {
-    routes.on(0x2802, [](Realm& realm, Request& request) { wear(realm, request, Place::Bag, 0x2803); });
-    routes.on(0x2813,
-              [](Realm& realm, Request& request) { wear(realm, request, Place::FashionBag, 0x2814); });
-    routes.on(0x2804, takeOff);
-    routes.on(0x2505, [](Realm& realm, Request& request) { discard(realm, request, Place::Bag, 0x2506); });
-    routes.on(0x6805,
-              [](Realm& realm, Request& request) { discard(realm, request, Place::FashionBag, 0x6806); });
-    routes.on(0x2905, [](Realm& realm, Request& request) {
-        request.id();
-        discard(realm, request, Place::Warehouse, 0x2906);
+    routes.on(kEquipSelf,
+              [](Realm& realm, Request& request) { wear(realm, request, Place::Bag, kEquipSelfReply); });
+    routes.on(kFashionEquipSelf, [](Realm& realm, Request& request) {
+        wear(realm, request, Place::FashionBag, kFashionEquipSelfReply);
     });
-    routes.on(0x2A00, use);
-    routes.on(0x2604, sell);
+    routes.on(kUnequipSelf, takeOff);
+    routes.on(kPacksackPropDiscard, [](Realm& realm, Request& request) {
+        discard(realm, request, Place::Bag, kPacksackPropDiscardReply);
+    });
+    routes.on(kFashionPacksackPropDiscard, [](Realm& realm, Request& request) {
+        discard(realm, request, Place::FashionBag, kFashionPacksackPropDiscardReply);
+    });
+    routes.on(kDepotItemDiscard, [](Realm& realm, Request& request) {
+        request.id();
+        discard(realm, request, Place::Warehouse, kDepotItemDiscardReply);
+    });
+    routes.on(kItemUse, use);
+    routes.on(kNpcSale, sell);
 });
 
 } // namespace

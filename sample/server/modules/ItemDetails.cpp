@@ -8,6 +8,28 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kItemDetail_playerReply = 0x250A;
+constexpr uint16_t kGetItemObtainDetilReply = 0x2511;
+constexpr uint16_t kReqRoleBagDetailCacheReply = 0x2516;
+constexpr uint16_t kItemDetail_equipReply = 0x2809;
+constexpr uint16_t kReqEquipDetailCacheReply = 0x2822;
+constexpr uint16_t kDepotDetailItemReply = 0x2908;
+constexpr uint16_t kFashionItemDetail_playerReply = 0x6808;
+constexpr uint16_t kGetItemObtainFashionDetilReply = 0x6813;
+constexpr uint16_t kReqFashBagDetailCacheReply = 0x6815;
+
+constexpr uint16_t kItemDetail_player = 0x2509;
+constexpr uint16_t kGetItemObtainDetil = 0x2510;
+constexpr uint16_t kReqRoleBagDetailCache = 0x2515;
+constexpr uint16_t kItemDetail_equip = 0x2808;
+constexpr uint16_t kReqEquipDetailCache = 0x2821;
+constexpr uint16_t kReqItemCache = 0x2823;
+constexpr uint16_t kReqItemCacheReply = 0x2824;
+constexpr uint16_t kDepotDetailItem = 0x2907;
+constexpr uint16_t kFashionItemDetail_player = 0x6807;
+constexpr uint16_t kGetItemObtainFashionDetil = 0x6812;
+constexpr uint16_t kReqFashBagDetailCache = 0x6814;
+
 enum PriceKind : uint8_t { kNoPrice = 0 };
 constexpr uint8_t kAnyGender = 2;
 constexpr uint8_t kWarrior = 1;
@@ -184,37 +206,45 @@ Packet& writeDetail(Packet& packet, const Item& item) {
 }
 
 const Module kItemDetails([](Routes& routes) {
-    routes.on(0x2509, [](Realm& realm, Request& request) {
+    routes.on(kItemDetail_player, [](Realm& realm, Request& request) {
         const auto slot = int16_t(request.u16());
-        answerDetail(realm, 0x250A, Place::Bag, slot, request.id());
+        answerDetail(realm, kItemDetail_playerReply, Place::Bag, slot, request.id());
     });
-    routes.on(0x2808, [](Realm& realm, Request& request) {
+    routes.on(kItemDetail_equip, [](Realm& realm, Request& request) {
         const auto slot = int16_t(request.u16());
-        answerDetail(realm, 0x2809, Place::Equipment, slot, request.id());
+        answerDetail(realm, kItemDetail_equipReply, Place::Equipment, slot, request.id());
     });
-    routes.on(0x6807, [](Realm& realm, Request& request) {
+    routes.on(kFashionItemDetail_player, [](Realm& realm, Request& request) {
         const auto slot = int16_t(request.u16());
-        answerDetail(realm, 0x6808, Place::FashionBag, slot, request.id());
+        answerDetail(realm, kFashionItemDetail_playerReply, Place::FashionBag, slot, request.id());
     });
-    routes.on(0x2907, [](Realm& realm, Request& request) {
+    routes.on(kDepotDetailItem, [](Realm& realm, Request& request) {
         request.id();
         const auto slot = int16_t(request.u16());
-        answerDetail(realm, 0x2908, Place::Warehouse, slot, request.id());
+        answerDetail(realm, kDepotDetailItemReply, Place::Warehouse, slot, request.id());
     });
-    routes.on(0x2510, [](Realm& realm, Request& request) { answerObtained(realm, 0x2511, request); });
-    routes.on(0x2515, [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x2516, Place::Bag)); });
-    routes.on(0x2821,
-              [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x2822, Place::Equipment)); });
-    routes.on(0x6814,
-              [](Realm& realm, Request&) { realm.send(detailCache(realm, 0x6815, Place::FashionBag)); });
-    routes.on(0x2823, [](Realm& realm, Request& request) {
+    routes.on(kGetItemObtainDetil, [](Realm& realm, Request& request) {
+        answerObtained(realm, kGetItemObtainDetilReply, request);
+    });
+    routes.on(kReqRoleBagDetailCache, [](Realm& realm, Request&) {
+        realm.send(detailCache(realm, kReqRoleBagDetailCacheReply, Place::Bag));
+    });
+    routes.on(kReqEquipDetailCache, [](Realm& realm, Request&) {
+        realm.send(detailCache(realm, kReqEquipDetailCacheReply, Place::Equipment));
+    });
+    routes.on(kReqFashBagDetailCache, [](Realm& realm, Request&) {
+        realm.send(detailCache(realm, kReqFashBagDetailCacheReply, Place::FashionBag));
+    });
+    routes.on(kReqItemCache, [](Realm& realm, Request& request) {
         const auto place = Place(request.u8());
         const auto slot = int16_t(request.u16());
         const Item* item = realm.state<Containers>().find(place, slot);
         if (place >= Place::Equipment && place <= Place::FashionBag && item)
-            realm.send(writeDetail(Packet(0x2824).u8(uint8_t(place)).u16(uint16_t(slot)), *item));
+            realm.send(writeDetail(Packet(kReqItemCacheReply).u8(uint8_t(place)).u16(uint16_t(slot)), *item));
     });
-    routes.on(0x6812, [](Realm& realm, Request& request) { answerObtained(realm, 0x6813, request); });
+    routes.on(kGetItemObtainFashionDetil, [](Realm& realm, Request& request) {
+        answerObtained(realm, kGetItemObtainFashionDetilReply, request);
+    });
 });
 
 } // namespace sample

@@ -8,6 +8,12 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kLowSynchroAttributes = 0xAD01;
+constexpr uint16_t kLowSynchroMonsters = 0xAD02;
+constexpr uint16_t kLowMonsterDead = 0xAD04;
+constexpr uint16_t kLowUserDead = 0xAD05;
+constexpr uint16_t kLowUserDeadReply = 0xAD06;
+
 constexpr uint32_t kGhoul = 601;
 constexpr uint32_t kBarrowKing = 602;
 constexpr uint8_t kBossRank = 3;
@@ -49,7 +55,7 @@ const std::vector<Template>& templates() {
 Packet playerFigures() {
     // Attack, skill attack, critical chances in ten-thousandths, defences, skill rate and bonus; then HP and
     // MP regained every five seconds.
-    Packet packet(0xAD01);
+    Packet packet(kLowSynchroAttributes);
     for (const uint32_t value : {40u, 60u, 70u, 100u, 1500u, 1500u, 6u, 6u, 15000u, 10u})
         packet.u32(value);
     return packet.u32(20).u32(10);
@@ -57,7 +63,7 @@ Packet playerFigures() {
 
 Packet skillLooks() {
     constexpr SkillId kShown[] = {kStrike, kCleave, kFireball, kFrostNova, kMend, kBattleCry};
-    Packet packet(0xAD06);
+    Packet packet(kLowUserDeadReply);
     packet.u16(std::size(kShown));
     for (const SkillId skill : kShown) {
         const Technique* technique = findTechnique(skill);
@@ -67,7 +73,7 @@ Packet skillLooks() {
 }
 
 Packet monsters() {
-    Packet packet(0xAD02);
+    Packet packet(kLowSynchroMonsters);
     packet.u16(templates().size());
     for (const Template& each : templates()) {
         packet.u32(each.id).u8(each.level).u32(each.hp).u32(0).u8(0).u16(0).u8(each.rank).string(each.name);
@@ -96,11 +102,11 @@ void showSimulatedFights(Realm& realm) {
 
 const Module kLowSynchro([](Routes& routes) {
     routes.when(Moment::MapEntered, showSimulatedFights, 1);
-    routes.on(0xAD04, [](Realm& realm, Request& request) {
+    routes.on(kLowMonsterDead, [](Realm& realm, Request& request) {
         const uint32_t templateId = request.u32();
         realm.state<LowSynchroReports>().kills.emplace_back(templateId, request.id());
     });
-    routes.on(0xAD05, [](Realm& realm, Request&) { ++realm.state<LowSynchroReports>().deaths; });
+    routes.on(kLowUserDead, [](Realm& realm, Request&) { ++realm.state<LowSynchroReports>().deaths; });
 });
 
 } // namespace

@@ -6,6 +6,9 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kKillNotice = 0x3700;
+constexpr uint16_t kDeadSelect = 0x3701;
+
 constexpr uint32_t kReviveSeconds = 10;
 constexpr uint32_t kRevivalPrice = 20; ///< Diamonds, to rise where the role fell.
 constexpr uint8_t kMonsterKiller = 1;
@@ -16,7 +19,7 @@ void tellOfDeath(Realm& realm) {
     const World& world = realm.state<World>();
     const auto species = world.species.find(realm.state<Combat>().lastAttacker);
     const std::string killer = species == world.species.end() ? "" : species->second.name;
-    realm.send(Packet(0x3700)
+    realm.send(Packet(kKillNotice)
                    .u32(kReviveSeconds)
                    .u32(kRevivalPrice)
                    .u32(0)
@@ -47,7 +50,7 @@ void choose(Realm& realm, Request& request) {
 const Module kRevival([](Routes& routes) {
     routes.when(Moment::RoleEntered,
                 [](Realm& realm) { realm.state<Combat>().onRoleDeath["revival"] = tellOfDeath; });
-    routes.on(0x3701, choose);
+    routes.on(kDeadSelect, choose);
 });
 
 } // namespace

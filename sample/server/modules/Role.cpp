@@ -3,6 +3,9 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kRoleData = 0x2101;
+constexpr uint16_t kMapEntry = 0x9001;
+
 enum ShortcutKind : uint8_t { kSkill = 0, kItem = 1, kSoul = 4, kEmpty = 5 };
 
 constexpr uint8_t kSoulSlot = 21;
@@ -53,7 +56,7 @@ Packet& writeShortcut(Packet& packet, const ItemShortcut& item) {
 }
 
 Packet roleData(const Role& role) {
-    Packet packet(0x2101);
+    Packet packet(kRoleData);
     packet.string(role.name).u8(role.gender).u8(role.nation).u8(role.profession).u8(role.level);
     packet.u32(role.exp).u32(role.maxExp).u32(role.hp).u32(role.maxHp).u32(role.mp).u32(role.maxMp);
     packet.u8(role.moveSpeed).u8(role.weaponSpeed);
@@ -74,7 +77,7 @@ Packet roleData(const Role& role) {
 
 Packet mapEntry(const Role& role) {
     const MapInfo& map = role.map;
-    Packet packet(0x9001);
+    Packet packet(kMapEntry);
     packet.id(role.unitId()).u16(role.tile.x).u16(role.tile.y).u8(role.direction);
     packet.u8(map.peaceful).u8(map.lowSynchro).u8(map.kind);
     packet.u16(map.id).u16(map.sceneId).u16(map.musicId).string(map.name);

@@ -7,6 +7,19 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kCreateRole = 0x2000;
+constexpr uint16_t kCreateRoleReply = 0x2001;
+constexpr uint16_t kGetRoles = 0x2002;
+constexpr uint16_t kGetRolesReply = 0x2003;
+constexpr uint16_t kDelRole = 0x2004;
+constexpr uint16_t kDelRoleReply = 0x2005;
+constexpr uint16_t kCheckRoleName = 0x2026;
+constexpr uint16_t kCheckRoleNameReply = 0x2027;
+constexpr uint16_t kRandomRoleName = 0xD050;
+constexpr uint16_t kRandomRoleNameReply = 0xD051;
+constexpr uint16_t kInitNation = 0xD064;
+constexpr uint16_t kInitNationReply = 0xD065;
+
 constexpr uint8_t kHuman = 1;
 constexpr char kNameTaken[] = "That name is taken.";
 constexpr std::array kProposals{"Rowan", "Isolde", "Garret", "Maelis", "Torvin", "Sable", "Edric", "Lyra"};
@@ -26,7 +39,7 @@ bool isTaken(Realm& realm, const std::string& name) {
 
 void sendRoles(Realm& realm) {
     const std::vector<Role>& roles = realm.state<Accounts>().ownRoles();
-    Packet reply(0x2003);
+    Packet reply(kGetRolesReply);
     reply.u16(roles.size());
     for (const Role& role : roles) {
         reply.u32(role.id).u8(role.nation).u8(role.profession).u8(role.gender).u16(role.level);
@@ -45,44 +58,45 @@ void createRole(Realm& realm, Request& request) {
     role.profession = request.u8();
     role.gender = request.u8();
     if (isTaken(realm, role.name))
-        return realm.send(Packet(0x2001, 1).u32(0).string(kNameTaken));
+        return realm.send(Packet(kCreateRoleReply, 1).u32(0).string(kNameTaken));
 
     role.id = realm.state<Registrar>().nextId++;
     role.level = 1;
     role.equipment[Role::kWeaponPart] = kFirstWeapons[role.profession / 10 % kFirstWeapons.size()];
     realm.state<Accounts>().ownRoles().push_back(role);
-    realm.send(Packet(0x2001).u32(role.id));
+    realm.send(Packet(kCreateRoleReply).u32(role.id));
 }
 
 void deleteRole(Realm& realm, Request& request) {
     const uint32_t id = request.u32();
     const auto isIt = [id](const Role& role) { return role.id == id; };
     if (std::erase_if(realm.state<Accounts>().ownRoles(), isIt) == 0)
-        return realm.send(Packet::refusal(0x2005, "There is no such hero."));
-    realm.send(Packet(0x2005).string("The hero has been deleted."));
+        return realm.send(Packet::refusal(kDelRoleReply, "There is no such hero."));
+    realm.send(Packet(kDelRoleReply).string("The hero has been deleted."));
 }
 
 void checkName(Realm& realm, Request& request) {
     request.u32();
-    realm.send(isTaken(realm, request.string()) ? Packet::refusal(0x2027, kNameTaken) : Packet(0x2027));
+    realm.send(isTaken(realm, request.string()) ? Packet::refusal(kCheckRoleNameReply, kNameTaken)
+                                                : Packet(kCheckRoleNameReply));
 }
 
 void proposeName(Realm& realm, Request&) {
     for (size_t tried = 0; tried < kProposals.size(); ++tried) {
         const char* name = kProposals[realm.state<Registrar>().nextProposal++ % kProposals.size()];
         if (!isTaken(realm, name))
-            return realm.send(Packet(0xD051).string(name));
+            return realm.send(Packet(kRandomRoleNameReply).string(name));
     }
-    realm.send(Packet::refusal(0xD051, "We have run out of names. Please think of one."));
+    realm.send(Packet::refusal(kRandomRoleNameReply, "We have run out of names. Please think of one."));
 }
 
 const Module kRoleList([](Routes& routes) {
-    routes.on(0x2000, createRole);
-    routes.on(0x2002, [](Realm& realm, Request&) { whenAdmitted(realm, sendRoles); });
-    routes.on(0x2004, deleteRole);
-    routes.on(0x2026, checkName);
-    routes.on(0xD050, proposeName);
-    routes.on(0xD064, [](Realm& realm, Request&) { realm.send(Packet(0xD065).u32(kHuman)); });
+    routes.on(kCreateRole, createRole);
+    routes.on(kGetRoles, [](Realm& realm, Request&) { whenAdmitted(realm, sendRoles); });
+    routes.on(kDelRole, deleteRole);
+    routes.on(kCheckRoleName, checkName);
+    routes.on(kRandomRoleName, proposeName);
+    routes.on(kInitNation, [](Realm& realm, Request&) { realm.send(Packet(kInitNationReply).u32(kHuman)); });
 });
 
 } // namespace

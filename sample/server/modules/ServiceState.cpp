@@ -5,6 +5,9 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kCheckUpdate = 0x1041;
+constexpr uint16_t kCheckUpdateReply = 0x1042;
+
 constexpr int kServerState = 29;
 constexpr uint8_t kNoUpdate = 0;
 
@@ -15,7 +18,8 @@ AccountReply serverState(Realm& realm, const Form&) {
 
 const Module kServiceState([](Routes& routes) {
     routes.onAccount(kServerState, serverState);
-    routes.on(0x1041, [](Realm& realm, Request&) { realm.send(Packet(0x1042).string("").u8(kNoUpdate)); });
+    routes.on(kCheckUpdate,
+              [](Realm& realm, Request&) { realm.send(Packet(kCheckUpdateReply).string("").u8(kNoUpdate)); });
 });
 
 } // namespace

@@ -7,6 +7,9 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kGetSkillDisplayConfig = 0xAB02;
+constexpr uint16_t kGetSkillDisplayConfigReply = 0xAB03;
+
 enum Sound : uint16_t { kSwish = 8001, kThud, kChant, kChime, kHarp, kHorn };
 
 constexpr uint8_t kCastPose = 1;
@@ -111,7 +114,7 @@ const std::vector<Technique>& techniques() {
 
 Packet displayOf(const Technique& technique) {
     const Skill& skill = technique.skill;
-    Packet packet(0xAB03);
+    Packet packet(kGetSkillDisplayConfigReply);
     const auto write = [&](Skill::Effect effect) -> Packet& {
         return packet.u16(effect.sound).u16(effect.animation);
     };
@@ -129,7 +132,7 @@ const Module kSkills([](Routes& routes) {
         for (const Technique& technique : techniques())
             realm.send(displayOf(technique));
     });
-    routes.on(0xAB02, [](Realm& realm, Request& request) {
+    routes.on(kGetSkillDisplayConfig, [](Realm& realm, Request& request) {
         if (const Technique* technique = findTechnique(request.u32()))
             realm.send(displayOf(*technique));
     });

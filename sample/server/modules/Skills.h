@@ -1,7 +1,7 @@
 #pragma once
 
 // The skills of the sample world: how each looks and what it does. Their pictures and sounds are in the
-// sample content's areas/skills.py.
+// sample content's areas/battle/skills.py.
 
 #include "sample/server/modules/Role.h"
 

@@ -10,6 +10,20 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kMapLoaded = 0x3417;
+constexpr uint16_t kChangeMap = 0x9004;
+constexpr uint16_t kChangeMapReply = 0x9005;
+constexpr uint16_t kGatherableState = 0x9009;
+constexpr uint16_t kNpcServices = 0x900C;
+constexpr uint16_t kGatherableHidden = 0x9010;
+constexpr uint16_t kNotifyCurrentRes = 0x9012;
+constexpr uint16_t kUserMove = 0x9100;
+constexpr uint16_t kGatherItem = 0x910E;
+constexpr uint16_t kGatherItemReply = 0x910F;
+constexpr uint16_t kGetRoots = 0x9300;
+constexpr uint16_t kGetRootsReply = 0x9301;
+constexpr uint16_t kGetPlayerEqu = 0xA302;
+
 constexpr int kTileSize = 32;
 constexpr double kPatrolStep = 0.1;
 constexpr uint16_t kRegrowSeconds = 10;
@@ -31,7 +45,7 @@ void showRegion(Realm& realm) {
     for (const Npc& npc : region.npcs) {
         realm.send(infoOf(npc));
         realm.send(spawnOf(npc));
-        realm.send(Packet(0x900C).id(npc.id()).u32(npc.services));
+        realm.send(Packet(kNpcServices).id(npc.id()).u32(npc.services));
     }
     for (OtherPlayer& player : region.players) {
         realm.send(infoOf(player));
@@ -44,7 +58,7 @@ void showRegion(Realm& realm) {
         show(realm, pet);
     for (const Gatherable& gatherable : region.gatherables) {
         realm.send(spawnOf(gatherable));
-        realm.send(Packet(0x9009).id(gatherable.id()).u16(true).u16(gatherable.seconds * 10));
+        realm.send(Packet(kGatherableState).id(gatherable.id()).u16(true).u16(gatherable.seconds * 10));
     }
     world.watched = true;
 }
@@ -127,18 +141,18 @@ void onChangeMap(Realm& realm, Request& request) {
     const auto isNear = [&](Tile exit) { return std::abs(exit.x - x) <= 2 && std::abs(exit.y - y) <= 1; };
     for (const MapInfo::Neighbour& neighbour : map.neighbours) {
         if (std::ranges::any_of(neighbour.exits, isNear)) {
-            realm.send(Packet(0x9005));
+            realm.send(Packet(kChangeMapReply));
             const Region& there = realm.state<World>().regions.at(neighbour.mapId);
             return travel(realm, neighbour.mapId, there.entrances.at(map.id));
         }
     }
-    realm.send(Packet::refusal(0x9005, "There is no way out here."));
+    realm.send(Packet::refusal(kChangeMapReply, "There is no way out here."));
 }
 
 /// The client finds its own way between the two ends of a leg.
 void sendLeg(Realm& realm, Tile end, bool isLast) {
     const Tile start = realm.state<Role>().tile;
-    realm.send(Packet(0x9301).u16(2).u16(start.x).u16(start.y).u16(end.x).u16(end.y).u8(isLast));
+    realm.send(Packet(kGetRootsReply).u16(2).u16(start.x).u16(start.y).u16(end.x).u16(end.y).u8(isLast));
 }
 
 void onRoute(Realm& realm, Request& request) {
@@ -150,7 +164,7 @@ void onRoute(Realm& realm, Request& request) {
         return sendLeg(realm, hasGoal ? goal : role.tile, true);
     const auto neighbour = std::ranges::find(role.map.neighbours, mapId, &MapInfo::Neighbour::mapId);
     if (neighbour == role.map.neighbours.end())
-        return realm.send(Packet(0x9301, kNoRoute));
+        return realm.send(Packet(kGetRootsReply, kNoRoute));
     sendLeg(realm, neighbour->exits.front(), false);
 }
 
@@ -159,21 +173,21 @@ void onGather(Realm& realm, Request& request) {
     const auto& gatherables = currentRegion(realm).gatherables;
     const auto found = std::ranges::find(gatherables, id, &Gatherable::id);
     if (found == gatherables.end())
-        return realm.send(Packet(0x910F, 255).id(id).string("There is nothing to gather."));
-    realm.send(Packet(0x910F).id(id));
+        return realm.send(Packet(kGatherItemReply, 255).id(id).string("There is nothing to gather."));
+    realm.send(Packet(kGatherItemReply).id(id));
     realm.after(found->seconds,
-                [id](Realm& later) { later.send(Packet(0x9010).id(id).u16(kRegrowSeconds)); });
+                [id](Realm& later) { later.send(Packet(kGatherableHidden).id(id).u16(kRegrowSeconds)); });
 }
 
 const Module kWorld([](Routes& routes) {
-    routes.on(0x3417, [](Realm& realm, Request&) { realm.announce(Moment::MapEntered); });
+    routes.on(kMapLoaded, [](Realm& realm, Request&) { realm.announce(Moment::MapEntered); });
     routes.when(Moment::MapEntered, showRegion, -1);
     routes.every(kPatrolStep, walkAllRounds);
-    routes.on(0x9100, onMove);
-    routes.on(0x9004, onChangeMap);
-    routes.on(0x9300, onRoute);
-    routes.on(0x910E, onGather);
-    routes.ignore({0x9012, 0xA302});
+    routes.on(kUserMove, onMove);
+    routes.on(kChangeMap, onChangeMap);
+    routes.on(kGetRoots, onRoute);
+    routes.on(kGatherItem, onGather);
+    routes.ignore({kNotifyCurrentRes, kGetPlayerEqu});
 });
 
 } // namespace

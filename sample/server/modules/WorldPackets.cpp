@@ -3,6 +3,16 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kNpcInfo = 0x9002;
+constexpr uint16_t kMonsterInfo = 0x9003;
+constexpr uint16_t kUnitSpawn = 0x9006;
+constexpr uint16_t kUnitLeave = 0x9007;
+constexpr uint16_t kEquipmentUpdate = 0x9008;
+constexpr uint16_t kNearbyPlayerInfo = 0x900E;
+constexpr uint16_t kPlayerSpawn = 0x900F;
+constexpr uint16_t kUnitMove = 0x9101;
+constexpr uint16_t kPlayerMove = 0x9111;
+
 constexpr uint32_t kMana = 100;
 constexpr uint16_t kHeadingOfDirection = 1000;
 
@@ -11,7 +21,7 @@ int centreOf(int tile) {
 }
 
 Packet spawnAt(const Id& id, Tile tile, uint8_t direction = kDown) {
-    return Packet(0x9006).id(id).u16(tile.x).u16(tile.y).u8(direction);
+    return Packet(kUnitSpawn).id(id).u16(tile.x).u16(tile.y).u8(direction);
 }
 
 /// A unit is always spawned standing.
@@ -28,26 +38,26 @@ Packet spawnOfBeast(const Id& id, uint32_t species, const Body& body) {
 } // namespace
 
 Packet infoOf(const Npc& npc) {
-    Packet packet(0x9002);
+    Packet packet(kNpcInfo);
     packet.u32(npc.templateId).u16(0).u16(npc.actor).u16(10);
     return packet.string(npc.name).string(npc.title).u8(0);
 }
 
 Packet infoOf(uint32_t templateId, const Species& species) {
-    Packet packet(0x9003);
+    Packet packet(kMonsterInfo);
     packet.u32(templateId).u16(0).u8(species.grade).string(species.name);
     packet.u16(0).u16(species.actor).u16(species.scale).string(species.title).u8(species.touchMode);
     return packet.u32(species.soulId).u8(species.soulLimit).u16(species.soulIcon);
 }
 
 Packet infoOf(const OtherPlayer& player) {
-    Packet packet(0x900E);
+    Packet packet(kNearbyPlayerInfo);
     packet.u32(player.roleId).string(player.name).u8(player.nation).u8(player.profession).u8(player.gender);
     return packet.u8(0).u8(0).string("").u8(0);
 }
 
 Packet equipmentOf(const OtherPlayer& player) {
-    Packet packet(0x9008);
+    Packet packet(kEquipmentUpdate);
     packet.u32(player.roleId).u8(player.equipment.size());
     for (const auto& [part, worn] : player.equipment)
         packet.u8(part).u8(worn.type).u16(0).u16(worn.look).u32(0);
@@ -65,7 +75,7 @@ Packet spawnOf(const Monster& monster) {
 
 Packet spawnOf(const OtherPlayer& player) {
     const Body& body = player.body;
-    Packet packet(0x900F);
+    Packet packet(kPlayerSpawn);
     packet.id(player.id()).u16(centreOf(body.tile.x)).u16(centreOf(body.tile.y)).u8(body.direction);
     return writeBody(packet.u32(player.roleId), body, player.pvpFlag).u16(0).u8(body.hp == 0);
 }
@@ -83,17 +93,17 @@ Packet spawnOf(const Gatherable& gatherable) {
 }
 
 Packet leaveOf(const Id& id) {
-    return Packet(0x9007).id(id).u16(0).u16(0).u8(0);
+    return Packet(kUnitLeave).id(id).u16(0).u16(0).u8(0);
 }
 
 Packet moveOf(const Id& id, const Body& body, Order order) {
-    Packet packet(0x9101, order);
+    Packet packet(kUnitMove, order);
     return packet.u16(body.tile.x).u16(body.tile.y).u8(body.direction).u16(body.patrol.speed).id(id);
 }
 
 Packet moveOf(const OtherPlayer& player, Order order) {
     const Body& body = player.body;
-    Packet packet(0x9111, order);
+    Packet packet(kPlayerMove, order);
     packet.u16(centreOf(body.tile.x)).u16(centreOf(body.tile.y)).u8(body.direction).u16(body.patrol.speed);
     return packet.u32(player.roleId).u16(kHeadingOfDirection);
 }

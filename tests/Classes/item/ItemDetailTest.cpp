@@ -126,7 +126,7 @@ TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
     engine::Ref<ItemDetail> popUp = openBagItem(kReturnScroll);
     press(*popUp, ItemFunction::Use);
     EXPECT_EQ(server.next(0x2A00).body.back(), 0);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("return to town"));
     EXPECT_FALSE(server.received(0x2A00));
     confirm();
@@ -169,7 +169,7 @@ TEST_F(ItemDetailPopUp, DiscardingPartOfAStackAsksTheCountThenConfirmsIt) {
     ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
     tap("5");
     tap("enter");
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Throw away 5 of Iron Ore?"));
     saveScreenshot("item-detail-discard");
     confirm();
@@ -184,7 +184,7 @@ TEST_F(ItemDetailPopUp, DiscardingPartOfAStackAsksTheCountThenConfirmsIt) {
 TEST_F(ItemDetailPopUp, ASingleItemIsDiscardedAfterOneQuestionWithoutACount) {
     engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
     tap("but2");
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(findNode<NumInput>(), nullptr);
     EXPECT_THAT(confirmText(), HasSubstr("Throw away Ruby Ring?"));
     confirm();
@@ -364,7 +364,7 @@ TEST_F(ItemDetailMenu, TheMallAsksThePriceThenBuysWhatWasConfirmed) {
     saveScreenshot("item-detail-mall");
     press(*popUp, ItemFunction::BuyFromMall);
     EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(31).u16(1).body);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("80 diamonds"));
     confirm();
     EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(31).u16(1).body);
@@ -498,7 +498,7 @@ TEST_F(ItemDetailMenu, ARefusedResolveEndsTheWait) {
     server.replyTo(0x5F26, Packet::refusal(0x5F27, "The ring will not break."));
     engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
     press(*popUp, ItemFunction::Resolve);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     confirm();
     EXPECT_TRUE(server.received(0x5F26));
     waitForReplies();
@@ -590,7 +590,7 @@ TEST_F(ItemDetailMenu, ASocketsGemIsRemovedWholeAfterItsFeeIsShown) {
     EXPECT_EQ(server.next(0x580C).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u32(1).body);
     press(*popUp, ItemFunction::RemoveGemForFee);
     EXPECT_EQ(server.next(0x580E).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1).body);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("0")) << "both fees are 0: the diamond fee is shown";
     confirm();
     EXPECT_EQ(server.next(0x5808).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1).body);

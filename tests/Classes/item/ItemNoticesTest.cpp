@@ -31,7 +31,7 @@ TEST_F(Repair, AQuickRepairShowsTheFeeAndRepairsWhatWasConfirmed) {
     server.replyTo(0x280C, Packet(0x280D));
     RepairController::getInstance()->repairByVIPFast(RepairController::kAll);
     EXPECT_EQ(server.next(0x280A).body, Packet(0).u8(2).bytes(kNoNpc).body);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("250 gold"));
 
     confirm();
@@ -46,7 +46,7 @@ TEST_F(Repair, AtAnNpcItsIdGoesWithBothRequestsAndACancelEndsTheFlow) {
     server.replyTo(0x280A, Packet(0x280B).u32(12).u8(0));
     RepairController::getInstance()->repairByNPC(RepairController::kAll, toUnitId(smith));
     EXPECT_EQ(server.next(0x280A).body, Packet(0).u8(2).id(smith).body);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     cancel();
     EXPECT_EQ(RepairController::current(), nullptr);
     runFor(0.5);
@@ -64,7 +64,7 @@ TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     server.replyTo(0x280A, Packet(0x280B, 10));
     server.replyTo(0x2816, Packet(0x2817).u32(sample::kField).u8(10).u8(24).u32(106));
     RepairController::getInstance()->repairByVIP(RepairController::kAll);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     runFor(0.5);
     EXPECT_TRUE(showsText("Walk there"));
 

@@ -71,7 +71,7 @@ TEST_F(ItemsPlay, AnItemReceivedShowsItsCardWhichOpensItsDetail) {
 
 TEST_F(ItemsPlay, TheSmithRepairsForItsFeeAndFromAfarThePlayerIsSentToHim) {
     RepairController::getInstance()->repairByNPC(RepairController::kAll, toUnitId(sample::makeId(0, 105)));
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("30 gold"));
     const int32_t before = userData().getMoney();
     confirm();

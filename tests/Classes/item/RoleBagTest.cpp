@@ -81,7 +81,7 @@ TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {
     runFrames(2);
     tap(*grid().getItemShow(61));
     EXPECT_EQ(server.next(0x250B).body, Packet(0).u32(62).body);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Open 2 slots"));
     confirm();
     EXPECT_EQ(server.next(0x250D).body, Packet(0).u32(62).body);

@@ -92,7 +92,7 @@ TEST_F(Warehouse, ALockedSlotIsBoughtAfterTheQuestionAndOpensWhatWasAdded) {
     runFor(1);
     tap(*grid().getItemShow(45));
     EXPECT_EQ(server.next(0x290D).body, Packet(0).id(kKeeper).u32(46).body);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Open 6 slots for 60 gold?");
 
     server.replyTo(0x290F, Packet(0x2910).u8(6));
@@ -110,7 +110,7 @@ TEST_F(Warehouse, ACancelledQuestionBuysNothing) {
     runFor(1);
     tap(*grid().getItemShow(59));
     EXPECT_EQ(server.next(0x290D).body, Packet(0).id(kKeeper).u32(60).body);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     cancel();
     runFor(0.5);
     EXPECT_FALSE(server.received(0x290F));

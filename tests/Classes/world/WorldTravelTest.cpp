@@ -63,7 +63,7 @@ TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection)
 
     push(Packet(0x9114, 255));
     server.cut();
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }));
+    ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), text({TextFile::Warning, 500}));
 }
 

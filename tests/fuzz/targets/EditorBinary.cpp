@@ -1,6 +1,6 @@
 // The binary form of an editor output file, and the definitions made from it.
 
-#include "quivanelab/core/InputStream.h"
+#include "quivanelab/core/io/InputStream.h"
 #include "quivanelab/res/BINOutputLoader.h"
 #include "tests/fuzz/EditorOutput.h"
 #include "tests/fuzz/FuzzHost.h"

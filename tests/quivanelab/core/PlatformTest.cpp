@@ -4,7 +4,7 @@
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/AndroidCpuUsage.h"
 #include "quivanelab/core/AndroidMemInfo.h"
-#include "quivanelab/core/Base64.h"
+#include "quivanelab/core/codec/Base64.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace qv {

@@ -1,5 +1,5 @@
-#include "quivanelab/core/InputStream.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/core/io/InputStream.h"
 #include "quivanelab/g2d/ITiles.h"
 #include "quivanelab/g2d/world/CMapMeta.h"
 #include "quivanelab/res/BINOutputLoader.h"

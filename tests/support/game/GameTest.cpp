@@ -1,22 +1,14 @@
 #include "tests/support/game/GameTest.h"
 
-#include "Classes/app/AppDelegate.h"
-#include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/net/DataProcess.h"
-#include "Classes/net/HttpServiceController.h"
 #include "Classes/net/SocketController.h"
-#include "Classes/update/ResourceData.h"
-#include "Classes/update/packages/PackageList.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
-#include "hosts/desktop/ConnectFramework.h"
-#include "quivanelab/file/LoadData.h"
-#include "quivanelab/net/NHttpClient.h"
 
 namespace test {
 namespace {
@@ -79,37 +71,24 @@ GameTest::GameTest(engine::PixelSize size) : Rig(size), Driver(host, loop, backe
 }
 
 GameTest::~GameTest() {
-    quivane::HttpServiceController::destroyInstance();
-    qv::NHttpClient::destroyInstance();
-    host.waitForTasks();
-    engine::Director::instance().reset();
-    if (game_)
-        quivane::MainController::AppOnExit();
-    game_.reset();
+    game_.end();
     engine::setLogSink(nullptr);
     reportComplaints();
 }
 
 void GameTest::launch() {
-    desktop::connectFramework(host);
-    game_ = std::make_unique<quivane::AppDelegate>();
-    EXPECT_TRUE(loop.launch());
+    EXPECT_TRUE(game_.launch());
 }
 
 void GameTest::installPackages() {
-    fs::create_directories(writableRoot());
-    fs::copy(sampleContent() / "installed", writableRoot(), fs::copy_options::recursive);
+    game_.installPackages();
 }
 
 void GameTest::launchInstalled() {
     installPackages();
     launch();
-    const auto list = quivane::parsePackageList(readFile(writableRoot() / "res/update_version.txt"));
-    ASSERT_TRUE(list);
-    for (const qv::DLoadData& package : *list) {
-        ASSERT_TRUE(qv::loadFileSystem("res/" + package.mpqPath));
-        quivane::ResourceData::getInstnce()->addResourceData(package, true);
-    }
+    const std::string why = game_.mountPackages();
+    ASSERT_TRUE(why.empty()) << why;
 }
 
 void GameTest::push(const Packet& packet) {
@@ -135,6 +114,13 @@ std::string GameTest::infoBox() const {
 
 std::string GameTest::confirmText() const {
     return shownBox() ? shownBox()->getContentString() : "";
+}
+
+bool GameTest::waitForConfirm() {
+    if (runUntil([this] { return !confirmText().empty(); }))
+        return true;
+    fail("No confirm box has opened");
+    return false;
 }
 
 bool GameTest::netWaitShown() const {

@@ -11,12 +11,12 @@
 #include "sample/launch/Backend.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/driver/Driver.h"
+#include "tests/support/driver/PlayedGame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace quivane {
-class AppDelegate;
 class MenuController;
 class MenuManage;
 } // namespace quivane
@@ -48,7 +48,7 @@ protected:
     void installPackages();
     /// Both, with the packages mounted: for a test that replaces the first scene.
     void launchInstalled();
-    std::filesystem::path writableRoot() const { return host.home() / "Tolvar"; }
+    std::filesystem::path writableRoot() const { return game_.writableRoot(); }
 
     /// Sends a packet and runs frames until the game has handled it.
     void push(const Packet& packet);
@@ -60,6 +60,8 @@ protected:
     std::string infoBox() const;
     /// Of the confirm box that waits for an answer.
     std::string confirmText() const;
+    /// Runs frames until a confirm box waits for an answer; false, and a failure, when none comes.
+    [[nodiscard]] bool waitForConfirm();
     bool netWaitShown() const;
 
     // Each waits until a confirm box is fully open, taps its button, and lets the box go.
@@ -81,7 +83,7 @@ private:
     void answerBox(bool ok);
     void reportComplaints();
 
-    std::unique_ptr<quivane::AppDelegate> game_;
+    PlayedGame game_{host, loop, host.home()};
     mutable std::mutex logMutex_;
     std::vector<std::string> log_;
     std::vector<std::string> allowed_;

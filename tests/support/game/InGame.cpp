@@ -4,14 +4,10 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
-#include "Classes/login/LoginData.h"
-#include "Classes/login/LoginScene.h"
-#include "Classes/net/SocketController.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "sample/server/modules/Skills.h"
-#include "tests/support/game/Received.h"
 
 namespace test {
 
@@ -36,27 +32,8 @@ void InGame::SetUp() {
 }
 
 void InGame::enterAsTheRole() {
-    sample::Role role;
-    server.with([&](sample::Realm& realm) {
-        const sample::Role& played = realm.state<sample::Role>();
-        sample::placeRole(realm, played.map.id, played.tile);
-        role = played;
-    });
-
-    LoginData& login = *MainController::loginData;
-    login.account = "demo";
-    login.serverIp = "127.0.0.1";
-    login.serverPort = server.port();
-    login.roleId = role.id;
-    userData().setLoginDataRoleId(role.id);
-    const size_t hellos = server.hellos().size();
-    SocketController::connect(login.serverIp, login.serverPort, 0);
-    ASSERT_TRUE(userData().fileProcess(*received(sample::roleData(role))));
-    ASSERT_EQ(userData().enterMapProcess(*received(sample::mapEntry(role))), UserData::MapEntryResult::Ready);
-    MainController::getInstance()->changeScene(GAMESTATE::Loading);
-    LoginScene::getGameInitData();
-    ASSERT_TRUE(runUntil([&] { return server.hellos().size() > hellos; }));
-    server.with([](sample::Realm& realm) { realm.announce(sample::Moment::RoleEntered); });
+    const std::string why = test::enterAsTheRole(*this, server);
+    ASSERT_TRUE(why.empty()) << why;
     waitForMap();
 }
 

@@ -1,0 +1,132 @@
+"""The town and the field, and the marker of the transfer points between them. The tiles at which the stand-in
+server puts units, in WorldAtlas.cpp, must stay free."""
+import math
+
+from builder import art, editor, particles
+from builder.content import Text
+
+from areas.world import _props as props
+from areas.world._scenery import DIRT, PAVING, Scenery
+
+EMBERS, SMOKE, FIREFLIES, SPRAY = range(9101, 9105)
+RED_ROOF, BLUE_ROOF, THATCH = "#c2583f", "#5679ab", "#c9a552"
+PORTAL = "#7fe3ff"
+
+
+def add_house(scenery, place, roof, width=5, smoking=False):
+    scenery.put(props.house(width, roof), place, width=width, depth=4)
+    if smoking:
+        scenery.effect(SMOKE, place, props.HOUSE_HEIGHT, props.CHIMNEY_OFFSET)
+
+
+def add_fires(scenery, look, height, *places):
+    for place in places:
+        scenery.put(look, place)
+        scenery.effect(EMBERS, place, height)
+
+
+def town():
+    scenery = Scenery(1, 60, 45)
+    scenery.lay(DIRT, (42, 21, 59, 24), (6, 23, 19, 25), (35, 9, 37, 16), (24, 9, 46, 10), (21, 29, 23, 35),
+                (9, 34, 23, 35))
+    scenery.lay(PAVING, (20, 17, 42, 28))
+    scenery.pond(31, 37, 6.4, 3.4)
+    scenery.reserve((18, 17, 59, 32))
+
+    add_house(scenery, (30, 16), BLUE_ROOF, width=7)
+    add_house(scenery, (22, 16), RED_ROOF, smoking=True)
+    add_house(scenery, (16, 22), BLUE_ROOF, smoking=True)
+    for place, roof in (((41, 16), THATCH), ((47, 20), RED_ROOF), ((9, 22), THATCH), ((11, 33), RED_ROOF),
+                        ((17, 33), THATCH), ((47, 34), BLUE_ROOF), ((28, 8), THATCH), ((43, 8), RED_ROOF)):
+        add_house(scenery, place, roof)
+
+    # The garden's wall, and the town's with its gate.
+    scenery.wall((26, 30, 34, 30), (55, 3, 55, 20), (55, 26, 55, 42))
+    add_fires(scenery, props.brazier(), 60, (54, 20), (54, 26), (26, 17), (34, 17))
+    scenery.put(props.fountain(), (40, 27), width=3, depth=2)
+    scenery.effect(SPRAY, (40, 27), 86)
+    scenery.effect(FIREFLIES, (31, 37), 20)
+    scenery.put(props.barrel(), (25, 16), (19, 21), (19, 20), (44, 16), (50, 20))
+    scenery.put(props.bush("#f0a3c0"), (27, 32), (33, 32), (38, 30), (19, 28))
+    scenery.put(props.tree("#e39ab4"), (42, 32), (17, 16))
+
+    trees = [props.tree(), props.tree("#57994a"), props.tree(fruit="#d9483b")]
+    scenery.hem([*trees[:2], props.pine()])
+    scenery.scatter([*trees, props.bush(), props.bush("#fdf6e3")], 46)
+    return scenery
+
+
+def field():
+    scenery = Scenery(2, 60, 45, grass=("#789a47", "#93b057"))
+    scenery.lay(DIRT, (0, 21, 12, 23), (11, 22, 21, 24), (20, 21, 29, 23), (28, 22, 42, 24), (28, 16, 35, 19),
+                (31, 20, 32, 21))
+    scenery.lay(PAVING, (42, 18, 51, 26))
+    scenery.pond(15, 32, 6.4, 3.4)
+    scenery.pond(18, 12, 4.4, 2.8)
+    scenery.pond(40, 36, 5.4, 2.8)
+    scenery.reserve((2, 18, 52, 29))
+
+    # The raiders' camp, and the ruin in which their chief sits.
+    scenery.put(props.tent(), (28, 16), (35, 16), width=3, depth=2)
+    add_fires(scenery, props.campfire(), 30, (32, 17))
+    scenery.put(props.barrel(), (37, 17), (26, 17))
+    scenery.wall((41, 17, 46, 17), (49, 17, 52, 17), (41, 18, 41, 20), (52, 18, 52, 27), (41, 26, 41, 28),
+                 (42, 28, 47, 28))
+    add_fires(scenery, props.brazier(), 60, (43, 18), (50, 18))
+    scenery.put(props.rock(), (22, 29), (20, 29), (14, 17), (5, 27), (36, 29))
+    for place in ((15, 32), (18, 12)):
+        scenery.effect(FIREFLIES, place, 20)
+
+    trees = [props.pine(), props.pine("#3d7a45"), props.tree("#c98f3a")]
+    scenery.hem(trees[:2])
+    scenery.scatter([*trees, props.tree(), props.rock(), props.bush()], 90)
+    return scenery
+
+
+def portal_frame(phase):
+    canvas = art.Canvas(112, 160)
+    canvas.oval(56, 132, 52, 24, art.rgba(art.BLUE, 0.45), PORTAL, 3).oval(56, 132, 34, 15, edge=art.WHITE)
+    for index in range(3):
+        rise = (index + phase) / 3
+        canvas.oval(56, 128 - 110 * rise, 42 - 16 * rise, 17 - 7 * rise, edge=art.rgba(PORTAL, 0.9 * (1 - rise)),
+                    thickness=3)
+    for index in range(6):
+        angle = (index + phase) * math.tau / 6
+        canvas.star(56 + 43 * math.cos(angle), 132 + 19.5 * math.sin(angle), 5, art.WHITE, points=4)
+    return canvas.picture()
+
+
+def add_effects(content):
+    spots = [art.glow(14, "#ffb347"), art.glow(40, "#e4e4e4"), art.glow(14, "#eaff9a"), art.glow(12, "#d8f1ff")]
+    content.resource("g2d/effect/scenery/output/effect.bin", editor.flipbook("spots", spots))
+    looks = {
+        EMBERS: dict(every=4, radius=6, speed=1.1),
+        SMOKE: dict(age=(60, 80), every=8, additive=False, angle=-75, spread=10, speed=0.6, alpha=(0.9, 0),
+                    size=(0.5, 1.5)),
+        FIREFLIES: dict(age=(60, 100), every=8, radius=140, spread=180, speed=0.3, size=(0.6, 1.3)),
+        SPRAY: dict(every=1, radius=1, spread=28, speed=2, gravity=0.2, alpha=(1, 0.3)),
+    }
+    for tile, (number, look) in enumerate(looks.items()):
+        layer = particles.Layer("scenery", "spots", tile, **look)
+        content.particles(number, particles.Effect(str(number), layer, reach=layer.radius + 70))
+
+
+def build(content):
+    sceneries = [town(), field()]
+    # The barrow downs, where the client fights the monsters itself, lie on the field's scenery.
+    worlds = {2: (3,)}
+    for scenery in sceneries:
+        scenery.publish(content, worlds.get(scenery.number, ()))
+    content.file("g2d/project.g2d.save/scenes/scene.list",
+                 "".join(f"{each.number}.xml?name=scene({each.number})\n" for each in sceneries))
+    add_effects(content)
+
+    content.resource("txtimg/telepot/output/effect.xml",
+                     editor.flipbook("telepot", [portal_frame(frame / 12) for frame in range(12)], origin=(56, 132)))
+    content.texts(Text.UTIL, {189: "Safe haven", 190: "Wilderness"})
+    content.texts(Text.WARNING, {
+        94: "Attacking a player ends your protection. Attack all the same?",
+        102: "There is no way to that place.",
+        242: "This character cannot be inspected.",
+        538: "There is no target nearby.",
+    })
