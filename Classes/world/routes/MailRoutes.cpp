@@ -32,8 +32,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kRateNow{TextFile::TaskList, 60};

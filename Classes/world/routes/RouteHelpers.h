@@ -23,8 +23,6 @@ UserData& userData();
 
 namespace route {
 
-using quivane::userData;
-
 /// The next string of the body as a red line, when the reply failed. True when it failed.
 bool showIfRefused(NetPackage& package);
 /// The next string of the body, in yellow.

@@ -23,8 +23,6 @@
 
 namespace quivane {
 
-using route::userData;
-
 namespace {
 
 constexpr TextId kTeamInvitation{TextFile::Warning, 105};
