@@ -1,5 +1,6 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/battle/autofight/GatherAI.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -61,6 +62,8 @@ GameWorld::GameWorld() : notes_(std::make_unique<WorldNotes>()) {
 GameWorld::~GameWorld() {
     stopGatherAI();
     closeOwnPopUps();
+    if (OnHookAI* autoFight = MainController::userData ? MainController::userData->getOnHookAI() : nullptr)
+        autoFight->forgetUser(user_.get());
 }
 
 bool GameWorld::init() {

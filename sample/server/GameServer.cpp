@@ -17,6 +17,7 @@ constexpr size_t kHelloSize = 6;
 constexpr size_t kHeaderSize = 12;
 constexpr size_t kRequestsKept = 10'000;
 constexpr auto kPatience = std::chrono::seconds(10);
+constexpr size_t kSamplesKept = 3;
 
 int listenOnFreePort(uint16_t& port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -37,7 +38,11 @@ int listenOnFreePort(uint16_t& port) {
 GameServer::GameServer(Realm& realm)
     : realm_(realm), listener_(listenOnFreePort(realm.addresses.gamePort)),
       stopSignal_(eventfd(0, EFD_CLOEXEC)) {
-    realm_.transmit_ = [this](const Packet& packet) { write(packet.wire()); };
+    realm_.transmit_ = [this](const Packet& packet) {
+        keepSample(packet);
+        if (!rehearsing_)
+            write(packet.wire());
+    };
     thread_ = std::thread(&GameServer::serve, this);
 }
 
@@ -114,6 +119,38 @@ std::set<uint16_t> GameServer::unhandled() const {
     return unhandled_;
 }
 
+std::map<uint16_t, std::vector<Packet>> GameServer::samples() const {
+    const std::lock_guard lock(realm_.mutex_);
+    return samples_;
+}
+
+void GameServer::rehearse() {
+    const std::lock_guard lock(realm_.mutex_);
+    auto states = std::exchange(realm_.states_, {});
+    auto timers = std::exchange(realm_.timers_, {});
+    rehearsing_ = true;
+    for (const uint16_t type : Realm::routedTypes())
+        realm_.handle(Request{.type = type});
+    rehearsing_ = false;
+    realm_.states_ = std::move(states);
+    realm_.timers_ = std::move(timers);
+}
+
+void GameServer::keepSample(const Packet& packet) {
+    std::vector<Packet>& kept = samples_[packet.type];
+    const auto same = [&](const Packet& other) {
+        return other.result == packet.result && other.body == packet.body;
+    };
+    if (std::ranges::any_of(kept, same))
+        return;
+    if (kept.size() < kSamplesKept)
+        return kept.push_back(packet);
+    const auto shortest =
+        std::ranges::min_element(kept, {}, [](const Packet& each) { return each.body.size(); });
+    if (shortest->body.size() < packet.body.size())
+        *shortest = packet;
+}
+
 bool GameServer::connected() const {
     const std::lock_guard lock(realm_.mutex_);
     return client_ >= 0;
@@ -143,6 +180,11 @@ void GameServer::refuse(bool refusing) {
     refusing_ = refusing;
 }
 
+void GameServer::greetWith(Bytes bytes) {
+    const std::lock_guard lock(realm_.mutex_);
+    greeting_ = std::move(bytes);
+}
+
 void GameServer::serve() {
     for (;;) {
         pollfd watched[] = {{stopSignal_, POLLIN}, {client_, POLLIN}, {listener_, POLLIN}};
@@ -167,7 +209,9 @@ void GameServer::accept() {
     const int on = 1;
     setsockopt(client_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (refusing_)
-        hangUp();
+        return hangUp();
+    if (!greeting_.empty())
+        write(greeting_);
 }
 
 void GameServer::read() {

@@ -55,6 +55,14 @@ public:
     /// The types of the requests that nothing has answered.
     std::set<uint16_t> unhandled() const;
 
+    /// What the modules have sent since the server started, over every connection: the longest few
+    /// distinct packets of each type.
+    std::map<uint16_t, std::vector<Packet>> samples() const;
+    /// Has the modules answer an empty request of every type that they take, on a realm in its first
+    /// state, and keeps what they would send among the samples without sending it. The realm's own state
+    /// and timers are left as they were.
+    void rehearse();
+
     bool connected() const;
     Traffic traffic() const;
     /// Closes the connection.
@@ -63,6 +71,8 @@ public:
     void stall(bool stalled);
     /// While refusing, it closes every new connection at once.
     void refuse(bool refusing);
+    /// From now on sends these bytes first to each new connection, before it has read anything.
+    void greetWith(Bytes bytes);
 
 private:
     void serve();
@@ -72,6 +82,7 @@ private:
     void dispatch(const Request& request);
     void write(const Bytes& bytes);
     void hangUp();
+    void keepSample(const Packet& packet);
 
     Realm& realm_;
     int listener_ = -1;
@@ -83,12 +94,15 @@ private:
     bool greeted_ = false;
     bool stalled_ = false;
     bool refusing_ = false;
+    bool rehearsing_ = false;
     Traffic traffic_;
+    Bytes greeting_;
     std::vector<Bytes> heldBack_;
     std::vector<uint32_t> hellos_;
     std::deque<Request> requests_;
     std::set<uint16_t> unhandled_;
     std::map<uint16_t, RequestHandler> overrides_;
+    std::map<uint16_t, std::vector<Packet>> samples_;
 
     std::condition_variable_any arrival_;
     std::thread thread_;

@@ -43,6 +43,15 @@ bool Realm::handle(const Request& request) {
     return first != last;
 }
 
+std::vector<uint16_t> Realm::routedTypes() {
+    std::vector<uint16_t> types;
+    for (const auto& [type, handler] : allRoutes().requests_) {
+        if (types.empty() || types.back() != type)
+            types.push_back(type);
+    }
+    return types;
+}
+
 AccountReply Realm::answer(int type, const Form& form) {
     const auto found = allRoutes().accounts_.find(type);
     if (found != allRoutes().accounts_.end())

@@ -101,6 +101,8 @@ private:
 
     /// False when no module takes the request.
     bool handle(const Request& request);
+    /// Those that some module takes, each once.
+    static std::vector<uint16_t> routedTypes();
     AccountReply answer(int type, const Form& form);
     void advance(double seconds);
 

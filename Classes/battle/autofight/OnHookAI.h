@@ -43,8 +43,13 @@ public:
 
     /// From now on neither the tick nor the destructor touches the player unit.
     void closeAI() { closed_ = true; }
-    /// Binds the player unit, whose position becomes the origin.
+    /// Binds the player unit, whose position becomes the origin and whose shortcuts the skills.
     void setUser(User* user);
+    /// Lets go of the player unit if it is that one, which goes with its map; the next map binds its own.
+    void forgetUser(const User* user) {
+        if (user_ == user)
+            user_ = nullptr;
+    }
 
     void stop(uint8_t code);
     void start(uint8_t code);

@@ -48,7 +48,11 @@ struct Containers {
     /// With the demo role's belongings: some of every kind and quality.
     Containers();
 
-    Container& at(Place place) { return all_[size_t(place) - 1]; }
+    /// A place that the client made up gives an empty container without room.
+    Container& at(Place place) {
+        const size_t index = size_t(place) - 1;
+        return index < all_.size() ? all_[index] : (nowhere_ = {});
+    }
     /// Null for an empty slot.
     Item* find(Place place, int16_t slot);
     /// A copy with an id of its own.
@@ -56,6 +60,7 @@ struct Containers {
 
 private:
     std::array<Container, 4> all_;
+    Container nowhere_;
     uint32_t lastId_ = 0;
 };
 

@@ -173,6 +173,15 @@ TEST_F(AutoFight, HuntsTheNearestMonsterAndKeepsNoReplacedShortcut) {
     ASSERT_TRUE(runUntil([&] { return !unit(slime) || unit<Monster>(slime)->isDead(); }, 30));
 }
 
+TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
+    startAutoFight();
+    // The old map's role is gone before the next one's shortcuts come.
+    travelTo(sample::kTown, {27, 24});
+    ASSERT_TRUE(userData().isOnHook());
+    ASSERT_FALSE(loop().getSkills().empty());
+    EXPECT_EQ(loop().getSkills().back().get(), user().getFast(UserData::kBasicAttackSlot));
+}
+
 TEST_F(AutoFight, YieldsToTheJoystickAndWalksBackWhenItHasStrayed) {
     startAutoFight();
     loop().stop(OnHookAI::kJoystick);

@@ -8,11 +8,17 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/item/depot/NpcDepot.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/SocketController.h"
@@ -23,6 +29,8 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
+#include "Classes/world/worldmap/WorldMapListener.h"
+#include "Classes/world/worldmap/WorldMapManager.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
@@ -44,6 +52,13 @@ constexpr int kWorldShards = 6;
 constexpr size_t kLongestBody = 40;
 /// A flood of every type at once sends shorter bodies.
 constexpr size_t kFloodBody = 12;
+/// Each real body of a type is cut short at every length; its windows of 0xFF are spread over at most this
+/// many forms.
+constexpr size_t kMostWindowForms = 1000;
+/// Forms are sent in batches of about this many bytes, which the client takes in before the next.
+constexpr size_t kBatchBytes = 1 << 20;
+/// Packages that arrive while a map loads wait for it; a batch is not waited for longer than this.
+constexpr double kBatchPatience = 2;
 /// A result that is neither success nor the usual refusal.
 constexpr uint8_t kOtherFailure = 0xFF;
 /// Of the server's, to bring the role back into the world.
@@ -61,6 +76,14 @@ constexpr size_t kSmoothServer = 1;
 constexpr sample::Tile kHome{27, 24};
 constexpr Point kWalkStart{27, 24};
 constexpr Point kWalkGoal{32, 24};
+/// The warehouse keeper of the town, and a slot of the demo role's bag that holds an item.
+const sample::Id kKeeper = sample::makeId(sample::kNpcUnit, 105);
+constexpr int16_t kFirstBagItem = 1;
+/// How many boxes the player answers after a lost connection, and how long each try to reconnect may take.
+constexpr int kBoxesAnswered = 20;
+constexpr double kReconnectSeconds = 30;
+/// The button of the box that a lost connection raises.
+constexpr char kReconnect[] = "Reconnect";
 /// No message may make the game ask for more than this at once.
 constexpr size_t kLargestAllocation = size_t(64) << 20;
 
@@ -74,6 +97,18 @@ Bytes repeated(std::initializer_list<uint8_t> pattern) {
 /// Zeros make empty lists and texts, 0xFF every count and length its largest, and "01 00" small ones.
 const Bytes kFills[] = {repeated({0x00}), repeated({0xFF}), repeated({0x01, 0x00})};
 
+Bytes noise(size_t size, uint32_t seed) {
+    std::mt19937 random(seed);
+    Bytes bytes(size);
+    std::ranges::generate(bytes, [&] { return uint8_t(random()); });
+    return bytes;
+}
+
+/// What a server may send first on a new connection, none of it a packet: a header that announces the
+/// longest packet with little after it, one that is shorter than a header, and noise.
+const Bytes kGarbageFirst[] = {fromHex("FF FF 01 90 00 01 02 03"), fromHex("02 00 07 10 00 FF FF"),
+                               noise(64, 7)};
+
 std::string hexType(MessageType type) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04X", unsigned(type));
@@ -84,15 +119,41 @@ std::string hexType(MessageType type) {
 std::vector<Packet> hostileForms(MessageType type) {
     std::vector<Packet> forms{Packet(type), Packet(type, 1), Packet::refusal(type, "Refused."),
                               Packet(type, kOtherFailure).u32(0)};
-    std::mt19937 random(type);
-    Bytes noise(kLongestBody);
-    std::ranges::generate(noise, [&] { return uint8_t(random()); });
     const auto cutAtEachLength = [&](const Bytes& fill) {
         for (size_t length = 1; length <= kLongestBody; ++length)
             forms.push_back(Packet(type).bytes(std::span(fill).first(length)));
     };
     std::ranges::for_each(kFills, cutAtEachLength);
-    cutAtEachLength(noise);
+    cutAtEachLength(noise(kLongestBody, type));
+    return forms;
+}
+
+/// From bodies that the server really sent: each cut short at every length, and with each window of two and
+/// of four bytes set to 0xFF in turn, which makes whatever count or length lies there its largest.
+std::vector<Packet> realForms(const std::vector<Packet>& samples) {
+    struct Window {
+        const Packet* sample;
+        size_t start;
+        size_t width;
+    };
+    std::vector<Packet> forms;
+    std::vector<Window> windows;
+    for (const Packet& sample : samples) {
+        const size_t size = sample.body.size();
+        for (size_t length = 0; length < size; ++length)
+            forms.push_back(Packet(sample.type, sample.result).bytes(std::span(sample.body).first(length)));
+        for (const size_t width : {2, 4}) {
+            for (size_t start = 0; start + width <= size; ++start)
+                windows.push_back({&sample, start, width});
+        }
+    }
+    const size_t step = (windows.size() + kMostWindowForms - 1) / kMostWindowForms;
+    for (size_t place = 0; place < windows.size(); place += step) {
+        const Window& window = windows[place];
+        Packet changed = *window.sample;
+        std::fill_n(changed.body.begin() + window.start, window.width, uint8_t{0xFF});
+        forms.push_back(std::move(changed));
+    }
     return forms;
 }
 
@@ -167,17 +228,23 @@ protected:
         // A map entry for a map that the content lacks is refused aloud, and leads back to the login.
         allowMissing("message box: No Map Resource");
         allowMissing("message box: g2d/scene/");
+        // As do the figures of actors and worn items that the content lacks.
+        allowMissing("message box: g2d/actor/");
+        allowMissing("message box: g2d/avatar/");
+        server.rehearse();
     }
 
-    /// Sends each type in all its forms, a type at a time. Where one takes the role out of the world, as
-    /// a return to the login does, the server brings it back.
+    /// Sends each type in all its forms, a type at a time: the made-up ones, and those made from its real
+    /// bodies, if the server has sent any. Where one takes the role out of the world, as a return to the
+    /// login does, the server brings it back.
     void sweep(const std::vector<MessageType>& types) {
+        const auto samples = server.samples();
         for (const MessageType type : types) {
-            const auto forms = hostileForms(type);
+            auto forms = hostileForms(type);
+            if (const auto real = samples.find(type); real != samples.end())
+                std::ranges::move(realForms(real->second), std::back_inserter(forms));
             const auto received = SocketController::traffic().received;
-            for (const Packet& packet : forms)
-                server.push(packet);
-            waitForReplies();
+            sendInBatches(forms);
             // A connection that a type had closed counts afresh.
             if (GameWorld::current() && SocketController::traffic().received >= received) {
                 EXPECT_GE(SocketController::traffic().received - received, forms.size()) << hexType(type);
@@ -189,6 +256,65 @@ protected:
             if (HasFatalFailure())
                 return;
         }
+    }
+
+    /// The types among these that the server has really sent, for the record.
+    std::vector<MessageType> withRealBodies(const std::vector<MessageType>& types) const {
+        const auto samples = server.samples();
+        std::vector<MessageType> real;
+        std::ranges::copy_if(types, std::back_inserter(real),
+                             [&](MessageType type) { return samples.contains(type); });
+        return real;
+    }
+
+    /// Each batch is taken in before the next is sent, so that the connection never backs up.
+    void sendInBatches(const std::vector<Packet>& forms) {
+        size_t bytes = 0;
+        size_t batch = 0;
+        auto received = SocketController::traffic().received;
+        const auto takeIn = [&] {
+            (void)runUntil(
+                [&] {
+                    const auto now = SocketController::traffic().received;
+                    return now < received || now >= received + batch || !SocketController::isConnected;
+                },
+                kBatchPatience);
+            waitForReplies();
+            bytes = 0;
+            batch = 0;
+            received = SocketController::traffic().received;
+        };
+        for (const Packet& packet : forms) {
+            server.push(packet);
+            bytes += packet.body.size();
+            ++batch;
+            if (bytes >= kBatchBytes)
+                takeIn();
+        }
+        takeIn();
+    }
+
+    /// Once the game has noticed that its connection is gone, the player takes up each offer to reconnect
+    /// and closes the other boxes, until the game is in a world with a connection or at the login. Gives
+    /// whether it got there.
+    bool answerUntilSettled() {
+        (void)runUntil(
+            [] { return !SocketController::isConnected || MainController::gameState == GAMESTATE::Login; },
+            kReconnectSeconds);
+        const auto settled = [] {
+            return (GameWorld::current() && SocketController::isConnected) ||
+                   MainController::gameState == GAMESTATE::Login;
+        };
+        for (int box = 0; box < kBoxesAnswered && !settled(); ++box) {
+            (void)runUntil([&] { return settled() || !confirmText().empty(); }, kReconnectSeconds);
+            if (confirmText().empty())
+                continue;
+            if (showsText(kReconnect))
+                cancel();
+            else
+                confirm();
+        }
+        return runUntil(settled, kReconnectSeconds);
     }
 
     /// As after a return to the login: the server connects anew if need be, and sends the role and its map.
@@ -359,6 +485,110 @@ TEST_F(HostileScreens, EachScreenOfTheMainMenuAndItsFramesHearsItsTypesInEveryFo
     expectStillPlays();
 }
 
+/// Opens the screens that are reached otherwise than through the menus, as a player or the HUD opens them.
+class HostileScreensBesideTheMenus : public HostileScreens {
+protected:
+    void openBag() { GameMenu::current()->openRoleBag(nullptr); }
+    void openItemDetail() {
+        openBag();
+        waitForReplies();
+        Pack* bag = userData().getPacksack();
+        ASSERT_TRUE(bag && bag->getItem(kFirstBagItem));
+        openScreen(
+            ItemDetail::roleBagAndEquipNode(bag->getItem(kFirstBagItem), ItemContext::Bag, true, false));
+    }
+    void openWarehouse() {
+        NpcDepot* depot = NpcDepot::node();
+        openScreen(depot);
+        depot->init(&keeperId_, mainScreenStack());
+    }
+    void openWorldMap() {
+        WorldMapListener::Instance()->Init();
+        waitForReplies();
+        EXPECT_TRUE(WorldMapManager::getWorldMapManager());
+    }
+    void openAutoFightSettings() {
+        MainUI::getInstance()->goOnHook();
+        EXPECT_TRUE(waitFor("kqgj"));
+    }
+    void openRewards() { MainUI::getInstance()->goActive(); }
+    void openMall() { MainUI::getInstance()->goShop(); }
+    void openUndercity() { MainUI::getInstance()->goUnderCityUI(); }
+    void openUndercityMenu() { MainUI::getInstance()->goUnderCityMenu(); }
+
+    struct Opener {
+        const char* name;
+        void (HostileScreensBesideTheMenus::*open)();
+    };
+    static constexpr Opener kOpeners[] = {
+        {"bag", &HostileScreensBesideTheMenus::openBag},
+        {"item detail", &HostileScreensBesideTheMenus::openItemDetail},
+        {"warehouse", &HostileScreensBesideTheMenus::openWarehouse},
+        {"world map", &HostileScreensBesideTheMenus::openWorldMap},
+        {"auto-fight settings", &HostileScreensBesideTheMenus::openAutoFightSettings},
+        {"rewards", &HostileScreensBesideTheMenus::openRewards},
+        {"mall", &HostileScreensBesideTheMenus::openMall},
+        {"undercity", &HostileScreensBesideTheMenus::openUndercity},
+        {"undercity menu", &HostileScreensBesideTheMenus::openUndercityMenu},
+    };
+
+private:
+    UnitId keeperId_ = toUnitId(kKeeper);
+};
+
+TEST_F(HostileScreensBesideTheMenus, EachScreenThatTheHudOrTheBagOpensHearsItsTypesInEveryForm) {
+    hud_ = SendHandler::listenedTypes();
+    for (const Opener& opener : kOpeners) {
+        closeScreens();
+        (this->*opener.open)();
+        if (HasFatalFailure())
+            return;
+        sweepOpenScreen(opener.name);
+    }
+    closeScreens();
+    RecordProperty("types", int(covered_.size()));
+    note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
+    expectStillPlays();
+}
+
+TEST_F(HostileServer, AConnectionCutInABurstWithGarbageOnTheNextEndsInTheWorldOrAtTheLogin) {
+    const auto samples = server.samples();
+    std::vector<Packet> burst;
+    for (const MessageType type : worldTypes()) {
+        if (const auto real = samples.find(type); real != samples.end())
+            burst.insert(burst.end(), real->second.begin(), real->second.end());
+    }
+    ASSERT_FALSE(burst.empty());
+    for (const Bytes& garbage : kGarbageFirst) {
+        const std::string garbageText = testing::PrintToString(garbage);
+        server.greetWith(garbage);
+        const size_t connections = server.hellos().size();
+        for (size_t place = 0; place < burst.size(); ++place) {
+            if (place == burst.size() / 2)
+                server.cut();
+            server.push(burst[place]);
+        }
+        EXPECT_TRUE(answerUntilSettled()) << "neither the world nor the login after " << garbageText;
+        // From the login the role comes back over a new connection, which meets the garbage too.
+        if (!GameWorld::current())
+            enterAsTheRole();
+        EXPECT_GT(server.hellos().size(), connections) << "no new connection met " << garbageText;
+        EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << garbageText;
+
+        // A stream that garbage has put out of step stays so while it lasts: the server hangs up, and the
+        // next connection is clean.
+        server.greetWith({});
+        server.cut();
+        EXPECT_TRUE(answerUntilSettled())
+            << "neither the world nor the login after hanging up on " << garbageText;
+        PopUpNode::release();
+        backToTheWorld(garbageText);
+        if (HasFatalFailure())
+            return;
+    }
+    expectStillPlays();
+}
+
 TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
     const std::vector<MessageType> types = worldTypes();
     server.with([](sample::Realm& realm) { sample::travel(realm, sample::kField, kHome); });
@@ -409,6 +639,8 @@ TEST_P(HostileWorld, TheWorldsTypesInEveryFormLeaveTheGamePlaying) {
     for (size_t place = GetParam(); place < all.size(); place += kWorldShards)
         share.push_back(all[place]);
     RecordProperty("types", int(share.size()));
+    note(std::to_string(withRealBodies(share).size()) + " of " + std::to_string(share.size()) +
+         " types with real bodies: " + hexList(withRealBodies(share)));
     sweep(share);
     expectStillPlays();
 }
