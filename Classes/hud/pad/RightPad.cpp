@@ -179,8 +179,11 @@ void RightPad::createOkButton() {
     if (!button)
         return;
     button->setIsMultShow(true);
+    // The button stands its pictures on their heads for a layout, where y grows downward; the pad's y grows
+    // upward, so it is turned over as the skill buttons are, and its mark shows the right way up.
     button->setPosition(okPlace_);
-    button->setAnchorPoint({0, 1});
+    button->setAnchorPoint({0, 0});
+    button->setScaleY(-1);
     button->setAction(kOkAction, GameWorld::current());
     addChild(button, 0, kOkButtonTag);
     for (size_t i = 0; i < marks_.size(); ++i) {

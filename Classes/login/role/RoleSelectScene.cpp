@@ -139,7 +139,8 @@ void RoleSelectScene::showRoleBG() {
     const bool human = role->race == RoleProperty::kHuman;
     layout_.setVisible("beijing1", human);
     layout_.setVisible("beijing2", !human);
-    layout_.setText("text1", role->name + "   " + role->nameSuffix);
+    // Spaces without a suffix after them would push the centred name to the left.
+    layout_.setText("text1", role->nameSuffix.empty() ? role->name : role->name + "   " + role->nameSuffix);
     layout_.setText("text2", text(kLevel, role->level));
     layout_.setText("text4", TextId{TextFile::Attribute, role->profession});
     if (role->pvpFlag == 1)

@@ -33,6 +33,8 @@ EQUIPMENT = [
     (151, 12, "Clothes"), (152, 13, "Trousers"), (7, 8, "Back"), (79, 134, "Orb"), (248, 135, "Wings"),
     (252, 136, "Aura"),
 ]
+# An empty slot shows its text across a 50-point square in 18-point type, which holds some 44 points of it.
+SLOT_WORDS = {"Shield": "Aegis", "Medal": "Crest", "Clothes": "Coat", "Trousers": "Hose", "Wings": "Wing"}
 
 CHAT_CHANNELS = {191: "World", 192: "Nation", 193: "Private", 194: "Guild", 195: "Team", 197: "Horn"}
 # Twenty faces, then the stand-ins for an item link and a pet link.
@@ -78,7 +80,7 @@ def boxes(content):
 def names(content):
     content.texts(Text.UTIL, PROFESSIONS | NATIONS)
     for slot, part, name in EQUIPMENT:
-        content.texts(Text.UTIL, {slot: name, part: name})
+        content.texts(Text.UTIL, {slot: SLOT_WORDS.get(name, name), part: name})
     content.texts(Text.MENU, CHAT_CHANNELS)
     content.texts(Text.FACE, dict(enumerate(FACE_CODES, 1)))
     content.texts(Text.CONTACT, {number: "https://example.com/rate" for number in (4, 11, 12, 13)})

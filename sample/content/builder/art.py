@@ -5,6 +5,8 @@ import math
 
 from PIL import Image, ImageDraw, ImageFont
 
+from .content import ContentError
+
 # The plain face is the one that the desktop host draws labels in.
 PLAIN_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -50,6 +52,23 @@ def hue(number):
 @functools.cache
 def font(size, bold=False):
     return ImageFont.truetype(BOLD_FONT if bold else PLAIN_FONT, round(size))
+
+
+# No face here has a glyph for this private-use character, so it draws what a face draws for one it lacks.
+UNDRAWN = "\U000F0000"
+
+
+@functools.cache
+def _glyph(character, bold):
+    image = Image.new("L", (64, 64))
+    ImageDraw.Draw(image).text((8, 8), character, font=font(40, bold), fill=255)
+    return image.tobytes()
+
+
+def lacking(words, bold=False):
+    """The characters of `words` that the face has no glyph for, and would draw as an empty box."""
+    return [character for character in dict.fromkeys(words)
+            if not character.isspace() and _glyph(character, bold) == _glyph(UNDRAWN, bold)]
 
 
 def text_width(words, size, bold=False):
@@ -109,6 +128,8 @@ class Canvas:
         return self.polygon([(x + r * math.sin(angle), y - r * math.cos(angle)) for r, angle in corners], fill)
 
     def text(self, x, y, words, size, colour=PAPER, edge=None, bold=True, anchor="mm"):
+        if missing := lacking(words, bold):
+            raise ContentError(f"the {'bold' if bold else 'plain'} face has no {' '.join(missing)} for {words!r}")
         return self._draw("text", (x, y), colour, text=words, font=font(size * self._scale, bold), anchor=anchor,
                           stroke_width=self._scale if edge else 0, stroke_fill=edge and rgba(edge))
 

@@ -111,15 +111,18 @@ TEST_F(SkillPad, TheSweepCoversWhatCannotBeUsed) {
 }
 
 TEST_F(SkillPad, TheActionButtonMarksTheTargetsKind) {
-    const auto mark = [] {
+    const auto markSprite = [] {
         const engine::Node* image = dynamic_cast<ui::ImageButton*>(pad().getOkButton())->getButtonSprite();
-        return dynamic_cast<const engine::Sprite*>(*image->getChildren().begin())->getTexture();
+        return dynamic_cast<const engine::Sprite*>(*image->getChildren().begin());
     };
+    const auto mark = [&] { return markSprite()->getTexture(); };
     const auto textureOf = [](const char* name) { return hudSprite(name)->getTexture(); };
     user().setAim(world().getAllSprite().at(1));
     EXPECT_EQ(mark(), textureOf(world().getAllSprite().at(1)->getKind() == UnitId::kNpc ? "zjm16" : "zjm66"));
     user().setAim(nullptr);
     EXPECT_EQ(mark(), textureOf("zjm53"));
+    // A hand or a face on its head would puzzle the player.
+    EXPECT_TRUE(test::standsUpright(*markSprite()));
 }
 
 TEST_F(SkillPad, TheGamePadPressesTheButtons) {

@@ -61,6 +61,7 @@ protected:
 
 TEST_F(RoleScreens, ArrowsAndSwipesChooseTheRoleThatEnters) {
     arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1), role(3, "Wren", 1, 21, 1)});
+    EXPECT_EQ(textOf("text1"), "Aldric");
     EXPECT_FALSE(isShown("button"));
     saveScreenshot("role-list");
     tap("button2");

@@ -5,7 +5,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "sample" / "content"))
-from builder import pipeline  # noqa: E402
+from builder import art, pipeline  # noqa: E402
 from builder.content import Content, ContentError, Text  # noqa: E402
 from builder.layout import button, label, row, screen  # noqa: E402
 
@@ -48,6 +48,15 @@ class Layouts(unittest.TestCase):
         with self.assertRaisesRegex(ContentError, "wide but holds"):
             two_buttons = row(button("a", "Go", w=120), button("b", "Stop", w=120), w=200)
             Content().layout("x/ui_x.gui.xml", screen(two_buttons))
+
+
+class Pictures(unittest.TestCase):
+    def test_a_symbol_that_the_face_lacks_is_refused_rather_than_drawn_as_a_box(self):
+        art.Canvas(48, 48).text(24, 24, "⚔ 12", 20)
+        with self.assertRaisesRegex(ContentError, "bold face has no ✋ for"):
+            art.Canvas(48, 48).text(24, 24, "a ✋", 20)
+        with self.assertRaisesRegex(ContentError, "plain face has no ⚔"):
+            art.Canvas(48, 48).text(24, 24, "⚔", 20, bold=False)
 
 
 if __name__ == "__main__":

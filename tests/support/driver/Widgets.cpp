@@ -64,6 +64,13 @@ std::string className(const Node& node) {
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
+bool standsUpright(const Node& node) {
+    const auto& director = engine::Director::instance();
+    const float height = std::max(node.getContentSize().height, 1.0f);
+    return director.convertToView(node.convertToWorldSpace({0, height})).y <
+           director.convertToView(node.convertToWorldSpace({0, 0})).y;
+}
+
 Rect viewRect(const Node& node) {
     const auto toView = [&](engine::Point point) {
         return engine::Director::instance().convertToView(node.convertToWorldSpace(point));

@@ -33,4 +33,7 @@ std::string className(const engine::Node& node);
 /// The upright box around a node's content, in view coordinates.
 engine::Rect viewRect(const engine::Node& node);
 
+/// Whether the node's content shows the right way up: the top of its picture above its bottom on the screen.
+bool standsUpright(const engine::Node& node);
+
 } // namespace test

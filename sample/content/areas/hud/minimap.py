@@ -8,10 +8,11 @@ DOTS = {"zjm67": "#ffd84a", "zjm69": "#ff5a4d", "zjm70": "#d57bff", "zjm71": "#5
 
 
 def frame():
-    """The ring, between the plates for the map's name and for the clock."""
-    width, radius = 132, DIAL / 2
+    """The ring, between the plates for the map's name and for the clock. The name's plate reaches to the left
+    for as long a name as "Windmere Fields", which the game keeps on the screen by moving it to the left."""
+    width, radius = 160, DIAL / 2
     return (art.Canvas(width, 146).oval(width - radius, DIAL_TOP + radius, radius, edge=art.GOLD, thickness=3)
-            .box(14, 0, width - 14, 26, art.SLATE, art.GOLD, 8)
+            .box(4, 0, width - 1, 26, art.SLATE, art.GOLD, 8)
             .box(width - 84, 125, 64, 21, art.SLATE, art.GOLD, 8).picture())
 
 

@@ -15,8 +15,8 @@ SLOTS = [(100, 178), (112, 108), (182, 80), (110, 30), (40, 100), (20, 178)]
 ACTION_PLACE = (170, 150)
 
 # What the action button would do to the target.
-MARKS = {"zjm53": ("✋", art.STEEL), "zjm26": ("⚔", art.RED), "zjm84": ("♨", art.ORANGE),
-         "zjm16": ("✉", art.GREEN), "zjm66": ("☺", art.BLUE), "zjm65": ("⛏", art.GOLD)}
+MARKS = {"zjm53": ("☝", art.STEEL), "zjm26": ("⚔", art.RED), "zjm84": ("♨", art.ORANGE),
+         "zjm16": ("✉", art.GREEN), "zjm66": ("☺", art.BLUE), "zjm65": ("⚒", art.GOLD)}
 
 
 def ring(size, fill, edge, thickness=3):

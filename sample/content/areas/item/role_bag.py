@@ -10,6 +10,8 @@ BAG_PAGES = 5
 EQUIP_SLOT = 50
 # Light, so that the parts' dark names read on empty slots.
 EQUIP_SLOT_SKIN = Skin("theme/slot_light.png")
+# What stands before the gold, the diamonds and the vouchers that the player holds.
+GOLD, DIAMONDS, VOUCHERS = (f"beibao/{name}.png" for name in ("gold", "diamonds", "vouchers"))
 # The slot canvases down the left of the figure, then down its right.
 LEFT, RIGHT = range(1, 7), range(7, 13)
 
@@ -32,8 +34,9 @@ def bag_view():
     return column(
         pages("wk", "packsack", [f"uilistbaseitem{index}" for index in range(BAG_PAGES)]),
         canvas("nk1", page_toggles(["but"] * BAG_PAGES, userTags=True)),
-        row(label("goldshowed", "0", 14, art.GOLD, w=70), label("diamondshowed", "0", 14, art.BLUE, w=50),
-            label("liquanshowed", "0", 14, art.GREEN, w=50), gap=6),
+        row(image("", GOLD, 18, 18), label("goldshowed", "0", 14, art.GOLD, w=70),
+            image("", DIAMONDS, 18, 18), label("diamondshowed", "0", 14, art.BLUE, w=50),
+            image("", VOUCHERS, 18, 18), label("liquanshowed", "0", 14, art.GREEN, w=50), gap=6),
         row(button("zhenglianniu", "Sort", w=80), label("djs1", "", 14, w=52),
             button("shangdianniu", "Shop", w=80), label("djs2", "", 14, w=52), gap=6))
 
@@ -41,6 +44,9 @@ def bag_view():
 def build(content):
     content.layout("beibao/ui_beiba.gui.xml", page(
         canvas("totalcontainers", row(equipment_view(), bag_view(), gap=24, justify=0.5), fills=True).grow()))
+    for picture, (symbol, colour) in {GOLD: ("G", art.GOLD), DIAMONDS: ("◆", "#6cd4ff"),
+                                      VOUCHERS: ("✦", art.GREEN)}.items():
+        content.ui_picture(picture, art.icon(symbol, colour, 18, round_=True))
     content.ui_picture("theme/slot_light.png", art.plate(EQUIP_SLOT, EQUIP_SLOT, "#c9d2e3", art.STEEL, 6, 2))
     # The mark on an empty slot for which better equipment is offered.
     plus = [art.icon("+", art.mix(art.GREEN, art.WHITE, share), 18) for share in (0, 0.3, 0.6, 0.3)]
