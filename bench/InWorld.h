@@ -116,7 +116,7 @@ private:
             role = played;
         });
         LoginData& login = *MainController::loginData;
-        login.account = "demo";
+        login.account = "wanderer";
         login.serverIp = "127.0.0.1";
         login.serverPort = server().port();
         login.roleId = role.id;

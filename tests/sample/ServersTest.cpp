@@ -67,8 +67,8 @@ TEST_F(StandInServers, ATestCanReplaceStallAndCutTheGameServersAnswers) {
 TEST_F(StandInServers, TheAccountServiceTakesOnlyTheRightPasswordEncrypted) {
     const auto logIn = [&](const std::string& password) {
         httplib::Client client("127.0.0.1", servers.accounts.port());
-        const auto reply =
-            client.Post("/", httplib::Params{{"type", "2"}, {"username", "demo"}, {"password", password}});
+        const auto reply = client.Post(
+            "/", httplib::Params{{"type", "2"}, {"username", "wanderer"}, {"password", password}});
         return reply ? reply->body : "no reply";
     };
     const auto encrypted = [&](const std::string& text) {

@@ -30,8 +30,8 @@ struct Accounts {
     std::vector<Role>& ownRoles() { return roles[current]; }
     ListedServer* findServer(uint32_t id);
 
-    std::map<std::string, std::string> passwords{{"traveller", "lantern7"}, {"demo", "demo123"}};
-    std::map<std::string, std::vector<Role>> roles{{"traveller", {Role{}}}, {"demo", {Role{}}}};
+    std::map<std::string, std::string> passwords{{"traveller", "lantern7"}, {"wanderer", "demo123"}};
+    std::map<std::string, std::vector<Role>> roles{{"traveller", {Role{}}}, {"wanderer", {Role{}}}};
     std::vector<ListedServer> servers;
 
     // The session.

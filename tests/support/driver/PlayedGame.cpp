@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The account that the stand-in servers' role belongs to.
-constexpr char kAccount[] = "demo";
+constexpr char kAccount[] = "wanderer";
 constexpr char kLoopback[] = "127.0.0.1";
 
 std::string readText(const fs::path& path) {

@@ -114,7 +114,7 @@ def account_entry(content):
             width=420)
 
     # "button4" shows until the input meets the rule for new accounts. It must leave the login button free,
-    # because an older account, such as "demo", may be shorter.
+    # because an older account may be shorter.
     first = entry(stack(button("button3", "Log in", 20, w=240, h=48, **MAIN_BUTTON),
                         button("button4", "?", 20, w=48, h=48, **DIM_BUTTON).pin(1, 0.5, -16)))
     returning = entry(row(button("button3", "Choose a server", w=170, h=48),
