@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace engine {
@@ -153,29 +154,56 @@ QuadBatch::Run* QuadBatch::runFor(const Material& material, const Box& box) {
 }
 
 void QuadBatch::flush() {
-    for (size_t i = 0; i < runCount_; ++i)
-        draw(runs_[i]);
+    if (runCount_ == 0)
+        return;
+    upload();
+    size_t first = 0;
+    for (size_t i = 0; i < runCount_; ++i) {
+        draw(runs_[i], first);
+        first += runs_[i].vertices.size();
+    }
+    // Nothing else draws from buffers, but client arrays must keep working for whoever uses them.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     runCount_ = 0;
 }
 
-void QuadBatch::draw(Run& run) {
+void QuadBatch::upload() {
+    // The names of a lost context are meaningless, and may belong to something else by now.
+    if (buffersGeneration_ != gl::contextGeneration()) {
+        buffersGeneration_ = gl::contextGeneration();
+        glGenBuffers(1, &vertexBuffer_);
+        glGenBuffers(1, &indexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kIndices), kIndices.data(), GL_STATIC_DRAW);
+    }
+    uploaded_.clear();
+    for (size_t i = 0; i < runCount_; ++i)
+        uploaded_.insert(uploaded_.end(), runs_[i].vertices.begin(), runs_[i].vertices.end());
+    // One copy for the whole flush: arrays in client memory would be copied by the driver call by call.
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uploaded_.size() * sizeof(Vertex)), uploaded_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+}
+
+void QuadBatch::draw(const Run& run, size_t first) {
     Material material = run.material;
     if (material.opaque && !run.translucent && coversWhenOpaque(material.blend))
         material.blend = kBlendOpaque;
     if (!gl::apply(material))
         return;
-    // Arrays in client memory: the data changes every frame, so a buffer object would only add a copy.
-    const auto feed = [](GLuint attribute, GLint components, GLenum type, const void* first) {
+    const auto feed = [&](GLuint attribute, GLint components, GLenum type, size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), first);
+        glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(first * sizeof(Vertex) + offset));
     };
-    const Vertex& first = run.vertices.front();
-    feed(ShaderProgram::kPosition, 3, GL_FLOAT, &first.x);
-    feed(ShaderProgram::kTexCoord, 2, GL_FLOAT, &first.s);
-    feed(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, &first.color);
+    feed(ShaderProgram::kPosition, 3, GL_FLOAT, offsetof(Vertex, x));
+    feed(ShaderProgram::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, s));
+    feed(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
     const auto count = GLsizei(run.vertices.size() / kQuadVertices * kQuadIndices.size());
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, kIndices.data());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
     ++statistics_.drawCalls;
 }
 

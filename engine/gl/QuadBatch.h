@@ -94,11 +94,19 @@ private:
     void push(const Material& material, const Vertex (&quad)[4]);
     /// The run that a quad of that material and extent may join, or null.
     Run* runFor(const Material& material, const Box& box);
-    void draw(Run& run);
+    /// Binds the buffers of the current context, made if need be, and fills the vertex buffer with the runs.
+    void upload();
+    /// `first` is the run's first vertex in the vertex buffer.
+    void draw(const Run& run, size_t first);
 
     /// Runs [0, runCount_) are queued in drawing order; those after them keep their memory for later frames.
     std::vector<Run> runs_;
     size_t runCount_ = 0;
+    /// The queued runs' vertices one after another, as the vertex buffer gets them.
+    std::vector<Vertex> uploaded_;
+    uint32_t vertexBuffer_ = 0;
+    uint32_t indexBuffer_ = 0;
+    uint32_t buffersGeneration_ = 0;
     Statistics statistics_;
 };
 
