@@ -28,6 +28,8 @@ Rgb nameColor(NameColorKind kind) {
 engine::LabelTTF* addNameLabel(engine::Node& unit, int tag, const std::string& text, Rgb color, float y,
                                engine::Point anchor) {
     engine::LabelTTF* label = outlinedLabel(text, kFontSize, color);
+    // The plates of a crowd then draw in few calls.
+    label->shareTexture();
     label->setAnchorPoint(anchor);
     label->setPosition(0, y);
     unit.addChild(label, Unit::kOverlayZ, tag);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -17,6 +19,12 @@ namespace {
 constexpr size_t kMaxQuads = 4096;
 constexpr size_t kQuadVertices = 4;
 constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+/// How many queued runs a quad may pass on its way back to a run of its material. Crowds gain little
+/// beyond this, and the search stays cheap.
+constexpr size_t kLookBack = 32;
+/// A run of more quads is taken to cover all of its bounds, so that a search tests few boxes.
+constexpr size_t kBoxesTested = 32;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 constexpr auto kIndices = [] {
     std::array<uint16_t, kMaxQuads * kQuadIndices.size()> indices{};
@@ -74,53 +82,133 @@ QuadBatch::Vertex QuadBatch::vertexAt(size_t index, std::span<const float> posit
     return vertex;
 }
 
+void QuadBatch::Box::include(const Box& other) {
+    left = std::min(left, other.left);
+    bottom = std::min(bottom, other.bottom);
+    right = std::max(right, other.right);
+    top = std::max(top, other.top);
+}
+
+bool QuadBatch::Run::isFull() const {
+    return vertices.size() == kMaxQuads * kQuadVertices;
+}
+
+bool QuadBatch::Run::overlaps(const Box& box) const {
+    if (!bounds.overlaps(box))
+        return false;
+    return boxes.size() > kBoxesTested ||
+           std::ranges::any_of(boxes, [&](const Box& b) { return b.overlaps(box); });
+}
+
 void QuadBatch::push(const Material& material, const Vertex (&quad)[4]) {
     if (!material.shader)
         return;
-    if (material != material_ || vertices_.size() == kMaxQuads * kQuadVertices) {
-        flush();
-        material_ = material;
-    }
     const float* m = glm::value_ptr(modelView().top());
-    for (const auto& [x, y, w, s, t, color] : quad) {
-        vertices_.push_back({m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13],
-                             m[3] * x + m[7] * y + m[15], s, t, color});
+    Vertex placed[kQuadVertices];
+    Box box{kInfinity, kInfinity, -kInfinity, -kInfinity};
+    bool flat = true;
+    for (size_t i = 0; i < kQuadVertices; ++i) {
+        const auto& [x, y, w, s, t, color] = quad[i];
+        placed[i] = {m[0] * x + m[4] * y + m[12],
+                     m[1] * x + m[5] * y + m[13],
+                     m[3] * x + m[7] * y + m[15],
+                     s,
+                     t,
+                     color};
+        box.include({placed[i].x, placed[i].y, placed[i].x, placed[i].y});
+        flat &= placed[i].w == 1;
     }
-    translucent_ |= quad[0].color.a != 255;
+    // A quad in perspective may land anywhere; NaN corners too.
+    if (!flat || !(box.left <= box.right && box.bottom <= box.top))
+        box = {-kInfinity, -kInfinity, kInfinity, kInfinity};
+
+    Run* run = runFor(material, box);
+    if (run) {
+        run->bounds.include(box);
+    } else {
+        if (runCount_ == runs_.size())
+            runs_.emplace_back();
+        run = &runs_[runCount_++];
+        run->material = material;
+        run->vertices.clear();
+        run->boxes.clear();
+        run->bounds = box;
+        run->translucent = false;
+    }
+    run->vertices.insert(run->vertices.end(), std::begin(placed), std::end(placed));
+    run->boxes.push_back(box);
+    run->translucent |= quad[0].color.a != 255;
     ++statistics_.quads;
 }
 
-void QuadBatch::flush() {
-    if (vertices_.empty())
-        return;
-    Material material = material_;
-    if (material.opaque && !translucent_ && coversWhenOpaque(material.blend))
-        material.blend = kBlendOpaque;
-    if (gl::apply(material))
-        drawVertices();
-    vertices_.clear();
-    translucent_ = false;
+QuadBatch::Run* QuadBatch::runFor(const Material& material, const Box& box) {
+    const size_t oldest = runCount_ > kLookBack ? runCount_ - kLookBack : 0;
+    for (size_t i = runCount_; i-- > oldest;) {
+        Run& run = runs_[i];
+        if (run.material == material)
+            return run.isFull() ? nullptr : &run;
+        if (run.overlaps(box))
+            return nullptr;
+    }
+    return nullptr;
 }
 
-void QuadBatch::drawVertices() {
-    // Arrays in client memory: the data changes every frame, so a buffer object would only add a copy.
-    const auto feed = [](GLuint attribute, GLint components, GLenum type, const void* first) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), first);
-    };
-    const Vertex& first = vertices_.front();
-    feed(ShaderProgram::kPosition, 3, GL_FLOAT, &first.x);
-    feed(ShaderProgram::kTexCoord, 2, GL_FLOAT, &first.s);
-    feed(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, &first.color);
+void QuadBatch::flush() {
+    if (runCount_ == 0)
+        return;
+    upload();
+    size_t first = 0;
+    for (size_t i = 0; i < runCount_; ++i) {
+        draw(runs_[i], first);
+        first += runs_[i].vertices.size();
+    }
+    // Nothing else draws from buffers, but client arrays must keep working for whoever uses them.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    runCount_ = 0;
+}
 
-    const auto count = GLsizei(vertices_.size() / kQuadVertices * kQuadIndices.size());
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, kIndices.data());
+void QuadBatch::upload() {
+    // The names of a lost context are meaningless, and may belong to something else by now.
+    if (buffersGeneration_ != gl::contextGeneration()) {
+        buffersGeneration_ = gl::contextGeneration();
+        glGenBuffers(1, &vertexBuffer_);
+        glGenBuffers(1, &indexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kIndices), kIndices.data(), GL_STATIC_DRAW);
+    }
+    uploaded_.clear();
+    for (size_t i = 0; i < runCount_; ++i)
+        uploaded_.insert(uploaded_.end(), runs_[i].vertices.begin(), runs_[i].vertices.end());
+    // One copy for the whole flush: arrays in client memory would be copied by the driver call by call.
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uploaded_.size() * sizeof(Vertex)), uploaded_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+}
+
+void QuadBatch::draw(const Run& run, size_t first) {
+    Material material = run.material;
+    if (material.opaque && !run.translucent && coversWhenOpaque(material.blend))
+        material.blend = kBlendOpaque;
+    if (!gl::apply(material))
+        return;
+    const auto feed = [&](GLuint attribute, GLint components, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(first * sizeof(Vertex) + offset));
+    };
+    feed(ShaderProgram::kPosition, 3, GL_FLOAT, offsetof(Vertex, x));
+    feed(ShaderProgram::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, s));
+    feed(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+    const auto count = GLsizei(run.vertices.size() / kQuadVertices * kQuadIndices.size());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
     ++statistics_.drawCalls;
 }
 
 void QuadBatch::reset() {
-    vertices_.clear();
-    translucent_ = false;
+    runCount_ = 0;
     statistics_ = {};
 }
 

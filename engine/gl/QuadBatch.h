@@ -1,7 +1,8 @@
 #pragma once
 
-// Everything on screen is drawn through this queue. Consecutive quads of one material become one draw call,
-// whatever their matrices and colours.
+// Everything on screen is drawn through this queue. Quads of one material become one draw call, whatever
+// their matrices and colours: consecutive ones always, and a later one also when it overlaps nothing of
+// another material that was queued since, so that the picture is the one that drawing in order gives.
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -68,12 +69,44 @@ private:
 
     static Vertex vertexAt(size_t index, std::span<const float> positions, std::span<const float> texCoords,
                            Color4 color);
-    void push(const Material& material, const Vertex (&quad)[4]);
-    void drawVertices();
+    /// A quad's extent on screen, after the model-view matrix.
+    struct Box {
+        float left, bottom, right, top;
 
-    Material material_;
-    std::vector<Vertex> vertices_;
-    bool translucent_ = false;
+        bool overlaps(const Box& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+        void include(const Box& other);
+    };
+
+    /// The quads of one future draw call.
+    struct Run {
+        Material material;
+        std::vector<Vertex> vertices;
+        std::vector<Box> boxes;
+        Box bounds{};
+        bool translucent = false;
+
+        bool isFull() const;
+        bool overlaps(const Box& box) const;
+    };
+
+    void push(const Material& material, const Vertex (&quad)[4]);
+    /// The run that a quad of that material and extent may join, or null.
+    Run* runFor(const Material& material, const Box& box);
+    /// Binds the buffers of the current context, made if need be, and fills the vertex buffer with the runs.
+    void upload();
+    /// `first` is the run's first vertex in the vertex buffer.
+    void draw(const Run& run, size_t first);
+
+    /// Runs [0, runCount_) are queued in drawing order; those after them keep their memory for later frames.
+    std::vector<Run> runs_;
+    size_t runCount_ = 0;
+    /// The queued runs' vertices one after another, as the vertex buffer gets them.
+    std::vector<Vertex> uploaded_;
+    uint32_t vertexBuffer_ = 0;
+    uint32_t indexBuffer_ = 0;
+    uint32_t buffersGeneration_ = 0;
     Statistics statistics_;
 };
 

@@ -154,10 +154,26 @@ void LabelTTF::updateTexture() {
         request.color = textColor_.rgb();
         request.outlineColor = outlineColor_.rgb();
     }
+    if (sharesTexture_) {
+        if (TextPages::Slot slot = TextPages::place(request, renderText(request))) {
+            setTexture(slot.texture());
+            setTextureRect(slot.rect());
+            slot_ = std::move(slot);
+            return;
+        }
+    }
+    slot_ = {};
     const auto texture = makeRef<Texture2D>();
     texture->initWithPainter([request = std::move(request)] { return renderText(request); });
     setTexture(texture);
     setTextureRect({{}, texture->getContentSize()});
+}
+
+void LabelTTF::shareTexture() {
+    if (sharesTexture_)
+        return;
+    sharesTexture_ = true;
+    updateTexture();
 }
 
 void LabelTTF::draw() {

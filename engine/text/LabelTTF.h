@@ -5,6 +5,7 @@
 
 #include "engine/sprite/Sprite.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/text/TextPages.h"
 #include "engine/text/TextSource.h"
 
 #include <optional>
@@ -61,6 +62,10 @@ public:
     /// The line is as long as the label is wide now, whatever the text becomes.
     void setUnderLine(Color3 color);
 
+    /// Keeps a short text in a page of texts that other labels share, so that labels near one another draw
+    /// in one call. The texture is then not the label's own: its sampling is to stay as it is.
+    void shareTexture();
+
     void draw() override;
 
 private:
@@ -83,6 +88,8 @@ private:
     Color3 textColor_;
     Color3 outlineColor_{0, 0, 0};
     std::optional<Underline> underline_;
+    bool sharesTexture_ = false;
+    TextPages::Slot slot_;
 };
 
 } // namespace engine

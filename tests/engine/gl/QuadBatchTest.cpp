@@ -5,6 +5,8 @@
 #include "engine/gl/Primitives.h"
 #include "tests/engine/DrawingTest.h"
 
+#include <cctype>
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,71 @@ TEST_F(Batching, OnlyAChangeOfTextureOrBlendSplitsADrawCall) {
     sprites[9]->setBlendFunc(kBlendAdditive);
     runFrame();
     EXPECT_EQ(quadBatch().statistics().drawCalls, 4u);
+}
+
+// Red and green squares of 32 x 32 and white squares of 16 x 16 (untextured, another shader), drawn in the
+// listed order, centred on node points of the 64 x 64 surface. Quads that overlap nothing of another material
+// queued since share a call; what overlaps keeps its order.
+struct Layering {
+    const char* name;
+    struct Square {
+        char kind; ///< 'r', 'g' or 'w'; a capital one is drawn with the additive blend.
+        Point centre;
+    };
+    std::vector<Square> squares;
+    uint32_t drawCalls;
+    /// View points and the colours that drawing in order leaves there.
+    std::vector<std::pair<Point, uint32_t>> probes;
+};
+
+const Layering kLayerings[] = {
+    {"interleaved apart",
+     {{'r', {16, 48}}, {'g', {48, 48}}, {'r', {16, 16}}, {'g', {48, 16}}},
+     2,
+     {{{8, 8}, kRed}, {{56, 8}, kGreen}, {{8, 56}, kRed}, {{56, 56}, kGreen}}},
+    {"a later red over a green",
+     {{'r', {16, 48}}, {'g', {40, 40}}, {'r', {48, 32}}},
+     3,
+     {{{8, 8}, kRed}, {{28, 28}, kGreen}, {{50, 30}, kRed}, {{60, 60}, kBlack}}},
+    {"a green joins its run past a red it does not touch",
+     {{'g', {16, 48}}, {'r', {48, 48}}, {'g', {16, 20}}, {'r', {40, 20}}},
+     2,
+     {{{8, 8}, kGreen}, {{56, 8}, kRed}, {{10, 40}, kGreen}, {{30, 44}, kRed}}},
+    {"an additive green between reds",
+     {{'r', {32, 32}}, {'G', {32, 32}}, {'r', {48, 48}}},
+     3,
+     {{{20, 40}, 0xFFFF00}, {{40, 24}, kRed}, {{56, 8}, kRed}, {{8, 8}, kBlack}}},
+    {"another shader between reds",
+     {{'r', {16, 48}}, {'w', {24, 40}}, {'r', {40, 40}}, {'w', {56, 8}}},
+     3,
+     {{{18, 18}, kWhite}, {{26, 26}, kRed}, {{56, 56}, kWhite}, {{8, 8}, kRed}}},
+};
+
+TEST_F(Batching, QuadsLayerAsDrawnInOrderWhateverCallsTheyShare) {
+    host.writeAsset("red.png", filled(kRed << 8 | 0xFF).encodePng());
+    host.writeAsset("green.png", filled(kGreen << 8 | 0xFF).encodePng());
+    for (const Layering& layering : kLayerings) {
+        SCOPED_TRACE(layering.name);
+        scene().removeAllChildren();
+        for (const auto& [kind, centre] : layering.squares) {
+            if (std::tolower(kind) == 'w') {
+                showPainter([centre] { gl::fillRect({centre.x - 8, centre.y - 8, 16, 16}, opaque(kWhite)); });
+                continue;
+            }
+            Sprite* square = show(Sprite::create(std::tolower(kind) == 'r' ? "red.png" : "green.png"));
+            square->setPosition(centre);
+            if (std::isupper(kind))
+                square->setBlendFunc(kBlendAdditive);
+        }
+        runFrame();
+        EXPECT_EQ(quadBatch().statistics().drawCalls, layering.drawCalls);
+        for (const auto& [point, color] : layering.probes)
+            EXPECT_THAT(colorAt(point), IsColor(color)) << point.x << ", " << point.y;
+
+        const Image drawn = screenshot();
+        loseContext();
+        EXPECT_TRUE(screenshot() == drawn);
+    }
 }
 
 TEST_F(Batching, DrawsMoreQuadsThanOneCallHolds) {

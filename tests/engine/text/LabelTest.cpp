@@ -1,6 +1,8 @@
+#include "engine/gl/QuadBatch.h"
 #include "engine/sprite/ColorLayer.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/TextPages.h"
 #include "engine/texture/Texture2D.h"
 #include "tests/support/EngineTest.h"
 
@@ -88,6 +90,49 @@ TEST_F(Label, FourScriptsComeBackAfterALostContext) {
     const Image before = screenshot();
     loseContext();
     EXPECT_EQ(screenshot(), before);
+}
+
+TEST_F(Label, SharedTexturesLookTheSameAsOwnOnesAndDrawInOneCall) {
+    show(ColorLayer::create(Color4::fromArgb(0xFF5A7850)));
+    // The second row overlaps the first; the last text is too tall to share.
+    const char* const texts[] = {"Crowd 12", "Throng",    "Aldric the Bold",
+                                 "7",        "Crowd 108", "Wide\nand\ntall"};
+    const auto showAll = [&](bool shared) {
+        std::vector<LabelTTF*> labels;
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            auto* label = LabelTTF::labelWithStringCBG(texts[i], "song", 16, 8, 0xFFFF00, 0);
+            if (shared)
+                label->shareTexture();
+            label->setScale(i == 3 ? 2.5f : 1);
+            labels.push_back(showAt(label, {10 + float(i % 3) * 150, 10 + float(i / 3) * 12}));
+        }
+        labels[1]->setString("Throng of many");
+        labels[4]->setColor({0, 255, 255});
+        runFrame();
+        return labels;
+    };
+    const auto removeAll = [&](const std::vector<LabelTTF*>& labels) {
+        for (LabelTTF* label : labels)
+            label->removeFromParent();
+        runFrame();
+    };
+
+    const Image own = (showAll(false), screenshot());
+    EXPECT_EQ(quadBatch().statistics().drawCalls, 1 + std::size(texts));
+    scene().removeAllChildren();
+    show(ColorLayer::create(Color4::fromArgb(0xFF5A7850)));
+
+    const auto labels = showAll(true);
+    EXPECT_EQ(screenshot(), own);
+    EXPECT_EQ(quadBatch().statistics().drawCalls, 3u); // the layer, the shared page, the tall text
+    EXPECT_EQ(labels[0]->getTexture(), labels[2]->getTexture());
+    EXPECT_NE(labels[0]->getTexture(), labels[5]->getTexture());
+    loseContext();
+    EXPECT_EQ(screenshot(), own);
+
+    EXPECT_EQ(TextPages::pageCount(), 1u);
+    removeAll(labels);
+    EXPECT_EQ(TextPages::pageCount(), 0u);
 }
 
 } // namespace
