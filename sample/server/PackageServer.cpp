@@ -11,8 +11,9 @@ namespace {
 constexpr int kNotFound = 404;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr size_t kLargestWrite = 1 << 20;
-// A throttled transfer sends this many parts a second, so that it moves smoothly.
-constexpr size_t kPartsPerSecond = 10;
+// A throttled transfer sends this many parts a second, each after the time it takes, so that the client's
+// measured speed is the limit from the first byte on.
+constexpr size_t kPartsPerSecond = 50;
 
 } // namespace
 
@@ -91,9 +92,9 @@ size_t PackageServer::passable(const std::string& path, size_t position, size_t 
 
 size_t PackageServer::paced(size_t wanted) const {
     const size_t rate = bytesPerSecond_;
-    if (rate == 0 || wanted == 0)
+    if (rate == 0)
         return wanted;
-    const size_t part = std::clamp<size_t>(rate / kPartsPerSecond, 1, wanted);
+    const size_t part = std::min(wanted, std::max<size_t>(rate / kPartsPerSecond, 1));
     std::this_thread::sleep_for(std::chrono::duration<double>(double(part) / double(rate)));
     return part;
 }
