@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <thread>
 
 namespace sample {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 constexpr int kNotFound = 404;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr size_t kLargestWrite = 1 << 20;
+// A throttled transfer sends this many parts a second, each after the time it takes, so that the client's
+// measured speed is the limit from the first byte on.
+constexpr size_t kPartsPerSecond = 50;
 
 } // namespace
 
@@ -63,6 +67,10 @@ void PackageServer::restore(const std::string& path) {
     restored_.notify_all();
 }
 
+void PackageServer::throttle(size_t bytesPerSecond) {
+    bytesPerSecond_ = bytesPerSecond;
+}
+
 std::vector<PackageServer::Fetch> PackageServer::takeFetches() {
     const std::lock_guard lock(mutex_);
     return std::exchange(fetches_, {});
@@ -82,6 +90,15 @@ size_t PackageServer::passable(const std::string& path, size_t position, size_t 
     }
 }
 
+size_t PackageServer::paced(size_t wanted) const {
+    const size_t rate = bytesPerSecond_;
+    if (rate == 0)
+        return wanted;
+    const size_t part = std::min(wanted, std::max<size_t>(rate / kPartsPerSecond, 1));
+    std::this_thread::sleep_for(std::chrono::duration<double>(double(part) / double(rate)));
+    return part;
+}
+
 void PackageServer::addRoutes(httplib::Server& server) {
     server.Get("/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string path = request.matches[1];
@@ -98,7 +115,7 @@ void PackageServer::addRoutes(httplib::Server& server) {
         if ((*file)->empty())
             return;
         const auto provide = [this, path, file](size_t position, size_t wanted, httplib::DataSink& sink) {
-            const size_t count = passable(path, position, std::min(wanted, kLargestWrite));
+            const size_t count = passable(path, position, paced(std::min(wanted, kLargestWrite)));
             return count > 0 && sink.write((*file)->data() + position, count);
         };
         response.set_content_provider((*file)->size(), "application/octet-stream", provide);

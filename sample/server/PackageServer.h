@@ -4,6 +4,7 @@
 
 #include "sample/server/HttpListener.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -41,6 +42,8 @@ public:
     void stallAt(const std::string& path, size_t position);
     /// Undoes all three.
     void restore(const std::string& path);
+    /// Transfers of every file send no more than this many bytes a second; 0 lifts the limit.
+    void throttle(size_t bytesPerSecond);
 
     /// The requests since the last call.
     std::vector<Fetch> takeFetches();
@@ -53,6 +56,8 @@ private:
 
     /// How many bytes from `position` may be sent now; 0 ends the transfer.
     size_t passable(const std::string& path, size_t position, size_t wanted);
+    /// Under a throttle, waits as long as a part of `wanted` takes at that rate, and gives its size.
+    size_t paced(size_t wanted) const;
     void addRoutes(httplib::Server& server);
 
     const std::filesystem::path folder_;
@@ -61,6 +66,7 @@ private:
     std::map<std::string, std::optional<std::string>> replaced_;
     std::map<std::string, Obstacle> obstacles_;
     std::vector<Fetch> fetches_;
+    std::atomic<size_t> bytesPerSecond_ = 0;
     HttpListener listener_;
 };
 

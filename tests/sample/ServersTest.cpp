@@ -96,5 +96,26 @@ TEST_F(StandInServers, ACutDownloadCanBeResumed) {
     EXPECT_EQ(client.Get("/../account-key.pem")->status, 404);
 }
 
+TEST_F(StandInServers, AThrottledDownloadArrivesWholeAndNoFasterThanTheLimit) {
+    constexpr size_t kBytesPerSecond = 8192;
+    std::string archive(kBytesPerSecond / 2, '\0');
+    for (size_t index = 0; index < archive.size(); ++index)
+        archive[index] = char(index * 7 % 251);
+    servers.packages.replace("a.zip", archive);
+    servers.packages.throttle(kBytesPerSecond);
+    httplib::Client client("127.0.0.1", servers.packages.port());
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto whole = client.Get("/a.zip");
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->body, archive);
+    EXPECT_GE(taken.count(), 0.45);
+
+    const auto rest = client.Get("/a.zip", {{"Range", "bytes=1000-"}});
+    ASSERT_TRUE(rest);
+    EXPECT_EQ(rest->body, archive.substr(1000));
+}
+
 } // namespace
 } // namespace sample

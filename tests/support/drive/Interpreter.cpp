@@ -56,6 +56,8 @@ void Interpreter::obey(const std::string& command, const std::string& arguments)
         onPush(arguments);
     else if (command == "cut")
         onCut();
+    else if (command == "throttle")
+        onThrottle(arguments);
     else if (command != "quit")
         fail("no such command: " + command);
 }
@@ -113,6 +115,16 @@ void Interpreter::onCut() {
     if (!standIns_ || !standIns_->game.connected())
         return fail("the client is not connected to the stand-in server");
     standIns_->game.cut();
+}
+
+void Interpreter::onThrottle(const std::string& arguments) {
+    constexpr size_t kKilobyte = 1024;
+    int kilobytesPerSecond = 0;
+    if (!parse(arguments, kilobytesPerSecond) || kilobytesPerSecond < 0)
+        return fail("usage: throttle KBPS, where 0 lifts the limit");
+    if (!standIns_)
+        return fail("there are no stand-in servers");
+    standIns_->packages.throttle(size_t(kilobytesPerSecond) * kKilobyte);
 }
 
 } // namespace test

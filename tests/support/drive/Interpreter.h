@@ -25,6 +25,7 @@ private:
     void onKey(const std::string& arguments);
     void onPush(const std::string& arguments);
     void onCut();
+    void onThrottle(const std::string& arguments);
     void fail(const std::string& why) override { error_ = why; }
 
     sample::Servers* standIns_;
