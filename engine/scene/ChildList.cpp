@@ -45,4 +45,24 @@ void ChildList::erase(Node* child) {
         child->release();
 }
 
+size_t ChildList::indexOf(const Node* child) const {
+    const auto& children = nodes();
+    const auto same = std::ranges::equal_range(children, child->getZOrder(), {}, &Node::getZOrder);
+    const auto found = std::ranges::find(same, child);
+    return size_t((found != same.end() ? found : std::ranges::find(children, child)) - children.begin());
+}
+
+void ChildList::reorder(size_t index) {
+    auto& children = nodesToChange();
+    const auto child = children.begin() + ptrdiff_t(index);
+    const int zOrder = (*child)->getZOrder();
+    if (child != children.begin() && zOrder < child[-1]->getZOrder()) {
+        const auto to = std::ranges::upper_bound(children.begin(), child, zOrder, {}, &Node::getZOrder);
+        std::rotate(to, child, child + 1);
+    } else {
+        const auto to = std::ranges::upper_bound(child + 1, children.end(), zOrder, {}, &Node::getZOrder);
+        std::rotate(child, child + 1, to);
+    }
+}
+
 } // namespace engine

@@ -33,6 +33,11 @@ private:
     /// Retains the child and puts it behind the last one whose z order is not above its own.
     void insert(Node* child);
     void erase(Node* child);
+    /// Where a child stands, found by its z order.
+    size_t indexOf(const Node* child) const;
+    /// Moves the child at `index`, whose z order has just changed, behind the last other child whose z order
+    /// is not above its new one, as an erase and an insert would. Only the children in between shift.
+    void reorder(size_t index);
 
     std::shared_ptr<Storage> storage_;
 };

@@ -113,10 +113,10 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::reorderChild(Node* child, int zOrder) {
     if (!child || child->parent_ != this)
         return;
-    const Ref<Node> keptAlive = child;
-    children_.erase(child);
+    const size_t index = children_.indexOf(child);
     child->zOrder_ = zOrder;
-    children_.insert(child);
+    if (index < children_.size())
+        children_.reorder(index);
 }
 
 void Node::setZOrder(int zOrder) {

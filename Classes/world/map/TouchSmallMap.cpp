@@ -175,9 +175,27 @@ void TouchSmallMap::update(float) {
     const User& user = *world->getUser();
     heroPosition_ = user.getPosition();
     setDirection(user);
+    indexUnitDots();
     for (const Unit* unit : world->getAllSprite())
         trackUnit(*unit, user);
     setAllSpritePoint();
+}
+
+void TouchSmallMap::indexUnitDots() {
+    dotIndex_.clear();
+    for (size_t i = 0; i < unitDots_.size(); ++i) {
+        if (const Unit* unit = unitDots_[i].unit)
+            dotIndex_.emplace_back(unit, i);
+    }
+    std::ranges::sort(dotIndex_);
+}
+
+TouchSmallMap::SmallMapAllSpriteInof* TouchSmallMap::findUnitDot(const Unit& unit) {
+    const auto found = std::ranges::lower_bound(dotIndex_, &unit, {}, &DotIndex::value_type::first);
+    if (found == dotIndex_.end() || found->first != &unit)
+        return nullptr;
+    SmallMapAllSpriteInof& dot = unitDots_[found->second];
+    return dot.unit == &unit ? &dot : nullptr;
 }
 
 void TouchSmallMap::setDirection(const User& user) {
@@ -191,8 +209,8 @@ void TouchSmallMap::trackUnit(const Unit& unit, const User& user) {
         return;
     const Point position = unit.getPosition();
     const bool teamMate = look == kTeamMateDot;
-    const auto dot = std::ranges::find_if(unitDots_, [&](const auto& each) { return each.unit == &unit; });
-    if (dot == unitDots_.end()) {
+    SmallMapAllSpriteInof* dot = findUnitDot(unit);
+    if (!dot) {
         if (Sprite* sprite = isShown(position) ? addDot(look, position) : nullptr)
             unitDots_.push_back({sprite, position, &unit, teamMate});
     } else if (dot->teamMate == teamMate) {
@@ -200,6 +218,7 @@ void TouchSmallMap::trackUnit(const Unit& unit, const User& user) {
     } else {
         // The next frame gives the player the other kind of dot.
         removeAllSprite(&unit);
+        indexUnitDots();
     }
 }
 

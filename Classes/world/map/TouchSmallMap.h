@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -62,6 +63,9 @@ private:
     void addClock();
 
     void setDirection(const User& user);
+    /// Sorts the units' dots by unit, so that each unit of a crowd finds its own without a search of all.
+    void indexUnitDots();
+    SmallMapAllSpriteInof* findUnitDot(const Unit& unit);
     void trackUnit(const Unit& unit, const User& user);
     void setAllSpritePoint();
     engine::Sprite* addDot(const char* picture, engine::Point position);
@@ -80,6 +84,9 @@ private:
     engine::Ref<engine::LabelAtlas> clock_;
     std::vector<SmallMapAllSpriteInof> npcDots_;
     std::vector<SmallMapAllSpriteInof> unitDots_;
+    /// Each unit of `unitDots_` with the place of its dot, in the order of the units' addresses.
+    using DotIndex = std::vector<std::pair<const Unit*, size_t>>;
+    DotIndex dotIndex_;
     Replies replies_;
 };
 

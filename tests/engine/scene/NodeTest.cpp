@@ -29,6 +29,33 @@ TEST_F(NodeTest, DrawsByZOrderThenArrivalWithNegativeOnesBehindTheParent) {
     EXPECT_EQ(drawn(), (Events{"behind draw", "parent draw", "second draw", "top draw", "first draw"}));
 }
 
+TEST_F(NodeTest, AReorderedChildGoesBehindTheLastOtherChildNotAboveIt) {
+    // The children's z orders, then a child moved to a new one, whose z order may be unchanged.
+    struct Move {
+        size_t child;
+        int zOrder;
+    };
+    const std::vector<int> zOrders{-2, 0, 0, 1, 1, 1, 3};
+    for (const Move move :
+         {Move{0, 1}, Move{6, 0}, Move{1, 0}, Move{4, 1}, Move{3, -5}, Move{2, 9}, Move{5, 2}, Move{6, 3}}) {
+        SCOPED_TRACE(testing::Message() << "child " << move.child << " to " << move.zOrder);
+        Node* parent = add(scene, "parent");
+        std::vector<Node*> expected;
+        for (const int zOrder : zOrders)
+            expected.push_back(add(parent, "child", zOrder));
+        Node* moved = expected[move.child];
+        parent->reorderChild(moved, move.zOrder);
+
+        std::erase(expected, moved);
+        const auto after =
+            std::ranges::find_if(expected, [&](Node* n) { return n->getZOrder() > move.zOrder; });
+        expected.insert(after, moved);
+        EXPECT_THAT(std::vector(parent->getChildren().begin(), parent->getChildren().end()),
+                    testing::ElementsAreArray(expected));
+        parent->removeFromParent();
+    }
+}
+
 TEST_F(NodeTest, TagsMayRepeatAndZeroIsATag) {
     Node* untagged = add(scene, "untagged");
     Node* first = Node::create();
