@@ -47,9 +47,13 @@ void ChildList::erase(Node* child) {
 
 size_t ChildList::indexOf(const Node* child) const {
     const auto& children = nodes();
-    const auto same = std::ranges::equal_range(children, child->getZOrder(), {}, &Node::getZOrder);
-    const auto found = std::ranges::find(same, child);
-    return size_t((found != same.end() ? found : std::ranges::find(children, child)) - children.begin());
+    // Iterator pairs rather than a subrange, which clang's view of the standard library cannot take here.
+    const auto [first, last] =
+        std::equal_range(children.begin(), children.end(), child, [](const Node* left, const Node* right) {
+            return left->getZOrder() < right->getZOrder();
+        });
+    const auto found = std::find(first, last, child);
+    return size_t((found != last ? found : std::ranges::find(children, child)) - children.begin());
 }
 
 void ChildList::reorder(size_t index) {
