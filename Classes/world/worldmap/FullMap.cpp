@@ -63,9 +63,7 @@ const WM* chosenOf(const WM* given, int32_t regionId) {
 } // namespace
 
 MapCell* MapCell::node(const std::string& layout, FullMap* fullMap, const WM* record) {
-    auto* view = engine::create<MapCell>(layout, fullMap, record);
-    view->init();
-    return view;
+    return engine::create<MapCell>(layout, fullMap, record);
 }
 
 MapCell::MapCell(std::string layout, FullMap* fullMap, const WM* record)
@@ -104,8 +102,7 @@ void MapCell::back() {
 }
 
 FullMap* FullMap::create() {
-    auto* fullMap = engine::create<FullMap>();
-    return fullMap->init() ? fullMap : nullptr;
+    return engine::create<FullMap>();
 }
 
 bool FullMap::init() {
@@ -140,17 +137,20 @@ void FullMap::ToSecond(const WM* record) {
     setVisible(true);
 }
 
-void FullMap::openRegion(const WM* chosen) {
+bool FullMap::openRegion(const WM* chosen) {
+    MapCell* view = MapCell::node(chosen->regionLayout, this, chosen);
+    if (!view)
+        return false;
     closeRegionView();
-    regionView_ = MapCell::node(chosen->regionLayout, this, chosen);
-    addChild(regionView_.get(), kRegionViewZ);
+    regionView_ = view;
+    addChild(view, kRegionViewZ);
+    return true;
 }
 
 void FullMap::ClickToSecondMap(int32_t regionId) {
     const WM* chosen = chosenOf(nullptr, regionId);
-    if (!chosen)
+    if (!chosen || !openRegion(chosen))
         return;
-    openRegion(chosen);
     ShowUser(false, nullptr);
     regionView_->GetPos();
 }
@@ -159,7 +159,9 @@ void FullMap::ShowSecondMap(const WM* record) {
     if (!record)
         return;
     const WM* chosen = chosenOf(record, record->regionId);
-    openRegion(chosen);
+    // A region whose layout the content lacks leaves the world in sight, with the player's place on it.
+    if (!openRegion(chosen))
+        return ShowUser(true, chosen);
     regionView_->GetPos();
     ShowUser(false, chosen);
 }

@@ -20,6 +20,7 @@ class WorldMapManager;
 /// One region's layout.
 class MapCell : public ui::UIComponent {
 public:
+    /// Null when the layout is missing.
     static MapCell* node(const std::string& layout, FullMap* fullMap, const WM* record);
 
     MapCell(std::string layout, FullMap* fullMap, const WM* record);
@@ -70,7 +71,8 @@ public:
     ui::SimpleAnimat* marker() const { return marker_.get(); }
 
 private:
-    void openRegion(const WM* chosen);
+    /// False, with nothing changed, when the region's layout is missing.
+    bool openRegion(const WM* chosen);
 
     Layout layout_;
     engine::Ref<ui::SimpleAnimat> marker_;

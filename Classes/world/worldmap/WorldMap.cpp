@@ -111,9 +111,7 @@ engine::LabelTTF* entryText(const std::string& words, uint32_t color) {
 } // namespace
 
 WorldMap* WorldMap::create(WorldMapManager* manager) {
-    auto* view = engine::create<WorldMap>(manager);
-    view->init();
-    return view;
+    return engine::create<WorldMap>(manager);
 }
 
 WorldMap::WorldMap(WorldMapManager* manager) : manager_(manager) {

@@ -35,6 +35,7 @@ public:
     static constexpr int kMonsterIcon = 22;
     static constexpr int kActivityIcon = 55;
 
+    /// Null when the layout is missing.
     static WorldMap* create(WorldMapManager* manager);
 
     explicit WorldMap(WorldMapManager* manager);

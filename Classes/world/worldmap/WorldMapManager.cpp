@@ -36,7 +36,8 @@ int32_t playerMapId() {
 WorldMapManager* WorldMapManager::node() {
     if (!WMM) {
         WMM = engine::create<WorldMapManager>();
-        WMM->WMM_Active();
+        if (WMM)
+            WMM->WMM_Active();
     }
     return WMM;
 }
@@ -56,7 +57,6 @@ void WorldMapManager::WMM_Active() {
     MainController::userData->worldMapOpen = true;
     replies_.on(msg::MapinfoReply, {this, &WorldMapManager::ParseMapInfo});
     replies_.on(msg::ReqReturnTripReply, {this, &WorldMapManager::showReturnTripAnswer});
-    init();
     UpdateNet(playerMapId());
 }
 
@@ -68,6 +68,8 @@ bool WorldMapManager::init() {
         fullMap_->setManager(this);
     }
     detailed_ = WorldMap::create(this);
+    if (!detailed_)
+        return false;
     addChild(detailed_);
     detailed_->setVisible(false);
     return true;

@@ -9,6 +9,7 @@
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "Classes/world/worldmap/WorldMapPath.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -170,6 +171,50 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     waitForReplies();
     EXPECT_TRUE(detailed().isCurrent());
     EXPECT_EQ(manager()->requestedMapId(), sample::kTown);
+}
+
+TEST_F(WorldMapScreen, EachLevelIsBuiltOnceWithOneLayout) {
+    openWorldMap();
+    const auto count = [](const engine::Node& parent, auto isKind) {
+        return std::ranges::count_if(parent.getChildren(), isKind);
+    };
+    const auto surfaces = [](engine::Node* child) {
+        return dynamic_cast<ui::UESurfaceNode*>(child) != nullptr;
+    };
+    EXPECT_EQ(count(*manager(), [](engine::Node* child) { return dynamic_cast<FullMap*>(child) != nullptr; }),
+              1);
+    EXPECT_EQ(
+        count(*manager(), [](engine::Node* child) { return dynamic_cast<WorldMap*>(child) != nullptr; }), 1);
+    EXPECT_EQ(count(*manager()->getFullMap(), surfaces), 1);
+    EXPECT_EQ(count(detailed(), surfaces), 1);
+    tap("but5");
+    ASSERT_TRUE(manager()->getFullMap()->regionView());
+    EXPECT_EQ(count(*manager()->getFullMap()->regionView(), surfaces), 1);
+}
+
+TEST_F(WorldMapScreen, ARegionWhoseLayoutIsMissingLeavesTheWorldInSight) {
+    allowMissing("map/ui_ditu_lost.gui.xml");
+    ASSERT_TRUE(WorldMapListener::Instance()->load(R"(
+[num]
+number=1
+[1]
+0=2,The Vale of Dawn,1,vale,vale_marker,map/ui_ditu_lost.gui.xml
+1=Greenhollow,1,town,town_marker
+2=Windmere Fields,2,field,field_marker
+)"));
+    openWorldMap();
+    FullMap& fullMap = *manager()->getFullMap();
+    tap("but5");
+    ASSERT_TRUE(fullMap.isVisible());
+    EXPECT_FALSE(fullMap.regionView());
+    EXPECT_TRUE(fullMap.marker()->isVisible()) << "the player's place on the world";
+
+    tap("ditu2");
+    EXPECT_FALSE(fullMap.regionView());
+    EXPECT_TRUE(fullMap.marker()->isVisible());
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(manager());
 }
 
 TEST_F(WorldMapScreen, ARefusedOrShortReplyLeavesTheShownMap) {
