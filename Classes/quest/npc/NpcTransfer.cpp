@@ -30,8 +30,7 @@ constexpr Rgb kCyan = 0x00FFFF;
 } // namespace
 
 NpcTransfer* NpcTransfer::node(NpcMenu* menu, Npc* npc) {
-    auto* dialog = engine::create<NpcTransfer>();
-    return dialog->init(menu, npc) ? dialog : nullptr;
+    return engine::create<NpcTransfer>(menu, npc);
 }
 
 bool NpcTransfer::init(NpcMenu* menu, Npc* npc) {

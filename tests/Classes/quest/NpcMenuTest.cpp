@@ -104,6 +104,18 @@ TEST_F(NpcMenus, ClosingTheTeleportDialogBringsTheListBack) {
     EXPECT_FALSE(NpcMenu::getNpcMenu());
 }
 
+TEST_F(NpcMenus, ARefusedListClosesTheTeleportDialogAndSaysWhy) {
+    NpcMenu* menu = openMenuOf(kTeleporter);
+    ASSERT_TRUE(menu);
+    server.replyTo(0x5000, Packet::refusal(0x5001, "The teleporter is resting."));
+    ASSERT_TRUE(tapText("Teleport"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The teleporter is resting.");
+    runFor(0.2);
+    EXPECT_FALSE(findNode<NpcTransfer>());
+    EXPECT_TRUE(menu->getMenuList()->isVisible());
+}
+
 TEST_F(NpcMenus, AnNpcWithoutServicesShowsOnlyItsWords) {
     ASSERT_TRUE(openMenuOf(kElder));
     EXPECT_TRUE(waitForText("The fields beyond the east gate are restless."));
