@@ -97,8 +97,10 @@ void NpcTransfer::TransferTo(size_t index) {
 
 void NpcTransfer::HandleTransferTo(NetPackage& package) {
     closeNetWait();
-    if (!package.succeeded())
-        showRefusal(package);
+    NpcTransferResponse reply(package.succeeded());
+    reply.read(package);
+    if (!reply.success && !package.truncated())
+        showError(reply.GetErrorMsg());
 }
 
 void NpcTransfer::goBack() {

@@ -40,4 +40,11 @@ void NpcTransferRequest::write(NetPackage& package) const {
     package.pushDataToBody(destination);
 }
 
+NpcTransferResponse::NpcTransferResponse(bool success) : Response(msg::NpcTransferReply), success(success) {}
+
+void NpcTransferResponse::read(NetPackage& package) {
+    if (!success)
+        error = package.popString();
+}
+
 } // namespace quivane

@@ -48,4 +48,15 @@ public:
     int32_t destination;
 };
 
+/// The server's answer to a chosen destination: empty when it takes the player there, else its reason.
+class NpcTransferResponse : public Response {
+public:
+    explicit NpcTransferResponse(bool success);
+    void read(NetPackage& package) override;
+    std::string GetErrorMsg() const { return error; }
+
+    bool success;
+    std::string error;
+};
+
 } // namespace quivane
