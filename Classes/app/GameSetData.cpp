@@ -71,8 +71,9 @@ GameSetData::Stored GameSetData::readFile() {
     stored.friendSwitch = readSwitch(*file);
     stored.energy = readSwitch(*file);
     stored.underCiytBotFlag = readSwitch(*file);
+    // What a short file lacks reads as 0. A quality that no build writes says the file is damaged.
     const bool damaged = stored.frameQuality < kHighQuality || stored.frameQuality > kLowQuality;
-    return file->truncated() || damaged ? defaults() : stored;
+    return damaged ? defaults() : stored;
 }
 
 void GameSetData::loadGameSetData() {

@@ -77,10 +77,12 @@ public:
 
     void setName(std::string value) { name = std::move(value); }
 
-    // Messages. One that is refused or cut short changes nothing.
+    // Messages. One that is cut short changes nothing. The role data, the map entry, the challenge missions
+    // and the tower-of-fate notes are read whatever the header's result; the others are skipped when it is
+    // not 0.
 
     enum class MapEntryResult {
-        Rejected,        ///< The scene stays as it is.
+        CutShort,        ///< The scene stays as it is.
         Ready,           ///< On to the loading scene.
         MissingPackages, ///< Offer the download, with `getSlicedDownTip()`.
     };

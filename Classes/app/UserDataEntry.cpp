@@ -169,10 +169,12 @@ MapEntry readMapEntry(NetPackage& package) {
     return map;
 }
 
-bool isSound(const NetPackage& package) {
-    if (package.succeeded() && !package.truncated())
+/// The role data and the map entry carry their figures whatever the header's result; only a body cut short is
+/// thrown away.
+bool isWhole(const NetPackage& package) {
+    if (!package.truncated())
         return true;
-    engine::log("message 0x%04X was %s", package.getType(), package.succeeded() ? "cut short" : "refused");
+    engine::log("message 0x%04X was cut short", package.getType());
     return false;
 }
 
@@ -190,7 +192,7 @@ bool UserData::fileProcess(NetPackage& package) {
     readEquipment(package, data.figures);
     readShortcuts(package, data);
     readStanding(package, data);
-    if (!isSound(package))
+    if (!isWhole(package))
         return false;
 
     RoleFigures::operator=(std::move(data.figures));
@@ -215,8 +217,8 @@ bool UserData::fileProcess(NetPackage& package) {
 UserData::MapEntryResult UserData::enterMapProcess(NetPackage& package) {
     MapEntry map = readMapEntry(package);
     const int32_t mapLevel = package.popI32();
-    if (!isSound(package))
-        return MapEntryResult::Rejected;
+    if (!isWhole(package))
+        return MapEntryResult::CutShort;
 
     MapEntry::operator=(std::move(map));
     if (mapKind == MapKind::OpenWorld)

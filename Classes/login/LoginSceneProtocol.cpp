@@ -419,7 +419,7 @@ void LoginScene::onMapEntry(NetPackage& package) {
         getPopUpNode()->createPopUpUI("slicedDownload", "", user.getSlicedDownTip(), this,
                                       kDownloadBoxPriority);
         return;
-    case UserData::MapEntryResult::Rejected:
+    case UserData::MapEntryResult::CutShort:
         return;
     }
 }

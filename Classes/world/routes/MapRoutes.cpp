@@ -57,7 +57,7 @@ void onMapEntry(GameWorld& world, NetPackage& package) {
     case UserData::MapEntryResult::MissingPackages:
         closeNetWait();
         return world.offerDownload(userData().getSlicedDownTip());
-    case UserData::MapEntryResult::Rejected:
+    case UserData::MapEntryResult::CutShort:
         return;
     }
 }

@@ -1,4 +1,5 @@
 #include "Classes/app/AppDelegate.h"
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/login/LoginData.h"
@@ -57,6 +58,18 @@ TEST_F(Shell, AMissingAccountServerIsDefaultedAndWrittenDown) {
     MainController::getInstance()->checkConnAddress();
     EXPECT_EQ(MainController::loginData->serverIp, "accounts.example");
     EXPECT_EQ(MainController::loginData->serverPort, 0);
+}
+
+TEST_F(Shell, ALoadingSceneWithoutItsPictureSaysSoAndGoesNoFurther) {
+    for (int number = 1; number <= 5; ++number)
+        std::filesystem::remove(host.assets() / ("fonts/loadingbg0" + std::to_string(number) + ".png"));
+    allowMissing("loadingbg0");
+    allowMissing("No Loadbg Resource");
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+    runFor(3);
+    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre(testing::HasSubstr("No Loadbg Resource")));
+    EXPECT_EQ(GameScene::getInstance(), nullptr);
+    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), GAMESTATE::Loading);
 }
 
 TEST_F(Shell, LooksUpProfessionsAndFaces) {

@@ -98,17 +98,28 @@ TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
     EXPECT_EQ(user().getCurUndercityTickCount(), -1);
 }
 
-TEST_F(PlayerState, RefusedOrShortEntriesChangeNothing) {
+TEST_F(PlayerState, EntriesAreReadWhateverTheirResult) {
+    role.map.kind = 0;
+    user().setBattlefieldFlag(true);
+    ASSERT_TRUE(user().fileProcess(*received(refused(roleData(role)))));
+    ASSERT_EQ(user().enterMapProcess(*received(refused(mapEntry(role)))), Entry::Ready);
+
+    EXPECT_EQ(user().name, role.name);
+    EXPECT_EQ(user().getCoupon(), 120);
+    EXPECT_TRUE(user().unitId);
+    EXPECT_EQ(user().mapId, role.map.id);
+    EXPECT_FALSE(user().isInBattlefield());
+}
+
+TEST_F(PlayerState, ShortEntriesChangeNothing) {
     user().setBattlefieldFlag(true);
     const Packet data = roleData(role);
     const Packet map = mapEntry(role);
 
-    EXPECT_FALSE(user().fileProcess(*received(refused(data))));
-    EXPECT_EQ(user().enterMapProcess(*received(refused(map))), Entry::Rejected);
     for (size_t size = 0; size < data.body.size(); ++size)
         EXPECT_FALSE(user().fileProcess(*received(cutTo(data, size)))) << size;
     for (size_t size = 0; size < map.body.size(); ++size)
-        EXPECT_EQ(user().enterMapProcess(*received(cutTo(map, size))), Entry::Rejected) << size;
+        EXPECT_EQ(user().enterMapProcess(*received(cutTo(map, size))), Entry::CutShort) << size;
 
     EXPECT_EQ(user().name, "");
     EXPECT_EQ(user().getMoney(), 0);
