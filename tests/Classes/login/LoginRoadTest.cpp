@@ -5,6 +5,7 @@
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/TextInputScene.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/account.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RegionalAdapters.h"
@@ -164,6 +165,20 @@ TEST_P(EitherLogin, ADroppedConnectionIsToldAndThePlayerCanLogInAgain) {
     openServerList();
     tapServer(kSmoothServer);
     EXPECT_TRUE(shows(LoginScene::kRoleList));
+}
+
+TEST_F(Login, ABuildOfAnotherLoginTypeLogsInThroughNeither) {
+    constexpr int kNeitherLogin = 2;
+    start(kNeitherLogin);
+    logIn();
+    EXPECT_TRUE(accounts.requests(kLogInOperation).empty());
+    EXPECT_FALSE(server.received(0x1002));
+
+    // A dropped connection is told on the warning line, as over the socket, and asks nothing.
+    SocketController::setCloseResult(SocketController::kReadFailed);
+    runFrames(2);
+    EXPECT_THAT(warningLine(), HasSubstr("logged out"));
+    EXPECT_THAT(confirmText(), testing::IsEmpty());
 }
 
 TEST_P(EitherLogin, AFailedRoleListOnTheWayBackFromTheGameLeadsToTheAccountEntry) {
