@@ -310,6 +310,36 @@ TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {
     }
 }
 
+TEST_F(Login, TheTaiwanPublishersServersKnowTheAccountByTheirOwnNameOverTheSocket) {
+    constexpr int16_t kJapan = 1180;
+    PublicConst::getInstance()->setAppid(29);
+    start(kOverSocket, kJapan);
+    // One area with one open server, then the two values that the list ends with.
+    server.replyTo(0x1002, Packet(0x1003)
+                               .u8(0)
+                               .string("tw-name")
+                               .string("token")
+                               .u8(1)
+                               .u32(1)
+                               .string("East")
+                               .u8(1)
+                               .u32(2)
+                               .u8(1)
+                               .string("")
+                               .u8(0)
+                               .u32(2)
+                               .u32(0)
+                               .u8(0));
+    logIn("a.b@c", "pw");
+    ASSERT_TRUE(shows(LoginScene::kServerList));
+    runFrames(2);
+    tapServer(0);
+    sample::Request choice = server.next(0x1006);
+    EXPECT_EQ(choice.string(), "tw-name");
+    EXPECT_EQ(choice.u32(), 1u) << "the zone";
+    EXPECT_EQ(choice.u32(), 2u) << "the server";
+}
+
 TEST_F(Login, EachEditionChecksTheAccountByItsOwnRuleAndShowsItsLogo) {
     struct Edition {
         const char* name;
