@@ -406,7 +406,7 @@ void LoginScene::overTimeResult() {
 }
 
 void LoginScene::onConnectionLost(int code) {
-    if (logsInOverSocket()) {
+    if (!logsInAtAccountService()) {
         closeNetWait();
         showError(kLoggedOutByServer);
         return recoverFromRoleList();

@@ -136,8 +136,10 @@ public:
 
     // The road.
 
-    /// Else accounts log in at the account service.
+    /// Accounts log in over the game socket.
     static bool logsInOverSocket();
+    /// Accounts log in at the account service. A build of any other login type logs in through neither.
+    static bool logsInAtAccountService();
     /// Logs in with what the login record holds for that account type.
     static void loginServer(int8_t type);
     static void loginSeverSdk(int8_t type, const std::string& uid, const std::string& token,

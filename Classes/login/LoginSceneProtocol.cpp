@@ -152,7 +152,7 @@ void onMobageVerification(NetPackage& package) {
 
 void onDismissed(bool& reason) {
     reason = true;
-    if (!LoginScene::logsInOverSocket())
+    if (LoginScene::logsInAtAccountService())
         SocketController::setCloseResult(SocketController::kClosedByServer);
 }
 

@@ -146,6 +146,10 @@ bool LoginScene::logsInOverSocket() {
     return PublicConst::getInstance()->getLoginType() == PublicConst::kLoginOverSocket;
 }
 
+bool LoginScene::logsInAtAccountService() {
+    return PublicConst::getInstance()->getLoginType() == PublicConst::kLoginOverHttp;
+}
+
 int8_t LoginScene::getAccontType(std::string_view account) {
     if (account.empty())
         return kTypeFromAccount;
@@ -173,7 +177,7 @@ void LoginScene::loginServer(int8_t type) {
     if (logsInOverSocket()) {
         waitFor(msg::LoginServerReply);
         logInOverSocket(credentials);
-    } else {
+    } else if (logsInAtAccountService()) {
         showNetWait();
         logInAtAccountService(credentials);
     }

@@ -114,7 +114,7 @@ bool SelectServerListScene::selectChosen() {
     login.serverId = server->serverId;
     login.zoneName = list_[zoneIndex_].name;
     showNetWait();
-    SendHandler::selectServer(login.account, login.zoneId, login.serverId);
+    SendHandler::selectServer(LoginScene::serverAccount(), login.zoneId, login.serverId);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/TextInputScene.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/account.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RegionalAdapters.h"
@@ -166,6 +167,20 @@ TEST_P(EitherLogin, ADroppedConnectionIsToldAndThePlayerCanLogInAgain) {
     EXPECT_TRUE(shows(LoginScene::kRoleList));
 }
 
+TEST_F(Login, ABuildOfAnotherLoginTypeLogsInThroughNeither) {
+    constexpr int kNeitherLogin = 2;
+    start(kNeitherLogin);
+    logIn();
+    EXPECT_TRUE(accounts.requests(kLogInOperation).empty());
+    EXPECT_FALSE(server.received(0x1002));
+
+    // A dropped connection is told on the warning line, as over the socket, and asks nothing.
+    SocketController::setCloseResult(SocketController::kReadFailed);
+    runFrames(2);
+    EXPECT_THAT(warningLine(), HasSubstr("logged out"));
+    EXPECT_THAT(confirmText(), testing::IsEmpty());
+}
+
 TEST_P(EitherLogin, AFailedRoleListOnTheWayBackFromTheGameLeadsToTheAccountEntry) {
     enterOnce();
     server.replyTo(0x2002, Packet(0x2003, 4).u32(1).u32(1));
@@ -293,6 +308,36 @@ TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {
         EXPECT_EQ(server.next(0x1048).string(), "tw-name");
         EXPECT_EQ(told, "610003");
     }
+}
+
+TEST_F(Login, TheTaiwanPublishersServersKnowTheAccountByTheirOwnNameOverTheSocket) {
+    constexpr int16_t kJapan = 1180;
+    PublicConst::getInstance()->setAppid(29);
+    start(kOverSocket, kJapan);
+    // One area with one open server, then the two values that the list ends with.
+    server.replyTo(0x1002, Packet(0x1003)
+                               .u8(0)
+                               .string("tw-name")
+                               .string("token")
+                               .u8(1)
+                               .u32(1)
+                               .string("East")
+                               .u8(1)
+                               .u32(2)
+                               .u8(1)
+                               .string("")
+                               .u8(0)
+                               .u32(2)
+                               .u32(0)
+                               .u8(0));
+    logIn("a.b@c", "pw");
+    ASSERT_TRUE(shows(LoginScene::kServerList));
+    runFrames(2);
+    tapServer(0);
+    sample::Request choice = server.next(0x1006);
+    EXPECT_EQ(choice.string(), "tw-name");
+    EXPECT_EQ(choice.u32(), 1u) << "the zone";
+    EXPECT_EQ(choice.u32(), 2u) << "the server";
 }
 
 TEST_F(Login, EachEditionChecksTheAccountByItsOwnRuleAndShowsItsLogo) {
