@@ -40,7 +40,6 @@ constexpr TextId kQuizScore{TextFile::Warning, 150};
 constexpr TextId kQuizOk{TextFile::TaskList, 59};
 
 constexpr intptr_t kMountNotice = 2;
-constexpr intptr_t kTitleNotice = 4;
 constexpr intptr_t kPetNotice = 6;
 constexpr uint8_t kYellowNotice = 1;
 constexpr float kNoticeFontSize = 20;
@@ -89,15 +88,6 @@ void onQuizResult(GameWorld&, NetPackage& package) {
                          QUERY_PENDING("ActivityAnswer::m_gAllExp", 0));
     if (PopUpNode* holder = popUpHolder())
         holder->createPopUpUI(text(kQuizOk), "", score, nullptr);
-}
-
-void onTitleObtained(GameWorld& world, NetPackage& package) {
-    package.skip(sizeof(uint32_t));
-    const std::string title = package.popString();
-    if (!package.truncated())
-        route::showObtained(ItemObtain::itemObtainWith("", 1, ItemObtain::kTitleGain, title, 0,
-                                                       {&world, &GameWorld::touchGetTitle}),
-                            kTitleNotice);
 }
 
 void onPlayerTitle(GameWorld& world, NetPackage& package) {
@@ -260,7 +250,7 @@ RouteTable eventRoutes() {
         {msg::MountObtained, onMountObtained},
         {msg::HaveXuehun, onHaveXuehun},
         {msg::QuizResult, onQuizResult},
-        {msg::TitleObtained, onTitleObtained},
+        {msg::TitleObtained, route::showTitleObtained},
         {msg::PlayerTitle, onPlayerTitle},
         {msg::ReqJoinSealBattleReply, onModeJoined<&UserData::setSealBattleFlag, true>},
         {msg::FloatingNotice, onFloatingNotice},

@@ -1,9 +1,12 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/ShowItemLayer.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -151,6 +154,26 @@ TEST_F(WorldRoutes, ADungeonAndATowerScoreWaitTheirFourSecondsInTurn) {
 TEST_F(WorldRoutes, ABossShoutsButItsSoundStaysInTheSoundFolder) {
     push(Packet(0x9115).string("Gorrum").string("Run!").string("../../../x"));
     EXPECT_THAT(logged(), HasSubstr("../../../x is not a sound name"));
+}
+
+TEST_F(WorldRoutes, AnEmptyAchievementTipShowsTheCardOfATitleThatOpensTheTitles) {
+    auto* notices = GameMenu::current()->getShowItemLayer();
+    push(Packet(0xD008).string("Ten wolves hunted"));
+    EXPECT_EQ(notices->getChildrenCount(), 0u);
+
+    push(Packet(0xD008).string("").u32(9).string("Wolfbane"));
+    ASSERT_EQ(notices->getChildrenCount(), 1u);
+    EXPECT_TRUE(showsText("Wolfbane"));
+    runFor(1);
+    tap("totalcontainers");
+    EXPECT_EQ(server.next(0x6400).type, 0x6400);
+
+    // While notices may not show, nothing of the message is read.
+    ItemObtain::setShow(false);
+    push(Packet(0xD008).string("").u32(9).string("Wolfbane"));
+    ItemObtain::setShow(true);
+    runFor(4);
+    EXPECT_EQ(notices->getChildrenCount(), 0u);
 }
 
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
