@@ -35,8 +35,10 @@ int32_t playerMapId() {
 
 WorldMapManager* WorldMapManager::node() {
     if (!WMM) {
+        // Making it builds its two views once; activating it only listens and asks for the player's map.
         WMM = engine::create<WorldMapManager>();
-        WMM->WMM_Active();
+        if (WMM)
+            WMM->WMM_Active();
     }
     return WMM;
 }
@@ -56,7 +58,6 @@ void WorldMapManager::WMM_Active() {
     MainController::userData->worldMapOpen = true;
     replies_.on(msg::MapinfoReply, {this, &WorldMapManager::ParseMapInfo});
     replies_.on(msg::ReqReturnTripReply, {this, &WorldMapManager::showReturnTripAnswer});
-    init();
     UpdateNet(playerMapId());
 }
 
