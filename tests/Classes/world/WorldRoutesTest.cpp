@@ -1,5 +1,6 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/ShowItemLayer.h"
@@ -174,6 +175,14 @@ TEST_F(WorldRoutes, AnEmptyAchievementTipShowsTheCardOfATitleThatOpensTheTitles)
     ItemObtain::setShow(true);
     runFor(4);
     EXPECT_EQ(notices->getChildrenCount(), 0u);
+}
+
+TEST_F(WorldRoutes, AnActivityListWaitsForItsScreenButARefusalOnlyShowsItsText) {
+    push(Packet::refusal(0x3C05, "No activities today."));
+    EXPECT_EQ(warningLine(), "No activities today.");
+    EXPECT_FALSE(isNetWaiting());
+    push(Packet(0x3C05).u8(1).u8(2));
+    EXPECT_TRUE(isNetWaiting());
 }
 
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
