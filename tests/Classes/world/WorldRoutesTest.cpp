@@ -12,6 +12,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
+#include "engine/text/LabelTTF.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -183,6 +184,17 @@ TEST_F(WorldRoutes, AnActivityListWaitsForItsScreenButARefusalOnlyShowsItsText) 
     EXPECT_FALSE(isNetWaiting());
     push(Packet(0x3C05).u8(1).u8(2));
     EXPECT_TRUE(isNetWaiting());
+}
+
+TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
+    push(Packet(0x6503).u8(1).string("Well met"));
+    engine::LabelTTF* notice = nullptr;
+    for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
+        notice = label->getString() == "Well met" ? label : notice;
+    ASSERT_TRUE(notice && notice->getParent());
+    const float height = user().getRect().size.height;
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(notice->getParent()->getPosition(), user().getPosition() - engine::Point(0, height));
 }
 
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
