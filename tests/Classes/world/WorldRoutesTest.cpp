@@ -197,6 +197,38 @@ TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
     EXPECT_EQ(notice->getParent()->getPosition(), user().getPosition() - engine::Point(0, height));
 }
 
+TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryTheirAnswers) {
+    // A vote on kicking the local player out is not put to him; the body after his id is not read.
+    const uint32_t self = user().getRoleId();
+    push(Packet(0x430F).u32(self));
+    push(Packet(0x430F).u32(5).u32(self));
+    EXPECT_EQ(confirmText(), "");
+    push(Packet(0x430F).u32(5).u32(6).string("Kick Cato out?").u32(10));
+    EXPECT_EQ(confirmText(), "Kick Cato out?");
+    confirm();
+    EXPECT_EQ(server.next(0x4310).body, fromHex("01000000"));
+
+    // A wedding of a kind without a name is still asked, and the answer names its kind.
+    push(Packet(0x7206).u32(30).string("Brenna").u8(5));
+    EXPECT_EQ(world().notes().proposalKind, 5);
+    EXPECT_EQ(confirmText(), "Brenna proposes a wedding to you.");
+    confirm();
+    EXPECT_EQ(server.next(0x7207).body, fromHex("01 05"));
+
+    // A sacrifice that costs nothing is made without asking.
+    const sample::Id offering = sample::makeId(0, 7);
+    push(Packet(0x7921).id(offering).u32(0).string("Give it?"));
+    EXPECT_EQ(server.next(0x790B).body, Packet(0).id(offering).body);
+    EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(WorldRoutes, EventCountdownsTakeTheirFormatAndTitleFromEitherSideOfTheBreak) {
+    push(Packet(0x4378).u16(30).string("Gate falls<br/>Hold the line"));
+    EXPECT_TRUE(showsText("Gate falls"));
+    EXPECT_TRUE(showsText("Hold the line"));
+    EXPECT_FALSE(showsText("<br/>"));
+}
+
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
     Packet packet(0x4338);
     packet.u32(1).u32(2).u32(3).u32(4);
