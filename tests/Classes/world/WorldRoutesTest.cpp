@@ -8,6 +8,8 @@
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/notice/ItemObtain.h"
+#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/TaskListNotifify.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -227,6 +229,31 @@ TEST_F(WorldRoutes, EventCountdownsTakeTheirFormatAndTitleFromEitherSideOfTheBre
     EXPECT_TRUE(showsText("Gate falls"));
     EXPECT_TRUE(showsText("Hold the line"));
     EXPECT_FALSE(showsText("<br/>"));
+}
+
+/// A mission record of the task list: accepted or not, with a target on a tile and no screen of its own.
+Packet missionRecord(uint32_t id, bool accepted) {
+    Packet record = Packet(0).u32(id).u8(accepted).u8(1).u8(0).u8(1).string("Wolves");
+    record.u8(1).string("0/5").u8(0).u8(0).u8(0).u8(1);
+    record.u32(sample::kTown).u8(0).string("Forest").u8(1).u8(5).u8(6).u32(7).u8(1);
+    return record.u16(0);
+}
+
+TEST_F(WorldRoutes, AMissionJustAcceptedIsRunToOnlyPastTheBeginnersLevels) {
+    TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
+    ASSERT_TRUE(dispatcher);
+    for (const auto& [level, runs] : {std::pair{10, false}, {11, true}}) {
+        push(Packet(0x271B).u16(1).bytes(missionRecord(5, false).body));
+        dispatcher->setAutoRunMission(nullptr);
+        user().setLevel(uint8_t(level));
+        push(Packet(0x271C).u16(1).u8(1).bytes(missionRecord(5, true).body));
+        const TaskListNotifyMission* running = dispatcher->getAutoRunMission();
+        EXPECT_EQ(running ? running->missionId : 0u, runs ? 5u : 0u) << level;
+    }
+
+    // Removing the mission that is run to stops the run to it.
+    push(Packet(0x271C).u16(1).u8(2).u32(5).u8(0));
+    EXPECT_FALSE(dispatcher->getAutoRunMission());
 }
 
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
