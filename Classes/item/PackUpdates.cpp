@@ -22,9 +22,10 @@ CachedDetail readCachedDetail(NetPackage& package) {
     return {package.popI16(), PropItemDetailInfoReponse::readFrom(package)};
 }
 
-/// The container that a message which has been read applies to; null when it is to change nothing.
+/// The container that a message which has been read applies to; null when it is to change nothing. The
+/// containers' contents are taken whatever the header's result.
 engine::Ref<Pack> targetOf(const UserData& user, Pack::Kind kind, const NetPackage& package) {
-    if (!package.succeeded() || package.truncated())
+    if (package.truncated())
         return nullptr;
     switch (kind) {
     case Pack::Kind::Equipment:
@@ -64,8 +65,6 @@ void storeBag(UserData& user, const engine::Ref<PacksackResponse>& bag) {
 } // namespace
 
 bool receivePack(UserData& user, Pack::Kind kind, NetPackage& package) {
-    if (!package.succeeded())
-        return false;
     if (kind == Pack::Kind::Equipment)
         return receiveEquipment(user, package);
 
@@ -112,7 +111,13 @@ void receiveDetailCache(UserData& user, Pack::Kind kind, NetPackage& package) {
 }
 
 void receiveCachedDetail(UserData& user, NetPackage& package) {
-    const auto kind = static_cast<Pack::Kind>(package.popU8() - 1);
+    if (!package.succeeded())
+        return;
+    // 1 the equipment, 2 the bag, 3 the fashion bag; the rest of another kind is left unread.
+    const uint8_t packType = package.popU8();
+    if (packType < 1 || packType > 3)
+        return;
+    const auto kind = static_cast<Pack::Kind>(packType - 1);
     const auto [slot, detail] = readCachedDetail(package);
     if (const auto pack = targetOf(user, kind, package))
         pack->addCache(slot, detail);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keeps the player's bag, equipment and fashion bag in step with the server. The world passes each message
-// to its function here; one that is refused or cut short changes nothing.
+// to its function here; one that is cut short changes nothing. Whatever the header's result, a container and
+// its changes are taken as they come; only the detail of a single record is refused.
 
 #include "Classes/item/Pack.h"
 

@@ -37,10 +37,11 @@ void onShortcutSet(GameWorld& world, NetPackage& package) {
     const auto kind = FastKind{package.popU8()};
     uint8_t slot = package.popU8();
     engine::Ref<Fast> fast = Fast::read(kind, package);
-    if (package.truncated() || slot >= UserData::kFastSlotCount)
-        return;
+    // A soul skill goes to its own slot, whatever the body names.
     if (kind == FastKind::Soul)
         slot = UserData::kSoulSkillSlot;
+    if (package.truncated() || slot >= UserData::kFastSlotCount)
+        return;
     world.getUser()->changeFast(fast, slot);
     rebindSoulButton(slot);
 }

@@ -63,8 +63,11 @@ void onActivities(GameWorld&, NetPackage& package) {
         return;
     const uint8_t first = package.popU8();
     const uint8_t second = package.popU8();
-    if (!package.truncated() && !QUERY_PENDING("CHuoDong::getInstance", false))
-        PENDING("CHuoDong::node", first, second);
+    if (package.truncated() || QUERY_PENDING("CHuoDong::getInstance", false))
+        return;
+    // The activities screen asks for its pages as it opens; the wait lasts until they come.
+    showNetWait();
+    PENDING("CHuoDong::node", first, second);
 }
 
 void onActivityStarted(GameWorld& world, NetPackage& package) {

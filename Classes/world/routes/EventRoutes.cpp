@@ -40,14 +40,12 @@ constexpr TextId kQuizScore{TextFile::Warning, 150};
 constexpr TextId kQuizOk{TextFile::TaskList, 59};
 
 constexpr intptr_t kMountNotice = 2;
-constexpr intptr_t kTitleNotice = 4;
 constexpr intptr_t kPetNotice = 6;
 constexpr uint8_t kYellowNotice = 1;
 constexpr float kNoticeFontSize = 20;
 constexpr char kNoticeFont[] = "song";
 constexpr int kNoticeLayer = 1;
-/// The notice starts above the head of a standing figure.
-constexpr float kFigureHeight = 109;
+constexpr int kNoticeOutline = 8;
 
 void onMountChanged(GameWorld& world, NetPackage& package) {
     const uint32_t roleId = package.popU32();
@@ -91,15 +89,6 @@ void onQuizResult(GameWorld&, NetPackage& package) {
         holder->createPopUpUI(text(kQuizOk), "", score, nullptr);
 }
 
-void onTitleObtained(GameWorld& world, NetPackage& package) {
-    package.skip(sizeof(uint32_t));
-    const std::string title = package.popString();
-    if (!package.truncated())
-        route::showObtained(ItemObtain::itemObtainWith("", 1, ItemObtain::kTitleGain, title, 0,
-                                                       {&world, &GameWorld::touchGetTitle}),
-                            kTitleNotice);
-}
-
 void onPlayerTitle(GameWorld& world, NetPackage& package) {
     const uint32_t roleId = package.popU32();
     const std::string title = package.popString();
@@ -129,10 +118,12 @@ void onFloatingNotice(GameWorld& world, NetPackage& package) {
     if (package.truncated())
         return;
     const User& user = *world.getUser();
-    const engine::Point at = user.getPosition() - engine::Point{0, kFigureHeight};
+    // It starts over the figure's head.
+    const engine::Point at = user.getPosition() - engine::Point{0, user.getRect().size.height};
     auto* holder = engine::Node::create();
-    auto* label = engine::LabelTTF::create(words, kNoticeFont, kNoticeFontSize);
-    label->setColor(engine::Color3::fromRgb(colorFlag == kYellowNotice ? rgb::kYellow : rgb::kRed));
+    auto* label = engine::LabelTTF::labelWithStringCBG(words, kNoticeFont, kNoticeFontSize, kNoticeOutline,
+                                                       colorFlag == kYellowNotice ? rgb::kYellow : rgb::kRed,
+                                                       rgb::kBlack);
     label->setAnchorPoint({0.5f, 0.5f});
     holder->addChild(label, 1);
     label->runAction(act::sequence(act::moveTo(0.4f, {0, 15}), act::delay(0.5f),
@@ -260,7 +251,7 @@ RouteTable eventRoutes() {
         {msg::MountObtained, onMountObtained},
         {msg::HaveXuehun, onHaveXuehun},
         {msg::QuizResult, onQuizResult},
-        {msg::TitleObtained, onTitleObtained},
+        {msg::TitleObtained, route::showTitleObtained},
         {msg::PlayerTitle, onPlayerTitle},
         {msg::ReqJoinSealBattleReply, onModeJoined<&UserData::setSealBattleFlag, true>},
         {msg::FloatingNotice, onFloatingNotice},

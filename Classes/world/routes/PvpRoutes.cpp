@@ -33,8 +33,11 @@ void onVipState(GameWorld&, NetPackage& package) {
     const uint32_t toNext = package.popU32();
     if (package.truncated())
         return;
-    PENDING("QVVipMainScene::setMaxVIPLevel", highest, counted, toNext);
+    PENDING("QVVipMainScene::setMaxVIPLevel", highest);
+    PENDING("QVVipMainScene::setCurVIPLevel", current);
     userData().setCurVIP(current);
+    PENDING("QVVipMainScene::setCurVIPDiamonds", counted);
+    PENDING("QVVipMainScene::setNextVIPDiamods", toNext);
     MainUI* hud = MainUI::getInstance();
     if (hud && hud->getTouchHeroIcon())
         hud->getTouchHeroIcon()->updateVipLevel(current);

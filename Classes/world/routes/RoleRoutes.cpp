@@ -178,8 +178,8 @@ void onBagChanged(GameWorld&, NetPackage& package) {
 }
 
 void onItemList(GameWorld&, NetPackage& package) {
-    // A refusal carries a text, not a list.
-    if (!package.succeeded())
+    // A refusal carries a text for the player, not a list.
+    if (route::showIfRefused(package))
         return;
     auto list = engine::makeRef<ItemListResponse>();
     list->read(package);

@@ -88,6 +88,15 @@ void showObtained(ItemObtain* notice, intptr_t source) {
     menu->getShowItemLayer()->addShow(notice, true);
 }
 
+void showTitleObtained(GameWorld& world, NetPackage& package) {
+    package.skip(sizeof(uint32_t));
+    const std::string title = package.popString();
+    if (!package.truncated())
+        showObtained(ItemObtain::itemObtainWith("", 1, ItemObtain::kTitleGain, title, 0,
+                                                {&world, &GameWorld::touchGetTitle}),
+                     GainNotice::kOther);
+}
+
 std::pair<std::string, std::string> splitAtBreak(const std::string& text) {
     const size_t at = text.find(kBreak);
     if (at == std::string::npos)

@@ -59,6 +59,9 @@ bool putsNumberFirst();
 bool obtainedNoticesMayShow();
 /// Adds a notice of a gain to the game menu, with the user value that tells where it belongs.
 void showObtained(ItemObtain* notice, intptr_t source);
+/// Reads a title's notice (a 32-bit value that nothing uses, then the title) and shows its card, which opens
+/// the list of titles.
+void showTitleObtained(GameWorld& world, NetPackage& package);
 
 /// Cuts "a<br/>b" into a and b; without the tag, b is empty.
 std::pair<std::string, std::string> splitAtBreak(const std::string& text);

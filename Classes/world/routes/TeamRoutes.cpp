@@ -42,11 +42,16 @@ void dropTeam() {
     refreshVoiceChannel();
 }
 
-void onAchievementTip(GameWorld&, NetPackage& package) {
+/// A tip of an achievement, or, when the tip is empty, the card of a title that the player has earned.
+void onAchievementTip(GameWorld& world, NetPackage& package) {
     if (!route::obtainedNoticesMayShow())
         return;
     const std::string tip = package.popString();
-    if (GameMenu* menu = GameMenu::current(); menu && !tip.empty() && !package.truncated())
+    if (package.truncated())
+        return;
+    if (tip.empty())
+        return route::showTitleObtained(world, package);
+    if (GameMenu* menu = GameMenu::current())
         menu->showTip(tip);
 }
 

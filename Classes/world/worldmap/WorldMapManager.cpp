@@ -35,6 +35,7 @@ int32_t playerMapId() {
 
 WorldMapManager* WorldMapManager::node() {
     if (!WMM) {
+        // Making it builds its two views once; activating it only listens and asks for the player's map.
         WMM = engine::create<WorldMapManager>();
         if (WMM)
             WMM->WMM_Active();

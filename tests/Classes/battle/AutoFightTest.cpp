@@ -239,8 +239,9 @@ using namespace quivane;
 class ShortcutMessages : public InGame {};
 
 TEST_F(ShortcutMessages, ReplaceEmptyAndCoolDownOnlyTheSlotsThatExist) {
+    // A soul skill takes its own slot, even when the body names one that does not exist.
     sample::Packet soul(0x3400);
-    push(sample::writeShortcut(soul.u8(4).u8(5),
+    push(sample::writeShortcut(soul.u8(4).u8(200),
                                sample::Skill{.id = 77, .name = "Soul Fire", .icon = 8, .cooldown = 20}));
     ASSERT_TRUE(user().getFast(UserData::kSoulSkillSlot)->isSoulFast());
     EXPECT_EQ(user().getFast(UserData::kSoulSkillSlot)->getId(), 77u);

@@ -137,6 +137,8 @@ TEST_F(PlayersPacks, TheBagBringsAFashionBagAndAsksForWhatFollows) {
     Packet all = Packet(0x2516).u16(1).u16(3);
     receiveDetailCache(user(), Pack::Kind::Bag, *received(plainDetail(all).u8(0)));
     Packet one = Packet(0x2824).u8(2).u16(7);
+    receiveCachedDetail(user(), *received(refused(plainDetail(one).u8(0))));
+    EXPECT_FALSE(user().getPacksack()->getItem(7)->getDetailInfo());
     receiveCachedDetail(user(), *received(plainDetail(one).u8(0)));
     EXPECT_TRUE(user().getPacksack()->getItem(3)->getDetailInfo());
     EXPECT_TRUE(user().getPacksack()->getItem(7)->getDetailInfo());
@@ -147,12 +149,12 @@ TEST_F(PlayersPacks, ListenersFollowTheBagThroughReplacementsAndShownRecordsLive
     user().getPacksack()->setListener(this);
     const engine::Ref<PropItemDisplay> shown = user().getPacksack()->getItem(3);
 
-    EXPECT_FALSE(sendBag(refused(bagReply({}))));
     EXPECT_FALSE(sendBag(cutShort(bagReply({{4, kPotion}}))));
     change(Pack::Change::Remove, 3);
     EXPECT_EQ(shown->name, "Potion");
 
-    sendBag(bagReply({}));
+    // The bag is taken whatever the header's result.
+    EXPECT_TRUE(sendBag(refused(bagReply({}))));
     change(Pack::Change::Update, 5);
     change(Pack::Change{3}, 6); // of no kind, so nobody hears of it
     sendBag(bagReply({}, 0));

@@ -115,6 +115,12 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
 
     WorldMapListener::Instance()->Init();
     EXPECT_FALSE(server.received(0x3B00)) << "a second screen is not opened";
+
+    // The screen holds one view of each kind.
+    size_t views = 0;
+    for (engine::Node* child : manager()->getChildren())
+        views += dynamic_cast<WorldMap*>(child) || dynamic_cast<FullMap*>(child);
+    EXPECT_EQ(views, 2u);
 }
 
 TEST_F(WorldMapScreen, AnEntryStartsATripThatEndsAtItsNpc) {

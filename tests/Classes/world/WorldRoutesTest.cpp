@@ -1,13 +1,20 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/ShowItemLayer.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/notice/ItemObtain.h"
+#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/TaskListNotifify.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
+#include "engine/text/LabelTTF.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -151,6 +158,102 @@ TEST_F(WorldRoutes, ADungeonAndATowerScoreWaitTheirFourSecondsInTurn) {
 TEST_F(WorldRoutes, ABossShoutsButItsSoundStaysInTheSoundFolder) {
     push(Packet(0x9115).string("Gorrum").string("Run!").string("../../../x"));
     EXPECT_THAT(logged(), HasSubstr("../../../x is not a sound name"));
+}
+
+TEST_F(WorldRoutes, AnEmptyAchievementTipShowsTheCardOfATitleThatOpensTheTitles) {
+    auto* notices = GameMenu::current()->getShowItemLayer();
+    push(Packet(0xD008).string("Ten wolves hunted"));
+    EXPECT_EQ(notices->getChildrenCount(), 0u);
+
+    push(Packet(0xD008).string("").u32(9).string("Wolfbane"));
+    ASSERT_EQ(notices->getChildrenCount(), 1u);
+    EXPECT_TRUE(showsText("Wolfbane"));
+    runFor(1);
+    tap("totalcontainers");
+    EXPECT_EQ(server.next(0x6400).type, 0x6400);
+
+    // While notices may not show, nothing of the message is read.
+    ItemObtain::setShow(false);
+    push(Packet(0xD008).string("").u32(9).string("Wolfbane"));
+    ItemObtain::setShow(true);
+    runFor(4);
+    EXPECT_EQ(notices->getChildrenCount(), 0u);
+}
+
+TEST_F(WorldRoutes, AnActivityListWaitsForItsScreenButARefusalOnlyShowsItsText) {
+    push(Packet::refusal(0x3C05, "No activities today."));
+    EXPECT_EQ(warningLine(), "No activities today.");
+    EXPECT_FALSE(isNetWaiting());
+    push(Packet(0x3C05).u8(1).u8(2));
+    EXPECT_TRUE(isNetWaiting());
+}
+
+TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
+    push(Packet(0x6503).u8(1).string("Well met"));
+    engine::LabelTTF* notice = nullptr;
+    for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
+        notice = label->getString() == "Well met" ? label : notice;
+    ASSERT_TRUE(notice && notice->getParent());
+    const float height = user().getRect().size.height;
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(notice->getParent()->getPosition(), user().getPosition() - engine::Point(0, height));
+}
+
+TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryTheirAnswers) {
+    // A vote on kicking the local player out is not put to him; the body after his id is not read.
+    const uint32_t self = user().getRoleId();
+    push(Packet(0x430F).u32(self));
+    push(Packet(0x430F).u32(5).u32(self));
+    EXPECT_EQ(confirmText(), "");
+    push(Packet(0x430F).u32(5).u32(6).string("Kick Cato out?").u32(10));
+    EXPECT_EQ(confirmText(), "Kick Cato out?");
+    confirm();
+    EXPECT_EQ(server.next(0x4310).body, fromHex("01000000"));
+
+    // A wedding of a kind without a name is still asked, and the answer names its kind.
+    push(Packet(0x7206).u32(30).string("Brenna").u8(5));
+    EXPECT_EQ(world().notes().proposalKind, 5);
+    EXPECT_EQ(confirmText(), "Brenna proposes a wedding to you.");
+    confirm();
+    EXPECT_EQ(server.next(0x7207).body, fromHex("01 05"));
+
+    // A sacrifice that costs nothing is made without asking.
+    const sample::Id offering = sample::makeId(0, 7);
+    push(Packet(0x7921).id(offering).u32(0).string("Give it?"));
+    EXPECT_EQ(server.next(0x790B).body, Packet(0).id(offering).body);
+    EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(WorldRoutes, EventCountdownsTakeTheirFormatAndTitleFromEitherSideOfTheBreak) {
+    push(Packet(0x4378).u16(30).string("Gate falls<br/>Hold the line"));
+    EXPECT_TRUE(showsText("Gate falls"));
+    EXPECT_TRUE(showsText("Hold the line"));
+    EXPECT_FALSE(showsText("<br/>"));
+}
+
+/// A mission record of the task list: accepted or not, with a target on a tile and no screen of its own.
+Packet missionRecord(uint32_t id, bool accepted) {
+    Packet record = Packet(0).u32(id).u8(accepted).u8(1).u8(0).u8(1).string("Wolves");
+    record.u8(1).string("0/5").u8(0).u8(0).u8(0).u8(1);
+    record.u32(sample::kTown).u8(0).string("Forest").u8(1).u8(5).u8(6).u32(7).u8(1);
+    return record.u16(0);
+}
+
+TEST_F(WorldRoutes, AMissionJustAcceptedIsRunToOnlyPastTheBeginnersLevels) {
+    TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
+    ASSERT_TRUE(dispatcher);
+    for (const auto& [level, runs] : {std::pair{10, false}, {11, true}}) {
+        push(Packet(0x271B).u16(1).bytes(missionRecord(5, false).body));
+        dispatcher->setAutoRunMission(nullptr);
+        user().setLevel(uint8_t(level));
+        push(Packet(0x271C).u16(1).u8(1).bytes(missionRecord(5, true).body));
+        const TaskListNotifyMission* running = dispatcher->getAutoRunMission();
+        EXPECT_EQ(running ? running->missionId : 0u, runs ? 5u : 0u) << level;
+    }
+
+    // Removing the mission that is run to stops the run to it.
+    push(Packet(0x271C).u16(1).u8(2).u32(5).u8(0));
+    EXPECT_FALSE(dispatcher->getAutoRunMission());
 }
 
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
