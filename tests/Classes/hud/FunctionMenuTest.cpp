@@ -209,6 +209,42 @@ TEST_F(PlayerMenu, InvitationsToTheHallShowWhatTheServerSays) {
     EXPECT_TRUE(menu->getClosed());
 }
 
+TEST_F(PlayerMenu, CallsIntoTheDungeonAndToTheCaravanShowWhatTheServerSays) {
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kFriends, {{FunctionMenu::kCallIntoDungeon, ""}});
+    server.replyTo(0x4312, Packet::refusal(0x4313, "Brenna is too far away."));
+    tapEntry(0);
+    waitForReplies();
+    Request call = server.next(0x4312);
+    EXPECT_EQ(call.u32(), uint32_t(kTarget));
+    EXPECT_EQ(call.string(), "Brenna");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "Brenna is too far away.");
+    EXPECT_TRUE(isOpen(menu));
+
+    // Accepted, the server's words give way to the menu's own.
+    server.replyTo(0x4312, Packet(0x4313).string("called"));
+    tapEntry(0);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your friend has been called to the dungeon.");
+    EXPECT_TRUE(menu->getClosed());
+    EXPECT_EQ(menu->getBackFlag(), 1);
+
+    engine::Ref<FunctionMenu> caravan =
+        openMenu(FunctionMenu::kGuildMembers, {{FunctionMenu::kInviteToCaravan, ""}});
+    server.replyTo(0xD085, Packet::refusal(0xD086, "Brenna already travels."));
+    tapEntry(0);
+    waitForReplies();
+    EXPECT_EQ(server.next(0xD085).string(), "Brenna");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "Brenna already travels.");
+    EXPECT_TRUE(isOpen(caravan));
+
+    server.replyTo(0xD085, Packet(0xD086));
+    tapEntry(0);
+    waitForReplies();
+    EXPECT_TRUE(caravan->getClosed());
+}
+
 TEST_F(PlayerMenu, ATouchBesideTheListClosesIt) {
     engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
     menu->setLayerCenter({400, 100});
