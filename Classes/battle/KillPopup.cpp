@@ -151,7 +151,7 @@ void KillPopup::setEnemyMessage(int kind, const std::string& killerName) {
     if (!holder)
         return;
     TextShow* view = TextShow::node(0, 0, qv::COLOR_BLACK);
-    view->addText(line, qv::TextAnchor::Center);
+    view->addText(colored(line, rgb::kWhite), qv::TextAnchor::Center);
     view->setAnchorPoint(align::kCenter);
     const engine::Size size = holder->getContentSize();
     view->setPosition({size.width / 2, size.height / 2});

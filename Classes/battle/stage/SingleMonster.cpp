@@ -252,10 +252,11 @@ void SingleMonster::fightPlayer(float seconds) {
     SingleUser* player = SingleUser::current();
     if (!inFight_ || !inChaseArea() || !player)
         return setState(State::Returning);
-    if (canAttack_ && inAttackArea(*player, attackRange)) {
-        if (cooldown_ <= 0)
+    // One that may not attack still stands its ground once the player is in reach.
+    if (inAttackArea(*player, attackRange)) {
+        if (canAttack_ && cooldown_ <= 0)
             attackAt(*player, true, false);
-        else if (!skills_.empty())
+        else if (canAttack_ && !skills_.empty())
             doSkillLogic(seconds);
         return;
     }
@@ -334,7 +335,7 @@ void SingleMonster::hpChange(DamagedData damage) {
 
 void SingleMonster::gainSoul() {
     SingleUser* player = SingleUser::current();
-    if (reportsDeath_ || !player || soulValue == 0)
+    if (!userData().soulTip || reportsDeath_ || !player)
         return;
     const Fast* soul = player->getFast(UserData::kSoulSkillSlot);
     if (!soul || !soul->isSoulFast() || player->getPowerProportion() == 100)

@@ -65,9 +65,6 @@ constexpr int kStatueNotedFunction = kStatueReward;
 constexpr uint8_t kFixedSeller = 4;
 constexpr int kCloseWholeMenu = 1;
 
-/// What pauses auto-fight while the menu is open.
-constexpr uint8_t kPausedByNpc = 2;
-
 enum RepairMode : int { kRepairWornMode = 1, kRepairAllMode = 2 };
 enum TradeKind : uint8_t { kLastPlainTrade = 4, kMappedTrade = 5, kMappedTradeOpensAs = 6 };
 enum ForcedDivorceKind : uint8_t { kWithPayment = 1, kPartnerMissing = 2, kUnmarried = 3 };
@@ -150,12 +147,12 @@ void NpcMenu::onEnter() {
     SendHandler::getNpcDialog(npcId_);
     pausedAutoFight_ = userData().isOnHook();
     if (pausedAutoFight_ && userData().getOnHookAI())
-        userData().getOnHookAI()->stop(kPausedByNpc);
+        userData().getOnHookAI()->stop(OnHookAI::kNpcDialogue);
 }
 
 void NpcMenu::onExit() {
     if (pausedAutoFight_ && userData().isOnHook() && userData().getOnHookAI())
-        userData().getOnHookAI()->start(kPausedByNpc);
+        userData().getOnHookAI()->start(OnHookAI::kNpcDialogue);
     Screen::onExit();
 }
 

@@ -1,5 +1,7 @@
 #include "sample/server/modules/AutoFight.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/autofight/OnHookAI.h"
@@ -226,6 +228,63 @@ TEST_F(AutoFight, ADeathIsRevivedInTownOrWhereItFellForDiamonds) {
     uint32_t diamonds = 0;
     server.with([&](sample::Realm& realm) { diamonds = realm.state<sample::Role>().diamonds; });
     EXPECT_EQ(diamonds, 280u);
+}
+
+TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
+    struct Case {
+        MapKind map;
+        uint32_t price;
+        int32_t killerKind;
+        const char* killer;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+        const char* line;
+    };
+    const Case cases[] = {
+        {MapKind::OpenWorld,
+         0,
+         KillPopup::kUnavengeableKiller,
+         "Bandit",
+         {"b1", "b2", "jiage", "miaosh"},
+         {"b3", "gs", "fuchoubut", "mianzhantixing", "miao1"},
+         "You were slain by Bandit."},
+        {MapKind::WorldBoss,
+         50,
+         3,
+         "Rook",
+         {"b2", "b3", "gs", "miao1", "miaosh1", "fuchoubut", "mianzhantixing"},
+         {"b1", "jiage", "miao"},
+         "You were slain by Rook. You may take revenge."},
+        {MapKind::SnowBattle, 50, 3, "", {"b1"}, {"b2", "gs", "gs1", "jiage", "biankuang", "fuchoubut"}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(int(each.map));
+        userData().mapKind = each.map;
+        world().ShowKillPopup({.icon = each.price, .messageKind = each.killerKind, .message = each.killer});
+        ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }));
+        runFrames(2);
+        saveScreenshot("death-map-kind-" + std::to_string(int(each.map)));
+        for (const char* name : each.shown)
+            EXPECT_TRUE(isShown(name)) << name;
+        for (const char* name : each.hidden)
+            EXPECT_FALSE(isShown(name)) << name;
+        if (each.price != 0 && each.map != MapKind::SnowBattle) {
+            EXPECT_EQ(textOf("gs1"), "50");
+        }
+        std::string killerLine;
+        for (TextShow* view : findAll<TextShow>()) {
+            if (KillPopup::getInstance()->findChildRecursion(view))
+                killerLine += view->displayedText();
+        }
+        EXPECT_EQ(killerLine, each.line);
+        // Only its own buttons close it.
+        pressBack();
+        runFrames(2);
+        ASSERT_TRUE(KillPopup::getInstance());
+        EXPECT_EQ(KillPopup::getInstance()->getReviveTime(), 0);
+        closeScreens();
+        ASSERT_TRUE(runUntil([] { return !KillPopup::getInstance(); }));
+    }
 }
 
 } // namespace

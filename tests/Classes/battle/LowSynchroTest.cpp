@@ -1,8 +1,10 @@
 #include "sample/server/modules/LowSynchro.h"
+#include "Classes/avatar/SingleAttributeResponse.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/NumEffectShow.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SingleUser.h"
+#include "Classes/unit/Direction.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
 
@@ -85,6 +87,31 @@ TEST_F(LowSynchro, AMonsterStrikesBackAndThePlayerWhoFallsSendsItHome) {
     ASSERT_EQ(server.next(0xAD05).type, 0xAD05);
     runFor(0.5);
     server.with([](sample::Realm& realm) { EXPECT_EQ(realm.state<sample::LowSynchroReports>().deaths, 1u); });
+}
+
+TEST_F(LowSynchro, AMonsterThatMayNotAttackHoldsItsGroundBesideThePlayer) {
+    ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
+    SingleAttribute record;
+    record.templateId = kGhoul;
+    record.level = 4;
+    record.hp = 100;
+    record.name = "Barrow Wisp";
+    record.actorNumber = 2004;
+    record.aggressive = SingleAttribute::kAggressive;
+    record.aggroRange = 4;
+    record.chaseRange = 6;
+    record.actionValue = 64;
+    record.attackKind = SingleAttribute::kNeverAttacks;
+    SingleMonster* wisp = SingleMonster::initSingleMonster();
+    wisp->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, 90)), kGhoul, record, {7, 22},
+                            dir::kLeft);
+    world().addSp(wisp);
+    const engine::Point spawn = wisp->getPosition();
+
+    ASSERT_TRUE(runUntil([&] { return wisp->getState() == SingleMonster::State::Fighting; }, 5));
+    runFor(3);
+    EXPECT_EQ(wisp->getState(), SingleMonster::State::Fighting);
+    EXPECT_EQ(wisp->getPosition(), spawn);
 }
 
 } // namespace

@@ -15,8 +15,7 @@ def death_popup(content):
     content.ui_picture(FREE, art.caption("Free", 18, art.GREEN))
     countdown = stack(image("miao", HOURGLASS, 40, 40), image("miao1", HOURGLASS, 40, 40, visible=False),
                       w=40, h=40)
-    timer = row(countdown, stack(label("miaosh", "", 18, w=70, h=40), label("miaosh1", "", 18, w=70, h=40,
-                                                                           visible=False)),
+    timer = row(countdown, stack(label("miaosh", "", 18, w=70, h=40), label("miaosh1", "", 18, w=70, h=40)),
                 label("", "seconds until you may rise", 15, art.MIST), gap=6)
     price = row(label("", "Rise here for", 15), stack(image("jiage", FREE, 48, 26),
                 row(image("gs", DIAMOND, 28, 28), label("gs1", "", 18, art.GOLD, w=50), gap=2, visible=True)),
