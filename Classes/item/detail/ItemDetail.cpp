@@ -305,7 +305,7 @@ void ItemDetail::recheckShownItem(Pack& pack) {
 }
 
 void ItemDetail::reset(PropItemDisplay* item) {
-    if (!item)
+    if (!item || getClosed())
         return;
     setDisplay(item);
     if (requestDetail_)

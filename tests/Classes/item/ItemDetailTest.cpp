@@ -223,6 +223,12 @@ TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
     EXPECT_EQ(server.next(0x2509).body.at(0), kIronOre);
     EXPECT_FALSE(ore->getClosed());
     EXPECT_EQ(ore->getDisplay(), bagItem(kIronOre));
+
+    // Once closed it asks for nothing more, though it lives until the next frame.
+    ore->setClosedEvent();
+    ore->reset(bagItem(kIronOre));
+    runFrames(3);
+    EXPECT_FALSE(server.received(0x2509));
 }
 
 TEST_F(ItemDetailPopUp, PuttingAnItemIntoTheWarehouseSendsTheKeepersId) {
