@@ -7,6 +7,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDescription.h"
+#include "Classes/net/messages/manor.h"
 #include "Classes/shop/ActivityShopRecords.h"
 #include "Classes/shop/AuctionRecords.h"
 #include "engine/base/Create.h"
@@ -75,6 +76,9 @@ bool ItemDetail::init(ItemContext context) {
     waiting_ = true;
     detailWait_.show([this] { setClosedEvent(); });
     setVisible(false);
+    // The manor's seed list makes its pop-up itself and asks for the seed's description on its own.
+    if (context == ItemContext::SeedChoice)
+        expectDetail(msg::ReqManorSeedInfoReply);
     return true;
 }
 
@@ -301,7 +305,7 @@ void ItemDetail::recheckShownItem(Pack& pack) {
 }
 
 void ItemDetail::reset(PropItemDisplay* item) {
-    if (!item)
+    if (!item || getClosed())
         return;
     setDisplay(item);
     if (requestDetail_)

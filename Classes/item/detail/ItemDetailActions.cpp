@@ -385,6 +385,8 @@ void ItemDetail::chooseQuickSlot() {
     if (user && user->mapKind == MapKind::SnowBattle)
         return showError(kNoQuickSlotHere);
     openOnTop(FastShow::node(FastShow::kItemDetail));
+    // The picker may move shortcuts on the bar instead; that answer ends the pop-up as a set one does.
+    expectActionResult(msg::UpdateFastReply);
 }
 
 void ItemDetail::doSetFast(uint8_t slot) {

@@ -1,4 +1,4 @@
-// The replies that the pop-up hears: each only after it has sent the request itself.
+// The replies that the pop-up hears: each once it, or the screen that made it for the purpose, has asked.
 
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/SoundController.h"

@@ -37,7 +37,7 @@ void ItemListUI::initUI() {
     for (size_t row = 0; row < list_->items.size(); ++row) {
         auto* canvas = layout_.find(numbered("", static_cast<int>(row + 1)));
         if (!canvas)
-            break;
+            continue;
         const SimpleItem_UnitId& item = list_->items[row];
         auto* slot = ItemShow::node(ItemShow::kInLayout, false, canvas->getContentSize(), true);
         slot->updateItem(static_cast<int16_t>(item.iconId), static_cast<int16_t>(item.count),

@@ -178,9 +178,7 @@ void onBagChanged(GameWorld&, NetPackage& package) {
 }
 
 void onItemList(GameWorld&, NetPackage& package) {
-    // A refusal carries a text for the player, not a list.
-    if (route::showIfRefused(package))
-        return;
+    // A notice nobody asked for: the list is read whatever the result byte says.
     auto list = engine::makeRef<ItemListResponse>();
     list->read(package);
     if (!package.truncated())

@@ -223,6 +223,12 @@ TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
     EXPECT_EQ(server.next(0x2509).body.at(0), kIronOre);
     EXPECT_FALSE(ore->getClosed());
     EXPECT_EQ(ore->getDisplay(), bagItem(kIronOre));
+
+    // Once closed it asks for nothing more, though it lives until the next frame.
+    ore->setClosedEvent();
+    ore->reset(bagItem(kIronOre));
+    runFrames(3);
+    EXPECT_FALSE(server.received(0x2509));
 }
 
 TEST_F(ItemDetailPopUp, PuttingAnItemIntoTheWarehouseSendsTheKeepersId) {
@@ -282,6 +288,26 @@ TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpAndOnlyTheOneThatAskedHearsTh
     runFrames(2);
     EXPECT_FALSE(sword->getClosed());
     EXPECT_FALSE(showsText("Stray record"));
+}
+
+TEST_F(ItemDetailPopUp, RepliesToRequestsThatAnotherScreenSentStillReachThePopUp) {
+    // The manor's seed list makes the pop-up in its seed mode and asks for the description itself.
+    engine::Ref<ItemDetail> seed(engine::create<ItemDetail>(ItemContext::SeedChoice));
+    openScreen(seed);
+    EXPECT_TRUE(netWaitShown());
+    Packet seedDetail(0x6319);
+    push(sample::writeDetail(seedDetail, sample::Item{.name = "Moon lily seed"}));
+    EXPECT_TRUE(waitForText("Moon lily seed"));
+    EXPECT_FALSE(netWaitShown());
+
+    // Moving shortcuts on the bar of the quick-slot picker answers in place of the set.
+    engine::Ref<ItemDetail> potion = openBagItem(kRedPotion);
+    press(*potion, ItemFunction::QuickSlot);
+    runFrames(2);
+    push(Packet(0x340F));
+    runFrames(3);
+    EXPECT_TRUE(potion->getClosed());
+    EXPECT_FALSE(warningLine().empty());
 }
 
 TEST_F(ItemDetailPopUp, TouchesOfTheFirstHalfSecondDoNothing) {

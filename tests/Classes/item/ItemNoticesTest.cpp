@@ -120,11 +120,10 @@ TEST_F(GiftPack, MoreItemsThanPlacesShowsThoseThatHaveOne) {
 
 using GiftPackNotice = InGame;
 
-TEST_F(GiftPackNotice, ARefusedListOpensNothing) {
-    push(Packet::refusal(0x2512, "No gift for you."));
+TEST_F(GiftPackNotice, TheListIsShownWhateverTheResultAndAShortOneOpensNothing) {
+    push(Packet(0x2512).u8(2).id(sample::makeId(0, 7)).u8(2).u16(3).u16(4));
     EXPECT_FALSE(findNode<ItemListUI>());
-    EXPECT_EQ(warningLine(), "No gift for you.");
-    push(Packet(0x2512).u8(1).id(sample::makeId(0, 7)).u8(2).u16(3).u16(4).u16(5));
+    push(Packet(0x2512, 3).u8(1).id(sample::makeId(0, 7)).u8(2).u16(3).u16(4).u16(5));
     EXPECT_TRUE(findNode<ItemListUI>());
 }
 
