@@ -72,6 +72,21 @@ TEST_F(Warehouse, ShowsItsContentsWithTheSlotsBeyondTheOpenOnesLocked) {
     saveScreenshot("warehouse");
 }
 
+TEST_F(Warehouse, ASecondContentsReplyRedrawsTheSlotsItHas) {
+    openWarehouse();
+    push(contents(0x2901, 60, 40, {{1, item(9, 3, 1)}}));
+    EXPECT_FALSE(grid().getItemShow(0)->getData());
+    ASSERT_TRUE(grid().getItemShow(1)->getData());
+    EXPECT_EQ(grid().getItemShow(1)->getData()->count, 3);
+    for (int slot : {0, 1, 45})
+        EXPECT_EQ(grid().getItemShow(slot)->getParent()->getChildren().size(), 1u) << "slot " << slot;
+
+    Packet refused = contents(0x2901, 60, 40, {{2, item(9, 3, 1)}});
+    refused.result = 1;
+    push(refused);
+    EXPECT_FALSE(grid().getItemShow(2)->getData()) << "a refused reply reads nothing";
+}
+
 TEST_F(Warehouse, TheToggleButtonsTurnThePagesOfEachGrid) {
     openWarehouse();
     EXPECT_TRUE(checked("but1"));
