@@ -12,6 +12,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -89,6 +90,42 @@ TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {
     EXPECT_FALSE(grid().getItemShow(61)->getIsLock());
     EXPECT_TRUE(grid().getItemShow(62)->getIsLock());
     EXPECT_THAT(warningLine(), HasSubstr("New slots are open."));
+}
+
+TEST_F(RoleBagScreen, TheTransformationsLookDressesTheEquipmentViewWhateverTheResult) {
+    RoleBag& bag = openBag();
+    const uint16_t weapon = user().getWeaponType();
+    const uint16_t sword = user().getEquipArray()[1];
+    const auto lookReply = [&](uint16_t weaponType) {
+        // Profession, gender, then part, first value, second, third, two skipped values; then the effects.
+        Packet reply = Packet(0x7321).u8(user().getPro()).u8(user().getGender()).u8(2);
+        reply.u8(1).u16(weaponType).u16(0).u16(sword).u16(0).u16(0);
+        reply.u8(20).u16(9).u16(0).u16(4000).u16(0).u16(0);
+        reply.u32(0).u32(0);
+        reply.result = 1;
+        return reply;
+    };
+    const auto looks = [&bag] {
+        std::vector<Player*> found;
+        for (engine::Node* child : bag.getChildren()) {
+            if (auto* look = dynamic_cast<Player*>(child))
+                found.push_back(look);
+        }
+        return found;
+    };
+    push(lookReply(weapon));
+    ASSERT_EQ(looks().size(), 1u);
+    EXPECT_EQ(looks()[0]->getWeaponType(), weapon);
+    EXPECT_EQ(looks()[0]->getEquipArray()[1], sword);
+    EXPECT_FALSE(looks()[0]->isVisible());
+    EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), looks()[0]->getEquipArray());
+
+    push(lookReply(weapon + 1));
+    ASSERT_EQ(looks().size(), 1u) << "a second look takes the first one's place";
+    EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1);
+
+    push(test::cutShort(lookReply(weapon + 2)));
+    EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1) << "a short reply changes nothing";
 }
 
 TEST(BagClock, ShowsMinutesAndSeconds) {
