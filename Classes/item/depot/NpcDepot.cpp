@@ -222,7 +222,8 @@ void NpcDepot::onSorted(NetPackage& package) {
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(cooldown)));
     depot_->setPack(contents, true);
-    depot_->updateAllItem();
+    // Sorted contents that come before the first ones still lay the slots out.
+    depot_->updateController();
 }
 
 void NpcDepot::onSlotsChanged(NetPackage& package) {

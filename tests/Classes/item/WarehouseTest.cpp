@@ -10,6 +10,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -85,6 +86,20 @@ TEST_F(Warehouse, ASecondContentsReplyRedrawsTheSlotsItHas) {
     refused.result = 1;
     push(refused);
     EXPECT_FALSE(grid().getItemShow(2)->getData()) << "a refused reply reads nothing";
+}
+
+TEST_F(Warehouse, ARefusedContentsReplyLeavesItEmptyUntilASortedOneComes) {
+    server.replyTo(0x2900, test::refused(contents(0x2901, 60, 40, {{0, item(1, 5, 2)}})));
+    depot = NpcDepot::node();
+    openScreen(depot);
+    depot->init(&keeperId, mainScreenStack());
+    waitForReplies();
+    EXPECT_FALSE(grid().getItemShow(0));
+
+    push(contents(0x2903, 60, 40, {{0, item(2, 1, 4)}}).u32(0));
+    ASSERT_TRUE(grid().getItemShow(0));
+    EXPECT_EQ(grid().getItemShow(0)->getData()->quality, 4);
+    EXPECT_TRUE(grid().getItemShow(45)->getIsLock());
 }
 
 TEST_F(Warehouse, TheToggleButtonsTurnThePagesOfEachGrid) {
