@@ -1,6 +1,7 @@
 // The role bag as it is played: the equipment beside the bag, the tabs, the pages and sorting.
 
 #include "Classes/item/bag/RoleBag.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/EquipShow.h"
 #include "Classes/avatar/RoleShow.h"
@@ -126,6 +127,42 @@ TEST_F(RoleBagScreen, TheTransformationsLookDressesTheEquipmentViewWhateverTheRe
 
     push(test::cutShort(lookReply(weapon + 2)));
     EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1) << "a short reply changes nothing";
+}
+
+TEST_F(RoleBagScreen, TheShopClockRunsDownUntilTheVipLevelLiftsIt) {
+    openBag();
+    push(Packet(0x2514).u32(0).u32(75));
+    EXPECT_EQ(textOf("djs2"), "01:15");
+    // The clock is redrawn once a second.
+    runFor(1.2);
+    EXPECT_THAT(textOf("djs2"), testing::AnyOf("01:13", "01:14"));
+    MainController::userData->setCurVIP(3);
+    runFrames(2);
+    EXPECT_EQ(textOf("djs2"), "");
+}
+
+TEST_F(RoleBagScreen, EachTabComesBackToItsOwnPage) {
+    RoleBag& bag = openBag();
+    // As a swipe ends: the pages stop, and tell the panel.
+    LayoutView(bag.getSurface()).scrollView("wk")->setPageIndex(qv::ScrollAxis::Horizontal, 2, false);
+    bag.getPacksack()->updatePage();
+    EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 2);
+    tap("uitabview1");
+    runFrames(2);
+    EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 0);
+    tap("uitabview");
+    runFrames(2);
+    EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 2);
+}
+
+TEST_F(RoleBagScreen, OnlyACouponChangeRedrawsTheCoupons) {
+    openBag();
+    const std::string before = textOf("liquanshowed");
+    MainController::userData->setCoupon(4321);
+    push(Packet(0x350C).u8(4).u32(0).u32(0).string("").u8(0));
+    EXPECT_EQ(textOf("liquanshowed"), before);
+    push(Packet(0x350C).u8(5).u32(1).u32(4321).string("").u8(0));
+    EXPECT_EQ(textOf("liquanshowed"), "4321");
 }
 
 TEST(BagClock, ShowsMinutesAndSeconds) {
