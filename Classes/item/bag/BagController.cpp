@@ -71,6 +71,10 @@ template <typename Visit> void BagController::forEachSlot(Visit visit) const {
 void BagController::updateController() {
     if (!reply_)
         return;
+    // A later reply with the whole contents, such as a warehouse opened twice, only redraws the slots: the
+    // widgets are made once.
+    if (pages_ > 0)
+        return updateAllItem();
     capacity_ = reply_->capacity;
     pages_ = capacity_ / perPage_ + (capacity_ % perPage_ != 0 ? 1 : 0);
     if (dragDrop_) {

@@ -66,7 +66,8 @@ public:
     PropItemDisplay* getItemDisplay(int slot) const;
     ItemShow* getItemShow(int slot) const;
 
-    /// Makes the slots of the first reply shown. The page count stays that reply's.
+    /// Makes the slots of the first reply shown; later calls only redraw them. The page count stays that
+    /// reply's.
     void updateController();
     /// Draws every slot anew from the reply shown now.
     void updateAllItem();

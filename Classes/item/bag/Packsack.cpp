@@ -352,6 +352,8 @@ void Packsack::openDetail(int slot) {
         [[fallthrough]];
     case kOrderList:
         popUp = ItemDetail::marketNode(unitId_, item, context, marketListener_);
+        if (uiType_ == kOrderList)
+            PENDING("NpcSupply::display", item);
         break;
     case kGemInlay:
         popUp = ItemDetail::gemNode(item->templateId, context, paraByte_, unitId_, item->unitId);

@@ -61,9 +61,10 @@ bool RoleBag::init(MenuManage* manage, uint8_t mode) {
     layout_.onTap(kEquipmentTab, [this] { showTab(EquipShow::kEquipment); });
     layout_.onTap(kFashionTab, [this] { showTab(EquipShow::kFashion); });
 
+    // The transformation's look dresses the equipment view whenever it comes.
+    replies_.on(msg::ReqUserShowReply, {this, &RoleBag::onTransformedLook});
     const UserData* player = MainController::userData.get();
     if (player && player->getAvator() == Player::kTransformed) {
-        replies_.on(msg::ReqUserShowReply, {this, &RoleBag::onTransformedLook});
         showNetWait();
         SendHandler::reqUserShow();
     } else if (User* user = GameWorld::localUser()) {
@@ -146,11 +147,8 @@ void RoleBag::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment*
 
 // The transformation's look.
 
+// The body is read whatever the result byte; one that falls short changes nothing.
 void RoleBag::onTransformedLook(NetPackage& package) {
-    if (!package.succeeded()) {
-        closeNetWait();
-        return showRefusal(package);
-    }
     const uint8_t profession = package.popU8();
     const uint8_t gender = package.popU8();
     struct Part {
@@ -199,6 +197,8 @@ void RoleBag::onTransformedLook(NetPackage& package) {
     if (secondEffect != 0)
         look->createParticleEffect(static_cast<int>(secondEffect), 2);
     look->setVisible(false);
+    if (transformedLook_)
+        transformedLook_->removeFromParent();
     addChild(look);
     transformedLook_ = look;
     buildEquipment(*look);

@@ -184,14 +184,15 @@ void NpcDepot::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment
         return;
     if (dragged->getDragDropTag() == BagController::kBagDragTag)
         bag_->onStopDragDropFromUEComp(target, dragged);
-    else if (dragged->getDragDropTag() == BagController::kDepotDragTag)
+    else if (dragged->getDragDropTag() == BagController::kDepotDragTag && dynamic_cast<ItemShow*>(dragged))
         withdrawDropped(dragged->getTag());
 }
 
 void NpcDepot::withdrawDropped(int slot) {
     PropItemDisplay* item = depot_->getItemDisplay(slot);
     ItemDetail* holder = item && manage_ ? ItemDetail::detailNode(item, ItemContext::Warehouse) : nullptr;
-    if (!holder)
+    // A holder whose function would do nothing is not opened, or it would stay on the stack unseen.
+    if (!holder || holder->checkMenu(ItemFunction::Withdraw) != MenuState::Shown)
         return;
     holder->setNpcId(npcId_);
     manage_->setMenuController(holder);
@@ -221,7 +222,8 @@ void NpcDepot::onSorted(NetPackage& package) {
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(cooldown)));
     depot_->setPack(contents, true);
-    depot_->updateAllItem();
+    // Sorted contents that come before the first ones still lay the slots out.
+    depot_->updateController();
 }
 
 void NpcDepot::onSlotsChanged(NetPackage& package) {

@@ -1,6 +1,7 @@
 // The role bag as it is played: the equipment beside the bag, the tabs, the pages and sorting.
 
 #include "Classes/item/bag/RoleBag.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/EquipShow.h"
 #include "Classes/avatar/RoleShow.h"
@@ -12,6 +13,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -89,6 +91,78 @@ TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {
     EXPECT_FALSE(grid().getItemShow(61)->getIsLock());
     EXPECT_TRUE(grid().getItemShow(62)->getIsLock());
     EXPECT_THAT(warningLine(), HasSubstr("New slots are open."));
+}
+
+TEST_F(RoleBagScreen, TheTransformationsLookDressesTheEquipmentViewWhateverTheResult) {
+    RoleBag& bag = openBag();
+    const uint16_t weapon = user().getWeaponType();
+    const uint16_t sword = user().getEquipArray()[1];
+    const auto lookReply = [&](uint16_t weaponType) {
+        // Profession, gender, then part, first value, second, third, two skipped values; then the effects.
+        Packet reply = Packet(0x7321).u8(user().getPro()).u8(user().getGender()).u8(2);
+        reply.u8(1).u16(weaponType).u16(0).u16(sword).u16(0).u16(0);
+        reply.u8(20).u16(9).u16(0).u16(4000).u16(0).u16(0);
+        reply.u32(0).u32(0);
+        reply.result = 1;
+        return reply;
+    };
+    const auto looks = [&bag] {
+        std::vector<Player*> found;
+        for (engine::Node* child : bag.getChildren()) {
+            if (auto* look = dynamic_cast<Player*>(child))
+                found.push_back(look);
+        }
+        return found;
+    };
+    push(lookReply(weapon));
+    ASSERT_EQ(looks().size(), 1u);
+    EXPECT_EQ(looks()[0]->getWeaponType(), weapon);
+    EXPECT_EQ(looks()[0]->getEquipArray()[1], sword);
+    EXPECT_FALSE(looks()[0]->isVisible());
+    EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), looks()[0]->getEquipArray());
+
+    push(lookReply(weapon + 1));
+    ASSERT_EQ(looks().size(), 1u) << "a second look takes the first one's place";
+    EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1);
+
+    push(test::cutShort(lookReply(weapon + 2)));
+    EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1) << "a short reply changes nothing";
+}
+
+TEST_F(RoleBagScreen, TheShopClockRunsDownUntilTheVipLevelLiftsIt) {
+    openBag();
+    push(Packet(0x2514).u32(0).u32(75));
+    EXPECT_EQ(textOf("djs2"), "01:15");
+    // The clock is redrawn once a second.
+    runFor(1.2);
+    EXPECT_THAT(textOf("djs2"), testing::AnyOf("01:13", "01:14"));
+    MainController::userData->setCurVIP(3);
+    runFrames(2);
+    EXPECT_EQ(textOf("djs2"), "");
+}
+
+TEST_F(RoleBagScreen, EachTabComesBackToItsOwnPage) {
+    RoleBag& bag = openBag();
+    // As a swipe ends: the pages stop, and tell the panel.
+    LayoutView(bag.getSurface()).scrollView("wk")->setPageIndex(qv::ScrollAxis::Horizontal, 2, false);
+    bag.getPacksack()->updatePage();
+    EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 2);
+    tap("uitabview1");
+    runFrames(2);
+    EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 0);
+    tap("uitabview");
+    runFrames(2);
+    EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 2);
+}
+
+TEST_F(RoleBagScreen, OnlyACouponChangeRedrawsTheCoupons) {
+    openBag();
+    const std::string before = textOf("liquanshowed");
+    MainController::userData->setCoupon(4321);
+    push(Packet(0x350C).u8(4).u32(0).u32(0).string("").u8(0));
+    EXPECT_EQ(textOf("liquanshowed"), before);
+    push(Packet(0x350C).u8(5).u32(1).u32(4321).string("").u8(0));
+    EXPECT_EQ(textOf("liquanshowed"), "4321");
 }
 
 TEST(BagClock, ShowsMinutesAndSeconds) {

@@ -10,6 +10,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -70,6 +71,35 @@ TEST_F(Warehouse, ShowsItsContentsWithTheSlotsBeyondTheOpenOnesLocked) {
     EXPECT_EQ(grid().getPageCount(), 3);
     EXPECT_FALSE(grid().getItemShow(60)) << "the capacity has no fourth page";
     saveScreenshot("warehouse");
+}
+
+TEST_F(Warehouse, ASecondContentsReplyRedrawsTheSlotsItHas) {
+    openWarehouse();
+    push(contents(0x2901, 60, 40, {{1, item(9, 3, 1)}}));
+    EXPECT_FALSE(grid().getItemShow(0)->getData());
+    ASSERT_TRUE(grid().getItemShow(1)->getData());
+    EXPECT_EQ(grid().getItemShow(1)->getData()->count, 3);
+    for (int slot : {0, 1, 45})
+        EXPECT_EQ(grid().getItemShow(slot)->getParent()->getChildren().size(), 1u) << "slot " << slot;
+
+    Packet refused = contents(0x2901, 60, 40, {{2, item(9, 3, 1)}});
+    refused.result = 1;
+    push(refused);
+    EXPECT_FALSE(grid().getItemShow(2)->getData()) << "a refused reply reads nothing";
+}
+
+TEST_F(Warehouse, ARefusedContentsReplyLeavesItEmptyUntilASortedOneComes) {
+    server.replyTo(0x2900, test::refused(contents(0x2901, 60, 40, {{0, item(1, 5, 2)}})));
+    depot = NpcDepot::node();
+    openScreen(depot);
+    depot->init(&keeperId, mainScreenStack());
+    waitForReplies();
+    EXPECT_FALSE(grid().getItemShow(0));
+
+    push(contents(0x2903, 60, 40, {{0, item(2, 1, 4)}}).u32(0));
+    ASSERT_TRUE(grid().getItemShow(0));
+    EXPECT_EQ(grid().getItemShow(0)->getData()->quality, 4);
+    EXPECT_TRUE(grid().getItemShow(45)->getIsLock());
 }
 
 TEST_F(Warehouse, TheToggleButtonsTurnThePagesOfEachGrid) {
