@@ -397,6 +397,10 @@ private:
     void expectTradeResult(MessageType type);
     /// A refusal is shown in red.
     void expect(MessageType type, Callback<NetPackage&> succeeded);
+    /// Every removal of a gem from a compose material, refused or not, for as long as the pop-up lives.
+    void hearMaterialGemRemovals();
+    /// The supply's answer, whatever its result: its text, the report, and the pop-up closes.
+    void expectSupplied();
     void onDetail(NetPackage& package, bool own);
     bool readDetail(NetPackage& package);
     void onUsed(NetPackage& package);

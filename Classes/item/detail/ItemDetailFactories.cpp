@@ -59,7 +59,7 @@ ItemDetail* ItemDetail::ownItem(PropItemDisplay* item, ItemContext context, bool
     popUp->isBag_ = isBag;
     popUp->isFormFashionPack_ = fashion;
     popUp->requestDetail_ = [popUp] { popUp->requestOwnDetail(); };
-    popUp->expect(msg::CeRemoveGemReply, {popUp, &ItemDetail::onMaterialGemRemoved});
+    popUp->hearMaterialGemRemovals();
     return popUp;
 }
 
@@ -95,7 +95,7 @@ ItemDetail* ItemDetail::roleBagAndEquipNodeWithCache(PropItemDisplay* item, Item
     popUp->isBag_ = isBag;
     popUp->isFormFashionPack_ = fashion;
     popUp->requestDetail_ = [popUp] { popUp->requestOwnDetail(); };
-    popUp->expect(msg::CeRemoveGemReply, {popUp, &ItemDetail::onMaterialGemRemoved});
+    popUp->hearMaterialGemRemovals();
     popUp->detail_ = cached;
     popUp->showingCachedDetail_ = true;
     popUp->show();
@@ -256,7 +256,7 @@ ItemDetail* ItemDetail::bestEquip(int32_t slot, engine::Node* opener) {
     if (!popUp)
         return nullptr;
     popUp->opener_ = dynamic_cast<ItemDetail*>(opener);
-    popUp->expect(msg::CeRemoveGemReply, {popUp, &ItemDetail::onMaterialGemRemoved});
+    popUp->hearMaterialGemRemovals();
     popUp->replies_.onAnswer(msg::ReqBestEquipByIndexReply,
                              [popUp](NetPackage& package) { popUp->onBestEquipment(package, false); });
     SendHandler::reqBestEquipByIndex(slot);
@@ -267,7 +267,7 @@ ItemDetail* ItemDetail::besetEquipFromComp(uint32_t id) {
     auto* popUp = engine::create<ItemDetail>(ItemContext::BestEquipment);
     if (!popUp)
         return nullptr;
-    popUp->expect(msg::CeRemoveGemReply, {popUp, &ItemDetail::onMaterialGemRemoved});
+    popUp->hearMaterialGemRemovals();
     popUp->replies_.onAnswer(msg::ReqBestEquipFromComByIndexReply,
                              [popUp](NetPackage& package) { popUp->onBestEquipment(package, true); });
     SendHandler::reqBestEquipFromComByIndex(id);

@@ -59,6 +59,17 @@ void ItemDetail::expect(MessageType type, Callback<NetPackage&> succeeded) {
         });
 }
 
+void ItemDetail::hearMaterialGemRemovals() {
+    replies_.onSuccess(msg::CeRemoveGemReply, {this, &ItemDetail::onMaterialGemRemoved});
+}
+
+void ItemDetail::expectSupplied() {
+    replies_.onAnswer(msg::SupplyReply, [this](NetPackage& package) {
+        replies_.stop(msg::SupplyReply);
+        onSupplied(package);
+    });
+}
+
 void ItemDetail::expectDetail(MessageType type) {
     replies_.onAnswer(type, [this, type](NetPackage& package) {
         replies_.stop(type);
@@ -234,8 +245,6 @@ void ItemDetail::onMaterialGemRemoved(NetPackage& package) {
             break;
         }
     }
-    // One removal is heard at a time; the next compose asks again.
-    expect(msg::CeRemoveGemReply, {this, &ItemDetail::onMaterialGemRemoved});
 }
 
 void ItemDetail::onRenewalOffer(NetPackage& package) {

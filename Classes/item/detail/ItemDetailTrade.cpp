@@ -245,7 +245,7 @@ void ItemDetail::publishOrder() {
 void ItemDetail::confirmSupply() {
     waiting_ = true;
     showNetWait();
-    expect(msg::SupplyReply, {this, &ItemDetail::onSupplied});
+    expectSupplied();
     SendHandler::supply(npcId_, kSupplyConfirmed, npcId_, getTempId(), market_.supplyCount);
 }
 
@@ -267,7 +267,7 @@ void ItemDetail::supplyOrder(int32_t count) {
         return;
     waiting_ = true;
     showNetWait();
-    expect(msg::SupplyReply, {this, &ItemDetail::onSupplied});
+    expectSupplied();
     SendHandler::supply(npcId_, kSupplyToOrder, market_.order->orderId, 0, uint32_t(count));
 }
 

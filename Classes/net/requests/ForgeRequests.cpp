@@ -96,7 +96,8 @@ void SendHandler::getFashionCompDetailByUnitId(UnitIdRef fashionItem, uint8_t so
 
 void SendHandler::getFashionCompDetailByTempId(UnitIdRef fashionItem, uint8_t source, int32_t templateId,
                                                uint8_t kind) {
-    send(msg::GetFashionCompDetail, fashionItem, source, int64_t{templateId}, kind);
+    // The template stands where an item id would, in its low four bytes.
+    send(msg::GetFashionCompDetail, fashionItem, source, uint64_t{static_cast<uint32_t>(templateId)}, kind);
 }
 
 void SendHandler::gemChangeInfo(uint32_t gemTemplateId) {

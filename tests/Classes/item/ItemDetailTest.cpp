@@ -625,5 +625,29 @@ TEST_F(ItemDetailMenu, ASocketsGemIsRemovedWholeAfterItsFeeIsShown) {
     EXPECT_TRUE(popUp->getClosed());
 }
 
+TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {
+    // Each removal of a material's gem is heard, the one after a refusal too.
+    engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
+    ASSERT_TRUE(recipe->getDetail()->recipe);
+    const UnitId material(77);
+    recipe->getDetail()->recipe->owned.push_back({.unitId = material, .goldFee = 500});
+    push(Packet::refusal(0x5F0B, "The gem is stuck."));
+    EXPECT_EQ(warningLine(), "The gem is stuck.");
+    push(Packet(0x5F0B).bytes(std::span(material.getData(), 8)));
+    EXPECT_EQ(recipe->getDetail()->recipe->owned.back().goldFee, 0u);
+
+    // The supply's answer is reported and ends the pop-up, refused or not.
+    Opener opener;
+    engine::Ref<ItemDetail> order = openBagItem(kIronOre);
+    order->setClickListener(&opener);
+    server.replyTo(0x401C, Packet::refusal(0x401D, "The order is already filled."));
+    order->doFunction(ItemFunction::ConfirmSupply);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(order->getClosed());
+    EXPECT_EQ(warningLine(), "The order is already filled.");
+    EXPECT_THAT(opener.heard, testing::Contains(std::pair<std::string, int32_t>("refreshSupply", 0)));
+}
+
 } // namespace
 } // namespace test
