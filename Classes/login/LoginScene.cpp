@@ -283,18 +283,22 @@ void LoginScene::openRegistration(Tag returnTo) {
     registration->setEnterLog(uint8_t(returnTo));
 }
 
-void LoginScene::changeToServerList() {
-    showServerList(SelectServerNewListScene::create());
+bool LoginScene::changeToServerList() {
+    return showServerList(SelectServerNewListScene::create());
 }
 
-void LoginScene::showServerList(engine::Node* list) {
+bool LoginScene::showServerList(engine::Node* list) {
     setScreen(kServerList, list);
+    if (!list)
+        return false;
     if (MainController::loginData->fastEnter) {
         loginState = kServerList;
-        return hide(kServerList);
+        hide(kServerList);
+        return true;
     }
     hide(kRoleList);
     hideAccountScreens();
+    return true;
 }
 
 void LoginScene::changeToRecomList() {

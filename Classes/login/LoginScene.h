@@ -123,7 +123,8 @@ public:
     void addRegistration(bool tw);
     /// Shows the registration screen that has been added, whose close button leads back to `returnTo`.
     void openRegistration(Tag returnTo);
-    void changeToServerList();
+    /// False when the list cannot be built, which leaves the screens as they are.
+    bool changeToServerList();
     void changeToRecomList();
     void showQueueInfo(int32_t position, int32_t time);
     /// Asks whether to leave the application.
@@ -191,7 +192,7 @@ private:
     void doFastEnterGame();
     void onConnectionLost(int code);
     TextId connectionLostText(int code) const;
-    void showServerList(engine::Node* list);
+    bool showServerList(engine::Node* list);
     void hideAccountScreens();
 
     // LoginSceneProtocol.cpp

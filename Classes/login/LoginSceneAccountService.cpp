@@ -156,7 +156,8 @@ void LoginScene::onServerListRefreshed(const AccountServiceReply& reply) {
     ServerList& known = SelectServerNewListScene::serverSelectData;
     if (known.empty()) {
         takeServerList(reply.get("srvlist"));
-        return changeToServerList();
+        changeToServerList();
+        return;
     }
     auto* list = screen<SelectServerNewListScene>(kServerList);
     if (refreshServerList(known, reply.get("srvlist")) == ListChange::States && list)

@@ -286,7 +286,7 @@ void TextInputScene::showAgreement(bool forReading) {
 }
 
 void TextInputScene::openRegistration() {
-    setVisible(false);
+    // The login scene hides this screen once the registration screen is there to show.
     if (!LoginScene::screen(LoginScene::kRegistration))
         ThirdSdkMgr::isTCVersion() ? CreateAccountRegistration_tw() : CreateAccountRegistration();
     LoginScene::getInstance()->openRegistration(LoginScene::kAccountEntry);
@@ -315,6 +315,8 @@ void TextInputScene::logoRandomEnd(engine::Node*) {
 void TextInputScene::openAccountSecurity() {
     if (!LoginScene::screen(LoginScene::kAccountSecurity))
         LoginScene::getInstance()->setScreen(LoginScene::kAccountSecurity, AccountSafe::create());
+    if (!LoginScene::screen(LoginScene::kAccountSecurity))
+        return;
     setVisible(false);
     LoginScene::show(LoginScene::kAccountSecurity);
 }

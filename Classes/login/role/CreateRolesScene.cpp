@@ -122,13 +122,15 @@ void CreateRolesScene::initRecruit() {
 }
 
 void CreateRolesScene::onClose() {
+    auto* list = LoginScene::screen<RoleSelectScene>(LoginScene::kRoleList);
+    if (list && list->getSize() > 0) {
+        list->showRoleAt(0);
+        list->setVisible(true);
+    } else if (!RoleSelectScene::leaveServer()) {
+        return;
+    }
     setVisible(false);
     stopPreview();
-    auto* list = LoginScene::screen<RoleSelectScene>(LoginScene::kRoleList);
-    if (!list || list->getSize() == 0)
-        return RoleSelectScene::leaveServer();
-    list->showRoleAt(0);
-    list->setVisible(true);
 }
 
 // The race

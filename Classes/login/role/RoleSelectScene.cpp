@@ -94,11 +94,12 @@ void RoleSelectScene::prepareSwipeArea() {
     layout_.setVisible(kSwipeArea, getSize() > 1);
 }
 
-void RoleSelectScene::leaveServer() {
+bool RoleSelectScene::leaveServer() {
     if (PublicConst::getInstance()->getLoginType() == PublicConst::kLoginOverHttp)
         return LoginScene::getInstance()->changeToServerList();
     showNetWait();
     LoginScene::loginServer(LoginScene::kTypeFromAccount);
+    return true;
 }
 
 // The card

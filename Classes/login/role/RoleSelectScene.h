@@ -17,7 +17,7 @@ public:
     /// The path of a role's card picture.
     static std::string getPicName(const RoleProperty& role);
     /// Back to the choice of a server, which over the socket takes a new login.
-    static void leaveServer();
+    static bool leaveServer();
 
     explicit RoleSelectScene(std::vector<RoleProperty> roles) : roles_(std::move(roles)) {}
     bool init() override;

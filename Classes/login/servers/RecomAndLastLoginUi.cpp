@@ -54,8 +54,8 @@ bool RecomAndLastLoginUi::init(const std::string& recommendation) {
     setScaleY(-1);
     layout_.onTap("fuwuqi", {this, &RecomAndLastLoginUi::choose});
     layout_.onTap("button1", [this] {
-        LoginScene::getInstance()->changeToServerList();
-        close();
+        if (LoginScene::getInstance()->changeToServerList())
+            close();
     });
     layout_.onTap("close", [this] {
         close();

@@ -11,6 +11,9 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/file/FileSystemReader.h"
+#include "quivanelab/file/FileSystemStream.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "sample/server/modules/Accounts.h"
 #include "tests/support/game/AtLogin.h"
@@ -39,6 +42,18 @@ std::string contentsOf(const std::filesystem::path& file) {
 
 class Login : public test::AtLogin {
 protected:
+    /// Takes a layout out of the mounted packages, as content that lacks it would.
+    static void loseLayout(const std::string& layout) {
+        std::vector<qv::FileEntry> entries;
+        qv::getFileSystem()->getEntrys(entries);
+        for (qv::FileEntry& entry : entries) {
+            if (entry.name.ends_with("/" + layout)) {
+                ++entry.version;
+                entry.stream = nullptr;
+                qv::getFileSystem()->insertEntry(entry);
+            }
+        }
+    }
     bool shows(LoginScene::Tag screen) {
         return runUntil([screen] { return LoginScene::isShown(screen); });
     }
@@ -307,6 +322,35 @@ TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {
         tapServer(1);
         EXPECT_EQ(server.next(0x1048).string(), "tw-name");
         EXPECT_EQ(told, "610003");
+    }
+}
+
+TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
+    struct Case {
+        const char* layout;
+        int loginType;
+        const char* button; ///< Opens the screen from the one that stays.
+        LoginScene::Tag stays;
+    };
+    const Case kCases[] = {
+        {"denglu_ui/ui_fuwuqiliebiao.gui.xml", kOverHttp, "button1", LoginScene::kRecommendedServers},
+        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry},
+        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry},
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry},
+    };
+    allowMissing("missing: layout");
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.layout);
+        start(each.loginType);
+        loseLayout(each.layout);
+        if (each.stays == LoginScene::kRecommendedServers || !each.button)
+            logIn();
+        else if (!isShown("input1"))
+            tap("button3");
+        if (each.button)
+            tap(each.button);
+        waitForReplies();
+        EXPECT_TRUE(LoginScene::isShown(each.stays));
     }
 }
 
