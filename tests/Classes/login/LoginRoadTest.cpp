@@ -11,9 +11,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "hosts/desktop/shell/NativeShell.h"
-#include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/FileSystemStream.h"
-#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "sample/server/modules/Accounts.h"
 #include "tests/support/game/AtLogin.h"
@@ -42,18 +40,6 @@ std::string contentsOf(const std::filesystem::path& file) {
 
 class Login : public test::AtLogin {
 protected:
-    /// Takes a layout out of the mounted packages, as content that lacks it would.
-    static void loseLayout(const std::string& layout) {
-        std::vector<qv::FileEntry> entries;
-        qv::getFileSystem()->getEntrys(entries);
-        for (qv::FileEntry& entry : entries) {
-            if (entry.name.ends_with("/" + layout)) {
-                ++entry.version;
-                entry.stream = nullptr;
-                qv::getFileSystem()->insertEntry(entry);
-            }
-        }
-    }
     bool shows(LoginScene::Tag screen) {
         return runUntil([screen] { return LoginScene::isShown(screen); });
     }
@@ -338,11 +324,10 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
         {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry},
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry},
     };
-    allowMissing("missing: layout");
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.layout);
         start(each.loginType);
-        loseLayout(each.layout);
+        loseFile(each.layout);
         if (each.stays == LoginScene::kRecommendedServers || !each.button)
             logIn();
         else if (!isShown("input1"))

@@ -9,6 +9,8 @@
 #include "Classes/net/SocketController.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
+#include "quivanelab/file/FileSystemReader.h"
+#include "quivanelab/file/LoadData.h"
 
 namespace test {
 namespace {
@@ -135,6 +137,22 @@ void GameTest::answerBox(bool ok) {
         return fail("The confirm box has no such button");
     tap(*button);
     runFrames(1);
+}
+
+void GameTest::loseFile(const std::string& name) {
+    std::vector<qv::FileEntry> entries;
+    qv::getFileSystem()->getEntrys(entries);
+    bool lost = false;
+    for (qv::FileEntry& entry : entries) {
+        if (entry.name.ends_with("/" + name)) {
+            ++entry.version;
+            entry.stream = nullptr;
+            qv::getFileSystem()->insertEntry(entry);
+            lost = true;
+        }
+    }
+    EXPECT_TRUE(lost) << name << " is not in the mounted packages";
+    allowMissing(name);
 }
 
 std::string GameTest::logged() const {

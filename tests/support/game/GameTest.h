@@ -72,6 +72,9 @@ protected:
     std::string logged() const;
     /// For a test of a gap: complaints that contain `text` are then no failure.
     void allowMissing(const std::string& text) { allowed_.push_back(text); }
+    /// Takes every mounted file whose name ends in "/" + `name` out of the packages, as content that lacks
+    /// it would, and allows the complaints of its absence. The game must have mounted its packages.
+    void loseFile(const std::string& name);
 
     void fail(const std::string& why) override;
 
