@@ -129,6 +129,18 @@ TEST_F(RoleBagScreen, TheTransformationsLookDressesTheEquipmentViewWhateverTheRe
     EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1) << "a short reply changes nothing";
 }
 
+TEST_F(RoleBagScreen, InTheChatPickerNothingIsDraggedAndNoCooldownIsAskedFor) {
+    server.forgetRequests();
+    RoleBag* picker = RoleBag::create(mainScreenStack(), RoleBag::kInChatPicker);
+    ASSERT_TRUE(picker);
+    openScreen(picker);
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2513));
+    EXPECT_FALSE(server.received(0x6810));
+    ASSERT_TRUE(grid().getItemShow(0));
+    EXPECT_FALSE(grid().getItemShow(0)->isEnableDragDrop());
+}
+
 TEST_F(RoleBagScreen, TheShopClockRunsDownUntilTheVipLevelLiftsIt) {
     openBag();
     push(Packet(0x2514).u32(0).u32(75));
