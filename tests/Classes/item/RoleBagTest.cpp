@@ -7,6 +7,7 @@
 #include "Classes/avatar/RoleShow.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -73,6 +74,24 @@ TEST_F(RoleBagScreen, SortingWaitsOutItsCooldownAndTheClockShowsIt) {
     EXPECT_THAT(warningLine(), HasSubstr("10 s"));
     runFor(0.5);
     EXPECT_FALSE(server.received(0x2502));
+}
+
+TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
+    openBag();
+    const PropItemDisplay* before = grid().getItemDisplay(0);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(before->getDetailInfo()) << "the world asks for the bag's descriptions";
+    const engine::Ref<PropItemDetailInfoReponse> cached(before->getDetailInfo());
+    const UnitId id = before->unitId;
+
+    tap("zhenglianniu");
+    server.next(0x2502);
+    waitForReplies();
+    const Pack* bag = MainController::userData->getPacksack();
+    const PropItemDisplay* after = bag ? bag->getItemByUnitId(id) : nullptr;
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before) << "the sorted bag is made of new records";
+    EXPECT_EQ(after->getDetailInfo(), cached.get());
 }
 
 TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {
