@@ -7,6 +7,7 @@
 #include "Classes/avatar/RoleShow.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -75,6 +76,24 @@ TEST_F(RoleBagScreen, SortingWaitsOutItsCooldownAndTheClockShowsIt) {
     EXPECT_FALSE(server.received(0x2502));
 }
 
+TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
+    openBag();
+    const PropItemDisplay* before = grid().getItemDisplay(0);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(before->getDetailInfo()) << "the world asks for the bag's descriptions";
+    const engine::Ref<PropItemDetailInfoReponse> cached(before->getDetailInfo());
+    const UnitId id = before->unitId;
+
+    tap("zhenglianniu");
+    server.next(0x2502);
+    waitForReplies();
+    const Pack* bag = MainController::userData->getPacksack();
+    const PropItemDisplay* after = bag ? bag->getItemByUnitId(id) : nullptr;
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before) << "the sorted bag is made of new records";
+    EXPECT_EQ(after->getDetailInfo(), cached.get());
+}
+
 TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {
     openBag();
     server.forgetRequests();
@@ -127,6 +146,18 @@ TEST_F(RoleBagScreen, TheTransformationsLookDressesTheEquipmentViewWhateverTheRe
 
     push(test::cutShort(lookReply(weapon + 2)));
     EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1) << "a short reply changes nothing";
+}
+
+TEST_F(RoleBagScreen, InTheChatPickerNothingIsDraggedAndNoCooldownIsAskedFor) {
+    server.forgetRequests();
+    RoleBag* picker = RoleBag::create(mainScreenStack(), RoleBag::kInChatPicker);
+    ASSERT_TRUE(picker);
+    openScreen(picker);
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2513));
+    EXPECT_FALSE(server.received(0x6810));
+    ASSERT_TRUE(grid().getItemShow(0));
+    EXPECT_FALSE(grid().getItemShow(0)->isEnableDragDrop());
 }
 
 TEST_F(RoleBagScreen, TheShopClockRunsDownUntilTheVipLevelLiftsIt) {
