@@ -51,9 +51,9 @@ const std::string& accountName() {
 TextId whyServerClosed(const WorldNotes& notes) {
     if (notes.movementRefused)
         return kMovementRefused;
-    if (notes.loggedInElsewhere)
+    if (notes.kickedFlag)
         return kLoggedInElsewhere;
-    if (notes.kickedOut)
+    if (notes.replacedFlag)
         return kLoggedOutByServer;
     return kClosedByServer;
 }

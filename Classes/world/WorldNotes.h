@@ -32,10 +32,11 @@ struct ObtainedItem {
 struct WorldNotes {
     static constexpr int32_t kNoActivity = -1;
 
-    // Why the server is about to close the connection.
+    // Why the server is about to close the connection: a refused movement, the notice that the account has
+    // been taken over elsewhere, and the notice that the server logs the player out.
     bool movementRefused = false;
-    bool loggedInElsewhere = false;
-    bool kickedOut = false;
+    bool kickedFlag = false;
+    bool replacedFlag = false;
 
     /// Cleared by fresh role data: the next map then starts from that, not from the local player's unit.
     bool mapVisited = true;

@@ -45,12 +45,14 @@ void onBackToLogin(GameWorld&, NetPackage&) {
     MainController::getInstance()->changeScene(GAMESTATE::Login);
 }
 
-void onLoggedInElsewhere(GameWorld& world, NetPackage&) {
-    world.notes().loggedInElsewhere = true;
-}
+// The notices that come before the server closes the connection, and choose what the player is told then.
 
 void onKicked(GameWorld& world, NetPackage&) {
-    world.notes().kickedOut = true;
+    world.notes().kickedFlag = true;
+}
+
+void onReplaced(GameWorld& world, NetPackage&) {
+    world.notes().replacedFlag = true;
 }
 
 void onEnteredGame(GameWorld&, NetPackage&) {
@@ -206,7 +208,7 @@ void onObtainedNotice(GameWorld& world, NetPackage& package) {
 RouteTable roleRoutes() {
     static constexpr Route kRoutes[] = {
         {msg::BackToLogin, onBackToLogin},
-        {msg::SessionReplaced, onLoggedInElsewhere},
+        {msg::SessionReplaced, onReplaced},
         {msg::EnterGameReply, onEnteredGame},
         {msg::ExitGameReply, onExitGame},
         {msg::QuitToRoleReply, onQuitToRole},

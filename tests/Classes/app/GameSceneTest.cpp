@@ -72,6 +72,19 @@ TEST_F(InGameScene, EachCloseCodeHasItsBox) {
     EXPECT_EQ(MainController::loginData->zoneId, 0);
 }
 
+TEST_F(InGameScene, OfTheTwoNoticesBeforeTheServerClosesTheTakeOverIsTold) {
+    push(Packet(0x1114));
+    push(Packet(0x2028));
+    loseConnection(SocketController::kClosedByServer);
+    EXPECT_TRUE(showsWarningText(194));
+}
+
+TEST_F(InGameScene, TheNoticeOfALogOutIsToldWhenTheServerCloses) {
+    push(Packet(0x1114));
+    loseConnection(SocketController::kClosedByServer);
+    EXPECT_TRUE(showsWarningText(217));
+}
+
 TEST_F(InGameScene, ThePrologueIgnoresALostConnection) {
     MainController::userData->setSingleMode(true);
     loseConnection(SocketController::kReadFailed);

@@ -256,6 +256,33 @@ TEST_F(WorldRoutes, AMissionJustAcceptedIsRunToOnlyPastTheBeginnersLevels) {
     EXPECT_FALSE(dispatcher->getAutoRunMission());
 }
 
+TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout) {
+    auto* cards = GameMenu::current()->getShowItemLayer();
+    const auto link = [](uint16_t count) {
+        return Packet(0x250F).id(sample::makeId(0, 9)).string("Herb").u8(2).u16(count).u16(1).u16(4).u8(0);
+    };
+    push(link(3));
+    EXPECT_TRUE(showsText("Herb*3"));
+    ASSERT_EQ(cards->getChildrenCount(), 1u);
+    EXPECT_TRUE(showsText("Herb"));
+
+    // In the snow battle nothing of it is told.
+    userData().mapKind = MapKind::SnowBattle;
+    push(link(2));
+    EXPECT_FALSE(showsText("Herb*2"));
+    EXPECT_EQ(cards->getChildrenCount(), 1u);
+    userData().mapKind = MapKind::OpenWorld;
+
+    // Items gained in bulk show as icons at the world's next half-second step; a refused notice shows none.
+    const Packet bulk = Packet(0x2517).u32(0).string("").u16(0).u16(4).u8(2);
+    push(refused(bulk));
+    runFor(1);
+    EXPECT_TRUE(findAll<PropObtain>().empty());
+    push(bulk);
+    runFor(1);
+    EXPECT_EQ(findAll<PropObtain>().size(), 1u);
+}
+
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
     Packet packet(0x4338);
     packet.u32(1).u32(2).u32(3).u32(4);
