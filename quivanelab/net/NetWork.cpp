@@ -60,7 +60,11 @@ void NetWork::startConnect() {
     socket_.resume();
     if (getSocketFD() < 0 && !creatSocketAndSetSockOpt())
         return;
-    event_ = tENetEvent::Connect;
+    {
+        // Only this leaves `Close`.
+        const std::lock_guard lock(eventMutex_);
+        event_ = tENetEvent::Connect;
+    }
     receiver_ = std::thread(&NetWork::runReceiver, this);
 }
 
@@ -72,11 +76,12 @@ void NetWork::waitSocketClosed() {
 }
 
 void NetWork::setCurEvent(tENetEvent event) {
-    tENetEvent current = event_;
-    do {
-        if (current == tENetEvent::Close)
+    {
+        const std::lock_guard lock(eventMutex_);
+        if (event_ == tENetEvent::Close)
             return;
-    } while (!event_.compare_exchange_weak(current, event));
+        event_ = event;
+    }
     engine::log("set event %d", static_cast<int>(event));
     if (event == tENetEvent::Close)
         socket_.interrupt();

@@ -140,6 +140,17 @@ public:
     /// How far the packet being read has come, as a fraction and, where asked for, in bytes.
     float getCurPackRecved(int* received, int* expected) const;
 
+    /// For a caller that must see a queue or the event stay as they are across several calls. Each pair is
+    /// held alone, and the operations that take the same lock must not be called while it is held.
+    void lockRead() const { readMutex_.lock(); }
+    void unlockRead() const { readMutex_.unlock(); }
+    void lockWrite() const { writeMutex_.lock(); }
+    void unlockWrite() const { writeMutex_.unlock(); }
+    void lockEvent() { eventMutex_.lock(); }
+    void unlockEvent() { eventMutex_.unlock(); }
+    void lockException() { exceptionMutex_.lock(); }
+    void unlockException() { exceptionMutex_.unlock(); }
+
     int16_t getConnectHistory() const { return connectCount_; }
     void cleanConnectHistrory() { connectCount_ = 0; }
     uint32_t getRecvNodeHistrory() const { return packetCount_; }
@@ -213,6 +224,9 @@ private:
     std::atomic<uint32_t> packetCount_{0};
     std::atomic<uint32_t> packetReceived_{0};
     std::atomic<uint32_t> packetExpected_{0};
+
+    std::mutex eventMutex_;     ///< Held while the event changes.
+    std::mutex exceptionMutex_; ///< Taken by nobody but the holders of `lockException`.
 
     mutable std::mutex readMutex_;
     std::deque<engine::Ref<NetMemNode>> readQueue_;

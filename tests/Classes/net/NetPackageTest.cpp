@@ -95,6 +95,20 @@ TEST(PackageListeners, EachReadsTheWholeBodyOnce) {
     EXPECT_THAT(seen, ElementsAre(7, 7, 9));
 }
 
+TEST(PackageListeners, ThoseThatLeaveDuringADispatchLetTheOthersHearIt) {
+    int calls = 0;
+    std::array<std::unique_ptr<Listener>, 3> listeners;
+    for (auto& slot : listeners) {
+        slot = std::make_unique<Listener>([&, self = &slot](NetPackage&) {
+            ++calls;
+            SendHandler::removePackageListener(kType, self->get());
+        });
+    }
+    SendHandler::checkPackages(*received(""));
+    SendHandler::checkPackages(*received(""));
+    EXPECT_EQ(calls, 3);
+}
+
 TEST(PackageListeners, OneMayDestroyAllTheOthersDuringADispatch) {
     std::array<std::unique_ptr<Listener>, 4> listeners;
     int calls = 0;

@@ -1,6 +1,5 @@
 #include "Classes/net/SocketController.h"
 
-#include "Classes/login/LoginData.h"
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/net/DataProcess.h"
 #include "Classes/net/NetListeners.h"
@@ -9,9 +8,8 @@
 #include "engine/platform/ShellClasses.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/net/NetWork.h"
-#include "tests/support/FrameworkTest.h"
+#include "tests/Classes/net/ConnectedController.h"
 #include "tests/support/Hex.h"
-#include "tests/support/RawPeer.h"
 
 namespace quivane {
 namespace {
@@ -19,46 +17,16 @@ namespace {
 using namespace std::chrono_literals;
 using test::eventually;
 using test::hex;
+using test::SentPacket;
 using testing::ElementsAre;
 using Bytes = std::vector<uint8_t>;
 
-constexpr MessageType kPing = 0x1100;
-constexpr size_t kHelloSize = 6;
-
-struct SentPacket {
-    MessageType type = 0;
-    uint8_t result = 0;
-    Bytes body;
-};
-
-class SocketControllerTest : public test::FrameworkFileTest {
+class SocketControllerTest : public test::ConnectedController {
 protected:
-    /// Connects, and reads the hello and the first ping.
-    void connect() {
-        server.listen();
-        SocketController::reConnect(server.kHost, server.port(), 0);
-        ASSERT_TRUE(server.accept());
-        server.read(kHelloSize);
-        ASSERT_EQ(nextSent().type, kPing);
-    }
-
-    SentPacket nextSent() {
-        const Bytes head = server.read(NetPackage::kSendHeadLength);
-        if (head.size() < NetPackage::kSendHeadLength)
-            return {};
-        const size_t length = head[0] | head[1] << 8;
-        return {static_cast<MessageType>(head[4] | head[5] << 8), head[11],
-                server.read(length - head.size())};
-    }
-
     static int awaitFailure() {
         eventually([] { return SocketController::isConnectFail.load(); });
         return SocketController::getCloseResult();
     }
-
-    LoginData login{.serverId = 7, .roleId = 0x0102'0304};
-    test::RawPeer server;
-    SocketController controller{login};
 };
 
 TEST_F(SocketControllerTest, OpensWithTheHelloThenWhatWaitedThenAPing) {
