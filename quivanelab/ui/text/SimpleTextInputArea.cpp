@@ -1,5 +1,6 @@
 #include "quivanelab/ui/text/SimpleTextInputArea.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "quivanelab/core/StringConvert.h"
 #include "quivanelab/g2d/Graphics2D.h"
@@ -38,7 +39,9 @@ void SimpleTextInputArea::setTextStyle(const TextAttribute& attribute) {
 }
 
 std::string SimpleTextInputArea::getContentText() const {
-    return std::string(engine::utf8::truncate(textLayer_.getText().toString(), kMaxContentBytes));
+    const std::string text = textLayer_.getText().toString();
+    engine::log("getContentText %s", text.c_str());
+    return std::string(engine::utf8::truncate(text, kMaxContentBytes));
 }
 
 bool SimpleTextInputArea::hasRoomFor(size_t count) const {

@@ -82,6 +82,35 @@ TEST_F(SampleScreensTest, AQuestionIsModalAndLeavesClosingToItsListener) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
+TEST_F(SampleScreensTest, OnlyOkAndCancelTogetherGiveTwoButtons) {
+    struct Case {
+        uint16_t flags;
+        bool twoButtons;
+    };
+    for (const Case& shown : {Case{SimpleMessageBox::kOk, false}, Case{SimpleMessageBox::kCancel, false},
+                              Case{SimpleMessageBox::kOkCancel, true}}) {
+        UESurfaceNode* box = showBox(SimpleMessageBox::showMessageBox("Sure?", shown.flags, nullptr));
+        EXPECT_EQ(box->getUEButton("msgbox_leftbtn")->isVisible(), shown.twoButtons);
+        EXPECT_EQ(box->getUEButton("msgbox_rightbtn")->isVisible(), shown.twoButtons);
+        EXPECT_EQ(box->getUEButton("msgbox_centerbtn")->isVisible(), !shown.twoButtons);
+        const char* ok = shown.twoButtons ? "msgbox_leftbtn" : "msgbox_centerbtn";
+        EXPECT_EQ(box->getUEButton(ok)->getText(), "Ok");
+        if (shown.twoButtons) {
+            EXPECT_EQ(box->getUEButton("msgbox_rightbtn")->getText(), "Cancel");
+        }
+        close(box);
+    }
+
+    SimpleMessageBox::setOkCancelPath("lost_ok.png", "lost_cancel.png");
+    SimpleMessageBox::setOkCancelText("Yes", "No");
+    UESurfaceNode* box =
+        showBox(SimpleMessageBox::showMessageBox("Sure?", SimpleMessageBox::kOkCancel, nullptr));
+    EXPECT_EQ(box->getUEButton("msgbox_leftbtn")->getText(), "Yes");
+    EXPECT_EQ(box->getUEButton("msgbox_rightbtn")->getText(), "No");
+    EXPECT_EQ(box->getUEButton("msgbox_leftbtn")->getImgTextUp(), nullptr);
+    EXPECT_THAT(missing, IsEmpty());
+}
+
 TEST_F(SampleScreensTest, ClosingABoxNeverClosesAnotherScreen) {
     UESurfaceNode* first = showBox(SimpleMessageBox::showMessageBox("First"));
     UESurfaceNode* second = showBox(SimpleMessageBox::showMessageBox("Second"));
