@@ -163,6 +163,16 @@ TEST_F(Players, HoldAnAttackThroughItsWindUpAndCalmDownLater) {
     EXPECT_EQ(player->getAction(), player_action::kStand);
 }
 
+TEST_F(Players, HoldTheChannelPoseUntilTheChannelEnds) {
+    Player* player = addPlayer();
+    player->doSkill({.channelTime = 30, .fireMode = SkillDisplay::kFireAtOnce}, 7, nullptr);
+    tick(player, 65);
+    EXPECT_EQ(player->getAction(), player_action::kChannel);
+    tick(player, 2);
+    EXPECT_EQ(player->getAction(), player_action::kStance);
+    EXPECT_FALSE(player->isSkilling());
+}
+
 TEST_F(Players, TheDeadDoNotWalk) {
     Player* player = addPlayer();
     player->toDeath();
