@@ -73,9 +73,11 @@ void MapTouchUnit::touchUnit(Unit& unit) {
     if (!receiver)
         return;
     const engine::Ref<Unit> keptForGuide = &unit;
-    if (!isGuiding() || QUERY_PENDING("NewPlayerHelper: the current step's tag is \"sprite\"", false))
+    // A guide that points at something else lets no unit be chosen.
+    if (!isGuiding() || QUERY_PENDING("NewPlayerHelper::getCurTagString", std::string()) == "sprite")
         receiver->spriteTouched(&unit);
-    PENDING("NewPlayerHelper::touchingOk", &unit, this);
+    if (QUERY_PENDING("NewPlayerHelper::getInstance", false))
+        PENDING("NewPlayerHelper::touchingOk", &unit, this);
 }
 
 void MapTouchUnit::setTouchEffect(engine::Point point) {

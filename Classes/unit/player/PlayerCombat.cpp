@@ -97,7 +97,9 @@ bool Player::isWaiting() const {
 }
 
 void Player::toWait() {
-    if (!isFireAction())
+    // A channel keeps its pose until the skill ends, though no order is left to keep the player busy.
+    const bool channelling = action_ == kChannel && channelTime_ > 0;
+    if (!isFireAction() && !channelling)
         forceWait();
 }
 

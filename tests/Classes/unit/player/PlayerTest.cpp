@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/unit/player/IncidentalImage.h"
 #include "tests/Classes/unit/UnitStage.h"
+#include "tests/support/RecordingAudio.h"
 
 namespace test {
 namespace {
@@ -161,6 +162,48 @@ TEST_F(Players, HoldAnAttackThroughItsWindUpAndCalmDownLater) {
     EXPECT_EQ(player->getAction(), player_action::kRangedStance);
     tick(player, 200);
     EXPECT_EQ(player->getAction(), player_action::kStand);
+}
+
+TEST_F(Players, HoldTheChannelPoseUntilTheChannelEnds) {
+    Player* player = addPlayer();
+    player->doSkill({.channelTime = 30, .fireMode = SkillDisplay::kFireAtOnce}, 7, nullptr);
+    tick(player, 65);
+    EXPECT_EQ(player->getAction(), player_action::kChannel);
+    tick(player, 2);
+    EXPECT_EQ(player->getAction(), player_action::kStance);
+    EXPECT_FALSE(player->isSkilling());
+}
+
+TEST_F(Players, OnlyTheLocalPlayerCriesOutAndNotTooOften) {
+    const auto cries = [&](const std::string& kind) {
+        return std::ranges::count_if(host.audio().effects, [&](const RecordingAudio::Sound& sound) {
+            return sound.path.find("/m" + kind) != std::string::npos;
+        });
+    };
+    Player* stranger = addPlayer();
+    stranger->playAttackSound();
+    stranger->addDamageData({.kind = DamagedData::kHit});
+    tick(stranger);
+    EXPECT_TRUE(host.audio().effects.empty());
+
+    Player* player = addPlayer();
+    player->setIsLocalPlayer(true);
+    for (int attack = 0; attack < 5; ++attack)
+        player->playAttackSound();
+    EXPECT_EQ(cries("att"), 1);
+    for (int attack = 0; attack < 3; ++attack)
+        player->playAttackSound();
+    EXPECT_GE(cries("att"), 2);
+
+    for (int hit = 0; hit < 3; ++hit)
+        player->addDamageData({.kind = DamagedData::kHit});
+    tick(player, 99);
+    player->addDamageData({.kind = DamagedData::kHit});
+    tick(player);
+    EXPECT_EQ(cries("hit"), 1);
+    player->addDamageData({.kind = DamagedData::kHit});
+    tick(player);
+    EXPECT_EQ(cries("hit"), 2);
 }
 
 TEST_F(Players, TheDeadDoNotWalk) {

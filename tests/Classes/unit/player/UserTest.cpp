@@ -203,10 +203,12 @@ TEST_F(LocalPlayer, GatheringEndsQuietlyUnlessThePlayerWalksOff) {
     auto* herb = place(InteractMetiral::initInteractMetiral(), {31, 22}, UnitId::kGatherable);
     herb->setInteractTime(0.52f);
     user().setAim(herb);
+    user().setFollow(std::make_unique<FollowTarget>(herb, 64));
     user().setGathering(herb);
     runFor(0.7);
     EXPECT_TRUE(user().gatherDone);
     EXPECT_EQ(user().getAim(), nullptr);
+    EXPECT_FALSE(user().isFollowTarget());
     user().setGathering(herb);
     EXPECT_THAT(sent(kBreakSkill), IsEmpty());
 
