@@ -26,6 +26,7 @@ protected:
         network = NetWork::create(host, peer.port());
         network->setRecvPackHeadLength(3);
         network->setMaxRecvSize(receiveLimit);
+        network->setConnectTimeOut(connectTimeOut);
         network->setListener(this);
         network->startConnect();
     }
@@ -59,6 +60,7 @@ protected:
         EXPECT_EQ(failure, NetFailure::None);
     }
 
+    int16_t connectTimeOut = 15;
     test::RawPeer peer;
     std::atomic<NetFailure> failure{NetFailure::None};
     std::unique_ptr<NetWork> network;
@@ -151,6 +153,15 @@ TEST_F(NetWorkTest, RetriesARefusedConnectAndThenSendsWhatWaited) {
     peer.listen();
     ASSERT_TRUE(peer.accept());
     EXPECT_EQ(peer.read(3), hex("010203"));
+}
+
+TEST_F(NetWorkTest, WithoutAConnectTimeOutTheFirstRefusalFailsAndLeavesItIdle) {
+    connectTimeOut = 0;
+    start();
+    EXPECT_EQ(awaitFailure(), NetFailure::ConnectTimeOut);
+    EXPECT_EQ(network->getCurEvent(), tENetEvent::Idle);
+    EXPECT_FALSE(network->getIsConnected());
+    EXPECT_EQ(network->getConnectHistory(), 0);
 }
 
 TEST_F(NetWorkTest, StartsAgainOnAFreshSocket) {
