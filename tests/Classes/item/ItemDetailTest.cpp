@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/EquipShow.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
@@ -13,6 +14,7 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/net/SendHandler.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Containers.h"
@@ -647,6 +649,63 @@ TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {
     EXPECT_TRUE(order->getClosed());
     EXPECT_EQ(warningLine(), "The order is already filled.");
     EXPECT_THAT(opener.heard, testing::Contains(std::pair<std::string, int32_t>("refreshSupply", 0)));
+}
+
+TEST_F(ItemDetailMenu, ARebuiltPopUpKeepsOneOfWhatItsCanvasShowsAboveTheDescription) {
+    const sample::Item goods{.templateId = 401, .name = "Guild banner", .icon = 28};
+    Packet condition = describing(0x250A, goods);
+    condition.body.back() = 3; // priced in the second currency, which this player may not pay
+    condition.u8(0).u16(40).u8(0).string("Only for guild members.");
+    Packet limited = describing(0x250A, goods);
+    limited.body.back() = 4; // in a shop that limits the count
+    limited.u8(1).u32(90).u8(1).u32(3).u32(5);
+    for (const Packet& reply : {condition, limited}) {
+        PropItemDisplay* ore = bagItem(kIronOre);
+        ore->setDetailInfo(PropItemDetailInfoReponse::readFrom(*received(reply)));
+        server.replyTo(0x2509, reply);
+        engine::Ref<ItemDetail> popUp(
+            ItemDetail::roleBagAndEquipNodeWithCache(ore, ItemContext::Bag, true, false));
+        openScreen(popUp);
+        EXPECT_EQ(server.next(0x2509).type, 0x2509);
+        waitForReplies();
+        runFrames(2);
+        auto* canvas = LayoutView(popUp->getSurface()).get("tz1");
+        ASSERT_NE(canvas, nullptr);
+        int above = 0;
+        for (engine::Node* child : canvas->getChildren())
+            above += dynamic_cast<engine::LabelTTF*>(child) || dynamic_cast<TextShow*>(child) ? 1 : 0;
+        EXPECT_EQ(above, 1) << "the cached description and the fresh one each built the pop-up";
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(ItemDetailMenu, TheSlotsOfARecipeOpenTheDetailOfWhatTheyShow) {
+    // The topmost slot of the description that shows that icon.
+    const auto slotShowing = [&](int16_t icon) -> ItemShow* {
+        ItemShow* found = nullptr;
+        for (ItemShow* slot : findAll<ItemShow>()) {
+            bool described = false;
+            for (engine::Node* up = slot->getParent(); up && !described; up = up->getParent())
+                described = dynamic_cast<ui::UIScrollViewExt*>(up) != nullptr;
+            if (described && slot->getData() && slot->getData()->iconId == icon)
+                found = slot;
+        }
+        return found;
+    };
+    // The result, the main material and the second material of the demo recipe.
+    const struct {
+        int16_t icon;
+        uint32_t templateId;
+    } slots[] = {{2, 1002}, {1, 1001}, {25, 3001}};
+    for (const auto& shown : slots) {
+        openBagItem(kRecipe);
+        ItemShow* slot = slotShowing(shown.icon);
+        ASSERT_NE(slot, nullptr) << shown.icon;
+        tap(*slot);
+        EXPECT_EQ(server.next(0x5F04).body, Packet(0).u32(shown.templateId).body) << shown.icon;
+        waitForReplies();
+    }
 }
 
 } // namespace
