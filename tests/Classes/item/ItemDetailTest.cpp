@@ -2,6 +2,7 @@
 
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
@@ -21,6 +22,8 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -107,6 +110,48 @@ TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
     EXPECT_TRUE(waitForText("Materials needed"));
     EXPECT_TRUE(showsText("3/5"));
     saveScreenshot("item-detail-recipe");
+}
+
+TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwakeningSet) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kSunforgedBlade);
+    const LayoutView layout(popUp->getSurface());
+    qv::UIScrollView* pages = layout.scrollView("hd1");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(pages->isEnableScrollX());
+    const engine::Rect pan = viewRect(*layout.get("hd1"));
+    const float reach = pan.size.width * 0.4f;
+    const struct {
+        float by;
+        bool firstChecked;
+    } swipes[] = {{-reach, false}, {reach, true}};
+    for (const auto& swipe : swipes) {
+        drag(pan.centre(), {pan.centre().x + swipe.by, pan.centre().y});
+        runFor(3);
+        EXPECT_EQ(layout.isChecked("but111"), swipe.firstChecked) << swipe.by;
+        EXPECT_EQ(layout.isChecked("but222"), !swipe.firstChecked) << swipe.by;
+    }
+
+    // Without an awakening set there is one page; without set effects, no header on it.
+    EQUIP_DETAIL& equip = *popUp->getDetail()->equip;
+    ASSERT_TRUE(equip.wake);
+    equip.wake->hasWakeSet = false;
+    equip.suitEffects.clear();
+    popUp->show();
+    runFrames(2);
+    EXPECT_FALSE(isShown("but111"));
+    EXPECT_FALSE(isShown("but222"));
+    EXPECT_FALSE(pages->isEnableScrollX());
+    std::vector<std::string> firstPage;
+    const std::function<void(engine::Node&)> read = [&](engine::Node& node) {
+        for (engine::Node* child : node.getChildren()) {
+            if (auto* box = dynamic_cast<TextShow*>(child))
+                firstPage.push_back(box->displayedText());
+            read(*child);
+        }
+    };
+    read(*layout.get("tz11"));
+    EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Sunforged helm")));
+    EXPECT_THAT(firstPage, testing::Not(testing::Contains(HasSubstr(text({TextFile::UtilExt, 70})))));
 }
 
 TEST_F(ItemDetailPopUp, UsingAPotionSendsTheUseAndTheChangedStackClosesThePopUp) {
