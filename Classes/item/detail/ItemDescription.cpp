@@ -296,7 +296,7 @@ void Writer::writeShopPrice() {
                                      text(kShopLimitCount), price.value2),
                     qv::TextAnchor::Left);
     limits->setPosition(width_ * 0.28f, 6);
-    facts_.canvas->addChild(limits);
+    facts_.canvas->addChild(limits, 0, kShopLimitsTag);
 }
 
 std::string Writer::flagLines(bool redA, bool redB) const {

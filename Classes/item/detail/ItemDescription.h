@@ -42,6 +42,8 @@ constexpr float kMaxHeight = 345;
 constexpr float kLineWidth = 425;
 /// The colour of the titles, in the description and in the pop-up's other columns.
 constexpr Rgb kTitleColor = 0xE8B01A;
+/// Of the shop's limits, which stand on the canvas above the view; a rebuild replaces them.
+constexpr int kShopLimitsTag = 951;
 
 /// The markup colour of a quality: "FF3D84DC". A quality that the table lacks is white.
 std::string qualityColorText(int quality);

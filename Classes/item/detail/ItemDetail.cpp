@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
@@ -28,6 +29,9 @@ constexpr float kButtonRowGap = 6;
 constexpr float kConditionHeight = 45;
 constexpr int kConditionFontSize = 18;
 constexpr Rgb kConditionColor = 0xFF0000;
+constexpr char kConditionFont[] = "song";
+/// Of the condition line on the canvas, which a rebuild replaces.
+constexpr int kConditionTag = 950;
 constexpr int kSuitButtonsFromBottom = 35;
 constexpr float kSuitDragThreshold = 50;
 constexpr float kSuitElasticity = 2.0f;
@@ -170,15 +174,17 @@ void ItemDetail::addMenuButton(engine::Node& canvas, ItemFunction function, Menu
 }
 
 float ItemDetail::addCondition(engine::Node& canvas, float y) {
+    if (engine::Node* old = canvas.getChildByTag(kConditionTag))
+        old->removeFromParent();
     if (detail_->priceKind != PriceKind::GroupB || !detail_->priceB || detail_->priceB->flag)
         return y;
-    engine::LabelTTF* condition = description::createLabel(detail_->priceB->text, 0, 0, kConditionColor);
-    condition->setFontSize(kConditionFontSize);
+    engine::LabelTTF* condition =
+        uprightLabel(detail_->priceB->text, kConditionFontSize, kConditionColor, kConditionFont);
     condition->setDimensions({canvas.getContentSize().width, kConditionHeight});
     condition->setHorizontalAlignment(engine::TextAlignment::Center);
     condition->setAnchorPoint({0.5f, 0.5f});
     condition->setPosition(canvas.getContentSize().width / 2, y + kConditionHeight / 2);
-    canvas.addChild(condition);
+    canvas.addChild(condition, 0, kConditionTag);
     return y + condition->getContentSize().height;
 }
 

@@ -2,9 +2,11 @@
 
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/EquipShow.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
@@ -13,12 +15,15 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/net/SendHandler.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -105,6 +110,48 @@ TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
     EXPECT_TRUE(waitForText("Materials needed"));
     EXPECT_TRUE(showsText("3/5"));
     saveScreenshot("item-detail-recipe");
+}
+
+TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwakeningSet) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kSunforgedBlade);
+    const LayoutView layout(popUp->getSurface());
+    qv::UIScrollView* pages = layout.scrollView("hd1");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(pages->isEnableScrollX());
+    const engine::Rect pan = viewRect(*layout.get("hd1"));
+    const float reach = pan.size.width * 0.4f;
+    const struct {
+        float by;
+        bool firstChecked;
+    } swipes[] = {{-reach, false}, {reach, true}};
+    for (const auto& swipe : swipes) {
+        drag(pan.centre(), {pan.centre().x + swipe.by, pan.centre().y});
+        runFor(3);
+        EXPECT_EQ(layout.isChecked("but111"), swipe.firstChecked) << swipe.by;
+        EXPECT_EQ(layout.isChecked("but222"), !swipe.firstChecked) << swipe.by;
+    }
+
+    // Without an awakening set there is one page; without set effects, no header on it.
+    EQUIP_DETAIL& equip = *popUp->getDetail()->equip;
+    ASSERT_TRUE(equip.wake);
+    equip.wake->hasWakeSet = false;
+    equip.suitEffects.clear();
+    popUp->show();
+    runFrames(2);
+    EXPECT_FALSE(isShown("but111"));
+    EXPECT_FALSE(isShown("but222"));
+    EXPECT_FALSE(pages->isEnableScrollX());
+    std::vector<std::string> firstPage;
+    const std::function<void(engine::Node&)> read = [&](engine::Node& node) {
+        for (engine::Node* child : node.getChildren()) {
+            if (auto* box = dynamic_cast<TextShow*>(child))
+                firstPage.push_back(box->displayedText());
+            read(*child);
+        }
+    };
+    read(*layout.get("tz11"));
+    EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Sunforged helm")));
+    EXPECT_THAT(firstPage, testing::Not(testing::Contains(HasSubstr(text({TextFile::UtilExt, 70})))));
 }
 
 TEST_F(ItemDetailPopUp, UsingAPotionSendsTheUseAndTheChangedStackClosesThePopUp) {
@@ -647,6 +694,63 @@ TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {
     EXPECT_TRUE(order->getClosed());
     EXPECT_EQ(warningLine(), "The order is already filled.");
     EXPECT_THAT(opener.heard, testing::Contains(std::pair<std::string, int32_t>("refreshSupply", 0)));
+}
+
+TEST_F(ItemDetailMenu, ARebuiltPopUpKeepsOneOfWhatItsCanvasShowsAboveTheDescription) {
+    const sample::Item goods{.templateId = 401, .name = "Guild banner", .icon = 28};
+    Packet condition = describing(0x250A, goods);
+    condition.body.back() = 3; // priced in the second currency, which this player may not pay
+    condition.u8(0).u16(40).u8(0).string("Only for guild members.");
+    Packet limited = describing(0x250A, goods);
+    limited.body.back() = 4; // in a shop that limits the count
+    limited.u8(1).u32(90).u8(1).u32(3).u32(5);
+    for (const Packet& reply : {condition, limited}) {
+        PropItemDisplay* ore = bagItem(kIronOre);
+        ore->setDetailInfo(PropItemDetailInfoReponse::readFrom(*received(reply)));
+        server.replyTo(0x2509, reply);
+        engine::Ref<ItemDetail> popUp(
+            ItemDetail::roleBagAndEquipNodeWithCache(ore, ItemContext::Bag, true, false));
+        openScreen(popUp);
+        EXPECT_EQ(server.next(0x2509).type, 0x2509);
+        waitForReplies();
+        runFrames(2);
+        auto* canvas = LayoutView(popUp->getSurface()).get("tz1");
+        ASSERT_NE(canvas, nullptr);
+        int above = 0;
+        for (engine::Node* child : canvas->getChildren())
+            above += dynamic_cast<engine::LabelTTF*>(child) || dynamic_cast<TextShow*>(child) ? 1 : 0;
+        EXPECT_EQ(above, 1) << "the cached description and the fresh one each built the pop-up";
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(ItemDetailMenu, TheSlotsOfARecipeOpenTheDetailOfWhatTheyShow) {
+    // The topmost slot of the description that shows that icon.
+    const auto slotShowing = [&](int16_t icon) -> ItemShow* {
+        ItemShow* found = nullptr;
+        for (ItemShow* slot : findAll<ItemShow>()) {
+            bool described = false;
+            for (engine::Node* up = slot->getParent(); up && !described; up = up->getParent())
+                described = dynamic_cast<ui::UIScrollViewExt*>(up) != nullptr;
+            if (described && slot->getData() && slot->getData()->iconId == icon)
+                found = slot;
+        }
+        return found;
+    };
+    // The result, the main material and the second material of the demo recipe.
+    const struct {
+        int16_t icon;
+        uint32_t templateId;
+    } slots[] = {{2, 1002}, {1, 1001}, {25, 3001}};
+    for (const auto& shown : slots) {
+        openBagItem(kRecipe);
+        ItemShow* slot = slotShowing(shown.icon);
+        ASSERT_NE(slot, nullptr) << shown.icon;
+        tap(*slot);
+        EXPECT_EQ(server.next(0x5F04).body, Packet(0).u32(shown.templateId).body) << shown.icon;
+        waitForReplies();
+    }
 }
 
 } // namespace

@@ -1,0 +1,213 @@
+// The description column of the item pop-up, written from records made here into a scroll view of its own.
+
+#include "Classes/item/detail/ItemDescription.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Rgb.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "engine/base/Create.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
+#include "tests/support/game/GameTest.h"
+
+#include <functional>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr uint32_t kSellable = 1u << 5;
+
+/// A line of the column: a label or a box of text, where it was placed.
+struct Shown {
+    std::string text;
+    engine::Point at;
+    std::optional<engine::Color3> color; ///< Of a label.
+};
+
+class DescriptionColumn : public OnBareStage {
+protected:
+    static engine::Ref<PropItemDetailInfoReponse> record(ItemKind kind) {
+        auto detail = engine::makeRef<PropItemDetailInfoReponse>();
+        detail->name = "Test item";
+        detail->detailKind = kind;
+        detail->requiredLevel = -1;
+        detail->propertyA = 1;
+        detail->propertyB = 1;
+        if (kind == ItemKind::Equipment)
+            detail->equip.emplace().genderReq = EQUIP_DETAIL::kAnyGender;
+        return detail;
+    }
+
+    /// Writes the record and gives the column's lines from the top.
+    std::vector<Shown> write(const PropItemDetailInfoReponse& detail, description::Facts facts = {}) {
+        view_ = show(engine::create<ui::UIScrollViewExt>(uint16_t(395), uint16_t(368)));
+        description::Writer writer(*view_, detail, facts);
+        height_ = detail.recipe ? writer.writeRecipe() : writer.writeItem();
+        std::vector<Shown> lines;
+        visit(*view_, [&](engine::Node& node) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(&node))
+                lines.push_back({label->getString(), label->getPosition(), label->getColor()});
+            else if (auto* box = dynamic_cast<TextShow*>(&node))
+                lines.push_back({box->displayedText(), box->getPosition(), std::nullopt});
+        });
+        return lines;
+    }
+
+    /// The separators of the last column written.
+    int separators() {
+        int count = 0;
+        visit(*view_, [&](engine::Node& node) {
+            auto* component = dynamic_cast<qv::UICompoment*>(&node);
+            if (component && node.getContentSize().height == 4 && node.getChildrenCount() == 0)
+                ++count;
+        });
+        return count;
+    }
+
+    static const Shown* find(const std::vector<Shown>& lines, const std::string& text) {
+        for (const Shown& line : lines) {
+            if (line.text.find(text) != std::string::npos)
+                return &line;
+        }
+        return nullptr;
+    }
+
+    float height_ = 0;
+
+private:
+    static void visit(engine::Node& node, const std::function<void(engine::Node&)>& each) {
+        for (engine::Node* child : node.getChildren()) {
+            each(*child);
+            visit(*child, each);
+        }
+    }
+
+    ui::UIScrollViewExt* view_ = nullptr;
+};
+
+TEST_F(DescriptionColumn, TheTimeLeftAndTheLevelLineFollowTheirValues) {
+    const std::string timeLeft = text({TextFile::UtilExt, 74}) + ":";
+    const struct {
+        int32_t seconds;
+        std::string shown;
+    } times[] = {
+        {100000, timeLeft + UtilExt::secondToString(100000, TimeUnit::Days)},
+        {86400, timeLeft + UtilExt::secondToString(86400, TimeUnit::Hours)},
+        {-5, timeLeft + text({TextFile::Warning, 216})},
+    };
+    for (const auto& time : times) {
+        auto detail = record(ItemKind::Consumable);
+        detail->hasTimeLimit = true;
+        detail->remainingSeconds = time.seconds;
+        const auto lines = write(*detail);
+        const Shown* line = find(lines, timeLeft);
+        ASSERT_NE(line, nullptr) << time.seconds;
+        EXPECT_EQ(line->text, time.shown) << time.seconds;
+    }
+
+    const std::string level = text({TextFile::UtilExt, 53}) + ":";
+    auto detail = record(ItemKind::Consumable);
+    EXPECT_EQ(find(write(*detail), level), nullptr) << "a level of -1 is none";
+    detail->requiredLevel = 0;
+    const auto zero = write(*detail);
+    const Shown* none = find(zero, level);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->text, level + "0");
+    EXPECT_EQ(none->color, engine::Color3::fromRgb(rgb::kWhite));
+    detail->requiredLevel = 12;
+    const auto above = write(*detail, {.playerLevel = 11});
+    const Shown* high = find(above, level);
+    ASSERT_NE(high, nullptr);
+    EXPECT_EQ(high->color, engine::Color3::fromRgb(rgb::kRed));
+}
+
+TEST_F(DescriptionColumn, WithoutAPriceGroupAnItemShowsItsSalePriceOrThatItIsNotForSale) {
+    const std::string notForSale = text({TextFile::UtilExt, 67});
+    auto detail = record(ItemKind::Consumable);
+    detail->sellPrice = 75;
+    EXPECT_NE(find(write(*detail), notForSale), nullptr);
+    detail->detailFlags = kSellable;
+    const auto lines = write(*detail);
+    EXPECT_EQ(find(lines, notForSale), nullptr);
+    EXPECT_NE(find(lines, "75"), nullptr);
+}
+
+TEST_F(DescriptionColumn, AttributesShareOneGridOfTwoColumns) {
+    auto detail = record(ItemKind::Consumable);
+    detail->baseAttrs = {{.name = "B0", .value = 1}, {.name = "B1", .value = 2}, {.name = "B2", .value = 3}};
+    detail->percentAttrs = {{.name = "P0", .value = 100}, {.name = "P1", .value = 1234, .bonus = 50}};
+    const auto lines = write(*detail);
+    const Shown* cells[] = {find(lines, "B0:"), find(lines, "B1:"), find(lines, "B2:"), find(lines, "P0:"),
+                            find(lines, "P1:")};
+    for (const Shown* cell : cells)
+        ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cells[4]->text, "P1:12.34%(+0.50%)");
+    EXPECT_EQ(cells[0]->text, "B0:1") << "no bonus, no bracket";
+    // Rows (B0, B1), (B2, P0), (P1).
+    EXPECT_EQ(cells[0]->at.y, cells[1]->at.y);
+    EXPECT_EQ(cells[2]->at.y, cells[3]->at.y);
+    EXPECT_GT(cells[2]->at.y, cells[0]->at.y);
+    EXPECT_GT(cells[4]->at.y, cells[2]->at.y);
+    EXPECT_EQ(cells[0]->at.x, cells[2]->at.x);
+    EXPECT_EQ(cells[1]->at.x, cells[3]->at.x);
+    EXPECT_GT(cells[1]->at.x, cells[0]->at.x);
+    EXPECT_EQ(cells[4]->at.x, cells[0]->at.x);
+}
+
+TEST_F(DescriptionColumn, RequirementsThatAnyoneMeetsDrawNoLineAndNoSeparator) {
+    auto detail = record(ItemKind::Equipment);
+    const auto lines = write(*detail);
+    EXPECT_EQ(find(lines, text({TextFile::UtilExt, 193})), nullptr);
+    EXPECT_EQ(find(lines, text({TextFile::UtilExt, 31}) + ":"), nullptr);
+    EXPECT_EQ(separators(), 0);
+
+    detail->equip->genderReq = 1;
+    detail->equip->professions = {1};
+    const auto required = write(*detail, {.playerGender = 0});
+    const Shown* gender = find(required, text({TextFile::UtilExt, 193}));
+    ASSERT_NE(gender, nullptr);
+    EXPECT_EQ(gender->color, engine::Color3::fromRgb(rgb::kRed)) << "another gender";
+    EXPECT_NE(find(required, text({TextFile::UtilExt, 31}) + ":"), nullptr);
+    EXPECT_EQ(separators(), 2) << "one before the gender, one before the professions";
+}
+
+TEST_F(DescriptionColumn, TheColumnTakesBetweenItsLeastAndItsMostHeight) {
+    auto detail = record(ItemKind::Consumable);
+    write(*detail);
+    EXPECT_EQ(height_, 320);
+    for (int i = 0; i < 30; ++i)
+        detail->baseAttrs.push_back({.name = "A" + std::to_string(i), .value = i});
+    write(*detail);
+    EXPECT_EQ(height_, 345);
+}
+
+TEST_F(DescriptionColumn, ARecipeCountsWhatThePlayerHasAgainstWhatItNeeds) {
+    auto detail = record(ItemKind::Recipe);
+    COMPOSE_MATERIAL& recipe = detail->recipe.emplace();
+    recipe.main = MATERIAL_ENTRY{.name = "Blade"};
+    recipe.materials = {{.name = "Ore", .needCount = 5, .haveCount = 3},
+                        {.name = "Gem", .needCount = 5, .haveCount = 5}};
+    recipe.cost = 480;
+    const auto lines = write(*detail);
+    const Shown* counts[] = {find(lines, "0/1"), find(lines, "3/5"), find(lines, "5/5")};
+    for (const Shown* count : counts)
+        ASSERT_NE(count, nullptr);
+    EXPECT_EQ(counts[0]->color, engine::Color3::fromRgb(rgb::kRed)) << "nothing can serve as the main one";
+    EXPECT_EQ(counts[1]->color, engine::Color3::fromRgb(rgb::kRed));
+    EXPECT_EQ(counts[2]->color, engine::Color3::fromRgb(rgb::kWhite));
+    EXPECT_LT(find(lines, text({TextFile::UtilExt, 158}))->at.y, find(lines, "Blade")->at.y);
+
+    recipe.main.reset();
+    recipe.materials.clear();
+    const auto bare = write(*detail);
+    EXPECT_EQ(find(bare, "0/1"), nullptr);
+    EXPECT_NE(find(bare, text({TextFile::UtilExt, 160})), nullptr) << "the cost stays";
+    EXPECT_NE(find(bare, "480"), nullptr);
+}
+
+} // namespace
+} // namespace test
