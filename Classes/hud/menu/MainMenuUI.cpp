@@ -204,6 +204,9 @@ void MainMenuUI::doFunction(int function) {
         return PENDING("LegionManager::LM_LegionInfo");
     case kSettings:
         return openAbove(CSystem::create());
+    default:
+        // A button without a function leaves the menu as it was.
+        return showCurrentScreen(true);
     }
 }
 

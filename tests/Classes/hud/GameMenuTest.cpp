@@ -74,7 +74,7 @@ TEST_F(MenuLayer, TheMainMenuSlidesInAndATouchBesideItSlidesItOut) {
     EXPECT_FALSE(menu().getMainUI()->getMenuButton(MainUI::kStopFightButton)->isVisible());
 }
 
-TEST_F(MenuLayer, AScreenWhoseLayoutIsMissingLeavesTheMenuShown) {
+TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuShown) {
     loseFile("kuang/ui_waikuang.gui.xml");
     loseFile("xitongshezhi/ui_xitongshezhi.gui.xml");
     openMainMenu();
@@ -85,6 +85,9 @@ TEST_F(MenuLayer, AScreenWhoseLayoutIsMissingLeavesTheMenuShown) {
         EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
     }
     EXPECT_EQ(findNode<CSystem>(), nullptr);
+
+    MainMenuUI::getInstance()->doFunction(12);
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
 }
 
 TEST_F(MenuLayer, WithoutItsLayoutTheMainMenuDoesNotOpenAndTheHudKeepsItsButtons) {
