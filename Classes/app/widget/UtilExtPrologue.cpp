@@ -13,7 +13,6 @@ namespace quivane {
 namespace {
 
 constexpr int kWhole = 10'000; // Rates and chances are in ten-thousandths.
-constexpr int kTenthsPerSecond = 10;
 constexpr uint16_t kUnlimitedUses = 0xFFFF;
 
 } // namespace
@@ -36,7 +35,7 @@ SkillShortcutRecord UtilExt::xmlCreateFast(const qv::XMLNode& element, bool avai
         .castEffect = {word("cee0"), word("cee1")},
         .channelTime = word("clt"),
         .channelEffect = {word("cle0"), word("cle1")},
-        .cooldown = uint16_t(word("ct") * kTenthsPerSecond),
+        .cooldown = word("ct"),
         .fireEffect = {word("se0"), word("se1")},
         .usesLeft = kUnlimitedUses,
         .mpCost = uint32_t(element.getAttributeAsInt("mp")),

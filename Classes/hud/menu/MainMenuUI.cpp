@@ -184,13 +184,13 @@ void MainMenuUI::doFunction(int function) {
     showCurrentScreen(false);
     switch (function) {
     case kCharacter:
-        return openScreenAbove(*this, ChildMenuUI::node(ChildMenuUI::kCharacterFrame));
+        return openAbove(ChildMenuUI::node(ChildMenuUI::kCharacterFrame));
     case kSouls:
         return openSouls();
     case kPetCards:
         return openPetCards();
     case kSocial:
-        return openScreenAbove(*this, ChildMenuUI::node(ChildMenuUI::kSocialFrame));
+        return openAbove(ChildMenuUI::node(ChildMenuUI::kSocialFrame));
     case kHomeland:
         return openHomeland();
     case kTowerOfFate:
@@ -203,8 +203,18 @@ void MainMenuUI::doFunction(int function) {
         showCurrentScreen(true);
         return PENDING("LegionManager::LM_LegionInfo");
     case kSettings:
-        return openScreenAbove(*this, CSystem::create());
+        return openAbove(CSystem::create());
+    default:
+        // A button without a function leaves the menu as it was.
+        return showCurrentScreen(true);
     }
+}
+
+void MainMenuUI::openAbove(MenuController* screen) {
+    // One that cannot be made, for want of its layout, leaves the menu as it was.
+    if (!screen)
+        return showCurrentScreen(true);
+    openScreenAbove(*this, screen);
 }
 
 void MainMenuUI::openSouls() {

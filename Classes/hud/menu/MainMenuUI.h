@@ -48,6 +48,8 @@ private:
     void onTap(Layout::Component& component);
     void showCurrentScreen(bool visible);
     void refuse(const std::string& reason);
+    /// Stays hidden under it.
+    void openAbove(MenuController* screen);
     void openSouls();
     void openPetCards();
     void openHomeland();

@@ -62,6 +62,13 @@ TEST_F(SettingsScreens, LeavingIsAskedAboutFirst) {
     tap("tc");
     confirm();
     EXPECT_EQ(server.next(0x2008).type, 0x2008);
+
+    // A box never outlives the screen that asked.
+    tap("qh");
+    findNode<CSystem>()->setClosedEvent();
+    runFrames(1);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_TRUE(screens().menuEmpty());
 }
 
 TEST_F(SettingsScreens, InThePrologueTheExitButtonClosesTheScreen) {
@@ -83,6 +90,17 @@ TEST_F(SettingsScreens, TheContactScreenOpensOnTop) {
     tap("close");
     runFrames(1);
     EXPECT_EQ(screens().getController(), findNode<CSystem>());
+}
+
+TEST_F(SettingsScreens, AScreenWhoseLayoutIsMissingLeavesTheSettingsAsTheyWere) {
+    loseFile("xitongshezhi/ui_lianxifangshi.gui.xml");
+    loseFile("xitongshezhi/ui_tishishezhi.gui.xml");
+    open(CSystem::create());
+    for (const char* button : {"lx", "tssz"}) {
+        tap(button);
+        runFrames(1);
+        EXPECT_EQ(screens().getController(), findNode<CSystem>()) << button;
+    }
 }
 
 TEST_F(SettingsScreens, PromptOptionsReachTheServer) {

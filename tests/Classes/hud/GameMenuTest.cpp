@@ -74,6 +74,32 @@ TEST_F(MenuLayer, TheMainMenuSlidesInAndATouchBesideItSlidesItOut) {
     EXPECT_FALSE(menu().getMainUI()->getMenuButton(MainUI::kStopFightButton)->isVisible());
 }
 
+TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuShown) {
+    loseFile("kuang/ui_waikuang.gui.xml");
+    loseFile("xitongshezhi/ui_xitongshezhi.gui.xml");
+    openMainMenu();
+    for (const char* function : {"1", "10"}) {
+        SCOPED_TRACE(function);
+        tap(function);
+        EXPECT_EQ(menu().getMenuManage()->getController(), MainMenuUI::getInstance());
+        EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+    }
+    EXPECT_EQ(findNode<CSystem>(), nullptr);
+
+    MainMenuUI::getInstance()->doFunction(12);
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+}
+
+TEST_F(MenuLayer, WithoutItsLayoutTheMainMenuDoesNotOpenAndTheHudKeepsItsButtons) {
+    loseFile("kuang/ui_zhucaidan.gui.xml");
+    tap("nk2");
+    runFrames(2);
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
+    EXPECT_TRUE(menu().getMenuManage()->menuEmpty());
+    EXPECT_TRUE(joystickShown());
+    EXPECT_FALSE(server.received(0x3418));
+}
+
 TEST_F(MenuLayer, ATabbedWindowCoversTheWorldAndSwapsItsPages) {
     openMainMenu();
     tap("1");

@@ -56,11 +56,13 @@ TEST(UtilExtPrologue, RollsDamage) {
     EXPECT_THAT(rolled, testing::ElementsAre(10, 11, 12));
 }
 
-TEST(UtilExtPrologue, ASkillsCooldownIsWrittenInSecondsAndTheRestDefaults) {
-    const auto element = qv::XMLNode::parseFromText(R"(<skill name="Cleave" ct="8" cle1="12"/>)");
+TEST(UtilExtPrologue, ASkillsTimesAreWrittenInTenthsAndTheRestDefaults) {
+    const auto element = qv::XMLNode::parseFromText(R"(<skill name="Cleave" cet="15" ct="80" cle1="12"/>)");
     const SkillShortcutRecord skill = UtilExt::xmlCreateFast(*element, true, 44);
     EXPECT_EQ(skill.name, "Cleave");
+    EXPECT_EQ(skill.castTime, 15);
     EXPECT_EQ(skill.cooldown, 80);
+    EXPECT_EQ(skill.cooldownLeft, 0);
     EXPECT_EQ(skill.channelEffect.effectId, 12);
     EXPECT_EQ(skill.mpCost, 0u);
     EXPECT_EQ(skill.usesLeft, 0xFFFF);
