@@ -11,7 +11,6 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
-#include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -202,8 +201,7 @@ void SingleController::overSingleMode() {
     }
     if (ThirdSdkMgr::isSdkLogin())
         return MainController::getInstance()->goToLoginScreen();
-    // As leaving for the login would.
-    SendHandler::exitGame();
+    // No role has played, so the server has nothing to hear of the stage's end.
     MainController::getInstance()->goToAccountRegistrationScreen();
 }
 

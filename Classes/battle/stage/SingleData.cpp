@@ -22,6 +22,8 @@ constexpr int32_t kMonsterIdBase = 1000;
 constexpr int32_t kNpcIdBase = 100;
 constexpr uint8_t kBossRank = 3;
 constexpr int32_t kStageCritical = 1000;
+/// The stage's monsters keep their figures longer than the world's.
+constexpr float kStageActorLevel = 100;
 
 struct StepName {
     std::string_view element;
@@ -253,7 +255,7 @@ SingleMonster* SingleData::newMonster(const qv::XMLNode& config, const qv::XMLNo
     monster->setUId(id);
     monster->setMonsterName(data.name);
     monster->setTitle(data.title);
-    monster->setShow(data.actor, true);
+    monster->setShow(data.actor, true, kStageActorLevel);
     monster->getMoveData().speed = int16_t(data.speed);
     monster->grade = data.rank;
     monster->setFriendly(1);

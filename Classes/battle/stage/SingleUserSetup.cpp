@@ -81,18 +81,20 @@ void SingleUser::initSingleFast() {
     const qv::XMLNode* element = configElement({"procfg", professionElement(getPro() - 1), "skill"});
     if (!element)
         return engine::log("the stage gives profession %d no skills", int(getPro()));
-    uint8_t slot = 0;
-    for (const auto& child : element->children()) {
-        const qv::XMLNode* skill = configElement({"skilllist", child->getAttribute("name")});
-        if (!skill || slot >= UserData::kSoulSkillSlot)
+    // A skill that the configuration lacks leaves its slot empty; the others keep their slots and ids.
+    const auto& skills = element->children();
+    for (uint8_t slot = 0; slot < skills.size() && slot < UserData::kSoulSkillSlot; ++slot) {
+        const qv::XMLNode* skill = configElement({"skilllist", skills[slot]->getAttribute("name")});
+        if (!skill) {
+            engine::log("the stage lacks the skill of pad slot %d", int(slot));
             continue;
+        }
         const uint32_t id = kFirstPadSkillId + slot;
         auto shortcut = engine::makeRef<SkillFast>(UtilExt::xmlCreateFast(*skill, true, id));
         userData().setFast(shortcut, slot);
         if (FastChangeListner* listener = getFastChangeListner())
             listener->fastChanged(shortcut, slot);
         addSkillCfg(*skill, id);
-        ++slot;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/core/XMLNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -16,7 +17,7 @@ using namespace quivane;
 constexpr uint32_t kGhoul = 601;
 const sample::Id kFirstGhoul = sample::makeId(sample::kMonsterUnit, 1);
 
-enum Slot { kCleave, kFireball };
+enum Slot { kCleave, kFireball, kSpareSlot = 9 };
 
 /// On the barrow downs, where the client fights the monsters itself, six tiles from a ghoul.
 class LowSynchro : public InGame {
@@ -26,11 +27,41 @@ protected:
     SingleUser& single() const { return dynamic_cast<SingleUser&>(user()); }
     SingleMonster* ghoul() const { return unit<SingleMonster>(kFirstGhoul); }
 
+    /// A monster of the map's kind that neither moves nor strikes back, on that tile.
+    SingleMonster* dummy(engine::Point tile) {
+        SingleAttribute record;
+        record.templateId = kGhoul;
+        record.hp = 100000;
+        record.actorNumber = 2004;
+        record.attackKind = SingleAttribute::kNeverAttacks;
+        SingleMonster* monster = SingleMonster::initSingleMonster();
+        monster->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, ++lastDummy_)), kGhoul,
+                                   record, tile, dir::kLeft);
+        world().addSp(monster);
+        return monster;
+    }
+
+    /// Puts a skill of that area on the bar and has it resolved.
+    void castArea(uint32_t id, engine::Size area, uint8_t range) {
+        auto skill = engine::makeRef<SkillFast>(SkillShortcutRecord{.available = true,
+                                                                    .id = id,
+                                                                    .targetType = SkillFast::kAreaTarget,
+                                                                    .targetRange = range,
+                                                                    .width = uint8_t(area.width),
+                                                                    .height = uint8_t(area.height)});
+        user().changeFast(skill, kSpareSlot);
+        user().preAttack(id, nullptr);
+        runFrames(1);
+    }
+
     void cast(size_t slot) {
         auto* skill = dynamic_cast<SkillFast*>(user().getFast(slot));
         ASSERT_TRUE(runUntil([&] { return user().isAvaible(skill); }));
         ASSERT_TRUE(world().doSkillFast(skill, true, true));
     }
+
+private:
+    uint32_t lastDummy_ = 90;
 };
 
 TEST_F(LowSynchro, AGhoulFallsToSkillsAndBlowsAndTheKillIsReported) {
@@ -112,6 +143,49 @@ TEST_F(LowSynchro, AMonsterThatMayNotAttackHoldsItsGroundBesideThePlayer) {
     runFor(3);
     EXPECT_EQ(wisp->getState(), SingleMonster::State::Fighting);
     EXPECT_EQ(wisp->getPosition(), spawn);
+}
+
+TEST_F(LowSynchro, AnAreaTurnsWithAPlayerWhoFacesSidewaysAndALastingOneStrikesEachTick) {
+    SingleAttribute own;
+    own.attributes = {10, 20, 10, 20, 0, 0, 0, 0, 10000, 0};
+    single().setLowSynchroData(own);
+    user().setPosition(tileCentre({10, 10}));
+    user().changeDir(dir::kRight);
+    // Three tiles wide and one deep, two tiles ahead: facing right, it is the column two tiles on, three
+    // high. A monster's place counts in tiles with their fraction, and the distance is cut towards zero, so
+    // the reach is half a tile longer to the left and upwards.
+    struct Case {
+        engine::Point tile;
+        bool struck;
+    };
+    const std::vector<Case> cases = {{{12, 9}, true},   {{12, 10}, true}, {{12, 11}, true},
+                                     {{12, 8}, true},   {{11, 10}, true}, {{12, 12}, false},
+                                     {{13, 10}, false}, {{10, 10}, false}};
+    std::vector<SingleMonster*> monsters;
+    for (const Case& entry : cases)
+        monsters.push_back(dummy(entry.tile));
+    runFrames(1);
+    castArea(7001, {3, 1}, 2);
+    for (size_t index = 0; index < cases.size(); ++index)
+        EXPECT_EQ(monsters[index]->getHP() < monsters[index]->getMaxHP(), cases[index].struck)
+            << "tile " << cases[index].tile.x << ", " << cases[index].tile.y;
+
+    // Around the player, for three seconds and a hit a second: the cast and then three ticks.
+    SingleMonster& near = *monsters.back();
+    const auto lasting =
+        qv::XMLNode::parseFromText(R"(<ring min="1" max="1"><e type="1" maxtime="30" time="10"/>
+                                                       </ring>)");
+    single().addSkillCfg(*lasting, 7002);
+    int hits = 0;
+    uint32_t hp = near.getHP();
+    castArea(7002, {3, 3}, 0);
+    for (int frame = 0; frame < 150; ++frame) {
+        if (near.getHP() < hp)
+            ++hits;
+        hp = near.getHP();
+        runFrames(1);
+    }
+    EXPECT_EQ(hits, 4);
 }
 
 } // namespace

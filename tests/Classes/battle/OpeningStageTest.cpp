@@ -7,6 +7,8 @@
 #include "Classes/battle/stage/steps/CinematicScreens.h"
 #include "Classes/battle/stage/steps/TeachingScreens.h"
 #include "Classes/hud/pad/SoulButton.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -17,13 +19,14 @@ using namespace quivane;
 
 constexpr engine::Point kScreenCentre{400, 240};
 constexpr int kSoulMarkerTag = 88;
+constexpr uint16_t kEnterGame = 0x2006;
+constexpr uint16_t kExitGame = 0x2008;
 
-/// The opening stage, started from the login menu without a role.
-class OpeningStage : public AtLogin {
+/// Plays the opening stage.
+class StagePlay : public AtLogin {
 protected:
-    void SetUp() override {
-        AtLogin::SetUp();
-        start(kOverHttp);
+    /// From the login menu.
+    void enterStage() {
         tap("button4");
         ASSERT_TRUE(runUntil([] { return SingleController::current() && GameWorld::current(); }, 30));
     }
@@ -41,12 +44,6 @@ protected:
             << "stopped at step " << stage().getStepIndex();
     }
 
-    /// Leaves the step that waits for the player.
-    void leave(StepType type) {
-        const size_t index = stage().getStepIndex();
-        ASSERT_TRUE(runUntil([&] { return stage().getStepIndex() > index || stepType() != type; }, 30));
-    }
-
     void kill(int number) {
         SingleMonster* monster = stage().getSingleData().getSingleMonster(number);
         ASSERT_TRUE(monster);
@@ -60,6 +57,46 @@ protected:
                 return !monster->isLive();
             },
             60));
+    }
+
+    /// Does what each step waits for, up to the stage's end.
+    void passEveryStep() {
+        const auto ended = [] { return !MainController::userData->getIsSingleMode(); };
+        while (!ended()) {
+            ASSERT_TRUE(runUntil([&] { return ended() || stage().isControllerOk(); }, 60))
+                << "stopped at step " << stage().getStepIndex();
+            if (ended())
+                return;
+            const SingleCartoonData& step = stage().getSingleData().steps()[stage().getStepIndex() - 1];
+            switch (step.type) {
+            case StepType::Dialog:
+            case StepType::TouchWheelTeach:
+            case StepType::UseSoulTeach:
+                tap(kScreenCentre);
+                break;
+            case StepType::MoveTo:
+                player().setPosition(tileCentre(step.moveAreas.at(0).origin));
+                break;
+            case StepType::AttackMonster:
+                kill(step.id);
+                break;
+            default:
+                break;
+            }
+            if (HasFatalFailure())
+                return;
+            runFrames(1);
+        }
+    }
+};
+
+/// The opening stage, started from the login menu without a role.
+class OpeningStage : public StagePlay {
+protected:
+    void SetUp() override {
+        StagePlay::SetUp();
+        start(kOverHttp);
+        enterStage();
     }
 };
 
@@ -96,9 +133,14 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     reach(StepType::Camera);
     runFor(0.5);
     saveScreenshot("stage-camera");
-    // The monster's attack is over at once; the flash runs.
+    // The monster's attack is over at once; the flash runs, and first blinks a whole interval after its
+    // start.
     reach(StepType::Skill);
-    runFor(0.2);
+    const engine::Node& flash = *stage().getChildByTag(int(StepType::Skill))->getChildren()[0];
+    runFor(0.1);
+    EXPECT_FALSE(flash.isVisible());
+    runFor(0.1);
+    EXPECT_TRUE(flash.isVisible());
     saveScreenshot("stage-flash");
     reach(StepType::Dialog);
     tap(kScreenCentre);
@@ -132,6 +174,52 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 30));
     EXPECT_FALSE(MainController::userData->getIsSingleMode());
     EXPECT_FALSE(MainController::userData->getSingleConfig());
+}
+
+/// The stage's end, with the game server connected as a build that logs in over it is from its start.
+class StageEnd : public StagePlay {
+protected:
+    void SetUp() override {
+        StagePlay::SetUp();
+        start(kOverSocket);
+        MainController::getInstance()->shortConnect();
+        ASSERT_TRUE(runUntil([] { return SocketController::isConnected.load(); }));
+        waitForReplies();
+    }
+};
+
+TEST_F(StageEnd, WithoutARoleItLeavesForTheRegistrationAndTellsTheServerNothing) {
+    enterStage();
+    server.forgetRequests();
+    passEveryStep();
+    ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 10));
+    runFor(1);
+    waitForReplies();
+    EXPECT_FALSE(server.received(kExitGame));
+    EXPECT_FALSE(server.received(kEnterGame));
+    EXPECT_TRUE(isShown("input1")) << "the registration is open";
+}
+
+TEST_F(StageEnd, WithARoleItAsksOnceToEnterAndWithoutAnAnswerGoesBackToTheLogin) {
+    constexpr uint32_t kRole = 4242;
+    MainController::userData->setSingleRoleData(1, 2, 0);
+    MainController::userData->setLoginDataRoleId(kRole);
+    login().account = "traveller";
+    enterStage();
+    EXPECT_EQ(MainController::loginData->roleId, kRole);
+    server.replyTo(kEnterGame, std::vector<Packet>{});
+    server.forgetRequests();
+
+    passEveryStep();
+    runFor(14);
+    waitForReplies();
+    EXPECT_EQ(server.next(kEnterGame).string(), "traveller");
+    EXPECT_FALSE(server.received(kEnterGame));
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Game);
+
+    runFor(1.5);
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_FALSE(server.received(kEnterGame));
 }
 
 } // namespace

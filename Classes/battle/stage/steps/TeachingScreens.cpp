@@ -283,6 +283,9 @@ bool SkillShowScreen::init() {
         flash_->setOpacity(kFlashOpacity);
         flash_->setVisible(false);
         addChild(flash_);
+        // The first blink and the first shake come a whole interval after the start.
+        blinkTimer_ = kBlinkInterval;
+        shakeTimer_ = kShakeInterval;
         break;
     }
     case SingleSkillData::kEffectsAtPoints:

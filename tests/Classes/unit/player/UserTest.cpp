@@ -153,6 +153,23 @@ TEST_F(LocalPlayer, SkillsShareACooldownThatItemsAndTheBasicAttackDoNotStart) {
     EXPECT_EQ(sent(kUseItem).at(0).body, fromHex("06 0000000000000000"));
 }
 
+TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
+    auto soul = engine::makeRef<SkillFast>(
+        SkillShortcutRecord{
+            .available = true, .id = 998, .targetType = SkillFast::kAreaTarget, .usesLeft = 1},
+        FastKind::Soul);
+    soul->resetCd(5);
+    user().setMaxPower(120);
+    user().setPower(120);
+    EXPECT_TRUE(user().isUsable(soul.get()).ok);
+    user().setPower(119);
+    const GameResult held = user().isUsable(soul.get());
+    EXPECT_FALSE(held.ok);
+    EXPECT_EQ(held.message, "");
+    user().setPower(30);
+    EXPECT_EQ(user().getPowerProportion(), 25);
+}
+
 TEST_F(LocalPlayer, WalkingBreaksOffAWindUp) {
     ASSERT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
     EXPECT_EQ(user().isUsable(skill(kQuick)).message, "You are still casting.");
