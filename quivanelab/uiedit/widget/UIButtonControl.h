@@ -4,14 +4,14 @@
 // a background for the selected look.
 
 #include "engine/action/Action.h"
-#include "engine/scene/Tintable.h"
+#include "quivanelab/uiedit/controls/traits/PlainTintable.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <optional>
 
 namespace ui {
 
-class UIButtonControl : public UIComponent, public engine::Tintable {
+class UIButtonControl : public UIComponent, public PlainTintable {
 public:
     static UIButtonControl* create();
     /// The selected and disabled names may be null. Frames are flipped to stand upright; files are not.

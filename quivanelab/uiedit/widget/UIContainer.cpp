@@ -130,17 +130,21 @@ void UIContainer::stopBeingActive() {
 bool UIContainer::testCacheTouch(const qv::TouchEvent& event) {
     if (moveType_ == MoveType::None)
         moveType_ = MoveType::Click;
-    if (oneMoverMode) {
-        if (activeContainer)
-            return false;
-        activeContainer = this;
-    }
+    // Only a container that takes the touch becomes the active one, and it stays so until that touch is over:
+    // one that is merely asked, or a click target that is never let go, would keep every other out for good.
+    if (oneMoverMode && activeContainer && activeContainer != this)
+        return false;
     if (getChildrenCount() == 0 && moveType_ != MoveType::Click)
         return false;
-    return UIComponent::testCacheTouch(event);
+    if (!UIComponent::testCacheTouch(event))
+        return false;
+    if (oneMoverMode)
+        activeContainer = this;
+    return true;
 }
 
 engine::Node* UIContainer::onNodeTouchBegan(const engine::Touch& touch) {
+    const bool wasActive = activeContainer == this;
     if (isDragType()) {
         const auto event = qv::TouchEvent::fromTouchEvent(this, touch);
         if (testCacheTouch(event)) {
@@ -149,7 +153,11 @@ engine::Node* UIContainer::onNodeTouchBegan(const engine::Touch& touch) {
             childMoveNotify();
         }
     }
-    return UIComponent::onNodeTouchBegan(touch);
+    Node* taker = UIComponent::onNodeTouchBegan(touch);
+    // A child that takes the touch keeps its end from the container.
+    if (taker != this && !wasActive)
+        stopBeingActive();
+    return taker;
 }
 
 void UIContainer::onNodeTouchMoved(const engine::Touch& touch) {
@@ -178,16 +186,15 @@ void UIContainer::onTouchMoved(const qv::TouchEvent* event) {
 }
 
 void UIContainer::onTouchEnded(const qv::TouchEvent*) {
+    const engine::Ref<UIContainer> alive = this;
+    stopBeingActive();
     if (moveType_ == MoveType::Click)
         click();
-    else
-        stopBeingActive();
 }
 
 void UIContainer::onTouchCancelled(const qv::TouchEvent*) {
     inMoveState_ = false;
-    if (isDragType())
-        stopBeingActive();
+    stopBeingActive();
 }
 
 void UIContainer::click() {

@@ -4,7 +4,7 @@
 // a window whose children can be dragged about, without inertia.
 
 #include "engine/gl/BlendFunc.h"
-#include "engine/scene/Tintable.h"
+#include "quivanelab/uiedit/controls/traits/PlainTintable.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ enum class uiContainerMoveType : int32_t {
     Both = 4,
 };
 
-class UIContainer : public UIComponent, public engine::Tintable {
+class UIContainer : public UIComponent, public PlainTintable {
 public:
     using MoveType = uiContainerMoveType;
     using Handler = std::function<void(UIContainer*)>;

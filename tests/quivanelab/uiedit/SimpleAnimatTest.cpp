@@ -1,6 +1,9 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "engine/base/Log.h"
 #include "quivanelab/res/ResourceManager.h"
 #include "tests/quivanelab/res/EditorTest.h"
+
+#include <cstdio>
 
 namespace test {
 namespace {
@@ -42,6 +45,44 @@ TEST_F(SimpleAnimatTest, StepsCountsPlaysAndEndsAsItIsSetUp) {
                   it.setRestartInterval(0.25f);
               }),
               "12E22012E22");
+}
+
+TEST_F(SimpleAnimatTest, EachRestartWaitsTheWholeSecondsDrawnBeforeIt) {
+    std::vector<int> drawn;
+    const engine::LogSink before = engine::setLogSink([&](std::string_view line) {
+        int seconds = 0;
+        if (std::sscanf(std::string(line).c_str(), "SimpleAnimat Restart Rand %d", &seconds) == 1)
+            drawn.push_back(seconds);
+    });
+    auto* animation = SimpleAnimat::createFromPathAndSrcId(path, "blink");
+    animation->setAnimateWithIndex(1);
+    animation->setEnableCyc(true);
+    animation->setRandRestart(2, 5);
+    show(animation);
+    animation->play(true);
+    std::string frames;
+    for (int tick = 0; tick < 80; ++tick) {
+        runFrame(0.5);
+        frames += char('0' + animation->getCurrentFrame());
+    }
+    animation->removeFromParent();
+    engine::setLogSink(before);
+
+    // In half seconds: the first wait follows the draw on entering the scene, each later one the draw that
+    // ended the wait before it.
+    std::vector<int> waits;
+    for (size_t start = frames.find('2'); start != std::string::npos; start = frames.find('2', start)) {
+        const size_t end = frames.find_first_not_of('2', start);
+        if (end == std::string::npos)
+            break;
+        waits.push_back(int(end - start));
+        start = end;
+    }
+    ASSERT_THAT(waits, testing::SizeIs(testing::Ge(4u)));
+    ASSERT_EQ(drawn.size(), waits.size() + 1);
+    for (size_t index = 0; index < waits.size(); ++index)
+        EXPECT_EQ(waits[index], 2 * drawn[index]) << "wait " << index;
+    EXPECT_THAT(drawn, testing::Each(testing::AllOf(testing::Ge(2), testing::Lt(5))));
 }
 
 TEST_F(SimpleAnimatTest, OutlivesTheResourceOfItsManager) {

@@ -177,8 +177,15 @@ TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
     constexpr engine::Color3 kRedText{255, 0, 0};
     ui::UEPCanvas* canvas = open(component("Canvas", "c"))->getUECanvas("c");
     const auto label = [&] { return canvas->getChildByTag<engine::LabelTTF>(ui::UEPCanvas::kLabelTag); };
+    const auto box = [&] { return canvas->getChildByTag<engine::LabelTTF>(ui::UEPCanvas::kTextBoxTag); };
+    canvas->setSize(101, 31);
     canvas->setCanvasAsLabel("one");
-    canvas->setCanvasAsTextBox("box", true);
+    EXPECT_EQ(label()->getPosition(), engine::Point(50, 15));
+    canvas->setCanvasAsTextBox(false, "box", kRedText, true, engine::TextAlignment::Left, 16, "hei");
+    EXPECT_EQ(box()->getFontName(), "song");
+    EXPECT_EQ(box()->getColor(), kRedText);
+    EXPECT_EQ(box()->getDimensions(), engine::Size(101, 31));
+    EXPECT_EQ(box()->getPosition(), engine::Point(3, 15));
     canvas->setCanvasAsLabel(false, "two", kRedText, false, 20);
     EXPECT_EQ(label()->getString(), "two");
     EXPECT_EQ(label()->getFontSize(), 16);

@@ -166,6 +166,21 @@ TEST_F(Widgets, AContainerClickGoesToTheFirstHandlerThatIsSet) {
     EXPECT_THAT(events, ElementsAre("card 0", "click", "select"));
 }
 
+TEST_F(Widgets, OneContainerAtATimeTakesTouchesUntilItsOwnTouchIsOver) {
+    struct OneAtATime {
+        OneAtATime() { ui::UIContainer::setMoveStaticOneMode(true); }
+        ~OneAtATime() { ui::UIContainer::setMoveStaticOneMode(false); }
+    } mode;
+    for (const float left : {100, 200})
+        place(ui::UIContainer::containerWithImage("red.png"), {left, 100})
+            ->setEventActionByTag(int(left), this, "card");
+    tap(kOffButton);
+    tap({120, 120});
+    tap({220, 120});
+    tap({120, 120});
+    EXPECT_THAT(events, ElementsAre("card 100", "card 200", "card 100"));
+}
+
 TEST_F(Widgets, ADragContainerClipsItsContentAndStopsItAtTheEdges) {
     auto* container = place(ui::UIContainer::containerWithSize(200, 100), {100, 100});
     container->setMoveType(MoveType::Horizontal);
