@@ -70,7 +70,7 @@ void DirTilesClips::readPictures() {
     for (int index = 0; index < getCount(); ++index) {
         if (!isActive(index))
             continue;
-        // One that fails keeps its slot, and is tried again by the next reload.
+        // One that fails keeps its slot and draws nothing; it is not read again.
         auto texture = makeTexture(set_);
         texture->initWithImageFile(stem_ + "/" + std::to_string(index) + "." + set_.ext);
         setTileTexture(index, std::move(texture));
