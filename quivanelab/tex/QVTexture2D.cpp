@@ -10,6 +10,8 @@
 #include "quivanelab/tex/Texels.h"
 #include "quivanelab/tex/compressed/CompressedTextureData.h"
 
+#include <GLES2/gl2.h>
+
 #include <utility>
 
 namespace qv {
@@ -36,6 +38,14 @@ bool exceedsGpuLimit(uint32_t width, uint32_t height) {
 
 template <typename Element> std::span<const float> asFloats(std::span<const Element> points) {
     return {reinterpret_cast<const float*>(points.data()), points.size_bytes() / sizeof(float)};
+}
+
+/// GL may hand out a name that it does not take for a texture; it is used all the same.
+uint32_t createTexture(const TextureParameters& parameters) {
+    const uint32_t name = gl::createTexture(parameters);
+    if (!glIsTexture(name))
+        engine::log("!!!!!!!!!!!!!!!!!!glIsTexture(%d)", int(name));
+    return name;
 }
 
 engine::Color4 vertexColor(const Color& color) {
@@ -65,13 +75,13 @@ QVTexture2D::QVTexture2D(PixelFormat pixelFormat, bool antialias, uint32_t wrap)
     : requestedFormat_(pixelFormat) {
     const uint32_t filter = antialias ? TextureParameters::kLinear : TextureParameters::kNearest;
     parameters_ = {filter, filter, wrap, wrap};
+    g_qvTextureCount.incrementAndGet();
     QVTexture2DManager::getInstance()->addTexture(this);
 }
 
 QVTexture2D::~QVTexture2D() {
-    QVTexture2DManager* registry = QVTexture2DManager::getInstance();
-    registry->removeTexture(this);
-    engine::log("QVTexture2D::destory [%d] - %s \n", int(registry->getTextureCount()),
+    QVTexture2DManager::getInstance()->removeTexture(this);
+    engine::log("QVTexture2D::destory [%d] - %s \n", g_qvTextureCount.decrementAndGet(),
                 getCreateRes().c_str());
     release();
 }
@@ -205,7 +215,7 @@ bool QVTexture2D::beginDataToGL() {
     const auto pending = std::move(pending_);
     deleteStorage();
     generation_ = gl::contextGeneration();
-    name_ = gl::createTexture(parameters_);
+    name_ = createTexture(parameters_);
     if (!(pending->compressed ? _initCompressedGLData(*pending->compressed) : _initGLData(pending->texels))) {
         engine::log("texture upload failed: %s", getCreateRes().c_str());
         deleteStorage();
@@ -225,7 +235,7 @@ bool QVTexture2D::_initCompressedGLData(CompressedTextureData& data) {
         return false;
     if (!data.hasMask())
         return true;
-    maskName_ = gl::createTexture(parameters_);
+    maskName_ = createTexture(parameters_);
     return data.initMaskGLData(maskName_);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/gl/GLState.h"
 #include "engine/texture/PixelFormat.h"
+#include "quivanelab/core/Locks.h"
 #include "quivanelab/core/TaskManager.h"
 #include "quivanelab/g2d/Color.h"
 #include "quivanelab/g2d/Quad.h"
@@ -41,6 +42,9 @@ public:
 
 class QVTexture2D : public Runnable {
 public:
+    /// How many textures exist, on any thread.
+    static inline AtomicInteger g_qvTextureCount{0};
+
     /// `pixelFormat` is for pictures with an alpha channel; the others are stored as RGB888.
     explicit QVTexture2D(engine::PixelFormat pixelFormat = engine::kDefaultAlphaPixelFormat,
                          bool antialias = true, uint32_t wrap = engine::TextureParameters::kClampToEdge);

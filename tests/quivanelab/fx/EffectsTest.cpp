@@ -266,5 +266,37 @@ TEST_F(Effects, AnAvatarPlaysItsBodyAndPlacesItsEffectsFrameByFrame) {
     EXPECT_THAT(at(150, 100), IsColor(kBlack));
 }
 
+TEST_F(Effects, AnAvatarsFrameWrapsForwardButNotBackAndASyncedEffectIgnoresItsPositions) {
+    writeResource("p/actor/hero/output");
+    const int blue = writeEffect(appearance("Image", "cpj__image__id=2"));
+    const std::string hidden = element("com.cell.rpg.template.TAvatar_-FramePosition", fields("hide=true"));
+    writeObject("tavatar", 8,
+                element("com.cell.rpg.template.TAvatar",
+                        element("body", fields("cpj__project__name=hero cpj__object__id=blink")) +
+                            element("particles", element("e", fields("effectID=" + std::to_string(blue) +
+                                                                     " sync__anim=true") +
+                                                                  element("pos", hidden)))));
+    // "still" has one frame and "cycle" three.
+    AvatarDisplayNode* avatar = show(studio.createAvatarNode(8));
+    avatar->setPosition(100, 100);
+    avatar->setCurrentFrame(-1, 4);
+    EXPECT_EQ(std::pair(avatar->getCurrentAnimate(), avatar->getCurrentFrame()), std::pair(1, 1));
+    avatar->setCurrentFrame(1, 2);
+    EXPECT_TRUE(avatar->nextFrame());
+    EXPECT_EQ(avatar->getCurrentFrame(), 2);
+    avatar->nextCycFrame(5);
+    EXPECT_EQ(avatar->getCurrentFrame(), 2);
+    avatar->nextCycFrame();
+    avatar->prewCycFrame();
+    EXPECT_EQ(avatar->getCurrentFrame(), -1);
+    avatar->setCurrentAnimate("missing");
+    EXPECT_EQ(avatar->getCurrentAnimate(), 1);
+    avatar->setCurrentAnimate("still");
+    EXPECT_EQ(std::pair(avatar->getCurrentAnimate(), avatar->getCurrentFrame()), std::pair(0, 0));
+
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlue)) << "shown at the avatar's origin, whatever its positions say";
+}
+
 } // namespace
 } // namespace qv

@@ -1,7 +1,9 @@
 #include "quivanelab/ui/text/TextLayer.h"
 
 #include "quivanelab/core/StringConvert.h"
+#include "quivanelab/ui/text/QVLabel.h"
 #include "quivanelab/ui/text/SimpleTextBox.h"
+#include "quivanelab/ui/text/SimpleTextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
 #include "tests/quivanelab/ui/StageFixture.h"
 
@@ -161,6 +163,37 @@ TEST_F(TextLayout, ABoxScrollsAndReportsTheLinkUnderTheFinger) {
     EXPECT_FALSE(box->initWithXMLText("not markup"));
     EXPECT_EQ(box->displayedText(), "");
     EXPECT_EQ(box->setViewPosY(99), 0);
+}
+
+TEST_F(TextLayout, APlainTextNodeIsAlignedAtItsPositionByItsAnchor) {
+    const std::pair<TextAnchor, float> cases[] = {
+        {TextAnchor::Left, 100}, {TextAnchor::Center, 90}, {TextAnchor::Right, 80}};
+    for (const auto& [anchor, left] : cases) {
+        stage->removeAllChildren();
+        auto* node = SimpleTextLayer::node();
+        node->setAnchor(anchor);
+        node->appendText(blocks(U"12"));
+        node->setPosition(100, 10);
+        stage->addChild(node);
+        runFrame();
+        EXPECT_EQ(node->getContentSize(), engine::Size(20, 10));
+        EXPECT_THAT(colorAt({left + 1, 15}), IsColor(0xFFFFFF)) << int(anchor);
+        EXPECT_THAT(colorAt({left + 19, 15}), IsColor(0xFFFFFF)) << int(anchor);
+        EXPECT_THAT(colorAt({left - 1, 15}), IsColor(0)) << int(anchor);
+        EXPECT_THAT(colorAt({left + 21, 15}), IsColor(0)) << int(anchor);
+    }
+}
+
+TEST_F(TextLayout, ALabelRendersATextOnlyWhenItChanges) {
+    auto* label = engine::create<QVLabel>();
+    EXPECT_TRUE(label->initWithStringCBG("Gate", "song", 16, 1, COLOR_WHITE, COLOR_BLACK));
+    const QVTexture2D* rendered = label->getTexture();
+    ASSERT_NE(rendered, nullptr);
+    EXPECT_GT(rendered->getContentW(), 0U);
+    EXPECT_FALSE(label->setString("Gate"));
+    EXPECT_EQ(label->getTexture(), rendered);
+    EXPECT_TRUE(label->setString("Gates"));
+    EXPECT_EQ(label->getString(), "Gates");
 }
 
 TEST_F(TextLayout, WrapsFourScriptsInsideTheirBoxes) {
