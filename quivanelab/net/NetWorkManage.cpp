@@ -1,6 +1,7 @@
 #include "quivanelab/net/NetWorkManage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 namespace qv {
@@ -17,8 +18,9 @@ std::string errorText;
 void NetWorkManage::setErrorMsg(const char* text, int length) {
     const std::lock_guard lock(errorMutex);
     errorText.clear();
+    // Never past the text's end, whatever length the caller gives.
     if (text)
-        errorText.append(text, std::clamp(length, 0, kMaxErrorLength));
+        errorText.append(text, strnlen(text, size_t(std::clamp(length, 0, kMaxErrorLength))));
 }
 
 std::string NetWorkManage::getErrorMsg() {

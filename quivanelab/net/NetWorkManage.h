@@ -18,7 +18,7 @@ public:
     static void setSendThreadWaitTime(int microseconds) { sendWait_ = microseconds; }
     static int getSendThreadWaitTime() { return sendWait_; }
 
-    /// Keeps the first `length` bytes of `text`, at most 1,023.
+    /// Keeps the first `length` bytes of `text`, at most 1,023, and none past its terminator.
     static void setErrorMsg(const char* text, int length);
     static std::string getErrorMsg();
 

@@ -1,6 +1,7 @@
 #include "quivanelab/net/NetWork.h"
 
 #include "quivanelab/net/NetMemNode.h"
+#include "quivanelab/net/NetWorkManage.h"
 #include "tests/support/Hex.h"
 #include "tests/support/RawPeer.h"
 
@@ -191,6 +192,22 @@ TEST_F(NetWorkTest, ClosesAtAnyMomentOfConnecting) {
         start(round % 10 == 0 ? "localhost" : test::RawPeer::kHost);
         std::this_thread::sleep_for(round * 5us);
         expectPromptClose();
+    }
+}
+
+TEST(NetWorkManage, KeepsAnErrorTextUpToItsLengthItsEndOrTheLimit) {
+    const std::string longText(2000, 'x');
+    const struct {
+        const char* text;
+        int length;
+        std::string kept;
+    } kCases[] = {
+        {"refused", 3, "ref"}, {"refused", 40, "refused"}, // a length past the end stops at the end
+        {"refused", -1, ""},   {nullptr, 5, ""},           {longText.c_str(), 2000, std::string(1023, 'x')},
+    };
+    for (const auto& each : kCases) {
+        NetWorkManage::setErrorMsg(each.text, each.length);
+        EXPECT_EQ(NetWorkManage::getErrorMsg(), each.kept) << each.length;
     }
 }
 
