@@ -171,9 +171,12 @@ TEST_F(Widgets, OneContainerAtATimeTakesTouchesUntilItsOwnTouchIsOver) {
         OneAtATime() { ui::UIContainer::setMoveStaticOneMode(true); }
         ~OneAtATime() { ui::UIContainer::setMoveStaticOneMode(false); }
     } mode;
-    for (const float left : {100, 200})
-        place(ui::UIContainer::containerWithImage("red.png"), {left, 100})
-            ->setEventActionByTag(int(left), this, "card");
+    // The second card lies in a drag container, which tests the touch before its children do.
+    auto* board = place(ui::UIContainer::containerWithSize(100, 60), {200, 100});
+    board->setMoveType(MoveType::Horizontal);
+    place(ui::UIContainer::containerWithImage("red.png"), {0, 0}, board)
+        ->setEventActionByTag(200, this, "card");
+    place(ui::UIContainer::containerWithImage("red.png"), {100, 100})->setEventActionByTag(100, this, "card");
     tap(kOffButton);
     tap({120, 120});
     tap({220, 120});
