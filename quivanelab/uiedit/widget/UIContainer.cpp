@@ -153,11 +153,11 @@ engine::Node* UIContainer::onNodeTouchBegan(const engine::Touch& touch) {
             childMoveNotify();
         }
     }
-    Node* taker = UIComponent::onNodeTouchBegan(touch);
-    // A child that takes the touch keeps its end from the container.
-    if (taker != this && !wasActive)
+    // The children are asked first, and one of them may take the touch; the container becomes the active one
+    // again only when its own test, which comes after theirs, lets it take the touch itself.
+    if (!wasActive)
         stopBeingActive();
-    return taker;
+    return UIComponent::onNodeTouchBegan(touch);
 }
 
 void UIContainer::onNodeTouchMoved(const engine::Touch& touch) {

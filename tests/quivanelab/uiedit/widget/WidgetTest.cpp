@@ -123,6 +123,32 @@ TEST_F(Widgets, AToggleFiresWhenItTurnsOrStaysOn) {
     EXPECT_EQ(events.size(), 2u);
 }
 
+TEST_F(Widgets, TheLabelsAndTheirColoursFollowTheLookOfAToggle) {
+    constexpr engine::Color3 kOn{255, 255, 0};
+    constexpr engine::Color3 kOff{0, 255, 255};
+    ui::UIButtonControl* button = addButton();
+    button->setToggleButton(true);
+    button->setSelectColor(kOn);
+    button->setUnSelectColor(kOff);
+    button->setText("Buy", {255, 255, 255}, 16, "song");
+    auto* chosen = engine::LabelTTF::create("Chosen", "song", 16);
+    button->setSelectLabel(chosen);
+    EXPECT_FALSE(chosen->isVisible());
+
+    tap(kOnButton);
+    EXPECT_TRUE(chosen->isVisible());
+    EXPECT_FALSE(button->getLabel()->isVisible());
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(button->getLabel())->getColor(), kOn);
+    auto* later = engine::LabelTTF::create("Later", "song", 16);
+    button->setLabel(later);
+    EXPECT_FALSE(later->isVisible());
+
+    tap(kOnButton);
+    EXPECT_FALSE(chosen->isVisible());
+    EXPECT_TRUE(later->isVisible());
+    EXPECT_EQ(later->getColor(), kOff);
+}
+
 TEST_F(Widgets, ScrollingAwayFromAPressedButtonRestoresItsLookAndScale) {
     auto* view = add<qv::UIScrollView>({0, 0, 400, 400});
     ui::UIButtonControl* button = addButton(view->getPanContainer());
@@ -171,9 +197,12 @@ TEST_F(Widgets, OneContainerAtATimeTakesTouchesUntilItsOwnTouchIsOver) {
         OneAtATime() { ui::UIContainer::setMoveStaticOneMode(true); }
         ~OneAtATime() { ui::UIContainer::setMoveStaticOneMode(false); }
     } mode;
-    for (const float left : {100, 200})
-        place(ui::UIContainer::containerWithImage("red.png"), {left, 100})
-            ->setEventActionByTag(int(left), this, "card");
+    // The second card lies in a drag container, which tests the touch before its children do.
+    auto* board = place(ui::UIContainer::containerWithSize(100, 60), {200, 100});
+    board->setMoveType(MoveType::Horizontal);
+    place(ui::UIContainer::containerWithImage("red.png"), {0, 0}, board)
+        ->setEventActionByTag(200, this, "card");
+    place(ui::UIContainer::containerWithImage("red.png"), {100, 100})->setEventActionByTag(100, this, "card");
     tap(kOffButton);
     tap({120, 120});
     tap({220, 120});
