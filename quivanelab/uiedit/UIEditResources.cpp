@@ -42,11 +42,17 @@ template <typename Cache> uint64_t bytesOf(const Cache& cache) {
     return total;
 }
 
-template <typename Cache> void logSizes(const Cache& cache) {
+/// Logs a line for each entry, and gives the sum of the lines.
+template <typename Cache> int logSizes(const Cache& cache) {
+    int total = 0;
     for (const auto& [name, entry] : cache) {
-        if (entry)
-            engine::log("---------%s => %d KB", name.c_str(), kilobytes(entry->getMemSize()));
+        if (!entry)
+            continue;
+        const int size = kilobytes(entry->getMemSize());
+        engine::log("---------%s => %d KB", name.c_str(), size);
+        total += size;
     }
+    return total;
 }
 
 } // namespace
@@ -82,12 +88,11 @@ uint64_t UIEdit::getMemSize() const {
 
 void UIEdit::dumpResourceInfo() const {
     engine::log("------------------begin UI dumpResourceInfo ----------");
-    logSizes(images_);
-    logSizes(resources_);
-    engine::log("------------------UI total memory  %d KB-----------",
-                kilobytes(bytesOf(images_) + bytesOf(resources_)));
+    int total = logSizes(images_);
+    total += logSizes(resources_);
+    engine::log("------------------UI total memory  %d KB-----------", total);
     engine::log("------------------end UI dumpResourceInfo total memory  %d KB-----------",
-                kilobytes(UIEdit::getMemSize()));
+                total + (studio_ ? kilobytes(studio_->getMemSize()) : 0));
 }
 
 // References

@@ -60,6 +60,22 @@ TEST_F(NativeFontLabel, TheAtlasPacksRowsAndStartsOverLargerWhenFull) {
     EXPECT_EQ(atlas->getGlyph(1, true), nullptr);
 }
 
+TEST_F(NativeFontLabel, ACharacterIsLoadedOnceAndOneTheFontLacksIsKeptAsASpace) {
+    auto* atlas = NativeFontCache::create("song", 20, false, {128, 128});
+    const NativeFontCache::GlyphRecord* a = atlas->getGlyph(U'a', false);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(atlas->getGlyph(U'a', false), a);
+    const NativeFontCache::GlyphRecord* space = atlas->getGlyph(U' ', false);
+    EXPECT_EQ(space->rect.origin.x, a->rect.size.width + 1) << "the second look-up packed nothing";
+
+    const NativeFontCache::GlyphRecord* lacking = atlas->getGlyph(U'\U0001F600', false);
+    ASSERT_NE(lacking, nullptr);
+    EXPECT_EQ(lacking->character, U'\U0001F600');
+    EXPECT_EQ(lacking->rect.size, space->rect.size);
+    EXPECT_EQ(lacking->xAdvance, space->xAdvance);
+    EXPECT_EQ(atlas->getGlyph(U'\U0001F600', true), lacking);
+}
+
 TEST_F(NativeFontLabel, LooksTheSameAfterItsAtlasGrowsOrTheContextIsLost) {
     auto* label =
         show(LabelNativeFont::create("Hello, 世界\nand more", "song", 25, -1, engine::TextAlignment::Right));
