@@ -22,7 +22,6 @@ constexpr int kDefaultFontSize = 16;
 constexpr int kFontSizeStep = 2;
 constexpr engine::Size kFirstAtlasSize{128, 128};
 constexpr intptr_t kOutlineMarker = 1;
-constexpr char32_t kNoCharacter = 0xFFFF;
 constexpr std::array<Point, 4> kOutlineOffsets{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
 bool isWhiteSpace(char32_t c) {
@@ -171,7 +170,6 @@ bool LabelNativeFont::createFontChars(std::u32string_view text) {
     Point pen(0, height); // At the top of the line.
     float longestLine = 0;
     float overhang = 0;
-    char32_t previous = kNoCharacter;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n') {
             pen = {0, pen.y - lineHeight};
@@ -180,12 +178,10 @@ bool LabelNativeFont::createFontChars(std::u32string_view text) {
         const NativeFontCache::GlyphRecord* glyph = atlas_->getGlyph(text[i], false);
         if (!glyph)
             return false;
-        const auto kerning = float(kerningAmountForFirst(previous, text[i]));
         const engine::Size size = glyph->rect.size;
-        const Point centre(glyph->xOffset + size.width / 2 + kerning, -glyph->yOffset - size.height / 2);
+        const Point centre(glyph->xOffset + size.width / 2, -glyph->yOffset - size.height / 2);
         placeGlyph(i, {glyph->rect.origin + imageOffset_, size}, pen + centre);
-        pen.x += glyph->xAdvance + kerning;
-        previous = text[i];
+        pen.x += glyph->xAdvance;
         longestLine = std::max(longestLine, pen.x);
         overhang = std::max(0.0f, size.width - glyph->xAdvance);
     }

@@ -32,8 +32,6 @@ public:
                                    engine::Point imageOffset = {});
     /// `value` rounded to a multiple of `step`; a half goes down.
     static int calSize(int value, int step);
-    /// The device's fonts give no kerning pairs, so characters stand at their advances.
-    static constexpr int kerningAmountForFirst(char32_t /*first*/, char32_t /*second*/) { return 0; }
 
     bool init() override;
     bool initWithString(const std::string& text, const std::string& fontName, int fontSize, float width,
