@@ -7,6 +7,7 @@
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quivane {
 namespace {
@@ -44,18 +45,22 @@ void UIMenuList::showMenuItem(Layout layout, engine::Point start, int wrapWidth)
     for (int index = 0; index < count; ++index) {
         const MENU_ITEM& item = *items_[index];
         ui::UIContainer* container = addItem(index);
-        if (layout == Layout::Fixed)
-            cursor = item.rect.origin;
-        last = layout == Layout::Fixed ? item.rect.size : fitToItem(*container, item);
-        container->setPosition(cursor);
-
-        if (layout == Layout::Column) {
-            cursor.y += last.height;
-        } else if (layout == Layout::Rows) {
-            cursor.x += last.width;
-            const bool rowIsFull = wrapWidth != 0 && cursor.x + last.width - start.x > float(wrapWidth);
-            if (rowIsFull && index + 1 < count)
-                cursor = {start.x, cursor.y + last.height};
+        if (layout == Layout::Fixed) {
+            // The list measures itself in whole points.
+            container->setPosition(item.rect.origin);
+            cursor = {std::trunc(item.rect.origin.x), std::trunc(item.rect.origin.y)};
+            last = {std::trunc(item.rect.size.width), std::trunc(item.rect.size.height)};
+        } else if (layout == Layout::Column || layout == Layout::Rows) {
+            last = fitToItem(*container, item);
+            container->setPosition(cursor);
+            if (layout == Layout::Column) {
+                cursor.y += last.height;
+            } else {
+                cursor.x += last.width;
+                const bool rowIsFull = wrapWidth != 0 && cursor.x + last.width - start.x > float(wrapWidth);
+                if (rowIsFull && index + 1 < count)
+                    cursor = {start.x, cursor.y + last.height};
+            }
         }
     }
     setContentSize({cursor.x + last.width - start.x, cursor.y + last.height - start.y});

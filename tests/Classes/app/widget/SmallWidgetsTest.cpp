@@ -99,6 +99,21 @@ TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
     saveScreenshot("menu_list");
 }
 
+TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints) {
+    addFrames({"button.png"});
+    std::vector<std::unique_ptr<MENU_ITEM>> items;
+    for (const engine::Rect rect : {engine::Rect{4.5f, 2, 30, 20}, engine::Rect{50.5f, 6.5f, 30.8f, 20.9f}}) {
+        MENU_ITEM& item = *items.emplace_back(std::make_unique<MENU_ITEM>());
+        item.rect = rect;
+        item.normal = std::make_unique<BUTTON_LAYER>();
+        item.normal->bgFrame = "button.png";
+    }
+    auto* menu = show(engine::create<UIMenuList>(this));
+    menu->setMenuList(1, std::move(items), UIMenuList::Layout::Fixed, 0, 0, 0);
+    EXPECT_EQ(menu->getUIContainer(2)->getPosition(), engine::Point(50.5f, 6.5f));
+    EXPECT_EQ(menu->getContentSize(), engine::Size(80, 26));
+}
+
 TEST_F(SmallWidgets, ARowOfGiftsEndsAtTheFirstEmptyOne) {
     addFrames({"mu5.png", "mu7.png"});
     const QVVIPLevelResponse::VipGiftBagDetailed gifts[] = {{5, 12}, {0, 1}, {7, 1}};
