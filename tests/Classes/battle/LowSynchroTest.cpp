@@ -192,7 +192,7 @@ TEST_F(LowSynchro, AnAreaTurnsWithAPlayerWhoFacesSidewaysAndALastingOneStrikesEa
     EXPECT_EQ(hits, 4);
 }
 
-TEST_F(LowSynchro, AnotherPlayerAndAPetAreOnlyToldWhereToGoAndFindTheirOwnWay) {
+TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANeighbour) {
     constexpr uint32_t kOtherRole = 5150;
     const sample::Id otherId = sample::makeId(sample::kPlayerUnit, 51);
     const sample::Id petId = sample::makeId(sample::kPetUnit, 52);
@@ -227,6 +227,15 @@ TEST_F(LowSynchro, AnotherPlayerAndAPetAreOnlyToldWhereToGoAndFindTheirOwnWay) {
     EXPECT_FALSE(other->getMoveData().moving);
     EXPECT_EQ(tileAt(pet->getPosition()), engine::Point(9, 24));
     EXPECT_FALSE(pet->getMoveData().moving);
+
+    // With nothing to do it strikes a monster beside it once it has idled a little more than 4 s. Being sent
+    // where it stands starts its idle time anew.
+    SingleMonster* near = dummy({9, 24});
+    push(Packet(0x9111).u16(uint64_t(halt.x)).u16(uint64_t(halt.y)).u8(0).u16(32).u32(kOtherRole).u16(0));
+    runFor(3.4);
+    EXPECT_EQ(other->getAim(), nullptr);
+    runFor(1);
+    EXPECT_EQ(other->getAim(), near);
 }
 
 } // namespace
