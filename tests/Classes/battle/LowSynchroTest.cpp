@@ -1,8 +1,11 @@
 #include "sample/server/modules/LowSynchro.h"
+#include "Classes/app/UserData.h"
 #include "Classes/avatar/SingleAttributeResponse.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/NumEffectShow.h"
 #include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/battle/stage/SinglePet.h"
+#include "Classes/battle/stage/SinglePlayer.h"
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/world/GameWorld.h"
@@ -15,6 +18,7 @@ namespace {
 using namespace quivane;
 
 constexpr uint32_t kGhoul = 601;
+constexpr uint16_t kGhoulActor = 2004;
 const sample::Id kFirstGhoul = sample::makeId(sample::kMonsterUnit, 1);
 
 enum Slot { kCleave, kFireball, kSpareSlot = 9 };
@@ -32,7 +36,7 @@ protected:
         SingleAttribute record;
         record.templateId = kGhoul;
         record.hp = 100000;
-        record.actorNumber = 2004;
+        record.actorNumber = kGhoulActor;
         record.attackKind = SingleAttribute::kNeverAttacks;
         SingleMonster* monster = SingleMonster::initSingleMonster();
         monster->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, ++lastDummy_)), kGhoul,
@@ -186,6 +190,52 @@ TEST_F(LowSynchro, AnAreaTurnsWithAPlayerWhoFacesSidewaysAndALastingOneStrikesEa
         runFrames(1);
     }
     EXPECT_EQ(hits, 4);
+}
+
+TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANeighbour) {
+    constexpr uint32_t kOtherRole = 5150;
+    const sample::Id otherId = sample::makeId(sample::kPlayerUnit, 51);
+    const sample::Id petId = sample::makeId(sample::kPetUnit, 52);
+    SinglePlayer* other = SinglePlayer::initSinglePlayer();
+    other->reset();
+    other->setUId(toUnitId(otherId));
+    other->setRoleId(kOtherRole);
+    other->setPosition(tileCentre({6, 24}));
+    world().addSp(other);
+    SinglePet* pet = SinglePet::initSinglePet();
+    pet->setUId(toUnitId(petId));
+    pet->setPosition(tileCentre({5, 24}));
+    pet->setShow(kGhoulActor);
+    world().addSp(pet);
+
+    // Pixels for a player, tiles for a pet; the direction byte and the heading are not theirs to follow. The
+    // player's walk ends at the waypoint before the last tile of its path, the pet's on that tile.
+    const engine::Point goal = tileCentre({9, 24});
+    const engine::Point halt = tileCentre({8, 24});
+    push(Packet(0x9111).u16(uint64_t(goal.x)).u16(uint64_t(goal.y)).u8(0).u16(32).u32(kOtherRole).u16(0));
+    push(Packet(0x9101).u16(9).u16(24).u8(0).u16(32).id(petId));
+    ASSERT_FALSE(other->getActList().empty());
+    EXPECT_EQ(other->getActList().back().kind, ActPack::kStop);
+    EXPECT_EQ(other->getActList().back().position, halt);
+    ASSERT_FALSE(pet->getActList().empty());
+    EXPECT_EQ(pet->getActList().back().kind, ActPack::kStop);
+    EXPECT_EQ(pet->getActList().back().position, engine::Point(9, 24));
+    EXPECT_EQ(pet->getActList().back().speed, 0);
+
+    ASSERT_TRUE(runUntil([&] { return other->getActList().empty() && pet->getActList().empty(); }, 10));
+    EXPECT_LT(other->getPosition().distanceTo(halt), 16);
+    EXPECT_FALSE(other->getMoveData().moving);
+    EXPECT_EQ(tileAt(pet->getPosition()), engine::Point(9, 24));
+    EXPECT_FALSE(pet->getMoveData().moving);
+
+    // With nothing to do it strikes a monster beside it once it has idled a little more than 4 s. Being sent
+    // where it stands starts its idle time anew.
+    SingleMonster* near = dummy({9, 24});
+    push(Packet(0x9111).u16(uint64_t(halt.x)).u16(uint64_t(halt.y)).u8(0).u16(32).u32(kOtherRole).u16(0));
+    runFor(3.4);
+    EXPECT_EQ(other->getAim(), nullptr);
+    runFor(1);
+    EXPECT_EQ(other->getAim(), near);
 }
 
 } // namespace

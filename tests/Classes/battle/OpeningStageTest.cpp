@@ -10,6 +10,9 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
 #include "tests/support/game/AtLogin.h"
 
 namespace test {
@@ -107,6 +110,24 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     reach(StepType::BlackInfo);
     runFor(2.5);
     saveScreenshot("stage-binfo");
+
+    // The camera glides at its speed to the point the step names, and the step ends once it is there.
+    reach(StepType::Camera);
+    const auto cameraNow = [] {
+        return GameWorld::current()->getMap()->getMap()->getCurrentLayer()->getMapCamera();
+    };
+    const engine::Point start = cameraNow();
+    const SingleCameraData& glide = *stage().getSingleData().steps()[stage().getStepIndex() - 1].camera;
+    int frames = 0;
+    for (engine::Point last = start; stepType() == StepType::Camera && stage().isControllerOk(); ++frames) {
+        runFrames(1);
+        EXPECT_LE(std::abs(cameraNow().x - last.x), glide.speed);
+        EXPECT_LE(std::abs(cameraNow().y - last.y), glide.speed);
+        last = cameraNow();
+    }
+    const engine::Point end = cameraNow();
+    EXPECT_EQ(end, GameWorld::current()->getMap()->getWillCamera({glide.point.x, player().getPositionY()}));
+    EXPECT_GE(frames, int(std::abs(end.x - start.x) / glide.speed));
     reach(StepType::Dialog);
     runFor(1);
     saveScreenshot("stage-dialog");
