@@ -16,6 +16,7 @@
 #include "Classes/net/messages/world.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/reward/vip/VipState.h"
+#include "Classes/shop/ActivityShopItem.h"
 #include "Classes/unit/player/MapTouchUnit.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/WorldNotes.h"

@@ -13,6 +13,7 @@
 
 namespace quivane {
 
+class ActivityShopItem;
 class UnderCityScoreResponse;
 
 /// A request that the server wants confirmed. The answer repeats it.
@@ -54,6 +55,9 @@ struct WorldNotes {
     std::deque<UnitId> sacrifices;
 
     std::vector<ObtainedItem> obtainedItems;
+
+    /// The goods of the last activity shop that the server opened.
+    std::vector<engine::Ref<ActivityShopItem>> activityShopItems;
 
     // Results whose screens open a few seconds after `resultTimer` was last set to 0.
     engine::Ref<UnderCityScoreResponse> dungeonResult;

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
@@ -14,7 +15,6 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
-#include "quivanelab/uiedit/widget/UIButtonControl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +37,7 @@ constexpr char kCompatriotDot[] = "zjm71.png";
 constexpr char kTeamMateDot[] = "zjm72.png";
 
 constexpr char kMapAction[] = "map";
+constexpr intptr_t kMapActionTag = 1;
 constexpr int kTouchPriority = -127;
 constexpr int kDotZ = 2;
 constexpr int kTextZ = 3;
@@ -121,9 +122,9 @@ bool TouchSmallMap::init() {
 }
 
 void TouchSmallMap::addMapButton(const Node& circle) {
-    auto* button = ui::UIButtonControl::create();
-    button->setAction(kMapAction, this);
-    button->setContentSize(circle.getContentSize());
+    // An empty item cell over the circle: what it shows is the circle beneath it.
+    ItemShow* button = ItemShow::node(ItemShow::kInLayout, false, circle.getContentSize(), true);
+    button->setItemAction(kMapActionTag, this, kMapAction);
     button->setAnchorPoint(align::kCenter);
     button->setPosition(circle.getPosition());
     addChild(button, 0, kMapButtonTag);

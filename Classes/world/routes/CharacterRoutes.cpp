@@ -106,9 +106,10 @@ void onLevelUp(GameWorld& world, NetPackage& package) {
     user.setExp(figures[4]);
     user.setMaxExp(figures[5]);
     userData().levelUpNotice = true;
-    if (MailRepair* column = MailRepair::getInstance())
+    if (MailRepair* column = MailRepair::getInstance()) {
         column->setLvUpShow(true);
-    PENDING("NewPlayerHelper::checkLvUp", level);
+        PENDING("NewPlayerHelper::checkLvUp", level);
+    }
     if (ThirdSdkMgr::isJapanVersion() && MainUI::getInstance())
         MainUI::getInstance()->hideMenuUI(true);
     if (ThirdSdkMgr::isSdkThai() && level == kLevelTracked)

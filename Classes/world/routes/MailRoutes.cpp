@@ -83,8 +83,11 @@ void onMicroblogShare(GameWorld&, NetPackage& package) {
         return;
     const uint8_t kind = package.popU8();
     const std::string content = package.popString();
-    if (!package.truncated())
-        PENDING("WeiboUI::node", content, kind);
+    if (package.truncated())
+        return;
+    PENDING("WeiboUI::node");
+    PENDING("WeiboUI::showContent", content, kind);
+    PENDING("WeiboUI::showButton");
 }
 
 struct RatingReward {

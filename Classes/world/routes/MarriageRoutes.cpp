@@ -252,19 +252,21 @@ void onSacrificeCheck(GameWorld& world, NetPackage& package) {
                question);
 }
 
-void onActivityShop(GameWorld&, NetPackage& package) {
+void onActivityShop(GameWorld& world, NetPackage& package) {
     if (!package.succeeded())
         return;
     closeNetWait();
     const uint32_t a = package.popU32();
     const uint32_t b = package.popU32();
-    const auto entries = readList<uint8_t>(package, [](NetPackage& body) {
+    auto entries = readList<uint8_t>(package, [](NetPackage& body) {
         auto entry = engine::makeRef<ActivityShopItem>(false);
         entry->read(body);
         return entry;
     });
-    if (!package.truncated())
-        PENDING("ActivityShop::create", entries, a, b);
+    if (package.truncated())
+        return;
+    world.notes().activityShopItems = std::move(entries);
+    PENDING("ActivityShop::create", world.notes().activityShopItems, a, b);
 }
 
 void onActivityOpenState(GameWorld&, NetPackage& package) {

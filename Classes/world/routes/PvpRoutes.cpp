@@ -10,6 +10,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/pvp/PVPNotifyToEntry.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/autofight.h"
 #include "Classes/net/messages/forge.h"
@@ -76,15 +77,14 @@ void onBattlefieldNotice(GameWorld&, NetPackage& package) {
 void onArenaMatch(GameWorld& world, NetPackage& package) {
     if (!package.succeeded())
         return;
-    const std::string notice = package.popString();
-    const uint32_t seconds = package.popU32();
-    package.skip(1);
+    PVPNotifyToEntry notice;
+    notice.read(package);
     if (package.truncated())
         return;
     if (PopUpNode* holder = PopUpNode::getInstance())
         holder->closeEvent(PopUpEvent::ArenaAgain);
-    route::countDown(route::ask(world, {"pvp_match_join_ok", "", 2, PopUpEvent::PvpMatch}, notice),
-                     float(seconds), &world);
+    route::countDown(route::ask(world, {"pvp_match_join_ok", "", 2, PopUpEvent::PvpMatch}, notice.message),
+                     float(notice.seconds), &world);
 }
 
 void onArenaState(GameWorld&, NetPackage& package) {

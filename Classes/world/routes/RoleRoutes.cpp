@@ -102,6 +102,7 @@ void onPlayerView(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (route::showIfRefused(package))
         return;
+    PENDING("OtherPlayerInfo::node");
     PENDING("OtherPlayerInfo::onReceived", package);
     closeNetWait();
 }
