@@ -15,6 +15,14 @@ template <typename Matches> PropItemDisplay* firstItem(const Pack::Items& items,
 
 } // namespace
 
+std::optional<Pack::Kind> Pack::kindOfPackType(uint8_t packType) {
+    for (const Kind kind : {Kind::Equipment, Kind::Bag, Kind::FashionBag}) {
+        if (packTypeOf(kind) == packType)
+            return kind;
+    }
+    return std::nullopt;
+}
+
 void Pack::updateItem(Change change, engine::Ref<PropItemDisplay> item) {
     if (change == Change::Add || change == Change::Update)
         setItem(item->slot, item);

@@ -6,6 +6,7 @@
 #include "Classes/item/PropItemDisplay.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace quivane {
@@ -56,7 +57,11 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     Kind getKind() const { return kind_; }
     /// The container's number in the protocol.
-    uint8_t getPackType() const { return static_cast<uint8_t>(static_cast<uint8_t>(kind_) + 1); }
+    uint8_t getPackType() const { return packTypeOf(kind_); }
+    /// A kind's number in the protocol: 1 the equipment, 2 the bag, 3 the fashion bag.
+    static uint8_t packTypeOf(Kind kind) { return static_cast<uint8_t>(static_cast<uint8_t>(kind) + 1); }
+    /// The kind that a number of the protocol names; none for a number outside the three.
+    static std::optional<Kind> kindOfPackType(uint8_t packType);
 
     void setListener(PackListener* listener);
     void removeListener(PackListener* listener);

@@ -113,13 +113,12 @@ void receiveDetailCache(UserData& user, Pack::Kind kind, NetPackage& package) {
 void receiveCachedDetail(UserData& user, NetPackage& package) {
     if (!package.succeeded())
         return;
-    // 1 the equipment, 2 the bag, 3 the fashion bag; the rest of another kind is left unread.
-    const uint8_t packType = package.popU8();
-    if (packType < 1 || packType > 3)
+    // The rest of a detail of another kind is left unread.
+    const std::optional<Pack::Kind> kind = Pack::kindOfPackType(package.popU8());
+    if (!kind)
         return;
-    const auto kind = static_cast<Pack::Kind>(packType - 1);
     const auto [slot, detail] = readCachedDetail(package);
-    if (const auto pack = targetOf(user, kind, package))
+    if (const auto pack = targetOf(user, *kind, package))
         pack->addCache(slot, detail);
 }
 

@@ -42,9 +42,6 @@ public:
 
 class QVTexture2D : public Runnable {
 public:
-    /// How many textures exist, on any thread.
-    static inline AtomicInteger g_qvTextureCount{0};
-
     /// `pixelFormat` is for pictures with an alpha channel; the others are stored as RGB888.
     explicit QVTexture2D(engine::PixelFormat pixelFormat = engine::kDefaultAlphaPixelFormat,
                          bool antialias = true, uint32_t wrap = engine::TextureParameters::kClampToEdge);
@@ -142,6 +139,9 @@ public:
     void release();
 
 private:
+    /// How many textures exist, on any thread.
+    static inline AtomicInteger liveCount_{0};
+
     struct CreateInfo {
         enum class Kind { None, ImageFile, Image, Text };
 

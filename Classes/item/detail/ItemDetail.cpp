@@ -116,10 +116,8 @@ void ItemDetail::show() {
 }
 
 float ItemDetail::createMenu(engine::Node& canvas, float y) {
-    for (int index = 0; index < menuButtonCount_; ++index) {
-        if (engine::Node* old = canvas.getChildByTag(kFirstButtonTag + index))
-            old->removeFromParent();
-    }
+    for (int index = 0; index < menuButtonCount_; ++index)
+        canvas.removeChildByTag(kFirstButtonTag + index);
     for (const std::string& name : fixedButtons())
         layout_.hide(name);
 
@@ -174,8 +172,7 @@ void ItemDetail::addMenuButton(engine::Node& canvas, ItemFunction function, Menu
 }
 
 float ItemDetail::addCondition(engine::Node& canvas, float y) {
-    if (engine::Node* old = canvas.getChildByTag(kConditionTag))
-        old->removeFromParent();
+    canvas.removeChildByTag(kConditionTag);
     if (detail_->priceKind != PriceKind::GroupB || !detail_->priceB || detail_->priceB->flag)
         return y;
     engine::LabelTTF* condition =

@@ -120,8 +120,7 @@ float ItemDetail::createContent(engine::Node& canvas) {
     facts.supplyQuote = market_.supplyQuote;
     facts.listener = this;
     facts.canvas = &canvas;
-    if (engine::Node* limits = canvas.getChildByTag(description::kShopLimitsTag))
-        limits->removeFromParent();
+    canvas.removeChildByTag(description::kShopLimitsTag);
     description::Writer writer(*descriptionView(canvas), *detail_, facts);
     const float height = detail_->recipe ? writer.writeRecipe() : writer.writeItem();
     nameText_ = writer.nameMarkup();

@@ -95,7 +95,7 @@ void RoleSelectScene::prepareSwipeArea() {
 }
 
 bool RoleSelectScene::leaveServer() {
-    if (PublicConst::getInstance()->getLoginType() == PublicConst::kLoginOverHttp)
+    if (LoginScene::logsInAtAccountService())
         return LoginScene::getInstance()->changeToServerList();
     showNetWait();
     LoginScene::loginServer(LoginScene::kTypeFromAccount);
