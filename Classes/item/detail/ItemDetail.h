@@ -376,6 +376,8 @@ private:
     void dismount();
     void perfectDismount();
     void composeEquipment();
+    /// Of the first of the player's items that can serve as the main material.
+    void composeWithFirstMaterial();
     void removeMaterialGem();
     void renewFashion();
     void confirmRenewal();

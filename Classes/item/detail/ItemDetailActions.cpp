@@ -202,7 +202,9 @@ void ItemDetail::runCommand(const std::string& command, intptr_t data) {
         perfectDismount();
     else if (command == "composeequip")
         checkComposeEquipNum();
-    else if (command == "cegem" || command == "gemfree")
+    else if (command == "cegem")
+        composeWithFirstMaterial();
+    else if (command == "gemfree")
         removeMaterialGem();
     else if (command == "cmtarget" || command == "cmneed" || command == "cmneedm")
         showRecipeItem(command, data);

@@ -212,13 +212,17 @@ void ItemDetail::doComposeEquip(UnitIdRef material, uint8_t place) {
     showNetWait();
 }
 
+void ItemDetail::composeWithFirstMaterial() {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (composed && !composed->owned.empty())
+        doComposeEquip(composed->owned.front().unitId, composed->owned.front().entryByte);
+}
+
 void ItemDetail::removeMaterialGem() {
     const COMPOSE_MATERIAL* composed = recipe();
     if (!composed || composed->owned.empty())
         return;
     const MATERIAL_ENTRY& first = composed->owned.front();
-    if (first.goldFee == 0)
-        return doComposeEquip(first.unitId, first.entryByte);
     SendHandler::ceRemoveGem(first.unitId, first.entryByte);
     showNetWait();
 }

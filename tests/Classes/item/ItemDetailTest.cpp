@@ -17,6 +17,7 @@
 #include "Classes/net/SendHandler.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -694,6 +695,33 @@ TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {
     EXPECT_TRUE(order->getClosed());
     EXPECT_EQ(warningLine(), "The order is already filled.");
     EXPECT_THAT(opener.heard, testing::Contains(std::pair<std::string, int32_t>("refreshSupply", 0)));
+}
+
+TEST_F(ItemDetailMenu, TheGemBoxesOfAComposeRemoveTheGemOrComposeWithTheGemOnWhateverTheFee) {
+    engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
+    const UnitId target = bagItem(kRecipe)->unitId;
+    const UnitId material(77);
+    recipe->getDetail()->recipe->owned.push_back({.unitId = material, .entryByte = 4});
+    server.replyTo(0x5F0A, std::vector<Packet>{});
+    server.replyTo(0x5F06, std::vector<Packet>{});
+    const auto answer = [&](const char* command) {
+        const auto action = engine::makeRef<ui::Action>(command);
+        ui::ActionEvent event(nullptr, action);
+        recipe->itemAction(nullptr, &event);
+    };
+    answer("gemfree");
+    EXPECT_EQ(server.next(0x5F0A).body, Packet(0).bytes(std::span(material.getData(), 8)).u8(4).body);
+    EXPECT_FALSE(server.received(0x5F06));
+
+    recipe->getDetail()->recipe->owned.back().goldFee = 500;
+    answer("cegem");
+    EXPECT_EQ(server.next(0x5F06).body, Packet(0)
+                                            .bytes(std::span(target.getData(), 8))
+                                            .u8(1)
+                                            .bytes(std::span(material.getData(), 8))
+                                            .u8(4)
+                                            .body);
+    EXPECT_FALSE(server.received(0x5F0A));
 }
 
 TEST_F(ItemDetailMenu, ARebuiltPopUpKeepsOneOfWhatItsCanvasShowsAboveTheDescription) {
