@@ -15,6 +15,7 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/shop/AuctionRecords.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -671,6 +672,45 @@ TEST_F(ItemDetailMenu, ASocketsGemIsRemovedWholeAfterItsFeeIsShown) {
     waitForReplies();
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailMenu, AnInlayOrAPurchaseTriedAgainAfterARefusalStillEndsThePopUp) {
+    // Refused first, then granted.
+    const auto tryTwice = [&](ItemDetail& popUp, ItemFunction function, uint16_t request, uint16_t reply) {
+        server.replyTo(request, Packet::refusal(reply, "Not now."));
+        press(popUp, function);
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "Not now.");
+        EXPECT_FALSE(popUp.getClosed()) << "the player may try again";
+        server.replyTo(request, Packet(reply));
+        press(popUp, function);
+        EXPECT_EQ(server.next(request).type, request);
+        EXPECT_EQ(server.next(request).type, request);
+        waitForReplies();
+        runFrames(2);
+        EXPECT_FALSE(netWaitShown()) << request;
+        EXPECT_TRUE(popUp.getClosed()) << request;
+    };
+    const sample::Item ruby{.templateId = 301, .name = "Ruby", .kind = 3, .icon = 25};
+    server.replyTo(0x580C, describing(0x580D, ruby));
+    engine::Ref<ItemDetail> inlay(ItemDetail::gemNode(
+        301, ItemContext::BagBesideGemInlay, 2, bagItem(kSunforgedBlade)->unitId, bagItem(kRuby)->unitId));
+    openScreen(inlay);
+    settle(inlay);
+    tryTwice(*inlay, ItemFunction::InlayGem, 0x5804, 0x5805);
+
+    Opener opener;
+    auto offer = engine::makeRef<AuctionItemInfoReponse>();
+    offer->item = bagItem(kRuby);
+    offer->sellerName = "Tam";
+    server.replyTo(0x4010, describing(0x4011, ruby));
+    engine::Ref<ItemDetail> auction(ItemDetail::marketNode(
+        toUnitId(sample::makeId(sample::kNpcUnit, 104)), UnitId(9), offer.get(), ItemContext::AuctionOffer));
+    auction->setClickListener(&opener);
+    openScreen(auction);
+    settle(auction);
+    tryTwice(*auction, ItemFunction::BuyOffer, 0x4006, 0x4007);
+    EXPECT_THAT(opener.heard, testing::Contains(std::pair<std::string, int32_t>("", 1)));
 }
 
 TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {
