@@ -81,7 +81,24 @@ void ItemDetail::perfectDismount() {
 }
 
 void ItemDetail::refreshForgeTab() {
-    PENDING("ItemMenuUI::itemMenu", "getLabelIndex", gem_.place);
+    // The forge's open tab asks again for what it shows of the worked equipment.
+    enum ForgeTab : int { kSockets = 1, kInlay = 2, kAwakening = 4 };
+    if (!gem_.equipId)
+        return;
+    switch (QUERY_PENDING("ItemMenuUI::getLabelIndex", 0)) {
+    case kSockets:
+        SendHandler::punchInfo(gem_.place, *gem_.equipId);
+        break;
+    case kInlay:
+        SendHandler::mountInfo(gem_.place, *gem_.equipId);
+        break;
+    case kAwakening:
+        SendHandler::wakeMaterials(gem_.place, *gem_.equipId);
+        break;
+    default:
+        return;
+    }
+    showNetWait();
 }
 
 void ItemDetail::composeFashion() {
