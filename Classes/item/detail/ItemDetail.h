@@ -374,6 +374,7 @@ private:
     void inlayGem();
     void removeGemForFee();
     void dismount();
+    void confirmPerfectDismount();
     void perfectDismount();
     void composeEquipment();
     /// Of the first of the player's items that can serve as the main material.

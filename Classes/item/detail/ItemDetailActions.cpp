@@ -200,7 +200,7 @@ void ItemDetail::runCommand(const std::string& command, intptr_t data) {
     else if (command == "dismount")
         dismount();
     else if (command == "perfectDismount")
-        perfectDismount();
+        confirmPerfectDismount();
     else if (command == "composeequip")
         checkComposeEquipNum();
     else if (command == "cegem")

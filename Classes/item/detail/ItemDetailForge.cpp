@@ -68,11 +68,16 @@ void ItemDetail::dismount() {
     SendHandler::disMount(gem_.place, gem_.equipId ? &*gem_.equipId : nullptr, uint8_t(gem_.holeIndex));
 }
 
-void ItemDetail::perfectDismount() {
+void ItemDetail::confirmPerfectDismount() {
+    // Beside the gem inlay, the box's check box becomes the setting that skips it.
     if (QUERY_PENDING("ItemSet::getInstance", false)) {
         GameSetData& settings = *GameSetData::getInstance();
         settings.setDeleteGem(settings.getCheck(), true);
     }
+    perfectDismount();
+}
+
+void ItemDetail::perfectDismount() {
     waiting_ = true;
     showNetWait();
     expect(msg::PerfectDisMountReply, {this, &ItemDetail::onGemChanged});
