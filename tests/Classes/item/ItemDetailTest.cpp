@@ -15,7 +15,9 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/quest/MissionMessages.h"
 #include "Classes/shop/AuctionRecords.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -564,6 +566,31 @@ TEST_F(ItemDetailMenu, ANameFromTheServerIsShownAsItIsWritten) {
     const auto views = findAll<ui::UIScrollViewExt>();
     ASSERT_FALSE(views.empty());
     EXPECT_EQ(views.back()->getContentSize().height, 320) << "a short description takes the least height";
+}
+
+TEST_F(ItemDetailMenu, APopUpThatIsAPlainChildLeavesItsParentOnlyOnceItsTouchOrReplyIsHandled) {
+    // The mission screen adds the pop-up to itself and keeps no hold of it.
+    const auto openAsChild = [&] {
+        ItemDetail* popUp =
+            ItemDetail::missionRewardNode(7, MissionRewardProp{}, nullptr, ItemContext::ViewOnly);
+        if (popUp)
+            engine::Director::instance().getRunningScene()->addChild(popUp);
+        return popUp;
+    };
+    server.replyTo(0x2B1C, describing(0x2B1D, kGown));
+    ItemDetail* shown = openAsChild();
+    ASSERT_NE(shown, nullptr);
+    settle(shown);
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_TRUE(findAll<ItemDetail>().empty());
+
+    server.replyTo(0x2B1C, Packet::refusal(0x2B1D, "The reward is gone."));
+    ASSERT_NE(openAsChild(), nullptr);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The reward is gone.");
+    EXPECT_TRUE(findAll<ItemDetail>().empty());
 }
 
 TEST_F(ItemDetailMenu, ARefusedResolveEndsTheWait) {
