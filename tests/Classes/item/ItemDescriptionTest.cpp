@@ -302,5 +302,39 @@ TEST_F(DescriptionColumn, InTheSouthEastAsiaEditionTheDescriptionsOwnSizesShrink
     EXPECT_EQ(chineseLabel, 16);
 }
 
+TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
+    auto detail = record(ItemKind::Equipment);
+    WAKE_INFO& wake = detail->equip->wake.emplace();
+    using Type = WakeProperty::Type;
+    wake.rangeProps = {{.name = "R0", .value = 5, .value2 = 5, .type = Type::Range},
+                       {.name = "R1", .value = 3, .value2 = 3, .type = Type::Range},
+                       {.name = "R2", .value = 1, .value2 = 4, .type = Type::Range},
+                       {.name = "R3", .value = 2, .value2 = 9, .type = Type::Range}};
+    wake.props = {{.name = "P0", .value = 0, .value2 = 7, .type = Type::Flat},
+                  {.name = "P1", .value = 1, .value2 = 6, .type = Type::FlatOrPercent},
+                  {.name = "P2", .value = 0, .value2 = 8, .type = Type::FlatOrPercent}};
+    const auto lines = write(*detail);
+    const Shown* shown[] = {find(lines, "R0 "), find(lines, "R1 "), find(lines, "R2 "), find(lines, "R3 "),
+                            find(lines, "P0 "), find(lines, "P1 "), find(lines, "P2 ")};
+    for (const Shown* line : shown)
+        ASSERT_NE(line, nullptr);
+    EXPECT_EQ(shown[0]->text, "R0 + 5");
+    EXPECT_EQ(shown[2]->text, "R2 + 1-4");
+    EXPECT_EQ(shown[4]->text, "P0 + 7");
+    EXPECT_EQ(shown[5]->text, "P1 + 6%");
+    EXPECT_EQ(shown[6]->text, "P2 + 8") << "a percentage only when its value says so";
+    // R1 joins R0's row on the right; R3 differs, so it keeps a row of its own though odd.
+    EXPECT_EQ(shown[1]->at.y, shown[0]->at.y);
+    EXPECT_GT(shown[1]->at.x, 0);
+    EXPECT_EQ(shown[2]->at.y, shown[0]->at.y + 20);
+    EXPECT_EQ(shown[3]->at.y, shown[2]->at.y + 20);
+    EXPECT_EQ(shown[3]->at.x, 0);
+    // The properties follow in rows of two.
+    EXPECT_EQ(shown[4]->at.y, shown[3]->at.y + 20);
+    EXPECT_EQ(shown[5]->at.y, shown[4]->at.y);
+    EXPECT_EQ(shown[6]->at.y, shown[4]->at.y + 20);
+    EXPECT_EQ(shown[6]->at.x, 0);
+}
+
 } // namespace
 } // namespace test
