@@ -396,7 +396,7 @@ void ItemDetail::setClosedEvent() {
     if (getControllerMenuManage())
         setClosed();
     else if (getParent())
-        removeFromParent();
+        safeRemoveFromParent(true); // not from under the touch or the reply that closes it
 }
 
 void ItemDetail::closeIfHolder() {

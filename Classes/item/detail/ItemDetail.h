@@ -374,8 +374,11 @@ private:
     void inlayGem();
     void removeGemForFee();
     void dismount();
+    void confirmPerfectDismount();
     void perfectDismount();
     void composeEquipment();
+    /// Of the first of the player's items that can serve as the main material.
+    void composeWithFirstMaterial();
     void removeMaterialGem();
     void renewFashion();
     void confirmRenewal();
@@ -397,6 +400,8 @@ private:
     void expectTradeResult(MessageType type);
     /// A refusal is shown in red.
     void expect(MessageType type, Callback<NetPackage&> succeeded);
+    /// As `expect`, for as long as the pop-up lives: after a refusal the player may try again.
+    void hear(MessageType type, Callback<NetPackage&> succeeded);
     /// Every removal of a gem from a compose material, refused or not, for as long as the pop-up lives.
     void hearMaterialGemRemovals();
     /// The supply's answer, whatever its result: its text, the report, and the pop-up closes.

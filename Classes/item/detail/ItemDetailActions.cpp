@@ -49,6 +49,7 @@ constexpr TextId kDecomposeFine{TextFile::Warning, 520};
 constexpr TextId kDecomposeSocketed{TextFile::Warning, 526};
 constexpr TextId kDungeonLevel{TextFile::Warning, 563};
 constexpr TextId kInDungeon{TextFile::Warning, 562};
+constexpr TextId kRepairNote{TextFile::UtilExt, 16};
 
 constexpr uint8_t kFineQuality = 2;
 
@@ -199,10 +200,12 @@ void ItemDetail::runCommand(const std::string& command, intptr_t data) {
     else if (command == "dismount")
         dismount();
     else if (command == "perfectDismount")
-        perfectDismount();
+        confirmPerfectDismount();
     else if (command == "composeequip")
         checkComposeEquipNum();
-    else if (command == "cegem" || command == "gemfree")
+    else if (command == "cegem")
+        composeWithFirstMaterial();
+    else if (command == "gemfree")
         removeMaterialGem();
     else if (command == "cmtarget" || command == "cmneed" || command == "cmneedm")
         showRecipeItem(command, data);
@@ -460,9 +463,20 @@ void ItemDetail::removeFromMail() {
 }
 
 void ItemDetail::pick() {
-    if (!QUERY_PENDING("SelectItem::getInstance", false))
+    if (!display_ || !QUERY_PENDING("SelectItem::getInstance", false))
         return closeIfHolder();
-    PENDING("SelectItem::addItem", display_.get(), nameText_, isBag_);
+    // The picker lists the item under its own markup of the name.
+    std::string name = escapeMarkup(display_->name);
+    if (const EQUIP_DETAIL* equip = equipment()) {
+        const int level = equip->refineLevel != 0 ? equip->refineLevel : equip->altPlusLevel;
+        if (level > 0)
+            name = qv::stringFormat("<f color=\"ff63ff02\">+{0%d}<p/></f><f>{1%s}</f>", level, name);
+    }
+    if (detail_ && UtilExt::canRefiningRepair(detail_->detailFlags))
+        name = qv::stringFormat("{0%s}<f color=\"ffff0000\">({1%s})</f>", name, text(kRepairNote));
+    PENDING("SelectItem::addItem", display_->unitId, name, description::qualityColorText(display_->quality),
+            !isBag_);
+    setClosed();
 }
 
 void ItemDetail::askForIntimacy() {

@@ -229,7 +229,7 @@ ItemDetail* ItemDetail::gemNode(uint32_t templateId, ItemContext context, uint8_
         popUp.gem_.place = place;
         popUp.gem_.equipId = equipId ? std::optional(equipId.value()) : std::nullopt;
         popUp.gem_.gemId = gemId ? std::optional(gemId.value()) : std::nullopt;
-        popUp.expect(msg::MountReply, {&popUp, &ItemDetail::onGemChanged});
+        popUp.hear(msg::MountReply, {&popUp, &ItemDetail::onGemChanged});
         SendHandler::gemInfo(kGemItself, gemId, 0);
     });
 }
@@ -342,9 +342,9 @@ ItemDetail* ItemDetail::marketNode(UnitIdRef npcId, UnitIdRef offerId, AuctionIt
         popUp.market_.lotId = offerId.value();
         popUp.npcId_ = npcId.value();
         if (context == ItemContext::AuctionOffer)
-            popUp.expect(msg::AuctionBuyReply, {&popUp, &ItemDetail::onOfferBought});
+            popUp.hear(msg::AuctionBuyReply, {&popUp, &ItemDetail::onOfferBought});
         else
-            popUp.expect(msg::CancelAuctionReply, [self = &popUp] { self->setClosedEvent(); });
+            popUp.hear(msg::CancelAuctionReply, [self = &popUp] { self->setClosedEvent(); });
         SendHandler::onSaleDetail(npcId, offerId);
     });
 }

@@ -68,11 +68,16 @@ void ItemDetail::dismount() {
     SendHandler::disMount(gem_.place, gem_.equipId ? &*gem_.equipId : nullptr, uint8_t(gem_.holeIndex));
 }
 
-void ItemDetail::perfectDismount() {
+void ItemDetail::confirmPerfectDismount() {
+    // Beside the gem inlay, the box's check box becomes the setting that skips it.
     if (QUERY_PENDING("ItemSet::getInstance", false)) {
         GameSetData& settings = *GameSetData::getInstance();
         settings.setDeleteGem(settings.getCheck(), true);
     }
+    perfectDismount();
+}
+
+void ItemDetail::perfectDismount() {
     waiting_ = true;
     showNetWait();
     expect(msg::PerfectDisMountReply, {this, &ItemDetail::onGemChanged});
@@ -81,7 +86,24 @@ void ItemDetail::perfectDismount() {
 }
 
 void ItemDetail::refreshForgeTab() {
-    PENDING("ItemMenuUI::itemMenu", "getLabelIndex", gem_.place);
+    // The forge's open tab asks again for what it shows of the worked equipment.
+    enum ForgeTab : int { kSockets = 1, kInlay = 2, kAwakening = 4 };
+    if (!gem_.equipId)
+        return;
+    switch (QUERY_PENDING("ItemMenuUI::getLabelIndex", 0)) {
+    case kSockets:
+        SendHandler::punchInfo(gem_.place, *gem_.equipId);
+        break;
+    case kInlay:
+        SendHandler::mountInfo(gem_.place, *gem_.equipId);
+        break;
+    case kAwakening:
+        SendHandler::wakeMaterials(gem_.place, *gem_.equipId);
+        break;
+    default:
+        return;
+    }
+    showNetWait();
 }
 
 void ItemDetail::composeFashion() {
@@ -212,13 +234,17 @@ void ItemDetail::doComposeEquip(UnitIdRef material, uint8_t place) {
     showNetWait();
 }
 
+void ItemDetail::composeWithFirstMaterial() {
+    const COMPOSE_MATERIAL* composed = recipe();
+    if (composed && !composed->owned.empty())
+        doComposeEquip(composed->owned.front().unitId, composed->owned.front().entryByte);
+}
+
 void ItemDetail::removeMaterialGem() {
     const COMPOSE_MATERIAL* composed = recipe();
     if (!composed || composed->owned.empty())
         return;
     const MATERIAL_ENTRY& first = composed->owned.front();
-    if (first.goldFee == 0)
-        return doComposeEquip(first.unitId, first.entryByte);
     SendHandler::ceRemoveGem(first.unitId, first.entryByte);
     showNetWait();
 }

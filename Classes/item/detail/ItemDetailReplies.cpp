@@ -59,6 +59,19 @@ void ItemDetail::expect(MessageType type, Callback<NetPackage&> succeeded) {
         });
 }
 
+void ItemDetail::hear(MessageType type, Callback<NetPackage&> succeeded) {
+    replies_.onSuccess(
+        type,
+        [this, succeeded](NetPackage& package) {
+            waiting_ = false;
+            succeeded(package);
+        },
+        [this](NetPackage& package) {
+            waiting_ = false;
+            showRefusal(package);
+        });
+}
+
 void ItemDetail::hearMaterialGemRemovals() {
     replies_.onSuccess(msg::CeRemoveGemReply, {this, &ItemDetail::onMaterialGemRemoved});
 }

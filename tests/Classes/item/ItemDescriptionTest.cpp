@@ -1,6 +1,7 @@
 // The description column of the item pop-up, written from records made here into a scroll view of its own.
 
 #include "Classes/item/detail/ItemDescription.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/app/widget/TextShow.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "tests/support/game/GameTest.h"
 
@@ -26,6 +28,17 @@ struct Shown {
     std::string text;
     engine::Point at;
     std::optional<engine::Color3> color; ///< Of a label.
+    float labelSize = 0;
+    const TextShow* box = nullptr;
+
+    /// Of the first character of `part`, in a box of text.
+    qv::TextAttribute style(const std::string& part) const {
+        qv::TextAttribute attribute;
+        const size_t at = text.find(part);
+        if (box && at != std::string::npos)
+            box->getLayer()->getText().getAttribute(at, attribute);
+        return attribute;
+    }
 };
 
 class DescriptionColumn : public OnBareStage {
@@ -50,9 +63,10 @@ protected:
         std::vector<Shown> lines;
         visit(*view_, [&](engine::Node& node) {
             if (auto* label = dynamic_cast<engine::LabelTTF*>(&node))
-                lines.push_back({label->getString(), label->getPosition(), label->getColor()});
+                lines.push_back(
+                    {label->getString(), label->getPosition(), label->getColor(), label->getFontSize()});
             else if (auto* box = dynamic_cast<TextShow*>(&node))
-                lines.push_back({box->displayedText(), box->getPosition(), std::nullopt});
+                lines.push_back({box->displayedText(), box->getPosition(), std::nullopt, 0, box});
         });
         return lines;
     }
@@ -207,6 +221,119 @@ TEST_F(DescriptionColumn, ARecipeCountsWhatThePlayerHasAgainstWhatItNeeds) {
     EXPECT_EQ(find(bare, "0/1"), nullptr);
     EXPECT_NE(find(bare, text({TextFile::UtilExt, 160})), nullptr) << "the cost stays";
     EXPECT_NE(find(bare, "480"), nullptr);
+}
+
+TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
+    const std::string tradeable = text({TextFile::Menu, 78});
+    const std::string storable = text({TextFile::Menu, 79});
+    const std::string notTradeable = text({TextFile::Menu, 217});
+    const std::string notStorable = text({TextFile::Menu, 218});
+    const uint32_t allowed = 0xFFEFE76E;
+    const uint32_t forbidden = 0xFFFF0000;
+    const struct {
+        uint8_t propertyA, propertyB;
+        bool fromLink;
+        std::string first, second;
+        uint32_t firstColor, secondColor;
+    } cases[] = {
+        {1, 1, false, tradeable, storable, allowed, allowed},
+        {0, 1, false, notTradeable, storable, forbidden, allowed},
+        {1, 0, false, tradeable, notStorable, allowed, forbidden},
+        {1, 1, true, notTradeable, notStorable, forbidden, forbidden},
+    };
+    for (const auto& flags : cases) {
+        auto detail = record(ItemKind::Consumable);
+        detail->propertyA = flags.propertyA;
+        detail->propertyB = flags.propertyB;
+        const auto lines = write(*detail, {.fromLink = flags.fromLink});
+        const Shown* box = find(lines, flags.first);
+        ASSERT_NE(box, nullptr) << flags.first;
+        ASSERT_NE(box->text.find(flags.second), std::string::npos) << flags.second;
+        EXPECT_EQ(box->style(flags.first).color.toARGB(), flags.firstColor) << flags.first;
+        EXPECT_EQ(box->style(flags.second).color.toARGB(), flags.secondColor) << flags.second;
+    }
+}
+
+TEST_F(DescriptionColumn, AnExchangeCostShowsTheRequiredScoreInTheColourOfWhetherThePlayerHasIt) {
+    const struct {
+        int32_t required, battleScore;
+        uint32_t color;
+    } cases[] = {{500, 400, 0xFFFF0000}, {500, 500, 0xFF00FF00}, {500, 900, 0xFF00FF00}, {0, 0, 0xFFFFFFFF}};
+    for (const auto& score : cases) {
+        auto detail = record(ItemKind::Consumable);
+        detail->priceKind = PriceKind::Battlefield;
+        detail->priceA = PRICE_GROUP_A{
+            .noItem = false, .amount = 30, .itemName = "Medal", .requiredScore = score.required};
+        const auto lines = write(*detail, {.battleScore = score.battleScore});
+        const std::string caption = text({TextFile::UtilExt, 257}) + ":";
+        const Shown* line = find(lines, caption);
+        ASSERT_TRUE(line && line->box);
+        EXPECT_EQ(line->text.substr(0, line->text.find('\n')), caption + std::to_string(score.required));
+        qv::TextAttribute attribute;
+        line->box->getLayer()->getText().getAttribute(caption.size(), attribute);
+        EXPECT_EQ(attribute.color.toARGB(), score.color)
+            << score.required << " against " << score.battleScore;
+    }
+}
+
+TEST_F(DescriptionColumn, InTheSouthEastAsiaEditionTheDescriptionsOwnSizesShrinkAndLabelsDoNot) {
+    auto detail = record(ItemKind::Consumable);
+    detail->hasTimeLimit = true;
+    detail->remainingSeconds = 60;
+    // The name's size and the time label's.
+    const auto sizes = [&] {
+        const auto lines = write(*detail);
+        const Shown* name = find(lines, "Test item");
+        const Shown* label = find(lines, text({TextFile::UtilExt, 74}));
+        return std::pair{name ? name->style("Test item").size : 0.0f, label ? label->labelSize : 0.0f};
+    };
+    const auto [usual, usualLabel] = sizes();
+    const int16_t cocode = PublicConst::getInstance()->getCocode();
+    PublicConst::getInstance()->setCocode(1358);
+    const auto [small, smallLabel] = sizes();
+    PublicConst::getInstance()->setCocode(1443);
+    const auto [chinese, chineseLabel] = sizes();
+    PublicConst::getInstance()->setCocode(cocode);
+    ASSERT_GT(usual, 0);
+    EXPECT_FLOAT_EQ(small * 16, usual * 12);
+    EXPECT_FLOAT_EQ(chinese, usual) << "the Chinese-language variant keeps the usual size";
+    EXPECT_EQ(usualLabel, 16);
+    EXPECT_EQ(smallLabel, 16);
+    EXPECT_EQ(chineseLabel, 16);
+}
+
+TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
+    auto detail = record(ItemKind::Equipment);
+    WAKE_INFO& wake = detail->equip->wake.emplace();
+    using Type = WakeProperty::Type;
+    wake.rangeProps = {{.name = "R0", .value = 5, .value2 = 5, .type = Type::Range},
+                       {.name = "R1", .value = 3, .value2 = 3, .type = Type::Range},
+                       {.name = "R2", .value = 1, .value2 = 4, .type = Type::Range},
+                       {.name = "R3", .value = 2, .value2 = 9, .type = Type::Range}};
+    wake.props = {{.name = "P0", .value = 0, .value2 = 7, .type = Type::Flat},
+                  {.name = "P1", .value = 1, .value2 = 6, .type = Type::FlatOrPercent},
+                  {.name = "P2", .value = 0, .value2 = 8, .type = Type::FlatOrPercent}};
+    const auto lines = write(*detail);
+    const Shown* shown[] = {find(lines, "R0 "), find(lines, "R1 "), find(lines, "R2 "), find(lines, "R3 "),
+                            find(lines, "P0 "), find(lines, "P1 "), find(lines, "P2 ")};
+    for (const Shown* line : shown)
+        ASSERT_NE(line, nullptr);
+    EXPECT_EQ(shown[0]->text, "R0 + 5");
+    EXPECT_EQ(shown[2]->text, "R2 + 1-4");
+    EXPECT_EQ(shown[4]->text, "P0 + 7");
+    EXPECT_EQ(shown[5]->text, "P1 + 6%");
+    EXPECT_EQ(shown[6]->text, "P2 + 8") << "a percentage only when its value says so";
+    // R1 joins R0's row on the right; R3 differs, so it keeps a row of its own though odd.
+    EXPECT_EQ(shown[1]->at.y, shown[0]->at.y);
+    EXPECT_GT(shown[1]->at.x, 0);
+    EXPECT_EQ(shown[2]->at.y, shown[0]->at.y + 20);
+    EXPECT_EQ(shown[3]->at.y, shown[2]->at.y + 20);
+    EXPECT_EQ(shown[3]->at.x, 0);
+    // The properties follow in rows of two.
+    EXPECT_EQ(shown[4]->at.y, shown[3]->at.y + 20);
+    EXPECT_EQ(shown[5]->at.y, shown[4]->at.y);
+    EXPECT_EQ(shown[6]->at.y, shown[4]->at.y + 20);
+    EXPECT_EQ(shown[6]->at.x, 0);
 }
 
 } // namespace

@@ -15,8 +15,12 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/quest/MissionMessages.h"
+#include "Classes/shop/AuctionRecords.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -564,6 +568,31 @@ TEST_F(ItemDetailMenu, ANameFromTheServerIsShownAsItIsWritten) {
     EXPECT_EQ(views.back()->getContentSize().height, 320) << "a short description takes the least height";
 }
 
+TEST_F(ItemDetailMenu, APopUpThatIsAPlainChildLeavesItsParentOnlyOnceItsTouchOrReplyIsHandled) {
+    // The mission screen adds the pop-up to itself and keeps no hold of it.
+    const auto openAsChild = [&] {
+        ItemDetail* popUp =
+            ItemDetail::missionRewardNode(7, MissionRewardProp{}, nullptr, ItemContext::ViewOnly);
+        if (popUp)
+            engine::Director::instance().getRunningScene()->addChild(popUp);
+        return popUp;
+    };
+    server.replyTo(0x2B1C, describing(0x2B1D, kGown));
+    ItemDetail* shown = openAsChild();
+    ASSERT_NE(shown, nullptr);
+    settle(shown);
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_TRUE(findAll<ItemDetail>().empty());
+
+    server.replyTo(0x2B1C, Packet::refusal(0x2B1D, "The reward is gone."));
+    ASSERT_NE(openAsChild(), nullptr);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The reward is gone.");
+    EXPECT_TRUE(findAll<ItemDetail>().empty());
+}
+
 TEST_F(ItemDetailMenu, ARefusedResolveEndsTheWait) {
     PropItemDisplay* ring = bagItem(kRubyRing);
     ring->functionFlags |= 1u << 19;
@@ -672,6 +701,45 @@ TEST_F(ItemDetailMenu, ASocketsGemIsRemovedWholeAfterItsFeeIsShown) {
     EXPECT_TRUE(popUp->getClosed());
 }
 
+TEST_F(ItemDetailMenu, AnInlayOrAPurchaseTriedAgainAfterARefusalStillEndsThePopUp) {
+    // Refused first, then granted.
+    const auto tryTwice = [&](ItemDetail& popUp, ItemFunction function, uint16_t request, uint16_t reply) {
+        server.replyTo(request, Packet::refusal(reply, "Not now."));
+        press(popUp, function);
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "Not now.");
+        EXPECT_FALSE(popUp.getClosed()) << "the player may try again";
+        server.replyTo(request, Packet(reply));
+        press(popUp, function);
+        EXPECT_EQ(server.next(request).type, request);
+        EXPECT_EQ(server.next(request).type, request);
+        waitForReplies();
+        runFrames(2);
+        EXPECT_FALSE(netWaitShown()) << request;
+        EXPECT_TRUE(popUp.getClosed()) << request;
+    };
+    const sample::Item ruby{.templateId = 301, .name = "Ruby", .kind = 3, .icon = 25};
+    server.replyTo(0x580C, describing(0x580D, ruby));
+    engine::Ref<ItemDetail> inlay(ItemDetail::gemNode(
+        301, ItemContext::BagBesideGemInlay, 2, bagItem(kSunforgedBlade)->unitId, bagItem(kRuby)->unitId));
+    openScreen(inlay);
+    settle(inlay);
+    tryTwice(*inlay, ItemFunction::InlayGem, 0x5804, 0x5805);
+
+    Opener opener;
+    auto offer = engine::makeRef<AuctionItemInfoReponse>();
+    offer->item = bagItem(kRuby);
+    offer->sellerName = "Tam";
+    server.replyTo(0x4010, describing(0x4011, ruby));
+    engine::Ref<ItemDetail> auction(ItemDetail::marketNode(
+        toUnitId(sample::makeId(sample::kNpcUnit, 104)), UnitId(9), offer.get(), ItemContext::AuctionOffer));
+    auction->setClickListener(&opener);
+    openScreen(auction);
+    settle(auction);
+    tryTwice(*auction, ItemFunction::BuyOffer, 0x4006, 0x4007);
+    EXPECT_THAT(opener.heard, testing::Contains(std::pair<std::string, int32_t>("", 1)));
+}
+
 TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {
     // Each removal of a material's gem is heard, the one after a refusal too.
     engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
@@ -694,6 +762,33 @@ TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {
     EXPECT_TRUE(order->getClosed());
     EXPECT_EQ(warningLine(), "The order is already filled.");
     EXPECT_THAT(opener.heard, testing::Contains(std::pair<std::string, int32_t>("refreshSupply", 0)));
+}
+
+TEST_F(ItemDetailMenu, TheGemBoxesOfAComposeRemoveTheGemOrComposeWithTheGemOnWhateverTheFee) {
+    engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
+    const UnitId target = bagItem(kRecipe)->unitId;
+    const UnitId material(77);
+    recipe->getDetail()->recipe->owned.push_back({.unitId = material, .entryByte = 4});
+    server.replyTo(0x5F0A, std::vector<Packet>{});
+    server.replyTo(0x5F06, std::vector<Packet>{});
+    const auto answer = [&](const char* command) {
+        const auto action = engine::makeRef<ui::Action>(command);
+        ui::ActionEvent event(nullptr, action);
+        recipe->itemAction(nullptr, &event);
+    };
+    answer("gemfree");
+    EXPECT_EQ(server.next(0x5F0A).body, Packet(0).bytes(std::span(material.getData(), 8)).u8(4).body);
+    EXPECT_FALSE(server.received(0x5F06));
+
+    recipe->getDetail()->recipe->owned.back().goldFee = 500;
+    answer("cegem");
+    EXPECT_EQ(server.next(0x5F06).body, Packet(0)
+                                            .bytes(std::span(target.getData(), 8))
+                                            .u8(1)
+                                            .bytes(std::span(material.getData(), 8))
+                                            .u8(4)
+                                            .body);
+    EXPECT_FALSE(server.received(0x5F0A));
 }
 
 TEST_F(ItemDetailMenu, ARebuiltPopUpKeepsOneOfWhatItsCanvasShowsAboveTheDescription) {
