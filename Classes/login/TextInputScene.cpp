@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/login/CheckMark.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/LoginScenery.h"
@@ -35,7 +36,6 @@ constexpr TextId kAppStoreWebPage{TextFile::Contact, 33};
 
 /// The fast login of the returning layouts; in the others it covers the login button.
 constexpr char kSecondButton[] = "button4";
-constexpr char kWrongInputMark[] = "ui_edit/res/small_picture/a17.png";
 constexpr int kExplanationOutline = 8;
 constexpr engine::Point kExplanationPosition{0, 5};
 
@@ -86,7 +86,7 @@ void showCheck(LayoutView layout, const AccountField& field, const Marks& marks,
     if (field.empty() || rule(field.text()))
         return;
 
-    layout.setPicture(marks.mark, kWrongInputMark);
+    showCheckMark(layout, marks.mark, false);
     auto* explanation = TextShow::node(int(layout.sizeOf(marks.explanation).width), kExplanationOutline);
     explanation->setText(text(marks.rule), rgb::kRed, qv::TextAnchor::Center);
     explanation->setPosition(kExplanationPosition);

@@ -222,9 +222,16 @@ TEST_F(Login, TheMenuNeedsTheAgreementAndTheEntryMarksWrongInput) {
     runFor(4);
     saveScreenshot("login-entry-empty");
 
+    // A mark stands in the corner of its canvas, however large the canvas is.
+    engine::Node* canvas = find("tt1")->node;
+    canvas->setContentSize(canvas->getContentSize() * 3);
     fill("input1", "five5");
     fill("input2", "under_score");
     EXPECT_THAT(textOf("tt3") + textOf("tt4"), testing::MatchesRegex("(Use 6 to 13[^U]*){2}"));
+    ASSERT_EQ(canvas->getChildrenCount(), 1u);
+    const engine::Node& mark = *canvas->getChildren()[0];
+    EXPECT_EQ(test::viewRect(mark).origin, test::viewRect(*canvas).origin);
+    EXPECT_TRUE(test::standsUpright(mark));
     saveScreenshot("login-entry");
     tap("button4");
     EXPECT_THAT(warningLine(), HasSubstr("Please check"));
