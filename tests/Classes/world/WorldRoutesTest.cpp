@@ -10,6 +10,7 @@
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "Classes/shop/ActivityShopItem.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -281,6 +282,27 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
     push(bulk);
     runFor(1);
     EXPECT_EQ(findAll<PropObtain>().size(), 1u);
+}
+
+TEST_F(WorldRoutes, TheWorldKeepsTheGoodsOfTheLastActivityShop) {
+    const auto shop = [](uint32_t goodsId) {
+        Packet packet = Packet(0x7D01).u32(1).u32(2).u8(1);
+        packet.u32(goodsId).u8(1).u32(50).u8(0).u32(0).u32(0).u32(3).u8(1).u32(0).u32(0);
+        return sample::writeItem(packet, kHerb);
+    };
+    const auto& goods = world().notes().activityShopItems;
+    push(shop(12));
+    ASSERT_EQ(goods.size(), 1u);
+    EXPECT_EQ(goods[0]->goodsId, 12u);
+    EXPECT_EQ(goods[0]->item->templateId, 41u);
+
+    // A refused or cut-short shop leaves the goods; the next shop replaces them.
+    push(refused(shop(13)));
+    push(Packet(0x7D01).u32(1).u32(2).u8(1).u32(13));
+    ASSERT_EQ(goods.size(), 1u);
+    EXPECT_EQ(goods[0]->goodsId, 12u);
+    push(Packet(0x7D01).u32(1).u32(2).u8(0));
+    EXPECT_TRUE(goods.empty());
 }
 
 TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
