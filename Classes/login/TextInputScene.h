@@ -27,6 +27,9 @@ public:
     engine::Node* getNode() { return this; }
     TextInputUI* getQVuserName() const { return account_.input(); }
     TextInputUI* getQVpassWord() const { return password_.input(); }
+    /// Another input in place of a field's; the screen hears of its editing instead.
+    void setQVuserName(TextInputUI* input) { account_.setInput(input); }
+    void setQVpassWord(TextInputUI* input) { password_.setInput(input); }
 
     /// Logs in with what the two fields hold.
     void InputOk();
