@@ -147,6 +147,8 @@ public:
                               const std::string& extension);
     /// By the channel's suffix in the name; `kTypeFromAccount` for an empty one.
     static int8_t getAccontType(std::string_view account);
+    /// Where `pattern` first occurs in `text` at or after `start`, or -1. Both count from 1.
+    static int mystrstr(std::string_view text, std::string_view pattern, int start = 1);
     /// The name by which the servers of this edition know the player.
     static const std::string& serverAccount();
     static void UCAccountVerification(const std::string& account, const std::string& accountPassword);

@@ -50,7 +50,7 @@ constexpr AccountMark kLaterAccountMarks[] = {{".ttgame", 39}, {".i4", 40}, {".l
 
 std::optional<int8_t> typeByMark(std::string_view account, std::span<const AccountMark> marks) {
     for (const AccountMark& mark : marks) {
-        if (account.find(mark.text) != std::string_view::npos)
+        if (LoginScene::mystrstr(account, mark.text) != -1)
             return mark.type;
     }
     return std::nullopt;
@@ -148,6 +148,14 @@ bool LoginScene::logsInOverSocket() {
 
 bool LoginScene::logsInAtAccountService() {
     return PublicConst::getInstance()->getLoginType() == PublicConst::kLoginOverHttp;
+}
+
+int LoginScene::mystrstr(std::string_view text, std::string_view pattern, int start) {
+    const size_t from = size_t(std::max(start, 1) - 1);
+    if (from > text.size())
+        return -1;
+    const size_t found = text.find(pattern, from);
+    return found == std::string_view::npos ? -1 : int(found) + 1;
 }
 
 int8_t LoginScene::getAccontType(std::string_view account) {

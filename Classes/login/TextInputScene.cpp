@@ -189,15 +189,15 @@ bool TextInputScene::init() {
 
 void TextInputScene::buildFields() {
     constexpr auto kKeyboard = AccountField::Keyboard::Letters;
-    account_.build(layout_, 1, {limits().longestAccount, kKeyboard}, *this);
-    password_.build(layout_, 2, {limits().longestPassword, kKeyboard, true}, *this);
-    layout_.onTap("input1", [this] { account_.hideHint(); });
-    layout_.onTap("input2", [this] { password_.hideHint(); });
+    accountInput_.build(layout_, 1, {limits().longestAccount, kKeyboard}, *this);
+    passwordInput_.build(layout_, 2, {limits().longestPassword, kKeyboard, true}, *this);
+    layout_.onTap("input1", [this] { accountInput_.hideHint(); });
+    layout_.onTap("input2", [this] { passwordInput_.hideHint(); });
 }
 
 void TextInputScene::hideHints() {
-    account_.hideHint();
-    password_.hideHint();
+    accountInput_.hideHint();
+    passwordInput_.hideHint();
 }
 
 void TextInputScene::prefill() {
@@ -205,14 +205,14 @@ void TextInputScene::prefill() {
     const int8_t type = LoginScene::getAccontType(login.account);
     if (type != LoginScene::kOwnAccount && type != LoginScene::kBddkAccount)
         return;
-    account_.setText(type == LoginScene::kOwnAccount ? login.account : LoginScene::userName);
-    password_.setText(login.password);
+    accountInput_.setText(type == LoginScene::kOwnAccount ? login.account : LoginScene::userName);
+    passwordInput_.setText(login.password);
 }
 
 // Checking the input.
 
 bool TextInputScene::attachWithIME(qv::UICompoment* component) {
-    (account_.is(component) ? account_ : password_).hideHint();
+    (accountInput_.is(component) ? accountInput_ : passwordInput_).hideHint();
     return true;
 }
 
@@ -230,19 +230,19 @@ bool TextInputScene::detachWithIME(qv::UICompoment*) {
 }
 
 void TextInputScene::showCheckAccount() {
-    showCheck(layout_, account_, kAccountMarks, isCorrectInput);
+    showCheck(layout_, accountInput_, kAccountMarks, isCorrectInput);
 }
 
 void TextInputScene::showCheckPass() {
-    showCheck(layout_, password_, kPasswordMarks, isCorrectInput);
+    showCheck(layout_, passwordInput_, kPasswordMarks, isCorrectInput);
 }
 
 void TextInputScene::showCheckAccount_tw() {
-    showCheck(layout_, account_, kAccountMarks, isCorrectInput_tw);
+    showCheck(layout_, accountInput_, kAccountMarks, isCorrectInput_tw);
 }
 
 void TextInputScene::showCheckPass_tw() {
-    showCheck(layout_, password_, kPasswordMarks, isCorrectInput_tw);
+    showCheck(layout_, passwordInput_, kPasswordMarks, isCorrectInput_tw);
 }
 
 void TextInputScene::removeCheckInfo() {
@@ -251,7 +251,7 @@ void TextInputScene::removeCheckInfo() {
 }
 
 bool TextInputScene::isInputAcceptable(bool (*rule)(std::string_view)) const {
-    return rule(account_.text()) && rule(password_.text());
+    return rule(accountInput_.text()) && rule(passwordInput_.text());
 }
 
 void TextInputScene::showLoginButton() {
@@ -332,13 +332,13 @@ void TextInputScene::openWebPage() {
 
 void TextInputScene::InputOk() {
     LoginData& login = *MainController::loginData;
-    if (account_.text() != login.account) {
+    if (accountInput_.text() != login.account) {
         login.picId = 0;
         login.lastPicId = LoginData::kNoPicture;
     }
     login.validateKey.clear();
-    login.account = account_.text();
-    login.password = password_.text();
+    login.account = accountInput_.text();
+    login.password = passwordInput_.text();
 
     if (ThirdSdkMgr::isBDDKCocode())
         loginBDDKAccount();
@@ -349,8 +349,8 @@ void TextInputScene::InputOk() {
 }
 
 void TextInputScene::logInAs(const std::string& account, const std::string& password) {
-    account_.setText(account);
-    password_.setText(password);
+    accountInput_.setText(account);
+    passwordInput_.setText(password);
     LoginData& login = *MainController::loginData;
     login.account = account;
     login.password = password;
@@ -397,7 +397,7 @@ void TextInputScene::doFastLoginServer() {
 
 void TextInputScene::loginToLastServer() {
     LoginData& login = *MainController::loginData;
-    if (account_.text() != LoginScene::userName || password_.text() != LoginScene::password)
+    if (accountInput_.text() != LoginScene::userName || passwordInput_.text() != LoginScene::password)
         return showError(kNotTheSavedAccount);
     if (login.serverId != LoginScene::serverId)
         return showError(kNotTheSavedServer);
@@ -426,7 +426,7 @@ void TextInputScene::LoginGame_bt4() {
 
 void TextInputScene::LoginGame_tw_bt4() {
     LoginGame_tw_bt3();
-    Sdk_tw::LoginGame(account_.text(), password_.text(), LoginGameCallBack);
+    Sdk_tw::LoginGame(accountInput_.text(), passwordInput_.text(), LoginGameCallBack);
 }
 
 } // namespace quivane

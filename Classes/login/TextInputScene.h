@@ -25,8 +25,11 @@ public:
     bool init() override;
 
     engine::Node* getNode() { return this; }
-    TextInputUI* getQVuserName() const { return account_.input(); }
-    TextInputUI* getQVpassWord() const { return password_.input(); }
+    TextInputUI* getQVuserName() const { return accountInput_.input(); }
+    TextInputUI* getQVpassWord() const { return passwordInput_.input(); }
+    /// Another input in place of a field's; the screen hears of its editing instead.
+    void setQVuserName(TextInputUI* input) { accountInput_.setInput(input); }
+    void setQVpassWord(TextInputUI* input) { passwordInput_.setInput(input); }
 
     /// Logs in with what the two fields hold.
     void InputOk();
@@ -83,8 +86,8 @@ private:
     Layout layout_;
     std::string layoutFile_;
     LoginLogo logo_;
-    AccountField account_;
-    AccountField password_;
+    AccountField accountInput_;
+    AccountField passwordInput_;
     bool returning_ = false;
 };
 

@@ -145,18 +145,24 @@ ListChange refreshServerList(ServerList& list, std::string_view text) {
     return overall;
 }
 
+std::optional<ServerEntryInfo> parseUnitServer(std::string_view text) {
+    const Record record(text);
+    if (!record.has(kRecommended))
+        return std::nullopt;
+    ServerEntryInfo entry{record.number(kAreaId), record.server(), record.number(kRecommended) > 0};
+    if (record.has(kName))
+        entry.server.serverName = record.text(kName);
+    return entry;
+}
+
 std::vector<ServerEntryInfo> parseRecommendation(std::string_view text) {
     std::vector<std::string_view> lines = split(text, "||");
     lines.resize(std::min(lines.size(), kRecommendationsShown));
 
     std::vector<ServerEntryInfo> entries;
     for (const std::string_view line : lines) {
-        const Record record(line);
-        if (!record.has(kRecommended))
-            continue;
-        entries.push_back({record.number(kAreaId), record.server(), record.number(kRecommended) > 0});
-        if (record.has(kName))
-            entries.back().server.serverName = record.text(kName);
+        if (auto entry = parseUnitServer(line))
+            entries.push_back(std::move(*entry));
     }
     return entries;
 }

@@ -75,6 +75,9 @@ enum class ListChange { None, States, UnknownServer };
 /// Takes the work and show states from a newer text, up to the first server that `list` lacks.
 ListChange refreshServerList(ServerList& list, std::string_view text);
 
+/// One record of a recommendation text: the fields of the server list and two more, whether the service
+/// recommends it and its name. Nothing when it lacks the first of these.
+std::optional<ServerEntryInfo> parseUnitServer(std::string_view text);
 /// The first two records of a recommendation text, as far as they are whole.
 std::vector<ServerEntryInfo> parseRecommendation(std::string_view text);
 

@@ -436,5 +436,21 @@ TEST_F(Login, AnAccountsNameTellsItsChannel) {
     EXPECT_EQ(LoginScene::getAccontType("a.uc"), 2);
 }
 
+TEST(AccountNameSearch, CountsFromOneAndBeginsWhereItIsTold) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        int start;
+        int found;
+    };
+    const Case kCases[] = {
+        {"a.pptv", ".pp", 1, 2}, {"a.pp.pp", ".pp", 3, 5}, {"a.pp", ".pp", 3, -1},
+        {"a.pp", ".qq", 1, -1},  {"abc", "c", 9, -1},      {"abc", "a", 0, 1},
+    };
+    for (const Case& each : kCases)
+        EXPECT_EQ(LoginScene::mystrstr(each.text, each.pattern, each.start), each.found)
+            << each.text << " " << each.pattern << " " << each.start;
+}
+
 } // namespace
 } // namespace quivane
