@@ -15,6 +15,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/social/chat/ChatData.h"
+#include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 
@@ -188,6 +189,9 @@ void LoginScene::loginServer(int8_t type) {
     } else if (logsInAtAccountService()) {
         showNetWait();
         logInAtAccountService(credentials);
+    } else {
+        engine::log("login type %d logs in neither over the socket nor at the account service",
+                    int(PublicConst::getInstance()->getLoginType()));
     }
 }
 

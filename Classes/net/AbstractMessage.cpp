@@ -11,6 +11,12 @@ std::unique_ptr<AbstractMessage> AbstractMessage::createMessage(MessageType type
     return nullptr;
 }
 
+bool RefusableResponse::readRefusal(NetPackage& package) {
+    if (!success)
+        error = package.popString();
+    return success;
+}
+
 void MoveRequest::read(NetPackage& package) {
     id = package.popU32();
     x = package.popU16();

@@ -7,6 +7,7 @@
 #include "engine/base/Object.h"
 
 #include <memory>
+#include <string>
 
 namespace quivane {
 
@@ -43,6 +44,22 @@ public:
 class Response : public AbstractMessage {
 public:
     using AbstractMessage::AbstractMessage;
+};
+
+/// A reply that the server may refuse. The header's result byte, given to the constructor, says which; a
+/// refused one holds only the server's text.
+class RefusableResponse : public Response {
+public:
+    RefusableResponse(MessageType type, bool success) : Response(type), success(success) {}
+
+    std::string GetErrorMsg() const { return error; }
+
+    bool success;
+    std::string error;
+
+protected:
+    /// Reads the text of a refused reply; true when the body goes on, that is when it was not refused.
+    bool readRefusal(NetPackage& package);
 };
 
 /// A unit's move, which is only ever read.

@@ -22,13 +22,11 @@ void NpcTransferListRequest::write(NetPackage& package) const {
 }
 
 NpcTransferListResponse::NpcTransferListResponse(bool success)
-    : Response(msg::NpcTransferListReply), success(success) {}
+    : RefusableResponse(msg::NpcTransferListReply, success) {}
 
 void NpcTransferListResponse::read(NetPackage& package) {
-    if (!success) {
-        error = package.popString();
+    if (!readRefusal(package))
         return;
-    }
     destinations = readList<uint32_t>(package, TransferItem::read);
 }
 
@@ -40,11 +38,10 @@ void NpcTransferRequest::write(NetPackage& package) const {
     package.pushDataToBody(destination);
 }
 
-NpcTransferResponse::NpcTransferResponse(bool success) : Response(msg::NpcTransferReply), success(success) {}
+NpcTransferResponse::NpcTransferResponse(bool success) : RefusableResponse(msg::NpcTransferReply, success) {}
 
 void NpcTransferResponse::read(NetPackage& package) {
-    if (!success)
-        error = package.popString();
+    readRefusal(package);
 }
 
 } // namespace quivane

@@ -28,14 +28,11 @@ public:
 };
 
 /// A refused reply holds only its text.
-class NpcTransferListResponse : public Response {
+class NpcTransferListResponse : public RefusableResponse {
 public:
     explicit NpcTransferListResponse(bool success);
     void read(NetPackage& package) override;
-    std::string GetErrorMsg() const { return error; }
 
-    bool success;
-    std::string error;
     std::vector<TransferItem> destinations;
 };
 
@@ -49,14 +46,10 @@ public:
 };
 
 /// The server's answer to a chosen destination: empty when it takes the player there, else its reason.
-class NpcTransferResponse : public Response {
+class NpcTransferResponse : public RefusableResponse {
 public:
     explicit NpcTransferResponse(bool success);
     void read(NetPackage& package) override;
-    std::string GetErrorMsg() const { return error; }
-
-    bool success;
-    std::string error;
 };
 
 } // namespace quivane

@@ -31,15 +31,13 @@ void MapinfoRequest::write(NetPackage& package) const {
     package.pushDataToBody(mapId);
 }
 
-MapinfoResponse::MapinfoResponse(bool success) : Response(msg::MapinfoReply), success(success) {}
+MapinfoResponse::MapinfoResponse(bool success) : RefusableResponse(msg::MapinfoReply, success) {}
 
 void MapinfoResponse::read(NetPackage& package) {
     elementCount = transferCount = 0;
     elements.clear();
-    if (!success) {
-        error = package.popString();
+    if (!readRefusal(package))
         return;
-    }
     // The smallest element is 14 bytes, the smallest transfer point 5.
     constexpr uint32_t kLeastElement = 14;
     constexpr uint32_t kLeastTransfer = 5;

@@ -34,14 +34,11 @@ public:
 };
 
 /// A refused reply holds only its text; one that is cut short holds nothing.
-class MapinfoResponse : public Response {
+class MapinfoResponse : public RefusableResponse {
 public:
     explicit MapinfoResponse(bool success);
     void read(NetPackage& package) override;
-    std::string GetErrorMsg() const { return error; }
 
-    bool success;
-    std::string error;
     /// Those of the element block, then the transfer points.
     std::vector<MapinfoElement> elements;
     uint16_t elementCount = 0;

@@ -31,18 +31,28 @@ protected:
     SingleUser& single() const { return dynamic_cast<SingleUser&>(user()); }
     SingleMonster* ghoul() const { return unit<SingleMonster>(kFirstGhoul); }
 
-    /// A monster of the map's kind that neither moves nor strikes back, on that tile.
-    SingleMonster* dummy(engine::Point tile) {
+    /// The record of a monster of the map's kind that never strikes back.
+    static SingleAttribute harmless() {
         SingleAttribute record;
         record.templateId = kGhoul;
         record.hp = 100000;
         record.actorNumber = kGhoulActor;
         record.attackKind = SingleAttribute::kNeverAttacks;
+        return record;
+    }
+
+    /// Adds a monster of that record to the map, on that tile.
+    SingleMonster* addMonster(const SingleAttribute& record, engine::Point tile) {
         SingleMonster* monster = SingleMonster::initSingleMonster();
-        monster->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, ++lastDummy_)), kGhoul,
+        monster->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, ++lastAdded_)), kGhoul,
                                    record, tile, dir::kLeft);
         world().addSp(monster);
         return monster;
+    }
+
+    /// A harmless monster that neither moves nor falls soon, on that tile.
+    SingleMonster* dummy(engine::Point tile) {
+        return addMonster(harmless(), tile);
     }
 
     /// Puts a skill of that area on the bar and has it resolved.
@@ -65,7 +75,7 @@ protected:
     }
 
 private:
-    uint32_t lastDummy_ = 90;
+    uint32_t lastAdded_ = 90;
 };
 
 TEST_F(LowSynchro, AGhoulFallsToSkillsAndBlowsAndTheKillIsReported) {
@@ -126,21 +136,15 @@ TEST_F(LowSynchro, AMonsterStrikesBackAndThePlayerWhoFallsSendsItHome) {
 
 TEST_F(LowSynchro, AMonsterThatMayNotAttackHoldsItsGroundBesideThePlayer) {
     ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
-    SingleAttribute record;
-    record.templateId = kGhoul;
+    SingleAttribute record = harmless();
     record.level = 4;
     record.hp = 100;
     record.name = "Barrow Wisp";
-    record.actorNumber = 2004;
     record.aggressive = SingleAttribute::kAggressive;
     record.aggroRange = 4;
     record.chaseRange = 6;
     record.actionValue = 64;
-    record.attackKind = SingleAttribute::kNeverAttacks;
-    SingleMonster* wisp = SingleMonster::initSingleMonster();
-    wisp->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, 90)), kGhoul, record, {7, 22},
-                            dir::kLeft);
-    world().addSp(wisp);
+    SingleMonster* wisp = addMonster(record, {7, 22});
     const engine::Point spawn = wisp->getPosition();
 
     ASSERT_TRUE(runUntil([&] { return wisp->getState() == SingleMonster::State::Fighting; }, 5));

@@ -174,6 +174,7 @@ TEST_F(Login, ABuildOfAnotherLoginTypeLogsInThroughNeither) {
     logIn();
     EXPECT_TRUE(accounts.requests(kLogInOperation).empty());
     EXPECT_FALSE(server.received(0x1002));
+    EXPECT_THAT(logged(), HasSubstr("login type 2 logs in neither"));
 
     // A dropped connection is told on the warning line, as over the socket, and asks nothing.
     SocketController::setCloseResult(SocketController::kReadFailed);
