@@ -40,7 +40,8 @@ void SimpleTextInputArea::setTextStyle(const TextAttribute& attribute) {
 
 std::string SimpleTextInputArea::getContentText() const {
     const std::string text = textLayer_.getText().toString();
-    engine::log("getContentText %s", text.c_str());
+    // What a player writes here may be a private message: the log learns only how long it is.
+    engine::log("getContentText %zu bytes", text.size());
     return std::string(engine::utf8::truncate(text, kMaxContentBytes));
 }
 

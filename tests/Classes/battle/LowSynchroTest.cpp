@@ -51,9 +51,7 @@ protected:
     }
 
     /// A harmless monster that neither moves nor falls soon, on that tile.
-    SingleMonster* dummy(engine::Point tile) {
-        return addMonster(harmless(), tile);
-    }
+    SingleMonster* dummy(engine::Point tile) { return addMonster(harmless(), tile); }
 
     /// Puts a skill of that area on the bar and has it resolved.
     void castArea(uint32_t id, engine::Size area, uint8_t range) {

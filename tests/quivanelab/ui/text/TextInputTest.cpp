@@ -103,6 +103,17 @@ TEST_F(TextInput, APasswordIsNeitherShownNorLogged) {
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr("cret")));
 }
 
+TEST_F(TextInput, WhatIsWrittenInAnAreaIsNotLogged) {
+    std::string logged;
+    const auto sink = engine::setLogSink([&](std::string_view text) { logged += text; });
+    tap(kOnArea);
+    type("meet me at dawn");
+    EXPECT_EQ(area->getContentText(), "meet me at dawn");
+    engine::setLogSink(sink);
+    EXPECT_THAT(logged, testing::HasSubstr("getContentText 15 bytes"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("dawn")));
+}
+
 TEST_F(TextInput, AnAreaDropsAnInsertThatPassesItsLimit) {
     area->SetMaxCount(3);
     tap(kOnArea);
