@@ -136,6 +136,10 @@ void TouchHeroIcon::addExperienceGauge() {
 }
 
 void TouchHeroIcon::addVipSp(engine::Node* node, int level, int tag) {
+    if (!node)
+        return;
+    // The old badge goes first: a level whose animation is missing shows none, not the last level's.
+    node->removeChildByTag(tag);
     UtilExt::addVipSp(node, level, tag);
     // That flips the badge for a label whose y grows upward, which a layout's does not.
     if (engine::Node* badge = node ? node->getChildByTag(tag) : nullptr)

@@ -13,6 +13,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/ConnectGamePad.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/InGame.h"
 
 #include <SDL.h>
@@ -120,6 +121,34 @@ TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
         gauges, [](const engine::Node* node) { return hud().getTouchHeroIcon()->findChildRecursion(node); });
     ASSERT_NE(gauge, gauges.end());
     EXPECT_EQ((*gauge)->getPercentage(), 75);
+}
+
+TEST_F(Hud, TheNameCarriesTheBadgeOfTheVipLevelOnly) {
+    loseFile("vip9.xml");
+    TouchHeroIcon& hero = *hud().getTouchHeroIcon();
+    const auto badges = [&] {
+        std::vector<ui::SimpleAnimat*> found;
+        for (ui::SimpleAnimat* animation : findAll<ui::SimpleAnimat>()) {
+            if (animation->getTag() == TouchHeroIcon::kVipTag && hero.findChildRecursion(animation))
+                found.push_back(animation);
+        }
+        return found;
+    };
+    const struct {
+        int level;
+        bool shown;
+        float right;
+    } cases[] = {{7, true, -12}, {8, true, -20}, {9, false, 0},
+                 {3, true, -12}, {11, false, 0}, {0, false, 0}};
+    for (const auto& [level, shown, right] : cases) {
+        SCOPED_TRACE(level);
+        hero.updateVipLevel(level);
+        const auto shownBadges = badges();
+        ASSERT_EQ(shownBadges.size(), shown ? 1 : 0);
+        if (shown) {
+            EXPECT_EQ(shownBadges.front()->getPositionX(), right);
+        }
+    }
 }
 
 TEST_F(Hud, BuffIconsShowTheirTimeAndCloseTheirGaps) {
