@@ -137,6 +137,7 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
         EXPECT_THAT(loggedSince(before), Not(HasSubstr(twin.detail)));
         waitForReplies();
         EXPECT_THAT(confirmText(), HasSubstr("Unlock Wild Growth"));
+        saveScreenshot(std::string("skill-tree-unlock-") + twin.name);
         confirm();
         waitForReplies();
         EXPECT_EQ(warningLine(), "You have no Rune of Insight.");
@@ -230,16 +231,17 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_FALSE(view().isVisible("ms"));
 
     // Entry 3 hangs from a skill that the list lacks; entry 2 names one as well, but the first two of a
-    // branch never hang from anything. (0, 6) and line 3 are not on the tree. The covers follow the last
-    // branch, which is empty.
+    // branch never hang from anything. (0, 6) and line 3 are not on the tree, and the last entry hangs from
+    // the one on line 3. The covers follow the last branch, which is empty.
     Packet list(0x3301);
-    list.u16(0).u8(2).u8(1).string("").u16(7).u8(0).u8(0).u8(6);
+    list.u16(0).u8(2).u8(1).string("").u16(7).u8(0).u8(0).u8(7);
     entry(list, 0, 0, 1);
     entry(list, 0, 1, 2, 99);
     entry(list, 0, 2, 3, 99);
     entry(list, 1, 6, 4, 1);
     entry(list, 0, 6, 5);
     entry(list, 3, 0, 6);
+    entry(list, 2, 0, 8, 6);
     list.u8(2).string("").u16(0).u8(0).u8(0).u8(0);
     push(list.u16(5).u16(9));
     runFrames(2);
@@ -249,6 +251,7 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_FALSE(iconOf("skillicon13"));
     EXPECT_TRUE(view().isVisible("skillicon27"));
     EXPECT_TRUE(iconOf("skillicon27"));
+    EXPECT_TRUE(iconOf("skillicon31"));
     EXPECT_EQ(connectors(), 0u) << "(0, 0) and (1, 6) are neither on one line nor in one slot";
     EXPECT_TRUE(component("panel3").getChildByTag(SkillTree::kCoverTag));
     EXPECT_TRUE(component("panel2").getChildByTag(SkillTree::kCoverTag));
