@@ -232,6 +232,9 @@ public:
     void setGuideTag(uint32_t value) { guideTag_ = value; }
     uint32_t getGuideAlert() const { return guideAlert_; }
     void setGuideAlert(uint32_t value) { guideAlert_ = value; }
+    /// Set while the new-player guide points the player at the skills; the skill tree clears it.
+    uint8_t getSkillHint() const { return skillHint_; }
+    void setSkillHint(uint8_t value) { skillHint_ = value; }
     /// 1 when other players are shown.
     uint32_t getIsShow() const { return isShow_; }
     void setIsShow(uint32_t value) { isShow_ = value; }
@@ -396,6 +399,7 @@ private:
     uint8_t avator_ = 0;
     uint32_t guideTag_ = 0;
     uint32_t guideAlert_ = 0;
+    uint8_t skillHint_ = 0;
     uint32_t isShow_ = 0;
     bool haveXuehun_ = false;
     uint16_t soulTotolSize_ = 0;

@@ -4,6 +4,7 @@
 
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/menu/RoleAttribute.h"
+#include "Classes/skill/tree/SkillTree.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -97,8 +98,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
     case kBag:
         return RoleBag::create(&pages_, RoleBag::kInFrame);
     case kSkills:
-        PENDING("SkillMenu::node");
-        break;
+        return SkillMenu::node();
     case kTasks:
         PENDING("TaskListLayer::node", kAllTasks);
         break;

@@ -1,0 +1,125 @@
+#pragma once
+
+// The skill tree: up to nineteen skills on three lines with their levels, marks and the connectors to their
+// prerequisites, the unspent points, and covers over the panels that are not open yet. From it the player
+// opens a skill's details, unlocks a locked skill, resets all skills and opens the emblems. The character's
+// tree and the transformation's are one screen; an edition holds what tells them apart.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/notice/BackLog.h"
+#include "Classes/net/NetListeners.h"
+#include "Classes/skill/SkillListReponse.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+#include <memory>
+
+namespace quivane {
+
+struct SkillTreeEdition {
+    MessageType listReply;
+    MessageType unlockQuestionReply;
+    MessageType unlockReply;
+    MessageType resetReply;
+    MessageType emblemListReply;
+    void (*requestList)();
+    void (*askUnlock)(uint32_t skillId);
+    void (*confirmUnlock)(uint32_t skillId);
+    void (*reset)();
+    void (*requestEmblems)(int32_t skillId);
+    std::unique_ptr<SkillListReponse> (*makeList)();
+    void (*openDetail)(MenuController& tree, uint32_t skillId);
+    /// Hands a successful emblem list to the open emblem screen, or opens one with it.
+    void (*showEmblems)(NetPackage& package);
+    tEBackLogType badge;
+    bool listensBeforeAsking;
+    bool plusHints;
+    bool closesGuide;
+    bool resetRefusedInQuiz; ///< It is refused in the snow battle in any case.
+    /// The list and the reset close the net wait too.
+    bool closesWaitOnListAndReset;
+    /// The South-East Asian editions lower the second cover text further.
+    bool regionalCoverOffsets;
+};
+
+class SkillTree : public Screen,
+                  public NetPackageListener,
+                  public ui::ActionListener,
+                  public ui::UECompTouchListener {
+public:
+    static constexpr const char* kLayout = "jineng/ui_jineng.gui.xml";
+    static constexpr const char* kSkillSelected = "skillSelected";
+    /// Of the plus hint on a raisable skill's icon canvas.
+    static constexpr int kPlusHintTag = 10000;
+    /// Of a panel's cover.
+    static constexpr int kCoverTag = 100;
+
+    /// The tree stays open until its frame changes the page.
+    void setClosedEvent() override {}
+    void onReceived(NetPackage& package) override;
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
+    using ui::UECompTouchListener::onTouchFromUEComp;
+
+    /// The first skill of that id on the tree, or null.
+    const SkillListEntry* getPreSkillTreeItem(uint32_t skillId) const;
+    void showSkillDetail(uint32_t skillId);
+    /// Draws the list that is held.
+    void initResponse();
+    /// Null until the first list.
+    const SkillListReponse* list() const { return listReply_.get(); }
+
+    /// Asks for the list. The layout opens when it comes.
+    bool init();
+
+protected:
+    explicit SkillTree(const SkillTreeEdition& edition);
+
+private:
+    struct Drawn;
+
+    bool loadLayout();
+    void clearTree();
+    void placeEntry(const SkillListEntry& entry, size_t indexInBranch, intptr_t flatIndex);
+    void drawConnector(const SkillListEntry& from, const SkillListEntry& to);
+    void showLevel(const SkillListEntry& entry, qv::UICompoment& canvas);
+    void coverPanels(size_t lastBranchEntries);
+    void cover(const std::string& panel);
+    void fillCoverText(const std::string& name, uint16_t requirement, int secondOffset);
+
+    void onList(NetPackage& package);
+    void onUnlockQuestion(NetPackage& package);
+    void onUnlockResult(NetPackage& package);
+    void onResetResult(NetPackage& package);
+    void onEmblemList(NetPackage& package);
+
+    void selectSkill(intptr_t flatIndex);
+    void askToReset();
+    void confirmReset();
+    void confirmUnlock();
+    void openEmblems();
+
+    const SkillTreeEdition& edition_;
+    std::unique_ptr<SkillListReponse> listReply_;
+    /// The entries of `listReply_` in drawing order; an icon's action data is its index here.
+    std::vector<const SkillListEntry*> entries_;
+    std::unique_ptr<Drawn> drawn_;
+    uint32_t pendingUnlockSkillId_ = 0;
+};
+
+/// The character's tree.
+class SkillMenu final : public SkillTree {
+public:
+    static SkillMenu* node();
+    SkillMenu();
+};
+
+/// The transformation's tree.
+class AvatarSkill final : public SkillTree {
+public:
+    /// Null when it cannot be made.
+    static AvatarSkill* create();
+    AvatarSkill();
+};
+
+} // namespace quivane

@@ -1,0 +1,275 @@
+// The skill trees of the character and of the transformation, as they are played against the stand-in
+// server's sample trees: three branches, the last of five skills, with a locked skill and points to reset.
+
+#include "Classes/skill/tree/SkillTree.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/ImageButton.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Twin {
+    const char* name;
+    uint8_t module; ///< The high byte of each message type.
+    bool plusHints;
+    bool resetRefusedInQuiz;
+    const char* detail;
+    const char* emblems;
+
+    uint16_t type(uint8_t low) const { return uint16_t(module << 8 | low); }
+};
+
+const Twin kTwins[] = {
+    {"character", 0x33, true, true, "SkillDetail::skillNode", "SkillHeraldry::node"},
+    {"transformation", 0x74, false, false, "AvatarSkillDetail::AvatarskillNode",
+     "AvatarSkillHeraldry::create"},
+};
+
+/// Line 2, slot 3: the sample trees' locked skill.
+constexpr const char* kLockedIcon = "skillicon34";
+
+Packet& entry(Packet& list, uint8_t line, uint8_t slot, uint32_t id, uint32_t prerequisite = 0) {
+    return list.u8(line).u8(slot).u32(id).string("").u16(1).u8(1).u8(5).u8(1).u8(0).u32(prerequisite).u8(1);
+}
+
+class SkillTrees : public InGame {
+protected:
+    SkillTree& open(const Twin& twin) {
+        if (twin.module == 0x74) {
+            openScreen(AvatarSkill::create());
+        } else {
+            tap("nk2");
+            EXPECT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+            tap("1");
+            tap("skillbutton");
+        }
+        waitForReplies();
+        auto* tree = findNode<SkillTree>();
+        EXPECT_NE(tree, nullptr);
+        return *tree;
+    }
+
+    LayoutView view() const { return LayoutView(findNode<SkillTree>()->getSurface()->getMainRoot()); }
+    Layout::Component& component(const std::string& name) const { return *view().get(name); }
+    engine::Color3 colorOf(const std::string& name) const {
+        return dynamic_cast<qv_uiedit::UELabel&>(component(name)).getLabel()->getColor();
+    }
+    /// What the lists have added to the tree's background.
+    size_t connectors() const {
+        size_t count = 0;
+        for (engine::Node* child : component("background").getChildren())
+            count += !dynamic_cast<Layout::Component*>(child);
+        return count;
+    }
+    ui::ImageButton* iconOf(const std::string& canvas) const {
+        for (engine::Node* child : component(canvas).getChildren()) {
+            if (auto* icon = dynamic_cast<ui::ImageButton*>(child))
+                return icon;
+        }
+        return nullptr;
+    }
+    bool hintShown(const std::string& canvas) const {
+        const engine::Node* hint = component(canvas).getChildByTag(SkillTree::kPlusHintTag);
+        return hint && hint->isVisible();
+    }
+    std::string loggedSince(size_t before) const { return logged().substr(before); }
+};
+
+TEST_F(SkillTrees, BothTreesDrawTheirBranchesLevelsConnectorsAndCovers) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        open(twin);
+        EXPECT_EQ(userData().getSkillHint(), 0);
+        EXPECT_EQ(textOf("tx1"), " 12");
+        EXPECT_EQ(textOf("tx2"), " 2");
+
+        // Strike is mastered, Mend not learnt, Cleave raisable; the seventh slot of line 1 holds nothing.
+        EXPECT_EQ(textOf("skilllevel11"), "3/3");
+        EXPECT_EQ(colorOf("skilllevel11"), engine::Color3::fromRgb(rgb::kYellow));
+        EXPECT_EQ(component("skillicon11").getTag(), 1);
+        EXPECT_TRUE(view().isVisible("zd11"));
+        EXPECT_EQ(colorOf("skilllevel21"), engine::Color3::fromRgb(rgb::kWhite));
+        EXPECT_EQ(colorOf("skilllevel12"), engine::Color3::fromRgb(rgb::kGreen));
+        EXPECT_FALSE(view().isVisible("skilllevel14")) << "Soul Catch hides its level";
+        EXPECT_FALSE(view().isVisible("skillicon27"));
+        EXPECT_FALSE(view().isVisible("lock27"));
+        EXPECT_EQ(hintShown("skillicon12"), twin.plusHints);
+        EXPECT_FALSE(hintShown("skillicon11"));
+        EXPECT_FALSE(hintShown("skillicon21"));
+
+        // Two connectors in the first branch, one in the second and three in the third.
+        EXPECT_EQ(connectors(), 6u);
+        EXPECT_TRUE(component("panel3").getChildByTag(SkillTree::kCoverTag));
+        EXPECT_FALSE(component("panel2").getChildByTag(SkillTree::kCoverTag));
+        EXPECT_TRUE(view().isVisible("ms"));
+        EXPECT_FALSE(view().isVisible("ms1"));
+        saveScreenshot(std::string("skill-tree-") + twin.name);
+
+        // Tapping a skill that is not locked opens its details.
+        const size_t before = logged().size();
+        tap(*iconOf("skillicon12"));
+        EXPECT_THAT(loggedSince(before), HasSubstr(twin.detail));
+        EXPECT_FALSE(server.received(twin.type(0x0A)));
+        closeScreens();
+        runFrames(2);
+    }
+}
+
+TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        open(twin);
+        const size_t before = logged().size();
+        tap(*iconOf(kLockedIcon));
+        EXPECT_THAT(loggedSince(before), Not(HasSubstr(twin.detail)));
+        waitForReplies();
+        EXPECT_THAT(confirmText(), HasSubstr("Unlock Wild Growth"));
+        saveScreenshot(std::string("skill-tree-unlock-") + twin.name);
+        confirm();
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "You have no Rune of Insight.");
+        EXPECT_FALSE(netWaitShown());
+
+        server.forgetRequests();
+        tap(*iconOf(kLockedIcon));
+        waitForReplies();
+        confirm();
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "Wild Growth is unlocked.");
+        EXPECT_TRUE(server.next(twin.type(0x0C)).type);
+        EXPECT_TRUE(server.next(twin.type(0x00)).type) << "the list is asked for again";
+        // No longer locked, the skill opens its details.
+        tap(*iconOf(kLockedIcon));
+        EXPECT_THAT(loggedSince(before), HasSubstr(twin.detail));
+        EXPECT_EQ(connectors(), 6u) << "a new list takes the old connectors away";
+        closeScreens();
+        runFrames(2);
+    }
+}
+
+TEST_F(SkillTrees, ResettingAsksFirstGivesThePointsBackAndIsRefusedWhereTheMapForbidsIt) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        open(twin);
+        tap("resetbutton");
+        EXPECT_THAT(confirmText(), HasSubstr("Reset every skill"));
+        confirm();
+        waitForReplies();
+        EXPECT_EQ(textOf("tx2"), " 9")
+            << "the 7 points of Strike, Cleave, Fireball and Shadow Bolt come back";
+        EXPECT_EQ(textOf("skilllevel11"), "0/3");
+        EXPECT_FALSE(netWaitShown());
+
+        tap("resetbutton");
+        confirm();
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "There are no skill points to reset.");
+
+        server.replyTo(twin.type(0x0E), Packet(twin.type(0x0F), 3));
+        tap("resetbutton");
+        confirm();
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "The skills could not be reset.");
+
+        server.forgetRequests();
+        for (const MapKind kind : {MapKind::SnowBattle, MapKind::Quiz}) {
+            userData().mapKind = kind;
+            tap("resetbutton");
+            const bool refused = kind == MapKind::SnowBattle || twin.resetRefusedInQuiz;
+            EXPECT_EQ(confirmText().empty(), refused);
+            if (refused)
+                EXPECT_EQ(warningLine(), "That cannot be done on this map.");
+            else
+                cancel();
+        }
+        EXPECT_FALSE(server.received(twin.type(0x0E)));
+        userData().mapKind = MapKind::OpenWorld;
+        closeScreens();
+        runFrames(2);
+    }
+}
+
+TEST_F(SkillTrees, TheEmblemButtonAsksForTheEmblemsAndShowsARefusal) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        open(twin);
+        server.replyTo(twin.type(0x20),
+                       std::vector{Packet::refusal(twin.type(0x21), "Emblems open at level 30."),
+                                   Packet(twin.type(0x21)).u8(0)});
+        tap("wenzhang");
+        EXPECT_EQ(server.next(twin.type(0x20)).u32(), 0u);
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "Emblems open at level 30.");
+        EXPECT_FALSE(netWaitShown());
+        const size_t before = logged().size();
+        tap("wenzhang");
+        waitForReplies();
+        EXPECT_THAT(loggedSince(before), HasSubstr(twin.emblems));
+        EXPECT_FALSE(netWaitShown());
+        closeScreens();
+        runFrames(2);
+    }
+}
+
+TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSkillBare) {
+    server.replyTo(0x3300, Packet(0x3301).u16(4).u8(0).u16(0).u16(0));
+    open(kTwins[0]);
+    EXPECT_EQ(textOf("tx2"), " 0") << "a list without branches draws nothing";
+    EXPECT_FALSE(view().isVisible("ms"));
+
+    // Entry 3 hangs from a skill that the list lacks; entry 2 names one as well, but the first two of a
+    // branch never hang from anything. (0, 6) and line 3 are not on the tree, and the last entry hangs from
+    // the one on line 3. The covers follow the last branch, which is empty.
+    Packet list(0x3301);
+    list.u16(0).u8(2).u8(1).string("").u16(7).u8(0).u8(0).u8(7);
+    entry(list, 0, 0, 1);
+    entry(list, 0, 1, 2, 99);
+    entry(list, 0, 2, 3, 99);
+    entry(list, 1, 6, 4, 1);
+    entry(list, 0, 6, 5);
+    entry(list, 3, 0, 6);
+    entry(list, 2, 0, 8, 6);
+    list.u8(2).string("").u16(0).u8(0).u8(0).u8(0);
+    push(list.u16(5).u16(9));
+    runFrames(2);
+    EXPECT_EQ(textOf("tx1"), " 7");
+    EXPECT_TRUE(iconOf("skillicon12"));
+    EXPECT_TRUE(view().isVisible("skillicon13"));
+    EXPECT_FALSE(iconOf("skillicon13"));
+    EXPECT_TRUE(view().isVisible("skillicon27"));
+    EXPECT_TRUE(iconOf("skillicon27"));
+    EXPECT_TRUE(iconOf("skillicon31"));
+    EXPECT_EQ(connectors(), 0u) << "(0, 0) and (1, 6) are neither on one line nor in one slot";
+    EXPECT_TRUE(component("panel3").getChildByTag(SkillTree::kCoverTag));
+    EXPECT_TRUE(component("panel2").getChildByTag(SkillTree::kCoverTag));
+    EXPECT_TRUE(view().isVisible("ms1"));
+    EXPECT_TRUE(showsText("Opens at branch level 9"));
+    EXPECT_TRUE(showsText("Opens at branch level 5"));
+
+    // A last branch of eleven opens every panel.
+    Packet full(0x3301);
+    full.u16(0).u8(1).u8(1).string("").u16(7).u8(0).u8(0).u8(11);
+    for (uint8_t slot = 0; slot < 11; ++slot)
+        entry(full, slot / 6, slot % 6, 10 + slot);
+    push(full.u16(0).u16(0));
+    runFrames(2);
+    EXPECT_FALSE(view().isVisible("ms"));
+    EXPECT_FALSE(view().isVisible("ms1"));
+    EXPECT_FALSE(iconOf("skillicon27")) << "the old list's icons are gone";
+}
+
+} // namespace
+} // namespace test
