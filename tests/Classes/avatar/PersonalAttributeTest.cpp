@@ -190,7 +190,7 @@ TEST_F(AttributeSheet, AShortListFitsItsBoxAndALongOneScrollsInTheWholeBox) {
     saveScreenshot("attribute-sheet-long-titles");
 }
 
-TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndARefusalIsShownInstead) {
+TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndCloseBackToIt) {
     openSheet();
     tap("b1");
     waitForReplies();
@@ -205,8 +205,13 @@ TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndARefusalIsShownInstead) {
     runFrames(2);
     EXPECT_EQ(findNode<PeresonalDetail>(), nullptr);
     EXPECT_NE(findNode<PersonalAttribute>(), nullptr);
+}
 
-    server.replyTo(0x3521, Packet::refusal(0x3522, "Rise again before you study yourself."));
+TEST_F(AttributeSheet, AFallenRoleIsShownItsFlaggedSummaryButRefusedItsDetails) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().hp = 0; });
+    openSheet();
+    EXPECT_EQ(textOf("physicalattacksshow"), "112-148") << "a summary is read whatever its result";
+    EXPECT_EQ(warningLine(), "");
     tap("b1");
     waitForReplies();
     EXPECT_EQ(warningLine(), "Rise again before you study yourself.");

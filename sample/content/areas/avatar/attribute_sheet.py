@@ -101,7 +101,7 @@ def details():
     rows = [row(label("", words, 14, art.MIST, w=150), label(str(number), "0", 14, art.PAPER, w=90), gap=4)
             for number, words in enumerate(DETAILS, 1)]
     halves = row(column(*rows[:10], gap=4), column(*rows[10:], gap=4), gap=32)
-    return screen(window("Attribute details", "close", halves, w=560, h=400))
+    return screen(window("Attribute details", "close", halves, w=560, h=340))
 
 
 def portrait(tens, nation, gender):
