@@ -2,6 +2,7 @@
 
 // The messages of the character sheet: the attribute summary, the detailed values and the titles.
 
+#include "Classes/avatar/AttributeDetailList.h"
 #include "Classes/net/AbstractMessage.h"
 
 #include <array>
@@ -58,7 +59,7 @@ public:
     PersonalDetailResponse();
     void read(NetPackage& package) override;
 
-    std::array<int32_t, 22> values{};
+    AttributeDetailBlock values{};
 };
 
 class TitleListResponse : public Response {

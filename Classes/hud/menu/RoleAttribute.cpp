@@ -1,7 +1,7 @@
 #include "Classes/hud/menu/RoleAttribute.h"
 
+#include "Classes/avatar/PersonalAttribute.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 
@@ -10,7 +10,8 @@ RoleAttribute* RoleAttribute::create() {
 }
 
 bool RoleAttribute::init() {
-    PENDING("PersonalAttribute::create", this);
+    if (auto* sheet = PersonalAttribute::create())
+        addChild(sheet);
     return true;
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// The pop-up of the character's detailed attribute values, opened by the attribute sheet with the reply that
+// it asked for. It shows that reply once and follows no later one.
+
+#include "Classes/app/screen/Screen.h"
+
+namespace quivane {
+
+class PersonalDetailResponse;
+
+class PeresonalDetail : public Screen {
+public:
+    static constexpr char kLayout[] = "shuxing/ui_shuxingxiangqing.gui.xml";
+
+    /// Autoreleased; null without its layout. The reply is read only here.
+    static PeresonalDetail* node(const PersonalDetailResponse* reply);
+
+    bool init() override;
+    void showInfo(const PersonalDetailResponse& reply);
+};
+
+} // namespace quivane

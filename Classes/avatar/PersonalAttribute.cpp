@@ -1,0 +1,400 @@
+#include "Classes/avatar/PersonalAttribute.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/avatar/CharacterMessages.h"
+#include "Classes/avatar/PeresonalDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/character.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "engine/text/LabelAtlas.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kNoTitles{TextFile::Warning, 215};
+
+constexpr char kContainers[] = "totalcontainers";
+constexpr char kTitleButton[] = "titleshow";
+constexpr char kDetailsButton[] = "b1";
+constexpr char kTitleHolder[] = "kuang";
+
+constexpr char kExpBar[] = "expshow";
+constexpr char kHpBar[] = "hpshow";
+constexpr char kMpBar[] = "spshow";
+
+constexpr char kLevelDigits[] = "fonts/lvnum.png";
+constexpr int kLevelDigitWidth = 16;
+constexpr int kLevelDigitHeight = 22;
+
+constexpr char kPortrait[] = "ui_edit/res/big_picture/attribute/attribute{0%02d}.png";
+constexpr engine::Point kPortraitCentre{90, 228};
+constexpr char kProfessionPicture[] = "ui_edit/res/big_picture/job/job{0%d}.png";
+constexpr engine::Point kProfessionCentre{120, 80};
+constexpr uint8_t kLastPictured = 35;
+
+// The title list.
+constexpr char kTitlePane[] = "gun";
+constexpr char kTitleRow[] = "kuang1";
+constexpr char kTitleTouch[] = "pindao";
+constexpr char kTitleSeparator[] = "xian";
+constexpr char kTitleMark[] = "ui_edit/res/big_picture/icon/icon12.png";
+constexpr engine::Point kTitleMarkCorner{-6, -2};
+/// The anchor at the top left of a picture that stands upright in a layout.
+constexpr engine::Point kUprightTopLeft{0, 1};
+constexpr float kTitleFontSize = 20;
+constexpr float kTitleListHeight = 300;
+/// Above and below the rows.
+constexpr float kTitleListMargin = 10;
+
+/// The portraits of the professions by their tens, for a role of nation 1 or another, gender 0 or another.
+constexpr int kPortraits[4][4] = {{1, 2, 7, 8}, {3, 4, 9, 10}, {13, 14, 15, 16}, {5, 6, 11, 12}};
+
+bool transformationFights() {
+    return MainController::userData && MainController::userData->getAvator() == Player::kTransformed;
+}
+
+float ratioOf(uint32_t value, uint32_t maximum) {
+    return maximum == 0 ? 0.0f : float(double(value) / maximum);
+}
+
+std::string twoFigures(uint32_t first, uint32_t second) {
+    return qv::stringFormat("{0%u}/{1%u}", first, second);
+}
+
+std::string signedNumber(uint32_t value) {
+    return qv::stringFormat("{0%d}", int32_t(value));
+}
+
+std::string range(uint32_t from, uint32_t to) {
+    return qv::stringFormat("{0%d}-{1%d}", int32_t(from), int32_t(to));
+}
+
+/// In hundredths of a per cent.
+std::string rate(uint32_t value) {
+    return qv::stringFormat("{0%.2f}%", double(value) / 100.0);
+}
+
+} // namespace
+
+PersonalAttribute* PersonalAttribute::create() {
+    return engine::create<PersonalAttribute>();
+}
+
+PersonalAttribute::PersonalAttribute() {
+    PENDING("LegionNotifyCenter::LNCaddListener", this);
+}
+
+PersonalAttribute::~PersonalAttribute() {
+    PENDING("LegionNotifyCenter::LNCremoveListener", this);
+}
+
+bool PersonalAttribute::init() {
+    if (!ui::UIComponent::init() || !layout_.open(*this, kLayout))
+        return false;
+    replies_.on(msg::PersonalAttributeReply, {this, &PersonalAttribute::onAttributes});
+    replies_.onAnswer(msg::AttributInfoReply, {this, &PersonalAttribute::onDetails});
+    replies_.onAnswer(msg::TitleListReply, {this, &PersonalAttribute::onTitles});
+    SendHandler::sendMessage(PersonalAttributeRequest());
+
+    layout_.onOtherTap({this, &PersonalAttribute::onTap});
+    layout_.setEnabled(kContainers, false);
+    if (auto* root = layout_.surface()->getMainRoot())
+        root->setEnable(false);
+    for (const char* bar : {kExpBar, kHpBar, kMpBar})
+        prepareBar(bar);
+
+    const uint8_t state = MainController::userData ? MainController::userData->getAvator() : 0;
+    layout_.setVisible("yscz", state == 1);
+    layout_.setVisible("hscz", state != 0 && state != 1);
+
+    schedule(&PersonalAttribute::updateInfo, kRefreshSeconds);
+    SetLegionInfo();
+    return true;
+}
+
+// Professions.
+
+std::string PersonalAttribute::getProString(uint8_t profession) {
+    const TextId name{TextFile::Attribute, profession};
+    return hasText(name) ? text(name) : std::string();
+}
+
+int PersonalAttribute::portraitNumber(uint8_t profession, uint8_t nation, uint8_t gender) {
+    const size_t tens = profession / 10;
+    if (tens >= std::size(kPortraits))
+        return 1;
+    return kPortraits[tens][(nation == 1 ? 0 : 2) + (gender == 0 ? 0 : 1)];
+}
+
+int PersonalAttribute::professionPicture(uint8_t profession) {
+    return profession >= 1 && profession <= kLastPictured ? profession : 1;
+}
+
+// The sheet.
+
+void PersonalAttribute::onAttributes(NetPackage& package) {
+    auto reply = std::make_unique<PersonalAttributeResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    attributes_ = std::move(reply);
+    const PersonalAttributeResponse& values = *attributes_;
+    const bool fighting = transformationFights();
+    User* user = GameWorld::localUser();
+    if (user && !fighting) {
+        user->setMaxHP(values.maxHp);
+        user->setMaxMP(values.maxMp);
+    }
+
+    showLevel(values.level);
+    layout_.setText("poxx", values.poxxText);
+    if (layout_.has("jxz"))
+        layout_.setText("jxz", values.jxzText);
+    layout_.setText(kTitleButton, values.title);
+    layout_.setEnabled(kTitleButton, true);
+
+    layout_.setNumber("powershow", values.power);
+    layout_.setNumber("agilityshow", values.agility);
+    layout_.setNumber("intelligenceshow", values.intelligence);
+    layout_.setNumber("spiritshow", values.spirit);
+    layout_.setText("physicalattacksshow", range(values.physicalAttackMin, values.physicalAttackMax));
+    layout_.setText("magicalattacksshow", range(values.magicalAttackMin, values.magicalAttackMax));
+    layout_.setText("physicaldefenseshow", signedNumber(values.physicalDefense));
+    layout_.setText("magicdefenseshow", signedNumber(values.magicDefense));
+    layout_.setText("physicalcritshow", rate(values.physicalCrit));
+    layout_.setText("magiccritshow", rate(values.magicCrit));
+    layout_.setText("jjjf", signedNumber(values.jjjfPoints));
+    layout_.setText("zcjf", signedNumber(values.zcjfPoints));
+    layout_.setNumber("speedshow", user ? user->getMoveSpeed() : 0);
+    showExperience();
+
+    if (fighting) {
+        layout_.setText("nameshow", values.name);
+        showHpAndMp(values.maxHp, values.maxHp, values.maxMp, values.maxMp);
+        showPictures(values.profession);
+    } else if (user) {
+        layout_.setText("nameshow", user->getPlayerName());
+        showOwnHpAndMp();
+        showPictures(user->getPro());
+    }
+}
+
+void PersonalAttribute::showLevel(uint16_t level) {
+    layout_.clear("rolelevel");
+    auto* digits = engine::LabelAtlas::create(std::to_string(level), kLevelDigits, kLevelDigitWidth,
+                                              kLevelDigitHeight, '0');
+    if (!digits)
+        return;
+    digits->setAnchorPoint(align::kCenter);
+    place(layout_.get("rolelevel"), upright(digits));
+}
+
+void PersonalAttribute::showPictures(uint8_t profession) {
+    const uint8_t nation = MainController::userData ? MainController::userData->nation : 0;
+    const uint8_t gender = MainController::userData ? MainController::userData->gender : 0;
+    const auto show = [this](const char* canvas, const std::string& path, engine::Point centre) {
+        layout_.clear(canvas);
+        engine::Node* holder = layout_.get(canvas);
+        engine::Sprite* picture = holder ? uprightSprite(path) : nullptr;
+        if (!picture)
+            return;
+        picture->setAnchorPoint(align::kCenter);
+        picture->setPosition(centre);
+        holder->addChild(picture);
+    };
+    show("roleshow", qv::stringFormat(kPortrait, portraitNumber(profession, nation, gender)),
+         kPortraitCentre);
+    show("job", qv::stringFormat(kProfessionPicture, professionPicture(profession)), kProfessionCentre);
+}
+
+void PersonalAttribute::updateInfo(float) {
+    showExperience();
+    if (!transformationFights())
+        showOwnHpAndMp();
+}
+
+void PersonalAttribute::showExperience() {
+    const User* user = GameWorld::localUser();
+    if (!user)
+        return;
+    layout_.setText("roleexp", twoFigures(user->getExp(), user->getMaxExp()));
+    setShowBarSize(kExpBar, ratioOf(user->getExp(), user->getMaxExp()));
+}
+
+void PersonalAttribute::showOwnHpAndMp() {
+    if (const User* user = GameWorld::localUser())
+        showHpAndMp(user->getHP(), user->getMaxHP(), user->getMP(), user->getMaxMP());
+}
+
+void PersonalAttribute::showHpAndMp(uint32_t hp, uint32_t maxHp, uint32_t mp, uint32_t maxMp) {
+    layout_.setText("rolehp", twoFigures(hp, maxHp));
+    setShowBarSize(kHpBar, ratioOf(hp, maxHp));
+    layout_.setText("rolesp", twoFigures(mp, maxMp));
+    setShowBarSize(kMpBar, ratioOf(mp, maxMp));
+}
+
+void PersonalAttribute::prepareBar(const std::string& canvasName) {
+    auto* bar = layout_.get(canvasName);
+    if (!bar)
+        return;
+    bar->setClipBounds(true);
+    barWidths_[canvasName] = bar->getWidth();
+}
+
+void PersonalAttribute::setShowBarSize(const std::string& canvasName, float ratio) {
+    const auto full = barWidths_.find(canvasName);
+    auto* bar = layout_.get(canvasName);
+    if (!bar || full == barWidths_.end())
+        return;
+    ratio = std::clamp(ratio, 0.0f, 1.0f);
+    bar->setSize(uint16_t(float(full->second) * ratio), uint16_t(bar->getContentSize().height));
+    bar->setClipBounds(true);
+}
+
+void PersonalAttribute::SetLegionInfo() {
+    layout_.setText("legionshow", MainController::userData ? MainController::userData->legionName : "");
+}
+
+void PersonalAttribute::onUIHandler(_LegionUIType, int) {
+    SetLegionInfo();
+}
+
+// Touches.
+
+void PersonalAttribute::onTap(Layout::Component& component) {
+    const std::string& name = component.getName();
+    if (titleListShown()) {
+        // Any touch closes the list; a title's row also picks it.
+        titles_.surface()->setVisible(false);
+        layout_.setEnabled(kContainers, false);
+        if (name != kTitleTouch || !titleList_)
+            return;
+        const auto row = size_t(component.getTag());
+        if (row >= titleList_->titles.size())
+            return;
+        const TitleListResponse::Title& title = titleList_->titles[row];
+        layout_.setText(kTitleButton, title.name);
+        SendHandler::changeTitle(title.id);
+        return;
+    }
+    if (name == kTitleButton)
+        return SendHandler::titleList();
+    if (name == kDetailsButton) {
+        showNetWait();
+        SendHandler::attributInfo();
+    }
+}
+
+// The details.
+
+void PersonalAttribute::onDetails(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    auto reply = std::make_unique<PersonalDetailResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    details_ = std::move(reply);
+    openScreen(PeresonalDetail::node(details_.get()));
+}
+
+// Titles.
+
+void PersonalAttribute::onTitles(NetPackage& package) {
+    // A refusal shows the list held before, without a word.
+    if (package.succeeded()) {
+        auto reply = std::make_unique<TitleListResponse>();
+        reply->read(package);
+        if (!package.truncated())
+            titleList_ = std::move(reply);
+    }
+    showSelect();
+}
+
+bool PersonalAttribute::titleListShown() const {
+    return titles_.surface() && titles_.surface()->isVisible();
+}
+
+void PersonalAttribute::showSelect() {
+    if (!titleList_)
+        return;
+    if (titleList_->titles.empty()) {
+        boxes_.tell(text(kNoTitles));
+        return;
+    }
+    engine::Node* holder = layout_.get(kTitleHolder);
+    if (!holder || !titles_.open(*holder, kTitleListLayout))
+        return;
+    buildTitleList();
+}
+
+void PersonalAttribute::buildTitleList() {
+    ui::UESurfaceNode* surface = titles_.surface();
+    engine::Node* holder = layout_.get(kTitleHolder);
+    auto* button = layout_.get(kTitleButton);
+    auto* box = titles_.get(kTitleHolder);
+    auto* pane = titles_.get(kTitlePane);
+    if (!button || !box || !pane)
+        return;
+    surface->setTag(kTitleListTag);
+    titles_.onOtherTap({this, &PersonalAttribute::onTap});
+    layout_.setEnabled(kContainers, true);
+    surface->setTouchEnable(true);
+    if (auto* root = surface->getMainRoot())
+        root->setEnable(false);
+    titles_.setEnabled(kContainers, false);
+    surface->setVisible(true);
+
+    // The list hangs from the title button.
+    const engine::Size buttonSize = button->getContentSize();
+    surface->setPosition(holder->convertToNodeSpace(button->convertToWorldSpace({0, buttonSize.height})));
+    box->setPosition(0, 0);
+    titles_.setEnabled(kTitlePane, true);
+    box->setSize(box->getWidth(), uint16_t(kTitleListHeight));
+
+    titleRows_.attach(titles_, kTitlePane, kTitleRow);
+    const auto* templateRow = titles_.get(kTitleRow);
+    const float rowHeight = templateRow ? templateRow->getContentSize().height : 0;
+    titleRows_.setSpacing(templateRow ? templateRow->getPosition() : engine::Point());
+    const auto& titles = titleList_->titles;
+    for (size_t index = 0; index < titles.size(); ++index) {
+        LayoutView row = titleRows_.add();
+        if (index + 1 == titles.size())
+            row.hide(kTitleSeparator);
+        place(row.root(), uprightLabel(titles[index].name, kTitleFontSize));
+        if (titles[index].marked) {
+            if (engine::Sprite* mark = uprightSprite(kTitleMark)) {
+                mark->setAnchorPoint(kUprightTopLeft);
+                mark->setPosition(kTitleMarkCorner);
+                row.root()->addChild(mark);
+            }
+        }
+    }
+
+    // A short list gets a box of its own height; a long one scrolls in the box's whole height.
+    const auto total = float(int(float(titles.size()) * rowHeight));
+    const float height =
+        box->getContentSize().height >= total ? total + kTitleListMargin : pane->getContentSize().height;
+    box->setClipBounds(true);
+    box->setSize(box->getWidth(), uint16_t(height));
+    pane->setClipBounds(true);
+    pane->setSize(box->getWidth(), uint16_t(height - kTitleListMargin));
+    pane->setPosition(0, kTitleListMargin / 2);
+    titleRows_.finish();
+}
+
+} // namespace quivane

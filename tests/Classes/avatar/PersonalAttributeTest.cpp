@@ -1,0 +1,294 @@
+// The character's attribute page as it is played: the summary, the bars, the title list and the details.
+
+#include "Classes/avatar/PersonalAttribute.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/AttributeDetailList.h"
+#include "Classes/avatar/CharacterMessages.h"
+#include "Classes/avatar/PeresonalDetail.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/unit/player/User.h"
+#include "engine/text/LabelAtlas.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+Packet titles(const std::vector<std::pair<std::string, bool>>& entries) {
+    Packet list(0x6401);
+    list.u32(0).string("").u32(entries.size());
+    uint32_t id = 100;
+    for (const auto& [name, marked] : entries)
+        list.u32(id++).string(name).u8(marked);
+    return list;
+}
+
+class AttributeSheet : public InGame {
+protected:
+    /// From the bag's tab, as the player goes, or else with the frame opening on the sheet.
+    PersonalAttribute& openSheet(bool throughTheBag = false) {
+        if (throughTheBag) {
+            GameMenu::current()->openRoleBag(nullptr);
+            waitForReplies();
+            tap("rolebutton");
+        } else {
+            openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kAttributes));
+        }
+        waitForReplies();
+        sheet_ = findNode<PersonalAttribute>();
+        EXPECT_NE(sheet_, nullptr);
+        return *sheet_;
+    }
+    float widthOf(const std::string& bar) const { return sheet_->layout().sizeOf(bar).width; }
+    template <typename T> static size_t childrenOf(engine::Node* node) {
+        size_t count = 0;
+        for (engine::Node* child : node ? node->getChildren() : engine::ChildList())
+            count += dynamic_cast<T*>(child) != nullptr;
+        return count;
+    }
+    /// The pictures beside its label.
+    static size_t marksOf(const LayoutView& row) {
+        return childrenOf<engine::Sprite>(row.root()) - childrenOf<engine::LabelTTF>(row.root());
+    }
+
+    PersonalAttribute* sheet_ = nullptr;
+};
+
+TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
+    PersonalAttribute& sheet = openSheet(true);
+    EXPECT_TRUE(server.next(0x3500).type);
+    EXPECT_EQ(textOf("nameshow"), "Aldric");
+    EXPECT_EQ(textOf("titleshow"), "Friend of Greenhollow");
+    EXPECT_EQ(textOf("powershow"), "56");
+    EXPECT_EQ(textOf("physicalattacksshow"), "112-148");
+    EXPECT_EQ(textOf("physicalcritshow"), "7.40%");
+    EXPECT_EQ(textOf("magiccritshow"), "3.70%");
+    EXPECT_EQ(textOf("zcjf"), "45");
+    EXPECT_EQ(textOf("rolehp"), "860/860");
+    EXPECT_EQ(textOf("roleexp"), "340/1200");
+    EXPECT_EQ(textOf("speedshow"), std::to_string(user().getMoveSpeed()));
+    auto* level = sheet.layout().get("rolelevel");
+    ASSERT_EQ(childrenOf<engine::LabelAtlas>(level), 1u);
+    EXPECT_EQ(childrenOf<engine::Sprite>(sheet.layout().get("roleshow")), 1u);
+    EXPECT_EQ(childrenOf<engine::Sprite>(sheet.layout().get("job")), 1u);
+    EXPECT_FALSE(sheet.layout().isVisible("yscz"));
+    EXPECT_FALSE(sheet.layout().isVisible("hscz"));
+    saveScreenshot("attribute-sheet");
+
+    // The bars follow the player's own figures; a second summary replaces the level instead of adding one.
+    const float fullHp = widthOf("hpshow");
+    user().setHP(215);
+    runFor(PersonalAttribute::kRefreshSeconds);
+    EXPECT_EQ(textOf("rolehp"), "215/860");
+    EXPECT_EQ(widthOf("hpshow"), float(uint16_t(fullHp / 4)));
+    sheet.setShowBarSize("spshow", 3);
+    EXPECT_EQ(widthOf("spshow"), fullHp);
+    sheet.setShowBarSize("spshow", -1);
+    EXPECT_EQ(widthOf("spshow"), 0);
+    SendHandler::sendMessage(PersonalAttributeRequest());
+    waitForReplies();
+    EXPECT_EQ(childrenOf<engine::LabelAtlas>(level), 1u);
+}
+
+TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
+    PersonalAttribute& sheet = openSheet();
+    tap("titleshow");
+    waitForReplies();
+    ASSERT_TRUE(sheet.titleListShown());
+    const RowList& rows = sheet.titleRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(sheet.titleList().surface()->getTag(), PersonalAttribute::kTitleListTag);
+    EXPECT_EQ(childrenOf<engine::LabelTTF>(rows.row(0).root()), 1u);
+    EXPECT_EQ(marksOf(rows.row(0)), 0u);
+    EXPECT_EQ(marksOf(rows.row(2)), 1u) << "the title not worn yet is marked";
+    EXPECT_TRUE(rows.row(1).isVisible("xian"));
+    EXPECT_FALSE(rows.row(2).isVisible("xian")) << "the last row has no separator";
+    EXPECT_TRUE(showsText("Bridge Keeper"));
+    saveScreenshot("attribute-sheet-titles");
+
+    tap(*rows.row(2).get("pindao"));
+    EXPECT_FALSE(sheet.titleListShown());
+    EXPECT_EQ(textOf("titleshow"), "Bridge Keeper");
+    sample::Request change = server.next(0x6402);
+    EXPECT_EQ(change.u32(), 13u);
+    waitForReplies();
+    EXPECT_EQ(textOf("titleshow"), "Bridge Keeper");
+    EXPECT_EQ(warningLine(), "");
+
+    // A touch elsewhere on the sheet only closes the list.
+    tap("titleshow");
+    waitForReplies();
+    ASSERT_TRUE(sheet.titleListShown());
+    tap("b1");
+    EXPECT_FALSE(sheet.titleListShown());
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x3521));
+    EXPECT_FALSE(server.received(0x6402));
+}
+
+TEST_F(AttributeSheet, ARefusedListShowsTheOneBeforeAndAnEmptyOneSaysSo) {
+    PersonalAttribute& sheet = openSheet();
+    server.replyTo(0x6400, Packet::refusal(0x6401, "The herald is away."));
+    tap("titleshow");
+    waitForReplies();
+    EXPECT_FALSE(sheet.titleListShown()) << "there was no list before";
+    EXPECT_EQ(warningLine(), "");
+
+    server.replyTo(0x6400, titles({{"Wolf Hunter", false}}));
+    tap("titleshow");
+    waitForReplies();
+    ASSERT_TRUE(sheet.titleListShown());
+    EXPECT_FALSE(sheet.titleRows().row(0).isVisible("xian"));
+    tap("titleshow");
+    server.replyTo(0x6400, Packet::refusal(0x6401, "The herald is away."));
+    tap("titleshow");
+    waitForReplies();
+    ASSERT_TRUE(sheet.titleListShown());
+    EXPECT_EQ(sheet.titleRows().size(), 1u);
+    EXPECT_EQ(warningLine(), "");
+
+    tap("titleshow");
+    server.replyTo(0x6400, titles({}));
+    tap("titleshow");
+    waitForReplies();
+    EXPECT_EQ(confirmText(), "You have not earned any title yet.");
+    EXPECT_FALSE(sheet.titleListShown());
+}
+
+TEST_F(AttributeSheet, AShortListFitsItsBoxAndALongOneScrollsInTheWholeBox) {
+    PersonalAttribute& sheet = openSheet();
+    const auto heightOf = [&](const std::string& name) { return sheet.titleList().sizeOf(name).height; };
+    server.replyTo(0x6400, titles({{"One", false}, {"Two", false}}));
+    tap("titleshow");
+    waitForReplies();
+    const float row = sheet.titleRows().row(0).root()->getContentSize().height;
+    EXPECT_EQ(heightOf("kuang"), 2 * row + 10);
+    EXPECT_EQ(heightOf("gun"), 2 * row);
+
+    std::vector<std::pair<std::string, bool>> many;
+    for (int index = 0; index < 12; ++index)
+        many.emplace_back("Title " + std::to_string(index), index == 11);
+    tap("titleshow");
+    server.replyTo(0x6400, titles(many));
+    tap("titleshow");
+    waitForReplies();
+    EXPECT_EQ(sheet.titleRows().size(), 12u);
+    EXPECT_EQ(heightOf("kuang"), 300) << "the box takes the pane's height";
+    EXPECT_EQ(heightOf("gun"), 300 - 10);
+    EXPECT_TRUE(sheet.titleList().surface()->getParent() == sheet.layout().get("kuang"));
+    EXPECT_EQ(sheet.layout().get("kuang")->getChildByTag(PersonalAttribute::kTitleListTag),
+              sheet.titleList().surface());
+    saveScreenshot("attribute-sheet-long-titles");
+}
+
+TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndCloseBackToIt) {
+    openSheet();
+    tap("b1");
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    auto* details = findNode<PeresonalDetail>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(textOf("5"), "112-148");
+    EXPECT_EQ(textOf("7"), "95.00%");
+    EXPECT_EQ(textOf("20"), std::to_string(user().getMoveSpeed()));
+    saveScreenshot("attribute-details");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<PeresonalDetail>(), nullptr);
+    EXPECT_NE(findNode<PersonalAttribute>(), nullptr);
+}
+
+TEST_F(AttributeSheet, AFallenRoleIsShownItsFlaggedSummaryButRefusedItsDetails) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().hp = 0; });
+    openSheet();
+    EXPECT_EQ(textOf("physicalattacksshow"), "112-148") << "a summary is read whatever its result";
+    EXPECT_EQ(warningLine(), "");
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Rise again before you study yourself.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(findNode<PeresonalDetail>(), nullptr);
+}
+
+class TransformedSheet : public AttributeSheet {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().form = Player::kTransformed; }
+};
+
+TEST_F(TransformedSheet, ShowsTheFightingFormWithFullBarsThatTheRefreshLeavesAlone) {
+    PersonalAttribute& sheet = openSheet();
+    ASSERT_EQ(userData().getAvator(), Player::kTransformed);
+    EXPECT_EQ(textOf("nameshow"), "Emberwing");
+    EXPECT_EQ(textOf("rolehp"), "1500/1500");
+    EXPECT_EQ(textOf("rolesp"), "620/620");
+    EXPECT_EQ(user().getMaxHP(), 860u) << "the player's own maximum stays";
+    const float full = widthOf("hpshow");
+    user().setHP(1);
+    user().setExp(440);
+    runFor(1);
+    EXPECT_EQ(textOf("rolehp"), "1500/1500");
+    EXPECT_EQ(widthOf("hpshow"), full);
+    EXPECT_EQ(textOf("roleexp"), "440/1200") << "experience is still the player's";
+    EXPECT_TRUE(sheet.layout().isVisible("hscz"));
+    EXPECT_FALSE(sheet.layout().isVisible("yscz"));
+    saveScreenshot("attribute-sheet-transformed");
+
+    tap("titleshow");
+    waitForReplies();
+    EXPECT_FALSE(sheet.titleListShown());
+}
+
+TEST(AttributeSheetPictures, PortraitsGoByProfessionNationAndGender) {
+    struct Case {
+        uint8_t profession, nation, gender;
+        int portrait;
+    };
+    for (const auto& [profession, nation, gender, portrait] :
+         {Case{0, 1, 0, 1}, Case{5, 1, 1, 2}, Case{9, 2, 0, 7}, Case{1, 2, 1, 8}, Case{10, 1, 0, 3},
+          Case{19, 2, 1, 10}, Case{21, 1, 1, 14}, Case{25, 2, 0, 15}, Case{31, 1, 0, 5}, Case{39, 2, 1, 12},
+          Case{40, 2, 1, 1}, Case{255, 1, 0, 1}}) {
+        SCOPED_TRACE(int(profession));
+        EXPECT_EQ(PersonalAttribute::portraitNumber(profession, nation, gender), portrait);
+    }
+    for (const auto& [profession, picture] : {std::pair{0, 1}, {1, 1}, {35, 35}, {36, 1}, {200, 1}})
+        EXPECT_EQ(PersonalAttribute::professionPicture(uint8_t(profession)), picture);
+}
+
+TEST(AttributeDetailList, ReadsTheBlockAndFormatsNumbersRangesAndRates) {
+    Packet packet(0x3522);
+    for (uint32_t value = 1; value <= 22; ++value)
+        packet.u32(value);
+    PersonalDetailResponse reply;
+    ASSERT_TRUE(readsWhole(reply, packet));
+    EXPECT_EQ(reply.values[21], 22);
+
+    AttributeDetailBlock values{};
+    values[0] = int32_t(0xFFFFFFFBu);
+    values[4] = 10;
+    values[5] = 20;
+    values[8] = 250;
+    values[9] = 0;
+    values[20] = -1234;
+    values[21] = 7;
+    struct Case {
+        size_t label;
+        const char* text;
+    };
+    for (const auto& [label, text] : {Case{1, "-5"}, Case{5, "10-20"}, Case{7, "2.50%"}, Case{8, "0.00%"},
+                                      Case{19, "-12.34%"}, Case{20, "7"}, Case{0, ""}, Case{21, ""}}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(attributeDetailText(values, label), text);
+    }
+}
+
+} // namespace
+} // namespace test
