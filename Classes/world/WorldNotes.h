@@ -26,7 +26,7 @@ struct _PopInfo {
 
 /// An item whose icon has yet to fly into the bag.
 struct ObtainedItem {
-    int16_t iconId = 0;
+    uint16_t iconId = 0;
     uint8_t quality = 0;
 };
 

@@ -40,7 +40,6 @@ constexpr TextId kQuizScore{TextFile::Warning, 150};
 constexpr TextId kQuizOk{TextFile::TaskList, 59};
 
 constexpr intptr_t kMountNotice = 2;
-constexpr intptr_t kPetNotice = 6;
 constexpr uint8_t kYellowNotice = 1;
 constexpr float kNoticeFontSize = 20;
 constexpr char kNoticeFont[] = "song";
@@ -144,7 +143,7 @@ void onPetObtained(GameWorld& world, NetPackage& package) {
         route::showObtained(ItemObtain::itemObtainWith(qv::stringFormat("peticon/{0%d}.png", iconId).c_str(),
                                                        1, ItemObtain::kPetGain, name, QualityToColor(quality),
                                                        {&world, &GameWorld::touchGetPet}),
-                            kPetNotice);
+                            GainNotice::kOther);
 }
 
 template <int32_t kind> void onTowerOfFateLine(GameWorld&, NetPackage& package) {

@@ -38,7 +38,6 @@ constexpr TextId kRateNow{TextFile::TaskList, 60};
 constexpr TextId kRateLater{TextFile::TaskList, 82};
 
 constexpr int kRewardButton = 0;
-constexpr intptr_t kRewardNotice = 5;
 constexpr float kFirstRewardCellX = -150;
 constexpr float kRewardCellGap = 10;
 /// The confirm box of a request that the server wants confirmed.
@@ -238,7 +237,7 @@ void onRewardPopUp(GameWorld& world, NetPackage& package) {
                                                       {&world, &GameWorld::touchGetReward})) {
             notice->rewardTab = static_cast<int32_t>(first);
             notice->rewardValue = static_cast<int32_t>(second);
-            route::showObtained(notice, kRewardNotice);
+            route::showObtained(notice, GainNotice::kOther);
         }
 }
 

@@ -198,10 +198,10 @@ void onObtainedNotice(GameWorld& world, NetPackage& package) {
     package.skip(sizeof(uint32_t));
     package.popString();
     package.skip(sizeof(uint16_t));
-    const int16_t iconId = package.popI16();
-    const uint8_t kind = package.popU8();
+    const uint16_t iconId = package.popU16();
+    const uint8_t quality = package.popU8();
     if (!package.truncated())
-        world.notes().obtainedItems.push_back({iconId, kind});
+        world.notes().obtainedItems.push_back({iconId, quality});
 }
 
 } // namespace

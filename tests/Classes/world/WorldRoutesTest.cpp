@@ -282,6 +282,12 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
     push(bulk);
     runFor(1);
     EXPECT_EQ(findAll<PropObtain>().size(), 1u);
+
+    // The fashion bag's notice is read the same way, and an icon number takes all sixteen bits.
+    push(Packet(0x6816).u32(0).string("").u16(0).u16(40000).u8(3));
+    ASSERT_EQ(world().notes().obtainedItems.size(), 1u);
+    EXPECT_EQ(world().notes().obtainedItems[0].iconId, 40000);
+    EXPECT_EQ(world().notes().obtainedItems[0].quality, 3);
 }
 
 TEST_F(WorldRoutes, TheWorldKeepsTheGoodsOfTheLastActivityShop) {
