@@ -189,7 +189,8 @@ void MainUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     case Function::DungeonMenu:
         return goUnderCityMenu();
     case Function::StopAutoFight:
-        return user.onHookActionStop(true);
+        user.onHookActionStop(true);
+        return updateOnHookButton();
     case Function::Activities:
         SendHandler::getHuoDongList(msg::GetHuoDongListOfHud);
         return showNetWait();

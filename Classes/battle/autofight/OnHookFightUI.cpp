@@ -6,6 +6,7 @@
 #include "Classes/battle/autofight/OnHookMessages.h"
 #include "Classes/battle/autofight/PickupUI.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -186,6 +187,8 @@ void OnHookFightUI::askForPrivilege(TextId question) {
 void OnHookFightUI::toggleAutoFight() {
     if (userData().isOnHook()) {
         userData().onHookActionStop(true);
+        if (MainUI* hud = MainUI::getInstance())
+            hud->updateOnHookButton();
         return layout_.setChecked(kSwitch, true);
     }
     closeAndSave(false, true);

@@ -422,8 +422,9 @@ ItemDetail* ItemDetail::ucNode(uint8_t index) {
                     [&](ItemDetail&) { SendHandler::getRewardDetail(index); });
 }
 
+// Its one button closes it as a choice, by which the auto-fight settings take the potion of their list.
 ItemDetail* ItemDetail::onhookNode(uint32_t id) {
-    return awaiting(msg::GetOHItemDetailReply, ItemContext::ViewOnly,
+    return awaiting(msg::GetOHItemDetailReply, ItemContext::BackOnly,
                     [&](ItemDetail&) { SendHandler::getOHItemDetail(int32_t(id)); });
 }
 

@@ -3,6 +3,7 @@
 #include "sample/server/modules/AutoFight.h"
 
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 
 namespace sample {
@@ -19,6 +20,8 @@ constexpr uint16_t kStartOnHookReply = 0x590F;
 constexpr uint16_t kStopOnHook = 0x5910;
 constexpr uint16_t kGetOHItemList = 0x5912;
 constexpr uint16_t kGetOHItemListReply = 0x5913;
+constexpr uint16_t kGetOHItemDetail = 0x5914;
+constexpr uint16_t kGetOHItemDetailReply = 0x5915;
 
 Packet settingsOf(const AutoFight& settings) {
     Packet packet(kLoadOHSetReply);
@@ -74,18 +77,20 @@ void drink(Realm& realm, Request& request) {
     realm.send(Packet(kOhUserItemReply).u8(index).u32(potion.cooldown));
 }
 
+struct Choice {
+    uint32_t templateId;
+    const char* name;
+    uint8_t quality;
+    uint32_t icon;
+};
+
 /// The potions that may serve as the first or the second protection item.
+const std::array<std::vector<Choice>, 2> kChoices{{
+    {{5001, "Red Draught", 1, 31}, {5003, "Crimson Elixir", 2, 31}},
+    {{5002, "Blue Draught", 1, 32}, {5004, "Azure Elixir", 2, 32}},
+}};
+
 void listPotions(Realm& realm, Request& request) {
-    struct Choice {
-        uint32_t templateId;
-        const char* name;
-        uint8_t quality;
-        uint32_t icon;
-    };
-    static const std::array<std::vector<Choice>, 2> kChoices{{
-        {{5001, "Red Draught", 1, 31}, {5003, "Crimson Elixir", 2, 31}},
-        {{5002, "Blue Draught", 1, 32}, {5004, "Azure Elixir", 2, 32}},
-    }};
     const uint8_t index = request.u8();
     if (index >= kChoices.size())
         return realm.send(Packet(kGetOHItemListReply, 1).u32(0));
@@ -94,6 +99,26 @@ void listPotions(Realm& realm, Request& request) {
     for (const Choice& choice : kChoices[index])
         list.u32(choice.templateId).u32(5).string(choice.name).u8(choice.quality).u32(choice.icon);
     realm.send(list);
+}
+
+/// The description of a potion of the lists, from which the client chooses it.
+void describePotion(Realm& realm, Request& request) {
+    const uint32_t templateId = request.u32();
+    for (const auto& list : kChoices) {
+        for (const Choice& choice : list) {
+            if (choice.templateId != templateId)
+                continue;
+            const Item potion{.templateId = choice.templateId,
+                              .name = choice.name,
+                              .kind = Item::kConsumable,
+                              .quality = choice.quality,
+                              .icon = uint16_t(choice.icon),
+                              .flags = Item::kUsable};
+            Packet reply(kGetOHItemDetailReply);
+            return realm.send(writeDetail(reply, potion));
+        }
+    }
+    realm.send(Packet::refusal(kGetOHItemDetailReply, "No such potion."));
 }
 
 const Module kAutoFight([](Routes& routes) {
@@ -112,6 +137,7 @@ const Module kAutoFight([](Routes& routes) {
     routes.on(kStopOnHook, [](Realm& realm, Request&) { realm.state<AutoFight>().on = false; });
     routes.on(kOhUserItem, drink);
     routes.on(kGetOHItemList, listPotions);
+    routes.on(kGetOHItemDetail, describePotion);
 });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "sample/server/modules/AutoFight.h"
 #include "tests/support/game/InGame.h"
 
@@ -72,6 +73,22 @@ TEST_F(AutoFightScreens, APotionIsChosenOnlyFromTheListThatIsOpen) {
     EXPECT_FALSE(isShown("kw1"));
     screen.goBack(OnHookFightUI::kItemChosen, 1);
     EXPECT_EQ(settings().getItem(OnHookSettings::kHpItem)->templateId, 5003);
+}
+
+TEST_F(AutoFightScreens, APotionOfTheListIsChosenFromItsDetails) {
+    settingsScreen().openSelect(OnHookSettings::kMpItem);
+    ASSERT_TRUE(runUntil([&] { return settingsScreen().isSelecting(); }));
+    runFrames(2);
+    tap(*findAll<ItemShow>().back());
+    EXPECT_EQ(server.next(0x5914).body, Packet(0x5914).u32(5004).body);
+    ASSERT_TRUE(
+        runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getButtonWithIndex(0); }));
+    runFor(1); // The pop-up takes no touch at first.
+    saveScreenshot("autofight-choice-detail");
+    tap(*findNode<ItemDetail>()->getButtonWithIndex(0));
+    ASSERT_TRUE(runUntil([&] { return !findNode<ItemDetail>(); }));
+    EXPECT_EQ(settings().getItem(OnHookSettings::kMpItem)->templateId, 5004);
+    EXPECT_FALSE(isShown("kw1"));
 }
 
 TEST_F(AutoFightScreens, AMissingPrivilegeAsksAndTheBoxGoesWithTheScreen) {

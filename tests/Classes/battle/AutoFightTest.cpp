@@ -6,6 +6,7 @@
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -173,6 +174,27 @@ TEST_F(AutoFight, HuntsTheNearestMonsterAndKeepsNoReplacedShortcut) {
     ASSERT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
     saveScreenshot("autofight-hunt");
     ASSERT_TRUE(runUntil([&] { return !unit(slime) || unit<Monster>(slime)->isDead(); }, 30));
+}
+
+TEST_F(AutoFight, StoppingFromTheHudOrTheSettingsBringsBackTheStartButton) {
+    const auto shows = [](int button) { return MainUI::getInstance()->getMenuButton(button)->isVisible(); };
+    for (const bool fromSettings : {false, true}) {
+        SCOPED_TRACE(fromSettings);
+        startAutoFight();
+        ASSERT_TRUE(shows(MainUI::kStopFightButton));
+        if (fromSettings) {
+            MainUI::getInstance()->goOnHook();
+            ASSERT_TRUE(waitFor("kqgj"));
+            ASSERT_TRUE(tap("kqgj"));
+            ASSERT_TRUE(tap("close"));
+        } else {
+            tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
+        }
+        EXPECT_EQ(server.next(0x5910).type, 0x5910);
+        EXPECT_FALSE(userData().isOnHook());
+        EXPECT_TRUE(shows(MainUI::kAutoFightButton));
+        EXPECT_FALSE(shows(MainUI::kStopFightButton));
+    }
 }
 
 TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
