@@ -181,6 +181,19 @@ TEST_F(BetterEquipment, ARefusalLeavesTheScreenOpen) {
     EXPECT_FALSE(screen->getClosed());
 }
 
+TEST_F(BetterEquipment, ATouchedSlotShowsItsItemAndOneBeyondTheOfferNothing) {
+    offer(3);
+    engine::Ref<EquipChangeUi> screen(EquipChangeUi::create());
+    openScreen(screen);
+    runFrames(2);
+    tap("4");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x2B50));
+
+    tap("2");
+    EXPECT_EQ(server.next(0x2B50).body, Packet(0).u32(5001).body);
+}
+
 // The notices of gains.
 
 using GainNotices = test::OnBareStage;

@@ -65,7 +65,7 @@ def build_gift_pack(content):
 
 
 def build_offer(content):
-    slots = [slot(str(number)) for number in range(1, OFFERED_SLOTS + 1)]
+    slots = [slot(str(number), touch=True) for number in range(1, OFFERED_SLOTS + 1)]
     content.layout("paimai/paimai_yindao.gui.xml", screen(window(
         "Better equipment", "close",
         label("", "Better gear is on sale for you:", 16),
