@@ -37,9 +37,10 @@ bool SelectServerListScene::init() {
         return false;
     const LoginData& login = *MainController::loginData;
     if (!login.zoneName.empty() && hasLastServer()) {
-        if (engine::Node* holder = layout_.get("shangcidenglu1"))
+        if (engine::Node* holder = layout_.get("shangcidenglu1")) {
             holder->removeAllChildren();
-        layout_.setPicture("shangcidenglu1", smallNamePicture(std::nullopt, login.lastPicId));
+            place(holder, uprightSprite(smallNamePicture(std::nullopt, login.lastPicId)), align::kTopLeft);
+        }
     }
     initServerContent();
     layout_.hide("gun", "gun1");
