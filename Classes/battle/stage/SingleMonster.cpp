@@ -36,6 +36,8 @@ constexpr int kPatrolDrawRange = 1500; ///< In hundredths of a second.
 constexpr int kMaxPatrolSteps = 3;
 constexpr int16_t kPatrolSpeed = 70;
 constexpr int kOriginRange = 1;
+/// How long the figures of the server's monsters stay cached, as the opening stage keeps its own.
+constexpr float kLowSynchroActorLevel = 100;
 
 int randomNumber() {
     return qv::getRandomI(0, RAND_MAX);
@@ -73,7 +75,7 @@ void SingleMonster::setLowSynchroData(const UnitId& id, uint32_t templateId, con
     this->templateId = templateId;
     setMonsterName(record.name);
     setTitle(record.title);
-    setShow(record.actorNumber, true);
+    setShow(record.actorNumber, true, kLowSynchroActorLevel);
     displayScale = int16_t(record.spriteScale);
     move_.speed = int16_t(record.actionValue);
     grade = record.kind;
@@ -209,7 +211,7 @@ void SingleMonster::doAI(float seconds) {
     case State::Appearing:
         return setState(State::Idle);
     case State::Idle:
-        return idle();
+        return idle(seconds);
     case State::Fighting:
         return fightPlayer(seconds);
     case State::Returning:
@@ -230,7 +232,7 @@ void SingleMonster::doAI(float seconds) {
     }
 }
 
-void SingleMonster::idle() {
+void SingleMonster::idle(float seconds) {
     if (inFight_)
         return setState(State::Fighting);
     // So the step runs every second tick.
@@ -243,7 +245,7 @@ void SingleMonster::idle() {
         return setState(State::Fighting);
     }
     if (canMove_)
-        doMoveLogic(Unit::kUpdateInterval);
+        doMoveLogic(seconds);
 }
 
 void SingleMonster::fightPlayer(float seconds) {

@@ -103,7 +103,7 @@ public:
 private:
     void setState(State state);
     void doAI(float seconds);
-    void idle();
+    void idle(float seconds);
     void fightPlayer(float seconds);
     void afterDeath();
     void counterattack();
