@@ -281,26 +281,29 @@ void PersonalAttribute::onUIHandler(_LegionUIType, int) {
 
 void PersonalAttribute::onTap(Layout::Component& component) {
     const std::string& name = component.getName();
-    if (titleListShown()) {
-        // Any touch closes the list; a title's row also picks it.
-        titles_.surface()->setVisible(false);
-        layout_.setEnabled(kContainers, false);
-        if (name != kTitleTouch || !titleList_)
-            return;
-        const auto row = size_t(component.getTag());
-        if (row >= titleList_->titles.size())
-            return;
-        const TitleListResponse::Title& title = titleList_->titles[row];
-        layout_.setText(kTitleButton, title.name);
-        SendHandler::changeTitle(title.id);
-        return;
-    }
+    // Any touch closes the title list.
+    if (titleListShown())
+        return closeTitleList();
     if (name == kTitleButton)
         return SendHandler::titleList();
     if (name == kDetailsButton) {
         showNetWait();
         SendHandler::attributInfo();
     }
+}
+
+void PersonalAttribute::pickTitle(size_t row) {
+    closeTitleList();
+    if (!titleList_ || row >= titleList_->titles.size())
+        return;
+    const TitleListResponse::Title& title = titleList_->titles[row];
+    layout_.setText(kTitleButton, title.name);
+    SendHandler::changeTitle(title.id);
+}
+
+void PersonalAttribute::closeTitleList() {
+    titles_.surface()->setVisible(false);
+    layout_.setEnabled(kContainers, false);
 }
 
 // The details.
@@ -378,6 +381,7 @@ void PersonalAttribute::hangTitleList(const Layout::Component& button, Layout::C
 
 void PersonalAttribute::fillTitleRows(Layout::Component& box, Layout::Component& pane) {
     titleRows_.attach(titles_, kTitlePane, kTitleRow);
+    titleRows_.onTap(kTitleTouch, {this, &PersonalAttribute::pickTitle});
     const auto* templateRow = titles_.get(kTitleRow);
     const float rowHeight = templateRow ? templateRow->getContentSize().height : 0;
     titleRows_.setSpacing(templateRow ? templateRow->getPosition() : engine::Point());
