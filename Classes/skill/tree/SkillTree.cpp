@@ -267,6 +267,22 @@ void SkillTree::initResponse() {
     if (list.branches.empty())
         return;
 
+    hidePositions();
+    for (const SkillListBranch& branch : list.branches) {
+        for (size_t k = 0; k < branch.entries.size(); ++k) {
+            entries_.push_back(&branch.entries[k]);
+            placeEntry(branch.entries[k], k, intptr_t(entries_.size() - 1));
+        }
+    }
+
+    layout_.setText("tx2", qv::stringFormat(" {0%d}", list.freePoints));
+    if (edition_.closesGuide)
+        closeGuideWhenSpent(list.freePoints);
+    layout_.setText("tx1", qv::stringFormat(" {0%d}", list.branches.front().branchValue));
+    coverPanels(list.branches.back().entries.size());
+}
+
+void SkillTree::hidePositions() {
     for (int line = 0; line < kLines; ++line) {
         for (int slot = 0; slot < slotsOnLine(line); ++slot) {
             const SkillListEntry position{.line = uint8_t(line), .slot = uint8_t(slot)};
@@ -286,23 +302,13 @@ void SkillTree::initResponse() {
             layout_.hide(levelName(position));
         }
     }
+}
 
-    for (const SkillListBranch& branch : list.branches) {
-        for (size_t k = 0; k < branch.entries.size(); ++k) {
-            entries_.push_back(&branch.entries[k]);
-            placeEntry(branch.entries[k], k, intptr_t(entries_.size() - 1));
-        }
-    }
-
-    layout_.setText("tx2", qv::stringFormat(" {0%d}", list.freePoints));
-    if (edition_.closesGuide) {
-        const bool guideRunning = QUERY_PENDING("NewPlayerHelper::getInstance", false);
-        const std::string step = QUERY_PENDING("NewPlayerHelper::getCurTagString", std::string());
-        if (guideRunning && step.ends_with("ui_jineng.gui.xml") && list.freePoints == 0)
-            PENDING("NewPlayerHelper::setClose", true);
-    }
-    layout_.setText("tx1", qv::stringFormat(" {0%d}", list.branches.front().branchValue));
-    coverPanels(list.branches.back().entries.size());
+void SkillTree::closeGuideWhenSpent(uint16_t freePoints) {
+    const bool guideRunning = QUERY_PENDING("NewPlayerHelper::getInstance", false);
+    const std::string step = QUERY_PENDING("NewPlayerHelper::getCurTagString", std::string());
+    if (guideRunning && step.ends_with("ui_jineng.gui.xml") && freePoints == 0)
+        PENDING("NewPlayerHelper::setClose", true);
 }
 
 void SkillTree::placeEntry(const SkillListEntry& entry, size_t indexInBranch, intptr_t flatIndex) {
