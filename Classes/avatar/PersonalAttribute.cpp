@@ -46,6 +46,10 @@ constexpr char kProfessionPicture[] = "ui_edit/res/big_picture/job/job{0%d}.png"
 constexpr engine::Point kProfessionCentre{120, 80};
 constexpr uint8_t kLastPictured = 35;
 
+/// The transformation states that show no box of their own and the "yscz" box; any other shows "hscz".
+constexpr uint8_t kNoTransformation = 0;
+constexpr uint8_t kFirstTransformationBox = 1;
+
 // The title list.
 constexpr char kTitlePane[] = "gun";
 constexpr char kTitleRow[] = "kuang1";
@@ -118,8 +122,8 @@ bool PersonalAttribute::init() {
         prepareBar(bar);
 
     const uint8_t state = MainController::userData ? MainController::userData->getAvator() : 0;
-    layout_.setVisible("yscz", state == 1);
-    layout_.setVisible("hscz", state != 0 && state != 1);
+    layout_.setVisible("yscz", state == kFirstTransformationBox);
+    layout_.setVisible("hscz", state != kNoTransformation && state != kFirstTransformationBox);
 
     schedule(&PersonalAttribute::updateInfo, kRefreshSeconds);
     SetLegionInfo();
@@ -277,26 +281,29 @@ void PersonalAttribute::onUIHandler(_LegionUIType, int) {
 
 void PersonalAttribute::onTap(Layout::Component& component) {
     const std::string& name = component.getName();
-    if (titleListShown()) {
-        // Any touch closes the list; a title's row also picks it.
-        titles_.surface()->setVisible(false);
-        layout_.setEnabled(kContainers, false);
-        if (name != kTitleTouch || !titleList_)
-            return;
-        const auto row = size_t(component.getTag());
-        if (row >= titleList_->titles.size())
-            return;
-        const TitleListResponse::Title& title = titleList_->titles[row];
-        layout_.setText(kTitleButton, title.name);
-        SendHandler::changeTitle(title.id);
-        return;
-    }
+    // Any touch closes the title list.
+    if (titleListShown())
+        return closeTitleList();
     if (name == kTitleButton)
         return SendHandler::titleList();
     if (name == kDetailsButton) {
         showNetWait();
         SendHandler::attributInfo();
     }
+}
+
+void PersonalAttribute::pickTitle(size_t row) {
+    closeTitleList();
+    if (!titleList_ || row >= titleList_->titles.size())
+        return;
+    const TitleListResponse::Title& title = titleList_->titles[row];
+    layout_.setText(kTitleButton, title.name);
+    SendHandler::changeTitle(title.id);
+}
+
+void PersonalAttribute::closeTitleList() {
+    titles_.surface()->setVisible(false);
+    layout_.setEnabled(kContainers, false);
 }
 
 // The details.
@@ -344,7 +351,6 @@ void PersonalAttribute::showSelect() {
 
 void PersonalAttribute::buildTitleList() {
     ui::UESurfaceNode* surface = titles_.surface();
-    engine::Node* holder = layout_.get(kTitleHolder);
     auto* button = layout_.get(kTitleButton);
     auto* box = titles_.get(kTitleHolder);
     auto* pane = titles_.get(kTitlePane);
@@ -358,15 +364,24 @@ void PersonalAttribute::buildTitleList() {
         root->setEnable(false);
     titles_.setEnabled(kContainers, false);
     surface->setVisible(true);
+    hangTitleList(*button, *box);
+    fillTitleRows(*box, *pane);
+}
 
+void PersonalAttribute::hangTitleList(const Layout::Component& button, Layout::Component& box) {
     // The list hangs from the title button.
-    const engine::Size buttonSize = button->getContentSize();
-    surface->setPosition(holder->convertToNodeSpace(button->convertToWorldSpace({0, buttonSize.height})));
-    box->setPosition(0, 0);
+    engine::Node* holder = layout_.get(kTitleHolder);
+    const engine::Size buttonSize = button.getContentSize();
+    titles_.surface()->setPosition(
+        holder->convertToNodeSpace(button.convertToWorldSpace({0, buttonSize.height})));
+    box.setPosition(0, 0);
     titles_.setEnabled(kTitlePane, true);
-    box->setSize(box->getWidth(), uint16_t(kTitleListHeight));
+    box.setSize(box.getWidth(), uint16_t(kTitleListHeight));
+}
 
+void PersonalAttribute::fillTitleRows(Layout::Component& box, Layout::Component& pane) {
     titleRows_.attach(titles_, kTitlePane, kTitleRow);
+    titleRows_.onTap(kTitleTouch, {this, &PersonalAttribute::pickTitle});
     const auto* templateRow = titles_.get(kTitleRow);
     const float rowHeight = templateRow ? templateRow->getContentSize().height : 0;
     titleRows_.setSpacing(templateRow ? templateRow->getPosition() : engine::Point());
@@ -388,12 +403,12 @@ void PersonalAttribute::buildTitleList() {
     // A short list gets a box of its own height; a long one scrolls in the box's whole height.
     const auto total = float(int(float(titles.size()) * rowHeight));
     const float height =
-        box->getContentSize().height >= total ? total + kTitleListMargin : pane->getContentSize().height;
-    box->setClipBounds(true);
-    box->setSize(box->getWidth(), uint16_t(height));
-    pane->setClipBounds(true);
-    pane->setSize(box->getWidth(), uint16_t(height - kTitleListMargin));
-    pane->setPosition(0, kTitleListMargin / 2);
+        box.getContentSize().height >= total ? total + kTitleListMargin : pane.getContentSize().height;
+    box.setClipBounds(true);
+    box.setSize(box.getWidth(), uint16_t(height));
+    pane.setClipBounds(true);
+    pane.setSize(box.getWidth(), uint16_t(height - kTitleListMargin));
+    pane.setPosition(0, kTitleListMargin / 2);
     titleRows_.finish();
 }
 

@@ -72,6 +72,11 @@ private:
     void showOwnHpAndMp();
     void showHpAndMp(uint32_t hp, uint32_t maxHp, uint32_t mp, uint32_t maxMp);
     void buildTitleList();
+    void pickTitle(size_t row);
+    void closeTitleList();
+    void hangTitleList(const Layout::Component& button, Layout::Component& box);
+    /// Adds a row for each title and fits the box and its pane to them.
+    void fillTitleRows(Layout::Component& box, Layout::Component& pane);
 
     Layout layout_;
     Layout titles_;

@@ -103,6 +103,31 @@ constexpr int kUp = 18;
 constexpr int kShortAcross = 19;
 constexpr int kNotLearnt = 4;
 
+// Connector geometry, in points of the background. An across connector spans the gap to the next slot, short
+// within a pair of slots and long between pairs, and the width of each icon it passes.
+constexpr float kShortGap = 48;
+constexpr float kLongGap = 115;
+constexpr float kIconInset = 16;
+constexpr float kAcrossStart = 19;
+constexpr float kAcrossDrop = 8;
+constexpr int kUpDownOverhang = 10;
+constexpr float kDownLift = 5;
+
+/// A last branch of up to this many skills leaves the second and third panels covered.
+constexpr size_t kBranchOpensPanel2 = 5;
+/// Of up to this many, the third.
+constexpr size_t kBranchOpensPanel3 = 11;
+/// How far down a cover's second line stands, and with both panels covered in the regional editions.
+constexpr int kCoverLineOffset = 10;
+constexpr int kRegionalBothCoversOffset = 20;
+constexpr int kRegionalOneCoverOffset = 14;
+constexpr int kCoverFontSize = 20;
+constexpr int kCoverOutline = 4;
+constexpr float kFirstCoverLineY = 20;
+
+/// Above the icon canvas's own children.
+constexpr int kPlusHintZ = 9999;
+
 /// The point of `node`'s corner in the space of `target`.
 engine::Point cornerIn(const engine::Node& node, const engine::Node& target) {
     return target.convertToNodeSpace(node.convertToWorldSpace({0, 0}));
@@ -242,6 +267,22 @@ void SkillTree::initResponse() {
     if (list.branches.empty())
         return;
 
+    hidePositions();
+    for (const SkillListBranch& branch : list.branches) {
+        for (size_t k = 0; k < branch.entries.size(); ++k) {
+            entries_.push_back(&branch.entries[k]);
+            placeEntry(branch.entries[k], k, intptr_t(entries_.size() - 1));
+        }
+    }
+
+    layout_.setText("tx2", qv::stringFormat(" {0%d}", list.freePoints));
+    if (edition_.closesGuide)
+        closeGuideWhenSpent(list.freePoints);
+    layout_.setText("tx1", qv::stringFormat(" {0%d}", list.branches.front().branchValue));
+    coverPanels(list.branches.back().entries.size());
+}
+
+void SkillTree::hidePositions() {
     for (int line = 0; line < kLines; ++line) {
         for (int slot = 0; slot < slotsOnLine(line); ++slot) {
             const SkillListEntry position{.line = uint8_t(line), .slot = uint8_t(slot)};
@@ -254,30 +295,20 @@ void SkillTree::initResponse() {
                     const engine::Size size = canvas->getContentSize();
                     hint->setPosition(size.width * 4 / 5, size.height / 6);
                     hint->setVisible(false);
-                    canvas->addChild(hint, 9999, kPlusHintTag);
+                    canvas->addChild(hint, kPlusHintZ, kPlusHintTag);
                     drawn_->add(hint);
                 }
             }
             layout_.hide(levelName(position));
         }
     }
+}
 
-    for (const SkillListBranch& branch : list.branches) {
-        for (size_t k = 0; k < branch.entries.size(); ++k) {
-            entries_.push_back(&branch.entries[k]);
-            placeEntry(branch.entries[k], k, intptr_t(entries_.size() - 1));
-        }
-    }
-
-    layout_.setText("tx2", qv::stringFormat(" {0%d}", list.freePoints));
-    if (edition_.closesGuide) {
-        const bool guideRunning = QUERY_PENDING("NewPlayerHelper::getInstance", false);
-        const std::string step = QUERY_PENDING("NewPlayerHelper::getCurTagString", std::string());
-        if (guideRunning && step.ends_with("ui_jineng.gui.xml") && list.freePoints == 0)
-            PENDING("NewPlayerHelper::setClose", true);
-    }
-    layout_.setText("tx1", qv::stringFormat(" {0%d}", list.branches.front().branchValue));
-    coverPanels(list.branches.back().entries.size());
+void SkillTree::closeGuideWhenSpent(uint16_t freePoints) {
+    const bool guideRunning = QUERY_PENDING("NewPlayerHelper::getInstance", false);
+    const std::string step = QUERY_PENDING("NewPlayerHelper::getCurTagString", std::string());
+    if (guideRunning && step.ends_with("ui_jineng.gui.xml") && freePoints == 0)
+        PENDING("NewPlayerHelper::setClose", true);
 }
 
 void SkillTree::placeEntry(const SkillListEntry& entry, size_t indexInBranch, intptr_t flatIndex) {
@@ -341,24 +372,25 @@ void SkillTree::drawConnector(const SkillListEntry& from, const SkillListEntry& 
     if (from.line == to.line) {
         const int d = int(to.slot) - int(from.slot);
         const bool shortStep = from.slot % 2 == 0 && d <= 1;
-        const float step = shortStep ? 48 : 115;
-        const auto length = static_cast<int>(float(d) * step + (size.width - 16) * float(d - 1));
+        const float step = shortStep ? kShortGap : kLongGap;
+        const auto length = static_cast<int>(float(d) * step + (size.width - kIconInset) * float(d - 1));
         if (length <= 0)
             return;
         connector = ui::UIComponent::create(uint16_t(length), kConnectorThickness);
         frame = (shortStep ? kShortAcross : kLongAcross) + notLearnt;
         connector->setAnchorPoint({0, 0.5f});
-        connector->setPosition(p.x + size.width - 19, p.y + size.height * 0.5f - 8);
+        connector->setPosition(p.x + size.width - kAcrossStart, p.y + size.height * 0.5f - kAcrossDrop);
     } else if (from.slot == to.slot) {
         const int d = (int(to.line) - int(from.line)) * kConnectorThickness;
         const float height = fromCanvas->getHeigh();
-        connector = ui::UIComponent::create(uint16_t(std::abs(d) + 10), kConnectorThickness);
+        connector = ui::UIComponent::create(uint16_t(std::abs(d) + kUpDownOverhang), kConnectorThickness);
         frame = (d > 0 ? kDown : kUp) + notLearnt;
         connector->setAnchorPoint({0, 0.5f});
+        const float x = p.x - float(kUpDownOverhang);
         if (d > 0)
-            connector->setPosition(p.x - 10, p.y + height * 1.5f - 5);
+            connector->setPosition(x, p.y + height * 1.5f - kDownLift);
         else
-            connector->setPosition(p.x - 10, p.y - height * 0.5f);
+            connector->setPosition(x, p.y - height * 0.5f);
     } else {
         return;
     }
@@ -372,14 +404,15 @@ void SkillTree::drawConnector(const SkillListEntry& from, const SkillListEntry& 
 void SkillTree::coverPanels(size_t lastBranchEntries) {
     const SkillListReponse& list = *listReply_;
     const bool regional = edition_.regionalCoverOffsets && ThirdSdkMgr::isSingapore();
-    if (lastBranchEntries <= 4) {
+    if (lastBranchEntries < kBranchOpensPanel2) {
+        const int offset = regional ? kRegionalBothCoversOffset : kCoverLineOffset;
         cover("panel2");
         cover("panel3");
-        fillCoverText("ms", list.panel3Requirement, regional ? 20 : 10);
-        fillCoverText("ms1", list.panel2Requirement, regional ? 20 : 10);
-    } else if (lastBranchEntries <= 10) {
+        fillCoverText("ms", list.panel3Requirement, offset);
+        fillCoverText("ms1", list.panel2Requirement, offset);
+    } else if (lastBranchEntries < kBranchOpensPanel3) {
         cover("panel3");
-        fillCoverText("ms", list.panel3Requirement, regional ? 14 : 10);
+        fillCoverText("ms", list.panel3Requirement, regional ? kRegionalOneCoverOffset : kCoverLineOffset);
         layout_.hide("ms1");
     } else {
         layout_.hide("ms", "ms1");
@@ -405,14 +438,14 @@ void SkillTree::fillCoverText(const std::string& name, uint16_t requirement, int
     canvas->removeAllChildren(true);
     const float width = canvas->getContentSize().width;
     const auto addLine = [&](const std::string& words, float y) {
-        TextShow* line = TextShow::node(int(width), 4, qv::COLOR_BLACK);
-        line->setFont(20, "Arial");
+        TextShow* line = TextShow::node(int(width), kCoverOutline, qv::COLOR_BLACK);
+        line->setFont(kCoverFontSize, "Arial");
         line->setText(words, rgb::kRed, qv::TextAnchor::Center);
         line->setAnchorPoint({0.5f, 0.5f});
         line->setPosition(width * 0.5f, y);
         canvas->addChild(line);
     };
-    addLine(text(kPanelNeeds, int(requirement)), 20);
+    addLine(text(kPanelNeeds, int(requirement)), kFirstCoverLineY);
     addLine(text(kPanelClosed), canvas->getContentSize().height * 0.5f + float(secondOffset));
 }
 

@@ -80,6 +80,10 @@ private:
 
     bool loadLayout();
     void clearTree();
+    /// Hides every position's icon canvas and level, and gives each canvas its hidden plus hint.
+    void hidePositions();
+    /// A guide that points at the tree ends once no point is left to spend.
+    void closeGuideWhenSpent(uint16_t freePoints);
     void placeEntry(const SkillListEntry& entry, size_t indexInBranch, intptr_t flatIndex);
     void drawConnector(const SkillListEntry& from, const SkillListEntry& to);
     void showLevel(const SkillListEntry& entry, qv::UICompoment& canvas);

@@ -247,6 +247,20 @@ TEST_F(TransformedSheet, ShowsTheFightingFormWithFullBarsThatTheRefreshLeavesAlo
     EXPECT_FALSE(sheet.titleListShown());
 }
 
+/// A role whose transformation is in its first state, which does not fight.
+class FirstFormSheet : public AttributeSheet {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().form = 1; }
+};
+
+TEST_F(FirstFormSheet, ShowsThePlayersOwnFiguresInTheOtherBox) {
+    PersonalAttribute& sheet = openSheet();
+    ASSERT_EQ(userData().getAvator(), 1);
+    EXPECT_EQ(textOf("nameshow"), "Aldric");
+    EXPECT_TRUE(sheet.layout().isVisible("yscz"));
+    EXPECT_FALSE(sheet.layout().isVisible("hscz"));
+}
+
 TEST(AttributeSheetPictures, PortraitsGoByProfessionNationAndGender) {
     struct Case {
         uint8_t profession, nation, gender;

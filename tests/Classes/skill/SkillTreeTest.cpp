@@ -232,7 +232,8 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
 
     // Entry 3 hangs from a skill that the list lacks; entry 2 names one as well, but the first two of a
     // branch never hang from anything. (0, 6) and line 3 are not on the tree, and the last entry hangs from
-    // the one on line 3. The covers follow the last branch, which is empty.
+    // the one on line 3. In the last branch, which the covers follow, the third skill stands left of its
+    // prerequisite on one line: a connector would have a length below zero.
     Packet list(0x3301);
     list.u16(0).u8(2).u8(1).string("").u16(7).u8(0).u8(0).u8(7);
     entry(list, 0, 0, 1);
@@ -242,7 +243,10 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     entry(list, 0, 6, 5);
     entry(list, 3, 0, 6);
     entry(list, 2, 0, 8, 6);
-    list.u8(2).string("").u16(0).u8(0).u8(0).u8(0);
+    list.u8(2).string("").u16(0).u8(0).u8(0).u8(3);
+    entry(list, 0, 5, 20);
+    entry(list, 0, 4, 21);
+    entry(list, 0, 3, 22, 20);
     push(list.u16(5).u16(9));
     runFrames(2);
     EXPECT_EQ(textOf("tx1"), " 7");
@@ -252,7 +256,9 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_TRUE(view().isVisible("skillicon27"));
     EXPECT_TRUE(iconOf("skillicon27"));
     EXPECT_TRUE(iconOf("skillicon31"));
-    EXPECT_EQ(connectors(), 0u) << "(0, 0) and (1, 6) are neither on one line nor in one slot";
+    EXPECT_TRUE(iconOf("skillicon14"));
+    EXPECT_EQ(connectors(), 0u) << "(0, 0) and (1, 6) are neither on one line nor in one slot, and (0, 3) "
+                                   "stands left of (0, 5)";
     EXPECT_TRUE(component("panel3").getChildByTag(SkillTree::kCoverTag));
     EXPECT_TRUE(component("panel2").getChildByTag(SkillTree::kCoverTag));
     EXPECT_TRUE(view().isVisible("ms1"));
