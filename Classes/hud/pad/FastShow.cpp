@@ -1,4 +1,5 @@
 #include "Classes/hud/pad/FastShow.h"
+#include "Classes/skill/detail/SkillDetail.h"
 
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
@@ -126,10 +127,12 @@ void FastShow::choose(uint8_t slot) {
             detail->doSetFast(slot);
         break;
     case kSkillDetail:
-        PENDING("SkillDetail::doSetFast", opener, slot);
+        if (auto* detail = dynamic_cast<SkillDetail*>(opener))
+            detail->doSetFast(slot);
         break;
     case kAvatarSkillDetail:
-        PENDING("AvatarSkillDetail::doSetFast", opener, slot);
+        if (auto* detail = dynamic_cast<AvatarSkillDetail*>(opener))
+            detail->doSetFast(slot);
         break;
     default:
         break;

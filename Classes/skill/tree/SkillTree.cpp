@@ -12,6 +12,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/skill.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/skill/detail/SkillDetail.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Ref.h"
@@ -522,8 +523,10 @@ const SkillTreeEdition kCharacterTree{
     .reset = SendHandler::skillReset,
     .requestEmblems = SendHandler::getSkillHeraldry,
     .makeList = [] { return std::make_unique<SkillListReponse>(); },
-    .openDetail = [](MenuController& tree,
-                     uint32_t skillId) { PENDING("SkillDetail::skillNode", &tree, skillId, 0, nullptr); },
+    .openDetail =
+        [](MenuController& tree, uint32_t skillId) {
+            openScreenAbove(tree, SkillDetail::skillNode(int32_t(skillId), 0, nullptr));
+        },
     .showEmblems =
         [](NetPackage& package) {
             if (QUERY_PENDING("SkillHeraldry::getInstance", false))
@@ -554,7 +557,7 @@ const SkillTreeEdition kTransformationTree{
     .makeList = [] { return std::unique_ptr<SkillListReponse>(std::make_unique<AvatarSkillListReponse>()); },
     .openDetail =
         [](MenuController& tree, uint32_t skillId) {
-            PENDING("AvatarSkillDetail::AvatarskillNode", &tree, skillId, nullptr);
+            openScreenAbove(tree, AvatarSkillDetail::AvatarskillNode(int32_t(skillId), nullptr));
         },
     .showEmblems =
         [](NetPackage& package) {

@@ -1,11 +1,16 @@
 // The skill trees of the character and of its transformation: three branches, the last of which holds five
 // skills, with a locked skill to unlock and the points to reset. Each exchange is refused once in a while, as
 // a real server would: the first confirmed unlock finds no rune, and a reset with nothing spent is refused.
+// Each skill's details come with its times, ranges and effects from the sample skills; learning, raising and
+// lowering spend and give back the tree's points, and a learnt active skill goes on the pad.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/Skills.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 namespace sample {
 namespace {
@@ -40,6 +45,18 @@ struct Tree {
     uint16_t freePoints = 2;
     std::vector<Branch> branches;
     bool runeMissing = true; ///< The first confirmed unlock is refused.
+    /// The transformation's pad, by slot; the character's is the role's.
+    std::map<uint8_t, uint32_t> pad;
+
+    const TreeSkill* dependantOf(uint32_t id) const {
+        for (const Branch& branch : branches) {
+            for (const TreeSkill& skill : branch.skills) {
+                if (skill.prerequisite == id)
+                    return &skill;
+            }
+        }
+        return nullptr;
+    }
 
     TreeSkill* find(uint32_t id) {
         for (Branch& branch : branches) {
@@ -97,6 +114,167 @@ Packet listOf(uint16_t type, const Tree& tree) {
     return list.u16(20).u16(40);
 }
 
+constexpr uint8_t kPadSlots = 6;
+constexpr uint16_t kShortcutSet = 0x3400;
+constexpr uint8_t kSkillShortcut = 0;
+
+/// Of `Skill::targetType`, as the details name it: hostile, friendly or over an area.
+uint8_t kindOf(const Skill& skill) {
+    switch (skill.targetType) {
+    case kSelfTarget:
+        return 1;
+    case kAreaTarget:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+/// The effect lines of a skill at a level; level 0 tells what the first level does.
+std::vector<std::string> effectsAt(const Technique& technique, uint8_t level) {
+    const uint32_t times = std::max<uint32_t>(level, 1);
+    std::vector<std::string> lines;
+    if (technique.damage)
+        lines.push_back("Deals " + std::to_string(technique.damage * times) + " damage");
+    if (technique.healing)
+        lines.push_back("Restores " + std::to_string(technique.healing * times) + " life");
+    if (technique.buff.templateId)
+        lines.push_back(technique.buff.name + " for " + std::to_string(technique.buff.seconds) + " s");
+    return lines;
+}
+
+Packet& strings(Packet& packet, const std::vector<std::string>& lines) {
+    packet.u16(lines.size());
+    for (const std::string& line : lines)
+        packet.string(line);
+    return packet;
+}
+
+/// Everything about one skill of the tree. `base` is the tree's first id.
+Packet detailOf(uint16_t type, const Tree& tree, const TreeSkill& skill, uint32_t base) {
+    const Technique* technique = findTechnique(skill.id - base);
+    const TreeSkill* prerequisite = nullptr;
+    for (const Branch& branch : tree.branches) {
+        for (const TreeSkill& each : branch.skills) {
+            if (each.id == skill.prerequisite)
+                prerequisite = &each;
+        }
+    }
+    Packet detail(type);
+    detail.string(skill.name);
+    detail.string(technique ? "A technique of the " +
+                                  std::string(technique->skill.range > 3 ? "far" : "near") + " fight."
+                            : "Always at work, without being used.");
+    if (prerequisite)
+        detail.string(prerequisite->name).u8(prerequisite->level).u8(1);
+    else
+        detail.string("").u8(0).u8(0);
+    // The last skill of a branch waits for a higher role.
+    detail.string("Role level").u8(20).u8(skill.prerequisite && !tree.dependantOf(skill.id) ? 25 : 10);
+    if (technique) {
+        const Skill& used = technique->skill;
+        detail.u16(used.cooldown).u16(used.castTime).u16(used.channelTime).u8(used.range).u8(kindOf(used));
+        detail.u8(used.width / 2).u8(used.height / 2).u8(0);
+    } else {
+        detail.u16(0).u16(0).u16(0).u8(0).u8(0).u8(0).u8(0).u8(0);
+    }
+    std::vector<std::string> effects =
+        technique ? effectsAt(*technique, skill.level) : std::vector<std::string>{};
+    std::vector<std::string> summary;
+    if (technique)
+        summary.push_back("Costs " + std::to_string(technique->skill.mpCost) + " mana");
+    std::vector<std::string> next;
+    if (technique && skill.level > 0 && skill.level < skill.maxLevel) {
+        next.push_back("Next level:");
+        for (const std::string& line : effectsAt(*technique, skill.level + 1))
+            next.push_back(line);
+    }
+    strings(strings(strings(detail, effects), summary), next);
+    detail.u8(0).u8(skill.level).u8(skill.maxLevel).u8(technique != nullptr).u32(skill.id).u16(skill.icon);
+    detail.u8(skill.maxLevel > 1);
+    switch (skill.id - base) {
+    case kFireball:
+        return detail.u8(1).u8(1).string("Ember Sigil").u8(2).u8(1).u32(1).string("Burns for 3 s").u8(12);
+    case kStrike:
+        return detail.u8(1).u8(1).string("Edge Sigil").u8(1).u8(0);
+    default:
+        return detail.u8(0).u8(0);
+    }
+}
+
+/// Learning, raising, lowering and the pad, and the details that they change.
+void serveDetails(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&), uint32_t base) {
+    const auto type = [module](uint8_t low) { return uint16_t(module << 8 | low); };
+    const bool character = base == 0;
+    routes.on(type(0x10), [=](Realm& realm, Request& request) {
+        Tree& tree = treeOf(realm);
+        const TreeSkill* skill = tree.find(request.u32());
+        if (!skill)
+            return realm.send(Packet::refusal(type(0x11), "There is no such skill."));
+        realm.send(detailOf(type(0x11), tree, *skill, base));
+    });
+    routes.on(type(0x02), [=](Realm& realm, Request& request) {
+        Tree& tree = treeOf(realm);
+        TreeSkill* skill = tree.find(request.u32());
+        if (!skill || skill->level != 0 || skill->maxLevel <= 1 || skill->state == kLocked)
+            return realm.send(Packet::refusal(type(0x03), "That skill cannot be learnt."));
+        if (const TreeSkill* first = tree.find(skill->prerequisite); first && first->level == 0)
+            return realm.send(Packet::refusal(type(0x03), "Learn " + first->name + " first."));
+        if (tree.freePoints == 0)
+            return realm.send(Packet::refusal(type(0x03), "You have no skill points left."));
+        --tree.freePoints;
+        skill->level = 1;
+        realm.send(Packet(type(0x03)));
+    });
+    routes.on(type(0x06), [=](Realm& realm, Request& request) {
+        Tree& tree = treeOf(realm);
+        TreeSkill* skill = tree.find(request.u32());
+        if (!skill || skill->level == 0 || skill->level >= skill->maxLevel)
+            return realm.send(Packet::refusal(type(0x07), "That skill cannot be raised."));
+        if (tree.freePoints == 0)
+            return realm.send(Packet::refusal(type(0x07), "You have no skill points left."));
+        --tree.freePoints;
+        ++skill->level;
+        realm.send(Packet(type(0x07)));
+    });
+    routes.on(type(0x04), [=](Realm& realm, Request& request) {
+        Tree& tree = treeOf(realm);
+        TreeSkill* skill = tree.find(request.u32());
+        if (!skill || skill->level == 0 || skill->maxLevel <= 1)
+            return realm.send(Packet::refusal(type(0x05), "That skill cannot be lowered."));
+        if (const TreeSkill* next = tree.dependantOf(skill->id); next && next->level > 0 && skill->level == 1)
+            return realm.send(Packet::refusal(type(0x05), next->name + " needs " + skill->name + "."));
+        ++tree.freePoints;
+        --skill->level;
+        realm.send(Packet(type(0x05)));
+    });
+    routes.on(type(0x12), [=](Realm& realm, Request& request) {
+        Tree& tree = treeOf(realm);
+        const TreeSkill* skill = tree.find(request.u32());
+        const uint8_t slot = request.u8();
+        const Technique* technique = skill ? findTechnique(skill->id - base) : nullptr;
+        if (!technique || skill->level == 0 || slot >= kPadSlots)
+            return realm.send(Packet::refusal(type(0x13), "That cannot go on the pad."));
+        Role& role = realm.state<Role>();
+        const auto held = role.skillShortcuts.find(slot);
+        const bool there = character ? held != role.skillShortcuts.end() && held->second.id == skill->id
+                                     : tree.pad.contains(slot) && tree.pad.at(slot) == skill->id;
+        if (there)
+            return realm.send(Packet::refusal(type(0x13), skill->name + " is already in that slot."));
+        if (character) {
+            Skill shortcut = technique->skill;
+            shortcut.level = skill->level;
+            role.itemShortcuts.erase(slot);
+            role.skillShortcuts.insert_or_assign(slot, shortcut);
+            Packet notice(kShortcutSet);
+            realm.send(writeShortcut(notice.u8(kSkillShortcut).u8(slot), shortcut));
+        } else {
+            tree.pad.insert_or_assign(slot, skill->id);
+        }
+        realm.send(Packet(type(0x13)));
+    });
+}
+
 /// The requests of one tree; each reply's type is its request's plus one.
 void serveTree(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
     const auto type = [module](uint8_t low) { return uint16_t(module << 8 | low); };
@@ -141,6 +319,10 @@ void serveTree(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
 const Module kSkillTrees([](Routes& routes) {
     serveTree(routes, 0x33, [](Realm& realm) -> Tree& { return realm.state<SkillTrees>().character; });
     serveTree(routes, 0x74, [](Realm& realm) -> Tree& { return realm.state<SkillTrees>().transformation; });
+    serveDetails(
+        routes, 0x33, [](Realm& realm) -> Tree& { return realm.state<SkillTrees>().character; }, 0);
+    serveDetails(
+        routes, 0x74, [](Realm& realm) -> Tree& { return realm.state<SkillTrees>().transformation; }, 1000);
 });
 
 } // namespace

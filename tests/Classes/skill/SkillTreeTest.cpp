@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/skill/detail/SkillDetail.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -26,16 +27,14 @@ struct Twin {
     uint8_t module; ///< The high byte of each message type.
     bool plusHints;
     bool resetRefusedInQuiz;
-    const char* detail;
     const char* emblems;
 
     uint16_t type(uint8_t low) const { return uint16_t(module << 8 | low); }
 };
 
 const Twin kTwins[] = {
-    {"character", 0x33, true, true, "SkillDetail::skillNode", "SkillHeraldry::node"},
-    {"transformation", 0x74, false, false, "AvatarSkillDetail::AvatarskillNode",
-     "AvatarSkillHeraldry::create"},
+    {"character", 0x33, true, true, "SkillHeraldry::node"},
+    {"transformation", 0x74, false, false, "AvatarSkillHeraldry::create"},
 };
 
 /// Line 2, slot 3: the sample trees' locked skill.
@@ -119,9 +118,10 @@ TEST_F(SkillTrees, BothTreesDrawTheirBranchesLevelsConnectorsAndCovers) {
         saveScreenshot(std::string("skill-tree-") + twin.name);
 
         // Tapping a skill that is not locked opens its details.
-        const size_t before = logged().size();
         tap(*iconOf("skillicon12"));
-        EXPECT_THAT(loggedSince(before), HasSubstr(twin.detail));
+        waitForReplies();
+        EXPECT_TRUE(server.received(twin.type(0x10)));
+        EXPECT_NE(findNode<SkillDetailPopUp>(), nullptr);
         EXPECT_FALSE(server.received(twin.type(0x0A)));
         closeScreens();
         runFrames(2);
@@ -132,9 +132,8 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         open(twin);
-        const size_t before = logged().size();
         tap(*iconOf(kLockedIcon));
-        EXPECT_THAT(loggedSince(before), Not(HasSubstr(twin.detail)));
+        EXPECT_FALSE(server.received(twin.type(0x10)));
         waitForReplies();
         EXPECT_THAT(confirmText(), HasSubstr("Unlock Wild Growth"));
         saveScreenshot(std::string("skill-tree-unlock-") + twin.name);
@@ -153,7 +152,7 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
         EXPECT_TRUE(server.next(twin.type(0x00)).type) << "the list is asked for again";
         // No longer locked, the skill opens its details.
         tap(*iconOf(kLockedIcon));
-        EXPECT_THAT(loggedSince(before), HasSubstr(twin.detail));
+        EXPECT_TRUE(server.received(twin.type(0x10)));
         EXPECT_EQ(connectors(), 6u) << "a new list takes the old connectors away";
         closeScreens();
         runFrames(2);

@@ -76,7 +76,7 @@ def build_texts(content):
         157: "Price: ", 158: "Materials needed", 159: " or more", 160: "Cost: ", 162: "Quote: ",
         163: "Supply at this quote?", 164: "Ordered by: ", 166: "Unit price: ", 167: ", ", 168: "Wanted: ",
         186: "Refined score ", 187: "Socket score ", 193: "Gender: ", 194: "Male", 195: "Female",
-        199: " pieces:", 255: "Needs", 256: "nothing more", 257: "Battle score",
+        199: " pieces:", 255: "Needs", 256: "none", 257: "Battle score",
     })
     content.texts(Text.MENU, {
         78: "Tradeable", 79: "Can be stored", 85: " of", 217: "Not tradeable",

@@ -1,0 +1,524 @@
+#include "Classes/skill/detail/SkillDetail.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/pad/FastShow.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/net/messages/skill.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+namespace quivane {
+
+/// What tells the character's pop-up from the transformation's.
+struct SkillDetailEdition {
+    MessageType infoReply;
+    MessageType learnReply;
+    MessageType lowerReply;
+    MessageType raiseReply;
+    MessageType shortcutReply;
+    void (*requestInfo)(int32_t skillId);
+    void (*learn)(int32_t skillId);
+    void (*lower)(int32_t skillId);
+    void (*raise)(int32_t skillId);
+    void (*setShortcut)(int32_t skillId, uint8_t slot);
+    void (*requestList)();
+    void (*requestEmblems)(int32_t skillId);
+    uint8_t picker; ///< The opener kind that `FastShow` is told.
+    std::unique_ptr<SkillInfoReponse> (*makeReply)();
+    /// The soul slot, the soul tree and the soul skill view, with their buttons and replies.
+    bool soulModes;
+};
+
+namespace {
+
+constexpr TextId kShortcutSet{TextFile::Warning, 37};
+constexpr TextId kReallyRemoveSoulShortcut{TextFile::Warning, 66};
+constexpr TextId kReallyLower{TextFile::Warning, 143};
+constexpr TextId kNotOnThisMap{TextFile::Warning, 320};
+
+/// A learn refused with it changes nothing: the pop-up stays as it is.
+constexpr uint8_t kLearnIgnored = 3;
+/// Of the local player: the soul skill on the HUD's soul button.
+constexpr size_t kSoulShortcutSlot = 21;
+/// The menu buttons stand on this line of "wk".
+constexpr float kMenuY = 320;
+/// Where the detail text starts below the emblem block.
+constexpr int kBelowEmblem = 70;
+constexpr int kNoCaption = 53;
+
+constexpr int kMenuTypes = 8;
+
+bool learnt(const SkillInfoData& skill) {
+    return skill.level != 0;
+}
+
+} // namespace
+
+// Opening
+
+SkillDetailPopUp::SkillDetailPopUp(const SkillDetailEdition& edition) : edition_(edition) {
+    setBackUIType(5);
+    for (const char* name : {"close", "totalcontainers"})
+        layout_.onTap(name, [this] { setClosedEvent(); });
+    for (const char* name : {"but1", "but2"})
+        layout_.onTap(name, {this, &SkillDetailPopUp::onMenuButton});
+    layout_.onTap("but3", {this, &SkillDetailPopUp::openEmblems});
+
+    replies_.on(edition.raiseReply, {this, &SkillDetailPopUp::onRaisedOrLowered});
+    replies_.on(edition.lowerReply, {this, &SkillDetailPopUp::onRaisedOrLowered});
+    replies_.on(edition.learnReply, {this, &SkillDetailPopUp::onLearnt});
+    replies_.on(edition.shortcutReply, {this, &SkillDetailPopUp::onShortcutSet});
+    replies_.on(msg::UpdateFastReply, {this, &SkillDetailPopUp::onPadUpdated});
+    replies_.on(msg::GetSoulSkillReply, {this, &SkillDetailPopUp::onInfo});
+    if (edition.soulModes) {
+        replies_.on(msg::SetSoulFastReply, {this, &SkillDetailPopUp::onSoulShortcutSet});
+        replies_.on(msg::DelSoulFastReply, {this, &SkillDetailPopUp::onSoulShortcutRemoved});
+    }
+}
+
+SkillDetailPopUp::~SkillDetailPopUp() {
+    if (busy_)
+        closeNetWait();
+}
+
+bool SkillDetailPopUp::init(int32_t id, Mode mode) {
+    if (!Screen::init())
+        return false;
+    detailId_ = id;
+    mode_ = mode;
+    // Modal: nothing behind it takes a touch while it is open.
+    setInterceptTouch(true, ui::UEEditDecode::getRealUsedScreenSize());
+    setVisible(false);
+    menuButtonCount_ = 0;
+    return true;
+}
+
+void SkillDetailPopUp::start(SkillInfoReponse* handedIn) {
+    if (handedIn) {
+        reply_ = handedIn;
+        return show();
+    }
+    askFirst(edition_.infoReply, [this] { edition_.requestInfo(detailId_); });
+}
+
+void SkillDetailPopUp::askFirst(MessageType reply, const std::function<void()>& request) {
+    wait_.show([this] { setClosedEvent(); });
+    replies_.on(reply, {this, &SkillDetailPopUp::onInfo});
+    request();
+}
+
+void SkillDetailPopUp::refresh() {
+    showNetWait();
+    replies_.on(edition_.infoReply, {this, &SkillDetailPopUp::onInfo});
+    edition_.requestInfo(reply_ && reply_->info ? int32_t(reply_->info->skillId) : detailId_);
+}
+
+// Drawing
+
+void SkillDetailPopUp::show() {
+    if (!reply_ || !reply_->info)
+        return;
+    setVisible(true);
+    if (!layout_.open(*this, kLayout))
+        return;
+    const SkillInfoData& skill = *reply_->info;
+    if (auto* canvas = layout_.get("jineng"))
+        createIcon(*canvas, *reply_);
+    if (auto* canvas = layout_.get("wk"))
+        createMenu(*canvas);
+    showUpContent();
+    layout_.setVisible("but3", skill.hasEmblem == 1);
+    qv::UIScrollView* view = layout_.scrollView("nk1");
+    int top = 0;
+    if (skill.emblemSection == 1) {
+        showEmblem();
+        top = kBelowEmblem;
+    }
+    if (view)
+        createContent(*view, *reply_, top, false);
+}
+
+int SkillDetailPopUp::getMenuNamePic(int type) {
+    switch (type) {
+    case kRaise:
+    case kRaiseSoulNode:
+        return 82;
+    case kLower:
+        return 83;
+    case kLearn:
+    case kLearnSoulNode:
+        return 88;
+    case kSetSoulShortcut:
+        return 89;
+    case kRemoveSoulShortcut:
+        return 90;
+    default:
+        return kNoCaption;
+    }
+}
+
+bool SkillDetailPopUp::checkMenu(int type) const {
+    const SkillInfoData& skill = *reply_->info;
+    const bool meetsTreeNeed = skill.requireHave2 >= skill.requireNeed2 && skill.level != skill.maxLevel;
+    switch (mode_) {
+    case Mode::Skill:
+        switch (type) {
+        case kRaise:
+            return skill.learnable && learnt(skill) && skill.level < skill.maxLevel;
+        case kLower:
+            return skill.learnable && learnt(skill);
+        case kLearn:
+            return skill.learnable && !learnt(skill);
+        case kShortcut:
+            return skill.active && learnt(skill);
+        default:
+            return false;
+        }
+    case Mode::SoulSlot:
+        if (type == kSetSoulShortcut) {
+            const User* player = GameWorld::localUser();
+            const Fast* soul = player ? player->getFast(kSoulShortcutSlot) : nullptr;
+            return !(soul && soul->isSoulFast() && soul->getId() == skill.skillId);
+        }
+        return type == kRemoveSoulShortcut;
+    case Mode::SoulTree:
+        if (type == kLearnSoulNode)
+            return meetsTreeNeed && !learnt(skill);
+        if (type == kRaiseSoulNode)
+            return meetsTreeNeed && learnt(skill);
+        return false;
+    case Mode::SoulSkillView:
+        return false;
+    }
+    return false;
+}
+
+void SkillDetailPopUp::createMenu(engine::Node& canvas) {
+    for (int index = 0; index < menuButtonCount_; ++index)
+        canvas.removeChildByTag(kFirstMenuTag + index);
+    const float width = canvas.getContentSize().width;
+    const float left = float(int(width / 4));
+    const float right = float(int(width * 3 / 4));
+    float x = left;
+    int count = 0;
+    int onlyType = -1;
+    for (int type = 0; type < kMenuTypes; ++type) {
+        if (!checkMenu(type))
+            continue;
+        if (type == kShortcut) {
+            if (auto* fixed = layout_.get("but2")) {
+                fixed->setUEUserTag(kShortcut);
+                fixed->setVisible(true);
+            }
+            continue;
+        }
+        Layout::Component* button = layout_.copy("but1", type);
+        if (!button)
+            continue;
+        button->setUEUserTag(type);
+        auto* caption = engine::create<qv::UICompoment>(button->getWidth(), button->getHeigh());
+        caption->setLayerRect(UtilExt::getAtlasPicture("dongtai", getMenuNamePic(type)));
+        button->addChild(caption);
+        button->setVisible(true);
+        button->setAnchorPoint({0.5f, 0});
+        button->setPosition(x, kMenuY);
+        canvas.addChild(button, 0, kFirstMenuTag + count);
+        ++count;
+        onlyType = type;
+        x = right;
+    }
+    menuButtonCount_ = count;
+    if (count != 1)
+        return;
+    engine::Node* only = canvas.getChildByTag(kFirstMenuTag);
+    if (!only)
+        return;
+    float onlyX = layout_.get("but1") ? layout_.get("but1")->getPositionX() : left;
+    if (mode_ == Mode::SoulTree)
+        onlyX = float(int(width / 2));
+    else if (onlyType == kLower || onlyType == kRemoveSoulShortcut)
+        onlyX = right;
+    else if (onlyType == kLearn)
+        onlyX = left;
+    only->setAnchorPoint({0.5f, 0});
+    only->setPosition(onlyX, kMenuY);
+}
+
+engine::Node* SkillDetailPopUp::getMenuButton(int n) const {
+    if (n < 0)
+        return nullptr;
+    auto* canvas = layout_.find("wk");
+    return canvas ? canvas->getChildByTag(kFirstMenuTag + n) : nullptr;
+}
+
+// The player
+
+void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
+    if (!reply_ || !reply_->info)
+        return;
+    const MapKind map = userData().mapKind;
+    if (map == MapKind::SnowBattle || map == MapKind::Quiz)
+        return showError(kNotOnThisMap);
+    const int32_t skillId = int32_t(reply_->info->skillId);
+    switch (button.getEditUserTag()) {
+    case kRaise:
+        busy_ = true;
+        edition_.raise(skillId);
+        break;
+    case kLower:
+        // Whatever else was asked is dropped: this question comes alone.
+        PopUpNode::release();
+        boxes_.ask(text(kReallyLower), {this, &SkillDetailPopUp::lowerConfirmed});
+        break;
+    case kLearn:
+        busy_ = true;
+        edition_.learn(skillId);
+        break;
+    case kShortcut:
+        if (FastShow* picker = FastShow::node(edition_.picker))
+            openScreenAbove(*this, picker);
+        break;
+    case kSetSoulShortcut:
+        showNetWait();
+        SendHandler::setSoulFast(skillId);
+        break;
+    case kRemoveSoulShortcut:
+        boxes_.ask(text(kReallyRemoveSoulShortcut), {this, &SkillDetailPopUp::removeSoulShortcutConfirmed});
+        break;
+    case kLearnSoulNode:
+    case kRaiseSoulNode:
+        showNetWait();
+        SendHandler::learnSoulSkill(detailId_);
+        break;
+    default:
+        break;
+    }
+}
+
+void SkillDetailPopUp::lowerConfirmed() {
+    if (!reply_ || !reply_->info)
+        return;
+    showNetWait();
+    edition_.lower(int32_t(reply_->info->skillId));
+}
+
+void SkillDetailPopUp::removeSoulShortcutConfirmed() {
+    if (!reply_ || !reply_->info)
+        return;
+    showNetWait();
+    SendHandler::delSoulFast(int32_t(reply_->info->skillId));
+}
+
+void SkillDetailPopUp::openEmblems() {
+    if (!reply_ || !reply_->info)
+        return;
+    // The tree behind takes the answer and opens the emblems.
+    showNetWait();
+    edition_.requestEmblems(int32_t(reply_->info->skillId));
+}
+
+void SkillDetailPopUp::doSetFast(uint8_t slot) {
+    if (!reply_ || !reply_->info)
+        return;
+    showNetWait();
+    edition_.setShortcut(int32_t(reply_->info->skillId), slot);
+}
+
+// The server
+
+void SkillDetailPopUp::onInfo(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return setClosedEvent();
+    std::unique_ptr<SkillInfoReponse> fresh = edition_.makeReply();
+    if (package.getType() == msg::SoulTreeDetailReply)
+        fresh->soulTreeRead(package);
+    else
+        fresh->read(package);
+    // A reply cut short shows nothing that it may have got wrong.
+    if (package.truncated())
+        return setClosedEvent();
+    ownedReply_ = std::move(fresh);
+    reply_ = ownedReply_.get();
+    show();
+}
+
+void SkillDetailPopUp::requestRefresh() {
+    edition_.requestList();
+    replies_.on(edition_.infoReply, {this, &SkillDetailPopUp::onInfo});
+    edition_.requestInfo(reply_ && reply_->info ? int32_t(reply_->info->skillId) : detailId_);
+}
+
+void SkillDetailPopUp::onLearnt(NetPackage& package) {
+    if (package.succeeded())
+        return requestRefresh();
+    if (package.getResult() == kLearnIgnored)
+        return;
+    busy_ = false;
+    const std::string reason = package.popString();
+    setClosedEvent();
+    showError(reason);
+}
+
+void SkillDetailPopUp::onRaisedOrLowered(NetPackage& package) {
+    if (package.succeeded())
+        return requestRefresh();
+    busy_ = false;
+    showError(package.popString());
+    closeNetWait();
+}
+
+void SkillDetailPopUp::onShortcutSet(NetPackage& package) {
+    setClosedEvent();
+    if (package.succeeded())
+        showInfo(kShortcutSet);
+    else
+        showError(package.popString());
+    closeNetWait();
+}
+
+void SkillDetailPopUp::onPadUpdated(NetPackage& package) {
+    if (package.succeeded())
+        showError(kShortcutSet);
+    else
+        showError(package.popString());
+    setClosedEvent();
+}
+
+void SkillDetailPopUp::onSoulShortcutSet(NetPackage&) {
+    setBackFlag(1);
+    closeNetWait();
+    setClosedEvent();
+}
+
+void SkillDetailPopUp::onSoulShortcutRemoved(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded() || !reply_ || !reply_->info)
+        return;
+    const uint32_t removed = package.popU32();
+    if (package.truncated() || removed != reply_->info->skillId)
+        return;
+    SendHandler::getSoulPack();
+    showNetWait();
+    setClosedEvent();
+}
+
+// The two editions
+
+namespace {
+
+const SkillDetailEdition kCharacterDetail{
+    .infoReply = msg::GetSkillInfoReply,
+    .learnReply = msg::SkillLearnReply,
+    .lowerReply = msg::SkillDownReply,
+    .raiseReply = msg::SkillUpReply,
+    .shortcutReply = msg::SkillEquipReply,
+    .requestInfo = SendHandler::getSkillInfo,
+    .learn = SendHandler::skillLearn,
+    .lower = SendHandler::skillDown,
+    .raise = SendHandler::skillUp,
+    .setShortcut = SendHandler::skillEquip,
+    .requestList = SendHandler::getSkillList,
+    .requestEmblems = SendHandler::getSkillHeraldry,
+    .picker = FastShow::kSkillDetail,
+    .makeReply = [] { return std::make_unique<SkillInfoReponse>(); },
+    .soulModes = true,
+};
+
+const SkillDetailEdition kTransformationDetail{
+    .infoReply = msg::GetAvatarSkillInfoReply,
+    .learnReply = msg::AvatarSkillLearnReply,
+    .lowerReply = msg::AvatarSkillDownReply,
+    .raiseReply = msg::AvatarSkillUpReply,
+    .shortcutReply = msg::AvatarSkillEquipReply,
+    .requestInfo = SendHandler::getAvatarSkillInfo,
+    .learn = SendHandler::avatarSkillLearn,
+    .lower = SendHandler::avatarSkillDown,
+    .raise = SendHandler::avatarSkillUp,
+    .setShortcut = SendHandler::avatarSkillEquip,
+    .requestList = SendHandler::getAvatarSkillList,
+    .requestEmblems = SendHandler::getAvatarSkillHeraldry,
+    .picker = FastShow::kAvatarSkillDetail,
+    .makeReply = [] { return std::unique_ptr<SkillInfoReponse>(std::make_unique<AvatarSkillInfoReponse>()); },
+    .soulModes = false,
+};
+
+} // namespace
+
+SkillDetail* SkillDetail::instance_ = nullptr;
+
+SkillDetail::SkillDetail() : SkillDetailPopUp(kCharacterDetail) {
+    instance_ = this;
+}
+
+SkillDetail::~SkillDetail() {
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+SkillDetail* SkillDetail::skillNode(int32_t id, uint8_t mode, SkillInfoReponse* reply) {
+    auto* popUp = engine::create<SkillDetail>();
+    if (!popUp || !popUp->init(id, mode == 1 ? Mode::SoulSlot : Mode::Skill))
+        return nullptr;
+    popUp->start(reply);
+    return popUp;
+}
+
+SkillDetail* SkillDetail::soulSkillNode(int32_t id, int32_t value) {
+    auto* popUp = engine::create<SkillDetail>();
+    if (!popUp || !popUp->init(id, Mode::SoulSkillView))
+        return nullptr;
+    popUp->askFirst(msg::GetSoulSkillReply, [id, value] { SendHandler::getSoulSkill(id, value); });
+    return popUp;
+}
+
+SkillDetail* SkillDetail::nodeBySoulTree(int32_t id) {
+    auto* popUp = engine::create<SkillDetail>();
+    if (!popUp || !popUp->init(id, Mode::SoulTree))
+        return nullptr;
+    popUp->askFirst(msg::SoulTreeDetailReply, [id] { SendHandler::soulTreeDetail(id); });
+    return popUp;
+}
+
+void SkillDetail::updateDetail() {
+    if (!isSoulTreeUI())
+        return;
+    const int32_t id = getDetailId();
+    askFirst(msg::SoulTreeDetailReply, [id] { SendHandler::soulTreeDetail(id); });
+}
+
+bool SkillDetail::checkController(MenuController* controller) {
+    return isSoulTreeUI() && controller && QUERY_PENDING("SoulMenu::checkController", false);
+}
+
+AvatarSkillDetail* AvatarSkillDetail::instance_ = nullptr;
+
+AvatarSkillDetail::AvatarSkillDetail() : SkillDetailPopUp(kTransformationDetail) {
+    instance_ = this;
+}
+
+AvatarSkillDetail::~AvatarSkillDetail() {
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+AvatarSkillDetail* AvatarSkillDetail::AvatarskillNode(int32_t id, AvatarSkillInfoReponse* reply) {
+    auto* popUp = engine::create<AvatarSkillDetail>();
+    if (!popUp || !popUp->init(id, Mode::Skill))
+        return nullptr;
+    popUp->start(reply);
+    return popUp;
+}
+
+} // namespace quivane

@@ -1,0 +1,155 @@
+#pragma once
+
+// The pop-up that shows one skill: its icon, name and level, times and ranges, requirements, what it does and
+// its emblem, and the buttons to learn, raise or lower it, to put it on the pad and to open its emblems. The
+// character's pop-up also shows soul skills, in a soul slot, on the soul tree or for information. The
+// transformation's pop-up is the same over its own skills; an edition holds what tells the two apart.
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/skill/SkillInfoReponse.h"
+
+#include <functional>
+#include <memory>
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace quivane {
+
+class NetPackage;
+struct SkillDetailEdition;
+
+class SkillDetailPopUp : public Screen {
+public:
+    static constexpr const char* kLayout = "jineng/ui_jinengxiangqing.gui.xml";
+    /// Of the first menu button on "wk"; the next is one more.
+    static constexpr int kFirstMenuTag = 1000;
+
+    enum class Mode : uint8_t { Skill = 0, SoulSlot = 1, SoulTree = 2, SoulSkillView = 3 };
+
+    /// What a menu button does; its number is its user tag.
+    enum MenuType : int {
+        kRaise = 0,
+        kLower = 1,
+        kLearn = 2,
+        kShortcut = 3, ///< The layout's own "but2".
+        kSetSoulShortcut = 4,
+        kRemoveSoulShortcut = 5,
+        kLearnSoulNode = 6,
+        kRaiseSoulNode = 7,
+    };
+
+    ~SkillDetailPopUp() override;
+
+    /// The n-th menu button that the last layout made, counted from 0 in type order; null for none.
+    engine::Node* getMenuButton(int n) const;
+    int menuButtonCount() const { return menuButtonCount_; }
+    /// Puts the skill on the pad slot that the player picked, counted from 0.
+    void doSetFast(uint8_t slot);
+    /// The skill shown; null until the first reply.
+    const SkillInfoReponse* getReply() const { return reply_; }
+    int32_t getDetailId() const { return detailId_; }
+    Mode getMode() const { return mode_; }
+    bool isBusy() const { return busy_; }
+
+    /// Asks for the skill again; the reply redraws the pop-up.
+    void refresh();
+
+    // The content, which the soul menu's slot page uses too.
+
+    /// The skill's icon, at the canvas's centre.
+    static void createIcon(engine::Node& canvas, const SkillInfoReponse& reply);
+    /// The name, with the level of a skill that can be learnt.
+    static void createName(engine::Node& canvas, const SkillInfoReponse& reply);
+    /// The requirements not met, the description, kind and effects, from `top` down. Gives the y below the
+    /// last.
+    static float createContent(qv::UIScrollView& view, const SkillInfoReponse& reply, int top,
+                               bool withSummary);
+    /// The caption's tile in "dongtai" of a menu type.
+    static int getMenuNamePic(int type);
+
+protected:
+    explicit SkillDetailPopUp(const SkillDetailEdition& edition);
+
+    bool init(int32_t id, Mode mode);
+    /// Shows a reply that the caller keeps, or asks for the skill when there is none.
+    void start(SkillInfoReponse* handedIn);
+    /// Asks with the net wait up, and closes when no answer comes.
+    void askFirst(MessageType reply, const std::function<void()>& request);
+
+private:
+    bool checkMenu(int type) const;
+    void show();
+    void createMenu(engine::Node& canvas);
+    void showUpContent();
+    void showEmblem();
+    bool soulExpBehind(uint32_t needed);
+
+    void onMenuButton(Layout::Component& button);
+    void lowerConfirmed();
+    void removeSoulShortcutConfirmed();
+    void openEmblems();
+
+    void onInfo(NetPackage& package);
+    void onLearnt(NetPackage& package);
+    void onRaisedOrLowered(NetPackage& package);
+    void onShortcutSet(NetPackage& package);
+    void onPadUpdated(NetPackage& package);
+    void onSoulShortcutSet(NetPackage& package);
+    void onSoulShortcutRemoved(NetPackage& package);
+    void requestRefresh();
+
+    const SkillDetailEdition& edition_;
+    int32_t detailId_ = 0;
+    Mode mode_ = Mode::Skill;
+    /// What `reply_` points to when the pop-up owns it.
+    std::unique_ptr<SkillInfoReponse> ownedReply_;
+    SkillInfoReponse* reply_ = nullptr;
+    int menuButtonCount_ = 0;
+    bool busy_ = false;
+    NetWait wait_;
+};
+
+/// The character's pop-up.
+class SkillDetail final : public SkillDetailPopUp {
+public:
+    /// From the skill tree with mode 0 and no reply; from the soul menu's slot page with mode 1 and its reply
+    /// of the skill in the soul shortcut, or none. A reply handed in stays the caller's. Autoreleased.
+    static SkillDetail* skillNode(int32_t id, uint8_t mode, SkillInfoReponse* reply);
+    /// A soul skill shown for information, with the two numbers of its entry.
+    static SkillDetail* soulSkillNode(int32_t id, int32_t value);
+    /// A node of the soul tree.
+    static SkillDetail* nodeBySoulTree(int32_t id);
+    /// The latest pop-up, while it lives.
+    static SkillDetail* getInstance() { return instance_; }
+
+    SkillDetail();
+    ~SkillDetail() override;
+
+    /// Asks again for the soul tree node; nothing in the other modes.
+    void updateDetail();
+    bool isSoulTreeUI() const { return getMode() == Mode::SoulTree; }
+    /// The open soul menu, in soul tree mode.
+    bool checkController(MenuController* controller) override;
+
+private:
+    static SkillDetail* instance_;
+};
+
+/// The transformation's pop-up.
+class AvatarSkillDetail final : public SkillDetailPopUp {
+public:
+    /// As `SkillDetail::skillNode` with mode 0.
+    static AvatarSkillDetail* AvatarskillNode(int32_t id, AvatarSkillInfoReponse* reply);
+    static AvatarSkillDetail* getInstance() { return instance_; }
+
+    AvatarSkillDetail();
+    ~AvatarSkillDetail() override;
+
+private:
+    static AvatarSkillDetail* instance_;
+};
+
+} // namespace quivane

@@ -1,0 +1,332 @@
+// The skill detail pop-ups of the character and of the transformation, opened from their trees and played
+// against the stand-in server's sample trees, which hold two free points.
+
+#include "Classes/skill/detail/SkillDetail.h"
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/pad/FastShow.h"
+#include "Classes/skill/tree/SkillTree.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+struct Twin {
+    const char* name;
+    uint8_t module; ///< The high byte of each message type.
+    uint32_t base;  ///< Its tree's first skill id.
+
+    uint16_t type(uint8_t low) const { return uint16_t(module << 8 | low); }
+};
+
+const Twin kTwins[] = {{"character", 0x33, 0}, {"transformation", 0x74, 1000}};
+
+// The sample skills, by their ids on the character's tree.
+constexpr uint32_t kStrike = 1;
+constexpr uint32_t kCleave = 2;
+constexpr uint32_t kFireball = 3;
+constexpr uint32_t kMend = 5;
+constexpr uint32_t kBattleCry = 6;
+constexpr uint32_t kSoulCatch = 7;
+constexpr uint32_t kFrostWard = 10;
+
+/// Of the "wk" canvas, which is 480 wide.
+constexpr float kQuarter = 120;
+constexpr float kThreeQuarters = 360;
+
+class SkillDetails : public InGame {
+protected:
+    SkillTree& openTree(const Twin& twin) {
+        if (twin.module == 0x74) {
+            openScreen(AvatarSkill::create());
+        } else {
+            tap("nk2");
+            EXPECT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+            tap("1");
+            tap("skillbutton");
+        }
+        waitForReplies();
+        tree_ = findNode<SkillTree>();
+        EXPECT_NE(tree_, nullptr);
+        return *tree_;
+    }
+
+    /// Opens the skill as a tap on its icon does, and waits for it to be drawn.
+    SkillDetailPopUp& detailOf(const Twin& twin, uint32_t skill) {
+        tree_->showSkillDetail(twin.base + skill);
+        waitForReplies();
+        runFrames(2);
+        auto* popUp = findNode<SkillDetailPopUp>();
+        EXPECT_NE(popUp, nullptr);
+        EXPECT_TRUE(popUp && popUp->getReply()) << "shown";
+        return *popUp;
+    }
+
+    LayoutView view(const SkillDetailPopUp& popUp) const {
+        return LayoutView(popUp.getSurface()->getMainRoot());
+    }
+    static int typeOf(const engine::Node* button) {
+        return dynamic_cast<const Layout::Component&>(*button).getEditUserTag();
+    }
+    uint8_t levelOf(const SkillDetailPopUp& popUp) const { return popUp.getReply()->info->level; }
+
+    void tapMenu(SkillDetailPopUp& popUp, int n) {
+        engine::Node* button = popUp.getMenuButton(n);
+        ASSERT_NE(button, nullptr);
+        tap(*button);
+        waitForReplies();
+        runFrames(2);
+    }
+    void closeAll() {
+        closeScreens();
+        runFrames(3);
+    }
+
+    SkillTree* tree_ = nullptr;
+};
+
+TEST_F(SkillDetails, BothPopUpsLayOutTheButtonsThatTheSkillsStateAllows) {
+    struct Case {
+        uint32_t skill;
+        std::vector<int> types;
+        std::vector<float> xs;
+        bool shortcut;
+        bool emblem;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {kSoulCatch, {}, {}, true, false, "none"},
+        {kStrike, {SkillDetailPopUp::kLower}, {kThreeQuarters}, true, true, "one-lower"},
+        {kMend, {SkillDetailPopUp::kLearn}, {kQuarter}, false, false, "one-learn"},
+        {kCleave,
+         {SkillDetailPopUp::kRaise, SkillDetailPopUp::kLower},
+         {kQuarter, kThreeQuarters},
+         true,
+         false,
+         "two"},
+        {kFrostWard, {SkillDetailPopUp::kLearn}, {kQuarter}, false, false, "passive"},
+    };
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.shot);
+            SkillDetailPopUp& popUp = detailOf(twin, each.skill);
+            ASSERT_EQ(popUp.menuButtonCount(), int(each.types.size()));
+            for (size_t n = 0; n < each.types.size(); ++n) {
+                EXPECT_EQ(typeOf(popUp.getMenuButton(int(n))), each.types[n]);
+                EXPECT_EQ(popUp.getMenuButton(int(n))->getPositionX(), each.xs[n]);
+            }
+            EXPECT_EQ(popUp.getMenuButton(int(each.types.size())), nullptr);
+            EXPECT_EQ(popUp.getMenuButton(-1), nullptr);
+            EXPECT_EQ(view(popUp).isVisible("but2"), each.shortcut);
+            EXPECT_EQ(view(popUp).isVisible("but3"), each.emblem);
+            if (twin.module == 0x33)
+                saveScreenshot(std::string("skill-detail-") + each.shot);
+            tap("close");
+            runFrames(3);
+            EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        }
+        closeAll();
+    }
+}
+
+TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        SkillDetailPopUp& fireball = detailOf(twin, kFireball);
+        for (const char* line : {"Fireball 2/5", "Cast time 1.2s", "Cooldown 3.0s", "Range 8 tiles",
+                                 "Costs 18 mana", "Ember Sigil:2", "Burns for 3 s", "Emblem bonus 12",
+                                 "<Hostile skill>", "Deals 190 damage", "Next level:", "Deals 285 damage"})
+            EXPECT_TRUE(showsText(line)) << line;
+        EXPECT_FALSE(showsText("No emblem is worn")) << "the emblem is worn";
+        if (twin.module == 0x33)
+            saveScreenshot("skill-detail-content");
+        // Below the emblem block; all of it fits, so the view does not scroll.
+        qv::UIScrollView* text = view(fireball).scrollView("nk1");
+        ASSERT_NE(text, nullptr);
+        float top = 1e9f;
+        for (engine::Node* line : text->getComponents())
+            top = std::min(top, line->getPositionY());
+        EXPECT_EQ(top, 70);
+        EXPECT_TRUE(text->isEnable()) << "its effects run past the view";
+        tap("close");
+        runFrames(3);
+
+        // Frost Ward: passive and waiting for Soul Storm; the role is high enough, and all of it fits.
+        SkillDetailPopUp& ward = detailOf(twin, kFrostWard);
+        for (const char* line : {"<Passive>", "Soul Storm rank 1 needed"})
+            EXPECT_TRUE(showsText(line)) << line;
+        for (const char* line : {"Cast time", "Role level", "Cooldown", "Range"})
+            EXPECT_FALSE(showsText(line)) << line;
+        EXPECT_FALSE(view(ward).scrollView("nk1")->isEnable());
+        tap("close");
+        runFrames(3);
+
+        // Battle Cry waits for a higher role.
+        detailOf(twin, kBattleCry);
+        EXPECT_TRUE(showsText("Role level:25 needed"));
+        tap("close");
+        runFrames(3);
+
+        // Strike carries an emblem that is not worn.
+        detailOf(twin, kStrike);
+        EXPECT_TRUE(showsText("Edge Sigil:1"));
+        EXPECT_TRUE(showsText("No emblem is worn on this skill."));
+        closeAll();
+    }
+}
+
+TEST_F(SkillDetails, LearningRaisingAndLoweringSpendThePointsAndRedrawThePopUpAndTheTree) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        SkillTree& tree = openTree(twin);
+        SkillDetailPopUp* mend = &detailOf(twin, kMend);
+
+        // Learnt: the tree and the pop-up are asked for again, and the pop-up now raises and lowers.
+        server.forgetRequests();
+        tapMenu(*mend, 0);
+        EXPECT_TRUE(server.received(twin.type(0x02)));
+        EXPECT_TRUE(server.received(twin.type(0x00)));
+        EXPECT_TRUE(server.received(twin.type(0x10)));
+        mend = findNode<SkillDetailPopUp>();
+        ASSERT_NE(mend, nullptr);
+        EXPECT_EQ(levelOf(*mend), 1);
+        EXPECT_EQ(mend->menuButtonCount(), 2);
+        EXPECT_EQ(tree.list()->findSkill(twin.base + kMend)->level, 1);
+
+        // Raised with the last point; another raise is refused in red and leaves the pop-up as it is.
+        tapMenu(*mend, 0);
+        EXPECT_EQ(levelOf(*mend), 2);
+        tapMenu(*mend, 0);
+        EXPECT_EQ(warningLine(), "You have no skill points left.");
+        EXPECT_FALSE(mend->isBusy());
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), mend);
+
+        // Lowered after the question: a point comes back.
+        server.forgetRequests();
+        tapMenu(*mend, 1);
+        EXPECT_FALSE(server.received(twin.type(0x04))) << "not before the question is answered";
+        EXPECT_THAT(confirmText(), testing::HasSubstr("Lower this skill"));
+        confirm();
+        waitForReplies();
+        runFrames(2);
+        EXPECT_TRUE(server.received(twin.type(0x04)));
+        EXPECT_EQ(levelOf(*mend), 1);
+        tap("close");
+        runFrames(3);
+
+        // Battle Cry takes that point; then Cleave, which it needs, cannot go down to 0.
+        tapMenu(detailOf(twin, kBattleCry), 0);
+        SkillDetailPopUp& cleave = detailOf(twin, kCleave);
+        tapMenu(cleave, 1);
+        confirm();
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "Battle Cry needs Cleave.");
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), &cleave) << "a refused lowering leaves it open";
+        EXPECT_EQ(levelOf(cleave), 1);
+        tap("close");
+        runFrames(3);
+
+        // A refused learning closes the pop-up.
+        tapMenu(detailOf(twin, kFrostWard), 0);
+        runFrames(3);
+        EXPECT_EQ(warningLine(), "Learn Soul Storm first.");
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        closeAll();
+    }
+}
+
+TEST_F(SkillDetails, TheShortcutButtonPutsTheSkillOnThePadOnceAndIsRefusedTheSameSlotAgain) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        SkillDetailPopUp* fireball = &detailOf(twin, kFireball);
+        server.forgetRequests();
+        ASSERT_TRUE(tap("but2"));
+        runFrames(2);
+        auto* picker = findNode<FastShow>();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->getFather(), fireball);
+        ASSERT_TRUE(tap("button16"));
+        const sample::Request request = server.next(twin.type(0x12));
+        const uint32_t id = twin.base + kFireball;
+        EXPECT_EQ(std::vector<uint8_t>(request.body.begin(), request.body.end()),
+                  (std::vector<uint8_t>{uint8_t(id), uint8_t(id >> 8), 0, 0, 5}));
+        waitForReplies();
+        runFrames(4);
+        EXPECT_THAT(infoBox(), testing::HasSubstr("The shortcut is set."));
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr) << "a set shortcut closes it";
+        if (twin.module == 0x33) {
+            EXPECT_EQ(user().getFast(5)->getId(), kFireball) << "the pad follows the server";
+        }
+
+        // The same slot again is refused in red, and that closes it too.
+        fireball = &detailOf(twin, kFireball);
+        fireball->doSetFast(5);
+        waitForReplies();
+        runFrames(4);
+        EXPECT_EQ(warningLine(), "Fireball is already in that slot.");
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        closeAll();
+    }
+}
+
+TEST_F(SkillDetails, AHandedInReplyStaysTheCallersAndTheSoulSlotHidesSettingTheSoulSkillItHolds) {
+    openTree(kTwins[0]);
+    // Soul Storm is the player's soul skill: it can only be taken off.
+    SkillInfoReponse handed;
+    handed.info.emplace();
+    handed.info->name = "Soul Storm";
+    handed.info->skillId = 8;
+    handed.info->iconId = 8;
+    handed.info->active = true;
+    engine::Ref<SkillDetail> popUp(SkillDetail::skillNode(8, 1, &handed));
+    ASSERT_NE(popUp.get(), nullptr);
+    openScreenAbove(*tree_, popUp.get());
+    runFrames(2);
+    EXPECT_EQ(popUp->getReply(), &handed);
+    EXPECT_EQ(SkillDetail::getInstance(), popUp.get());
+    ASSERT_EQ(popUp->menuButtonCount(), 1);
+    EXPECT_EQ(typeOf(popUp->getMenuButton(0)), SkillDetailPopUp::kRemoveSoulShortcut);
+    EXPECT_EQ(popUp->getMenuButton(0)->getPositionX(), kThreeQuarters);
+    EXPECT_FALSE(view(*popUp).isVisible("but2")) << "the shortcut button belongs to the skill mode";
+
+    // The refresh that the emblems ask for replaces the reply with one of the pop-up's own.
+    popUp->refresh();
+    waitForReplies();
+    runFrames(2);
+    EXPECT_NE(popUp->getReply(), &handed);
+    EXPECT_EQ(popUp->getReply()->info->name, "Soul Storm");
+    EXPECT_EQ(handed.info->name, "Soul Storm") << "the caller's reply is left alone";
+
+    // Another soul skill may also be set; a newer pop-up that goes first leaves no latest one behind, though
+    // the older is still open.
+    {
+        SkillInfoReponse other;
+        other.info = handed.info;
+        other.info->skillId = 9;
+        engine::Ref<SkillDetail> newer(SkillDetail::skillNode(9, 1, &other));
+        EXPECT_EQ(SkillDetail::getInstance(), newer.get());
+        ASSERT_EQ(newer->menuButtonCount(), 2);
+        EXPECT_EQ(typeOf(newer->getMenuButton(0)), SkillDetailPopUp::kSetSoulShortcut);
+        EXPECT_EQ(typeOf(newer->getMenuButton(1)), SkillDetailPopUp::kRemoveSoulShortcut);
+    }
+    runFrames(2);
+    EXPECT_EQ(SkillDetail::getInstance(), nullptr);
+    EXPECT_EQ(AvatarSkillDetail::getInstance(), nullptr);
+    closeAll();
+}
+
+} // namespace
+} // namespace test
