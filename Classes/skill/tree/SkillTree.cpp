@@ -12,6 +12,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/skill.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/skill/emblem/SkillHeraldry.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Ref.h"
@@ -493,10 +494,10 @@ const SkillTreeEdition kCharacterTree{
                      uint32_t skillId) { PENDING("SkillDetail::skillNode", &tree, skillId, 0, nullptr); },
     .showEmblems =
         [](NetPackage& package) {
-            if (QUERY_PENDING("SkillHeraldry::getInstance", false))
-                PENDING("SkillHeraldry::addInfo", &package);
+            if (SkillHeraldry* open = SkillHeraldry::getInstance())
+                open->addInfo(package);
             else
-                PENDING("SkillHeraldry::node", &package);
+                openScreen(SkillHeraldry::node(package));
         },
     .badge = kBackLogMarkB,
     .listensBeforeAsking = false,
@@ -525,10 +526,10 @@ const SkillTreeEdition kTransformationTree{
         },
     .showEmblems =
         [](NetPackage& package) {
-            if (QUERY_PENDING("AvatarSkillHeraldry::getInstance", false))
-                PENDING("AvatarSkillHeraldry::addInfo", &package);
+            if (AvatarSkillHeraldry* open = AvatarSkillHeraldry::getInstance())
+                open->addInfo(package);
             else
-                PENDING("AvatarSkillHeraldry::create", &package);
+                openScreen(AvatarSkillHeraldry::create(package));
         },
     .badge = kBackLogMarkC,
     .listensBeforeAsking = true,
