@@ -22,6 +22,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
@@ -80,7 +81,7 @@ void confirmKeptRequest(const WorldNotes& notes) {
     GameSetData* settings = GameSetData::getInstance();
     if (QUERY_PENDING("ItemRefining::getInstance", false))
         settings->setRefining(settings->getCheck(), true);
-    else if (QUERY_PENDING("SkillHeraldry::getInstance", false))
+    else if (SkillHeraldry::getInstance())
         settings->setHeraldry(settings->getCheck(), true);
     const _PopInfo& request = *notes.pendingPopUp;
     SendHandler::popInfo(request.a, request.b, request.values, request.items);

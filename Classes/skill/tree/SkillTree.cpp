@@ -13,6 +13,7 @@
 #include "Classes/net/messages/skill.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/skill/emblem/SkillHeraldry.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Ref.h"
@@ -529,10 +530,10 @@ const SkillTreeEdition kCharacterTree{
         },
     .showEmblems =
         [](NetPackage& package) {
-            if (QUERY_PENDING("SkillHeraldry::getInstance", false))
-                PENDING("SkillHeraldry::addInfo", &package);
+            if (SkillHeraldry* open = SkillHeraldry::getInstance())
+                open->addInfo(package);
             else
-                PENDING("SkillHeraldry::node", &package);
+                openScreen(SkillHeraldry::node(package));
         },
     .badge = kBackLogMarkB,
     .listensBeforeAsking = false,
@@ -561,10 +562,10 @@ const SkillTreeEdition kTransformationTree{
         },
     .showEmblems =
         [](NetPackage& package) {
-            if (QUERY_PENDING("AvatarSkillHeraldry::getInstance", false))
-                PENDING("AvatarSkillHeraldry::addInfo", &package);
+            if (AvatarSkillHeraldry* open = AvatarSkillHeraldry::getInstance())
+                open->addInfo(package);
             else
-                PENDING("AvatarSkillHeraldry::create", &package);
+                openScreen(AvatarSkillHeraldry::create(package));
         },
     .badge = kBackLogMarkC,
     .listensBeforeAsking = true,

@@ -20,6 +20,7 @@
 #include "Classes/net/messages/vip.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
@@ -153,8 +154,7 @@ void onConfirmationRequest(GameWorld& world, NetPackage& package) {
     using Listener = ui::UECompTouchListener;
     Listener* const refiningScreen =
         QUERY_PENDING("ItemRefining::getInstance", static_cast<Listener*>(nullptr));
-    Listener* const emblemScreen =
-        QUERY_PENDING("SkillHeraldry::getInstance", static_cast<Listener*>(nullptr));
+    Listener* const emblemScreen = SkillHeraldry::getInstance();
     const bool refining = refiningScreen != nullptr;
     const bool emblem = emblemScreen != nullptr;
     const GameSetData& settings = *GameSetData::getInstance();

@@ -1,8 +1,9 @@
 // The skill trees of the character and of its transformation: three branches, the last of which holds five
-// skills, with a locked skill to unlock and the points to reset. Each exchange is refused once in a while, as
-// a real server would: the first confirmed unlock finds no rune, and a reset with nothing spent is refused.
-// Each skill's details come with its times, ranges and effects from the sample skills; learning, raising and
-// lowering spend and give back the tree's points, and a learnt active skill goes on the pad.
+// skills, with a locked skill to unlock and the points to reset, and three emblems for each learnt skill.
+// Each exchange is refused once in a while, as a real server would: the first confirmed unlock finds no rune,
+// and a reset with nothing spent is refused. Each skill's details come with its times, ranges and effects
+// from the sample skills; learning, raising and lowering spend and give back the tree's points, and a learnt
+// active skill goes on the pad.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
@@ -41,6 +42,44 @@ struct Branch {
     std::vector<TreeSkill> skills;
 };
 
+constexpr uint8_t kEmblemLocked = 0;
+constexpr uint8_t kEmblemIdle = 1;
+constexpr uint8_t kEmblemInUse = 2;
+/// A learnt level settles for this long before the next may be learnt.
+constexpr uint32_t kEmblemWait = 90;
+
+struct Emblem {
+    uint32_t id;
+    std::string name;
+    uint32_t icon;
+    uint8_t state;
+    uint32_t requirement;
+    std::string description;
+    uint8_t level;
+    uint8_t maxLevel;
+    uint32_t cost;
+    uint32_t seconds;
+};
+
+/// Each skill has the same three emblems, numbered after it: one in use, one to learn and one locked.
+std::vector<Emblem> emblemsOf(uint32_t skillId) {
+    const uint32_t first = skillId * 10;
+    return {
+        {first + 1, "Emblem of Fury", 1, kEmblemInUse, 0, "Damage<f color=\"ff00a000\"> +5% </f>per level.",
+         1, 3, 200, 60},
+        {first + 2, "Emblem of Frost", 2, kEmblemIdle, 0,
+         "Slows the target for<f color=\"ff0000c0\"> 2 s</f>.", 0, 3, 300, 90},
+        {first + 3, "Emblem of Kings", 3, kEmblemLocked, 3, "Every hit may stun.", 0, 1, 900, 3600},
+    };
+}
+
+/// Each request of the emblems is refused the first time, as a real server does now and then.
+struct EmblemRefusals {
+    bool use = true;
+    bool cancelUse = true;
+    bool finishWait = true;
+};
+
 struct Tree {
     uint16_t freePoints = 2;
     std::vector<Branch> branches;
@@ -56,6 +95,29 @@ struct Tree {
             }
         }
         return nullptr;
+    }
+
+    std::map<uint32_t, std::vector<Emblem>> emblems;
+    uint32_t emblemWait = 0;
+    EmblemRefusals refusals;
+
+    std::vector<Emblem>& emblemsFor(uint32_t skillId) {
+        auto [place, added] = emblems.try_emplace(skillId);
+        if (added)
+            place->second = emblemsOf(skillId);
+        return place->second;
+    }
+
+    /// The learnt skills that can carry emblems, in tree order; the page shows at most five.
+    std::vector<const TreeSkill*> emblemSkills() const {
+        std::vector<const TreeSkill*> skills;
+        for (const Branch& branch : branches) {
+            for (const TreeSkill& skill : branch.skills) {
+                if (skill.level > 0 && skill.maxLevel > 1 && skills.size() < 5)
+                    skills.push_back(&skill);
+            }
+        }
+        return skills;
     }
 
     TreeSkill* find(uint32_t id) {
@@ -275,6 +337,123 @@ void serveDetails(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&), uint
     });
 }
 
+Packet& emblem(Packet& packet, const Emblem& e) {
+    packet.u32(e.id).string(e.name).u32(e.icon).u8(e.state).u32(e.requirement).string(e.description);
+    return packet.u8(e.level).u8(e.maxLevel).u32(e.cost).u32(e.seconds);
+}
+
+/// The page of `skillId`, or of the first skill with emblems for 0.
+Packet emblemPage(uint16_t type, Tree& tree, uint32_t skillId) {
+    const std::vector<const TreeSkill*> skills = tree.emblemSkills();
+    const TreeSkill* shown = nullptr;
+    for (const TreeSkill* skill : skills) {
+        if (skill->id == skillId || (skillId == 0 && !shown))
+            shown = skill;
+    }
+    if (!shown)
+        return Packet::refusal(type, "No learnt skill carries emblems yet.");
+    Packet page(type);
+    page.u16(skills.size());
+    for (const TreeSkill* skill : skills)
+        page.u32(skill->id).u16(skill->icon);
+    const std::vector<Emblem>& emblems = tree.emblemsFor(shown->id);
+    page.u32(shown->id).string(shown->name).u16(shown->icon).string("Emblem power").u16(10 * shown->level);
+    page.string("Emblems strengthen<f color=\"ffa00000\"> " + shown->name + "</f>.").u32(tree.emblemWait);
+    page.u16(emblems.size());
+    for (const Emblem& e : emblems)
+        emblem(page, e);
+    return page;
+}
+
+Emblem* findEmblem(Tree& tree, uint32_t skillId, uint32_t emblemId) {
+    for (Emblem& e : tree.emblemsFor(skillId)) {
+        if (e.id == emblemId)
+            return &e;
+    }
+    return nullptr;
+}
+
+/// The emblem requests of one tree. The transformation's learn result also tells the next level's cost and
+/// time.
+void serveEmblems(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
+    const auto type = [module](uint8_t low) { return uint16_t(module << 8 | low); };
+    const bool nextLevel = module == 0x74;
+    routes.on(type(0x20), [=](Realm& realm, Request& request) {
+        realm.send(emblemPage(type(0x21), treeOf(realm), request.u32()));
+    });
+    routes.on(type(0x22), [=](Realm& realm, Request& request) {
+        const TreeSkill* skill = treeOf(realm).find(request.u32());
+        if (!skill)
+            return realm.send(Packet::refusal(type(0x23), "There is no such skill."));
+        realm.send(
+            Packet(type(0x23))
+                .string(skill->name + " emblems")
+                .u8(10 * skill->level)
+                .string("An emblem in use adds its power to<f color=\"ffa00000\"> " + skill->name + "</f>."));
+    });
+    routes.on(type(0x24), [=](Realm& realm, Request& request) {
+        Tree& tree = treeOf(realm);
+        const uint32_t skillId = request.u32();
+        Emblem* chosen = findEmblem(tree, skillId, request.u32());
+        if (!chosen || chosen->state == kEmblemLocked || chosen->level == 0)
+            return realm.send(Packet::refusal(type(0x25), "Learn the emblem before you use it."));
+        if (std::exchange(tree.refusals.use, false))
+            return realm.send(Packet::refusal(type(0x25), "An emblem cannot be changed in battle."));
+        uint32_t leaving = 0;
+        for (Emblem& e : tree.emblemsFor(skillId)) {
+            if (e.state == kEmblemInUse) {
+                e.state = kEmblemIdle;
+                leaving = e.id;
+            }
+        }
+        chosen->state = kEmblemInUse;
+        realm.send(Packet(type(0x25)).u32(leaving).u32(chosen->id));
+    });
+    routes.on(type(0x26), [=](Realm& realm, Request& request) {
+        Tree& tree = treeOf(realm);
+        const uint32_t skillId = request.u32();
+        Emblem* chosen = findEmblem(tree, skillId, request.u32());
+        if (!chosen || chosen->state != kEmblemInUse)
+            return realm.send(Packet::refusal(type(0x27), "That emblem is not in use."));
+        if (std::exchange(tree.refusals.cancelUse, false))
+            return realm.send(Packet::refusal(type(0x27), "An emblem cannot be changed in battle."));
+        chosen->state = kEmblemIdle;
+        realm.send(Packet(type(0x27)).u32(chosen->id));
+    });
+    routes.on(type(0x28), [=](Realm& realm, Request& request) {
+        Tree& tree = treeOf(realm);
+        const uint32_t skillId = request.u32();
+        Emblem* chosen = findEmblem(tree, skillId, request.u32());
+        if (!chosen || chosen->state == kEmblemLocked)
+            return realm.send(Packet::refusal(type(0x29), "That emblem is still locked."));
+        if (chosen->level >= chosen->maxLevel)
+            return realm.send(Packet::refusal(type(0x29), "That emblem is at its highest level."));
+        if (tree.emblemWait > 0)
+            return realm.send(Packet::refusal(type(0x29), "The last emblem level is still settling."));
+        ++chosen->level;
+        chosen->cost += 100;
+        tree.emblemWait = kEmblemWait;
+        const TreeSkill* skill = tree.find(skillId);
+        const uint8_t power = uint8_t(10 * (skill ? skill->level : 0) + chosen->level);
+        Packet reply(type(0x29));
+        emblem(reply, *chosen).u32(tree.emblemWait).u32(0).u8(power);
+        reply.string("Emblems strengthen this skill by<f color=\"ff00a000\"> " + std::to_string(power) +
+                     "</f>.");
+        if (nextLevel)
+            reply.u32(chosen->cost).u32(chosen->seconds);
+        realm.send(reply);
+    });
+    routes.on(type(0x2A), [=](Realm& realm, Request&) {
+        Tree& tree = treeOf(realm);
+        if (tree.emblemWait == 0)
+            return realm.send(Packet::refusal(type(0x2B), "Nothing is settling."));
+        if (std::exchange(tree.refusals.finishWait, false))
+            return realm.send(Packet::refusal(type(0x2B), "You need an hourglass to finish at once."));
+        tree.emblemWait = 0;
+        realm.send(Packet(type(0x2B)));
+    });
+}
+
 /// The requests of one tree; each reply's type is its request's plus one.
 void serveTree(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
     const auto type = [module](uint8_t low) { return uint16_t(module << 8 | low); };
@@ -323,6 +502,9 @@ const Module kSkillTrees([](Routes& routes) {
         routes, 0x33, [](Realm& realm) -> Tree& { return realm.state<SkillTrees>().character; }, 0);
     serveDetails(
         routes, 0x74, [](Realm& realm) -> Tree& { return realm.state<SkillTrees>().transformation; }, 1000);
+    serveEmblems(routes, 0x33, [](Realm& realm) -> Tree& { return realm.state<SkillTrees>().character; });
+    serveEmblems(routes, 0x74,
+                 [](Realm& realm) -> Tree& { return realm.state<SkillTrees>().transformation; });
 });
 
 } // namespace

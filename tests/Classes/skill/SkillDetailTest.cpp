@@ -145,7 +145,7 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         openTree(twin);
         SkillDetailPopUp& fireball = detailOf(twin, kFireball);
         for (const char* line : {"Fireball 2/5", "Cast time 1.2s", "Cooldown 3.0s", "Range 8 tiles",
-                                 "Costs 18 mana", "Ember Sigil:2", "Burns for 3 s", "Emblem bonus 12",
+                                 "Costs 18 mana", "Ember Sigil:2", "Burns for 3 s", "Level 12",
                                  "<Hostile skill>", "Deals 190 damage", "Next level:", "Deals 285 damage"})
             EXPECT_TRUE(showsText(line)) << line;
         EXPECT_FALSE(showsText("No emblem is worn")) << "the emblem is worn";

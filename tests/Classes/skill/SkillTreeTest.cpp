@@ -3,6 +3,8 @@
 
 #include "Classes/skill/tree/SkillTree.h"
 
+#include "Classes/skill/emblem/SkillHeraldry.h"
+
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
@@ -27,14 +29,13 @@ struct Twin {
     uint8_t module; ///< The high byte of each message type.
     bool plusHints;
     bool resetRefusedInQuiz;
-    const char* emblems;
 
     uint16_t type(uint8_t low) const { return uint16_t(module << 8 | low); }
 };
 
 const Twin kTwins[] = {
-    {"character", 0x33, true, true, "SkillHeraldry::node"},
-    {"transformation", 0x74, false, false, "AvatarSkillHeraldry::create"},
+    {"character", 0x33, true, true},
+    {"transformation", 0x74, false, false},
 };
 
 /// Line 2, slot 3: the sample trees' locked skill.
@@ -205,18 +206,26 @@ TEST_F(SkillTrees, TheEmblemButtonAsksForTheEmblemsAndShowsARefusal) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         open(twin);
-        server.replyTo(twin.type(0x20),
-                       std::vector{Packet::refusal(twin.type(0x21), "Emblems open at level 30."),
-                                   Packet(twin.type(0x21)).u8(0)});
+        server.replyTo(
+            twin.type(0x20),
+            std::vector{Packet::refusal(twin.type(0x21), "Emblems open at level 30."), Packet(twin.type(0x21))
+                                                                                           .u16(0)
+                                                                                           .u32(1)
+                                                                                           .string("")
+                                                                                           .u16(1)
+                                                                                           .string("")
+                                                                                           .u16(0)
+                                                                                           .string("")
+                                                                                           .u32(0)
+                                                                                           .u16(0)});
         tap("wenzhang");
         EXPECT_EQ(server.next(twin.type(0x20)).u32(), 0u);
         waitForReplies();
         EXPECT_EQ(warningLine(), "Emblems open at level 30.");
         EXPECT_FALSE(netWaitShown());
-        const size_t before = logged().size();
         tap("wenzhang");
         waitForReplies();
-        EXPECT_THAT(loggedSince(before), HasSubstr(twin.emblems));
+        EXPECT_NE(findNode<HeraldryScreen>(), nullptr);
         EXPECT_FALSE(netWaitShown());
         closeScreens();
         runFrames(2);

@@ -9,7 +9,6 @@ MENU_BUTTON = (130, 40)
 MENU_Y = 320
 SIDE_BUTTON = (96, 32)
 DETAIL = (20, 110, 440, 196)
-EMBLEM_PICTURE = "big_picture/wz/wz/wz1a.png"
 
 # The captions of the menu buttons, by their tile in "dongtai".
 CAPTIONS = {82: "Raise", 83: "Lower", 88: "Learn", 89: "Set soul", 90: "Remove soul"}
@@ -47,11 +46,10 @@ def build(content):
         window.at((SCREEN[0] - WIDTH) // 2, (SCREEN[1] - HEIGHT) // 2)))
 
     content.atlas("dongtai", {number: art.caption(words, 17, art.PAPER) for number, words in CAPTIONS.items()})
-    content.ui_picture(EMBLEM_PICTURE, art.icon("✦", art.ORANGE, 160, round_=True))
+    # The emblems' pictures, which the details show too, come with the emblem screen.
     content.texts(Text.UTIL, {
         200: "Soul experience needed: ", 263: "Cast time {0%s}", 264: "Range {0%s} tiles", 266: "Cooldown {0%s}",
     })
-    content.texts(Text.ATTRIBUTE, {88: "Emblem bonus"})
     content.texts(Text.WARNING, {
         66: "Take this soul skill off the soul shortcut?",
         143: "Lower this skill by one level? Its point comes back to you.",

@@ -1,0 +1,210 @@
+// The emblem screens of the character and of the transformation, opened from their skill trees and played
+// against the stand-in server's emblems: one in use, one to learn and one locked, each request refused once.
+
+#include "Classes/skill/emblem/SkillHeraldry.h"
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/skill/tree/SkillTree.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+struct Twin {
+    const char* name;
+    uint8_t module; ///< The high byte of each message type.
+    HeraldryScreen* (*instance)();
+    bool nextLevel; ///< The learn result also tells the next level's cost and time.
+
+    uint16_t type(uint8_t low) const { return uint16_t(module << 8 | low); }
+};
+
+const Twin kTwins[] = {
+    {"character", 0x33, []() -> HeraldryScreen* { return SkillHeraldry::getInstance(); }, false},
+    {"transformation", 0x74, []() -> HeraldryScreen* { return AvatarSkillHeraldry::getInstance(); }, true},
+};
+
+Packet& emblem(Packet& packet, uint32_t id, uint8_t state, uint8_t level) {
+    return packet.u32(id)
+        .string("E" + std::to_string(id))
+        .u32(1)
+        .u8(state)
+        .u32(2)
+        .string("")
+        .u8(level)
+        .u8(3)
+        .u32(5)
+        .u32(60);
+}
+
+class SkillEmblems : public InGame {
+protected:
+    HeraldryScreen& open(const Twin& twin) {
+        if (twin.module == 0x74) {
+            openScreen(AvatarSkill::create());
+        } else {
+            tap("nk2");
+            EXPECT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+            tap("1");
+            tap("skillbutton");
+        }
+        waitForReplies();
+        tap("wenzhang");
+        waitForReplies();
+        HeraldryScreen* screen = twin.instance();
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+
+    void closeAll() {
+        closeScreens();
+        runFrames(2);
+    }
+};
+
+TEST_F(SkillEmblems, BothScreensLearnWaitUseCancelAndShowTheDetails) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        HeraldryScreen& screen = open(twin);
+        EXPECT_EQ(textOf("z2"), "Strike");
+        EXPECT_EQ(textOf("z3"), "Emblem power:30");
+        EXPECT_EQ(textOf("x14"), "Emblem of Fury");
+        EXPECT_EQ(textOf("x19"), "Level 1/3");
+        EXPECT_EQ(textOf("x39"), "3 skill levels to go");
+        EXPECT_TRUE(isShown("x113"));
+        EXPECT_FALSE(isShown("x223")) << "an emblem in use is marked, an idle one is not";
+        EXPECT_TRUE(isShown("x33")) << "the locked emblem shows its lock";
+        EXPECT_FALSE(isShown("but1"));
+        EXPECT_FALSE(isShown("but4"));
+        EXPECT_TRUE(isShown("ksj"));
+
+        server.forgetRequests();
+        tap("but5");
+        EXPECT_EQ(confirmText(), "Choose an emblem first.");
+        confirm();
+        EXPECT_FALSE(server.received(twin.type(0x28)));
+
+        tap("x21");
+        EXPECT_TRUE(isShown("but5"));
+        EXPECT_FALSE(isShown("but2")) << "an emblem not learnt offers learn, not level up";
+        EXPECT_TRUE(isShown("but1"));
+        EXPECT_FALSE(isShown("but4"));
+
+        tap("but5");
+        waitForReplies();
+        EXPECT_EQ(textOf("x29"), "Level 1/3");
+        EXPECT_EQ(textOf("z3"), "Emblem power:31");
+        EXPECT_TRUE(isShown("but2"));
+        EXPECT_FALSE(isShown("but5"));
+        if (twin.nextLevel) {
+            EXPECT_EQ(textOf("ljjbnum"), "400");
+        }
+        EXPECT_FALSE(isShown("but3")) << "the shown time changes with the first tick";
+        runFor(1.05);
+        EXPECT_EQ(textOf("cd1"), "00:01:29");
+        EXPECT_TRUE(isShown("but3"));
+        EXPECT_FALSE(isShown("ksj"));
+
+        tap("but3");
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "You need an hourglass to finish at once.");
+        EXPECT_TRUE(isShown("but3")) << "a refusal leaves the count running";
+        tap("but3");
+        waitForReplies();
+        EXPECT_FALSE(isShown("but3"));
+        EXPECT_TRUE(isShown("ksj"));
+        EXPECT_EQ(screen.remainTime(), 0);
+
+        tap("but1");
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "An emblem cannot be changed in battle.");
+        EXPECT_FALSE(isShown("x223"));
+        tap("but1");
+        waitForReplies();
+        EXPECT_TRUE(isShown("x223"));
+        EXPECT_FALSE(isShown("x113")) << "the emblem that was in use leaves it";
+        EXPECT_TRUE(isShown("but4"));
+        EXPECT_FALSE(isShown("but1"));
+
+        tap("but4");
+        waitForReplies();
+        EXPECT_TRUE(isShown("x223")) << "refused once";
+        tap("but4");
+        waitForReplies();
+        EXPECT_FALSE(isShown("x223"));
+        EXPECT_TRUE(isShown("but1"));
+        EXPECT_FALSE(netWaitShown());
+
+        tap("z1");
+        waitForReplies();
+        EXPECT_NE(findNode<SkillHeraldryInfo>(), nullptr);
+        EXPECT_EQ(textOf("2"), "Strike emblems");
+        EXPECT_EQ(textOf("3"), "30");
+        tap("close");
+        runFrames(2);
+        EXPECT_EQ(findNode<SkillHeraldryInfo>(), nullptr);
+
+        const int32_t first = screen.shownSkill();
+        server.forgetRequests();
+        tap("BTB1");
+        EXPECT_FALSE(server.received(twin.type(0x20))) << "the shown skill's tab asks for nothing";
+        tap("BTB2");
+        waitForReplies();
+        EXPECT_NE(screen.shownSkill(), first);
+        EXPECT_EQ(textOf("z2"), "Cleave");
+        EXPECT_EQ(twin.instance(), &screen) << "a later page goes to the open screen";
+
+        tap("close");
+        runFrames(2);
+        EXPECT_EQ(twin.instance(), nullptr);
+        closeAll();
+    }
+}
+
+TEST_F(SkillEmblems, APageKeepsEveryRecordAndAReplyForAnEmblemNotShownRedrawsNothing) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        HeraldryScreen& screen = open(twin);
+        Packet page(twin.type(0x21));
+        page.u16(7);
+        for (uint32_t tab = 1; tab <= 7; ++tab)
+            page.u32(100 + tab).u16(uint16_t(tab));
+        page.u32(101).string("Wide").u16(1).string("Power").u16(4).string("").u32(0).u16(4);
+        for (uint32_t id = 1; id <= 4; ++id)
+            emblem(page, id, id == 1 ? 2 : 1, 1);
+        push(page);
+        runFrames(2);
+        EXPECT_EQ(screen.heraldries().size(), 4u);
+        EXPECT_EQ(textOf("z2"), "Wide");
+        EXPECT_EQ(textOf("x34"), "E3");
+
+        push(Packet(twin.type(0x25)).u32(1).u32(999));
+        runFrames(2);
+        EXPECT_EQ(screen.heraldries()[0].state, SkillSmallHeraldryList::kIdle);
+        EXPECT_TRUE(isShown("x113")) << "nothing is redrawn for an emblem the page lacks";
+
+        push(Packet(twin.type(0x21)).u16(1).u32(5));
+        runFrames(2);
+        EXPECT_EQ(textOf("z2"), "Wide") << "a page cut short changes nothing";
+        closeAll();
+    }
+}
+
+TEST_F(SkillEmblems, TheCountdownText) {
+    HeraldryScreen& screen = open(kTwins[0]);
+    const std::pair<int, const char*> cases[] = {
+        {0, ""}, {-5, ""}, {59, "00:00:59"}, {3600, "01:00:00"}, {3723, "01:02:03"}, {360000, "100:00:00"}};
+    for (const auto& [seconds, text] : cases) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(screen.secondToMinute(seconds), text);
+        runFrames(1);
+        EXPECT_EQ(isShown("but3"), seconds > 0);
+        EXPECT_EQ(isShown("ksj"), seconds <= 0);
+    }
+}
+
+} // namespace
+} // namespace test
