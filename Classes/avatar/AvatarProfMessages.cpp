@@ -1,0 +1,34 @@
+#include "Classes/avatar/AvatarProfMessages.h"
+
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/messages/avatar.h"
+
+#include <utility>
+
+namespace quivane {
+
+AvatarProfResponse::AvatarProfResponse() : Response(msg::ReqAvatarPropListReply) {}
+
+void AvatarProfResponse::read(NetPackage& package) {
+    professionCount = package.popI32();
+    professions = readElements(package, professionCount, &NetPackage::popI32);
+}
+
+AvatarProfChangeResponse::AvatarProfChangeResponse() : Response(msg::ReqAvatarChangeListReply) {}
+
+void AvatarProfChangeResponse::read(NetPackage& package) {
+    professionCount = package.popI32();
+    const auto entries = readElements(package, professionCount, [](NetPackage& body) {
+        const int32_t profession = body.popI32();
+        return std::pair{profession, body.popU8()};
+    });
+    professions.clear();
+    selectTypes.clear();
+    for (const auto& [profession, selectType] : entries) {
+        professions.push_back(profession);
+        selectTypes.push_back(selectType);
+    }
+    needDiamonds = package.popI32();
+}
+
+} // namespace quivane

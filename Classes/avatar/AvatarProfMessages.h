@@ -1,0 +1,49 @@
+#pragma once
+
+// The transformation's profession lists: the professions it may take when it is created, and those it may
+// change to, with their price.
+
+#include "Classes/net/AbstractMessage.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quivane {
+
+/// The professions offered to a new transformation.
+class AvatarProfResponse : public Response {
+public:
+    AvatarProfResponse();
+    /// A count that the body cannot hold marks the package and leaves the list empty.
+    void read(NetPackage& package) override;
+
+    /// The count as the server sent it.
+    int getSize() const { return professionCount; }
+    void setSize(int size) { professionCount = size; }
+    const std::vector<int>& getProfs() const { return professions; }
+
+    int professionCount = 0;
+    std::vector<int> professions;
+};
+
+/// The professions that the transformation may change to. A non-zero selection type marks an entry.
+class AvatarProfChangeResponse : public Response {
+public:
+    AvatarProfChangeResponse();
+    /// A count that the body cannot hold marks the package and leaves both lists empty.
+    void read(NetPackage& package) override;
+
+    int getSize() const { return professionCount; }
+    void setSize(int size) { professionCount = size; }
+    int getNeedDia() const { return needDiamonds; }
+    void setNeedDia(int diamonds) { needDiamonds = diamonds; }
+    const std::vector<int>& getProfs() const { return professions; }
+    const std::vector<unsigned char>& getSelcteType() const { return selectTypes; }
+
+    int professionCount = 0;
+    std::vector<int> professions;
+    std::vector<unsigned char> selectTypes; ///< At the same index as `professions`.
+    int needDiamonds = 0;
+};
+
+} // namespace quivane

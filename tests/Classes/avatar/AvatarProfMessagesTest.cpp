@@ -1,0 +1,48 @@
+#include "Classes/avatar/AvatarProfMessages.h"
+
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+TEST(AvatarProfMessages, TheOfferedProfessionsFollowTheirCount) {
+    struct Case {
+        uint32_t count;
+        bool whole;
+        std::vector<int> professions;
+    };
+    for (const auto& [count, whole, professions] :
+         {Case{2, true, {3, 7}}, Case{0, false, {}}, Case{3, false, {}}, Case{0x80000000u, false, {}}}) {
+        AvatarProfResponse reply;
+        EXPECT_EQ(readsWhole(reply, Packet(0x7303).u32(count).u32(3).u32(7)), whole) << count;
+        EXPECT_EQ(reply.getSize(), static_cast<int>(count));
+        EXPECT_EQ(reply.getProfs(), professions) << count;
+    }
+}
+
+TEST(AvatarProfMessages, TheChangeListPairsEachProfessionWithItsMarkAndEndsWithThePrice) {
+    AvatarProfChangeResponse reply;
+    ASSERT_TRUE(readsWhole(reply, Packet(0x730F).u32(2).u32(4).u8(0).u32(9).u8(1).u32(300)));
+    EXPECT_EQ(reply.getProfs(), (std::vector<int>{4, 9}));
+    EXPECT_EQ(reply.getSelcteType(), (std::vector<unsigned char>{0, 1}));
+    EXPECT_EQ(reply.getNeedDia(), 300);
+
+    // Without entries, and with a negative count, the price stands where the list would begin.
+    for (const uint32_t count : {0u, 0xFFFFFFFFu}) {
+        ASSERT_TRUE(readsWhole(reply, Packet(0x730F).u32(count).u32(120))) << count;
+        EXPECT_TRUE(reply.getProfs().empty());
+        EXPECT_TRUE(reply.getSelcteType().empty());
+        EXPECT_EQ(reply.getNeedDia(), 120);
+    }
+
+    // A count that the body cannot hold drives no loop and leaves nothing to show.
+    EXPECT_FALSE(readsWhole(reply, Packet(0x730F).u32(1000).u32(4).u8(1).u32(300)));
+    EXPECT_TRUE(reply.getProfs().empty());
+    EXPECT_TRUE(reply.getSelcteType().empty());
+}
+
+} // namespace
+} // namespace test
