@@ -1,5 +1,7 @@
 #include "Classes/skill/emblem/SkillHeraldry.h"
 
+#include "Classes/skill/detail/SkillDetail.h"
+
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
@@ -12,8 +14,8 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/skill.h"
+#include "Classes/skill/detail/SkillDetail.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -460,8 +462,8 @@ const SkillHeraldryEdition kCharacterEmblems{
     .refreshSkillDetail =
         [] {
             // The open pop-up asks for its own skill, which a tab here may no longer show.
-            if (QUERY_PENDING("SkillDetail::getInstance", false))
-                PENDING("SkillDetail::getSkillId");
+            if (SkillDetail* open = SkillDetail::getInstance())
+                open->refresh();
         },
     .learnCarriesNextLevel = false,
     .rowsWithoutTabs = false,
@@ -482,8 +484,8 @@ const SkillHeraldryEdition kTransformationEmblems{
     .finishWait = SendHandler::getAvatarSkillHeraldryAdd,
     .refreshSkillDetail =
         [] {
-            if (QUERY_PENDING("AvatarSkillDetail::getInstance", false))
-                PENDING("AvatarSkillDetail::getSkillId");
+            if (AvatarSkillDetail* open = AvatarSkillDetail::getInstance())
+                open->refresh();
         },
     .learnCarriesNextLevel = true,
     .rowsWithoutTabs = true,

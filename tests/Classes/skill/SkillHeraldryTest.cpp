@@ -5,6 +5,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "tests/support/game/InGame.h"
 
@@ -189,6 +190,35 @@ TEST_F(SkillEmblems, APageKeepsEveryRecordAndAReplyForAnEmblemNotShownRedrawsNot
         push(Packet(twin.type(0x21)).u16(1).u32(5));
         runFrames(2);
         EXPECT_EQ(textOf("z2"), "Wide") << "a page cut short changes nothing";
+        closeAll();
+    }
+}
+
+TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsShown) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        open(twin);
+        tap("close");
+        runFrames(2);
+        auto* tree = findNode<SkillTree>();
+        ASSERT_NE(tree, nullptr);
+        const uint32_t strike = twin.module == 0x74 ? 1001 : 1;
+        tree->showSkillDetail(strike);
+        waitForReplies();
+        runFrames(2);
+        ASSERT_NE(findNode<SkillDetailPopUp>(), nullptr);
+        tap("but3");
+        waitForReplies();
+        HeraldryScreen* screen = twin.instance();
+        ASSERT_NE(screen, nullptr);
+        tap("BTB2");
+        waitForReplies();
+        ASSERT_NE(screen->shownSkill(), int32_t(strike)) << "another tab is shown";
+        server.forgetRequests();
+        tap("close");
+        sample::Request asked = server.next(twin.type(0x10));
+        EXPECT_EQ(asked.u32(), strike) << "the details' own skill";
+        waitForReplies();
         closeAll();
     }
 }
