@@ -12,7 +12,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
-#include "tests/support/game/InGame.h"
+#include "tests/Classes/skill/SkillScreens.h"
 
 namespace test {
 namespace {
@@ -42,20 +42,10 @@ constexpr uint32_t kFrostWard = 10;
 constexpr float kQuarter = 120;
 constexpr float kThreeQuarters = 360;
 
-class SkillDetails : public InGame {
+class SkillDetails : public SkillScreens {
 protected:
     SkillTree& openTree(const Twin& twin) {
-        if (twin.module == 0x74) {
-            openScreen(AvatarSkill::create());
-        } else {
-            tap("nk2");
-            EXPECT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
-            tap("1");
-            tap("skillbutton");
-        }
-        waitForReplies();
-        tree_ = findNode<SkillTree>();
-        EXPECT_NE(tree_, nullptr);
+        tree_ = &SkillScreens::openTree(twin.module);
         return *tree_;
     }
 

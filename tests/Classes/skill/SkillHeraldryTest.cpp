@@ -7,7 +7,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/skill/tree/SkillTree.h"
-#include "tests/support/game/InGame.h"
+#include "tests/Classes/skill/SkillScreens.h"
 
 namespace test {
 namespace {
@@ -41,18 +41,10 @@ Packet& emblem(Packet& packet, uint32_t id, uint8_t state, uint8_t level) {
         .u32(60);
 }
 
-class SkillEmblems : public InGame {
+class SkillEmblems : public SkillScreens {
 protected:
     HeraldryScreen& open(const Twin& twin) {
-        if (twin.module == 0x74) {
-            openScreen(AvatarSkill::create());
-        } else {
-            tap("nk2");
-            EXPECT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
-            tap("1");
-            tap("skillbutton");
-        }
-        waitForReplies();
+        openTree(twin.module);
         tap("wenzhang");
         waitForReplies();
         HeraldryScreen* screen = twin.instance();

@@ -15,7 +15,7 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
-#include "tests/support/game/InGame.h"
+#include "tests/Classes/skill/SkillScreens.h"
 
 namespace test {
 namespace {
@@ -45,22 +45,9 @@ Packet& entry(Packet& list, uint8_t line, uint8_t slot, uint32_t id, uint32_t pr
     return list.u8(line).u8(slot).u32(id).string("").u16(1).u8(1).u8(5).u8(1).u8(0).u32(prerequisite).u8(1);
 }
 
-class SkillTrees : public InGame {
+class SkillTrees : public SkillScreens {
 protected:
-    SkillTree& open(const Twin& twin) {
-        if (twin.module == 0x74) {
-            openScreen(AvatarSkill::create());
-        } else {
-            tap("nk2");
-            EXPECT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
-            tap("1");
-            tap("skillbutton");
-        }
-        waitForReplies();
-        auto* tree = findNode<SkillTree>();
-        EXPECT_NE(tree, nullptr);
-        return *tree;
-    }
+    SkillTree& open(const Twin& twin) { return openTree(twin.module); }
 
     LayoutView view() const { return LayoutView(findNode<SkillTree>()->getSurface()->getMainRoot()); }
     Layout::Component& component(const std::string& name) const { return *view().get(name); }
