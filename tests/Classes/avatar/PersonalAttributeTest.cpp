@@ -219,6 +219,30 @@ TEST_F(AttributeSheet, AFallenRoleIsShownItsFlaggedSummaryButRefusedItsDetails) 
     EXPECT_EQ(findNode<PeresonalDetail>(), nullptr);
 }
 
+TEST_F(AttributeSheet, RepliesCutShortChangeNothing) {
+    PersonalAttribute& sheet = openSheet();
+    push(Packet(0x3501).u16(99));
+    runFrames(2);
+    EXPECT_EQ(textOf("powershow"), "56");
+
+    server.replyTo(0x3521, Packet(0x3522).u32(1));
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(findNode<PeresonalDetail>(), nullptr);
+    EXPECT_FALSE(netWaitShown());
+
+    server.replyTo(0x6400, titles({{"Wolf Hunter", false}}));
+    tap("titleshow");
+    waitForReplies();
+    tap("titleshow");
+    // Three titles announced, one sent.
+    server.replyTo(0x6400, Packet(0x6401).u32(0).string("").u32(3).u32(100).string("Lost").u8(0));
+    tap("titleshow");
+    waitForReplies();
+    ASSERT_TRUE(sheet.titleListShown());
+    EXPECT_EQ(sheet.titleRows().size(), 1u) << "the list held before is shown";
+}
+
 class TransformedSheet : public AttributeSheet {
 protected:
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().form = Player::kTransformed; }
