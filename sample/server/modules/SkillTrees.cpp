@@ -61,14 +61,26 @@ struct Emblem {
     uint32_t seconds;
 };
 
+/// Rich text of plain runs and one coloured run between them, as the client's text views take it: each run an
+/// element of its own, with a space element between two.
+std::string highlighted(const std::string& before, const std::string& shown, const char* color,
+                        const std::string& after = "") {
+    std::string markup = "<f>" + before + "</f><p/><f color=\"" + color + "\">" + shown + "</f>";
+    return after.empty() ? markup : markup + "<p/><f>" + after + "</f>";
+}
+
+constexpr const char* kGreen = "ff00a000";
+constexpr const char* kBlue = "ff0000c0";
+constexpr const char* kRed = "ffa00000";
+
 /// Each skill has the same three emblems, numbered after it: one in use, one to learn and one locked.
 std::vector<Emblem> emblemsOf(uint32_t skillId) {
     const uint32_t first = skillId * 10;
     return {
-        {first + 1, "Emblem of Fury", 1, kEmblemInUse, 0, "Damage<f color=\"ff00a000\"> +5% </f>per level.",
+        {first + 1, "Emblem of Fury", 1, kEmblemInUse, 0, highlighted("Damage", "+5%", kGreen, "per level."),
          1, 3, 200, 60},
-        {first + 2, "Emblem of Frost", 2, kEmblemIdle, 0,
-         "Slows the target for<f color=\"ff0000c0\"> 2 s</f>.", 0, 3, 300, 90},
+        {first + 2, "Emblem of Frost", 2, kEmblemIdle, 0, highlighted("Slows the target for", "2 s", kBlue),
+         0, 3, 300, 90},
         {first + 3, "Emblem of Kings", 3, kEmblemLocked, 3, "Every hit may stun.", 0, 1, 900, 3600},
     };
 }
@@ -358,7 +370,7 @@ Packet emblemPage(uint16_t type, Tree& tree, uint32_t skillId) {
         page.u32(skill->id).u16(skill->icon);
     const std::vector<Emblem>& emblems = tree.emblemsFor(shown->id);
     page.u32(shown->id).string(shown->name).u16(shown->icon).string("Emblem power").u16(10 * shown->level);
-    page.string("Emblems strengthen<f color=\"ffa00000\"> " + shown->name + "</f>.").u32(tree.emblemWait);
+    page.string(highlighted("Emblems strengthen", shown->name, kRed)).u32(tree.emblemWait);
     page.u16(emblems.size());
     for (const Emblem& e : emblems)
         emblem(page, e);
@@ -385,11 +397,10 @@ void serveEmblems(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
         const TreeSkill* skill = treeOf(realm).find(request.u32());
         if (!skill)
             return realm.send(Packet::refusal(type(0x23), "There is no such skill."));
-        realm.send(
-            Packet(type(0x23))
-                .string(skill->name + " emblems")
-                .u8(10 * skill->level)
-                .string("An emblem in use adds its power to<f color=\"ffa00000\"> " + skill->name + "</f>."));
+        realm.send(Packet(type(0x23))
+                       .string(skill->name + " emblems")
+                       .u8(10 * skill->level)
+                       .string(highlighted("An emblem in use adds its power to", skill->name, kRed)));
     });
     routes.on(type(0x24), [=](Realm& realm, Request& request) {
         Tree& tree = treeOf(realm);
@@ -437,8 +448,7 @@ void serveEmblems(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
         const uint8_t power = uint8_t(10 * (skill ? skill->level : 0) + chosen->level);
         Packet reply(type(0x29));
         emblem(reply, *chosen).u32(tree.emblemWait).u32(0).u8(power);
-        reply.string("Emblems strengthen this skill by<f color=\"ff00a000\"> " + std::to_string(power) +
-                     "</f>.");
+        reply.string(highlighted("Emblems strengthen this skill by", std::to_string(power), kGreen));
         if (nextLevel)
             reply.u32(chosen->cost).u32(chosen->seconds);
         realm.send(reply);

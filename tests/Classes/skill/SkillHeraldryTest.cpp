@@ -73,6 +73,7 @@ TEST_F(SkillEmblems, BothScreensLearnWaitUseCancelAndShowTheDetails) {
         EXPECT_FALSE(isShown("but1"));
         EXPECT_FALSE(isShown("but4"));
         EXPECT_TRUE(isShown("ksj"));
+        saveScreenshot(std::string("emblems-") + twin.name);
 
         server.forgetRequests();
         tap("but5");
