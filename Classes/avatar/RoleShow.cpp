@@ -50,6 +50,7 @@ void RoleShow::show() {
 Player* RoleShow::playerCopy() {
     source_->setChangeEquipListener(this);
     Player* copy = Player::initPlayer();
+    copy->setDisplay(true);
     copy->setNation(source_->getNation());
     copy->setDirectGender(source_->getGender());
     copy->setPro(source_->getPro());

@@ -72,6 +72,10 @@ public:
     void setCoupleId(uint32_t id) { coupleId_ = id; }
     bool isTeamMate() const { return teamMate_; }
     void setTeamMate(bool mate) { teamMate_ = mate; }
+    /// A display copy stands in a panel: it is never heard, and it wears its whole look at any frame
+    /// quality, as the local player does.
+    bool isDisplay() const { return display_; }
+    void setDisplay(bool display) { display_ = display; }
 
     const std::string& getPlayerName() const { return name_; }
     void setPlayerName(std::string name) { name_ = std::move(name); }
@@ -297,6 +301,8 @@ private:
     bool processAttack(const ActPack& order);
     bool finishOrder(int8_t kind, int16_t direction);
 
+    /// The local player and display copies; the others may be shown plainer to save memory.
+    bool wearsWholeLook() const { return isLocalPlayer() || display_; }
     bool isSelected() const;
     void removeRing();
     void showPlate();
@@ -328,6 +334,7 @@ private:
     int16_t action_ = player_action::kStand;
     float battleTime_ = 0;
     bool teamMate_ = false;
+    bool display_ = false;
     std::optional<int> silentAttacks_; ///< Since the last cry; none before the first.
     bool mounted_ = false;
     bool skilling_ = false;

@@ -228,7 +228,7 @@ void Player::countBattle(float seconds) {
 // Death
 
 void Player::toDeath() {
-    if (isLocalPlayer())
+    if (isLocalPlayer() && !display_)
         playCry(gender_, "die");
     cancelChannel();
     cancelSkill();
@@ -262,7 +262,7 @@ void Player::reborn() {
 // Sounds
 
 void Player::playAttackSound() {
-    if (!isLocalPlayer())
+    if (!isLocalPlayer() || display_)
         return;
     int variant = 0; // Silence.
     if (!silentAttacks_ || *silentAttacks_ >= kMaxSilentAttacks)
@@ -279,7 +279,7 @@ void Player::playAttackSound() {
 }
 
 void Player::playHitSound(HitSound kind) {
-    if (!isLocalPlayer())
+    if (!isLocalPlayer() || display_)
         return;
     switch (kind) {
     case HitSound::Hit:

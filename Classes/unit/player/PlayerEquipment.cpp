@@ -76,7 +76,7 @@ void Player::changeEquip(int16_t slot, uint32_t id, uint16_t weaponType, uint32_
     if (id != 0 || !isPlainSlot(slot))
         equip_[slot] = id;
 
-    if (id != 0 && !isLocalPlayer()) {
+    if (id != 0 && !wearsWholeLook()) {
         if (lowResEquip_)
             return;
         if (isFashionSlot(slot) && isLowQuality())
@@ -232,7 +232,7 @@ uint32_t Player::loadEquipWithCheck(int16_t slot, uint32_t id, bool keep) const 
         return slot == kHair ? look.hair : look.garments;
     }
     const bool limited = PublicConst::getInstance()->equipLimited || isLowQuality();
-    return limited && !keep && !isLocalPlayer() ? defaultLook(slot, kPlainProfession) : id;
+    return limited && !keep && !wearsWholeLook() ? defaultLook(slot, kPlainProfession) : id;
 }
 
 void Player::loadPart(Layer layer, uint32_t file, uint32_t sprite, bool keep, float level) {
@@ -329,7 +329,8 @@ bool Player::checkEquipIsLoadFinish() const {
     const auto awaits = [this](int16_t slot, Layer layer) { return equip_[slot] != 0 && !isLoaded(layer); };
     if (!areGarmentsLoaded() || awaits(kWeapon, kWeaponLayer))
         return false;
-    if ((awaits(kFace, kFaceLayer) || awaits(kBack, kBackLayer)) && !lowResEquip_ && !isLowQuality())
+    if ((awaits(kFace, kFaceLayer) || awaits(kBack, kBackLayer)) && !lowResEquip_ &&
+        (display_ || !isLowQuality()))
         return false;
     return !mounted_ || lowResHorse_ || (isLoaded(kMountFrontLayer) && isLoaded(kMountRearLayer));
 }

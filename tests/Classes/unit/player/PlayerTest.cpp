@@ -73,6 +73,13 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     EXPECT_EQ(worn(player), "001000 002000 003000");
     EXPECT_TRUE(player->checkEquipIsLoadFinish());
 
+    // A copy shown in a panel keeps the whole look, and waits for it.
+    Player* copy = addPlayer({}, 0, 12);
+    copy->setDisplay(true);
+    copy->changeEquip(equip_slot::kBack, 1, 0, 0);
+    copy->refreshEquip();
+    EXPECT_EQ(worn(copy), ownLook);
+
     MainController::userData->mapKind = MapKind::SnowBattle;
     EXPECT_EQ(worn(addPlayer()), "001115 002115 003116 006119 007113 004011");
 }
