@@ -1,0 +1,130 @@
+#include "Classes/avatar/sync/AvatarSync.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Rgb.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/avatar/AvatarMessages.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/avatar.h"
+#include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <cstdio>
+
+namespace quivane {
+
+AvatarSync* AvatarSync::create() {
+    return engine::create<AvatarSync>();
+}
+
+AvatarSync::AvatarSync() = default;
+
+AvatarSync::~AvatarSync() = default;
+
+bool AvatarSync::init() {
+    if (!openLayout(kLayout))
+        return false;
+    layout_.setEnabled("totalcontainers", false);
+    rows_.attach(layout_, "nrk", "1");
+    rows_.onTap(kRaise, {this, &AvatarSync::update});
+    rows_.onTap(kStudy, {this, &AvatarSync::update});
+    replies_.onAnswer(msg::AvatarSyncReply, {this, &AvatarSync::onList});
+    // A refusal closes the wait and shows the server's text at once.
+    replies_.onSuccess(msg::AvatarSyncUpdateReply, {this, &AvatarSync::onUpdated});
+    reqAvatarSyncList();
+    return true;
+}
+
+void AvatarSync::reqAvatarSyncList() {
+    showNetWait();
+    SendHandler::sendMessage(AvatarSyncRequest());
+}
+
+void AvatarSync::reqUpdateItem(int id) {
+    showNetWait();
+    SendHandler::sendMessage(AvatarSyncUpdateRequest(id));
+}
+
+// A refused list leaves the one shown before, without a word.
+void AvatarSync::onList(NetPackage& package) {
+    if (package.getResult() != 0)
+        return;
+    auto reply = std::make_unique<AvatarSyncResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    syncReply_ = std::move(reply);
+    showSyncList();
+}
+
+void AvatarSync::onUpdated(NetPackage&) {
+    if (ui::UESurfaceNode* surface = layout_.surface()) {
+        if (ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpEffect, kLevelUpSprite)) {
+            ui::UEPRoot* root = surface->getMainRoot();
+            const engine::Size size = root->getContentSize();
+            effect->setPosition(size.width * 0.5f, size.height * 0.5f - 30);
+            root->addChild(effect, 1);
+        }
+    }
+    reqAvatarSyncList();
+}
+
+void AvatarSync::showSyncList() {
+    const bool first = rows_.size() == 0;
+    rows_.clear();
+    for (const auto& [key, item] : syncReply_->syncItems)
+        createSyncItem(rows_.add(), item);
+    rows_.finish();
+    if (first)
+        rows_.scrollToTop();
+    layout_.setNumber("3", static_cast<uint32_t>(syncReply_->getMoney()));
+    layout_.setNumber("4", static_cast<uint32_t>(syncReply_->getExp()));
+}
+
+void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
+    char picture[96];
+    std::snprintf(picture, sizeof picture, kPicture, item.pictureId);
+    row.fillCentered("0", uprightSprite(picture));
+    row.setText("3", item.itemName);
+    row.hide(kRaise, "8", kStudy, "12", "manji");
+    switch (item.itemState) {
+    case _SyncItem::kStudied:
+        row.setText("4", "Lv" + std::to_string(item.itemLevel));
+        row.show(kRaise);
+        break;
+    case _SyncItem::kAtMaximum:
+        row.setText("4", "Lv" + std::to_string(item.itemLevel) + "(MAX)");
+        row.show("manji");
+        break;
+    case _SyncItem::kNotStudied:
+        row.setText("4", kNotStudied);
+        row.show(kStudy);
+        break;
+    default:
+        row.setText("4", "");
+    }
+    row.setText("5", item.itemDescription);
+    // Both sides are unsigned on the wire.
+    const auto money = static_cast<uint32_t>(syncReply_->getMoney());
+    const auto exp = static_cast<uint32_t>(syncReply_->getExp());
+    const auto moneyCost = static_cast<uint32_t>(item.moneyCost);
+    const auto expCost = static_cast<uint32_t>(item.expCost);
+    row.setNumber("9", moneyCost);
+    if (moneyCost > money)
+        row.setColor("9", rgb::kRed);
+    row.setNumber("10", expCost);
+    if (expCost > exp)
+        row.setColor("10", rgb::kRed);
+}
+
+void AvatarSync::update(size_t row) {
+    if (!syncReply_ || row >= syncReply_->syncItems.size())
+        return;
+    reqUpdateItem(std::next(syncReply_->syncItems.begin(), static_cast<std::ptrdiff_t>(row))->second.itemId);
+}
+
+} // namespace quivane

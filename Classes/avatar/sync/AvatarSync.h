@@ -1,0 +1,55 @@
+#pragma once
+
+// The transformation's sync items: a list of them, each with its picture, name, description, level or state,
+// and what its next study or level costs beside the money and experience that the player has. A button
+// studies an item the first time and raises its level afterwards; each success plays an effect and reloads
+// the list.
+
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+
+#include <memory>
+
+namespace quivane {
+
+class AvatarSyncResponse;
+struct _SyncItem;
+
+class AvatarSync final : public Screen {
+public:
+    static constexpr char kLayout[] = "huashen/ui_hs_tongbu.gui.xml";
+    static constexpr char kPicture[] = "ui_edit/res/big_picture/huashen/%d.png";
+    static constexpr char kLevelUpEffect[] = "uieffect/chongwu/lvup1.zip/output/leup.xml";
+    static constexpr char kLevelUpSprite[] = "lvup";
+    /// The buttons of a row that raise a studied item and study a new one; "8" and "12" stay hidden.
+    static constexpr char kRaise[] = "7";
+    static constexpr char kStudy[] = "11";
+    static constexpr TextId kNotStudied{TextFile::UtilExt, 249};
+
+    /// Autoreleased; null without its layout. Asks for the list at once.
+    static AvatarSync* create();
+
+    AvatarSync();
+    ~AvatarSync() override;
+    bool init() override;
+
+    void reqAvatarSyncList();
+    void reqUpdateItem(int id);
+
+    const Layout& layout() const { return layout_; }
+    const RowList& rows() const { return rows_; }
+    /// Null until the first good list.
+    const AvatarSyncResponse* syncReply() const { return syncReply_.get(); }
+
+private:
+    void onList(NetPackage& package);
+    void onUpdated(NetPackage& package);
+    void showSyncList();
+    void createSyncItem(LayoutView row, const _SyncItem& item) const;
+    void update(size_t row);
+
+    std::unique_ptr<AvatarSyncResponse> syncReply_;
+    RowList rows_;
+};
+
+} // namespace quivane

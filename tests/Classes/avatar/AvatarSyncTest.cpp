@@ -1,0 +1,122 @@
+// The transformation's sync items against the stand-in server: the list, a study, a raise and a refusal.
+
+#include "Classes/avatar/sync/AvatarSync.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/AvatarMessages.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+/// One entry of a list reply.
+Packet& addItem(Packet& list, int32_t key, const std::string& name, int32_t level, uint8_t state,
+                int32_t moneyCost = 100, int32_t expCost = 50) {
+    list.u32(key).u32(key).string(name).u32(1).u32(level).u32(0).string(name + " bond").u32(0);
+    return list.u32(moneyCost).u32(expCost).u8(state);
+}
+
+class SyncItems : public InGame {
+protected:
+    AvatarSync& openSync() {
+        openScreen(AvatarSync::create());
+        waitForReplies();
+        sync_ = findNode<AvatarSync>();
+        EXPECT_NE(sync_, nullptr);
+        return *sync_;
+    }
+    LayoutView row(size_t index) const { return sync_->rows().row(index); }
+
+    AvatarSync* sync_ = nullptr;
+};
+
+TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
+    AvatarSync& sync = openSync();
+    EXPECT_TRUE(server.next(0x730C).type);
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_EQ(sync.rows().size(), 3u);
+    EXPECT_FALSE(sync.layout().isVisible("1"));
+    EXPECT_EQ(sync.layout().textOf("3"), "2000");
+    EXPECT_EQ(sync.layout().textOf("4"), "900");
+
+    EXPECT_EQ(row(0).textOf("3"), "Ember Bond");
+    EXPECT_EQ(row(0).textOf("4"), "Lv0");
+    EXPECT_TRUE(row(0).isVisible(AvatarSync::kRaise));
+    EXPECT_FALSE(row(0).isVisible(AvatarSync::kStudy));
+    EXPECT_EQ(row(1).textOf("4"), "Not studied");
+    EXPECT_TRUE(row(1).isVisible(AvatarSync::kStudy));
+    EXPECT_FALSE(row(1).isVisible(AvatarSync::kRaise));
+    EXPECT_EQ(row(2).textOf("4"), "Lv7(MAX)");
+    EXPECT_TRUE(row(2).isVisible("manji"));
+    EXPECT_FALSE(row(2).isVisible(AvatarSync::kRaise));
+    EXPECT_FALSE(row(2).isVisible(AvatarSync::kStudy));
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_FALSE(row(index).isVisible("8") || row(index).isVisible("12"));
+    EXPECT_EQ(row(2).textOf("9"), "3200");
+    saveScreenshot("avatar-sync");
+}
+
+TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
+    AvatarSync& sync = openSync();
+    Packet list(0x730D);
+    list.u32(3);
+    addItem(list, 5, "Fifth", 1, 1, 1000, 10);
+    addItem(list, 1, "First", 2, 1, 999, 20);
+    addItem(list, 3, "Third", 7, 2);
+    push(list.u32(999).u32(15));
+    ASSERT_EQ(sync.rows().size(), 3u);
+    EXPECT_EQ(row(0).textOf("3"), "First");
+    EXPECT_EQ(row(1).textOf("3"), "Third");
+    EXPECT_EQ(row(2).textOf("3"), "Fifth");
+    EXPECT_EQ(sync.syncReply()->syncItems.size(), 3u);
+
+    // A shorter list leaves no row of the longer one; a refused or cut list leaves the list as it was.
+    Packet shorter(0x730D);
+    shorter.u32(1);
+    addItem(shorter, 2, "Only", 1, 1);
+    push(shorter.u32(5000).u32(5000));
+    ASSERT_EQ(sync.rows().size(), 1u);
+    EXPECT_EQ(row(0).textOf("3"), "Only");
+    push(Packet::refusal(0x730D, "Not now."));
+    Packet cut(0x730D);
+    push(cut.u32(4));
+    ASSERT_EQ(sync.rows().size(), 1u);
+    EXPECT_EQ(warningLine(), "");
+
+    // An empty list shows no row at all.
+    Packet none(0x730D);
+    push(none.u32(0).u32(0).u32(0));
+    EXPECT_EQ(sync.rows().size(), 0u);
+    EXPECT_FALSE(sync.layout().isVisible("1"));
+}
+
+TEST_F(SyncItems, StudiesAndRaisesThenReloads) {
+    openSync();
+    server.forgetRequests();
+    tap(*row(1).get(AvatarSync::kStudy));
+    EXPECT_EQ(server.next(0x7322).u32(), 2u);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x730C));
+    EXPECT_EQ(row(1).textOf("4"), "Lv0");
+    EXPECT_EQ(sync_->layout().textOf("3"), "1600");
+
+    tap(*row(0).get(AvatarSync::kRaise));
+    EXPECT_EQ(server.next(0x7322).u32(), 1u);
+    waitForReplies();
+    EXPECT_EQ(row(0).textOf("4"), "Lv1");
+    saveScreenshot("avatar-sync-raised");
+}
+
+TEST_F(SyncItems, ARefusedRaiseEndsTheWaitWithTheServersText) {
+    openSync();
+    server.forgetRequests();
+    sync_->reqUpdateItem(3);
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "That bond is as strong as it can be.");
+    EXPECT_FALSE(server.received(0x730C));
+}
+
+} // namespace
+} // namespace test
