@@ -64,6 +64,7 @@ void AvatarSync::onList(NetPackage& package) {
 void AvatarSync::onUpdated(NetPackage&) {
     if (ui::UESurfaceNode* surface = layout_.surface()) {
         if (ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpEffect, kLevelUpSprite)) {
+            effect->setFrameInterval(kLevelUpFrameSeconds);
             ui::UEPRoot* root = surface->getMainRoot();
             const engine::Size size = root->getContentSize();
             effect->setPosition(size.width * 0.5f, size.height * 0.5f - 30);

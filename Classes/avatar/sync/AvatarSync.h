@@ -21,6 +21,7 @@ public:
     static constexpr char kPicture[] = "ui_edit/res/big_picture/huashen/%d.png";
     static constexpr char kLevelUpEffect[] = "uieffect/chongwu/lvup1.zip/output/leup.xml";
     static constexpr char kLevelUpSprite[] = "lvup";
+    static constexpr float kLevelUpFrameSeconds = 0.035f;
     /// The buttons of a row that raise a studied item and study a new one; "8" and "12" stay hidden.
     static constexpr char kRaise[] = "7";
     static constexpr char kStudy[] = "11";

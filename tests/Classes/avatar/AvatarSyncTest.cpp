@@ -3,6 +3,9 @@
 #include "Classes/avatar/sync/AvatarSync.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/AvatarMessages.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -25,6 +28,13 @@ protected:
         sync_ = findNode<AvatarSync>();
         EXPECT_NE(sync_, nullptr);
         return *sync_;
+    }
+    /// The level-up effects playing over the page.
+    size_t effects() const {
+        size_t count = 0;
+        for (engine::Node* child : sync_->getSurface()->getMainRoot()->getChildren())
+            count += dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+        return count;
     }
     LayoutView row(size_t index) const { return sync_->rows().row(index); }
 
@@ -116,6 +126,7 @@ TEST_F(SyncItems, ARefusedRaiseEndsTheWaitWithTheServersText) {
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(warningLine(), "That bond is as strong as it can be.");
     EXPECT_FALSE(server.received(0x730C));
+    EXPECT_EQ(effects(), 0u);
 }
 
 } // namespace
