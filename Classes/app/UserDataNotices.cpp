@@ -1,7 +1,7 @@
 // The lists and counters that the server pushes into the player's state.
 
 #include "Classes/app/UserData.h"
-#include "Classes/avatar/EquipChangeNotify.h"
+#include "Classes/avatar/look/EquipChangeNotify.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/backlog.h"

@@ -4,7 +4,7 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
-#include "Classes/avatar/SingleAttributeResponse.h"
+#include "Classes/avatar/sheet/SingleAttributeResponse.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/hud/GameMenu.h"

@@ -1,6 +1,6 @@
 #include "Classes/hud/menu/RoleAttribute.h"
 
-#include "Classes/avatar/PersonalAttribute.h"
+#include "Classes/avatar/sheet/PersonalAttribute.h"
 #include "engine/base/Create.h"
 
 namespace quivane {

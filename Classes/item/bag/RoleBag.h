@@ -5,7 +5,7 @@
 // as a tab of the character's frame, or inside the chat's item picker, and there is one at a time.
 
 #include "Classes/app/screen/Screen.h"
-#include "Classes/avatar/EquipShow.h"
+#include "Classes/avatar/look/EquipShow.h"
 #include "Classes/item/bag/Packsack.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 

@@ -3,7 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
-#include "Classes/avatar/EquipChangeNotify.h"
+#include "Classes/avatar/look/EquipChangeNotify.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"

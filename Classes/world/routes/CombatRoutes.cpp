@@ -5,7 +5,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
-#include "Classes/avatar/SingleAttributeResponse.h"
+#include "Classes/avatar/sheet/SingleAttributeResponse.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/net/NetPackage.h"

@@ -1,7 +1,7 @@
 #include "Classes/app/UserData.h"
 
 #include "Classes/app/MainController.h"
-#include "Classes/avatar/EquipChangeNotify.h"
+#include "Classes/avatar/look/EquipChangeNotify.h"
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
 #include "sample/server/modules/Role.h"

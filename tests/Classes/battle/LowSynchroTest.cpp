@@ -1,6 +1,6 @@
 #include "sample/server/modules/LowSynchro.h"
 #include "Classes/app/UserData.h"
-#include "Classes/avatar/SingleAttributeResponse.h"
+#include "Classes/avatar/sheet/SingleAttributeResponse.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/NumEffectShow.h"
 #include "Classes/battle/stage/SingleMonster.h"

@@ -7,7 +7,7 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
-#include "Classes/avatar/EquipShow.h"
+#include "Classes/avatar/look/EquipShow.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"

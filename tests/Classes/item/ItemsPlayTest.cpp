@@ -2,8 +2,8 @@
 // worn, stored and mended there comes back in the client's containers and on the figure.
 
 #include "Classes/app/UserData.h"
-#include "Classes/avatar/EquipShow.h"
-#include "Classes/avatar/RoleShow.h"
+#include "Classes/avatar/look/EquipShow.h"
+#include "Classes/avatar/look/RoleShow.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/ShowItemLayer.h"
 #include "Classes/item/ItemShow.h"

@@ -1,4 +1,4 @@
-#include "Classes/avatar/EquipChangeNotify.h"
+#include "Classes/avatar/look/EquipChangeNotify.h"
 
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/equipment.h"

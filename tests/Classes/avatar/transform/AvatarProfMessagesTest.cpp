@@ -1,4 +1,4 @@
-#include "Classes/avatar/AvatarProfMessages.h"
+#include "Classes/avatar/transform/AvatarProfMessages.h"
 
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"

@@ -1,4 +1,4 @@
-#include "Classes/avatar/RoleShow.h"
+#include "Classes/avatar/look/RoleShow.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"

@@ -1,6 +1,6 @@
-#include "Classes/avatar/CharacterMessages.h"
+#include "Classes/avatar/sheet/CharacterMessages.h"
 
-#include "Classes/avatar/SingleAttributeResponse.h"
+#include "Classes/avatar/sheet/SingleAttributeResponse.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
 

@@ -1,12 +1,12 @@
 // The character's attribute page as it is played: the summary, the bars, the title list and the details.
 
-#include "Classes/avatar/PersonalAttribute.h"
+#include "Classes/avatar/sheet/PersonalAttribute.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
-#include "Classes/avatar/AttributeDetailList.h"
-#include "Classes/avatar/CharacterMessages.h"
-#include "Classes/avatar/PeresonalDetail.h"
+#include "Classes/avatar/sheet/AttributeDetailList.h"
+#include "Classes/avatar/sheet/CharacterMessages.h"
+#include "Classes/avatar/sheet/PeresonalDetail.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/SendHandler.h"

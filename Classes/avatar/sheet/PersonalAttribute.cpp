@@ -1,4 +1,4 @@
-#include "Classes/avatar/PersonalAttribute.h"
+#include "Classes/avatar/sheet/PersonalAttribute.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -6,8 +6,8 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
-#include "Classes/avatar/CharacterMessages.h"
-#include "Classes/avatar/PeresonalDetail.h"
+#include "Classes/avatar/sheet/CharacterMessages.h"
+#include "Classes/avatar/sheet/PeresonalDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/character.h"

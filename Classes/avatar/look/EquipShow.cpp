@@ -1,11 +1,11 @@
-#include "Classes/avatar/EquipShow.h"
+#include "Classes/avatar/look/EquipShow.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Upright.h"
-#include "Classes/avatar/RoleShow.h"
+#include "Classes/avatar/look/RoleShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"

@@ -1,4 +1,4 @@
-#include "Classes/avatar/AvatarMessages.h"
+#include "Classes/avatar/transform/AvatarMessages.h"
 
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/avatar.h"

@@ -2,7 +2,7 @@
 
 // The messages of the character sheet: the attribute summary, the detailed values and the titles.
 
-#include "Classes/avatar/AttributeDetailList.h"
+#include "Classes/avatar/sheet/AttributeDetailList.h"
 #include "Classes/net/AbstractMessage.h"
 
 #include <array>

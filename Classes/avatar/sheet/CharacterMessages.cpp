@@ -1,4 +1,4 @@
-#include "Classes/avatar/CharacterMessages.h"
+#include "Classes/avatar/sheet/CharacterMessages.h"
 
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/character.h"

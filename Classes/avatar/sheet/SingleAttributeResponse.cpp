@@ -1,4 +1,4 @@
-#include "Classes/avatar/SingleAttributeResponse.h"
+#include "Classes/avatar/sheet/SingleAttributeResponse.h"
 
 #include "Classes/net/NetPackage.h"
 

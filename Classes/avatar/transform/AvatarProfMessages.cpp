@@ -1,4 +1,4 @@
-#include "Classes/avatar/AvatarProfMessages.h"
+#include "Classes/avatar/transform/AvatarProfMessages.h"
 
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/avatar.h"

@@ -1,4 +1,4 @@
-#include "Classes/avatar/AvatarMessages.h"
+#include "Classes/avatar/transform/AvatarMessages.h"
 
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"

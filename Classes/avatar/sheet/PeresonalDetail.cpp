@@ -1,7 +1,7 @@
-#include "Classes/avatar/PeresonalDetail.h"
+#include "Classes/avatar/sheet/PeresonalDetail.h"
 
-#include "Classes/avatar/AttributeDetailList.h"
-#include "Classes/avatar/CharacterMessages.h"
+#include "Classes/avatar/sheet/AttributeDetailList.h"
+#include "Classes/avatar/sheet/CharacterMessages.h"
 #include "engine/base/Create.h"
 
 namespace quivane {

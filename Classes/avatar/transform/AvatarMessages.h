@@ -2,7 +2,7 @@
 
 // The messages of the transformation: its attributes, and the sync items that it studies and raises.
 
-#include "Classes/avatar/AttributeDetailList.h"
+#include "Classes/avatar/sheet/AttributeDetailList.h"
 #include "Classes/net/AbstractMessage.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Classes/avatar/AttributeDetailList.h"
+#include "Classes/avatar/sheet/AttributeDetailList.h"
 
 #include "Classes/app/screen/LayoutView.h"
 #include "quivanelab/core/StringFormat.h"

@@ -1,4 +1,4 @@
-#include "Classes/avatar/ProfessionTable.h"
+#include "Classes/avatar/profession/ProfessionTable.h"
 
 #include "quivanelab/core/StringFormat.h"
 

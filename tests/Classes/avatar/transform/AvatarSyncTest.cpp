@@ -1,8 +1,8 @@
 // The transformation's sync items against the stand-in server: the list, a study, a raise and a refusal.
 
-#include "Classes/avatar/sync/AvatarSync.h"
+#include "Classes/avatar/transform/sync/AvatarSync.h"
 #include "Classes/app/screen/Screen.h"
-#include "Classes/avatar/AvatarMessages.h"
+#include "Classes/avatar/transform/AvatarMessages.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"

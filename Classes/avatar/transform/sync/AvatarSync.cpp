@@ -1,10 +1,10 @@
-#include "Classes/avatar/sync/AvatarSync.h"
+#include "Classes/avatar/transform/sync/AvatarSync.h"
 
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Upright.h"
-#include "Classes/avatar/AvatarMessages.h"
+#include "Classes/avatar/transform/AvatarMessages.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/avatar.h"
