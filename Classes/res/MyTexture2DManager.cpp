@@ -26,8 +26,8 @@ constexpr int64_t kSpareKilobytes = 30 * 1024;
 
 constexpr size_t kImageExtensionLength = 3;
 constexpr std::string_view kTinyEnding = "etn.m3z";
-constexpr std::string_view kEtcEnding = MyTexture2DManager::kZlibContainers ? "etc.g3z" : "etc.m3z";
-constexpr std::string_view kPvrEnding = MyTexture2DManager::kZlibContainers ? "pvr.g3z" : "pvr.m3z";
+constexpr std::string_view kEtcEnding = MyTexture2DManager::g_IsGZipImg ? "etc.g3z" : "etc.m3z";
+constexpr std::string_view kPvrEnding = MyTexture2DManager::g_IsGZipImg ? "pvr.g3z" : "pvr.m3z";
 
 int fullVersion = 0;
 /// Loading threads read it.
@@ -99,7 +99,7 @@ std::string MyTexture2DManager::redirectTextureFile(const std::string& path) {
 std::string MyTexture2DManager::getDownloadResourceDir() {
     if (tinyRes)
         return "updates__etc_m3z_tiny/";
-    return kZlibContainers ? "updates__etc_g3z/" : "updates__etc_m3z/";
+    return g_IsGZipImg ? "updates__etc_g3z/" : "updates__etc_m3z/";
 }
 
 void MyTexture2DManager::setIsFullVersion(int mode) {

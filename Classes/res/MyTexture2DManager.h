@@ -14,7 +14,7 @@ public:
     static constexpr int kTinyVersion = 2;
 
     /// Whether the full set's containers are wrapped in zlib (".g3z"), as in this build, or plain (".m3z").
-    static constexpr bool kZlibContainers = true;
+    static constexpr bool g_IsGZipImg = true;
 
     /// What a package list describes.
     enum class ListKind { Full = 0, Tiny = 1, Missing = 2 };

@@ -75,13 +75,13 @@ QVTexture2D::QVTexture2D(PixelFormat pixelFormat, bool antialias, uint32_t wrap)
     : requestedFormat_(pixelFormat) {
     const uint32_t filter = antialias ? TextureParameters::kLinear : TextureParameters::kNearest;
     parameters_ = {filter, filter, wrap, wrap};
-    liveCount_.incrementAndGet();
+    g_qvTextureCount.incrementAndGet();
     QVTexture2DManager::getInstance()->addTexture(this);
 }
 
 QVTexture2D::~QVTexture2D() {
     QVTexture2DManager::getInstance()->removeTexture(this);
-    engine::log("QVTexture2D::destory [%d] - %s \n", liveCount_.decrementAndGet(), getCreateRes().c_str());
+    engine::log("QVTexture2D::destory [%d] - %s \n", g_qvTextureCount.decrementAndGet(), getCreateRes().c_str());
     release();
 }
 

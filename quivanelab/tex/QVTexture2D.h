@@ -140,7 +140,7 @@ public:
 
 private:
     /// How many textures exist, on any thread.
-    static inline AtomicInteger liveCount_{0};
+    static inline AtomicInteger g_qvTextureCount{0};
 
     struct CreateInfo {
         enum class Kind { None, ImageFile, Image, Text };
