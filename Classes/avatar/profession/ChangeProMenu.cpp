@@ -73,6 +73,7 @@ bool ChangeProMenu::initWithPackage(NetPackage* notice) {
     layout_.onTapOneOf({kToggles.begin(), kToggles.end()}, [this](int offer) { choose(size_t(offer)); });
     layout_.onTap(kConfirm, {this, &ChangeProMenu::askToConfirm});
     replies_.onSuccess(msg::RequestChangeProReply, {this, &ChangeProMenu::setClosedEvent});
+    replies_.onlyWhileInScene(*this);
     initCurProName();
     if (offers_.empty())
         return true;
