@@ -221,7 +221,12 @@ TEST_F(Download, ADeviceWithLittleRoomGetsTheTinySet) {
     const PackageList listed = *parsePackageList(list);
     for (const qv::DLoadData& package : listed)
         packages.replace(qv::stringReplace(package.zipPath, kSet, tiny), packages.content(package.zipPath));
-    freeKilobytes = 30 * 1024;
+    // Room for the set's archives and packages, but not for them and the margin that the full set asks beside
+    // them.
+    int64_t setBytes = 0;
+    for (const qv::DLoadData& package : listed)
+        setBytes += package.zipSize + package.mpqSize;
+    freeKilobytes = int(setBytes / 1024) + 1024;
     host.writeAsset("gs.xml", std::string("<gs/>")); // A build that leaves the choice open.
     launch();
     ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
