@@ -47,9 +47,6 @@ bool ChangeProMenu::initWithPackage(NetPackage* notice) {
     if (!notice || !openLayout(kLayout, Presentation::FullScreen))
         return false;
     layout_.setChecked(kToggles[0], true);
-    for (const char* toggle : kToggles)
-        if (auto* button = layout_.find<ui::UEPToggleButton>(toggle))
-            button->setSelectedTouchInvalid(false);
     const uint32_t count = notice->popCount<uint16_t>();
     std::vector<uint8_t> codes(count);
     for (uint8_t& code : codes)
