@@ -178,6 +178,11 @@ Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, 
             .price = 10u * (quality + 1)};
 }
 
+Item renaming(Item item) {
+    item.flags |= Item::kRenames;
+    return item;
+}
+
 /// Everyone sees what the role now wears in that part; a look of 0 is the part's own.
 void tellFigure(Realm& realm, uint8_t part, const Role::Worn& worn) {
     Role& role = realm.state<Role>();
@@ -218,6 +223,7 @@ Containers::Containers() {
         demo(701, "Smith's Recipe", Item::kRecipe, 3, 31, 1),
         demo(801, "Guild Seal", Item::kUnstorable, 2, 32, 1),
         demo(1701, "Return Scroll", Item::kQuickConsumable, 3, 35, 2),
+        renaming(demo(1801, "Name Scroll", Item::kConsumable, 3, 37, 2)),
     };
     int16_t slot = 0;
     for (const Item& item : bag)
