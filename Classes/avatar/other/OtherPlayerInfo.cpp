@@ -138,7 +138,9 @@ void OtherPlayerInfo::show(uint8_t tab) {
         return;
     tab_ = tab == kFashionTab ? kFashionTab : kEquipmentTab;
     const PlayerInfoResponse& player = *response_;
-    const std::string profession = text(TextId{TextFile::Attribute, player.profession});
+    // The code comes from the server: one that names no profession shows no name.
+    const TextId professionName{TextFile::Attribute, player.profession};
+    const std::string profession = hasText(professionName) ? text(professionName) : std::string();
     layout_.setText("joblv", profession + " " + text(kLevelWord) + std::to_string(player.level));
     layout_.setChecked(kEquipmentTabName, tab_ == kEquipmentTab);
     layout_.setChecked(kFashionTabName, tab_ == kFashionTab);
