@@ -178,6 +178,11 @@ Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, 
             .price = 10u * (quality + 1)};
 }
 
+Item composable(Item item) {
+    item.flags |= Item::kComposes;
+    return item;
+}
+
 Item renaming(Item item) {
     item.flags |= Item::kRenames;
     return item;
@@ -230,10 +235,10 @@ Containers::Containers() {
         at(Place::Bag).items[slot++] = mint(item);
 
     const Item fashion[] = {
-        demo(501, "Rose Coat", Item::kEquipment, 3, 17, 1, worn_slot::kFashionBody),
-        demo(502, "Rose Trousers", Item::kEquipment, 3, 18, 1, worn_slot::kFashionLegs),
-        demo(503, "Feather Wings", Item::kEquipment, 5, 15, 1, worn_slot::kFashionBack),
-        demo(504, "Velvet Hat", Item::kEquipment, 4, 19, 1, worn_slot::kFashionHair),
+        composable(demo(501, "Rose Coat", Item::kEquipment, 3, 17, 1, worn_slot::kFashionBody)),
+        composable(demo(502, "Rose Trousers", Item::kEquipment, 3, 18, 1, worn_slot::kFashionLegs)),
+        composable(demo(503, "Feather Wings", Item::kEquipment, 5, 15, 1, worn_slot::kFashionBack)),
+        composable(demo(504, "Velvet Hat", Item::kEquipment, 4, 19, 1, worn_slot::kFashionHair)),
     };
     slot = 0;
     for (const Item& item : fashion)

@@ -23,6 +23,7 @@ struct Item {
         kMailable = 0x10,
         kSellable = 0x20,
         kAuctionable = 0x400,
+        kComposes = 0x1000, ///< A fashion that other fashions raise.
         kRenames = 0x4000
     };
 
