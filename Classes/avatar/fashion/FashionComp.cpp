@@ -65,8 +65,8 @@ std::string attributeMarkup(const FASHION_ATTRIBUTE& attribute) {
 FashionComp* FashionComp::instance_ = nullptr;
 
 FashionComp* FashionComp::node(UnitIdRef fashion, bool fromBag, uint16_t subtype) {
-    if (instance_)
-        return instance_;
+    if (FashionComp* open = getInstance())
+        return open;
     return engine::create<FashionComp>(fashion, fromBag, subtype);
 }
 
@@ -89,8 +89,6 @@ FashionComp::~FashionComp() {
 }
 
 bool FashionComp::init(UnitIdRef fashion, bool fromBag, uint16_t subtype) {
-    if (instance_)
-        return false;
     instance_ = this;
     fashionId_ = fashion.value();
     fromBag_ = fromBag;

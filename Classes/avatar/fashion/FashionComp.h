@@ -26,7 +26,8 @@ public:
     /// The open screen, unchanged, when there is one; else a new one that asks for the fashion's compose
     /// info.
     static FashionComp* node(UnitIdRef fashion, bool fromBag, uint16_t subtype);
-    static FashionComp* getInstance() { return instance_; }
+    /// Null once the open one is closing.
+    static FashionComp* getInstance() { return instance_ && !instance_->getClosed() ? instance_ : nullptr; }
 
     FashionComp();
     ~FashionComp() override;

@@ -103,7 +103,7 @@ void OtherPlayerInfo::onDescription(NetPackage& package) {
     PlayerInfoResponse read;
     // A view that never got a description would stand empty.
     if (!read.read(package))
-        return response_ ? void() : setClosedEvent();
+        return response_ ? void() : setClosed();
     response_ = std::move(read);
     SendHandler::reqPlayerLegionName(int32_t(response_->roleId));
     show(kEquipmentTab);
@@ -120,6 +120,7 @@ bool OtherPlayerInfo::loadLayout() {
         return true;
     if (!openLayout(kLayoutFile, Presentation::Modal))
         return false;
+    layout_.onTap("close", [this] { setClosed(); });
     layout_.onTap(kEquipmentTabName, [this] { show(kEquipmentTab); });
     layout_.onTap(kFashionTabName, [this] { show(kFashionTab); });
     layout_.onTap(kPrivateChat, {this, &OtherPlayerInfo::chatPrivately});

@@ -26,6 +26,9 @@ public:
 
     OtherPlayerInfo();
 
+    /// Only its own button closes the view.
+    void setClosedEvent() override {}
+
     /// The description of the player (then the guild name is asked for), and later the guild name.
     void onReceived(NetPackage& package) override;
     /// Fills the view for one tab; the model always wears both.

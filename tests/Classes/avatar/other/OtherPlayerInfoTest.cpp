@@ -162,13 +162,15 @@ TEST_F(OtherPlayerView, APlayerOfAnotherNationCanOnlyBeBlockedAndAClosedOneNotEv
     ASSERT_NE(view(kUlfar), nullptr);
     EXPECT_EQ(approachesShown(), std::vector<std::string>{"pinbi"});
     saveScreenshot("other_player_foreign");
-    findNode<OtherPlayerInfo>()->setClosedEvent();
+    tap("close");
     runFrames(2);
+    ASSERT_EQ(findNode<OtherPlayerInfo>(), nullptr);
 
     ASSERT_NE(view(kDara), nullptr);
     EXPECT_EQ(approachesShown(), std::vector<std::string>{});
-    findNode<OtherPlayerInfo>()->setClosedEvent();
+    tap("close");
     runFrames(2);
+    ASSERT_EQ(findNode<OtherPlayerInfo>(), nullptr);
 
     // No guild leaves the layout's word; the mount is ridden by the model.
     ASSERT_NE(view(kCorwin), nullptr);
