@@ -3,6 +3,7 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/fashion/FashionComp.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/forge/ItemMenuUI.h"
@@ -111,9 +112,9 @@ void ItemDetail::refreshForgeTab() {
 }
 
 void ItemDetail::composeFashion() {
-    if (QUERY_PENDING("FashionComp::getInstance", false))
+    if (FashionComp::getInstance() || !display_)
         return;
-    openOnTop(QUERY_PENDING("FashionComp::node", kNoScreenYet));
+    openOnTop(FashionComp::node(display_->unitId, isBag_, display_->subtype));
 }
 
 void ItemDetail::renewFashion() {
