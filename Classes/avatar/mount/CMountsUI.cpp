@@ -71,8 +71,8 @@ bool CMountsUI::init() {
     layout_.onTap("b2", [this] { train(false); });
     layout_.onTap("b22", [this] { train(true); });
     layout_.onTap("b3", {this, &CMountsUI::askFoster});
-    layout_.onTap("turnleft", [this] { panel_.changeRoleDirection(-1); });
-    layout_.onTap("turnright", [this] { panel_.changeRoleDirection(1); });
+    layout_.onTap("turnleft", [this] { turn("turnleft", -1); });
+    layout_.onTap("turnright", [this] { turn("turnright", 1); });
     layout_.onTap("b5", {this, &CMountsUI::inherit});
     layout_.onTap("button2", {this, &CMountsUI::showPetCards});
     layout_.onTap("b8", {this, &CMountsUI::askEvolve});
@@ -196,6 +196,12 @@ void CMountsUI::RevampMountsInfo(bool ridden) {
     panel_.show(ridden ? getUpMounts() : getChooseMounts(), mountCount_);
 }
 
+// The arrows are toggles that must not stay down.
+void CMountsUI::turn(const char* arrow, int8_t delta) {
+    layout_.setChecked(arrow, false);
+    panel_.changeRoleDirection(delta);
+}
+
 void CMountsUI::update(float) {
     if (!layout_.surface())
         return;
@@ -209,6 +215,8 @@ void CMountsUI::update(float) {
 // The chosen mount.
 
 void CMountsUI::chooseRow(size_t index) {
+    if (index > MountsList::kLastChoosableRow)
+        return;
     list_.SetClickMountsLabel(static_cast<uint8_t>(index));
     setButtonState();
     list_.setChooseBox(index);

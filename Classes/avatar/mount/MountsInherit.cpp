@@ -142,7 +142,7 @@ void MountsInherit::chooseNormal() {
 }
 
 void MountsInherit::chooseTarget(size_t index) {
-    if (index >= candidates_.size())
+    if (index >= candidates_.size() || index > MountsList::kLastChoosableRow)
         return;
     list_.SetClickMountsLabel(static_cast<uint8_t>(index));
     list_.setChooseBox(index);

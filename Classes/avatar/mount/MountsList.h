@@ -27,6 +27,8 @@ public:
     static constexpr size_t kRowsInView = 5;
     /// Lines that part the rows of the window; they stay while the rows scroll.
     static constexpr size_t kMostLines = 4;
+    /// The chosen row is kept in a byte: a row past it cannot be chosen, rather than choose another.
+    static constexpr size_t kLastChoosableRow = UINT8_MAX;
 
     /// `layout` is a member of the same screen. A tap on a row goes to `onRow` with its index.
     void attach(Layout& layout, Callback<size_t> onRow);
