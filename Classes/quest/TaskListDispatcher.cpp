@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
@@ -244,7 +245,9 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kManor:
         return PENDING("ManorUI::node");
     case kMounts:
-        return PENDING("CMountsUI::getInstance", false);
+        if (!CMountsUI::getInstance(true))
+            openOnMainStack(CMountsUI::getInstance(false));
+        return;
     case kSouls:
         return PENDING("SoulMenu::node", 0);
     case kDailyTasks:
