@@ -1,5 +1,6 @@
 #include "Classes/item/forge/ItemFactory.h"
 
+#include "Classes/item/forge/refine/ItemRefining.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -7,7 +8,7 @@ namespace quivane {
 ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
     switch (index) {
     case kRefining:
-        return QUERY_PENDING("ItemRefining::node", static_cast<ItemMenu*>(nullptr));
+        return ItemRefining::node();
     case kPunching:
         return QUERY_PENDING("ItemPunched::node", static_cast<ItemMenu*>(nullptr));
     case kGemSetting:
