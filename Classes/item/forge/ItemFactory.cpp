@@ -1,5 +1,6 @@
 #include "Classes/item/forge/ItemFactory.h"
 
+#include "Classes/item/forge/punch/ItemPunched.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "engine/base/Pending.h"
 
@@ -10,7 +11,7 @@ ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
     case kRefining:
         return ItemRefining::node();
     case kPunching:
-        return QUERY_PENDING("ItemPunched::node", static_cast<ItemMenu*>(nullptr));
+        return ItemPunched::node();
     case kGemSetting:
         return QUERY_PENDING("ItemSet::node", static_cast<ItemMenu*>(nullptr));
     case kAwakening:

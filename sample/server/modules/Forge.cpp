@@ -26,6 +26,22 @@ constexpr uint16_t kMakeUpOffer = 0x2B52;
 constexpr uint16_t kMakeUpOfferReply = 0x2B53;
 constexpr uint16_t kUseStones = 0x2B62;
 constexpr uint16_t kUseStonesReply = 0x2B63;
+constexpr uint16_t kPunchInfo = 0x5800;
+constexpr uint16_t kPunchInfoReply = 0x5801;
+constexpr uint16_t kPunch = 0x5802;
+constexpr uint16_t kPunchReply = 0x5803;
+constexpr uint16_t kSetGem = 0x5804;
+constexpr uint16_t kSetGemReply = 0x5805;
+constexpr uint16_t kRemoveGem = 0x5806;
+constexpr uint16_t kRemoveGemReply = 0x5807;
+constexpr uint16_t kKeepGem = 0x5808;
+constexpr uint16_t kKeepGemReply = 0x5809;
+constexpr uint16_t kSettingInfo = 0x580A;
+constexpr uint16_t kSettingInfoReply = 0x580B;
+constexpr uint16_t kGemDetail = 0x580C;
+constexpr uint16_t kGemDetailReply = 0x580D;
+constexpr uint16_t kKeepGemFee = 0x580E;
+constexpr uint16_t kKeepGemFeeReply = 0x580F;
 constexpr uint16_t kMoneyChanged = 0x350C;
 
 constexpr uint8_t kGoldKind = 4;
@@ -43,6 +59,13 @@ constexpr uint32_t kRepairPrice = 200;
 constexpr uint32_t kMakeUpDiamonds = 20;
 constexpr uint8_t kMonthCardOn = 1;
 constexpr uint32_t kMonthCardDays = 3;
+
+constexpr uint8_t kSockets = 6;
+/// The socket tab shows the first four.
+constexpr uint8_t kPunchTabSockets = 4;
+constexpr uint32_t kPunchPrice = 300;
+constexpr uint16_t kOrePerSocket = 2;
+constexpr uint32_t kKeepGemPrice = 500;
 
 enum Outcome : uint8_t { kSucceeded = 1, kFailed = 2, kFailedAgain = 3, kWornDown = 4 };
 /// The round that the steps follow; a full lucky bar always succeeds.
@@ -66,6 +89,8 @@ struct Forged {
     uint32_t lucky = 0;
     size_t attempts = 0;
     bool makeUpOffered = false;
+    uint8_t punched = 1;
+    std::map<uint8_t, Item> gems; ///< By socket, from 1.
 };
 
 struct Forge {
@@ -99,6 +124,12 @@ Found readForged(Realm& realm, Request& request, bool withFlag) {
     if (withFlag)
         request.u8();
     request.u16();
+    return findForged(realm, place, request.id());
+}
+
+/// Reads place and id, as the socket requests name their item.
+Found readSocketed(Realm& realm, Request& request) {
+    const uint8_t place = request.u8();
     return findForged(realm, place, request.id());
 }
 
@@ -289,6 +320,157 @@ void answerTemplate(Realm& realm, Request& request) {
     }
 }
 
+// Sockets and gems.
+
+void writeGems(Packet& packet, const Forged& forged, uint8_t lastSocket) {
+    uint8_t count = 0;
+    for (const auto& [socket, gem] : forged.gems)
+        count = uint8_t(count + (socket <= lastSocket));
+    packet.u8(count);
+    for (const auto& [socket, gem] : forged.gems) {
+        if (socket <= lastSocket)
+            writeItem(packet.u8(socket), gem);
+    }
+}
+
+void answerPunchInfo(Realm& realm, Request& request) {
+    const Found found = readSocketed(realm, request);
+    if (!found.item)
+        return realm.send(Packet::refusal(kPunchInfoReply, "That item is not there."));
+    const Forged& forged = of(realm).items[found.item->id];
+    const auto punched = std::min(forged.punched, kPunchTabSockets);
+    Item ore = kIronOre;
+    ore.count = kOrePerSocket;
+    Packet reply(kPunchInfoReply);
+    reply.u16(0).string("").u16(forged.level).u8(punched).u8(0).u32(kPunchPrice).u32(0);
+    writeItem(reply, ore).u16(owned(realm, kIronOre.templateId));
+    writeGems(reply.u32(0), forged, kPunchTabSockets);
+    const std::string question = punched < kPunchTabSockets
+                                     ? "Punch socket " + std::to_string(punched + 1) + " for " +
+                                           std::to_string(kPunchPrice) + " gold and " +
+                                           std::to_string(kOrePerSocket) + " Iron Ore?"
+                                     : "";
+    realm.send(reply.string(question));
+}
+
+/// The smith hands a carried item back into the first free slot of the bag.
+void handBack(Realm& realm, const Found& found) {
+    if (found.place != Place::Bag)
+        return;
+    const Item item = *found.item;
+    if (addItem(realm, Place::Bag, item))
+        takeItem(realm, Place::Bag, found.slot);
+}
+
+void punch(Realm& realm, Request& request) {
+    const Found found = readSocketed(realm, request);
+    const uint8_t upTo = request.u8();
+    if (!found.item)
+        return realm.send(Packet::refusal(kPunchReply, "That item is not there."));
+    Forged& forged = of(realm).items[found.item->id];
+    if (upTo <= forged.punched || upTo > kSockets)
+        return realm.send(Packet::refusal(kPunchReply, "That socket cannot be punched."));
+    const auto sockets = uint16_t(upTo - forged.punched);
+    const auto ore = uint16_t(sockets * kOrePerSocket);
+    if (owned(realm, kIronOre.templateId) < ore || realm.state<Role>().money < sockets * kPunchPrice)
+        return realm.send(Packet::refusal(kPunchReply, "You lack what the punching takes."));
+    consume(realm, kIronOre.templateId, ore);
+    charge(realm, sockets * kPunchPrice);
+    forged.punched = upTo;
+    realm.send(Packet(kPunchReply));
+    handBack(realm, found);
+}
+
+void answerSettingInfo(Realm& realm, Request& request) {
+    const Found found = readSocketed(realm, request);
+    if (!found.item)
+        return realm.send(Packet::refusal(kSettingInfoReply, "That item is not there."));
+    const Forged& forged = of(realm).items[found.item->id];
+    Packet reply(kSettingInfoReply);
+    reply.u16(0).string("").u16(forged.level).u8(forged.punched);
+    writeGems(reply, forged, kSockets);
+    std::vector<const Item*> gems;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.kind == Item::kGem)
+            gems.push_back(&item);
+    }
+    reply.u8(gems.size());
+    for (const Item* gem : gems)
+        writeItem(reply, *gem);
+    realm.send(reply.u8(kSockets));
+}
+
+void setGem(Realm& realm, Request& request) {
+    const Found found = readSocketed(realm, request);
+    const Id gemId = request.id();
+    if (!found.item)
+        return realm.send(Packet::refusal(kSetGemReply, "That item is not there."));
+    Forged& forged = of(realm).items[found.item->id];
+    std::optional<uint8_t> free;
+    for (uint8_t socket = 1; socket <= forged.punched && !free; ++socket) {
+        if (!forged.gems.contains(socket))
+            free = socket;
+    }
+    if (!free)
+        return realm.send(Packet::refusal(kSetGemReply, "Punch another socket for this gem first."));
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.id != gemId || item.kind != Item::kGem)
+            continue;
+        Item gem = *takeItem(realm, Place::Bag, slot, 1);
+        gem.count = 1;
+        forged.gems[*free] = gem;
+        return realm.send(Packet(kSetGemReply));
+    }
+    realm.send(Packet::refusal(kSetGemReply, "That gem is not in your bag."));
+}
+
+/// The gem in that socket of the item found, or null.
+Item* socketGem(Realm& realm, uint32_t socket, Found found) {
+    if (!found.item)
+        return nullptr;
+    auto& gems = of(realm).items[found.item->id].gems;
+    const auto set = gems.find(uint8_t(socket));
+    return set == gems.end() ? nullptr : &set->second;
+}
+
+void answerGemDetail(Realm& realm, Request& request) {
+    const uint8_t place = request.u8();
+    const Id id = request.id();
+    const uint32_t socket = request.u32();
+    const Item* gem = nullptr;
+    if (socket == 0) {
+        // Without a socket the id is the gem's own, in the bag.
+        for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+            if (item.id == id)
+                gem = &item;
+        }
+    } else {
+        gem = socketGem(realm, socket, findForged(realm, place, id));
+    }
+    if (!gem)
+        return realm.send(Packet::refusal(kGemDetailReply, "There is no gem there."));
+    Packet reply(kGemDetailReply);
+    realm.send(writeDetail(reply, *gem));
+}
+
+void takeOutGem(Realm& realm, Request& request, bool keep) {
+    const uint16_t replyType = keep ? kKeepGemReply : kRemoveGemReply;
+    const Found found = readSocketed(realm, request);
+    const uint8_t socket = request.u8();
+    Item* gem = socketGem(realm, socket, found);
+    if (!gem)
+        return realm.send(Packet::refusal(replyType, "There is no gem there."));
+    if (keep) {
+        if (realm.state<Role>().money < kKeepGemPrice)
+            return realm.send(Packet::refusal(replyType, "You cannot pay for that."));
+        if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(*gem)))
+            return realm.send(Packet::refusal(replyType, "There is no room in your bag."));
+        charge(realm, kKeepGemPrice);
+    }
+    of(realm).items[found.item->id].gems.erase(socket);
+    realm.send(Packet(replyType));
+}
+
 const Module kForge([](Routes& routes) {
     routes.on(kRefiningMaterials, [](Realm& realm, Request& request) {
         // Others ask with the item's id alone, to hear of its new state.
@@ -305,6 +487,16 @@ const Module kForge([](Routes& routes) {
     routes.on(kMakeUpOffer, offerMakeUp);
     routes.on(kUseStones, useStones);
     routes.on(kTemplateDetail, answerTemplate);
+
+    routes.on(kPunchInfo, answerPunchInfo);
+    routes.on(kPunch, punch);
+    routes.on(kSettingInfo, answerSettingInfo);
+    routes.on(kSetGem, setGem);
+    routes.on(kGemDetail, answerGemDetail);
+    routes.on(kKeepGemFee,
+              [](Realm& realm, Request&) { realm.send(Packet(kKeepGemFeeReply).u32(kKeepGemPrice).u32(0)); });
+    routes.on(kRemoveGem, [](Realm& realm, Request& request) { takeOutGem(realm, request, false); });
+    routes.on(kKeepGem, [](Realm& realm, Request& request) { takeOutGem(realm, request, true); });
 });
 
 } // namespace
