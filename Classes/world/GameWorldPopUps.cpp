@@ -19,6 +19,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/pvp/PVPRequestToReplyEntryResult.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
@@ -80,7 +81,7 @@ void confirmKeptRequest(const WorldNotes& notes) {
     if (!notes.pendingPopUp)
         return;
     GameSetData* settings = GameSetData::getInstance();
-    if (QUERY_PENDING("ItemRefining::getInstance", false))
+    if (ItemRefining::getInstance())
         settings->setRefining(settings->getCheck(), true);
     else if (SkillHeraldry::getInstance())
         settings->setHeraldry(settings->getCheck(), true);
