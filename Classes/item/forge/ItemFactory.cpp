@@ -1,5 +1,6 @@
 #include "Classes/item/forge/ItemFactory.h"
 
+#include "Classes/item/forge/wake/ItemWake.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -13,7 +14,7 @@ ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
     case kGemSetting:
         return QUERY_PENDING("ItemSet::node", static_cast<ItemMenu*>(nullptr));
     case kAwakening:
-        return QUERY_PENDING("ItemWake::node", static_cast<ItemMenu*>(nullptr));
+        return ItemWake::node();
     case kNoScreen:
         break;
     }
