@@ -104,8 +104,14 @@ void writeProperty(Packet& packet, const std::string& name, int32_t low, int32_t
     packet.string(name).u32(uint32_t(low)).u32(uint32_t(high));
 }
 
-/// What an item at `state` in `direction` has; state 0 has nothing.
+/// What an item at `state` in `direction` has; state 0 has nothing, and a first awakening a little health.
 void writeBlock(Packet& packet, uint8_t state, uint8_t direction) {
+    if (state != 0 && direction == kAnyDirection) {
+        packet.u8(1);
+        writeProperty(packet, "Health", 0, 40 * state);
+        packet.u8(0).u8(0).u8(1).string("It waits for a direction.").u8(0);
+        return;
+    }
     if (state == 0 || direction < 1 || direction > kDirections.size()) {
         packet.u8(0).u8(0).u8(0).u8(0).u8(0);
         return;
