@@ -7,6 +7,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/forge/ItemMenuUI.h"
+#include "Classes/item/forge/lettering/ItemLettering.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/forge.h"
@@ -178,7 +179,8 @@ void ItemDetail::chooseGem() {
 }
 
 void ItemDetail::engrave() {
-    openOnTop(QUERY_PENDING("ItemLettering::node", kNoScreenYet));
+    const bool worn = context_ == ItemContext::Worn || context_ == ItemContext::WornWithAdvice || !isBag_;
+    openOnTop(ItemLettering::node(display_, nameText_, worn ? kWorn : kFromBag));
 }
 
 void ItemDetail::equipBest() {

@@ -2,6 +2,7 @@
 
 #include "Classes/item/forge/punch/ItemPunched.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
+#include "Classes/item/forge/wake/ItemWake.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -15,7 +16,7 @@ ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
     case kGemSetting:
         return QUERY_PENDING("ItemSet::node", static_cast<ItemMenu*>(nullptr));
     case kAwakening:
-        return QUERY_PENDING("ItemWake::node", static_cast<ItemMenu*>(nullptr));
+        return ItemWake::node();
     case kNoScreen:
         break;
     }
