@@ -12,16 +12,16 @@ engine::Ref<PropItemDisplay> readItem(NetPackage& package) {
 
 } // namespace
 
-void MonthCard::readStanding(NetPackage& package) {
-    held = package.popU8() == 1;
-    times = package.popU32();
+void MonthCardRate::readStanding(NetPackage& package) {
+    monthCard = package.popU8() == 1;
+    cardTimes = package.popU32();
 }
 
-uint16_t secondMaterialNeeded(uint32_t perRun, uint32_t count, const MonthCard& card) {
+uint16_t secondMaterialNeeded(uint32_t perRun, uint32_t count, const MonthCardRate& card) {
     const auto per = uint16_t(perRun);
     const auto runs = uint16_t(count);
-    if (card.held && card.times != 0 && count >= card.times) {
-        const auto times = uint16_t(card.times);
+    if (card.monthCard && card.cardTimes != 0 && count >= card.cardTimes) {
+        const auto times = uint16_t(card.cardTimes);
         return uint16_t(per * times + uint16_t(runs - times) * uint16_t(card.rateAfter));
     }
     return uint16_t(per * runs);

@@ -11,20 +11,20 @@
 
 namespace quivane {
 
-/// The month card's rate: the first `times` runs take the usual second material each, every run beyond them
-/// `rateAfter`.
-struct MonthCard {
-    bool held = false;
-    uint32_t times = 0;
+/// The month card's rate: the first `cardTimes` runs take the usual second material each, every run beyond
+/// them `rateAfter`.
+struct MonthCardRate {
+    bool monthCard = false; ///< The player holds one.
+    uint32_t cardTimes = 0;
     uint32_t rateAfter = 0;
 
-    /// The flag and `times`, as both replies of a compose or a transformation end.
+    /// The flag and `cardTimes`, as both replies of a compose or a transformation end.
     void readStanding(NetPackage& package);
 };
 
 /// The second material that `count` runs need, counted as the screens show it: in 16 bits, at the card's
-/// rate once `count` reaches its `times`.
-uint16_t secondMaterialNeeded(uint32_t perRun, uint32_t count, const MonthCard& card);
+/// rate once `count` reaches its `cardTimes`.
+uint16_t secondMaterialNeeded(uint32_t perRun, uint32_t count, const MonthCardRate& card);
 
 /// Composing one gem into the next: the reply to the question of what it costs and gives.
 class GemCompInfoResponse : public Response {

@@ -87,9 +87,9 @@ void ItemChange::createUI() {
 }
 
 void ItemChange::showMonthCard() {
-    layout_.setVisible("yueka", card_.held);
-    layout_.setVisible("times", card_.held);
-    layout_.setNumber("times", card_.times);
+    layout_.setVisible("yueka", card_.monthCard);
+    layout_.setVisible("times", card_.monthCard);
+    layout_.setNumber("times", card_.cardTimes);
 }
 
 void ItemChange::closePicker() {
@@ -140,7 +140,7 @@ void ItemChange::onInfo(NetPackage& package) {
     }
     auto reply = engine::makeRef<GemChangeInfoResponse>();
     reply->read(package);
-    MonthCard card;
+    MonthCardRate card;
     card.readStanding(package);
     card.rateAfter = package.popU32();
     if (package.truncated() || !reply->source || !reply->extra)
@@ -161,7 +161,7 @@ void ItemChange::onChanged(NetPackage& package) {
     if (EffectCartoon* effects = EffectCartoon::current())
         effects->addEffect(EffectCartoon::kAwakened);
     SoundController::getInstance()->playOggEffect(kSound);
-    MonthCard card = card_;
+    MonthCardRate card = card_;
     card.readStanding(package);
     if (!package.truncated()) {
         card_ = card;

@@ -49,7 +49,7 @@ private:
 
     engine::Ref<PropItemDisplay> item_;
     engine::Ref<GemChangeInfoResponse> response_;
-    MonthCard card_;
+    MonthCardRate card_;
     int count_ = 1;
     int selected_ = -1;
 };

@@ -143,7 +143,7 @@ void ItemComp::onInfo(NetPackage& package) {
         return showRefusal(package);
     auto reply = engine::makeRef<GemCompInfoResponse>();
     reply->read(package);
-    MonthCard card = card_;
+    MonthCardRate card = card_;
     card.readStanding(package);
     card.rateAfter = package.popU32();
     if (package.truncated() || !reply->material || !reply->extra || !reply->product)
@@ -163,7 +163,7 @@ void ItemComp::onComposed(NetPackage& package) {
         effects->addEffect(EffectCartoon::kComposed);
     SoundController::getInstance()->playOggEffect(kSound);
     askInfo();
-    MonthCard card = card_;
+    MonthCardRate card = card_;
     card.readStanding(package);
     if (package.truncated())
         return;
@@ -172,9 +172,9 @@ void ItemComp::onComposed(NetPackage& package) {
 }
 
 void ItemComp::showMonthCard() {
-    layout_.setVisible("yueka", card_.held);
-    layout_.setVisible("times", card_.held);
-    layout_.setNumber("times", card_.times);
+    layout_.setVisible("yueka", card_.monthCard);
+    layout_.setVisible("times", card_.monthCard);
+    layout_.setNumber("times", card_.cardTimes);
 }
 
 void ItemComp::show() {

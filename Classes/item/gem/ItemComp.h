@@ -55,7 +55,7 @@ private:
     engine::Ref<GemCompInfoResponse> response_;
     engine::Ref<MenuController> opener_;
     std::optional<UnitId> equipment_;
-    MonthCard card_;
+    MonthCardRate card_;
     uint32_t holeIndex_ = 0;
     uint16_t count_ = 1;
     uint8_t mode_ = kBagGem;

@@ -114,7 +114,7 @@ protected:
 TEST(SecondMaterial, TheMonthCardCountsItsOwnRateFromItsTimesOn) {
     struct Case {
         uint32_t perRun, count;
-        MonthCard card;
+        MonthCardRate card;
         uint16_t needed;
     } const cases[] = {
         {1, 5, {true, 3, 2}, 7},                        // 1 x 3 + 2 x 2
