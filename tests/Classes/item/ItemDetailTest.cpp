@@ -768,7 +768,7 @@ TEST_F(ItemDetailMenu, TheGemBoxesOfAComposeRemoveTheGemOrComposeWithTheGemOnWha
     engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
     const UnitId target = bagItem(kRecipe)->unitId;
     const UnitId material(77);
-    recipe->getDetail()->recipe->owned.push_back({.unitId = material, .entryByte = 4});
+    recipe->getDetail()->recipe->owned = {{.unitId = material, .entryByte = 4}};
     server.replyTo(0x5F0A, std::vector<Packet>{});
     server.replyTo(0x5F06, std::vector<Packet>{});
     const auto answer = [&](const char* command) {
