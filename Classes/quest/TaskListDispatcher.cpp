@@ -12,6 +12,8 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
@@ -221,7 +223,8 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     if (!hasTarget) {
         if (mission->unfinished == 1 && mission->openUiId != 0)
             return openUI(mission->openUiId);
-        return PENDING("MissionDetailPop::createAndAdd", mission);
+        MissionDetailPop::createAndAdd(mission);
+        return;
     }
     GameWorld* world = GameWorld::current();
     if (!world || !accepted || mission->unfinished != 1)
@@ -229,6 +232,16 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     world->setAutoRun(mission->target.mapId(), mission->target.tileX, mission->target.tileY);
     world->setAutoRunLiser(this);
     setAutoRunMission(mission);
+}
+
+void TaskListDispatcher::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    if (!source || !event || event->data() != kMissionAction)
+        return;
+    // The pointer is only trusted while the task list still holds that record.
+    auto* mission = source->getUserData<TaskListNotifyMission>();
+    const TaskListNotifify* tasks = MainController::userData->getTaskList(false);
+    if (mission && tasks && tasks->isMissionExist(mission))
+        clickEvent(mission);
 }
 
 void TaskListDispatcher::openUI(uint16_t id) {
@@ -251,7 +264,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kSouls:
         return PENDING("SoulMenu::node", 0);
     case kDailyTasks:
-        return PENDING("DailyTaskUI::getInstance", true);
+        return openOnMainStack(DailyTaskUI::getInstance(true));
     case kDungeon:
     case kDungeonList:
         if (!QUERY_PENDING("UndercityUI::canOpenUI", false))
