@@ -10,6 +10,7 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
@@ -242,7 +243,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kDivination:
         return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, 22));
     case kManor:
-        return PENDING("ManorUI::node");
+        return openOnMainStack(ManorUI::node());
     case kMounts:
         return PENDING("CMountsUI::getInstance", false);
     case kSouls:
