@@ -142,14 +142,14 @@ void ManorField::showCropAnime(uint32_t animeId) {
     const std::string sprite = qv::stringFormat("zhiwu{0%d}", int(animeId / 10));
     if (!addCanvasAnimation(kCropFile, sprite, int(animeId % 10) - 1, kCropTag))
         return;
-    scheduleCropReplay();
+    animRandomPlayStart();
 }
 
-void ManorField::scheduleCropReplay() {
-    scheduleOnce(kReplayTimer, nextReplayWait(), [this](float) { replayCrop(); });
+void ManorField::animRandomPlayStart() {
+    scheduleOnce(kReplayTimer, nextReplayWait(), [this](float) { animRandomPlayCB(); });
 }
 
-void ManorField::replayCrop() {
+void ManorField::animRandomPlayCB() {
     auto* canvas = fieldCanvas();
     auto* crop = canvas ? canvas->getChildByTag<ui::SimpleAnimat>(kCropTag) : nullptr;
     if (!crop)
@@ -157,7 +157,7 @@ void ManorField::replayCrop() {
     crop->stopAllActions();
     crop->stop();
     crop->play(true);
-    scheduleCropReplay();
+    animRandomPlayStart();
 }
 
 engine::Node* ManorField::floatingLabel(const std::string& text, uint32_t colour, float size) {
@@ -185,7 +185,7 @@ void ManorField::showLabelDynamic(float delay, float moveTime, const std::string
     label->setVisible(false);
     addChild(label);
     label->runAction(engine::act::sequence(engine::act::delay(delay),
-                                           engine::act::call([this] { updateFieldShow(); }),
+                                           engine::act::call([this] { showLabelDynamicStartCB(); }),
                                            engine::act::show(), engine::act::moveBy(moveTime, {0, -kRise})));
     const float fadeAt = std::max(0.0f, delay + moveTime - kFade);
     label->runAction(engine::act::sequence(engine::act::delay(fadeAt), engine::act::fadeOut(kFade),
@@ -193,8 +193,16 @@ void ManorField::showLabelDynamic(float delay, float moveTime, const std::string
                                                if (end)
                                                    end(node);
                                                else
-                                                   node->removeFromParent();
+                                                   showLabelDynamicFinishCB(node);
                                            })));
+}
+
+void ManorField::showLabelDynamicStartCB() {
+    updateFieldShow();
+}
+
+void ManorField::showLabelDynamicFinishCB(engine::Node* label) {
+    label->removeFromParent();
 }
 
 void ManorField::showMoveNode(const std::string& text, uint32_t colour, float size, LabelEnd end) {
@@ -219,7 +227,7 @@ void ManorField::showMoveNode(const std::string& text, uint32_t colour, float si
                                                if (end)
                                                    end(node);
                                                else
-                                                   node->removeFromParent();
+                                                   showLabelDynamicFinishCB(node);
                                            })));
     label->runAction(engine::act::sequence(engine::act::delay(kFlight), engine::act::fadeOut(kFade)));
 }

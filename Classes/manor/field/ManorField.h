@@ -77,8 +77,12 @@ protected:
 
 private:
     engine::Node* floatingLabel(const std::string& text, uint32_t colour, float size);
-    void scheduleCropReplay();
-    void replayCrop();
+    /// The crop plays once every 5 to 14 seconds.
+    void animRandomPlayStart();
+    void animRandomPlayCB();
+    /// A floating text appears: the field is drawn anew.
+    void showLabelDynamicStartCB();
+    static void showLabelDynamicFinishCB(engine::Node* label);
 
     ui::UESurfaceNode* surfaceNode_ = nullptr;
     uint8_t fieldId_ = 0;

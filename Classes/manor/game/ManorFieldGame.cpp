@@ -66,6 +66,12 @@ void ManorFieldGame::updateSprite(float seconds) {
         hideSprite();
 }
 
+void ManorFieldGame::scoreAnimeFinishCB(engine::Node* label) {
+    label->removeFromParent();
+    if (listener_)
+        listener_->updateScore();
+}
+
 void ManorFieldGame::touchEvent() {
     if (!isSpriteVisible())
         return;
@@ -73,11 +79,7 @@ void ManorFieldGame::touchEvent() {
     const ManorGameSprite caught = sprite_;
     if (caught.score != 0) {
         showMoveNode(qv::stringFormat("+{0%d}", int(caught.score)), kScoreColour, kScoreSize,
-                     [this](engine::Node* label) {
-                         label->removeFromParent();
-                         if (listener_)
-                             listener_->updateScore();
-                     });
+                     [this](engine::Node* label) { scoreAnimeFinishCB(label); });
     }
     if (listener_)
         listener_->spriteTouch(caught);

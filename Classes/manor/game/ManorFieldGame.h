@@ -41,6 +41,7 @@ public:
 
 private:
     void updateSprite(float seconds);
+    void scoreAnimeFinishCB(engine::Node* label);
 
     uint32_t animeId_ = 0;
     TouchFieldListener* listener_ = nullptr;

@@ -180,13 +180,27 @@ void ManorGame::readyToGame() {
     readyAnimat_ = playOnStage(kStartFile, "gif", 1);
     if (!readyAnimat_)
         return;
-    readyAnimat_->setEndFrameCallback([this](ui::SimpleAnimat*) {
-        runAction(engine::act::call([this] {
-            removeAnimation(readyAnimat_);
-            setShown(kStage, false);
-            startGame();
-        }));
-    });
+    readyAnimat_->setEndFrameCallback(
+        [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { readyAnimeEndCallBack(); })); });
+}
+
+// The animations end on their last frame; they are taken away once the frame has been drawn.
+
+void ManorGame::readyAnimeEndCallBack() {
+    removeAnimation(readyAnimat_);
+    setShown(kStage, false);
+    startGame();
+}
+
+void ManorGame::overAnimeEndCallBack() {
+    removeAnimation(overAnimat_);
+    setShown(kStage, false);
+    showResult();
+}
+
+void ManorGame::bedbugAnimeEndCallBack() {
+    removeAnimation(bedbugAnimat_);
+    setShown(kStage, false);
 }
 
 void ManorGame::setMultiTouch(bool enabled) {
@@ -328,12 +342,8 @@ void ManorGame::spriteTouch(ManorGameSprite sprite) {
     bedbugAnimat_ = playOnStage(kBedbugFile, "000257", kBedbugScale);
     if (!bedbugAnimat_)
         return;
-    bedbugAnimat_->setEndFrameCallback([this](ui::SimpleAnimat*) {
-        runAction(engine::act::call([this] {
-            removeAnimation(bedbugAnimat_);
-            setShown(kStage, false);
-        }));
-    });
+    bedbugAnimat_->setEndFrameCallback(
+        [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { bedbugAnimeEndCallBack(); })); });
 }
 
 void ManorGame::gameOver() {
@@ -343,13 +353,8 @@ void ManorGame::gameOver() {
     overAnimat_ = playOnStage(kEndFile, "gif", 1);
     if (!overAnimat_)
         return;
-    overAnimat_->setEndFrameCallback([this](ui::SimpleAnimat*) {
-        runAction(engine::act::call([this] {
-            removeAnimation(overAnimat_);
-            setShown(kStage, false);
-            showResult();
-        }));
-    });
+    overAnimat_->setEndFrameCallback(
+        [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { overAnimeEndCallBack(); })); });
 }
 
 void ManorGame::showResult() {

@@ -96,6 +96,9 @@ private:
     void updateRuleDesc(const std::string& text);
     void updateScore(uint32_t score);
     void startGame();
+    void readyAnimeEndCallBack();
+    void overAnimeEndCallBack();
+    void bedbugAnimeEndCallBack();
     void createFormation();
     void gameOver();
     void showResult();

@@ -31,8 +31,13 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     runFor(2);
     EXPECT_FALSE(game->isRunning());
     confirm();
-    ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 5));
+    // The guide may hold the start animation, and with it the game.
+    runFrames(2);
     game->setReadyAnimatPlay(false);
+    runFor(3);
+    EXPECT_FALSE(game->isRunning());
+    game->setReadyAnimatPlay(true);
+    ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 5));
 
     int caught = 0;
     const bool ended = runUntil(

@@ -379,3 +379,38 @@ TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaid) {
 
 } // namespace
 } // namespace quivane
+
+namespace quivane {
+namespace {
+
+class ManorOnDisplay : public testing::WithParamInterface<engine::PixelSize>, public test::InGame {
+protected:
+    ManorOnDisplay() : InGame(GetParam()) {}
+
+    void shoot(const std::string& name) { saveScreenshot(name + "_" + std::to_string(GetParam().width)); }
+};
+
+TEST_P(ManorOnDisplay, FitsTheWindowWithItsFriendsAndSeeds) {
+    push(test::Packet(0xD04E));
+    tap("chengshu");
+    waitForReplies();
+    ASSERT_NE(ManorUI::getInstance(), nullptr);
+    EXPECT_TRUE(showsText("Meadowbrook"));
+    shoot("manor");
+    tap("t4");
+    waitForReplies();
+    shoot("manor_seeds");
+    tap("total");
+    runFrames(2);
+    tapText("Juniper");
+    waitForReplies();
+    EXPECT_EQ(ManorUI::getInstance()->viewMode(), ManorUI::kFriendManor);
+    shoot("manor_friend");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ManorOnDisplay,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+} // namespace
+} // namespace quivane
