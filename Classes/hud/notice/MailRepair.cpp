@@ -9,6 +9,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/avatar/transform/AvatarMenuUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/notice/EquipChangeUi.h"
@@ -404,7 +405,7 @@ void MailRepair::openOnlineReward() {
 
 void MailRepair::openTransformation() {
     if (userData().getAvator() != 0)
-        PENDING("AvatarMenuUI::create");
+        openScreen(AvatarMenuUI::create());
     else
         SendHandler::reqAvatarPropList();
 }

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/ItemMenuUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/forge.h"
@@ -30,8 +31,11 @@ MenuController* const kNoScreenYet = nullptr;
 void ItemDetail::openForge() {
     const bool worn = context_ == ItemContext::Worn || context_ == ItemContext::WornWithAdvice ||
                       (context_ == ItemContext::Bag && !isBag_);
-    openOverHidden(QUERY_PENDING("ItemMenuUI::node", kNoScreenYet));
-    PENDING("ItemMenuUI::createMenu", display_.get(), worn ? kWorn : kFromBag, 0);
+    ItemMenuUI* forge = ItemMenuUI::node(display_.get(), worn ? kWorn : kFromBag);
+    if (!forge)
+        return;
+    openOverHidden(forge);
+    forge->createMenu(kRefining);
 }
 
 void ItemDetail::openCompose() {
@@ -87,14 +91,14 @@ void ItemDetail::perfectDismount() {
 
 void ItemDetail::refreshForgeTab() {
     // The forge's open tab asks again for what it shows of the worked equipment.
-    enum ForgeTab : int { kSockets = 1, kInlay = 2, kAwakening = 4 };
     if (!gem_.equipId)
         return;
-    switch (QUERY_PENDING("ItemMenuUI::getLabelIndex", 0)) {
-    case kSockets:
+    const ItemMenuUI* forge = ItemMenuUI::itemMenu();
+    switch (forge ? forge->getLabelIndex() : kNoScreen) {
+    case kPunching:
         SendHandler::punchInfo(gem_.place, *gem_.equipId);
         break;
-    case kInlay:
+    case kGemSetting:
         SendHandler::mountInfo(gem_.place, *gem_.equipId);
         break;
     case kAwakening:
