@@ -11,6 +11,7 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
@@ -256,7 +257,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kDivination:
         return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, 22));
     case kManor:
-        return PENDING("ManorUI::node");
+        return openOnMainStack(ManorUI::node());
     case kMounts:
         if (!CMountsUI::getInstance(true))
             openOnMainStack(CMountsUI::getInstance(false));

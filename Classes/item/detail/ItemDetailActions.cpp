@@ -16,6 +16,7 @@
 #include "Classes/item/detail/ItemDescription.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/detail/ItemDetailRequests.h"
+#include "Classes/manor/ManorSeedSelect.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
@@ -141,7 +142,9 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::ComposeBest:
         return composeEquipment();
     case F::Plant:
-        return PENDING("ManorSeedSelect::onPlantGranted");
+        if (auto* picker = ManorSeedSelect::getInstance())
+            picker->onPlantGranted();
+        return setClosedEvent();
     case F::Back:
     case F::BackFromMaterial:
         setBackFlag(1);
@@ -151,7 +154,9 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::ShowInBag:
         return CloseChild::closeChild(this, reinterpret_cast<void*>(kShowInBag), this, false);
     case F::PlantEverywhere:
-        return PENDING("ManorSeedSelect::onPlantAllGranted");
+        if (auto* picker = ManorSeedSelect::getInstance())
+            picker->onPlantAllGranted();
+        return setClosedEvent();
     case F::ComposeFashion:
         return composeFashion();
     case F::RenewFashion:
