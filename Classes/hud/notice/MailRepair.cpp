@@ -14,6 +14,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/notice/EquipChangeUi.h"
 #include "Classes/item/repair/RepairController.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/update/reward/SlicedDownReward.h"
@@ -374,7 +375,7 @@ void MailRepair::openSkillUI() {
 
 void MailRepair::openManor() {
     showManorMatureIcon(false);
-    PENDING("ManorUI::node");
+    openScreen(ManorUI::node());
 }
 
 void MailRepair::openEquipChangePopup() {

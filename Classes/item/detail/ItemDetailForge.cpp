@@ -3,10 +3,12 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/fashion/FashionComp.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/compose/ComposeEquip.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/forge/ItemMenuUI.h"
+#include "Classes/item/forge/lettering/ItemLettering.h"
 #include "Classes/item/gem/ItemChange.h"
 #include "Classes/item/gem/ItemComp.h"
 #include "Classes/item/gem/ItemExchange.h"
@@ -122,9 +124,9 @@ void ItemDetail::refreshForgeTab() {
 }
 
 void ItemDetail::composeFashion() {
-    if (QUERY_PENDING("FashionComp::getInstance", false))
+    if (FashionComp::getInstance() || !display_)
         return;
-    openOnTop(QUERY_PENDING("FashionComp::node", kNoScreenYet));
+    openOnTop(FashionComp::node(display_->unitId, isBag_, display_->subtype));
 }
 
 void ItemDetail::renewFashion() {
@@ -193,7 +195,8 @@ void ItemDetail::chooseGem() {
 }
 
 void ItemDetail::engrave() {
-    openOnTop(QUERY_PENDING("ItemLettering::node", kNoScreenYet));
+    const bool worn = context_ == ItemContext::Worn || context_ == ItemContext::WornWithAdvice || !isBag_;
+    openOnTop(ItemLettering::node(display_, nameText_, worn ? kWorn : kFromBag));
 }
 
 void ItemDetail::equipBest() {
