@@ -197,7 +197,9 @@ def manor_screen():
 
 
 def seed_strip():
-    return screen(window("Seeds", "total", scroll("zz", horizontal=True, w=420, h=72), w=460, h=140))
+    # The gem pickers share it, and move its frame "fw" when they open.
+    return screen(window("Choose one", "total", scroll("zz", horizontal=True, w=420, h=72), name="fw", w=460,
+                         h=140))
 
 
 def animations(content):
