@@ -221,7 +221,8 @@ TEST_F(Download, ADeviceWithLittleRoomGetsTheTinySet) {
     const PackageList listed = *parsePackageList(list);
     for (const qv::DLoadData& package : listed)
         packages.replace(qv::stringReplace(package.zipPath, kSet, tiny), packages.content(package.zipPath));
-    freeKilobytes = 30 * 1024;
+    // Less than the whole set and its spare room, more than the tiny set takes.
+    freeKilobytes = 45 * 1024;
     host.writeAsset("gs.xml", std::string("<gs/>")); // A build that leaves the choice open.
     launch();
     ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
