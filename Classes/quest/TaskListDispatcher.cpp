@@ -6,10 +6,12 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
@@ -255,9 +257,11 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kDivination:
         return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, 22));
     case kManor:
-        return PENDING("ManorUI::node");
+        return openOnMainStack(ManorUI::node());
     case kMounts:
-        return PENDING("CMountsUI::getInstance", false);
+        if (!CMountsUI::getInstance(true))
+            openOnMainStack(CMountsUI::getInstance(false));
+        return;
     case kSouls:
         return PENDING("SoulMenu::node", 0);
     case kDailyTasks:

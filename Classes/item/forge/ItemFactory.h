@@ -3,7 +3,7 @@
 // The improvement screens of a piece of equipment, one for each tab of its forge menu, and the base that they
 // share.
 
-#include "Classes/app/MenuController.h"
+#include "Classes/app/screen/Screen.h"
 
 namespace quivane {
 
@@ -16,8 +16,9 @@ enum _INTENSIFY_INDEX : int {
     kAwakening = 4,
 };
 
-/// A screen in the forge menu's own stack: the menu closes it, never the screen itself.
-class ItemMenu : public MenuController {
+/// A screen in the forge menu's own stack: the menu closes it, never the screen itself. Its layout is drawn
+/// inside the menu's frame.
+class ItemMenu : public Screen {
 public:
     void setClosedEvent() override {}
 };

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/profession/ChangeProMenu.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/notice/MailRepair.h"
@@ -159,7 +160,7 @@ void onChangeProfession(GameWorld&, NetPackage& package) {
     if (route::showIfRefused(package))
         return;
     closeScreens();
-    PENDING("ChangeProMenu::create", package);
+    openScreen(ChangeProMenu::create(&package));
 }
 
 void onEquipment(GameWorld&, NetPackage& package) {

@@ -57,7 +57,6 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         {"zp", 41, "pending: RouletteUI::node"},
         {"gc", 29, "mystery shop opens at level 30"},
         {"gc", 30, "pending: MysteryShop::node"},
-        {"zy", 1, "pending: ManorUI::node"},
         {"lqsd", 1, "pending: NpcTradeUI::getNpcTradeUI"},
         {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},

@@ -1,0 +1,130 @@
+#include "Classes/item/forge/ItemMenuUI.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/item/ItemFlags.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kCannotAwaken{TextFile::Wakeup, 19};
+constexpr TextId kAwakeningNotOpen{TextFile::Wakeup, 20};
+
+/// The tab buttons, and the screen that each opens.
+constexpr struct {
+    const char* button;
+    _INTENSIFY_INDEX index;
+} kTabs[] = {
+    {"refiningbutton", kRefining},
+    {"punchedbutton", kPunching},
+    {"setbutton", kGemSetting},
+    {"enchantbutton", kAwakening},
+};
+
+/// The frame's copy holds what the tabs show and send of the item, and nothing that could go stale.
+engine::Ref<PropItemDisplay> forgeCopy(const PropItemDisplay* item) {
+    if (!item)
+        return nullptr;
+    auto copy = engine::makeRef<PropItemDisplay>(false);
+    copy->unitId = item->unitId;
+    copy->iconId = item->iconId;
+    copy->name = item->name;
+    copy->slot = item->slot;
+    copy->quality = item->quality;
+    copy->functionFlags = item->functionFlags;
+    copy->kind = item->kind;
+    copy->subtype = item->subtype;
+    return copy;
+}
+
+} // namespace
+
+ItemMenuUI* ItemMenuUI::open_ = nullptr;
+
+ItemMenuUI* ItemMenuUI::node(const PropItemDisplay* item, uint8_t packOrEqu) {
+    auto* frame = engine::create<ItemMenuUI>(item, packOrEqu);
+    if (frame)
+        open_ = frame;
+    return frame;
+}
+
+ItemMenuUI::ItemMenuUI(const PropItemDisplay* item, uint8_t packOrEqu)
+    : item_(forgeCopy(item)), packOrEqu_(packOrEqu), tabStack_(std::make_unique<MenuManage>(this)) {}
+
+ItemMenuUI::~ItemMenuUI() {
+    if (open_ == this)
+        open_ = nullptr;
+}
+
+bool ItemMenuUI::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    std::vector<std::string> buttons;
+    for (const auto& tab : kTabs)
+        buttons.emplace_back(tab.button);
+    tabs_.attach(layout_, std::move(buttons), {this, &ItemMenuUI::onTab});
+    tabs_.mark(0);
+    scheduleUpdate();
+    return true;
+}
+
+void ItemMenuUI::update(float seconds) {
+    tabStack_->update(seconds);
+}
+
+MenuController* ItemMenuUI::currentTab() const {
+    return tabStack_->getController();
+}
+
+void ItemMenuUI::onTab(int position) {
+    const _INTENSIFY_INDEX index = kTabs[position].index;
+    if (index == kAwakening) {
+        const uint32_t flags = item_ ? item_->functionFlags : 0;
+        const bool refused = !ItemFlags::canGold(flags) || !ItemFlags::canOpenWakeUp(flags);
+        if (refused) {
+            // The tab on show stays, and so does its button.
+            tabs_.mark(tabs_.previous());
+            return showError(ItemFlags::canGold(flags) ? kAwakeningNotOpen : kCannotAwaken);
+        }
+    }
+    createMenu(index);
+}
+
+void ItemMenuUI::createMenu(_INTENSIFY_INDEX index) {
+    if (currentTab())
+        tabStack_->closeMenu();
+    labelIndex_ = index;
+    tabStack_->setMenuController(factory_.createItemMenu(index));
+}
+
+void ItemMenuUI::setClosedEvent() {
+    refreshOpener();
+    setClosed();
+}
+
+void ItemMenuUI::refreshOpener() {
+    // The detail pop-up shows the record that holds the forge item now, wherever it has moved; an item
+    // that has gone leaves the pop-up as it was.
+    auto* opener = dynamic_cast<ItemDetail*>(getFather());
+    if (!opener || !item_ || !MainController::userData)
+        return;
+    Pack* pack = isWorn() ? userData().getEquipPack() : userData().getPacksack();
+    if (PropItemDisplay* found = pack ? pack->getItemByUnitId(item_->unitId) : nullptr)
+        opener->reset(found);
+}
+
+void ItemMenuUI::showDisplayInfo() {
+    if (item_)
+        openScreen(ItemDetail::ReiningNode(item_.get(), !isWorn()));
+}
+
+void ItemMenuUI::showDisplayInfo(uint32_t templateId) {
+    openScreen(ItemDetail::vipNode(templateId));
+}
+
+} // namespace quivane

@@ -1,0 +1,70 @@
+#pragma once
+
+// The forge: a frame around one piece of equipment with a tab for each way to improve it (refining, punching
+// sockets, setting gems, awakening). It keeps its own copy of the item and where it lies, and shows one tab
+// screen at a time in a stack of its own. The tabs reach it through `itemMenu()`.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/screen/Tabs.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/forge/ItemFactory.h"
+
+#include <memory>
+
+namespace quivane {
+
+class MenuManage;
+
+class ItemMenuUI : public Screen {
+public:
+    /// Where the forge item lies, the first byte of every forge request.
+    enum Place : uint8_t { kInBag = 1, kWorn = 2 };
+
+    static constexpr char kLayout[] = "qianghua/ui_qianghuawaikuang.gui.xml";
+
+    /// Autoreleased, and the open forge from now on. Any `packOrEqu` but 1 counts as worn.
+    static ItemMenuUI* node(const PropItemDisplay* item, uint8_t packOrEqu);
+    /// The open forge, or null.
+    static ItemMenuUI* itemMenu() { return open_; }
+
+    ItemMenuUI(const PropItemDisplay* item, uint8_t packOrEqu);
+    ~ItemMenuUI() override;
+
+    bool init() override;
+    void update(float seconds) override;
+    /// Also refreshes the detail pop-up beneath with the item as the forge leaves it.
+    void setClosedEvent() override;
+
+    /// Closes the tab on show, even when it is the one asked for, and opens that tab's screen.
+    void createMenu(_INTENSIFY_INDEX index);
+
+    /// Null only when no item was given.
+    PropItemDisplay* getItemDisplay() const { return item_.get(); }
+    uint8_t getPackOrEqu() const { return packOrEqu_; }
+    bool isWorn() const { return packOrEqu_ != kInBag; }
+    int getLabelIndex() const { return labelIndex_; }
+    /// The tab screen on show, or null.
+    MenuController* currentTab() const;
+    /// The refining and awakening tabs hand back the copy once they have updated it.
+    void setModiDisplay(PropItemDisplay* item) { item_ = item; }
+
+    /// The forge item's detail pop-up, on the main stack.
+    void showDisplayInfo();
+    /// The detail pop-up of an item template, for materials and stones.
+    void showDisplayInfo(uint32_t templateId);
+
+private:
+    static ItemMenuUI* open_;
+
+    void onTab(int position);
+    void refreshOpener();
+
+    engine::Ref<PropItemDisplay> item_;
+    uint8_t packOrEqu_;
+    int labelIndex_ = kRefining;
+    ItemFactory factory_;
+    Tabs tabs_;
+    std::unique_ptr<MenuManage> tabStack_;
+};
+
+} // namespace quivane

@@ -1,0 +1,91 @@
+// The forge's frame: its tabs, the awakening tab's conditions, and the detail pop-up that it leaves behind.
+
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class ForgeFrame : public ForgeFixture {};
+
+TEST_F(ForgeFrame, OpensOnTheRefiningTabWhateverTheItem) {
+    ItemMenuUI& forge = openForgeOnWornWeapon();
+    EXPECT_EQ(forge.getLabelIndex(), kRefining);
+    EXPECT_TRUE(forge.isWorn());
+    EXPECT_TRUE(isShown("refiningbutton"));
+    EXPECT_FALSE(detail_->isVisible()) << "the pop-up waits beneath";
+    ASSERT_TRUE(forge.getItemDisplay());
+    EXPECT_EQ(forge.getItemDisplay()->unitId, wornItem(kWornWeapon)->unitId);
+    EXPECT_NE(forge.getItemDisplay(), wornItem(kWornWeapon)) << "the frame keeps a copy of its own";
+    EXPECT_EQ(forge.getItemDisplay()->templateId, 0u);
+    saveScreenshot("forge-frame");
+}
+
+TEST_F(ForgeFrame, TheAwakeningTabNeedsBothOfItsFlags) {
+    const struct {
+        uint32_t flags;
+        const char* refusal;
+    } cases[] = {
+        {0, "This item cannot be awakened."},
+        {0x40000, "This item cannot be awakened."},
+        {0x8000, "This item's awakening has not been opened yet."},
+    };
+    ItemMenuUI& forge = openForgeOnWornWeapon();
+    for (const auto& each : cases) {
+        forge.getItemDisplay()->functionFlags = each.flags;
+        tap("enchantbutton");
+        EXPECT_EQ(warningLine(), each.refusal) << each.flags;
+        EXPECT_EQ(forge.getLabelIndex(), kRefining) << each.flags;
+        const LayoutView tabs(forge.getSurface());
+        EXPECT_TRUE(tabs.isChecked("refiningbutton")) << each.flags;
+        EXPECT_FALSE(tabs.isChecked("enchantbutton")) << each.flags;
+        runFor(3.5);
+    }
+    forge.getItemDisplay()->functionFlags = 0x48000;
+    tap("enchantbutton");
+    EXPECT_EQ(forge.getLabelIndex(), kAwakening);
+    EXPECT_TRUE(LayoutView(forge.getSurface()).isChecked("enchantbutton"));
+    EXPECT_FALSE(LayoutView(forge.getSurface()).isChecked("refiningbutton"));
+}
+
+TEST_F(ForgeFrame, ClosingShowsTheItemInThePopUpWhereverItHasMoved) {
+    PropItemDisplay* sword = bagItem(kIronSword);
+    ASSERT_TRUE(sword);
+    const UnitId id = sword->unitId;
+    openForge(sword, false);
+    constexpr int16_t kElsewhere = 45;
+    server.with([](sample::Realm& realm) {
+        const sample::Item moved = *realm.state<sample::Containers>().find(sample::Place::Bag, kIronSword);
+        sample::setItem(realm, sample::Place::Bag, kElsewhere, moved);
+        sample::takeItem(realm, sample::Place::Bag, kIronSword);
+    });
+    waitForReplies();
+    server.forgetRequests();
+
+    tap("close");
+    runFor(0.5);
+    EXPECT_FALSE(ItemMenuUI::itemMenu());
+    ASSERT_EQ(detail_->getDisplay(), bagItem(kElsewhere));
+    EXPECT_EQ(detail_->getDisplay()->unitId, id);
+    EXPECT_EQ(server.next(0x2509).body, Packet(0).u16(kElsewhere).bytes(std::span(id.getData(), 8)).body);
+}
+
+TEST_F(ForgeFrame, ClosingOverAnItemThatHasGoneLeavesThePopUpAsItWas) {
+    openForge(wornItem(kWornWeapon), true);
+    PropItemDisplay* shown = detail_->getDisplay();
+    // The pop-up follows the item itself, so only the forge's copy is made to name another.
+    ItemMenuUI::itemMenu()->getItemDisplay()->unitId = UnitId(uint64_t(0x7777));
+    server.forgetRequests();
+    tap("close");
+    runFor(0.5);
+    EXPECT_EQ(detail_->getDisplay(), shown);
+    EXPECT_FALSE(server.received(0x2808));
+}
+
+} // namespace
+} // namespace test
