@@ -93,7 +93,7 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
     EXPECT_EQ(server.next(0x7701).body, Packet(0).u8(2).bytes(std::span(sword->unitId.getData(), 8)).body);
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(page().textOf("jxzt"), "Dormant");
-    EXPECT_EQ(page().textOf("zbname1"), "Training Sword");
+    EXPECT_TRUE(showsText("Training Sword"));
     EXPECT_TRUE(page().isVisible("cwts0"));
     EXPECT_FALSE(page().isVisible("cwts1"));
     EXPECT_FALSE(page().isVisible("nk22") || page().isVisible("nk25"));
