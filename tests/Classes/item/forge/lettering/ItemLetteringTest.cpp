@@ -101,6 +101,11 @@ TEST_F(Engraving, ARefusalLeavesTheScreenOpenForAnotherTry) {
     runFor(0.5);
     EXPECT_TRUE(findNode<ItemLettering>());
     EXPECT_FALSE(netWaitShown());
+
+    // The piece's slot opens its detail, asked of the bag.
+    server.forgetRequests();
+    tap("equipname");
+    EXPECT_EQ(server.next(0x2509).u16(), kSunforgedBlade);
 }
 
 TEST_F(Engraving, TheThaiEditionsTakeEighteenLetters) {

@@ -320,12 +320,15 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     EXPECT_EQ(again->list()->getComponents().size(), count);
 }
 
-TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsLeadToTheirDetails) {
+TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheirDetails) {
     openWake(bagItem(kSunforgedBlade), false);
     tapOnPage("nk24");
     server.forgetRequests();
     tapOnPage("dj0");
     EXPECT_EQ(server.next(0x2B50).u32(), 401u) << "the first material's template";
+    waitForReplies();
+    tapOnPage("zb");
+    EXPECT_EQ(server.next(0x2509).u16(), kSunforgedBlade);
     waitForReplies();
 
     push(Packet::refusal(0x7702, "The forge has gone out."));
