@@ -327,6 +327,8 @@ TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheir
     tapOnPage("dj0");
     EXPECT_EQ(server.next(0x2B50).u32(), 401u) << "the first material's template";
     waitForReplies();
+    tap("close"); // The material's detail, above the forge.
+    runFor(0.5);
     tapOnPage("zb");
     EXPECT_EQ(server.next(0x2509).u16(), kSunforgedBlade);
     waitForReplies();
