@@ -6,6 +6,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/forge/ItemMenuUI.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/forge.h"
@@ -41,7 +42,7 @@ void ItemDetail::openForge() {
 void ItemDetail::openCompose() {
     // From the gem inlay, the compose screen works on the equipment in its socket, and is told the inlay's
     // place (`ItemMenuUI::getPackOrEqu`) and socket (`ItemSet::getHoleIndex`).
-    if (!display_ && QUERY_PENDING("ItemSet::getInstance", false))
+    if (!display_ && ItemSet::getInstance())
         display_ = gem_.holeEquipment;
     MenuController* compose = QUERY_PENDING("ItemComp::node", kNoScreenYet);
     if (!compose)
@@ -74,7 +75,7 @@ void ItemDetail::dismount() {
 
 void ItemDetail::confirmPerfectDismount() {
     // Beside the gem inlay, the box's check box becomes the setting that skips it.
-    if (QUERY_PENDING("ItemSet::getInstance", false)) {
+    if (ItemSet::getInstance()) {
         GameSetData& settings = *GameSetData::getInstance();
         settings.setDeleteGem(settings.getCheck(), true);
     }
