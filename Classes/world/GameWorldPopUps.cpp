@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/TargetUI.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -333,10 +334,10 @@ void GameWorld::touchGetPet(engine::Node*) {
 }
 
 void GameWorld::touchGetMount(engine::Node*) {
-    if (QUERY_PENDING("CMountsUI::getInstance", false))
+    if (CMountsUI::getInstance(true))
         return;
     closeScreens();
-    PENDING("CMountsUI::getInstance", mainScreenStack());
+    openScreen(CMountsUI::getInstance(false));
 }
 
 void GameWorld::touchGetSoulSkill(engine::Node*) {

@@ -81,7 +81,8 @@ QVTexture2D::QVTexture2D(PixelFormat pixelFormat, bool antialias, uint32_t wrap)
 
 QVTexture2D::~QVTexture2D() {
     QVTexture2DManager::getInstance()->removeTexture(this);
-    engine::log("QVTexture2D::destory [%d] - %s \n", g_qvTextureCount.decrementAndGet(), getCreateRes().c_str());
+    engine::log("QVTexture2D::destory [%d] - %s \n", g_qvTextureCount.decrementAndGet(),
+                getCreateRes().c_str());
     release();
 }
 

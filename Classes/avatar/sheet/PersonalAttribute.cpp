@@ -20,8 +20,6 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
-#include <algorithm>
-
 namespace quivane {
 namespace {
 
@@ -118,8 +116,7 @@ bool PersonalAttribute::init() {
     layout_.setEnabled(kContainers, false);
     if (auto* root = layout_.surface()->getMainRoot())
         root->setEnable(false);
-    for (const char* bar : {kExpBar, kHpBar, kMpBar})
-        prepareBar(bar);
+    bars_.attach(layout_, {kExpBar, kHpBar, kMpBar});
 
     const uint8_t state = MainController::userData ? MainController::userData->getAvator() : 0;
     layout_.setVisible("yscz", state == kFirstTransformationBox);
@@ -251,22 +248,8 @@ void PersonalAttribute::showHpAndMp(uint32_t hp, uint32_t maxHp, uint32_t mp, ui
     setShowBarSize(kMpBar, ratioOf(mp, maxMp));
 }
 
-void PersonalAttribute::prepareBar(const std::string& canvasName) {
-    auto* bar = layout_.get(canvasName);
-    if (!bar)
-        return;
-    bar->setClipBounds(true);
-    barWidths_[canvasName] = bar->getWidth();
-}
-
 void PersonalAttribute::setShowBarSize(const std::string& canvasName, float ratio) {
-    const auto full = barWidths_.find(canvasName);
-    auto* bar = layout_.get(canvasName);
-    if (!bar || full == barWidths_.end())
-        return;
-    ratio = std::clamp(ratio, 0.0f, 1.0f);
-    bar->setSize(uint16_t(float(full->second) * ratio), uint16_t(bar->getContentSize().height));
-    bar->setClipBounds(true);
+    bars_.setShowBarSize(canvasName, ratio);
 }
 
 void PersonalAttribute::SetLegionInfo() {

@@ -7,12 +7,12 @@
 
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/legion/ILegionUIHandler.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
-#include <map>
 #include <memory>
 
 namespace quivane {
@@ -65,7 +65,6 @@ private:
     void onDetails(NetPackage& package);
     void onTitles(NetPackage& package);
 
-    void prepareBar(const std::string& canvasName);
     void showLevel(uint16_t level);
     void showPictures(uint8_t profession);
     void showExperience();
@@ -86,8 +85,7 @@ private:
     std::unique_ptr<PersonalAttributeResponse> attributes_;
     std::unique_ptr<TitleListResponse> titleList_;
     std::unique_ptr<PersonalDetailResponse> details_;
-    /// Each bar's full width.
-    std::map<std::string, uint16_t, std::less<>> barWidths_;
+    ProgressBars bars_;
 };
 
 } // namespace quivane

@@ -5,6 +5,8 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/manor/ManorUI.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -65,12 +67,12 @@ bool HomeLand::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     addBadges();
-    layout_.onTap("zy", [this] { PENDING("ManorUI::node", getControllerMenuManage()); });
+    layout_.onTap("zy", [this] { openScreenAbove(*this, ManorUI::node()); });
     layout_.onTap("dt", [this] { PENDING("ActivityAnswer::getInstance", true, getControllerMenuManage()); });
     layout_.onTap("cbg", [] { showError(kNotOpen); });
     layout_.onTap("ps", {this, &HomeLand::openCaravan});
     layout_.onTap("zp", {this, &HomeLand::openRoulette});
-    layout_.onTap("myzt", [this] { PENDING("DailyTaskUI::getInstance", true, getControllerMenuManage()); });
+    layout_.onTap("myzt", [this] { openScreenAbove(*this, DailyTaskUI::getInstance(true)); });
     layout_.onTap("lqsd", {this, &HomeLand::openShop});
     layout_.onTap("yld", [] { MailRepair::openPKRobot(); });
     layout_.onTap("gc", {this, &HomeLand::openMysteryShop});

@@ -9,10 +9,12 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/avatar/transform/AvatarMenuUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/notice/EquipChangeUi.h"
 #include "Classes/item/repair/RepairController.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/update/reward/SlicedDownReward.h"
@@ -373,7 +375,7 @@ void MailRepair::openSkillUI() {
 
 void MailRepair::openManor() {
     showManorMatureIcon(false);
-    PENDING("ManorUI::node");
+    openScreen(ManorUI::node());
 }
 
 void MailRepair::openEquipChangePopup() {
@@ -403,7 +405,7 @@ void MailRepair::openOnlineReward() {
 
 void MailRepair::openTransformation() {
     if (userData().getAvator() != 0)
-        PENDING("AvatarMenuUI::create");
+        openScreen(AvatarMenuUI::create());
     else
         SendHandler::reqAvatarPropList();
 }

@@ -3,6 +3,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/avatar/transform/AvatarBag.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -219,10 +220,12 @@ void MailRepair::updateAvatar(float seconds) {
         const std::string text =
             twoFigures(whole / kSecondsPerMinute % kSecondsPerMinute, whole % kSecondsPerMinute);
         layout_.setText(kAvatarTime, text);
-        PENDING("AvatarBag::setTime", text);
+        if (AvatarBag* page = AvatarBag::getInstance())
+            page->setTime(text);
         return;
     }
-    PENDING("AvatarBag::setTimeOver");
+    if (AvatarBag* page = AvatarBag::getInstance())
+        page->setTimeOver();
     if (std::exchange(avatarLabelPendingClear_, false))
         layout_.setText(kAvatarTime, "");
 }

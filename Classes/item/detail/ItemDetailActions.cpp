@@ -9,12 +9,14 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/avatar/rename/ModifyName.h"
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDescription.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/detail/ItemDetailRequests.h"
+#include "Classes/manor/ManorSeedSelect.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
@@ -140,7 +142,9 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::ComposeBest:
         return composeEquipment();
     case F::Plant:
-        return PENDING("ManorSeedSelect::onPlantGranted");
+        if (auto* picker = ManorSeedSelect::getInstance())
+            picker->onPlantGranted();
+        return setClosedEvent();
     case F::Back:
     case F::BackFromMaterial:
         setBackFlag(1);
@@ -150,7 +154,9 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::ShowInBag:
         return CloseChild::closeChild(this, reinterpret_cast<void*>(kShowInBag), this, false);
     case F::PlantEverywhere:
-        return PENDING("ManorSeedSelect::onPlantAllGranted");
+        if (auto* picker = ManorSeedSelect::getInstance())
+            picker->onPlantAllGranted();
+        return setClosedEvent();
     case F::ComposeFashion:
         return composeFashion();
     case F::RenewFashion:
@@ -367,7 +373,7 @@ void ItemDetail::use() {
         return ask(text(kChangeGender, text(kFirstGender + (gender != 0 ? 0 : 1))), "modifySex_ok", "back");
     }
     if (UtilExt::canModifyName(flags))
-        return openOnTop(QUERY_PENDING("ModifyName::node", static_cast<MenuController*>(nullptr)));
+        return openOnTop(ModifyName::node(itemId()));
     doUse(itemId(), playerId(), false);
 }
 

@@ -3,7 +3,7 @@
 #include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/item/forge/punch/ItemPunched.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
-#include "engine/base/Pending.h"
+#include "Classes/item/forge/wake/ItemWake.h"
 
 namespace quivane {
 
@@ -16,7 +16,7 @@ ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
     case kGemSetting:
         return ItemSet::node();
     case kAwakening:
-        return QUERY_PENDING("ItemWake::node", static_cast<ItemMenu*>(nullptr));
+        return ItemWake::node();
     case kNoScreen:
         break;
     }

@@ -30,5 +30,16 @@ inline constexpr MessageType ReqManorSeedPack = 0x6316;
 inline constexpr MessageType ReqManorSeedPackReply = 0x6317;
 inline constexpr MessageType ReqManorSeedInfo = 0x6318;
 inline constexpr MessageType ReqManorSeedInfoReply = 0x6319;
+inline constexpr MessageType ManorLevelChanged = 0x630D;
+inline constexpr MessageType ManorInfoRqReply = 0xD046;
+inline constexpr MessageType FriendManorRqReply = 0xD047;
+inline constexpr MessageType EnterFriendManorRqReply = 0xD048;
+inline constexpr MessageType CropInfoRqReply = 0xD049;
+inline constexpr MessageType HelpFriendWateringRqReply = 0xD04A;
+inline constexpr MessageType ImmediateHarvestFeeRqReply = 0xD04C;
+inline constexpr MessageType OpenLandFeeInManorRqReply = 0xD04D;
+inline constexpr MessageType ManorBottleUpdateReply = 0xD071;
+inline constexpr MessageType ManorGameStartReply = 0xD072;
+inline constexpr MessageType ManorGameFinishReply = 0xD073;
 
 } // namespace quivane::msg

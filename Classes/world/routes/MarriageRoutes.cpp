@@ -7,6 +7,10 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/transform/AvatarChange.h"
+#include "Classes/avatar/transform/AvatarMenuUI.h"
+#include "Classes/avatar/transform/AvatarProfMessages.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/message/GameMessCountdown.h"
@@ -125,7 +129,12 @@ void onCouple(GameWorld& world, NetPackage& package) {
 }
 
 void onAvatarProfessions(GameWorld&, NetPackage& package) {
-    PENDING("AvatarChange::createSelected", package);
+    if (!package.succeeded())
+        return showRefusal(package);
+    AvatarProfResponse professions;
+    professions.read(package);
+    if (!package.truncated())
+        openScreen(AvatarChange::createSelected(&professions));
 }
 
 void onAvatarChosen(GameWorld&, NetPackage& package) {
@@ -136,7 +145,7 @@ void onAvatarChosen(GameWorld&, NetPackage& package) {
         return;
     userData().setAvator(form);
     showRefusal(package);
-    PENDING("AvatarMenuUI::create");
+    openScreen(AvatarMenuUI::create());
 }
 
 void onAvatarSwitched(GameWorld& world, NetPackage& package) {

@@ -5,6 +5,7 @@
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -56,11 +57,9 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         {"zp", 41, "pending: RouletteUI::node"},
         {"gc", 29, "mystery shop opens at level 30"},
         {"gc", 30, "pending: MysteryShop::node"},
-        {"zy", 1, "pending: ManorUI::node"},
         {"lqsd", 1, "pending: NpcTradeUI::getNpcTradeUI"},
         {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
-        {"myzt", 1, "pending: DailyTaskUI::getInstance"},
     };
     for (const auto& [building, level, outcome] : cases)
         EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;
@@ -68,6 +67,14 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
 
     tap("cbg");
     EXPECT_EQ(warningLine(), "This is not available yet.");
+
+    // The daily board opens above it.
+    tap("myzt");
+    ASSERT_TRUE(runUntil(
+        [] { return DailyTaskUI::getInstance(false) && DailyTaskUI::getInstance(false)->getSurface(); }));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(DailyTaskUI::getInstance(false));
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<HomeLand>(), nullptr);

@@ -219,9 +219,13 @@ TEST_F(Download, ADeviceWithLittleRoomGetsTheTinySet) {
     const std::string list = *packages.content(kList);
     packages.replace(tiny + "update_version.txt", qv::stringReplace(list, kSet, tiny));
     const PackageList listed = *parsePackageList(list);
-    for (const qv::DLoadData& package : listed)
+    int64_t tinyBytes = 0;
+    for (const qv::DLoadData& package : listed) {
         packages.replace(qv::stringReplace(package.zipPath, kSet, tiny), packages.content(package.zipPath));
-    freeKilobytes = 30 * 1024;
+        tinyBytes += package.zipSize + package.mpqSize;
+    }
+    // Room for the tiny set with a megabyte to spare, which is less than the full set's spare room.
+    freeKilobytes = static_cast<int>(tinyBytes / 1024 + 1024);
     host.writeAsset("gs.xml", std::string("<gs/>")); // A build that leaves the choice open.
     launch();
     ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();

@@ -1,0 +1,40 @@
+#pragma once
+
+// The animated figure of the local player in an advanced profession, as the screens that offer professions
+// show it: the profession's default look and preview weapon, firing its two skill effects in turn for ever.
+
+#include <memory>
+
+namespace engine {
+class Node;
+}
+
+namespace quivane {
+
+class Player;
+
+class ProfessionPreview {
+public:
+    /// The pauses after the first and after the second effect, in seconds.
+    struct Rhythm {
+        float afterFirst;
+        float afterSecond;
+    };
+
+    explicit ProfessionPreview(Rhythm rhythm) : rhythm_(rhythm) {}
+
+    /// Replaces what `canvas` holds with a figure of `code`, whose table row is `index`. A code without a row
+    /// gets no figure. The figure is a display copy.
+    Player* show(engine::Node& canvas, int code, int index);
+    /// The next effect played is the first one.
+    void restartEffects() { *effect_ = -1; }
+    /// -1 before the first effect, then 0 or 1.
+    int effect() const { return *effect_; }
+
+private:
+    Rhythm rhythm_;
+    /// Shared with the figure's actions, which may outlive the screen by a frame.
+    std::shared_ptr<int> effect_ = std::make_shared<int>(-1);
+};
+
+} // namespace quivane

@@ -1,0 +1,274 @@
+#include "Classes/avatar/transform/AvatarChange.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Rgb.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/avatar/profession/ProfessionTable.h"
+#include "Classes/avatar/transform/AvatarMenuUI.h"
+#include "Classes/avatar/transform/AvatarProfMessages.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/avatar.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UILayerImage.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+namespace {
+
+namespace table = profession_table;
+
+constexpr char kTemplate[] = "zy99";
+constexpr char kOwnedTemplate[] = "yy99";
+constexpr char kList[] = "hsgdk";
+constexpr char kPicture[] = "zy";
+constexpr char kDescription[] = "zyms";
+constexpr char kFigure[] = "zhiye";
+constexpr char kCreate[] = "hsqd";
+constexpr char kChange[] = "b10";
+constexpr char kBuy[] = "b11";
+constexpr char kNeed[] = "1";
+constexpr char kDiamonds[] = "2";
+
+constexpr int kOwnedMarkTag = 99;
+constexpr float kButtonGap = 25;
+/// Of the button's width, from its left edge.
+constexpr float kOwnedMarkX = 0.1f;
+
+/// The first row, code 2, is never offered to the form.
+bool offeredToTheForm(int code) {
+    return table::getProIndex(code) > 0;
+}
+
+void closeTheFrame() {
+    if (AvatarMenuUI* menu = AvatarMenuUI::getInstance())
+        menu->setClosedEvent();
+}
+
+std::string formProfessionName(int code) {
+    const TextId name{TextFile::Attribute, code};
+    return hasText(name) ? text(name) : std::string();
+}
+
+} // namespace
+
+AvatarChange* AvatarChange::createSelected(const AvatarProfResponse* response) {
+    auto* screen = response ? engine::create<AvatarChange>() : nullptr;
+    return screen && screen->initSelected(*response) ? screen : nullptr;
+}
+
+AvatarChange* AvatarChange::createChange(const AvatarProfChangeResponse* response) {
+    auto* screen = response ? engine::create<AvatarChange>() : nullptr;
+    return screen && screen->initChange(*response) ? screen : nullptr;
+}
+
+bool AvatarChange::initSelected(const AvatarProfResponse& response) {
+    closeNetWait();
+    if (!openLayout(kSelectedLayout, Presentation::FullScreen))
+        return false;
+    layout_.hide("bt", "zyxz", "qd");
+    layout_.show("hsbt", "hszyxz", kCreate);
+    layout_.onTap(kCreate, {this, &AvatarChange::askToCreate});
+    makeButtons(response.getProfs(), {});
+    updateContent();
+    return true;
+}
+
+bool AvatarChange::initChange(const AvatarProfChangeResponse& response) {
+    closeNetWait();
+    if (!openLayout(kChangeLayout))
+        return false;
+    changeMode_ = true;
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    layout_.onTap(kBuy, {this, &AvatarChange::askToBuy});
+    layout_.onTap(kChange, {this, &AvatarChange::change});
+    setNeedDia(response.getNeedDia());
+    makeButtons(response.getProfs(), response.getSelcteType());
+    updateContent();
+    layout_.setNumber(kNeed, needDiamonds_);
+    showDiamonds(userData().getDiamond());
+    return true;
+}
+
+void AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned) {
+    replies_.onAnswer(msg::ReqChangeAvatarReply, {this, &AvatarChange::onChanged});
+    replies_.onAnswer(msg::ReqBufAvatarReply, {this, &AvatarChange::onBought});
+    if (changeMode_)
+        layout_.hide(kOwnedTemplate);
+    buttons_.attach(layout_, kList, kTemplate);
+    const auto* model = layout_.get(kTemplate);
+    buttons_.setSpacing(model ? model->getPosition() : engine::Point(), {0, kButtonGap});
+    buttons_.onTap(kTemplate, {this, &AvatarChange::choose});
+    for (size_t offer = 0; offer < codes.size() && offers_.size() < kMostButtons; ++offer) {
+        if (!offeredToTheForm(codes[offer]))
+            continue;
+        offers_.push_back({codes[offer], offer < owned.size() && owned[offer] != 0});
+        buttons_.add();
+        dressButton(offers_.size() - 1);
+    }
+    buttons_.finish();
+    buttons_.scrollToTop();
+    if (offers_.empty())
+        return updateButton(false);
+    current_ = 0;
+    buttons_.checkOnly(0, kTemplate);
+    if (changeMode_)
+        updateButton(offers_.front().owned);
+}
+
+void AvatarChange::dressButton(size_t button) {
+    auto* toggle = dynamic_cast<ui::UEPToggleButton*>(buttons_.row(button).root());
+    if (!toggle)
+        return;
+    const Offer& offer = offers_[button];
+    const table::Row& row = table::row(table::getProIndex(offer.code));
+    toggle->setSelectedTouchInvalid(true);
+    toggle->setImgTextUp(qv::UILayerImage::createFromPath(table::toggleUpPicture(row)));
+    toggle->setImgTextDown(qv::UILayerImage::createFromPath(table::toggleDownPicture(row)));
+    if (!changeMode_)
+        return;
+    engine::Node* mark = toggle->getChildByTag(kOwnedMarkTag);
+    if (!mark) {
+        mark = layout_.copy(kOwnedTemplate, int(button));
+        if (!mark)
+            return;
+        mark->setAnchorPoint({0.5f, 0.5f});
+        const engine::Size size = toggle->getContentSize();
+        mark->setPosition(size.width * kOwnedMarkX, size.height / 2);
+        toggle->addChild(mark, 1, kOwnedMarkTag);
+    }
+    mark->setVisible(offer.owned);
+}
+
+void AvatarChange::choose(size_t button) {
+    if (button >= offers_.size())
+        return;
+    current_ = int(button);
+    buttons_.checkOnly(button, kTemplate);
+    updateContent();
+    if (changeMode_)
+        updateButton(offers_[button].owned);
+}
+
+void AvatarChange::updateContent() {
+    if (current_ < 0) {
+        for (const char* shown : {kPicture, kDescription, kFigure})
+            layout_.clear(shown);
+        return;
+    }
+    const int code = currentCode();
+    const table::Row& row = table::row(table::getProIndex(code));
+    layout_.setPicture(kPicture, table::professionPicture(code));
+    layout_.setMarkup(kDescription, escapeMarkup(text({TextFile::RoleIntro, row.descriptionText})),
+                      rgb::kBlack);
+    updateProCharacter();
+}
+
+void AvatarChange::updateProCharacter() {
+    if (auto* canvas = layout_.get(kFigure))
+        preview_.show(*canvas, currentCode(), table::getProIndex(currentCode()));
+}
+
+void AvatarChange::updateButton(bool owned) {
+    if (!changeMode_)
+        return;
+    layout_.setVisible(kChange, owned);
+    for (const char* price : {kBuy, "wmts1", "wmts2", kNeed, "unname1"})
+        layout_.setVisible(price, !owned);
+}
+
+void AvatarChange::showDiamonds(int32_t diamonds) {
+    layout_.setNumber(kDiamonds, diamonds);
+}
+
+// Requests.
+
+void AvatarChange::askToCreate() {
+    if (current_ < 0)
+        return;
+    const int code = currentCode();
+    boxes_.ask(text(kReallyCreate, escapeMarkup(formProfessionName(code))), [this, code] {
+        SendHandler::reqCreateAvatar(uint8_t(code));
+        closeTheFrame();
+        setClosedEvent();
+    });
+}
+
+void AvatarChange::askToBuy() {
+    if (current_ < 0)
+        return;
+    const int code = currentCode();
+    boxes_.ask(text(kReallyBuy, needDiamonds_, escapeMarkup(formProfessionName(code))), [code] {
+        showNetWait();
+        SendHandler::reqBufAvatar(uint8_t(code));
+    });
+}
+
+void AvatarChange::change() {
+    if (current_ < 0)
+        return;
+    SendHandler::reqChangeAvatar(uint8_t(currentCode()));
+    const User* user = GameWorld::localUser();
+    if (user && user->getAvatar() == Player::kTransformed)
+        closeTheFrame();
+}
+
+// Replies.
+
+void AvatarChange::onChanged(NetPackage& package) {
+    const std::string words = package.popString();
+    // A refusal says why, though the page offers the change only for a profession the form owns.
+    if (!package.succeeded())
+        return showWarning(words, rgb::kRed);
+    const bool followUp = package.popU8() != 0;
+    const int code = followUp ? package.popU8() : 0;
+    if (package.truncated())
+        return;
+    if (!followUp)
+        return showWarning(words, rgb::kRed);
+    repUpdateTogButton(code);
+    boxes_.ask(words, [] {
+        showNetWait();
+        SendHandler::reqAvatarOrUserGoBattle();
+        closeTheFrame();
+    });
+}
+
+void AvatarChange::repUpdateTogButton(int code) {
+    // A profession that the table lacks relabels nothing.
+    if (current_ < 0 || table::getProIndex(code) < 0)
+        return;
+    Offer& offer = offers_[size_t(current_)];
+    offer.code = code;
+    offer.owned = true;
+    dressButton(size_t(current_));
+    updateContent();
+    updateButton(true);
+}
+
+void AvatarChange::onBought(NetPackage& package) {
+    const std::string words = package.popString();
+    if (package.succeeded()) {
+        const int32_t diamonds = package.popI32();
+        const int32_t need = package.popI32();
+        if (!package.truncated() && current_ >= 0) {
+            setNeedDia(need);
+            offers_[size_t(current_)].owned = true;
+            dressButton(size_t(current_));
+            updateButton(true);
+            showDiamonds(diamonds);
+            layout_.setNumber(kNeed, need);
+        }
+    }
+    showWarning(words, rgb::kRed);
+}
+
+} // namespace quivane

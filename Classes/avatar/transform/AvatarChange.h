@@ -1,0 +1,80 @@
+#pragma once
+
+// The transformation's profession, picked from toggles in a scrolled list beside the chosen one's picture,
+// description and animated figure. When the form is created the player picks its first profession; later,
+// on the frame's fourth page, the player changes to a profession the form owns, or buys another with
+// diamonds.
+
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/profession/ProfessionPreview.h"
+
+#include <vector>
+
+namespace quivane {
+
+class AvatarProfChangeResponse;
+class AvatarProfResponse;
+
+class AvatarChange final : public Screen {
+public:
+    static constexpr char kSelectedLayout[] = "shuxing/ui_zhuanzhi.gui.xml";
+    static constexpr char kChangeLayout[] = "huashen/ui_hs_huanzhiye.gui.xml";
+    static constexpr size_t kMostButtons = 16;
+    static constexpr TextId kReallyCreate{TextFile::UtilExt, 258};
+    static constexpr TextId kReallyBuy{TextFile::UtilExt, 250};
+
+    struct Offer {
+        int code = 0;
+        bool owned = false;
+    };
+
+    /// Autoreleased; null without the layout. The pages copy what they need of the response.
+    static AvatarChange* createSelected(const AvatarProfResponse* response);
+    static AvatarChange* createChange(const AvatarProfChangeResponse* response);
+
+    AvatarChange() : preview_({kFirstPause, kSecondPause}) {}
+
+    bool initSelected(const AvatarProfResponse& response);
+    bool initChange(const AvatarProfChangeResponse& response);
+
+    virtual int getNeedDia() const { return needDiamonds_; }
+    virtual void setNeedDia(int diamonds) { needDiamonds_ = diamonds; }
+
+    /// Those that got a button, in order.
+    const std::vector<Offer>& offers() const { return offers_; }
+    /// -1 without a button.
+    int current() const { return current_; }
+    int currentCode() const { return current_ < 0 ? 0 : offers_[size_t(current_)].code; }
+    const RowList& buttons() const { return buttons_; }
+    const ProfessionPreview& preview() const { return preview_; }
+    const Layout& layout() const { return layout_; }
+
+private:
+    static constexpr float kFirstPause = 1.0f;
+    static constexpr float kSecondPause = 1.5f;
+
+    void makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned);
+    void dressButton(size_t button);
+    void choose(size_t button);
+    void updateContent();
+    void updateProCharacter();
+    void updateButton(bool owned);
+    void showDiamonds(int32_t diamonds);
+
+    void askToCreate();
+    void askToBuy();
+    void change();
+    void onChanged(NetPackage& package);
+    void onBought(NetPackage& package);
+    void repUpdateTogButton(int code);
+
+    std::vector<Offer> offers_;
+    int current_ = -1;
+    int needDiamonds_ = 0;
+    bool changeMode_ = false;
+    RowList buttons_;
+    ProfessionPreview preview_;
+};
+
+} // namespace quivane

@@ -1,0 +1,88 @@
+#include "Classes/avatar/transform/AvatarMenuUI.h"
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/transform/AvatarBag.h"
+#include "Classes/avatar/transform/AvatarChange.h"
+#include "Classes/avatar/transform/AvatarProfMessages.h"
+#include "Classes/avatar/transform/sync/AvatarSync.h"
+#include "Classes/hud/Badge.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/avatar.h"
+#include "Classes/skill/tree/SkillTree.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kSkillTab[] = "num2";
+constexpr int kSkillBadges[] = {2, 21};
+constexpr float kTabBadgeTop = -8;
+
+} // namespace
+
+AvatarMenuUI* AvatarMenuUI::instance_ = nullptr;
+
+AvatarMenuUI* AvatarMenuUI::create() {
+    return engine::create<AvatarMenuUI>();
+}
+
+AvatarMenuUI::AvatarMenuUI() {
+    instance_ = this;
+    scheduleUpdate();
+}
+
+AvatarMenuUI::~AvatarMenuUI() {
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+bool AvatarMenuUI::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    replies_.on(msg::ReqAvatarChangeListReply, {this, &AvatarMenuUI::onProfessions});
+    for (const int badge : kSkillBadges)
+        hangBadge(layout_.get(kSkillTab), badge, kTabBadgeTop);
+    tabs_.attach(layout_, {"num1", kSkillTab, "num3", "num4"}, [this](int tab) {
+        // A tap on the selected tab changes nothing.
+        if (tab != tabs_.previous())
+            doFunction(tab);
+    });
+    tabs_.select(kBag);
+    return true;
+}
+
+void AvatarMenuUI::update(float seconds) {
+    pages_.update(seconds);
+}
+
+void AvatarMenuUI::doFunction(int tab) {
+    pages_.closeMenu();
+    switch (tab) {
+    case kBag:
+        return pages_.setMenuController(AvatarBag::node(&pages_));
+    case kSkills:
+        return pages_.setMenuController(AvatarSkill::create());
+    case kSync:
+        return pages_.setMenuController(AvatarSync::create());
+    case kProfessions:
+        showNetWait();
+        return SendHandler::reqAvatarChangeList();
+    }
+}
+
+void AvatarMenuUI::onProfessions(NetPackage& package) {
+    closeNetWait();
+    // Without the list the frame has nothing to show on that tab.
+    if (!package.succeeded())
+        return setClosedEvent();
+    AvatarProfChangeResponse professions;
+    professions.read(package);
+    if (package.truncated())
+        return;
+    // The reply may come after the player has gone to another tab.
+    if (tabs_.selected() == kProfessions)
+        pages_.setMenuController(AvatarChange::createChange(&professions));
+}
+
+} // namespace quivane

@@ -1,0 +1,42 @@
+#pragma once
+
+// The transformation's home screen: a frame with four tabs, for its attributes and equipment, its skills,
+// its sync items and the change of its profession. Each page is a screen of its own, in the frame's own
+// stack. At most one frame is open.
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/screen/Tabs.h"
+
+namespace quivane {
+
+class AvatarMenuUI final : public Screen {
+public:
+    static constexpr char kLayout[] = "huashen/ui_hs_kuang.gui.xml";
+    enum Tab : int { kBag = 0, kSkills = 1, kSync = 2, kProfessions = 3 };
+
+    /// Autoreleased; null without its layout.
+    static AvatarMenuUI* create();
+    /// The open frame, or null.
+    static AvatarMenuUI* getInstance() { return instance_; }
+
+    AvatarMenuUI();
+    ~AvatarMenuUI() override;
+    bool init() override;
+    void update(float seconds) override;
+
+    /// Replaces the page with that of the tab. The professions arrive with the server's list.
+    void doFunction(int tab);
+
+    MenuManage* getMenuManage() { return &pages_; }
+    int selectedTab() const { return tabs_.selected(); }
+
+private:
+    void onProfessions(NetPackage& package);
+
+    static AvatarMenuUI* instance_;
+    MenuManage pages_{this};
+    Tabs tabs_;
+};
+
+} // namespace quivane

@@ -1,0 +1,53 @@
+#pragma once
+
+// A field of the insect game. It shows the game's crop, and an insect for a few seconds at a time; a touch on
+// a shown insect catches it, sends its score flying to the score label and tells the game.
+
+#include "Classes/manor/field/ManorField.h"
+#include "Classes/manor/game/ManorGameRecords.h"
+
+namespace quivane {
+
+/// Who hears of the catches.
+class TouchFieldListener {
+public:
+    virtual void spriteTouch(ManorGameSprite sprite) = 0;
+    /// The score's flying text has arrived.
+    virtual void updateScore() = 0;
+
+protected:
+    ~TouchFieldListener() = default;
+};
+
+class ManorFieldGame : public ManorField {
+public:
+    static ManorFieldGame* create(uint8_t fieldNumber);
+    explicit ManorFieldGame(uint8_t fieldNumber);
+
+    uint32_t getAnimeId() const { return animeId_; }
+    void setAnimeId(uint32_t id) { animeId_ = id; }
+    TouchFieldListener* getTouchFieldListener() const { return listener_; }
+    /// Not owned.
+    void setTouchFieldListener(TouchFieldListener* listener) { listener_ = listener; }
+
+    void updateFieldShow() override;
+    void touchEvent() override;
+
+    void showSprite(const ManorGameSprite& sprite, float seconds);
+    void hideSprite();
+    bool isSpriteVisible() const;
+    /// Takes the insect's picture off its box.
+    void dropPicture();
+
+private:
+    void updateSprite(float seconds);
+    void scoreAnimeFinishCB(engine::Node* label);
+
+    uint32_t animeId_ = 0;
+    TouchFieldListener* listener_ = nullptr;
+    ManorGameSprite sprite_;
+    float shownTime_ = 0;
+    float showDuration_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,56 @@
+#pragma once
+
+// What the start of an insect game brings: the stages of its spawn schedule, the kinds of insect, the
+// formations and the figures that turn its score into a reward. Times arrive in tenths of a second, the
+// probability in percent and the score rate in thousandths; they are kept here in seconds and fractions.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quivane {
+
+class NetPackage;
+
+/// One stage of the spawn schedule.
+struct ManorGameRule {
+    float frequency = 0;    ///< Seconds between two spawns.
+    uint32_t showCount = 0; ///< Spawns in the stage.
+    float remainTime = 0;   ///< Seconds an insect stays; after the last stage, the wait before the end.
+};
+
+/// One kind of insect.
+struct ManorGameSprite {
+    enum Type : uint8_t { kFormationInsect = 1, kBedbug = 2 };
+
+    uint8_t type = 0;
+    uint32_t resId = 0; ///< Of its picture.
+    float probability = 0;
+    uint16_t score = 0;
+};
+
+/// A set of fields that fill at once when the score reaches `killNum`.
+struct ManorGameFormation {
+    uint16_t killNum = 0;
+    uint16_t value = 0; ///< Bit i is the game's i-th field.
+    float remainTime = 0;
+};
+
+/// The body of the game's start reply.
+struct ManorGameStart {
+    uint8_t bottles = 0;
+    uint32_t recoverSeconds = 0;
+    uint32_t fieldAnimeId = 0;
+    bool showRules = false;
+    std::string ruleDesc;
+    std::vector<ManorGameRule> rules;
+    std::vector<ManorGameSprite> sprites;
+    uint8_t bedbugLimit = 0;
+    std::vector<ManorGameFormation> formations;
+    float scoreRate = 0;
+    float harvestLimit = 0;
+
+    static ManorGameStart read(NetPackage& package);
+};
+
+} // namespace quivane

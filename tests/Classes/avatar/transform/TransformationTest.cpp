@@ -1,0 +1,326 @@
+// The transformation as it is played: its creation, its frame's four tabs, its attributes and equipment, its
+// battles, and the change and purchase of its professions.
+
+#include "Classes/app/UserData.h"
+#include "Classes/avatar/look/RoleShow.h"
+#include "Classes/avatar/transform/AvatarBag.h"
+#include "Classes/avatar/transform/AvatarChange.h"
+#include "Classes/avatar/transform/AvatarMenuUI.h"
+#include "Classes/avatar/transform/AvatarMessages.h"
+#include "Classes/avatar/transform/sync/AvatarSync.h"
+#include "Classes/skill/tree/SkillTree.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+Packet attributes(uint8_t profession, uint32_t hp = 500) {
+    Packet reply(0x7309);
+    for (int value = 1; value <= 44; ++value)
+        reply.u32(value);
+    return reply.u8(profession).u32(hp).u32(1000).u32(100).u32(400).u32(77);
+}
+
+class Transformation : public InGame {
+protected:
+    /// Without a form, the HUD's button asks for the callings on offer.
+    AvatarChange& openCreation() {
+        EXPECT_TRUE(waitFor("hs"));
+        tap("hs");
+        EXPECT_TRUE(server.next(0x7302).type);
+        waitForReplies();
+        runFrames(2);
+        auto* creation = findNode<AvatarChange>();
+        EXPECT_NE(creation, nullptr);
+        return *creation;
+    }
+    AvatarMenuUI& createForm() {
+        openCreation();
+        tap("hsqd");
+        confirm();
+        waitForReplies();
+        runFrames(2);
+        EXPECT_NE(AvatarMenuUI::getInstance(), nullptr);
+        return *AvatarMenuUI::getInstance();
+    }
+    AvatarBag& bag() {
+        EXPECT_NE(AvatarBag::getInstance(), nullptr);
+        return *AvatarBag::getInstance();
+    }
+    AvatarChange& professionPage() {
+        tap("num4");
+        EXPECT_TRUE(server.next(0x730E).type);
+        waitForReplies();
+        runFrames(2);
+        auto* page = findNode<AvatarChange>();
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    void tapButton(const AvatarChange& screen, size_t button) { tap(*screen.buttons().row(button).root()); }
+};
+
+TEST_F(Transformation, ANewFormPicksItsFirstCallingAndOpensItsFrame) {
+    AvatarChange& creation = openCreation();
+    // Code 2 is never the form's; the first button is the next offer.
+    ASSERT_EQ(creation.offers().size(), 4u);
+    EXPECT_EQ(creation.currentCode(), 3);
+    EXPECT_TRUE(creation.layout().isVisible("hsqd"));
+    EXPECT_FALSE(creation.layout().isVisible("qd"));
+    EXPECT_FALSE(creation.layout().isVisible("zyxz"));
+    EXPECT_TRUE(showsText("Trades armour for fury: every wound taken makes the next blow land harder."));
+    EXPECT_EQ(creation.preview().effect(), 0);
+    saveScreenshot("transformation-creation");
+
+    // The figure's effects go on from where they were.
+    tapButton(creation, 2);
+    EXPECT_EQ(creation.currentCode(), 24);
+    EXPECT_EQ(creation.preview().effect(), 1);
+    EXPECT_TRUE(creation.buttons().row(2).isChecked("zy99"));
+    EXPECT_FALSE(creation.buttons().row(0).isChecked("zy99"));
+
+    tap("hsqd");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Ranger"));
+    confirm();
+    EXPECT_EQ(server.next(0x7304).u8(), 24u);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<AvatarChange>(), nullptr);
+    EXPECT_EQ(userData().getAvator(), 1);
+    EXPECT_EQ(warningLine(), "Your form awakens as a Ranger.");
+    ASSERT_NE(AvatarMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(AvatarMenuUI::getInstance()->selectedTab(), AvatarMenuUI::kBag);
+
+    // With a form, the button opens its frame.
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
+    server.forgetRequests();
+    tap("hs");
+    runFrames(2);
+    EXPECT_NE(AvatarMenuUI::getInstance(), nullptr);
+    EXPECT_FALSE(server.received(0x7302));
+}
+
+TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
+    AvatarMenuUI& menu = createForm();
+    EXPECT_NE(AvatarBag::getInstance(), nullptr);
+    server.forgetRequests();
+    tap("num1");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x7308));
+
+    tap("num2");
+    waitForReplies();
+    EXPECT_NE(findNode<AvatarSkill>(), nullptr);
+    EXPECT_EQ(AvatarBag::getInstance(), nullptr);
+    saveScreenshot("transformation-skills");
+    tap("num3");
+    waitForReplies();
+    EXPECT_NE(findNode<AvatarSync>(), nullptr);
+    EXPECT_EQ(findNode<AvatarSkill>(), nullptr);
+    saveScreenshot("transformation-sync");
+    EXPECT_EQ(menu.selectedTab(), AvatarMenuUI::kSync);
+
+    server.replyTo(0x730E, Packet::refusal(0x730F, "Not now."));
+    tap("num4");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
+    createForm();
+    AvatarBag& page = bag();
+    ASSERT_NE(page.attributes(), nullptr);
+    EXPECT_EQ(page.layout().textOf("1"), "48");
+    EXPECT_EQ(page.layout().textOf("5"), "96-128");
+    EXPECT_EQ(page.layout().textOf("hpnum"), "640/720");
+    EXPECT_EQ(page.layout().textOf("shili"), "1380");
+    EXPECT_TRUE(page.layout().isVisible("but1"));
+    EXPECT_FALSE(page.layout().isVisible("but2"));
+    EXPECT_FALSE(page.layout().isVisible("timesmwz"));
+    EXPECT_FALSE(page.layout().get("zymz")->getChildren().empty());
+    // The look's weapon entry gives the model its stance too.
+    ASSERT_NE(page.model(), nullptr);
+    EXPECT_EQ(page.model()->getWeaponType(), 1);
+    EXPECT_EQ(page.model()->getEquipArray()[1], 21u);
+    EXPECT_EQ(page.model()->getEquipArray()[4], 9u);
+    ASSERT_NE(page.equipment(), nullptr);
+    EXPECT_NE(page.equipment()->getRoleShow(), nullptr);
+    saveScreenshot("transformation-attributes");
+
+    tap("bqbut2");
+    EXPECT_EQ(page.layout().textOf("1"), "12");
+    EXPECT_TRUE(page.layout().isChecked("bqbut2"));
+    tap("bqbut2");
+    EXPECT_TRUE(page.layout().isChecked("bqbut2"));
+    saveScreenshot("transformation-added-attributes");
+
+    // A reply shows the base tab again; a refused or cut one leaves the labels.
+    push(attributes(1));
+    EXPECT_EQ(page.layout().textOf("1"), "1");
+    EXPECT_EQ(page.layout().textOf("hpnum"), "500/1000");
+    EXPECT_TRUE(page.layout().get("zymz")->getChildren().empty());
+    push(Packet::refusal(0x7309, "No."));
+    push(Packet(0x7309).u32(3));
+    EXPECT_EQ(page.layout().textOf("1"), "1");
+    EXPECT_EQ(warningLine(), "Your form awakens as a Berserker.");
+
+    // Refused or cut equipment builds nothing.
+    const AvatarEquipShow* equipment = page.equipment();
+    push(Packet::refusal(0x732B, "No."));
+    push(Packet::refusal(0x732D, "No."));
+    push(Packet(0x732D).u16(0).u8(3).u8(0).u8(2).u8(1).u16(4));
+    EXPECT_EQ(page.equipment(), equipment);
+}
+
+TEST_F(Transformation, TheFormGoesIntoBattleCountsDownAndComesBack) {
+    createForm();
+    tap("but1");
+    EXPECT_TRUE(server.next(0x7306).type);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(userData().getAvator(), Player::kTransformed);
+    EXPECT_EQ(user().getAvatar(), Player::kTransformed);
+    EXPECT_EQ(user().getPro(), 3);
+
+    tap("hs");
+    waitForReplies();
+    AvatarBag& page = bag();
+    EXPECT_TRUE(server.received(0x732A));
+    EXPECT_FALSE(page.layout().isVisible("but1"));
+    EXPECT_TRUE(page.layout().isVisible("but2"));
+    EXPECT_EQ(page.model(), nullptr);
+    ASSERT_NE(page.equipment(), nullptr);
+    runFor(1);
+    EXPECT_TRUE(page.layout().isVisible("timesmwz"));
+    EXPECT_EQ(page.layout().textOf("time"), "02:58");
+    // The figures follow the fighting form on the map.
+    user().setHP(123);
+    runFor(0.6);
+    EXPECT_THAT(page.layout().textOf("hpnum"), HasSubstr("123/"));
+    saveScreenshot("transformation-fighting");
+
+    tap("but2");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(userData().getAvator(), 1);
+    EXPECT_EQ(user().getPro(), 1);
+    EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
+}
+
+TEST_F(Transformation, TheTimeLabelsGoWhenTheBattleEnds) {
+    createForm();
+    AvatarBag& page = bag();
+    page.setTime("01:05");
+    EXPECT_EQ(page.layout().textOf("time"), "01:05");
+    EXPECT_TRUE(page.layout().isVisible("timesmwz"));
+    page.setTimeOver();
+    EXPECT_FALSE(page.layout().isVisible("time"));
+    EXPECT_FALSE(page.layout().isVisible("timesmwz"));
+}
+
+TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle) {
+    createForm();
+    AvatarChange& page = professionPage();
+    ASSERT_EQ(page.offers().size(), 8u);
+    EXPECT_EQ(page.currentCode(), 3);
+    EXPECT_TRUE(page.layout().isVisible("b10"));
+    EXPECT_FALSE(page.layout().isVisible("b11"));
+    EXPECT_EQ(page.layout().textOf("1"), "100");
+    EXPECT_EQ(page.layout().textOf("2"), std::to_string(userData().getDiamond()));
+    const auto ownedMark = [&](size_t button) {
+        const engine::Node* mark = page.buttons().row(button).root()->getChildByTag(99);
+        return mark && mark->isVisible();
+    };
+    EXPECT_TRUE(ownedMark(0));
+    EXPECT_FALSE(ownedMark(1));
+    saveScreenshot("transformation-professions");
+
+    tapButton(page, 5);
+    EXPECT_EQ(page.currentCode(), 25);
+    EXPECT_FALSE(page.layout().isVisible("b10"));
+    EXPECT_TRUE(page.layout().isVisible("b11"));
+    EXPECT_TRUE(page.layout().isVisible("unname1"));
+    tap("b11");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Warden"));
+    EXPECT_THAT(confirmText(), HasSubstr("100"));
+    confirm();
+    EXPECT_EQ(server.next(0x732E).u8(), 25u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your form has learnt the way of the Warden.");
+    EXPECT_TRUE(ownedMark(5));
+    EXPECT_TRUE(page.layout().isVisible("b10"));
+    EXPECT_FALSE(page.layout().isVisible("b11"));
+    EXPECT_EQ(page.layout().textOf("1"), "150");
+    EXPECT_EQ(page.layout().textOf("2"), "200");
+    EXPECT_EQ(page.getNeedDia(), 150);
+
+    // A refused purchase says why and changes nothing.
+    server.replyTo(0x732E, Packet::refusal(0x732F, "You need 150 diamonds."));
+    tapButton(page, 4);
+    tap("b11");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You need 150 diamonds.");
+    EXPECT_FALSE(ownedMark(4));
+    EXPECT_TRUE(page.layout().isVisible("b11"));
+
+    // Changing to the calling it follows already is only a warning.
+    tapButton(page, 0);
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 3u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your form follows that calling already.");
+
+    server.replyTo(0x7327, Packet::refusal(0x7328, "Your form is resting."));
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 3u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your form is resting.");
+    EXPECT_EQ(page.currentCode(), 3);
+
+    // The change may relabel the button with the calling that the server gave.
+    server.replyTo(0x7327,
+                   Packet(0x7328).string("Your form became a Shadow. Send it into battle?").u8(1).u8(15));
+    tapButton(page, 5);
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 25u);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(page.currentCode(), 15);
+    EXPECT_TRUE(ownedMark(5));
+    EXPECT_TRUE(showsText("Strikes from the shadows and is gone before the foe can turn."));
+    confirm();
+    EXPECT_TRUE(server.next(0x7306).type);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(userData().getAvator(), Player::kTransformed);
+}
+
+TEST_F(Transformation, ACreationListWithoutAUsableCallingOffersNothingToConfirm) {
+    ASSERT_TRUE(waitFor("hs"));
+    for (const Packet& list : {Packet(0x7303).u32(2).u32(2).u32(7), Packet(0x7303).u32(9).u32(3)}) {
+        push(list);
+        runFrames(2);
+    }
+    auto* creation = findNode<AvatarChange>();
+    ASSERT_NE(creation, nullptr);
+    EXPECT_TRUE(creation->offers().empty());
+    tap("hsqd");
+    runFor(1);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(findAll<AvatarChange>().size(), 1u);
+}
+
+} // namespace
+} // namespace test

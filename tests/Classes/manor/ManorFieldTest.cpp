@@ -1,0 +1,83 @@
+// The fields of the manor: when they ask for their crops' states, what time taken off does, and a friend's
+// field that is watered whatever its state.
+
+#include "Classes/manor/ManorSeed.h"
+#include "Classes/manor/ManorSeedSelect.h"
+#include "Classes/manor/view/Manor.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/Classes/manor/ManorScreen.h"
+
+namespace quivane {
+namespace {
+
+/// The field ids of the crop-state requests sent so far.
+std::vector<int> stateRequests(sample::GameServer& server) {
+    std::vector<int> fields;
+    while (server.received(0x6309))
+        fields.push_back(server.next(0x6309).u8());
+    return fields;
+}
+
+TEST_F(ManorScreen, AFieldAsksForItsCropsStatesOnceAtHalfAndOnceWhenRipe) {
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+
+    // Loaded ripe, and loaded half grown: neither asks for what it knows.
+    EXPECT_TRUE(own(1)->matureReported());
+    EXPECT_TRUE(own(2)->halfGrownReported());
+    EXPECT_FALSE(own(3)->halfGrownReported());
+    runFor(2);
+    EXPECT_THAT(stateRequests(server), IsEmpty());
+
+    // The game's reward takes 1300 s off the rose, once its text has risen.
+    push(test::Packet(0xD073).u8(2).u8(3).u32(1300).u8(4).u32(0));
+    EXPECT_TRUE(showsText("Growth -21min 40s"));
+    EXPECT_GT(own(3)->getSeed()->getLeavGrownTime(), 2900);
+    runFor(2.5);
+    waitForReplies();
+    EXPECT_LT(own(3)->getSeed()->getLeavGrownTime(), 1800);
+    EXPECT_THAT(stateRequests(server), ElementsAre(3));
+
+    // A crop planted where one was harvested asks again.
+    tap("t1");
+    waitForReplies();
+    tap("t1");
+    waitForReplies();
+    ASSERT_NE(ManorSeedSelect::getInstance(), nullptr);
+    tap(*ManorSeedSelect::getInstance()->getSeedByTag(0));
+    waitForReplies();
+    tapMenuButton(0);
+    waitForReplies();
+    EXPECT_TRUE(own(1)->hasCroped());
+    EXPECT_FALSE(own(1)->matureReported());
+    EXPECT_FALSE(own(1)->halfGrownReported());
+    EXPECT_NEAR(own(1)->getSeed()->getLeavGrownTime(), 600, 2);
+    EXPECT_THAT(textOf("w11"), testing::StartsWith("0:"));
+}
+
+TEST_F(ManorScreen, AFriendsFieldIsWateredInEveryState) {
+    visit("Hazel");
+    for (const char* field : {"t3", "t4"}) {
+        tap(field);
+        waitForReplies();
+        EXPECT_TRUE(server.received(0x630E)) << field;
+        server.forgetRequests();
+    }
+    EXPECT_EQ(warningLine(), "These fields need no water now.");
+}
+
+TEST_F(ManorScreen, AFieldButtonTouchesTheFieldOfItsOwnUserTagOnly) {
+    auto* button = LayoutView(manor().getSurface()).find("t4");
+    ASSERT_NE(button, nullptr);
+    button->setUEUserTag(5);
+    tap("t4");
+    runFrames(2);
+    EXPECT_EQ(ManorSeedSelect::getInstance(), nullptr);
+    button->setUEUserTag(4);
+    tap("t4");
+    waitForReplies();
+    EXPECT_NE(ManorSeedSelect::getInstance(), nullptr);
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,131 @@
+// The insect game: played to its end on the manor, and its spawn rules on their own.
+
+#include "Classes/manor/game/ManorGame.h"
+#include "Classes/manor/ManorBaseData.h"
+#include "Classes/manor/view/Manor.h"
+#include "tests/Classes/manor/ManorScreen.h"
+
+namespace quivane {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
+    tap("zcz");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The insect hunt takes one bottle. Start it?");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6312).u8(), 0);
+    EXPECT_EQ(server.next(0x6312).u8(), 1);
+    ASSERT_EQ(manor().viewMode(), ManorUI::kGame);
+    auto* game = dynamic_cast<ManorGame*>(manor().getManor());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(manor().getManorBaseData()->getBottleCur(), 1);
+    EXPECT_FALSE(isShown("zcz"));
+    EXPECT_TRUE(isShown("xxxs"));
+
+    // The rules come first; the game waits for them.
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Touch the insects"));
+    runFor(2);
+    EXPECT_FALSE(game->isRunning());
+    confirm();
+    // The guide may hold the start animation, and with it the game.
+    runFrames(2);
+    game->setReadyAnimatPlay(false);
+    runFor(3);
+    EXPECT_FALSE(game->isRunning());
+    game->setReadyAnimatPlay(true);
+    ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 5));
+
+    int caught = 0;
+    const bool ended = runUntil(
+        [&] {
+            for (int number = 1; number <= 10; ++number) {
+                const std::string insect = "cz" + std::to_string(number);
+                if (isShown(insect)) {
+                    if (caught == 2)
+                        saveScreenshot("manor_game");
+                    tap("t" + std::to_string(number));
+                    ++caught;
+                }
+            }
+            return !confirmText().empty();
+        },
+        60);
+    ASSERT_TRUE(ended);
+    EXPECT_GT(caught, 0);
+    EXPECT_GT(game->getScore(), 0u);
+    const uint32_t score = game->getScore();
+    EXPECT_THAT(confirmText(), HasSubstr(std::to_string(score) + " points"));
+    saveScreenshot("manor_game_result");
+
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6302));
+    EXPECT_EQ(server.next(0x6313).u32(), score);
+    EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+    EXPECT_TRUE(runUntil([this] { return showsText("Growth -"); }, 2));
+}
+
+TEST_F(ManorScreen, ARefusedGameIsToldAndTheOwnManorStays) {
+    server.replyTo(0x6312, test::Packet::refusal(0xD072, "You have no bottle left."));
+    tap("zcz");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have no bottle left.");
+    EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+}
+
+class InsectGame : public test::InGame {
+protected:
+    static ManorGameSprite sprite(uint8_t type, float probability) {
+        return {.type = type, .resId = 1, .probability = probability, .score = 1};
+    }
+
+    engine::Ref<ManorGame> game{ManorGame::create()};
+};
+
+TEST_F(InsectGame, SortsItsInsectsByChanceAndStartsEveryStageWithTheFirst) {
+    std::vector sprites{sprite(0, 0.5f), sprite(3, 0.1f), sprite(4, 0.5f), sprite(2, 0.3f)};
+    ManorGame::sortByProbability(sprites);
+    EXPECT_EQ(sprites[0].type, 3);
+    EXPECT_EQ(sprites[1].type, 2);
+    EXPECT_EQ(sprites[2].type, 0);
+    EXPECT_EQ(sprites[3].type, 4);
+
+    game->setSpriteData({sprite(0, 0.1f), sprite(0, 1.0f)});
+    game->setRule({{.frequency = 1, .showCount = 4, .remainTime = 1}});
+    game->setBedbugLimit(200);
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(game->createSprite(), 0);
+}
+
+TEST_F(InsectGame, ForcesABedbugAtItsLimitAndNoneWithoutOne) {
+    game->setRule({{.frequency = 1, .showCount = 0, .remainTime = 1}});
+    game->setSpriteData({sprite(0, 0.1f), sprite(2, 0.5f)});
+    game->setBedbugLimit(0);
+    EXPECT_EQ(game->createSprite(), 1);
+    EXPECT_EQ(game->createSprite(), 1);
+
+    game->setSpriteData({sprite(2, 0.1f), sprite(0, 0.5f)});
+    EXPECT_EQ(game->createSprite(), -1);
+
+    game->setSpriteData({});
+    EXPECT_EQ(game->createSprite(), -1);
+    EXPECT_FALSE(game->showSprite(1));
+}
+
+TEST_F(InsectGame, TurnsTheScoreIntoItsReward) {
+    const struct {
+        uint32_t score;
+        float rate;
+        float limit;
+        float reward;
+    } cases[] = {{100, 0.5f, 30, 10}, {3600, 0.5f, 30, 30}, {7, 0, 30, 1}, {1, 2, 30, 1}};
+    for (const auto& [score, rate, limit, reward] : cases)
+        EXPECT_FLOAT_EQ(ManorGame::rewardOf(score, rate, limit), reward) << score << " at " << rate;
+}
+
+} // namespace
+} // namespace quivane

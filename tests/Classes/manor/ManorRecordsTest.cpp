@@ -1,0 +1,171 @@
+// The manor's records as bytes, and the rules that the fields, crops and views apply to them.
+
+#include "Classes/manor/ManorReplies.h"
+#include "Classes/manor/ManorSeed.h"
+#include "Classes/manor/ManorUI.h"
+#include "Classes/manor/friends/ManorFriendList.h"
+#include "Classes/manor/game/ManorGameRecords.h"
+#include "Classes/manor/view/Manor.h"
+#include "Classes/net/NetPackage.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+std::unique_ptr<NetPackage> body(std::string_view hex) {
+    return NetPackage::packWithBody(0, test::fromHex(hex));
+}
+
+class ManorRecords : public test::OnBareStage {};
+
+TEST_F(ManorRecords, AnOwnFieldIsPlantedOnlyWithFlagOneAndLockedOnlyWithACondition) {
+    auto planted = body("03 01  03 657b0000 0400 526f7365 00 2c010000 17000000 18000000 03 100e0000");
+    const OwnFieldRecord crop = OwnFieldRecord::read(*planted);
+    ASSERT_FALSE(planted->truncated());
+    ASSERT_NE(crop.seed, nullptr);
+    EXPECT_EQ(crop.seed->getSeedId(), 31589u);
+    EXPECT_EQ(crop.seed->getSeedName(), "Rose");
+    EXPECT_EQ(crop.seed->getLeavGrownTime(), 300.0f);
+    EXPECT_EQ(crop.seed->getPictureId(), 23u);
+    EXPECT_EQ(crop.seed->getAnimeId(), 24u);
+    EXPECT_EQ(crop.seed->getQuality(), 3);
+    EXPECT_EQ(crop.seed->getGrownTime(), 3600u);
+    EXPECT_EQ(planted->remaining(), 0u);
+
+    const struct {
+        const char* hex;
+        const char* condition;
+    } unplanted[] = {{"04 00 0000 00", ""}, {"06 00 0400 4c762e34 00", "Lv.4"}, {"07 02 0000 00", ""}};
+    for (const auto& [hex, condition] : unplanted) {
+        auto package = body(hex);
+        const OwnFieldRecord field = OwnFieldRecord::read(*package);
+        EXPECT_EQ(field.seed, nullptr) << hex;
+        EXPECT_EQ(field.openCondition, condition) << hex;
+        EXPECT_EQ(package->remaining(), 0u) << hex;
+    }
+}
+
+TEST_F(ManorRecords, AFriendPageCarriesItsWordsOnlyWhenEmpty) {
+    auto empty = body("01 01 00 0300 4e6f6e 00");
+    const ManorFriendPage none = ManorFriendPage::read(*empty);
+    EXPECT_TRUE(none.entries.empty());
+    EXPECT_EQ(none.emptyText, "Non");
+
+    auto full = body("02 02 01 d1070000 0300 416e6e 00 01 03");
+    const ManorFriendPage page = ManorFriendPage::read(*full);
+    ASSERT_EQ(page.entries.size(), 1u);
+    EXPECT_EQ(page.pageCount, 2);
+    EXPECT_EQ(page.pageNumber, 2);
+    EXPECT_EQ(page.entries[0].roleId, 2001u);
+    EXPECT_EQ(page.entries[0].name, "Ann");
+    EXPECT_TRUE(page.entries[0].canHelp);
+    EXPECT_EQ(page.entries[0].vipLevel, 3);
+    EXPECT_EQ(full->remaining(), 0u);
+
+    // A count beyond the bytes reads nothing.
+    auto cut = body("01 01 05 d1070000");
+    EXPECT_TRUE(ManorFriendPage::read(*cut).entries.empty());
+    EXPECT_TRUE(cut->truncated());
+}
+
+TEST_F(ManorRecords, TheGameStartArrivesScaledToSecondsAndFractions) {
+    auto package = body("03 5a000000 0c000000 01 0200 4869 00"
+                        "01 0a00 08000000 1900"
+                        "02 00 01000000 0f 0500  02 02000000 64 0000"
+                        "0c 01 2800 e003 1e00 f401 1e00");
+    const ManorGameStart start = ManorGameStart::read(*package);
+    ASSERT_FALSE(package->truncated());
+    EXPECT_EQ(start.bottles, 3);
+    EXPECT_EQ(start.recoverSeconds, 90u);
+    EXPECT_EQ(start.fieldAnimeId, 12u);
+    EXPECT_TRUE(start.showRules);
+    EXPECT_EQ(start.ruleDesc, "Hi");
+    ASSERT_EQ(start.rules.size(), 1u);
+    EXPECT_FLOAT_EQ(start.rules[0].frequency, 1.0f);
+    EXPECT_EQ(start.rules[0].showCount, 8u);
+    EXPECT_FLOAT_EQ(start.rules[0].remainTime, 2.5f);
+    ASSERT_EQ(start.sprites.size(), 2u);
+    EXPECT_FLOAT_EQ(start.sprites[0].probability, 0.15f);
+    EXPECT_EQ(start.sprites[0].score, 5);
+    EXPECT_EQ(start.sprites[1].type, ManorGameSprite::kBedbug);
+    EXPECT_FLOAT_EQ(start.sprites[1].probability, 1.0f);
+    EXPECT_EQ(start.bedbugLimit, 12);
+    ASSERT_EQ(start.formations.size(), 1u);
+    EXPECT_EQ(start.formations[0].killNum, 40);
+    EXPECT_EQ(start.formations[0].value, 0x3E0);
+    EXPECT_FLOAT_EQ(start.formations[0].remainTime, 3.0f);
+    EXPECT_FLOAT_EQ(start.scoreRate, 0.5f);
+    EXPECT_FLOAT_EQ(start.harvestLimit, 30.0f);
+}
+
+TEST_F(ManorRecords, HarvestAndWateringAreReadWhole) {
+    auto harvest = body("96000000 01 02 07 1e000000 0300 4f6174 00");
+    const ManorHarvest reaped = ManorHarvest::read(*harvest);
+    EXPECT_EQ(reaped.manorExp, 150u);
+    ASSERT_EQ(reaped.entries.size(), 1u);
+    EXPECT_EQ(reaped.entries[0].fieldId, 2);
+    EXPECT_EQ(reaped.entries[0].exp, 30u);
+    EXPECT_EQ(reaped.entries[0].gained, "Oat");
+
+    auto watering = body("05000000 0000 00 01 03 2c010000 21000000 01  0400 0a000000 20030000 0600 00");
+    const ManorWatering watered = ManorWatering::read(*watering);
+    ASSERT_FALSE(watering->truncated());
+    EXPECT_EQ(watered.expPerField, 5u);
+    ASSERT_EQ(watered.entries.size(), 1u);
+    EXPECT_EQ(watered.entries[0].secondsTakenOff, 300u);
+    EXPECT_EQ(watered.entries[0].animeId, 33u);
+    EXPECT_TRUE(watered.entries[0].earnedExp);
+    EXPECT_EQ(watered.progress.level, 4);
+    EXPECT_EQ(watered.progress.expForUpgrade, 800u);
+    EXPECT_EQ(watered.progress.extraYieldRate, 6);
+    EXPECT_FALSE(watered.moreHelp);
+
+    auto taken = body("02 ffffffff");
+    EXPECT_EQ(ManorTimeTakenOff::read(*taken).seconds, -1);
+}
+
+TEST_F(ManorRecords, ACropIsHalfGrownWhenLessThanHalfItsTimeIsLeft) {
+    const struct {
+        uint32_t total;
+        float left;
+        bool whole;
+        bool half;
+    } cases[] = {
+        {100, 0, true, false}, {100, 50, false, false}, {100, 49.5f, false, true}, {0, 10, false, false}};
+    for (const auto& [total, left, whole, half] : cases) {
+        engine::Ref<ManorSeed> seed(ManorSeed::node());
+        seed->setGrownTime(total);
+        seed->setLeavGrownTime(left);
+        EXPECT_EQ(seed->isWholeGrown(), whole) << total << " " << left;
+        EXPECT_EQ(seed->isHalfGrown(), half) << total << " " << left;
+    }
+}
+
+TEST_F(ManorRecords, TimesAreWrittenInFiguresAndInWords) {
+    EXPECT_EQ(ManorUI::formatTimeWithSeccons(3725.2f), "1:2:5");
+    EXPECT_EQ(ManorUI::formatTimeWithSeccons(59.6f), "0:1:0");
+    EXPECT_EQ(ManorUI::formatTimeWithSecconsInChinese(3600), "1h ");
+    EXPECT_EQ(ManorUI::formatTimeWithSecconsInChinese(3661), "1h 1min 1s");
+    EXPECT_EQ(ManorUI::formatTimeWithSecconsInChinese(0), "");
+}
+
+TEST_F(ManorRecords, TheExpBarStaysWithinItsWidth) {
+    const struct {
+        uint32_t exp;
+        uint32_t forUpgrade;
+        uint16_t width;
+    } cases[] = {{120, 600, 28}, {0, 600, 0}, {600, 600, 140}, {900, 600, 140}, {10, 0, 0}};
+    for (const auto& [exp, forUpgrade, width] : cases)
+        EXPECT_EQ(Manor::expBarWidth(140, exp, forUpgrade), width) << exp << "/" << forUpgrade;
+}
+
+TEST_F(ManorRecords, SeedNamesTakeTheColourOfTheirQuality) {
+    EXPECT_EQ(seedQualityColour(0), 0xffffffu);
+    EXPECT_EQ(seedQualityColour(2), 0x3d84dcu);
+    EXPECT_EQ(seedQualityColour(5), 0xeb6100u);
+    EXPECT_EQ(seedQualityColour(6), 0xffffffu);
+    EXPECT_EQ(seedQualityColour(255), 0xffffffu);
+}
+
+} // namespace
+} // namespace quivane

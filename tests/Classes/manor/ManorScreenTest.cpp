@@ -1,0 +1,416 @@
+// The manor as it is played: opened from the homeland or the HUD, its own fields, the seeds, the harvest, the
+// friends' manors and their watering, the bottles, and what the server says out of turn.
+
+#include "tests/Classes/manor/ManorScreen.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/manor/ManorBaseData.h"
+#include "Classes/manor/ManorSeed.h"
+#include "Classes/manor/ManorSeedSelect.h"
+#include "Classes/manor/ManorUI.h"
+#include "Classes/manor/field/ManorFieldFriend.h"
+#include "Classes/manor/field/ManorFieldSelf.h"
+#include "Classes/manor/friends/ManorFriendList.h"
+#include "Classes/manor/view/Manor.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+namespace quivane {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(ManorScreen, ShowsTheOwnFieldsTheirCropsAndTheFigures) {
+    EXPECT_FALSE(world().isVisible());
+    EXPECT_EQ(textOf("name"), "Meadowbrook");
+    EXPECT_EQ(textOf("level"), "Lv.3");
+    EXPECT_EQ(textOf("expshow"), "120/600");
+    EXPECT_EQ(textOf("shouyi"), "Yield+5%");
+    EXPECT_EQ(textOf("csxs1"), "x2");
+    EXPECT_TRUE(isShown("jtsj"));
+    EXPECT_EQ(textOf("w111"), "Wheat");
+    EXPECT_EQ(textOf("w11"), "Ripe");
+    EXPECT_EQ(textOf("666"), "Manor Lv.4");
+    EXPECT_TRUE(isShown("66"));
+    EXPECT_TRUE(isShown("101010"));
+    EXPECT_FALSE(isShown("44"));
+    EXPECT_FALSE(isShown("button3"));
+    EXPECT_TRUE(showsText("Hazel"));
+    saveScreenshot("manor");
+
+    const struct {
+        const char* name;
+        int16_t answer;
+    } crops[] = {{"t1", 1}, {"t3", 1}, {"t4", 0}, {"t6", 0}, {"t", 0}, {"t300", 0}};
+    for (const auto& [name, answer] : crops)
+        EXPECT_EQ(manor().checkHasCrop(name), answer) << name;
+}
+
+TEST_F(ManorScreen, ASeedFromTheStripIsPlantedOnTheFieldOrOnEveryEmptyOne) {
+    tap("t4");
+    waitForReplies();
+    auto* strip = ManorSeedSelect::getInstance();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->seeds().size(), 3u);
+    const float step = strip->getSeedByTag(0)->getContentSize().width + 4;
+    EXPECT_EQ(strip->getSeedByTag(0)->getPositionX(), 0);
+    EXPECT_EQ(strip->getSeedByTag(2)->getPositionX(), 2 * step);
+    EXPECT_EQ(strip->seeds()[1]->count, 30000);
+    saveScreenshot("manor_seeds");
+
+    tap("t5");
+    EXPECT_EQ(ManorSeedSelect::getInstance(), strip);
+    EXPECT_FALSE(netWaitShown());
+
+    tap(*strip->getSeedByTag(0));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6318).u32(), 7101u);
+    saveScreenshot("manor_seed_detail");
+    tapMenuButton(0);
+    waitForReplies();
+    auto plant = server.next(0x6307);
+    EXPECT_EQ(plant.u8(), 4);
+    EXPECT_EQ(plant.u32(), 7101u);
+    EXPECT_EQ(ManorSeedSelect::getInstance(), nullptr);
+    EXPECT_TRUE(own(4)->hasCroped());
+    EXPECT_EQ(textOf("w444"), "Wheat");
+
+    tap("t5");
+    waitForReplies();
+    tap(*ManorSeedSelect::getInstance()->getSeedByTag(1));
+    waitForReplies();
+    tapMenuButton(1);
+    waitForReplies();
+    plant = server.next(0x6307);
+    EXPECT_EQ(plant.u8(), 0);
+    EXPECT_EQ(plant.u32(), 7102u);
+    EXPECT_TRUE(own(5)->hasCroped() && own(7)->hasCroped());
+
+    // The locked field counts as one without a crop.
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6307).body, test::fromHex("00 00000000"));
+    EXPECT_EQ(warningLine(), "There is no empty field to plant.");
+
+    server.replyTo(0x6302, test::Packet(0xD046)
+                               .string("Small")
+                               .u16(1)
+                               .u32(0)
+                               .u32(200)
+                               .u16(0)
+                               .u8(1)
+                               .u8(1)
+                               .u8(1)
+                               .u8(1)
+                               .u32(7101)
+                               .string("Wheat")
+                               .u32(100)
+                               .u32(11)
+                               .u32(11)
+                               .u8(1)
+                               .u32(600)
+                               .u8(5)
+                               .u8(5)
+                               .u32(0));
+    SendHandler::manorInfoRq();
+    waitForReplies();
+    tap("button1");
+    EXPECT_EQ(warningLine(), "No field is free for planting.");
+    EXPECT_FALSE(server.received(0x6307));
+}
+
+TEST_F(ManorScreen, ACropRipensOnItsOwnAndIsHarvested) {
+    ASSERT_FALSE(own(2)->getSeed()->isWholeGrown());
+    runFor(50);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6309).u8(), 2);
+    EXPECT_EQ(textOf("w22"), "Ripe");
+    EXPECT_EQ(own(2)->getSeed()->getPictureId(), 23u);
+
+    tap("t2");
+    waitForReplies();
+    auto harvest = server.next(0x630B);
+    EXPECT_EQ(harvest.u8(), 1);
+    EXPECT_EQ(harvest.u8(), 2);
+    runFor(0.2);
+    EXPECT_TRUE(showsText("Pumpkin x3"));
+    runFor(0.4);
+    EXPECT_TRUE(showsText("Exp +30"));
+    EXPECT_FALSE(own(2)->hasCroped());
+    EXPECT_EQ(textOf("expshow"), "150/600");
+}
+
+TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) {
+    tap("t3");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Rose now for 5 diamonds"));
+    confirm();
+    waitForReplies();
+    auto now = server.next(0x630B);
+    EXPECT_EQ(now.u8(), 3);
+    EXPECT_EQ(now.u8(), 3);
+    EXPECT_FALSE(own(3)->hasCroped());
+
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x630B).u8(), 2);
+    auto all = server.next(0x630B);
+    EXPECT_EQ(all.u8(), 4);
+    EXPECT_EQ(all.u8(), 0);
+    EXPECT_FALSE(own(1)->hasCroped());
+}
+
+TEST_F(ManorScreen, ALockedFieldOpensForItsFeeAndTheVipFieldsOfferTheVipScreen) {
+    tap("t6");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Open this field for 2000 gold?");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6305).u8(), 6);
+    EXPECT_TRUE(own(6)->isOpened());
+    EXPECT_FALSE(isShown("66"));
+    EXPECT_FALSE(isShown("666"));
+
+    tap("t9");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("VIP players"));
+    confirm();
+    EXPECT_THAT(logged(), HasSubstr("pending: QVVipMainScene::getInstance"));
+}
+
+TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
+    tap("downbutton");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6303).body, test::fromHex("32 02"));
+    EXPECT_TRUE(showsText("Wren"));
+    EXPECT_FALSE(showsText("Hazel"));
+    tap("upbutton");
+    waitForReplies();
+
+    visit("Hazel");
+    EXPECT_EQ(server.next(0x6304).u32(), 2001u);
+    EXPECT_EQ(textOf("hyname"), "Hazel");
+    EXPECT_EQ(textOf("hylevel"), "Lv.5");
+    EXPECT_EQ(textOf("name"), "Meadowbrook");
+    EXPECT_TRUE(isShown("button3"));
+    EXPECT_FALSE(isShown("button1"));
+    EXPECT_TRUE(friends(1)->needHelp());
+    EXPECT_EQ(manor().checkHasCrop("t1"), 0);
+    saveScreenshot("manor_friend");
+
+    tap("t1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x630E).body, test::fromHex("d1070000 01"));
+    EXPECT_FALSE(friends(1)->needHelp());
+    EXPECT_TRUE(runUntil([this] { return showsText("Growth -5min"); }, 3));
+    auto* row = manor().friendList()->searchFriendWithRoleId(2001);
+    ASSERT_NE(row, nullptr);
+
+    tap("button3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x630E).body, test::fromHex("d1070000 00"));
+    EXPECT_EQ(warningLine(), "These fields need no water now.");
+
+    // A reply about another friend is read no further than the friend.
+    server.replyTo(0x630E, test::Packet(0xD04A).u32(2003).u32(5).string("Watered elsewhere").u8(0));
+    tap("button3");
+    waitForReplies();
+    EXPECT_NE(warningLine(), "Watered elsewhere");
+
+    tap("back");
+    waitForReplies();
+    EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+    EXPECT_EQ(manor().friendList()->getSelectedFriendId(), 0u);
+    EXPECT_TRUE(isShown("button1"));
+}
+
+TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
+    auto* pane = LayoutView(manor().getSurface()).scrollView("hygd");
+    ASSERT_NE(pane, nullptr);
+    server.replyTo(0x6303, test::Packet(0xD047).u8(1).u8(1).u8(0).string("Nobody lives nearby."));
+    tap("tjhybut");
+    waitForReplies();
+    EXPECT_TRUE(showsText("Nobody lives nearby."));
+    EXPECT_FALSE(showsText("Hazel"));
+    EXPECT_FALSE(pane->isEnableScrollY());
+    EXPECT_EQ(manor().friendList()->getSelectedFriendId(), 0u);
+
+    server.restore(0x6303);
+    manor().friendList()->initListData(
+        *NetPackage::packWithBody(0xD047, test::fromHex("01 01 01 d1070000 0500 48617a656c 00 01 00")));
+    EXPECT_FALSE(showsText("Nobody lives nearby."));
+    EXPECT_TRUE(showsText("Hazel"));
+    EXPECT_TRUE(pane->isEnableScrollY());
+}
+
+TEST_F(ManorScreen, AddingFriendsWaitsOutItsCoolDown) {
+    tap("tjhybut");
+    waitForReplies();
+    server.next(0x6314);
+    EXPECT_EQ(server.next(0x6303).body, test::fromHex("32 01"));
+    runFor(0.5);
+    tap("tjhybut");
+    EXPECT_EQ(warningLine(), "You can look for new friends again in 59s.");
+    EXPECT_FALSE(server.received(0x6314));
+
+    // A refusal brings its cool-down before its text.
+    server.replyTo(0x6314, test::Packet(0x6315, 1).u8(20).string("Not yet."));
+    runFor(60);
+    tap("tjhybut");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Not yet.");
+    EXPECT_NEAR(manor().getManor()->getAddFriendInterval(), 20, 1);
+}
+
+TEST_F(ManorScreen, ABottleReturnsWhenItsTimeIsUp) {
+    const float left = manor().getManorBaseData()->getRecoverTime();
+    ASSERT_GT(left, 1);
+    runFor(left - 1);
+    EXPECT_FALSE(server.received(0x6311));
+    runFor(2);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6311));
+    EXPECT_EQ(textOf("csxs1"), "x3");
+
+    // A refused update changes nothing and says nothing.
+    server.replyTo(0x6311, test::Packet(0xD071, 1));
+    push(test::Packet(0xD071, 1));
+    EXPECT_EQ(textOf("csxs1"), "x3");
+    EXPECT_EQ(warningLine(), "");
+}
+
+TEST_F(ManorScreen, RepliesForTheOwnManorWaitWhileAFriendsManorIsShown) {
+    visit("Rowan");
+    push(test::Packet(0x6306).u8(6));
+    push(test::Packet(0xD049).u8(1).u8(2).u32(13).u32(13));
+    ASSERT_EQ(manor().viewMode(), ManorUI::kFriendManor);
+    EXPECT_EQ(friends(1), manor().searchFieldWithID(1));
+
+    // A manor of fewer fields takes the others away.
+    server.replyTo(0x6302, test::Packet(0xD046)
+                               .string("Small")
+                               .u16(1)
+                               .u32(0)
+                               .u32(200)
+                               .u16(0)
+                               .u8(1)
+                               .u8(1)
+                               .u8(0)
+                               .string("")
+                               .u8(5)
+                               .u8(5)
+                               .u32(0));
+    tap("back");
+    waitForReplies();
+    EXPECT_EQ(manor().getManor()->getFields().size(), 1u);
+    EXPECT_FALSE(isShown("jtsj"));
+    EXPECT_FALSE(own(1)->hasCroped());
+    EXPECT_EQ(manor().checkHasCrop("t2"), 0);
+}
+
+class ManorFromTheHud : public test::InGame {};
+
+TEST_F(ManorFromTheHud, TheHarvestIconOpensTheManorAndGoes) {
+    push(test::Packet(0xD04E));
+    EXPECT_TRUE(userData().manorNotice);
+    ASSERT_TRUE(isShown("chengshu"));
+    tap("chengshu");
+    waitForReplies();
+    ASSERT_NE(ManorUI::getInstance(), nullptr);
+    EXPECT_FALSE(userData().manorNotice);
+    EXPECT_FALSE(isShown("chengshu"));
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(ManorUI::getInstance(), nullptr);
+    EXPECT_TRUE(world().isVisible());
+}
+
+TEST_F(ManorFromTheHud, AnOpeningReplyAheadOfTheManorLoadsTheLayoutOnce) {
+    server.replyTo(0x6302, std::vector<test::Packet>{});
+    openScreen(ManorUI::node());
+    runFrames(2);
+    EXPECT_EQ(ManorUI::getInstance()->getSurface(), nullptr);
+    push(test::Packet(0x6301, 2));
+    waitForReplies();
+    auto* surface = ManorUI::getInstance()->getSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(server.received(0x6303));
+    server.restore(0x6302);
+    server.forgetRequests();
+    SendHandler::manorInfoRq();
+    waitForReplies();
+    EXPECT_EQ(ManorUI::getInstance()->getSurface(), surface);
+    EXPECT_FALSE(server.received(0x6303));
+    EXPECT_EQ(textOf("name"), "Meadowbrook");
+}
+
+TEST_F(ManorFromTheHud, ARefusedManorIsToldAndCloses) {
+    server.replyTo(0x6302, test::Packet::refusal(0xD046, "The manor is being tilled."));
+    openScreen(ManorUI::node());
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The manor is being tilled.");
+    runFrames(2);
+    EXPECT_EQ(ManorUI::getInstance(), nullptr);
+    confirm();
+}
+
+TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaid) {
+    openScreen(ManorUI::node());
+    waitForReplies();
+    server.replyTo(0x6316, test::Packet(0x6317).u8(0));
+    tap("t4");
+    waitForReplies();
+    ASSERT_NE(ManorSeedSelect::getInstance(), nullptr);
+    EXPECT_TRUE(ManorSeedSelect::getInstance()->seeds().empty());
+    EXPECT_EQ(warningLine(), "You have no seeds.");
+    tap("total");
+    runFrames(2);
+    EXPECT_EQ(ManorSeedSelect::getInstance(), nullptr);
+}
+
+} // namespace
+} // namespace quivane
+
+namespace quivane {
+namespace {
+
+class ManorOnDisplay : public testing::WithParamInterface<engine::PixelSize>, public test::InGame {
+protected:
+    ManorOnDisplay() : InGame(GetParam()) {}
+
+    void shoot(const std::string& name) { saveScreenshot(name + "_" + std::to_string(GetParam().width)); }
+};
+
+TEST_P(ManorOnDisplay, FitsTheWindowWithItsFriendsAndSeeds) {
+    push(test::Packet(0xD04E));
+    tap("chengshu");
+    waitForReplies();
+    ASSERT_NE(ManorUI::getInstance(), nullptr);
+    EXPECT_TRUE(showsText("Meadowbrook"));
+    shoot("manor");
+    tap("t4");
+    waitForReplies();
+    shoot("manor_seeds");
+    tap("total");
+    runFrames(2);
+    tapText("Juniper");
+    waitForReplies();
+    EXPECT_EQ(ManorUI::getInstance()->viewMode(), ManorUI::kFriendManor);
+    shoot("manor_friend");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ManorOnDisplay,
+                         testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{1024, 768}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+} // namespace
+} // namespace quivane
