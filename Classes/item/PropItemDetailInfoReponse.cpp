@@ -83,22 +83,6 @@ void readSuit(NetPackage& package, EQUIP_DETAIL& equip) {
     equip.suitEffects = readList<int8_t>(package, SUIT_EFFECT::read);
 }
 
-WAKE_INFO readWake(NetPackage& package) {
-    WAKE_INFO wake;
-    WakeProperty::readInto(wake.props, package, WakeProperty::Type::Flat);
-    WakeProperty::readInto(wake.rangeProps, package, WakeProperty::Type::Range);
-    WakeProperty::readInto(wake.props, package, WakeProperty::Type::FlatOrPercent);
-    wake.lines = readList<uint8_t>(package, &NetPackage::popString);
-    wake.hasWakeSet = package.popBool();
-    if (wake.hasWakeSet) {
-        wake.wakeSetName = package.popString();
-        wake.wakeSetOwned = package.popU8();
-        wake.wakeSetSize = package.popU8();
-        wake.wakeSetEffects = readList<uint8_t>(package, WakeEquipDesc::read);
-    }
-    return wake;
-}
-
 /// What every entry of a recipe has.
 MATERIAL_ENTRY readEntry(NetPackage& package) {
     MATERIAL_ENTRY entry;
@@ -243,7 +227,7 @@ void PropItemDetailInfoReponse::readEquipment(NetPackage& package) {
     group.notes = readList<int8_t>(package, readNote);
     group.altPlusLevel = package.popU16();
     if (package.popU8() == 1)
-        group.wake = readWake(package);
+        group.wake = WakeBlock::read(package);
 }
 
 void PropItemDetailInfoReponse::readPrice(NetPackage& package) {

@@ -42,16 +42,8 @@ struct EQUIP_NOTE {
     bool flag = true;
 };
 
-struct WAKE_INFO {
-    std::vector<WakeProperty> props;
-    std::vector<WakeProperty> rangeProps;
-    std::vector<std::string> lines;
-    bool hasWakeSet = false;
-    std::string wakeSetName;
-    uint8_t wakeSetOwned = 0;
-    uint8_t wakeSetSize = 0;
-    std::vector<WakeEquipDesc> wakeSetEffects;
-};
+/// The awakening block of an equipment's description.
+using WAKE_INFO = WakeBlock;
 
 struct EQUIP_DETAIL {
     static constexpr uint8_t kAnyGender = 2;

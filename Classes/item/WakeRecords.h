@@ -36,4 +36,19 @@ struct WakeEquipDesc {
     uint8_t pieces = 0;
 };
 
+/// What one awakening grants: the item's present one, or the next step in a direction.
+struct WakeBlock {
+    /// Reads the whole block; when the body ends early the package is marked and the block is partial.
+    static WakeBlock read(NetPackage& package);
+
+    std::vector<WakeProperty> fixedProps; ///< Those of type `Flat`, then those of type `FlatOrPercent`.
+    std::vector<WakeProperty> rangeProps;
+    std::vector<std::string> effectTexts;
+    bool hasSuit = false;
+    std::string suitName;
+    uint8_t suitOwned = 0;
+    uint8_t suitTotal = 0;
+    std::vector<WakeEquipDesc> suitBonuses;
+};
+
 } // namespace quivane

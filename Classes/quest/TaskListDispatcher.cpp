@@ -6,12 +6,15 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
@@ -221,7 +224,8 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     if (!hasTarget) {
         if (mission->unfinished == 1 && mission->openUiId != 0)
             return openUI(mission->openUiId);
-        return PENDING("MissionDetailPop::createAndAdd", mission);
+        MissionDetailPop::createAndAdd(mission);
+        return;
     }
     GameWorld* world = GameWorld::current();
     if (!world || !accepted || mission->unfinished != 1)
@@ -229,6 +233,16 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     world->setAutoRun(mission->target.mapId(), mission->target.tileX, mission->target.tileY);
     world->setAutoRunLiser(this);
     setAutoRunMission(mission);
+}
+
+void TaskListDispatcher::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    if (!source || !event || event->data() != kMissionAction)
+        return;
+    // The pointer is only trusted while the task list still holds that record.
+    auto* mission = source->getUserData<TaskListNotifyMission>();
+    const TaskListNotifify* tasks = MainController::userData->getTaskList(false);
+    if (mission && tasks && tasks->isMissionExist(mission))
+        clickEvent(mission);
 }
 
 void TaskListDispatcher::openUI(uint16_t id) {
@@ -245,11 +259,13 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kManor:
         return openOnMainStack(ManorUI::node());
     case kMounts:
-        return PENDING("CMountsUI::getInstance", false);
+        if (!CMountsUI::getInstance(true))
+            openOnMainStack(CMountsUI::getInstance(false));
+        return;
     case kSouls:
         return PENDING("SoulMenu::node", 0);
     case kDailyTasks:
-        return PENDING("DailyTaskUI::getInstance", true);
+        return openOnMainStack(DailyTaskUI::getInstance(true));
     case kDungeon:
     case kDungeonList:
         if (!QUERY_PENDING("UndercityUI::canOpenUI", false))

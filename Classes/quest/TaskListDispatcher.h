@@ -9,6 +9,7 @@
 #include "Classes/world/AutoRunListener.h"
 #include "engine/base/Ref.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace qv {
@@ -19,8 +20,14 @@ namespace quivane {
 
 class ShowMissionNode;
 
-class TaskListDispatcher : public ui::UIComponent, public TaskListUpdateListener, public AutoRunListener {
+class TaskListDispatcher : public ui::UIComponent,
+                           public ui::ActionListener,
+                           public TaskListUpdateListener,
+                           public AutoRunListener {
 public:
+    /// The data of an action that acts as a touch on the mission that its component carries.
+    static constexpr intptr_t kMissionAction = 99;
+
     /// The size of the row list.
     static constexpr float kListHeight = 223;
     /// The height by which the number of rows that fit is reckoned.
@@ -58,6 +65,8 @@ public:
 
     void listUpdate(TaskListNotifyMission* mission) override;
     void clickEvent(TaskListNotifyMission* mission);
+    /// A component whose user data is a mission of the task list, with `kMissionAction`.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void openUI(uint16_t id);
     TaskListNotifyMission* getAutoRunMission() const;
     void setAutoRunMission(TaskListNotifyMission* mission);

@@ -55,8 +55,9 @@ bool TaskListSerieInfo::checkMissionInThisSerie(uint32_t missionId) const {
 
 void TaskMenuListResponse::read(NetPackage& package) {
     const bool holdsMissions = getType() != msg::OfferedMissionSeries;
-    series = readList<uint8_t>(
-        package, [=](NetPackage& body) { return TaskListSerieInfo::read(body, holdsMissions); });
+    serieCount = package.popU8();
+    series = readElements(package, serieCount,
+                          [=](NetPackage& body) { return TaskListSerieInfo::read(body, holdsMissions); });
 }
 
 const TaskListSerieInfo* TaskMenuListResponse::allMissionBySerieId(uint16_t serieId) const {

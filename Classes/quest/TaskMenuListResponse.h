@@ -51,6 +51,7 @@ public:
     const TaskListSerieInfo* allMissionBySerieId(uint16_t serieId) const;
     bool checkMissionInResponse(uint32_t missionId) const;
 
+    uint8_t serieCount = 0; ///< As it came; `series` holds as many unless the body was cut short.
     std::vector<TaskListSerieInfo> series;
 };
 

@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/TargetUI.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -18,6 +19,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/pvp/PVPRequestToReplyEntryResult.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
@@ -79,7 +81,7 @@ void confirmKeptRequest(const WorldNotes& notes) {
     if (!notes.pendingPopUp)
         return;
     GameSetData* settings = GameSetData::getInstance();
-    if (QUERY_PENDING("ItemRefining::getInstance", false))
+    if (ItemRefining::getInstance())
         settings->setRefining(settings->getCheck(), true);
     else if (SkillHeraldry::getInstance())
         settings->setHeraldry(settings->getCheck(), true);
@@ -332,10 +334,10 @@ void GameWorld::touchGetPet(engine::Node*) {
 }
 
 void GameWorld::touchGetMount(engine::Node*) {
-    if (QUERY_PENDING("CMountsUI::getInstance", false))
+    if (CMountsUI::getInstance(true))
         return;
     closeScreens();
-    PENDING("CMountsUI::getInstance", mainScreenStack());
+    openScreen(CMountsUI::getInstance(false));
 }
 
 void GameWorld::touchGetSoulSkill(engine::Node*) {

@@ -47,9 +47,6 @@ bool ChangeProMenu::initWithPackage(NetPackage* notice) {
     if (!notice || !openLayout(kLayout, Presentation::FullScreen))
         return false;
     layout_.setChecked(kToggles[0], true);
-    for (const char* toggle : kToggles)
-        if (auto* button = layout_.find<ui::UEPToggleButton>(toggle))
-            button->setSelectedTouchInvalid(false);
     const uint32_t count = notice->popCount<uint16_t>();
     std::vector<uint8_t> codes(count);
     for (uint8_t& code : codes)
@@ -73,6 +70,7 @@ bool ChangeProMenu::initWithPackage(NetPackage* notice) {
     layout_.onTapOneOf({kToggles.begin(), kToggles.end()}, [this](int offer) { choose(size_t(offer)); });
     layout_.onTap(kConfirm, {this, &ChangeProMenu::askToConfirm});
     replies_.onSuccess(msg::RequestChangeProReply, {this, &ChangeProMenu::setClosedEvent});
+    replies_.onlyWhileInScene(*this);
     initCurProName();
     if (offers_.empty())
         return true;

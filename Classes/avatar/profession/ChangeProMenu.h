@@ -50,7 +50,6 @@ private:
     void updateProCharacter();
     void choose(size_t offer);
     void askToConfirm();
-    void onChanged(NetPackage& package);
 
     std::vector<uint8_t> offers_;
     size_t chosen_ = 0;

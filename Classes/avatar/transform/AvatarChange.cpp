@@ -225,8 +225,9 @@ void AvatarChange::change() {
 
 void AvatarChange::onChanged(NetPackage& package) {
     const std::string words = package.popString();
+    // A refusal says why, though the page offers the change only for a profession the form owns.
     if (!package.succeeded())
-        return;
+        return showWarning(words, rgb::kRed);
     const bool followUp = package.popU8() != 0;
     const int code = followUp ? package.popU8() : 0;
     if (package.truncated())

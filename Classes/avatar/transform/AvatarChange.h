@@ -54,7 +54,6 @@ private:
     static constexpr float kFirstPause = 1.0f;
     static constexpr float kSecondPause = 1.5f;
 
-    bool changeMode() const { return changeMode_; }
     void makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned);
     void dressButton(size_t button);
     void choose(size_t button);

@@ -4,6 +4,7 @@
 
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/menu/RoleAttribute.h"
+#include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -100,8 +101,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
     case kSkills:
         return SkillMenu::node();
     case kTasks:
-        PENDING("TaskListLayer::node", kAllTasks);
-        break;
+        return TaskListLayer::node(kAllTasks);
     case kDivination:
         PENDING("CDivine::getInstance");
         break;

@@ -6,6 +6,7 @@
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/manor/ManorUI.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -71,7 +72,7 @@ bool HomeLand::init() {
     layout_.onTap("cbg", [] { showError(kNotOpen); });
     layout_.onTap("ps", {this, &HomeLand::openCaravan});
     layout_.onTap("zp", {this, &HomeLand::openRoulette});
-    layout_.onTap("myzt", [this] { PENDING("DailyTaskUI::getInstance", true, getControllerMenuManage()); });
+    layout_.onTap("myzt", [this] { openScreenAbove(*this, DailyTaskUI::getInstance(true)); });
     layout_.onTap("lqsd", {this, &HomeLand::openShop});
     layout_.onTap("yld", [] { MailRepair::openPKRobot(); });
     layout_.onTap("gc", {this, &HomeLand::openMysteryShop});

@@ -9,6 +9,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/avatar/rename/ModifyName.h"
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/depot/NpcDepot.h"
@@ -372,7 +373,7 @@ void ItemDetail::use() {
         return ask(text(kChangeGender, text(kFirstGender + (gender != 0 ? 0 : 1))), "modifySex_ok", "back");
     }
     if (UtilExt::canModifyName(flags))
-        return openOnTop(QUERY_PENDING("ModifyName::node", static_cast<MenuController*>(nullptr)));
+        return openOnTop(ModifyName::node(itemId()));
     doUse(itemId(), playerId(), false);
 }
 

@@ -3,9 +3,15 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/fashion/FashionComp.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/compose/ComposeEquip.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/forge/ItemMenuUI.h"
+#include "Classes/item/forge/lettering/ItemLettering.h"
+#include "Classes/item/gem/ItemChange.h"
+#include "Classes/item/gem/ItemComp.h"
+#include "Classes/item/gem/ItemExchange.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/forge.h"
@@ -39,14 +45,21 @@ void ItemDetail::openForge() {
 }
 
 void ItemDetail::openCompose() {
-    // From the gem inlay, the compose screen works on the equipment in its socket, and is told the inlay's
-    // place (`ItemMenuUI::getPackOrEqu`) and socket (`ItemSet::getHoleIndex`).
+    // From the gem inlay, the compose screen works on the gem in a socket of the inlay's equipment, and is
+    // told where that equipment lies and which socket it is, as this pop-up was.
+    const bool ownItem = display_ != nullptr;
     if (!display_ && QUERY_PENDING("ItemSet::getInstance", false))
         display_ = gem_.holeEquipment;
-    MenuController* compose = QUERY_PENDING("ItemComp::node", kNoScreenYet);
+    const bool fromInlay = !ownItem && display_;
+    MenuController* compose =
+        ItemComp::node(display_, this, fromInlay ? ItemComp::kSocketGem : ItemComp::kBagGem,
+                       fromInlay ? gem_.place : uint8_t(kFromBag), fromInlay ? gem_.holeIndex : 0,
+                       gem_.equipId ? &*gem_.equipId : nullptr);
     if (!compose)
         return;
     setVisible(false);
+    // A compose changes the gem, and this pop-up closes; the screen stays.
+    setClosedOnly(true);
     openScreen(compose);
 }
 
@@ -111,9 +124,9 @@ void ItemDetail::refreshForgeTab() {
 }
 
 void ItemDetail::composeFashion() {
-    if (QUERY_PENDING("FashionComp::getInstance", false))
+    if (FashionComp::getInstance() || !display_)
         return;
-    openOnTop(QUERY_PENDING("FashionComp::node", kNoScreenYet));
+    openOnTop(FashionComp::node(display_->unitId, isBag_, display_->subtype));
 }
 
 void ItemDetail::renewFashion() {
@@ -158,26 +171,32 @@ void ItemDetail::confirmResolve() {
 }
 
 void ItemDetail::transformGem() {
-    if (QUERY_PENDING("ItemChange::getInstance", false))
+    if (ItemChange::getInstance())
         return;
+    setClosedOnly(true);
     setClosed();
-    openScreen(QUERY_PENDING("ItemChange::node", kNoScreenYet));
+    openScreen(ItemChange::node(display_));
 }
 
 void ItemDetail::exchange() {
-    if (QUERY_PENDING("ItemExchange::getInstance", false))
+    if (ItemExchange::getInstance())
         return;
+    setClosedOnly(true);
     setClosed();
-    openScreen(QUERY_PENDING("ItemExchange::node", kNoScreenYet));
+    openScreen(ItemExchange::node(display_));
 }
 
 void ItemDetail::chooseGem() {
-    PENDING("ItemChange::updateUI", selectIndex_, true);
+    if (ItemChange* change = ItemChange::getInstance())
+        change->updateUI(selectIndex_, true);
+    if (ItemExchange* exchange = ItemExchange::getInstance())
+        exchange->updateUI(selectIndex_, true);
     setClosedEvent();
 }
 
 void ItemDetail::engrave() {
-    openOnTop(QUERY_PENDING("ItemLettering::node", kNoScreenYet));
+    const bool worn = context_ == ItemContext::Worn || context_ == ItemContext::WornWithAdvice || !isBag_;
+    openOnTop(ItemLettering::node(display_, nameText_, worn ? kWorn : kFromBag));
 }
 
 void ItemDetail::equipBest() {
@@ -214,8 +233,11 @@ void ItemDetail::checkComposeEquipNum() {
         return doComposeEquip(nullptr, 1);
     if (composed->owned.size() >= 2) {
         parseDetail_ = false;
-        openOnTop(QUERY_PENDING("ComposeEquip::node", static_cast<MenuController*>(nullptr)));
-        return PENDING("ComposeEquip::updateList", composed);
+        ComposeEquip* choice = ComposeEquip::node();
+        openOnTop(choice);
+        if (choice)
+            choice->updateList(composed);
+        return;
     }
     if (composed->owned.empty())
         return;

@@ -1,5 +1,8 @@
 #include "Classes/item/forge/ItemFactory.h"
 
+#include "Classes/item/forge/punch/ItemPunched.h"
+#include "Classes/item/forge/refine/ItemRefining.h"
+#include "Classes/item/forge/wake/ItemWake.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -7,13 +10,13 @@ namespace quivane {
 ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
     switch (index) {
     case kRefining:
-        return QUERY_PENDING("ItemRefining::node", static_cast<ItemMenu*>(nullptr));
+        return ItemRefining::node();
     case kPunching:
-        return QUERY_PENDING("ItemPunched::node", static_cast<ItemMenu*>(nullptr));
+        return ItemPunched::node();
     case kGemSetting:
         return QUERY_PENDING("ItemSet::node", static_cast<ItemMenu*>(nullptr));
     case kAwakening:
-        return QUERY_PENDING("ItemWake::node", static_cast<ItemMenu*>(nullptr));
+        return ItemWake::node();
     case kNoScreen:
         break;
     }

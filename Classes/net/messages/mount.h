@@ -21,6 +21,7 @@ inline constexpr MessageType MountsTrainSend = 0x600D;
 inline constexpr MessageType MountsTrainSendReply = 0x600E;
 inline constexpr MessageType MountsTrainAffirm = 0x600F;
 inline constexpr MessageType MountsTrainAffirmReply = 0x6010;
+inline constexpr MessageType MountsChanged = 0x6011;
 inline constexpr MessageType DeleteMountsNewIcon = 0x6013;
 inline constexpr MessageType DeleteMountsNewIconReply = 0x6014;
 inline constexpr MessageType MountsInherit = 0x6015;

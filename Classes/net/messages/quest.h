@@ -19,6 +19,7 @@ inline constexpr MessageType DailyTaskAbandon = 0x2726;
 inline constexpr MessageType DailyTaskAbandonReply = 0x2727;
 inline constexpr MessageType DailyTaskQuickFinish = 0x2728;
 inline constexpr MessageType DailyTaskQuickFinishReply = 0x2729;
+inline constexpr MessageType DailyTaskStage = 0x272B;
 inline constexpr MessageType DailyTaskSetCartoonState = 0x272C;
 inline constexpr MessageType DailyTaskSetCartoonStateReply = 0x272D;
 inline constexpr MessageType RequestChangePro = 0x2731;

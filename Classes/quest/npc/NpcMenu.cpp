@@ -18,6 +18,7 @@
 #include "Classes/net/messages/pvp.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/npc/NpcTransfer.h"
+#include "Classes/quest/question/NpcQuestion.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -385,8 +386,16 @@ void NpcMenu::onMissions(NetPackage& package) {
 }
 
 void NpcMenu::onQuestions(NetPackage& package) {
-    if (package.succeeded())
-        PENDING("NpcQuestion::getNpcQuestionUI, hiding the list", this, npc_.get(), currentTopic_, &package);
+    if (!package.succeeded())
+        return;
+    auto questions = std::make_unique<AllQuestions>(currentTopic_);
+    questions->read(package);
+    if (package.truncated())
+        return;
+    if (NpcQuestion* panel = NpcQuestion::getNpcQuestionUI(this, npc_.get(), std::move(questions))) {
+        addChild(panel);
+        showMenuList(false);
+    }
 }
 
 void NpcMenu::onTopics(NetPackage& package) {

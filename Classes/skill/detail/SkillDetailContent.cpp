@@ -38,7 +38,6 @@ constexpr TextId kNoEmblemWorn{TextFile::Warning, 341};
 constexpr Rgb kLightGrey = 0xE7E7E7;
 constexpr Rgb kEffectGreen = 0x00DE00;
 constexpr int kLineGap = 7;
-constexpr float kEmblemScale = 0.3f;
 
 TextShow* textLine(int width, const std::string& words, Rgb color) {
     TextShow* line = TextShow::node(width, 0, qv::COLOR_BLACK);
@@ -169,11 +168,20 @@ void SkillDetailPopUp::showEmblem() {
         layout_.setText("wz7", text(kNoEmblemWorn), rgb::kRed);
         return;
     }
-    if (engine::Sprite* picture = uprightSprite(
-            qv::stringFormat("ui_edit/res/big_picture/wz/wz/wz{0%d}a.png", int(skill.emblemPicture)))) {
-        picture->setScaleX(picture->getScaleX() * kEmblemScale);
-        picture->setScaleY(picture->getScaleY() * kEmblemScale);
-        place(layout_.get("wz3"), picture);
+    engine::Node* holder = layout_.get("wz3");
+    if (engine::Sprite* picture =
+            holder ? uprightSprite(qv::stringFormat("ui_edit/res/big_picture/wz/wz/wz{0%d}a.png",
+                                                    int(skill.emblemPicture)))
+                   : nullptr) {
+        // A picture larger than its place shrinks to fit it; a smaller one keeps its size.
+        const engine::Size room = holder->getContentSize();
+        const engine::Size size = picture->getContentSize();
+        const float scale = size.width > 0 && size.height > 0
+                                ? std::min({1.0f, room.width / size.width, room.height / size.height})
+                                : 1.0f;
+        picture->setScaleX(picture->getScaleX() * scale);
+        picture->setScaleY(picture->getScaleY() * scale);
+        place(holder, picture);
     }
     layout_.setText("wz4", skill.emblemText, rgb::kGreen);
     layout_.setText("wz5", qv::stringFormat("{0%s} {1%d}", text(kEmblemBonus), int(skill.emblemValue)));

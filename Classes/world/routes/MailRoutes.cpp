@@ -11,6 +11,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -152,8 +153,7 @@ void onConfirmationRequest(GameWorld& world, NetPackage& package) {
 
     // An open refining or emblem screen takes the box's touches, and its prompt switch may skip the box.
     using Listener = ui::UECompTouchListener;
-    Listener* const refiningScreen =
-        QUERY_PENDING("ItemRefining::getInstance", static_cast<Listener*>(nullptr));
+    Listener* const refiningScreen = ItemRefining::getInstance();
     Listener* const emblemScreen = SkillHeraldry::getInstance();
     const bool refining = refiningScreen != nullptr;
     const bool emblem = emblemScreen != nullptr;

@@ -21,6 +21,8 @@
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
+#include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -69,7 +71,7 @@ void listenForChanges(TaskListNotifify& list) {
 
 void popUpDueDetail(TaskListNotifify& list) {
     if (TaskListNotifyMission* mission = list.takePopUpMission())
-        PENDING("MissionDetailPop::createAndAdd", mission);
+        MissionDetailPop::createAndAdd(mission);
 }
 
 void onTaskList(GameWorld&, NetPackage& package) {
@@ -87,9 +89,9 @@ void onTaskList(GameWorld&, NetPackage& package) {
         repointAutoRun(list, autoRunId);
         list.updateListener->listUpdate(nullptr);
     }
-    if (QUERY_PENDING("TaskListLayer::getInstance", false)) {
-        PENDING("TaskListLayer::refreshList");
-        PENDING("TaskListLayer::changeSelectFocus", nullptr);
+    if (TaskListLayer* screen = TaskListLayer::getInstance()) {
+        screen->refreshList();
+        screen->changeSelectFocus(std::nullopt);
     }
     popUpDueDetail(list);
 }
@@ -107,7 +109,7 @@ void runToAcceptedMission(GameWorld& world, TaskListNotifify& list) {
         return;
     }
     if (mission->openUiId == 0 && mission->isAccepted() && mission->unfinished == 1 &&
-        mission->target.hasPosition && dispatcher)
+        mission->target.hasTarget && dispatcher)
         dispatcher->clickEvent(const_cast<TaskListNotifyMission*>(mission));
 }
 
@@ -135,7 +137,7 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
         if (change.changeKind != MissionChangeNotifyData::Kind::Remove && mission.popsUpOnChange()) {
             poppedUp = true;
             list.popUpPending = false;
-            if (QUERY_PENDING("MissionDetailPop::createAndAdd", false))
+            if (MissionDetailPop::createAndAdd(change.mission.get()))
                 break;
         }
         if (mission.isAccepted() && (mission.unfinished == 0 || mission.firstConditionDone))

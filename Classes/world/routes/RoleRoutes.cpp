@@ -4,6 +4,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/other/OtherPlayerInfo.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
@@ -102,8 +104,9 @@ void onPlayerView(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (route::showIfRefused(package))
         return;
-    PENDING("OtherPlayerInfo::node");
-    PENDING("OtherPlayerInfo::onReceived", package);
+    OtherPlayerInfo* view = OtherPlayerInfo::node();
+    openScreen(view);
+    view->onReceived(package);
     closeNetWait();
 }
 

@@ -178,6 +178,16 @@ Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, 
             .price = 10u * (quality + 1)};
 }
 
+Item composable(Item item) {
+    item.flags |= Item::kComposes;
+    return item;
+}
+
+Item renaming(Item item) {
+    item.flags |= Item::kRenames;
+    return item;
+}
+
 /// Everyone sees what the role now wears in that part; a look of 0 is the part's own.
 void tellFigure(Realm& realm, uint8_t part, const Role::Worn& worn) {
     Role& role = realm.state<Role>();
@@ -218,16 +228,17 @@ Containers::Containers() {
         demo(701, "Smith's Recipe", Item::kRecipe, 3, 31, 1),
         demo(801, "Guild Seal", Item::kUnstorable, 2, 32, 1),
         demo(1701, "Return Scroll", Item::kQuickConsumable, 3, 35, 2),
+        renaming(demo(1801, "Name Scroll", Item::kConsumable, 3, 37, 2)),
     };
     int16_t slot = 0;
     for (const Item& item : bag)
         at(Place::Bag).items[slot++] = mint(item);
 
     const Item fashion[] = {
-        demo(501, "Rose Coat", Item::kEquipment, 3, 17, 1, worn_slot::kFashionBody),
-        demo(502, "Rose Trousers", Item::kEquipment, 3, 18, 1, worn_slot::kFashionLegs),
-        demo(503, "Feather Wings", Item::kEquipment, 5, 15, 1, worn_slot::kFashionBack),
-        demo(504, "Velvet Hat", Item::kEquipment, 4, 19, 1, worn_slot::kFashionHair),
+        composable(demo(501, "Rose Coat", Item::kEquipment, 3, 17, 1, worn_slot::kFashionBody)),
+        composable(demo(502, "Rose Trousers", Item::kEquipment, 3, 18, 1, worn_slot::kFashionLegs)),
+        composable(demo(503, "Feather Wings", Item::kEquipment, 5, 15, 1, worn_slot::kFashionBack)),
+        composable(demo(504, "Velvet Hat", Item::kEquipment, 4, 19, 1, worn_slot::kFashionHair)),
     };
     slot = 0;
     for (const Item& item : fashion)

@@ -3,6 +3,7 @@
 #include "sample/server/modules/ItemDetails.h"
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/GemWorks.h"
 #include "sample/server/modules/Role.h"
 
 namespace sample {
@@ -118,16 +119,19 @@ void writeEquipment(Packet& packet, const Item& item) {
     writeWake(packet, item);
 }
 
-void writeRecipe(Packet& packet) {
+void writeRecipe(Packet& packet, Realm* realm) {
     packet.u8(1).u32(1001).u16(1).u8(1).string("Iron sword").u8(0);
-    packet.u16(0);
+    if (realm)
+        writeComposeCandidates(packet, *realm);
+    else
+        packet.u16(0);
     packet.u16(2);
     packet.u32(4001).u16(28).u8(0).string("Iron ore").u16(10).u16(12);
     packet.u32(3001).u16(25).u8(3).string("Ruby").u16(5).u16(3);
     packet.u32(1002).string("Sunforged blade").u8(5).u16(2).u32(5000);
 }
 
-void writeKindGroup(Packet& packet, const Item& item) {
+void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {
     packet.u8(item.kind);
     switch (item.kind) {
     case Item::kEquipment:
@@ -137,7 +141,7 @@ void writeKindGroup(Packet& packet, const Item& item) {
         packet.u8(1).string("Critical hits").u32(0).u32(120);
         return;
     case Item::kRecipe:
-        return writeRecipe(packet);
+        return writeRecipe(packet, realm);
     default:
         packet.u8(0).u32(0).u32(0);
         return;
@@ -165,7 +169,7 @@ void answerDetail(Realm& realm, uint16_t replyType, Place place, int16_t slot, c
     if (!item || item->id != id)
         return realm.send(Packet::refusal(replyType, "That item is gone."));
     Packet reply(replyType);
-    realm.send(writeDetail(reply, *item));
+    realm.send(writeDetail(reply, *item, &realm));
 }
 
 std::pair<Place, int16_t> findById(Containers& own, const Id& id) {
@@ -196,12 +200,12 @@ void answerObtained(Realm& realm, uint16_t replyType, Request& request) {
 
 } // namespace
 
-Packet& writeDetail(Packet& packet, const Item& item) {
+Packet& writeDetail(Packet& packet, const Item& item, Realm* realm) {
     const int16_t requiredLevel = item.kind == Item::kEquipment ? int16_t(5 * item.quality) : -1;
     packet.u32(item.templateId).u16(item.icon).string(item.name).u16(item.count);
     packet.u16(uint16_t(requiredLevel)).u8(item.quality).u8(1).u8(item.flags & Item::kSellable ? 1 : 0);
     packet.u8(0).u32(item.price).string(descriptionOf(item)).u32(item.flags);
-    writeKindGroup(packet, item);
+    writeKindGroup(packet, item, realm);
     return packet.u8(kNoPrice);
 }
 

@@ -7,7 +7,10 @@
 
 namespace sample {
 
-/// Appends the detail record to the packet and gives it back.
-Packet& writeDetail(Packet& packet, const Item& item);
+class Realm;
+
+/// Appends the detail record to the packet and gives it back. With the realm, a recipe lists the role's
+/// pieces that its compose can consume.
+Packet& writeDetail(Packet& packet, const Item& item, Realm* realm = nullptr);
 
 } // namespace sample

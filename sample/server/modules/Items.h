@@ -18,7 +18,14 @@ struct Item {
         kRecipe = 7,
         kQuickConsumable = 17,
     };
-    enum Flag : uint32_t { kUsable = 0x4, kMailable = 0x10, kSellable = 0x20, kAuctionable = 0x400 };
+    enum Flag : uint32_t {
+        kUsable = 0x4,
+        kMailable = 0x10,
+        kSellable = 0x20,
+        kAuctionable = 0x400,
+        kComposes = 0x1000, ///< A fashion that other fashions raise.
+        kRenames = 0x4000
+    };
 
     uint32_t templateId = 0;
     Id id{};

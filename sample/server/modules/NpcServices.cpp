@@ -9,8 +9,6 @@ namespace {
 
 constexpr uint16_t kMissionsAsked = 0x2700;
 constexpr uint16_t kMissions = 0x2701;
-constexpr uint16_t kTopicsAsked = 0x3604;
-constexpr uint16_t kTopics = 0x3605;
 constexpr uint16_t kDialogAsked = 0x3606;
 constexpr uint16_t kDialog = 0x3607;
 constexpr uint16_t kDestinationsAsked = 0x5000;
@@ -90,7 +88,6 @@ void onJourneyAsked(Realm& realm, Request& request) {
 
 const Module kNpcServices([](Routes& routes) {
     routes.on(kDialogAsked, onDialogAsked);
-    routes.on(kTopicsAsked, [](Realm& realm, Request&) { realm.send(Packet(kTopics).u8(0)); });
     routes.on(kMissionsAsked, [](Realm& realm, Request&) { realm.send(Packet(kMissions).u16(0)); });
     routes.on(kDestinationsAsked, onDestinationsAsked);
     routes.on(kJourneyAsked, onJourneyAsked);

@@ -18,6 +18,7 @@ constexpr uint32_t kRepairs = 1 << 26;
 constexpr uint32_t kTrades = 1 << 25;
 constexpr uint32_t kKeepsWarehouse = 1 << 24;
 constexpr uint32_t kTeleport = 1 << 16;
+constexpr uint32_t kAsksQuestions = 1 << 27;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
     return {{Role::kWeaponPart, {type, look}}};
@@ -87,7 +88,7 @@ Region field() {
     region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}},
                               {kBarrow, kWildNeighbour, "Barrow Downs", {{3, 26}}}};
     region.entrances = {{kTown, {6, 22}}, {kBarrow, {6, 25}}};
-    region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}, kTrades}};
+    region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}, kTrades | kAsksQuestions}};
     region.monsters = {
         {1, kSlime, beast({12, 22}, 3, 120)},
         {2, kSlime, beast({14, 26}, 3, 120, {{18, 26}, {14, 26}})},

@@ -140,6 +140,28 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     EXPECT_FALSE(user().autoRunMission);
 }
 
+TEST_F(SidePanel, AnActionOnAMissionOfTheListActsAsATouchOnItsRow) {
+    receiveTasks({{.id = 5, .state = 0, .name = "Lost letters"}});
+    TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(5);
+    auto source = engine::makeRef<ui::UIComponent>();
+    auto action = engine::makeRef<ui::Action>("mission");
+    ui::ActionEvent event(source.get(), action.get());
+
+    // Another action, and a record that the list no longer holds, do nothing.
+    source->setUserData(mission);
+    action->setActionData(1);
+    tasks().itemAction(source.get(), &event);
+    TaskListNotifyMission stranger;
+    source->setUserData(&stranger);
+    action->setActionData(TaskListDispatcher::kMissionAction);
+    tasks().itemAction(source.get(), &event);
+    EXPECT_FALSE(server.received(0x2708));
+
+    source->setUserData(mission);
+    tasks().itemAction(source.get(), &event);
+    EXPECT_EQ(server.next(0x2708).u32(), 5u);
+}
+
 TEST(ArrivalAtAMission, CountsWithinFourTilesEachWay) {
     EXPECT_TRUE(TaskListDispatcher::checkAutoRunResult(10, 10, 14, 6));
     EXPECT_FALSE(TaskListDispatcher::checkAutoRunResult(10, 10, 15, 10));

@@ -138,7 +138,7 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     // Without an awakening set there is one page; without set effects, no header on it.
     EQUIP_DETAIL& equip = *popUp->getDetail()->equip;
     ASSERT_TRUE(equip.wake);
-    equip.wake->hasWakeSet = false;
+    equip.wake->hasSuit = false;
     equip.suitEffects.clear();
     popUp->show();
     runFrames(2);
@@ -768,7 +768,7 @@ TEST_F(ItemDetailMenu, TheGemBoxesOfAComposeRemoveTheGemOrComposeWithTheGemOnWha
     engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
     const UnitId target = bagItem(kRecipe)->unitId;
     const UnitId material(77);
-    recipe->getDetail()->recipe->owned.push_back({.unitId = material, .entryByte = 4});
+    recipe->getDetail()->recipe->owned = {{.unitId = material, .entryByte = 4}};
     server.replyTo(0x5F0A, std::vector<Packet>{});
     server.replyTo(0x5F06, std::vector<Packet>{});
     const auto answer = [&](const char* command) {

@@ -132,6 +132,7 @@ TEST(MissionReplies, ASeriesMissionCarriesItsWholeTargetEvenWithoutOne) {
         .u8(0);
     TaskMenuListResponse menu(packet.type);
     ASSERT_TRUE(readsWhole(menu, packet));
+    EXPECT_EQ(menu.serieCount, 1);
     EXPECT_TRUE(menu.checkMissionInResponse(8));
     EXPECT_FALSE(menu.allMissionBySerieId(4));
 }

@@ -141,6 +141,14 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         EXPECT_FALSE(showsText("No emblem is worn")) << "the emblem is worn";
         if (twin.module == 0x33)
             saveScreenshot("skill-detail-content");
+        // The emblem's picture fills its place without spilling over it.
+        engine::Node* emblem = view(fireball).get("wz3");
+        ASSERT_NE(emblem, nullptr);
+        ASSERT_EQ(emblem->getChildren().size(), 1u);
+        const engine::Node* picture = *emblem->getChildren().begin();
+        const float shown = picture->getContentSize().width * std::abs(picture->getScaleX());
+        EXPECT_GT(shown, emblem->getContentSize().width / 2);
+        EXPECT_LE(shown, emblem->getContentSize().width);
         // Below the emblem block; all of it fits, so the view does not scroll.
         qv::UIScrollView* text = view(fireball).scrollView("nk1");
         ASSERT_NE(text, nullptr);

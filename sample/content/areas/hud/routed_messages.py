@@ -26,5 +26,5 @@ def build(content):
         349: "The wedding begins in {0%s}.",
     })
     content.texts(Text.UTIL, {207: GAIN.replace("{3}", "Soul gained: ")})
-    content.texts(Text.TASK_LIST, {59: "OK", 60: "Rate now", 82: "Later"})
+    content.texts(Text.TASK_LIST, {59: "OK", 60: "Not now", 82: "Later"})
     content.texts(Text.SOCIAL, {6: "simple", 7: "grand", 8: "royal"})

@@ -282,6 +282,13 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     waitForReplies();
     EXPECT_EQ(warningLine(), "Your form follows that calling already.");
 
+    server.replyTo(0x7327, Packet::refusal(0x7328, "Your form is resting."));
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 3u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your form is resting.");
+    EXPECT_EQ(page.currentCode(), 3);
+
     // The change may relabel the button with the calling that the server gave.
     server.replyTo(0x7327,
                    Packet(0x7328).string("Your form became a Shadow. Send it into battle?").u8(1).u8(15));

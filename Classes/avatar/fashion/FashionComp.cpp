@@ -1,0 +1,401 @@
+#include "Classes/avatar/fashion/FashionComp.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/avatar/fashion/FashionCompSelect.h"
+#include "Classes/avatar/fashion/FashionTip.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/forge.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "shizhuanghecheng/ui_shizhuanghecheng.gui.xml";
+constexpr char kSlotFrame[] = "dkuang";
+constexpr char kIcon[] = "zb";
+constexpr char kName[] = "zbname1";
+constexpr char kBar[] = "jingyan";
+constexpr char kAttributes[] = "nk3";
+constexpr char kNextIcon[] = "zb5";
+constexpr char kPlusMark[] = "uieffect/chongwu/jiahao/jia.xml";
+
+constexpr TextId kAsksFirst{TextFile::Warning, 277};
+constexpr TextId kAtHighestLevel{TextFile::Warning, 278};
+constexpr TextId kNoMaterials{TextFile::Warning, 279};
+constexpr TextId kNoMaterialsOther{TextFile::Warning, 506};
+
+// The tags of what the code adds to a material slot.
+constexpr int kPlusTag = 9;
+constexpr int kMaterialTag = 10;
+constexpr engine::Point kPlusInset{15, 15};
+constexpr float kAttributeRowHeight = 28;
+constexpr engine::Point kAttributeOrigin{30, 10};
+
+/// What an item slot shows of an item row: its icon in its quality's frame.
+ItemShow* slotFor(engine::Size size, uint32_t iconId, uint8_t quality, int16_t level = 0) {
+    auto* slot = ItemShow::node(size);
+    slot->updateItem(int16_t(iconId), 0, int8_t(quality), level);
+    return slot;
+}
+
+std::string attributeMarkup(const FASHION_ATTRIBUTE& attribute) {
+    std::string markup = qv::stringFormat("{0%s}+{1%d}", escapeMarkup(attribute.name), attribute.value);
+    if (attribute.addValue != 0)
+        markup = qv::stringFormat("{0%s}<a color=\"ff00ff00\">(+{1%d})</a>", markup, attribute.addValue);
+    return "<f>" + markup + "</f>";
+}
+
+} // namespace
+
+FashionComp* FashionComp::instance_ = nullptr;
+
+FashionComp* FashionComp::node(UnitIdRef fashion, bool fromBag, uint16_t subtype) {
+    if (FashionComp* open = getInstance())
+        return open;
+    return engine::create<FashionComp>(fashion, fromBag, subtype);
+}
+
+FashionComp::FashionComp() {
+    replies_.on(msg::GetFashionCompInfoReply, {this, &FashionComp::onCompInfo});
+    replies_.on(msg::GetFashionItemListReply, {this, &FashionComp::onMaterials});
+    replies_.on(msg::FashionComposeReply, {this, &FashionComp::onComposed});
+    layout_.onTap("jl", [this] {
+        if (checkSelectItem())
+            doComp();
+    });
+    layout_.onTap(kSlotFrame, {this, &FashionComp::openSelectUI});
+    layout_.onTapOneOf(numbered("", 1, int(kMaterialSlots)), [this](int) { openSelectUI(); });
+    layout_.onTap(kIcon, {this, &FashionComp::showCurrentDetail});
+}
+
+FashionComp::~FashionComp() {
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+bool FashionComp::init(UnitIdRef fashion, bool fromBag, uint16_t subtype) {
+    instance_ = this;
+    fashionId_ = fashion.value();
+    fromBag_ = fromBag;
+    subtype_ = subtype;
+    askForCompInfo();
+    return true;
+}
+
+void FashionComp::askForCompInfo() {
+    wait_.show({this, &FashionComp::overTimeResult});
+    SendHandler::getFashionCompInfo(fashionId_, getFashionFrom());
+}
+
+void FashionComp::overTimeResult() {
+    setClosedEvent();
+}
+
+// The item detail beneath shows the fashion as composing has made it.
+void FashionComp::setClosedEvent() {
+    if (getClosed())
+        return;
+    setClosed();
+    auto* detail = dynamic_cast<ItemDetail*>(getFather());
+    if (!composed_ || !detail)
+        return;
+    Pack* pack = fromBag_ ? userData().getFashionPacksack() : userData().getEquipPack();
+    if (PropItemDisplay* fashion = pack ? pack->getItemByUnitId(fashionId_) : nullptr)
+        detail->reset(fashion);
+}
+
+// Replies.
+
+void FashionComp::onCompInfo(NetPackage& package) {
+    if (!package.succeeded()) {
+        showRefusal(package);
+        setClosedEvent();
+        return closeNetWait();
+    }
+    auto info = std::make_shared<FashionCompResponse>();
+    if (!info->readCompInfo(package)) {
+        // A screen that never got its fashion would stand empty.
+        if (!layout_.surface())
+            setClosedEvent();
+        return closeNetWait();
+    }
+    compInfo_ = std::move(info);
+    if (compInfo_->unitId == fashionId_)
+        createUI();
+    if (showTip_) {
+        showTip_ = false;
+        openScreenAbove(*this, FashionTip::node(compInfo_));
+    }
+    closeNetWait();
+}
+
+void FashionComp::onMaterials(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    if (selectUI_ || !compInfo_ || !compInfo_->readSelectList(package))
+        return;
+    compInfo_->listLoaded = true;
+    addSelectUI();
+}
+
+// The fashion's unit id after composing, and the outcome.
+void FashionComp::onComposed(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    const UnitId composedId = package.popUnitId();
+    const uint8_t outcome = package.popU8();
+    if (package.truncated())
+        return;
+    composed_ = true;
+    fashionId_ = composedId;
+    askForCompInfo();
+    if (outcome == kOutcomeTip)
+        showTip_ = true;
+    else if (outcome == kOutcomeEffect)
+        playLevelUp();
+}
+
+void FashionComp::playLevelUp() {
+    if (layout_.surface())
+        playFashionLevelUp(*layout_.surface());
+}
+
+// Touches and actions.
+
+void FashionComp::openSelectUI() {
+    if (selectUI_ || !compInfo_)
+        return;
+    if (compInfo_->atHighestLevel())
+        return showError(kAtHighestLevel);
+    if (compInfo_->listLoaded)
+        return addSelectUI();
+    showNetWait();
+    SendHandler::getFashionItemList(fashionId_, getFashionFrom());
+}
+
+void FashionComp::addSelectUI() {
+    if (compInfo_->items.empty())
+        return showError(subtype_ == kOtherGarment ? kNoMaterialsOther : kNoMaterials);
+    selectUI_ = FashionCompSelect::node(compInfo_, subtype_);
+    openScreenAbove(*this, selectUI_);
+}
+
+void FashionComp::saveSelectItem() {
+    if (!compInfo_)
+        return;
+    for (FASHIONITEM& material : compInfo_->items) {
+        if (material.selected != material.preSelected) {
+            selectChanged_ = true;
+            material.selected = material.preSelected;
+        }
+    }
+    const int16_t added = compInfo_->addLevel;
+    const int32_t bonus = added > 0 && size_t(added) <= compInfo_->levelBonus.size()
+                              ? compInfo_->levelBonus[size_t(added) - 1]
+                              : 0;
+    for (FASHION_ATTRIBUTE& attribute : compInfo_->attributes)
+        attribute.addValue = bonus;
+}
+
+void FashionComp::closeSelectUI() {
+    if (selectChanged_) {
+        selectChanged_ = false;
+        updateSelectItem();
+        updateAttribute();
+    }
+    selectUI_ = nullptr;
+}
+
+bool FashionComp::checkSelectItem() {
+    if (!compInfo_)
+        return false;
+    for (const FASHIONITEM& material : compInfo_->items) {
+        if (material.selected && material.needConfirm == 1) {
+            boxes_.ask(text(kAsksFirst), {this, &FashionComp::doComp});
+            return false;
+        }
+    }
+    return true;
+}
+
+void FashionComp::doComp() {
+    if (!compInfo_)
+        return;
+    if (compInfo_->atHighestLevel())
+        return showError(kAtHighestLevel);
+    FashionCompRequest request;
+    request.fashionId = fashionId_;
+    request.from = getFashionFrom();
+    for (const FASHIONITEM& material : compInfo_->items) {
+        if (material.selected)
+            request.itemIds.push_back(material.unitId);
+    }
+    SendHandler::sendMessage(request);
+    showNetWait();
+}
+
+void FashionComp::showCurrentDetail() {
+    openDetailOnTop(
+        ItemDetail::fashionCompNode(fashionId_, getFashionFrom(), fashionId_, 0, kDetailOfFashion));
+}
+
+void FashionComp::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (!event || !compInfo_)
+        return;
+    const std::string action = event->name();
+    if (action == "nextitem" && compInfo_->nextItem) {
+        engine::log("itemdetail nextItem");
+        return openDetailOnTop(ItemDetail::fashionCompNode(
+            fashionId_, getFashionFrom(), nullptr, compInfo_->nextItem->templateId, kDetailOfNextFashion));
+    }
+    const intptr_t index = event->data();
+    if (action == "otheritem" && index >= 0 && size_t(index) < compInfo_->otherItems.size())
+        openDetailOnTop(ItemDetail::fashionCompNode(fashionId_, getFashionFrom(), nullptr,
+                                                    compInfo_->otherItems[size_t(index)].templateId,
+                                                    kDetailOfOtherItem));
+}
+
+void FashionComp::openDetailOnTop(MenuController* detail) {
+    if (detail)
+        openScreenAbove(*this, detail);
+}
+
+// Drawing.
+
+void FashionComp::createUI() {
+    if (!layout_.surface()) {
+        if (!openLayout(kLayoutFile, Presentation::Modal))
+            return;
+        barWidth_ = std::floor(layout_.sizeOf(kBar).width);
+        if (auto* bar = layout_.get(kBar))
+            bar->setClipBounds(true);
+        const bool other = subtype_ == kOtherGarment;
+        layout_.setVisible("hectsy", !other);
+        layout_.setVisible("ywhcts", other);
+        layout_.setVisible("biaoti", !other);
+        layout_.setVisible("biaoti2", other);
+        otherItems_.attach(layout_, "knewhdgdt", "zb1");
+        otherItemsBesideNext_.attach(layout_, "ewhdgdk", "zb6");
+        for (RowList* list : {&otherItems_, &otherItemsBesideNext_}) {
+            list->setColumns(RowList::kOneLine);
+            list->setSpacing({}, {layout_.sizeOf("zb1").width / 4, 0});
+        }
+    }
+    showFashion();
+    udpateGetItem();
+    updateSelectItem();
+    updateAttribute();
+}
+
+void FashionComp::showFashion() {
+    const FashionCompResponse& info = *compInfo_;
+    layout_.fillCentered(kIcon, slotFor(layout_.sizeOf(kIcon), info.iconId, info.quality));
+    layout_.setMarkup(kName, fashionNameMarkup(info.name, info.level, info.quality), rgb::kWhite,
+                      qv::TextAnchor::Center);
+    // A level that takes no experience draws an empty bar.
+    const double filled = info.needExp > 0 ? std::clamp(double(info.exp) / info.needExp, 0.0, 1.0) : 0.0;
+    if (auto* bar = layout_.get(kBar))
+        bar->setContentSize({float(barWidth_ * filled), bar->getContentSize().height});
+    layout_.setText("exp", qv::stringFormat("{0%d}/{1%d}", info.exp, info.needExp));
+}
+
+void FashionComp::updateSelectItem() {
+    if (!compInfo_)
+        return;
+    auto material = compInfo_->items.begin();
+    const auto nextSelected = [&]() -> const FASHIONITEM* {
+        while (material != compInfo_->items.end() && !material->selected)
+            ++material;
+        return material == compInfo_->items.end() ? nullptr : &*material++;
+    };
+    const LayoutView frame = layout_.inside(kSlotFrame);
+    for (size_t slot = 1; slot <= kMaterialSlots; ++slot) {
+        engine::Node* canvas = frame.find(std::to_string(slot));
+        if (!canvas)
+            return;
+        if (const FASHIONITEM* shown = nextSelected()) {
+            canvas->removeChildByTag(kPlusTag);
+            canvas->removeChildByTag(kMaterialTag);
+            canvas->addChild(slotFor(canvas->getContentSize(), shown->iconId, shown->quality, shown->level),
+                             1, kMaterialTag);
+            continue;
+        }
+        canvas->removeChildByTag(kMaterialTag);
+        if (canvas->getChildByTag(kPlusTag))
+            continue;
+        if (auto* plus = loopingAnimation(kPlusMark, "gif")) {
+            plus->setPosition(canvas->getContentSize().width - kPlusInset.x, kPlusInset.y);
+            canvas->addChild(plus, 1, kPlusTag);
+        }
+    }
+    layout_.setNumber("tjy1", compInfo_->selectExp);
+    layout_.setMarkup("tjy2", levelPreviewMarkup(compInfo_->level, compInfo_->addLevel));
+}
+
+void FashionComp::udpateGetItem() {
+    const FashionCompResponse& info = *compInfo_;
+    layout_.clear(kNextIcon);
+    otherItems_.clear();
+    otherItemsBesideNext_.clear();
+    if (info.atHighestLevel()) {
+        layout_.hide("xnk", "xnk1");
+        layout_.show("zddjtx");
+        return;
+    }
+    const bool next = info.nextItem.has_value();
+    layout_.setVisible("xnk", !next);
+    layout_.setVisible("xnk1", next);
+    layout_.hide("zddjtx");
+    RowList& list = next ? otherItemsBesideNext_ : otherItems_;
+    for (size_t index = 0; index < info.otherItems.size(); ++index) {
+        const SimpleItem& item = info.otherItems[index];
+        LayoutView row = list.add();
+        if (!row)
+            break;
+        auto* slot = slotFor(row.root()->getContentSize(), item.iconId, item.quality);
+        slot->setItemAction(intptr_t(index), this, "otheritem");
+        row.root()->addChild(slot);
+    }
+    list.finish();
+    if (next) {
+        auto* slot = slotFor(layout_.sizeOf(kNextIcon), info.nextItem->iconId, info.nextItem->quality);
+        slot->setItemAction(0, this, "nextitem");
+        layout_.fill(kNextIcon, slot);
+    }
+}
+
+void FashionComp::updateAttribute() {
+    auto* canvas = compInfo_ ? layout_.get(kAttributes) : nullptr;
+    if (!canvas)
+        return;
+    layout_.clear(kAttributes);
+    const float half = std::floor(canvas->getContentSize().width / 2);
+    for (size_t index = 0; index < compInfo_->attributes.size(); ++index) {
+        auto* line = TextShow::node(int(half));
+        line->addText(colored(attributeMarkup(compInfo_->attributes[index]), rgb::kWhite),
+                      qv::TextAnchor::Left);
+        line->setAnchorPoint({0, 0});
+        line->setPosition(std::floor(float(index % 2) * half + kAttributeOrigin.x),
+                          float(index / 2) * kAttributeRowHeight + kAttributeOrigin.y);
+        canvas->addChild(line);
+    }
+}
+
+} // namespace quivane

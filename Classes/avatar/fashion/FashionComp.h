@@ -1,0 +1,87 @@
+#pragma once
+
+// The screen on which the player composes one fashion: its icon, name, experience bar and attributes, twelve
+// slots for the materials ticked in the selection, the experience and levels they add, what composing leads
+// to, and the compose button. At most one is open. It refreshes itself after each compose, and then plays the
+// level-up effect or opens the tip, as the server's outcome asks.
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/fashion/FashionCompResponse.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+#include <memory>
+
+namespace quivane {
+
+class FashionCompSelect;
+
+class FashionComp : public Screen, public ui::ActionListener {
+public:
+    /// The subtype whose screens speak of another kind of garment.
+    static constexpr uint16_t kOtherGarment = 20;
+    static constexpr size_t kMaterialSlots = 12;
+
+    /// The open screen, unchanged, when there is one; else a new one that asks for the fashion's compose
+    /// info.
+    static FashionComp* node(UnitIdRef fashion, bool fromBag, uint16_t subtype);
+    /// Null once the open one is closing.
+    static FashionComp* getInstance() { return instance_ && !instance_->getClosed() ? instance_ : nullptr; }
+
+    FashionComp();
+    ~FashionComp() override;
+
+    using Screen::init;
+    bool init(UnitIdRef fashion, bool fromBag, uint16_t subtype);
+    void setClosedEvent() override;
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    // For the selection and the tip.
+    void saveSelectItem();
+    void closeSelectUI();
+    const UnitId& getFashionUnitId() const { return fashionId_; }
+    uint8_t getFashionFrom() const { return fromBag_ ? kFashionInBag : kFashionWorn; }
+
+    const FashionCompResponse* compInfo() const { return compInfo_.get(); }
+    FashionCompSelect* selectUI() const { return selectUI_; }
+    bool composed() const { return composed_; }
+
+private:
+    void askForCompInfo();
+    void overTimeResult();
+    void onCompInfo(NetPackage& package);
+    void onMaterials(NetPackage& package);
+    void onComposed(NetPackage& package);
+    void playLevelUp();
+
+    void openSelectUI();
+    void addSelectUI();
+    bool checkSelectItem();
+    void doComp();
+    void showCurrentDetail();
+    void openDetailOnTop(MenuController* detail);
+
+    void createUI();
+    void showFashion();
+    void updateSelectItem();
+    void udpateGetItem();
+    void updateAttribute();
+
+    static FashionComp* instance_;
+
+    UnitId fashionId_;
+    bool fromBag_ = false;
+    uint16_t subtype_ = 0;
+    std::shared_ptr<FashionCompResponse> compInfo_;
+    FashionCompSelect* selectUI_ = nullptr; ///< Tells this screen as it closes.
+    bool composed_ = false;
+    bool selectChanged_ = false;
+    bool showTip_ = false;
+    float barWidth_ = 0;
+    NetWait wait_;
+    RowList otherItems_;
+    RowList otherItemsBesideNext_;
+};
+
+} // namespace quivane

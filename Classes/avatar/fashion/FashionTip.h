@@ -1,0 +1,38 @@
+#pragma once
+
+// The pop-up that celebrates a compose that produced a fashion: the success sound and the level-up effect,
+// and the fashion's icon, which opens its detail.
+
+#include "Classes/app/screen/Screen.h"
+
+#include <memory>
+
+namespace ui {
+class UESurfaceNode;
+}
+
+namespace quivane {
+
+class FashionCompResponse;
+
+class FashionTip : public Screen {
+public:
+    /// Autoreleased; null without its layout.
+    static FashionTip* node(std::shared_ptr<const FashionCompResponse> compInfo);
+
+    using Screen::init;
+    bool init(std::shared_ptr<const FashionCompResponse> compInfo);
+    bool checkController(MenuController* other) override;
+
+private:
+    void createUI();
+    void doCompSuccess();
+    void showDetail();
+
+    std::shared_ptr<const FashionCompResponse> compInfo_;
+};
+
+/// The sound and the effect of a compose that raised a fashion, over the middle of a layout.
+void playFashionLevelUp(ui::UESurfaceNode& surface);
+
+} // namespace quivane

@@ -1,0 +1,280 @@
+#include "Classes/avatar/mount/CMountsMore.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/card/CCardMegBox.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UICompoment.h"
+
+#include <cstdlib>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kAllAtCap{TextFile::Warning, 166};
+/// The parts of a bar: the value, a gain and a loss.
+constexpr std::array<const char*, 3> ExpType{"huang", "lv", "hong"};
+constexpr const char* kYellow = ExpType[0];
+constexpr const char* kGreen = ExpType[1];
+constexpr const char* kRed = ExpType[2];
+constexpr char kValueText[] = "max";
+constexpr char kSave[] = "b4";
+constexpr char kFade[] = "tsbc";
+
+std::string barName(size_t bar) {
+    return numbered("jindu", int(bar));
+}
+
+/// The chosen mount of the open mount screen, or 0.
+uint64_t chosenMount() {
+    const CMountsUI* mounts = CMountsUI::getInstance(true);
+    return mounts ? mounts->getChooseMounts().id : 0;
+}
+
+} // namespace
+
+CMountsMore* CMountsMore::node() {
+    return engine::create<CMountsMore>();
+}
+
+bool CMountsMore::init() {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    if (auto* bar = layout_.inside(barName(0)).get(kYellow))
+        barWidth_ = static_cast<int>(bar->getContentSize().width);
+    layout_.hide(kSave);
+    setCurrMoney("shuliang", userData().getMoney(), kMoneyTag);
+    setCurrMoney("shuangliang1", userData().getDiamond(), kDiamondTag);
+    layout_.onTap("b1", [this] { foster(kMoney); });
+    layout_.onTapOneOf({"b2", "hui2"}, [this](int) { foster(kVip); });
+    layout_.onTapOneOf({"b3", "hui3"}, [this](int) { foster(kSuper); });
+    layout_.onTap(kSave, {this, &CMountsMore::save});
+    layout_.onTapOneOf({"vip2", "vip3"}, [](int) {});
+    return true;
+}
+
+void CMountsMore::foster(FosterType type) {
+    if (isAttValMax())
+        return showError(kAllAtCap);
+    const uint64_t mount = chosenMount();
+    // The ordinary and VIP fosters wait even for no mount, and then end with the wait's own warning.
+    if (type == kSuper && mount == 0)
+        return;
+    showNetWait();
+    if (mount != 0)
+        SendHandler::MountsFosterSend(type, mount);
+    fosterType_ = type;
+    superFoster_ = type == kSuper;
+}
+
+void CMountsMore::save() {
+    fosterType_ = kSaved;
+    if (const uint64_t mount = chosenMount())
+        SendHandler::MountsFosterSave(mount);
+}
+
+float CMountsMore::barWidth(int value) const {
+    return CCardMegBox::getScaleExpBar(barWidth_, value, static_cast<int>(foster_.maxValue));
+}
+
+void CMountsMore::sizeBar(size_t bar, const char* part, int value) {
+    auto* canvas = layout_.inside(barName(bar)).get<qv::UICompoment>(part);
+    if (!canvas)
+        return;
+    canvas->setClipBounds(true);
+    canvas->setSize(static_cast<uint16_t>(barWidth(value)),
+                    static_cast<uint16_t>(canvas->getContentSize().height));
+}
+
+void CMountsMore::showBarText(size_t bar, int value) {
+    layout_.inside(barName(bar))
+        .setText(kValueText, qv::stringFormat("{0%d}/{1%d}", value, static_cast<int>(foster_.maxValue)),
+                 rgb::kWhite);
+}
+
+void CMountsMore::shwoInfo() {
+    for (size_t bar = 0; bar < bars(foster_.values.size()); ++bar) {
+        const int value = foster_.values[bar];
+        for (const char* part : ExpType)
+            sizeBar(bar, part, value);
+        showBarText(bar, value);
+        update_.shownValues.push_back(value);
+    }
+    setFosterMoney("p1", static_cast<int>(foster_.moneyCost));
+    setFosterMoney("p2", static_cast<int>(foster_.vipCost));
+    setFosterMoney("p3", static_cast<int>(foster_.superCost));
+    setVIPButton();
+}
+
+void CMountsMore::setMountsAtt() {
+    const size_t count = bars(update_.changes.size());
+    for (size_t bar = 0; bar < count; ++bar)
+        layout_.clear(numbered("shuzi", int(bar)));
+    for (size_t bar = 0; bar < count; ++bar) {
+        const int change = update_.changes[bar];
+        layout_.setVisible(numbered("jia", int(bar)), change >= 1);
+        layout_.setVisible(numbered("jiang", int(bar)), change < 0);
+        if (const std::string box = numbered("shuzi", int(bar)); layout_.has(box)) {
+            layout_.setText(box, std::to_string(std::abs(change)), rgb::kWhite);
+            layout_.show(box);
+        }
+        const int after = update_.newValues[bar];
+        const LayoutView parts = layout_.inside(barName(bar));
+        if (change < 0) {
+            sizeBar(bar, kYellow, after);
+            parts.show(kRed);
+            parts.hide(kGreen);
+        } else if (change > 0) {
+            sizeBar(bar, kYellow, update_.values[bar]);
+            sizeBar(bar, kGreen, after);
+            parts.hide(kRed);
+            parts.show(kGreen);
+        } else {
+            sizeBar(bar, kYellow, after);
+            parts.hide(kRed, kGreen);
+        }
+        showBarText(bar, after);
+    }
+}
+
+void CMountsMore::setAttOval() {
+    for (size_t bar = 0; bar < bars(update_.newValues.size()); ++bar)
+        targets_[bar] = update_.newValues[bar];
+}
+
+void CMountsMore::updateAllExpBar() {
+    moving_.fill(true);
+    schedule(&CMountsMore::updateLiLiangExpBar);
+    schedule(&CMountsMore::updateMinJieExpBar);
+    schedule(&CMountsMore::updateZhiLiExpBar);
+    schedule(&CMountsMore::updateZhuanZhuExpBar);
+}
+
+void CMountsMore::updateLiLiangExpBar(float) {
+    stepBar(0);
+    if (!moving_[0])
+        unschedule(&CMountsMore::updateLiLiangExpBar);
+}
+
+void CMountsMore::updateMinJieExpBar(float) {
+    stepBar(1);
+    if (!moving_[1])
+        unschedule(&CMountsMore::updateMinJieExpBar);
+}
+
+void CMountsMore::updateZhiLiExpBar(float) {
+    stepBar(2);
+    if (!moving_[2])
+        unschedule(&CMountsMore::updateZhiLiExpBar);
+}
+
+void CMountsMore::updateZhuanZhuExpBar(float) {
+    stepBar(3);
+    if (!moving_[3])
+        unschedule(&CMountsMore::updateZhuanZhuExpBar);
+}
+
+// A bar moves by one value a frame: the red part shrinks towards the yellow one, or both grow.
+void CMountsMore::stepBar(size_t bar) {
+    if (bar >= update_.shownValues.size()) {
+        moving_[bar] = false;
+        return;
+    }
+    int& shown = update_.shownValues[bar];
+    const int target = static_cast<uint16_t>(targets_[bar]);
+    if (target < shown) {
+        --shown;
+        sizeBar(bar, kRed, shown);
+    } else if (target > shown) {
+        ++shown;
+        sizeBar(bar, kYellow, shown);
+        sizeBar(bar, kRed, shown);
+    }
+    moving_[bar] = shown != target;
+}
+
+bool CMountsMore::barMoving(size_t index) const {
+    return index < kBars && moving_[index];
+}
+
+void CMountsMore::setSaveState(bool shown) {
+    layout_.setVisible(kSave, shown);
+    for (size_t bar = 0; bar < kBars; ++bar) {
+        for (const char* prefix : {"jia", "jiang", "shuzi"}) {
+            if (const std::string name = numbered(prefix, int(bar)); layout_.has(name))
+                layout_.setVisible(name, shown);
+        }
+    }
+}
+
+void CMountsMore::setSaveButtonVisible(bool shown) {
+    layout_.setVisible(kSave, shown);
+}
+
+void CMountsMore::setFosterMoney(const std::string& label, int value) {
+    layout_.setText(label, qv::stringFormat("{0%d}", value), rgb::kWhite);
+}
+
+void CMountsMore::setCurrMoney(const std::string& label, int value, int) {
+    if (layout_.has(label))
+        layout_.setText(label, qv::stringFormat("{0%d}", value), rgb::kWhite);
+}
+
+void CMountsMore::setVIPButton() {
+    for (const char* name : {"b2", "hui2", "tiaojian", "b3", "hui3", "tiaojian1"}) {
+        if (!layout_.has(name))
+            return;
+    }
+    if (foster_.superOpen == 1) {
+        layout_.hide("b2", "hui2", "tiaojian", "hui3", "tiaojian1");
+        layout_.show("b3");
+    } else if (foster_.vipOpen == 1) {
+        layout_.show("b2", "hui3", "tiaojian1");
+        layout_.hide("hui2", "tiaojian", "b3");
+    } else if (foster_.vipOpen == 0) {
+        layout_.hide("b2", "b3");
+        layout_.show("hui2", "tiaojian", "hui3", "tiaojian1");
+    }
+}
+
+bool CMountsMore::isAttValMax() const {
+    if (foster_.count == 0)
+        return false;
+    for (size_t bar = 0; bar < bars(foster_.values.size()); ++bar) {
+        if (foster_.values[bar] < foster_.maxValue)
+            return false;
+    }
+    return true;
+}
+
+bool CMountsMore::isPlayFadeAction() const {
+    if (foster_.count == 0)
+        return false;
+    for (size_t bar = 0; bar < bars(foster_.values.size()); ++bar) {
+        if (foster_.values[bar] != 0)
+            return true;
+    }
+    return false;
+}
+
+void CMountsMore::createFadeOutAction() {
+    if (superFoster_ || fosterType_ > kVip || !layout_.has(kFade))
+        return;
+    layout_.clear(kFade);
+    if (!isPlayFadeAction())
+        return;
+    engine::Sprite* picture = uprightSprite(kFadePicture);
+    if (!picture)
+        return;
+    picture->runAction(engine::act::sequence(engine::act::fadeOut(kFadeSeconds), engine::act::removeSelf()));
+    place(layout_.get(kFade), picture, align::kCenter);
+}
+
+} // namespace quivane

@@ -1,0 +1,488 @@
+#include "Classes/avatar/mount/CMountsUI.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/mount/CMountsEvolveUI.h"
+#include "Classes/avatar/mount/CMountsMore.h"
+#include "Classes/avatar/mount/MountsInherit.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/mount.h"
+#include "Classes/net/messages/vip.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kAtLeastTwoMounts{TextFile::Menu, 207};
+constexpr TextId kFosterSaved{TextFile::Warning, 172};
+/// Of a failed list or evolution: a box, else a warning line.
+constexpr uint8_t kFailureInBox = 1;
+constexpr uint8_t kEvolveFailureInLine = 0;
+/// A failed training that is no matter of diamonds.
+constexpr uint8_t kTrainingRefused = 10;
+/// A diamond foster refused at the cap, not for want of diamonds.
+constexpr uint8_t kFosterAtCap = 13;
+constexpr int kSavedLineAboveOrigin = 100;
+
+CMountsUI* instance = nullptr;
+
+} // namespace
+
+CMountsUI* CMountsUI::getInstance(bool onlyExisting) {
+    if (!instance && !onlyExisting)
+        return node();
+    return instance;
+}
+
+CMountsUI* CMountsUI::node() {
+    return engine::create<CMountsUI>();
+}
+
+CMountsUI::CMountsUI() {
+    instance = this;
+}
+
+CMountsUI::~CMountsUI() {
+    if (instance == this)
+        instance = nullptr;
+    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+        PENDING("GetRewardMainUI::setClosedEvent");
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->setCNode(nullptr);
+}
+
+bool CMountsUI::init() {
+    setInterceptTouch(true, engine::Director::instance().getWinSize());
+    layout_.onTapOneOf({"b1", "b4"}, [this](int) { ride(); });
+    layout_.onTap("b2", [this] { train(false); });
+    layout_.onTap("b22", [this] { train(true); });
+    layout_.onTap("b3", {this, &CMountsUI::askFoster});
+    layout_.onTap("turnleft", [this] { turn("turnleft", -1); });
+    layout_.onTap("turnright", [this] { turn("turnright", 1); });
+    layout_.onTap("b5", {this, &CMountsUI::inherit});
+    layout_.onTap("button2", {this, &CMountsUI::showPetCards});
+    layout_.onTap("b8", {this, &CMountsUI::askEvolve});
+
+    replies_.on(msg::GetMountsInfoReply, {this, &CMountsUI::onList});
+    replies_.onAnswer(msg::UpMountsReply, {this, &CMountsUI::onRide});
+    replies_.onAnswer(msg::GetMountsFosterReply, {this, &CMountsUI::onFosterInfo});
+    replies_.onAnswer(msg::MountsTrainSendReply,
+                      [this](NetPackage& package) { onTrainPrice(package, false); });
+    replies_.on(msg::MountsTrainAffirmReply, {this, &CMountsUI::onTrainResult});
+    replies_.onAnswer(msg::MountsSuperTrainReply,
+                      [this](NetPackage& package) { onTrainPrice(package, true); });
+    replies_.on(msg::MountsSuperTrainAffirmReply, {this, &CMountsUI::onTrainResult});
+    replies_.on(msg::MountsChanged, {this, &CMountsUI::onChanged});
+    replies_.onAnswer(msg::MountsFosterSendReply, {this, &CMountsUI::onFosterResult});
+    replies_.on(msg::MountsFosterSaveReply, {this, &CMountsUI::onFosterSaved});
+    replies_.onAnswer(msg::DeleteMountsNewIconReply, {this, &CMountsUI::onNewMarkCleared});
+    replies_.on(msg::VipChanged, {this, &CMountsUI::onRecharged});
+    replies_.onAnswer(msg::MountsEvolveInfoReply, {this, &CMountsUI::onEvolveInfo});
+    replies_.onAnswer(msg::MountsEvolveReply, {this, &CMountsUI::onEvolveResult});
+    SendHandler::getMountsInfo();
+    return true;
+}
+
+void CMountsUI::setClosedEvent() {
+    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr)))
+        petCards->setClosedEvent();
+    setClosed();
+}
+
+MountsInfo CMountsUI::getChooseMounts() const {
+    const size_t index = list_.GetClickMountsLabel();
+    return index < mounts_.size() ? mounts_[index] : MountsInfo{};
+}
+
+MountsInfo CMountsUI::getUpMounts() {
+    if (mounts_.empty())
+        return {};
+    const auto ridden = std::ranges::find_if(mounts_, &MountsInfo::rides);
+    if (ridden == mounts_.end())
+        return mounts_.front();
+    list_.SetClickMountsLabel(static_cast<uint8_t>(ridden - mounts_.begin()));
+    return *ridden;
+}
+
+CMountsMore* CMountsUI::fosterScreen() const {
+    return foster_ && !foster_->getClosed() && foster_->getParent() ? foster_.get() : nullptr;
+}
+
+CMountsEvolveUI* CMountsUI::evolveDialog() const {
+    return evolve_ && !evolve_->getClosed() && evolve_->getParent() ? evolve_.get() : nullptr;
+}
+
+// Building.
+
+void CMountsUI::onList(NetPackage& package) {
+    closeNetWait();
+    if (layout_.surface())
+        return; // The list comes once for each opening.
+    if (package.getResult() != 0) {
+        const std::string why = package.popString();
+        const uint8_t kind = package.popU8();
+        if (kind == kFailureInBox)
+            showNoticeBox(why);
+        else
+            showError(why);
+        return setClosedEvent();
+    }
+    const uint8_t inherit = package.popU8();
+    auto mounts = readList<uint32_t>(package, MountsInfo::read);
+    if (package.truncated())
+        return setClosedEvent();
+    if (dynamic_cast<MainMenuUI*>(getFather()))
+        getFather()->setVisible(false);
+    inheritByte_ = inherit;
+    createMountsUI();
+    mountCount_ = static_cast<int>(mounts.size());
+    mounts_ = std::move(mounts);
+    if (mounts_.empty()) {
+        panel_.setEvolveButton(0, 0, 0, 1);
+    } else {
+        setMountsSort(mounts_);
+        RevampMountsInfo(true);
+    }
+    list_.createMountsList(mounts_, true);
+    setButtonState();
+    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr)))
+        petCards->setVisible(false);
+}
+
+void CMountsUI::createMountsUI() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return;
+    list_.attach(layout_, {this, &CMountsUI::chooseRow});
+    panel_.init(layout_, GameWorld::localUser());
+    schedule(&CMountsUI::update, kPulseSeconds);
+    layout_.setChecked("button1", true);
+    layout_.setEnabled("button1", false);
+    layout_.setChecked("button2", false);
+    layout_.hide("b5");
+}
+
+void CMountsUI::setMountsSort(std::vector<MountsInfo>& mounts) {
+    if (mounts.size() <= 1)
+        return;
+    auto rest = mounts.begin();
+    if (const auto ridden = std::ranges::find_if(mounts, &MountsInfo::rides); ridden != mounts.end()) {
+        std::iter_swap(mounts.begin(), ridden);
+        rest = std::next(mounts.begin());
+    }
+    std::stable_sort(rest, mounts.end(), [](const MountsInfo& left, const MountsInfo& right) {
+        if (left.quality != right.quality)
+            return left.quality > right.quality;
+        if (left.level != right.level)
+            return left.level > right.level;
+        return left.exp > right.exp;
+    });
+}
+
+void CMountsUI::RevampMountsInfo(bool ridden) {
+    panel_.show(ridden ? getUpMounts() : getChooseMounts(), mountCount_);
+}
+
+// The arrows are toggles that must not stay down.
+void CMountsUI::turn(const char* arrow, int8_t delta) {
+    layout_.setChecked(arrow, false);
+    panel_.changeRoleDirection(delta);
+}
+
+void CMountsUI::update(float) {
+    if (!layout_.surface())
+        return;
+    const float step = std::exchange(pulseOut_, !pulseOut_) ? kPulseStep : -kPulseStep;
+    if (auto* left = layout_.find("turnleft"))
+        left->setPositionX(left->getPositionX() + step);
+    if (auto* right = layout_.find("turnright"))
+        right->setPositionX(right->getPositionX() - step);
+}
+
+// The chosen mount.
+
+void CMountsUI::chooseRow(size_t index) {
+    if (index > MountsList::kLastChoosableRow)
+        return;
+    list_.SetClickMountsLabel(static_cast<uint8_t>(index));
+    setButtonState();
+    list_.setChooseBox(index);
+    RevampMountsInfo(false);
+    if (const uint64_t id = chosenId()) {
+        showNetWait();
+        SendHandler::deleteMountsNewIcon(id);
+    }
+}
+
+void CMountsUI::setButtonState() {
+    const MountsInfo chosen = getChooseMounts();
+    if (chosen.id == 0)
+        return;
+    layout_.setVisible("b1", !chosen.rides());
+    layout_.setVisible("b4", chosen.rides());
+}
+
+void CMountsUI::ride() {
+    if (const uint64_t id = chosenId()) {
+        showNetWait();
+        SendHandler::UpMounts(id);
+    }
+}
+
+void CMountsUI::onRide(NetPackage& package) {
+    if (package.getResult() != 0)
+        return showRefusal(package);
+    setMounstState(list_.GetClickMountsLabel());
+    setButtonState();
+}
+
+void CMountsUI::setMounstState(size_t index) {
+    if (index >= mounts_.size())
+        return;
+    MountsInfo& mount = mounts_[index];
+    const size_t rideIndex = list_.getRideMountsTag();
+    if (rideIndex != index && rideIndex < mounts_.size() && mounts_[rideIndex].rides())
+        mounts_[rideIndex].riding = 0;
+    mount.riding = mount.rides() ? 0 : 1;
+    if (!list_.getRideMounts())
+        return;
+    if (mount.rides())
+        list_.setRidingText(index, true);
+    if (!mount.rides() || rideIndex != index)
+        list_.setRidingText(rideIndex, false);
+    panel_.setMountsChange(mount.horseId, mount.riderOffset, true);
+    list_.setNewIcon(index, false);
+    list_.setRideMounts(true);
+    list_.setRideMountsTag(index);
+}
+
+void CMountsUI::onNewMarkCleared(NetPackage&) {
+    if (chosenId() != 0)
+        list_.setNewIcon(list_.GetClickMountsLabel(), false);
+}
+
+void CMountsUI::onChanged(NetPackage& package) {
+    if (package.getResult() != 0 || !layout_.surface())
+        return;
+    const MountsInfo change = MountsInfo::readChange(package);
+    if (!package.truncated())
+        setMountsNewAtt(change);
+}
+
+void CMountsUI::setMountsNewAtt(const MountsInfo& change) {
+    const auto mount = std::ranges::find(mounts_, change.id, &MountsInfo::id);
+    if (mount == mounts_.end())
+        return;
+    if (mount->level != change.level) {
+        if (EffectCartoon* effects = EffectCartoon::current()) {
+            effects->setCNode(layout_.find("shengji"));
+            effects->addEffect(EffectCartoon::kMountLevelUp);
+        }
+    }
+    mount->takeChange(change);
+    list_.reorderLeveFont(mounts_, *mount);
+    RevampMountsInfo(false);
+}
+
+// Training.
+
+void CMountsUI::train(bool super) {
+    const uint64_t id = chosenId();
+    if (id == 0)
+        return;
+    if (super)
+        SendHandler::MountsSuperTrain(id);
+    else
+        SendHandler::MountsTrainSend(id);
+}
+
+void CMountsUI::onTrainPrice(NetPackage& package, bool super) {
+    // The question comes whatever the result.
+    const std::string question = package.popString();
+    if (package.truncated() || question.empty())
+        return;
+    auto confirm = [this, super] {
+        if (const uint64_t id = chosenId())
+            super ? SendHandler::MountsSuperTrainAffirm(id) : SendHandler::MountsTrainAffirm(id);
+    };
+    boxes_.open({.text = question, .onOk = confirm, .event = PopUpEvent::OneAtATime});
+}
+
+void CMountsUI::onTrainResult(NetPackage& package) {
+    if (!layout_.surface())
+        return;
+    if (package.getResult() == kTrainingRefused)
+        return showRefusal(package);
+    if (package.getResult() != 0) {
+        const std::string why = package.popString();
+        boxes_.open(
+            {.text = why, .onOk = {this, &CMountsUI::offerRecharge}, .event = PopUpEvent::OneAtATime});
+        return;
+    }
+    const uint32_t gain = package.popU32();
+    if (!package.truncated())
+        panel_.createExpAction(static_cast<int>(gain));
+}
+
+void CMountsUI::offerRecharge() {
+    PENDING("CardRecharge::node", nullptr);
+}
+
+// Fostering.
+
+void CMountsUI::askFoster() {
+    if (const uint64_t id = chosenId()) {
+        showNetWait();
+        SendHandler::getMountsFoster(id);
+    }
+}
+
+void CMountsUI::onFosterInfo(NetPackage& package) {
+    if (package.getResult() != 0)
+        return;
+    const CMountsFoster record = CMountsFoster::read(package);
+    if (package.truncated())
+        return;
+    CMountsMore* screen = CMountsMore::node();
+    if (!screen)
+        return;
+    foster_ = screen;
+    openScreenAbove(*this, screen);
+    screen->setMountsFoster(record);
+    screen->shwoInfo();
+}
+
+void CMountsUI::onFosterResult(NetPackage& package) {
+    CMountsMore* screen = fosterScreen();
+    if (package.getResult() != 0) {
+        const std::string why = package.popString();
+        if (!screen || screen->getfosterType() == CMountsMore::kMoney)
+            return showError(why);
+        const bool atCap = package.getResult() == kFosterAtCap;
+        boxes_.open({.text = why,
+                     .onOk = atCap ? Callback<>{} : Callback<>{this, &CMountsUI::offerRecharge},
+                     .event = PopUpEvent::OneAtATime});
+        return;
+    }
+    if (!screen)
+        return; // The effect would have played over it.
+    CMountsFosterUpdate update =
+        CMountsFosterUpdate::read(package, screen->getMountsFosterUpdate().shownValues);
+    const uint32_t moneyCost = package.popU32();
+    const uint32_t superCost = package.popU32();
+    if (package.truncated())
+        return;
+    screen->setFosterMoney("p1", static_cast<int>(moneyCost));
+    screen->setFosterMoney("p3", static_cast<int>(superCost));
+    screen->setMountsFosterUpdate(update);
+    screen->setMountsAtt();
+    if (!screen->getSuperFo())
+        screen->setSaveButtonVisible(true);
+    screen->createFadeOutAction();
+    if (screen->getSuperFo()) {
+        screen->setAttOval();
+        screen->updateAllExpBar();
+        showError(kFosterSaved);
+    }
+    if (screen->getfosterType() == CMountsMore::kMoney)
+        screen->setCurrMoney("shuliang", userData().getMoney(), CMountsMore::kMoneyTag);
+    else
+        screen->setCurrMoney("shuangliang1", userData().getDiamond(), CMountsMore::kDiamondTag);
+}
+
+void CMountsUI::onFosterSaved(NetPackage& package) {
+    CMountsMore* screen = fosterScreen();
+    if (package.getResult() != 0 || !screen)
+        return;
+    screen->setAttOval();
+    screen->updateAllExpBar();
+    screen->setSaveState(false);
+    if (TopMessage* line = TopMessage::getInstance())
+        line->setDrawWarningY(
+            static_cast<int32_t>(ui::UEEditDecode::getRealZeroPositon().y * 0.5f + kSavedLineAboveOrigin));
+    showError(kFosterSaved);
+}
+
+void CMountsUI::onRecharged(NetPackage&) {
+    if (CMountsMore* screen = fosterScreen())
+        screen->setVIPButton();
+}
+
+// Inheriting and evolving.
+
+void CMountsUI::inherit() {
+    if (mounts_.size() <= 1) {
+        boxes_.tell(text(kAtLeastTwoMounts));
+        return;
+    }
+    MountsInherit* screen = MountsInherit::node(getChooseMounts());
+    if (!screen)
+        return;
+    if (MenuManage* stack = getControllerMenuManage())
+        stack->setCurrentUnvisible(false);
+    openScreenAbove(*this, screen);
+}
+
+void CMountsUI::askEvolve() {
+    if (const uint64_t id = chosenId()) {
+        showNetWait();
+        SendHandler::MountsEvolveInfo(id);
+    }
+}
+
+void CMountsUI::onEvolveInfo(NetPackage& package) {
+    if (package.getResult() != 0)
+        return showRefusal(package);
+    const _MOUNTS_EVOLVE record = _MOUNTS_EVOLVE::read(package);
+    if (package.truncated())
+        return;
+    CMountsEvolveUI* dialog = CMountsEvolveUI::node();
+    if (!dialog)
+        return;
+    evolve_ = dialog;
+    dialog->setMountsEvolve(record);
+    dialog->drawEvolveInfo();
+    openScreenAbove(*this, dialog);
+}
+
+void CMountsUI::onEvolveResult(NetPackage& package) {
+    if (package.getResult() != 0) {
+        const std::string why = package.popString();
+        const uint8_t kind = package.popU8();
+        if (kind == kFailureInBox)
+            boxes_.open({.text = why, .onOk = {this, &CMountsUI::offerRecharge}, .withCancel = false});
+        else if (kind == kEvolveFailureInLine)
+            showError(why);
+        return;
+    }
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(EffectCartoon::kMountPromoted);
+    if (CMountsEvolveUI* dialog = evolveDialog())
+        dialog->setClosedEvent();
+    evolve_.reset();
+}
+
+void CMountsUI::showPetCards() {
+    layout_.setChecked("button1", true);
+    layout_.setChecked("button2", false);
+    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr))) {
+        petCards->setVisible(true);
+        return setClosedEvent();
+    }
+    PENDING("PetCardUI::getInstance", false);
+}
+
+} // namespace quivane

@@ -1,0 +1,104 @@
+#pragma once
+
+// The mount screen: the player's mounts in a list, the chosen one's model, level, experience, name and
+// attributes beside it, and the buttons that ride or dismount it, train and super-train it, foster it,
+// pass its growth to another mount, and evolve it. It alone hears the replies of the mount family, and
+// drives the foster screen and the evolve dialog with them while they are open. There is one at a time.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/mount/CMounts.h"
+#include "Classes/avatar/mount/MountsInfo.h"
+#include "Classes/avatar/mount/MountsList.h"
+
+#include <vector>
+
+namespace quivane {
+
+class CMountsEvolveUI;
+class CMountsMore;
+
+class CMountsUI final : public Screen {
+public:
+    static constexpr char kLayout[] = "zuoqi_ui/ui_zuoqi1.gui.xml";
+    /// How often the turning arrows sway, and how far.
+    static constexpr float kPulseSeconds = 0.4f;
+    static constexpr float kPulseStep = 2;
+
+    /// The open screen. With `onlyExisting` false one is made when there is none; it asks for the mounts.
+    static CMountsUI* getInstance(bool onlyExisting);
+    /// Autoreleased; it becomes the one screen.
+    static CMountsUI* node();
+
+    CMountsUI();
+    ~CMountsUI() override;
+    bool init() override;
+    void setClosedEvent() override;
+
+    /// -1 until the list has come.
+    int getMountsNum() const { return mountCount_; }
+    /// In the order of the list.
+    const std::vector<MountsInfo>& getMountsInfo() const { return mounts_; }
+    /// The mount of the chosen row, or a record of no mount.
+    MountsInfo getChooseMounts() const;
+    /// The ridden mount, whose row then counts as chosen; else the first; else no mount.
+    MountsInfo getUpMounts();
+    ui::UESurfaceNode* GeteditDecode() const { return layout_.surface(); }
+
+    /// Toggles the riding of the mount of that row, and moves the riding mark.
+    void setMounstState(size_t index);
+    /// Offers to ride the chosen mount, or to dismount it.
+    void setButtonState();
+    /// Takes the values of a changed mount into its record, its row and the panel.
+    void setMountsNewAtt(const MountsInfo& change);
+    /// The ridden mount first, then by quality, level and experience, each falling; ties keep their order.
+    static void setMountsSort(std::vector<MountsInfo>& mounts);
+
+    void update(float seconds) override;
+
+    const Layout& layout() const { return layout_; }
+    const MountsList& list() const { return list_; }
+    const CMounts& panel() const { return panel_; }
+    /// While open.
+    CMountsMore* fosterScreen() const;
+    CMountsEvolveUI* evolveDialog() const;
+
+private:
+    void createMountsUI();
+    void RevampMountsInfo(bool ridden);
+
+    void onList(NetPackage& package);
+    void onRide(NetPackage& package);
+    void onTrainPrice(NetPackage& package, bool super);
+    void onTrainResult(NetPackage& package);
+    void onChanged(NetPackage& package);
+    void onNewMarkCleared(NetPackage& package);
+    void onFosterInfo(NetPackage& package);
+    void onFosterResult(NetPackage& package);
+    void onFosterSaved(NetPackage& package);
+    void onRecharged(NetPackage& package);
+    void onEvolveInfo(NetPackage& package);
+    void onEvolveResult(NetPackage& package);
+
+    void chooseRow(size_t index);
+    void turn(const char* arrow, int8_t delta);
+    /// The chosen mount's id, or 0.
+    uint64_t chosenId() const { return getChooseMounts().id; }
+    void ride();
+    void train(bool super);
+    void askFoster();
+    void inherit();
+    void askEvolve();
+    void showPetCards();
+    void offerRecharge();
+
+    std::vector<MountsInfo> mounts_;
+    int mountCount_ = -1;
+    uint8_t inheritByte_ = 0;
+    bool pulseOut_ = true;
+    MountsList list_;
+    CMounts panel_;
+    engine::Ref<CMountsMore> foster_;
+    engine::Ref<CMountsEvolveUI> evolve_;
+};
+
+} // namespace quivane

@@ -1,0 +1,259 @@
+#include "Classes/avatar/mount/MountsInherit.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/mount/CMounts.h"
+#include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/QualityColors.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/mount.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kAtLeastTwoMounts{TextFile::Menu, 207};
+constexpr TextId kNoQuote{TextFile::Menu, 208};
+constexpr TextId kTooLittleMoney{TextFile::Menu, 209};
+constexpr TextId kTooFewDiamonds{TextFile::Menu, 210};
+constexpr TextId kSomeAttributeFalls{TextFile::Menu, 216};
+constexpr TextId kPerfectNeedsVip{TextFile::Warning, 527};
+constexpr std::array<const char*, 4> kSourceLabels{"s1", "s2", "s3", "s4"};
+constexpr std::array<const char*, 4> kTargetLabels{"s5", "s6", "s7", "s8"};
+constexpr char kNormalBox[] = "checkbox5";
+constexpr char kPerfectBox[] = "checkbox4";
+
+std::vector<MountsInfo> mountScreenMounts() {
+    const CMountsUI* mounts = CMountsUI::getInstance(true);
+    return mounts ? mounts->getMountsInfo() : std::vector<MountsInfo>{};
+}
+
+const char* changeColor(int change) {
+    return change > 0 ? "ff00ff00" : change < 0 ? "ffff0000" : "ffffffff";
+}
+
+} // namespace
+
+MountsInherit* MountsInherit::node(const MountsInfo& source) {
+    return engine::create<MountsInherit>(source);
+}
+
+MountsInherit::MountsInherit(const MountsInfo& source) : source_(source) {}
+
+bool MountsInherit::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    layout_.setEnabled("totalcontainers", false);
+    layout_.onTap(kPerfectBox, {this, &MountsInherit::choosePerfect});
+    layout_.onTap(kNormalBox, {this, &MountsInherit::chooseNormal});
+    layout_.onTap("bt1", {this, &MountsInherit::checkInherit});
+    replies_.onAnswer(msg::GetInheritMountsInfoReply, {this, &MountsInherit::onQuote});
+    replies_.onAnswer(msg::MountsInheritReply, {this, &MountsInherit::onInherited});
+    replies_.on(msg::MountsChanged, {this, &MountsInherit::onChanged});
+    resetSRCInheritInfo();
+    list_.attach(layout_, {this, &MountsInherit::chooseTarget});
+    getMountsListWithoutSelf(false);
+    list_.createMountsList(candidates_, false);
+    setMode(userData().getCurVIP() >= kPerfectVipLevel ? kPerfect : kNormal);
+    return true;
+}
+
+void MountsInherit::getMountsListWithoutSelf(bool refreshSource) {
+    candidates_.clear();
+    for (const MountsInfo& mount : mountScreenMounts()) {
+        if (mount.id != source_.id)
+            candidates_.push_back(mount);
+        else if (refreshSource)
+            source_ = mount;
+    }
+}
+
+void MountsInherit::resetSRCInheritInfo() {
+    for (size_t row = 0; row < kSourceLabels.size(); ++row) {
+        const size_t attribute = kAttributeRowOrder[row];
+        layout_.setText(kSourceLabels[row], qv::stringFormat("{0%d}(+{1%d})", int(source_.attr[attribute]),
+                                                             int(source_.attrBonus[attribute])));
+    }
+    layout_.setText("name", source_.name, qualityColor(source_.quality));
+    CMounts::createImageNumber(layout_.get("level"), CMounts::kDigits,
+                               qv::stringFormat("{0%d}", int(source_.level)), {0, 0.5f});
+}
+
+const INHERIT_INFO* MountsInherit::entry() const {
+    return mode_ < quote_.size() ? &quote_[mode_] : nullptr;
+}
+
+const MountsInfo* MountsInherit::target() const {
+    const size_t index = list_.GetClickMountsLabel();
+    return index < candidates_.size() ? &candidates_[index] : nullptr;
+}
+
+void MountsInherit::resetDSTInheritInfo() {
+    const INHERIT_INFO* quoted = entry();
+    const MountsInfo* mount = target();
+    if (!quoted || !mount) {
+        for (const char* label : kTargetLabels)
+            layout_.setMarkup(label, "");
+        layout_.setText("name1", "");
+        layout_.hide("level1");
+        layout_.setText("number", "");
+        return;
+    }
+    for (size_t row = 0; row < kTargetLabels.size(); ++row) {
+        const size_t attribute = kAttributeRowOrder[row];
+        const int change = quoted->change[attribute];
+        layout_.setMarkup(kTargetLabels[row],
+                          qv::stringFormat("<a><a>{0%d}</a><a color={1%s}>({2%s}{3%d})</a></a>",
+                                           int(mount->attr[attribute]), changeColor(change),
+                                           change >= 1 ? "+" : "", change));
+    }
+    layout_.setText("name1", mount->name, qualityColor(mount->quality));
+    layout_.show("level1");
+    CMounts::createImageNumber(layout_.get("level1"), CMounts::kDigits,
+                               qv::stringFormat("{0%d}", int(mount->level)), {0, 0.5f});
+    layout_.setText("number", std::to_string(quoted->money));
+}
+
+void MountsInherit::setMode(Mode mode) {
+    mode_ = mode;
+    layout_.setChecked(kNormalBox, mode == kNormal);
+    layout_.setChecked(kPerfectBox, mode == kPerfect);
+}
+
+void MountsInherit::choosePerfect() {
+    if (userData().getCurVIP() >= kPerfectVipLevel) {
+        setMode(kPerfect);
+        return resetDSTInheritInfo();
+    }
+    setMode(kNormal);
+    boxes_.ask(text(kPerfectNeedsVip), {this, &MountsInherit::offerRecharge});
+}
+
+void MountsInherit::chooseNormal() {
+    setMode(kNormal);
+    resetDSTInheritInfo();
+}
+
+void MountsInherit::chooseTarget(size_t index) {
+    if (index >= candidates_.size() || index > MountsList::kLastChoosableRow)
+        return;
+    list_.SetClickMountsLabel(static_cast<uint8_t>(index));
+    list_.setChooseBox(index);
+    SendHandler::getInheritMountsInfo(source_.id, candidates_[index].id);
+    showNetWait();
+}
+
+void MountsInherit::checkInherit() {
+    if (mountScreenMounts().size() <= 1) {
+        boxes_.tell(text(kAtLeastTwoMounts));
+        return;
+    }
+    const INHERIT_INFO* quoted = entry();
+    if (!quoted || !target()) {
+        boxes_.tell(text(kNoQuote));
+        return;
+    }
+    if (mode_ == kPerfect)
+        boxes_.ask(escapeMarkup(quoted->text), {this, &MountsInherit::confirmPerfect});
+    else
+        boxes_.ask(escapeMarkup(quoted->text), {this, &MountsInherit::confirmNormal});
+}
+
+bool MountsInherit::checkProperty() const {
+    const INHERIT_INFO* quoted = entry();
+    return quoted && std::ranges::none_of(quoted->change, [](int16_t change) { return change < 0; });
+}
+
+void MountsInherit::confirmNormal() {
+    const INHERIT_INFO* quoted = entry();
+    if (!quoted)
+        return;
+    if (userData().getMoney() < quoted->money) {
+        boxes_.tell(text(kTooLittleMoney));
+        return;
+    }
+    if (!checkProperty()) {
+        boxes_.ask(text(kSomeAttributeFalls), {this, &MountsInherit::doInherit});
+        return;
+    }
+    doInherit();
+}
+
+void MountsInherit::confirmPerfect() {
+    const INHERIT_INFO* quoted = entry();
+    if (!quoted)
+        return;
+    if (userData().getDiamond() < quoted->diamond) {
+        boxes_.ask(text(kTooFewDiamonds), {this, &MountsInherit::offerRecharge});
+        return;
+    }
+    if (userData().getMoney() < quoted->money) {
+        boxes_.tell(text(kTooLittleMoney));
+        return;
+    }
+    if (!checkProperty()) {
+        boxes_.ask(text(kSomeAttributeFalls), {this, &MountsInherit::doInherit});
+        return;
+    }
+    doInherit();
+}
+
+void MountsInherit::doInherit() {
+    const MountsInfo* mount = target();
+    if (!mount)
+        return;
+    SendHandler::MountsInherit(mode_ == kPerfect ? 2 : 1, source_.id, mount->id);
+    showNetWait();
+}
+
+void MountsInherit::offerRecharge() {
+    PENDING("CardRecharge::node", nullptr);
+}
+
+void MountsInherit::onQuote(NetPackage& package) {
+    if (package.getResult() != 0) {
+        quote_.clear();
+        resetDSTInheritInfo();
+        return showRefusal(package);
+    }
+    auto quote = readInheritQuote(package);
+    if (package.truncated())
+        return;
+    quote_ = std::move(quote);
+    resetDSTInheritInfo();
+}
+
+void MountsInherit::onInherited(NetPackage& package) {
+    if (package.getResult() != 0)
+        return showRefusal(package);
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(EffectCartoon::kMountInherited);
+    quote_.clear();
+    resetDSTInheritInfo();
+}
+
+// The mount screen may hear the same notice after this screen, so the change is applied here too.
+void MountsInherit::onChanged(NetPackage& package) {
+    if (package.getResult() != 0)
+        return;
+    const MountsInfo change = MountsInfo::readChange(package);
+    if (package.truncated())
+        return;
+    getMountsListWithoutSelf(true);
+    if (source_.id == change.id)
+        source_.takeChange(change);
+    for (MountsInfo& mount : candidates_) {
+        if (mount.id == change.id)
+            mount.takeChange(change);
+    }
+    resetSRCInheritInfo();
+}
+
+} // namespace quivane

@@ -1,0 +1,65 @@
+#pragma once
+
+// Passing growth from the chosen mount to another: the source's attributes, a list of the player's other
+// mounts, and for the one touched the server's quote of what each attribute would gain or lose, in the
+// normal mode for money or the perfect one for money and diamonds, which asks for VIP level 5.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/mount/MountsInfo.h"
+#include "Classes/avatar/mount/MountsList.h"
+
+#include <vector>
+
+namespace quivane {
+
+class MountsInherit final : public Screen {
+public:
+    static constexpr char kLayout[] = "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml";
+    static constexpr int kPerfectVipLevel = 5;
+    enum Mode : uint8_t { kNormal = 0, kPerfect = 1 };
+
+    /// Autoreleased; null without its layout.
+    static MountsInherit* node(const MountsInfo& source);
+
+    explicit MountsInherit(const MountsInfo& source);
+    bool init() override;
+
+    /// The mount screen's mounts but the source, in its order; with `refreshSource` the source is taken
+    /// anew from there.
+    void getMountsListWithoutSelf(bool refreshSource);
+    void resetSRCInheritInfo();
+    void resetDSTInheritInfo();
+
+    const Layout& layout() const { return layout_; }
+    const MountsList& list() const { return list_; }
+    const MountsInfo& source() const { return source_; }
+    const std::vector<MountsInfo>& candidates() const { return candidates_; }
+    Mode mode() const { return mode_; }
+
+private:
+    void onQuote(NetPackage& package);
+    void onInherited(NetPackage& package);
+    void onChanged(NetPackage& package);
+
+    void chooseTarget(size_t index);
+    void choosePerfect();
+    void chooseNormal();
+    void setMode(Mode mode);
+    /// The quote of the chosen mode, if one came with it.
+    const INHERIT_INFO* entry() const;
+    const MountsInfo* target() const;
+    void checkInherit();
+    bool checkProperty() const;
+    void confirmNormal();
+    void confirmPerfect();
+    void doInherit();
+    void offerRecharge();
+
+    MountsInfo source_;
+    std::vector<MountsInfo> candidates_;
+    std::vector<INHERIT_INFO> quote_;
+    Mode mode_ = kNormal;
+    MountsList list_;
+};
+
+} // namespace quivane

@@ -1,0 +1,90 @@
+#pragma once
+
+// The forge's refining tab, on which the forge always opens: the item with its +N, the materials and money of
+// the next step against what the player has, the attributes now and after the step, and the lucky bar with
+// the lucky stones. Its one button refines, repairs a damaged item, or offers to make up missing materials.
+//
+// While it is open, the world's confirmation box reports its touches here, and its check box decides whether
+// the next requests are confirmed without asking.
+
+#include "Classes/app/input/NumInput.h"
+#include "Classes/item/forge/ItemFactory.h"
+#include "Classes/item/forge/refine/RefiningMessages.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
+
+#include <memory>
+#include <string_view>
+
+namespace quivane {
+
+class ItemMenuUI;
+class ItemShow;
+class LayoutView;
+
+class ItemRefining final : public ItemMenu, public ui::UECompTouchListener, public UINumInputListener {
+public:
+    static constexpr char kLayout[] = "qianghua/ui_qianghua.gui.xml";
+
+    /// What the refine button does.
+    enum class Mode : uint8_t { Unknown = 0, Refine = 1, Repair = 2, MakeUpMaterials = 3 };
+
+    /// Autoreleased, and the open refining tab from now on.
+    static ItemRefining* node();
+    /// Null while none is open.
+    static ItemRefining* getInstance() { return instance_; }
+    /// Whether the forge item must be repaired before it is refined again.
+    static bool isRepair() { return repair_; }
+
+    /// The forge item's slot and its title: +N, its name in its quality's colour, and the repair mark. The
+    /// other tabs show it too.
+    static void showTitle(const LayoutView& layout, std::string_view canvas, std::string_view label,
+                          int plusLevel);
+
+    ItemRefining();
+    ~ItemRefining() override;
+
+    bool init() override;
+
+    Mode mode() const { return mode_; }
+    const RefiningMaterialsResponse* materials() const { return materials_.get(); }
+    const RefiningInfo& info() const { return info_; }
+
+    /// The world's confirmation box: its check box.
+    void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
+    using ui::UECompTouchListener::onTouchFromUEComp;
+    /// The number of lucky stones to use.
+    void getInputNum(int32_t number, uint8_t kind) override;
+
+private:
+    static ItemRefining* instance_;
+    static bool repair_;
+
+    void getMaterials();
+    void RefiningSend();
+    void refineOrAsk();
+    void askForStones();
+    void showMaterialDetail(size_t index);
+    void showTemplateDetail(uint32_t templateId);
+
+    void onMaterials(NetPackage& package);
+    void onRefined(NetPackage& package);
+    void onRepairOffer(NetPackage& package);
+    void onRepaired(NetPackage& package);
+    void onMakeUpOffer(NetPackage& package);
+    void onStonesUsed(NetPackage& package);
+
+    void setMaterials();
+    void showAttributes(std::string_view prefix, const CRefining& base, const CRefining& rate);
+    void showMonthCard(bool on, uint32_t times);
+    void updateLuckyPrgs(uint32_t value, uint32_t max, bool showLabel);
+    void showResult(uint8_t outcome);
+    void setFalgType();
+
+    std::unique_ptr<RefiningMaterialsResponse> materials_;
+    RefiningInfo info_;
+    Mode mode_ = Mode::Unknown;
+    uint16_t stoneInput_ = 0;
+    engine::Ref<ItemShow> stoneSlot_;
+};
+
+} // namespace quivane

@@ -1,0 +1,123 @@
+#include "Classes/item/forge/wake/ItemWakeDetail.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/item/detail/ItemDescription.h"
+#include "Classes/item/forge/wake/WakeMaterialsResponse.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
+
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kSetBonuses{TextFile::UtilExt, 70};
+constexpr TextId kPieces{TextFile::UtilExt, 199};
+constexpr float kMargin = 16;
+constexpr float kLeftX = 15;
+constexpr float kIndentX = 32;
+constexpr float kGap = 7;
+constexpr uint32_t kTitleColor = 0xE8B01A;
+constexpr char kActiveColor[] = "ff63ff02";
+constexpr char kInactiveColor[] = "ff8d8b89";
+constexpr engine::Size kSeparator{15, 4};
+constexpr int kSeparatorTile = 3; ///< Of "dongtai".
+
+/// The list inside the canvas, emptied, or a new one below its top margin.
+ui::UIScrollViewExt& listIn(engine::Node& canvas) {
+    if (auto* list = dynamic_cast<ui::UIScrollViewExt*>(canvas.getChildByTag(ItemWakeDetail::kListTag))) {
+        list->removeAllComponent(true);
+        return *list;
+    }
+    const engine::Size size = canvas.getContentSize();
+    auto* list = engine::create<ui::UIScrollViewExt>(uint16_t(std::max(size.width, 1.0f)),
+                                                     uint16_t(std::max(size.height - 2 * kMargin, 1.0f)));
+    list->setEnableScrollX(false);
+    list->setEnableScrollY(true);
+    list->setEnableElasticity(false);
+    list->setShowSlider(false);
+    // It takes touches, or a list taller than the canvas could not be scrolled to its end.
+    list->setEnable(true);
+    list->setPosition(0, kMargin);
+    canvas.addChild(list, -1, ItemWakeDetail::kListTag);
+    return *list;
+}
+
+TextShow* addLine(ui::UIScrollViewExt& list, float width, engine::Point at) {
+    TextShow* line = TextShow::node(int(width), 0, qv::COLOR_BLACK);
+    line->setPosition(at);
+    list.addComponent(line);
+    return line;
+}
+
+} // namespace
+
+ItemWakeDetail* ItemWakeDetail::node(const WakeMaterialsResponse& response, int blockIndex) {
+    auto* popUp = engine::create<ItemWakeDetail>();
+    return popUp && popUp->createUI(response, blockIndex) ? popUp : nullptr;
+}
+
+bool ItemWakeDetail::createUI(const WakeMaterialsResponse& response, int blockIndex) {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    if (const WakeBlock* block = response.block(blockIndex))
+        setContent(*block);
+    return true;
+}
+
+ui::UIScrollViewExt* ItemWakeDetail::list() const {
+    engine::Node* canvas = layout_.find("tz");
+    return canvas ? dynamic_cast<ui::UIScrollViewExt*>(canvas->getChildByTag(kListTag)) : nullptr;
+}
+
+void ItemWakeDetail::setContent(const WakeBlock& block) {
+    engine::Node* canvas = layout_.get("tz");
+    if (!canvas)
+        return;
+    const float canvasHeight = std::floor(canvas->getContentSize().height);
+    ui::UIScrollViewExt& list = listIn(*canvas);
+    const float width = list.getContentSize().width;
+
+    float x = kLeftX;
+    float y = kMargin;
+    TextShow* title = addLine(list, width - 2 * x, {x, y});
+    title->setText(qv::stringFormat("{0%s}({1%d}/{2%d})", block.suitName, block.suitOwned, block.suitTotal),
+                   kTitleColor, qv::TextAnchor::Center);
+    y = description::bottomOf(*title) + kGap;
+
+    if (!block.suitBonuses.empty()) {
+        y = createLine(list, y) + kGap;
+        TextShow* heading = addLine(list, width - 2 * kLeftX, {kLeftX, y});
+        heading->setText(text(kSetBonuses), 0xFFFFFF, qv::TextAnchor::Center);
+        x = kIndentX;
+        y = description::bottomOf(*heading) + kGap;
+        for (const WakeEquipDesc& bonus : block.suitBonuses) {
+            TextShow* line = addLine(list, width - 2 * x, {x, y});
+            line->addText(qv::stringFormat("<a color=\"{0%s}\">{1%d}{2%s}<p/><a>{3%s}</a></a>",
+                                           bonus.active ? kActiveColor : kInactiveColor, bonus.pieces,
+                                           text(kPieces), bonus.text),
+                          qv::TextAnchor::Left);
+            y = description::bottomOf(*line) + kGap;
+        }
+    }
+    // The list shrinks to what it holds, and scrolls only when that is taller than the canvas allows.
+    list.setContentSize({width, std::min(y, canvasHeight - 2 * kMargin)});
+}
+
+float ItemWakeDetail::createLine(engine::Node& parent, float y) {
+    auto* line = engine::create<qv::UICompoment>(uint16_t(kSeparator.width), uint16_t(kSeparator.height));
+    line->setLayerRect(UtilExt::getAtlasPicture("dongtai", kSeparatorTile));
+    line->setAnchorPoint({0.5f, 0.5f});
+    line->setPosition(parent.getContentSize().width * 0.5f, y + 2);
+    if (auto* view = dynamic_cast<ui::UIScrollViewExt*>(&parent))
+        view->addComponent(line);
+    else
+        parent.addChild(line);
+    return std::floor(y + line->getContentSize().height);
+}
+
+} // namespace quivane

@@ -1,0 +1,37 @@
+#pragma once
+
+// The set of one awakening block: the set's name with how many of its pieces the player has, and each bonus
+// with the pieces it needs, bright while it is in force. It shows the block as it was when it opened.
+
+#include "Classes/app/screen/Screen.h"
+
+namespace ui {
+class UIScrollViewExt;
+}
+
+namespace quivane {
+
+class WakeMaterialsResponse;
+struct WakeBlock;
+
+class ItemWakeDetail final : public Screen {
+public:
+    static constexpr char kLayout[] = "wupin/ui_wupin1.gui.xml";
+    /// The tag of the list inside "tz".
+    static constexpr int kListTag = 1;
+
+    /// Autoreleased. `blockIndex` 0 is the item's present block, 1 to 4 that of a direction; the reply is
+    /// read here and not kept. Null without its layout.
+    static ItemWakeDetail* node(const WakeMaterialsResponse& response, int blockIndex);
+
+    /// Null until it is built.
+    ui::UIScrollViewExt* list() const;
+
+private:
+    bool createUI(const WakeMaterialsResponse& response, int blockIndex);
+    void setContent(const WakeBlock& block);
+    /// A separator at `y`; gives the y below it.
+    static float createLine(engine::Node& parent, float y);
+};
+
+} // namespace quivane

@@ -1,0 +1,33 @@
+#pragma once
+
+// The strip of gems from which the transformation and the exchange screens let the player choose: a touch on
+// a gem opens its detail pop-up, whose choose button tells the screen. The list belongs to the screen's
+// reply, which each picker keeps while it is open.
+
+#include "Classes/app/screen/Screen.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+namespace quivane {
+
+class ItemShow;
+class LayoutView;
+
+/// Clears the canvas and shows the item in it; the canvas gets `tag`, by which its touch finds the item.
+void showGemSlot(const LayoutView& layout, const char* canvas, uint16_t icon, uint16_t count, uint8_t quality,
+                 uint32_t tag);
+
+class GemPicker : public Screen, public ui::ActionListener {
+public:
+    bool init();
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+protected:
+    GemPicker() = default;
+
+    virtual size_t cellCount() const = 0;
+    virtual void fillCell(ItemShow& cell, size_t index) const = 0;
+    /// The detail pop-up of that gem, with its choose button.
+    virtual MenuController* choice(size_t index) const = 0;
+};
+
+} // namespace quivane

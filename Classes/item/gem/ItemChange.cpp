@@ -1,0 +1,316 @@
+#include "Classes/item/gem/ItemChange.h"
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/forge.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kChooseFirst{TextFile::Menu, 1112};
+constexpr TextId kNotEnough{TextFile::Menu, 1114};
+constexpr TextId kNoOptions{TextFile::Menu, 1115};
+constexpr char kLayoutFile[] = "hecheng/ui_bianhuan.gui.xml";
+constexpr char kPlusFile[] = "uieffect/chongwu/jiahao/jia.xml";
+constexpr char kPlusSprite[] = "gif";
+/// The plus stands this far in from the top right corner of the empty option slot.
+constexpr float kPlusInset = 15;
+constexpr char kSound[] = "dakong";
+/// The answer to the question after a change that used up the source gems.
+constexpr uint8_t kNoGemsLeft = 2;
+
+ItemChange* instance = nullptr;
+ItemGemSelect* pickerInstance = nullptr;
+
+Rgb shortColor(bool short_) {
+    return short_ ? rgb::kRed : rgb::kWhite;
+}
+
+} // namespace
+
+ItemChange* ItemChange::node(PropItemDisplay* item) {
+    return item ? engine::create<ItemChange>(item) : nullptr;
+}
+
+ItemChange* ItemChange::getInstance() {
+    return instance;
+}
+
+ItemChange::ItemChange(PropItemDisplay* item) : item_(item) {
+    instance = this;
+    replies_.onAnswer(msg::GemChangeInfoReply, {this, &ItemChange::onInfo});
+    replies_.onAnswer(msg::GemChangeReply, {this, &ItemChange::onChanged});
+}
+
+ItemChange::~ItemChange() {
+    closePicker();
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool ItemChange::init() {
+    showNetWait();
+    SendHandler::gemChangeInfo(item_->templateId);
+    return true;
+}
+
+void ItemChange::createUI() {
+    if (layout_.surface())
+        return;
+    if (!openLayout(kLayoutFile))
+        return;
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    layout_.onTap("baoshi3", {this, &ItemChange::openPicker});
+    layout_.onTap("zuidazhi", {this, &ItemChange::chooseLargest});
+    layout_.onTap("hc", {this, &ItemChange::change});
+    layout_.onTap("shuru", {this, &ItemChange::chooseCount});
+    layout_.onTap("baoshi2", {this, &ItemChange::openDetail});
+    layout_.onTap("baoshi4", {this, &ItemChange::openDetail});
+    layout_.onTap("baoshi1", [this](LayoutView::Component& slot) {
+        if (selected_ != -1)
+            openDetail(slot);
+    });
+    showMonthCard();
+}
+
+void ItemChange::showMonthCard() {
+    layout_.setVisible("yueka", card_.monthCard);
+    layout_.setVisible("times", card_.monthCard);
+    layout_.setNumber("times", card_.cardTimes);
+}
+
+void ItemChange::closePicker() {
+    // The picker and the pop-up above it show the options of the reply that is about to go.
+    if (ItemGemSelect* picker = ItemGemSelect::getInstance())
+        picker->setClosedEvent();
+}
+
+const GemChangeOption* ItemChange::chosen() const {
+    if (!response_ || selected_ < 0 || size_t(selected_) >= response_->options.size())
+        return nullptr;
+    return &response_->options[size_t(selected_)];
+}
+
+void ItemChange::updateUI(int index, bool resetCount) {
+    if (!response_ || index < 0 || size_t(index) >= response_->options.size())
+        return;
+    selected_ = index;
+    if (resetCount)
+        count_ = 1;
+    showUI();
+    showMaterial();
+}
+
+void ItemChange::getInputNum(int32_t value, uint8_t) {
+    if (value <= 0)
+        return;
+    count_ = value;
+    updateUI(selected_, false);
+}
+
+void ItemChange::onInfo(NetPackage& package) {
+    if (package.getResult() == kNoGemsLeft) {
+        if (!response_)
+            return;
+        response_->source->count = 0;
+        PropItemDisplay& extra = *response_->extra;
+        const auto used = uint16_t(response_->extraPerChange * uint32_t(count_));
+        if (extra.count >= used)
+            extra.count = uint16_t(extra.count - used);
+        selected_ = -1;
+        count_ = 1;
+        return showUI();
+    }
+    if (!package.succeeded()) {
+        showRefusal(package);
+        return setClosedEvent();
+    }
+    auto reply = engine::makeRef<GemChangeInfoResponse>();
+    reply->read(package);
+    MonthCardRate card;
+    card.readStanding(package);
+    card.rateAfter = package.popU32();
+    if (package.truncated() || !reply->source || !reply->extra)
+        return;
+    closePicker();
+    response_ = std::move(reply);
+    card_ = card;
+    count_ = 1;
+    selected_ = -1;
+    createUI();
+    showMonthCard();
+    showUI();
+}
+
+void ItemChange::onChanged(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(EffectCartoon::kAwakened);
+    SoundController::getInstance()->playOggEffect(kSound);
+    MonthCardRate card = card_;
+    card.readStanding(package);
+    if (!package.truncated()) {
+        card_ = card;
+        showMonthCard();
+    }
+    if (!response_)
+        return;
+    showNetWait();
+    SendHandler::gemChangeInfo(response_->source->templateId);
+}
+
+void ItemChange::showUI() {
+    if (!response_ || !layout_.surface())
+        return;
+    const PropItemDisplay& source = *response_->source;
+    showGemSlot(layout_, "baoshi2", source.iconId, uint16_t(count_), source.quality, source.templateId);
+    layout_.setText("bsxy2", source.name);
+    layout_.setText("bssy2", qv::stringFormat("{0%d}/{1%d}", int(source.count), count_),
+                    shortColor(count_ > source.count));
+
+    const PropItemDisplay& extra = *response_->extra;
+    const uint16_t extraNeeded = secondMaterialNeeded(response_->extraPerChange, uint32_t(count_), card_);
+    showGemSlot(layout_, "baoshi4", extra.iconId, extraNeeded, extra.quality, extra.templateId);
+    layout_.setText("bsxy4", extra.name);
+    layout_.setText("bssy4", qv::stringFormat("{0%d}/{1%d}", int(extra.count), int(extraNeeded)),
+                    shortColor(extraNeeded > extra.count));
+
+    layout_.setNumber("shuru", count_);
+    const uint32_t cost = response_->moneyPerChange * uint32_t(count_);
+    layout_.setNumber("feiyong1", cost, shortColor(cost > uint32_t(userData().getMoney())));
+
+    if (selected_ != -1)
+        return;
+    layout_.clear("baoshi3");
+    if (auto* slot = layout_.get("baoshi3")) {
+        if (ui::SimpleAnimat* plus = loopingAnimation(kPlusFile, kPlusSprite)) {
+            plus->setPosition(slot->getContentSize().width - kPlusInset, kPlusInset);
+            slot->addChild(plus);
+        }
+    }
+    layout_.hide("bsxy3", "bssy3", "bsxy1", "bssy1");
+    layout_.clear("baoshi1");
+    layout_.show("wenhao");
+}
+
+void ItemChange::showMaterial() {
+    const GemChangeOption* option = chosen();
+    if (!option)
+        return;
+    closePicker();
+    const PropItemDisplay& required = *option->required;
+    showGemSlot(layout_, "baoshi3", required.iconId, uint16_t(count_), required.quality, required.templateId);
+    layout_.show("bsxy3", "bssy3");
+    layout_.setText("bsxy3", required.name);
+    layout_.setText("bssy3", qv::stringFormat("{0%d}/{1%d}", int(required.count), count_),
+                    shortColor(count_ > required.count));
+
+    const PropItemDisplay& product = *option->product;
+    layout_.hide("wenhao");
+    showGemSlot(layout_, "baoshi1", product.iconId, uint16_t(count_), product.quality, product.templateId);
+    layout_.show("bsxy1", "bssy1");
+    layout_.setText("bsxy1", product.name);
+    layout_.setText("bssy1", qv::stringFormat("X {0%d}", count_));
+}
+
+int ItemChange::getMaxNum() const {
+    if (!response_)
+        return 1;
+    const int sources = response_->source->count;
+    const GemChangeOption* option = chosen();
+    int most = std::min(sources, option ? int(option->required->count) : sources);
+    if (!response_->extraWaived) {
+        const uint32_t perChange = response_->extraPerChange == 0 ? 1 : response_->extraPerChange;
+        most = std::min<int64_t>(most, response_->extra->count / perChange);
+    }
+    return most > 0 ? most : 1;
+}
+
+void ItemChange::openPicker() {
+    if (response_->source->count == 0)
+        return showError(kNotEnough);
+    if (response_->options.empty())
+        return showError(kNoOptions);
+    openScreen(ItemGemSelect::node(response_));
+}
+
+void ItemChange::chooseLargest() {
+    if (selected_ == -1)
+        return showError(kChooseFirst);
+    count_ = getMaxNum();
+    updateUI(selected_, false);
+}
+
+void ItemChange::change() {
+    const GemChangeOption* option = chosen();
+    if (!option)
+        return showError(kChooseFirst);
+    // The server checks the rest; here only the second material, without the month card's rate.
+    const uint64_t extraNeeded = uint64_t(count_) * response_->extraPerChange;
+    if (!response_->extraWaived && response_->extra->count < extraNeeded)
+        return showError(kNotEnough);
+    const uint32_t source = response_->source->templateId;
+    const uint32_t required = option->required->templateId;
+    if (source == 0 || required == 0)
+        return;
+    showNetWait();
+    SendHandler::gemChange(source, required, uint32_t(count_));
+}
+
+void ItemChange::chooseCount() {
+    if (selected_ == -1)
+        return showError(kChooseFirst);
+    openScreenAbove(*this, NumInput::node(this, 0, getMaxNum()));
+}
+
+void ItemChange::openDetail(LayoutView::Component& slot) {
+    openScreenAbove(*this, ItemDetail::vipNode(uint32_t(slot.getTag())));
+}
+
+ItemGemSelect* ItemGemSelect::node(GemChangeInfoResponse* reply) {
+    return reply ? engine::create<ItemGemSelect>(reply) : nullptr;
+}
+
+ItemGemSelect* ItemGemSelect::getInstance() {
+    return pickerInstance;
+}
+
+ItemGemSelect::ItemGemSelect(GemChangeInfoResponse* reply) : reply_(reply) {
+    pickerInstance = this;
+}
+
+ItemGemSelect::~ItemGemSelect() {
+    if (pickerInstance == this)
+        pickerInstance = nullptr;
+}
+
+size_t ItemGemSelect::cellCount() const {
+    return reply_->options.size();
+}
+
+void ItemGemSelect::fillCell(ItemShow& cell, size_t index) const {
+    cell.updateItem(reply_->options[index].required.get());
+}
+
+MenuController* ItemGemSelect::choice(size_t index) const {
+    ItemDetail* popUp = ItemDetail::gemChangeNode(reply_->options[index].required, ItemContext::GemChoice);
+    if (popUp)
+        popUp->setSelectIndex(int32_t(index));
+    return popUp;
+}
+
+} // namespace quivane

@@ -1,0 +1,239 @@
+#include "Classes/item/gem/ItemExchange.h"
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/forge.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kNoTargets{TextFile::Menu, 1121};
+constexpr TextId kNoSource{TextFile::Menu, 1122};
+constexpr TextId kChooseFirst{TextFile::Menu, 1123};
+constexpr char kLayoutFile[] = "hecheng/ui_duihuan.gui.xml";
+constexpr char kSound[] = "dakong";
+/// The answer to the question after an exchange that used up the source gems.
+constexpr uint8_t kNoGemsLeft = 2;
+
+ItemExchange* instance = nullptr;
+ItemExchangeGemSelect* pickerInstance = nullptr;
+
+} // namespace
+
+ItemExchange* ItemExchange::node(PropItemDisplay* item) {
+    return item ? engine::create<ItemExchange>(item) : nullptr;
+}
+
+ItemExchange* ItemExchange::getInstance() {
+    return instance;
+}
+
+ItemExchange::ItemExchange(PropItemDisplay* item) : item_(item) {
+    instance = this;
+    replies_.onAnswer(msg::GemExchangeInfoReply, {this, &ItemExchange::onInfo});
+    replies_.onAnswer(msg::GemExchangeReply, {this, &ItemExchange::onExchanged});
+}
+
+ItemExchange::~ItemExchange() {
+    closePicker();
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool ItemExchange::init() {
+    showNetWait();
+    SendHandler::gemExchangeInfo(item_->templateId);
+    return true;
+}
+
+void ItemExchange::createUI() {
+    if (layout_.surface())
+        return;
+    if (!openLayout(kLayoutFile))
+        return;
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    layout_.onTap("baoshi2", {this, &ItemExchange::openPicker});
+    layout_.onTap("zuidazhi", {this, &ItemExchange::chooseLargest});
+    layout_.onTap("hc", {this, &ItemExchange::exchange});
+    layout_.onTap("shuru", {this, &ItemExchange::chooseCount});
+    layout_.onTap("baoshi1", [this](LayoutView::Component& slot) {
+        openScreenAbove(*this, ItemDetail::vipNode(uint32_t(slot.getTag())));
+    });
+}
+
+void ItemExchange::closePicker() {
+    // The picker and the pop-up above it show the targets of the reply that is about to go.
+    if (ItemExchangeGemSelect* picker = ItemExchangeGemSelect::getInstance())
+        picker->setClosedEvent();
+}
+
+const GemExchangeEntry* ItemExchange::chosen() const {
+    if (!response_ || selected_ < 0 || size_t(selected_) >= response_->targets.size())
+        return nullptr;
+    return &response_->targets[size_t(selected_)];
+}
+
+void ItemExchange::updateUI(int index, bool resetCount) {
+    if (!response_ || index < 0 || size_t(index) >= response_->targets.size())
+        return;
+    selected_ = index;
+    if (resetCount)
+        count_ = 1;
+    showUI();
+    showMaterial();
+}
+
+void ItemExchange::getInputNum(int32_t value, uint8_t) {
+    if (value <= 0)
+        return;
+    count_ = value;
+    updateUI(selected_, false);
+}
+
+void ItemExchange::onInfo(NetPackage& package) {
+    if (package.getResult() == kNoGemsLeft) {
+        if (!response_)
+            return;
+        response_->source.owned = 0;
+        selected_ = -1;
+        count_ = 1;
+        return showUI();
+    }
+    if (!package.succeeded()) {
+        showRefusal(package);
+        return setClosedEvent();
+    }
+    auto reply = engine::makeRef<GemExchangeInfoResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    closePicker();
+    response_ = std::move(reply);
+    count_ = 1;
+    selected_ = -1;
+    createUI();
+    showUI();
+}
+
+void ItemExchange::onExchanged(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(EffectCartoon::kExchanged);
+    SoundController::getInstance()->playOggEffect(kSound);
+    if (!response_)
+        return;
+    showNetWait();
+    SendHandler::gemExchangeInfo(response_->source.templateId);
+}
+
+void ItemExchange::showUI() {
+    if (!response_ || !layout_.surface())
+        return;
+    const GemExchangeEntry& source = response_->source;
+    showGemSlot(layout_, "baoshi1", source.icon, source.owned, source.quality, source.templateId);
+    layout_.setText("bsxy1", source.name);
+    layout_.setText("bssy1", qv::stringFormat("{0%d}/{1%d}", int(source.owned), count_),
+                    source.owned == 0 ? rgb::kRed : rgb::kWhite);
+    layout_.setNumber("shuru", count_);
+    layout_.setNumber("feiyong1", int64_t(response_->feePerExchange) * uint32_t(count_));
+
+    if (selected_ != -1)
+        return;
+    layout_.show("wenhao");
+    layout_.hide("bsxy2", "bssy2");
+    layout_.clear("baoshi2");
+}
+
+void ItemExchange::showMaterial() {
+    const GemExchangeEntry* target = chosen();
+    if (!target)
+        return;
+    closePicker();
+    layout_.hide("wenhao");
+    showGemSlot(layout_, "baoshi2", target->icon, uint16_t(count_), target->quality, target->templateId);
+    layout_.show("bsxy2", "bssy2");
+    layout_.setText("bsxy2", target->name);
+    layout_.setText("bssy2", qv::stringFormat("X {0%d}", count_));
+}
+
+int ItemExchange::getMaxNum() const {
+    const int owned = response_ ? response_->source.owned : 0;
+    return owned > 0 ? owned : 1;
+}
+
+void ItemExchange::openPicker() {
+    if (response_->source.owned == 0)
+        return showError(kNoSource);
+    if (response_->targets.empty())
+        return showError(kNoTargets);
+    openScreen(ItemExchangeGemSelect::node(response_));
+}
+
+void ItemExchange::chooseLargest() {
+    if (selected_ == -1)
+        return showError(kChooseFirst);
+    count_ = getMaxNum();
+    updateUI(selected_, false);
+}
+
+void ItemExchange::exchange() {
+    const GemExchangeEntry* target = chosen();
+    if (!target)
+        return showError(kChooseFirst);
+    if (response_->source.templateId == 0 || target->templateId == 0)
+        return;
+    showNetWait();
+    SendHandler::gemExchange(response_->source.templateId, target->templateId, uint32_t(count_));
+}
+
+void ItemExchange::chooseCount() {
+    if (selected_ == -1)
+        return showError(kChooseFirst);
+    openScreenAbove(*this, NumInput::node(this, 0, getMaxNum()));
+}
+
+ItemExchangeGemSelect* ItemExchangeGemSelect::node(GemExchangeInfoResponse* reply) {
+    return reply ? engine::create<ItemExchangeGemSelect>(reply) : nullptr;
+}
+
+ItemExchangeGemSelect* ItemExchangeGemSelect::getInstance() {
+    return pickerInstance;
+}
+
+ItemExchangeGemSelect::ItemExchangeGemSelect(GemExchangeInfoResponse* reply) : reply_(reply) {
+    pickerInstance = this;
+}
+
+ItemExchangeGemSelect::~ItemExchangeGemSelect() {
+    if (pickerInstance == this)
+        pickerInstance = nullptr;
+}
+
+size_t ItemExchangeGemSelect::cellCount() const {
+    return reply_->targets.size();
+}
+
+void ItemExchangeGemSelect::fillCell(ItemShow& cell, size_t index) const {
+    const GemExchangeEntry& target = reply_->targets[index];
+    cell.updateItem(int16_t(target.icon), int16_t(target.owned), int8_t(target.quality), 0);
+}
+
+MenuController* ItemExchangeGemSelect::choice(size_t index) const {
+    const GemExchangeEntry& target = reply_->targets[index];
+    ItemDetail* popUp =
+        ItemDetail::gemExchangeNode(target.templateId, target.detailKind, ItemContext::GemChoice);
+    if (popUp)
+        popUp->setSelectIndex(int32_t(index));
+    return popUp;
+}
+
+} // namespace quivane

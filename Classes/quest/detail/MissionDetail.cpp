@@ -1,0 +1,424 @@
+#include "Classes/quest/detail/MissionDetail.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/guild.h"
+#include "Classes/net/messages/quest.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/quest/list/TaskListLayer.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UILayerRect.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+MissionDetail* activeDetail = nullptr;
+
+// The captions of the action button, tiles of this set.
+constexpr char kCaptions[] = "dongtai";
+constexpr int kAcceptCaption = 30;
+constexpr int kGoCaption = 31;
+constexpr int kHandInCaption = 33;
+constexpr int kPublishCaption = 101;
+constexpr int kCaptionTag = 0x4D44;
+
+constexpr char kRewardActionName[] = "TagAction";
+constexpr float kRewardCellSize = 56;
+constexpr int kTextTag = 15;
+
+constexpr TextId kAcceptRefused{TextFile::TaskList, 31};
+constexpr TextId kAbandonRefused{TextFile::TaskList, 38};
+constexpr TextId kHandInRefused{TextFile::TaskList, 41};
+
+// The guide's view of a mission: as its state, but 2 for one that can be handed in.
+constexpr uint8_t kGuideCanHandIn = 2;
+constexpr uint8_t kGuideAccepted = 1;
+
+engine::Node* captionOf(int tile, const Layout::Component& button) {
+    auto* caption = engine::create<qv::UICompoment>(button.getWidth(), button.getHeigh());
+    caption->setLayerRect(UtilExt::getAtlasPicture(kCaptions, tile));
+    caption->setTag(kCaptionTag);
+    return caption;
+}
+
+uint32_t amount(const MissionDetailCom& detail, size_t number) {
+    return detail.amounts[number - 1];
+}
+
+} // namespace
+
+MissionDetail::MissionDetail(MissionDetailDataLisener& owner, engine::Node& parentNode)
+    : owner_(owner), parentNode_(parentNode) {
+    replies_.on(msg::AcceptMissionReply, {this, &MissionDetail::onAccepted});
+    replies_.on(msg::AbandonMissionReply, {this, &MissionDetail::onAbandoned});
+    replies_.on(msg::FinishMissionReply, {this, &MissionDetail::onHandedIn});
+    replies_.on(msg::TaskListReply, {this, &MissionDetail::onListChanged});
+    replies_.on(msg::MissionsChanged, {this, &MissionDetail::onListChanged});
+}
+
+MissionDetail::~MissionDetail() {
+    if (activeDetail == this)
+        activeDetail = nullptr;
+}
+
+MissionDetail* MissionDetail::getActiveMissionDetail() {
+    return activeDetail;
+}
+
+// Showing a mission
+
+void MissionDetail::newRequest(Layout::Component* button, const TaskListNotifyMission* mission, bool) {
+    if (!mission)
+        return;
+    replies_.on(msg::MissionDetailReply, {this, &MissionDetail::onDetail});
+    replies_.on(msg::OfferedMissionDetailReply, {this, &MissionDetail::onDetail});
+    replies_.on(msg::GuideTag, {this, &MissionDetail::onGuideTag});
+    mission_ = engine::makeRef<TaskListNotifyMission>();
+    mission_->copy(*mission);
+    mission_->finishMode = mission->finishMode;
+    requestSent_ = false;
+    detailAwaited_ = true;
+    setButton(button);
+    showNetWait();
+    if (guideLetsDetailGo())
+        sendNetMessage();
+}
+
+void MissionDetail::setButton(Layout::Component* button) {
+    actionButton_ = button;
+    int tag = 0;
+    int caption = 0;
+    switch (mission_->state) {
+    case MissionState::CanAccept:
+        detailType_ = msg::OfferedMissionDetail;
+        accepted_ = false;
+        tag = kAccept;
+        caption = kAcceptCaption;
+        break;
+    case MissionState::CanPublish:
+        detailType_ = msg::OfferedMissionDetail;
+        accepted_ = false;
+        tag = kPublish;
+        caption = kPublishCaption;
+        break;
+    default:
+        detailType_ = msg::MissionDetail;
+        accepted_ = true;
+        if (mission_->unfinished == 0) {
+            tag = kHandIn;
+            caption = kHandInCaption;
+        } else if (mission_->unfinished == 1 && mission_->target.hasTarget) {
+            tag = kGo;
+            caption = kGoCaption;
+        }
+        break;
+    }
+    if (!button)
+        return;
+    button->setEnable(false);
+    button->setVisible(tag != 0);
+    if (tag == 0 || (button->getChildByTag(kCaptionTag) && button->getTag() == tag))
+        return;
+    button->removeChildByTag(kCaptionTag);
+    button->addChild(captionOf(caption, *button));
+    button->setTag(tag);
+}
+
+bool MissionDetail::guideLetsDetailGo() const {
+    return QUERY_PENDING("NewPlayerHelper::checkAfterMissionStateChange, with the guide's state", true);
+}
+
+void MissionDetail::sendNetMessage() {
+    if (detailType_ == 0 || !mission_)
+        return;
+    SendHandler::sendMessage(TakeMissionRequestTemplate(detailType_, mission_->missionId));
+    showNetWait();
+    requestSent_ = true;
+}
+
+// Actions
+
+void MissionDetail::awaitAction(MessageType reply) {
+    awaited_.push_back(reply);
+    showNetWait();
+}
+
+void MissionDetail::sendRequstMsg(int kind) {
+    if (!mission_)
+        return;
+    const uint32_t id = mission_->missionId;
+    switch (kind) {
+    case kAccept:
+        SendHandler::sendMessage(TakeMissionRequestTemplate(msg::AcceptMission, id));
+        return awaitAction(msg::AcceptMissionReply);
+    case kAbandon:
+        SendHandler::sendMessage(TakeMissionRequestTemplate(msg::AbandonMission, id));
+        abandonedId_ = id;
+        return awaitAction(msg::AbandonMissionReply);
+    case kHandIn:
+        SendHandler::sendMessage(MissionFinishRequest(id));
+        return awaitAction(msg::FinishMissionReply);
+    case kGo:
+        if (TaskListDispatcher* panel = TaskListDispatcher::getInstance())
+            panel->clickEvent(mission_.get());
+        if (MenuManage* stack = mainScreenStack())
+            stack->closeMenuNextUpdate();
+        return;
+    case kPublish:
+        replies_.on(msg::PublishMissionReply, {this, &MissionDetail::onPublished});
+        awaitAction(msg::PublishMissionReply);
+        return SendHandler::sendMessage(LPublishMissionRequest(id));
+    default:
+        return;
+    }
+}
+
+// Replies
+
+bool MissionDetail::expected(const NetPackage& package) {
+    const auto found = std::ranges::find(awaited_, package.getType());
+    if (found == awaited_.end())
+        return false;
+    awaited_.erase(found);
+    return true;
+}
+
+void MissionDetail::tellOwner(const NetPackage& package, const Response* response) {
+    // The owner may close itself, and this detail with it.
+    MissionDetailDataLisener& owner = owner_;
+    closeNetWait();
+    owner.onRecivedDetailData(package.getType(), package.getResult(), response);
+}
+
+void MissionDetail::onAccepted(NetPackage& package) {
+    if (!expected(package))
+        return;
+    const uint32_t id = mission_->missionId;
+    if (!package.succeeded()) {
+        showError(kAcceptRefused + package.getResult());
+        PENDING("NewPlayerHelper::failToAcceptMission", id);
+        return tellOwner(package, nullptr);
+    }
+    // The copy keeps the state that it had before: only an accepted one runs to its target from here.
+    TaskListDispatcher* panel = TaskListDispatcher::getInstance();
+    if (mission_->target.hasTarget && panel)
+        panel->clickEvent(mission_.get());
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(EffectCartoon::kTaskAccepted);
+    PENDING("NewPlayerHelper::checkAfterMissionStateChange", id, kGuideAccepted, msg::AcceptMissionReply);
+    tellOwner(package, nullptr);
+}
+
+void MissionDetail::onAbandoned(NetPackage& package) {
+    if (!expected(package))
+        return;
+    if (!package.succeeded())
+        showError(kAbandonRefused + package.getResult());
+    else
+        PENDING("NewPlayerHelper::wouldBeClose", abandonedId_);
+    tellOwner(package, nullptr);
+}
+
+void MissionDetail::onHandedIn(NetPackage& package) {
+    if (!expected(package))
+        return;
+    if (!package.succeeded()) {
+        showError(kHandInRefused + package.getResult());
+        return tellOwner(package, nullptr);
+    }
+    const uint32_t next = package.popU32();
+    if (package.truncated())
+        return tellOwner(package, nullptr);
+    const bool bothListsOpen =
+        TaskListLayer::getInstance() && QUERY_PENDING("LegionMission::getInstance", false);
+    if (!bothListsOpen)
+        userData().getTaskList(true)->popUpMissionId = next;
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(EffectCartoon::kTaskFinished);
+    const uint32_t id = mission_->missionId;
+    PENDING("NewPlayerHelper::wouldBeClose", id);
+    PENDING("NewPlayerHelper::checkAfterMissionStateChange", id, kGuideCanHandIn, msg::FinishMissionReply);
+    if (mission_->missionType == MissionType::Daily)
+        openScreen(DailyTaskUI::getInstance(true));
+    tellOwner(package, nullptr);
+}
+
+void MissionDetail::onDetail(NetPackage& package) {
+    if (!detailAwaited_ || !requestSent_)
+        return;
+    if (!package.succeeded()) {
+        detailAwaited_ = false;
+        replies_.stop(msg::MissionDetailReply);
+        replies_.stop(msg::OfferedMissionDetailReply);
+        activeDetail = this;
+        showRefusal(package);
+        return tellOwner(package, nullptr);
+    }
+    TaskListMissionDetailResponse accepted;
+    TaskListMissionCanGetDetailResponse offered;
+    Response& reply =
+        package.getType() == msg::MissionDetailReply ? static_cast<Response&>(accepted) : offered;
+    reply.read(package);
+    const MissionDetailCom& detail =
+        package.getType() == msg::MissionDetailReply ? accepted.detail : offered.detail;
+    // Another panel's detail, or one cut short, is not this one's.
+    if (package.truncated() || detail.missionId != mission_->missionId)
+        return;
+    detailAwaited_ = false;
+    replies_.stop(msg::MissionDetailReply);
+    replies_.stop(msg::OfferedMissionDetailReply);
+    activeDetail = this;
+    tellOwner(package, &reply);
+}
+
+void MissionDetail::onGuideTag(NetPackage&) {
+    if (detailAwaited_ && !requestSent_ && guideLetsDetailGo())
+        sendNetMessage();
+}
+
+void MissionDetail::onPublished(NetPackage& package) {
+    if (!expected(package))
+        return;
+    closeNetWait();
+    replies_.stop(msg::PublishMissionReply);
+    if (!package.succeeded()) {
+        showRefusal(package);
+        return tellOwner(package, nullptr);
+    }
+    const uint8_t left = package.popU8();
+    if (!package.truncated()) {
+        userData().setlegionRewardCanPublishCount(left);
+        if (QUERY_PENDING("LegionMission::getInstance", false))
+            PENDING("LegionMission::setLegionRewardCanPublishCount", left);
+    }
+    tellOwner(package, nullptr);
+}
+
+void MissionDetail::onListChanged(NetPackage& package) {
+    owner_.onRecivedDetailData(package.getType(), package.getResult(), nullptr);
+}
+
+// Filling the widgets
+
+void MissionDetail::fillCommon(const MissionDetailCom& detail, LayoutView view,
+                               const MissionDetailWidgets& widgets) {
+    if (!widgets.name.empty())
+        view.setText(widgets.name, detail.name);
+    view.setText(widgets.condition,
+                 detail.conditions.empty() ? std::string() : detail.conditions.front().text);
+
+    rewards_ = detail.rewards;
+    const std::string_view slots[] = {widgets.firstReward, widgets.secondReward};
+    for (size_t index = 0; index < std::size(slots); ++index) {
+        if (index >= rewards_.size()) {
+            view.clear(slots[index]);
+            view.hide(slots[index]);
+            continue;
+        }
+        const MissionRewardProp& reward = rewards_[index];
+        ItemShow* cell = ItemShow::node(ItemShow::kInLayout, true, {kRewardCellSize, kRewardCellSize}, true);
+        cell->updateItem(int16_t(reward.icon), int16_t(reward.count), int8_t(reward.quality),
+                         int16_t(reward.refineLevel));
+        cell->setUserValue(intptr_t(index));
+        cell->setItemAction(kRewardAction, this, kRewardActionName);
+        view.fillCentered(slots[index], cell);
+        view.show(slots[index]);
+    }
+
+    if (widgets.text.empty())
+        return;
+    TextShow* text =
+        view.setMarkup(widgets.text, accepted_ ? detail.targetText : detail.description, rgb::kWhite);
+    Layout::Component* canvas = view.get(widgets.text);
+    if (!text || !canvas)
+        return;
+    text->setTag(kTextTag);
+    canvas->setSize(canvas->getWidth(), uint16_t(text->getContentSize().height));
+}
+
+void MissionDetail::showAmount(LayoutView view, std::string_view icon, std::string_view label,
+                               uint32_t value) const {
+    if (icon.empty() || label.empty())
+        return;
+    view.setVisible(icon, value != 0);
+    view.setVisible(label, value != 0);
+    if (value != 0)
+        view.setNumber(label, value);
+}
+
+void MissionDetail::fillDataToDetail(const MissionDetailCom& detail, LayoutView view,
+                                     const MissionDetailWidgets& widgets) {
+    fillCommon(detail, view, widgets);
+    const uint32_t first = amount(detail, 1);
+    const uint32_t second = amount(detail, 2);
+    showAmount(view, widgets.amount2Icon, widgets.amount2Label, second);
+    showAmount(view, widgets.amount1Icon, widgets.amount1Label, first);
+    Layout::Component* secondIcon = view.get(widgets.amount2Icon);
+    Layout::Component* secondLabel = view.get(widgets.amount2Label);
+    Layout::Component* firstIcon = view.get(widgets.amount1Icon);
+    Layout::Component* firstLabel = view.get(widgets.amount1Label);
+    if (secondIcon && secondLabel && firstIcon && firstLabel) {
+        // The layout's places, for a detail that moved them before.
+        if (!hasLayoutPlaces_) {
+            layoutPlaces_ = {secondIcon->getPositionY(), secondLabel->getPositionY(),
+                             firstIcon->getPositionY(), firstLabel->getPositionY()};
+            hasLayoutPlaces_ = true;
+        }
+        const auto [secondIconY, secondLabelY, firstIconY, firstLabelY] = layoutPlaces_;
+        secondIcon->setPositionY(secondIconY);
+        secondLabel->setPositionY(secondLabelY);
+        firstIcon->setPositionY(firstIconY);
+        firstLabel->setPositionY(firstLabelY);
+        if (second != 0 && first == 0) {
+            secondIcon->setPositionY(secondIconY + kAmountShift);
+            secondLabel->setPositionY(secondIcon->getPositionY() + (secondLabelY - secondIconY));
+        }
+        if (first != 0 && second == 0) {
+            firstIcon->setPositionY(secondIconY);
+            firstLabel->setPositionY(secondIconY + (firstLabelY - firstIconY));
+        }
+    }
+    showAmount(view, widgets.amount4Icon, widgets.amount4Label, amount(detail, 4));
+}
+
+void MissionDetail::fillLegionDataToDetail(const MissionDetailCom& detail, LayoutView view,
+                                           const MissionDetailWidgets& widgets) {
+    fillCommon(detail, view, widgets);
+    showAmount(view, widgets.amount1Icon, widgets.amount1Label, amount(detail, 1));
+    showAmount(view, widgets.amount4Icon, widgets.amount4Label, amount(detail, 4));
+}
+
+void MissionDetail::initDailyTaskDetail(const MissionDetailCom& detail, LayoutView view) {
+    view.setText("renwumingcheng", detail.name);
+    view.setText("miaoshu", detail.conditions.empty() ? std::string() : detail.conditions.front().text);
+}
+
+void MissionDetail::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    if (!source || !event || event->data() != kRewardAction || !mission_)
+        return;
+    const auto index = size_t(source->getUserValue());
+    if (index >= rewards_.size())
+        return;
+    if (ItemDetail* popUp = ItemDetail::missionRewardNode(mission_->missionId, rewards_[index], nullptr,
+                                                          ItemContext::ViewOnly))
+        parentNode_.addChild(popUp);
+}
+
+} // namespace quivane

@@ -1,0 +1,168 @@
+#include "Classes/quest/detail/MissionDetailPop.h"
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/messages/quest.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/list/TaskListLayer.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "renwu/ui_renwu_tanchu.gui.xml";
+constexpr char kDailyLayout[] = "renwu/ui_renwu_tanchu1.gui.xml";
+constexpr char kFrame[] = "kuangmove";
+constexpr char kText[] = "miaoshu1";
+constexpr char kActionButton[] = "js";
+constexpr int kSurfaceTag = 16;
+constexpr int kHiddenZ = 2;
+
+constexpr MissionDetailWidgets kWidgets{.name = "renwumingcheng",
+                                        .condition = "miaoshu",
+                                        .firstReward = "jl1",
+                                        .secondReward = "jl2",
+                                        .amount2Icon = "jl3",
+                                        .amount2Label = "jl5",
+                                        .amount1Icon = "jl4",
+                                        .amount1Label = "jl6",
+                                        .text = kText,
+                                        .amount4Icon = "jl7",
+                                        .amount4Label = "jl8"};
+
+bool notPoppingUp = false;
+
+bool isDetail(MessageType type) {
+    return type == msg::MissionDetailReply || type == msg::OfferedMissionDetailReply;
+}
+
+const MissionDetailCom* detailOf(const Response* response) {
+    if (const auto* accepted = dynamic_cast<const TaskListMissionDetailResponse*>(response))
+        return &accepted->detail;
+    if (const auto* offered = dynamic_cast<const TaskListMissionCanGetDetailResponse*>(response))
+        return &offered->detail;
+    return nullptr;
+}
+
+} // namespace
+
+MissionDetailPop* MissionDetailPop::createAndAdd(TaskListNotifyMission* mission) {
+    if (!mission || TaskListLayer::getInstance())
+        return nullptr;
+    if (QUERY_PENDING("NewPlayerHelper::getInstance", false) &&
+        QUERY_PENDING("NewPlayerHelper::checkIsNoMissionPro", false))
+        return nullptr;
+    GameMenu* menu = GameMenu::current();
+    GameScene* scene = GameScene::getInstance();
+    if (!menu || !scene)
+        return nullptr;
+    auto* popUp = engine::create<MissionDetailPop>(mission);
+    if (!popUp)
+        return nullptr;
+    const MenuManage* stack = mainScreenStack();
+    if (!stack || stack->menuEmpty()) {
+        replaceOld(*menu, mission->missionId);
+        menu->addChild(popUp, 0, kTag);
+    } else {
+        // It waits beneath the open screen; the game menu shows it when that screen's layout goes.
+        replaceOld(*scene->getCommonLayer(), mission->missionId);
+        // The game menu turns its children upside down about the middle of the window; this does the same.
+        popUp->setScaleY(-1);
+        popUp->setPosition(0, engine::Director::instance().getWinSize().height);
+        popUp->setVisible(false);
+        scene->getCommonLayer()->addChild(popUp, kHiddenZ, kTag);
+    }
+    return popUp;
+}
+
+void MissionDetailPop::replaceOld(engine::Node& parent, uint32_t missionId) {
+    for (engine::Node* child : parent.getChildren()) {
+        auto* old = dynamic_cast<MissionDetailPop*>(child);
+        if (old && old->getTag() == kTag && !old->closed_ && old->mission_->missionId == missionId)
+            old->close();
+    }
+}
+
+void MissionDetailPop::setMissionDetailNotPopUp(bool flag) {
+    notPoppingUp = flag;
+}
+
+bool MissionDetailPop::init(TaskListNotifyMission* mission) {
+    const bool daily = mission->missionType == MissionType::Daily;
+    if (!layout_.open(*this, daily ? kDailyLayout : kLayout, Presentation::Modal))
+        return false;
+    layout_.surface()->setTag(kSurfaceTag);
+    if (!daily)
+        frameY_ = layout_.get(kFrame) ? layout_.get(kFrame)->getPositionY() : 0;
+    mission_ = mission;
+    layout_.onTap("close", {this, &MissionDetailPop::close});
+    layout_.onTap(kActionButton, {this, &MissionDetailPop::act});
+    if (userData().isOnHook() && userData().getOnHookAI()) {
+        userData().getOnHookAI()->setCanMove(false);
+        stoppedAutoFight_ = true;
+    }
+    detail_ = std::make_unique<MissionDetail>(*this, *this);
+    detail_->newRequest(layout_.get(kActionButton), mission, true);
+    return true;
+}
+
+MissionDetailPop::~MissionDetailPop() {
+    if (stoppedAutoFight_ && userData().isOnHook() && userData().getOnHookAI())
+        userData().getOnHookAI()->setCanMove(true);
+}
+
+void MissionDetailPop::act() {
+    const Layout::Component* button = layout_.get(kActionButton);
+    if (!button || closed_)
+        return;
+    // The next list or change then opens the next mission's window.
+    userData().getTaskList(true)->popUpPending = true;
+    detail_->sendRequstMsg(button->getTag());
+}
+
+void MissionDetailPop::close() {
+    if (closed_)
+        return;
+    closed_ = true;
+    layout_.close();
+    CloseChild::closeChild(this, nullptr, nullptr, true);
+}
+
+void MissionDetailPop::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
+    if (closed_ || type == msg::TaskListReply || type == msg::MissionsChanged || type == msg::GuideTag)
+        return;
+    const MissionDetailCom* detail = detailOf(response);
+    if (!isDetail(type) || result != 0 || !detail)
+        return close();
+    showDetail(*detail);
+    layout_.setEnabled(kActionButton, true);
+}
+
+void MissionDetailPop::showDetail(const MissionDetailCom& detail) {
+    if (mission_->missionType == MissionType::Daily)
+        return MissionDetail::initDailyTaskDetail(detail, layout_);
+    Layout::Component* frame = layout_.get(kFrame);
+    Layout::Component* text = layout_.get(kText);
+    if (!frame || !text)
+        return;
+    frame->setPositionY(detail.rewards.empty() ? frameY_ - kNoRewardsRise : frameY_);
+    const float textHeight = text->getHeigh();
+    detail_->fillDataToDetail(detail, layout_, kWidgets);
+    const float grown = text->getHeigh() - textHeight;
+    frame->setSize(frame->getWidth(), uint16_t(std::max(0.0f, frame->getHeigh() + grown)));
+    if (qv::UIScrollView* view = layout_.scrollView("liebiao1"))
+        view->resetBounds();
+}
+
+} // namespace quivane

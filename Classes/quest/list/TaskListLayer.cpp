@@ -1,0 +1,192 @@
+#include "Classes/quest/list/TaskListLayer.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/messages/quest.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+namespace {
+
+TaskListLayer* instance = nullptr;
+
+constexpr char kLayout[] = "renwu/ui_renwu.gui.xml";
+constexpr char kDetailFrame[] = "neikuang";
+constexpr char kDetailArea[] = "liebiao1";
+constexpr char kActionButton[] = "js";
+constexpr char kAbandonButton[] = "fq";
+constexpr char kRowToggle[] = "1";
+constexpr char kRowLabel[] = "2";
+
+constexpr TextId kOnOffer{TextFile::TaskList, 51};
+constexpr TextId kUnderWay{TextFile::TaskList, 52};
+constexpr TextId kReadyToHandIn{TextFile::TaskList, 57};
+constexpr TextId kReallyAbandon{TextFile::TaskList, 61};
+constexpr TextId kAbandonCaption{TextFile::TaskList, 59};
+constexpr TextId kKeepCaption{TextFile::TaskList, 60};
+
+constexpr MissionDetailWidgets kWidgets{.condition = "miaoshu",
+                                        .firstReward = "jl1",
+                                        .secondReward = "jl2",
+                                        .amount2Icon = "jl3",
+                                        .amount2Label = "jl5",
+                                        .amount1Icon = "jl4",
+                                        .amount1Label = "jl6",
+                                        .text = "miaoshu1"};
+
+bool listed(const TaskListNotifyMission& mission) {
+    switch (mission.missionType) {
+    case MissionType::Daily:
+    case MissionType::Hidden:
+    case MissionType::SecondHidden:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::string rowText(const TaskListNotifyMission& mission) {
+    const TextId status = mission.state == MissionState::CanAccept ? kOnOffer
+                          : mission.unfinished != 0                ? kUnderWay
+                                                                   : kReadyToHandIn;
+    return qv::stringFormat("[{0%d}]{1%s}{2%s}", int(mission.bracketValue), mission.name, text(status));
+}
+
+const MissionDetailCom* detailOf(const Response* response, bool& canAbandon) {
+    if (const auto* accepted = dynamic_cast<const TaskListMissionDetailResponse*>(response)) {
+        canAbandon = accepted->canAbandon;
+        return &accepted->detail;
+    }
+    if (const auto* offered = dynamic_cast<const TaskListMissionCanGetDetailResponse*>(response))
+        return &offered->detail;
+    return nullptr;
+}
+
+} // namespace
+
+TaskListLayer* TaskListLayer::node(int16_t) {
+    return engine::create<TaskListLayer>();
+}
+
+TaskListLayer* TaskListLayer::getInstance() {
+    return instance;
+}
+
+TaskListLayer::TaskListLayer() {
+    instance = this;
+}
+
+TaskListLayer::~TaskListLayer() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool TaskListLayer::init() {
+    if (!openLayout(kLayout))
+        return false;
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    detailBaseY_ = layout_.get(kDetailFrame) ? layout_.get(kDetailFrame)->getPositionY() : 0;
+    rows_.attach(layout_, "libiao", "1");
+    rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
+    layout_.onTap(kActionButton, {this, &TaskListLayer::act});
+    layout_.onTap(kAbandonButton, {this, &TaskListLayer::askToAbandon});
+
+    const TaskListNotifify* tasks = userData().getTaskList(false);
+    if (!tasks || tasks->missionCount == 0 || tasks->missions.empty()) {
+        hideDetail();
+        return true;
+    }
+    refreshList();
+    if (selected_)
+        changeSelectFocus(selected_);
+    else
+        hideDetail();
+    return true;
+}
+
+void TaskListLayer::hideDetail() {
+    layout_.hide(kDetailArea, kActionButton, kAbandonButton);
+}
+
+void TaskListLayer::refreshList() {
+    rowMissions_.clear();
+    if (const TaskListNotifify* tasks = userData().getTaskList(false)) {
+        for (const auto& mission : tasks->missions) {
+            if (listed(*mission))
+                rowMissions_.push_back(mission);
+        }
+    }
+    rows_.show(rowMissions_, [](LayoutView row, const engine::Ref<TaskListNotifyMission>& mission) {
+        row.setText(kRowLabel, rowText(*mission));
+        if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))
+            toggle->setSelectedTouchInvalid(true);
+    });
+    if (rowMissions_.empty())
+        selected_.reset();
+    else if (!selected_)
+        selected_ = 0;
+    else if (*selected_ >= rowMissions_.size())
+        selected_ = rowMissions_.size() - 1;
+    rows_.checkOnly(selected_.value_or(SIZE_MAX), kRowToggle);
+    if (rowMissions_.empty())
+        hideDetail();
+}
+
+void TaskListLayer::changeSelectFocus(Row row) {
+    if (!detail_)
+        detail_ = std::make_unique<MissionDetail>(*this, *this);
+    selected_ = row && *row < rowMissions_.size() ? row : std::nullopt;
+    rows_.checkOnly(selected_.value_or(SIZE_MAX), kRowToggle);
+    if (!selected_)
+        return;
+    const TaskListNotifyMission* mission = rowMissions_[*selected_].get();
+    const TaskListNotifify* tasks = userData().getTaskList(false);
+    if (tasks && tasks->isMissionExist(mission))
+        detail_->newRequest(layout_.get(kActionButton), mission, false);
+}
+
+void TaskListLayer::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
+    if (result != 0)
+        return;
+    layout_.hide(kAbandonButton);
+    if (type == msg::TaskListReply || type == msg::MissionsChanged) {
+        refreshList();
+        return changeSelectFocus(selected_);
+    }
+    bool canAbandon = false;
+    const MissionDetailCom* detail = detailOf(response, canAbandon);
+    if (!detail)
+        return;
+    layout_.setVisible(kAbandonButton, canAbandon);
+    showDetail(*detail);
+}
+
+void TaskListLayer::showDetail(const MissionDetailCom& detail) {
+    layout_.show(kDetailArea);
+    if (Layout::Component* frame = layout_.get(kDetailFrame))
+        frame->setPositionY(detail.rewards.empty() ? detailBaseY_ - kNoRewardsRise : detailBaseY_);
+    detail_->fillDataToDetail(detail, layout_, kWidgets);
+    layout_.setEnabled(kActionButton, true);
+    if (qv::UIScrollView* view = layout_.scrollView(kDetailArea))
+        view->resetBounds();
+}
+
+void TaskListLayer::act() {
+    if (const Layout::Component* button = layout_.get(kActionButton); button && detail_)
+        detail_->sendRequstMsg(button->getTag());
+}
+
+void TaskListLayer::askToAbandon() {
+    if (!detail_)
+        return;
+    boxes_.open({.text = text(kReallyAbandon),
+                 .onOk = [this] { detail_->sendRequstMsg(MissionDetail::kAbandon); },
+                 .okCaption = text(kAbandonCaption),
+                 .cancelCaption = text(kKeepCaption)});
+}
+
+} // namespace quivane

@@ -1,0 +1,135 @@
+#include "Classes/quest/question/NpcQuestion.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/GameFont.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/quest.h"
+#include "Classes/quest/npc/NpcFigure.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/Npc.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "shangdian/ui_npc.gui.xml";
+constexpr char kQuestionCanvas[] = "neirong";
+constexpr char kRowTemplate[] = "1";
+constexpr char kAnswerLabel[] = "b3";
+constexpr char kAnswerMark[] = "b2";
+constexpr char kAnswerButton[] = "b1";
+constexpr char kAnswerPicture[] = "ui_edit/res/big_picture/npc2.png";
+constexpr int kTextSize = 20;
+constexpr int kCloseWholeMenu = 1;
+constexpr int kBackToList = 0;
+
+TextShow* wordsOf(const std::string& words, uint16_t width, Rgb color) {
+    TextShow* view = TextShow::node(width);
+    view->setFont(kTextSize, kGameFont);
+    view->setText(words, color);
+    return view;
+}
+
+} // namespace
+
+NpcQuestion* NpcQuestion::getNpcQuestionUI(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> questions) {
+    return engine::create<NpcQuestion>(menu, npc, std::move(questions));
+}
+
+bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> questions) {
+    if (!npc || !npc->getUnitId() || !questions || !layout_.open(*this, kLayout, Presentation::Modal))
+        return false;
+    menu_ = menu;
+    npcId_ = *npc->getUnitId();
+    questions_ = std::move(questions);
+    layout_.setText("npcname", npc->getNpcName());
+    if (layout_.has("npc"))
+        NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
+    layout_.onTap("close", {this, &NpcQuestion::goBack});
+    layout_.onTap(kAnswerButton, [this](Layout::Component& button) {
+        if (button.getTag() >= kFirstRowTag)
+            answer(size_t(button.getTag() - kFirstRowTag));
+    });
+    rows_.attach(layout_, "gongneng", kRowTemplate);
+    replies_.onlyWhileInScene(*this);
+    replies_.on(msg::SubmitAnswersReply, {this, &NpcQuestion::onSubmitted});
+    createQuestion(questions_->getFirst());
+    return true;
+}
+
+void NpcQuestion::createQuestion(const Question* question) {
+    if (!question)
+        return;
+    shown_ = question;
+    if (const Layout::Component* canvas = layout_.get(kQuestionCanvas)) {
+        auto* view = engine::create<qv::UIScrollView>(canvas->getWidth(), canvas->getHeigh());
+        view->setEnableScrollX(false);
+        view->setEnableScrollY(true);
+        view->setEnableElasticity(false);
+        view->addComponent(wordsOf(question->text, canvas->getWidth(), rgb::kBlack));
+        view->resetBounds();
+        layout_.fill(kQuestionCanvas, view);
+    }
+
+    rows_.clear();
+    for (size_t index = 0; index < question->options.size(); ++index) {
+        Layout::Component* row = layout_.copy(kRowTemplate, kFirstRowTag + int(index));
+        if (!row)
+            return;
+        LayoutView view(row);
+        Layout::Component* label = view.get(kAnswerLabel);
+        if (!label)
+            return;
+        TextShow* words = wordsOf(question->options[index].text, label->getWidth(), rgb::kWhite);
+        words->setPosition(label->getPosition());
+        row->addChild(words);
+        const float height = words->getContentSize().height + row->getHeigh() - label->getHeigh();
+        row->setSize(row->getWidth(), uint16_t(std::max(height, float(row->getHeigh()))));
+        if (Layout::Component* mark = view.get(kAnswerMark)) {
+            mark->setPositionY((row->getHeigh() - mark->getHeigh()) / 2.0f);
+            if (engine::Sprite* picture = uprightSprite(kAnswerPicture))
+                place(mark, picture, align::kLeft);
+        }
+        if (Layout::Component* button = view.get(kAnswerButton))
+            button->setSize(button->getWidth(), row->getHeigh());
+        row->setTag(kFirstRowTag + int(index));
+        rows_.add(row);
+    }
+    rows_.finish();
+    rows_.scrollToTop();
+}
+
+void NpcQuestion::answer(size_t index) {
+    if (!shown_ || index >= shown_->options.size())
+        return;
+    const AnswerOption& option = shown_->options[index];
+    const Question* next = questions_->getNext(option);
+    if (next && next->kind < Question::kFirstClosing)
+        return CloseChild::closeChild(this, const_cast<Question*>(next), this, false);
+    SendHandler::submitAnswers(npcId_, questions_->topicId, option.next);
+    showNetWait();
+}
+
+void NpcQuestion::closed(void* data) {
+    createQuestion(static_cast<const Question*>(data));
+}
+
+void NpcQuestion::goBack() {
+    if (menu_)
+        menu_->goBack(kBackToList, this);
+}
+
+void NpcQuestion::onSubmitted(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        showRefusal(package);
+    if (menu_)
+        menu_->goBack(kCloseWholeMenu, this);
+}
+
+} // namespace quivane

@@ -1,0 +1,268 @@
+// Awakening equipment in four directions, and engraving it. Each item keeps its awakening state and
+// direction and its engraving; the materials of a step come out of the bag.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
+
+#include <array>
+#include <optional>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kWakeMaterials = 0x7701;
+constexpr uint16_t kWakeUp = 0x7703;
+constexpr uint16_t kEngrave = 0x2B60;
+
+// Of the item's function flags.
+constexpr uint32_t kCanGold = 0x8000;
+constexpr uint32_t kCanEngrave = 0x10000;
+constexpr uint32_t kCanAwaken = 0x40000;
+
+constexpr uint8_t kHighestState = 4;
+/// The first awakening leaves the item free to go on in any direction.
+constexpr uint8_t kAnyDirection = 5;
+
+struct Material {
+    uint32_t templateId;
+    std::string name;
+    uint16_t icon;
+    uint8_t quality;
+    uint16_t need;
+};
+
+struct Direction {
+    std::string name;
+    std::string attribute; ///< What each state raises.
+    std::string effect;
+    std::vector<Material> materials;
+    uint8_t lowestState = 0; ///< Below it the direction is refused.
+};
+
+// Direction 1 also serves the first awakening. Direction 3 asks for more than the page has slots for, and
+// one of its materials has a quality that no colour stands for.
+const std::array<Direction, 4> kDirections{{
+    {"Flame",
+     "Strength",
+     "Strikes may set the foe alight.",
+     {{401, "Iron Ore", 28, 0, 10}, {402, "Sunleaf", 29, 1, 5}}},
+    {"Frost", "Intellect", "Strikes may slow the foe.", {{303, "Emerald", 27, 4, 3}}},
+    {"Storm",
+     "Agility",
+     "Strikes may chain to a second foe.",
+     {{401, "Iron Ore", 28, 0, 5}, {301, "Ruby", 25, 9, 2}, {402, "Sunleaf", 29, 1, 1}}},
+    {"Stone", "Stamina", "Blows taken are softened.", {{402, "Sunleaf", 29, 1, 4}}, 3},
+}};
+
+struct Progress {
+    uint8_t state = 0;
+    uint8_t direction = 0;
+};
+
+struct Awakening {
+    std::map<Id, Progress> items;
+    std::map<Id, std::string> engravings;
+};
+
+/// Where a forge request says the item lies: 1 the bag, anything else worn.
+Place placeOf(uint8_t packOrEqu) {
+    return packOrEqu == 1 ? Place::Bag : Place::Equipment;
+}
+
+Item* findById(Realm& realm, Place place, const Id& id) {
+    for (auto& [slot, item] : realm.state<Containers>().at(place).items) {
+        if (item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+Item* findAnywhere(Realm& realm, const Id& id) {
+    Item* item = findById(realm, Place::Bag, id);
+    return item ? item : findById(realm, Place::Equipment, id);
+}
+
+uint32_t bagCount(Realm& realm, uint32_t templateId) {
+    uint32_t count = 0;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items)
+        count += item.templateId == templateId ? item.count : 0;
+    return count;
+}
+
+/// The demo items start at different points, so that every view of the page can be reached.
+Progress& progressOf(Realm& realm, const Item& item) {
+    auto& items = realm.state<Awakening>().items;
+    const auto [found, added] = items.try_emplace(item.id);
+    if (added && item.templateId == 106)
+        found->second = {.state = 2, .direction = 3};
+    else if (added && item.templateId == 105)
+        found->second = {.state = kHighestState, .direction = 2};
+    return found->second;
+}
+
+void writeProperty(Packet& packet, const std::string& name, int32_t low, int32_t high) {
+    packet.string(name).u32(uint32_t(low)).u32(uint32_t(high));
+}
+
+/// What an item at `state` in `direction` has; state 0 has nothing, and a first awakening a little health.
+void writeBlock(Packet& packet, uint8_t state, uint8_t direction) {
+    if (state != 0 && direction == kAnyDirection) {
+        packet.u8(1);
+        writeProperty(packet, "Health", 0, 40 * state);
+        packet.u8(0).u8(0).u8(1).string("It waits for a direction.").u8(0);
+        return;
+    }
+    if (state == 0 || direction < 1 || direction > kDirections.size()) {
+        packet.u8(0).u8(0).u8(0).u8(0).u8(0);
+        return;
+    }
+    const Direction& shown = kDirections[direction - 1];
+    packet.u8(2);
+    writeProperty(packet, shown.attribute, 0, 12 * state);
+    writeProperty(packet, "Health", 0, 40 * state);
+    packet.u8(state >= 2 ? 2 : 1);
+    writeProperty(packet, "Attack", 5 * state, 9 * state);
+    if (state >= 2)
+        writeProperty(packet, "Defence", 3 * state, 3 * state);
+    packet.u8(1);
+    writeProperty(packet, "Critical hits", 1, 2 * state);
+    packet.u8(1).string(shown.effect);
+    const bool hasSet = state >= 2;
+    packet.u8(hasSet ? 1 : 0);
+    if (!hasSet)
+        return;
+    packet.string(shown.name + " regalia").u8(state >= 3 ? 2 : 1).u8(4).u8(3);
+    packet.string(shown.attribute + " +20").u8(1).u8(1);
+    packet.string("Health +200").u8(state >= 3 ? 1 : 0).u8(2);
+    packet.string("Every hit heals a little").u8(0).u8(4);
+}
+
+void sendMaterials(Realm& realm, Place place, const Id& id) {
+    const Item* item = findById(realm, place, id);
+    if (!item || (item->flags & kCanAwaken) == 0)
+        return realm.send(Packet::refusal(kWakeMaterials + 1, "That item cannot be awakened."));
+    const Progress& progress = progressOf(realm, *item);
+    Packet reply(kWakeMaterials + 1);
+    reply.string(item->name).u16(0).u8(0).u16(item->refineLevel).u8(progress.direction).u8(progress.state);
+    writeBlock(reply, progress.state, progress.direction);
+    for (const Direction& direction : kDirections)
+        reply.string(progress.state < direction.lowestState ? direction.name + " opens only once radiant."
+                                                            : "");
+    for (const Direction& direction : kDirections) {
+        reply.u8(direction.materials.size());
+        for (const Material& material : direction.materials) {
+            reply.u32(material.templateId).string(material.name).u16(material.icon).u8(material.quality);
+            reply.u32(bagCount(realm, material.templateId)).u32(material.need);
+        }
+    }
+    for (uint8_t direction = 1; direction <= kDirections.size(); ++direction) {
+        const bool further = direction == progress.direction || progress.direction == kAnyDirection;
+        const uint8_t next =
+            further ? uint8_t(std::min<int>(progress.state + 1, kHighestState)) : progress.state;
+        writeBlock(reply, std::max<uint8_t>(next, 1), direction);
+    }
+    realm.send(reply);
+}
+
+void answerMaterials(Realm& realm, Request& request) {
+    const Place place = placeOf(request.u8());
+    sendMaterials(realm, place, request.id());
+}
+
+/// Takes the materials out of the bag, or gives the reason why it cannot.
+std::optional<std::string> pay(Realm& realm, const Direction& direction) {
+    for (const Material& material : direction.materials) {
+        if (bagCount(realm, material.templateId) < material.need)
+            return "You lack " + material.name + ".";
+    }
+    for (const Material& material : direction.materials) {
+        uint16_t left = material.need;
+        auto& bag = realm.state<Containers>().at(Place::Bag).items;
+        for (auto slot = bag.begin(); slot != bag.end() && left > 0;) {
+            const auto [number, item] = *slot++;
+            if (item.templateId != material.templateId)
+                continue;
+            const uint16_t taken = std::min(left, item.count);
+            takeItem(realm, Place::Bag, number, taken);
+            left = uint16_t(left - taken);
+        }
+    }
+    return std::nullopt;
+}
+
+void wakeUp(Realm& realm, Request& request) {
+    const Place place = placeOf(request.u8());
+    const Id id = request.id();
+    const uint8_t direction = request.u8();
+    const Item* item = findById(realm, place, id);
+    if (!item || (item->flags & kCanAwaken) == 0)
+        return realm.send(Packet::refusal(kWakeUp + 1, "That item cannot be awakened."));
+    Progress& progress = progressOf(realm, *item);
+    const bool first = progress.state == 0;
+    if (direction > kDirections.size() || (first != (direction == 0)))
+        return realm.send(Packet::refusal(kWakeUp + 1, "Choose a direction."));
+    const Direction& chosen = kDirections[first ? 0 : direction - 1];
+    if (progress.state < chosen.lowestState)
+        return realm.send(Packet::refusal(kWakeUp + 1, chosen.name + " opens only once radiant."));
+    const bool further = first || direction == progress.direction || progress.direction == kAnyDirection;
+    if (further && progress.state == kHighestState)
+        return realm.send(Packet::refusal(kWakeUp + 1, "It cannot awaken further."));
+    if (const auto lacking = pay(realm, chosen))
+        return realm.send(Packet::refusal(kWakeUp + 1, *lacking));
+    if (first)
+        progress = {.state = 1, .direction = kAnyDirection};
+    else if (further)
+        progress = {.state = uint8_t(progress.state + 1), .direction = direction};
+    else
+        progress.direction = direction;
+    realm.send(Packet(kWakeUp + 1));
+    // The page learns where the item stands now, as the game's server tells it after every step.
+    sendMaterials(realm, place, id);
+}
+
+/// The first engraving is free and done at once; replacing one is put to the player first.
+void engrave(Realm& realm, Request& request) {
+    const Id id = request.id();
+    const std::string words = request.string();
+    const bool confirmed = request.u8() != 0;
+    const Item* item = findAnywhere(realm, id);
+    if (!item || (item->flags & kCanEngrave) == 0)
+        return realm.send(Packet::refusal(kEngrave + 1, "That cannot be engraved."));
+    if (words.find_first_not_of(' ') == std::string::npos)
+        return realm.send(Packet::refusal(kEngrave + 1, "Engrave some letters, not only spaces."));
+    auto& engravings = realm.state<Awakening>().engravings;
+    const auto old = engravings.find(id);
+    if (old != engravings.end() && !confirmed) {
+        return realm.send(
+            Packet(kEngrave + 1)
+                .u8(1)
+                .string("Replace \"" + old->second + "\" with \"" + words + "\"? It costs 20 gold."));
+    }
+    engravings[id] = words;
+    realm.send(Packet(kEngrave + 1).u8(0));
+}
+
+/// Some of the demo equipment may be awakened or engraved, and some only partly, to show the refusals.
+void markItems(Realm& realm) {
+    Containers& containers = realm.state<Containers>();
+    for (Place place : {Place::Bag, Place::Equipment}) {
+        for (auto& [slot, item] : containers.at(place).items) {
+            if (item.kind != Item::kEquipment)
+                continue;
+            if (item.templateId == 102)
+                item.flags |= kCanGold;
+            else if (item.templateId == 100 || item.templateId >= 103)
+                item.flags |= kCanGold | kCanAwaken | kCanEngrave;
+        }
+    }
+}
+
+const Module kAwakening([](Routes& routes) {
+    routes.when(Moment::RoleEntered, markItems, -1);
+    routes.on(kWakeMaterials, answerMaterials);
+    routes.on(kWakeUp, wakeUp);
+    routes.on(kEngrave, engrave);
+});
+
+} // namespace
+} // namespace sample

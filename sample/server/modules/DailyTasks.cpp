@@ -1,0 +1,137 @@
+// The daily task board: nine cards, the day's chests and reward lines, and the stage reached.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kListAsked = 0x2720;
+constexpr uint16_t kList = 0x2721;
+constexpr uint16_t kDetailAsked = 0x2722;
+constexpr uint16_t kDetail = 0x2723;
+constexpr uint16_t kAcceptAsked = 0x2724;
+constexpr uint16_t kAccepted = 0x2725;
+constexpr uint16_t kAbandonAsked = 0x2726;
+constexpr uint16_t kAbandoned = 0x2727;
+constexpr uint16_t kQuickFinishAsked = 0x2728;
+constexpr uint16_t kQuickFinished = 0x2729;
+constexpr uint16_t kStage = 0x272B;
+constexpr uint16_t kRevealAsked = 0x272C;
+constexpr uint16_t kRevealed = 0x272D;
+
+enum State : uint8_t { kOpen = 0, kTaken = 1, kRevealedCard = 2, kQuickFinishedCard = 3, kFaceDown = 4 };
+enum AwardKind : uint8_t { kGold = 0, kDiamonds = 1, kItem = 2, kTaskIcon = 3 };
+constexpr uint32_t kQuickFinishIcon = 1;
+constexpr uint8_t kLastStage = 3;
+
+struct Card {
+    uint8_t state = kOpen;
+    uint8_t awardKind = kTaskIcon;
+    uint32_t awardValue = 0;
+    std::string awardName;
+    std::string goal;
+    uint32_t price = 0;
+};
+
+struct Board {
+    std::vector<Card> cards{
+        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50},
+        {kOpen, kItem, 20, "Healing Draught", "Bring 3 moonpetals to Tilda", 800},
+        {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60},
+        {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80},
+        {kFaceDown, kTaskIcon, 3, "Star shard", "", 0},
+        {kFaceDown, kTaskIcon, 4, "Lucky clover", "", 0},
+        {kRevealedCard, kTaskIcon, 3, "Star shard", "", 0},
+        {kRevealedCard, kTaskIcon, 3, "Star shard", "", 0},
+        {kQuickFinishedCard, kTaskIcon, kQuickFinishIcon, "Done at once", "", 0},
+    };
+    uint8_t finishFlag = 0;
+    uint8_t stage = 1;
+
+    Card* card(uint8_t index) { return index < cards.size() ? &cards[index] : nullptr; }
+    bool anyTaken() const {
+        return std::ranges::any_of(cards, [](const Card& each) { return each.state == kTaken; });
+    }
+};
+
+void onList(Realm& realm, Request&) {
+    const Board& board = realm.state<Board>();
+    Packet list = Packet(kList).u16(board.cards.size());
+    for (const Card& card : board.cards)
+        list.u8(1).u8(card.state).u8(card.awardKind).u32(card.awardValue).string(card.awardName);
+    list.u16(3);
+    list.u8(kGold).u32(0).string("500 gold at stage 1");
+    list.u8(kDiamonds).u32(0).string("20 diamonds at stage 2");
+    list.u8(kItem).u32(24).string("A treasure chest at stage 3");
+    list.u16(2).u8(0).u32(0).string("Three alike double their reward.");
+    list.u8(0).u32(0).string("The board renews at dawn.");
+    realm.send(list.u8(board.finishFlag).u8(board.stage));
+}
+
+void onDetail(Realm& realm, Request& request) {
+    const uint8_t index = request.u8();
+    const Card* card = realm.state<Board>().card(index);
+    if (!card || card->state != kTaken)
+        return realm.send(Packet::refusal(kDetail, "That task is not yours."));
+    realm.send(Packet(kDetail).u8(index).string(card->goal).u32(card->price));
+}
+
+void onAccept(Realm& realm, Request& request) {
+    Board& board = realm.state<Board>();
+    const uint8_t index = request.u8();
+    Card* card = board.card(index);
+    if (!card || card->state != kOpen || board.anyTaken())
+        return realm.send(Packet::refusal(kAccepted, "You cannot take that task now."));
+    card->state = kTaken;
+    realm.send(Packet(kAccepted).u8(index).u8(card->state));
+}
+
+void onAbandon(Realm& realm, Request& request) {
+    const uint8_t index = request.u8();
+    Card* card = realm.state<Board>().card(index);
+    if (!card || card->state != kTaken)
+        return realm.send(Packet::refusal(kAbandoned, "That task is not yours."));
+    card->state = kOpen;
+    realm.send(Packet(kAbandoned).u8(index).u8(card->state));
+}
+
+void onQuickFinish(Realm& realm, Request& request) {
+    Board& board = realm.state<Board>();
+    const uint8_t index = request.u8();
+    Card* card = board.card(index);
+    Role& role = realm.state<Role>();
+    if (!card || card->state != kTaken)
+        return realm.send(Packet::refusal(kQuickFinished, "That task is not yours."));
+    if (role.diamonds < card->price)
+        return realm.send(Packet::refusal(kQuickFinished, "You have too few diamonds."));
+    role.diamonds -= card->price;
+    card->state = kQuickFinishedCard;
+    card->awardValue = kQuickFinishIcon;
+    realm.send(Packet(kQuickFinished).u8(index).u8(card->state).u32(card->awardValue));
+    board.stage = std::min<uint8_t>(board.stage + 1, kLastStage);
+    board.finishFlag = std::ranges::none_of(
+        board.cards, [](const Card& each) { return each.state == kOpen || each.state == kTaken; });
+    realm.send(Packet(kStage).u8(board.finishFlag).u8(board.stage));
+}
+
+void onReveal(Realm& realm, Request& request) {
+    const uint8_t index = request.u8();
+    Card* card = realm.state<Board>().card(index);
+    if (!card || card->state != kFaceDown)
+        return realm.send(Packet::refusal(kRevealed, "That card is turned over already."));
+    card->state = kRevealedCard;
+    realm.send(Packet(kRevealed).u8(index).u8(card->state).u32(card->awardValue));
+}
+
+const Module kDailyTasks([](Routes& routes) {
+    routes.on(kListAsked, onList);
+    routes.on(kDetailAsked, onDetail);
+    routes.on(kAcceptAsked, onAccept);
+    routes.on(kAbandonAsked, onAbandon);
+    routes.on(kQuickFinishAsked, onQuickFinish);
+    routes.on(kRevealAsked, onReveal);
+});
+
+} // namespace
+} // namespace sample

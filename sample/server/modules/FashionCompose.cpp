@@ -1,0 +1,212 @@
+// Composing fashions: the experience of other fashions, offered as materials, raises a fashion level by
+// level; the last level turns it into a finer fashion with an id of its own.
+
+#include "sample/server/modules/Containers.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kCompInfo = 0x5F10;
+constexpr uint16_t kCompInfoReply = 0x5F11;
+constexpr uint16_t kMaterials = 0x5F12;
+constexpr uint16_t kMaterialsReply = 0x5F13;
+constexpr uint16_t kCompose = 0x5F14;
+constexpr uint16_t kComposeReply = 0x5F15;
+
+constexpr int16_t kHighestLevel = 5;
+/// What composing to the highest level makes of a fashion's template.
+constexpr uint32_t kFinerTemplate = 10;
+constexpr uint8_t kMostQuality = 5;
+
+enum Outcome : uint8_t { kNoLevel = 0, kProduced = 1, kLevelUp = 2 };
+
+struct Material {
+    Id id{};
+    std::string name;
+    uint16_t icon = 0;
+    uint8_t quality = 0;
+    uint16_t level = 0;
+    uint32_t exp = 0;
+    bool precious = false;
+};
+
+struct Progress {
+    int16_t level = 0;
+    int32_t exp = 0;
+};
+
+struct Wardrobe {
+    Wardrobe();
+
+    std::map<Id, Progress> progress; ///< By the fashion's id.
+    std::vector<Material> materials;
+};
+
+Wardrobe::Wardrobe() {
+    const char* cuts[] = {"Shirt", "Scarf", "Cloak", "Gown", "Tunic", "Sash", "Hood", "Vest"};
+    const char* cloths[] = {"Linen", "Wool", "Silk"};
+    const uint32_t exps[] = {40, 50, 60, 70, 80, 90, 100, 110, 120, 60, 50, 40, 70, 80, 30};
+    uint32_t number = 0;
+    for (const uint32_t exp : exps) {
+        const uint8_t quality = uint8_t(number % 4);
+        materials.push_back({.id = makeId(0, 0x50000 + number),
+                             .name = std::string(cloths[number % 3]) + " " + cuts[number % 8],
+                             .icon = uint16_t(number % 2 ? 18 : 17),
+                             .quality = quality,
+                             .level = uint16_t(number % 3),
+                             .exp = exp});
+        ++number;
+    }
+    materials.push_back({.id = makeId(0, 0x50000 + number),
+                         .name = "Starlit Gown",
+                         .icon = 15,
+                         .quality = kMostQuality,
+                         .level = 3,
+                         .exp = 150,
+                         .precious = true});
+}
+
+int32_t expOfLevel(int16_t level) {
+    return 50 * (level + 2);
+}
+
+/// The place of a fashion source: 2 worn, 3 in the fashion bag.
+std::optional<Place> placeOf(uint8_t source) {
+    if (source == 2)
+        return Place::Equipment;
+    if (source == 3)
+        return Place::FashionBag;
+    return std::nullopt;
+}
+
+struct Found {
+    Place place;
+    int16_t slot;
+    Item* item;
+};
+
+std::optional<Found> findFashion(Realm& realm, const Id& id, uint8_t source) {
+    const std::optional<Place> place = placeOf(source);
+    if (!place)
+        return std::nullopt;
+    for (auto& [slot, item] : realm.state<Containers>().at(*place).items) {
+        if (item.id == id && item.kind == Item::kEquipment && item.subtype >= worn_slot::kFashionHair)
+            return Found{*place, slot, &item};
+    }
+    return std::nullopt;
+}
+
+Packet& writeRow(Packet& packet, uint32_t templateId, uint16_t icon, uint8_t quality) {
+    return packet.u32(templateId).u16(icon).u8(quality);
+}
+
+void answerCompInfo(Realm& realm, Request& request) {
+    const Id id = request.id();
+    const std::optional<Found> found = findFashion(realm, id, request.u8());
+    if (!found)
+        return realm.send(Packet::refusal(kCompInfoReply, "That fashion is not at hand."));
+    const Item& fashion = *found->item;
+    const Progress progress = realm.state<Wardrobe>().progress[id];
+    const bool highest = progress.level >= kHighestLevel;
+    Packet reply(kCompInfoReply);
+    reply.id(id).u16(fashion.icon).u8(fashion.quality).string(fashion.name);
+    const int32_t need = expOfLevel(progress.level);
+    reply.u16(uint16_t(progress.level)).u16(uint16_t(kHighestLevel));
+    reply.u32(uint32_t(highest ? 0 : progress.exp)).u32(uint32_t(highest ? 0 : need));
+    const int bonus = 12 * progress.level;
+    const std::pair<const char*, int> attributes[] = {{"Charm", 20 + 5 * fashion.quality},
+                                                      {"Grace", 15 + 4 * fashion.quality},
+                                                      {"Vitality", 30 + 6 * fashion.quality},
+                                                      {"Poise", 10 + 3 * fashion.quality}};
+    reply.u16(std::size(attributes));
+    for (const auto& [name, value] : attributes)
+        reply.string(name).u16(uint16_t(value + bonus));
+    if (highest) {
+        reply.u16(0).u16(0);
+    } else {
+        writeRow(reply.u16(1), fashion.templateId + kFinerTemplate, fashion.icon,
+                 uint8_t(std::min<int>(fashion.quality + 1, kMostQuality)));
+        writeRow(writeRow(reply.u16(2), 302, 26, 3), 303, 27, 4);
+    }
+    realm.send(reply);
+}
+
+void answerMaterials(Realm& realm, Request& request) {
+    const Id id = request.id();
+    if (!findFashion(realm, id, request.u8()))
+        return realm.send(Packet::refusal(kMaterialsReply, "That fashion is not at hand."));
+    Wardrobe& wardrobe = realm.state<Wardrobe>();
+    const Progress progress = wardrobe.progress[id];
+    Packet reply(kMaterialsReply);
+    const int16_t steps = std::max<int16_t>(0, kHighestLevel - progress.level);
+    reply.u16(uint16_t(steps));
+    for (int16_t step = 0; step < steps; ++step) {
+        const int32_t exp = expOfLevel(int16_t(progress.level + step)) - (step == 0 ? progress.exp : 0);
+        reply.u32(uint32_t(exp)).u16(uint16_t(12 * (step + 1)));
+    }
+    reply.u16(wardrobe.materials.size());
+    for (const Material& material : wardrobe.materials) {
+        reply.id(material.id)
+            .u16(material.icon)
+            .u16(material.level)
+            .u8(material.quality)
+            .string(material.name);
+        reply.u32(material.exp).u8(material.precious);
+    }
+    realm.send(reply);
+}
+
+void compose(Realm& realm, Request& request) {
+    const Id id = request.id();
+    const std::optional<Found> found = findFashion(realm, id, request.u8());
+    if (!found)
+        return realm.send(Packet::refusal(kComposeReply, "That fashion is not at hand."));
+    Wardrobe& wardrobe = realm.state<Wardrobe>();
+    Progress progress = wardrobe.progress[id];
+    if (progress.level >= kHighestLevel)
+        return realm.send(Packet::refusal(kComposeReply, "This fashion is at its highest level."));
+    std::vector<Id> used(request.u16());
+    for (Id& material : used)
+        material = request.id();
+    if (used.empty())
+        return realm.send(Packet::refusal(kComposeReply, "Tick at least one material first."));
+    int32_t gained = 0;
+    for (const Id& material : used) {
+        const auto offered = std::ranges::find(wardrobe.materials, material, &Material::id);
+        if (offered == wardrobe.materials.end())
+            return realm.send(Packet::refusal(kComposeReply, "A ticked material is gone."));
+        gained += int32_t(offered->exp);
+    }
+    std::erase_if(wardrobe.materials,
+                  [&](const Material& material) { return std::ranges::count(used, material.id); });
+
+    const int16_t before = progress.level;
+    progress.exp += gained;
+    while (progress.level < kHighestLevel && progress.exp >= expOfLevel(progress.level)) {
+        progress.exp -= expOfLevel(progress.level);
+        ++progress.level;
+    }
+    Outcome outcome = progress.level > before ? kLevelUp : kNoLevel;
+    Item fashion = *found->item;
+    if (progress.level >= kHighestLevel) {
+        progress.exp = 0;
+        outcome = kProduced;
+        fashion.templateId += kFinerTemplate;
+        fashion.name = "Royal " + fashion.name;
+        fashion.quality = uint8_t(std::min<int>(fashion.quality + 1, kMostQuality));
+        setItem(realm, found->place, found->slot, fashion);
+    }
+    wardrobe.progress[fashion.id] = progress;
+    realm.send(Packet(kComposeReply).id(fashion.id).u8(outcome));
+}
+
+const Module kFashionCompose([](Routes& routes) {
+    routes.on(kCompInfo, answerCompInfo);
+    routes.on(kMaterials, answerMaterials);
+    routes.on(kCompose, compose);
+});
+
+} // namespace
+} // namespace sample

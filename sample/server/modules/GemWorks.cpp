@@ -1,0 +1,432 @@
+// The gem works: composing three gems into the next of their line, transforming a gem with another into a
+// third, and exchanging gems one for one, each for money and with the role's month card; the descriptions of
+// the gems and materials that those screens show; and the compose of the demo recipe, which consumes one of
+// the role's swords, after taking out its gems for a fee if the player wishes.
+
+#include "sample/server/modules/GemWorks.h"
+
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kCompInfo = 0x5F00;
+constexpr uint16_t kComp = 0x5F02;
+constexpr uint16_t kCompDetail = 0x5F04;
+constexpr uint16_t kChangeInfo = 0x5F18;
+constexpr uint16_t kChange = 0x5F20;
+constexpr uint16_t kChangeDetail = 0x5F22;
+constexpr uint16_t kExchangeInfo = 0x5F2C;
+constexpr uint16_t kExchange = 0x5F2E;
+constexpr uint16_t kExchangeDetail = 0x5F30;
+constexpr uint16_t kGoodsDetail = 0x2B50;
+constexpr uint16_t kComposeEquip = 0x5F06;
+constexpr uint16_t kRemoveGems = 0x5F0A;
+
+/// The answer to a question about a gem that the role no longer has.
+constexpr uint8_t kNoneLeft = 2;
+constexpr uint8_t kBagGem = 0;
+
+enum GemFlag : uint32_t { kComposable = 0x40, kTransformable = 0x20000, kExchangeable = 0x200000 };
+
+constexpr uint32_t kRuby = 301;
+constexpr uint32_t kSapphire = 302;
+constexpr uint32_t kEmerald = 303;
+constexpr uint32_t kIronOre = 401;
+constexpr uint32_t kSunleaf = 402;
+
+/// Every item that these screens name, with the bag's own gems and materials among them.
+const std::vector<Item>& catalogue() {
+    static const std::vector<Item> items = [] {
+        const auto gem = [](uint32_t id, const char* name, uint8_t quality, uint16_t icon) {
+            return Item{.templateId = id, .name = name, .kind = Item::kGem, .quality = quality, .icon = icon};
+        };
+        const auto material = [](uint32_t id, const char* name, uint8_t quality, uint16_t icon) {
+            return Item{
+                .templateId = id, .name = name, .kind = Item::kMaterial, .quality = quality, .icon = icon};
+        };
+        return std::vector<Item>{
+            gem(kRuby, "Ruby", 2, 25),
+            gem(kSapphire, "Sapphire", 3, 26),
+            gem(kEmerald, "Emerald", 4, 27),
+            gem(311, "Flawless Ruby", 3, 25),
+            gem(312, "Flawless Sapphire", 4, 26),
+            gem(313, "Flawless Emerald", 5, 27),
+            gem(321, "Star Ruby", 4, 25),
+            gem(322, "Moon Sapphire", 4, 26),
+            material(kIronOre, "Iron Ore", 0, 28),
+            material(kSunleaf, "Sunleaf", 1, 29),
+        };
+    }();
+    return items;
+}
+
+const Item* known(uint32_t templateId) {
+    const auto& items = catalogue();
+    const auto found = std::ranges::find(items, templateId, &Item::templateId);
+    return found == items.end() ? nullptr : &*found;
+}
+
+/// One composition: three gems and a sunleaf make the next gem of the line.
+struct Recipe {
+    uint32_t gem;
+    uint32_t product;
+    uint16_t gemsPerRun = 3;
+    uint16_t sunleafPerRun = 1;
+    uint32_t money = 400;
+};
+constexpr Recipe kRecipes[] = {{kRuby, 311}, {kSapphire, 312}, {kEmerald, 313, 3, 0, 900}};
+
+/// A transformation of the source gem: each takes one of `required` and two iron ores.
+struct Change {
+    uint32_t source;
+    uint32_t required;
+    uint32_t product;
+};
+constexpr Change kChanges[] = {{kRuby, kSapphire, 321}, {kRuby, kEmerald, 322}, {kSapphire, kRuby, 321}};
+constexpr uint32_t kOrePerChange = 2;
+constexpr uint32_t kMoneyPerChange = 600;
+
+constexpr uint32_t kTradedGems[] = {kRuby, kSapphire, kEmerald};
+constexpr uint32_t kFeePerExchange = 250;
+
+bool isTraded(uint32_t gem) {
+    return std::ranges::find(kTradedGems, gem) != std::end(kTradedGems);
+}
+
+/// The month card's rate: the first runs take the usual second material, the others two each.
+struct MonthCard {
+    bool held = true;
+    uint32_t times = 3;
+    uint32_t rateAfter = 2;
+};
+
+uint16_t owned(Realm& realm, uint32_t templateId) {
+    uint32_t count = 0;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items)
+        count += item.templateId == templateId ? item.count : 0;
+    return uint16_t(std::min<uint32_t>(count, UINT16_MAX));
+}
+
+/// Takes that many from the bag's stacks, or nothing when there are fewer.
+bool take(Realm& realm, uint32_t templateId, uint32_t count) {
+    if (owned(realm, templateId) < count)
+        return false;
+    auto& items = realm.state<Containers>().at(Place::Bag).items;
+    std::vector<int16_t> slots;
+    for (const auto& [slot, item] : items)
+        if (item.templateId == templateId)
+            slots.push_back(slot);
+    for (int16_t slot : slots) {
+        if (count == 0)
+            break;
+        const uint16_t here = std::min<uint32_t>(items.at(slot).count, count);
+        takeItem(realm, Place::Bag, slot, here);
+        count -= here;
+    }
+    return true;
+}
+
+/// Onto a stack of the same gem, or into a free slot.
+void give(Realm& realm, uint32_t templateId, uint32_t count) {
+    const Item* kind = known(templateId);
+    if (!kind || count == 0)
+        return;
+    Containers& own = realm.state<Containers>();
+    for (auto& [slot, item] : own.at(Place::Bag).items) {
+        if (item.templateId == templateId) {
+            Item grown = item;
+            grown.count = uint16_t(std::min<uint32_t>(item.count + count, UINT16_MAX));
+            return setItem(realm, Place::Bag, slot, grown);
+        }
+    }
+    Item made = own.mint(*kind);
+    made.count = uint16_t(count);
+    made.flags |= kComposable | kTransformable | kExchangeable;
+    addItem(realm, Place::Bag, made, true);
+}
+
+/// A record without slot, whose count is what the role owns.
+Packet& writeOwned(Packet& packet, Realm& realm, uint32_t templateId) {
+    Item item = known(templateId) ? *known(templateId) : Item{.templateId = templateId};
+    item.count = owned(realm, templateId);
+    return writeItem(packet, item);
+}
+
+bool pay(Realm& realm, uint32_t cost) {
+    Role& role = realm.state<Role>();
+    if (role.money < cost)
+        return false;
+    role.money -= cost;
+    return true;
+}
+
+const Recipe* recipeOf(uint32_t gem) {
+    const auto found = std::ranges::find(kRecipes, gem, &Recipe::gem);
+    return found == std::end(kRecipes) ? nullptr : &*found;
+}
+
+void compInfo(Realm& realm, Request& request) {
+    const uint8_t mode = request.u8();
+    if (mode != kBagGem)
+        return realm.send(Packet::refusal(kCompInfo + 1, "Take the gem out of its socket to compose it."));
+    const Recipe* recipe = recipeOf(request.u32());
+    if (!recipe)
+        return realm.send(Packet::refusal(kCompInfo + 1, "This gem is the finest of its line."));
+    const uint16_t gems = owned(realm, recipe->gem);
+    if (gems == 0)
+        return realm.send(Packet(kCompInfo + 1, kNoneLeft));
+    uint32_t most = gems / recipe->gemsPerRun;
+    if (recipe->sunleafPerRun != 0)
+        most = std::min<uint32_t>(most, owned(realm, kSunleaf) / recipe->sunleafPerRun);
+    most = std::min(most, realm.state<Role>().money / recipe->money);
+    const MonthCard card;
+    Packet reply(kCompInfo + 1);
+    reply.u16(uint16_t(most));
+    writeOwned(reply, realm, recipe->gem).u16(recipe->gemsPerRun);
+    writeOwned(reply, realm, kSunleaf).u16(recipe->sunleafPerRun).u32(recipe->money);
+    writeOwned(reply, realm, recipe->product);
+    realm.send(reply.u8(card.held).u32(card.times).u32(card.rateAfter));
+}
+
+uint32_t sunleafFor(const Recipe& recipe, uint32_t runs, const MonthCard& card) {
+    if (card.held && runs >= card.times)
+        return recipe.sunleafPerRun * card.times + (runs - card.times) * card.rateAfter;
+    return recipe.sunleafPerRun * runs;
+}
+
+void compose(Realm& realm, Request& request) {
+    const uint8_t mode = request.u8();
+    if (mode != kBagGem)
+        return realm.send(Packet::refusal(kComp + 1, "Take the gem out of its socket to compose it."));
+    const Recipe* recipe = recipeOf(request.u32());
+    const uint16_t runs = request.u16();
+    const MonthCard card;
+    if (!recipe || runs == 0)
+        return realm.send(Packet::refusal(kComp + 1, "There is nothing to compose."));
+    const uint32_t gems = uint32_t(recipe->gemsPerRun) * runs;
+    const uint32_t sunleaf = recipe->sunleafPerRun == 0 ? 0 : sunleafFor(*recipe, runs, card);
+    if (owned(realm, recipe->gem) < gems)
+        return realm.send(Packet::refusal(kComp + 1, "You have not enough gems for that."));
+    if (owned(realm, kSunleaf) < sunleaf)
+        return realm.send(Packet::refusal(kComp + 1, "You have not enough sunleaf for that."));
+    if (!pay(realm, recipe->money * runs))
+        return realm.send(Packet::refusal(kComp + 1, "You cannot pay for that."));
+    take(realm, recipe->gem, gems);
+    take(realm, kSunleaf, sunleaf);
+    give(realm, recipe->product, runs);
+    realm.send(Packet(kComp + 1).u8(card.held).u32(card.times));
+}
+
+void changeInfo(Realm& realm, Request& request) {
+    const uint32_t source = request.u32();
+    std::vector<Change> options;
+    std::ranges::copy_if(kChanges, std::back_inserter(options),
+                         [&](const Change& each) { return each.source == source; });
+    if (!known(source))
+        return realm.send(Packet::refusal(kChangeInfo + 1, "That gem cannot be transformed."));
+    if (owned(realm, source) == 0)
+        return realm.send(Packet(kChangeInfo + 1, kNoneLeft));
+    const MonthCard card;
+    Packet reply(kChangeInfo + 1);
+    writeOwned(reply, realm, source).u32(kMoneyPerChange);
+    writeOwned(reply, realm, kIronOre).u32(kOrePerChange).u8(0).u8(uint8_t(options.size()));
+    for (const Change& option : options) {
+        writeOwned(reply, realm, option.required);
+        writeOwned(reply, realm, option.product);
+    }
+    realm.send(reply.u8(card.held).u32(card.times).u32(card.rateAfter));
+}
+
+void change(Realm& realm, Request& request) {
+    const uint32_t source = request.u32();
+    const uint32_t required = request.u32();
+    const uint32_t count = request.u32();
+    const auto found = std::ranges::find_if(
+        kChanges, [&](const Change& each) { return each.source == source && each.required == required; });
+    if (found == std::end(kChanges) || count == 0)
+        return realm.send(Packet::refusal(kChange + 1, "Those gems do not go together."));
+    if (owned(realm, source) < count || owned(realm, required) < count)
+        return realm.send(Packet::refusal(kChange + 1, "You have not enough of the gems for that."));
+    if (owned(realm, kIronOre) < count * kOrePerChange)
+        return realm.send(Packet::refusal(kChange + 1, "You have not enough iron ore for that."));
+    if (!pay(realm, kMoneyPerChange * count))
+        return realm.send(Packet::refusal(kChange + 1, "You cannot pay for that."));
+    take(realm, source, count);
+    take(realm, required, count);
+    take(realm, kIronOre, count * kOrePerChange);
+    give(realm, found->product, count);
+    const MonthCard card;
+    realm.send(Packet(kChange + 1).u8(card.held).u32(card.times));
+}
+
+Packet& writeEntry(Packet& packet, Realm& realm, const Item& gem) {
+    return packet.u32(gem.templateId)
+        .string(gem.name)
+        .u16(owned(realm, gem.templateId))
+        .u16(gem.icon)
+        .u8(gem.quality)
+        .u8(1);
+}
+
+void exchangeInfo(Realm& realm, Request& request) {
+    const uint32_t source = request.u32();
+    if (!isTraded(source))
+        return realm.send(Packet::refusal(kExchangeInfo + 1, "That gem cannot be exchanged."));
+    if (owned(realm, source) == 0)
+        return realm.send(Packet(kExchangeInfo + 1, kNoneLeft));
+    Packet reply(kExchangeInfo + 1);
+    writeEntry(reply, realm, *known(source)).u16(uint16_t(std::size(kTradedGems) - 1));
+    for (uint32_t target : kTradedGems)
+        if (target != source)
+            writeEntry(reply, realm, *known(target));
+    realm.send(reply.u32(kFeePerExchange));
+}
+
+void exchange(Realm& realm, Request& request) {
+    const uint32_t source = request.u32();
+    const uint32_t target = request.u32();
+    const uint32_t count = request.u32();
+    if (source == target || !isTraded(source) || !isTraded(target) || count == 0)
+        return realm.send(Packet::refusal(kExchange + 1, "Those gems cannot be exchanged."));
+    if (owned(realm, source) < count)
+        return realm.send(Packet::refusal(kExchange + 1, "You have not enough of the gem for that."));
+    if (!pay(realm, kFeePerExchange * count))
+        return realm.send(Packet::refusal(kExchange + 1, "You cannot pay the fee."));
+    take(realm, source, count);
+    give(realm, target, count);
+    realm.send(Packet(kExchange + 1));
+}
+
+// The compose of the demo recipe.
+
+constexpr uint32_t kRecipe = 701;
+constexpr uint32_t kComposesEquipment = 0x8;
+/// Where a candidate lies, as the compose record says.
+enum Location : uint8_t { kInBag = 1, kWorn = 2 };
+
+/// The gems set in the swords that the recipe can consume, by template.
+struct SwordGems {
+    bool held = false;
+    uint32_t removalFee = 0;
+};
+struct ComposeStock {
+    std::map<uint32_t, SwordGems> gems{{102, {true, 500}}, {100, {true, 0}}, {101, {}}};
+};
+
+Place placeOf(uint8_t location) {
+    return location == kInBag ? Place::Bag : Place::Equipment;
+}
+
+/// The slot of the candidate with that id, in the place that its location names.
+std::optional<int16_t> findCandidate(Realm& realm, const Id& id, uint8_t location) {
+    const auto& stock = realm.state<ComposeStock>().gems;
+    for (const auto& [slot, item] : realm.state<Containers>().at(placeOf(location)).items)
+        if (item.id == id && stock.contains(item.templateId))
+            return slot;
+    return std::nullopt;
+}
+
+void removeGems(Realm& realm, Request& request) {
+    const Id id = request.id();
+    const uint8_t location = request.u8();
+    const auto slot = findCandidate(realm, id, location);
+    auto& stock = realm.state<ComposeStock>().gems;
+    SwordGems* gems = nullptr;
+    if (slot)
+        gems = &stock[realm.state<Containers>().find(placeOf(location), *slot)->templateId];
+    if (!gems || !gems->held)
+        return realm.send(Packet::refusal(kRemoveGems + 1, "That piece holds no gems."));
+    if (!pay(realm, gems->removalFee))
+        return realm.send(Packet::refusal(kRemoveGems + 1, "You cannot pay for that."));
+    *gems = {};
+    realm.send(Packet(kRemoveGems + 1).id(id));
+}
+
+void composeEquipment(Realm& realm, Request& request) {
+    const Id recipeId = request.id();
+    const bool withMaterial = request.u8() == 1;
+    const Id materialId = withMaterial ? request.id() : Id{};
+    const uint8_t location = request.u8();
+    Containers& own = realm.state<Containers>();
+    std::optional<int16_t> recipeSlot;
+    for (const auto& [slot, item] : own.at(Place::Bag).items)
+        if (item.id == recipeId && item.templateId == kRecipe)
+            recipeSlot = slot;
+    const auto materialSlot = withMaterial ? findCandidate(realm, materialId, location) : std::nullopt;
+    if (!recipeSlot || !materialSlot)
+        return realm.send(Packet::refusal(kComposeEquip + 1, "The recipe needs one of your swords."));
+    takeItem(realm, placeOf(location), *materialSlot);
+    takeItem(realm, Place::Bag, *recipeSlot);
+    Item blade = own.mint({.templateId = 1002,
+                           .name = "Sunforged Blade",
+                           .kind = Item::kEquipment,
+                           .subtype = worn_slot::kWeapon,
+                           .quality = 5,
+                           .icon = 2,
+                           .flags = Item::kSellable | Item::kMailable});
+    addItem(realm, Place::Bag, blade, true);
+    realm.send(Packet(kComposeEquip + 1));
+}
+
+void describe(Realm& realm, uint16_t reply, uint32_t templateId) {
+    const Item* item = known(templateId);
+    if (!item)
+        return realm.send(Packet::refusal(reply, "Nothing is known of that item."));
+    Packet detail(reply);
+    realm.send(writeDetail(detail, *item));
+}
+
+} // namespace
+
+void writeComposeCandidates(Packet& packet, Realm& realm) {
+    const auto& stock = realm.state<ComposeStock>().gems;
+    std::vector<std::pair<const Item*, uint8_t>> candidates;
+    for (Location location : {kInBag, kWorn})
+        for (const auto& [slot, item] : realm.state<Containers>().at(placeOf(location)).items)
+            if (stock.contains(item.templateId))
+                candidates.emplace_back(&item, location);
+    packet.u16(uint16_t(candidates.size()));
+    for (const auto& [item, location] : candidates) {
+        const SwordGems& gems = stock.at(item->templateId);
+        packet.id(item->id).u32(item->templateId).u16(item->icon).u8(item->quality).string(item->name);
+        packet.u8(uint8_t(item->refineLevel)).u8(gems.held ? 1 : 0).u32(gems.removalFee).u8(location);
+    }
+}
+
+namespace {
+
+const Module kGemWorks([](Routes& routes) {
+    // The bag's gems can go to all three screens, and its recipe to the compose.
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        for (auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+            if (item.kind == Item::kGem)
+                item.flags |= kComposable | kTransformable | kExchangeable;
+            if (item.templateId == kRecipe)
+                item.flags |= kComposesEquipment;
+        }
+    });
+    routes.on(kCompInfo, compInfo);
+    routes.on(kComp, compose);
+    routes.on(kChangeInfo, changeInfo);
+    routes.on(kChange, change);
+    routes.on(kExchangeInfo, exchangeInfo);
+    routes.on(kExchange, exchange);
+    routes.on(kRemoveGems, removeGems);
+    routes.on(kComposeEquip, composeEquipment);
+    // Each asks by the template id; the exchange's adds a kind, which changes nothing here.
+    for (uint16_t asked : {kCompDetail, kChangeDetail, kExchangeDetail, kGoodsDetail}) {
+        routes.on(asked,
+                  [asked](Realm& realm, Request& request) { describe(realm, asked + 1, request.u32()); });
+    }
+});
+
+} // namespace
+} // namespace sample

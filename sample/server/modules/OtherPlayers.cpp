@@ -1,0 +1,151 @@
+// What the role learns of the other players it looks at: their character and worn items, their guild, the
+// detail of one of those items; and its friend and block lists, to which it adds them.
+
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/World.h"
+
+#include <set>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kAddToList = 0x2200;
+constexpr uint16_t kAddedToList = 0x2201;
+constexpr uint16_t kDescribe = 0x2206;
+constexpr uint16_t kDescription = 0x2207;
+constexpr uint16_t kWornItemDetail = 0x220E;
+constexpr uint16_t kWornItemDetailReply = 0x220F;
+constexpr uint16_t kGuildName = 0xD066;
+constexpr uint16_t kGuildNameReply = 0xD067;
+
+// The slots of the description: each is the figure's layer of the same number.
+constexpr int16_t kWeaponSlot = 1;
+constexpr int16_t kCoatSlot = 4;
+constexpr int16_t kVisorSlot = 14;
+constexpr int16_t kRobeSlot = 15;
+constexpr int16_t kCapeSlot = 17;
+
+/// Dara keeps to herself: the view of her offers no approach.
+constexpr uint32_t kReclusive = 2003;
+
+struct Lists {
+    std::set<uint32_t> friends;
+    std::set<uint32_t> blocked;
+    std::map<uint32_t, ItemsBySlot> worn; ///< Made as each player is first looked at.
+    uint32_t lastId = 0;
+};
+
+const OtherPlayer* findPlayer(Realm& realm, uint32_t roleId) {
+    for (const auto& [mapId, region] : realm.state<World>().regions) {
+        for (const OtherPlayer& player : region.players) {
+            if (player.roleId == roleId)
+                return &player;
+        }
+    }
+    return nullptr;
+}
+
+Item garment(uint32_t templateId, std::string name, uint8_t quality, uint16_t icon, uint16_t look) {
+    return {.templateId = templateId,
+            .name = std::move(name),
+            .kind = Item::kEquipment,
+            .quality = quality,
+            .icon = icon,
+            .look = look,
+            .flags = Item::kSellable};
+}
+
+/// A weapon of the look they carry on the map, armour by their level, and some fashion for the well-off.
+ItemsBySlot wardrobeOf(const OtherPlayer& player) {
+    const auto weapon = player.equipment.find(Role::kWeaponPart);
+    ItemsBySlot items;
+    items[kWeaponSlot] =
+        garment(102, "Iron Sword", 2, 1, weapon == player.equipment.end() ? 1 : weapon->second.look);
+    items[kCoatSlot] = player.body.level >= 20 ? garment(112, "Gilded Mail", 3, 8, 22)
+                                               : garment(110, "Padded Vest", 1, 7, 21);
+    if (player.gender == 1) {
+        items[kRobeSlot] = garment(501, "Rose Coat", 3, 17, 23);
+        items[kCapeSlot] = garment(503, "Feather Wings", 5, 15, 1);
+    }
+    if (player.mount != 0)
+        items[kVisorSlot] = garment(505, "Rider's Visor", 4, 16, 1);
+    return items;
+}
+
+ItemsBySlot& wornBy(Realm& realm, const OtherPlayer& player) {
+    Lists& lists = realm.state<Lists>();
+    auto [entry, made] = lists.worn.try_emplace(player.roleId);
+    if (made) {
+        entry->second = wardrobeOf(player);
+        for (auto& [slot, item] : entry->second)
+            item.id = makeId(0, 0x30000 + ++lists.lastId);
+    }
+    return entry->second;
+}
+
+void describe(Realm& realm, Request& request) {
+    const OtherPlayer* player = findPlayer(realm, request.u32());
+    if (!player)
+        return realm.send(Packet::refusal(kDescription, "That player is not in the world just now."));
+    const ItemsBySlot& items = wornBy(realm, *player);
+    Packet reply(kDescription);
+    reply.u32(player->roleId)
+        .string(player->name)
+        .u8(player->gender)
+        .u8(player->profession)
+        .u8(player->nation);
+    reply.u32(player->body.level * 40u + uint32_t(items.size()) * 25u).u32(0).u32(player->mount);
+    reply.u16(items.size());
+    for (const auto& [slot, item] : items) {
+        reply.u16(uint16_t(slot));
+        writeItem(reply, item);
+    }
+    reply.u16(player->body.level).u32(player->roleId % 100 * 15).u8(player->roleId == kReclusive);
+    realm.send(reply);
+}
+
+void detailOfWorn(Realm& realm, Request& request) {
+    const OtherPlayer* player = findPlayer(realm, request.u32());
+    const Id id = request.id();
+    request.u32();
+    const auto slot = int16_t(request.u16());
+    const ItemsBySlot* items = player ? &wornBy(realm, *player) : nullptr;
+    const auto found = items ? items->find(slot) : ItemsBySlot::const_iterator();
+    if (!items || found == items->end() || found->second.id != id)
+        return realm.send(Packet::refusal(kWornItemDetailReply, "That item is no longer worn."));
+    Packet reply(kWornItemDetailReply);
+    realm.send(writeDetail(reply, found->second));
+}
+
+void guildName(Realm& realm, Request& request) {
+    const OtherPlayer* player = findPlayer(realm, request.u32());
+    realm.send(Packet(kGuildNameReply).string(player ? player->guild : ""));
+}
+
+// u8 by name, u32 role id, string name, u8 list (0 friends, 1 blocked).
+void addToList(Realm& realm, Request& request) {
+    request.u8();
+    const uint32_t roleId = request.u32();
+    request.string();
+    const bool blocking = request.u8() == 1;
+    const OtherPlayer* player = findPlayer(realm, roleId);
+    if (!player)
+        return realm.send(Packet::refusal(kAddedToList, "Nobody of that name is in the world."));
+    Lists& lists = realm.state<Lists>();
+    std::set<uint32_t>& list = blocking ? lists.blocked : lists.friends;
+    if (!list.insert(roleId).second)
+        return realm.send(Packet::refusal(kAddedToList, player->name + " is on that list already."));
+    if (blocking)
+        lists.friends.erase(roleId);
+    realm.send(Packet(kAddedToList));
+}
+
+const Module kOtherPlayers([](Routes& routes) {
+    routes.on(kDescribe, describe);
+    routes.on(kWornItemDetail, detailOfWorn);
+    routes.on(kGuildName, guildName);
+    routes.on(kAddToList, addToList);
+});
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,325 @@
+// The role's missions: the task list, accepts, abandons, hand-ins, details and the notices of change.
+
+#include "sample/server/modules/Quests.h"
+
+#include "sample/server/modules/Combat.h"
+#include "sample/server/modules/ItemDetails.h"
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kListAsked = 0x271A;
+constexpr uint16_t kList = 0x271B;
+constexpr uint16_t kChanged = 0x271C;
+constexpr uint16_t kAcceptAsked = 0x2702;
+constexpr uint16_t kAccepted = 0x2703;
+constexpr uint16_t kAbandonAsked = 0x2704;
+constexpr uint16_t kAbandoned = 0x2705;
+constexpr uint16_t kHandInAsked = 0x2706;
+constexpr uint16_t kHandedIn = 0x2707;
+constexpr uint16_t kOfferDetailAsked = 0x2708;
+constexpr uint16_t kOfferDetail = 0x2709;
+constexpr uint16_t kDetailAsked = 0x270F;
+constexpr uint16_t kDetail = 0x2710;
+constexpr uint16_t kRewardDetailAsked = 0x2B1C;
+constexpr uint16_t kRewardDetail = 0x2B1D;
+constexpr uint16_t kDialogAsked = 0x3606;
+
+enum ChangeKind : uint8_t { kAdd = 0, kUpdate = 1, kRemove = 2 };
+enum Refusal : uint8_t { kLevelTooLow = 1, kNotComplete = 1, kCannotAbandon = 1 };
+
+constexpr uint32_t kElder = 101;
+constexpr uint32_t kSlime = 201;
+constexpr uint8_t kRewardKind = 9;
+
+enum MissionId : uint32_t {
+    kWordFromTheElder = 1001,
+    kSlimesInTheFields = 1002,
+    kMoonpetals = 1003,
+    kSortTheBag = 1040,
+    kBarrowSecret = 1020,
+    kBoardDuties = 1030,
+    kOgreChief = 1050,
+};
+
+Item reward(uint32_t templateId, uint16_t icon, std::string name, uint16_t count, uint8_t quality) {
+    return {.templateId = templateId,
+            .id = makeId(kRewardKind, templateId),
+            .count = count,
+            .name = std::move(name),
+            .kind = Item::kConsumable,
+            .quality = quality,
+            .icon = icon};
+}
+
+QuestMission elderMission() {
+    return {.id = kWordFromTheElder,
+            .bracket = 1,
+            .finishMode = 1,
+            .name = "The elder's call",
+            .goal = "Find Elder Maren by the well and hear her out.",
+            .story = "The elder has sent for you. Nobody in Greenhollow keeps her waiting for long.",
+            .target = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
+            .gold = 200,
+            .exp = 150,
+            .rewards = {reward(20, 20, "Healing Draught", 3, 1)},
+            .next = kSlimesInTheFields,
+            .counted = "Elder Maren heard"};
+}
+
+QuestMission slimeMission() {
+    return {.id = kSlimesInTheFields,
+            .bracket = 2,
+            .finishMode = 1,
+            .name = "Slimes in the fields",
+            .goal = "Clear three Pond Slimes from Windmere Fields.",
+            .story = "The slimes have crept up from the ponds and spoil the crops. Drive them back.",
+            .target = QuestMission::Target{2, "Pond Slime", 12, 22, kSlime, true},
+            .gold = 0,
+            .exp = 400,
+            .rewards = {reward(1, 1, "Iron Sword", 1, 2), reward(21, 21, "Mana Draught", 2, 1),
+                        reward(33, 33, "Old Coin", 5, 0)},
+            .next = kMoonpetals,
+            .counted = "Pond Slimes cleared",
+            .needed = 3};
+}
+
+QuestMission moonpetalMission() {
+    return {.id = kMoonpetals,
+            .bracket = 3,
+            .name = "Moonpetals for Tilda",
+            .goal = "Pick a Moonpetal by the south wall.",
+            .story = "Tilda brews her tea from moonpetals, and her garden has run dry.",
+            .target = QuestMission::Target{1, "Moonpetal", 36, 28, 401},
+            .gold = 300,
+            .rewards = {reward(29, 29, "Moonpetal Tea", 1, 1)},
+            .counted = "Moonpetals picked"};
+}
+
+} // namespace
+
+std::vector<QuestMission::Condition> QuestMission::conditions() const {
+    if (counted.empty())
+        return {};
+    const uint32_t shown = state == kAccepted ? std::min(reached, needed) : 0;
+    return {{counted + " " + std::to_string(shown) + "/" + std::to_string(needed),
+             state == kAccepted && !unfinished()}};
+}
+
+Quests::Quests() {
+    missions = {
+        elderMission(),
+        {.id = kSortTheBag,
+         .state = QuestMission::kAccepted,
+         .type = 2,
+         .bracket = 4,
+         .name = "Tidy pack",
+         .goal = "Look through your bag.",
+         .story = "A good traveller knows what she carries.",
+         .openUiId = 1,
+         .exp = 50,
+         .canAbandon = false,
+         .counted = "Bag looked through"},
+        {.id = kBarrowSecret,
+         .type = 4,
+         .name = "What sleeps in the barrow",
+         .story = "Nobody speaks of it."},
+        {.id = kBoardDuties,
+         .state = QuestMission::kAccepted,
+         .type = 3,
+         .name = "Board duties",
+         .story = "Today's task from the board is done.",
+         .exp = 120,
+         .counted = "Task of the board done",
+         .reached = 1},
+        {.id = kOgreChief,
+         .type = 2,
+         .bracket = 9,
+         .name = "The ogre chief",
+         .goal = "Defeat Gorrum.",
+         .story =
+             "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.",
+         .gold = 5000,
+         .refusal = kLevelTooLow},
+    };
+    later = {slimeMission(), moonpetalMission()};
+}
+
+QuestMission* Quests::find(uint32_t id) {
+    const auto found = std::ranges::find(missions, id, &QuestMission::id);
+    return found != missions.end() ? &*found : nullptr;
+}
+
+Packet& writeMission(Packet& packet, const QuestMission& mission) {
+    packet.u32(mission.id)
+        .u8(mission.state)
+        .u8(mission.type)
+        .u8(mission.bracket)
+        .u8(mission.unfinished() ? 1 : 0);
+    packet.string(mission.name);
+    const auto conditions = mission.conditions();
+    packet.u8(conditions.size());
+    for (const auto& condition : conditions)
+        packet.string(condition.text).u8(condition.done);
+    packet.u8(0).u8(mission.finishMode);
+    // An accepted mission leads to its target; one on offer has none yet.
+    const bool withTarget = mission.target && mission.state == QuestMission::kAccepted;
+    packet.u8(withTarget);
+    if (withTarget) {
+        const QuestMission::Target& target = *mission.target;
+        packet.u32(target.mapId).u8(0).string(target.name).u8(1);
+        packet.u8(target.x).u8(target.y).u32(target.unit).u8(target.autoFight);
+    }
+    return packet.u16(mission.openUiId);
+}
+
+namespace {
+
+using Change = std::pair<ChangeKind, const QuestMission*>;
+
+void sendChanges(Realm& realm, const std::vector<Change>& changes) {
+    Packet notice = Packet(kChanged).u16(changes.size());
+    for (const auto& [kind, mission] : changes) {
+        notice.u8(kind);
+        if (kind == kRemove)
+            notice.u32(mission->id).u8(0);
+        else
+            writeMission(notice, *mission);
+    }
+    realm.send(notice);
+}
+
+void sendChange(Realm& realm, ChangeKind kind, const QuestMission& mission) {
+    sendChanges(realm, {{kind, &mission}});
+}
+
+void writeRewards(Packet& packet, const QuestMission& mission) {
+    packet.u32(mission.gold).u32(mission.exp).u32(0).u32(mission.diamonds).u32(0).u32(0);
+    packet.u8(mission.rewards.size());
+    for (const Item& item : mission.rewards) {
+        packet.id(item.id).u16(item.icon).u8(0).string(item.name).u16(item.count).u8(item.quality);
+        packet.u8(uint8_t(item.refineLevel));
+    }
+    packet.u8(0);
+}
+
+void writeConditions(Packet& packet, const QuestMission& mission) {
+    const auto conditions = mission.conditions();
+    packet.u8(conditions.size());
+    for (const auto& condition : conditions)
+        packet.string(condition.text).u8(condition.done);
+    packet.u8(0);
+}
+
+void onList(Realm& realm, Request&) {
+    const Quests& quests = realm.state<Quests>();
+    Packet list = Packet(kList).u16(quests.missions.size());
+    for (const QuestMission& mission : quests.missions)
+        writeMission(list, mission);
+    realm.send(list);
+}
+
+void onAccept(Realm& realm, Request& request) {
+    QuestMission* mission = realm.state<Quests>().find(request.u32());
+    if (!mission || mission->state != QuestMission::kOffered)
+        return realm.send(Packet(kAccepted, kLevelTooLow));
+    if (mission->refusal != 0)
+        return realm.send(Packet(kAccepted, mission->refusal));
+    mission->state = QuestMission::kAccepted;
+    mission->reached = 0;
+    realm.send(Packet(kAccepted));
+    sendChange(realm, kUpdate, *mission);
+}
+
+void onAbandon(Realm& realm, Request& request) {
+    QuestMission* mission = realm.state<Quests>().find(request.u32());
+    if (!mission || mission->state != QuestMission::kAccepted || !mission->canAbandon)
+        return realm.send(Packet(kAbandoned, kCannotAbandon));
+    mission->state = QuestMission::kOffered;
+    mission->reached = 0;
+    realm.send(Packet(kAbandoned));
+    sendChange(realm, kUpdate, *mission);
+}
+
+void onHandIn(Realm& realm, Request& request) {
+    Quests& quests = realm.state<Quests>();
+    QuestMission* mission = quests.find(request.u32());
+    if (!mission || mission->state != QuestMission::kAccepted || mission->unfinished())
+        return realm.send(Packet(kHandedIn, kNotComplete));
+    const QuestMission done = *mission;
+    std::erase_if(quests.missions, [&](const QuestMission& each) { return each.id == done.id; });
+    const auto next = std::ranges::find(quests.later, done.next, &QuestMission::id);
+    const bool follows = done.next != 0 && next != quests.later.end();
+    // The reply comes first, so that the client knows which mission to show when the list changes.
+    realm.send(Packet(kHandedIn).u32(follows ? done.next : 0));
+    if (!follows)
+        return sendChange(realm, kRemove, done);
+    quests.missions.push_back(*next);
+    quests.later.erase(next);
+    sendChanges(realm, {{kRemove, &done}, {kAdd, &quests.missions.back()}});
+}
+
+void onDetail(Realm& realm, Request& request, bool accepted) {
+    const uint16_t replyType = accepted ? kDetail : kOfferDetail;
+    const QuestMission* mission = realm.state<Quests>().find(request.u32());
+    if (!mission)
+        return realm.send(Packet::refusal(replyType, "That mission is gone."));
+    Packet detail = Packet(replyType).u32(mission->id).string(mission->name);
+    if (accepted) {
+        detail.u8(0).string(mission->goal);
+        writeConditions(detail, *mission);
+        detail.string(mission->story);
+        writeRewards(detail, *mission);
+        detail.u8(0).u8(mission->canAbandon);
+    } else {
+        detail.u16(0).string(mission->story).string(mission->goal);
+        writeConditions(detail, *mission);
+        writeRewards(detail, *mission);
+    }
+    realm.send(detail);
+}
+
+void onRewardDetail(Realm& realm, Request& request) {
+    const QuestMission* mission = realm.state<Quests>().find(request.u32());
+    const Id id = request.id();
+    const auto& rewards = mission ? mission->rewards : std::vector<Item>{};
+    const auto item = std::ranges::find(rewards, id, &Item::id);
+    if (item == rewards.end())
+        return realm.send(Packet::refusal(kRewardDetail, "That reward is gone."));
+    Packet reply(kRewardDetail);
+    realm.send(writeDetail(reply, *item));
+}
+
+/// Moves an accepted mission on by one, and tells the client.
+void advance(Realm& realm, uint32_t id) {
+    QuestMission* mission = realm.state<Quests>().find(id);
+    if (!mission || !mission->unfinished())
+        return;
+    ++mission->reached;
+    sendChange(realm, kUpdate, *mission);
+}
+
+void onDialogAsked(Realm& realm, Request& request) {
+    if (request.id() == makeId(kNpcUnit, kElder))
+        advance(realm, kWordFromTheElder);
+}
+
+const Module kQuests([](Routes& routes) {
+    routes.on(kListAsked, onList);
+    routes.on(kAcceptAsked, onAccept);
+    routes.on(kAbandonAsked, onAbandon);
+    routes.on(kHandInAsked, onHandIn);
+    routes.on(kOfferDetailAsked, [](Realm& realm, Request& request) { onDetail(realm, request, false); });
+    routes.on(kDetailAsked, [](Realm& realm, Request& request) { onDetail(realm, request, true); });
+    routes.on(kRewardDetailAsked, onRewardDetail);
+    routes.on(kDialogAsked, onDialogAsked);
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        realm.state<Combat>().onKill["Quests"] = [](Realm& later, const Monster& monster) {
+            if (monster.species == kSlime)
+                advance(later, kSlimesInTheFields);
+        };
+    });
+});
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,257 @@
+// Composing a worn fashion as it is played: the selection of materials, the compose, its effect and its tip.
+
+#include "Classes/avatar/fashion/FashionComp.h"
+#include "Classes/app/UserData.h"
+#include "Classes/avatar/fashion/FashionCompSelect.h"
+#include "Classes/avatar/fashion/FashionTip.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr int16_t kCoatSlot = sample::worn_slot::kFashionBody;
+/// The materials that the server offers, in order, and what each gives.
+constexpr int32_t kMaterialExp[] = {40, 50, 60, 70, 80, 90, 100, 110, 120, 60, 50, 40, 70, 80, 30, 150};
+constexpr size_t kPrecious = 15;
+
+class FashionCompose : public InGame {
+protected:
+    /// The role wears its rose coat.
+    void prepare(sample::Realm& realm) override {
+        auto& containers = realm.state<sample::Containers>();
+        auto& bag = containers.at(sample::Place::FashionBag).items;
+        containers.at(sample::Place::Equipment).items[kCoatSlot] = bag.at(0);
+        bag.erase(0);
+    }
+
+    void SetUp() override {
+        InGame::SetUp();
+        SendHandler::getEquipPack();
+        waitForReplies();
+    }
+
+    PropItemDisplay* coat() const { return userData().getEquipPack()->getItem(kCoatSlot); }
+
+    /// From the worn coat's detail, as the player goes.
+    FashionComp* openCompose() {
+        detail_ = ItemDetail::roleBagAndEquipNode(coat(), ItemContext::Worn, false, true);
+        openScreen(detail_);
+        EXPECT_TRUE(runUntil([&] { return detail_->getDetail() && detail_->isVisible(); }));
+        runFor(0.6);
+        for (int index = 0; index < detail_->getMenuButtonCount(); ++index) {
+            auto* made = dynamic_cast<qv_uiedit::UEComponent*>(detail_->getButtonWithIndex(index));
+            if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::ComposeFashion))
+                tap(*made);
+        }
+        waitForReplies();
+        return FashionComp::getInstance();
+    }
+
+    FashionCompSelect* openSelection() {
+        tap("dkuang");
+        waitForReplies();
+        return findNode<FashionCompSelect>();
+    }
+
+    /// The component of that name in a row of the selection.
+    qv_uiedit::UEComponent* inRow(const std::string& name, size_t row) {
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == name && size_t(component->getTag()) == row &&
+                dynamic_cast<FashionCompSelect*>(component->getParent()) == nullptr)
+                return component;
+        }
+        return nullptr;
+    }
+
+    void tickAll(FashionCompSelect& selection, std::initializer_list<size_t> rows) {
+        for (const size_t row : rows)
+            selection.setItemSelect(row, true);
+    }
+
+    /// What a material slot of the compose screen shows: 10 a material, 9 the plus mark.
+    int slotShows(int slot) {
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == std::to_string(slot) && component->getParent() &&
+                dynamic_cast<qv_uiedit::UEComponent*>(component->getParent()) &&
+                static_cast<qv_uiedit::UEComponent*>(component->getParent())->getName() == "dkuang")
+                return component->getChildByTag(10) ? 10 : component->getChildByTag(9) ? 9 : 0;
+        }
+        return -1;
+    }
+
+    engine::Ref<ItemDetail> detail_;
+};
+
+TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    sample::Request asked = server.next(0x5F10);
+    EXPECT_EQ(UnitId(asked.id().data()), coat()->unitId);
+    EXPECT_EQ(asked.u8(), kFashionWorn);
+    EXPECT_EQ(textOf("exp"), "0/100");
+    EXPECT_EQ(textOf("tjy1"), "0");
+    EXPECT_EQ(slotShows(1), 9);
+    ASSERT_EQ(compose->compInfo()->attributes.size(), 4u);
+    saveScreenshot("fashion_compose");
+
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    server.next(0x5F12);
+    ASSERT_EQ(compose->compInfo()->items.size(), std::size(kMaterialExp));
+    ASSERT_NE(inRow("an", 0), nullptr);
+    tap(*inRow("an", 0));
+    EXPECT_EQ(textOf("txxs6"), "40");
+    EXPECT_EQ(textOf("tx5"), "60");
+    tickAll(*selection, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(textOf("txxs6"), "870");
+    EXPECT_FALSE(inRow("button1", 12)->isVisible());
+    EXPECT_TRUE(inRow("button1", 11)->isVisible());
+    saveScreenshot("fashion_selection");
+
+    selection->setItemSelect(12, true);
+    EXPECT_EQ(warningLine(), "No more than twelve materials can be ticked.");
+    EXPECT_FALSE(compose->compInfo()->items[12].preSelected);
+    tap(*inRow("an", 0));
+    EXPECT_EQ(textOf("txxs6"), "830");
+    EXPECT_TRUE(inRow("button1", 12)->isVisible());
+
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(findNode<FashionCompSelect>(), nullptr);
+    for (int slot = 1; slot <= 11; ++slot)
+        EXPECT_EQ(slotShows(slot), 10) << slot;
+    EXPECT_EQ(slotShows(12), 9);
+    EXPECT_EQ(textOf("tjy1"), "830");
+    // 830 buys the steps of 100, 150, 200 and 250, and four levels add 48 to every attribute.
+    EXPECT_EQ(compose->compInfo()->addLevel, 4);
+    EXPECT_EQ(compose->compInfo()->attributes[2].addValue, 48);
+
+    // Closing without saving drops the ticks of that visit.
+    selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(server.received(0x5F12));
+    tickAll(*selection, {13});
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(compose->compInfo()->items[13].selected);
+    EXPECT_EQ(FashionComp::node(coat()->unitId, false, kCoatSlot), compose);
+}
+
+TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
+    const UnitId original = coat()->unitId;
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    tickAll(*selection, {kPrecious, 0, 1, 2, 3});
+    tap("b1");
+    runFrames(2);
+
+    tap("jl");
+    EXPECT_EQ(confirmText(), "A precious fashion is among the materials. Compose all the same?");
+    cancel();
+    EXPECT_FALSE(server.received(0x5F14));
+    tap("jl");
+    confirm();
+    sample::Request sent = server.next(0x5F14);
+    EXPECT_EQ(UnitId(sent.id().data()), original);
+    EXPECT_EQ(sent.u8(), kFashionWorn);
+    ASSERT_EQ(sent.u16(), 5);
+    EXPECT_EQ(UnitId(sent.id().data()), compose->compInfo()->items[0].unitId);
+    runFrames(1);
+    waitForReplies();
+    // 370 raises level 0 by two steps: the effect plays, and the refreshed info has no list.
+    EXPECT_FALSE(findAll<ui::SimpleAnimat>().empty());
+    EXPECT_EQ(findNode<FashionTip>(), nullptr);
+    EXPECT_EQ(compose->compInfo()->level, 2);
+    EXPECT_FALSE(compose->compInfo()->listLoaded);
+
+    selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_EQ(compose->compInfo()->items.size(), 11u);
+    tickAll(*selection, {0, 1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(compose->compInfo()->addLevel, 3);
+    selection->setItemSelect(8, true);
+    EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
+    tap("b1");
+    runFrames(2);
+    tap("jl");
+    waitForReplies();
+    FashionTip* tip = findNode<FashionTip>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(compose->compInfo()->level, 5);
+    EXPECT_EQ(compose->compInfo()->name, "Royal Rose Coat");
+    saveScreenshot("fashion_tip");
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(findNode<FashionTip>(), nullptr);
+
+    EXPECT_TRUE(isShown("zddjtx"));
+    EXPECT_FALSE(isShown("xnk") || isShown("xnk1"));
+    tap("jl");
+    EXPECT_EQ(warningLine(), "This fashion is at its highest level.");
+    saveScreenshot("fashion_compose_highest");
+
+    // The detail beneath shows the fashion that composing made.
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(FashionComp::getInstance(), nullptr);
+    ASSERT_NE(detail_->getDisplay(), nullptr);
+    EXPECT_EQ(detail_->getDisplay()->name, "Royal Rose Coat");
+    EXPECT_FALSE(detail_->getClosed());
+}
+
+TEST_F(FashionCompose, AComposedFashionWithAnotherIdIsAskedForByIt) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    server.next(0x5F10);
+    const sample::Id other = sample::makeId(0, 0x7777);
+    server.replyTo(0x5F14, Packet(0x5F15).id(other).u8(0));
+    server.replyTo(0x5F10, {});
+    tap("jl");
+    runFrames(1);
+    waitForReplies();
+    EXPECT_EQ(UnitId(server.next(0x5F10).id().data()), UnitId(other.data()));
+    EXPECT_EQ(compose->getFashionUnitId(), UnitId(other.data()));
+    EXPECT_TRUE(compose->composed());
+}
+
+TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
+    server.replyTo(0x5F10, Packet::refusal(0x5F11, "The tailor is away."));
+    EXPECT_EQ(openCompose(), nullptr);
+    EXPECT_EQ(warningLine(), "The tailor is away.");
+    server.restore(0x5F10);
+    detail_->setClosedEvent();
+    runFrames(2);
+
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    server.replyTo(0x5F12, Packet(0x5F13).u16(1).u32(100).u16(5).u16(0));
+    EXPECT_EQ(openSelection(), nullptr);
+    EXPECT_EQ(warningLine(), "You have no fashion to use as material.");
+
+    // With no level step left, every tick is refused.
+    FashionCompResponse* info = const_cast<FashionCompResponse*>(compose->compInfo());
+    info->listLoaded = false;
+    Packet noSteps(0x5F13);
+    noSteps.u16(0).u16(1).id(sample::makeId(0, 77)).u16(18).u16(0).u8(1).string("Wool Sash").u32(60).u8(0);
+    server.replyTo(0x5F12, noSteps);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    tap(*inRow("an", 0));
+    EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
+    EXPECT_FALSE(inRow("an", 0)->isVisible() && info->items[0].preSelected);
+}
+
+} // namespace
+} // namespace test

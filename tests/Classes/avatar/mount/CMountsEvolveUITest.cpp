@@ -1,0 +1,72 @@
+// Evolving a mount from the mount screen: the dialog's materials and price, success and refusals.
+
+#include "Classes/avatar/mount/CMountsEvolveUI.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "tests/Classes/avatar/mount/MountScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class Evolving : public MountsOpen {
+protected:
+    CMountsEvolveUI& openEvolve(size_t mountRow) {
+        chooseRow(mountRow);
+        tap("b8");
+        waitForReplies();
+        EXPECT_NE(screen().evolveDialog(), nullptr);
+        return *screen().evolveDialog();
+    }
+};
+
+TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
+    CMountsEvolveUI& dialog = openEvolve(4);
+    EXPECT_EQ(server.next(0x6019).u64(), 7001u);
+    EXPECT_EQ(dialog.layout().textOf("zqjj1"), "Ember");
+    EXPECT_EQ(dialog.layout().textOf("zqjj2"), "Ember");
+    EXPECT_EQ(dialog.layout().textOf("cll1"), "6/5");
+    EXPECT_EQ(dialog.layout().textOf("cll2"), "1/1");
+    EXPECT_EQ(dialog.layout().get("1")->getTag(), 38) << "the canvas names its material";
+    EXPECT_EQ(dialog.layout().textOf("goldshowed"), "5000");
+    EXPECT_EQ(dialog.layout().textOf("goldshowed2"), "25000");
+    EXPECT_TRUE(dialog.layout().isVisible("goldimage"));
+    EXPECT_FALSE(dialog.layout().isVisible("zuanimage"));
+    saveScreenshot("mount-evolve");
+
+    tap("b4");
+    EXPECT_EQ(server.next(0x601B).u64(), 7001u);
+    waitForReplies();
+    EXPECT_EQ(screen().evolveDialog(), nullptr);
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountPromoted);
+    EXPECT_EQ(screen().getMountsInfo()[4].quality, 3) << "the new grade comes with the notice";
+}
+
+TEST_F(Evolving, ARefusalLeavesTheDialogOpenAndMayOfferATopUp) {
+    CMountsEvolveUI& dialog = openEvolve(0);
+    EXPECT_EQ(dialog.layout().textOf("cll2"), "1/3");
+    EXPECT_EQ(dialog.layout().textOf("goldshowed"), "120") << "priced in diamonds";
+    EXPECT_EQ(dialog.layout().textOf("goldshowed2"), "300");
+    EXPECT_TRUE(dialog.layout().isVisible("zuanimage"));
+    EXPECT_FALSE(dialog.layout().isVisible("goldimage"));
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You lack the materials to evolve it.");
+    EXPECT_EQ(screen().evolveDialog(), &dialog);
+
+    server.replyTo(0x601B, Packet(0x601C, 1).string("Top up to evolve?").u8(1));
+    tap("b4");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Top up to evolve?");
+    confirm();
+    EXPECT_THAT(logged(), testing::HasSubstr("pending: CardRecharge::node"));
+
+    server.replyTo(0x601B, Packet(0x601C, 1).string("Quietly refused.").u8(2));
+    tap("b4");
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(screen().evolveDialog(), &dialog);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,163 @@
+// Fostering the chosen mount: the bars, the three modes, saving, and the refusals that come back.
+
+#include "Classes/avatar/mount/CMountsMore.h"
+#include "quivanelab/ui/UICompoment.h"
+#include "tests/Classes/avatar/mount/MountScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class Fostering : public MountsOpen {
+protected:
+    static constexpr float kBarWidth = 260;
+    static constexpr float kCap = 400;
+
+    CMountsMore& openFoster(size_t mountRow = 0) {
+        if (mountRow != 0)
+            chooseRow(mountRow);
+        tap("b3");
+        waitForReplies();
+        EXPECT_NE(screen().fosterScreen(), nullptr);
+        return *screen().fosterScreen();
+    }
+    LayoutView bar(size_t index) const {
+        return screen().fosterScreen()->layout().inside(numbered("jindu", int(index)));
+    }
+    float width(size_t index, const char* part) const { return bar(index).get(part)->getContentSize().width; }
+    static float widthOf(int value) { return float(uint16_t(kBarWidth * value / kCap)); }
+    const Layout& foster() const { return screen().fosterScreen()->layout(); }
+};
+
+TEST_F(Fostering, ShowsTheSavedValuesAgainstTheCapAndTheOpenModes) {
+    openFoster();
+    EXPECT_EQ(server.next(0x6007).u64(), 7002u);
+    EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(220));
+    EXPECT_FLOAT_EQ(width(1, "lv"), widthOf(240));
+    EXPECT_EQ(bar(0).textOf("max"), "220/400");
+    EXPECT_EQ(bar(3).textOf("max"), "200/400");
+    EXPECT_EQ(foster().textOf("p1"), "500");
+    EXPECT_EQ(foster().textOf("p2"), "0") << "the info carries no VIP price";
+    EXPECT_EQ(foster().textOf("p3"), "20");
+    EXPECT_EQ(foster().textOf("shuliang"), "25000");
+    EXPECT_FALSE(foster().isVisible("b4"));
+    // The super foster is open; the VIP foster, without its flag, is not offered beside it.
+    EXPECT_TRUE(foster().isVisible("b3"));
+    for (const char* hidden : {"hui3", "b2", "hui2", "tiaojian", "tiaojian1"})
+        EXPECT_FALSE(foster().isVisible(hidden)) << hidden;
+    saveScreenshot("mount-foster");
+}
+
+TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
+    CMountsMore& screen = openFoster();
+    tap("b1");
+    waitForReplies();
+    sample::Request asked = server.next(0x6009);
+    EXPECT_EQ(asked.u8(), 1);
+    EXPECT_EQ(asked.u64(), 7002u);
+    EXPECT_EQ(screen.getfosterType(), CMountsMore::kMoney);
+    // The first roll: +12, -4, +7, 0.
+    EXPECT_TRUE(foster().isVisible("jia0"));
+    EXPECT_FALSE(foster().isVisible("jiang0"));
+    EXPECT_TRUE(foster().isVisible("jiang1"));
+    EXPECT_FALSE(foster().isVisible("jia3") || foster().isVisible("jiang3"));
+    EXPECT_EQ(foster().textOf("shuzi1"), "4");
+    EXPECT_EQ(foster().textOf("shuzi3"), "0");
+    EXPECT_EQ(bar(0).textOf("max"), "232/400");
+    EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(220));
+    EXPECT_FLOAT_EQ(width(0, "lv"), widthOf(232));
+    EXPECT_TRUE(bar(0).isVisible("lv"));
+    EXPECT_FALSE(bar(0).isVisible("hong"));
+    EXPECT_FLOAT_EQ(width(1, "huang"), widthOf(236));
+    EXPECT_TRUE(bar(1).isVisible("hong"));
+    EXPECT_TRUE(foster().isVisible("b4"));
+    EXPECT_EQ(foster().get("tsbc")->getChildrenCount(), 1) << "the fading picture";
+    EXPECT_EQ(foster().textOf("shuliang"), "24500");
+    saveScreenshot("mount-foster-result");
+
+    tap("b1");
+    waitForReplies();
+    // The second roll replaces the first, measured from the same saved values: -6, +9, +3, +5.
+    EXPECT_EQ(bar(0).textOf("max"), "214/400");
+    EXPECT_TRUE(foster().isVisible("jiang0"));
+    EXPECT_FALSE(foster().isVisible("jia0"));
+
+    tap("b4");
+    EXPECT_FALSE(netWaitShown()) << "saving shows no wait";
+    EXPECT_EQ(server.next(0x600B).u64(), 7002u);
+    ASSERT_TRUE(runUntil([this] { return !foster().isVisible("b4"); }));
+    EXPECT_EQ(warningLine(), "The new values are saved.");
+    EXPECT_FALSE(foster().isVisible("jiang0") || foster().isVisible("shuzi0"));
+    EXPECT_TRUE(runUntil([&] { return !screen.barMoving(0) && !screen.barMoving(1); }));
+    EXPECT_FLOAT_EQ(width(1, "huang"), widthOf(249));
+    EXPECT_FLOAT_EQ(width(1, "hong"), widthOf(249));
+    EXPECT_FLOAT_EQ(width(0, "hong"), widthOf(214)) << "the red part shrinks to the new value";
+}
+
+TEST_F(Fostering, ASuperFosterHoldsAtOnceUntilTheServerAllowsNoMore) {
+    CMountsMore& screen = openFoster();
+    for (int time = 0; time < 2; ++time) {
+        tap("b3");
+        waitForReplies();
+        EXPECT_TRUE(screen.getSuperFo());
+        EXPECT_FALSE(foster().isVisible("b4"));
+        EXPECT_EQ(warningLine(), "The new values are saved.");
+        EXPECT_EQ(foster().get("tsbc")->getChildrenCount(), 0);
+    }
+    EXPECT_TRUE(runUntil([&] { return !screen.barMoving(0); }));
+    EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(226)) << "+12, then -6";
+    EXPECT_EQ(foster().textOf("shuangliang1"), "260");
+    tap("b3");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("all the super fosters"));
+    confirm();
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("pending: CardRecharge")));
+}
+
+TEST_F(Fostering, ClosedModesAskForVipAndTheCapRefusesAtOnce) {
+    openFoster(5);
+    EXPECT_EQ(server.next(0x6007).u64(), 7008u) << "Ironhoof, too young for the super foster";
+    for (const char* shown : {"hui2", "tiaojian", "hui3", "tiaojian1"})
+        EXPECT_TRUE(foster().isVisible(shown)) << shown;
+    EXPECT_FALSE(foster().isVisible("b2") || foster().isVisible("b3"));
+    tap("hui2");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6009).u8(), 2);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("VIP level 3"));
+    confirm();
+    EXPECT_THAT(logged(), HasSubstr("pending: CardRecharge::node"));
+    tap("close");
+    runFor(0.1);
+    EXPECT_EQ(screen().fosterScreen(), nullptr);
+
+    server.replyTo(0x6009, Packet::refusal(0x600A, "You have too little money to foster."));
+    openFoster(1);
+    EXPECT_EQ(bar(0).textOf("max"), "400/400");
+    tap("b1");
+    EXPECT_EQ(warningLine(), "Every attribute of this mount is at its cap.");
+    EXPECT_FALSE(server.received(0x6009));
+}
+
+TEST_F(Fostering, AResultAfterTheScreenClosedTouchesNothing) {
+    openFoster();
+    server.replyTo(0x6009, std::vector<Packet>{});
+    tap("b1");
+    runFor(21); // Until the wait gives up.
+    tap("close");
+    runFor(0.1);
+    ASSERT_EQ(screen().fosterScreen(), nullptr);
+    Packet late(0x600A);
+    late.u8(4);
+    for (int index = 0; index < 4; ++index)
+        late.string("a").u16(10).u16(1);
+    push(late.u32(500).u32(20));
+    push(Packet(0x600C));
+    EXPECT_NE(warningLine(), "The new values are saved.");
+}
+
+} // namespace
+} // namespace test

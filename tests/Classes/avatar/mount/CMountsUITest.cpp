@@ -1,0 +1,233 @@
+// The mount screen against the stand-in server's eight mounts: the list, choosing, riding, training, the
+// notices of changed mounts, and what the screen does with a list that refuses or comes twice.
+
+#include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
+#include "tests/Classes/avatar/mount/MountScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
+    push(Packet(0x6012).u16(801).u8(2).string("Ember"));
+    ASSERT_TRUE(waitFor("tb"));
+    tap("tb");
+    waitForReplies();
+    CMountsUI* screen = CMountsUI::getInstance(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getMountsNum(), 8);
+    std::vector<std::string> names;
+    for (const MountsInfo& mount : screen->getMountsInfo())
+        names.push_back(mount.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Frostmane", "Sunrunner", "Dusk", "Bluewind", "Ember",
+                                               "Ironhoof", "Meadow", "Cinder"}));
+    EXPECT_EQ(row(0).textOf("mingzi"), "Frostmane");
+    EXPECT_EQ(row(0).textOf("zhuangtai"), "Riding");
+    EXPECT_TRUE(row(0).isVisible("xuanzhong"));
+    EXPECT_FALSE(row(1).isVisible("xuanzhong"));
+    EXPECT_TRUE(row(3).isVisible("xin")) << "Bluewind is new";
+    EXPECT_EQ(row(4).textOf("dengji"), "Lv.56");
+
+    EXPECT_EQ(screen->getChooseMounts().name, "Frostmane");
+    EXPECT_EQ(screen->layout().textOf("name"), "Frostmane");
+    EXPECT_EQ(screen->layout().textOf("exp"), "900/2600");
+    EXPECT_EQ(screen->layout().textOf("s1"), "220(+22)");
+    EXPECT_EQ(screen->layout().textOf("s2"), "160(+16)") << "attribute 3 stands second";
+    EXPECT_EQ(screen->layout().textOf("s3"), "240(+24)");
+    EXPECT_TRUE(screen->layout().isVisible("b4"));
+    EXPECT_FALSE(screen->layout().isVisible("b1"));
+    EXPECT_TRUE(screen->layout().isVisible("b5"));
+    EXPECT_TRUE(screen->layout().isVisible("b8")) << "level 60, below its highest grade";
+    Player* rider = screen->panel().previewPlayer();
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(rider->getHorse(), 2);
+    EXPECT_TRUE(row(0).has("xuanzhong"));
+    saveScreenshot("mounts");
+
+    push(Packet(0x6012).u16(801).u8(2).string("Ember"));
+    ASSERT_TRUE(waitFor("tb"));
+    tap("tb");
+    waitForReplies();
+    EXPECT_EQ(CMountsUI::getInstance(true), screen) << "an open screen is not opened again";
+}
+
+TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
+    auto mount = [](const char* name, uint8_t quality, uint8_t level = 1, int32_t exp = 0,
+                    uint8_t riding = 0) {
+        return MountsInfo{.name = name, .level = level, .riding = riding, .exp = exp, .quality = quality};
+    };
+    std::vector<MountsInfo> mounts{mount("A", 2), mount("B", 3), mount("C", 2, 1, 0, 1), mount("D", 3)};
+    CMountsUI::setMountsSort(mounts);
+    std::string order;
+    for (const auto& each : mounts)
+        order += each.name;
+    EXPECT_EQ(order, "CBDA");
+
+    mounts = {mount("E", 1, 5, 10), mount("F", 1, 5, -1), mount("G", 1, 6, 0), mount("H", 1, 5, 10)};
+    CMountsUI::setMountsSort(mounts);
+    order.clear();
+    for (const auto& each : mounts)
+        order += each.name;
+    EXPECT_EQ(order, "GEHF") << "experience is compared signed, and ties keep their order";
+}
+
+TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
+    chooseRow(3);
+    EXPECT_EQ(server.next(0x6013).u64(), 7003u);
+    EXPECT_EQ(screen().layout().textOf("name"), "Bluewind");
+    EXPECT_FALSE(row(3).isVisible("xin"));
+    EXPECT_TRUE(row(3).isVisible("xuanzhong"));
+    EXPECT_FALSE(row(0).isVisible("xuanzhong"));
+    EXPECT_TRUE(screen().layout().isVisible("b1"));
+    EXPECT_FALSE(screen().layout().isVisible("b8")) << "at its highest grade";
+    EXPECT_FALSE(screen().layout().isVisible("but5"));
+
+    chooseRow(6);
+    EXPECT_EQ(screen().layout().textOf("name"), "Meadow");
+    EXPECT_FALSE(screen().layout().isVisible("b8")) << "level 20";
+}
+
+TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
+    chooseRow(4);
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6005).u64(), 7001u);
+    EXPECT_EQ(row(4).textOf("zhuangtai"), "Riding");
+    EXPECT_EQ(row(0).textOf("zhuangtai"), "");
+    EXPECT_FALSE(screen().getMountsInfo()[0].rides());
+    EXPECT_TRUE(screen().getMountsInfo()[4].rides());
+    EXPECT_TRUE(screen().layout().isVisible("b4"));
+    EXPECT_TRUE(runUntil([this] { return user().getHorse() == 1; })) << "the map's rider changes too";
+    EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane") << "riding does not reorder the list";
+
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(row(4).textOf("zhuangtai"), "");
+    EXPECT_TRUE(screen().layout().isVisible("b1"));
+    EXPECT_TRUE(runUntil([this] { return user().getHorse() == 0; }));
+
+    server.replyTo(0x6005, Packet::refusal(0x6006, "You cannot ride here."));
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You cannot ride here.");
+    EXPECT_EQ(row(4).textOf("zhuangtai"), "");
+}
+
+TEST_F(MountsOpen, TheModelTurnsRoundAndTheArrowsSway) {
+    EXPECT_EQ(screen().panel().direction(), 1);
+    tap("turnleft");
+    tap("turnleft");
+    EXPECT_EQ(screen().panel().direction(), 3) << "from 0 round to 3";
+    tap("turnright");
+    EXPECT_EQ(screen().panel().direction(), 0);
+    const float left = screen().layout().get("turnleft")->getPositionX();
+    runFor(CMountsUI::kPulseSeconds);
+    const float moved = screen().layout().get("turnleft")->getPositionX();
+    EXPECT_FLOAT_EQ(std::abs(moved - left), CMountsUI::kPulseStep);
+    runFor(CMountsUI::kPulseSeconds);
+    EXPECT_FLOAT_EQ(screen().layout().get("turnleft")->getPositionX(), left);
+}
+
+TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar) {
+    tap("b2");
+    EXPECT_FALSE(netWaitShown()) << "the price question needs no wait";
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Train Frostmane"));
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x600F).u64(), 7002u);
+    auto* gain = dynamic_cast<engine::LabelTTF*>(screen().layout().get("expimage")->getChildren()[1]);
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->getString(), "+120");
+    EXPECT_EQ(screen().layout().textOf("exp"), "1020/2600");
+    EXPECT_EQ(screen().getMountsInfo()[0].exp, 1020);
+
+    server.replyTo(0x600F, Packet(0x6010, 10).string("You have too little money to train."));
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too little money to train.");
+
+    server.replyTo(0x601F, Packet::refusal(0x6020, "You need diamonds."));
+    tap("b22");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    ASSERT_TRUE(waitForConfirm()) << "any other refusal offers a top-up";
+    EXPECT_EQ(confirmText(), "You need diamonds.");
+    confirm();
+    EXPECT_THAT(logged(), HasSubstr("pending: CardRecharge::node"));
+
+    server.replyTo(0x600D, Packet(0x600E).string(""));
+    tap("b2");
+    runFor(1);
+    EXPECT_EQ(confirmText(), "") << "an empty question asks nothing";
+}
+
+TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
+    const std::vector<MountsInfo> before = screen().getMountsInfo();
+    push(changed(9999, 80));
+    EXPECT_EQ(screen().getMountsInfo()[0].level, before[0].level);
+
+    push(changed(7002, 61));
+    EXPECT_EQ(screen().getMountsInfo()[0].level, 61);
+    EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane");
+    EXPECT_EQ(row(0).textOf("dengji"), "Lv.61");
+    EXPECT_EQ(screen().layout().textOf("s1"), "300(+30)");
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountLevelUp);
+
+    push(refused(changed(7002, 70)));
+    EXPECT_EQ(screen().getMountsInfo()[0].level, 61) << "a refused notice is ignored";
+}
+
+TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
+    Packet one(0x6002);
+    one.u8(1).u32(1);
+    writeMount(one, 42, "Solo", 1, 2, 60, 0, 2);
+    server.replyTo(0x6001, one);
+    openMounts();
+    EXPECT_EQ(row(0).textOf("mingzi"), "Solo");
+    EXPECT_TRUE(row(0).isVisible("xuanzhong"));
+    EXPECT_FALSE(screen().layout().isVisible("b8")) << "at its highest grade";
+    tap("b5");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "You need at least two mounts for that.");
+    confirm();
+
+    screen().setClosedEvent();
+    runFor(0.1);
+    server.replyTo(0x6001, Packet(0x6002).u8(0).u32(0));
+    openMounts();
+    EXPECT_EQ(screen().getMountsNum(), 0);
+    EXPECT_FALSE(screen().layout().isVisible("b5"));
+    EXPECT_FALSE(screen().layout().isVisible("b8"));
+    EXPECT_FALSE(screen().layout().isVisible("xian"));
+    tap("b1");
+    tap("b3");
+    EXPECT_FALSE(server.received(0x6005) || server.received(0x6007)) << "no mount is chosen";
+}
+
+TEST_F(MountScreens, ARefusedListClosesTheScreenAndASecondListIsDropped) {
+    server.replyTo(0x6001, Packet(0x6002, 1).string("Your stable is closed.").u8(1));
+    openScreen(CMountsUI::getInstance(false));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Your stable is closed.");
+    confirm();
+    runFor(0.1);
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+
+    server.restore(0x6001);
+    openMounts();
+    push(Packet(0x6002).u8(0).u32(0));
+    EXPECT_EQ(screen().getMountsNum(), 8);
+    EXPECT_EQ(screen().list().rows().size(), 8u);
+}
+
+} // namespace
+} // namespace test

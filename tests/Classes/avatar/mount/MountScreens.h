@@ -1,0 +1,67 @@
+#pragma once
+
+// The mount screens played against the stand-in server, whose stable holds eight mounts: Frostmane is ridden.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/mount/CMountsUI.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+
+class MountScreens : public InGame {
+protected:
+    static constexpr float kRowHeight = 60;
+    static constexpr size_t kRowsInView = 5;
+
+    quivane::CMountsUI& openMounts() {
+        quivane::openScreen(quivane::CMountsUI::getInstance(false));
+        waitForReplies();
+        quivane::CMountsUI* screen = quivane::CMountsUI::getInstance(true);
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    quivane::CMountsUI& screen() const { return *quivane::CMountsUI::getInstance(true); }
+    quivane::LayoutView row(size_t index) const { return screen().list().rows().row(index); }
+
+    /// Taps the row, scrolled into view, and waits for the reply.
+    void chooseRow(size_t index) {
+        if (qv::UIScrollView* view = screen().list().rows().scrollView())
+            view->lookAt(0, index < kRowsInView ? 0 : (index - kRowsInView + 1) * kRowHeight);
+        runFor(0.1);
+        tap(*row(index).get("leixing"));
+        waitForReplies();
+    }
+
+    /// A notice of new values for a mount.
+    static Packet changed(uint64_t id, uint8_t level) {
+        Packet notice(0x6011);
+        notice.u64(id).u8(level).u32(10).u32(3000);
+        for (uint16_t value : {300, 310, 320, 330})
+            notice.u16(value);
+        for (uint16_t value : {30, 31, 32, 33})
+            notice.u16(value);
+        return notice.u32(4000).u8(3);
+    }
+
+    static Packet& writeMount(Packet& list, uint64_t id, const std::string& name, uint16_t horse,
+                              uint8_t quality, uint8_t level, uint8_t riding, uint8_t maxQuality) {
+        list.u64(id).string(name).u16(801).u16(horse).u16(8).u8(level).u8(riding).u8(1).u32(0).u32(100).u16(
+            0);
+        list.u8(quality);
+        for (int value = 0; value < 8; ++value)
+            list.u16(10 * (value + 1));
+        return list.u32(500).u8(maxQuality);
+    }
+};
+
+class MountsOpen : public MountScreens {
+protected:
+    void SetUp() override {
+        MountScreens::SetUp();
+        openMounts();
+    }
+};
+
+} // namespace test

@@ -1,0 +1,161 @@
+// Passing a mount's growth to another: the quote, both modes, and every check before the request.
+
+#include "Classes/avatar/mount/MountsInherit.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "tests/Classes/avatar/mount/MountScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class Inheriting : public MountsOpen {
+protected:
+    MountsInherit& openInherit() {
+        tap("b5");
+        runFor(0.1);
+        inherit_ = findNode<MountsInherit>();
+        EXPECT_NE(inherit_, nullptr);
+        return *inherit_;
+    }
+    /// Touches a receiving mount and waits for its quote.
+    void chooseTarget(size_t index) {
+        tap(*inherit_->list().rows().row(index).get("leixing"));
+        waitForReplies();
+    }
+    void becomeVip(uint8_t level) { push(Packet(0x5608).u8(level).u8(level).u32(0).u32(0)); }
+    std::string boxAfterInherit() {
+        tap("bt1");
+        EXPECT_TRUE(waitForConfirm());
+        return confirmText();
+    }
+
+    MountsInherit* inherit_ = nullptr;
+};
+
+TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
+    MountsInherit& screen = openInherit();
+    EXPECT_EQ(screen.source().name, "Frostmane");
+    ASSERT_EQ(screen.candidates().size(), 7u);
+    EXPECT_EQ(screen.candidates().front().name, "Sunrunner");
+    EXPECT_EQ(screen.layout().textOf("s1"), "220(+22)");
+    EXPECT_EQ(screen.layout().textOf("s2"), "160(+16)");
+    EXPECT_EQ(screen.layout().textOf("name"), "Frostmane");
+    EXPECT_FALSE(screen.list().GetMountsKuang()) << "no target is chosen at first";
+    EXPECT_EQ(screen.mode(), MountsInherit::kNormal);
+    EXPECT_TRUE(screen.layout().isChecked("checkbox5"));
+    EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
+    confirm();
+
+    chooseTarget(3);
+    sample::Request asked = server.next(0x6017);
+    EXPECT_EQ(asked.u64(), 7002u);
+    EXPECT_EQ(asked.u64(), 7001u);
+    EXPECT_EQ(screen.layout().textOf("name1"), "Ember");
+    EXPECT_EQ(screen.layout().textOf("number"), "2000");
+    EXPECT_TRUE(showsText("(+20)")) << "half of 220 - 180 on strength, in green";
+    EXPECT_TRUE(showsText("(+45)"));
+    saveScreenshot("mount-inherit");
+
+    EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Ember?");
+    confirm();
+    sample::Request sent = server.next(0x6015);
+    EXPECT_EQ(sent.u8(), 1);
+    EXPECT_EQ(sent.u64(), 7002u);
+    EXPECT_EQ(sent.u64(), 7001u);
+    waitForReplies();
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountInherited);
+    EXPECT_EQ(screen.layout().textOf("number"), "") << "the quote is used up";
+    EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
+    confirm();
+}
+
+TEST_F(Inheriting, ANegativeChangeAsksFirstAndTheMoneyIsChecked) {
+    MountsInherit& screen = openInherit();
+    chooseTarget(0);
+    EXPECT_TRUE(showsText("(-90)"));
+    EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Sunrunner?");
+    confirm();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("would fall"));
+    cancel();
+    EXPECT_FALSE(server.received(0x6015));
+
+    Packet dear(0x6018);
+    dear.u32(2);
+    for (uint32_t diamonds : {0u, 99999u})
+        dear.u8(1).u32(999999).u32(diamonds).u16(1).u16(1).u16(1).u16(1).string("Pass it on?");
+    server.replyTo(0x6017, dear);
+    chooseTarget(1);
+    EXPECT_EQ(boxAfterInherit(), "Pass it on?");
+    confirm();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "You have too little money.");
+    confirm();
+
+    becomeVip(5);
+    tap("checkbox4");
+    EXPECT_EQ(screen.mode(), MountsInherit::kPerfect);
+    EXPECT_EQ(boxAfterInherit(), "Pass it on?");
+    confirm();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "You have too few diamonds. Top up now?") << "diamonds are checked first";
+    confirm();
+    EXPECT_THAT(logged(), HasSubstr("pending: CardRecharge::node"));
+    EXPECT_FALSE(server.received(0x6015));
+}
+
+TEST_F(Inheriting, ThePerfectModeNeedsVipFiveAndShowsItsOwnQuote) {
+    MountsInherit& screen = openInherit();
+    chooseTarget(3);
+    tap("checkbox4");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("VIP level 5"));
+    cancel();
+    EXPECT_EQ(screen.mode(), MountsInherit::kNormal);
+    EXPECT_TRUE(screen.layout().isChecked("checkbox5"));
+    EXPECT_FALSE(screen.layout().isChecked("checkbox4"));
+
+    becomeVip(5);
+    tap("checkbox4");
+    EXPECT_TRUE(showsText("(+30)")) << "three quarters of 220 - 180";
+    tap("checkbox5");
+    EXPECT_TRUE(showsText("(+20)"));
+    tap("checkbox4");
+    EXPECT_EQ(boxAfterInherit(), "Pass three quarters of Frostmane's growth to Ember?");
+    confirm();
+    EXPECT_EQ(server.next(0x6015).u8(), 2);
+    waitForReplies();
+    EXPECT_EQ(userData().getDiamond(), 250);
+}
+
+TEST_F(Inheriting, ANoticeForTheSourceRedrawsItAndOneWithoutItsModeCountsAsNoQuote) {
+    MountsInherit& screen = openInherit();
+    push(changed(7002, 61));
+    EXPECT_EQ(screen.layout().textOf("s1"), "300(+30)");
+    EXPECT_EQ(screen.source().level, 61);
+    push(changed(7001, 57));
+    EXPECT_EQ(screen.candidates()[3].level, 57);
+
+    Packet half(0x6018);
+    half.u32(1).u8(1).u32(10).u32(0).u16(0).u16(0).u16(0).u16(0).string("Only the normal mode.");
+    server.replyTo(0x6017, half);
+    becomeVip(5);
+    tap("checkbox4");
+    chooseTarget(2);
+    EXPECT_EQ(screen.layout().textOf("number"), "");
+    EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
+    confirm();
+    tap("checkbox5");
+    EXPECT_TRUE(showsText("(0)")) << "no change is white and has no sign";
+
+    server.replyTo(0x6017, Packet::refusal(0x6018, "Not that one."));
+    chooseTarget(1);
+    EXPECT_EQ(warningLine(), "Not that one.");
+    EXPECT_EQ(screen.layout().textOf("name1"), "");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,206 @@
+// Looking at another player: the description, both tabs, the model, an item's detail and the approaches.
+
+#include "Classes/avatar/other/OtherPlayerInfo.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/unit/player/Equipment.h"
+#include "Classes/unit/player/Player.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "sample/server/modules/Items.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr uint32_t kBrenna = 2001;
+constexpr uint32_t kCorwin = 2002;
+constexpr uint32_t kDara = 2003;
+constexpr uint32_t kUlfar = 2004;
+const std::vector<std::string> kApproaches{"siliao", "xiexin", "haoyou", "zudui", "pinbi"};
+
+class OtherPlayerView : public InGame {
+protected:
+    /// The player menu's entry of that id.
+    void tapEntry(const FunctionMenu& menu, int32_t id) {
+        size_t place = 0;
+        while (place < menu.items().size() && menu.items()[place].id != id)
+            ++place;
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "pindao" && size_t(component->getTag()) == place &&
+                component->isVisible())
+                return tap(*component);
+        }
+        ADD_FAILURE() << "no entry " << id;
+    }
+
+    OtherPlayerInfo* view(uint32_t roleId) {
+        SendHandler::playerInfo(int32_t(roleId));
+        waitForReplies();
+        return findNode<OtherPlayerInfo>();
+    }
+
+    ItemShow* slotWidget(int canvas) {
+        engine::Node* holder = findNamed("itemshow" + std::to_string(canvas));
+        return holder ? holder->getChildByTag<ItemShow>(OtherPlayerInfo::kItemTag) : nullptr;
+    }
+
+    engine::Node* findNamed(const std::string& name) {
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == name)
+                return component;
+        }
+        return nullptr;
+    }
+
+    std::vector<std::string> approachesShown() {
+        std::vector<std::string> shown;
+        for (const std::string& name : kApproaches) {
+            if (isShown(name))
+                shown.push_back(name);
+        }
+        return shown;
+    }
+
+    const Player* model() {
+        engine::Node* canvas = findNamed("roleshow");
+        for (engine::Node* child : canvas ? canvas->getChildren() : engine::ChildList()) {
+            if (auto* player = dynamic_cast<Player*>(child))
+                return player;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(OtherPlayerView, APlayerTouchedOnTheMapIsShownWithBothTabsAndTheirItems) {
+    tapUnit(sample::makeId(sample::kPlayerUnit, kBrenna));
+    ASSERT_TRUE(waitFor("tm"));
+    ASSERT_TRUE(tap("tm"));
+    ASSERT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
+    tapEntry(*findNode<FunctionMenu>(), FunctionMenu::kViewPlayer);
+    EXPECT_EQ(server.next(0x2206).u32(), kBrenna);
+    waitForReplies();
+    OtherPlayerInfo* info = findNode<OtherPlayerInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(server.next(0xD066).u32(), kBrenna);
+    EXPECT_EQ(textOf("mingzi"), "Brenna");
+    EXPECT_EQ(textOf("joblv"), "Rogue Lv.18");
+    EXPECT_EQ(textOf("joblv1"), "Dawn Watch");
+    EXPECT_EQ(textOf("shili"), std::to_string(18 * 40 + 4 * 25));
+    EXPECT_EQ(approachesShown(), kApproaches);
+
+    // The weapon lies in slot 1, on the sixth canvas; the fashion tab has no such slot.
+    ItemShow* weapon = slotWidget(6);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->getPos(), 1);
+    ASSERT_NE(slotWidget(2), nullptr);
+    EXPECT_EQ(slotWidget(2)->getPos(), 4);
+    ASSERT_NE(model(), nullptr);
+    EXPECT_EQ(model()->getEquipArray()[equip_slot::kFashionClothes], 23u);
+    EXPECT_EQ(model()->getEquipArray()[equip_slot::kBack], 1u);
+    saveScreenshot("other_player_equipment");
+
+    tap("uitabview1");
+    EXPECT_EQ(info->shownTab(), OtherPlayerInfo::kFashionTab);
+    EXPECT_EQ(slotWidget(6), nullptr);
+    for (int locked = 6; locked <= 9; ++locked) {
+        bool showsLock = false;
+        for (engine::Node* child : findNamed("itemshow" + std::to_string(locked))->getChildren()) {
+            if (auto* empty = dynamic_cast<ItemShow*>(child))
+                showsLock = empty->getIsLock();
+        }
+        EXPECT_TRUE(showsLock) << locked;
+    }
+    ASSERT_NE(slotWidget(3), nullptr);
+    EXPECT_EQ(slotWidget(3)->getPos(), 15);
+    EXPECT_EQ(model()->getEquipArray()[equip_slot::kFashionClothes], 23u);
+    saveScreenshot("other_player_fashion");
+
+    // A touch on an empty slot opens nothing; one on an item its detail, from the server's description.
+    tap("itemshow1");
+    EXPECT_FALSE(server.received(0x220E));
+    tap("itemshow3");
+    sample::Request asked = server.next(0x220E);
+    EXPECT_EQ(asked.u32(), kBrenna);
+    asked.id();
+    EXPECT_EQ(asked.u32(), 501u);
+    EXPECT_EQ(asked.u16(), 15u);
+    waitForReplies();
+    EXPECT_TRUE(runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getDetail(); }));
+    EXPECT_TRUE(showsText("Rose Coat"));
+    saveScreenshot("other_player_item");
+}
+
+TEST_F(OtherPlayerView, TheApproachesAskTheServer) {
+    ASSERT_NE(view(kBrenna), nullptr);
+    tap("haoyou");
+    sample::Request befriend = server.next(0x2200);
+    EXPECT_EQ(befriend.u8(), 0);
+    EXPECT_EQ(befriend.u32(), kBrenna);
+    EXPECT_EQ(befriend.string(), "");
+    EXPECT_EQ(befriend.u8(), 0);
+    waitForReplies();
+    tap("haoyou");
+    server.next(0x2200);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Brenna is on that list already.");
+
+    tap("zudui");
+    EXPECT_EQ(server.next(0xD014).u32(), kBrenna);
+    tap("pinbi");
+    sample::Request block = server.next(0x2200);
+    block.u8();
+    EXPECT_EQ(block.u32(), kBrenna);
+    block.string();
+    EXPECT_EQ(block.u8(), 1);
+}
+
+TEST_F(OtherPlayerView, APlayerOfAnotherNationCanOnlyBeBlockedAndAClosedOneNotEvenThat) {
+    ASSERT_NE(view(kUlfar), nullptr);
+    EXPECT_EQ(approachesShown(), std::vector<std::string>{"pinbi"});
+    saveScreenshot("other_player_foreign");
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findNode<OtherPlayerInfo>(), nullptr);
+
+    ASSERT_NE(view(kDara), nullptr);
+    EXPECT_EQ(approachesShown(), std::vector<std::string>{});
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findNode<OtherPlayerInfo>(), nullptr);
+
+    // No guild leaves the layout's word; the mount is ridden by the model.
+    ASSERT_NE(view(kCorwin), nullptr);
+    EXPECT_EQ(textOf("joblv1"), "None");
+    ASSERT_NE(model(), nullptr);
+    EXPECT_EQ(model()->getHorse(), 1);
+}
+
+TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlotsHasNoCanvas) {
+    Packet longer(0x2207);
+    longer.u32(kBrenna).string("Brenna").u8(1).u8(11).u8(1).u32(100).u32(0).u32(0).u16(300);
+    push(longer);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<OtherPlayerInfo>(), nullptr);
+
+    Packet stray(0x2207);
+    stray.u32(kBrenna).string("Brenna").u8(1).u8(11).u8(1).u32(100).u32(0).u32(0).u16(1).u16(21);
+    sample::writeItem(stray,
+                      sample::Item{.templateId = 501, .id = sample::makeId(0, 7), .name = "Rose Coat"});
+    stray.u16(18).u32(0).u8(0);
+    push(stray);
+    waitForReplies();
+    OtherPlayerInfo* info = findNode<OtherPlayerInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->response()->items.size(), 1u);
+    tap("uitabview1");
+    for (int canvas = 1; canvas <= 12; ++canvas)
+        EXPECT_EQ(slotWidget(canvas), nullptr) << canvas;
+}
+
+} // namespace
+} // namespace test

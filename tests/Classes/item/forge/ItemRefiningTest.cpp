@@ -1,0 +1,233 @@
+// The refining tab as it is played against the stand-in forge, and as it reads the replies that matter.
+
+#include "Classes/item/forge/refine/ItemRefining.h"
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "engine/sprite/ProgressTimer.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+using Mode = ItemRefining::Mode;
+
+struct Material {
+    uint16_t need;
+    uint16_t have;
+};
+
+/// A materials reply: `plusLevel`, the materials, the cost, then the info block with one attribute a list.
+Packet materialsReply(std::vector<Material> materials, uint32_t cost, uint32_t lucky = 0,
+                      uint32_t luckyMax = 1000, uint16_t stones = 5, uint8_t result = 0,
+                      std::string_view text = "") {
+    Packet reply(0x2B41, result);
+    reply.u8(2).u8(0).u8(materials.size());
+    uint32_t templateId = 401;
+    for (const Material& each : materials)
+        reply.u32(templateId++).u16(28).u8(1).string("Ore").u16(each.need).u16(each.have);
+    reply.u32(cost).string(text);
+    for (int list = 0; list < 4; ++list)
+        reply.u8(1).string("Attack").u32(0).u32(1234);
+    reply.u32(lucky).u32(luckyMax).u32(901).u32(34).u8(2).u16(stones).u32(stones);
+    return reply.u8(1).u32(3);
+}
+
+class Refining : public ForgeFixture {
+protected:
+    ItemRefining& openRefining() {
+        openForgeOnWornWeapon();
+        EXPECT_TRUE(ItemRefining::getInstance());
+        return *ItemRefining::getInstance();
+    }
+    LayoutView page() const { return LayoutView(ItemRefining::getInstance()->getSurface()); }
+    engine::LabelTTF* luckyLabel() const {
+        auto* bar = page().get("expimage")->getChildByTag(123);
+        EXPECT_TRUE(dynamic_cast<engine::ProgressTimer*>(bar));
+        return bar ? dynamic_cast<engine::LabelTTF*>(bar->getChildByTag(1234)) : nullptr;
+    }
+    int playingEffect() const {
+        return EffectCartoon::current() ? EffectCartoon::current()->getCurrentKind() : 0;
+    }
+    /// Refines once with the forge's next outcome.
+    void refineOnce() {
+        tap("jl");
+        EXPECT_TRUE(server.next(0x2B42).type);
+        waitForReplies();
+    }
+};
+
+TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
+    ItemRefining& screen = openRefining();
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    EXPECT_EQ(server.next(0x2B40).body,
+              Packet(0).u8(2).u16(kWornWeapon).bytes(std::span(sword.getData(), 8)).body);
+    EXPECT_TRUE(showsText("Training Sword"));
+    EXPECT_TRUE(showsText("40/4")) << "iron ore, had and needed";
+    EXPECT_EQ(page().textOf("qian"), "150");
+    EXPECT_EQ(screen.mode(), Mode::Refine);
+    saveScreenshot("forge-refining");
+
+    refineOnce();
+    EXPECT_EQ(playingEffect(), EffectCartoon::kRefined);
+    EXPECT_TRUE(showsText("+1"));
+    EXPECT_TRUE(showsText("36/8")) << "what is left against the next step's materials";
+    runFor(4);
+    refineOnce();
+    EXPECT_EQ(playingEffect(), EffectCartoon::kRefineFailed);
+    EXPECT_TRUE(showsText("+1")) << "the level is kept";
+    runFor(4);
+    refineOnce();
+    EXPECT_EQ(playingEffect(), EffectCartoon::kRefineWornDown);
+    EXPECT_TRUE(ItemRefining::isRepair());
+    EXPECT_EQ(screen.mode(), Mode::Repair);
+    EXPECT_TRUE(showsText("needs repair"));
+    EXPECT_FALSE(showsText("+1"));
+    runFor(4);
+
+    tap("jl");
+    EXPECT_TRUE(server.next(0x2B44).type);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Repair the Training Sword for 200 gold?"));
+    runFor(0.3);
+    saveScreenshot("forge-refining-repair");
+    confirm();
+    EXPECT_EQ(server.next(0x2B46).body,
+              Packet(0).u8(2).u8(1).u16(kWornWeapon).bytes(std::span(sword.getData(), 8)).body);
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("as good as new"));
+    EXPECT_FALSE(ItemRefining::isRepair());
+    EXPECT_EQ(screen.mode(), Mode::Refine);
+    EXPECT_FALSE(showsText("needs repair"));
+}
+
+TEST_F(Refining, TheLuckyBarShowsItsShareCutDownAndFullOnlyAtTheTop) {
+    openRefining();
+    const struct {
+        uint32_t value, max;
+        const char* label; ///< Null when it is hidden.
+        bool full;
+    } cases[] = {
+        {9995, 10000, "99.9%", false}, {995, 1000, "99.5%", false}, {1000, 1000, nullptr, true},
+        {0, 0, "0.0%", false},         {1500, 1000, nullptr, true}, {250, 1000, "25.0%", false},
+    };
+    for (const auto& each : cases) {
+        push(materialsReply({{1, 1}}, 10, each.value, each.max));
+        engine::LabelTTF* label = luckyLabel();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->isVisible(), each.label != nullptr) << each.value;
+        if (each.label) {
+            EXPECT_EQ(label->getString(), each.label) << each.value;
+        }
+        EXPECT_EQ(page().isVisible("max"), each.full) << each.value;
+    }
+    // A refused reply says why and still shows its state, without the share.
+    push(materialsReply({{1, 1}}, 10, 300, 1000, 5, 1, "The smithy is closed."));
+    EXPECT_EQ(warningLine(), "The smithy is closed.");
+    EXPECT_FALSE(luckyLabel()->isVisible());
+    EXPECT_FALSE(page().isVisible("max"));
+}
+
+TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
+    ItemRefining& screen = openRefining();
+    push(materialsReply({{3, 3}, {2, 2}}, 700));
+    EXPECT_EQ(screen.mode(), Mode::Refine) << "having as many as needed is enough";
+    EXPECT_EQ(page().textOf("qian"), "700");
+    push(materialsReply({{3, 3}, {2, 2}, {4, 4}}, 900));
+    EXPECT_EQ(page().textOf("qian"), "700") << "three materials leave the cost where it was";
+    push(materialsReply({{3, 3}, {2, 1}}, 500));
+    EXPECT_EQ(screen.mode(), Mode::MakeUpMaterials);
+    EXPECT_TRUE(showsText("1/2"));
+    EXPECT_FALSE(page().find("dj2")->getChildrenCount()) << "no material of the step before";
+
+    server.forgetRequests();
+    tap("dj1");
+    EXPECT_EQ(server.next(0x2B50).body, Packet(0).u32(402).body) << "the second material's detail";
+    waitForReplies();
+    ASSERT_TRUE(findNode<ItemDetail>());
+    findNode<ItemDetail>()->setClosedEvent();
+    runFor(0.5);
+
+    // The stand-in forge needs Star Dust from +3 on, which the role lacks.
+    push(materialsReply({{3, 3}, {2, 1}}, 500));
+    tap("jl");
+    EXPECT_TRUE(server.next(0x2B52).type);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Make up the missing materials"));
+    confirm();
+    EXPECT_TRUE(server.next(0x2B42).type) << "the offer is taken";
+}
+
+TEST_F(Refining, TouchingTheSecondMaterialWhenThereIsOneDoesNothing) {
+    openRefining();
+    push(materialsReply({{1, 1}}, 10));
+    server.forgetRequests();
+    tap("dj1");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2B50));
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(Refining, LuckyStonesAreCountedOnTheKeypadUntilTheBarIsFull) {
+    openRefining();
+    // The forge item's slot travels as its low byte.
+    ItemMenuUI::itemMenu()->getItemDisplay()->slot = 0x100 + kWornWeapon;
+    tap("sy");
+    tap("enter");
+    EXPECT_EQ(warningLine(), "Enter how many lucky stones to use.");
+    runFor(3.5);
+    for (const char* keys : {"4", "9"}) {
+        tap("sy");
+        tap(keys);
+        tap("enter");
+        EXPECT_EQ(server.next(0x2B62).body, Packet(0).u8(2).u8(kWornWeapon).u32(keys[0] == '9' ? 6 : 4).body)
+            << "at most as many as the bar has room for";
+        waitForReplies();
+        runFor(2);
+    }
+    EXPECT_TRUE(page().isVisible("max"));
+    EXPECT_FALSE(luckyLabel()->isVisible());
+    saveScreenshot("forge-refining-lucky");
+
+    push(materialsReply({{1, 1}}, 10, 0, 1000, 0));
+    EXPECT_FALSE(page().isVisible("xys"));
+    tap("sy");
+    EXPECT_EQ(warningLine(), "You have no lucky stones.");
+}
+
+TEST_F(Refining, TheKoreanEditionAsksBeforeItRefines) {
+    PublicConst::getInstance()->setCocode(1170);
+    openRefining();
+    server.forgetRequests();
+    tap("jl");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Refine this item now?");
+    EXPECT_FALSE(server.received(0x2B42));
+    confirm();
+    EXPECT_TRUE(server.next(0x2B42).type);
+}
+
+TEST_F(Refining, TheWorldsQuestionReportsItsCheckBoxHere) {
+    openRefining();
+    GameSetData::getInstance()->setRefining(false, false);
+    push(Packet(0x4C16).u16(1).u32(2).u16(0).u16(0).string("Refine the blade?"));
+    ASSERT_TRUE(waitForConfirm());
+    runFor(0.3); // until the box has opened fully
+    tap("checkbox1");
+    EXPECT_TRUE(GameSetData::getInstance()->getCheck());
+    confirm();
+    EXPECT_TRUE(server.next(0x4C17).type);
+    EXPECT_TRUE(GameSetData::getInstance()->getRefining());
+
+    push(Packet(0x4C16).u16(1).u32(2).u16(0).u16(0).string("Refine the blade?"));
+    EXPECT_TRUE(server.next(0x4C17).type) << "the switch skips the question";
+    EXPECT_EQ(confirmText(), "");
+}
+
+} // namespace
+} // namespace test

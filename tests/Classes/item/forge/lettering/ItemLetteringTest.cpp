@@ -1,0 +1,117 @@
+// Engraving a piece of equipment from its detail pop-up, against the stand-in server: at once, after the
+// server's question, refused, and the input's limit and hint.
+
+#include "Classes/item/forge/lettering/ItemLettering.h"
+#include "Classes/app/PublicConst.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr int16_t kSunforgedBlade = 5;
+
+class Engraving : public ForgeFixture {
+protected:
+    ItemLettering& openEngraving(PropItemDisplay* item, bool worn) {
+        openDetail(item, worn);
+        tap("but8"); // Engrave, a button of the pop-up's own layout.
+        runFor(0.3);
+        lettering_ = findNode<ItemLettering>();
+        EXPECT_TRUE(lettering_) << "the pop-up has an engrave button";
+        return *lettering_;
+    }
+
+    LayoutView page() const { return LayoutView(lettering_->getSurface()); }
+
+    void write(const std::string& words) {
+        tap("sr");
+        type(words);
+        runFrames(2);
+    }
+
+    Packet request(const PropItemDisplay& item, const std::string& words, uint8_t confirmed) const {
+        return Packet(0).bytes(std::span(item.unitId.getData(), 8)).string(words).u8(confirmed);
+    }
+
+    ItemLettering* lettering_ = nullptr;
+};
+
+TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
+    PropItemDisplay* blade = bagItem(kSunforgedBlade);
+    openEngraving(blade, false);
+    EXPECT_TRUE(showsText("Sunforged Blade"));
+    EXPECT_TRUE(page().isVisible("xgts"));
+
+    server.forgetRequests();
+    tap("button1");
+    EXPECT_EQ(warningLine(), "Write the words to engrave first.");
+    EXPECT_FALSE(server.received(0x2B60));
+
+    write("Dawnbringer");
+    EXPECT_FALSE(page().isVisible("xgts")) << "while the field is being edited";
+    EXPECT_EQ(page().textOf("sr"), "Dawnbr") << "six letters at most";
+    saveScreenshot("engraving");
+    tap("button1");
+    EXPECT_EQ(server.next(0x2B60).body, request(*blade, "Dawnbr", 0).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The words are engraved.");
+    runFor(0.5);
+    EXPECT_FALSE(findNode<ItemLettering>());
+    EXPECT_TRUE(server.received(0x2509)) << "the pop-up asks for the item's description again";
+    EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(Engraving, ReplacingAnEngravingIsAskedFirstAndSentAgainWithTheSameWords) {
+    PropItemDisplay* sword = wornItem(kWornWeapon);
+    openEngraving(sword, true);
+    write("Old");
+    tap("button1");
+    waitForReplies();
+    openEngraving(sword, true);
+
+    write("Ember");
+    server.forgetRequests();
+    tap("button1");
+    EXPECT_EQ(server.next(0x2B60).body, request(*sword, "Ember", 0).body);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Replace \"Old\" with \"Ember\"? It costs 20 gold.");
+    cancel();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2B60));
+    EXPECT_TRUE(findNode<ItemLettering>());
+
+    tap("button1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x2B60).body, request(*sword, "Ember", 0).body);
+    EXPECT_EQ(server.next(0x2B60).body, request(*sword, "Ember", 1).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The words are engraved.");
+}
+
+TEST_F(Engraving, ARefusalLeavesTheScreenOpenForAnotherTry) {
+    openEngraving(bagItem(kSunforgedBlade), false);
+    write("   ");
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Engrave some letters, not only spaces.");
+    runFor(0.5);
+    EXPECT_TRUE(findNode<ItemLettering>());
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(Engraving, TheThaiEditionsTakeEighteenLetters) {
+    PublicConst& constants = *PublicConst::getInstance();
+    const int16_t before = constants.getCocode();
+    constants.setCocode(1286);
+    openEngraving(bagItem(kSunforgedBlade), false);
+    write("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(page().textOf("sr"), "abcdefghijklmnopqr");
+    constants.setCocode(before);
+}
+
+} // namespace
+} // namespace test

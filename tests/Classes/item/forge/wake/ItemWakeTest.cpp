@@ -1,0 +1,338 @@
+// The forge's awakening tab against the stand-in server: the first awakening, the directions with their
+// refusals, materials and confirmations, the highest state, the panels' lines and the set pop-up.
+
+#include "Classes/item/forge/wake/ItemWake.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/item/forge/wake/ItemWakeDetail.h"
+#include "Classes/item/forge/wake/WakeMaterialsResponse.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+
+// The demo bag, by slot; the worn weapon starts unawakened.
+constexpr int16_t kStormStaff = 4;     ///< At the highest state, in Frost.
+constexpr int16_t kSunforgedBlade = 5; ///< Awake, in Storm.
+
+struct Line {
+    std::string text;
+    float x;
+    float y;
+    bool operator==(const Line&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Line& line) {
+    return out << '"' << line.text << "\" at (" << line.x << ", " << line.y << ")";
+}
+
+class Awakening : public ForgeFixture {
+protected:
+    ItemWake& openWake(PropItemDisplay* item, bool worn) {
+        openForge(item, worn);
+        server.forgetRequests();
+        tap("enchantbutton");
+        waitForReplies();
+        wake_ = dynamic_cast<ItemWake*>(ItemMenuUI::itemMenu()->currentTab());
+        EXPECT_TRUE(wake_ && wake_->response());
+        return *wake_;
+    }
+
+    LayoutView page() const { return LayoutView(wake_->getSurface()); }
+    engine::Color3 colorOf(const std::string& name) const {
+        return dynamic_cast<qv_uiedit::UELabel&>(*page().get(name)).getLabel()->getColor();
+    }
+
+    std::vector<Line> lines(const std::string& panel) const {
+        std::vector<Line> found;
+        if (qv::UIScrollView* view = page().scrollView(panel)) {
+            for (engine::Node* child : view->getComponents()) {
+                if (auto* line = dynamic_cast<TextShow*>(child))
+                    found.push_back({line->displayedText(), line->getPositionX(), line->getPositionY()});
+            }
+        }
+        return found;
+    }
+
+    size_t effects() const {
+        size_t count = 0;
+        for (engine::Node* child : wake_->getSurface()->getMainRoot()->getChildren())
+            count += dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+        return count;
+    }
+
+    void tapOnPage(const std::string& name) {
+        qv_uiedit::UEComponent* component = page().get(name);
+        ASSERT_TRUE(component) << name;
+        tap(*component);
+        runFrames(2);
+    }
+
+    /// The text of the box that a tap on the page opens, or "" when none opens.
+    std::string askedAfter(const std::string& name) {
+        tapOnPage(name);
+        (void)runUntil([this] { return !confirmText().empty(); }, 1);
+        return confirmText();
+    }
+
+    ItemWake* wake_ = nullptr;
+};
+
+TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
+    PropItemDisplay* sword = wornItem(kWornWeapon);
+    ItemWake& wake = openWake(sword, true);
+    EXPECT_EQ(server.next(0x7701).body, Packet(0).u8(2).bytes(std::span(sword->unitId.getData(), 8)).body);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(page().textOf("jxzt"), "Dormant");
+    EXPECT_EQ(page().textOf("zbname1"), "Training Sword");
+    EXPECT_TRUE(page().isVisible("cwts0"));
+    EXPECT_FALSE(page().isVisible("cwts1"));
+    EXPECT_FALSE(page().isVisible("nk22") || page().isVisible("nk25"));
+    // What the step costs and gives is direction 1's; there is nothing to show of the present one.
+    EXPECT_EQ(page().textOf("cailiao0"), "Iron Ore");
+    EXPECT_EQ(page().textOf("shuliang0"), "40/10");
+    EXPECT_EQ(page().textOf("shuliang1"), "15/5");
+    EXPECT_TRUE(page().isVisible("cwts2"));
+    EXPECT_FALSE(page().isVisible("nk43"));
+    EXPECT_TRUE(lines("nk42").empty());
+    EXPECT_FALSE(lines("nk52").empty());
+    saveScreenshot("forge-awakening-first");
+
+    server.forgetRequests();
+    tapOnPage("jxbut");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(server.next(0x7703).body,
+              Packet(0).u8(2).bytes(std::span(sword->unitId.getData(), 8)).u8(0).body);
+    EXPECT_TRUE(runUntil([this] { return effects() == 1; }));
+    waitForReplies();
+    // The server tells where the item stands now: free to go on in any direction.
+    EXPECT_EQ(wake.response()->itemInfo.curDirection, 5);
+    EXPECT_EQ(page().textOf("jxzt"), "Stirring");
+    EXPECT_TRUE(page().isVisible("nk22") && page().isVisible("nk25"));
+    EXPECT_TRUE(page().isVisible("cwts1"));
+    EXPECT_FALSE(page().isVisible("dj0"));
+    EXPECT_FALSE(page().isVisible("nk53"));
+    EXPECT_EQ(page().textOf("cailiao0"), "Iron Ore") << "its words stay, hidden";
+    runFor(2);
+    EXPECT_EQ(effects(), 0u) << "the effect removes itself";
+
+    // With the item free to go any way, each direction goes on from the present state.
+    for (const char* toggle : {"nk22", "nk24"}) {
+        tapOnPage(toggle);
+        EXPECT_THAT(askedAfter("jxbut"), testing::HasSubstr("from Stirring to Awake")) << toggle;
+        cancel();
+    }
+    EXPECT_FALSE(server.received(0x7703));
+}
+
+TEST_F(Awakening, EachDirectionIsCheckedForRefusalsAndMaterialsThenConfirmed) {
+    PropItemDisplay* blade = bagItem(kSunforgedBlade);
+    ItemWake& wake = openWake(blade, false);
+    EXPECT_EQ(server.next(0x7701).body.at(0), 1) << "from the bag";
+    EXPECT_EQ(page().textOf("jxzt"), "Awake");
+    EXPECT_TRUE(page().isVisible("cwts1"));
+    EXPECT_TRUE(page().isVisible("nk43")) << "the present awakening has a set";
+
+    EXPECT_EQ(askedAfter("jxbut"), "Choose a direction first.");
+    confirm();
+    EXPECT_FALSE(page().isVisible("nk53")) << "nor is there a direction's set to show";
+
+    // Storm, the present direction: three materials of which the page shows two, one in a quality without a
+    // colour of its own.
+    tapOnPage("nk24");
+    EXPECT_EQ(wake.direction(), 3);
+    EXPECT_TRUE(page().isChecked("nk24"));
+    EXPECT_FALSE(page().isChecked("nk22"));
+    EXPECT_FALSE(page().isVisible("cwts1"));
+    EXPECT_EQ(page().textOf("cailiao1"), "Ruby");
+    EXPECT_EQ(page().textOf("shuliang1"), "4/2");
+    EXPECT_EQ(colorOf("cailiao1"), engine::Color3::fromRgb(0xFFFFFF)) << "quality 9 has no colour";
+    EXPECT_EQ(colorOf("cailiao0"), engine::Color3::fromRgb(0xFFFFFF));
+    EXPECT_EQ(askedAfter("jxbut"), "Awaken further in Storm, from Awake to Radiant?");
+    cancel();
+
+    // Flame, another direction, keeps the state.
+    tapOnPage("nk22");
+    EXPECT_EQ(askedAfter("jxbut"), "Awaken in Flame instead? It starts again from Awake.");
+    cancel();
+
+    // Frost has one material, which the bag lacks; the second slot keeps what Flame drew.
+    tapOnPage("nk23");
+    EXPECT_EQ(page().textOf("shuliang0"), "1/3");
+    EXPECT_EQ(colorOf("shuliang0"), engine::Color3::fromRgb(0xFF0000));
+    EXPECT_EQ(colorOf("cailiao0"), engine::Color3::fromRgb(0xF19C9F)) << "by the material's quality";
+    EXPECT_EQ(page().textOf("cailiao1"), "Sunleaf");
+    EXPECT_TRUE(page().isVisible("dj1"));
+    EXPECT_EQ(askedAfter("jxbut"), "You lack some of the materials.");
+    confirm();
+    tapOnPage("dj1");
+    EXPECT_FALSE(netWaitShown()) << "the second slot is not Frost's";
+
+    // Stone is refused before its materials are looked at.
+    tapOnPage("nk25");
+    tapOnPage("jxbut");
+    EXPECT_EQ(warningLine(), "Stone opens only once radiant.");
+    EXPECT_EQ(confirmText(), "");
+
+    server.forgetRequests();
+    tapOnPage("nk24");
+    tapOnPage("jxbut");
+    confirm();
+    EXPECT_EQ(server.next(0x7703).body,
+              Packet(0).u8(1).bytes(std::span(blade->unitId.getData(), 8)).u8(3).body);
+    EXPECT_TRUE(runUntil([this] { return effects() == 1; }));
+    waitForReplies();
+    EXPECT_EQ(page().textOf("jxzt"), "Radiant");
+    EXPECT_EQ(wake.direction(), 3) << "the pick outlives the answer below the highest state";
+    EXPECT_EQ(page().textOf("shuliang0"), "35/5") << "the materials were paid";
+    saveScreenshot("forge-awakening");
+
+    runFor(2);
+    push(Packet::refusal(0x7704, "The forge is cold."));
+    EXPECT_EQ(warningLine(), "The forge is cold.");
+    EXPECT_EQ(effects(), 0u);
+}
+
+TEST_F(Awakening, AtTheHighestStateThePresentDirectionIsClosedAndThePickCleared) {
+    ItemWake& wake = openWake(bagItem(kStormStaff), false);
+    EXPECT_EQ(page().textOf("jxzt"), "Ascendant");
+    const auto* frost = page().get("nk23");
+    ASSERT_TRUE(frost);
+    EXPECT_FALSE(frost->isEnable());
+    EXPECT_TRUE(page().get("nk22")->isEnable());
+    EXPECT_TRUE(page().isVisible("nk221"));
+    EXPECT_FALSE(page().isVisible("nk211") || page().isVisible("nk231"));
+    // The present panel is titled with its state and direction, in the middle of its first line.
+    const float width = page().sizeOf("nk42").width;
+    ASSERT_FALSE(lines("nk42").empty());
+    EXPECT_EQ(lines("nk42").front(), (Line{"Ascendant(Frost)", width * 0.5f - 40, 0}));
+
+    tapOnPage("nk22");
+    ASSERT_EQ(wake.direction(), 1);
+    EXPECT_EQ(lines("nk52").front().text, "Ascendant(Flame)") << "another direction keeps the state";
+    push(Packet(0x7702).string("Staff").u16(0));
+    EXPECT_EQ(wake.direction(), 1) << "a short answer changes nothing";
+    SendHandler::wakeMaterials(1, bagItem(kStormStaff)->unitId);
+    waitForReplies();
+    EXPECT_EQ(wake.direction(), 0) << "every answer at the highest state clears the pick";
+    EXPECT_FALSE(page().isChecked("nk22"));
+    EXPECT_TRUE(page().isVisible("cwts1"));
+}
+
+/// A reply whose present block is `block`, at `state` in direction `direction`.
+Packet replyWith(uint8_t state, uint8_t direction, const std::function<void(Packet&)>& block) {
+    Packet reply(0x7702);
+    reply.string("Blade").u16(0).u8(0).u16(0).u8(direction).u8(state);
+    block(reply);
+    reply.string("").string("").string("").string("");
+    reply.u8(0).u8(0).u8(0).u8(0);
+    for (int direction = 1; direction <= 4; ++direction)
+        reply.u8(0).u8(0).u8(0).u8(0).u8(0);
+    return reply;
+}
+
+TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces) {
+    openWake(wornItem(kWornWeapon), true);
+    // No title below state 2; equal ranges at odd places share the line above, fixed ones go two to a line.
+    push(replyWith(1, 1, [](Packet& block) {
+        block.u8(2).string("Str").u32(0).u32(12).string("Hp").u32(9).u32(40);
+        block.u8(4).string("Atk").u32(5).u32(5).string("Mag").u32(3).u32(8).string("Def").u32(7).u32(7);
+        block.string("Res").u32(7).u32(7);
+        block.u8(2).string("Crit").u32(1).u32(12).string("Dodge").u32(0).u32(12);
+        block.u8(1).string("Burns");
+        block.u8(1).string("Regalia").u8(1).u8(4).u8(0);
+    }));
+    const std::vector<Line> shown = lines("nk42");
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 8),
+                ElementsAre(Line{"Atk + 5", 30, 0}, Line{"Mag + 3-8", 30, 20}, Line{"Def + 7", 30, 40},
+                            Line{"Res + 7", 200, 40}, Line{"Str + 12", 30, 60}, Line{"Hp + 40", 200, 60},
+                            Line{"Crit + 12%", 30, 80}, Line{"Dodge + 12", 200, 80}));
+    EXPECT_EQ(shown[8], (Line{"Effect: Burns", 30, 100}));
+    EXPECT_EQ(shown[9].text, "Set: Regalia (1/4)");
+    EXPECT_GT(shown[9].y, 100);
+    EXPECT_TRUE(page().isVisible("nk43"));
+    EXPECT_FALSE(page().isVisible("cwts2"));
+
+    // Three fixed attributes alone, and a block without a set.
+    push(replyWith(1, 1, [](Packet& block) {
+        block.u8(3).string("A").u32(0).u32(1).string("B").u32(0).u32(2).string("C").u32(0).u32(3);
+        block.u8(0).u8(0).u8(1).string("Glows").u8(0);
+    }));
+    EXPECT_THAT(lines("nk42"), ElementsAre(Line{"A + 1", 30, 0}, Line{"B + 2", 200, 0}, Line{"C + 3", 30, 20},
+                                           Line{"Effect: Glows", 30, 40}));
+    EXPECT_FALSE(page().isVisible("nk43"));
+
+    // Without fixed attributes the effects follow the last range.
+    push(replyWith(2, 1, [](Packet& block) {
+        block.u8(0).u8(1).string("Atk").u32(1).u32(2).u8(0).u8(1).string("Glows").u8(0);
+    }));
+    EXPECT_THAT(lines("nk42"), ElementsAre(Line{"Awake(Flame)", page().sizeOf("nk42").width * 0.5f - 40, 0},
+                                           Line{"Atk + 1-2", 30, 20}, Line{"Effect: Glows", 30, 40}));
+
+    // Before any awakening the present panel stays empty, whatever the block holds.
+    push(replyWith(0, 0,
+                   [](Packet& block) { block.u8(1).string("Str").u32(0).u32(1).u8(0).u8(0).u8(0).u8(0); }));
+    EXPECT_TRUE(lines("nk42").empty());
+    EXPECT_TRUE(page().isVisible("cwts2"));
+    EXPECT_FALSE(page().isVisible("nk43"));
+}
+
+TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
+    ItemWake& wake = openWake(bagItem(kSunforgedBlade), false);
+    tapOnPage("nk43");
+    runFor(0.5);
+    auto* popUp = findNode<ItemWakeDetail>();
+    ASSERT_TRUE(popUp);
+    EXPECT_TRUE(showsText("Storm regalia(1/4)"));
+    EXPECT_TRUE(showsText("Set effects"));
+    ui::UIScrollViewExt* list = popUp->list();
+    ASSERT_TRUE(list);
+    std::vector<std::string> bonuses;
+    for (engine::Node* child : list->getComponents()) {
+        if (auto* line = dynamic_cast<TextShow*>(child))
+            bonuses.push_back(line->displayedText());
+    }
+    EXPECT_THAT(bonuses, ElementsAre("Storm regalia(1/4)\n", "Set effects\n", "1 pieces: Agility +20",
+                                     "2 pieces: Health +200", "4 pieces: Every hit heals a little"));
+    saveScreenshot("forge-awakening-set");
+    tap("close");
+    runFor(0.5);
+    EXPECT_FALSE(findNode<ItemWakeDetail>());
+
+    // A direction's set, and the same list again from the same answer.
+    tapOnPage("nk24");
+    tapOnPage("nk53");
+    runFor(0.5);
+    EXPECT_TRUE(showsText("Storm regalia(2/4)"));
+    const size_t count = findNode<ItemWakeDetail>()->list()->getComponents().size();
+    ItemWakeDetail* again = ItemWakeDetail::node(*wake.response(), 3);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->list()->getComponents().size(), count);
+}
+
+TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsLeadToTheirDetails) {
+    openWake(bagItem(kSunforgedBlade), false);
+    tapOnPage("nk24");
+    server.forgetRequests();
+    tapOnPage("dj0");
+    EXPECT_EQ(server.next(0x2B50).u32(), 401u) << "the first material's template";
+    waitForReplies();
+
+    push(Packet::refusal(0x7702, "The forge has gone out."));
+    EXPECT_EQ(warningLine(), "The forge has gone out.");
+    runFor(0.5);
+    EXPECT_FALSE(ItemMenuUI::itemMenu()->currentTab());
+}
+
+} // namespace
+} // namespace test

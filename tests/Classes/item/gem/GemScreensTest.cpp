@@ -1,0 +1,378 @@
+// The gem compose, transformation and exchange screens, reached from a gem's detail pop-up in the bag and
+// played against the stand-in server's gem works.
+
+#include "Classes/app/UserData.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/gem/ItemChange.h"
+#include "Classes/item/gem/ItemComp.h"
+#include "Classes/item/gem/ItemExchange.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "sample/server/modules/Containers.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr int16_t kRubySlot = 16;
+constexpr uint32_t kRuby = 301;
+constexpr uint16_t kRubies = 9;
+
+sample::Item gem(uint32_t id, const char* name, uint16_t owned, uint16_t icon = 25) {
+    return {.templateId = id,
+            .count = owned,
+            .name = name,
+            .kind = sample::Item::kGem,
+            .quality = 2,
+            .icon = icon};
+}
+
+class GemScreens : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        realm.state<sample::Containers>().find(sample::Place::Bag, kRubySlot)->count = kRubies;
+    }
+
+    void SetUp() override {
+        InGame::SetUp();
+        SendHandler::getEquipPack();
+        SendHandler::getPacksack();
+        waitForReplies();
+    }
+
+    PropItemDisplay* bagItem(int16_t slot) const {
+        Pack* bag = userData().getPacksack();
+        return bag ? bag->getItem(slot) : nullptr;
+    }
+
+    /// Opens the bag gem's pop-up and runs one of its functions.
+    engine::Ref<ItemDetail> runOnRuby(ItemFunction function) {
+        engine::Ref<ItemDetail> popUp(
+            ItemDetail::roleBagAndEquipNode(bagItem(kRubySlot), ItemContext::Bag, true, false));
+        openScreen(popUp);
+        if (function == ItemFunction::Exchange) {
+            // It has a button of its own beside the description.
+            EXPECT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
+            runFor(0.6);
+            tap("but10");
+        } else {
+            pressWhenReady(*popUp, function);
+        }
+        waitForReplies();
+        return popUp;
+    }
+
+    void pressWhenReady(ItemDetail& popUp, ItemFunction function) {
+        EXPECT_TRUE(runUntil([&] { return popUp.getDetail() && popUp.isVisible(); }));
+        runFor(0.6);
+        for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
+            auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+            if (made && made->getEditUserTag() == static_cast<int>(function))
+                return tap(*made);
+        }
+        ADD_FAILURE() << "no button for " << functionName(function);
+    }
+
+    /// Touches the picker's cell and chooses it in the detail pop-up that opens.
+    void choose(size_t cell) {
+        std::vector<ItemShow*> cells;
+        for (ItemShow* each : findAll<ItemShow>())
+            if (inPicker(*each) && each->getEventActionTag() == intptr_t(cell))
+                cells.push_back(each);
+        ASSERT_EQ(cells.size(), 1u);
+        tap(*cells.front());
+        waitForReplies();
+        auto* popUp = findNode<ItemDetail>();
+        ASSERT_NE(popUp, nullptr);
+        pressWhenReady(*popUp, ItemFunction::ChooseGem);
+        runFrames(2);
+    }
+
+    static bool inPicker(const engine::Node& node) {
+        for (const engine::Node* up = &node; up; up = up->getParent())
+            if (dynamic_cast<const GemPicker*>(up))
+                return true;
+        return false;
+    }
+
+    engine::Color3 colorOf(const std::string& name) const {
+        const auto found = find(name);
+        auto* label = found ? dynamic_cast<qv_uiedit::UELabel*>(found->node) : nullptr;
+        return label ? label->getLabel()->getColor() : engine::Color3{};
+    }
+    static engine::Color3 red() { return engine::Color3::fromRgb(rgb::kRed); }
+    static engine::Color3 white() { return engine::Color3::fromRgb(rgb::kWhite); }
+};
+
+// Compose.
+
+TEST(SecondMaterial, TheMonthCardCountsItsOwnRateFromItsTimesOn) {
+    struct Case {
+        uint32_t perRun, count;
+        MonthCardRate card;
+        uint16_t needed;
+    } const cases[] = {
+        {1, 5, {true, 3, 2}, 7},                        // 1 x 3 + 2 x 2
+        {1, 2, {true, 3, 2}, 2},                        // below the card's times
+        {1, 4, {true, 2, 3}, 8},                        // 1 x 2 + 2 x 3
+        {2, 5, {true, 0, 9}, 10},                       // no times: the plain rule
+        {2, 5, {false, 3, 9}, 10}, {0x10001, 3, {}, 3}, // sixteen bits
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(secondMaterialNeeded(each.perRun, each.count, each.card), each.needed) << each.count;
+}
+
+TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
+    engine::Ref<ItemDetail> popUp = runOnRuby(ItemFunction::Compose);
+    EXPECT_EQ(server.next(0x5F00).body, Packet(0).u8(0).u32(kRuby).body);
+    auto* compose = findNode<ItemComp>();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(textOf("bsxy1"), "Flawless Ruby");
+    EXPECT_EQ(textOf("bssy1"), "X 1");
+    EXPECT_EQ(textOf("bssy2"), "9/3");
+    EXPECT_EQ(textOf("bssy3"), "15/1");
+    EXPECT_EQ(textOf("feiyong1"), "400");
+    EXPECT_TRUE(isShown("yueka"));
+    EXPECT_EQ(textOf("times"), "3");
+
+    compose->getInputNum(5, 0);
+    EXPECT_EQ(textOf("shuru"), "5");
+    EXPECT_EQ(textOf("bssy2"), "9/15");
+    EXPECT_EQ(colorOf("bssy2"), red());
+    EXPECT_EQ(textOf("bssy3"), "15/7") << "three at the usual rate, two at the card's";
+    compose->getInputNum(0, 0);
+    EXPECT_EQ(compose->getCount(), 5);
+    tap("zuidazhi");
+    EXPECT_EQ(textOf("bssy2"), "9/9") << "a third of the gems";
+    EXPECT_EQ(colorOf("bssy2"), white());
+    saveScreenshot("gem_compose");
+
+    compose->getInputNum(2, 0);
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F02).body, Packet(0).u8(0).u32(kRuby).u16(2).body);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5F00).body, Packet(0).u8(0).u32(kRuby).body) << "asked again";
+    EXPECT_EQ(compose->getCount(), 1);
+    EXPECT_EQ(textOf("bssy2"), "3/3");
+
+    tap("zuidazhi");
+    tap("hc");
+    waitForReplies();
+    EXPECT_EQ(textOf("bssy2"), "0/3") << "the last reply stays, with no gems";
+    EXPECT_EQ(colorOf("bssy2"), red());
+    EXPECT_EQ(textOf("bsxy1"), "Flawless Ruby");
+    EXPECT_EQ(bagItem(kRubySlot), nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<ItemComp>(), nullptr);
+    EXPECT_TRUE(popUp->getClosed()) << "the gem's pop-up goes with the screen";
+}
+
+TEST_F(GemScreens, ACompositionsLimitsShowBeforeTheServerDecides) {
+    const auto info = [](uint16_t most, uint16_t extraPerRun, uint32_t money) {
+        Packet reply(0x5F01);
+        reply.u16(most);
+        sample::writeItem(reply, gem(kRuby, "Ruby", 6)).u16(3);
+        sample::writeItem(reply, gem(402, "Sunleaf", 4, 29)).u16(extraPerRun).u32(money);
+        sample::writeItem(reply, gem(311, "Flawless Ruby", 0));
+        return reply.u8(0).u32(0).u32(0);
+    };
+    const uint32_t allTheMoney = uint32_t(userData().getMoney());
+    server.replyTo(0x5F00, info(0, 0, allTheMoney));
+    runOnRuby(ItemFunction::Compose);
+    EXPECT_TRUE(isShown("none"));
+    EXPECT_FALSE(isShown("yueka"));
+    EXPECT_EQ(colorOf("feiyong1"), white()) << "exactly what the player has";
+    tap("baoshi3");
+    tap("shuru");
+    EXPECT_EQ(warningLine(), "You cannot compose this gem now.");
+    EXPECT_EQ(findNode<NumInput>(), nullptr);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x5F04)) << "no second material to describe";
+    tap("zuidazhi");
+    EXPECT_EQ(colorOf("feiyong1"), red());
+
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F02).type, 0x5F02) << "the server decides";
+    waitForReplies();
+    server.replyTo(0x5F02, Packet::refusal(0x5F03, "The forge is cold."));
+    tap("hc");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The forge is cold.");
+    EXPECT_NE(findNode<ItemComp>(), nullptr);
+}
+
+TEST_F(GemScreens, AComposeScreenWithoutAGemAsksNothingAndCloses) {
+    openScreen(ItemComp::node(nullptr, nullptr, ItemComp::kBagGem, 1, 0, nullptr));
+    runFrames(2);
+    tap("hc");
+    tap("zuidazhi");
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x5F00));
+    EXPECT_FALSE(server.received(0x5F02));
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<ItemComp>(), nullptr);
+}
+
+// Transformation.
+
+Packet changeInfo(uint16_t sources, uint16_t required, uint16_t extra, uint32_t perChange, bool waived,
+                  uint32_t cardTimes = 0, uint32_t rateAfter = 0) {
+    Packet reply(0x5F19);
+    sample::writeItem(reply, gem(kRuby, "Ruby", sources)).u32(600);
+    sample::writeItem(reply, gem(401, "Iron Ore", extra, 28)).u32(perChange).u8(waived).u8(1);
+    sample::writeItem(reply, gem(302, "Sapphire", required, 26));
+    sample::writeItem(reply, gem(321, "Star Ruby", 0));
+    return reply.u8(cardTimes ? 1 : 0).u32(cardTimes).u32(rateAfter);
+}
+
+TEST_F(GemScreens, ATransformationIsChosenInThePickerThenRunAsOftenAsTheGemsAllow) {
+    runOnRuby(ItemFunction::TransformGem);
+    EXPECT_EQ(server.next(0x5F18).body, Packet(0).u32(kRuby).body);
+    auto* change = ItemChange::getInstance();
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(isShown("wenhao"));
+    EXPECT_FALSE(isShown("bsxy1"));
+    EXPECT_EQ(textOf("bssy2"), "9/1");
+    EXPECT_EQ(textOf("bssy4"), "40/2");
+    tap("hc");
+    EXPECT_EQ(warningLine(), "Choose what the gem becomes first.");
+
+    tap("baoshi3");
+    runFrames(2);
+    ASSERT_NE(ItemGemSelect::getInstance(), nullptr);
+    saveScreenshot("gem_transformation_picker");
+    change->getInputNum(4, 0);
+    choose(0);
+    EXPECT_EQ(ItemGemSelect::getInstance(), nullptr);
+    EXPECT_EQ(change->getSelected(), 0);
+    EXPECT_EQ(change->getCount(), 1) << "a choice starts again from one";
+    EXPECT_EQ(textOf("bsxy3"), "Sapphire");
+    EXPECT_EQ(textOf("bssy3"), "2/1");
+    EXPECT_EQ(textOf("bsxy1"), "Star Ruby");
+    EXPECT_FALSE(isShown("wenhao"));
+    saveScreenshot("gem_transformation");
+
+    tap("zuidazhi");
+    EXPECT_EQ(change->getCount(), 2) << "two sapphires";
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F20).body, Packet(0).u32(kRuby).u32(302).u32(2).body);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x5F18)) << "asked again";
+    EXPECT_EQ(change->getSelected(), -1);
+    EXPECT_EQ(textOf("bssy2"), "7/1");
+    EXPECT_TRUE(isShown("wenhao"));
+}
+
+TEST_F(GemScreens, TheLargestTransformationAndTheMaterialCheckFollowTheReply) {
+    struct Case {
+        uint16_t sources, required, extra;
+        uint32_t perChange;
+        bool waived;
+        int largest;
+    } const cases[] = {{5, 3, 7, 2, false, 3},
+                       {5, 3, 7, 2, true, 3},
+                       {5, 9, 7, 2, false, 3},
+                       {5, 9, 7, 2, true, 5},
+                       {0, 0, 0, 0, false, 1}};
+    server.replyTo(0x5F18, changeInfo(5, 3, 7, 2, false));
+    runOnRuby(ItemFunction::TransformGem);
+    auto* change = ItemChange::getInstance();
+    ASSERT_NE(change, nullptr);
+    for (const Case& each : cases) {
+        push(changeInfo(each.sources, each.required, each.extra, each.perChange, each.waived));
+        change->updateUI(0, true);
+        EXPECT_EQ(change->getMaxNum(), each.largest) << each.sources << " " << each.required;
+    }
+    change->updateUI(1, true);
+    EXPECT_EQ(change->getSelected(), 0) << "there is no second option";
+
+    // The month card lowers what is shown; the check before sending keeps the plain rate.
+    push(changeInfo(5, 5, 5, 1, false, 2, 3));
+    change->updateUI(0, true);
+    change->getInputNum(4, 0);
+    EXPECT_EQ(textOf("bssy4"), "5/8");
+    server.replyTo(0x5F20, Packet::refusal(0x5F21, "Not now."));
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F20).body, Packet(0).u32(kRuby).u32(302).u32(4).body);
+    waitForReplies();
+    change->getInputNum(6, 0);
+    tap("hc");
+    EXPECT_EQ(warningLine(), "You have not enough of the gem or its material.");
+
+    // After the last gems the source shows none, and the material what is left of it.
+    change->getInputNum(2, 0);
+    push(Packet(0x5F19, 2));
+    EXPECT_EQ(textOf("bssy2"), "0/1");
+    EXPECT_EQ(colorOf("bssy2"), red());
+    EXPECT_EQ(textOf("bssy4"), "3/1");
+    EXPECT_EQ(change->getSelected(), -1);
+    tap("baoshi3");
+    EXPECT_EQ(warningLine(), "You have not enough of the gem or its material.");
+
+    push(Packet::refusal(0x5F19, "The gem has cracked."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The gem has cracked.");
+    EXPECT_EQ(ItemChange::getInstance(), nullptr);
+}
+
+// Exchange.
+
+TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
+    runOnRuby(ItemFunction::Exchange);
+    EXPECT_EQ(server.next(0x5F2C).body, Packet(0).u32(kRuby).body);
+    auto* exchange = ItemExchange::getInstance();
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(textOf("bssy1"), "9/1");
+    EXPECT_EQ(textOf("feiyong1"), "250");
+    tap("shuru");
+    EXPECT_EQ(warningLine(), "Choose the gem to take first.");
+
+    tap("baoshi2");
+    runFrames(2);
+    ASSERT_NE(ItemExchangeGemSelect::getInstance(), nullptr);
+    saveScreenshot("gem_exchange_picker");
+    choose(1);
+    EXPECT_EQ(server.next(0x5F30).body, Packet(0).u32(303).u8(1).body);
+    EXPECT_EQ(exchange->getSelected(), 1);
+    EXPECT_EQ(textOf("bsxy2"), "Emerald");
+    tap("zuidazhi");
+    EXPECT_EQ(textOf("bssy1"), "9/9");
+    EXPECT_EQ(textOf("bssy2"), "X 9");
+    EXPECT_EQ(textOf("feiyong1"), "2250");
+    saveScreenshot("gem_exchange");
+
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F2E).body, Packet(0).u32(kRuby).u32(303).u32(9).body);
+    waitForReplies();
+    EXPECT_EQ(textOf("bssy1"), "0/1") << "all the rubies went";
+    EXPECT_EQ(colorOf("bssy1"), red());
+    EXPECT_EQ(exchange->getSelected(), -1);
+    EXPECT_TRUE(isShown("wenhao"));
+    EXPECT_EQ(exchange->getMaxNum(), 1);
+    tap("baoshi2");
+    EXPECT_EQ(warningLine(), "You have none of this gem left.");
+}
+
+TEST_F(GemScreens, AnExchangeWithoutTargetsOffersNoneAndARefusalClosesIt) {
+    Packet lone(0x5F2D);
+    lone.u32(kRuby).string("Ruby").u16(4).u16(25).u8(2).u8(1).u16(0).u32(100);
+    server.replyTo(0x5F2C, lone);
+    runOnRuby(ItemFunction::Exchange);
+    tap("baoshi2");
+    EXPECT_EQ(warningLine(), "This gem cannot be exchanged for another.");
+    EXPECT_EQ(ItemExchangeGemSelect::getInstance(), nullptr);
+    push(Packet::refusal(0x5F2D, "Exchanges are closed today."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Exchanges are closed today.");
+    EXPECT_EQ(ItemExchange::getInstance(), nullptr);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,183 @@
+// The daily task board and a card's pop-up.
+
+#include "Classes/quest/daily/DailyTaskUI.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/quest/daily/DailyTaskDetail.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class DailyBoard : public InGame {
+protected:
+    void openBoard() {
+        openScreen(DailyTaskUI::getInstance(true));
+        ASSERT_TRUE(runUntil([] { return board() && board()->getSurface(); }));
+        waitForReplies();
+    }
+
+    static DailyTaskUI* board() { return DailyTaskUI::getInstance(false); }
+    static LayoutView view() { return board()->getSurface(); }
+    static uint8_t stateOf(size_t card) { return board()->tasks().at(card).state; }
+    static bool marked(size_t card) {
+        return view().get(numbered("bt", int(card)))->getChildByTag(DailyTaskUI::kMatchTag) != nullptr;
+    }
+
+    void tapCard(size_t card) {
+        ASSERT_TRUE(tap(numbered("bt", int(card))));
+        waitForReplies();
+        runFor(0.1);
+    }
+
+    void acceptCard(size_t card) {
+        tapCard(card);
+        ASSERT_TRUE(findNode<DailyTaskDetail>());
+        ASSERT_TRUE(tap("button1"));
+        EXPECT_EQ(server.next(0x2724).u8(), card);
+        waitForReplies();
+        runFor(0.1);
+    }
+};
+
+TEST_F(DailyBoard, ShowsItsCardsChestsAndStageOverAHiddenWorld) {
+    openBoard();
+    EXPECT_EQ(board()->tasks().size(), 9u);
+    EXPECT_TRUE(showsText("Gold x500"));
+    EXPECT_TRUE(showsText("Tap to turn over"));
+    EXPECT_TRUE(showsText("500 gold at stage 1"));
+    EXPECT_TRUE(showsText("The board renews at dawn."));
+    EXPECT_TRUE(isShown("finish1"));
+    EXPECT_FALSE(isShown("finish2"));
+    EXPECT_FALSE(isShown("finish0"));
+    EXPECT_FALSE(GameWorld::current()->isVisible());
+    EXPECT_EQ(board()->checkIsCanAccept("bt0"), 1);
+    EXPECT_EQ(board()->checkIsCanAccept("bt6"), 0);
+    EXPECT_EQ(board()->checkIsCanAccept("close"), 0);
+    saveScreenshot("daily_board");
+
+    // A face-up card says nothing while other cards are still open.
+    tapCard(6);
+    EXPECT_FALSE(findNode<DailyTaskDetail>());
+    EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetail) {
+    openBoard();
+    acceptCard(0);
+    EXPECT_FALSE(board());
+    EXPECT_TRUE(GameWorld::current()->isVisible());
+
+    openBoard();
+    EXPECT_EQ(board()->current(), 0);
+    EXPECT_EQ(board()->checkIsCanAccept("bt1"), 0);
+    tapCard(1);
+    EXPECT_EQ(warningLine(), "Finish the task you have taken first.");
+
+    tapCard(0);
+    EXPECT_EQ(server.next(0x2722).u8(), 0);
+    ASSERT_TRUE(findNode<DailyTaskDetail>());
+    EXPECT_TRUE(showsText("Clear 5 Pond Slimes"));
+    EXPECT_FALSE(isShown("button1"));
+    saveScreenshot("daily_detail");
+    ASSERT_TRUE(tap("button3"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Abandon this task?");
+    confirm();
+    EXPECT_EQ(server.next(0x2726).u8(), 0);
+    waitForReplies();
+    EXPECT_EQ(stateOf(0), DailyTaskInfo::kOpen);
+    EXPECT_EQ(board()->current(), -1);
+}
+
+TEST_F(DailyBoard, AQuickFinishAsksForARechargeWhenTheDiamondsAreTooFew) {
+    openBoard();
+    acceptCard(1);
+    openBoard();
+    tapCard(1);
+    ASSERT_TRUE(tap("button4"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Finishing now takes 800 diamonds. Recharge?");
+    cancel();
+    EXPECT_FALSE(server.received(0x2728));
+    ASSERT_TRUE(tap("button3"));
+    confirm();
+    waitForReplies();
+
+    acceptCard(0);
+    openBoard();
+    tapCard(0);
+    ASSERT_TRUE(tap("button4"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Finish this task now for 50 diamonds?");
+    confirm();
+    EXPECT_EQ(server.next(0x2728).u8(), 0);
+    waitForReplies();
+    EXPECT_EQ(stateOf(0), DailyTaskInfo::kQuickFinished);
+    EXPECT_FALSE(findNode<DailyTaskDetail>());
+    EXPECT_TRUE(isShown("finish2"));
+    EXPECT_FALSE(isShown("finish1"));
+}
+
+TEST_F(DailyBoard, ATurnedCardMarksThreeAlikeAndNoMore) {
+    openBoard();
+    EXPECT_FALSE(marked(6));
+    tapCard(4);
+    EXPECT_EQ(server.next(0x272C).u8(), 4);
+    runFor(1.2);
+    EXPECT_EQ(stateOf(4), DailyTaskInfo::kRevealed);
+    for (const size_t card : {4, 6, 7})
+        EXPECT_TRUE(marked(card)) << card;
+    saveScreenshot("daily_board_match");
+
+    tapCard(5);
+    runFor(1.2);
+    EXPECT_FALSE(marked(5));
+    // A reveal of a card that is not face down changes nothing.
+    push(Packet(0x272D).u8(6).u8(4).u32(0));
+    EXPECT_EQ(stateOf(6), DailyTaskInfo::kRevealed);
+}
+
+TEST_F(DailyBoard, ALaterListRedrawsEverySlotAndCardRepliesForNoCardChangeNothing) {
+    openBoard();
+    Packet shorter = Packet(0x2721).u16(2);
+    shorter.u8(1).u8(0).u8(0).u32(0).string("Gold x10").u8(1).u8(1).u8(0).u32(0).string("Gold x20");
+    push(shorter.u16(0).u16(0).u8(1).u8(0));
+    EXPECT_EQ(board()->tasks().size(), 2u);
+    EXPECT_EQ(board()->current(), 1);
+    EXPECT_TRUE(showsText("Gold x20"));
+    EXPECT_FALSE(showsText("Tap to turn over"));
+    EXPECT_TRUE(isShown("finish0"));
+    EXPECT_TRUE(isShown("finish1"));
+
+    push(Packet(0x2725).u8(7).u8(1));
+    push(Packet(0x2729).u8(200).u8(3).u32(1));
+    EXPECT_TRUE(board());
+    EXPECT_EQ(board()->tasks().size(), 2u);
+    tapCard(5);
+    EXPECT_FALSE(findNode<DailyTaskDetail>());
+}
+
+TEST_F(DailyBoard, ARefusedListSaysWhyAndClosesTheBoard) {
+    server.replyTo(0x2720, Packet(0x2721, 1).string("The board is being repainted.").u8(0));
+    DailyTaskUI* opened = DailyTaskUI::getInstance(true);
+    EXPECT_EQ(opened->checkIsCanAccept("bt0"), -1);
+    openScreen(opened);
+    waitForReplies();
+    runFor(0.2);
+    EXPECT_EQ(warningLine(), "The board is being repainted.");
+    EXPECT_FALSE(board());
+
+    server.replyTo(0x2720, Packet(0x2721, 1).string("Come back at dawn.").u8(1));
+    openScreen(DailyTaskUI::getInstance(true));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Come back at dawn.");
+}
+
+} // namespace
+} // namespace test

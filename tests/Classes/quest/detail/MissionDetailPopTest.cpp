@@ -1,0 +1,188 @@
+// The detail window over the game, opened from the HUD's task list or by a mission that becomes complete.
+
+#include "Classes/quest/detail/MissionDetailPop.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/player/User.h"
+#include "sample/server/modules/Quests.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr uint32_t kElderMission = 1001;
+constexpr uint32_t kSlimeMission = 1002;
+constexpr uint32_t kDailyMission = 1030;
+constexpr uint32_t kOgreMission = 1050;
+
+class MissionPopUp : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        ASSERT_TRUE(runUntil([this] {
+            const TaskListNotifify* tasks = userData().getTaskList(false);
+            return tasks && !tasks->missions.empty() && TaskListDispatcher::getInstance();
+        }));
+        ASSERT_TRUE(tap("renwu"));
+        runFor(1.5);
+    }
+
+    /// The open window of that mission, or null.
+    MissionDetailPop* popUpOf(uint32_t missionId) const {
+        for (MissionDetailPop* popUp : findAll<MissionDetailPop>()) {
+            if (!popUp->isClosed() && popUp->getMission()->missionId == missionId)
+                return popUp;
+        }
+        return nullptr;
+    }
+
+    MissionDetailPop* openFromRow(const std::string& name, uint32_t missionId,
+                                  uint16_t detailAsked = 0x2708) {
+        if (!tapText(name))
+            return nullptr;
+        waitForReplies();
+        EXPECT_EQ(server.next(detailAsked).u32(), missionId);
+        return popUpOf(missionId);
+    }
+
+    static float yOf(MissionDetailPop& popUp, const std::string& name) {
+        return popUp.layout().get(name)->getPositionY();
+    }
+};
+
+TEST_F(MissionPopUp, AcceptingStartsTheWalkAndTheNextWindowFollows) {
+    MissionDetailPop* popUp = openFromRow("The elder's call", kElderMission);
+    ASSERT_TRUE(popUp);
+    EXPECT_TRUE(showsText("The elder has sent for you."));
+    EXPECT_EQ(popUp->getMissionDetail()->detailType(), 0x2708);
+    saveScreenshot("mission_pop_up");
+
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2702).u32(), kElderMission);
+    // The window closes, the next one is that of the mission ready to hand in, and the walk to the elder
+    // ends in her menu.
+    ASSERT_TRUE(runUntil([this] { return popUpOf(kDailyMission) != nullptr; }));
+    EXPECT_TRUE(popUp->isClosed());
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }));
+    EXPECT_EQ(server.next(0x3606).id(), sample::makeId(sample::kNpcUnit, 101));
+}
+
+/// The elder's mission is under way, and nothing is ready to hand in.
+class MissionUnderWay : public MissionPopUp {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::Quests& quests = realm.state<sample::Quests>();
+        quests.find(kElderMission)->state = sample::QuestMission::kAccepted;
+        quests.find(kDailyMission)->reached = 0;
+    }
+};
+
+TEST_F(MissionUnderWay, ACompletionBeneathTheNpcMenuWaitsThenHandsInToTheNext) {
+    // The walk ends at the elder, whose words complete the mission while her menu is open.
+    ASSERT_TRUE(tapText("The elder's call"));
+    ASSERT_TRUE(runUntil([this] { return popUpOf(kElderMission) != nullptr; }, 60));
+    MissionDetailPop* popUp = popUpOf(kElderMission);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    EXPECT_FALSE(popUp->isVisible());
+    waitForReplies();
+    ASSERT_TRUE(tap("close"));
+    runFor(0.3);
+    EXPECT_FALSE(NpcMenu::getNpcMenu());
+    EXPECT_TRUE(popUp->isVisible());
+    waitForReplies();
+    EXPECT_EQ(popUp->layout().get("js")->getTag(), MissionDetail::kHandIn);
+    saveScreenshot("mission_pop_up_hand_in");
+
+    // A reward opens its item detail.
+    ItemShow* reward = findNode<ItemShow>();
+    ASSERT_TRUE(reward);
+    tap(*reward);
+    waitForReplies();
+    ItemDetail* item = findNode<ItemDetail>();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(showsText("Healing Draught"));
+    item->removeFromParent();
+    runFor(0.1);
+
+    ASSERT_TRUE(tap("js"));
+    sample::Request handIn = server.next(0x2706);
+    EXPECT_EQ(handIn.u32(), kElderMission);
+    EXPECT_EQ(handIn.u64() | handIn.u64(), 0u);
+    waitForReplies();
+    runFor(0.3);
+    EXPECT_FALSE(popUpOf(kElderMission));
+    EXPECT_TRUE(popUpOf(kSlimeMission));
+    waitForReplies();
+    EXPECT_TRUE(showsText("The slimes have crept up"));
+}
+
+TEST_F(MissionPopUp, TheFrameRisesWithoutRewardsAndTheAmountsCloseUp) {
+    MissionDetailPop* withRewards = openFromRow("The elder's call", kElderMission);
+    ASSERT_TRUE(withRewards);
+    const float frameY = yOf(*withRewards, "kuangmove");
+    const float secondIconY = yOf(*withRewards, "jl3");
+    ASSERT_TRUE(tap("close"));
+    runFor(0.2);
+
+    // Gold alone takes the place of the experience above it.
+    MissionDetailPop* bare = openFromRow("The ogre chief", kOgreMission);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(yOf(*bare, "kuangmove"), frameY - MissionDetailPop::kNoRewardsRise);
+    EXPECT_FALSE(isShown("jl3"));
+    EXPECT_EQ(yOf(*bare, "jl4"), secondIconY);
+    EXPECT_TRUE(showsText("5000"));
+    saveScreenshot("mission_pop_up_no_rewards");
+}
+
+TEST_F(MissionPopUp, ARefusedAcceptSaysWhyByItsResultAndClosesTheWindow) {
+    ASSERT_TRUE(openFromRow("The ogre chief", kOgreMission));
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your level is too low for this mission.");
+    runFor(0.2);
+    EXPECT_FALSE(popUpOf(kOgreMission));
+}
+
+TEST_F(MissionPopUp, OnlyTheWindowThatAskedActsOnAReply) {
+    MissionDetailPop* popUp = openFromRow("The ogre chief", kOgreMission);
+    ASSERT_TRUE(popUp);
+    // Replies that it did not ask for: an accept, and the detail of another mission.
+    push(Packet(0x2703, 1));
+    EXPECT_EQ(warningLine(), "");
+    Packet other =
+        Packet(0x2709).u32(kElderMission).string("Elsewhere").u16(0).string("Not this one").string("");
+    push(other.u8(0).u8(0).bytes(Bytes(24)).u8(0).u8(0));
+    EXPECT_FALSE(showsText("Not this one"));
+    EXPECT_EQ(popUpOf(kOgreMission), popUp);
+
+    // Its mission may leave the list; the window keeps its own record.
+    push(Packet(0x271C).u16(1).u8(2).u32(kOgreMission).u8(0));
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2702).u32(), kOgreMission);
+    waitForReplies();
+    runFor(0.2);
+    EXPECT_FALSE(popUpOf(kOgreMission));
+}
+
+TEST_F(MissionPopUp, TheDailyMissionsHandInOpensTheBoard) {
+    MissionDetailPop* popUp = openFromRow("Board duties", kDailyMission, 0x270F);
+    ASSERT_TRUE(popUp);
+    EXPECT_TRUE(showsText("Today's task"));
+    EXPECT_TRUE(showsText("Task of the board done 1/1"));
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    ASSERT_TRUE(runUntil(
+        [] { return DailyTaskUI::getInstance(false) && DailyTaskUI::getInstance(false)->getSurface(); }));
+    EXPECT_EQ(DailyTaskUI::getInstance(false)->tasks().size(), 9u);
+}
+
+} // namespace
+} // namespace test

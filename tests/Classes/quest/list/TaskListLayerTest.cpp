@@ -1,0 +1,128 @@
+// The quest list, a page of the character's frame.
+
+#include "Classes/quest/list/TaskListLayer.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Quests.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr uint32_t kElderMission = 1001;
+constexpr uint32_t kOgreMission = 1050;
+
+/// A beginner, whom accepting a mission does not send walking.
+class QuestList : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 10; }
+
+    void SetUp() override {
+        InGame::SetUp();
+        ASSERT_TRUE(runUntil([this] {
+            const TaskListNotifify* tasks = userData().getTaskList(false);
+            return tasks && !tasks->missions.empty();
+        }));
+        openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kTasks));
+        ASSERT_TRUE(runUntil([] { return TaskListLayer::getInstance() != nullptr; }));
+        waitForReplies();
+    }
+
+    TaskListLayer& list() const { return *TaskListLayer::getInstance(); }
+    LayoutView page() const { return list().getSurface(); }
+    float detailY() const { return page().get("neikuang")->getPositionY(); }
+    uint32_t shown() const { return list().getDetail()->getNotifiMission()->missionId; }
+
+    void select(const std::string& row, uint16_t detailAsked) {
+        ASSERT_TRUE(tapText(row));
+        waitForReplies();
+        EXPECT_TRUE(server.received(detailAsked)) << row;
+        server.forgetRequests();
+    }
+};
+
+TEST_F(QuestList, ListsTheOrdinaryMissionsAndPlacesTheDetailByItsRewards) {
+    EXPECT_EQ(list().rowCount(), 3u);
+    EXPECT_TRUE(showsText("[1]The elder's call On offer"));
+    EXPECT_TRUE(showsText("[4]Tidy pack Under way"));
+    EXPECT_FALSE(showsText("Board duties"));
+    EXPECT_FALSE(showsText("barrow"));
+    EXPECT_EQ(shown(), kElderMission);
+    EXPECT_TRUE(showsText("The elder has sent for you."));
+    EXPECT_FALSE(isShown("fq"));
+    const float withRewards = detailY();
+    saveScreenshot("quest_list");
+
+    select("[9]The ogre chief", 0x2708);
+    EXPECT_EQ(shown(), kOgreMission);
+    EXPECT_EQ(detailY(), withRewards - TaskListLayer::kNoRewardsRise);
+    saveScreenshot("quest_list_no_rewards");
+
+    // An accepted mission that cannot be abandoned and has no target offers neither button.
+    select("[4]Tidy pack", 0x270F);
+    EXPECT_FALSE(isShown("js"));
+    EXPECT_FALSE(isShown("fq"));
+
+    // No detail pops up over the game meanwhile.
+    EXPECT_FALSE(
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kOgreMission)));
+}
+
+TEST_F(QuestList, AcceptsAbandonsThroughTheBoxAndFollowsTheChanges) {
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2702).u32(), kElderMission);
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return showsText("[1]The elder's call Under way"); }));
+
+    select("[1]The elder's call", 0x270F);
+    ASSERT_TRUE(isShown("fq"));
+    ASSERT_TRUE(tap("fq"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Abandon this mission? Its progress will be lost.");
+    saveScreenshot("quest_list_abandon");
+    confirm();
+    EXPECT_EQ(server.next(0x2704).u32(), kElderMission);
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return showsText("[1]The elder's call On offer"); }));
+}
+
+TEST_F(QuestList, GoWalksToTheTargetAndClosesTheFrame) {
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    select("[1]The elder's call", 0x270F);
+    ASSERT_EQ(page().get("js")->getTag(), MissionDetail::kGo);
+    ASSERT_TRUE(tap("js"));
+    runFor(0.3);
+    EXPECT_FALSE(TaskListLayer::getInstance());
+    EXPECT_TRUE(user().autoRunMission);
+}
+
+TEST_F(QuestList, ANewListSelectsTheFirstRowAndAnEmptyOneHidesTheDetail) {
+    select("[9]The ogre chief", 0x2708);
+    server.forgetRequests();
+    Packet ogre(0);
+    sample::writeMission(ogre, *sample::Quests().find(kOgreMission));
+    push(Packet(0x271B).u16(1).bytes(ogre.body));
+    waitForReplies();
+    EXPECT_EQ(list().rowCount(), 1u);
+    EXPECT_EQ(list().selectedRow(), TaskListLayer::Row(0));
+    EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+
+    push(Packet(0x271B).u16(0));
+    EXPECT_EQ(list().rowCount(), 0u);
+    EXPECT_FALSE(isShown("liebiao1"));
+    EXPECT_FALSE(isShown("js"));
+    EXPECT_FALSE(isShown("fq"));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,111 @@
+// An NPC's questions on a topic, asked from its menu.
+
+#include "Classes/quest/question/NpcQuestion.h"
+
+#include "Classes/net/NetPackage.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::makeId;
+
+const sample::Id kScout = makeId(sample::kNpcUnit, 106);
+constexpr uint32_t kTopic = 7;
+
+TEST(AllQuestions, StartWithTheFirstOfKindOneElseTheFirst) {
+    const auto set = [](std::initializer_list<std::pair<uint32_t, uint8_t>> questions) {
+        Packet packet = Packet(0x3601).u8(questions.size());
+        for (const auto& [id, kind] : questions)
+            packet.u32(id).string("Q").u8(kind).u8(1).u32(9).string("A").u32(id + 1);
+        auto read = std::make_unique<AllQuestions>(kTopic);
+        EXPECT_TRUE(readsWhole(*read, packet));
+        return read;
+    };
+    EXPECT_EQ(set({{1, 0}, {2, 1}, {3, 1}})->getFirst()->id, 2u);
+    EXPECT_EQ(set({{4, 0}, {5, 2}})->getFirst()->id, 4u);
+    EXPECT_EQ(set({})->getFirst(), nullptr);
+    const auto chain = set({{1, 0}, {2, 0}});
+    EXPECT_EQ(chain->getNext(chain->questions[0].options[0])->id, 2u);
+    EXPECT_EQ(chain->getNext(chain->questions[1].options[0]), nullptr);
+    EXPECT_EQ(chain->questions[0].options[0].optionId, 9u);
+}
+
+/// Beside the scout in the fields, who asks about them.
+class NpcQuestions : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kField, {10, 21}); }
+
+    NpcMenu* askTheScout() {
+        tapUnit(kScout);
+        tapUnit(kScout);
+        if (!runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+            ADD_FAILURE() << "the menu was not built";
+        if (!tapText("The ways of the fields"))
+            return nullptr;
+        EXPECT_EQ(server.next(0x3600).u32(), kTopic);
+        waitForReplies();
+        return NpcMenu::getNpcMenu();
+    }
+
+    NpcQuestion* panel() const { return findNode<NpcQuestion>(); }
+
+    void answer(const std::string& words) {
+        ASSERT_TRUE(tapText(words));
+        runFrames(2);
+    }
+};
+
+TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
+    NpcMenu* menu = askTheScout();
+    ASSERT_TRUE(menu && panel());
+    EXPECT_FALSE(menu->getMenuList()->isVisible());
+    EXPECT_TRUE(showsText("What do the pond slimes fear most?"));
+    EXPECT_EQ(panel()->shownOptions(), 2u);
+    saveScreenshot("npc_question");
+
+    answer("Salt and sunlight");
+    EXPECT_TRUE(showsText("Which path leads to the Barrow Downs?"));
+    // The answer of several lines makes its row taller, and the next row starts below it.
+    const Widget longer = *findText("The western path");
+    const Widget shorter = *findText("The east road by the river");
+    EXPECT_GT(longer.rect.size.height, shorter.rect.size.height);
+    EXPECT_GT(shorter.rect.origin.y, longer.rect.origin.y + longer.rect.size.height - 1);
+    saveScreenshot("npc_question_long_answer");
+
+    answer("The east road by the river");
+    answer("Nobody: he guards himself");
+    sample::Request submitted = server.next(0x3602);
+    EXPECT_EQ(submitted.id(), kScout);
+    EXPECT_EQ(submitted.u32(), kTopic);
+    EXPECT_EQ(submitted.u32(), 100u);
+    waitForReplies();
+    runFor(0.2);
+    EXPECT_FALSE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(NpcQuestions, AWrongAnswerIsRefusedInRedAndStillClosesTheMenu) {
+    ASSERT_TRUE(askTheScout());
+    answer("Loud songs");
+    answer("The east road by the river");
+    answer("A band of goblin raiders");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That is not what the scouts say. Try again tomorrow.");
+    runFor(0.2);
+    EXPECT_FALSE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(NpcQuestions, CloseGoesBackToTheList) {
+    NpcMenu* menu = askTheScout();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(tap("close"));
+    runFor(0.2);
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(menu->getMenuList()->isVisible());
+}
+
+} // namespace
+} // namespace test
