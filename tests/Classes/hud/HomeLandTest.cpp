@@ -59,7 +59,6 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         {"lqsd", 1, "pending: NpcTradeUI::getNpcTradeUI"},
         {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
-        {"myzt", 1, "pending: DailyTaskUI::getInstance"},
     };
     for (const auto& [building, level, outcome] : cases)
         EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;

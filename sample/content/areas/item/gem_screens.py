@@ -78,7 +78,7 @@ def exchange_layout():
 def picker_layout():
     # The frame moves right and down to the middle of the window when the picker opens.
     strip = scroll("zz", horizontal=True, w=420, h=64)
-    frame = canvas("fw", label("", "Touch a gem to see it, then choose it", 14, art.MIST), strip,
+    frame = canvas("fw", label("", "Touch one to see it, then choose it", 14, art.MIST), strip,
                    skin=PANEL, pad=GAP, gap=6, w=440, h=110, touch=True, fills=False)
     return screen(hotspot("total", w=SCREEN[0], h=SCREEN[1]).at(0, 0), frame.at(80, 120))
 

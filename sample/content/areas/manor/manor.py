@@ -196,10 +196,6 @@ def manor_screen():
     return screen(board)
 
 
-def seed_strip():
-    return screen(window("Seeds", "total", scroll("zz", horizontal=True, w=420, h=72), w=460, h=140))
-
-
 def animations(content):
     content.resource("uieffect/manor/zhiwu.xml", *(crop_sprite(number) for number in CROPS))
     content.resource("uieffect/manor/yan.xml",
@@ -232,7 +228,7 @@ def build(content):
     pictures(content)
     animations(content)
     content.layout("zhuanyuan/ui_zhuangyuan1.gui.xml", manor_screen())
-    content.layout("zhuanyuan/ui_zhuangyuan2.gui.xml", seed_strip())
+    # The seed strip's layout, "zhuanyuan/ui_zhuangyuan2.gui.xml", is the gem picker's too (areas/item).
     content.file("sound/ogg/manorharvest.mp3", sound.tune("C5 E5 G5 C6"))
     content.file("sound/ogg/killInsect.mp3", sound.noise(0.08, 0.4))
     content.texts(Text.MANOR, {
