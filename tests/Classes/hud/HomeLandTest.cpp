@@ -5,6 +5,7 @@
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -66,6 +67,14 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
 
     tap("cbg");
     EXPECT_EQ(warningLine(), "This is not available yet.");
+
+    // The daily board opens above it.
+    tap("myzt");
+    ASSERT_TRUE(runUntil(
+        [] { return DailyTaskUI::getInstance(false) && DailyTaskUI::getInstance(false)->getSurface(); }));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(DailyTaskUI::getInstance(false));
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<HomeLand>(), nullptr);

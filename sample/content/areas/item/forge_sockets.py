@@ -1,6 +1,6 @@
 """The forge's socket tab: four sockets, the material and money of the next punching, and the pictures that
 tell how many sockets a punching opened."""
-from builder import art, sound
+from builder import art
 from builder.content import Text
 from builder.layout import *
 
@@ -36,7 +36,6 @@ def build(content):
     for number, words in RESULTS.items():
         content.ui_picture(f"big_picture/qh{number}.png", art.caption(words, 22, art.PAPER))
     content.ui_picture("big_picture/qh_mkts.png", art.caption("All four sockets are open.", 18, art.GREEN))
-    content.file("res://sound/ogg/dakong.mp3", sound.noise(0.25, 0.6))
     content.texts(Text.WARNING, {
         180: "Punch this socket open first.",
         181: "Set a gem on the gem tab.",

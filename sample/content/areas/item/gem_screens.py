@@ -76,7 +76,8 @@ def exchange_layout():
 
 
 def picker_layout():
-    # The frame moves right and down to the middle of the window when the picker opens.
+    # The gem pickers and the manor's seed strip share this layout. The gem pickers move the frame right and
+    # down to the middle of the window when they open.
     strip = scroll("zz", horizontal=True, w=420, h=64)
     frame = canvas("fw", label("", "Touch one to see it, then choose it", 14, art.MIST), strip,
                    skin=PANEL, pad=GAP, gap=6, w=440, h=110, touch=True, fills=False)

@@ -228,7 +228,7 @@ def build(content):
     pictures(content)
     animations(content)
     content.layout("zhuanyuan/ui_zhuangyuan1.gui.xml", manor_screen())
-    # The seed strip's layout, "zhuanyuan/ui_zhuangyuan2.gui.xml", is the gem picker's too (areas/item).
+    # The seed strip is the gem pickers' layout "zhuanyuan/ui_zhuangyuan2.gui.xml" (areas/item/gem_screens.py).
     content.file("sound/ogg/manorharvest.mp3", sound.tune("C5 E5 G5 C6"))
     content.file("sound/ogg/killInsect.mp3", sound.noise(0.08, 0.4))
     content.texts(Text.MANOR, {
