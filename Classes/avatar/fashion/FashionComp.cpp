@@ -281,8 +281,9 @@ void FashionComp::openDetailOnTop(MenuController* detail) {
 
 void FashionComp::createUI() {
     if (!layout_.surface()) {
+        // Without its layout the screen would stand empty and hold the place of the one compose screen.
         if (!openLayout(kLayoutFile, Presentation::Modal))
-            return;
+            return setClosedEvent();
         barWidth_ = std::floor(layout_.sizeOf(kBar).width);
         if (auto* bar = layout_.get(kBar))
             bar->setClipBounds(true);

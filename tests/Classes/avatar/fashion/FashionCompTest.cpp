@@ -253,5 +253,12 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     EXPECT_FALSE(inRow("an", 0)->isVisible() && info->items[0].preSelected);
 }
 
+TEST_F(FashionCompose, WithoutItsLayoutTheScreenMakesWay) {
+    loseFile("shizhuanghecheng/ui_shizhuanghecheng.gui.xml");
+    EXPECT_EQ(openCompose(), nullptr);
+    runFrames(2);
+    EXPECT_EQ(findNode<FashionComp>(), nullptr);
+}
+
 } // namespace
 } // namespace test
