@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace quivane {
 namespace {
@@ -292,11 +293,12 @@ void FashionComp::createUI() {
         layout_.setVisible("ywhcts", other);
         layout_.setVisible("biaoti", !other);
         layout_.setVisible("biaoti2", other);
-        otherItems_.attach(layout_, "knewhdgdt", "zb1");
-        otherItemsBesideNext_.attach(layout_, "ewhdgdk", "zb6");
-        for (RowList* list : {&otherItems_, &otherItemsBesideNext_}) {
+        // Each item stands a quarter of its slot's width from the next.
+        for (const auto& [list, pane, model] : {std::tuple{&otherItems_, "knewhdgdt", "zb1"},
+                                                std::tuple{&otherItemsBesideNext_, "ewhdgdk", "zb6"}}) {
+            list->attach(layout_, pane, model);
             list->setColumns(RowList::kOneLine);
-            list->setSpacing({}, {layout_.sizeOf("zb1").width / 4, 0});
+            list->setSpacing({}, {layout_.sizeOf(model).width / 4, 0});
         }
     }
     showFashion();
