@@ -149,7 +149,9 @@ void FashionComp::onMaterials(NetPackage& package) {
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);
-    if (selectUI_ || !compInfo_ || !compInfo_->readSelectList(package))
+    // The list is read into a compose info once: a second copy would drop the saved ticks, and open a
+    // selection that nobody asked for.
+    if (selectUI_ || !compInfo_ || compInfo_->listLoaded || !compInfo_->readSelectList(package))
         return;
     compInfo_->listLoaded = true;
     addSelectUI();

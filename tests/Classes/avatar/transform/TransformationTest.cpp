@@ -135,6 +135,16 @@ TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
     EXPECT_FALSE(netWaitShown());
 }
 
+TEST_F(Transformation, ALaterProfessionListReplacesThePageInsteadOfStackingASecond) {
+    createForm();
+    professionPage();
+    // As when the player left the tab and came back before the first list arrived.
+    push(Packet(0x730F).u32(1).u32(4).u8(1).u32(100));
+    runFrames(2);
+    ASSERT_EQ(findAll<AvatarChange>().size(), 1u);
+    EXPECT_EQ(findNode<AvatarChange>()->currentCode(), 4);
+}
+
 TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     createForm();
     AvatarBag& page = bag();
