@@ -317,6 +317,21 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     EXPECT_EQ(userData().getAvator(), Player::kTransformed);
 }
 
+TEST_F(Transformation, ALongCreationListGetsSixteenButtonsAtMost) {
+    ASSERT_TRUE(waitFor("hs"));
+    const std::vector<uint32_t> codes{3, 4, 5, 12, 13, 14, 15, 22, 23, 24, 25, 32, 33, 34, 35, 3, 4};
+    Packet list(0x7303);
+    list.u32(uint32_t(codes.size()));
+    for (const uint32_t code : codes)
+        list.u32(code);
+    push(list);
+    runFrames(2);
+    auto* creation = findNode<AvatarChange>();
+    ASSERT_NE(creation, nullptr);
+    EXPECT_EQ(creation->offers().size(), AvatarChange::kMostButtons);
+    EXPECT_EQ(creation->buttons().size(), AvatarChange::kMostButtons);
+}
+
 TEST_F(Transformation, ACreationListWithoutAUsableCallingOffersNothingToConfirm) {
     ASSERT_TRUE(waitFor("hs"));
     for (const Packet& list : {Packet(0x7303).u32(2).u32(2).u32(7), Packet(0x7303).u32(9).u32(3)}) {
