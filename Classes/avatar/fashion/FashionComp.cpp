@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace quivane {
 namespace {
@@ -148,7 +149,9 @@ void FashionComp::onMaterials(NetPackage& package) {
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);
-    if (selectUI_ || !compInfo_ || !compInfo_->readSelectList(package))
+    // The list is read into a compose info once: a second copy would drop the saved ticks, and open a
+    // selection that nobody asked for.
+    if (selectUI_ || !compInfo_ || compInfo_->listLoaded || !compInfo_->readSelectList(package))
         return;
     compInfo_->listLoaded = true;
     addSelectUI();
@@ -281,8 +284,9 @@ void FashionComp::openDetailOnTop(MenuController* detail) {
 
 void FashionComp::createUI() {
     if (!layout_.surface()) {
+        // Without its layout the screen would stand empty and hold the place of the one compose screen.
         if (!openLayout(kLayoutFile, Presentation::Modal))
-            return;
+            return setClosedEvent();
         barWidth_ = std::floor(layout_.sizeOf(kBar).width);
         if (auto* bar = layout_.get(kBar))
             bar->setClipBounds(true);
@@ -291,11 +295,12 @@ void FashionComp::createUI() {
         layout_.setVisible("ywhcts", other);
         layout_.setVisible("biaoti", !other);
         layout_.setVisible("biaoti2", other);
-        otherItems_.attach(layout_, "knewhdgdt", "zb1");
-        otherItemsBesideNext_.attach(layout_, "ewhdgdk", "zb6");
-        for (RowList* list : {&otherItems_, &otherItemsBesideNext_}) {
+        // Each item stands a quarter of its slot's width from the next.
+        for (const auto& [list, pane, model] : {std::tuple{&otherItems_, "knewhdgdt", "zb1"},
+                                                std::tuple{&otherItemsBesideNext_, "ewhdgdk", "zb6"}}) {
+            list->attach(layout_, pane, model);
             list->setColumns(RowList::kOneLine);
-            list->setSpacing({}, {layout_.sizeOf("zb1").width / 4, 0});
+            list->setSpacing({}, {layout_.sizeOf(model).width / 4, 0});
         }
     }
     showFashion();

@@ -101,9 +101,11 @@ void OtherPlayerInfo::onDescription(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
     PlayerInfoResponse read;
-    // A view that never got a description would stand empty.
+    // A view that never got a description, or cannot show one, would stand empty and could not be closed.
     if (!read.read(package))
         return response_ ? void() : setClosed();
+    if (!loadLayout())
+        return setClosed();
     response_ = std::move(read);
     SendHandler::reqPlayerLegionName(int32_t(response_->roleId));
     show(kEquipmentTab);

@@ -4,7 +4,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
-#include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/avatar/profession/ProfessionTable.h"
 #include "Classes/net/NetPackage.h"
@@ -124,9 +123,7 @@ void ChangeProMenu::updateContent() {
         return;
     }
     layout_.setPicture(kPicture, table::professionPicture(offers_[chosen_]));
-    const table::Row& row = table::row(chosenIndex_);
-    layout_.setMarkup(kDescription, escapeMarkup(text({TextFile::RoleIntro, row.descriptionText})),
-                      rgb::kBlack);
+    showProfessionDescription(layout_, kDescription, table::row(chosenIndex_));
     updateProCharacter();
 }
 

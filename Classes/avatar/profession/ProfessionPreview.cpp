@@ -1,7 +1,11 @@
 #include "Classes/avatar/profession/ProfessionPreview.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/Rgb.h"
+#include "Classes/app/widget/TextShowParse.h"
 #include "Classes/avatar/profession/ProfessionTable.h"
 #include "Classes/unit/player/Player.h"
 #include "engine/action/Actions.h"
@@ -14,6 +18,8 @@ constexpr uint32_t kEffectOnUnit = 2;
 constexpr uint8_t kFirstFireStep = 0;
 /// Below the canvas's centre, where the figure's feet go.
 constexpr float kFeetBelowCentre = 50;
+/// What the description leaves free of the canvas's width, half on each side.
+constexpr int kDescriptionInset = 10;
 
 void fire(Player& figure, const profession_table::Row& row, int& effect) {
     effect = effect >= 1 ? 0 : effect + 1;
@@ -23,6 +29,17 @@ void fire(Player& figure, const profession_table::Row& row, int& effect) {
 }
 
 } // namespace
+
+void showProfessionDescription(const LayoutView& layout, std::string_view canvas,
+                               const profession_table::Row& row) {
+    const auto* box = layout.get(canvas);
+    if (!box)
+        return;
+    auto* description = TextShowParse::node(int(box->getContentSize().width) - kDescriptionInset);
+    description->parseTxt(text(TextId{TextFile::RoleIntro, row.descriptionText}), rgb::kBlack);
+    layout.fill(canvas, description);
+    description->setPosition(kDescriptionInset / 2.0f, kDescriptionInset / 2.0f);
+}
 
 Player* ProfessionPreview::show(engine::Node& canvas, int code, int index) {
     canvas.removeAllChildren();

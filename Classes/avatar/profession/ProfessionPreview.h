@@ -4,6 +4,7 @@
 // show it: the profession's default look and preview weapon, firing its two skill effects in turn for ever.
 
 #include <memory>
+#include <string_view>
 
 namespace engine {
 class Node;
@@ -11,7 +12,17 @@ class Node;
 
 namespace quivane {
 
+class LayoutView;
 class Player;
+
+namespace profession_table {
+struct Row;
+}
+
+/// Replaces what the canvas of that name holds with the profession's description, in black, inset from its
+/// edges.
+void showProfessionDescription(const LayoutView& layout, std::string_view canvas,
+                               const profession_table::Row& row);
 
 class ProfessionPreview {
 public:

@@ -167,8 +167,7 @@ void AvatarChange::updateContent() {
     const int code = currentCode();
     const table::Row& row = table::row(table::getProIndex(code));
     layout_.setPicture(kPicture, table::professionPicture(code));
-    layout_.setMarkup(kDescription, escapeMarkup(text({TextFile::RoleIntro, row.descriptionText})),
-                      rgb::kBlack);
+    showProfessionDescription(layout_, kDescription, row);
     updateProCharacter();
 }
 

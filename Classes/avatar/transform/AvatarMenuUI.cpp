@@ -80,9 +80,12 @@ void AvatarMenuUI::onProfessions(NetPackage& package) {
     professions.read(package);
     if (package.truncated())
         return;
-    // The reply may come after the player has gone to another tab.
-    if (tabs_.selected() == kProfessions)
-        pages_.setMenuController(AvatarChange::createChange(&professions));
+    // The reply may come after the player has gone to another tab; and when the player came back to this one
+    // before the first reply, the later reply replaces the page rather than stacking a second one.
+    if (tabs_.selected() != kProfessions)
+        return;
+    pages_.closeMenu();
+    pages_.setMenuController(AvatarChange::createChange(&professions));
 }
 
 } // namespace quivane

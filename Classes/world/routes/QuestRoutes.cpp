@@ -159,8 +159,12 @@ void onBackLog(GameWorld&, NetPackage& package) {
 void onChangeProfession(GameWorld&, NetPackage& package) {
     if (route::showIfRefused(package))
         return;
+    // A notice that makes no screen leaves the player's screens open.
+    ChangeProMenu* menu = ChangeProMenu::create(&package);
+    if (!menu)
+        return;
     closeScreens();
-    openScreen(ChangeProMenu::create(&package));
+    openScreen(menu);
 }
 
 void onEquipment(GameWorld&, NetPackage& package) {

@@ -149,6 +149,8 @@ void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {
 }
 
 std::string descriptionOf(const Item& item) {
+    if (item.flags & Item::kRenames)
+        return "Read it to give your hero a new name.";
     switch (item.kind) {
     case Item::kConsumable:
         return "Restores strength when drunk.";

@@ -7,6 +7,8 @@ from builder.layout import *
 from areas.avatar import _professions as professions
 
 CHOICE = (170, 44)
+# A profession toggle: its name picture sits in the middle of the tab.
+CHOICE_LOOK = {"w": CHOICE[0], "h": CHOICE[1], "imageAnchor": "C_C"}
 DESCRIPTION = (250, 210)
 FIGURE = (220, 280)
 TITLE = (210, 30)
@@ -19,9 +21,9 @@ def offers():
     """The current profession and the two fixed toggles of the change, over the scrolled copies of the
     transformation's template."""
     now = row(label("", "Now", 14, art.MIST, w=40), image("zy1", None, *professions.NAME_PICTURE), gap=4)
-    fixed = canvas("zyxz", column(now, space(h=6), toggle("zy2", w=CHOICE[0], h=CHOICE[1]),
-                                  toggle("zy3", w=CHOICE[0], h=CHOICE[1]), gap=10), w=CHOICE[0] + 40, h=OFFERS)
-    scrolled = canvas("hszyxz", scroll("hsgdk", toggle("zy99", visible=False, w=CHOICE[0], h=CHOICE[1]),
+    fixed = canvas("zyxz", column(now, space(h=6), toggle("zy2", **CHOICE_LOOK), toggle("zy3", **CHOICE_LOOK),
+                                  gap=10), w=CHOICE[0] + 40, h=OFFERS)
+    scrolled = canvas("hszyxz", scroll("hsgdk", toggle("zy99", visible=False, **CHOICE_LOOK),
                                        w=CHOICE[0] + 20, h=OFFERS), visible=False, w=CHOICE[0] + 40, h=OFFERS)
     return stack(fixed, scrolled.at(0, 0), w=CHOICE[0] + 40, h=OFFERS)
 

@@ -10,6 +10,8 @@ from areas.item.role_bag import DIAMONDS, EQUIP_SLOT_SKIN
 
 SLOT = 44
 CHOICE = (170, 44)
+# A profession toggle: its name picture sits in the middle of the tab.
+CHOICE_LOOK = {"w": CHOICE[0], "h": CHOICE[1], "imageAnchor": "C_C"}
 OWNED = "big_picture/huashen/owned.png"
 NAME_PICTURE = (160, 36)
 
@@ -54,7 +56,7 @@ def attributes():
 
 
 def professions():
-    offers = stack(scroll("hsgdk", toggle("zy99", visible=False, w=CHOICE[0], h=CHOICE[1]), w=CHOICE[0] + 20,
+    offers = stack(scroll("hsgdk", toggle("zy99", visible=False, **CHOICE_LOOK), w=CHOICE[0] + 20,
                           h=PAGE[1] - 20),
                    image("yy99", OWNED, 24, 24, visible=False).at(0, 0), w=CHOICE[0] + 20, h=PAGE[1] - 20)
     price = row(label("wmts1", "Price", 14, art.MIST, w=44), image("unname1", DIAMONDS, 18, 18),

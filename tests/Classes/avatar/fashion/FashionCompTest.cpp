@@ -253,5 +253,28 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     EXPECT_FALSE(inRow("an", 0)->isVisible() && info->items[0].preSelected);
 }
 
+TEST_F(FashionCompose, ASecondMaterialListKeepsTheSavedTicksAndOpensNothing) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    tickAll(*selection, {0, 1});
+    tap("b1");
+    runFrames(2);
+    SendHandler::getFashionItemList(compose->getFashionUnitId(), compose->getFashionFrom());
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<FashionCompSelect>(), nullptr);
+    EXPECT_TRUE(compose->compInfo()->items[0].selected);
+    EXPECT_EQ(textOf("tjy1"), "90");
+}
+
+TEST_F(FashionCompose, WithoutItsLayoutTheScreenMakesWay) {
+    loseFile("shizhuanghecheng/ui_shizhuanghecheng.gui.xml");
+    EXPECT_EQ(openCompose(), nullptr);
+    runFrames(2);
+    EXPECT_EQ(findNode<FashionComp>(), nullptr);
+}
+
 } // namespace
 } // namespace test

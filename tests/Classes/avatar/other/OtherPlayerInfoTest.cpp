@@ -202,5 +202,13 @@ TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlots
         EXPECT_EQ(slotWidget(canvas), nullptr) << canvas;
 }
 
+TEST_F(OtherPlayerView, WithoutItsLayoutTheViewDoesNotStayOpen) {
+    loseFile("beibao/ui_chakan.gui.xml");
+    view(kBrenna);
+    runFrames(2);
+    EXPECT_EQ(findNode<OtherPlayerInfo>(), nullptr);
+    EXPECT_FALSE(server.received(0xD066));
+}
+
 } // namespace
 } // namespace test

@@ -2,6 +2,7 @@
 // change.
 
 #include "Classes/avatar/profession/ChangeProMenu.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "tests/support/game/InGame.h"
@@ -124,12 +125,16 @@ TEST_F(ProfessionChange, OffersThatTheTableLacksGetNoToggleAndAScreenWithoutOneA
     EXPECT_FALSE(server.received(0x2731));
 }
 
-TEST_F(ProfessionChange, ARefusedOrCutNoticeOpensNothing) {
+TEST_F(ProfessionChange, ARefusedOrCutNoticeOpensNothingAndClosesNothing) {
+    tap("nk2");
+    runFrames(2);
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
     push(Packet::refusal(0x2730, "No trainer is near."));
     EXPECT_EQ(warningLine(), "No trainer is near.");
     push(Packet(0x2730).u16(3).u8(2));
     runFrames(2);
     EXPECT_EQ(findNode<ChangeProMenu>(), nullptr);
+    EXPECT_NE(MainMenuUI::getInstance(), nullptr);
 }
 
 } // namespace

@@ -135,6 +135,16 @@ TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
     EXPECT_FALSE(netWaitShown());
 }
 
+TEST_F(Transformation, ALaterProfessionListReplacesThePageInsteadOfStackingASecond) {
+    createForm();
+    professionPage();
+    // As when the player left the tab and came back before the first list arrived.
+    push(Packet(0x730F).u32(1).u32(4).u8(1).u32(100));
+    runFrames(2);
+    ASSERT_EQ(findAll<AvatarChange>().size(), 1u);
+    EXPECT_EQ(findNode<AvatarChange>()->currentCode(), 4);
+}
+
 TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     createForm();
     AvatarBag& page = bag();
@@ -305,6 +315,21 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     runFrames(2);
     EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
     EXPECT_EQ(userData().getAvator(), Player::kTransformed);
+}
+
+TEST_F(Transformation, ALongCreationListGetsSixteenButtonsAtMost) {
+    ASSERT_TRUE(waitFor("hs"));
+    const std::vector<uint32_t> codes{3, 4, 5, 12, 13, 14, 15, 22, 23, 24, 25, 32, 33, 34, 35, 3, 4};
+    Packet list(0x7303);
+    list.u32(uint32_t(codes.size()));
+    for (const uint32_t code : codes)
+        list.u32(code);
+    push(list);
+    runFrames(2);
+    auto* creation = findNode<AvatarChange>();
+    ASSERT_NE(creation, nullptr);
+    EXPECT_EQ(creation->offers().size(), AvatarChange::kMostButtons);
+    EXPECT_EQ(creation->buttons().size(), AvatarChange::kMostButtons);
 }
 
 TEST_F(Transformation, ACreationListWithoutAUsableCallingOffersNothingToConfirm) {
