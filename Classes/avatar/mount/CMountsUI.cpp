@@ -353,7 +353,8 @@ void CMountsUI::askFoster() {
 }
 
 void CMountsUI::onFosterInfo(NetPackage& package) {
-    if (package.getResult() != 0)
+    // A repeated info would open a second screen over the first.
+    if (package.getResult() != 0 || fosterScreen())
         return;
     const CMountsFoster record = CMountsFoster::read(package);
     if (package.truncated())
@@ -448,6 +449,8 @@ void CMountsUI::askEvolve() {
 void CMountsUI::onEvolveInfo(NetPackage& package) {
     if (package.getResult() != 0)
         return showRefusal(package);
+    if (evolveDialog())
+        return; // A repeated info would open a second dialog over the first.
     const _MOUNTS_EVOLVE record = _MOUNTS_EVOLVE::read(package);
     if (package.truncated())
         return;
