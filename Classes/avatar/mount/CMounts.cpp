@@ -27,7 +27,9 @@ constexpr std::array<const char*, 4> kAttributeLabels{"s1", "s2", "s3", "s4"};
 
 void sizeBar(qv::UICompoment& bar, float width) {
     bar.setClipBounds(true);
-    bar.setSize(static_cast<uint16_t>(width), static_cast<uint16_t>(bar.getContentSize().height));
+    // A negative experience from the wire draws an empty bar.
+    bar.setSize(static_cast<uint16_t>(std::max(width, 0.0f)),
+                static_cast<uint16_t>(bar.getContentSize().height));
 }
 
 } // namespace

@@ -235,6 +235,8 @@ void CMountsMore::setVIPButton() {
     if (foster_.superOpen == 1) {
         layout_.hide("b2", "hui2", "tiaojian", "hui3", "tiaojian1");
         layout_.show("b3");
+    } else if (foster_.superOpen != 0) {
+        return; // No row of the table: the buttons stay as they are.
     } else if (foster_.vipOpen == 1) {
         layout_.show("b2", "hui3", "tiaojian1");
         layout_.hide("hui2", "tiaojian", "b3");

@@ -145,10 +145,11 @@ void CMountsUI::onList(NetPackage& package) {
     auto mounts = readList<uint32_t>(package, MountsInfo::read);
     if (package.truncated())
         return setClosedEvent();
+    inheritByte_ = inherit;
+    if (!createMountsUI())
+        return setClosedEvent();
     if (dynamic_cast<MainMenuUI*>(getFather()))
         getFather()->setVisible(false);
-    inheritByte_ = inherit;
-    createMountsUI();
     mountCount_ = static_cast<int>(mounts.size());
     mounts_ = std::move(mounts);
     if (mounts_.empty()) {
@@ -163,9 +164,9 @@ void CMountsUI::onList(NetPackage& package) {
         petCards->setVisible(false);
 }
 
-void CMountsUI::createMountsUI() {
+bool CMountsUI::createMountsUI() {
     if (!openLayout(kLayout, Presentation::FullScreen))
-        return;
+        return false;
     list_.attach(layout_, {this, &CMountsUI::chooseRow});
     panel_.init(layout_, GameWorld::localUser());
     schedule(&CMountsUI::update, kPulseSeconds);
@@ -173,6 +174,7 @@ void CMountsUI::createMountsUI() {
     layout_.setEnabled("button1", false);
     layout_.setChecked("button2", false);
     layout_.hide("b5");
+    return true;
 }
 
 void CMountsUI::setMountsSort(std::vector<MountsInfo>& mounts) {
@@ -351,7 +353,8 @@ void CMountsUI::askFoster() {
 }
 
 void CMountsUI::onFosterInfo(NetPackage& package) {
-    if (package.getResult() != 0)
+    // A repeated info would open a second screen over the first.
+    if (package.getResult() != 0 || fosterScreen())
         return;
     const CMountsFoster record = CMountsFoster::read(package);
     if (package.truncated())
@@ -399,7 +402,7 @@ void CMountsUI::onFosterResult(NetPackage& package) {
     }
     if (screen->getfosterType() == CMountsMore::kMoney)
         screen->setCurrMoney("shuliang", userData().getMoney(), CMountsMore::kMoneyTag);
-    else
+    else if (screen->getfosterType() != CMountsMore::kSaved)
         screen->setCurrMoney("shuangliang1", userData().getDiamond(), CMountsMore::kDiamondTag);
 }
 
@@ -446,6 +449,8 @@ void CMountsUI::askEvolve() {
 void CMountsUI::onEvolveInfo(NetPackage& package) {
     if (package.getResult() != 0)
         return showRefusal(package);
+    if (evolveDialog())
+        return; // A repeated info would open a second dialog over the first.
     const _MOUNTS_EVOLVE record = _MOUNTS_EVOLVE::read(package);
     if (package.truncated())
         return;

@@ -63,7 +63,8 @@ public:
     CMountsEvolveUI* evolveDialog() const;
 
 private:
-    void createMountsUI();
+    /// False without its layout.
+    bool createMountsUI();
     void RevampMountsInfo(bool ridden);
 
     void onList(NetPackage& package);

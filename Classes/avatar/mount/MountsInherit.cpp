@@ -56,7 +56,7 @@ bool MountsInherit::init() {
     layout_.onTap("bt1", {this, &MountsInherit::checkInherit});
     replies_.onAnswer(msg::GetInheritMountsInfoReply, {this, &MountsInherit::onQuote});
     replies_.onAnswer(msg::MountsInheritReply, {this, &MountsInherit::onInherited});
-    replies_.on(msg::MountsChanged, {this, &MountsInherit::onChanged});
+    replies_.onAnswer(msg::MountsChanged, {this, &MountsInherit::onChanged});
     resetSRCInheritInfo();
     list_.attach(layout_, {this, &MountsInherit::chooseTarget});
     getMountsListWithoutSelf(false);

@@ -16,9 +16,10 @@ TEST(CardBar, IsEmptyWithoutProgressFullFromTheMaximumOnAndAShareBetween) {
         int width, current, maximum;
         float expected;
     };
-    for (const Case& each : {Case{200, 0, 100, 0}, Case{200, 0, 0, 0}, Case{200, 50, 100, 100},
-                             Case{200, 1, 3, 66.666664f}, Case{200, 100, 100, 200}, Case{200, 150, 100, 200},
-                             Case{200, 7, 0, 200}, Case{200, -5, 10, -100}}) {
+    for (const Case& each :
+         {Case{200, 0, 100, 0}, Case{200, 0, 0, 0}, Case{200, 50, 100, 100}, Case{200, 1, 3, 66.666664f},
+          Case{200, 100, 100, 200}, Case{200, 150, 100, 200}, Case{200, 7, 0, 200}, Case{200, -5, 10, -100},
+          Case{200, 20'000'000, 30'000'000, 133.33333f}}) {
         EXPECT_FLOAT_EQ(CCardMegBox::getScaleExpBar(each.width, each.current, each.maximum), each.expected)
             << each.width << " " << each.current << " " << each.maximum;
     }

@@ -42,6 +42,13 @@ TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
     EXPECT_EQ(screen().getMountsInfo()[4].quality, 3) << "the new grade comes with the notice";
 }
 
+TEST_F(Evolving, ARepeatedInfoOpensNoSecondDialog) {
+    CMountsEvolveUI& first = openEvolve(4);
+    push(Packet(0x601A).u64(7001).u8(2).u8(3).u32(0).u32(77).u32(0));
+    EXPECT_EQ(screen().evolveDialog(), &first);
+    EXPECT_EQ(first.layout().textOf("goldshowed"), "5000");
+}
+
 TEST_F(Evolving, ARefusalLeavesTheDialogOpenAndMayOfferATopUp) {
     CMountsEvolveUI& dialog = openEvolve(0);
     EXPECT_EQ(dialog.layout().textOf("cll2"), "1/3");

@@ -142,6 +142,17 @@ TEST_F(Fostering, ClosedModesAskForVipAndTheCapRefusesAtOnce) {
     EXPECT_FALSE(server.received(0x6009));
 }
 
+TEST_F(Fostering, ARepeatedInfoOpensNoSecondScreen) {
+    CMountsMore& first = openFoster();
+    Packet again(0x6008);
+    again.u8(4);
+    for (int index = 0; index < 4; ++index)
+        again.string("a").u16(1);
+    push(again.u32(400).u32(900).u32(90).u8(1));
+    EXPECT_EQ(screen().fosterScreen(), &first);
+    EXPECT_EQ(first.layout().textOf("p1"), "500");
+}
+
 TEST_F(Fostering, AResultAfterTheScreenClosedTouchesNothing) {
     openFoster();
     server.replyTo(0x6009, std::vector<Packet>{});

@@ -229,5 +229,13 @@ TEST_F(MountScreens, ARefusedListClosesTheScreenAndASecondListIsDropped) {
     EXPECT_EQ(screen().list().rows().size(), 8u);
 }
 
+TEST_F(MountScreens, WithoutItsLayoutTheListClosesTheScreen) {
+    loseFile(quivane::CMountsUI::kLayout);
+    quivane::openScreen(CMountsUI::getInstance(false));
+    waitForReplies();
+    runFor(0.1);
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+}
+
 } // namespace
 } // namespace test
