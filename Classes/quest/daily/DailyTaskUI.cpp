@@ -359,8 +359,10 @@ void DailyTaskUI::onList(NetPackage& package) {
         if (list_.tasks[index].state == DailyTaskInfo::kAccepted)
             current_ = int8_t(index);
     }
-    if (initDailyTaskUI())
-        resetAward(list_.finishFlag, list_.stage);
+    // A board that cannot show its cards would stand empty with nothing to close it.
+    if (!initDailyTaskUI())
+        return setClosedEvent();
+    resetAward(list_.finishFlag, list_.stage);
 }
 
 void DailyTaskUI::onListRefused(NetPackage& package) {

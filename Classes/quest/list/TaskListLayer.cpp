@@ -94,6 +94,8 @@ bool TaskListLayer::init() {
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
     layout_.onTap(kActionButton, {this, &TaskListLayer::act});
     layout_.onTap(kAbandonButton, {this, &TaskListLayer::askToAbandon});
+    // The detail hears the server's change notices, also for a list that opens without a mission.
+    detail_ = std::make_unique<MissionDetail>(*this, *this);
 
     const TaskListNotifify* tasks = userData().getTaskList(false);
     if (!tasks || tasks->missionCount == 0 || tasks->missions.empty()) {

@@ -35,6 +35,17 @@ TextShow* wordsOf(const std::string& words, uint16_t width, Rgb color) {
     return view;
 }
 
+/// Grows what fills a row, its template's back among them, as the row grows for a long answer.
+void growWithRow(engine::Node& node, uint16_t from, uint16_t to) {
+    for (engine::Node* child : node.getChildren()) {
+        auto* part = dynamic_cast<Layout::Component*>(child);
+        if (!part || part->getHeigh() != from)
+            continue;
+        part->setSize(part->getWidth(), to);
+        growWithRow(*part, from, to);
+    }
+}
+
 } // namespace
 
 NpcQuestion* NpcQuestion::getNpcQuestionUI(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> questions) {
@@ -88,8 +99,10 @@ void NpcQuestion::createQuestion(const Question* question) {
         TextShow* words = wordsOf(question->options[index].text, label->getWidth(), rgb::kWhite);
         words->setPosition(label->getPosition());
         row->addChild(words);
-        const float height = words->getContentSize().height + row->getHeigh() - label->getHeigh();
-        row->setSize(row->getWidth(), uint16_t(std::max(height, float(row->getHeigh()))));
+        const uint16_t templateHeight = row->getHeigh();
+        const float height = words->getContentSize().height + templateHeight - label->getHeigh();
+        row->setSize(row->getWidth(), uint16_t(std::max(height, float(templateHeight))));
+        growWithRow(*row, templateHeight, row->getHeigh());
         if (Layout::Component* mark = view.get(kAnswerMark)) {
             mark->setPositionY((row->getHeigh() - mark->getHeigh()) / 2.0f);
             if (engine::Sprite* picture = uprightSprite(kAnswerPicture))

@@ -22,16 +22,26 @@ def amounts(with_fourth=False):
     return canvas("amounts", *members, w=300, h=AMOUNT_PITCH + AMOUNT_ICON)
 
 
-def detail_members(width, frame, rewards_top, frame_top, with_fourth=False):
-    """The members of the scrolling detail, placed from its top; `frame` names the story's frame."""
+def detail_members(width, frame, frame_top, rise, with_fourth=False):
+    """The members of the scrolling detail, placed from its top; `frame` names the story's frame, which rises
+    by `rise` over the rewards when there are none and then hides their caption under its own back."""
+    rewards_top = frame_top - rise
+    if rise >= 24 + SLOT_SIZE + 8:
+        rewards = [label("", "Rewards", 16, art.GOLD).at(0, rewards_top),
+                   slot("jl1", SLOT_SIZE).at(0, rewards_top + 24),
+                   slot("jl2", SLOT_SIZE).at(SLOT_SIZE + 8, rewards_top + 24)]
+    else:
+        # Too little height for a caption over the slots: it stands beside them.
+        rewards = [label("", "Rewards", 16, art.GOLD, w=66, h=22).at(0, rewards_top + (SLOT_SIZE - 22) // 2),
+                   slot("jl1", SLOT_SIZE).at(72, rewards_top),
+                   slot("jl2", SLOT_SIZE).at(72 + SLOT_SIZE + 8, rewards_top)]
     return [label("", "Goal", 16, art.GOLD).at(0, 0),
             label("miaoshu", "", 16, w=width, h=22).at(0, 24),
             amounts(with_fourth).at(0, 52),
-            label("", "Rewards", 16, art.GOLD).at(0, rewards_top),
-            slot("jl1", SLOT_SIZE).at(0, rewards_top + 24),
-            slot("jl2", SLOT_SIZE).at(SLOT_SIZE + 8, rewards_top + 24),
+            *rewards,
             canvas(frame, label("", "About", 16, art.GOLD).at(0, 0),
-                   canvas("miaoshu1", w=width, h=20).at(0, 26), w=width, h=46).at(0, frame_top)]
+                   canvas("miaoshu1", w=width, h=20).at(0, 26), w=width, h=46,
+                   skin=Skin(colour=art.SLATE)).at(0, frame_top)]
 
 
 def pictures(content):

@@ -9,7 +9,7 @@ WIDTH = 380
 
 def detail_window():
     # Without item rewards the story's frame rises 65 over them.
-    detail = scroll("liebiao1", *detail_members(WIDTH - 20, "kuangmove", 124, 212, with_fourth=True),
+    detail = scroll("liebiao1", *detail_members(WIDTH - 20, "kuangmove", 212, 65, with_fourth=True),
                     w=WIDTH, h=250)
     return screen(window("", "close", detail, row(space().grow(), button("js", "", w=130), space().grow()),
                          title_name="renwumingcheng", w=WIDTH + 24, h=380))

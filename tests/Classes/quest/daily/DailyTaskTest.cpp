@@ -2,6 +2,7 @@
 
 #include "Classes/quest/daily/DailyTaskUI.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskDetail.h"
@@ -177,6 +178,16 @@ TEST_F(DailyBoard, ARefusedListSaysWhyAndClosesTheBoard) {
     openScreen(DailyTaskUI::getInstance(true));
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Come back at dawn.");
+}
+
+TEST_F(DailyBoard, WithoutItsLayoutTheBoardClosesOnItsList) {
+    loseFile("richangrenwu/ui_richang_kuang.gui.xml");
+    openScreen(DailyTaskUI::getInstance(true));
+    waitForReplies();
+    runFor(0.2);
+    EXPECT_FALSE(board());
+    EXPECT_TRUE(mainScreenStack()->menuEmpty());
+    EXPECT_TRUE(GameWorld::current()->isVisible());
 }
 
 } // namespace

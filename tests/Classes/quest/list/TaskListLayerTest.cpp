@@ -126,6 +126,25 @@ TEST_F(QuestList, ANewListSelectsTheFirstRowAndAnEmptyOneHidesTheDetail) {
     EXPECT_FALSE(isShown("fq"));
 }
 
+TEST_F(QuestList, AListOpenedWithoutMissionsFollowsTheNoticeThatBringsOne) {
+    closeScreens();
+    runFor(0.2);
+    ASSERT_FALSE(TaskListLayer::getInstance());
+    push(Packet(0x271B).u16(0));
+    openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kTasks));
+    ASSERT_TRUE(runUntil([] { return TaskListLayer::getInstance() != nullptr; }));
+    EXPECT_EQ(list().rowCount(), 0u);
+    server.forgetRequests();
+
+    Packet added = Packet(0x271C).u16(1).u8(0);
+    sample::writeMission(added, *sample::Quests().find(kOgreMission));
+    push(added);
+    waitForReplies();
+    EXPECT_EQ(list().rowCount(), 1u);
+    EXPECT_TRUE(showsText("[9]The ogre chief On offer"));
+    EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+}
+
 class WideQuestList : public QuestList {
 protected:
     WideQuestList() : QuestList({1024, 576}) {}

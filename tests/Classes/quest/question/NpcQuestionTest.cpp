@@ -74,6 +74,17 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     const Widget shorter = *findText("The east road by the river");
     EXPECT_GT(longer.rect.size.height, shorter.rect.size.height);
     EXPECT_GT(shorter.rect.origin.y, longer.rect.origin.y + longer.rect.size.height - 1);
+    // The row's back grows with it.
+    for (auto* row : findAll<LayoutView::Component>()) {
+        if (row->getTag() != NpcQuestion::kFirstRowTag || !row->getParent())
+            continue;
+        for (engine::Node* child : row->getChildren()) {
+            auto* part = dynamic_cast<LayoutView::Component*>(child);
+            if (part && part->getWidth() == row->getWidth()) {
+                EXPECT_EQ(part->getHeigh(), row->getHeigh());
+            }
+        }
+    }
     saveScreenshot("npc_question_long_answer");
 
     answer("The east road by the river");
