@@ -188,9 +188,15 @@ void ItemDetail::exchange() {
 }
 
 void ItemDetail::chooseGem() {
-    if (ItemChange* change = ItemChange::getInstance())
+    // The index is one of the list of the picker beneath; a transformation and an exchange may both be open,
+    // and only the screen of that picker takes it.
+    const MenuController* picker = getFather();
+    const bool ofChange = dynamic_cast<const ItemGemSelect*>(picker) != nullptr;
+    const bool ofExchange = dynamic_cast<const ItemExchangeGemSelect*>(picker) != nullptr;
+    const bool ofEither = !ofChange && !ofExchange;
+    if (ItemChange* change = ItemChange::getInstance(); change && (ofChange || ofEither))
         change->updateUI(selectIndex_, true);
-    if (ItemExchange* exchange = ItemExchange::getInstance())
+    if (ItemExchange* exchange = ItemExchange::getInstance(); exchange && (ofExchange || ofEither))
         exchange->updateUI(selectIndex_, true);
     setClosedEvent();
 }

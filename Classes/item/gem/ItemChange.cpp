@@ -69,8 +69,9 @@ bool ItemChange::init() {
 void ItemChange::createUI() {
     if (layout_.surface())
         return;
+    // Without its page the screen could not be closed, and as the open one it would keep others from opening.
     if (!openLayout(kLayoutFile))
-        return;
+        return setClosedEvent();
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
     layout_.onTap("baoshi3", {this, &ItemChange::openPicker});
@@ -151,6 +152,8 @@ void ItemChange::onInfo(NetPackage& package) {
     count_ = 1;
     selected_ = -1;
     createUI();
+    if (!layout_.surface())
+        return;
     showMonthCard();
     showUI();
 }

@@ -56,8 +56,9 @@ bool ItemExchange::init() {
 void ItemExchange::createUI() {
     if (layout_.surface())
         return;
+    // Without its page the screen could not be closed, and as the open one it would keep others from opening.
     if (!openLayout(kLayoutFile))
-        return;
+        return setClosedEvent();
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
     layout_.onTap("baoshi2", {this, &ItemExchange::openPicker});

@@ -396,5 +396,31 @@ TEST_F(GemScreens, AnExchangeWithoutTargetsOffersNoneAndARefusalClosesIt) {
     EXPECT_EQ(ItemExchange::getInstance(), nullptr);
 }
 
+TEST_F(GemScreens, ATransformationOrExchangeWithoutItsPageClosesOnTheFirstAnswer) {
+    loseFile("hecheng/ui_bianhuan.gui.xml");
+    loseFile("hecheng/ui_duihuan.gui.xml");
+    runOnRuby(ItemFunction::TransformGem);
+    runFrames(2);
+    EXPECT_EQ(ItemChange::getInstance(), nullptr);
+    runOnRuby(ItemFunction::Exchange);
+    runFrames(2);
+    EXPECT_EQ(ItemExchange::getInstance(), nullptr);
+}
+
+TEST_F(GemScreens, AChoiceGoesOnlyToTheScreenWhosePickerOfferedIt) {
+    runOnRuby(ItemFunction::TransformGem);
+    auto* change = ItemChange::getInstance();
+    ASSERT_NE(change, nullptr);
+    runOnRuby(ItemFunction::Exchange);
+    auto* exchange = ItemExchange::getInstance();
+    ASSERT_NE(exchange, nullptr);
+    tap("baoshi2");
+    runFrames(2);
+    ASSERT_NE(ItemExchangeGemSelect::getInstance(), nullptr);
+    choose(0);
+    EXPECT_EQ(exchange->getSelected(), 0);
+    EXPECT_EQ(change->getSelected(), -1) << "the transformation's options are another list";
+}
+
 } // namespace
 } // namespace test

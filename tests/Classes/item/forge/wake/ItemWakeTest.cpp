@@ -339,5 +339,20 @@ TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheir
     EXPECT_FALSE(ItemMenuUI::itemMenu()->currentTab());
 }
 
+TEST_F(Awakening, WithoutItsPageTheTabKeepsTheAnswerAndDrawsNothing) {
+    loseFile(ItemWake::kLayout);
+    openForge(bagItem(kSunforgedBlade), false);
+    tap("enchantbutton");
+    waitForReplies();
+    auto* wake = dynamic_cast<ItemWake*>(ItemMenuUI::itemMenu()->currentTab());
+    ASSERT_TRUE(wake);
+    EXPECT_TRUE(wake->response());
+    EXPECT_FALSE(wake->getSurface());
+    push(Packet(0x7704, 0));
+    wake->setWakeContent("nk42", 0);
+    runFor(0.5);
+    EXPECT_TRUE(ItemMenuUI::itemMenu()) << "the forge stands";
+}
+
 } // namespace
 } // namespace test
