@@ -214,6 +214,33 @@ TEST_F(Refining, ARefusedStepSaysWhyAndChangesNothing) {
     EXPECT_FALSE(server.received(0x2B40)) << "nothing to show anew";
 }
 
+TEST_F(Refining, RefusedOffersRepairsAndStonesSayWhyAndOpenNoBox) {
+    ItemRefining& screen = openRefining();
+    const uint32_t luck = screen.info().luckyValue;
+    const struct {
+        Packet reply;
+        const char* said;
+        bool asksAgain; ///< A repair reply asks for the materials whatever its result.
+    } cases[] = {
+        {Packet(0x2B45, 1).string("Nothing to repair."), "Nothing to repair.", false},
+        {Packet(0x2B47, 1).string("Not enough gold to repair.").u32(0x2), "Not enough gold to repair.", true},
+        {Packet(0x2B63, 1).string("No room for more luck."), "No room for more luck.", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.said);
+        server.forgetRequests();
+        push(each.reply);
+        EXPECT_EQ(warningLine(), each.said);
+        EXPECT_EQ(confirmText(), "");
+        EXPECT_EQ(server.received(0x2B40), each.asksAgain);
+        waitForReplies();
+        runFor(3.5);
+    }
+    EXPECT_EQ(ItemMenuUI::itemMenu()->getItemDisplay()->functionFlags & 0x2, 0x2u)
+        << "the refused repair's flags are the item's";
+    EXPECT_EQ(screen.info().luckyValue, luck);
+}
+
 TEST_F(Refining, TheKoreanEditionAsksBeforeItRefines) {
     PublicConst::getInstance()->setCocode(1170);
     openRefining();
