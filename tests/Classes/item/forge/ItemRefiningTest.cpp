@@ -8,6 +8,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
 
 namespace test {
@@ -176,7 +177,7 @@ TEST_F(Refining, TouchingTheSecondMaterialWhenThereIsOneDoesNothing) {
 TEST_F(Refining, LuckyStonesAreCountedOnTheKeypadUntilTheBarIsFull) {
     openRefining();
     // The forge item's slot travels as its low byte.
-    ItemMenuUI::itemMenu()->getItemDisplay()->slot = 0x100 + kWornWeapon;
+    wornItem(kWornWeapon)->slot = 0x100 + kWornWeapon;
     tap("sy");
     tap("enter");
     EXPECT_EQ(warningLine(), "Enter how many lucky stones to use.");
@@ -239,6 +240,33 @@ TEST_F(Refining, RefusedOffersRepairsAndStonesSayWhyAndOpenNoBox) {
     EXPECT_EQ(ItemMenuUI::itemMenu()->getItemDisplay()->functionFlags & 0x2, 0x2u)
         << "the refused repair's flags are the item's";
     EXPECT_EQ(screen.info().luckyValue, luck);
+}
+
+TEST_F(Refining, ACarriedItemHandedBackIntoAnotherSlotIsAskedForThere) {
+    PropItemDisplay* sword = bagItem(kIronSword);
+    ASSERT_TRUE(sword);
+    const UnitId id = sword->unitId;
+    openForge(sword, false);
+    ASSERT_TRUE(ItemRefining::getInstance());
+    constexpr int16_t kElsewhere = 45;
+    server.with([](sample::Realm& realm) {
+        const sample::Item moved = *realm.state<sample::Containers>().find(sample::Place::Bag, kIronSword);
+        sample::setItem(realm, sample::Place::Bag, kElsewhere, moved);
+        sample::takeItem(realm, sample::Place::Bag, kIronSword);
+    });
+    waitForReplies();
+    ASSERT_EQ(bagItem(kElsewhere)->unitId, id);
+    server.forgetRequests();
+
+    tap("sy");
+    tap("1");
+    tap("enter");
+    EXPECT_EQ(server.next(0x2B62).body, Packet(0).u8(1).u8(kElsewhere).u32(1).body)
+        << "the stones go to the item, not to what lies in its old slot";
+    waitForReplies();
+    tap("jl");
+    EXPECT_EQ(server.next(0x2B42).body,
+              Packet(0).u8(1).u8(1).u16(kElsewhere).bytes(std::span(id.getData(), 8)).body);
 }
 
 TEST_F(Refining, TheKoreanEditionAsksBeforeItRefines) {
