@@ -111,11 +111,23 @@ void ItemMenuUI::refreshOpener() {
     // The detail pop-up shows the record that holds the forge item now, wherever it has moved; an item
     // that has gone leaves the pop-up as it was.
     auto* opener = dynamic_cast<ItemDetail*>(getFather());
-    if (!opener || !item_ || !MainController::userData)
+    if (!opener)
         return;
-    Pack* pack = isWorn() ? userData().getEquipPack() : userData().getPacksack();
-    if (PropItemDisplay* found = pack ? pack->getItemByUnitId(item_->unitId) : nullptr)
+    if (PropItemDisplay* found = findHeld())
         opener->reset(found);
+}
+
+PropItemDisplay* ItemMenuUI::findHeld() const {
+    if (!item_ || !MainController::userData)
+        return nullptr;
+    Pack* pack = isWorn() ? userData().getEquipPack() : userData().getPacksack();
+    return pack ? pack->getItemByUnitId(item_->unitId) : nullptr;
+}
+
+int16_t ItemMenuUI::currentSlot() const {
+    if (const PropItemDisplay* found = findHeld())
+        return found->slot;
+    return item_ ? item_->slot : 0;
 }
 
 void ItemMenuUI::showDisplayInfo() {

@@ -45,6 +45,9 @@ public:
     int getLabelIndex() const { return labelIndex_; }
     /// The tab screen on show, or null.
     MenuController* currentTab() const;
+    /// The slot that holds the forge item now. The server may hand a carried item back into another slot
+    /// while the forge is open; the copy keeps the slot that it was opened with.
+    int16_t currentSlot() const;
     /// The refining and awakening tabs hand back the copy once they have updated it.
     void setModiDisplay(PropItemDisplay* item) { item_ = item; }
 
@@ -58,6 +61,8 @@ private:
 
     void onTab(int position);
     void refreshOpener();
+    /// The player's record of the forge item, wherever it lies now; null when it has gone.
+    PropItemDisplay* findHeld() const;
 
     engine::Ref<PropItemDisplay> item_;
     uint8_t packOrEqu_;

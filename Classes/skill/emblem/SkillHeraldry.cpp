@@ -507,8 +507,11 @@ SkillHeraldry* SkillHeraldry::getInstance() {
 void SkillHeraldry::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
     if (name != "checkbox1")
         return;
+    // The world's box draws it as a tick; a check box is read the same way.
     if (const auto* box = dynamic_cast<qv_uiedit::UECheckBox*>(component))
         GameSetData::getInstance()->setCheck(box->getIsChecked());
+    else if (const auto* tick = dynamic_cast<qv_uiedit::UEToggleButton*>(component))
+        GameSetData::getInstance()->setCheck(tick->getIsChecked());
 }
 
 AvatarSkillHeraldry::AvatarSkillHeraldry() : HeraldryScreen(kTransformationEmblems, gTransformationScreen) {}

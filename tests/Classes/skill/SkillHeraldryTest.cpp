@@ -3,6 +3,7 @@
 
 #include "Classes/skill/emblem/SkillHeraldry.h"
 
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/skill/detail/SkillDetail.h"
@@ -214,6 +215,26 @@ TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsSho
         waitForReplies();
         closeAll();
     }
+}
+
+TEST_F(SkillEmblems, TheWorldsQuestionReportsItsTickHereAndTheSwitchSkipsTheNextOne) {
+    open(kTwins[0]);
+    GameSetData* settings = GameSetData::getInstance();
+    settings->setHeraldry(false, false);
+    settings->setCheck(false);
+    const Packet question = Packet(0x4C16).u16(1).u32(2).u16(0).u16(0).string("Learn the emblem?");
+    push(question);
+    ASSERT_TRUE(waitForConfirm());
+    runFor(0.3); // until the box has opened fully
+    tap("checkbox1");
+    EXPECT_TRUE(settings->getCheck()) << "the tick is stored as it is touched";
+    confirm();
+    EXPECT_TRUE(server.next(0x4C17).type);
+    EXPECT_TRUE(settings->getHeraldry());
+
+    push(question);
+    EXPECT_TRUE(server.next(0x4C17).type) << "the switch skips the question";
+    EXPECT_EQ(confirmText(), "");
 }
 
 TEST_F(SkillEmblems, TheCountdownText) {

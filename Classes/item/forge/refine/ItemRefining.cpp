@@ -157,7 +157,7 @@ void ItemRefining::getMaterials() {
     if (!item)
         return;
     showNetWait();
-    SendHandler::refiningMaterials(frame()->getPackOrEqu(), item->slot, item->unitId);
+    SendHandler::refiningMaterials(frame()->getPackOrEqu(), frame()->currentSlot(), item->unitId);
 }
 
 void ItemRefining::RefiningSend() {
@@ -168,13 +168,13 @@ void ItemRefining::RefiningSend() {
     switch (mode_) {
     case Mode::Refine:
         showNetWait();
-        return SendHandler::refining(place, kFromRefiningScreen, item->slot, item->unitId);
+        return SendHandler::refining(place, kFromRefiningScreen, frame()->currentSlot(), item->unitId);
     case Mode::Repair:
         showNetWait();
-        return SendHandler::refiningRepairMaterials(place, item->slot, item->unitId);
+        return SendHandler::refiningRepairMaterials(place, frame()->currentSlot(), item->unitId);
     case Mode::MakeUpMaterials:
         showNetWait();
-        return SendHandler::materialsLack(place, uint16_t(item->slot), item->unitId);
+        return SendHandler::materialsLack(place, uint16_t(frame()->currentSlot()), item->unitId);
     case Mode::Unknown:
         return;
     }
@@ -219,7 +219,8 @@ void ItemRefining::getInputNum(int32_t number, uint8_t) {
     stoneInput_ = uint16_t(number);
     showNetWait();
     // The request has room for the slot's low byte only.
-    SendHandler::useRefiningStone(frame()->getPackOrEqu(), uint8_t(item->slot & 0xFF), uint32_t(number));
+    SendHandler::useRefiningStone(frame()->getPackOrEqu(), uint8_t(frame()->currentSlot() & 0xFF),
+                                  uint32_t(number));
 }
 
 void ItemRefining::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
@@ -294,7 +295,7 @@ void ItemRefining::onRepairOffer(NetPackage& package) {
         return showError(offer);
     boxes_.ask(offer, [this] {
         if (const PropItemDisplay* item = forgeItem())
-            SendHandler::refiningRepair(frame()->getPackOrEqu(), kFromRefiningScreen, item->slot,
+            SendHandler::refiningRepair(frame()->getPackOrEqu(), kFromRefiningScreen, frame()->currentSlot(),
                                         item->unitId);
     });
 }
@@ -322,7 +323,8 @@ void ItemRefining::onMakeUpOffer(NetPackage& package) {
         return;
     boxes_.ask(offer, [this] {
         if (const PropItemDisplay* item = forgeItem())
-            SendHandler::refining(frame()->getPackOrEqu(), kFromRefiningScreen, item->slot, item->unitId);
+            SendHandler::refining(frame()->getPackOrEqu(), kFromRefiningScreen, frame()->currentSlot(),
+                                  item->unitId);
     });
 }
 

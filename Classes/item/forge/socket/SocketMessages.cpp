@@ -8,11 +8,12 @@
 namespace quivane {
 
 ContainerItemData ContainerItemData::read(NetPackage& package) {
-    // The record's last byte closes it here.
+    // The record's last byte closes it here, and says nothing of the gem.
     PropItemDisplay record(false);
     record.read(package);
     ContainerItemData gem;
     static_cast<ItemFields&>(gem) = record;
+    gem.discardable = ItemFields{}.discardable;
     return gem;
 }
 

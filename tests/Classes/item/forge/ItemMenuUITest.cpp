@@ -96,5 +96,38 @@ TEST_F(ForgeFrame, ClosingOverAnItemThatHasGoneLeavesThePopUpAsItWas) {
     EXPECT_FALSE(server.received(0x2808));
 }
 
+TEST_F(ForgeFrame, ATabWhoseLayoutIsMissingOpensNothingAndTheOthersStillWork) {
+    const struct {
+        const char* button;
+        const char* layout;
+    } tabs[] = {
+        {"punchedbutton", "qianghua/ui_dakong1.gui.xml"},
+        {"setbutton", "qianghua/ui_xiangqian1.gui.xml"},
+        {"refiningbutton", "qianghua/ui_qianghua.gui.xml"},
+    };
+    for (const auto& tab : tabs)
+        loseFile(tab.layout);
+    ItemMenuUI& forge = openForgeOnWornWeapon();
+    EXPECT_FALSE(forge.currentTab()) << "the refining tab has no layout";
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.button);
+        tap(tab.button);
+        waitForReplies();
+        EXPECT_FALSE(forge.currentTab());
+    }
+    tap("close");
+    runFor(0.5);
+    EXPECT_FALSE(ItemMenuUI::itemMenu());
+}
+
+TEST_F(ForgeFrame, AForgeWithoutItsLayoutDoesNotOpen) {
+    loseFile(ItemMenuUI::kLayout);
+    ItemDetail& popUp = openDetail(wornItem(kWornWeapon), true);
+    press(popUp, ItemFunction::Forge);
+    runFor(0.5);
+    EXPECT_FALSE(ItemMenuUI::itemMenu());
+    EXPECT_TRUE(popUp.isVisible());
+}
+
 } // namespace
 } // namespace test

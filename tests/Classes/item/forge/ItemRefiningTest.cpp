@@ -8,6 +8,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
 
 namespace test {
@@ -176,7 +177,7 @@ TEST_F(Refining, TouchingTheSecondMaterialWhenThereIsOneDoesNothing) {
 TEST_F(Refining, LuckyStonesAreCountedOnTheKeypadUntilTheBarIsFull) {
     openRefining();
     // The forge item's slot travels as its low byte.
-    ItemMenuUI::itemMenu()->getItemDisplay()->slot = 0x100 + kWornWeapon;
+    wornItem(kWornWeapon)->slot = 0x100 + kWornWeapon;
     tap("sy");
     tap("enter");
     EXPECT_EQ(warningLine(), "Enter how many lucky stones to use.");
@@ -212,6 +213,60 @@ TEST_F(Refining, ARefusedStepSaysWhyAndChangesNothing) {
     EXPECT_EQ(ItemMenuUI::itemMenu()->getItemDisplay()->name, "Training Sword");
     EXPECT_EQ(screen.materials()->plusLevel, 0);
     EXPECT_FALSE(server.received(0x2B40)) << "nothing to show anew";
+}
+
+TEST_F(Refining, RefusedOffersRepairsAndStonesSayWhyAndOpenNoBox) {
+    ItemRefining& screen = openRefining();
+    const uint32_t luck = screen.info().luckyValue;
+    const struct {
+        Packet reply;
+        const char* said;
+        bool asksAgain; ///< A repair reply asks for the materials whatever its result.
+    } cases[] = {
+        {Packet(0x2B45, 1).string("Nothing to repair."), "Nothing to repair.", false},
+        {Packet(0x2B47, 1).string("Not enough gold to repair.").u32(0x2), "Not enough gold to repair.", true},
+        {Packet(0x2B63, 1).string("No room for more luck."), "No room for more luck.", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.said);
+        server.forgetRequests();
+        push(each.reply);
+        EXPECT_EQ(warningLine(), each.said);
+        EXPECT_EQ(confirmText(), "");
+        EXPECT_EQ(server.received(0x2B40), each.asksAgain);
+        waitForReplies();
+        runFor(3.5);
+    }
+    EXPECT_EQ(ItemMenuUI::itemMenu()->getItemDisplay()->functionFlags & 0x2, 0x2u)
+        << "the refused repair's flags are the item's";
+    EXPECT_EQ(screen.info().luckyValue, luck);
+}
+
+TEST_F(Refining, ACarriedItemHandedBackIntoAnotherSlotIsAskedForThere) {
+    PropItemDisplay* sword = bagItem(kIronSword);
+    ASSERT_TRUE(sword);
+    const UnitId id = sword->unitId;
+    openForge(sword, false);
+    ASSERT_TRUE(ItemRefining::getInstance());
+    constexpr int16_t kElsewhere = 45;
+    server.with([](sample::Realm& realm) {
+        const sample::Item moved = *realm.state<sample::Containers>().find(sample::Place::Bag, kIronSword);
+        sample::setItem(realm, sample::Place::Bag, kElsewhere, moved);
+        sample::takeItem(realm, sample::Place::Bag, kIronSword);
+    });
+    waitForReplies();
+    ASSERT_EQ(bagItem(kElsewhere)->unitId, id);
+    server.forgetRequests();
+
+    tap("sy");
+    tap("1");
+    tap("enter");
+    EXPECT_EQ(server.next(0x2B62).body, Packet(0).u8(1).u8(kElsewhere).u32(1).body)
+        << "the stones go to the item, not to what lies in its old slot";
+    waitForReplies();
+    tap("jl");
+    EXPECT_EQ(server.next(0x2B42).body,
+              Packet(0).u8(1).u8(1).u16(kElsewhere).bytes(std::span(id.getData(), 8)).body);
 }
 
 TEST_F(Refining, TheKoreanEditionAsksBeforeItRefines) {
