@@ -200,6 +200,7 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     EXPECT_EQ(textOf("hyname"), "Hazel");
     EXPECT_EQ(textOf("hylevel"), "Lv.5");
     EXPECT_EQ(textOf("name"), "Meadowbrook");
+    EXPECT_EQ(textOf("csxs1"), "x2"); // The own bottles stay in sight on the visit.
     EXPECT_TRUE(isShown("button3"));
     EXPECT_FALSE(isShown("button1"));
     EXPECT_TRUE(friends(1)->needHelp());
