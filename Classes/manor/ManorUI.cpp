@@ -166,14 +166,14 @@ void ManorUI::goBack(int backType, int) {
         requestOwnManor();
 }
 
-void ManorUI::openManor() {
+bool ManorUI::openManor() {
     if (getSurface())
-        return;
+        return true;
     if (auto* column = MailRepair::getInstance())
         column->showManorMatureIcon(false);
     userData().manorNotice = false;
     if (!openLayout(kLayoutFile, Presentation::FullScreen))
-        return;
+        return false;
     if (auto* bar = layout_.find<qv::UICompoment>(kExpBar)) {
         bar->setClipBounds(true);
         bar->setUserData(reinterpret_cast<const void*>(intptr_t(bar->getContentSize().width)));
@@ -190,6 +190,7 @@ void ManorUI::openManor() {
         layout_.hide(kRowTemplate);
     SendHandler::friendManorRq(kFriendPageSize, 1);
     showNetWait();
+    return true;
 }
 
 void ManorUI::ask(const std::string& question, Callback<> onOk, bool withCancel) {
@@ -354,8 +355,12 @@ void ManorUI::gameOverCallBack(int score) {
 // Replies.
 
 void ManorUI::onOpened(NetPackage& package) {
-    if (package.getResult() != kCannotOpen)
-        return openManor();
+    if (package.getResult() != kCannotOpen) {
+        // Without its layout the screen could show nothing and never be closed.
+        if (!openManor())
+            setClosedEvent();
+        return;
+    }
     closeNetWait();
     showRefusal(package);
     setClosedEvent();
@@ -375,8 +380,8 @@ void ManorUI::onManorInfo(NetPackage& package) {
     ManorInfo info = ManorInfo::read(package);
     if (package.truncated())
         return;
-    if (!baseData_)
-        openManor();
+    if (!openManor())
+        return setClosedEvent();
     showOwnManor(info);
 }
 

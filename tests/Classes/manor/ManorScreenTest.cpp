@@ -384,6 +384,23 @@ TEST_F(ManorFromTheHud, ARefusedManorIsToldAndCloses) {
     confirm();
 }
 
+TEST_F(ManorFromTheHud, WithoutItsLayoutTheManorClosesOnItsFirstReply) {
+    loseFile("zhuanyuan/ui_zhuangyuan1.gui.xml");
+    for (const uint16_t opening : {0x6302, 0x6301}) {
+        SCOPED_TRACE(opening);
+        if (opening == 0x6301)
+            server.replyTo(0x6302, std::vector<test::Packet>{});
+        openScreen(ManorUI::node());
+        if (opening == 0x6301)
+            push(test::Packet(0x6301));
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(ManorUI::getInstance(), nullptr);
+        EXPECT_FALSE(server.received(0x6303));
+        EXPECT_TRUE(world().isVisible());
+    }
+}
+
 TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaid) {
     openScreen(ManorUI::node());
     waitForReplies();
