@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/manor/ManorBaseData.h"
 #include "Classes/manor/ManorReplies.h"
@@ -649,13 +650,13 @@ void ManorUI::onGameStart(NetPackage& package) {
     setManor(game);
     if (start.showRules) {
         engine::Ref<ManorGame> shown(game);
-        ask(
-            game->getRuleDesc(),
-            [this, shown] {
-                if (manor_ == shown.get())
-                    shown->readyToGame();
-            },
-            false);
+        PopUpUI* rules = boxes_.tell(game->getRuleDesc(), [this, shown] {
+            if (manor_ == shown.get())
+                shown->readyToGame();
+        });
+        // The rules are a text to read, not a question: they run from the left.
+        if (rules)
+            rules->setTextAnchor(qv::TextAnchor::Left);
     } else {
         game->readyToGame();
     }
