@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/manor/ManorBaseData.h"
 #include "Classes/manor/ManorReplies.h"
@@ -166,14 +167,14 @@ void ManorUI::goBack(int backType, int) {
         requestOwnManor();
 }
 
-void ManorUI::openManor() {
+bool ManorUI::openManor() {
     if (getSurface())
-        return;
+        return true;
     if (auto* column = MailRepair::getInstance())
         column->showManorMatureIcon(false);
     userData().manorNotice = false;
     if (!openLayout(kLayoutFile, Presentation::FullScreen))
-        return;
+        return false;
     if (auto* bar = layout_.find<qv::UICompoment>(kExpBar)) {
         bar->setClipBounds(true);
         bar->setUserData(reinterpret_cast<const void*>(intptr_t(bar->getContentSize().width)));
@@ -190,6 +191,7 @@ void ManorUI::openManor() {
         layout_.hide(kRowTemplate);
     SendHandler::friendManorRq(kFriendPageSize, 1);
     showNetWait();
+    return true;
 }
 
 void ManorUI::ask(const std::string& question, Callback<> onOk, bool withCancel) {
@@ -354,8 +356,12 @@ void ManorUI::gameOverCallBack(int score) {
 // Replies.
 
 void ManorUI::onOpened(NetPackage& package) {
-    if (package.getResult() != kCannotOpen)
-        return openManor();
+    if (package.getResult() != kCannotOpen) {
+        // Without its layout the screen could show nothing and never be closed.
+        if (!openManor())
+            setClosedEvent();
+        return;
+    }
     closeNetWait();
     showRefusal(package);
     setClosedEvent();
@@ -375,8 +381,8 @@ void ManorUI::onManorInfo(NetPackage& package) {
     ManorInfo info = ManorInfo::read(package);
     if (package.truncated())
         return;
-    if (!baseData_)
-        openManor();
+    if (!openManor())
+        return setClosedEvent();
     showOwnManor(info);
 }
 
@@ -644,13 +650,13 @@ void ManorUI::onGameStart(NetPackage& package) {
     setManor(game);
     if (start.showRules) {
         engine::Ref<ManorGame> shown(game);
-        ask(
-            game->getRuleDesc(),
-            [this, shown] {
-                if (manor_ == shown.get())
-                    shown->readyToGame();
-            },
-            false);
+        PopUpUI* rules = boxes_.tell(game->getRuleDesc(), [this, shown] {
+            if (manor_ == shown.get())
+                shown->readyToGame();
+        });
+        // The rules are a text to read, not a question: they run from the left.
+        if (rules)
+            rules->setTextAnchor(qv::TextAnchor::Left);
     } else {
         game->readyToGame();
     }

@@ -62,7 +62,8 @@ public:
 private:
     ManorFieldSelf* ownField(uint8_t id) const;
     bool showingOwn() const { return viewMode_ == kOwnManor; }
-    void openManor();
+    /// Loads the layout and asks for the friends, once; false when the layout cannot be loaded.
+    bool openManor();
     void removeFieldWidgets();
     void onTap(LayoutView::Component& component);
     void plantAll();

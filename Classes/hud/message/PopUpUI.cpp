@@ -135,6 +135,10 @@ void PopUpUI::setTextAnchor(qv::TextAnchor anchor) {
     content_->getLayer()->setAnchor(anchor);
 }
 
+qv::TextAnchor PopUpUI::getTextAnchor() const {
+    return content_->getLayer()->getAnchor();
+}
+
 void PopUpUI::setPopUIScale(float scale) {
     growth_ = scale;
     setScale(scale);

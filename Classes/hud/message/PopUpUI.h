@@ -46,6 +46,7 @@ public:
     /// Without its markup.
     std::string getContentString() const;
     void setTextAnchor(qv::TextAnchor anchor);
+    qv::TextAnchor getTextAnchor() const;
     /// The buttons work only at 1.
     void setPopUIScale(float scale);
     /// Shrinks the box to nothing, from where `update` grows it.

@@ -1,6 +1,7 @@
 // The insect game: played to its end on the manor, and its spawn rules on their own.
 
 #include "Classes/manor/game/ManorGame.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/manor/ManorBaseData.h"
 #include "Classes/manor/view/Manor.h"
 #include "tests/Classes/manor/ManorScreen.h"
@@ -28,6 +29,8 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     // The rules come first; the game waits for them.
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Touch the insects"));
+    ASSERT_FALSE(findAll<PopUpUI>().empty());
+    EXPECT_EQ(findAll<PopUpUI>().back()->getTextAnchor(), qv::TextAnchor::Left);
     runFor(2);
     EXPECT_FALSE(game->isRunning());
     confirm();

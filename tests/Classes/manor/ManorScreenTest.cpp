@@ -200,6 +200,7 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     EXPECT_EQ(textOf("hyname"), "Hazel");
     EXPECT_EQ(textOf("hylevel"), "Lv.5");
     EXPECT_EQ(textOf("name"), "Meadowbrook");
+    EXPECT_EQ(textOf("csxs1"), "x2"); // The own bottles stay in sight on the visit.
     EXPECT_TRUE(isShown("button3"));
     EXPECT_FALSE(isShown("button1"));
     EXPECT_TRUE(friends(1)->needHelp());
@@ -381,6 +382,23 @@ TEST_F(ManorFromTheHud, ARefusedManorIsToldAndCloses) {
     runFrames(2);
     EXPECT_EQ(ManorUI::getInstance(), nullptr);
     confirm();
+}
+
+TEST_F(ManorFromTheHud, WithoutItsLayoutTheManorClosesOnItsFirstReply) {
+    loseFile("zhuanyuan/ui_zhuangyuan1.gui.xml");
+    for (const uint16_t opening : {0x6302, 0x6301}) {
+        SCOPED_TRACE(opening);
+        if (opening == 0x6301)
+            server.replyTo(0x6302, std::vector<test::Packet>{});
+        openScreen(ManorUI::node());
+        if (opening == 0x6301)
+            push(test::Packet(0x6301));
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(ManorUI::getInstance(), nullptr);
+        EXPECT_FALSE(server.received(0x6303));
+        EXPECT_TRUE(world().isVisible());
+    }
 }
 
 TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaid) {

@@ -144,4 +144,4 @@ def build(content):
         536: "Souls open at level {0%d}.",
         540: "10", 541: "Pet cards open at level 10.",
         543: "The dungeons are not open to you yet.",
-        544: "15", 545: "Your home opens at level {0%d}."})
+        544: "10", 545: "Your home opens at level {0%d}."})
