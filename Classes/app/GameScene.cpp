@@ -16,6 +16,7 @@
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/social/voice/VoiceRequest.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "engine/base/MessageBox.h"
@@ -171,7 +172,7 @@ void GameScene::onExit() {
 
 void GameScene::update(float seconds) {
     processAllData();
-    PENDING("VoiceRequest::processResponseData", seconds);
+    VoiceRequest::getInstance()->processResponseData(seconds);
     PENDING("VoiceCallBackManager::checkingAutoPlay", seconds);
     updateAutomaticPlay(seconds);
     checkConnection();
