@@ -16,6 +16,7 @@
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceRequest.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/worldmap/WorldMapListener.h"
@@ -173,7 +174,7 @@ void GameScene::onExit() {
 void GameScene::update(float seconds) {
     processAllData();
     VoiceRequest::getInstance()->processResponseData(seconds);
-    PENDING("VoiceCallBackManager::checkingAutoPlay", seconds);
+    VoiceCallBackManager::getInstance()->checkingAutoPlay(seconds);
     updateAutomaticPlay(seconds);
     checkConnection();
     removeClosedExitBox();
