@@ -72,7 +72,7 @@ void VoiceCallBackManager::stopPlay() {
 }
 
 int VoiceCallBackManager::getVoicePercent() {
-    return std::clamp(qv::PlatformHelper::getVoicePercent(), 0, 100);
+    return qv::PlatformHelper::getVoicePercent();
 }
 
 bool VoiceCallBackManager::isPlaying() const {

@@ -39,7 +39,7 @@ public:
     static void stopRecording(int send);
     static void startPlay(const std::string& path);
     static void stopPlay();
-    /// The recording level, 0 to 100.
+    /// The recording level as the device reports it, 0 to 100.
     static int getVoicePercent();
 
     void onRequestResult(VoiceRequestPack pack) override;
