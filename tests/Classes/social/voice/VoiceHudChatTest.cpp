@@ -2,6 +2,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
@@ -166,6 +167,39 @@ TEST_F(HudTalkButton, TheBarsShowTheNearestShareOfTheLevel) {
         EXPECT_EQ(button().recordingUI()->shownBars(), bars) << percent;
     }
     touch(TouchPhase::Ended, centre());
+}
+
+TEST_F(HudTalkButton, AHeldClipIsStoredAndWhisperedAsAVoiceLine) {
+    offerForPrivateChat("Dara");
+    hold(2.5);
+    ASSERT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+    // What the device does next, on a later frame: the length, then the bytes.
+    const std::string clip = "recorded clip";
+    VoiceCallBackManager::getInstance()->setClipSeconds("2");
+    VoiceRequest::getInstance()->addRequestListener(VoiceCallBackManager::getInstance());
+    VoiceRequest::getInstance()->uploadVoice(5, "mira", reinterpret_cast<const uint8_t*>(clip.data()),
+                                             clip.size());
+
+    const auto& kept = ChatData::getInstance()->getMessage();
+    ASSERT_TRUE(runUntil([&] { return !kept.empty() && kept.back().isVoice(); }));
+    EXPECT_EQ(kept.back().sendName, "Dara");
+    EXPECT_EQ(kept.back().voiceFileName, "/clips/1.spx");
+    EXPECT_EQ(kept.back().voiceSeconds, "2");
+    EXPECT_EQ(backend.servers()->voice.takeUploads().at(0).clip, clip);
+}
+
+TEST_F(HudTalkButton, TheChatServerRefusesWhispersToNobodyAndToOneself) {
+    SendHandler::sendSecreteChatMessage(0, "Nobody", "hello", {}, 0);
+    ASSERT_TRUE(runUntil([&] { return !warningLine().empty(); }));
+    EXPECT_EQ(warningLine(), "There is no such player.");
+    runFor(4);
+    SendHandler::sendSecreteChatMessage(0, userData().name, "hello", {}, 0);
+    ASSERT_TRUE(runUntil([&] { return !warningLine().empty(); }));
+    EXPECT_EQ(warningLine(), "You cannot whisper to yourself.");
+    runFor(4);
+    SendHandler::sendChatMessage(CHAT_CHANNEL_GUILD, "hello", {}, 0);
+    ASSERT_TRUE(runUntil([&] { return !warningLine().empty(); }));
+    EXPECT_EQ(warningLine(), "You are not in a guild.");
 }
 
 } // namespace
