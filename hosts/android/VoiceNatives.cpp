@@ -1,27 +1,11 @@
 // The device's voice class reports a finished recording, its bytes and the end of a playback, on the GL
 // thread.
 
-#include "Classes/app/MainController.h"
-#include "Classes/app/PublicConst.h"
-#include "Classes/login/LoginData.h"
-#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "engine/base/Log.h"
 #include "hosts/android/Jni.h"
 
-namespace {
-
-using namespace quivane;
-
-/// The account that the voice server knows the player by.
-std::string account() {
-    const LoginData* login = MainController::loginData.get();
-    if (!login)
-        return {};
-    return ThirdSdkMgr::isTCVersion() ? login->userName : login->account;
-}
-
-} // namespace
+using quivane::VoiceCallBackManager;
 
 JAVA_NATIVE(void)
 Java_com_tolvar_shell_voice_QVMediaVoice_recordingFinish(JNIEnv* env, jclass, jstring fileName,
@@ -43,7 +27,5 @@ Java_com_tolvar_shell_voice_QVMediaVoice_uploadVoiceData(JNIEnv* env, jclass, jb
     const std::vector<uint8_t> clip = jni::fromJava(env, data);
     // The size that the device reports cannot reach past its bytes.
     const size_t length = std::min(clip.size(), size_t(std::max<jint>(size, 0)));
-    VoiceRequest& client = *VoiceRequest::getInstance();
-    client.addRequestListener(VoiceCallBackManager::getInstance());
-    client.uploadVoice(PublicConst::getInstance()->getAppid(), account(), clip.data(), length);
+    VoiceCallBackManager::uploadRecording(clip.data(), length);
 }

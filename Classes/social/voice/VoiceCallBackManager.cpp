@@ -1,11 +1,15 @@
 #include "Classes/social/voice/VoiceCallBackManager.h"
 
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/social/JsonText.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/voice/VoiceResManager.h"
@@ -30,6 +34,14 @@ constexpr uint32_t kChannelFlags[] = {
 constexpr int32_t kPrivateIndex = 2;
 
 /// Whether the chat window is open. It keeps its own list of bubbles to play.
+/// The account that the voice server knows the player by.
+std::string account() {
+    const LoginData* login = MainController::loginData.get();
+    if (!login)
+        return {};
+    return ThirdSdkMgr::isTCVersion() ? login->userName : login->account;
+}
+
 bool chatWindowOpen() {
     return QUERY_PENDING("ChatRoomUI::getInstance", false);
 }
@@ -73,6 +85,12 @@ void VoiceCallBackManager::stopPlay() {
 
 int VoiceCallBackManager::getVoicePercent() {
     return qv::PlatformHelper::getVoicePercent();
+}
+
+void VoiceCallBackManager::uploadRecording(const uint8_t* data, size_t length) {
+    VoiceRequest& client = *VoiceRequest::getInstance();
+    client.addRequestListener(getInstance());
+    client.uploadVoice(PublicConst::getInstance()->getAppid(), account(), data, length);
 }
 
 bool VoiceCallBackManager::isPlaying() const {

@@ -55,6 +55,9 @@ public:
     const std::vector<std::string>& autoPlayFiles() const { return autoPlayNames_; }
     void checkingAutoPlay(float elapsed);
 
+    /// The device hands over the bytes of a kept recording: they are posted, as the logged-in account.
+    static void uploadRecording(const uint8_t* data, size_t length);
+
     /// What the device reported of the latest recording.
     void setClipSeconds(std::string seconds) { clipSeconds_ = std::move(seconds); }
     const std::string& clipSeconds() const { return clipSeconds_; }
