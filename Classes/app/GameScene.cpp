@@ -16,6 +16,8 @@
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/social/voice/VoiceRequest.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "engine/base/MessageBox.h"
@@ -171,8 +173,8 @@ void GameScene::onExit() {
 
 void GameScene::update(float seconds) {
     processAllData();
-    PENDING("VoiceRequest::processResponseData", seconds);
-    PENDING("VoiceCallBackManager::checkingAutoPlay", seconds);
+    VoiceRequest::getInstance()->processResponseData(seconds);
+    VoiceCallBackManager::getInstance()->checkingAutoPlay(seconds);
     updateAutomaticPlay(seconds);
     checkConnection();
     removeClosedExitBox();

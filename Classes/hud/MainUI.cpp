@@ -13,10 +13,10 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SoulButton.h"
+#include "Classes/social/voice/VoiceHudChat.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -80,7 +80,8 @@ bool MainUI::init() {
     addSidePanel();
     world->getUser()->setTargetListner(this);
     addNotices();
-    PENDING("VoiceHudChat::node", voiceChat_);
+    voiceChat_ = VoiceHudChat::node();
+    addChild(voiceChat_);
     return true;
 }
 

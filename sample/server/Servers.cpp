@@ -18,7 +18,10 @@ std::string Servers::clientSettings(bool socketLogin) const {
         << "modulus=" << accounts.modulus() << "\n"
         << "[Http]\n"
         << "urlB=" << packages.url() << "\n"
-        << "portB=" << packages.port() << "\n";
+        << "portB=" << packages.port() << "\n"
+        << "[Voice]\n"
+        << "url=" << voice.uploadUrl() << "\n"
+        << "port=" << voice.port() << "\n";
     return ini.str();
 }
 

@@ -3,10 +3,11 @@
 #include "sample/server/AccountService.h"
 #include "sample/server/GameServer.h"
 #include "sample/server/PackageServer.h"
+#include "sample/server/VoiceServer.h"
 
 namespace sample {
 
-/// The three stand-in servers, running on free loopback ports for as long as the object lives.
+/// The stand-in servers, running on free loopback ports for as long as the object lives.
 class Servers {
 public:
     /// `content` is the folder that the sample content was built into.
@@ -23,6 +24,7 @@ public:
     PackageServer packages;
     GameServer game;
     AccountService accounts;
+    VoiceServer voice;
 };
 
 } // namespace sample

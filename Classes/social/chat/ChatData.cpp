@@ -9,6 +9,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/chat.h"
+#include "Classes/social/voice/VoiceCallBackManager.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -67,11 +68,11 @@ bool playsByItself(const CHAT_MESSAGE& message) {
     const bool fromOther = message.sendName != MainController::userData->name;
     switch (channelOf(message)) {
     case Channel::Private:
-        return !message.isSelf && QUERY_PENDING("VoiceCallBackManager::private auto-play switch", false);
+        return !message.isSelf && VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate];
     case Channel::Team:
-        return fromOther && QUERY_PENDING("VoiceCallBackManager::team auto-play switch", false);
+        return fromOther && VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kTeam];
     case Channel::Guild:
-        return fromOther && QUERY_PENDING("VoiceCallBackManager::guild auto-play switch", false);
+        return fromOther && VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kGuild];
     default:
         return false;
     }
@@ -222,7 +223,7 @@ void ChatData::checkPlaySound(const CHAT_MESSAGE& message) const {
 void ChatData::addMessageData(CHAT_MESSAGE message) {
     // An open chat window decides for itself what it plays.
     if (message.isVoice() && !QUERY_PENDING("ChatRoomUI::getInstance", false) && playsByItself(message))
-        PENDING("VoiceCallBackManager::addAutoPlayFile", message.voiceFileName);
+        VoiceCallBackManager::getInstance()->addAutoPlayFile(message.voiceFileName);
 
     const Channel channel = channelOf(message);
     messages_.push_back(std::move(message));

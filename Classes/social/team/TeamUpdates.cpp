@@ -7,7 +7,7 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/social/team/BotTeam.h"
 #include "Classes/social/team/Team.h"
-#include "engine/base/Pending.h"
+#include "Classes/social/voice/VoiceHudChat.h"
 
 namespace quivane {
 namespace {
@@ -18,7 +18,7 @@ void onRoster(UserData& user, NetPackage& package) {
         return;
     user.setTeam(team);
     Team::refreshViews();
-    PENDING("VoiceHudChat::setChatRoomCurrChannel");
+    VoiceHudChat::refreshHudButton();
     TouchTaskTeam* panel = TouchTaskTeam::getInstance();
     if (panel && MainController::taskTemState == TouchTaskTeam::kTeamTab)
         panel->changeLableTeam();
@@ -28,7 +28,7 @@ void onDissolved(UserData& user, NetPackage&) {
     if (Team* team = user.getTeam())
         team->removeTeam();
     user.setTeam(nullptr);
-    PENDING("VoiceHudChat::setChatRoomCurrChannel");
+    VoiceHudChat::refreshHudButton();
 }
 
 void onMateJoined(UserData& user, NetPackage& package) {

@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/community.h"
 #include "Classes/social/team/Team.h"
+#include "Classes/social/voice/VoiceHudChat.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
@@ -30,9 +31,7 @@ constexpr TextId kFriendRequest{TextFile::Warning, 106};
 constexpr TextId kTeamChangeInvitation{TextFile::Warning, 122};
 
 void refreshVoiceChannel() {
-    MainUI* hud = MainUI::getInstance();
-    if (hud && hud->getVoiceHudChat())
-        PENDING("VoiceHudChat::setChatRoomCurrChannel");
+    VoiceHudChat::refreshHudButton();
 }
 
 void dropTeam() {

@@ -1,5 +1,6 @@
 #include "tests/support/drive/Interpreter.h"
 
+#include "Classes/social/voice/VoiceCallBackManager.h"
 #include "sample/server/Servers.h"
 
 namespace test {
@@ -44,6 +45,12 @@ void Interpreter::obey(const std::string& command, const std::string& arguments)
         onTap(arguments);
     else if (command == "drag")
         onDrag(arguments);
+    else if (command == "hold")
+        onHold(arguments);
+    else if (command == "voice-recorded")
+        onVoiceRecorded(arguments);
+    else if (command == "voice-played")
+        onVoicePlayed(arguments);
     else if (command == "type")
         type(arguments);
     else if (command == "key")
@@ -87,6 +94,43 @@ void Interpreter::onDrag(const std::string& arguments) {
         !parse(arguments, from.x, from.y, to.x, to.y, holdSeconds))
         return fail("usage: drag X1 Y1 X2 Y2 [SECONDS]");
     drag(from, to, holdSeconds);
+}
+
+void Interpreter::onHold(const std::string& arguments) {
+    engine::Point from;
+    engine::Point to;
+    double seconds = 0;
+    std::istringstream words(arguments);
+    words >> from.x >> from.y >> seconds;
+    const bool slides = bool(words >> to.x >> to.y);
+    if (!parse(arguments, from.x, from.y, seconds) && !parse(arguments, from.x, from.y, seconds, to.x, to.y))
+        return fail("usage: hold X Y SECONDS, or hold X Y SECONDS X2 Y2 to slide there before letting go");
+    touch(engine::TouchPhase::Began, from);
+    runFor(seconds);
+    if (slides)
+        touch(engine::TouchPhase::Moved, to);
+    runFrames(1);
+    touch(engine::TouchPhase::Ended, slides ? to : from);
+    runFrames(1);
+}
+
+void Interpreter::onVoiceRecorded(const std::string& arguments) {
+    int seconds = 0;
+    if (!parse(arguments, seconds) || seconds < 0)
+        return fail("usage: voice-recorded SECONDS");
+    // What the device reports of a kept recording: its length, then its bytes.
+    static constexpr std::string_view kSampleClip = "sample voice clip";
+    quivane::VoiceCallBackManager::getInstance()->setClipSeconds(std::to_string(seconds));
+    quivane::VoiceCallBackManager::uploadRecording(reinterpret_cast<const uint8_t*>(kSampleClip.data()),
+                                                   kSampleClip.size());
+    runFor(1);
+}
+
+void Interpreter::onVoicePlayed(const std::string& arguments) {
+    if (arguments.empty())
+        return fail("usage: voice-played NAME");
+    quivane::VoiceCallBackManager::getInstance()->playVoiceFinish(arguments);
+    runFrames(1);
 }
 
 void Interpreter::onKey(const std::string& arguments) {

@@ -22,6 +22,9 @@ private:
     void onFrames(const std::string& arguments);
     void onTap(const std::string& arguments);
     void onDrag(const std::string& arguments);
+    void onHold(const std::string& arguments);
+    void onVoiceRecorded(const std::string& arguments);
+    void onVoicePlayed(const std::string& arguments);
     void onKey(const std::string& arguments);
     void onPush(const std::string& arguments);
     void onCut();

@@ -3,6 +3,12 @@ package com.tolvar.shell.voice;
 import testing.Calls;
 
 public final class QVMediaVoice {
+    public static native void recordingFinish(String fileName, String seconds);
+
+    public static native void playFinish(String fileName);
+
+    public static native void uploadVoiceData(byte[] data, int size);
+
     public static void startRecording(String path) {
         Calls.note(path);
     }

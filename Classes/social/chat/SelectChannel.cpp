@@ -1,0 +1,57 @@
+#include "Classes/social/chat/SelectChannel.h"
+
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/social/chat/EnterName.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "liaotian/ui_liaotian_pindao.gui.xml";
+
+bool privateWithoutName() {
+    const ChatData& chat = *ChatData::getInstance();
+    return chat.getSaveChannel() == ChatRoomUI::kPrivate && chat.getSavePrivateName().empty();
+}
+
+} // namespace
+
+SelectChannel* SelectChannel::node() {
+    return engine::create<SelectChannel>();
+}
+
+bool SelectChannel::init() {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    layout_.onTap("totalcontainers", {this, &SelectChannel::setClosedEvent});
+    layout_.onTapOneOf(
+        {"pindao", "pindao1", "pindao2", "pindao3", "pindao4", "pindao5"},
+        [this](int channel) { channel == ChatRoomUI::kPrivate ? enterName() : choose(channel); });
+    return true;
+}
+
+void SelectChannel::choose(int channel) {
+    PENDING("ChatRoomUI::updateChannelButton", channel, false);
+    setClosedEvent();
+}
+
+void SelectChannel::enterName() {
+    openScreenAbove(*this, EnterName::node());
+}
+
+void SelectChannel::setClosedEvent() {
+    if (privateWithoutName())
+        PENDING("ChatRoomUI::updateChannelButton", int(ChatRoomUI::kLocalArea), false);
+    Screen::setClosedEvent();
+}
+
+void SelectChannel::goBack(int backType, int /*backFlag*/) {
+    if (backType != EnterName::kBackType || ChatData::getInstance()->getSavePrivateName().empty())
+        return;
+    PENDING("ChatRoomUI::updateChannelButton", int(ChatRoomUI::kPrivate), false);
+    setClosedEvent();
+}
+
+} // namespace quivane

@@ -1,0 +1,115 @@
+// The chat channels: a line that the role says comes back to it as the channel's line, with its links put in
+// place; a whisper reaches a player on some map or is refused; a voice message may always be recorded; and
+// the channel settings are kept.
+
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
+
+#include <vector>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kWhisper = 0x8000;
+constexpr uint16_t kWhispered = 0x8001;
+constexpr uint16_t kSay = 0x8002;
+constexpr uint16_t kSayRefused = 0x8003;
+constexpr uint16_t kChatLine = 0x8004;
+constexpr uint16_t kMayRecord = 0x8006;
+constexpr uint16_t kRecordAllowed = 0x8007;
+constexpr uint16_t kSetChannels = 0x4400;
+constexpr uint16_t kChannelsSet = 0x4401;
+constexpr uint16_t kGetChannels = 0x4402;
+constexpr uint16_t kChannels = 0x4403;
+
+constexpr uint32_t kGuildChannel = 0x20000000;
+// Refusals by result, as the client numbers them.
+constexpr uint8_t kNotInGuild = 2;
+constexpr uint8_t kNoSuchPlayer = 1;
+constexpr uint8_t kToYourself = 4;
+
+struct ChatState {
+    uint32_t channels = 0xFFFFFFFF; ///< The channels that the role hears, a bit each.
+};
+
+struct Said {
+    std::string content;
+    std::vector<std::string> links;
+    uint8_t itemFlag = 0;
+};
+
+Said readSaid(Request& request) {
+    Said said{request.string(), {}, 0};
+    const uint8_t count = request.u8();
+    for (uint8_t link = 0; link < count; ++link)
+        said.links.push_back(request.string());
+    said.itemFlag = request.u8();
+    return said;
+}
+
+/// The line as others see it: the item link stands where "<hl>" is, and a pet link where "<pet>" is.
+std::string withLinks(const Said& said) {
+    std::string line = said.content;
+    size_t next = 0;
+    for (const char* marker : {"<hl>", "<pet>"}) {
+        const size_t at = line.find(marker);
+        if (at != std::string::npos && next < said.links.size())
+            line.replace(at, std::char_traits<char>::length(marker), said.links[next++]);
+    }
+    return line;
+}
+
+const OtherPlayer* findPlayer(Realm& realm, const std::string& name) {
+    for (const auto& [mapId, region] : realm.state<World>().regions)
+        for (const OtherPlayer& player : region.players)
+            if (player.name == name)
+                return &player;
+    return nullptr;
+}
+
+void say(Realm& realm, Request& request) {
+    const uint32_t channel = request.u32();
+    const Said said = readSaid(request);
+    const Role& role = realm.state<Role>();
+    if (channel == kGuildChannel && role.guildName.empty())
+        return realm.send(Packet(kSayRefused, kNotInGuild));
+    Packet line(kChatLine);
+    line.u32(channel).u32(role.id).u8(0).string(role.name).string(withLinks(said));
+    realm.send(line.u8(role.nation).u8(1).u8(0));
+}
+
+void whisper(Realm& realm, Request& request) {
+    request.u32();
+    const std::string to = request.string();
+    const Said said = readSaid(request);
+    const Role& role = realm.state<Role>();
+    if (to == role.name)
+        return realm.send(Packet(kWhispered, kToYourself));
+    const OtherPlayer* player = findPlayer(realm, to);
+    if (!player)
+        return realm.send(Packet(kWhispered, kNoSuchPlayer));
+    realm.send(Packet(kWhispered)
+                   .u32(player->roleId)
+                   .u8(player->nation)
+                   .string(player->name)
+                   .string(withLinks(said))
+                   .u8(player->profession));
+}
+
+void setChannels(Realm& realm, Request& request) {
+    realm.state<ChatState>().channels = request.u32();
+    realm.send(Packet(kChannelsSet));
+}
+
+const Module kChat([](Routes& routes) {
+    routes.on(kSay, say);
+    routes.on(kWhisper, whisper);
+    routes.on(kMayRecord, [](Realm& realm, Request&) { realm.send(Packet(kRecordAllowed)); });
+    routes.on(kSetChannels, setChannels);
+    routes.on(kGetChannels, [](Realm& realm, Request&) {
+        realm.send(Packet(kChannels).u32(realm.state<ChatState>().channels));
+    });
+});
+
+} // namespace
+} // namespace sample

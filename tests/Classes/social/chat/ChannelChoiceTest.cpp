@@ -1,0 +1,62 @@
+#include "Classes/social/chat/EnterName.h"
+#include "Classes/social/chat/SelectChannel.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/social/chat/ChatData.h"
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class ChannelChoice : public OnBareStage {
+protected:
+    static ChatData& chat() { return *ChatData::getInstance(); }
+};
+
+TEST_F(ChannelChoice, ThePrivateChannelAsksWhomToAndClosesBothOnceANameIsSaved) {
+    auto* channels = open(SelectChannel::node());
+    const engine::Ref<SelectChannel> kept(channels);
+    saveScreenshot("chat-channels");
+    tap("pindao2");
+    runFrames(2);
+    ASSERT_TRUE(isShown("shuru"));
+    EXPECT_TRUE(isShown("mingzi"));
+    tap("shuru");
+    EXPECT_FALSE(isShown("mingzi"));
+    type("Oren");
+    saveScreenshot("chat-whisper-to");
+    tap("queding");
+    runFrames(3);
+    EXPECT_EQ(chat().getSavePrivateName(), "Oren");
+    EXPECT_TRUE(channels->getClosed());
+    EXPECT_THAT(logged(), HasSubstr("pending: ChatRoomUI::updateChannelButton"));
+}
+
+TEST_F(ChannelChoice, TheNameEntryStartsFromTheSavedNameAndATapBesideItSavesNothing) {
+    chat().setSavePrivateName("Dara");
+    auto* entry = open(EnterName::node());
+    const engine::Ref<EnterName> kept(entry);
+    EXPECT_EQ(entry->pendingName(), "Dara");
+    EXPECT_FALSE(isShown("mingzi"));
+    entry->setFriendName("Corwin");
+    EXPECT_EQ(entry->pendingName(), "Corwin");
+    tap(engine::Point{20, 20});
+    runFrames(3);
+    EXPECT_TRUE(entry->getClosed());
+    EXPECT_EQ(chat().getSavePrivateName(), "Dara");
+}
+
+TEST_F(ChannelChoice, AnotherChannelIsChosenAtOnce) {
+    auto* channels = open(SelectChannel::node());
+    const engine::Ref<SelectChannel> kept(channels);
+    tap("pindao1");
+    runFrames(2);
+    EXPECT_TRUE(channels->getClosed());
+    EXPECT_FALSE(isShown("shuru"));
+}
+
+} // namespace
+} // namespace test

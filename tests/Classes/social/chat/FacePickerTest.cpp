@@ -1,0 +1,43 @@
+#include "Classes/social/chat/SquareChatExpression.h"
+
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FacePicker : public OnBareStage, protected ExpressionSelectListener {
+protected:
+    void onExpressionSelected(int tag) override { chosen.push_back(tag); }
+    std::vector<int> chosen;
+};
+
+TEST_F(FacePicker, EachCellHandsOnItsFaceAndThePickerStaysOpen) {
+    auto* picker = open(SquareChatExpression::create(this));
+    const engine::Ref<SquareChatExpression> kept(picker);
+    saveScreenshot("face-picker");
+    const auto last = find("usertag"); // the topmost, drawn last
+    ASSERT_TRUE(last);
+    tap(last->rect.centre());
+    tap(last->rect.centre() - engine::Point{50, 0});    // the one before it in the row
+    tap(last->rect.centre() - engine::Point{100, 100}); // two rows up, two back
+    EXPECT_THAT(chosen, ElementsAre(19, 18, 7));
+    EXPECT_FALSE(picker->getClosed());
+    tap("close");
+    EXPECT_TRUE(picker->getClosed());
+}
+
+TEST_F(FacePicker, TheChatsPickerPutsTheFaceIntoTheInput) {
+    auto* picker = open(SelectFace::node());
+    const engine::Ref<SelectFace> kept(picker);
+    tap("usertag");
+    EXPECT_THAT(logged(), HasSubstr("pending: ChatRoomUI::addFace"));
+    tap(engine::Point{10, 10});
+    EXPECT_TRUE(picker->getClosed());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,225 @@
+#include "Classes/social/voice/VoiceCallBackManager.h"
+
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/voice/VoiceResManager.h"
+#include "Classes/social/voice/VoiceRoomShow.h"
+#include "hosts/desktop/shell/NativeShell.h"
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kVoiceClass = "com/tolvar/shell/voice/QVMediaVoice";
+
+/// The voice road with the device's voice class stood in for: it notes each call.
+class VoiceRoad : public OnBareStage {
+protected:
+    void SetUp() override {
+        auto& shell = host.shell();
+        shell.define(kVoiceClass, "startRecording", [this](std::string path) { note("record " + path); });
+        shell.define(kVoiceClass, "stopRecording",
+                     [this](int keep) { note("stop " + std::to_string(keep)); });
+        shell.define(kVoiceClass, "startPlayVoice", [this](std::string path) { note("play " + path); });
+        shell.define(kVoiceClass, "stopPlayVoice", [this] { note("silence"); });
+        OnBareStage::SetUp();
+        ChatData::getInstance();
+    }
+
+    static VoiceCallBackManager& voice() { return *VoiceCallBackManager::getInstance(); }
+    sample::VoiceServer& voiceServer = backend.servers()->voice;
+
+    /// One tick of the game scene.
+    void tick() {
+        VoiceRequest::getInstance()->processResponseData(0);
+        voice().checkingAutoPlay(0);
+        runFrames(1);
+    }
+    /// Ticks until the voice client has handed on every result.
+    void settle() {
+        runFor(0.3);
+        for (int tick = 0; tick < 4; ++tick)
+            this->tick();
+    }
+    void recordAndUpload(std::string_view clip) {
+        writeFile(writableRoot() / "res/cache/v/qvtltest.amr", clip);
+        voice().setClipSeconds("3");
+        VoiceRequest::getInstance()->addRequestListener(&voice());
+        VoiceRequest::getInstance()->uploadVoice(5, "mira", reinterpret_cast<const uint8_t*>(clip.data()),
+                                                 clip.size());
+        ASSERT_TRUE(runUntil([&] {
+            tick();
+            return !netWaitShown();
+        }));
+    }
+    std::string played(const std::string& name) const {
+        return "play " + VoiceResManager::getAbsoluteSavePath(name);
+    }
+    void note(std::string call) {
+        const std::lock_guard lock(mutex_);
+        device.push_back(std::move(call));
+    }
+    std::vector<std::string> takeDevice() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(device, {});
+    }
+
+    std::vector<std::string> device;
+
+private:
+    std::mutex mutex_;
+};
+
+TEST_F(VoiceRoad, AnUploadedClipGoesOutOnTheChosenChannelAndIsCachedUnderItsServerName) {
+    VoiceCallBackManager::m_sendVoiceChannel = 3;
+    recordAndUpload("own clip");
+
+    sample::Request line = server.next(0x8002);
+    EXPECT_EQ(line.u32(), CHAT_CHANNEL_GUILD);
+    EXPECT_EQ(line.string(), ChatData::formatVoiceContent("/clips/1.spx", "3"));
+    EXPECT_EQ(readFile(writableRoot() / "res/cache/v/1.spx"), "own clip");
+    EXPECT_FALSE(std::filesystem::exists(writableRoot() / "res/cache/v/qvtltest.amr"));
+}
+
+TEST_F(VoiceRoad, WhatComesOfAnUploadWithNoChannelOrNoPartner) {
+    VoiceCallBackManager::m_sendVoiceChannel = VoiceCallBackManager::kNoChannel;
+    recordAndUpload("kept");
+    EXPECT_EQ(readFile(writableRoot() / "res/cache/v/1.spx"), "kept");
+
+    VoiceCallBackManager::m_sendVoiceChannel = 2;
+    recordAndUpload("whisper");
+    EXPECT_THAT(warningLine(), HasSubstr("whom to whisper"));
+
+    ChatData::getInstance()->setSavePrivateName("Oren");
+    recordAndUpload("whisper");
+    sample::Request whisper = server.next(0x8000);
+    EXPECT_EQ(whisper.u32(), 0u);
+    EXPECT_EQ(whisper.string(), "Oren");
+    EXPECT_EQ(whisper.string(), ChatData::formatVoiceContent("/clips/3.spx", "3"));
+    EXPECT_FALSE(server.received(0x8002));
+}
+
+TEST_F(VoiceRoad, ARefusedUploadShowsTheServersWordsAsText) {
+    voiceServer.refuse("<b>Too</b> long");
+    recordAndUpload("clip");
+    EXPECT_EQ(warningLine(), "<b>Too</b> long");
+    EXPECT_TRUE(std::filesystem::exists(writableRoot() / "res/cache/v/qvtltest.amr"));
+
+    voiceServer.refuse("");
+    recordAndUpload("clip");
+    runFor(4);
+    EXPECT_EQ(warningLine(), "");
+    EXPECT_FALSE(server.received(0x8002));
+}
+
+TEST_F(VoiceRoad, RecordingSilencesPlaybackAndRecordsIntoTheCache) {
+    VoiceCallBackManager::startRecording();
+    EXPECT_TRUE(voice().isRecording());
+    VoiceCallBackManager::stopRecording(0);
+    EXPECT_FALSE(voice().isRecording());
+    EXPECT_THAT(takeDevice(),
+                ElementsAre("record " + VoiceResManager::getAbsoluteSavePath("qvtltest.amr"), "stop 0"));
+}
+
+TEST_F(VoiceRoad, ABubbleFetchesItsClipPlaysItAndATapStopsIt) {
+    voiceServer.store("/clips/7.spx", "seven");
+    auto* bubble = show(VoiceRoomShow::node("/clips/7.spx", "4\""));
+    bubble->setPosition({100, 100});
+    runFrames(1);
+    voice().addAutoPlayFile("other.spx");
+    tap(*bubble);
+    settle();
+    EXPECT_THAT(takeDevice(), ElementsAre(played("7.spx")));
+    EXPECT_EQ(readFile(writableRoot() / "res/cache/v/7.spx"), "seven");
+    EXPECT_TRUE(voice().isPlaying());
+
+    // Another clip waits until this one has ended.
+    settle();
+    EXPECT_THAT(takeDevice(), IsEmpty());
+    voice().playVoiceFinish("7.spx");
+    EXPECT_FALSE(voice().isPlaying());
+    EXPECT_THAT(takeDevice(), ElementsAre("silence"));
+
+    // Cached now: a tap plays at once, and the next tap stops it.
+    voice().clearAutoPlayFiles();
+    tap(*bubble);
+    EXPECT_THAT(takeDevice(), ElementsAre(played("7.spx")));
+    EXPECT_TRUE(bubble->isPlaying());
+    tap(*bubble);
+    EXPECT_FALSE(bubble->isPlaying());
+    EXPECT_THAT(takeDevice(), ElementsAre("silence"));
+}
+
+TEST_F(VoiceRoad, ATapWhileAnotherClipPlaysOnlyStopsIt) {
+    for (const char* name : {"/a.spx", "/b.spx"})
+        writeFile(writableRoot() / ("res/cache/v" + std::string(name)), "clip");
+    auto* first = show(VoiceRoomShow::node("a.spx", "1"));
+    auto* second = show(VoiceRoomShow::node("b.spx", "2"));
+    first->setPosition({100, 100});
+    second->setPosition({100, 300});
+    runFrames(1);
+    tap(*first);
+    takeDevice();
+    tap(*second);
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_FALSE(second->isPlaying());
+    EXPECT_THAT(takeDevice(), ElementsAre("silence"));
+    tap(*second);
+    EXPECT_THAT(takeDevice(), ElementsAre(played("b.spx")));
+}
+
+TEST_F(VoiceRoad, ClipsOfTheChosenChannelsPlayOneAfterAnotherWhileTheWindowIsClosed) {
+    VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kTeam] = true;
+    voiceServer.store("/t/1.spx", "one");
+    writeFile(writableRoot() / "res/cache/v/2.spx", "two");
+    const auto said = [](uint32_t channel, std::string_view clip) {
+        return Packet(0x8004)
+            .u32(channel)
+            .u32(9)
+            .u8(0)
+            .string("Oren")
+            .string(ChatData::formatVoiceContent(clip, "2"))
+            .u8(2)
+            .u8(1)
+            .u8(5);
+    };
+    push(said(CHAT_CHANNEL_TEAM, "/t/1.spx"));
+    push(said(CHAT_CHANNEL_GUILD, "/g/3.spx")); // its switch is off
+    push(said(CHAT_CHANNEL_TEAM, "2.spx"));
+    push(said(CHAT_CHANNEL_TEAM, "2.spx"));
+    EXPECT_THAT(voice().autoPlayFiles(), ElementsAre("/t/1.spx", "2.spx"));
+
+    settle();
+    EXPECT_THAT(takeDevice(), ElementsAre(played("1.spx")));
+    voice().playVoiceFinish("1.spx");
+    tick();
+    EXPECT_THAT(takeDevice(), ElementsAre(played("2.spx")));
+    voice().playVoiceFinish("2.spx");
+    settle();
+    EXPECT_THAT(takeDevice(), IsEmpty());
+    EXPECT_THAT(voice().autoPlayFiles(), IsEmpty());
+}
+
+TEST_F(VoiceRoad, AClipThatCannotBeFetchedHoldsUpAutoPlayUntilPlaybackIsStopped) {
+    voice().addAutoPlayFile("/gone.spx");
+    voice().addAutoPlayFile("/x/a b.spx");
+    settle();
+    EXPECT_THAT(takeDevice(), IsEmpty());
+    EXPECT_FALSE(VoiceRequest::getInstance()->checkDownloadList("gone.spx"));
+
+    EXPECT_TRUE(voice().closeAllPlayingVoice());
+    EXPECT_THAT(takeDevice(), ElementsAre("silence"));
+    voice().removeAutoPlayFile("/gone.spx");
+    settle();
+    // The name that may not be fetched is dropped, not played.
+    EXPECT_THAT(takeDevice(), IsEmpty());
+    EXPECT_THAT(voice().autoPlayFiles(), IsEmpty());
+    EXPECT_THAT(voiceServer.takeFetches(), ElementsAre("/gone.spx"));
+}
+
+} // namespace
+} // namespace test
