@@ -18,7 +18,10 @@ std::string Servers::clientSettings(bool socketLogin) const {
         << "modulus=" << accounts.modulus() << "\n"
         << "[Http]\n"
         << "urlB=" << packages.url() << "\n"
-        << "portB=" << packages.port() << "\n";
+        << "portB=" << packages.port() << "\n"
+        << "[Photo]\n"
+        << "url=" << photos.url() << "\n"
+        << "port=" << photos.port() << "\n";
     return ini.str();
 }
 

@@ -3,6 +3,7 @@
 #include "sample/server/AccountService.h"
 #include "sample/server/GameServer.h"
 #include "sample/server/PackageServer.h"
+#include "sample/server/PhotoServer.h"
 
 namespace sample {
 
@@ -23,6 +24,7 @@ public:
     PackageServer packages;
     GameServer game;
     AccountService accounts;
+    PhotoServer photos;
 };
 
 } // namespace sample
