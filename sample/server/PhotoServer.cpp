@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace sample {
 namespace {
@@ -21,6 +22,16 @@ PhotoServer::PhotoServer() : listener_([this](httplib::Server& server) { addRout
 
 std::string PhotoServer::url() const {
     return "http://127.0.0.1:" + std::to_string(port()) + kUpload;
+}
+
+void PhotoServer::seedSamplePhotos(const std::filesystem::path& content) {
+    const std::filesystem::path pictures = content / "assets/uieffect/loadingScene";
+    for (const auto& [uid, file] : {std::pair{3u, "humanMage.jpg"}, std::pair{5u, "demonHealer.jpg"}}) {
+        std::ifstream in(pictures / file, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        if (!bytes.empty())
+            add(uid, std::move(bytes));
+    }
 }
 
 std::string PhotoServer::add(uint32_t uid, std::string bytes) {

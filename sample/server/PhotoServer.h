@@ -7,6 +7,7 @@
 #include "sample/server/HttpListener.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     /// Where the client posts, ending in "/image/upload".
     std::string url() const;
 
+    /// The photos of the plaza's sample players, from the built sample content.
+    void seedSamplePhotos(const std::filesystem::path& content);
     /// Stores a picture as an upload would, and gives its path.
     std::string add(uint32_t uid, std::string bytes);
     std::vector<Photo> photosOf(uint32_t uid) const;

@@ -7,6 +7,7 @@ namespace sample {
 Servers::Servers(const std::filesystem::path& content)
     : packages(content / "packages"), game(realm_), accounts(realm_, content / "account-key.pem") {
     game.with([this](Realm& realm) { realm.addresses.packageUrl = packages.url(); });
+    photos.seedSamplePhotos(content);
 }
 
 std::string Servers::clientSettings(bool socketLogin) const {

@@ -1,0 +1,91 @@
+"""The plaza: its frame with four tabs, the player lists of cards, the two searches and the card editor."""
+from builder import art
+from builder.content import Text
+from builder.layout import *
+
+FOLDER = "big_picture/guangchang/"
+CARD = (172, 164)
+PAGE = (4 * CARD[0] + 3 * GAP, CARD[1])
+# Where the frame's content lies on the screen, so that the tab panels, laid over it, fit it.
+CONTENT_TOP, CONTENT_HEIGHT = 112, 336
+CONTENT_WIDTH = 756
+
+
+def tab_panel(*members):
+    """A panel over the frame's content area, which lets the touches beside it through to the frame."""
+    return screen(column(space(h=CONTENT_TOP),
+                         canvas("totalcontainers", *members, w=CONTENT_WIDTH, h=CONTENT_HEIGHT, fills=False),
+                         space(h=SCREEN[1] - CONTENT_TOP - CONTENT_HEIGHT), gap=0, fills=False), touch=False)
+
+
+def frame():
+    tabs = row(*(toggle(f"num{n}", words, checked=n == 1, userTag=n)
+                 for n, words in enumerate(("All players", "Friends", "Following", "My card"), 1)),
+               space().grow(), name="totalcontainers")
+    return screen(window("Plaza", "close", tabs,
+                         stack(canvas("totalcontainers1", w=CONTENT_WIDTH, h=CONTENT_HEIGHT),
+                               canvas("totalcontainers2", w=CONTENT_WIDTH, h=CONTENT_HEIGHT, visible=False)),
+                         w=780, h=460))
+
+
+def card():
+    return canvas("0",
+                  row(image("1", w=64, h=64),
+                      column(row(image("2", w=20, h=20), label("3", w=64), gap=4), label("4", w=88), label("41", w=88)),
+                      gap=4),
+                  row(label("", "Flowers", 14, art.GOLD), label("5", "0", w=60)),
+                  label("10", w=CARD[0] - 12, h=44),
+                  w=CARD[0], h=CARD[1], pad=6, gap=2, fills=False)
+
+
+def player_list():
+    page = canvas("78", row(*(nested(str(n), "guangchang/ui_gc_card.gui.xml", *CARD) for n in range(1, 5)), gap=GAP),
+                  w=PAGE[0], h=PAGE[1])
+    return tab_panel(column(
+        scroll("77", page, horizontal=True, gap=0, w=PAGE[0], h=PAGE[1] + 4, ShowSlider=False),
+        row(button("5", "Previous"), space().grow(), button("b1", "Find players"), button("b2", "Find by name"),
+            space().grow(), button("6", "Next")),
+        pad=12, gap=12))
+
+
+def fuzzy_search():
+    def criterion(title, name):
+        return row(label("", title, w=90), toggle(name, "Any", w=180))
+
+    return screen(window("Find players", "close",
+                         criterion("Sex", "sx1"), criterion("Age", "sx2"), criterion("Region", "sx3"),
+                         row(tick("button3", checked=True), label("", "Only players with a photo")),
+                         row(space().grow(), button("b4", "Search")),
+                         w=420, h=320, gap=10))
+
+
+def card_editor():
+    def attribute(title, name):
+        return row(label("", title, w=90), toggle(name, "Choose", w=180))
+
+    return screen(window("My plaza card", "close",
+                         row(label("", "Name", w=90),
+                             stack(text_input("ip1", w=220), label("xs1", "Your plaza name", colour=art.MIST, w=200))),
+                         attribute("Sex", "sx2"), attribute("Age", "sx1"), attribute("Region", "sx3"),
+                         row(space().grow(), button("b3", "Save")),
+                         w=420, h=330, gap=10))
+
+
+def build(content):
+    content.layout("guangchang/ui_gc_kuang1.gui.xml", frame())
+    content.layout("guangchang/ui_gc_quanbuwanjia.gui.xml", player_list())
+    content.layout("guangchang/ui_gc_card.gui.xml", card())
+    content.layout("guangchang/ui_gc_sousuowanjia.gui.xml", fuzzy_search())
+    content.layout("guangchang/ui_gc_xiugaiziliao.gui.xml", card_editor())
+    man, woman = art.BLUE, art.mix(art.RED, art.PURPLE)
+    content.ui_picture(FOLDER + "gc_17.png", art.plate(*CARD, art.darker(man, 0.6), man, 8, 2))
+    content.ui_picture(FOLDER + "gc_18.png", art.plate(*CARD, art.darker(woman, 0.6), woman, 8, 2))
+    content.ui_picture(FOLDER + "gc_6.png", art.icon("♂", man, 64))
+    content.ui_picture(FOLDER + "gc_7.png", art.icon("♀", woman, 64))
+    content.ui_picture(FOLDER + "gc_2.png", art.icon("♂", man, 20, round_=True))
+    content.ui_picture(FOLDER + "gc_1.png", art.icon("♀", woman, 20, round_=True))
+    content.texts(Text.SQUARE, {
+        2: "Find a player", 3: "Type a plaza name", 4: "Search",
+        5: "A plaza name has {0%d} to {1%d} letters.", 6: "Type your plaza name.", 7: "Choose your sex.",
+        8: "Choose your age.", 9: "Choose your region.", 10: "Your plaza card is saved.",
+        11: "Free flower", 12: "The free flower is not ready yet.", 13: "Make your plaza card first?"})
