@@ -10,7 +10,7 @@
 #include "Classes/social/plaza/SquarePlayerList.h"
 #include "Classes/social/plaza/photo/PhotoRequest.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
-#include "engine/base/Pending.h"
+#include "Classes/social/plaza/profile/SquareUserDetail.h"
 
 namespace quivane {
 namespace {
@@ -30,8 +30,7 @@ engine::Node* createPanel(int tab) {
     case SquareMainUI::kConcern:
         return SquarePlayerListConcern::create();
     case SquareMainUI::kOwnProfile:
-        PENDING("SquareUserDetail::create");
-        return nullptr;
+        return SquareUserDetail::create();
     default:
         return nullptr;
     }

@@ -13,7 +13,7 @@
 #include "Classes/social/plaza/SquarePlayerSearchFuzzy.h"
 #include "Classes/social/plaza/SquareUtils.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
-#include "engine/base/Pending.h"
+#include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
 
@@ -237,7 +237,7 @@ void SquarePlayerList::onRequestResult(PhotoRequestPack pack) {
 void SquarePlayerList::openProfile(Layout::Component& frame) {
     const int index = frame.getTag();
     if (index >= 0 && size_t(index) < cards_.size())
-        PENDING("SquarePlayerDetail::create", cards_[size_t(index)].id);
+        openScreen(SquarePlayerDetail::create(cards_[size_t(index)]));
 }
 
 } // namespace quivane

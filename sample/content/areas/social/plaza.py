@@ -35,7 +35,7 @@ def card():
                       gap=4),
                   row(label("", "Flowers", 14, art.GOLD), label("5", "0", w=60)),
                   label("10", w=CARD[0] - 12, h=44),
-                  w=CARD[0], h=CARD[1], pad=6, gap=2, fills=False)
+                  w=CARD[0], h=CARD[1], pad=6, gap=2, fills=False, touch=True)
 
 
 def player_list():
@@ -71,12 +71,63 @@ def card_editor():
                          w=420, h=330, gap=10))
 
 
+PHOTO = (200, 200)
+MARKS = 5
+
+
+def profile_members(own):
+    """The card, the album's pages and the messages; the buttons differ between the own and another's."""
+    photos = column(
+        stack(scroll("95", canvas("11", w=PHOTO[0], h=PHOTO[1], touch=True), horizontal=True, gap=0,
+                     w=PHOTO[0], h=PHOTO[1], ShowSlider=False),
+              label("12", "No photos yet", colour=art.MIST, anchor="C_C", w=PHOTO[0]), w=PHOTO[0], h=PHOTO[1]),
+        row(button("button", "<", w=40), canvas("xk1", row(*(tick(f"but{n}", w=20, h=20) for n in range(1, MARKS + 1)),
+                                                        gap=4), w=120, h=24),
+            button("button2", ">", w=40), gap=0), gap=6)
+    signature = stack(label("15", w=260, h=56, userTag=20, skin=PANEL if own else None),
+                      label("97", "No signature yet", colour=art.MIST, w=200), w=260, h=56)
+    card = column(
+        row(image("2", w=20, h=20), label("3", w=150), image("18", "guangchang/followed.png", w=24, h=24)),
+        row(label("", "Age", 14, art.GOLD, w=60), label("4", w=180)),
+        row(label("", "Region", 14, art.GOLD, w=60), label("9", w=180)),
+        row(label("", "Flowers", 14, art.GOLD, w=60), label("8", "0", w=180)),
+        signature,
+        row(*((button("b1", "Album"), button("b2", "Edit card")) if own else
+              (button("b1", "Flowers"), button("b2", "Follow"), button("b3", "Unfollow"))), gap=6),
+        button("13", "Message board"), gap=6)
+    messages = stack(scroll("78", w=220, h=300), label("14", "No messages yet", colour=art.MIST, w=200),
+                     w=220, h=300)
+    return row(photos, card, messages, gap=12, pad=8)
+
+
+def own_profile():
+    return tab_panel(profile_members(True))
+
+
+def other_profile():
+    return screen(window("Plaza card", "close", profile_members(False), w=780, h=400))
+
+
+def flowers():
+    def offer(number, words):
+        return row(label("", words, w=160), label(f"{number}2", w=120), button(f"b{number}", "Send"))
+
+    return screen(window("Send flowers", "close",
+                         scroll("xhgdk", offer(1, "A wild flower"), offer(2, "A rose"), offer(3, "A bouquet"),
+                                h=160),
+                         w=440, h=260))
+
+
 def build(content):
     content.layout("guangchang/ui_gc_kuang1.gui.xml", frame())
     content.layout("guangchang/ui_gc_quanbuwanjia.gui.xml", player_list())
     content.layout("guangchang/ui_gc_card.gui.xml", card())
     content.layout("guangchang/ui_gc_sousuowanjia.gui.xml", fuzzy_search())
     content.layout("guangchang/ui_gc_xiugaiziliao.gui.xml", card_editor())
+    content.layout("guangchang/ui_gc_zijiziliao.gui.xml", own_profile())
+    content.layout("guangchang/ui_gc_wanjiaziliao.gui.xml", other_profile())
+    content.layout("guangchang/ui_gc_songxianhua.gui.xml", flowers())
+    content.ui_picture("guangchang/followed.png", art.icon("★", art.GOLD, 24))
     man, woman = art.BLUE, art.mix(art.RED, art.PURPLE)
     content.ui_picture(FOLDER + "gc_17.png", art.plate(*CARD, art.darker(man, 0.6), man, 8, 2))
     content.ui_picture(FOLDER + "gc_18.png", art.plate(*CARD, art.darker(woman, 0.6), woman, 8, 2))

@@ -3,11 +3,14 @@
 #include "Classes/social/plaza/SquareMainUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/social/plaza/SquareCacheData.h"
+#include "Classes/social/plaza/SquareFlowers.h"
 #include "Classes/social/plaza/SquareInfoModify.h"
 #include "Classes/social/plaza/SquarePlayerList.h"
 #include "Classes/social/plaza/SquarePlayerSearchExact.h"
 #include "Classes/social/plaza/SquarePlayerSearchFuzzy.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
+#include "Classes/social/plaza/profile/SquarePlayerDetail.h"
+#include "Classes/social/plaza/profile/SquareUserDetail.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -187,9 +190,102 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(findNode<SquareInfoModify>(), nullptr);
     EXPECT_TRUE(SquareCacheData::getInstance()->isRegistered());
 
-    // The next configuration moves a registered player to the own card.
-    push(Packet(0x7502).u32(100).u8(2).u8(10).u8(1).string("Any").u8(1).string("Any").u8(1).string("Any"));
+    // The next configuration moves a registered player to the own card, which is asked for.
+    push(Packet(0x7502)
+             .u32(100)
+             .u8(2)
+             .u8(10)
+             .u8(3)
+             .string("Any")
+             .string("Male")
+             .string("Female")
+             .u8(3)
+             .string("Any")
+             .string("Young")
+             .string("18 to 25")
+             .u8(5)
+             .string("Anywhere")
+             .string("North")
+             .string("South")
+             .string("East")
+             .string("West"));
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kOwnProfile);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7507).body, fromHex("64000000"));
+    auto* own = findNode<SquareUserDetail>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->info().name, "Quill");
+    EXPECT_TRUE(showsText("Quill"));
+    EXPECT_TRUE(showsText("West"));
+    EXPECT_TRUE(isShown("97"));
+    EXPECT_TRUE(isShown("12"));
+    EXPECT_FALSE(isShown("button2"));
+
+    // The signature is written in place and sent when the editor lets go.
+    tap("15");
+    EXPECT_FALSE(isShown("97"));
+    type("Hello");
+    tap("15");
+    EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
+    EXPECT_FALSE(isShown("97"));
+    saveScreenshot("plaza_own_card");
+}
+
+TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
+    tap("num2");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Mira"));
+    waitForReplies();
+    auto* detail = findNode<SquarePlayerDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(server.next(0x7507).body, fromHex("03000000"));
+    EXPECT_TRUE(showsText("Tea by the fountain at noon."));
+    ASSERT_EQ(detail->info().photos.size(), 1u);
+    EXPECT_FALSE(isShown("12"));
+    EXPECT_FALSE(isShown("b3"));
+    ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 1; }));
+    runFrames(2);
+    saveScreenshot("plaza_other_card");
+
+    // Without an own card, flowers ask for one first; stopping to follow does not.
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Make your plaza card first?"));
+    cancel();
+    SquareCacheData::getInstance()->id = 100;
+
+    tap("b1");
+    waitForReplies();
+    ASSERT_NE(findNode<SquareFlowers>(), nullptr);
+    EXPECT_TRUE(showsText("Free flower"));
+    EXPECT_TRUE(showsText("50"));
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7511).body, fromHex("03000000 00"));
+    EXPECT_TRUE(showsText("30s"));
+    EXPECT_EQ(detail->info().flowers, 13u);
+    saveScreenshot("plaza_flowers_waiting");
+    tap("b1");
+    EXPECT_EQ(warningLine(), "The free flower is not ready yet.");
+    EXPECT_FALSE(server.received(0x7511));
+    runFor(30.5);
+    EXPECT_TRUE(showsText("Free flower"));
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<SquareFlowers>(), nullptr);
+
+    tap("b2");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 01"));
+    EXPECT_TRUE(detail->info().concern);
+    EXPECT_TRUE(isShown("b3"));
+    EXPECT_TRUE(isShown("18"));
+    push(Packet(0x750E).u32(9).u8(0));
+    EXPECT_TRUE(detail->info().concern);
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 00"));
+    EXPECT_FALSE(isShown("b3"));
 }
 
 } // namespace
