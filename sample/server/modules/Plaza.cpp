@@ -23,6 +23,11 @@ constexpr uint16_t kSignature = 0x750B;
 constexpr uint16_t kConcern = 0x750D;
 constexpr uint16_t kFlowerOffers = 0x750F;
 constexpr uint16_t kSendFlower = 0x7511;
+constexpr uint16_t kPlayerMessages = 0x7513;
+constexpr uint16_t kSystemMessages = 0x7515;
+constexpr uint16_t kPost = 0x7517;
+constexpr uint16_t kDeletePlayerMessage = 0x7519;
+constexpr uint16_t kDeleteSystemMessage = 0x751B;
 
 constexpr uint32_t kOwnId = 100;
 constexpr uint8_t kFriends = 1;
@@ -39,6 +44,15 @@ struct PlazaCard {
     std::string photo;
     uint32_t flowers = 0;
     std::string signature;
+};
+
+struct BoardMessage {
+    uint32_t tag = 0;
+    uint32_t author = 0;
+    uint8_t sex = 1;
+    std::string name;
+    std::string content;
+    std::string time;
 };
 
 struct FlowerOffer {
@@ -59,6 +73,14 @@ struct Plaza {
     std::set<uint32_t> followed{6};
     PlazaCard own;
     std::vector<FlowerOffer> offers{{0, 0}, {1, 10}, {1, 50}};
+    std::map<uint32_t, std::vector<BoardMessage>> boards{
+        {3, {{1, 5, 1, "Orrin", "See you at the fountain /01", "09:12"}}},
+        {kOwnId,
+         {{2, 3, 2, "Mira", "Welcome to the plaza! /03", "10:02"},
+          {3, 5, 1, "Orrin", "Nice card.", "10:40"}}},
+    };
+    std::vector<BoardMessage> systemMessages{{4, 0, 1, "", "Your card was seen 12 times today.", "08:00"}};
+    uint32_t nextTag = 10;
     /// The free flower can be sent again from then on.
     std::chrono::steady_clock::time_point freeAgain;
 };
@@ -251,6 +273,77 @@ void sendFlower(Realm& realm, Request& request) {
     realm.send(Packet(kSendFlower + 1).u32(id).u32(card->flowers).u8(index).u8(now.type).u32(now.value));
 }
 
+Packet& addMessage(Packet& packet, const BoardMessage& message) {
+    return packet.u32(message.tag)
+        .u32(message.author)
+        .u8(message.sex)
+        .string(message.name)
+        .string(message.content)
+        .string(message.time);
+}
+
+void sendMessages(Realm& realm, uint16_t type, const std::vector<BoardMessage>& messages) {
+    Packet reply(type);
+    reply.u8(messages.size());
+    for (const BoardMessage& message : messages)
+        addMessage(reply, message);
+    realm.send(reply);
+}
+
+void sendPlayerMessages(Realm& realm, Request& request) {
+    sendMessages(realm, kPlayerMessages + 1, plazaOf(realm).boards[request.u32()]);
+}
+
+void sendSystemMessages(Realm& realm, Request& request) {
+    Plaza& plaza = plazaOf(realm);
+    if (request.u32() != plaza.own.id || plaza.own.id == 0)
+        return realm.send(Packet::refusal(kSystemMessages + 1, "Only the owner reads these."));
+    sendMessages(realm, kSystemMessages + 1, plaza.systemMessages);
+}
+
+void post(Realm& realm, Request& request) {
+    Plaza& plaza = plazaOf(realm);
+    const uint32_t owner = request.u32();
+    const std::string content = request.string();
+    if (plaza.own.id == 0)
+        return realm.send(Packet::refusal(kPost + 1, "Make your plaza card first."));
+    if (content.empty() || !cardOf(plaza, owner))
+        return realm.send(Packet::refusal(kPost + 1, "That message cannot be posted."));
+    const BoardMessage message{plaza.nextTag++, plaza.own.id, plaza.own.sex,
+                               plaza.own.name,  content,      "12:00"};
+    auto& board = plaza.boards[owner];
+    board.insert(board.begin(), message);
+    Packet reply(kPost + 1);
+    realm.send(addMessage(reply, message));
+}
+
+void deleteFrom(Realm& realm, uint16_t type, std::vector<BoardMessage>& messages, uint32_t tag) {
+    if (tag == 0) {
+        messages.clear();
+    } else {
+        const auto found = std::find_if(messages.begin(), messages.end(),
+                                        [tag](const BoardMessage& message) { return message.tag == tag; });
+        if (found == messages.end())
+            return realm.send(Packet::refusal(type, "That message is gone already."));
+        messages.erase(found);
+    }
+    realm.send(Packet(type).u32(tag));
+}
+
+void deletePlayerMessage(Realm& realm, Request& request) {
+    Plaza& plaza = plazaOf(realm);
+    if (plaza.own.id == 0)
+        return realm.send(Packet::refusal(kDeletePlayerMessage + 1, "You have no board yet."));
+    deleteFrom(realm, kDeletePlayerMessage + 1, plaza.boards[plaza.own.id], request.u32());
+}
+
+void deleteSystemMessage(Realm& realm, Request& request) {
+    Plaza& plaza = plazaOf(realm);
+    if (plaza.own.id == 0)
+        return realm.send(Packet::refusal(kDeleteSystemMessage + 1, "You have no board yet."));
+    deleteFrom(realm, kDeleteSystemMessage + 1, plaza.systemMessages, request.u32());
+}
+
 const Module kPlaza([](Routes& routes) {
     routes.on(kConfiguration, sendConfiguration);
     routes.on(kCardList, sendList);
@@ -262,6 +355,11 @@ const Module kPlaza([](Routes& routes) {
     routes.on(kConcern, follow);
     routes.on(kFlowerOffers, sendOffers);
     routes.on(kSendFlower, sendFlower);
+    routes.on(kPlayerMessages, sendPlayerMessages);
+    routes.on(kSystemMessages, sendSystemMessages);
+    routes.on(kPost, post);
+    routes.on(kDeletePlayerMessage, deletePlayerMessage);
+    routes.on(kDeleteSystemMessage, deleteSystemMessage);
 });
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "Classes/net/messages/plaza.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
-#include "engine/base/Pending.h"
+#include "Classes/social/plaza/board/SquareMessageBoard.h"
 
 namespace quivane {
 namespace {
@@ -42,7 +42,7 @@ bool SquarePlayerDetail::init(const SquareCardData& card) {
     layout_.onTap("13", [this] {
         if (!registered())
             return askToRegister();
-        PENDING("SquareMessageBoardPlayer::create", info_.id);
+        openScreen(SquareMessageBoardPlayer::create(info_.id));
     });
     replies_.onSuccess(msg::SquareConcernRqReply, {this, &SquarePlayerDetail::onConcern});
     updateBaseInfo();

@@ -8,6 +8,7 @@
 #include "Classes/net/messages/plaza.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareInfoModify.h"
+#include "Classes/social/plaza/board/SquareMessageBoard.h"
 #include "engine/base/Pending.h"
 
 namespace quivane {
@@ -58,7 +59,7 @@ bool SquareUserDetail::init() {
     layout_.onTap("13", [this] {
         if (!registered())
             return askToRegister();
-        PENDING("SquareMessageBoardUser::create");
+        openScreen(SquareMessageBoardUser::create());
     });
     replies_.on(msg::SquareSignatureRqReply, [](NetPackage& package) {
         if (!package.succeeded())

@@ -118,6 +118,14 @@ def flowers():
                          w=440, h=260))
 
 
+def board():
+    tabs = row(toggle("z1", "Messages", checked=True, userTag=1), toggle("z2", "From the plaza", userTag=2),
+               space().grow(), button("b4", "Clear"), button("b5", "Clear"), name="uimenulist")
+    writing = row(canvas("chatbox", w=420, h=36, skin=FIELD), button("expression", "Faces"), button("b3", "Post"),
+                  name="dk3")
+    return screen(window("Message board", "close", tabs, scroll("lk1", w=700, h=250), writing, w=740, h=420))
+
+
 def build(content):
     content.layout("guangchang/ui_gc_kuang1.gui.xml", frame())
     content.layout("guangchang/ui_gc_quanbuwanjia.gui.xml", player_list())
@@ -127,6 +135,7 @@ def build(content):
     content.layout("guangchang/ui_gc_zijiziliao.gui.xml", own_profile())
     content.layout("guangchang/ui_gc_wanjiaziliao.gui.xml", other_profile())
     content.layout("guangchang/ui_gc_songxianhua.gui.xml", flowers())
+    content.layout("guangchang/ui_gc_liuyanban.gui.xml", board())
     content.ui_picture("guangchang/followed.png", art.icon("★", art.GOLD, 24))
     man, woman = art.BLUE, art.mix(art.RED, art.PURPLE)
     content.ui_picture(FOLDER + "gc_17.png", art.plate(*CARD, art.darker(man, 0.6), man, 8, 2))
@@ -139,4 +148,7 @@ def build(content):
         2: "Find a player", 3: "Type a plaza name", 4: "Search",
         5: "A plaza name has {0%d} to {1%d} letters.", 6: "Type your plaza name.", 7: "Choose your sex.",
         8: "Choose your age.", 9: "Choose your region.", 10: "Your plaza card is saved.",
-        11: "Free flower", 12: "The free flower is not ready yet.", 13: "Make your plaza card first?"})
+        11: "Free flower", 12: "The free flower is not ready yet.", 13: "Make your plaza card first?",
+        14: "Only the owner reads the plaza's messages.", 15: "Write something first.",
+        16: "Delete this message?", 17: "Delete this message from the plaza?", 18: "Clear all messages?",
+        19: "Clear all messages from the plaza?", 20: "You follow this player now."})
