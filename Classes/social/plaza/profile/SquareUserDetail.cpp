@@ -9,7 +9,7 @@
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareInfoModify.h"
 #include "Classes/social/plaza/board/SquareMessageBoard.h"
-#include "engine/base/Pending.h"
+#include "Classes/social/plaza/photo/AlbumManager.h"
 
 namespace quivane {
 namespace {
@@ -26,6 +26,11 @@ bool registered() {
 }
 
 } // namespace
+
+SquareUserDetail::~SquareUserDetail() {
+    if (AlbumManager* album = AlbumManager::getInstance(); album && album->getPhotoUpdateListener() == this)
+        album->setPhotoUpdateListener(nullptr);
+}
 
 SquareUserDetail* SquareUserDetail::create() {
     return engine::create<SquareUserDetail>();
@@ -53,7 +58,11 @@ bool SquareUserDetail::init() {
     layout_.onTap("b1", [this] {
         if (!registered())
             return askToRegister();
-        PENDING("AlbumManager::create", info_.photos.size());
+        AlbumManager* album = AlbumManager::create(info_.photos);
+        if (!album)
+            return;
+        album->setPhotoUpdateListener(this);
+        openScreen(album);
     });
     layout_.onTap("b2", [this] { openScreen(SquareInfoModify::create()); });
     layout_.onTap("13", [this] {

@@ -13,6 +13,7 @@ class TextInputAreaUI;
 class SquareUserDetail : public SquareRoleDetail, public PhotoUpdateListener, private qv::IMEListener {
 public:
     static SquareUserDetail* create();
+    ~SquareUserDetail() override;
 
     bool init() override;
 

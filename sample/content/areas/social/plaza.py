@@ -126,6 +126,45 @@ def board():
     return screen(window("Message board", "close", tabs, scroll("lk1", w=700, h=250), writing, w=740, h=420))
 
 
+SLOT = (120, 150)
+SLOTS = 6
+
+
+def album():
+    slot = canvas("11", canvas("2", w=SLOT[0] - 12, h=SLOT[1] - 40),
+                  row(label("3", "New", 14, art.GOLD, w=50), label("4", "Card", 14, art.GREEN, w=50)),
+                  w=SLOT[0], h=SLOT[1], skin=PANEL, pad=6, touch=True)
+    return screen(window("My album", "close",
+                         scroll("gdk", slot, horizontal=True, w=700, h=SLOT[1] + 8, userTag=SLOTS),
+                         label("", "Tap an empty frame to add a photo.", colour=art.MIST),
+                         w=740, h=300))
+
+
+def photo_frame():
+    return canvas("1", w=183, h=220, skin=PANEL)
+
+
+def photo_detail():
+    return screen(window("Photo", "close", row(photo_frame(), column(button("b1", "View"), button("b2", "Delete"),
+                                                                     button("b3", "Make card photo"))),
+                         w=460, h=300))
+
+
+def photo_upload():
+    return screen(window("New photo", "close", row(photo_frame(), column(button("b2", "Camera"), button("b3", "Album"),
+                                                                         button("b4", "Send"))),
+                         w=460, h=300))
+
+
+def photo_source():
+    return screen(window("Add a photo", "close", row(button("b1", "Camera"), button("b2", "Device album")),
+                         w=360, h=150))
+
+
+def photo_view():
+    return screen(stack(hotspot("close", w=SCREEN[0], h=SCREEN[1]), canvas("photo", w=366, h=440)))
+
+
 def build(content):
     content.layout("guangchang/ui_gc_kuang1.gui.xml", frame())
     content.layout("guangchang/ui_gc_quanbuwanjia.gui.xml", player_list())
@@ -136,6 +175,11 @@ def build(content):
     content.layout("guangchang/ui_gc_wanjiaziliao.gui.xml", other_profile())
     content.layout("guangchang/ui_gc_songxianhua.gui.xml", flowers())
     content.layout("guangchang/ui_gc_liuyanban.gui.xml", board())
+    content.layout("guangchang/ui_xcgl.gui.xml", album())
+    content.layout("guangchang/ui_gc_zhaopiancaozuo1.gui.xml", photo_detail())
+    content.layout("guangchang/ui_gc_zhaopiancaozuo2.gui.xml", photo_upload())
+    content.layout("guangchang/ui_gc_zhaopianlaiyuan.gui.xml", photo_source())
+    content.layout("guangchang/ui_gc_zhaopianchakan.gui.xml", photo_view())
     content.ui_picture("guangchang/followed.png", art.icon("★", art.GOLD, 24))
     man, woman = art.BLUE, art.mix(art.RED, art.PURPLE)
     content.ui_picture(FOLDER + "gc_17.png", art.plate(*CARD, art.darker(man, 0.6), man, 8, 2))
@@ -151,4 +195,7 @@ def build(content):
         11: "Free flower", 12: "The free flower is not ready yet.", 13: "Make your plaza card first?",
         14: "Only the owner reads the plaza's messages.", 15: "Write something first.",
         16: "Delete this message?", 17: "Delete this message from the plaza?", 18: "Clear all messages?",
-        19: "Clear all messages from the plaza?", 20: "You follow this player now."})
+        19: "Clear all messages from the plaza?", 20: "You follow this player now.",
+        21: "The photo is in your album.", 22: "The photo could not be sent.", 23: "The photo is deleted.",
+        24: "The photo could not be deleted.", 25: "This is your card photo now.",
+        26: "The card photo could not be changed.", 27: "Delete this photo?"})
