@@ -39,7 +39,7 @@ std::string professionName(const table::Row& row) {
 
 ChangeProMenu* ChangeProMenu::create(NetPackage* notice) {
     auto* screen = engine::create<ChangeProMenu>();
-    return screen->initWithPackage(notice) ? screen : nullptr;
+    return screen && screen->initWithPackage(notice) ? screen : nullptr;
 }
 
 bool ChangeProMenu::initWithPackage(NetPackage* notice) {

@@ -4,6 +4,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/detail/ItemDetailRequests.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/activity.h"
 #include "Classes/net/messages/autofight.h"
@@ -29,7 +30,6 @@
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/shop/NpcTradeMessages.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -241,7 +241,8 @@ ItemDetail* ItemDetail::holeNode(uint32_t templateId, ItemContext context, uint8
         popUp.gem_.place = place;
         popUp.gem_.equipId = equipId ? std::optional(equipId.value()) : std::nullopt;
         popUp.gem_.holeIndex = hole;
-        popUp.gem_.holeEquipment = QUERY_PENDING("ItemSet::GetItemSetPropItemDisplay", nullptr);
+        const ItemSet* inlay = ItemSet::getInstance();
+        popUp.gem_.holeEquipment = inlay ? inlay->GetItemSetPropItemDisplay() : nullptr;
         SendHandler::gemInfo(place, equipId, hole);
     });
 }

@@ -8,6 +8,7 @@
 #include "Classes/item/compose/ComposeEquip.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/forge/ItemMenuUI.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/item/forge/lettering/ItemLettering.h"
 #include "Classes/item/gem/ItemChange.h"
 #include "Classes/item/gem/ItemComp.h"
@@ -48,7 +49,7 @@ void ItemDetail::openCompose() {
     // From the gem inlay, the compose screen works on the gem in a socket of the inlay's equipment, and is
     // told where that equipment lies and which socket it is, as this pop-up was.
     const bool ownItem = display_ != nullptr;
-    if (!display_ && QUERY_PENDING("ItemSet::getInstance", false))
+    if (!display_ && ItemSet::getInstance())
         display_ = gem_.holeEquipment;
     const bool fromInlay = !ownItem && display_;
     MenuController* compose =
@@ -87,7 +88,7 @@ void ItemDetail::dismount() {
 
 void ItemDetail::confirmPerfectDismount() {
     // Beside the gem inlay, the box's check box becomes the setting that skips it.
-    if (QUERY_PENDING("ItemSet::getInstance", false)) {
+    if (ItemSet::getInstance()) {
         GameSetData& settings = *GameSetData::getInstance();
         settings.setDeleteGem(settings.getCheck(), true);
     }

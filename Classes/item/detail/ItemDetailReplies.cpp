@@ -7,6 +7,7 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/forge.h"
@@ -232,7 +233,7 @@ void ItemDetail::onGemFee(NetPackage& package) {
         gold != 0 ? text(kGoldFee, "img=\"txtimg/jb.png\"", "color=\"ffffff00\"", gold)
                   : text(kDiamondFee, "img=\"txtimg/zsb.png\"", "color=\"ffffff00\"", diamonds);
     // Beside the gem inlay the box offers not to ask again, and the setting skips it.
-    const bool besideGemInlay = QUERY_PENDING("ItemSet::getInstance", false);
+    const bool besideGemInlay = ItemSet::getInstance() != nullptr;
     if (besideGemInlay && GameSetData::getInstance()->getDeleteGem())
         return perfectDismount();
     ask(question, "perfectDismount", "back", 0, 0, besideGemInlay);

@@ -1,9 +1,9 @@
 #include "Classes/item/forge/ItemFactory.h"
 
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/item/forge/punch/ItemPunched.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWake.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 
@@ -14,7 +14,7 @@ ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
     case kPunching:
         return ItemPunched::node();
     case kGemSetting:
-        return QUERY_PENDING("ItemSet::node", static_cast<ItemMenu*>(nullptr));
+        return ItemSet::node();
     case kAwakening:
         return ItemWake::node();
     case kNoScreen:

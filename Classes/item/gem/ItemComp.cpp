@@ -7,10 +7,10 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/forge.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
@@ -74,7 +74,7 @@ ItemComp::~ItemComp() {
     if (opener_ && !opener_->getClosed())
         opener_->setClosed();
     // The gem inlay shows the sockets anew once one of its gems has been composed.
-    if (QUERY_PENDING("ItemSet::getInstance", false) && composed_ && equipment_) {
+    if (ItemSet::getInstance() && composed_ && equipment_) {
         SendHandler::mountInfo(packOrEqu_, *equipment_);
         showNetWait();
     }

@@ -319,13 +319,13 @@ void MissionDetail::onListChanged(NetPackage& package) {
 
 void MissionDetail::fillCommon(const MissionDetailCom& detail, LayoutView view,
                                const MissionDetailWidgets& widgets) {
-    if (!widgets.name.empty())
-        view.setText(widgets.name, detail.name);
-    view.setText(widgets.condition,
+    if (!widgets.nameLabel.empty())
+        view.setText(widgets.nameLabel, detail.name);
+    view.setText(widgets.conditionLabel,
                  detail.conditions.empty() ? std::string() : detail.conditions.front().text);
 
     rewards_ = detail.rewards;
-    const std::string_view slots[] = {widgets.firstReward, widgets.secondReward};
+    const std::string_view slots[] = {widgets.rewardSlot1, widgets.rewardSlot2};
     for (size_t index = 0; index < std::size(slots); ++index) {
         if (index >= rewards_.size()) {
             view.clear(slots[index]);
@@ -342,11 +342,11 @@ void MissionDetail::fillCommon(const MissionDetailCom& detail, LayoutView view,
         view.show(slots[index]);
     }
 
-    if (widgets.text.empty())
+    if (widgets.textCanvas.empty())
         return;
     TextShow* text =
-        view.setMarkup(widgets.text, accepted_ ? detail.targetText : detail.description, rgb::kWhite);
-    Layout::Component* canvas = view.get(widgets.text);
+        view.setMarkup(widgets.textCanvas, accepted_ ? detail.targetText : detail.description, rgb::kWhite);
+    Layout::Component* canvas = view.get(widgets.textCanvas);
     if (!text || !canvas)
         return;
     text->setTag(kTextTag);

@@ -29,15 +29,15 @@ protected:
 
 /// The components that a detail fills; an empty name is one that the owner does not have.
 struct MissionDetailWidgets {
-    std::string_view name;
-    std::string_view condition;
-    std::string_view firstReward;
-    std::string_view secondReward;
+    std::string_view nameLabel;
+    std::string_view conditionLabel;
+    std::string_view rewardSlot1;
+    std::string_view rewardSlot2;
     std::string_view amount2Icon;
     std::string_view amount2Label;
     std::string_view amount1Icon;
     std::string_view amount1Label;
-    std::string_view text; ///< A canvas that takes the height of its rich text.
+    std::string_view textCanvas; ///< Takes the height of its rich text.
     std::string_view amount4Icon;
     std::string_view amount4Label;
 };

@@ -29,15 +29,15 @@ constexpr char kActionButton[] = "js";
 constexpr int kSurfaceTag = 16;
 constexpr int kHiddenZ = 2;
 
-constexpr MissionDetailWidgets kWidgets{.name = "renwumingcheng",
-                                        .condition = "miaoshu",
-                                        .firstReward = "jl1",
-                                        .secondReward = "jl2",
+constexpr MissionDetailWidgets kWidgets{.nameLabel = "renwumingcheng",
+                                        .conditionLabel = "miaoshu",
+                                        .rewardSlot1 = "jl1",
+                                        .rewardSlot2 = "jl2",
                                         .amount2Icon = "jl3",
                                         .amount2Label = "jl5",
                                         .amount1Icon = "jl4",
                                         .amount1Label = "jl6",
-                                        .text = kText,
+                                        .textCanvas = kText,
                                         .amount4Icon = "jl7",
                                         .amount4Label = "jl8"};
 

@@ -28,14 +28,14 @@ constexpr TextId kReallyAbandon{TextFile::TaskList, 61};
 constexpr TextId kAbandonCaption{TextFile::TaskList, 59};
 constexpr TextId kKeepCaption{TextFile::TaskList, 60};
 
-constexpr MissionDetailWidgets kWidgets{.condition = "miaoshu",
-                                        .firstReward = "jl1",
-                                        .secondReward = "jl2",
+constexpr MissionDetailWidgets kWidgets{.conditionLabel = "miaoshu",
+                                        .rewardSlot1 = "jl1",
+                                        .rewardSlot2 = "jl2",
                                         .amount2Icon = "jl3",
                                         .amount2Label = "jl5",
                                         .amount1Icon = "jl4",
                                         .amount1Label = "jl6",
-                                        .text = "miaoshu1"};
+                                        .textCanvas = "miaoshu1"};
 
 bool listed(const TaskListNotifyMission& mission) {
     switch (mission.missionType) {

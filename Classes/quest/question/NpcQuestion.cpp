@@ -115,6 +115,21 @@ void NpcQuestion::answer(size_t index) {
     showNetWait();
 }
 
+void NpcQuestion::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (!event)
+        return;
+    if (event->name() == "closeNQ")
+        return goBack();
+    if (event->name() != "question" || !shown_)
+        return;
+    // Only an option of the question on screen is taken.
+    const auto* option = event->action->getActionData<const AnswerOption>();
+    for (size_t index = 0; index < shown_->options.size(); ++index) {
+        if (&shown_->options[index] == option)
+            return answer(index);
+    }
+}
+
 void NpcQuestion::closed(void* data) {
     createQuestion(static_cast<const Question*>(data));
 }

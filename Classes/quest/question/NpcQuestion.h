@@ -10,6 +10,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/quest/question/AllQuestions.h"
 #include "Classes/unit/UnitId.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ namespace quivane {
 class Npc;
 class NpcMenu;
 
-class NpcQuestion : public ui::UIComponent, public CloseChildListner {
+class NpcQuestion : public ui::UIComponent, public ui::ActionListener, public CloseChildListner {
 public:
     /// The tags of the answer rows start here.
     static constexpr int kFirstRowTag = 10;
@@ -29,6 +30,9 @@ public:
 
     bool init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> questions);
     void closed(void* data) override;
+    /// "closeNQ" goes back to the list; "question" answers with the option of the shown question that is
+    /// the action's data.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     /// The question on screen, or null.
     const Question* shown() const { return shown_; }

@@ -46,7 +46,7 @@ JINGLES = {
     "getride": "C5 G5 E5", "getsoul": "E5 A5 C6", "accepttask": "C5 F5", "finishtask": "F5 A5 C6",
     "item1": "D5", "item2": "F5",
 }
-NOISES = {"repair": (0.15, 0.3), "bossattack": (0.35, 0.9), "draginbag": (0.1, 0.8), "dakong": (0.12, 0.5)}
+NOISES = {"repair": (0.15, 0.3), "bossattack": (0.35, 0.9), "draginbag": (0.1, 0.8)}
 
 
 def loading_scene(content):

@@ -314,6 +314,25 @@ TEST_F(ManorScreen, RepliesForTheOwnManorWaitWhileAFriendsManorIsShown) {
     EXPECT_FALSE(isShown("jtsj"));
     EXPECT_FALSE(own(1)->hasCroped());
     EXPECT_EQ(manor().checkHasCrop("t2"), 0);
+    // Nothing grows, so a hand points at the fields.
+    auto* hint = LayoutView(manor().getSurface()).find("1")->getChildByTag(133);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+}
+
+TEST_F(ManorScreen, TheOwnManorIsAskedForAgainAfterARechargeOrTheVipScreen) {
+    manor().goBack(6, 0);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6302));
+    server.forgetRequests();
+    manor().goBack(3, 0);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6302));
+    visit("Rowan");
+    server.forgetRequests();
+    manor().goBack(9, 0);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6302));
 }
 
 class ManorFromTheHud : public test::InGame {};
@@ -338,6 +357,7 @@ TEST_F(ManorFromTheHud, AnOpeningReplyAheadOfTheManorLoadsTheLayoutOnce) {
     openScreen(ManorUI::node());
     runFrames(2);
     EXPECT_EQ(ManorUI::getInstance()->getSurface(), nullptr);
+    EXPECT_EQ(ManorUI::getInstance()->checkHasCrop("t2"), -1);
     push(test::Packet(0x6301, 2));
     waitForReplies();
     auto* surface = ManorUI::getInstance()->getSurface();

@@ -47,7 +47,7 @@ using namespace quivane;
 using engine::Point;
 
 /// The world's routes are swept in this many cases side by side; each takes every this many'th type.
-constexpr int kWorldShards = 6;
+constexpr int kWorldShards = 12;
 /// Each form of a body is cut short at every length up to this one.
 constexpr size_t kLongestBody = 40;
 /// A flood of every type at once sends shorter bodies.

@@ -82,9 +82,11 @@ void Interpreter::onTap(const std::string& arguments) {
 void Interpreter::onDrag(const std::string& arguments) {
     engine::Point from;
     engine::Point to;
-    if (!parse(arguments, from.x, from.y, to.x, to.y))
-        return fail("usage: drag X1 Y1 X2 Y2");
-    drag(from, to);
+    double holdSeconds = 0;
+    if (!parse(arguments, from.x, from.y, to.x, to.y) &&
+        !parse(arguments, from.x, from.y, to.x, to.y, holdSeconds))
+        return fail("usage: drag X1 Y1 X2 Y2 [SECONDS]");
+    drag(from, to, holdSeconds);
 }
 
 void Interpreter::onKey(const std::string& arguments) {

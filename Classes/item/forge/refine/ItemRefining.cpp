@@ -121,7 +121,7 @@ ItemRefining::ItemRefining() {
     replies_.onAnswer(msg::RefiningRepairMaterialsReply, {this, &ItemRefining::onRepairOffer});
     replies_.onAnswer(msg::RefiningRepairReply, {this, &ItemRefining::onRepaired});
     replies_.onAnswer(msg::MaterialsLackReply, {this, &ItemRefining::onMakeUpOffer});
-    replies_.onAnswer(msg::UseRefiningStoneReply, {this, &ItemRefining::onStonesUsed});
+    replies_.onAnswer(msg::UseRefiningStoneReply, {this, &ItemRefining::updateStoneInfo});
 }
 
 ItemRefining::~ItemRefining() {
@@ -326,7 +326,7 @@ void ItemRefining::onMakeUpOffer(NetPackage& package) {
     });
 }
 
-void ItemRefining::onStonesUsed(NetPackage& package) {
+void ItemRefining::updateStoneInfo(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
     const uint32_t value = package.popU32();

@@ -71,7 +71,7 @@ private:
     void onRepairOffer(NetPackage& package);
     void onRepaired(NetPackage& package);
     void onMakeUpOffer(NetPackage& package);
-    void onStonesUsed(NetPackage& package);
+    void updateStoneInfo(NetPackage& package);
 
     void setMaterials();
     void showAttributes(std::string_view prefix, const CRefining& base, const CRefining& rate);

@@ -10,6 +10,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/forge/ItemMenuUI.h"
+#include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWakeDetail.h"
 #include "Classes/item/forge/wake/WakeMaterialsResponse.h"
 #include "Classes/net/SendHandler.h"
@@ -163,7 +164,7 @@ void ItemWake::setWakeMaterial() {
         item->name = info.name;
         frame()->setModiDisplay(item);
     }
-    showTitle();
+    ItemRefining::showTitle(layout_, "zb", "zbname1", response_->itemInfo.plusLevel);
     curDirection_ = info.curDirection;
     wakeState_ = info.wakeState;
     layout_.setText("jxzt", stateName(wakeState_));
@@ -186,18 +187,6 @@ void ItemWake::setWakeMaterial() {
         direction_ = 0;
     }
     changeWakeDirection(direction_);
-}
-
-void ItemWake::showTitle() {
-    const PropItemDisplay* item = forgeItem();
-    if (!item)
-        return;
-    ItemShow* icon = ItemShow::node(-1, false, layout_.sizeOf("zb"), true);
-    icon->updateItem(int16_t(item->iconId), 0, int8_t(item->quality), 0);
-    layout_.fill("zb", icon);
-    const uint16_t plus = response_->itemInfo.plusLevel;
-    const std::string name = plus > 0 ? "+" + std::to_string(plus) + " " + item->name : item->name;
-    layout_.setText("zbname1", name, qualityColor(item->quality));
 }
 
 void ItemWake::changeWakeDirection(int direction) {

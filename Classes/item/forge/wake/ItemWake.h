@@ -50,7 +50,6 @@ private:
     void showMaterials(const std::vector<WakingNeed>& needs);
     /// Whether the bag holds all that a step in that direction costs.
     bool getFlagType(int direction) const;
-    void showTitle();
 
     void pickDirection(int position);
     void awaken();

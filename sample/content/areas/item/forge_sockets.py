@@ -5,14 +5,10 @@ from builder.content import Text
 from builder.layout import *
 
 from areas._frames import PAGE, page
+from areas.item._forge import results
 
 RESULTS = {5: "1 socket opened", 8: "2 sockets opened", 9: "3 sockets opened", 10: "4 sockets opened",
            11: "5 sockets opened", 12: "6 sockets opened", 13: "7 sockets opened", 14: "Sockets opened"}
-
-
-def results():
-    """The two result pictures, over the middle of the page."""
-    return column(image("jieguo", None, 320, 50), image("jieguo1", None, 320, 40), gap=4).pin(0.5, 0.4)
 
 
 def punching_page():

@@ -1,5 +1,5 @@
-"""The gem screens reached from an item's detail pop-up: compose, transformation and exchange with their
-pickers, and the choice of the equipment that a compose consumes."""
+"""The gem screens reached from an item's detail pop-up: compose, transformation and exchange, and the choice
+of the equipment that a compose consumes. Their pickers use the manor's strip, "zhuanyuan/ui_zhuangyuan2"."""
 from builder import art
 from builder.content import Text
 from builder.layout import *
@@ -75,15 +75,6 @@ def exchange_layout():
         name="totalcontainers", w=460, h=380, gap=14))
 
 
-def picker_layout():
-    # The gem pickers and the manor's seed strip share this layout. The gem pickers move the frame right and
-    # down to the middle of the window when they open.
-    strip = scroll("zz", horizontal=True, w=420, h=64)
-    frame = canvas("fw", label("", "Touch one to see it, then choose it", 14, art.MIST), strip,
-                   skin=PANEL, pad=GAP, gap=6, w=440, h=110, touch=True, fills=False)
-    return screen(hotspot("total", w=SCREEN[0], h=SCREEN[1]).at(0, 0), frame.at(80, 120))
-
-
 def material_choice_layout():
     cell = canvas("xia1", w=80, h=80, skin=SLOT, touch=True)
     frame = canvas("", label("", "Which piece goes into the compose?", 16, art.GOLD, "C_C", w=400),
@@ -96,7 +87,6 @@ def build(content):
     content.layout("hecheng/ui_hecheng.gui.xml", compose_layout())
     content.layout("hecheng/ui_bianhuan.gui.xml", transformation_layout())
     content.layout("hecheng/ui_duihuan.gui.xml", exchange_layout())
-    content.layout("zhuanyuan/ui_zhuangyuan2.gui.xml", picker_layout())
     content.layout("wupin/ui_wupin_tan.gui.xml", material_choice_layout())
     content.ui_picture(QUESTION, art.icon("?", art.MIST, SLOT_SIZE))
     content.ui_picture(MONTH_CARD, art.icon("M", art.GOLD, 28, round_=True))

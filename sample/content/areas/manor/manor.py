@@ -196,6 +196,12 @@ def manor_screen():
     return screen(board)
 
 
+def seed_strip():
+    # The gem pickers share it, and move its frame "fw" when they open.
+    return screen(window("Choose one", "total", scroll("zz", horizontal=True, w=420, h=72), name="fw", w=460,
+                         h=140))
+
+
 def animations(content):
     content.resource("uieffect/manor/zhiwu.xml", *(crop_sprite(number) for number in CROPS))
     content.resource("uieffect/manor/yan.xml",
@@ -228,7 +234,7 @@ def build(content):
     pictures(content)
     animations(content)
     content.layout("zhuanyuan/ui_zhuangyuan1.gui.xml", manor_screen())
-    # The seed strip is the gem pickers' layout "zhuanyuan/ui_zhuangyuan2.gui.xml" (areas/item/gem_screens.py).
+    content.layout("zhuanyuan/ui_zhuangyuan2.gui.xml", seed_strip())
     content.file("sound/ogg/manorharvest.mp3", sound.tune("C5 E5 G5 C6"))
     content.file("sound/ogg/killInsect.mp3", sound.noise(0.08, 0.4))
     content.texts(Text.MANOR, {

@@ -45,8 +45,9 @@ def detail():
             column(stack(canvas("task3", w=280, h=40),
                          image("task2", w=280, h=40, skin=stretched("big_picture/richang_open.png"))),
                    text_box("task5", w=280, h=56), gap=4)),
-        row(space().grow(), button("button1", "Accept"), button("button2", "Close"), button("button3", "Abandon"),
-            button("button4", "Finish now"), space().grow()),
+        # A card on offer shows the first pair, the card taken the second, each in the same places.
+        row(space().grow(), stack(button("button1", "Accept", w=130), button("button3", "Abandon", w=130)),
+            stack(button("button2", "Close", w=130), button("button4", "Finish now", w=130)), space().grow()),
         w=480, h=250))
 
 
@@ -58,8 +59,8 @@ def build(content):
     content.ui_picture("big_picture/a68.png", card(art.darker(art.GREEN, 0.35), art.GREEN))
     content.ui_picture("big_picture/rc6.png", art.icon("✔", art.GREEN, 30, round_=True))
     content.ui_picture("big_picture/richang_done.png", art.caption("All done today", 16, art.GREEN))
-    content.ui_picture("big_picture/richang_open.png",
-                       art.Canvas(280, 40).box(0, 0, 280, 40, art.SLATE, art.STEEL, 6).picture())
+    content.ui_picture("big_picture/richang_open.png", art.Canvas(280, 40).box(0, 0, 280, 40, art.SLATE, art.STEEL, 6)
+                       .paste(art.caption("Not taken yet", 16, art.MIST), 80, 8).picture())
     for number in (1, 2, 3):
         content.ui_picture(f"big_picture/richang_stage{number}.png", stage_mark(art.ORANGE))
     content.atlas("richang", {tile: art.icon(symbol, colour, 44, round_=True)

@@ -45,14 +45,19 @@ protected:
         return *detail_;
     }
 
-    /// Presses the pop-up's forge button, and waits for what the first tab asks.
-    quivane::ItemMenuUI& openForge(quivane::PropItemDisplay* item, bool worn) {
-        quivane::ItemDetail& popUp = openDetail(item, worn);
+    /// Presses the button of that function among the pop-up's two columns.
+    void press(quivane::ItemDetail& popUp, quivane::ItemFunction function) {
         for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
             auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
-            if (made && made->getEditUserTag() == static_cast<int>(quivane::ItemFunction::Forge))
-                tap(*made);
+            if (made && made->getEditUserTag() == static_cast<int>(function))
+                return tap(*made);
         }
+        ADD_FAILURE() << "no button for " << quivane::functionName(function);
+    }
+
+    /// Presses the pop-up's forge button, and waits for what the first tab asks.
+    quivane::ItemMenuUI& openForge(quivane::PropItemDisplay* item, bool worn) {
+        press(openDetail(item, worn), quivane::ItemFunction::Forge);
         EXPECT_TRUE(quivane::ItemMenuUI::itemMenu()) << "the pop-up has a forge button";
         waitForReplies();
         runFor(0.5);

@@ -23,7 +23,16 @@ TEST_F(ForgeFrame, OpensOnTheRefiningTabWhateverTheItem) {
     EXPECT_EQ(forge.getItemDisplay()->unitId, wornItem(kWornWeapon)->unitId);
     EXPECT_NE(forge.getItemDisplay(), wornItem(kWornWeapon)) << "the frame keeps a copy of its own";
     EXPECT_EQ(forge.getItemDisplay()->templateId, 0u);
-    saveScreenshot("forge-frame");
+
+    // The tab on show, touched again, is made anew and asks again.
+    const engine::Ref<MenuController> first(forge.currentTab());
+    ASSERT_TRUE(first);
+    server.forgetRequests();
+    tap("refiningbutton");
+    waitForReplies();
+    EXPECT_NE(forge.currentTab(), first.get());
+    EXPECT_TRUE(server.received(0x2B40));
+    EXPECT_TRUE(LayoutView(forge.getSurface()).isChecked("refiningbutton"));
 }
 
 TEST_F(ForgeFrame, TheAwakeningTabNeedsBothOfItsFlags) {

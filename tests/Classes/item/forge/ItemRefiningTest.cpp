@@ -200,6 +200,20 @@ TEST_F(Refining, LuckyStonesAreCountedOnTheKeypadUntilTheBarIsFull) {
     EXPECT_EQ(warningLine(), "You have no lucky stones.");
 }
 
+TEST_F(Refining, ARefusedStepSaysWhyAndChangesNothing) {
+    ItemRefining& screen = openRefining();
+    server.forgetRequests();
+    server.replyTo(
+        0x2B42,
+        Packet(0x2B43, 1).u16(9).u8(5).string("Gone").u32(0).u8(7).string("The forge is cold.").u8(0));
+    refineOnce();
+    EXPECT_EQ(warningLine(), "The forge is cold.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(ItemMenuUI::itemMenu()->getItemDisplay()->name, "Training Sword");
+    EXPECT_EQ(screen.materials()->plusLevel, 0);
+    EXPECT_FALSE(server.received(0x2B40)) << "nothing to show anew";
+}
+
 TEST_F(Refining, TheKoreanEditionAsksBeforeItRefines) {
     PublicConst::getInstance()->setCocode(1170);
     openRefining();

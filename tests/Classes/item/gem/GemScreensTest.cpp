@@ -14,6 +14,8 @@
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
 
+#include <span>
+
 namespace test {
 namespace {
 
@@ -218,6 +220,26 @@ TEST_F(GemScreens, AComposeScreenWithoutAGemAsksNothingAndCloses) {
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<ItemComp>(), nullptr);
+}
+
+TEST_F(GemScreens, AGemInASocketIsNamedByItsEquipmentAndSocket) {
+    Packet info(0x5F01);
+    info.u16(2);
+    sample::writeItem(info, gem(kRuby, "Ruby", 6)).u16(3);
+    sample::writeItem(info, gem(402, "Sunleaf", 4, 29)).u16(1).u32(100);
+    sample::writeItem(info, gem(311, "Flawless Ruby", 0));
+    server.replyTo(0x5F00, info.u8(0).u32(0).u32(0));
+    server.replyTo(0x5F02, Packet(0x5F03).u8(0).u32(0));
+    const UnitId blade(0x10006);
+    const Bytes socket = Packet(0).u8(1).u8(2).bytes(std::span(blade.getData(), 8)).u8(4).body;
+    openScreen(ItemComp::node(bagItem(kRubySlot), nullptr, ItemComp::kSocketGem, 2, 0x104, blade));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5F00).body, socket) << "the socket's low byte";
+    tap("zuidazhi");
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F02).body, Packet(0).bytes(socket).u16(2).body);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5F00).body, socket);
 }
 
 // Transformation.

@@ -63,6 +63,7 @@ TEST_F(MissionPopUp, AcceptingStartsTheWalkAndTheNextWindowFollows) {
     ASSERT_TRUE(popUp);
     EXPECT_TRUE(showsText("The elder has sent for you."));
     EXPECT_EQ(popUp->getMissionDetail()->detailType(), 0x2708);
+    EXPECT_EQ(MissionDetail::getActiveMissionDetail(), popUp->getMissionDetail());
     saveScreenshot("mission_pop_up");
 
     ASSERT_TRUE(tap("js"));

@@ -24,6 +24,8 @@ constexpr uint32_t kOgreMission = 1050;
 /// A beginner, whom accepting a mission does not send walking.
 class QuestList : public InGame {
 protected:
+    explicit QuestList(engine::PixelSize size = {800, 480}) : InGame(size) {}
+
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 10; }
 
     void SetUp() override {
@@ -122,6 +124,17 @@ TEST_F(QuestList, ANewListSelectsTheFirstRowAndAnEmptyOneHidesTheDetail) {
     EXPECT_FALSE(isShown("liebiao1"));
     EXPECT_FALSE(isShown("js"));
     EXPECT_FALSE(isShown("fq"));
+}
+
+class WideQuestList : public QuestList {
+protected:
+    WideQuestList() : QuestList({1024, 576}) {}
+};
+
+TEST_F(WideQuestList, FillsAWiderWindowAsItsFrameDoes) {
+    EXPECT_EQ(list().rowCount(), 3u);
+    EXPECT_TRUE(showsText("The elder has sent for you."));
+    saveScreenshot("quest_list_wide");
 }
 
 } // namespace

@@ -107,5 +107,27 @@ TEST_F(NpcQuestions, CloseGoesBackToTheList) {
     EXPECT_TRUE(menu->getMenuList()->isVisible());
 }
 
+TEST_F(NpcQuestions, ActionsAnswerWithAnOptionOfTheShownQuestionOrGoBack) {
+    NpcMenu* menu = askTheScout();
+    ASSERT_TRUE(menu && panel());
+    const auto act = [this](const std::string& name, const void* data) {
+        auto action = engine::makeRef<ui::Action>(name);
+        action->setActionData(data);
+        ui::ActionEvent event(nullptr, action.get());
+        panel()->itemAction(nullptr, &event);
+        runFrames(2);
+    };
+    // An option that is not on screen is passed over.
+    const AnswerOption stranger;
+    act("question", &stranger);
+    EXPECT_TRUE(showsText("What do the pond slimes fear most?"));
+    act("question", &panel()->shown()->options.front());
+    EXPECT_TRUE(showsText("Which path leads to the Barrow Downs?"));
+    act("closeNQ", nullptr);
+    runFor(0.2);
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(menu->getMenuList()->isVisible());
+}
+
 } // namespace
 } // namespace test

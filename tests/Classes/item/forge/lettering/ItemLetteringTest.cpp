@@ -50,8 +50,12 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
     EXPECT_EQ(warningLine(), "Write the words to engrave first.");
     EXPECT_FALSE(server.received(0x2B60));
 
-    write("Dawnbringer");
+    write("ab");
     EXPECT_FALSE(page().isVisible("xgts")) << "while the field is being edited";
+    type("\b\b\n");
+    EXPECT_TRUE(page().isVisible("xgts")) << "the field was left empty";
+
+    write("Dawnbringer");
     EXPECT_EQ(page().textOf("sr"), "Dawnbr") << "six letters at most";
     saveScreenshot("engraving");
     tap("button1");
@@ -101,6 +105,11 @@ TEST_F(Engraving, ARefusalLeavesTheScreenOpenForAnotherTry) {
     runFor(0.5);
     EXPECT_TRUE(findNode<ItemLettering>());
     EXPECT_FALSE(netWaitShown());
+
+    // The piece's slot opens its detail, asked of the bag.
+    server.forgetRequests();
+    tap("equipname");
+    EXPECT_EQ(server.next(0x2509).u16(), kSunforgedBlade);
 }
 
 TEST_F(Engraving, TheThaiEditionsTakeEighteenLetters) {

@@ -93,7 +93,7 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
     EXPECT_EQ(server.next(0x7701).body, Packet(0).u8(2).bytes(std::span(sword->unitId.getData(), 8)).body);
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(page().textOf("jxzt"), "Dormant");
-    EXPECT_EQ(page().textOf("zbname1"), "Training Sword");
+    EXPECT_TRUE(showsText("Training Sword"));
     EXPECT_TRUE(page().isVisible("cwts0"));
     EXPECT_FALSE(page().isVisible("cwts1"));
     EXPECT_FALSE(page().isVisible("nk22") || page().isVisible("nk25"));
@@ -320,12 +320,17 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     EXPECT_EQ(again->list()->getComponents().size(), count);
 }
 
-TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsLeadToTheirDetails) {
+TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheirDetails) {
     openWake(bagItem(kSunforgedBlade), false);
     tapOnPage("nk24");
     server.forgetRequests();
     tapOnPage("dj0");
     EXPECT_EQ(server.next(0x2B50).u32(), 401u) << "the first material's template";
+    waitForReplies();
+    tap("close"); // The material's detail, above the forge.
+    runFor(0.5);
+    tapOnPage("zb");
+    EXPECT_EQ(server.next(0x2509).u16(), kSunforgedBlade);
     waitForReplies();
 
     push(Packet::refusal(0x7702, "The forge has gone out."));

@@ -1,0 +1,146 @@
+// The gem tab as it is played against the stand-in forge, and as it reads the setting blocks that matter.
+
+#include "Classes/item/forge/gemset/ItemSet.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/item/ItemShow.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Items.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+/// A setting block: `punched` of `sockets`, a Ruby in each of `gems`, and one in the bag.
+Packet settingBlock(uint8_t punched, uint8_t sockets, std::vector<uint8_t> gems) {
+    const sample::Item ruby{.templateId = 301, .name = "Ruby", .kind = 3, .quality = 2, .icon = 25};
+    Packet block(0x580B);
+    block.u16(0).string("").u16(0).u8(punched).u8(gems.size());
+    for (const uint8_t socket : gems)
+        sample::writeItem(block.u8(socket), ruby);
+    sample::writeItem(block.u8(1), ruby);
+    return block.u8(sockets);
+}
+
+class GemSetting : public ForgeFixture {
+protected:
+    ItemSet& openGems() {
+        openForgeOnWornWeapon();
+        tap("setbutton");
+        waitForReplies();
+        EXPECT_TRUE(ItemSet::getInstance());
+        return *ItemSet::getInstance();
+    }
+    LayoutView page() const { return LayoutView(ItemSet::getInstance()->getSurface()); }
+    bool holdsGem(int socket) const {
+        return page().get(numbered("eq", socket))->getChildByTag(1) != nullptr;
+    }
+    bool unpunched(int socket) const {
+        for (engine::Node* child : page().get(numbered("eq", socket))->getChildren()) {
+            if (dynamic_cast<engine::Sprite*>(child) && !dynamic_cast<ItemShow*>(child))
+                return true;
+        }
+        return false;
+    }
+    ItemShow& bagCell(int slot) const { return *ItemSet::getInstance()->getPacksack()->getItemShow(slot); }
+    /// Drags a gem of the panel with the slots' long tap, as a player does.
+    void dragGem(int slot, engine::Point to) { drag(viewRect(bagCell(slot)).centre(), to, 0.8); }
+};
+
+TEST_F(GemSetting, SetsAGemDraggedOntoTheItemAndTakesItOutFromItsSocket) {
+    ItemSet& tab = openGems();
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    EXPECT_EQ(server.next(0x580A).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).body);
+    EXPECT_FALSE(unpunched(1));
+    EXPECT_TRUE(unpunched(2));
+    EXPECT_TRUE(page().isVisible("eq6"));
+    EXPECT_FALSE(page().isVisible("eq7"));
+    ASSERT_TRUE(tab.getPacksack());
+    PropItemDisplay* ruby = tab.getPacksack()->getPropItemDisplay(0);
+    ASSERT_TRUE(ruby);
+    EXPECT_EQ(ruby->name, "Ruby");
+    const UnitId rubyId = ruby->unitId;
+    saveScreenshot("forge-gems");
+
+    dragGem(0, centreOf("eq4"));
+    EXPECT_EQ(
+        server.next(0x5804).body,
+        Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).bytes(std::span(rubyId.getData(), 8)).body);
+    waitForReplies();
+    EXPECT_TRUE(holdsGem(1)) << "in the first open socket";
+    EXPECT_EQ(tab.getPacksack()->getPropItemDisplay(0)->count, 3);
+    saveScreenshot("forge-gem-set");
+
+    tap("eq1");
+    EXPECT_EQ(server.next(0x580C).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).u32(1).body);
+    EXPECT_EQ(tab.getHoleIndex(), 1u);
+    ASSERT_TRUE(tab.GetItemSetPropItemDisplay());
+    EXPECT_EQ(tab.GetItemSetPropItemDisplay()->name, "Ruby");
+    EXPECT_FALSE(server.received(0x5802)) << "a set gem is no punching";
+    ASSERT_TRUE(waitForText("Set it into a socket"));
+    runFor(0.6);
+    auto* socketDetail = findNode<ItemDetail>();
+    ASSERT_TRUE(socketDetail);
+    press(*socketDetail, ItemFunction::RemoveGemForFee);
+    EXPECT_TRUE(server.next(0x580E).type);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("500"));
+    confirm();
+    EXPECT_EQ(server.next(0x5808).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).u8(1).body);
+    EXPECT_TRUE(server.next(0x580A).type) << "the tab asks again";
+    waitForReplies();
+    EXPECT_FALSE(holdsGem(1));
+}
+
+TEST_F(GemSetting, PunchesUpToTheTouchedSocketAndShowsHowManyOpened) {
+    openGems();
+    server.forgetRequests();
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    tap("eq3");
+    EXPECT_EQ(server.next(0x5802).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).u8(3).body);
+    waitForReplies();
+    EXPECT_TRUE(server.next(0x5800).type);
+    EXPECT_TRUE(server.next(0x580A).type);
+    EXPECT_FALSE(unpunched(2));
+    EXPECT_FALSE(unpunched(3));
+    EXPECT_TRUE(unpunched(4));
+    auto* opened =
+        page().get("jieguo1")->getChildren().empty() ? nullptr : page().get("jieguo1")->getChildren()[0];
+    auto* twoOpened = uprightSprite("ui_edit/res/big_picture/qh8.png");
+    ASSERT_TRUE(dynamic_cast<engine::Sprite*>(opened));
+    EXPECT_EQ(static_cast<engine::Sprite*>(opened)->getTexture(), twoOpened->getTexture()) << "two sockets";
+    saveScreenshot("forge-gems-punched");
+
+    server.forgetRequests();
+    tap("eq2");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5802)) << "an open socket without a gem does nothing";
+}
+
+TEST_F(GemSetting, ShowsTheSocketsThatTheBlockNamesAndNoMore) {
+    openGems();
+    push(settingBlock(1, 3, {}));
+    EXPECT_FALSE(unpunched(1));
+    EXPECT_TRUE(unpunched(2));
+    EXPECT_TRUE(unpunched(3));
+    for (int socket = 4; socket <= 8; ++socket)
+        EXPECT_FALSE(page().isVisible(numbered("eq", socket))) << socket;
+
+    push(settingBlock(8, 12, {2, 9}));
+    for (int socket = 1; socket <= 8; ++socket)
+        EXPECT_TRUE(page().isVisible(numbered("eq", socket))) << "at most eight: " << socket;
+    EXPECT_TRUE(holdsGem(2));
+    EXPECT_FALSE(ItemSet::getInstance()->getPacksack()->getPropItemDisplay(1)) << "one gem in the bag";
+
+    // A gem dropped back on the panel stays where it was.
+    server.forgetRequests();
+    dragGem(0, viewRect(bagCell(3)).centre());
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5804));
+}
+
+} // namespace
+} // namespace test
