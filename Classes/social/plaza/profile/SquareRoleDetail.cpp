@@ -9,8 +9,8 @@
 #include "Classes/social/JsonText.h"
 #include "Classes/social/plaza/SquareInfoModify.h"
 #include "Classes/social/plaza/SquareUtils.h"
+#include "Classes/social/plaza/photo/AlbumManager.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
 
@@ -43,7 +43,7 @@ bool SquareRoleDetail::openProfile(const std::string& path, Presentation present
     layout_.onTap("button2", [this] { turn(true); });
     layout_.onTap(kFirstPhoto, [this](Layout::Component& page) {
         if (page.getTag() >= 0 && size_t(page.getTag()) < info_.photos.size())
-            PENDING("PhotoShow::create", info_.photos[size_t(page.getTag())].filePath);
+            openScreen(PhotoShow::create(info_.photos[size_t(page.getTag())]));
     });
     replies_.onAnswer(msg::SquarePlayerDetailRqReply, {this, &SquareRoleDetail::onProfile});
     replies_.on(msg::SquareFlowersSendRqReply, {this, &SquareRoleDetail::onFlowers});

@@ -8,6 +8,7 @@
 #include "Classes/social/plaza/SquarePlayerList.h"
 #include "Classes/social/plaza/SquarePlayerSearchExact.h"
 #include "Classes/social/plaza/SquarePlayerSearchFuzzy.h"
+#include "Classes/social/plaza/photo/AlbumManager.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
@@ -246,6 +247,12 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 1; }));
     runFrames(2);
     saveScreenshot("plaza_other_card");
+    tap("11");
+    runFrames(2);
+    ASSERT_NE(findNode<PhotoShow>(), nullptr);
+    tap(engine::Point{20, 20});
+    runFrames(2);
+    EXPECT_EQ(findNode<PhotoShow>(), nullptr);
 
     // Without an own card, flowers ask for one first; stopping to follow does not.
     tap("b1");
