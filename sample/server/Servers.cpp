@@ -7,6 +7,7 @@ namespace sample {
 Servers::Servers(const std::filesystem::path& content)
     : packages(content / "packages"), game(realm_), accounts(realm_, content / "account-key.pem") {
     game.with([this](Realm& realm) { realm.addresses.packageUrl = packages.url(); });
+    photos.seedSamplePhotos(content);
 }
 
 std::string Servers::clientSettings(bool socketLogin) const {
@@ -21,7 +22,10 @@ std::string Servers::clientSettings(bool socketLogin) const {
         << "portB=" << packages.port() << "\n"
         << "[Voice]\n"
         << "url=" << voice.uploadUrl() << "\n"
-        << "port=" << voice.port() << "\n";
+        << "port=" << voice.port() << "\n"
+        << "[Photo]\n"
+        << "url=" << photos.url() << "\n"
+        << "port=" << photos.port() << "\n";
     return ini.str();
 }
 

@@ -4,6 +4,7 @@
 #include "sample/server/GameServer.h"
 #include "sample/server/PackageServer.h"
 #include "sample/server/VoiceServer.h"
+#include "sample/server/PhotoServer.h"
 
 namespace sample {
 
@@ -25,6 +26,7 @@ public:
     GameServer game;
     AccountService accounts;
     VoiceServer voice;
+    PhotoServer photos;
 };
 
 } // namespace sample

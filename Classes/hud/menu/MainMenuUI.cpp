@@ -1,4 +1,5 @@
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/social/plaza/SquareMainUI.h"
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
@@ -204,6 +205,8 @@ void MainMenuUI::doFunction(int function) {
         return PENDING("LegionManager::LM_LegionInfo");
     case kSettings:
         return openAbove(CSystem::create());
+    case kPlaza:
+        return openAbove(SquareMainUI::create());
     default:
         // A button without a function leaves the menu as it was.
         return showCurrentScreen(true);

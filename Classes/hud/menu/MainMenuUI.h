@@ -21,6 +21,7 @@ public:
         kVip = 8,
         kGuild = 9,
         kSettings = 10,
+        kPlaza = 11,
     };
 
     /// The open menu, or else a new autoreleased one; null when the layout is missing.

@@ -6,6 +6,11 @@
 
 namespace quivane::msg {
 
+inline constexpr MessageType PetCardList = 0x6600;
+inline constexpr MessageType PetCardListReply = 0x6601;
+inline constexpr MessageType PetCardDetail = 0x6602;
+inline constexpr MessageType PetCardDetailReply = 0x6603;
+
 inline constexpr MessageType ReqAssistPetList = 0x663F;
 inline constexpr MessageType ReqAssistPetListReply = 0x6640;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the friend list hands a name to when it is opened to pick a friend.
+// What the friend list hands to the screen that opened it as a picker: the name of the friend that the
+// player tapped, and in the picker that needs it the friend's role id as well.
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@ public:
     virtual ~FriendNameCallBack() = default;
 
     virtual void setFriendName(std::string name) = 0;
-    /// For the pickers that also want the role.
+    /// Only the intimacy window asks for the role id; the others take the name alone.
     virtual void setFriendNameAndRoleId(std::string /*name*/, uint32_t /*roleId*/) {}
 };
 

@@ -81,6 +81,7 @@ protected:
     sample::GameServer& server = backend.servers()->game;
     sample::AccountService& accounts = backend.servers()->accounts;
     sample::PackageServer& packages = backend.servers()->packages;
+    sample::PhotoServer& photos = backend.servers()->photos;
 
 private:
     void answerBox(bool ok);

@@ -17,7 +17,8 @@ FUNCTIONS = {21: ("♜", "Dungeon", art.PURPLE), 23: ("★", "Rewards", art.ORAN
 
 # By function number, which is also the button's name.
 TOP_MENU = {1: ("♟", "Hero", art.BLUE), 2: ("✦", "Souls", art.PURPLE), 3: ("♞", "Pets", art.GREEN),
-            4: ("✉", "Social", art.ORANGE), 5: ("⌂", "Home", art.GREEN), 6: ("♜", "Tower", art.RED)}
+            4: ("✉", "Social", art.ORANGE), 5: ("⌂", "Home", art.GREEN), 6: ("♜", "Tower", art.RED),
+            11: ("✿", "Plaza", art.PURPLE)}
 LEFT_MENU = {7: ("⚖", "Mall", art.ORANGE), 8: ("♛", "VIP", art.PURPLE), 9: ("⚑", "Guild", art.RED),
              10: ("⚙", "Settings", art.STEEL)}
 

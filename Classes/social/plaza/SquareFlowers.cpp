@@ -1,0 +1,139 @@
+#include "Classes/social/plaza/SquareFlowers.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/plaza.h"
+#include "Classes/social/plaza/SquareUtils.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kFreeNow{TextFile::Square, 11};
+constexpr TextId kStillWaiting{TextFile::Square, 12};
+
+constexpr char kLayout[] = "guangchang/ui_gc_songxianhua.gui.xml";
+constexpr char kPane[] = "xhgdk";
+/// The rows that the layout has; offers beyond them are not shown.
+constexpr uint8_t kRows = 3;
+
+std::string buttonOf(uint8_t index) {
+    return numbered("b", index + 1);
+}
+
+std::string labelOf(uint8_t index) {
+    return std::to_string(index + 1) + "2";
+}
+
+} // namespace
+
+SquareFlowers* SquareFlowers::create(uint32_t targetId) {
+    return engine::create<SquareFlowers>(targetId);
+}
+
+bool SquareFlowers::init(uint32_t targetId) {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    targetId_ = targetId;
+    if (auto* pane = layout_.scrollView(kPane)) {
+        pane->setEnableElasticity(false);
+        pane->setShowSlider(false);
+    }
+    for (uint8_t index = 0; index < kRows; ++index)
+        layout_.onTap(buttonOf(index), [this, index] { sendFlower(index); });
+    replies_.onSuccess(msg::SquareFlowersInfoRqReply, {this, &SquareFlowers::onOffers});
+    replies_.onSuccess(msg::SquareFlowersSendRqReply, {this, &SquareFlowers::onSent});
+    scheduleUpdate();
+    SendHandler::squareFlowersInfoRq();
+    showNetWait();
+    return true;
+}
+
+void SquareFlowers::update(float dt) {
+    Screen::update(dt);
+    sinceTick_ += dt;
+    while (sinceTick_ >= kTick) {
+        sinceTick_ -= kTick;
+        updateTime(kTick);
+    }
+}
+
+void SquareFlowers::onOffers(NetPackage& package) {
+    auto offers = readList<uint8_t>(package, [](NetPackage& body) {
+        SquareFlowersData offer;
+        offer.type = body.popU8();
+        offer.value = float(body.popU32());
+        return offer;
+    });
+    if (package.truncated())
+        return;
+    offers_ = std::move(offers);
+    waiting_.clear();
+    initFlowerData();
+}
+
+void SquareFlowers::initFlowerData() {
+    if (!layout_.has(kPane))
+        return;
+    // Each row's button sends the offer of its own row.
+    for (uint8_t index = 0; index < std::min<size_t>(kRows, offers_.size()); ++index)
+        updateLabel(index);
+}
+
+void SquareFlowers::updateLabel(uint8_t index) {
+    if (index >= offers_.size() || index >= kRows)
+        return;
+    const SquareFlowersData& offer = offers_[index];
+    if (offer.type == SquareFlowersData::kPriced)
+        return layout_.setNumber(labelOf(index), int64_t(offer.value));
+    if (offer.type != SquareFlowersData::kFree)
+        return;
+    if (offer.value > 0) {
+        waiting_.insert(index);
+        layout_.setText(labelOf(index), SquareUtils::formatTimeWithSecconsInChinese(offer.value));
+    } else {
+        layout_.setText(labelOf(index), kFreeNow);
+    }
+}
+
+void SquareFlowers::updateTime(float dt) {
+    for (auto at = waiting_.begin(); at != waiting_.end();) {
+        const uint8_t index = *at;
+        SquareFlowersData& offer = offers_[index];
+        offer.value -= dt;
+        if (offer.value <= 0) {
+            offer.value = 0;
+            at = waiting_.erase(at);
+        } else {
+            ++at;
+        }
+        updateLabel(index);
+    }
+}
+
+void SquareFlowers::sendFlower(uint8_t index) {
+    if (index >= offers_.size())
+        return;
+    const SquareFlowersData& offer = offers_[index];
+    if (offer.type == SquareFlowersData::kFree && offer.value > 0)
+        return showError(kStillWaiting);
+    SendHandler::squareFlowersSendRq(targetId_, index);
+    showNetWait();
+}
+
+void SquareFlowers::onSent(NetPackage& package) {
+    package.popU32(); // The target and its new total are the profiles' business.
+    package.popU32();
+    const uint8_t index = package.popU8();
+    const uint8_t type = package.popU8();
+    const uint32_t value = package.popU32();
+    if (package.truncated() || index >= offers_.size())
+        return;
+    offers_[index] = {type, float(value)};
+    waiting_.erase(index);
+    updateLabel(index);
+}
+
+} // namespace quivane

@@ -1,0 +1,46 @@
+#pragma once
+
+// Sending flowers to another plaza player: the server's offers, a free flower that has to wait between
+// sendings and flowers with a price.
+
+#include "Classes/app/screen/Screen.h"
+
+#include <set>
+#include <vector>
+
+namespace quivane {
+
+struct SquareFlowersData {
+    enum Type : uint8_t { kFree = 0, kPriced = 1 };
+
+    uint8_t type = kFree;
+    float value = 0; ///< The free one's seconds to wait, 0 when it can be sent; else the price.
+};
+
+class SquareFlowers : public Screen {
+public:
+    static constexpr float kTick = 0.5f;
+
+    static SquareFlowers* create(uint32_t targetId);
+
+    bool init(uint32_t targetId);
+    void update(float dt) override;
+
+    void initFlowerData();
+    void updateLabel(uint8_t index);
+    void updateTime(float dt);
+    void sendFlower(uint8_t index);
+
+    const std::vector<SquareFlowersData>& offers() const { return offers_; }
+
+private:
+    void onOffers(NetPackage& package);
+    void onSent(NetPackage& package);
+
+    std::vector<SquareFlowersData> offers_;
+    std::set<uint8_t> waiting_;
+    uint32_t targetId_ = 0;
+    float sinceTick_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,79 @@
+#pragma once
+
+// The plaza's records: a player's card, an album photo, a message of a board and a whole profile. They are
+// values, copied between the plaza screens, and read from the replies of the plaza module.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quivane {
+
+class NetPackage;
+
+/// One player's plaza card. A card's sex, age and region index the option lists of `SquareCacheData`.
+struct SquareCardData {
+    /// One card of a card window: id, name, sex, age, region, photo, flowers and signature.
+    static SquareCardData read(NetPackage& package);
+
+    bool isMan() const { return sex == 1; }
+
+    uint32_t id = 0; ///< The plaza id, which every plaza request about the player names.
+    std::string name;
+    uint8_t sex = 0;
+    uint8_t age = 0;    ///< 0 shows as nothing.
+    uint8_t region = 0; ///< 0 shows as nothing.
+    std::string photo;  ///< The photo server's path of the card photo; empty when there is none.
+    uint32_t flowers = 0;
+    std::string signature;
+    bool concern = false; ///< The local player follows this one.
+};
+
+/// One photo of an album.
+struct SquarePhotoData {
+    uint8_t imgStatus = 0; ///< As the album uses it: 1 is the card photo.
+    std::string filePath;  ///< The photo server's path.
+};
+
+/// One message of a plaza board. Its content may hold expression codes: "/" and two characters.
+struct SquareChatData {
+    /// tag, author id, sex, name, content and time.
+    static SquareChatData read(NetPackage& package);
+
+    bool isMan() const { return sex == 1; }
+
+    uint32_t tag = 0; ///< The message's number, by which it is deleted.
+    uint32_t id = 0;  ///< The author's plaza id.
+    uint8_t sex = 0;
+    std::string name;
+    std::string content;
+    std::string time; ///< Display text, shown as it arrives.
+};
+
+/// A whole profile: the card, the album and the latest messages of the board.
+struct SquarePlayerInfo : SquareCardData {
+    /// The body of a profile reply, which names no id: the caller knows whose profile it asked for.
+    static SquarePlayerInfo read(NetPackage& package);
+
+    std::vector<SquarePhotoData> photos;
+    std::vector<SquareChatData> msg;
+};
+
+/// The cards of one window of a player list, and where the window stands among the pages.
+struct SquareCardWindow {
+    /// The body of 0x7504. Every card of a window of the followed players is followed; no other is.
+    static SquareCardWindow read(NetPackage& package);
+
+    static constexpr uint8_t kFriends = 1;
+    static constexpr uint8_t kConcern = 2;
+
+    uint8_t listKind = 0;
+    uint8_t pageTotal = 0;
+    uint8_t startPage = 0;
+    std::vector<SquareCardData> cards;
+};
+
+/// The body of the board replies 0x7514 and 0x7516.
+std::vector<SquareChatData> readSquareMessages(NetPackage& package);
+
+} // namespace quivane

@@ -1,0 +1,120 @@
+#pragma once
+
+// The own photo album: a row of slots holding the photos, the way to add one from the camera or the device's
+// album, and the screens of one photo: its actions, a full-screen view and the upload of a new picture.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/social/plaza/SquareRecords.h"
+#include "Classes/social/plaza/photo/PhotoRequest.h"
+#include "quivanelab/ui/SharedImage.h"
+
+#include <vector>
+
+namespace quivane {
+
+class AlbumManager : public Screen, public PhotoRequestListener {
+public:
+    static constexpr int kCameraWidth = 366;
+    static constexpr int kCameraHeight = 440;
+    static constexpr int kCameraQuality = 50;
+
+    static AlbumManager* create(const std::vector<SquarePhotoData>& photos);
+    /// The open album, or null.
+    static AlbumManager* getInstance();
+    ~AlbumManager() override;
+
+    bool init(const std::vector<SquarePhotoData>& photos);
+
+    /// Not owned; null for none.
+    void setPhotoUpdateListener(PhotoUpdateListener* listener) { listener_ = listener; }
+    PhotoUpdateListener* getPhotoUpdateListener() const { return listener_; }
+
+    /// A picture came from the camera or the device's album: it is shown on an upload screen.
+    void initImageData(std::vector<uint8_t> bytes);
+    void onUploadSuccess(const std::string& filePath, uint8_t imageStatus);
+    void onPhotoDataChange(uint8_t change, const SquarePhotoData& photo);
+    void onRequestResult(PhotoRequestPack pack) override;
+
+    const std::vector<SquarePhotoData>& photos() const { return photos_; }
+    const std::vector<uint8_t>& getImageData() const { return pendingBytes_; }
+    int slotCount() const { return int(slots_.size()); }
+    engine::Node* slot(int index) const {
+        return index >= 0 && index < slotCount() ? slots_[size_t(index)] : nullptr;
+    }
+
+    /// Asks the device for a picture, which comes back through `initImageData`.
+    static void askForPicture(bool camera);
+
+private:
+    void initListItem();
+    void showPhoto(engine::Node* slot);
+    void resetPhotoFrame(engine::Node* slot, bool loading);
+    void showAll();
+    void onSlot(Layout::Component& slot);
+
+    std::vector<SquarePhotoData> photos_;
+    std::vector<engine::Node*> slots_; ///< Children of the layout.
+    qv::SharedImage pendingImage_;
+    std::vector<uint8_t> pendingBytes_;
+    uint8_t selected_ = 0;
+    PhotoUpdateListener* listener_ = nullptr;
+};
+
+/// The upload of a new picture.
+class PhotoUpload : public Screen, public PhotoRequestListener {
+public:
+    static PhotoUpload* create();
+    /// The one that is open, or null.
+    static PhotoUpload* current();
+    ~PhotoUpload() override;
+
+    bool init() override;
+    void setPhoto(const std::string& fileName, qv::SharedImage image);
+    void onRequestResult(PhotoRequestPack pack) override;
+
+private:
+    void send();
+
+    std::string fileName_;
+};
+
+/// One photo of the own album: view it, delete it or make it the card photo.
+class PhotoDetail : public Screen, public PhotoRequestListener {
+public:
+    static PhotoDetail* create(const SquarePhotoData& photo);
+    ~PhotoDetail() override;
+
+    bool init(const SquarePhotoData& photo);
+    void showPhoto(const std::string& path);
+    void onRequestResult(PhotoRequestPack pack) override;
+
+private:
+    void onDeleted(const std::string& reply);
+    void onMadeDefault(const std::string& reply);
+
+    SquarePhotoData photo_;
+};
+
+/// A photo over the whole window; any touch closes it.
+class PhotoShow : public Screen, public PhotoRequestListener {
+public:
+    static PhotoShow* create(const SquarePhotoData& photo);
+    ~PhotoShow() override;
+
+    bool init(const SquarePhotoData& photo);
+    void onRequestResult(PhotoRequestPack pack) override;
+
+private:
+    void show();
+
+    SquarePhotoData photo_;
+};
+
+/// Where a new photo comes from: the camera or the device's album.
+class PhotoSelect : public Screen {
+public:
+    static PhotoSelect* create();
+    bool init() override;
+};
+
+} // namespace quivane

@@ -1,0 +1,215 @@
+#include "Classes/social/plaza/photo/PhotoRequest.h"
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/social/JsonText.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/file/FileControl.h"
+#include "quivanelab/file/IniSimpleTool.h"
+#include "quivanelab/net/NHttpClient.h"
+#include "quivanelab/net/NHttpRequest.h"
+#include "quivanelab/net/NHttpResponse.h"
+
+#include <algorithm>
+#include <memory>
+
+#ifndef TOLVAR_PHOTO_URL
+#define TOLVAR_PHOTO_URL "http://127.0.0.1/image/upload"
+#endif
+
+namespace quivane {
+namespace {
+
+constexpr char kCacheFolder[] = "res/cache/";
+constexpr int kUploadSeconds = 40;
+constexpr int kChangeSeconds = 30;
+
+std::unique_ptr<PhotoRequest>& instance() {
+    static std::unique_ptr<PhotoRequest> client;
+    return client;
+}
+
+using Option = qv::NHttpRequest::FormOption;
+
+void addField(qv::NHttpRequest& request, const char* name, const std::string& value) {
+    request.addFormData({{Option::CopyName, name}, {Option::CopyContents, value.c_str()}});
+}
+
+} // namespace
+
+PhotoRequest* PhotoRequest::getInstance() {
+    auto& client = instance();
+    if (!client)
+        client.reset(new PhotoRequest());
+    return client.get();
+}
+
+void PhotoRequest::destroyInstance() {
+    instance().reset();
+}
+
+PhotoRequest::PhotoRequest() {
+    qv::IniSimpleToolA settings;
+    settings.LoadFile("res://system.ini");
+    url_ = settings.GetValue("Photo", "url", TOLVAR_PHOTO_URL);
+    port_ = uint16_t(settings.GetLongValue("Photo", "port", qv::NHttpRequest::kDefaultPort));
+}
+
+PhotoRequest::~PhotoRequest() {
+    // Nothing may complete into a deleted client, nor read the bytes of an upload freed below.
+    qv::NHttpClient::cancelRequests(this);
+}
+
+std::unique_ptr<qv::NHttpRequest> PhotoRequest::newRequest(Kind kind, const std::string& url) const {
+    auto request = std::make_unique<qv::NHttpRequest>();
+    request->setUrl(url);
+    request->setRequestPort(port_);
+    request->setUserData(kind);
+    request->setListener(const_cast<PhotoRequest*>(this));
+    return request;
+}
+
+void PhotoRequest::uploadPhoto(uint32_t uid, int32_t appid, int16_t channel, const std::string& account,
+                               const std::string& fileName, const char* data, uint64_t length) {
+    auto request = newRequest(kUpload, url_);
+    request->setRequestType(qv::NHttpRequest::HttpRequestType::Post);
+    addField(*request, "uid", qv::stringFormat("{0%d}", int32_t(uid)));
+    addField(*request, "appid", std::to_string(appid));
+    addField(*request, "channel", std::to_string(channel));
+    addField(*request, "account", account);
+    addField(*request, "type", "1");
+    std::vector<char> bytes(data, data + (data ? uint32_t(length) : 0));
+    request->addFormData({{Option::CopyName, "userfile"},
+                          {Option::Buffer, fileName.c_str()},
+                          {Option::BufferPtr, bytes.data()},
+                          {Option::BufferLength, long(bytes.size())}});
+    {
+        const std::lock_guard lock(mutex_);
+        uploads_.emplace_back(request.get(), std::move(bytes));
+    }
+    auto* client = qv::NHttpClient::getInstance();
+    client->setNoFlowTimeout(kUploadSeconds);
+    client->send(std::move(request));
+    showNetWait(kUploadSeconds);
+}
+
+void PhotoRequest::deletePhoto(uint32_t uid, int32_t appid, int16_t channel, const std::string& account,
+                               const std::string& path) {
+    sendForm(kDelete, uid, appid, channel, account, path);
+}
+
+void PhotoRequest::defaultPhoto(uint32_t uid, int32_t appid, int16_t channel, const std::string& account,
+                                const std::string& path) {
+    sendForm(kDefault, uid, appid, channel, account, path);
+}
+
+void PhotoRequest::sendForm(Kind kind, uint32_t uid, int32_t appid, int16_t channel,
+                            const std::string& account, const std::string& path) {
+    const std::string name = getFileNameFromPath(path);
+    if (name.empty())
+        return;
+    auto request = newRequest(kind, url_);
+    request->setRequestType(qv::NHttpRequest::HttpRequestType::Post);
+    addField(*request, "uid", qv::stringFormat("{0%d}", int32_t(uid)));
+    addField(*request, "appid", std::to_string(appid));
+    addField(*request, "channel", std::to_string(channel));
+    addField(*request, "account", account);
+    addField(*request, "imagename", name);
+    addField(*request, "type", std::to_string(int(kind)));
+    auto* client = qv::NHttpClient::getInstance();
+    client->setNoFlowTimeout(kChangeSeconds);
+    client->send(std::move(request));
+    showNetWait(kChangeSeconds);
+}
+
+void PhotoRequest::downloadPhoto(const std::string& path) {
+    const std::string name = getFileNameFromPath(path);
+    if (!isFetchableFilePath(path))
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        if (std::find(pendingDownloads_.begin(), pendingDownloads_.end(), name) != pendingDownloads_.end())
+            return;
+        pendingDownloads_.push_back(name);
+    }
+    auto request = newRequest(kDownload, url_ + (path.starts_with('/') ? path : "/" + path));
+    request->setRequestType(qv::NHttpRequest::HttpRequestType::Get);
+    request->setResponseSavedFile(kCacheFolder + name, false, false);
+    qv::NHttpClient::getInstance()->send(std::move(request));
+}
+
+void PhotoRequest::addRequestListener(PhotoRequestListener* listener) {
+    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void PhotoRequest::removeRequestListener(PhotoRequestListener* listener) {
+    const auto found = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (listener && found != listeners_.end())
+        listeners_.erase(found);
+}
+
+bool PhotoRequest::checkDownloadList(const std::string& name) {
+    const std::lock_guard lock(mutex_);
+    return std::find(pendingDownloads_.begin(), pendingDownloads_.end(), name) == pendingDownloads_.end();
+}
+
+void PhotoRequest::removeInvalidDownloadItem(const std::string& name) {
+    const std::lock_guard lock(mutex_);
+    removeInvalidDownloadItemLocked(name);
+}
+
+void PhotoRequest::removeInvalidDownloadItemLocked(const std::string& name) {
+    while (!pendingDownloads_.empty()) {
+        const bool found = pendingDownloads_.front() == name;
+        pendingDownloads_.pop_front();
+        if (found)
+            return;
+    }
+}
+
+void PhotoRequest::processResponseData(float) {
+    PhotoRequestPack pack;
+    {
+        const std::lock_guard lock(mutex_);
+        if (results_.empty())
+            return;
+        pack = std::move(results_.front());
+        results_.pop_front();
+    }
+    // A listener may leave, or close another one, while it is told.
+    const std::vector<PhotoRequestListener*> told = listeners_;
+    for (PhotoRequestListener* listener : told) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            listener->onRequestResult(pack);
+    }
+}
+
+void PhotoRequest::httpComplete(qv::NHttpResponse& response) {
+    const qv::NHttpRequest* request = response.getHttpRequest();
+    const auto kind = Kind(request->getUserData());
+    const std::lock_guard lock(mutex_);
+    uploads_.remove_if([&](const auto& upload) { return upload.first == request; });
+    if (!response.isSucceed())
+        return;
+    const std::string& body = response.getResponseData();
+    if (kind != kDownload) {
+        results_.emplace_back(kind, body.substr(0, body.find('\0')));
+        return;
+    }
+    if (body.empty()) {
+        results_.emplace_back(kind, std::string());
+        return;
+    }
+    const std::string name = getFileNameFromPath(request->getFileName());
+    if (name.empty())
+        return;
+    if (auto file =
+            qv::FileControl::createFileControl(kCacheFolder + name, "wb", qv::FileLocation::Writable, true)) {
+        file->writeData(body.data(), body.size());
+        file->refresh();
+    }
+    removeInvalidDownloadItemLocked(name);
+    results_.emplace_back(kind, name);
+}
+
+} // namespace quivane

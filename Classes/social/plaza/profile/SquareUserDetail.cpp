@@ -1,0 +1,110 @@
+#include "Classes/social/plaza/profile/SquareUserDetail.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/widget/GameFont.h"
+#include "Classes/app/widget/TextInputAreaUI.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/plaza.h"
+#include "Classes/social/plaza/SquareCacheData.h"
+#include "Classes/social/plaza/SquareInfoModify.h"
+#include "Classes/social/plaza/board/SquareMessageBoard.h"
+#include "Classes/social/plaza/photo/AlbumManager.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "guangchang/ui_gc_zijiziliao.gui.xml";
+constexpr char kSignature[] = "15";
+constexpr int kEditorTag = 1;
+constexpr int kEditorFontSize = 16;
+constexpr int kDefaultSignatureLength = 20;
+constexpr float kEditorInset = 5;
+
+bool registered() {
+    return SquareCacheData::getInstance()->isRegistered();
+}
+
+} // namespace
+
+SquareUserDetail::~SquareUserDetail() {
+    if (AlbumManager* album = AlbumManager::getInstance(); album && album->getPhotoUpdateListener() == this)
+        album->setPhotoUpdateListener(nullptr);
+}
+
+SquareUserDetail* SquareUserDetail::create() {
+    return engine::create<SquareUserDetail>();
+}
+
+bool SquareUserDetail::init() {
+    if (!openProfile(kLayout, Presentation::Plain))
+        return false;
+    layout_.letTouchesThrough();
+    if (auto* holder = layout_.get(kSignature)) {
+        const engine::Size size = holder->getContentSize();
+        editor_ = TextInputAreaUI::node(uint16_t(std::max(size.width - 2 * kEditorInset, 1.0f)),
+                                        uint16_t(std::max(size.height - 2 * kEditorInset, 1.0f)));
+        editor_->setPosition({kEditorInset, kEditorInset});
+        editor_->setStyle(qv::COLOR_WHITE, kGameFont, kEditorFontSize, qv::TextAnchor::Left);
+        const int length = holder->getEditUserTag();
+        editor_->setTextSize(length == 0 ? kDefaultSignatureLength : length);
+        editor_->setEnable(true);
+        editor_->addIMEListener(this);
+        holder->addChild(editor_, 0, kEditorTag);
+        layout_.setText(kSignature, "");
+        holder->setEnable(true);
+        holder->setEnableChildren(true);
+    }
+    layout_.onTap("b1", [this] {
+        if (!registered())
+            return askToRegister();
+        AlbumManager* album = AlbumManager::create(info_.photos);
+        if (!album)
+            return;
+        album->setPhotoUpdateListener(this);
+        openScreen(album);
+    });
+    layout_.onTap("b2", [this] { openScreen(SquareInfoModify::create()); });
+    layout_.onTap("13", [this] {
+        if (!registered())
+            return askToRegister();
+        openScreen(SquareMessageBoardUser::create());
+    });
+    replies_.on(msg::SquareSignatureRqReply, [](NetPackage& package) {
+        if (!package.succeeded())
+            showRefusal(package);
+    });
+    info_.id = SquareCacheData::getInstance()->id;
+    if (registered())
+        askForProfile(info_.id);
+    return true;
+}
+
+void SquareUserDetail::updateBaseInfo() {
+    SquareRoleDetail::updateBaseInfo();
+    if (editor_)
+        editor_->setString(info_.signature);
+}
+
+bool SquareUserDetail::attachWithIME(qv::UICompoment*) {
+    layout_.hide("97");
+    return true;
+}
+
+bool SquareUserDetail::detachWithIME(qv::UICompoment*) {
+    const std::string signature = editor_ ? editor_->getString() : std::string();
+    layout_.setVisible("97", signature.empty());
+    if (signature != info_.signature) {
+        info_.signature = signature;
+        SendHandler::squareSignatureRq(signature);
+    }
+    return true;
+}
+
+void SquareUserDetail::onPhotoUpdate(uint8_t change, std::vector<SquarePhotoData>& photos) {
+    info_.photos = photos;
+    if (change == kAdded || change == kDeleted)
+        updatePhoto();
+}
+
+} // namespace quivane

@@ -1,0 +1,143 @@
+// The own album: a picture from the device is uploaded into the first empty slot, made the card photo,
+// viewed and deleted, over the stand-in photo server.
+
+#include "Classes/social/plaza/photo/AlbumManager.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/social/plaza/SquareCacheData.h"
+#include "Classes/social/plaza/photo/SquareResManager.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/game/InGame.h"
+
+#include <fstream>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+std::vector<uint8_t> sampleJpeg() {
+    std::ifstream file(sampleContent() / "assets/uieffect/loadingScene/humanMage.jpg", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+struct Updates : PhotoUpdateListener {
+    void onPhotoUpdate(uint8_t change, std::vector<SquarePhotoData>& photos) override {
+        changes.push_back(change);
+        count = photos.size();
+    }
+    std::vector<uint8_t> changes;
+    size_t count = 0;
+};
+
+class Album : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        SendHandler::squareDataModifyRq("Quill", 2, 2, 4);
+        waitForReplies();
+        SquareCacheData::getInstance()->id = 100;
+        album = AlbumManager::create({});
+        ASSERT_NE(album, nullptr);
+        album->setPhotoUpdateListener(&updates);
+        openScreen(album);
+        runFrames(2);
+    }
+    void TearDown() override {
+        if (AlbumManager::getInstance())
+            AlbumManager::getInstance()->setPhotoUpdateListener(nullptr);
+        InGame::TearDown();
+    }
+
+    /// Pumps the photo client as the plaza panel does.
+    bool pumpUntil(const std::function<bool()>& done) {
+        return runUntil([&] {
+            PhotoRequest::getInstance()->processResponseData(0);
+            return done();
+        });
+    }
+
+    AlbumManager* album = nullptr;
+    Updates updates;
+};
+
+TEST_F(Album, APictureIsUploadedMadeTheCardPhotoViewedAndDeleted) {
+    EXPECT_EQ(album->slotCount(), 6);
+    // An empty slot asks where the photo comes from.
+    tap(*album->slot(3));
+    runFrames(2);
+    ASSERT_NE(findNode<PhotoSelect>(), nullptr);
+    saveScreenshot("plaza_photo_source");
+    tap("close");
+    runFrames(2);
+
+    const std::vector<uint8_t> jpeg = sampleJpeg();
+    album->initImageData(jpeg);
+    runFrames(2);
+    ASSERT_NE(PhotoUpload::current(), nullptr);
+    // A second picture takes the place of the first on the one upload screen.
+    PhotoUpload* first = PhotoUpload::current();
+    album->initImageData(jpeg);
+    runFrames(2);
+    EXPECT_EQ(PhotoUpload::current(), first);
+    saveScreenshot("plaza_photo_upload");
+    tap("b4");
+    ASSERT_TRUE(pumpUntil([&] { return !album->photos().empty(); }));
+    EXPECT_EQ(photos.lastForm().at("userfile"), "0.jpg");
+    EXPECT_EQ(warningLine(), "The photo is in your album.");
+    EXPECT_EQ(album->photos()[0].filePath, "/photos/100/0.jpg");
+    EXPECT_EQ(updates.changes, std::vector<uint8_t>{PhotoUpdateListener::kAdded});
+    runFrames(2);
+    EXPECT_EQ(PhotoUpload::current(), nullptr);
+    // Kept under its file name where the cache reads it, so it is not fetched again.
+    EXPECT_TRUE(std::filesystem::exists(writableRoot() / "res/cache/0.jpg"));
+    EXPECT_TRUE(PhotoRequest::getInstance()->checkDownloadList("0.jpg"));
+    saveScreenshot("plaza_album_one_photo");
+
+    tap(*album->slot(0));
+    runFrames(2);
+    ASSERT_NE(findNode<PhotoDetail>(), nullptr);
+    tap("b3");
+    ASSERT_TRUE(pumpUntil([&] { return album->photos()[0].imgStatus == 2; }));
+    EXPECT_EQ(photos.lastForm().at("type"), "3");
+    EXPECT_FALSE(isShown("b3"));
+    EXPECT_TRUE(photos.photosOf(100)[0].isDefault);
+
+    tap("b1");
+    runFrames(2);
+    ASSERT_NE(findNode<PhotoShow>(), nullptr);
+    saveScreenshot("plaza_photo_view");
+    tap(engine::Point{40, 40});
+    runFrames(2);
+    EXPECT_EQ(findNode<PhotoShow>(), nullptr);
+
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Delete this photo?");
+    confirm();
+    ASSERT_TRUE(pumpUntil([&] { return album->photos().empty(); }));
+    EXPECT_EQ(warningLine(), "The photo is deleted.");
+    EXPECT_TRUE(photos.photosOf(100).empty());
+    EXPECT_EQ(updates.changes.back(), PhotoUpdateListener::kDeleted);
+}
+
+TEST_F(Album, ARefusedUploadKeepsItsScreenAndShowsTheServicesWords) {
+    album->initImageData(sampleJpeg());
+    runFrames(2);
+    photos.answerNext(R"({"status":"0","message":"The album is full."})");
+    tap("b4");
+    ASSERT_TRUE(pumpUntil([&] { return warningLine() == "The album is full."; }));
+    EXPECT_NE(PhotoUpload::current(), nullptr);
+    EXPECT_TRUE(album->photos().empty());
+
+    // No status at all: nothing is said and nothing changes.
+    photos.answerNext("busy");
+    tap("b4");
+    runFor(2);
+    PhotoRequest::getInstance()->processResponseData(0);
+    EXPECT_NE(PhotoUpload::current(), nullptr);
+    EXPECT_TRUE(album->photos().empty());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,155 @@
+// The photo client against the stand-in photo server, and the photo cache that it fills.
+
+#include "Classes/social/plaza/photo/PhotoRequest.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/social/JsonText.h"
+#include "Classes/social/plaza/photo/SquareResManager.h"
+#include "quivanelab/g2d/IImage.h"
+#include "quivanelab/tex/QVTexture2D.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/game/GameTest.h"
+
+#include <fstream>
+
+namespace quivane {
+namespace {
+
+std::string sampleJpeg() {
+    std::ifstream file(test::sampleContent() / "assets/uieffect/loadingScene/humanMage.jpg",
+                       std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+struct Inbox : PhotoRequestListener {
+    void onRequestResult(PhotoRequestPack pack) override { packs.push_back(pack); }
+    std::vector<PhotoRequestPack> packs;
+};
+
+class PhotoRequests : public test::OnBareStage {
+protected:
+    void SetUp() override {
+        OnBareStage::SetUp();
+        client().addRequestListener(&inbox);
+        client().addRequestListener(&inbox);
+    }
+    void TearDown() override {
+        PhotoRequest::destroyInstance();
+        SquareResManager::releaseAllPhotoImages();
+        OnBareStage::TearDown();
+    }
+
+    static PhotoRequest& client() { return *PhotoRequest::getInstance(); }
+
+    /// Pumps the client as the plaza does, one result a frame, until `count` have come.
+    void receive(size_t count) {
+        ASSERT_TRUE(runUntil([&] {
+            client().processResponseData(0);
+            return inbox.packs.size() >= count;
+        }));
+    }
+
+    Inbox inbox;
+    const std::string jpeg = sampleJpeg();
+};
+
+TEST_F(PhotoRequests, AnUploadSendsTheFormAndTheStoredPhotoComesBackIntoTheCache) {
+    ASSERT_FALSE(jpeg.empty());
+    client().uploadPhoto(7, 12, 3, "wanderer", "0.jpg", jpeg.data(), jpeg.size());
+    EXPECT_TRUE(netWaitShown());
+    receive(1);
+    ASSERT_EQ(inbox.packs.size(), 1u); // A listener added twice is told once.
+    EXPECT_EQ(inbox.packs[0].getType(), PhotoRequest::kUpload);
+    const std::string reply = inbox.packs[0].getResult();
+    EXPECT_EQ(getJsonValueFromKey(reply, "status"), "1");
+    const std::string path = getJsonValueFromKey(reply, "filename");
+    EXPECT_EQ(path, "/photos/7/0.jpg");
+    const auto form = photos.lastForm();
+    EXPECT_EQ(form.at("uid"), "7");
+    EXPECT_EQ(form.at("appid"), "12");
+    EXPECT_EQ(form.at("channel"), "3");
+    EXPECT_EQ(form.at("account"), "wanderer");
+    EXPECT_EQ(form.at("type"), "1");
+    EXPECT_EQ(form.at("userfile"), "0.jpg");
+    ASSERT_EQ(photos.photosOf(7).size(), 1u);
+    EXPECT_EQ(photos.photosOf(7)[0].bytes, jpeg);
+
+    // Two screens asking in one frame start one download, which the path without its slash reaches too.
+    EXPECT_EQ(SquareResManager::getPhotoImageWithPath(path), nullptr);
+    EXPECT_EQ(SquareResManager::getPhotoImageWithPath("photos/7/0.jpg"), nullptr);
+    EXPECT_FALSE(client().checkDownloadList("0.jpg"));
+    receive(2);
+    runFor(0.5);
+    client().processResponseData(0);
+    ASSERT_EQ(inbox.packs.size(), 2u);
+    EXPECT_EQ(inbox.packs[1].getType(), PhotoRequest::kDownload);
+    EXPECT_EQ(inbox.packs[1].getResult(), "0.jpg");
+    EXPECT_TRUE(client().checkDownloadList("0.jpg"));
+    std::ifstream cached(writableRoot() / "res/cache/0.jpg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cached), {}), jpeg);
+
+    // Read back from the disk, and decoded again from its bytes after a lost context.
+    const qv::SharedImage image = SquareResManager::getPhotoImageWithPath("elsewhere/0.jpg");
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(image->getWidth(), 0);
+    image->getTexture2D()->reloadContext();
+    EXPECT_NE(image->getTexture2D()->beginRender(), 0u);
+    EXPECT_EQ(SquareResManager::getPhotoImageWithPath(path), image);
+}
+
+TEST_F(PhotoRequests, DeletesAndDefaultsNameTheFileAndNothingIsSentForAPathWithoutOne) {
+    const std::string path = photos.add(7, jpeg);
+    photos.add(7, jpeg);
+    client().defaultPhoto(7, 12, 3, "wanderer", path);
+    receive(1);
+    EXPECT_EQ(photos.lastForm().at("imagename"), "0.jpg");
+    EXPECT_EQ(photos.lastForm().at("type"), "3");
+    EXPECT_TRUE(photos.photosOf(7)[0].isDefault);
+    client().deletePhoto(7, 12, 3, "wanderer", path);
+    receive(2);
+    EXPECT_EQ(inbox.packs[1].getType(), PhotoRequest::kDelete);
+    EXPECT_EQ(getJsonValueFromKey(inbox.packs[1].getResult(), "status"), "1");
+    EXPECT_EQ(photos.photosOf(7).size(), 1u);
+
+    // A refusal comes back as the service wrote it, with no zero byte to end it.
+    const std::string refusal = R"({"status":"0","message":")" + std::string(100 - 27, 'x') + "\"}";
+    ASSERT_EQ(refusal.size(), 100u);
+    photos.answerNext(refusal);
+    client().deletePhoto(7, 12, 3, "wanderer", "/photos/7/1.jpg");
+    receive(3);
+    EXPECT_EQ(inbox.packs[2].getResult(), refusal);
+
+    closeNetWait();
+    for (const char* bare : {"/photos/7/", ""}) {
+        client().deletePhoto(7, 12, 3, "wanderer", bare);
+        client().defaultPhoto(7, 12, 3, "wanderer", bare);
+        EXPECT_EQ(SquareResManager::getPhotoImageWithPath(bare), nullptr);
+    }
+    for (const char* unsafe : {"/photos/7/a b.jpg", "/photos/7/a.jpg?x=1", "/photos/..", "/photos/\x01.jpg"})
+        SquareResManager::getPhotoImageWithPath(unsafe);
+    EXPECT_FALSE(netWaitShown());
+    runFor(1);
+    client().processResponseData(0);
+    EXPECT_EQ(inbox.packs.size(), 3u);
+    EXPECT_TRUE(client().checkDownloadList("a.jpg"));
+}
+
+TEST_F(PhotoRequests, AFailedDownloadStaysPendingUntilALaterOneCompletes) {
+    const std::string kept = photos.add(9, jpeg);
+    client().downloadPhoto("/photos/9/missing.jpg");
+    client().downloadPhoto(kept);
+    receive(1);
+    EXPECT_EQ(inbox.packs[0].getResult(), "0.jpg");
+    // The one ahead of it failed, so it may be asked for again.
+    EXPECT_TRUE(client().checkDownloadList("missing.jpg"));
+
+    client().downloadPhoto("/photos/9/missing.jpg");
+    runFor(1);
+    client().processResponseData(0);
+    EXPECT_EQ(inbox.packs.size(), 1u);
+    EXPECT_FALSE(client().checkDownloadList("missing.jpg"));
+    client().removeInvalidDownloadItem("missing.jpg");
+    EXPECT_TRUE(client().checkDownloadList("missing.jpg"));
+}
+
+} // namespace
+} // namespace quivane

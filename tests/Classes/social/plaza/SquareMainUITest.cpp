@@ -1,0 +1,299 @@
+// The plaza as it is played: opened from the main menu, its lists, the searches, and making the own card.
+
+#include "Classes/social/plaza/SquareMainUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/social/plaza/SquareCacheData.h"
+#include "Classes/social/plaza/SquareFlowers.h"
+#include "Classes/social/plaza/SquareInfoModify.h"
+#include "Classes/social/plaza/SquarePlayerList.h"
+#include "Classes/social/plaza/SquarePlayerSearchExact.h"
+#include "Classes/social/plaza/SquarePlayerSearchFuzzy.h"
+#include "Classes/social/plaza/photo/AlbumManager.h"
+#include "Classes/social/plaza/photo/SquareResManager.h"
+#include "Classes/social/plaza/profile/SquarePlayerDetail.h"
+#include "Classes/social/plaza/profile/SquareUserDetail.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+/// A card of the window body: id, name, sex, age 1, region 1, no photo, flowers, no signature.
+void addCard(Packet& window, uint32_t id, const std::string& name, uint32_t flowers = 0) {
+    window.u32(id).string(name).u8(1).u8(1).u8(1).string("").u32(flowers).string("");
+}
+
+class Plaza : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        tap("nk2");
+        ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+        ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+        tap("11");
+        waitForReplies();
+        plaza = findNode<SquareMainUI>();
+        ASSERT_NE(plaza, nullptr);
+    }
+
+    SquarePlayerList* list() const { return findNode<SquarePlayerList>(); }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> shown;
+        for (const SquareCardData& card : list()->cards())
+            shown.push_back(card.name);
+        return shown;
+    }
+
+    SquareMainUI* plaza = nullptr;
+};
+
+TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
+    EXPECT_TRUE(server.received(0x7501));
+    EXPECT_TRUE(SquareCacheData::getInstance()->dataCached());
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(list()->cards().empty());
+    EXPECT_FALSE(isShown("5"));
+    EXPECT_FALSE(isShown("6"));
+    EXPECT_FALSE(server.received(0x7503));
+    saveScreenshot("plaza_empty");
+
+    // By name: too short first, then a name that is found.
+    tap("b2");
+    ASSERT_NE(findNode<SquarePlayerSearchExact>(), nullptr);
+    tap("sr");
+    type("M");
+    tap("button1");
+    EXPECT_TRUE(showsText("A plaza name has 2 to 10 letters."));
+    EXPECT_FALSE(server.received(0x7506));
+    tap("sr");
+    type("ir");
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(findNode<SquarePlayerSearchExact>(), nullptr);
+    EXPECT_THAT(names(), testing::ElementsAre("Mira"));
+    EXPECT_EQ(SquareCacheData::getInstance()->name, "Mir");
+    EXPECT_TRUE(showsText("Tea by the fountain at noon."));
+    // Her photo comes from the photo server.
+    ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 1; }));
+    saveScreenshot("plaza_found_by_name");
+
+    // A refusal stays in the dialog's result line.
+    tap("b2");
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(findNode<SquarePlayerSearchExact>(), nullptr);
+    tap("b2");
+    tap("sr");
+    type("\b\b\bZed");
+    tap("button1");
+    waitForReplies();
+    EXPECT_TRUE(showsText("Nobody of that name is in the plaza."));
+    tap("close");
+
+    // By criteria: men with a photo, then without the photo criterion.
+    tap("b1");
+    ASSERT_NE(findNode<SquarePlayerSearchFuzzy>(), nullptr);
+    tap("sx1");
+    saveScreenshot("plaza_fuzzy_menu");
+    ASSERT_TRUE(tapText("Male"));
+    EXPECT_TRUE(showsText("Male"));
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 01"));
+    EXPECT_THAT(names(), testing::ElementsAre("Orrin"));
+    EXPECT_EQ(SquareCacheData::getInstance()->sex, 1);
+    tap("b1");
+    EXPECT_TRUE(showsText("Male"));
+    tap("button3");
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 00"));
+    EXPECT_THAT(names(), testing::ElementsAre("Orrin", "Bram", "Kell"));
+}
+
+TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
+    tap("num2");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 01"));
+    EXPECT_THAT(names(), testing::ElementsAre("Mira", "Orrin", "Bram"));
+    EXPECT_FALSE(isShown("b1"));
+    tap("num2");
+    EXPECT_FALSE(server.received(0x7503));
+
+    // A window of five cards of four pages in all: pages 0 and 1 are there, page 2 is not.
+    Packet window(0x7504);
+    window.u8(1).u8(4).u8(0).u8(5);
+    for (uint32_t id = 1; id <= 5; ++id)
+        addCard(window, id, "P" + std::to_string(id), id);
+    push(window);
+    ASSERT_EQ(list()->cards().size(), 5u);
+    EXPECT_TRUE(isShown("6"));
+    tap("6");
+    runFor(1);
+    EXPECT_EQ(list()->pageIndex(), 1);
+    EXPECT_TRUE(showsText("P5"));
+    saveScreenshot("plaza_friends_page_two");
+
+    // A flower sent to P5 elsewhere shows on its card.
+    push(Packet(0x7512).u32(5).u32(77).u8(1).u8(1).u32(10));
+    EXPECT_EQ(list()->cards()[4].flowers, 77u);
+    push(Packet(0x7512).u32(99).u32(1).u8(1).u8(1).u32(10));
+    EXPECT_EQ(list()->cards()[4].flowers, 77u);
+
+    tap("num3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 02"));
+    EXPECT_THAT(names(), testing::ElementsAre("Tamsin"));
+    EXPECT_TRUE(list()->cards()[0].concern);
+    // A follow elsewhere reloads the window without a wait.
+    push(Packet(0x750E).u32(5).u8(1));
+    EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 02"));
+}
+
+TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
+    tap("num4");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Make your plaza card first?"));
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    confirm();
+    ASSERT_NE(findNode<SquareInfoModify>(), nullptr);
+
+    // Each missing part is named in turn.
+    tap("b3");
+    EXPECT_EQ(warningLine(), "Type your plaza name.");
+    tap("ip1");
+    EXPECT_FALSE(isShown("xs1"));
+    type("Q");
+    tap("b3");
+    EXPECT_EQ(warningLine(), "A plaza name has 2 to 10 letters.");
+    tap("ip1");
+    type("uill");
+    tap("b3");
+    EXPECT_EQ(warningLine(), "Choose your sex.");
+    tap("sx2");
+    EXPECT_FALSE(showsText("Any"));
+    ASSERT_TRUE(tapText("Female"));
+    tap("b3");
+    EXPECT_EQ(warningLine(), "Choose your age.");
+    tap("sx1");
+    ASSERT_TRUE(tapText("18 to 25"));
+    tap("sx3");
+    ASSERT_TRUE(tapText("West"));
+    saveScreenshot("plaza_card_editor");
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7509).body, fromHex("0500 5175696c6c 45 02 02 04"));
+    EXPECT_EQ(warningLine(), "Your plaza card is saved.");
+    EXPECT_EQ(findNode<SquareInfoModify>(), nullptr);
+    EXPECT_TRUE(SquareCacheData::getInstance()->isRegistered());
+
+    // The next configuration moves a registered player to the own card, which is asked for.
+    push(Packet(0x7502)
+             .u32(100)
+             .u8(2)
+             .u8(10)
+             .u8(3)
+             .string("Any")
+             .string("Male")
+             .string("Female")
+             .u8(3)
+             .string("Any")
+             .string("Young")
+             .string("18 to 25")
+             .u8(5)
+             .string("Anywhere")
+             .string("North")
+             .string("South")
+             .string("East")
+             .string("West"));
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kOwnProfile);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7507).body, fromHex("64000000"));
+    auto* own = findNode<SquareUserDetail>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->info().name, "Quill");
+    EXPECT_TRUE(showsText("Quill"));
+    EXPECT_TRUE(showsText("West"));
+    EXPECT_TRUE(isShown("97"));
+    EXPECT_TRUE(isShown("12"));
+    EXPECT_FALSE(isShown("button2"));
+
+    // The signature is written in place and sent when the editor lets go.
+    tap("15");
+    EXPECT_FALSE(isShown("97"));
+    type("Hello");
+    tap("15");
+    EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
+    EXPECT_FALSE(isShown("97"));
+    saveScreenshot("plaza_own_card");
+}
+
+TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
+    tap("num2");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Mira"));
+    waitForReplies();
+    auto* detail = findNode<SquarePlayerDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(server.next(0x7507).body, fromHex("03000000"));
+    EXPECT_TRUE(showsText("Tea by the fountain at noon."));
+    ASSERT_EQ(detail->info().photos.size(), 1u);
+    EXPECT_FALSE(isShown("12"));
+    EXPECT_FALSE(isShown("b3"));
+    ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 1; }));
+    runFrames(2);
+    saveScreenshot("plaza_other_card");
+    tap("11");
+    runFrames(2);
+    ASSERT_NE(findNode<PhotoShow>(), nullptr);
+    tap(engine::Point{20, 20});
+    runFrames(2);
+    EXPECT_EQ(findNode<PhotoShow>(), nullptr);
+
+    // Without an own card, flowers ask for one first; stopping to follow does not.
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Make your plaza card first?"));
+    cancel();
+    SquareCacheData::getInstance()->id = 100;
+
+    tap("b1");
+    waitForReplies();
+    ASSERT_NE(findNode<SquareFlowers>(), nullptr);
+    EXPECT_TRUE(showsText("Free flower"));
+    EXPECT_TRUE(showsText("50"));
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7511).body, fromHex("03000000 00"));
+    EXPECT_TRUE(showsText("30s"));
+    EXPECT_EQ(detail->info().flowers, 13u);
+    saveScreenshot("plaza_flowers_waiting");
+    tap("b1");
+    EXPECT_EQ(warningLine(), "The free flower is not ready yet.");
+    EXPECT_FALSE(server.received(0x7511));
+    runFor(30.5);
+    EXPECT_TRUE(showsText("Free flower"));
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<SquareFlowers>(), nullptr);
+
+    tap("b2");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 01"));
+    EXPECT_TRUE(detail->info().concern);
+    EXPECT_TRUE(isShown("b3"));
+    EXPECT_TRUE(isShown("18"));
+    push(Packet(0x750E).u32(9).u8(0));
+    EXPECT_TRUE(detail->info().concern);
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 00"));
+    EXPECT_FALSE(isShown("b3"));
+}
+
+} // namespace
+} // namespace test

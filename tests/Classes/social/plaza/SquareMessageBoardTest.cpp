@@ -1,0 +1,133 @@
+// The plaza's message boards: the own one with its two tabs, deleting and clearing, and another player's,
+// written on with expressions.
+
+#include "Classes/social/plaza/board/SquareMessageBoard.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/social/plaza/SquareCacheData.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class Boards : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        SendHandler::squareDataModifyRq("Quill", 2, 2, 4);
+        waitForReplies();
+        SquareCacheData::getInstance()->id = 100;
+    }
+
+    static void act(SquareMessageBoard& board, const char* command, intptr_t value) {
+        const auto action = engine::makeRef<ui::Action>(command);
+        action->setActionData(value);
+        ui::ActionEvent event(nullptr, action.get());
+        board.itemAction(nullptr, &event);
+    }
+
+    static std::vector<std::string> contents(const std::vector<SquareChatData>& messages) {
+        std::vector<std::string> texts;
+        for (const SquareChatData& message : messages)
+            texts.push_back(message.content);
+        return texts;
+    }
+};
+
+TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
+    auto* board = SquareMessageBoardUser::create();
+    openScreen(board);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7513).body, fromHex("64000000"));
+    EXPECT_FALSE(isShown("dk3"));
+    EXPECT_THAT(contents(board->playerMessages()),
+                testing::ElementsAre("Welcome to the plaza! /03", "Nice card."));
+    saveScreenshot("plaza_own_board");
+
+    // Another's name offers following, flowers and deleting; the player's own name only deleting.
+    board->textLink("tag=3|id=5|name=Orrin|", {300, 200});
+    runFrames(2);
+    ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+    EXPECT_EQ(findNode<FunctionMenu>()->getOptionCount(), 3u);
+    findNode<FunctionMenu>()->setClosedEvent();
+    runFrames(2);
+    board->textLink("tag=9|id=100|name=Quill|", {300, 200});
+    runFrames(2);
+    ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+    EXPECT_EQ(findNode<FunctionMenu>()->getOptionCount(), 1u);
+    findNode<FunctionMenu>()->setClosedEvent();
+    runFrames(2);
+
+    act(*board, "square_delmsg_p", 3);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Delete this message?");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7519).body, fromHex("03000000"));
+    EXPECT_THAT(contents(board->playerMessages()), testing::ElementsAre("Welcome to the plaza! /03"));
+
+    tap("z2");
+    waitForReplies();
+    EXPECT_EQ(board->currentTab(), SquareMessageBoard::kSystemMessages);
+    EXPECT_EQ(server.next(0x7515).body, fromHex("64000000"));
+    EXPECT_EQ(board->systemMessages().size(), 1u);
+    EXPECT_TRUE(isShown("b5"));
+    EXPECT_FALSE(isShown("b4"));
+    tap("z1");
+    tap("z2");
+    EXPECT_FALSE(server.received(0x7515));
+
+    // Clearing the system tab leaves the player messages.
+    tap("b5");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x751B).body, fromHex("00000000"));
+    EXPECT_TRUE(board->systemMessages().empty());
+    EXPECT_EQ(board->playerMessages().size(), 1u);
+}
+
+TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
+    PublicConst::getInstance()->init();
+    auto* board = SquareMessageBoardPlayer::create(3);
+    openScreen(board);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7513).body, fromHex("03000000"));
+    EXPECT_FALSE(isShown("b4"));
+    EXPECT_THAT(contents(board->playerMessages()), testing::ElementsAre("See you at the fountain /01"));
+
+    tap("z2");
+    EXPECT_EQ(board->currentTab(), SquareMessageBoard::kPlayerMessages);
+    EXPECT_EQ(warningLine(), "Only the owner reads the plaza's messages.");
+    EXPECT_FALSE(server.received(0x7515));
+    tap("b3");
+    EXPECT_EQ(warningLine(), "Write something first.");
+    EXPECT_FALSE(server.received(0x7517));
+
+    tap("chatbox");
+    type("Hi");
+    tap("chatbox");
+    EXPECT_EQ(board->getDraft(), "Hi");
+    board->onExpressionSelected(1);
+    board->onExpressionSelected(20);
+    EXPECT_EQ(board->getDraft(), "Hi/01");
+    saveScreenshot("plaza_board_draft");
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7517).body, fromHex("03000000 0500 48692f3031 45"));
+    EXPECT_EQ(board->getDraft(), "");
+    ASSERT_EQ(board->playerMessages().size(), 2u);
+    EXPECT_EQ(board->playerMessages()[0].content, "Hi/01");
+    EXPECT_EQ(board->playerMessages()[0].name, "Quill");
+
+    // Expressions stop once the draft is past 36 characters.
+    for (int count = 0; count < 14; ++count)
+        board->onExpressionSelected(2);
+    EXPECT_EQ(board->getDraft().size(), 39u);
+}
+
+} // namespace
+} // namespace test
