@@ -381,7 +381,7 @@ void CMountsUI::onFosterResult(NetPackage& package) {
         return;
     }
     if (!screen)
-        return; // The effect would have played over it.
+        return; // Closed: there is nothing left to draw into.
     CMountsFosterUpdate update =
         CMountsFosterUpdate::read(package, screen->getMountsFosterUpdate().shownValues);
     const uint32_t moneyCost = package.popU32();
