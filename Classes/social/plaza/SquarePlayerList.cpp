@@ -69,7 +69,8 @@ SquarePlayerListConcern* SquarePlayerListConcern::create() {
 SquarePlayerList::SquarePlayerList() : qv::UICompoment(0, 0) {}
 
 SquarePlayerList::~SquarePlayerList() {
-    PhotoRequest::getInstance()->removeRequestListener(this);
+    if (PhotoRequest* client = PhotoRequest::existing())
+        client->removeRequestListener(this);
 }
 
 bool SquarePlayerList::init() {

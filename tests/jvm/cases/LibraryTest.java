@@ -1,6 +1,7 @@
 import com.tolvar.shell.QVAssetsHelp;
 import com.tolvar.shell.ShellHelper;
 import com.tolvar.shell.ShellRenderer;
+import com.tolvar.shell.capture.QVAlbumManager;
 import com.tolvar.tools.DownLoadResources;
 import com.tolvar.tools.QVUpdate;
 import java.nio.file.Files;
@@ -30,6 +31,10 @@ public final class LibraryTest {
         Check.equal(false, Calls.take().stream().anyMatch(call -> call.contains("setFrameInterval")));
         ShellRenderer.nativeOnResume();
         ShellRenderer.nativeRender();
+
+        // With no album open a picture is dropped, and no picture is nothing.
+        QVAlbumManager.returnImage(null);
+        QVAlbumManager.returnImage(new byte[] {(byte) 0xFF, (byte) 0xD8, 0, 1});
 
         Check.equal(1, DownLoadResources.getDownLoadState());
         QVUpdate.updateFinish(0);

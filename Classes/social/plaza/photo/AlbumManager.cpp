@@ -73,7 +73,8 @@ AlbumManager* AlbumManager::getInstance() {
 }
 
 AlbumManager::~AlbumManager() {
-    PhotoRequest::getInstance()->removeRequestListener(this);
+    if (PhotoRequest* client = PhotoRequest::existing())
+        client->removeRequestListener(this);
     if (openAlbum == this)
         openAlbum = nullptr;
 }
@@ -154,11 +155,18 @@ void AlbumManager::onSlot(Layout::Component& slot) {
     openScreenAbove(*this, PhotoSelect::create());
 }
 
+void albumImageCallback(char* bytes, int length) {
+    if (!bytes || length <= 0)
+        return;
+    if (AlbumManager* album = AlbumManager::getInstance())
+        album->initImageData(std::vector<uint8_t>(bytes, bytes + length));
+}
+
 void AlbumManager::askForPicture(bool camera) {
     if (camera)
-        qv::PlatformHelper::openCamera(kCameraWidth, kCameraHeight, kCameraQuality);
+        qv::PlatformHelper::openCamera(kCameraWidth, kCameraHeight, kCameraQuality, albumImageCallback);
     else
-        qv::PlatformHelper::openLocalAlbums(kCameraWidth, kCameraHeight, kCameraQuality);
+        qv::PlatformHelper::openLocalAlbums(kCameraWidth, kCameraHeight, kCameraQuality, albumImageCallback);
 }
 
 void AlbumManager::initImageData(std::vector<uint8_t> bytes) {
@@ -233,7 +241,8 @@ PhotoUpload* PhotoUpload::current() {
 }
 
 PhotoUpload::~PhotoUpload() {
-    PhotoRequest::getInstance()->removeRequestListener(this);
+    if (PhotoRequest* client = PhotoRequest::existing())
+        client->removeRequestListener(this);
     if (openUpload == this)
         openUpload = nullptr;
 }
@@ -291,7 +300,8 @@ PhotoDetail* PhotoDetail::create(const SquarePhotoData& photo) {
 }
 
 PhotoDetail::~PhotoDetail() {
-    PhotoRequest::getInstance()->removeRequestListener(this);
+    if (PhotoRequest* client = PhotoRequest::existing())
+        client->removeRequestListener(this);
 }
 
 bool PhotoDetail::init(const SquarePhotoData& photo) {
@@ -370,7 +380,8 @@ PhotoShow* PhotoShow::create(const SquarePhotoData& photo) {
 }
 
 PhotoShow::~PhotoShow() {
-    PhotoRequest::getInstance()->removeRequestListener(this);
+    if (PhotoRequest* client = PhotoRequest::existing())
+        client->removeRequestListener(this);
 }
 
 bool PhotoShow::init(const SquarePhotoData& photo) {

@@ -60,6 +60,9 @@ private:
     PhotoUpdateListener* listener_ = nullptr;
 };
 
+/// Where a platform that hands the picture to a callback delivers it: to the open album, or nowhere.
+void albumImageCallback(char* bytes, int length);
+
 /// The upload of a new picture.
 class PhotoUpload : public Screen, public PhotoRequestListener {
 public:

@@ -43,6 +43,10 @@ PhotoRequest* PhotoRequest::getInstance() {
     return client.get();
 }
 
+PhotoRequest* PhotoRequest::existing() {
+    return instance().get();
+}
+
 void PhotoRequest::destroyInstance() {
     instance().reset();
 }

@@ -58,6 +58,8 @@ public:
 
     /// Created on first use.
     static PhotoRequest* getInstance();
+    /// The client, or null when there is none: for listeners that leave after the plaza has closed.
+    static PhotoRequest* existing();
     /// Cancels what is under way; the next `getInstance` makes a fresh client.
     static void destroyInstance();
 

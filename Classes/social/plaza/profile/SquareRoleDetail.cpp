@@ -31,7 +31,8 @@ constexpr float kMessageGap = 10;
 } // namespace
 
 SquareRoleDetail::~SquareRoleDetail() {
-    PhotoRequest::getInstance()->removeRequestListener(this);
+    if (PhotoRequest* client = PhotoRequest::existing())
+        client->removeRequestListener(this);
 }
 
 bool SquareRoleDetail::openProfile(const std::string& path, Presentation presentation) {
