@@ -3,8 +3,8 @@
 #include "sample/server/AccountService.h"
 #include "sample/server/GameServer.h"
 #include "sample/server/PackageServer.h"
-#include "sample/server/VoiceServer.h"
 #include "sample/server/PhotoServer.h"
+#include "sample/server/VoiceServer.h"
 
 namespace sample {
 

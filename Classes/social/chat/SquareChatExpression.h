@@ -31,6 +31,8 @@ public:
 
     explicit SquareChatExpression(ExpressionSelectListener* listener) : listener_(listener) {}
     bool init() override;
+    /// A listener that goes before the picker calls this, so that no face reaches it.
+    void forgetListener() { listener_ = nullptr; }
 
 private:
     void onFace(qv_uiedit::UEComponent& cell);

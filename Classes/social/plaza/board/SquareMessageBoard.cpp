@@ -12,7 +12,6 @@
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
 #include "Classes/social/plaza/SquareUtils.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -250,6 +249,10 @@ SquareMessageBoardPlayer* SquareMessageBoardPlayer::create(uint32_t ownerId) {
 SquareMessageBoardPlayer::~SquareMessageBoardPlayer() {
     if (input_)
         input_->removeIMEListener(this);
+    if (picker_) {
+        picker_->forgetListener();
+        picker_->setClosedEvent();
+    }
 }
 
 bool SquareMessageBoardPlayer::init(uint32_t owner) {
@@ -278,7 +281,12 @@ bool SquareMessageBoardPlayer::init(uint32_t owner) {
             box->addChild(input_);
         }
     }
-    layout_.onTap("expression", [] { PENDING("SquareChatExpression::create"); });
+    layout_.onTap("expression", [this] {
+        if (SquareChatExpression* picker = SquareChatExpression::create(this)) {
+            picker_ = picker;
+            openScreen(picker);
+        }
+    });
     layout_.onTap("b3", {this, &SquareMessageBoardPlayer::post});
     replies_.onSuccess(msg::SquareMsgSendRqReply, [this](NetPackage& package) {
         SquareChatData message = SquareChatData::read(package);

@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/plaza/SquareRecords.h"
 #include "quivanelab/ui/text/IMEListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -65,7 +66,9 @@ private:
     std::vector<SquareChatData> systemMsgs;
 };
 
-class SquareMessageBoardPlayer : public SquareMessageBoard, private qv::IMEListener {
+class SquareMessageBoardPlayer : public SquareMessageBoard,
+                                 public ExpressionSelectListener,
+                                 private qv::IMEListener {
 public:
     static SquareMessageBoardPlayer* create(uint32_t ownerId);
     ~SquareMessageBoardPlayer() override;
@@ -73,7 +76,7 @@ public:
     bool init(uint32_t owner);
 
     /// An expression of the picker: its "/" code goes at the end of the draft.
-    void onExpressionSelected(int index);
+    void onExpressionSelected(int index) override;
     const std::string& getDraft() const { return draft; }
 
 protected:
@@ -87,6 +90,8 @@ private:
 
     TextShow* preview_ = nullptr;
     engine::Ref<qv::SimpleTextInput> input_;
+    /// The expression picker that this board opened, told to forget the board when the board goes first.
+    engine::Ref<SquareChatExpression> picker_;
     std::string draft;
 };
 

@@ -5,6 +5,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "tests/support/game/InGame.h"
 
@@ -123,10 +124,29 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     EXPECT_EQ(board->playerMessages()[0].content, "Hi/01");
     EXPECT_EQ(board->playerMessages()[0].name, "Quill");
 
+    // The board's button opens the picker, whose faces go into the draft.
+    tap("expression");
+    const engine::Ref<SquareChatExpression> picker(findNode<SquareChatExpression>());
+    ASSERT_TRUE(picker);
+    tap("usertag");
+    EXPECT_THAT(board->getDraft(), testing::StartsWith("/"));
+    EXPECT_EQ(board->getDraft().size(), 3u);
+    tap("close");
+    EXPECT_TRUE(picker->getClosed());
+
     // Expressions stop once the draft is past 36 characters.
     for (int count = 0; count < 14; ++count)
         board->onExpressionSelected(2);
     EXPECT_EQ(board->getDraft().size(), 39u);
+
+    // A picker still open when the board goes is closed with it, and hears no face.
+    tap("expression");
+    const engine::Ref<SquareChatExpression> open(findNode<SquareChatExpression>());
+    ASSERT_TRUE(open);
+    ASSERT_NE(open.get(), picker.get());
+    board->setClosedEvent();
+    runFrames(3);
+    EXPECT_TRUE(open->getClosed());
 }
 
 } // namespace
