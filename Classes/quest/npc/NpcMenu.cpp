@@ -23,6 +23,8 @@
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 
+#include <algorithm>
+
 namespace quivane {
 namespace {
 
@@ -387,6 +389,10 @@ void NpcMenu::onMissions(NetPackage& package) {
 
 void NpcMenu::onQuestions(NetPackage& package) {
     if (!package.succeeded())
+        return;
+    // A repeat of the set while its panel is open changes nothing: the answers so far stay.
+    if (std::ranges::any_of(getChildren(),
+                            [](engine::Node* child) { return dynamic_cast<NpcQuestion*>(child); }))
         return;
     auto questions = std::make_unique<AllQuestions>(currentTopic_);
     questions->read(package);

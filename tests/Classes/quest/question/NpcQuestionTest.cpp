@@ -109,6 +109,16 @@ TEST_F(NpcQuestions, AWrongAnswerIsRefusedInRedAndStillClosesTheMenu) {
     EXPECT_FALSE(NpcMenu::getNpcMenu());
 }
 
+TEST_F(NpcQuestions, ARepeatedSetLeavesTheOpenPanelWhereItIs) {
+    ASSERT_TRUE(askTheScout() && panel());
+    answer("Salt and sunlight");
+    push(Packet(0x3601).u8(1).u32(1).string("Another question?").u8(1).u8(0));
+    runFrames(2);
+    EXPECT_EQ(findAll<NpcQuestion>().size(), 1u);
+    EXPECT_TRUE(showsText("Which path leads to the Barrow Downs?"));
+    EXPECT_FALSE(showsText("Another question?"));
+}
+
 TEST_F(NpcQuestions, CloseGoesBackToTheList) {
     NpcMenu* menu = askTheScout();
     ASSERT_TRUE(menu);
