@@ -239,8 +239,15 @@ void ManorUI::harvestAll() {
     showNetWait();
 }
 
+uint32_t ManorUI::visitedFriendId() const {
+    // A page turned during a visit drops the list's selection, but the visit goes on.
+    if (const auto* visit = dynamic_cast<const ManorFriend*>(manor_.get()))
+        return visit->getFriendRoleID();
+    return friendList_ ? friendList_->getSelectedFriendId() : 0;
+}
+
 void ManorUI::waterAll() {
-    SendHandler::helpFriendWateringRq(friendList_ ? friendList_->getSelectedFriendId() : 0, kAllFields);
+    SendHandler::helpFriendWateringRq(visitedFriendId(), kAllFields);
     showNetWait();
 }
 
@@ -550,7 +557,7 @@ void ManorUI::onWatered(NetPackage& package) {
         return showRefusal(package);
     const uint32_t friendId = package.popU32();
     // A watering of another friend than the one on screen is none of this visit's.
-    if (package.truncated() || !friendList_ || friendId != friendList_->getSelectedFriendId())
+    if (package.truncated() || !friendList_ || friendId != visitedFriendId())
         return;
     const ManorWatering watering = ManorWatering::read(package);
     if (package.truncated())

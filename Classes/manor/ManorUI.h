@@ -69,6 +69,8 @@ private:
     void plantAll();
     void harvestAll();
     void waterAll();
+    /// The friend whose manor is on screen, else the one selected in the list; 0 for none.
+    uint32_t visitedFriendId() const;
     void requestOwnManor();
     void startGame();
     void addFriends();

@@ -226,6 +226,17 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     waitForReplies();
     EXPECT_NE(warningLine(), "Watered elsewhere");
 
+    // Turning the list's page drops its selection; the visit and its watering go on.
+    tap("downbutton");
+    waitForReplies();
+    server.forgetRequests();
+    tap("button3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x630E).body, test::fromHex("d1070000 00"));
+    EXPECT_EQ(warningLine(), "These fields need no water now.");
+    tap("upbutton");
+    waitForReplies();
+
     tap("back");
     waitForReplies();
     EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
