@@ -365,8 +365,10 @@ void ManorUI::gameOverCallBack(int score) {
 void ManorUI::onOpened(NetPackage& package) {
     if (package.getResult() != kCannotOpen) {
         // Without its layout the screen could show nothing and never be closed.
-        if (!openManor())
+        if (!openManor()) {
+            closeNetWait();
             setClosedEvent();
+        }
         return;
     }
     closeNetWait();

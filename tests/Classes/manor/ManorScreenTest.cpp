@@ -407,6 +407,7 @@ TEST_F(ManorFromTheHud, WithoutItsLayoutTheManorClosesOnItsFirstReply) {
         waitForReplies();
         runFrames(2);
         EXPECT_EQ(ManorUI::getInstance(), nullptr);
+        EXPECT_FALSE(netWaitShown());
         EXPECT_FALSE(server.received(0x6303));
         EXPECT_TRUE(world().isVisible());
     }
