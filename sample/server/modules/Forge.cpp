@@ -83,6 +83,9 @@ const Item kIronOre = forgeGood(401, "Iron Ore", 0, 28);
 const Item kSunleaf = forgeGood(402, "Sunleaf", 1, 29);
 const Item kStarDust = forgeGood(404, "Star Dust", 3, 36);
 const Item kLuckyStone = forgeGood(901, "Lucky Stone", 2, 34);
+/// Every item starts with a gem in a socket past the last one, which the gem tab has no place for and skips.
+constexpr uint8_t kStraySocket = 9;
+const Item kStrayGem{.templateId = 303, .name = "Emerald", .kind = Item::kGem, .quality = 4, .icon = 27};
 
 struct Forged {
     uint8_t level = 0;
@@ -90,7 +93,7 @@ struct Forged {
     size_t attempts = 0;
     bool makeUpOffered = false;
     uint8_t punched = 1;
-    std::map<uint8_t, Item> gems; ///< By socket, from 1.
+    std::map<uint8_t, Item> gems{{kStraySocket, kStrayGem}}; ///< By socket, from 1.
 };
 
 struct Forge {
@@ -388,7 +391,7 @@ void answerSettingInfo(Realm& realm, Request& request) {
     const Forged& forged = of(realm).items[found.item->id];
     Packet reply(kSettingInfoReply);
     reply.u16(0).string("").u16(forged.level).u8(forged.punched);
-    writeGems(reply, forged, kSockets);
+    writeGems(reply, forged, kStraySocket);
     std::vector<const Item*> gems;
     for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
         if (item.kind == Item::kGem)
