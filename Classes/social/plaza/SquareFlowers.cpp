@@ -16,9 +16,6 @@ constexpr TextId kStillWaiting{TextFile::Square, 12};
 
 constexpr char kLayout[] = "guangchang/ui_gc_songxianhua.gui.xml";
 constexpr char kPane[] = "xhgdk";
-/// The rows that the layout has; offers beyond them are not shown.
-constexpr uint8_t kRows = 3;
-
 std::string buttonOf(uint8_t index) {
     return numbered("b", index + 1);
 }
@@ -41,8 +38,11 @@ bool SquareFlowers::init(uint32_t targetId) {
         pane->setEnableElasticity(false);
         pane->setShowSlider(false);
     }
-    for (uint8_t index = 0; index < kRows; ++index)
+    // The layout decides how many offers it shows: one row for each button "b1", "b2", ... it holds.
+    while (rows_ < UINT8_MAX && layout_.has(buttonOf(rows_))) {
+        const uint8_t index = rows_++;
         layout_.onTap(buttonOf(index), [this, index] { sendFlower(index); });
+    }
     replies_.onSuccess(msg::SquareFlowersInfoRqReply, {this, &SquareFlowers::onOffers});
     replies_.onSuccess(msg::SquareFlowersSendRqReply, {this, &SquareFlowers::onSent});
     scheduleUpdate();
@@ -78,12 +78,12 @@ void SquareFlowers::initFlowerData() {
     if (!layout_.has(kPane))
         return;
     // Each row's button sends the offer of its own row.
-    for (uint8_t index = 0; index < std::min<size_t>(kRows, offers_.size()); ++index)
+    for (uint8_t index = 0; index < std::min<size_t>(rows_, offers_.size()); ++index)
         updateLabel(index);
 }
 
 void SquareFlowers::updateLabel(uint8_t index) {
-    if (index >= offers_.size() || index >= kRows)
+    if (index >= offers_.size() || index >= rows_)
         return;
     const SquareFlowersData& offer = offers_[index];
     if (offer.type == SquareFlowersData::kPriced)

@@ -40,6 +40,7 @@ private:
     std::vector<SquareFlowersData> offers_;
     std::set<uint8_t> waiting_;
     uint32_t targetId_ = 0;
+    uint8_t rows_ = 0;
     float sinceTick_ = 0;
 };
 

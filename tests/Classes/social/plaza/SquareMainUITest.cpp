@@ -13,6 +13,7 @@
 #include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -230,6 +231,37 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
     EXPECT_FALSE(isShown("97"));
     saveScreenshot("plaza_own_card");
+}
+
+TEST_F(Plaza, RefusalsAreShownAndChangeNothing) {
+    // A refused configuration keeps the tab, and the cache keeps no player.
+    push(refused(Packet(0x7502).string("The plaza is closed.")));
+    EXPECT_EQ(warningLine(), "The plaza is closed.");
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    EXPECT_FALSE(SquareCacheData::getInstance()->isRegistered());
+
+    // A refused save keeps the editor open and registers nobody.
+    tap("num4");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    ASSERT_NE(findNode<SquareInfoModify>(), nullptr);
+    push(refused(Packet(0x750A).string("That name is taken.")));
+    EXPECT_EQ(warningLine(), "That name is taken.");
+    EXPECT_NE(findNode<SquareInfoModify>(), nullptr);
+    EXPECT_FALSE(SquareCacheData::getInstance()->isRegistered());
+}
+
+using PlazaWithoutLayout = InGame;
+
+TEST_F(PlazaWithoutLayout, OpensNoPanelAndLeavesTheMainMenuShown) {
+    loseFile("guangchang/ui_gc_kuang1.gui.xml");
+    tap("nk2");
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    tap("11");
+    runFrames(2);
+    EXPECT_EQ(findNode<SquareMainUI>(), nullptr);
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
 }
 
 TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
