@@ -58,7 +58,7 @@ void SquareRoleDetail::askForProfile(uint32_t id) {
 }
 
 void SquareRoleDetail::askToRegister() {
-    boxes_.ask(text(kRegisterFirst), [this] { openScreenAbove(*this, SquareInfoModify::create()); });
+    boxes_.ask(text(kRegisterFirst), [] { openScreen(SquareInfoModify::create()); });
 }
 
 void SquareRoleDetail::resetUI() {

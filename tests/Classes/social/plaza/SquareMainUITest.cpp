@@ -233,6 +233,14 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
     EXPECT_FALSE(isShown("97"));
     saveScreenshot("plaza_own_card");
+
+    // Without a plaza id the board asks for the card first, and its editor opens over the plaza.
+    SquareCacheData::getInstance()->id = 0;
+    tap("13");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    runFrames(2);
+    EXPECT_NE(findNode<SquareInfoModify>(), nullptr);
 }
 
 TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
