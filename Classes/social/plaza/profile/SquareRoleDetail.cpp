@@ -13,6 +13,7 @@
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
 namespace {
@@ -57,7 +58,7 @@ void SquareRoleDetail::askForProfile(uint32_t id) {
 }
 
 void SquareRoleDetail::askToRegister() {
-    boxes_.ask(text(kRegisterFirst), [this] { openScreenAbove(*this, SquareInfoModify::create()); });
+    boxes_.ask(text(kRegisterFirst), [] { openScreen(SquareInfoModify::create()); });
 }
 
 void SquareRoleDetail::resetUI() {
@@ -122,6 +123,8 @@ void SquareRoleDetail::updatePhoto() {
             return;
         list_->setPageChangeCallback(this);
         addChild(list_);
+        // The marks show the page: one is checked at a time, and they take no touches.
+        ui::UEPToggleButton::mutexCheckedState(frame->getChildren());
         if (auto* marks = dynamic_cast<qv::UICompoment*>(frame)) {
             marks->setEnable(false);
             marks->setEnableChildren(false);

@@ -1,6 +1,7 @@
 // The plaza as it is played: opened from the main menu, its lists, the searches, and making the own card.
 
 #include "Classes/social/plaza/SquareMainUI.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
@@ -12,6 +13,8 @@
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -231,6 +234,14 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
     EXPECT_FALSE(isShown("97"));
     saveScreenshot("plaza_own_card");
+
+    // Without a plaza id the board asks for the card first, and its editor opens over the plaza.
+    SquareCacheData::getInstance()->id = 0;
+    tap("13");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    runFrames(2);
+    EXPECT_NE(findNode<SquareInfoModify>(), nullptr);
 }
 
 TEST_F(Plaza, RefusalsAreShownAndChangeNothing) {
@@ -325,6 +336,52 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     waitForReplies();
     EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 00"));
     EXPECT_FALSE(isShown("b3"));
+}
+
+TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
+    tap("num2");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Mira"));
+    waitForReplies();
+    auto* detail = findNode<SquarePlayerDetail>();
+    ASSERT_NE(detail, nullptr);
+    push(Packet(0x7508)
+             .string("Mira")
+             .u8(2)
+             .u8(1)
+             .u8(1)
+             .u32(12)
+             .u8(0)
+             .string("")
+             .u8(3)
+             .string("/p/3/a.jpg")
+             .u8(1)
+             .string("/p/3/b.jpg")
+             .u8(1)
+             .string("/p/3/c.jpg")
+             .u8(1)
+             .u8(0));
+    ASSERT_EQ(detail->info().photos.size(), 3u);
+    const auto checked = [detail](int mark) {
+        auto* toggle =
+            LayoutView(detail->getSurface()).find<qv_uiedit::UEToggleButton>("but" + std::to_string(mark));
+        return toggle && toggle->getIsChecked();
+    };
+    for (int mark = 1; mark <= 5; ++mark)
+        EXPECT_EQ(isShown("but" + std::to_string(mark)), mark <= 3) << mark;
+    EXPECT_FALSE(isShown("button"));
+    EXPECT_TRUE(isShown("button2"));
+    EXPECT_TRUE(checked(1));
+
+    tap("button2");
+    runFrames(10);
+    tap("button2");
+    runFrames(10);
+    EXPECT_EQ(detail->photoPage(), 2);
+    EXPECT_TRUE(isShown("button"));
+    EXPECT_FALSE(isShown("button2"));
+    for (int mark = 1; mark <= 5; ++mark)
+        EXPECT_EQ(checked(mark), mark == 3) << mark;
 }
 
 } // namespace
