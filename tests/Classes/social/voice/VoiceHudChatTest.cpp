@@ -170,6 +170,14 @@ TEST_F(HudTalkButton, AButtonThatGoesWhileHeldEndsItsRecording) {
     EXPECT_FALSE(VoiceCallBackManager::getInstance()->isRecording());
 }
 
+TEST_F(HudTalkButton, WithoutItsOverlayAHoldStillRecordsAndEnds) {
+    loseFile("liaotian/ui_liaotian_yysr.gui.xml");
+    offerForPrivateChat();
+    hold(2.5);
+    EXPECT_EQ(button().recordingUI(), nullptr);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+}
+
 TEST_F(HudTalkButton, TheBarsShowTheNearestShareOfTheLevel) {
     offerForPrivateChat();
     touch(TouchPhase::Began, centre());
