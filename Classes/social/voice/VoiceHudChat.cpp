@@ -50,6 +50,10 @@ VoiceHudChat::~VoiceHudChat() {
     unscheduleUpdate();
     if (overlay_)
         overlay_->setClosedEvent();
+    // A HUD that goes while the finger is down leaves no recording running: it would hold up automatic
+    // playback and keep the music off for good.
+    if (startTime_ != 0)
+        VoiceCallBackManager::stopRecording(0);
 }
 
 bool VoiceHudChat::init() {

@@ -69,5 +69,16 @@ TEST_F(ChatSettings, EachChannelToggleChangesItsBitAtOnce) {
     EXPECT_EQ(warningLine(), "Channel settings could not be saved.");
 }
 
+TEST_F(ChatSettings, WithoutTheirLayoutsThePopUpsDoNotOpenAndChangeNothing) {
+    loseFile("liaotian/ui_liaotian_she.gui.xml");
+    loseFile("liaotian/ui_liaotian_she2.gui.xml");
+    switches()[VoiceCallBackManager::kTeam] = true;
+    EXPECT_EQ(ChannelSetting::node(), nullptr);
+    EXPECT_EQ(VoiceSetting::node(), nullptr);
+    runFrames(2);
+    EXPECT_TRUE(switches()[VoiceCallBackManager::kTeam]);
+    EXPECT_EQ(warningLine(), "");
+}
+
 } // namespace
 } // namespace test

@@ -157,6 +157,27 @@ TEST_F(HudTalkButton, WithoutAPartnerThePrivateButtonWarnsAndRecordsNothing) {
     EXPECT_THAT(takeDevice(), ElementsAre("stop 0"));
 }
 
+TEST_F(HudTalkButton, AButtonThatGoesWhileHeldEndsItsRecording) {
+    offerForPrivateChat();
+    {
+        const engine::Ref<VoiceHudChat> other = VoiceHudChat::node();
+        const qv::TouchEvent press{.localPoint = {20, 20}};
+        other->onTouchBegan(&press);
+        ASSERT_TRUE(VoiceCallBackManager::getInstance()->isRecording());
+    }
+    runFrames(1);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
+    EXPECT_FALSE(VoiceCallBackManager::getInstance()->isRecording());
+}
+
+TEST_F(HudTalkButton, WithoutItsOverlayAHoldStillRecordsAndEnds) {
+    loseFile("liaotian/ui_liaotian_yysr.gui.xml");
+    offerForPrivateChat();
+    hold(2.5);
+    EXPECT_EQ(button().recordingUI(), nullptr);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+}
+
 TEST_F(HudTalkButton, TheBarsShowTheNearestShareOfTheLevel) {
     offerForPrivateChat();
     touch(TouchPhase::Began, centre());
