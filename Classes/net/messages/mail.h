@@ -6,6 +6,8 @@
 
 namespace quivane::msg {
 
+inline constexpr MessageType SendMail = 0x4802;
+inline constexpr MessageType SendMailReply = 0x4803;
 inline constexpr MessageType GetMailList = 0x4804;
 inline constexpr MessageType GetMailListReply = 0x4805;
 inline constexpr MessageType MailDetail = 0x4806;
