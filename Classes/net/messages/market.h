@@ -27,7 +27,11 @@ inline constexpr MessageType OnSaleDetailReply = 0x4011;
 inline constexpr MessageType OrderPublish = 0x4012;
 inline constexpr MessageType OrderPublishReply = 0x4013;
 inline constexpr MessageType MyPublish = 0x4014;
+/// The orders the player published, a page of them.
+inline constexpr MessageType MyPublishReply = 0xD040;
 inline constexpr MessageType PublishedOrder = 0x4016;
+/// A page of the orders open to supply.
+inline constexpr MessageType PublishedOrderReply = 0xD041;
 inline constexpr MessageType PublishesItemDetail = 0x4018;
 inline constexpr MessageType CancelPurchase = 0x401A;
 inline constexpr MessageType CancelPurchaseReply = 0x401B;
