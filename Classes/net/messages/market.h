@@ -51,7 +51,11 @@ inline constexpr MessageType ExchangeReply = 0x4031;
 inline constexpr MessageType ExchangeCancel = 0x4032;
 inline constexpr MessageType ExchangeCancelReply = 0x4033;
 inline constexpr MessageType ExchangeMyList = 0x4034;
+/// The number of the player's open offers, and a page of them.
+inline constexpr MessageType ExchangeMyListReply = 0xD044;
 inline constexpr MessageType ExchangeList = 0x4035;
+/// A page of the open offers.
+inline constexpr MessageType ExchangeListReply = 0xD045;
 inline constexpr MessageType ExchangeConfirm = 0x4037;
 inline constexpr MessageType ExchangeConfirmReply = 0x4038;
 inline constexpr MessageType ExchangeSet = 0x4039;
