@@ -27,7 +27,11 @@ inline constexpr MessageType OnSaleDetailReply = 0x4011;
 inline constexpr MessageType OrderPublish = 0x4012;
 inline constexpr MessageType OrderPublishReply = 0x4013;
 inline constexpr MessageType MyPublish = 0x4014;
+/// The orders the player published, a page of them.
+inline constexpr MessageType MyPublishReply = 0xD040;
 inline constexpr MessageType PublishedOrder = 0x4016;
+/// A page of the orders open to supply.
+inline constexpr MessageType PublishedOrderReply = 0xD041;
 inline constexpr MessageType PublishesItemDetail = 0x4018;
 inline constexpr MessageType CancelPurchase = 0x401A;
 inline constexpr MessageType CancelPurchaseReply = 0x401B;
@@ -47,7 +51,11 @@ inline constexpr MessageType ExchangeReply = 0x4031;
 inline constexpr MessageType ExchangeCancel = 0x4032;
 inline constexpr MessageType ExchangeCancelReply = 0x4033;
 inline constexpr MessageType ExchangeMyList = 0x4034;
+/// The number of the player's open offers, and a page of them.
+inline constexpr MessageType ExchangeMyListReply = 0xD044;
 inline constexpr MessageType ExchangeList = 0x4035;
+/// A page of the open offers.
+inline constexpr MessageType ExchangeListReply = 0xD045;
 inline constexpr MessageType ExchangeConfirm = 0x4037;
 inline constexpr MessageType ExchangeConfirmReply = 0x4038;
 inline constexpr MessageType ExchangeSet = 0x4039;

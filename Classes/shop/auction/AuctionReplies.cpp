@@ -1,0 +1,88 @@
+#include "Classes/shop/auction/AuctionReplies.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/messages/market.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kHourWord{TextFile::UtilExt, 75};
+constexpr uint32_t kMinutesPerHour = 60;
+/// The least an order on the wire can take: its id, and the shortest item and name.
+constexpr uint32_t kLeastOrderSize = 8;
+
+std::vector<OrderFormItem> readOrders(NetPackage& package) {
+    std::vector<OrderFormItem> orders(package.popCount<uint8_t>(kLeastOrderSize));
+    for (OrderFormItem& order : orders)
+        order = OrderFormItem::read(package);
+    return orders;
+}
+
+} // namespace
+
+MyPublishResponse::MyPublishResponse() : Response(msg::MyPublishReply) {}
+
+void MyPublishResponse::read(NetPackage& package) {
+    package.popU8(); // The client has no use for it.
+    pageCount = package.popU32();
+    pageIndex = package.popU32();
+    orders = readOrders(package);
+}
+
+PublishedOrderResponse::PublishedOrderResponse() : Response(msg::PublishedOrderReply) {}
+
+void PublishedOrderResponse::read(NetPackage& package) {
+    pageCount = package.popU32();
+    pageIndex = 0;
+    orders.clear();
+    if (pageCount == 0)
+        return;
+    pageIndex = package.popU32();
+    orders = readOrders(package);
+}
+
+OrderListResponse::OrderListResponse() : Response(msg::GetOrderListReply) {}
+
+void OrderListResponse::read(NetPackage& package) {
+    pageCount = package.popU32();
+    pageIndex = package.popU32();
+    goods.resize(package.popCount<uint8_t>());
+    for (auto& item : goods)
+        item = PropItemDisplay::readWithoutSlot(package);
+}
+
+MarketSettings MarketSettings::read(NetPackage& package) {
+    MarketSettings settings;
+    settings.listPercent = package.popU8();
+    settings.feePercent = package.popU8();
+    settings.listingLimit = package.popU8();
+    settings.qualities.resize(package.popCount<uint8_t>(3));
+    for (Named& quality : settings.qualities) {
+        quality.id = package.popU8();
+        quality.name = package.popString();
+    }
+    settings.categories.resize(package.popCount<uint8_t>(5));
+    for (Category& category : settings.categories) {
+        category.id = package.popU8();
+        category.name = package.popString();
+        category.levels.resize(package.popCount<uint8_t>(2));
+        for (std::string& level : category.levels)
+            level = package.popString();
+        category.types.resize(package.popCount<uint8_t>(3));
+        for (Named& type : category.types) {
+            type.id = package.popU8();
+            type.name = package.popString();
+        }
+    }
+    return settings;
+}
+
+std::string remainingTimeText(uint32_t minutes) {
+    if (minutes < kMinutesPerHour)
+        return qv::stringFormat("{0%s}{1%s}", "<1", text(kHourWord));
+    return qv::stringFormat("{0%d}{1%s}", minutes / kMinutesPerHour, text(kHourWord));
+}
+
+} // namespace quivane
