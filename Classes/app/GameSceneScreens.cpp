@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -79,7 +80,8 @@ void GameScene::showNpcMenu(Npc* npc) {
 
 void GameScene::showChatRoom(int32_t channel) {
     closePopUpAndScreens();
-    PENDING("ChatRoomUI::node", channel, getMenuManage());
+    if (MenuManage* screens = getMenuManage())
+        screens->setMenuController(ChatRoomUI::node(channel));
 }
 
 void GameScene::doBackKey() {

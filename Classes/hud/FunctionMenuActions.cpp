@@ -12,6 +12,7 @@
 #include "Classes/legion/LegionMemberMessages.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/team/Team.h"
 #include "engine/base/Pending.h"
 
@@ -193,7 +194,11 @@ void FunctionMenu::closed(void* data) {
 }
 
 void FunctionMenu::openPrivateChat() {
-    PENDING("ChatRoomUI::toPrivateChannel", name_);
+    MenuManage* stack = getControllerMenuManage();
+    if (!ChatRoomUI::getInstance() && stack)
+        stack->setMenuController(ChatRoomUI::node(0));
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        window->toPrivateChannel(name_);
     setClosed();
 }
 
@@ -221,7 +226,7 @@ bool FunctionMenu::checkController(MenuController* screen) {
             return social->getMenuXmlIndex() == ChildMenuUI::kSocialFrame;
         return false;
     case kPrivateChat:
-        return QUERY_PENDING("ChatRoomUI::checkController", false);
+        return dynamic_cast<const ChatRoomUI*>(screen) != nullptr;
     default:
         return false;
     }

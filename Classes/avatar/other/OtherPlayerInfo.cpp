@@ -10,6 +10,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/player.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -246,11 +247,12 @@ void OtherPlayerInfo::chatPrivately() {
     MenuManage* stack = getControllerMenuManage();
     if (!stack || !response_)
         return;
-    if (QUERY_PENDING("ChatRoomUI::checkController", false))
-        PENDING("ChatRoomUI::CloseChildController");
-    if (!QUERY_PENDING("ChatRoomUI::getInstance", false))
-        PENDING("ChatRoomUI::node", kChatRoomFirstChannel, stack);
-    PENDING("ChatRoomUI::toPrivateChannel", response_->name);
+    if (ChatRoomUI* open = ChatRoomUI::getInstance())
+        open->CloseChildController();
+    else
+        stack->setMenuController(ChatRoomUI::node(kChatRoomFirstChannel));
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        window->toPrivateChannel(response_->name);
 }
 
 void OtherPlayerInfo::writeMail() {

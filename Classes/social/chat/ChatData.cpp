@@ -1,5 +1,6 @@
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
@@ -172,7 +173,9 @@ void ChatData::onReceived(NetPackage& package) {
         return showChatRefusal(package);
     case msg::ReqChannelChatLimitReply:
         showChatRefusal(package);
-        return PENDING("ChatRoomUI::checkVoiceRecording", package.succeeded());
+        if (ChatRoomUI* window = ChatRoomUI::getInstance())
+            window->checkVoiceRecording(package.succeeded());
+        return;
     default:
         break;
     }
@@ -222,7 +225,7 @@ void ChatData::checkPlaySound(const CHAT_MESSAGE& message) const {
 
 void ChatData::addMessageData(CHAT_MESSAGE message) {
     // An open chat window decides for itself what it plays.
-    if (message.isVoice() && !QUERY_PENDING("ChatRoomUI::getInstance", false) && playsByItself(message))
+    if (message.isVoice() && !ChatRoomUI::getInstance() && playsByItself(message))
         VoiceCallBackManager::getInstance()->addAutoPlayFile(message.voiceFileName);
 
     const Channel channel = channelOf(message);

@@ -79,12 +79,6 @@ std::optional<int> faceAt(std::string_view rest) {
     return index >= 0 && index < PublicConst::kItemLinkFace ? std::optional(index) : std::nullopt;
 }
 
-std::string faceImage(int face) {
-    const bool wide = ThirdSdkMgr::isSdkThai() || ThirdSdkMgr::isSingapore();
-    return qv::stringFormat(R"(<h img="face/mu{0%d}.png" color="ffffffff">{1%s}</h>)",
-                            kFirstFacePicture + face, text(wide ? kWideFacePlaceholder : kFacePlaceholder));
-}
-
 std::string formatLink(std::string_view pattern, uint32_t color, uint64_t id, std::string_view name) {
     const std::string shown = qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkOpening),
                                                escapeMarkup(name), text(kLinkClosing));
@@ -104,6 +98,12 @@ std::string_view takeBetween(std::string_view& rest, std::string_view opening, s
 }
 
 } // namespace
+
+std::string ChatMarkup::faceImage(int face) {
+    const bool wide = ThirdSdkMgr::isSdkThai() || ThirdSdkMgr::isSingapore();
+    return qv::stringFormat(R"(<h img="face/mu{0%d}.png" color="ffffffff">{1%s}</h>)",
+                            kFirstFacePicture + face, text(wide ? kWideFacePlaceholder : kFacePlaceholder));
+}
 
 std::string ChatMarkup::parseContent(std::string_view received) {
     if (received.find('/') == kNowhere)

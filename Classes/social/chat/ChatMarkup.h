@@ -20,6 +20,8 @@ public:
     /// around links is wrapped in elements of its own.
     static std::string parseContent(std::string_view received);
     static std::string removeTextFlag(std::string_view markup);
+    /// The picture of face 0 to 19.
+    static std::string faceImage(int face);
 
     static std::string formatVoiceContent(std::string_view fileName, std::string_view seconds);
     /// Nothing unless the text holds a marker with both its parts.

@@ -5,10 +5,12 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Rgb.h"
+#include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
 namespace quivane {
 
@@ -21,6 +23,10 @@ constexpr TextId kFirstNation{TextFile::UtilExt, 183};
 constexpr TextId kOtherNation{TextFile::UtilExt, 184};
 
 constexpr Rgb kOtherColor = 0xEFE76E;
+constexpr int kLabelFontSize = 20;
+constexpr float kLabelTop = 2;
+constexpr float kBadgeX = 22;
+constexpr float kBadgeY = 12.5f;
 
 struct ChannelLook {
     ChatRoomUI::Channel channel;
@@ -121,6 +127,39 @@ void ChatRoomUI::createMessageNode(const CHAT_MESSAGE& message, TextShow& view, 
     view.addText(contentOf(message, fontSize), qv::TextAnchor::Left, &info, false);
     // Apart from the content, so that no broken markup can join two messages.
     view.addAttributedString(run("\n", colorOf(message), fontSize));
+}
+
+engine::Node* ChatRoomUI::createVipMessageNode(const CHAT_MESSAGE& message, TextShow& view, int hideChannel,
+                                               int fontSize, float& labelWidth) {
+    auto* line = engine::Node::create();
+    labelWidth = 0;
+    const ChannelLook* look = lookOf(message.channel);
+    if (look && hideChannel == 0) {
+        engine::LabelTTF* label =
+            uprightLabel(bracketed({TextFile::Menu, look->name}), kLabelFontSize, colorOf(message));
+        label->setAnchorPoint({0, 1});
+        label->setPosition({0, kLabelTop});
+        line->addChild(label);
+        labelWidth = label->getContentSize().width;
+    }
+    float start = labelWidth;
+    if (message.vipLevel >= 1 && message.vipLevel <= 10) {
+        if (ui::SimpleAnimat* badge =
+                loopingAnimation(qv::stringFormat("uieffect/vip/vip{0%d}.xml", message.vipLevel), "gif")) {
+            badge->setPosition({labelWidth + kBadgeX, kBadgeY});
+            line->addChild(badge);
+            start += message.vipLevel <= 7 ? 16 : 22;
+        }
+    }
+    const qv::TextAttribute info = createMessageInfo(message, fontSize);
+    view.addText(senderOf(message, fontSize), qv::TextAnchor::Left, &info, true);
+    view.addText(contentOf(message, fontSize), qv::TextAnchor::Left, &info, false);
+    view.addAttributedString(run("\n", colorOf(message), fontSize));
+    view.setAnchorPoint({0, 0});
+    view.setPosition({start + 2, 0});
+    line->addChild(&view);
+    line->setContentSize({start + 2 + view.getContentSize().width, view.getContentSize().height});
+    return line;
 }
 
 } // namespace quivane

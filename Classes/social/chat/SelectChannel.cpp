@@ -33,7 +33,8 @@ bool SelectChannel::init() {
 }
 
 void SelectChannel::choose(int channel) {
-    PENDING("ChatRoomUI::updateChannelButton", channel, false);
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        window->updateChannelButton(channel, false);
     setClosedEvent();
 }
 
@@ -43,14 +44,16 @@ void SelectChannel::enterName() {
 
 void SelectChannel::setClosedEvent() {
     if (privateWithoutName())
-        PENDING("ChatRoomUI::updateChannelButton", int(ChatRoomUI::kLocalArea), false);
+        if (ChatRoomUI* window = ChatRoomUI::getInstance())
+            window->updateChannelButton(ChatRoomUI::kLocalArea, false);
     Screen::setClosedEvent();
 }
 
 void SelectChannel::goBack(int backType, int /*backFlag*/) {
     if (backType != EnterName::kBackType || ChatData::getInstance()->getSavePrivateName().empty())
         return;
-    PENDING("ChatRoomUI::updateChannelButton", int(ChatRoomUI::kPrivate), false);
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        window->updateChannelButton(ChatRoomUI::kPrivate, false);
     setClosedEvent();
 }
 

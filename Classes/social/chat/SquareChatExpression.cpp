@@ -1,5 +1,7 @@
 #include "Classes/social/chat/SquareChatExpression.h"
 
+#include "Classes/social/chat/ChatRoomUI.h"
+
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 
@@ -24,7 +26,8 @@ bool SelectFace::init() {
 }
 
 void SelectFace::onFace(qv_uiedit::UEComponent& cell) {
-    PENDING("ChatRoomUI::addFace", cell.getEditUserTag());
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        window->addFace(cell.getEditUserTag());
 }
 
 SquareChatExpression* SquareChatExpression::create(ExpressionSelectListener* listener) {

@@ -1,5 +1,7 @@
 #include "Classes/social/chat/VoiceSetting.h"
 
+#include "Classes/social/chat/ChatRoomUI.h"
+
 #include "Classes/app/screen/Messages.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceHudChat.h"
@@ -72,7 +74,8 @@ void VoiceSetting::saveVoiceState() {
     if (changed)
         showError(kSaved);
     if (choiceChanged) {
-        PENDING("ChatRoomUI::clearAutoVoice");
+        if (ChatRoomUI* window = ChatRoomUI::getInstance())
+            window->clearAutoVoice();
         VoiceCallBackManager& voice = *VoiceCallBackManager::getInstance();
         voice.closeAllPlayingVoice();
         voice.clearAutoPlayFiles();

@@ -12,6 +12,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/social/JsonText.h"
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "engine/base/Log.h"
@@ -43,7 +44,7 @@ std::string account() {
 }
 
 bool chatWindowOpen() {
-    return QUERY_PENDING("ChatRoomUI::getInstance", false);
+    return ChatRoomUI::getInstance() != nullptr;
 }
 
 } // namespace
@@ -123,8 +124,8 @@ void VoiceCallBackManager::onUploaded(const std::string& reply) {
 }
 
 void VoiceCallBackManager::sendVoiceLine(const std::string& fileName) {
-    if (chatWindowOpen())
-        return PENDING("ChatRoomUI::doSendVoiceChat", fileName, clipSeconds_);
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        return window->doSendVoiceChat(fileName, clipSeconds_);
     const std::string content = ChatData::formatVoiceContent(fileName, clipSeconds_);
     if (m_sendVoiceChannel == kPrivateIndex) {
         const std::string& partner = ChatData::getInstance()->getSavePrivateName();
@@ -175,8 +176,8 @@ void VoiceCallBackManager::playVoiceFinish(const std::string& reported) {
         playingBubbles_.erase(bubble);
         ended->stopPlay();
     }
-    if (chatWindowOpen())
-        PENDING("ChatRoomUI::removeAutoVoice", name);
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        window->removeAutoVoice(name);
     if (VoiceResManager::getFileNameFromPath(outsideClip_) == name)
         outsideClip_.clear();
     std::erase_if(autoPlayNames_, [&](const std::string& queued) {
@@ -215,8 +216,12 @@ void VoiceCallBackManager::clearAutoPlayFiles() {
 void VoiceCallBackManager::checkingAutoPlay(float /*elapsed*/) {
     if (!playingBubbles_.empty() || !outsideClip_.empty() || recording_ || playing_)
         return;
-    if (chatWindowOpen())
-        return PENDING("ChatRoomUI::getRoomAutoVoiceList");
+    if (const ChatRoomUI* window = ChatRoomUI::getInstance()) {
+        const std::vector<VoiceRoomShow*> listed = window->getRoomAutoVoiceList();
+        if (!listed.empty())
+            listed.front()->startPlay();
+        return;
+    }
     if (autoPlayNames_.empty() || autoPlayNames_.front().empty())
         return;
     const std::string name = autoPlayNames_.front();

@@ -3,13 +3,13 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "tests/support/game/GameTest.h"
 
 namespace test {
 namespace {
 
 using namespace quivane;
-using testing::HasSubstr;
 
 class ChannelChoice : public OnBareStage {
 protected:
@@ -17,6 +17,8 @@ protected:
 };
 
 TEST_F(ChannelChoice, ThePrivateChannelAsksWhomToAndClosesBothOnceANameIsSaved) {
+    auto* window = open(ChatRoomUI::node(0));
+    const engine::Ref<ChatRoomUI> keptWindow(window);
     auto* channels = open(SelectChannel::node());
     const engine::Ref<SelectChannel> kept(channels);
     saveScreenshot("chat-channels");
@@ -32,7 +34,7 @@ TEST_F(ChannelChoice, ThePrivateChannelAsksWhomToAndClosesBothOnceANameIsSaved) 
     runFrames(3);
     EXPECT_EQ(chat().getSavePrivateName(), "Oren");
     EXPECT_TRUE(channels->getClosed());
-    EXPECT_THAT(logged(), HasSubstr("pending: ChatRoomUI::updateChannelButton"));
+    EXPECT_EQ(window->sendChannel(), ChatRoomUI::kPrivate);
 }
 
 TEST_F(ChannelChoice, TheNameEntryStartsFromTheSavedNameAndATapBesideItSavesNothing) {

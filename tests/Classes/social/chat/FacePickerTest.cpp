@@ -1,5 +1,7 @@
 #include "Classes/social/chat/SquareChatExpression.h"
 
+#include "Classes/social/chat/ChatRoomUI.h"
+
 #include "tests/support/game/GameTest.h"
 
 namespace test {
@@ -7,7 +9,6 @@ namespace {
 
 using namespace quivane;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class FacePicker : public OnBareStage, protected ExpressionSelectListener {
 protected:
@@ -31,10 +32,12 @@ TEST_F(FacePicker, EachCellHandsOnItsFaceAndThePickerStaysOpen) {
 }
 
 TEST_F(FacePicker, TheChatsPickerPutsTheFaceIntoTheInput) {
+    auto* window = open(ChatRoomUI::node(0));
+    const engine::Ref<ChatRoomUI> keptWindow(window);
     auto* picker = open(SelectFace::node());
     const engine::Ref<SelectFace> kept(picker);
     tap("usertag");
-    EXPECT_THAT(logged(), HasSubstr("pending: ChatRoomUI::addFace"));
+    EXPECT_THAT(window->rawInput(), testing::StartsWith("/"));
     tap(engine::Point{10, 10});
     EXPECT_TRUE(picker->getClosed());
 }

@@ -1,0 +1,181 @@
+#include "Classes/social/chat/ChatRoomUI.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/net/SocketController.h"
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatMessage.h"
+#include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/social/voice/VoiceRoomShow.h"
+#include "quivanelab/core/StringFormat.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class ChatWindow : public InGame {
+protected:
+    static ChatData& chat() { return *ChatData::getInstance(); }
+    ChatRoomUI& openWindow(int privateTab = 0) {
+        GameScene::getInstance()->showChatRoom(privateTab);
+        runFrames(2);
+        ChatRoomUI* window = ChatRoomUI::getInstance();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    /// The latest line that the window copied, once the server has sent it back.
+    const CHAT_MESSAGE* echoed(size_t before) {
+        if (!runUntil([&] { return ChatRoomUI::getInstance()->copyCount() > before; }))
+            return nullptr;
+        return &chat().getMessage().back();
+    }
+    void line(uint32_t channel, const std::string& words, const std::string& from = "Oren") {
+        chat().addMessage(channel, 77, from, words, userData().nation);
+    }
+};
+
+TEST_F(ChatWindow, ATypedLineWithAFaceGoesOutOnTheSendChannelAndComesBackIntoTheList) {
+    ChatRoomUI& window = openWindow();
+    EXPECT_EQ(&window, ChatRoomUI::node(1)) << "an open window is returned unchanged";
+    EXPECT_EQ(window.filterTab(), 0);
+    tap("chatbox");
+    type("hello\n");
+    runFrames(2);
+    window.addFace(3);
+    EXPECT_EQ(window.rawInput(), "hello/03");
+    saveScreenshot("chat-window-input");
+    const size_t before = window.copyCount();
+    tap("speak");
+    const CHAT_MESSAGE* back = echoed(before);
+    ASSERT_NE(back, nullptr);
+    EXPECT_THAT(back->content, HasSubstr("face/mu"));
+    EXPECT_EQ(back->sendName, userData().name);
+    EXPECT_TRUE(window.rawInput().empty());
+    saveScreenshot("chat-window");
+
+    tap("speak");
+    EXPECT_EQ(warningLine(), "Type something first.");
+}
+
+TEST_F(ChatWindow, TabsShowOnlyTheirChannelAndLaterLinesOfOtherChannelsAreNotCopied) {
+    for (const uint32_t channel :
+         {CHAT_CHANNEL_NATION, CHAT_CHANNEL_GUILD, CHAT_CHANNEL_GUILD, CHAT_CHANNEL_TEAM, CHAT_CHANNEL_BIT30})
+        line(channel, "line");
+    ChatRoomUI& window = openWindow();
+    const size_t all = window.copyCount();
+    struct Case {
+        int tab;
+        size_t copies;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 0}, Case{3, 2}, Case{4, 1}, Case{0, all}}) {
+        tap("z" + std::to_string(c.tab + 1));
+        runFrames(1);
+        EXPECT_EQ(window.filterTab(), c.tab);
+        EXPECT_EQ(window.copyCount(), c.copies) << c.tab;
+    }
+    tap("z4");
+    runFrames(1);
+    line(CHAT_CHANNEL_TEAM, "elsewhere");
+    EXPECT_EQ(window.copyCount(), 2u);
+    line(CHAT_CHANNEL_GUILD, "here");
+    EXPECT_EQ(window.copyCount(), 3u);
+}
+
+TEST_F(ChatWindow, ThePrivateChannelNeedsAPartnerAndShowsOnlyItsOwnChannelButton) {
+    chat().setSavePrivateName("");
+    ChatRoomUI& window = openWindow(1);
+    EXPECT_EQ(window.filterTab(), 2);
+    window.updateChannelButton(ChatRoomUI::kPrivate, false);
+    EXPECT_EQ(window.sendChannel(), ChatRoomUI::kLocalArea);
+    EXPECT_FALSE(isShown("anzhusongkai"));
+    window.toPrivateChannel("Oren");
+    EXPECT_EQ(window.sendChannel(), ChatRoomUI::kPrivate);
+    EXPECT_EQ(chat().getSaveChannel(), ChatRoomUI::kPrivate);
+    EXPECT_TRUE(isShown("channel2"));
+    EXPECT_FALSE(isShown("channel0"));
+    EXPECT_TRUE(isShown("anzhusongkai"));
+}
+
+TEST_F(ChatWindow, OneLinkOfEachKindWaitsAndDeletingItsCodeDropsIt) {
+    ChatRoomUI& window = openWindow();
+    const UnitId item;
+    window.addItem(item, "Sword", 0x00FF00, 1);
+    ASSERT_TRUE(window.pendingItem());
+    window.addItem(item, "Shield", 0x00FF00, 0);
+    EXPECT_EQ(warningLine(), "One item link per line.");
+    EXPECT_EQ(window.pendingItem()->name, "Sword");
+    window.addPet(42, "Fang", 0xFF0000);
+    window.addPet(43, "Claw", 0xFF0000);
+    EXPECT_EQ(window.pendingPet()->id, "42");
+
+    tap("chatbox");
+    type("\b\b\b\n");
+    runFrames(2);
+    EXPECT_FALSE(window.pendingPet()) << window.rawInput();
+    EXPECT_TRUE(window.pendingItem());
+}
+
+TEST_F(ChatWindow, AnInsertionIsTakenUpTo36CharactersAndNotBeyond) {
+    ChatRoomUI& window = openWindow();
+    tap("chatbox");
+    type(std::string(30, 'a') + "\n");
+    runFrames(2);
+    for (int face = 0; face < 2; ++face)
+        window.addFace(face); // 33, then 36 characters
+    window.addFace(2);        // 39
+    EXPECT_EQ(window.rawInput(), std::string(30, 'a') + "/00/01/02");
+    window.addFace(4);
+    window.addFace(20);
+    EXPECT_EQ(window.rawInput(), std::string(30, 'a') + "/00/01/02");
+}
+
+TEST_F(ChatWindow, ALineWithBothLinksSendsTheItemFirstAndShowsBoth) {
+    ChatRoomUI& window = openWindow();
+    window.addPet(42, "Fang", 0xFF0000);
+    window.addItem(UnitId(), "Sword", 0x00FF00, 1);
+    const size_t before = window.copyCount();
+    tap("speak");
+    const CHAT_MESSAGE* back = echoed(before);
+    ASSERT_NE(back, nullptr);
+    const size_t sword = back->content.find("Sword");
+    const size_t fang = back->content.find("Fang");
+    ASSERT_NE(sword, std::string::npos) << back->content;
+    EXPECT_NE(fang, std::string::npos);
+    EXPECT_LT(fang, sword) << "the pet was inserted first";
+    EXPECT_THAT(back->content, HasSubstr("ird="));
+}
+
+TEST_F(ChatWindow, TouchingASenderOpensThePlayerMenuButNotForOneselfOrWithoutSender) {
+    ChatRoomUI& window = openWindow();
+    window.textLink("ird=5|", {100, 100});
+    window.textLink(qv::stringFormat("name={0%s}|r={1%d}|f=1|server=0|", userData().name,
+                                     int(SocketController::loginData().roleId)),
+                    {100, 100});
+    runFrames(2);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+    window.textLink("name=Oren|r=77|f=1|server=0|", {200, 200});
+    runFrames(2);
+    ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+    saveScreenshot("chat-player-menu");
+}
+
+TEST_F(ChatWindow, TheFirstVoiceLineNeverPlaysByItselfAndALaterOneFromAPartnerDoes) {
+    VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = true;
+    ChatRoomUI& window = openWindow(1);
+    const std::string voice = ChatData::formatVoiceContent("a.spx", "3");
+    line(CHAT_CHANNEL_PRIVATE, voice);
+    EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("b.spx", "2"));
+    ASSERT_EQ(window.getRoomAutoVoiceList().size(), 1u);
+    EXPECT_EQ(window.getRoomAutoVoiceList().front()->getFileName(), "b.spx");
+    window.removeAutoVoice("b.spx");
+    EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
+}
+
+} // namespace
+} // namespace test
