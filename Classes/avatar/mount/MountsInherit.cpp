@@ -194,15 +194,8 @@ void MountsInherit::confirmPerfect() {
         boxes_.ask(text(kTooFewDiamonds), {this, &MountsInherit::offerRecharge});
         return;
     }
-    if (userData().getMoney() < quoted->money) {
-        boxes_.tell(text(kTooLittleMoney));
-        return;
-    }
-    if (!checkProperty()) {
-        boxes_.ask(text(kSomeAttributeFalls), {this, &MountsInherit::doInherit});
-        return;
-    }
-    doInherit();
+    // With the diamonds at hand, the money and the falling attributes are asked as in a normal one.
+    confirmNormal();
 }
 
 void MountsInherit::doInherit() {
