@@ -6,6 +6,7 @@
 #include "Classes/hud/menu/RoleAttribute.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/skill/tree/SkillTree.h"
+#include "Classes/social/friend/FriendListUI.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -116,8 +117,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
         break;
     case kFriends:
     case kFriendsSecondMode:
-        PENDING("FriendListUI::node", menuType - kFriends, 0, false);
-        break;
+        return FriendListUI::node(uint8_t(menuType - kFriends), FriendListUI::kInFrame, false);
     }
     return nullptr;
 }
