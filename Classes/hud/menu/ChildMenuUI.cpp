@@ -7,6 +7,7 @@
 #include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/nearby/CNEAR.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -110,8 +111,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
         PENDING("MailMenuUI::node", kInbox);
         break;
     case kNearby:
-        PENDING("CNEAR::node");
-        break;
+        return CNEAR::node();
     case kTeam:
         PENDING("TeamListUI::node", kNoTeamPage);
         break;
