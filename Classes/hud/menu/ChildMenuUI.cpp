@@ -6,6 +6,7 @@
 #include "Classes/hud/menu/RoleAttribute.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/skill/tree/SkillTree.h"
+#include "Classes/social/team/TeamListUI.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -112,8 +113,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
         PENDING("CNEAR::node");
         break;
     case kTeam:
-        PENDING("TeamListUI::node", kNoTeamPage);
-        break;
+        return TeamListUI::node(kNoTeamPage);
     case kFriends:
     case kFriendsSecondMode:
         PENDING("FriendListUI::node", menuType - kFriends, 0, false);
