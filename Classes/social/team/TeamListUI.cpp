@@ -78,10 +78,7 @@ void closeBlock(LayoutView row) {
 } // namespace
 
 TeamListUI* TeamListUI::node(signed char tab) {
-    auto* screen = engine::create<TeamListUI>();
-    screen->tab_ = tab;
-    screen->init();
-    return screen;
+    return engine::create<TeamListUI>(tab);
 }
 
 TeamListUI::~TeamListUI() {

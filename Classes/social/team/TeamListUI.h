@@ -20,6 +20,7 @@ public:
     /// The tab number is kept for the opener; nothing depends on it. Autoreleased.
     static TeamListUI* node(signed char tab);
 
+    explicit TeamListUI(signed char tab = -1) : tab_(tab) {}
     ~TeamListUI() override;
 
     bool init() override;
@@ -36,6 +37,7 @@ public:
     /// At once, without a question.
     void quitTeam();
 
+    signed char tab() const { return tab_; }
     /// The index in the party's records, -1 for none.
     int32_t selectedRow() const { return selected_; }
 
