@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Mall.h"
 
@@ -17,6 +18,8 @@ constexpr uint16_t kBuy = 0x7B02;
 constexpr uint16_t kBuyReply = 0x7B03;
 constexpr uint16_t kRefresh = 0x7B04;
 constexpr uint16_t kRefreshReply = 0x7B05;
+constexpr uint16_t kDetail = 0x7B06;
+constexpr uint16_t kDetailReply = 0x7B07;
 
 enum WireCurrency : uint8_t { kDiamonds = 0, kGold = 1, kCoupons = 2 };
 enum RefreshKind : uint8_t { kFree = 0, kPaid = 1 };
@@ -139,6 +142,16 @@ const Module kMysteryShop([](Routes& routes) {
     routes.on(kInfo, [](Realm& realm, Request&) { sendContent(realm); });
     routes.on(kBuy, buy);
     routes.on(kRefresh, refresh);
+    routes.on(kDetail, [](Realm& realm, Request& request) {
+        const uint32_t templateId = request.u32();
+        const std::vector<Goods>& goods = shopOf(realm).goods;
+        const auto found =
+            std::ranges::find(goods, templateId, [](const Goods& each) { return each.item.templateId; });
+        if (found == goods.end())
+            return realm.send(Packet::refusal(kDetailReply, "That goods is no longer on sale."));
+        Packet detail(kDetailReply);
+        realm.send(writeDetail(detail, found->item));
+    });
 });
 
 } // namespace
