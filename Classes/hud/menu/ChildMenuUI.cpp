@@ -8,6 +8,7 @@
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/nearby/CNEAR.h"
+#include "Classes/social/team/TeamListUI.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -113,8 +114,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
     case kNearby:
         return CNEAR::node();
     case kTeam:
-        PENDING("TeamListUI::node", kNoTeamPage);
-        break;
+        return TeamListUI::node(kNoTeamPage);
     case kFriends:
     case kFriendsSecondMode:
         return FriendListUI::node(uint8_t(menuType - kFriends), FriendListUI::kInFrame, false);
