@@ -2,8 +2,8 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/team/TeamListUI.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
@@ -68,7 +68,7 @@ void UCInviteMainUI::select(int tab) {
 
 void UCInviteMainUI::openPage() {
     if (selected_ == kPartyTab)
-        return PENDING("TeamListUI::node", kPartyPageMode);
+        return pages_.setMenuController(TeamListUI::node(kPartyPageMode));
     const uint8_t mode = userData().undercityListMode == kSecondDungeonList ? FriendListUI::kInviteDungeon
                                                                             : FriendListUI::kInviteFriends;
     pages_.setMenuController(FriendListUI::node(PlayerListResponse::kFriends, mode, false));

@@ -12,8 +12,8 @@ namespace quivane {
 class UCInviteMainUI : public Screen {
 public:
     enum Tab : int { kFriendsTab = 0, kPartyTab = 1 };
-    /// The party page of the frame, which shows no team of its own.
-    static constexpr int kPartyPageMode = 255;
+    /// The tab that the party page is opened with, as a signed byte (255).
+    static constexpr signed char kPartyPageMode = -1;
 
     /// Autoreleased; null without its layout.
     static UCInviteMainUI* create();

@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/team/TeamListUI.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
 
@@ -44,6 +45,7 @@ TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
     runFrames(2);
     EXPECT_EQ(UCInviteMainUI::getInstance()->selectedTab(), UCInviteMainUI::kPartyTab);
     EXPECT_EQ(friendsPage(), nullptr);
+    EXPECT_NE(dynamic_cast<TeamListUI*>(UCInviteMainUI::getInstance()->pages().getController()), nullptr);
     tap("zudui");
     EXPECT_EQ(UCInviteMainUI::getInstance()->selectedTab(), UCInviteMainUI::kPartyTab);
 
