@@ -158,7 +158,7 @@ void FriendListUI::onList(NetPackage& package) {
     if (package.truncated())
         return;
     records_ = std::move(reply.records);
-    rows_.show(records_, [this](LayoutView row, const ROLE_INFO& record) { fillRow(row, record); });
+    rows_.show(records_, [this](LayoutView row, const ROLE_INFO& record) { createListInfo(row, record); });
     closeWithLine(rows_);
     selectedRow_ = -1;
 }
@@ -167,7 +167,7 @@ void FriendListUI::onChanged(NetPackage&) {
     requestList();
 }
 
-void FriendListUI::fillRow(LayoutView row, const ROLE_INFO& record) const {
+void FriendListUI::createListInfo(LayoutView row, const ROLE_INFO& record) const {
     const Rgb colour = record.isOnline() ? rgb::kWhite : kOfflineGray;
     row.setText("1", "");
     UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel),

@@ -83,7 +83,7 @@ private:
     void requestList();
     void onList(NetPackage& package);
     void onChanged(NetPackage& package);
-    void fillRow(LayoutView row, const ROLE_INFO& record) const;
+    void createListInfo(LayoutView row, const ROLE_INFO& record) const;
     void closeList();
     void select(size_t index);
     void handOver(const ROLE_INFO& record);
