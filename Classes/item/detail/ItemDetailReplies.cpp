@@ -15,6 +15,7 @@
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/shop/ActivityShopRecords.h"
 #include "Classes/social/intimacy/IntimacyMessages.h"
+#include "Classes/social/intimacy/IntimacyToolsUsed.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 
@@ -320,7 +321,7 @@ void ItemDetail::onIntimacy(NetPackage& package) {
     reply->read(package);
     if (package.truncated())
         return;
-    PENDING("IntimacyToolsUsed::node", reply.get(), mall_.goodsId, mall_.price);
+    openScreen(IntimacyToolsUsed::node(reply.get(), mall_.goodsId, mall_.price));
 }
 
 void ItemDetail::onActivityBought(NetPackage&) {
