@@ -6,6 +6,7 @@
 #include "Classes/hud/menu/RoleAttribute.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/skill/tree/SkillTree.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -106,8 +107,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
         PENDING("CDivine::getInstance");
         break;
     case kMail:
-        PENDING("MailMenuUI::node", kInbox);
-        break;
+        return MailMenuUI::node(kInbox);
     case kNearby:
         PENDING("CNEAR::node");
         break;
