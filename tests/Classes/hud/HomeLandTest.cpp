@@ -6,6 +6,7 @@
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -56,7 +57,6 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         {"zp", 40, "roulette opens at level 41"},
         {"zp", 41, "pending: RouletteUI::node"},
         {"gc", 29, "mystery shop opens at level 30"},
-        {"gc", 30, "pending: MysteryShop::node"},
         {"lqsd", 1, "pending: NpcTradeUI::getNpcTradeUI"},
         {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
@@ -64,6 +64,14 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
     for (const auto& [building, level, outcome] : cases)
         EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;
     EXPECT_NE(findNode<HomeLand>(), nullptr);
+
+    user().setLevel(30);
+    tap("gc");
+    waitForReplies();
+    ASSERT_NE(findNode<MysteryShop>(), nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<MysteryShop>(), nullptr);
 
     tap("cbg");
     EXPECT_EQ(warningLine(), "This is not available yet.");
