@@ -19,6 +19,7 @@
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
+#include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -254,7 +255,7 @@ void NpcMenu::onFunction(int function) {
     case kWarehouse:
         return openWarehouse();
     case kMarket:
-        return PENDING("NpcMarket::node", npcId_, innerStack_.get());
+        return innerStack_->setMenuController(NpcMarket::node(npcId_, innerStack_.get()));
     case kSupply:
         return PENDING("NpcSupply::node", npcId_);
     case kCoinExchange:
