@@ -2,11 +2,9 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
-#include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/bag/BagController.h"
@@ -66,10 +64,10 @@ constexpr int kSortColumns = 4;
 constexpr char kGoldPicture[] = "ui_edit/res/paimai/coin.png";
 constexpr char kDiamondPicture[] = "ui_edit/res/paimai/diamond.png";
 
-constexpr int kNameSize = 18;
+constexpr float kNameSize = 18;
 constexpr float kEntrySize = 16;
-constexpr char kRefineColor[] = "ff63ff02";
-constexpr char kNoteColor[] = "ffff0000";
+constexpr Rgb kRefineColor = 0x63FF02;
+constexpr Rgb kNoteColor = 0xFF0000;
 constexpr uint8_t kNeedsRepair = 1;
 constexpr uint8_t kListedFlag = 0;
 
@@ -122,20 +120,18 @@ uint64_t saleFee(uint32_t saleValue, uint8_t feePercent, uint32_t count) {
     return std::max(kLeastSaleFee, uint64_t(saleValue) * feePercent / 100 * count);
 }
 
-std::string listingNameMarkup(const AuctionItemInfoReponse& listing) {
+std::vector<TextRun> listingNameRuns(const AuctionItemInfoReponse& listing) {
     const PropItemDisplay* item = listing.item.get();
     if (!item)
         return {};
-    std::string markup = qv::stringFormat("<f>{0%s}</f>", escapeMarkup(item->name));
+    std::vector<TextRun> runs;
     const bool equipment = item->kind == ItemKind::Equipment;
     if (equipment && listing.refineLevel != 0)
-        markup = qv::stringFormat("<f color=\"{0%s}\">+{1%d}</f><p/>{2%s}", kRefineColor,
-                                  int(listing.refineLevel), markup);
+        runs.push_back({qv::stringFormat("+{0%d} ", int(listing.refineLevel)), kRefineColor});
+    runs.push_back({item->name, qualityColor(item->quality)});
     if (equipment && listing.marker == kNeedsRepair)
-        markup =
-            qv::stringFormat("{0%s}<f color=\"{1%s}\">({2%s})</f>", markup, kNoteColor, text(kRepairNote));
-    return qv::stringFormat("<f size=\"{0%d}\" color=\"{1%s}\">{2%s}</f>", kNameSize,
-                            markupColor(qualityColor(item->quality)), markup);
+        runs.push_back({qv::stringFormat("({0%s})", text(kRepairNote)), kNoteColor});
+    return runs;
 }
 
 void NpcMarket::chooseFromBag(PropItemDisplay* item, int16_t slot) {
@@ -760,9 +756,12 @@ void NpcMarket::drawList(PagedRows& rows, const std::vector<engine::Ref<AuctionI
         ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, row.sizeOf(kItemCell), true);
         cell->updateItem(int16_t(item->iconId), 0, int8_t(item->quality), 0);
         row.fill(kItemCell, cell);
-        if (TextShow* name = row.setMarkup("e1", listingNameMarkup(*listing))) {
-            const float room = row.sizeOf("e1").height - name->getContentSize().height;
-            name->setPositionY(std::max(0.0f, room / 2));
+        // A label for each colour: one picture each, where rich text would draw every letter.
+        float x = 0;
+        for (const TextRun& run : listingNameRuns(*listing)) {
+            engine::LabelTTF* words = uprightLabel(run.text, kNameSize, run.color);
+            place(row.get("e1"), words, align::kLeft, {x, 0});
+            x += words->getContentSize().width;
         }
         row.setText("f1", timeLeft ? remainingTimeText(listing->remainingTime)
                                    : qv::stringFormat("{0%d}", int(listing->listValue)));

@@ -36,9 +36,17 @@ class Packsack;
 uint64_t saleFee(uint32_t saleValue, uint8_t feePercent, uint32_t count);
 inline constexpr uint64_t kLeastSaleFee = 100;
 
-/// The rich text of a listing's item name: in its quality's colour, with a green "+N" before the name of
-/// refined equipment and the red repair note after that of damaged equipment.
-std::string listingNameMarkup(const AuctionItemInfoReponse& listing);
+/// A stretch of a line in one colour.
+struct TextRun {
+    std::string text;
+    Rgb color = rgb::kWhite;
+
+    bool operator==(const TextRun&) const = default;
+};
+
+/// A listing's item name as the lists write it: in its quality's colour, after a green "+N" on refined
+/// equipment and before the red repair note on damaged equipment.
+std::vector<TextRun> listingNameRuns(const AuctionItemInfoReponse& listing);
 
 class NpcMarket final : public Screen,
                         public ui::UECompTouchListener,
