@@ -7,6 +7,7 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -29,8 +30,8 @@ constexpr int kCaravanLevel = 34;
 constexpr int kRouletteLevel = 41;
 
 /// The shop of the homeland, and how it trades.
-constexpr int32_t kShopId = 1;
-constexpr int32_t kShopTradeType = 4;
+constexpr uint32_t kShopId = 1;
+constexpr eNpcTradeType kShopTradeType = eNpcTradeType::Coupon;
 
 /// Of the buildings' buttons that carry their badge themselves: where the badge's top left is, from the
 /// button's right edge and its top.
@@ -111,7 +112,11 @@ void HomeLand::openRoulette() {
 }
 
 void HomeLand::openShop() {
-    PENDING("NpcTradeUI::getNpcTradeUI", kShopId, nullptr, getControllerMenuManage(), kShopTradeType);
+    // The panel lies over the homeland and ends with it.
+    const UnitId shop(kShopId);
+    if (NpcTradeUI* panel =
+            NpcTradeUI::getNpcTradeUI(&shop, nullptr, getControllerMenuManage(), kShopTradeType))
+        addChild(panel);
 }
 
 void HomeLand::openMysteryShop() {

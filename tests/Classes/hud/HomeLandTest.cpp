@@ -6,6 +6,7 @@
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -57,13 +58,22 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         {"zp", 41, "pending: RouletteUI::node"},
         {"gc", 29, "mystery shop opens at level 30"},
         {"gc", 30, "pending: MysteryShop::node"},
-        {"lqsd", 1, "pending: NpcTradeUI::getNpcTradeUI"},
         {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
     };
     for (const auto& [building, level, outcome] : cases)
         EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;
     EXPECT_NE(findNode<HomeLand>(), nullptr);
+
+    // The coupon shop lies over the homeland.
+    tap("lqsd");
+    waitForReplies();
+    ASSERT_TRUE(NpcTradeUI::getInstance());
+    EXPECT_EQ(NpcTradeUI::getInstance()->getTradeType(), eNpcTradeType::Coupon);
+    EXPECT_EQ(NpcTradeUI::getInstance()->getParent(), findNode<HomeLand>());
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(NpcTradeUI::getInstance());
 
     tap("cbg");
     EXPECT_EQ(warningLine(), "This is not available yet.");
