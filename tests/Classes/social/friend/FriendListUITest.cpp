@@ -9,6 +9,8 @@
 #include "Classes/social/chat/EnterName.h"
 #include "Classes/social/friend/FriendNameCallBack.h"
 #include "Classes/social/friend/FriendNameInput.h"
+#include "Classes/social/mail/MailInputUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/recruit/RecruitUI.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
@@ -267,6 +269,28 @@ TEST_F(FriendList, ThePickerHandsTheFriendToTheChatAndCloses) {
     EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
     ASSERT_NE(findNode<EnterName>(), nullptr);
     EXPECT_EQ(LayoutView(findNode<EnterName>()->getSurface()).textOf("shuru"), "Corwin");
+}
+
+class MailPicker : public InGame {};
+
+TEST_F(MailPicker, ThePickedFriendBecomesTheMailsReceiver) {
+    ASSERT_TRUE(runUntil([this] { return isShown("youjian"); }));
+    tap("youjian");
+    waitForReplies();
+    ASSERT_NE(MailMenuUI::getInstance(), nullptr);
+    tap("xiexin");
+    runFrames(2);
+    MailInputUI* compose = MailMenuUI::getInstance()->getMailInputUI();
+    ASSERT_NE(compose, nullptr);
+    tap("insert");
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<FriendListUI>(), nullptr);
+    EXPECT_EQ(findNode<FriendListUI>()->mode(), FriendListUI::kMailPicker);
+    ASSERT_TRUE(tapText("Corwin"));
+    runFrames(2);
+    EXPECT_EQ(findNode<FriendListUI>(), nullptr);
+    EXPECT_EQ(compose->receiverName(), "Corwin");
 }
 
 struct Client : FriendNameCallBack {
