@@ -11,10 +11,10 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/mail/MailMessages.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
@@ -151,8 +151,13 @@ void MailInputUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* co
 }
 
 void MailInputUI::pickFriend() {
-    // The friend list opens as a picker in the mail screen's stack and hands the name to `setFriendName`.
-    PENDING("FriendListUI::node", 0, 2, false);
+    // The list hands the tapped friend's name to `setFriendName` and closes.
+    MenuManage* stack = mailScreenStack();
+    FriendListUI* picker = stack ? FriendListUI::node(0, FriendListUI::kMailPicker, false) : nullptr;
+    if (!picker)
+        return;
+    FriendListUI::setFriendNameCallBack(this);
+    stack->setMenuController(picker, false);
 }
 
 void MailInputUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
