@@ -11,6 +11,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/caravan.h"
+#include "Classes/shop/caravan/RunBusinessInfo.h"
 #include "Classes/shop/caravan/RunBusinessUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -310,7 +311,7 @@ void RunBusiness::lookAt(Layout::Component& component) {
     const size_t index = size_t(component.getTag() - kCartTag);
     if (getClosed() || index >= players_.size())
         return;
-    PENDING("RunBusinessInfo::node", players_[index].roleId, players_[index].type);
+    openScreen(RunBusinessInfo::node(players_[index].roleId, players_[index].type));
 }
 
 void RunBusiness::openStart() {

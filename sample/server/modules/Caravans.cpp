@@ -4,6 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <vector>
@@ -20,6 +21,10 @@ constexpr uint16_t kLeave = 0x6A06;
 constexpr uint16_t kStart = 0x6A07;
 constexpr uint16_t kTimeLeft = 0x6A0B;
 constexpr uint16_t kStarted = 0xD082;
+constexpr uint16_t kLookAsked = 0x6A08;
+constexpr uint16_t kLook = 0xD081;
+constexpr uint16_t kRob = 0xD083;
+constexpr uint16_t kRobbed = 0xD084;
 
 constexpr uint8_t kArrived = 0;
 
@@ -116,7 +121,42 @@ void onStart(Realm& realm, Request& request) {
     });
 }
 
+const OtherCaravan* findCaravan(uint32_t roleId) {
+    const auto found = std::ranges::find(others(), roleId, &OtherCaravan::roleId);
+    return found != others().end() ? &*found : nullptr;
+}
+
+uint32_t secondsLeft(const Realm& realm, const OtherCaravan& caravan) {
+    return uint32_t(caravan.seconds - std::fmod(caravan.offset + realm.now(), double(caravan.seconds)));
+}
+
+void onLookAsked(Realm& realm, Request& request) {
+    const OtherCaravan* caravan = findCaravan(request.u32());
+    if (!caravan)
+        return realm.send(Packet::refusal(kLook, "That caravan has arrived."));
+    // The plain caravans are guarded; the others can be robbed while they have far to go.
+    const uint8_t state = caravan->grade == 0 ? 1 : 0;
+    realm.send(Packet(kLook)
+                   .u8(state)
+                   .u8(11)
+                   .string(caravan->owner)
+                   .string(caravan->grade == 2 ? "Corwin" : "")
+                   .string("850/900")
+                   .u8(90)
+                   .u32(secondsLeft(realm, *caravan) + 300)
+                   .u32(600 * (caravan->grade + 1)));
+}
+
+void onRob(Realm& realm, Request& request) {
+    const OtherCaravan* caravan = findCaravan(request.u32());
+    if (!caravan || caravan->grade == 0)
+        return realm.send(Packet::refusal(kRobbed, "The guards drive you off."));
+    realm.send(Packet(kRobbed));
+}
+
 const Module kCaravans([](Routes& routes) {
+    routes.on(kLookAsked, onLookAsked);
+    routes.on(kRob, onRob);
     routes.on(kTrackAsked, onTrackAsked);
     routes.on(kRoadsAsked, [](Realm& realm, Request&) {
         Packet list(kRoads);
