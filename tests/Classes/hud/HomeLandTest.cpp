@@ -6,6 +6,7 @@
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
@@ -53,14 +54,23 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         int level;
         const char* outcome;
     } cases[] = {
-        {"ps", 33, "traders from level 34"},          {"ps", 34, "pending: RunBusiness::node"},
-        {"zp", 40, "roulette opens at level 41"},     {"zp", 41, "pending: RouletteUI::node"},
-        {"gc", 29, "mystery shop opens at level 30"}, {"yld", 1, "hall of heroes opens at level 20"},
+        {"ps", 33, "traders from level 34"},
+        {"zp", 40, "roulette opens at level 41"},
+        {"zp", 41, "pending: RouletteUI::node"},
+        {"gc", 29, "mystery shop opens at level 30"},
+        {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
     };
     for (const auto& [building, level, outcome] : cases)
         EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;
     EXPECT_NE(findNode<HomeLand>(), nullptr);
+
+    user().setLevel(34);
+    tap("ps");
+    waitForReplies();
+    ASSERT_NE(findNode<RunBusiness>(), nullptr);
+    tap("close");
+    runFrames(2);
 
     user().setLevel(30);
     tap("gc");
