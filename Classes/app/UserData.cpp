@@ -191,8 +191,10 @@ void UserData::setDiamond(int32_t diamond) {
 }
 
 void UserData::onHookActionStart(bool testHp) {
-    if (!onHookAI_)
-        onHookAI_ = std::make_shared<OnHookAI>(testHp);
+    if (onHookAI_)
+        return;
+    onHookAI_ = std::make_shared<OnHookAI>(testHp);
+    ++onHookRun_;
 }
 
 void UserData::onHookActionStop(bool tellServer) {

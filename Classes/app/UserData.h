@@ -152,6 +152,8 @@ public:
     void onHookActionStart(bool testHp);
     void onHookActionStop(bool tellServer);
     bool isOnHook() const { return onHookAI_ != nullptr; }
+    /// Counts the runs of automatic play since login; the current one while `isOnHook`.
+    uint32_t getOnHookRun() const { return onHookRun_; }
     OnHookAI* getOnHookAI() const { return onHookAI_.get(); }
     ProtectionAI* getProtectionAI() const { return protectionAI_.get(); }
 
@@ -377,6 +379,7 @@ private:
     engine::Ref<EquipChangeNotify> equipChangeNotify_;
     std::shared_ptr<ProtectionAI> protectionAI_;
     std::shared_ptr<OnHookAI> onHookAI_;
+    uint32_t onHookRun_ = 0;
     std::unique_ptr<UndercityTickCount> undercityTick_;
     std::unique_ptr<qv::XMLNode> singleConfig_;
     std::optional<SingleRoleData> singleRoleData_;

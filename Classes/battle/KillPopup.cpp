@@ -5,10 +5,11 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/friend/FriendListUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelTTF.h"
 
 namespace quivane {
@@ -180,7 +181,8 @@ void KillPopup::askToLeave() {
 }
 
 void KillPopup::takeRevenge() {
-    PENDING("FriendListUI::node", 1, 0, true, kFriendListFrame, kFriendListTab, mainScreenStack());
+    FriendListUI* enemies = FriendListUI::node(PlayerListResponse::kBlacklist, FriendListUI::kInFrame, true);
+    openScreen(ChildMenuUI::node(kFriendListFrame, kFriendListTab, enemies));
 }
 
 } // namespace quivane

@@ -9,7 +9,6 @@ namespace quivane {
 namespace {
 
 constexpr int16_t kStandInSize = 80;
-constexpr int kUnusedAreaTexts = 3;
 
 engine::Ref<PropItemDisplay> readGoodsItem(NetPackage& package) {
     const uint8_t slot = package.popU8();
@@ -87,14 +86,6 @@ void NpcPackResponse::read(NetPackage& package) {
 
 void ItemListResponse::read(NetPackage& package) {
     items = readList<uint8_t>(package, readSimpleItem);
-}
-
-ShoppingResponse::ShoppingResponse() : Response(msg::RequestShoppingKindListReply) {}
-
-void ShoppingResponse::read(NetPackage& package) {
-    hotAreaId_ = package.popU16();
-    for (int text = 0; text < kUnusedAreaTexts; ++text)
-        package.popString();
 }
 
 } // namespace quivane

@@ -62,16 +62,4 @@ public:
     std::vector<SimpleItem_UnitId> items;
 };
 
-/// One area of the item mall.
-class ShoppingResponse : public Response {
-public:
-    ShoppingResponse();
-    void read(NetPackage& package) override;
-
-    uint16_t getHotAreaId() const { return hotAreaId_; }
-
-private:
-    uint16_t hotAreaId_ = 0;
-};
-
 } // namespace quivane

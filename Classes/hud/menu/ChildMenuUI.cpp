@@ -6,6 +6,9 @@
 #include "Classes/hud/menu/RoleAttribute.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/skill/tree/SkillTree.h"
+#include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/nearby/CNEAR.h"
+#include "Classes/social/team/TeamListUI.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -109,15 +112,12 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
         PENDING("MailMenuUI::node", kInbox);
         break;
     case kNearby:
-        PENDING("CNEAR::node");
-        break;
+        return CNEAR::node();
     case kTeam:
-        PENDING("TeamListUI::node", kNoTeamPage);
-        break;
+        return TeamListUI::node(kNoTeamPage);
     case kFriends:
     case kFriendsSecondMode:
-        PENDING("FriendListUI::node", menuType - kFriends, 0, false);
-        break;
+        return FriendListUI::node(uint8_t(menuType - kFriends), FriendListUI::kInFrame, false);
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -122,7 +123,7 @@ void HomeLand::openShop() {
 void HomeLand::openMysteryShop() {
     if (playerLevel() < qv::stringToInt(text(kMysteryShopLevel)))
         return tellLocked(kMysteryShopLocked);
-    PENDING("MysteryShop::node", mainScreenStack());
+    openScreen(MysteryShop::node());
 }
 
 } // namespace quivane

@@ -16,6 +16,7 @@
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/update/reward/SlicedDownReward.h"
 #include "Classes/world/GameWorld.h"
@@ -389,7 +390,7 @@ void MailRepair::repairEquipment() {
 }
 
 void MailRepair::openMysteryShop() {
-    PENDING("MysteryShop::node");
+    openScreen(MysteryShop::node());
 }
 
 void MailRepair::openCaravan() {

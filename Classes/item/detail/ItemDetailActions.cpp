@@ -12,6 +12,7 @@
 #include "Classes/avatar/rename/ModifyName.h"
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/QualityColors.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDescription.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -27,6 +28,7 @@
 #include "Classes/net/messages/item.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/social/chat/SelectItem.h"
 #include "Classes/social/intimacy/IntimacyMessages.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -469,7 +471,7 @@ void ItemDetail::removeFromMail() {
 }
 
 void ItemDetail::pick() {
-    if (!display_ || !QUERY_PENDING("SelectItem::getInstance", false))
+    if (!display_ || !SelectItem::getInstance())
         return closeIfHolder();
     // The picker lists the item under its own markup of the name.
     std::string name = escapeMarkup(display_->name);
@@ -480,8 +482,7 @@ void ItemDetail::pick() {
     }
     if (detail_ && UtilExt::canRefiningRepair(detail_->detailFlags))
         name = qv::stringFormat("{0%s}<f color=\"ffff0000\">({1%s})</f>", name, text(kRepairNote));
-    PENDING("SelectItem::addItem", display_->unitId, name, description::qualityColorText(display_->quality),
-            !isBag_);
+    SelectItem::addItem(display_->unitId, name, uint32_t(qualityColor(display_->quality)), !isBag_);
     setClosed();
 }
 

@@ -20,6 +20,9 @@
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
 #include "Classes/shop/npc/NpcTrade.h"
+#include "Classes/social/marriage/MarryAppUI.h"
+#include "Classes/social/marriage/MarryHallUI.h"
+#include "Classes/social/marriage/MarryMessageUI.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -283,11 +286,11 @@ void NpcMenu::onFunction(int function) {
     case kTowerOfFate:
         return PENDING("TOFMenuUI::node", 0);
     case kMarriageNotice:
-        return PENDING("MarryMessageUI::node");
+        return openScreenAbove(*this, MarryMessageUI::node());
     case kMarriageApplication:
-        return PENDING("MarryAppUI::node");
+        return openScreenAbove(*this, MarryAppUI::node());
     case kWeddingHall:
-        return PENDING("MarryHallUI::node");
+        return openScreenAbove(*this, MarryHallUI::node());
     case kAgreedDivorce:
         SendHandler::reqAgreemDevorcePre();
         return showNetWait();

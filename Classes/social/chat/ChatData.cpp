@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/net/NetPackage.h"
@@ -49,6 +50,11 @@ void showChatRefusal(NetPackage& package) {
         showRefusalByResult(package.getResult(), kChatRefusals);
 }
 
+/// The channels that players write on; the others carry the server's and the client's own markup.
+bool writtenByPlayers(uint32_t channel) {
+    return channel != CHAT_CHANNEL_LOCAL && ChatRoomUI::getChannelIndex(channel) < ChatRoomUI::kSendChannels;
+}
+
 CHAT_MESSAGE buildMessage(uint32_t channel, uint32_t roleId, std::string_view name,
                           std::string_view written) {
     CHAT_MESSAGE message;
@@ -56,9 +62,18 @@ CHAT_MESSAGE buildMessage(uint32_t channel, uint32_t roleId, std::string_view na
     message.nameColor = kNameColor;
     message.roleId = roleId;
     message.sendName = name;
-    message.content = ChatMarkup::parseContent(written);
     message.showName = ChatData::getChannelIndex(channel) != Channel::System;
-    if (auto voice = ChatMarkup::parseVoiceChatContent(written)) {
+    auto voice = ChatMarkup::parseVoiceChatContent(written);
+    if (!writtenByPlayers(channel)) {
+        message.content = ChatMarkup::parseContent(written);
+    } else if (voice) {
+        // The marker stays an element, whatever its parts hold.
+        message.content = ChatMarkup::parseContent(
+            ChatMarkup::formatVoiceContent(escapeMarkup(voice->fileName), escapeMarkup(voice->seconds)));
+    } else {
+        message.content = ChatMarkup::parseContent(written, ChatMarkup::Plain::Written);
+    }
+    if (voice) {
         message.voiceFileName = std::move(voice->fileName);
         message.voiceSeconds = std::move(voice->seconds);
     }
@@ -79,17 +94,22 @@ bool playsByItself(const CHAT_MESSAGE& message) {
     }
 }
 
-/// Tells whoever writes that the player is away, fighting automatically.
-void answerAutomatically(uint32_t roleId, const std::string& name) {
-    const ProtectionAI* settings = MainController::userData->getProtectionAI();
-    if (!MainController::userData->isOnHook() || !settings || !settings->getChatFunction())
-        return;
-    const std::string answer = settings->getChatInfo();
-    if (!answer.empty())
-        SendHandler::sendSecreteChatMessage(roleId, name, answer, {}, 0);
-}
-
 } // namespace
+
+/// Tells whoever writes that the player is away, fighting automatically: once a run each, so that two
+/// players who both fight automatically do not answer each other for ever.
+void ChatData::answerAutomatically(uint32_t roleId, const std::string& name) {
+    const UserData& user = *MainController::userData;
+    const ProtectionAI* settings = user.getProtectionAI();
+    if (!user.isOnHook() || !settings || !settings->getChatFunction() || settings->getChatInfo().empty())
+        return;
+    if (answeredRun_ != user.getOnHookRun()) {
+        answeredRun_ = user.getOnHookRun();
+        answered_.clear();
+    }
+    if (answered_.insert(roleId).second)
+        SendHandler::sendSecreteChatMessage(roleId, name, settings->getChatInfo(), {}, 0);
+}
 
 SecreteResponse::SecreteResponse() : Response(msg::SendSecreteChatMessageReply) {}
 

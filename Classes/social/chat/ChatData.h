@@ -9,6 +9,7 @@
 #include "Classes/social/chat/ChatMessage.h"
 
 #include <deque>
+#include <unordered_set>
 
 namespace quivane {
 
@@ -76,6 +77,7 @@ private:
 
     void onChatMessage(NetPackage& package);
     void onPrivateEcho(NetPackage& package);
+    void answerAutomatically(uint32_t roleId, const std::string& name);
     void announce(const CHAT_MESSAGE& message);
     void checkPlaySound(const CHAT_MESSAGE& message) const;
     void addMessageData(CHAT_MESSAGE message);
@@ -87,6 +89,9 @@ private:
     std::deque<CHAT_MESSAGE> messages_;
     std::string savePrivateName_;
     int saveChannel_ = 1;
+    /// The partners answered automatically in the run of automatic play that `answeredRun_` counts.
+    uint32_t answeredRun_ = 0;
+    std::unordered_set<uint32_t> answered_;
 };
 
 } // namespace quivane

@@ -51,24 +51,28 @@ std::vector<Span> findLinks(std::string_view segment) {
     return links;
 }
 
-std::string wrapped(std::string_view element, std::string_view content) {
-    return content.empty() ? "" : qv::stringFormat("<{0%s}>{1%s}</{0%s}>", element, content);
+std::string shown(std::string_view text, ChatMarkup::Plain plain) {
+    return plain == ChatMarkup::Plain::Written ? escapeMarkup(text) : std::string(text);
+}
+
+std::string wrapped(std::string_view element, std::string_view content, ChatMarkup::Plain plain) {
+    return content.empty() ? "" : qv::stringFormat("<{0%s}>{1%s}</{0%s}>", element, shown(content, plain));
 }
 
 /// The markup of a stretch of text without faces.
-std::string parseContent_wp(std::string_view segment) {
+std::string parseContent_wp(std::string_view segment, ChatMarkup::Plain plain) {
     const std::vector<Span> links = findLinks(segment);
     if (links.empty())
-        return wrapped("c", segment);
+        return wrapped("c", segment, plain);
 
     std::string markup;
     size_t done = 0;
     for (const auto& [begin, end] : links) {
-        markup += wrapped(done == 0 ? "e" : "d", segment.substr(done, begin - done));
+        markup += wrapped(done == 0 ? "e" : "d", segment.substr(done, begin - done), plain);
         markup += segment.substr(begin, end - begin);
         done = end;
     }
-    return markup + wrapped("b", segment.substr(done));
+    return markup + wrapped("b", segment.substr(done), plain);
 }
 
 /// The face whose code `rest` begins with.
@@ -80,9 +84,9 @@ std::optional<int> faceAt(std::string_view rest) {
 }
 
 std::string formatLink(std::string_view pattern, uint32_t color, uint64_t id, std::string_view name) {
-    const std::string shown = qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkOpening),
-                                               escapeMarkup(name), text(kLinkClosing));
-    return qv::stringFormat(pattern, markupColor(color), std::to_string(id), shown);
+    const std::string label =
+        qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkOpening), name, text(kLinkClosing));
+    return qv::stringFormat(pattern, markupColor(color), std::to_string(id), label);
 }
 
 /// Gives what stands between `opening` and the next `closing`, and drops everything up to there from `rest`.
@@ -105,22 +109,23 @@ std::string ChatMarkup::faceImage(int face) {
                             kFirstFacePicture + face, text(wide ? kWideFacePlaceholder : kFacePlaceholder));
 }
 
-std::string ChatMarkup::parseContent(std::string_view received) {
+std::string ChatMarkup::parseContent(std::string_view received, Plain plain) {
+    // Every link has a "/" in its closing tag.
     if (received.find('/') == kNowhere)
-        return std::string(received);
+        return shown(received, plain);
 
     std::string markup;
     size_t start = 0;
     for (size_t at = 0; at < received.size();) {
         if (const auto face = faceAt(received.substr(at))) {
-            markup += parseContent_wp(received.substr(start, at - start)) + faceImage(*face);
+            markup += parseContent_wp(received.substr(start, at - start), plain) + faceImage(*face);
             at += kFaceCodeLength;
             start = at;
         } else {
             ++at;
         }
     }
-    return markup + parseContent_wp(received.substr(start));
+    return markup + parseContent_wp(received.substr(start), plain);
 }
 
 std::string ChatMarkup::removeTextFlag(std::string_view markup) {

@@ -19,9 +19,11 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pet/PetCardMessages.h"
 #include "Classes/social/chat/ChannelSetting.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/chat/SelectChannel.h"
+#include "Classes/social/chat/SelectItem.h"
 #include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/chat/VoiceSetting.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
@@ -136,10 +138,9 @@ bool hasTeam() {
     return MainController::userData->getTeam() != nullptr;
 }
 
-/// How the preview shows a link to that item or pet.
+/// How the preview shows a link to that item or pet; the name is markup already.
 std::string shownLink(const std::string& name) {
-    return qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkBefore), escapeMarkup(name),
-                            text(kLinkAfter));
+    return qv::stringFormat("{0%s}{1%s}<f>{2%s}</f>", text(kLinkBefore), name, text(kLinkAfter));
 }
 
 /// The decimal id of a link back into the 8 bytes that the server knows it by.
@@ -727,7 +728,11 @@ void ChatRoomUI::stopVoiceRecording(int code) {
 // Buttons, menus and links
 
 void ChatRoomUI::openSelectItem() {
-    PENDING("SelectItem::node", this);
+    openScreenAbove(*this, SelectItem::node(getControllerMenuManage()));
+}
+
+void ChatRoomUI::setPetCardList(std::unique_ptr<PetCardListResponse> list) {
+    petCards_ = std::move(list);
 }
 
 void ChatRoomUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {

@@ -23,6 +23,7 @@ namespace quivane {
 
 struct CHAT_MESSAGE;
 class ChatRecordingUI;
+class PetCardListResponse;
 class TextInputUI;
 class VoiceRoomShow;
 
@@ -68,6 +69,7 @@ public:
     void toPrivateChannel(const std::string& name);
     void updateChannelButton(int channel, bool force);
     void setChannel(int tab);
+    /// The name is markup, as the item's or the pet's detail shows it; the colour is 0xRRGGBB.
     void addItem(UnitIdRef itemId, const std::string& name, uint32_t color, uint8_t itemFlag);
     void addPet(uint64_t petId, const std::string& name, uint32_t color);
     void addFace(int index);
@@ -78,6 +80,9 @@ public:
     void removeAutoVoice(const std::string& fileName);
     void clearAutoVoice();
     std::vector<VoiceRoomShow*> getRoomAutoVoiceList() const { return autoVoices_; }
+    /// The pet cards that the item picker asked for, once a window. Null until then.
+    PetCardListResponse* getPetCardList() const { return petCards_.get(); }
+    void setPetCardList(std::unique_ptr<PetCardListResponse> list);
 
     int filterTab() const { return tab_; }
     int sendChannel() const { return sendChannel_; }
@@ -137,6 +142,7 @@ private:
     float startY_ = 0;
     int lastStopDistance_ = 0;
     std::vector<VoiceRoomShow*> autoVoices_;
+    std::unique_ptr<PetCardListResponse> petCards_;
 };
 
 } // namespace quivane

@@ -23,6 +23,7 @@ constexpr TextId kFirstNation{TextFile::UtilExt, 183};
 constexpr TextId kOtherNation{TextFile::UtilExt, 184};
 
 constexpr Rgb kOtherColor = 0xEFE76E;
+constexpr char kLabelFont[] = "song";
 constexpr int kLabelFontSize = 20;
 constexpr float kLabelTop = 2;
 constexpr float kBadgeX = 22;
@@ -135,8 +136,8 @@ engine::Node* ChatRoomUI::createVipMessageNode(const CHAT_MESSAGE& message, Text
     labelWidth = 0;
     const ChannelLook* look = lookOf(message.channel);
     if (look && hideChannel == 0) {
-        engine::LabelTTF* label =
-            uprightLabel(bracketed({TextFile::Menu, look->name}), kLabelFontSize, colorOf(message));
+        engine::LabelTTF* label = uprightLabel(bracketed({TextFile::Menu, look->name}), kLabelFontSize,
+                                               colorOf(message), kLabelFont);
         label->setAnchorPoint({0, 1});
         label->setPosition({0, kLabelTop});
         line->addChild(label);

@@ -2,8 +2,8 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/social/friend/FriendListUI.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 
@@ -51,7 +51,11 @@ void EnterName::save() {
 
 void EnterName::pickFriend() {
     // The friend list takes the screen's place until a friend is picked.
-    PENDING("FriendListUI::node", 0, 1, false);
+    FriendListUI* picker = FriendListUI::node(0, FriendListUI::kChatPicker, false);
+    if (!picker)
+        return;
+    FriendListUI::setFriendNameCallBack(this);
+    openScreenAbove(*this, picker);
 }
 
 void EnterName::setFriendName(std::string name) {

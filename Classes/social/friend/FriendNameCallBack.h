@@ -10,7 +10,8 @@ namespace quivane {
 
 class FriendNameCallBack {
 public:
-    virtual ~FriendNameCallBack() = default;
+    /// A client that goes is forgotten by the picker it registered with.
+    virtual ~FriendNameCallBack();
 
     virtual void setFriendName(std::string name) = 0;
     /// Only the intimacy window asks for the role id; the others take the name alone.

@@ -26,6 +26,7 @@
 #include "Classes/net/messages/payment.h"
 #include "Classes/net/messages/shop.h"
 #include "Classes/shop/ActivityShopItem.h"
+#include "Classes/shop/activity/ActivityShop.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -274,8 +275,10 @@ void onActivityShop(GameWorld& world, NetPackage& package) {
     });
     if (package.truncated())
         return;
-    world.notes().activityShopItems = std::move(entries);
-    PENDING("ActivityShop::create", world.notes().activityShopItems, a, b);
+    world.notes().activityShopItems = entries;
+    // An open shop hears the list itself, and redraws.
+    if (!ActivityShop::getInstance())
+        openScreen(ActivityShop::create(std::move(entries), a, b));
 }
 
 void onActivityOpenState(GameWorld&, NetPackage& package) {

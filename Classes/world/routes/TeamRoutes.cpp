@@ -96,6 +96,7 @@ void onTeamCreated(GameWorld&, NetPackage& package) {
     if (!team->createTeam(package))
         return;
     userData().setTeam(team);
+    Team::refreshViews();
     refreshVoiceChannel();
     TouchTaskTeam* panel = TouchTaskTeam::getInstance();
     if (MainController::taskTemState == TouchTaskTeam::kTeamTab && panel)

@@ -66,7 +66,9 @@ def build(content):
 
     content.layout("shangdian/ui_shuzishuru.gui.xml", keypad())
     content.layout("cdkey/ui_cdkey1.gui.xml",
-                   screen(window("", "close", *one_line_input(), title_name="bt", w=520, h=None, gap=12)))
+                   screen(canvas("totalcontainers", window("", "close", *one_line_input(), title_name="bt", w=520,
+                                                           h=None, gap=12, touch=True),
+                                 w=SCREEN[0], h=SCREEN[1], axis=None, touch=True)))
     content.layout("cdkey/ui_cdkey.gui.xml", screen(panel(
         "page", label("bt", "", 20, art.GOLD, "C_C", fills=True), *one_line_input(), w=520, fills=False, pad=16, gap=12),
         touch=False))

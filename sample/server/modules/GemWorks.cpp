@@ -378,6 +378,9 @@ void composeEquipment(Realm& realm, Request& request) {
 
 void describe(Realm& realm, uint16_t reply, uint32_t templateId) {
     const Item* item = known(templateId);
+    // Other modules describe the goods of their own.
+    if (!item && reply == kGoodsDetail + 1)
+        return;
     if (!item)
         return realm.send(Packet::refusal(reply, "Nothing is known of that item."));
     Packet detail(reply);

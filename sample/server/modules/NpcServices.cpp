@@ -49,6 +49,7 @@ std::string wordsOf(const Npc& npc) {
         {103, "Keep your blade ready past the gate."},
         {104, "Roads are long and legs are short. Where shall I send you?"},
         {105, "Bring me ore and I will make it sing."},
+        {106, "Two hearts and one road. Shall I help you walk it?"},
     };
     const auto found = words.find(npc.templateId);
     return found != words.end() ? found->second : "Good day.";

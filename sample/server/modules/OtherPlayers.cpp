@@ -1,16 +1,12 @@
-// What the role learns of the other players it looks at: their character and worn items, their guild, the
-// detail of one of those items; and its friend and block lists, to which it adds them.
+// What the role learns of the other players it looks at: their character and worn items, their guild, and the
+// detail of one of those items. SocialLists.cpp keeps the lists to which it adds them.
 
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/World.h"
 
-#include <set>
-
 namespace sample {
 namespace {
 
-constexpr uint16_t kAddToList = 0x2200;
-constexpr uint16_t kAddedToList = 0x2201;
 constexpr uint16_t kDescribe = 0x2206;
 constexpr uint16_t kDescription = 0x2207;
 constexpr uint16_t kWornItemDetail = 0x220E;
@@ -29,8 +25,6 @@ constexpr int16_t kCapeSlot = 17;
 constexpr uint32_t kReclusive = 2003;
 
 struct Lists {
-    std::set<uint32_t> friends;
-    std::set<uint32_t> blocked;
     std::map<uint32_t, ItemsBySlot> worn; ///< Made as each player is first looked at.
     uint32_t lastId = 0;
 };
@@ -122,29 +116,10 @@ void guildName(Realm& realm, Request& request) {
     realm.send(Packet(kGuildNameReply).string(player ? player->guild : ""));
 }
 
-// u8 by name, u32 role id, string name, u8 list (0 friends, 1 blocked).
-void addToList(Realm& realm, Request& request) {
-    request.u8();
-    const uint32_t roleId = request.u32();
-    request.string();
-    const bool blocking = request.u8() == 1;
-    const OtherPlayer* player = findPlayer(realm, roleId);
-    if (!player)
-        return realm.send(Packet::refusal(kAddedToList, "Nobody of that name is in the world."));
-    Lists& lists = realm.state<Lists>();
-    std::set<uint32_t>& list = blocking ? lists.blocked : lists.friends;
-    if (!list.insert(roleId).second)
-        return realm.send(Packet::refusal(kAddedToList, player->name + " is on that list already."));
-    if (blocking)
-        lists.friends.erase(roleId);
-    realm.send(Packet(kAddedToList));
-}
-
 const Module kOtherPlayers([](Routes& routes) {
     routes.on(kDescribe, describe);
     routes.on(kWornItemDetail, detailOfWorn);
     routes.on(kGuildName, guildName);
-    routes.on(kAddToList, addToList);
 });
 
 } // namespace

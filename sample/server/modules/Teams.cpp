@@ -13,6 +13,10 @@ constexpr uint16_t kInvite = 0xD014;
 constexpr uint16_t kInvited = 0xD015;
 constexpr uint16_t kKickOut = 0xD016;
 constexpr uint16_t kKickedOut = 0xD017;
+constexpr uint16_t kAccept = 0xD01A;
+constexpr uint16_t kAccepted = 0xD01B;
+constexpr uint16_t kQuit = 0xD020;
+constexpr uint16_t kQuitted = 0xD021;
 constexpr uint16_t kHandOver = 0xD022;
 constexpr uint16_t kHandedOver = 0xD023;
 constexpr uint16_t kRoster = 0xD028;
@@ -59,7 +63,8 @@ bool inParty(const Party& party, uint32_t roleId) {
     return std::ranges::find(party.others, roleId, &Mate::roleId) != party.others.end();
 }
 
-void join(Realm& realm, const Mate& mate) {
+/// The first member to join makes a party, led by `leader`.
+void join(Realm& realm, const Mate& mate, uint32_t leader) {
     Party& party = realm.state<Party>();
     const Role& role = realm.state<Role>();
     const std::string& mapName = currentRegion(realm).info.name;
@@ -70,7 +75,7 @@ void join(Realm& realm, const Mate& mate) {
         Packet joined(kJoined);
         return realm.send(writeMate(joined, mate, mapName));
     }
-    party.leader = role.id;
+    party.leader = leader;
     Packet roster = Packet(kRoster).u32(party.leader).u16(2);
     writeMate(roster, {role.id, role.name, role.profession, role.level}, mapName);
     realm.send(writeMate(roster, mate, mapName));
@@ -88,7 +93,32 @@ void onInvite(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kInvited, "Your party is full."));
     realm.send(Packet(kInvited).string("You invited " + player->name + " to your party."));
     const Mate mate{player->roleId, player->name, player->profession, player->body.level};
-    realm.after(kSecondsToAccept, [mate](Realm& later) { join(later, mate); });
+    const uint32_t leader = party.others.empty() ? realm.state<Role>().id : party.leader;
+    realm.after(kSecondsToAccept, [mate, leader](Realm& later) { join(later, mate, leader); });
+}
+
+/// Taking up another player's invitation: a player in a party of their own is first put out of it.
+void onAccept(Realm& realm, Request& request) {
+    const uint32_t inviter = request.u32();
+    Party& party = realm.state<Party>();
+    const OtherPlayer* player = findPlayer(realm, inviter);
+    if (!player)
+        return realm.send(Packet::refusal(kAccepted, "That party has gone."));
+    if (!party.others.empty()) {
+        party = {};
+        realm.send(Packet(kDissolved));
+    }
+    realm.send(Packet(kAccepted).string(""));
+    join(realm, {player->roleId, player->name, player->profession, player->body.level}, inviter);
+}
+
+void onQuit(Realm& realm, Request&) {
+    Party& party = realm.state<Party>();
+    if (party.others.empty())
+        return realm.send(Packet::refusal(kQuitted, "You are in no party."));
+    party = {};
+    realm.send(Packet(kQuitted).string(""));
+    realm.send(Packet(kDissolved));
 }
 
 void onKickOut(Realm& realm, Request& request) {
@@ -117,6 +147,8 @@ const Module kTeams([](Routes& routes) {
     routes.on(kInvite, onInvite);
     routes.on(kKickOut, onKickOut);
     routes.on(kHandOver, onHandOver);
+    routes.on(kAccept, onAccept);
+    routes.on(kQuit, onQuit);
 });
 
 } // namespace

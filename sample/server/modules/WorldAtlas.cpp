@@ -19,6 +19,7 @@ constexpr uint32_t kTrades = 1 << 25;
 constexpr uint32_t kKeepsWarehouse = 1 << 24;
 constexpr uint32_t kTeleport = 1 << 16;
 constexpr uint32_t kAsksQuestions = 1 << 27;
+constexpr uint32_t kMatchmaking = 1 << 17;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
     return {{Role::kWeaponPart, {type, look}}};
@@ -44,6 +45,7 @@ Region town() {
         {103, 1003, "Captain Rook", "Gate Guard", {52, 20}, kKeepsWarehouse},
         {104, 1004, "Orrin", "Wayfarer", {35, 19}, kTeleport},
         {105, 1005, "Brannoc", "Smith", {21, 22}, kRepairs | kTrades},
+        {106, 1006, "Ysolde", "Matchmaker", {40, 19}, kMatchmaking},
     };
     region.players = {
         {.roleId = 2001,

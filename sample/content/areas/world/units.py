@@ -69,6 +69,7 @@ NPCS = {
     1004: someone(coat="#5a4fb0", robe=True, hair="#2c2c44", head=((pointed_hat, "#5a4fb0"),)),
     1005: someone(coat=LEATHER, trim=INK, hair=None, build=1.25, weapon=partial(club, colour="#6d7380"),
                   head=((beard, "#8a3c1e"),)),
+    1006: someone(coat="#c2457a", trim=art.GOLD, hair="#6b3a1e", robe=True, head=((long_hair, "#6b3a1e"),)),
 }
 
 

@@ -8,6 +8,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/bag/Packsack.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -267,6 +268,33 @@ TEST_F(NpcShop, TheShortageFormNamesTheShortage) {
     runFrames(1);
     EXPECT_FALSE(findNode<CouponWarning>());
     EXPECT_TRUE(shop()) << "the shop stays";
+}
+
+TEST_F(NpcShop, APurchaseShortOfCouponsOpensTheReminderOverTheShop) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().coupons = 10; });
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    // The festival mask costs 80 coupons.
+    tap(*cell(0, 1));
+    ItemDetail* popUp = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] { return (popUp = findNode<ItemDetail>()) && popUp->getDetail() && popUp->isVisible(); }));
+    runFor(0.6);
+    EXPECT_EQ(server.next(0x260B).body, Packet(0).id(shopNumber(1)).u8(0).u32(552).u32(0).u8(0).body);
+    qv::UICompoment* buy = nullptr;
+    for (int index = 0; index < popUp->getMenuButtonCount() && !buy; ++index) {
+        auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(index));
+        if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::BuyFromNpc))
+            buy = made;
+    }
+    ASSERT_TRUE(buy);
+    tap(*buy);
+    typeOnKeypad("1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too few coupons.");
+    ASSERT_TRUE(findNode<CouponWarning>());
+    EXPECT_EQ(findNode<CouponWarning>()->getParent(), shop());
+    EXPECT_TRUE(isShown("shilit"));
+    saveScreenshot("coupon_shortage");
 }
 
 /// Beside the grocer, whose goods reply names the kind of shop.

@@ -1,0 +1,372 @@
+#include "Classes/shop/activity/ActivityShop.h"
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/QualityColors.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/shop.h"
+#include "Classes/shop/ActivityShopItem.h"
+#include "Classes/shop/ActivityShopRecords.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "shangdian/ui_huodongshangdian.gui.xml";
+constexpr char kPages[] = "nk";
+constexpr char kPageTemplate[] = "1";
+constexpr char kIndicators[] = "nk1";
+constexpr char kCellAction[] = "item";
+
+constexpr TextId kExpired{TextFile::Warning, 216};
+constexpr TextId kReallyBuy{TextFile::Warning, 575};
+constexpr TextId kFirstBound{TextFile::Warning, 576};
+constexpr TextId kSecondBound{TextFile::Warning, 577};
+constexpr TextId kBothBounds{TextFile::Warning, 578};
+
+constexpr int kMostAtOnce = 1000;
+constexpr int kSecondsADay = 86400;
+/// Before the keypad, the count that the player is asked about.
+constexpr uint32_t kFirstQuantity = 1;
+
+// The layout's page indicators, for pages 1 to 4. More pages get copies of the first.
+const std::vector<std::string> kIndicatorNames = numbered("but", 6, 9);
+constexpr float kIndicatorStep = 30;
+constexpr float kIndicatorHalfWidth = 19;
+
+const char* currencyPicture(uint8_t currency) {
+    switch (ActivityShopItem::Currency{currency}) {
+    case ActivityShopItem::Currency::Gold:
+        return "img=\"txtimg/jb.png\"";
+    case ActivityShopItem::Currency::Diamonds:
+        return "img=\"txtimg/zsb.png\"";
+    case ActivityShopItem::Currency::Third:
+        return "img=\"txtimg/jq.png\"";
+    }
+    return "";
+}
+
+std::string nameWithBounds(const ActivityShopItem& offer) {
+    const std::string& name = offer.item->name;
+    if (offer.firstBound != 0 && offer.secondBound == 0)
+        return name + text(kFirstBound, int(offer.firstBound));
+    if (offer.firstBound == 0 && offer.secondBound != 0)
+        return name + text(kSecondBound, int(offer.secondBound));
+    if (offer.firstBound != 0 && offer.secondBound != 0)
+        return name + text(kBothBounds, int(offer.firstBound), int(offer.secondBound));
+    return name;
+}
+
+/// Whether an offer still shows its buy button: always without a limit.
+bool showsBuy(const ActivityShopItem& offer) {
+    return offer.buyable || offer.limit == uint8_t(ActivityShopItem::Limit::None);
+}
+
+} // namespace
+
+ActivityShop* ActivityShop::create(Offers offers, uint32_t secondsLeft, uint32_t value) {
+    return engine::create<ActivityShop>(std::move(offers), secondsLeft, value);
+}
+
+ActivityShop::ActivityShop(Offers offers, uint32_t secondsLeft, uint32_t value)
+    : offers_(std::move(offers)), secondsLeft_(secondsLeft), value_(value) {
+    instance = this;
+}
+
+ActivityShop::~ActivityShop() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool ActivityShop::init() {
+    if (!openLayout(kLayoutFile, Presentation::Modal))
+        return false;
+    layout_.onOtherTap({this, &ActivityShop::onTap});
+    replies_.on(msg::ActivityShopReply, {this, &ActivityShop::onOffers});
+    replies_.onAnswer(msg::ActivityShopDetailReply);
+    createUI();
+    return true;
+}
+
+void ActivityShop::createUI() {
+    showPurses();
+    showTimeLeft();
+    buildPages();
+    buildIndicators();
+    if (qv::UIScrollView* pane = layout_.scrollView(kPages)) {
+        pane->setViewPortAlignPage(true);
+        pane->setEnableScrollY(false);
+        pane->setPageViewAttribute(true, true, 0);
+        pane->setMoveComplete([this](engine::Node*) { updatePage(); });
+    }
+    updatePage();
+}
+
+void ActivityShop::showPurses() {
+    layout_.setMarkup("goldshowed", std::to_string(userData().getMoney()));
+    layout_.setMarkup("diamondshowed", std::to_string(userData().getDiamond()));
+}
+
+void ActivityShop::showTimeLeft() {
+    const auto seconds = int(std::min<uint32_t>(secondsLeft_, INT32_MAX));
+    std::string left;
+    if (seconds <= 0)
+        left = text(kExpired);
+    else
+        left = UtilExt::secondToString(seconds, seconds > kSecondsADay ? TimeUnit::Hours : TimeUnit::Minutes);
+    layout_.setMarkup("daojishi", escapeMarkup(left));
+}
+
+void ActivityShop::buildPages() {
+    qv::UIScrollView* pane = layout_.scrollView(kPages);
+    auto* first = layout_.get(kPageTemplate);
+    if (!pane || !first)
+        return;
+    for (size_t page = 1; page < pages_.size(); ++page)
+        pane->removeComponent(pages_[page].get());
+    pages_.clear();
+    const size_t count = std::max<size_t>(1, (offers_.size() + kOffersPerPage - 1) / kOffersPerPage);
+    const float width = first->getContentSize().width;
+    first->setTag(0);
+    pages_.emplace_back(first);
+    for (size_t page = 1; page < count; ++page) {
+        auto* copy = layout_.copy(kPageTemplate, int(page));
+        if (!copy)
+            break;
+        copy->setTag(int(page));
+        copy->setPosition(first->getPositionX() + width * float(page), first->getPositionY());
+        pane->addComponent(copy);
+        pages_.emplace_back(copy);
+    }
+    pane->resetBounds();
+    pane->setPageIndex(qv::ScrollAxis::Horizontal, 0, false);
+    for (size_t index = 0; index < count * kOffersPerPage; ++index)
+        fillSlot(index);
+}
+
+LayoutView ActivityShop::slotOf(size_t index, std::string& suffix) const {
+    const size_t page = index / kOffersPerPage;
+    suffix = std::to_string(index % kOffersPerPage + 1);
+    return page < pages_.size() ? LayoutView(pages_[page].get()) : LayoutView();
+}
+
+void ActivityShop::fillSlot(size_t index) {
+    std::string n;
+    const LayoutView page = slotOf(index, n);
+    if (!page)
+        return;
+    const std::vector<std::string> parts = {"kuang",         "mingcheng",     "goldimage", "diamondimage",
+                                            "diamondnumber", "xianzhinumber", "buxiangou", "meiri",
+                                            "yongjiu",       "quanfu",        "buy",       "shouwan"};
+    // A last page that is partly filled keeps its empty slots out of sight.
+    const bool filled = index < offers_.size();
+    for (const std::string& part : parts)
+        page.setVisible(part + n, filled);
+    if (!filled)
+        return;
+    const ActivityShopItem& offer = *offers_[index];
+    const auto currency = ActivityShopItem::Currency{offer.currency};
+    const auto limit = ActivityShopItem::Limit{offer.limit};
+
+    ItemShow* cell = ItemShow::node(page.sizeOf("kuang" + n));
+    cell->updateItem(offer.item.get());
+    cell->setItemAction(intptr_t(index), this, kCellAction);
+    page.fill("kuang" + n, cell);
+
+    page.setText("mingcheng" + n, nameWithBounds(offer), qualityColor(offer.item->quality));
+    page.setVisible("goldimage" + n, currency == ActivityShopItem::Currency::Gold);
+    page.setVisible("diamondimage" + n, currency == ActivityShopItem::Currency::Diamonds);
+    page.setNumber("diamondnumber" + n, offer.price);
+    page.setVisible("buxiangou" + n, limit == ActivityShopItem::Limit::None);
+    page.setVisible("meiri" + n, limit == ActivityShopItem::Limit::Daily);
+    page.setVisible("yongjiu" + n, limit == ActivityShopItem::Limit::Permanent);
+    page.setVisible("quanfu" + n, limit == ActivityShopItem::Limit::ServerWide);
+    page.setVisible("xianzhinumber" + n, limit != ActivityShopItem::Limit::None);
+    page.setNumber("xianzhinumber" + n, offer.left);
+    if (auto* buy = page.get("buy" + n))
+        buy->setUEUserTag(int(index));
+    page.setVisible("buy" + n, showsBuy(offer));
+    page.setVisible("shouwan" + n, !showsBuy(offer));
+}
+
+void ActivityShop::buildIndicators() {
+    auto* strip = layout_.get(kIndicators);
+    if (!strip)
+        return;
+    for (const auto& added : addedIndicators_)
+        added->removeFromParent();
+    addedIndicators_.clear();
+    indicators_.clear();
+    const size_t pages = pages_.size();
+    for (size_t page = 0; page < kIndicatorNames.size(); ++page) {
+        auto* indicator = layout_.get(kIndicatorNames[page]);
+        if (!indicator)
+            return;
+        indicator->setUEUserTag(int(page + 1));
+        // One page needs no indicator.
+        const bool shown = pages > 1 && page < pages;
+        indicator->setVisible(shown);
+        if (shown)
+            indicators_.emplace_back(indicator);
+    }
+    for (size_t page = kIndicatorNames.size(); page < pages; ++page) {
+        auto* copy = layout_.copy(kIndicatorNames.front());
+        if (!copy)
+            break;
+        copy->setUEUserTag(int(page + 1));
+        copy->setPositionY(indicators_.front()->getPositionY());
+        strip->addChild(copy);
+        indicators_.emplace_back(copy);
+        addedIndicators_.emplace_back(copy);
+    }
+    resetButtonPos();
+}
+
+size_t ActivityShop::indicatorCount() const {
+    return indicators_.size();
+}
+
+void ActivityShop::resetButtonPos() {
+    const auto count = int(indicators_.size());
+    if (count < 2)
+        return;
+    const float centre = layout_.sizeOf(kIndicators).width / 2 - kIndicatorHalfWidth;
+    const float first =
+        centre + float(count / 2) * -kIndicatorStep + (count % 2 == 0 ? kIndicatorStep / 2 : 0);
+    for (int each = 0; each < count; ++each)
+        indicators_[size_t(each)]->setPositionX(first + kIndicatorStep * float(each));
+}
+
+void ActivityShop::updatePage() {
+    qv::UIScrollView* pane = layout_.scrollView(kPages);
+    const int page = pane ? pane->getPageIndex(qv::ScrollAxis::Horizontal) : 0;
+    for (size_t each = 0; each < indicators_.size(); ++each) {
+        if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(indicators_[each].get()))
+            toggle->setChecked(int(each) == page);
+    }
+}
+
+void ActivityShop::onTap(LayoutView::Component& component) {
+    const std::string& name = component.getName();
+    if (name.starts_with("but"))
+        return jumpToPage(component.getEditUserTag() - 1);
+    if (name.starts_with("buy"))
+        return askQuantity(size_t(component.getEditUserTag()));
+}
+
+void ActivityShop::jumpToPage(int page) {
+    if (qv::UIScrollView* pane = layout_.scrollView(kPages); pane && page >= 0 && page < pageCount())
+        pane->setPageIndex(qv::ScrollAxis::Horizontal, page, true);
+    updatePage();
+}
+
+void ActivityShop::askQuantity(size_t index) {
+    if (index >= offers_.size())
+        return;
+    selected_ = index;
+    selectedOfferId_ = offers_[index]->goodsId;
+    NumInput* keypad = NumInput::node(this, 1, kMostAtOnce);
+    if (!keypad)
+        return;
+    keypad->initNum(kFirstQuantity);
+    openScreenAbove(*this, keypad);
+}
+
+void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
+    if (selected_ >= offers_.size())
+        return;
+    quantity_ = uint16_t(quantity);
+    const ActivityShopItem& offer = *offers_[selected_];
+    const std::string name = qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
+                                              markupColor(qualityColor(offer.item->quality)).c_str(),
+                                              escapeMarkup(offer.item->name).c_str());
+    const int64_t total = int64_t(offer.price) * quantity_;
+    boxes_.ask(text(kReallyBuy, currencyPicture(offer.currency), total, name), {this, &ActivityShop::buy},
+               [] { GameSetData::getInstance()->setCheck(false); });
+}
+
+void ActivityShop::buy() {
+    showNetWait();
+    replies_.onAnswer(msg::ActivityShopBuyReply, {this, &ActivityShop::onBought});
+    SendHandler::activityShopBuy(selectedOfferId_, quantity_);
+}
+
+void ActivityShop::onBought(NetPackage& package) {
+    replies_.stop(msg::ActivityShopBuyReply);
+    if (!package.succeeded())
+        return showRefusal(package);
+    updataCoinAndDiamond(quantity_, int(selected_));
+}
+
+void ActivityShop::updataCoinAndDiamond(int32_t count, int32_t index) {
+    showPurses();
+    if (index < 0 || size_t(index) >= offers_.size())
+        return;
+    ActivityShopItem& offer = *offers_[size_t(index)];
+    if (offer.limit != uint8_t(ActivityShopItem::Limit::None)) {
+        offer.left = uint32_t(std::max<int64_t>(0, int64_t(offer.left) - count));
+        if (offer.left == 0)
+            offer.buyable = false;
+    }
+    fillSlot(size_t(index));
+}
+
+void ActivityShop::onOffers(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    const uint32_t secondsLeft = package.popU32();
+    const uint32_t value = package.popU32();
+    auto offers = readList<uint8_t>(package, [](NetPackage& body) {
+        auto offer = engine::makeRef<ActivityShopItem>(false);
+        offer->read(body);
+        return offer;
+    });
+    if (package.truncated())
+        return;
+    offers_ = std::move(offers);
+    secondsLeft_ = secondsLeft;
+    value_ = value;
+    buildPages();
+    buildIndicators();
+    updatePage();
+}
+
+void ActivityShop::openDetail(size_t index) {
+    if (index >= offers_.size())
+        return;
+    const ActivityShopItem& offer = *offers_[index];
+    auto detail = engine::makeRef<tActivityShopIemDetail>();
+    detail->offerId = offer.goodsId;
+    detail->currency = offer.currency;
+    detail->unitPrice = offer.price;
+    detail->limitType = offer.limit;
+    detail->value1 = offer.detailA;
+    detail->value2 = offer.detailB;
+    detail->remaining = offer.left;
+    detail->canBuy = offer.buyable;
+    openScreenAbove(*this, ItemDetail::activityNode(detail.get(), offer.goodsId, int32_t(index),
+                                                    offer.item.get(), ItemContext::ActivityShop, this));
+}
+
+void ActivityShop::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    auto* cell = dynamic_cast<ItemShow*>(source);
+    if (cell && event && event->name() == kCellAction)
+        openDetail(size_t(cell->getEventActionTag()));
+}
+
+} // namespace quivane

@@ -1,0 +1,79 @@
+#pragma once
+
+// The limited-time activity shop: pages of six offers, each an item for gold, diamonds or coupons, some
+// limited to a number a day, for good or across the server, beside the player's gold and diamonds and the
+// time the shop has left. An offer is bought by a quantity and a confirm box, or from its item detail.
+//
+// The shop opens with the offer list that the server pushes; while it is open, a new list redraws it.
+
+#include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/item/detail/ItemDetailListeners.h"
+#include "engine/base/Ref.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+#include <vector>
+
+namespace quivane {
+
+class ActivityShopItem;
+
+class ActivityShop : public Screen,
+                     public UINumInputListener,
+                     public CActivityShopListener,
+                     public ui::ActionListener {
+public:
+    using Offers = std::vector<engine::Ref<ActivityShopItem>>;
+    static constexpr int kOffersPerPage = 6;
+
+    static ActivityShop* create(Offers offers, uint32_t secondsLeft, uint32_t value);
+    /// The open shop, or null.
+    static ActivityShop* getInstance() { return instance; }
+
+    ActivityShop(Offers offers, uint32_t secondsLeft, uint32_t value);
+    ~ActivityShop() override;
+
+    bool init() override;
+    void getInputNum(int32_t quantity, uint8_t kind) override;
+    void updataCoinAndDiamond(int32_t count, int32_t index) override;
+
+    int pageCount() const { return int(pages_.size()); }
+    /// The shown page indicators, in their order.
+    size_t indicatorCount() const;
+
+private:
+    void onOffers(NetPackage& package);
+    void onBought(NetPackage& package);
+
+    void createUI();
+    void showPurses();
+    void showTimeLeft();
+    void buildPages();
+    void buildIndicators();
+    void resetButtonPos();
+    void updatePage();
+    void fillSlot(size_t index);
+    /// The components of the offer's slot, or an empty view.
+    LayoutView slotOf(size_t index, std::string& suffix) const;
+
+    void onTap(LayoutView::Component& component);
+    void jumpToPage(int page);
+    void askQuantity(size_t index);
+    void buy();
+    void openDetail(size_t index);
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    static inline ActivityShop* instance = nullptr;
+
+    Offers offers_;
+    uint32_t secondsLeft_ = 0;
+    uint32_t value_ = 0;
+    std::vector<engine::Ref<engine::Node>> pages_; ///< Page 0 is the layout's own.
+    std::vector<engine::Ref<LayoutView::Component>> indicators_;
+    std::vector<engine::Ref<LayoutView::Component>> addedIndicators_;
+    size_t selected_ = 0;
+    uint32_t selectedOfferId_ = 0;
+    uint16_t quantity_ = 0;
+};
+
+} // namespace quivane

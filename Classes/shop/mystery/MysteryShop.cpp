@@ -1,0 +1,216 @@
+#include "Classes/shop/mystery/MysteryShop.h"
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/QualityColors.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/shop.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "shangdian/ui_shenmishangdian.gui.xml";
+
+constexpr TextId kFreeRefreshesLeft{TextFile::Warning, 511};
+constexpr TextId kFreeRefreshIn{TextFile::Warning, 512};
+constexpr TextId kNoFreeRefreshLeft{TextFile::Warning, 513};
+constexpr TextId kReallyBuy{TextFile::Warning, 514};
+constexpr TextId kReallyRefreshFree{TextFile::Warning, 515};
+constexpr TextId kReallyRefreshForPay{TextFile::Warning, 516};
+
+enum RefreshKind : uint8_t { kFree = 0, kPaid = 1 };
+
+// The components of a goods, whose file node is named by its slot from 1.
+constexpr char kPicture[] = "2";
+constexpr char kName[] = "1";
+constexpr char kPrice[] = "6";
+constexpr char kBuy[] = "7";
+constexpr char kSold[] = "8";
+/// The currency icons, by `MYSTERYSHOP_ITEM::Currency`, and the third's.
+constexpr const char* kCurrencyIcons[] = {"3", "4", "5"};
+
+const char* currencyPicture(uint8_t currency) {
+    switch (currency) {
+    case MYSTERYSHOP_ITEM::kDiamonds:
+        return "img=\"txtimg/zsb.png\"";
+    case MYSTERYSHOP_ITEM::kGold:
+        return "img=\"txtimg/jb.png\"";
+    default:
+        return "img=\"txtimg/jq.png\"";
+    }
+}
+
+size_t currencyIcon(uint8_t currency) {
+    return currency <= MYSTERYSHOP_ITEM::kGold ? currency : 2;
+}
+
+std::string goodsText(const PropItemDisplay& item) {
+    return qv::stringFormat("{0%s} X {1%d}", item.name.c_str(), int(item.count));
+}
+
+} // namespace
+
+MysteryShop* MysteryShop::node() {
+    return engine::create<MysteryShop>();
+}
+
+bool MysteryShop::init() {
+    replies_.onSuccess(msg::MysteryShopInfoReply, {this, &MysteryShop::onContent},
+                       {this, &MysteryShop::onRefused});
+    replies_.onSuccess(msg::MysteryShopBuyReply, {this, &MysteryShop::onBought});
+    replies_.onSuccess(msg::MysteryShopRefreshReply);
+    showNetWait();
+    SendHandler::mysteryShopInfo();
+    return true;
+}
+
+void MysteryShop::onRefused(NetPackage& package) {
+    showRefusal(package);
+    setClosedEvent();
+}
+
+void MysteryShop::onContent(NetPackage& package) {
+    auto content = std::make_unique<MySteryShopResponse>();
+    content->read(package);
+    if (package.truncated())
+        return;
+    content_ = std::move(content);
+    freeRefresh_.stop();
+    if (!getSurface()) {
+        if (!openLayout(kLayoutFile, Presentation::Modal))
+            return setClosedEvent();
+        layout_.onTap("close", {this, &MysteryShop::close});
+        layout_.onTap("b1", {this, &MysteryShop::askFreeRefresh});
+        layout_.onTap("b2", {this, &MysteryShop::askPaidRefresh});
+        layout_.onTap(kBuy, {this, &MysteryShop::askToBuy});
+        layout_.onTap(kPicture, {this, &MysteryShop::showDetail});
+        userData().addSaveIconConfig(UserData::kMysteryShopIcon, true);
+    }
+    drawGoods();
+    freeRefresh_.start(content_->secondsToFreeRefresh, {this, &MysteryShop::showTime});
+}
+
+void MysteryShop::drawGoods() {
+    // The layout may have more places than there are goods; those stay empty.
+    for (int number = int(content_->goods.size()) + 1; layout_.has(numbered("", number)); ++number)
+        layout_.hide(numbered("", number));
+    for (size_t index = 0; index < content_->goods.size(); ++index) {
+        const LayoutView goods = layout_.find(numbered("", int(index + 1)));
+        if (!goods)
+            continue;
+        layout_.show(numbered("", int(index + 1)));
+        const MYSTERYSHOP_ITEM& entry = content_->goods[index];
+        const PropItemDisplay& item = *entry.item;
+        ItemShow* slot = ItemShow::node(goods.sizeOf(kPicture));
+        slot->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
+        goods.fill(kPicture, slot);
+        if (auto* picture = goods.get(kPicture))
+            picture->setTag(int(item.templateId));
+        goods.setText(kName, goodsText(item));
+        for (size_t icon = 0; icon < std::size(kCurrencyIcons); ++icon)
+            goods.setVisible(kCurrencyIcons[icon], icon == currencyIcon(entry.currency));
+        goods.setNumber(kPrice, entry.price);
+        goods.setVisible(kBuy, !entry.sold);
+        goods.setVisible(kSold, entry.sold);
+        if (auto* buy = goods.get(kBuy))
+            buy->setTag(int(index));
+    }
+}
+
+bool MysteryShop::freeRefreshReady() const {
+    return !freeRefresh_.running() && content_->freeRefreshes > 0;
+}
+
+void MysteryShop::showTime(int32_t secondsLeft) {
+    std::string status;
+    if (secondsLeft > 0)
+        status = text(kFreeRefreshIn, hoursMinutesSeconds(secondsLeft), int(content_->refreshPrice));
+    else
+        status = text(kFreeRefreshesLeft, int(content_->freeRefreshes));
+    bool free = secondsLeft <= 0;
+    if (content_->freeRefreshes == 0) {
+        status = text(kNoFreeRefreshLeft, int(content_->refreshPrice));
+        free = false;
+    }
+    layout_.setVisible("b1", free);
+    layout_.setVisible("b2", !free);
+    layout_.setMarkup("l1", status, rgb::kWhite, qv::TextAnchor::Left);
+}
+
+void MysteryShop::close() {
+    if (MailRepair* notices = MailRepair::getInstance())
+        notices->setMysteryShopIconShow(0);
+    setClosedEvent();
+}
+
+void MysteryShop::askFreeRefresh() {
+    if (freeRefreshReady())
+        boxes_.ask(
+            text(kReallyRefreshFree), [this] { refresh(kFree); },
+            [] { GameSetData::getInstance()->setCheck(false); });
+}
+
+void MysteryShop::askPaidRefresh() {
+    if (freeRefreshReady())
+        return;
+    GameSetData& settings = *GameSetData::getInstance();
+    if (settings.getMysteryShop())
+        return refresh(kPaid);
+    boxes_.open({.text = text(kReallyRefreshForPay, int(content_->refreshPrice)),
+                 .onOk =
+                     [this] {
+                         GameSetData& chosen = *GameSetData::getInstance();
+                         chosen.setMysteryShop(chosen.getCheck(), true);
+                         refresh(kPaid);
+                     },
+                 .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .withCheckBox = true,
+                 .onCheck = [](bool on) { GameSetData::getInstance()->setCheck(on); }});
+}
+
+void MysteryShop::refresh(uint8_t kind) {
+    showNetWait();
+    SendHandler::mysteryShopRefresh(kind);
+}
+
+void MysteryShop::askToBuy(LayoutView::Component& button) {
+    const auto index = size_t(button.getTag());
+    if (index >= content_->goods.size())
+        return;
+    const MYSTERYSHOP_ITEM& entry = content_->goods[index];
+    const PropItemDisplay& item = *entry.item;
+    const std::string goods =
+        qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>", markupColor(qualityColor(item.quality)).c_str(),
+                         escapeMarkup(goodsText(item)).c_str());
+    const auto slot = uint8_t(index);
+    boxes_.ask(
+        text(kReallyBuy, currencyPicture(entry.currency), int(entry.price), goods),
+        [this, slot] {
+            buyIndex_ = slot;
+            showNetWait();
+            SendHandler::mysteryShopBuy(slot);
+        },
+        [] { GameSetData::getInstance()->setCheck(false); });
+}
+
+void MysteryShop::onBought(NetPackage&) {
+    const LayoutView goods = layout_.find(numbered("", buyIndex_ + 1));
+    if (goods && goods.has(kBuy) && goods.has(kSold)) {
+        goods.hide(kBuy);
+        goods.show(kSold);
+    }
+}
+
+void MysteryShop::showDetail(LayoutView::Component& canvas) {
+    openScreen(ItemDetail::mysteryShopNode(uint32_t(canvas.getTag()), ItemContext::ViewOnly));
+}
+
+} // namespace quivane

@@ -1,0 +1,42 @@
+#pragma once
+
+// The mystery shop: a set of goods that the server chooses, each bought once, for diamonds, gold or coupons.
+// The set is renewed for free once its countdown has run out while free refreshes are left, and for a price
+// at any other time; the paid refresh may stop asking.
+
+#include "Classes/app/screen/Countdown.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/shop/mystery/MysteryShopMessages.h"
+
+#include <memory>
+
+namespace quivane {
+
+class MysteryShop : public Screen {
+public:
+    static MysteryShop* node();
+
+    bool init() override;
+
+private:
+    void onContent(NetPackage& package);
+    void onRefused(NetPackage& package);
+    void onBought(NetPackage& package);
+    void drawGoods();
+    void showTime(int32_t secondsLeft);
+    /// Free refreshes are left and the countdown is over.
+    bool freeRefreshReady() const;
+
+    void close();
+    void askFreeRefresh();
+    void askPaidRefresh();
+    void refresh(uint8_t kind);
+    void askToBuy(LayoutView::Component& button);
+    void showDetail(LayoutView::Component& canvas);
+
+    std::unique_ptr<MySteryShopResponse> content_ = std::make_unique<MySteryShopResponse>();
+    Countdown freeRefresh_;
+    uint8_t buyIndex_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,135 @@
+#include "Classes/social/chat/SelectItem.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/petcard.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/social/chat/ChatSelectPetUI.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "liaotian/ui_shangkuang.gui.xml";
+constexpr char kBagButton[] = "bagbutton";
+constexpr char kPetButton[] = "huanshoubutton";
+
+SelectItem* instance = nullptr;
+
+} // namespace
+
+SelectItem* SelectItem::node(MenuManage* manage) {
+    return engine::create<SelectItem>(manage);
+}
+
+SelectItem* SelectItem::getInstance() {
+    return instance;
+}
+
+void SelectItem::addItem(UnitIdRef itemId, const std::string& name, uint32_t color, uint8_t itemFlag) {
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        window->addItem(itemId, name, color, itemFlag);
+    if (instance)
+        instance->setClosedEvent();
+}
+
+void SelectItem::addPet(uint64_t petId, const std::string& name, uint32_t color) {
+    if (ChatRoomUI* window = ChatRoomUI::getInstance())
+        window->addPet(petId, name, color);
+    if (instance)
+        instance->setClosedEvent();
+}
+
+bool SelectItem::init(MenuManage* manage) {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    manage_ = manage;
+    instance = this;
+    for (const char* name : {kBagButton, kPetButton})
+        if (auto* tab = layout_.get<ui::UEPToggleButton>(name))
+            tab->setSelectedTouchInvalid(true);
+    // The bag's page buttons.
+    layout_.onTap("but", [](qv_uiedit::UEComponent& component) {
+        if (RoleBag* bag = RoleBag::getInstance())
+            bag->onTouchFromUEComp(component.getName(), &component);
+    });
+    layout_.onTap(kBagButton, [this] { setUIType(kBagTab); });
+    layout_.onTap(kPetButton, [this] { setUIType(kPetTab); });
+    replies_.on(msg::PetCardListReply, {this, &SelectItem::onPetCards});
+    setUIType(kBagTab);
+    return true;
+}
+
+SelectItem::~SelectItem() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void SelectItem::setUIType(int type) {
+    if (type == tab_)
+        return;
+    if (type == kPetTab) {
+        ChatRoomUI* window = ChatRoomUI::getInstance();
+        if (!window || !window->getPetCardList()) {
+            // The tab goes down once the cards are there.
+            layout_.setChecked(kPetButton, false);
+            waitingForPets_ = true;
+            SendHandler::sendMessage(PetCardListRequest());
+            return showNetWait();
+        }
+        showPets();
+    } else {
+        showBag();
+    }
+    tab_ = int8_t(type);
+    layout_.setChecked(kBagButton, tab_ == kBagTab);
+    layout_.setChecked(kPetButton, tab_ == kPetTab);
+}
+
+void SelectItem::showPets() {
+    if (bagView_) {
+        bagView_->removeFromParent();
+        bagView_ = nullptr;
+    }
+    if (!petView_ && (petView_ = ChatSelectPetUI::node()))
+        addChild(petView_);
+}
+
+void SelectItem::showBag() {
+    if (petView_) {
+        petView_->removeFromParent();
+        petView_ = nullptr;
+    }
+    if (bagView_)
+        return;
+    RoleBag* bag = RoleBag::create(manage_, RoleBag::kInChatPicker);
+    // The one bag there is may be showing in the character's frame.
+    if (!bag || bag->getParent())
+        return engine::log("chat picker: the bag is in use");
+    bagView_ = bag;
+    addChild(bagView_);
+}
+
+void SelectItem::onPetCards(NetPackage& package) {
+    // Only the answer to the request counts.
+    if (!waitingForPets_)
+        return;
+    waitingForPets_ = false;
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    auto list = std::make_unique<PetCardListResponse>();
+    list->read(package);
+    ChatRoomUI* window = ChatRoomUI::getInstance();
+    if (package.truncated() || !window)
+        return;
+    window->setPetCardList(std::move(list));
+    setUIType(kPetTab);
+}
+
+} // namespace quivane

@@ -1,0 +1,52 @@
+#pragma once
+
+// The chat's pick list: the bag, or the pet cards, from which the player links an item or a pet into the
+// line being written. The item's or the pet's detail pop-up, opened from the list, hands the choice back.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/unit/UnitId.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quivane {
+
+class ChatSelectPetUI;
+class RoleBag;
+
+class SelectItem : public Screen {
+public:
+    enum Tab : int8_t { kNoTab = -1, kBagTab = 0, kPetTab = 1 };
+
+    /// Autoreleased; null without its layout. The bag's pop-ups open on `manage`.
+    static SelectItem* node(MenuManage* manage);
+    /// Null while none is open.
+    static SelectItem* getInstance();
+
+    /// Both go into the open chat window's input and close the list. The name is markup, as the detail
+    /// pop-up shows it; the colour is 0xRRGGBB.
+    static void addItem(UnitIdRef itemId, const std::string& name, uint32_t color, uint8_t itemFlag);
+    static void addPet(uint64_t petId, const std::string& name, uint32_t color);
+
+    ~SelectItem() override;
+    using Screen::init;
+    bool init(MenuManage* manage);
+
+    void setUIType(int type);
+    int8_t tab() const { return tab_; }
+    ChatSelectPetUI* petView() const { return petView_; }
+    RoleBag* bagView() const { return bagView_; }
+
+private:
+    void onPetCards(NetPackage& package);
+    void showPets();
+    void showBag();
+
+    MenuManage* manage_ = nullptr;
+    int8_t tab_ = kNoTab;
+    bool waitingForPets_ = false;
+    RoleBag* bagView_ = nullptr;         ///< A child while shown.
+    ChatSelectPetUI* petView_ = nullptr; ///< A child while shown.
+};
+
+} // namespace quivane

@@ -1,0 +1,130 @@
+#include "Classes/social/friend/FoeListUI.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/community.h"
+#include "Classes/net/messages/player.h"
+#include "Classes/social/friend/FoeNameInput.h"
+#include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/friend/SocialRows.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "shejiao/ui_chouren.gui.xml";
+constexpr char kList[] = "nrk";
+constexpr char kRowTemplate[] = "1";
+constexpr char kRowButton[] = "xuanzhong";
+
+} // namespace
+
+FoeListUI* FoeListUI::node(FriendListUI* owner) {
+    return engine::create<FoeListUI>(owner);
+}
+
+FoeListUI::FoeListUI(FriendListUI* owner) : owner_(owner) {
+    if (!openLayout(kLayout))
+        return;
+    rows_.attach(layout_, kList, kRowTemplate);
+    rows_.onTap(kRowButton, {this, &FoeListUI::select});
+    layout_.onTap("button2", [this] { owner_->closeFoeList(); });
+    layout_.onTap("button1", {this, &FoeListUI::addByName});
+    replies_.onAnswer(msg::GetFoeListReply, {this, &FoeListUI::onList});
+    replies_.on(msg::AddFoeReply, {this, &FoeListUI::onAdded});
+    replies_.onSuccess(msg::RemoveFoeReply, {this, &FoeListUI::onRemoved});
+}
+
+bool FoeListUI::init() {
+    if (!getSurface())
+        return false;
+    SendHandler::getFoeList();
+    showNetWait();
+    return true;
+}
+
+void FoeListUI::goBack(int /*backType*/, int backFlag) {
+    if (backFlag == FriendListUI::kEnemyBlacklisted)
+        init();
+}
+
+void FoeListUI::onList(NetPackage& package) {
+    if (package.getResult() != 0)
+        return showWarning(package.popString(), rgb::kRed);
+    FoeListResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    records_ = std::move(reply.records);
+    initUI();
+}
+
+void FoeListUI::onAdded(NetPackage& package) {
+    // A refusal is the world's to show.
+    if (package.getResult() != 0)
+        return;
+    MenuManage* chain = owner_->getControllerMenuManage();
+    if (auto* input = chain ? dynamic_cast<FoeNameInput*>(chain->getController()) : nullptr)
+        input->setClosedEvent();
+    init();
+}
+
+void FoeListUI::onRemoved(NetPackage& package) {
+    const std::string said = package.popString();
+    init();
+    if (!said.empty())
+        showWarning(said, rgb::kYellow);
+}
+
+void FoeListUI::initUI() {
+    rows_.show(records_, [this](LayoutView row, const ROLE_INFO& record) { fillRow(row, record); });
+    closeWithLine(rows_);
+}
+
+void FoeListUI::fillRow(LayoutView row, const ROLE_INFO& record) const {
+    const Rgb colour = record.isOnline() ? rgb::kWhite : rgb::kGray;
+    row.setText("1", "");
+    UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel),
+                      qv::Color::fromARGB(0xFF000000 | colour));
+    row.setText("2", PublicConst::getInstance()->getRecommendProfession(record.profession), colour);
+    row.setNumber("3", record.level, colour);
+    row.setText("4", record.infoText, colour);
+    row.setText("5",
+                record.foeSeconds < 0 ? text(kNoTime)
+                                      : UtilExt::secondToString(record.foeSeconds, TimeUnit::Minutes),
+                colour);
+}
+
+void FoeListUI::select(size_t index) {
+    if (index >= records_.size())
+        return;
+    const ROLE_INFO& record = records_[index];
+    using enum FunctionMenu::Entry;
+    FunctionMenu* menu = FunctionMenu::node();
+    if (record.foeSeconds >= 0)
+        menu->addMenu(kAddEnemy, "");
+    menu->addMenu(kBlacklist, "");
+    menu->addMenu(kRemoveEnemy, "");
+    if (record.isOnline())
+        menu->addMenu(kViewPlayer, "");
+    if (!menu->createMenu(FunctionMenu::kEnemies, nullptr))
+        return;
+    menu->setName(record.name);
+    menu->setId(int32_t(record.roleId));
+    MenuManage* chain = owner_->getControllerMenuManage();
+    menu->setMenuManage(chain);
+    openScreenAbove(*owner_, menu);
+    menu->setXY(menuPointOf(rows_, index));
+}
+
+void FoeListUI::addByName() {
+    openScreenAbove(*owner_, FoeNameInput::node());
+}
+
+} // namespace quivane

@@ -1,0 +1,176 @@
+#include "Classes/social/recruit/RecruitUI.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/recruit.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEFileNode.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "mjm/ui_mjm.gui.xml";
+constexpr char kStrip[] = "nk1";
+constexpr char kRow[] = "1";
+constexpr char kIcon[] = "1";
+constexpr char kClaim[] = "qd";
+constexpr char kNotEarned[] = "qd1";
+constexpr char kClaimed[] = "ylq";
+
+constexpr float kRowGap = 20;
+constexpr Rgb kCodeColour = 0x00ff00;
+constexpr Rgb kCountColour = 0xff0000;
+constexpr Rgb kNeededColour = 0xffff00;
+
+} // namespace
+
+RecruitUI* RecruitUI::node() {
+    auto* screen = engine::create<RecruitUI>();
+    recruitInstance = screen;
+    // A missing layout has been logged; the screen then only closes.
+    screen->init();
+    return screen;
+}
+
+RecruitUI::~RecruitUI() {
+    // An older screen's end must not hide the newer one.
+    if (recruitInstance == this)
+        recruitInstance = nullptr;
+}
+
+bool RecruitUI::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    layout_.hide(kRow);
+    layout_.onTap(kClaim, {this, &RecruitUI::claim});
+    layout_.onTap(kIcon, {this, &RecruitUI::openRewardDetail});
+    replies_.onAnswer(msg::RecruitReply, {this, &RecruitUI::HandleRecruit});
+    replies_.onAnswer(msg::GetRecruitRewardReply, {this, &RecruitUI::HandleGetRecruitReward});
+    reqRecruit();
+    return true;
+}
+
+void RecruitUI::reqRecruit() {
+    showNetWait();
+    SendHandler::sendMessage(RecruitRequest());
+}
+
+void RecruitUI::reqGetRecruitReward(int32_t needed) {
+    showNetWait();
+    GetRecruitRewardRequset request;
+    request.setNeedNum(needed);
+    SendHandler::sendMessage(request);
+}
+
+void RecruitUI::HandleRecruit(NetPackage& package) {
+    RecruitResponse reply(package.succeeded());
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (!reply.success)
+        return showError(reply.GetErrorMsg());
+    ownCode_ = reply.getOwnCode();
+    succLevel_ = reply.getSuccLevel();
+    currRecruitNum_ = reply.getCurrRecruitNum();
+    rewards_ = reply.getItemNums();
+    ShowItem();
+}
+
+LayoutView RecruitUI::rewardRow(int index) const {
+    if (index == 0)
+        return LayoutView(layout_.find<qv_uiedit::UEFileNode>(kRow));
+    qv::UIScrollView* strip = layout_.scrollView(kStrip);
+    return strip ? LayoutView(strip->getComponentByTag(index + 1)) : LayoutView();
+}
+
+void RecruitUI::ShowItem() {
+    // Without rewards the labels keep the layout's words.
+    if (rewards_.empty())
+        return;
+    layout_.setText("mjjj2", ownCode_, kCodeColour);
+    layout_.setNumber("djms", succLevel_, kCountColour);
+    layout_.setNumber("rs11", currRecruitNum_, kCountColour);
+    auto* first = layout_.get<qv_uiedit::UEFileNode>(kRow);
+    qv::UIScrollView* strip = layout_.scrollView(kStrip);
+    if (!first || !strip)
+        return;
+    first->setVisible(true);
+    const float width = first->getContentSize().width;
+    const engine::Point origin = first->getPosition();
+    for (size_t index = 0; index < rewards_.size(); ++index) {
+        const int row = int(index);
+        engine::Node* node = first;
+        if (row > 0) {
+            node = strip->getComponentByTag(row + 1);
+            if (!node) {
+                node = layout_.copy(kRow, row + 1);
+                if (!node)
+                    return;
+                strip->addComponent(node);
+            }
+            node->setPosition({origin.x + (width + kRowGap) * float(row), origin.y});
+        }
+        const _RecruitReward& reward = rewards_[index];
+        const LayoutView parts(node);
+        if (auto* icon = parts.get(kIcon)) {
+            icon->setTag(int(reward.templateId));
+            auto* cell = ItemShow::node(ItemShow::kInLayout, false, icon->getContentSize(), true);
+            cell->updateItem(int16_t(reward.iconId), int16_t(reward.itemCount), int8_t(reward.quality), 0);
+            parts.fillCentered(kIcon, cell);
+        }
+        parts.setNumber("ts1", reward.neededNum, kNeededColour);
+        parts.setText("jlms",
+                      qv::stringFormat("{0%s}{1%s}{2%d}", reward.itemName, "x", int(reward.itemCount)));
+        if (auto* button = parts.get(kClaim))
+            button->setTag(row);
+        parts.hide(kClaim, kNotEarned, kClaimed);
+        switch (reward.state) {
+        case _RecruitReward::kNotEarned:
+            parts.show(kNotEarned);
+            break;
+        case _RecruitReward::kClaimable:
+            parts.show(kClaim);
+            break;
+        case _RecruitReward::kClaimed:
+            parts.show(kClaimed);
+            break;
+        default:
+            break;
+        }
+    }
+    strip->resetBounds();
+}
+
+void RecruitUI::claim(Layout::Component& button) {
+    const int row = button.getTag();
+    if (row < 0 || size_t(row) >= rewards_.size())
+        return;
+    claimedRow_ = row;
+    reqGetRecruitReward(rewards_[size_t(row)].neededNum);
+}
+
+void RecruitUI::openRewardDetail(Layout::Component& icon) {
+    openScreenAbove(*this, ItemDetail::vipNode(uint32_t(icon.getTag())));
+}
+
+void RecruitUI::HandleGetRecruitReward(NetPackage& package) {
+    GetRecruitRewardResponse reply(package.succeeded());
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (!reply.success)
+        return showError(reply.GetErrorMsg());
+    const LayoutView row = rewardRow(claimedRow_);
+    if (!row)
+        return;
+    row.hide(kClaim, kNotEarned);
+    row.show(kClaimed);
+}
+
+} // namespace quivane

@@ -1,0 +1,221 @@
+#include "Classes/social/team/TeamListUI.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Rgb.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/g2d/Color.h"
+#include "quivanelab/uiedit/controls/UEPImageBox.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "shejiao/ui_zudui.gui.xml";
+constexpr char kBody[] = "totalcontainers";
+constexpr char kPane[] = "nrk";
+constexpr char kLeave[] = "button1";
+constexpr char kRow[] = "1";
+constexpr char kSelect[] = "xuanzhong";
+constexpr char kName[] = "1";
+constexpr char kProfession[] = "2";
+constexpr char kLevel[] = "3";
+constexpr char kMap[] = "4";
+constexpr char kLeaderMark[] = "tb";
+constexpr char kSeparator[] = "xian1";
+
+constexpr char kKickOutCommand[] = "kickoutTeam";
+constexpr char kHandOverCommand[] = "transferLeader";
+
+constexpr qv::Color kOnline = qv::COLOR_WHITE;
+constexpr qv::Color kOffline = qv::COLOR_GRAY;
+
+const Team* party() {
+    return MainController::userData->getTeam();
+}
+
+const BotTeam* bots() {
+    return MainController::userData->getBotTeam();
+}
+
+uint32_t localRoleId() {
+    const GameWorld* world = GameWorld::current();
+    return world ? world->getUser()->getRoleId() : MainController::userData->getLoginDataRoleId();
+}
+
+Rgb rgbOf(const qv::Color& color) {
+    return color.toARGB() & 0xFFFFFF;
+}
+
+void fillRow(LayoutView row, const std::string& name, uint8_t profession, int level, const std::string& map,
+             const qv::Color& color) {
+    const Rgb rgb = rgbOf(color);
+    row.setText(kProfession, PublicConst::getInstance()->getRecommendProfession(profession), rgb);
+    row.setText(kLevel, qv::stringFormat("{0%d}", level), rgb);
+    row.setText(kMap, map, rgb);
+    row.setText(kName, name, rgb);
+}
+
+/// A copy of the row's separator at its foot closes the block that the row ends.
+void closeBlock(LayoutView row) {
+    auto* line = row.get<ui::UEPImageBox>(kSeparator);
+    if (!line)
+        return;
+    auto* copy = engine::create<ui::UEPImageBox>();
+    line->copyTo(copy);
+    copy->setPosition(line->getPositionX(), row.root()->getContentSize().height);
+    row.root()->addChild(copy);
+}
+
+} // namespace
+
+TeamListUI* TeamListUI::node(signed char tab) {
+    return engine::create<TeamListUI>(tab);
+}
+
+TeamListUI::~TeamListUI() {
+    BotTeam::setBotTeamUpdateListener(nullptr);
+    Team::removeTeamUpdateListener();
+    FunctionMenu::forgetListener(this);
+}
+
+bool TeamListUI::init() {
+    if (!openLayout(kLayout))
+        return true;
+    layout_.letTouchesThrough();
+    layout_.setEnabled(kBody, false);
+    rows_.attach(layout_, kPane, kRow);
+    layout_.onTap(kSelect, [this](Layout::Component& button) {
+        const engine::Size size = button.getContentSize();
+        onRow(size_t(button.getTag()), button.convertToWorldSpace({size.width / 2, size.height / 2}));
+    });
+    layout_.onTap(kLeave, {this, &TeamListUI::quitTeam});
+    layout_.setVisible(kLeave, party() != nullptr);
+    if (party() || bots())
+        initList();
+    Team::setTeamUpdateListener(this);
+    BotTeam::setBotTeamUpdateListener(this);
+    return true;
+}
+
+void TeamListUI::teamUpdate() {
+    if (const Team* team = party())
+        layout_.setVisible(kLeave, team->getTeamMatesNum() > 0);
+    initList();
+}
+
+void TeamListUI::botTeamUpdate() {
+    initList();
+}
+
+void TeamListUI::initList() {
+    rows_.clear();
+    selected_ = -1;
+    if (const Team* team = party()) {
+        for (const auto& mate : team->getTeamMates()) {
+            LayoutView row = rows_.add();
+            const qv::Color& color = mate->isOnline ? kOnline : kOffline;
+            fillRow(row, "", mate->profession, mate->level, mate->mapName, color);
+            UtilExt::addVipSp(row.get(kName), mate->name, mate->vipLevel, color);
+            row.setVisible(kLeaderMark, mate->leader);
+        }
+        if (!team->getTeamMates().empty())
+            closeBlock(rows_.row(rows_.size() - 1));
+    }
+    if (const BotTeam* companions = bots()) {
+        for (const auto& bot : companions->getTeamMates()) {
+            LayoutView row = rows_.add();
+            fillRow(row, bot->name, bot->profession, bot->level, bot->mapName, kOnline);
+            row.hide(kLeaderMark);
+        }
+        if (!companions->isEmpty())
+            closeBlock(rows_.row(rows_.size() - 1));
+    }
+    rows_.finish();
+}
+
+void TeamListUI::onRow(size_t index, engine::Point worldPoint) {
+    // The companions' rows follow the members' and offer nothing.
+    const Team* team = party();
+    if (!team || index >= size_t(team->getTeamMatesNum()))
+        return;
+    selected_ = int32_t(index);
+    createMenuTop(*team->getTeamMates()[index], worldPoint);
+}
+
+void TeamListUI::createMenuTop(const TeamMate& mate, engine::Point worldPoint) {
+    if (uint32_t(mate.roleId) == localRoleId())
+        return;
+    using enum FunctionMenu::Entry;
+    const bool online = mate.isOnline;
+    FunctionMenu* menu = FunctionMenu::node();
+    menu->setSameServer(mate.sameServer);
+    if (online) {
+        for (const int entry : {kPrivateChat, kViewPlayer, kViewPet})
+            menu->addMenu(entry, "");
+    }
+    menu->addMenu(kAddFriend, "");
+    const Team* team = party();
+    if (MainController::userData->mapKind == MapKind::Dungeon) {
+        if (team->getTeamMatesNum() > 2)
+            menu->addMenu(kExpelFromDungeonTeam, "");
+    } else {
+        const auto& mates = team->getTeamMates();
+        const auto leader = std::ranges::find_if(mates, [](const auto& each) { return each->leader; });
+        if (leader != mates.end() && uint32_t((*leader)->roleId) == localRoleId()) {
+            menu->addMenu(kKickFromTeam, kKickOutCommand);
+            if (online)
+                menu->addMenu(kHandOverTeam, kHandOverCommand);
+        }
+    }
+    if (online)
+        menu->addMenu(kInviteToGuild, "");
+    menu->addMenu(kWriteMail, "");
+    menu->addMenu(kBlacklist, "");
+    if (!menu->createMenu(FunctionMenu::kTeam, this))
+        return;
+    menu->setName(mate.name);
+    menu->setId(mate.roleId);
+    menu->setMenuManage(getControllerMenuManage());
+    openScreenAbove(*this, menu);
+    menu->setXY(worldPoint);
+}
+
+void TeamListUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    const std::string command = event ? event->name() : std::string();
+    if (command == kKickOutCommand)
+        kickoutTeam();
+    else if (command == kHandOverCommand)
+        transferLeader();
+}
+
+const TeamMate* TeamListUI::selectedMate() const {
+    const Team* team = party();
+    if (!team || selected_ < 0 || selected_ >= team->getTeamMatesNum())
+        return nullptr;
+    return team->getTeamMates()[size_t(selected_)].get();
+}
+
+void TeamListUI::kickoutTeam() {
+    if (const TeamMate* mate = selectedMate())
+        SendHandler::kickoutTeam(mate->roleId);
+}
+
+void TeamListUI::transferLeader() {
+    if (const TeamMate* mate = selectedMate())
+        SendHandler::transferLeader(mate->roleId);
+}
+
+void TeamListUI::quitTeam() {
+    SendHandler::quitTeam();
+}
+
+} // namespace quivane

@@ -1,0 +1,178 @@
+// The activity shop: eight offers for gold, diamonds or coupons, most of them limited, and the time that the
+// activity has left.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Items.h"
+#include "sample/server/modules/Mall.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kList = 0x7D00;
+constexpr uint16_t kListReply = 0x7D01;
+constexpr uint16_t kBuy = 0x7D02;
+constexpr uint16_t kBuyReply = 0x7D03;
+constexpr uint16_t kDetail = 0x7D04;
+constexpr uint16_t kDetailReply = 0x7D05;
+
+enum WireCurrency : uint8_t { kGold = 1, kDiamonds = 2, kCoupons = 3 };
+enum Limit : uint8_t { kNoLimit = 0, kDaily = 1, kLifetime = 2, kServerWide = 3 };
+
+constexpr uint32_t kActivitySeconds = 3 * 86400 + 5 * 3600;
+
+struct Offer {
+    uint32_t id;
+    uint8_t currency;
+    uint32_t price;
+    uint8_t limit;
+    uint32_t left;
+    uint32_t fromLevel;
+    uint32_t toLevel;
+    Item item;
+};
+
+struct Shop {
+    std::vector<Offer> offers{
+        {1,
+         kDiamonds,
+         50,
+         kDaily,
+         2,
+         0,
+         0,
+         {.templateId = 61, .count = 1, .name = "Dragon egg", .quality = 5, .icon = 8}},
+        {2,
+         kGold,
+         2000,
+         kNoLimit,
+         0,
+         0,
+         0,
+         {.templateId = 62,
+          .count = 5,
+          .name = "Mana draught",
+          .kind = Item::kConsumable,
+          .quality = 1,
+          .icon = 3}},
+        {3,
+         kDiamonds,
+         120,
+         kLifetime,
+         1,
+         20,
+         0,
+         {.templateId = 63, .name = "Phoenix cape", .kind = Item::kEquipment, .quality = 4, .icon = 12}},
+        {4,
+         kCoupons,
+         30,
+         kServerWide,
+         100,
+         0,
+         0,
+         {.templateId = 64, .count = 2, .name = "Lucky charm", .quality = 3, .icon = 6}},
+        {5,
+         kGold,
+         800,
+         kDaily,
+         5,
+         0,
+         0,
+         {.templateId = 65, .count = 10, .name = "Iron ore", .quality = 0, .icon = 7}},
+        {6,
+         kDiamonds,
+         15,
+         kNoLimit,
+         0,
+         0,
+         30,
+         {.templateId = 66, .name = "Travel scroll", .kind = Item::kConsumable, .quality = 2, .icon = 4}},
+        {7,
+         kGold,
+         5000,
+         kLifetime,
+         1,
+         10,
+         40,
+         {.templateId = 67, .name = "Oak shield", .kind = Item::kEquipment, .quality = 2, .icon = 13}},
+        {8,
+         kDiamonds,
+         80,
+         kDaily,
+         0,
+         0,
+         0,
+         {.templateId = 68, .name = "Spirit herb", .quality = 3, .icon = 5}},
+    };
+    double openedAt = -1;
+
+    Offer* find(uint32_t id) {
+        auto found = std::ranges::find(offers, id, &Offer::id);
+        return found == offers.end() ? nullptr : &*found;
+    }
+};
+
+Currency purseOf(uint8_t currency) {
+    switch (currency) {
+    case kGold:
+        return Currency::Gold;
+    case kDiamonds:
+        return Currency::Diamonds;
+    default:
+        return Currency::Coupons;
+    }
+}
+
+void sendList(Realm& realm, Request&) {
+    Shop& shop = realm.state<Shop>();
+    if (shop.openedAt < 0)
+        shop.openedAt = realm.now();
+    const double left = std::max(0.0, kActivitySeconds - (realm.now() - shop.openedAt));
+    Packet list(kListReply);
+    list.u32(uint32_t(left)).u32(0).u8(shop.offers.size());
+    for (const Offer& offer : shop.offers) {
+        const bool buyable = offer.limit == kNoLimit || offer.left > 0;
+        list.u32(offer.id).u8(offer.currency).u32(offer.price).u8(offer.limit).u32(0).u32(0).u32(offer.left);
+        writeItem(list.u8(buyable).u32(offer.fromLevel).u32(offer.toLevel), offer.item);
+    }
+    realm.send(list);
+}
+
+void buy(Realm& realm, Request& request) {
+    const uint32_t id = request.u32();
+    const uint16_t count = uint16_t(request.u16());
+    Offer* offer = realm.state<Shop>().find(id);
+    if (!offer)
+        return realm.send(Packet::refusal(kBuyReply, "That offer is over."));
+    if (count == 0)
+        return realm.send(Packet::refusal(kBuyReply, "Choose how many to buy."));
+    if (offer->limit != kNoLimit && offer->left < count)
+        return realm.send(Packet::refusal(kBuyReply, offer->left == 0 ? "That offer is sold out."
+                                                                      : "You cannot buy that many of it."));
+    if (!payFor(realm, purseOf(offer->currency), offer->price * count))
+        return realm.send(Packet::refusal(kBuyReply, "You cannot pay for that."));
+    if (offer->limit != kNoLimit)
+        offer->left -= count;
+    Item bought = offer->item;
+    bought.count = uint16_t(bought.count * count);
+    addItem(realm, Place::Bag, bought, true);
+    realm.send(Packet(kBuyReply));
+}
+
+const Module kActivityShop([](Routes& routes) {
+    routes.on(kList, sendList);
+    routes.on(kBuy, buy);
+    routes.on(kDetail, [](Realm& realm, Request& request) {
+        const Offer* offer = realm.state<Shop>().find(request.u32());
+        if (!offer)
+            return realm.send(Packet::refusal(kDetailReply, "That offer is over."));
+        Packet detail(kDetailReply);
+        realm.send(writeDetail(detail, offer->item));
+    });
+});
+
+} // namespace
+} // namespace sample

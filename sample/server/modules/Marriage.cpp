@@ -1,0 +1,131 @@
+// The matchmaker's business: the wedding packages with their gifts, a proposal, which is refused for the
+// package that the role cannot pay for, and the wedding halls that are open, one of which has just closed.
+
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/World.h"
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kPackagesAsked = 0x7200;
+constexpr uint16_t kPackages = 0x7201;
+constexpr uint16_t kEnterHall = 0x7204;
+constexpr uint16_t kHallEntered = 0x7205;
+constexpr uint16_t kPropose = 0x7213;
+constexpr uint16_t kProposed = 0x7214;
+constexpr uint16_t kHallsAsked = 0x7225;
+constexpr uint16_t kHalls = 0x7226;
+constexpr uint16_t kGiftAsked = 0x2B50;
+constexpr uint16_t kGift = 0x2B51;
+
+constexpr uint8_t kHallUnit = 40;
+constexpr Tile kHallTile{31, 22};
+
+struct Package {
+    uint32_t price;
+    std::vector<std::pair<Item, uint32_t>> gifts; ///< With their counts.
+};
+
+Item gift(uint32_t templateId, const std::string& name, uint8_t quality, uint16_t icon) {
+    return {
+        .templateId = templateId, .name = name, .kind = Item::kMaterial, .quality = quality, .icon = icon};
+}
+
+const Item kSweets = gift(801, "Wedding Sweets", 1, 33);
+const Item kRoseWine = gift(802, "Rose Wine", 2, 38);
+const Item kSilverRing = gift(803, "Silver Band", 3, 39);
+const Item kCrownGem = gift(804, "Crown Jewel", 4, 34);
+
+const std::vector<Package>& packages() {
+    static const std::vector<Package> list{
+        {5000, {{kSweets, 10}}},
+        {20000, {{kSweets, 20}, {kRoseWine, 5}, {kSilverRing, 1}}},
+        {99000, {{kSweets, 50}, {kRoseWine, 20}, {kSilverRing, 2}, {kCrownGem, 1}}},
+    };
+    return list;
+}
+
+struct Hall {
+    uint32_t number;
+    std::string couple;
+    std::string ceremony;
+    std::string from;
+    std::string to;
+    bool open;
+};
+
+const std::vector<Hall>& halls() {
+    static const std::vector<Hall> list{
+        {1, "Brenna & Corwin", "Grand wedding", "18:00", "18:30", true},
+        {2, "Dara & Aldous", "Simple wedding", "17:00", "17:30", false},
+        {3, "Maren & Tobin", "Royal wedding", "19:00", "20:00", true},
+    };
+    return list;
+}
+
+void onPackagesAsked(Realm& realm, Request&) {
+    Packet reply(kPackages);
+    reply.u32(uint32_t(packages().size()));
+    for (size_t kind = 0; kind < packages().size(); ++kind) {
+        const Package& package = packages()[kind];
+        reply.u8(uint8_t(kind)).u32(package.price).u32(uint32_t(package.gifts.size()));
+        for (const auto& [item, count] : package.gifts)
+            reply.u32(item.templateId).u32(item.icon).u32(count).u8(item.quality);
+    }
+    realm.send(reply);
+}
+
+void onPropose(Realm& realm, Request& request) {
+    const uint8_t kind = request.u8();
+    if (kind >= packages().size())
+        return realm.send(Packet::refusal(kProposed, "There is no such wedding."));
+    if (kind == packages().size() - 1)
+        return realm.send(Packet::refusal(kProposed, "You cannot pay for a royal wedding."));
+    realm.send(Packet(kProposed));
+}
+
+void onGiftAsked(Realm& realm, Request& request) {
+    const uint32_t templateId = request.u32();
+    for (const Item* item : {&kSweets, &kRoseWine, &kSilverRing, &kCrownGem}) {
+        if (item->templateId == templateId) {
+            Packet reply(kGift);
+            return realm.send(writeDetail(reply, *item));
+        }
+    }
+}
+
+void onHallsAsked(Realm& realm, Request&) {
+    Packet reply(kHalls);
+    reply.u32(uint32_t(halls().size()));
+    for (const Hall& hall : halls())
+        reply.id(makeId(kHallUnit, hall.number))
+            .string(hall.couple)
+            .string(hall.ceremony)
+            .string(hall.from)
+            .string(hall.to);
+    realm.send(reply);
+}
+
+void onEnterHall(Realm& realm, Request& request) {
+    const Id id = request.id();
+    const auto hall =
+        std::ranges::find_if(halls(), [&](const Hall& each) { return makeId(kHallUnit, each.number) == id; });
+    if (hall == halls().end())
+        return realm.send(Packet::refusal(kHallEntered, "That hall is not open."));
+    if (!hall->open)
+        return realm.send(Packet::refusal(kHallEntered, "The wedding in that hall is over."));
+    realm.send(Packet(kHallEntered));
+    // The halls stand in the town, beside the matchmaker.
+    travel(realm, kTown, kHallTile);
+}
+
+const Module kMarriage([](Routes& routes) {
+    routes.on(kPackagesAsked, onPackagesAsked);
+    routes.on(kPropose, onPropose);
+    routes.on(kGiftAsked, onGiftAsked);
+    routes.on(kHallsAsked, onHallsAsked);
+    routes.on(kEnterHall, onEnterHall);
+});
+
+} // namespace
+} // namespace sample

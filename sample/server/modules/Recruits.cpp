@@ -1,0 +1,90 @@
+// The recruit rewards: the role's recruit code, three recruits of level 30 so far, and four rewards of which
+// the first has been claimed. A reward is claimed once, when enough recruits count.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kRecruitAsked = 0x4C4A;
+constexpr uint16_t kRecruit = 0x4C4B;
+constexpr uint16_t kClaimAsked = 0x4C4C;
+constexpr uint16_t kClaimed = 0x4C4D;
+constexpr uint16_t kRewardDetailAsked = 0x2B50;
+constexpr uint16_t kRewardDetail = 0x2B51;
+
+enum RewardState : uint8_t { kNotEarned = 0, kClaimable = 1, kTaken = 2 };
+
+struct Reward {
+    uint16_t needed = 0;
+    Item item;
+    RewardState state = kNotEarned;
+};
+
+Item rewardItem(uint32_t templateId, const char* name, uint16_t count, uint8_t quality, uint16_t icon) {
+    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
+}
+
+struct Recruits {
+    std::string code = "AL-7Q42";
+    uint16_t countingLevel = 30;
+    uint16_t recruited = 3;
+    std::vector<Reward> rewards{
+        {1, rewardItem(9101, "Healing Draught", 5, 1, 3), kTaken},
+        {3, rewardItem(9102, "Moonstone", 2, 3, 6), kClaimable},
+        {5, rewardItem(9103, "Traveller's Cloak", 1, 4, 2), kNotEarned},
+        {10, rewardItem(9104, "Gryphon Egg", 1, 5, 8), kNotEarned},
+    };
+};
+
+void sendState(Realm& realm) {
+    const Recruits& recruits = realm.state<Recruits>();
+    Packet state(kRecruit);
+    state.string(recruits.code)
+        .u16(recruits.countingLevel)
+        .u16(recruits.recruited)
+        .u16(recruits.rewards.size());
+    for (const Reward& reward : recruits.rewards) {
+        const Item& item = reward.item;
+        state.u16(reward.needed).u32(item.icon).u8(item.quality).u32(item.templateId).string(item.name);
+        state.u16(item.count).u8(reward.state);
+    }
+    realm.send(state);
+}
+
+void claim(Realm& realm, Request& request) {
+    const auto needed = int32_t(request.u32());
+    auto& rewards = realm.state<Recruits>().rewards;
+    const auto found = std::ranges::find(rewards, needed, [](const Reward& reward) { return reward.needed; });
+    if (found == rewards.end())
+        return realm.send(Packet::refusal(kClaimed, "There is no such reward."));
+    if (found->state == kTaken)
+        return realm.send(Packet::refusal(kClaimed, "You have claimed this reward already."));
+    if (found->state == kNotEarned)
+        return realm.send(Packet::refusal(kClaimed, "Not enough of your recruits count yet."));
+    found->state = kTaken;
+    realm.send(Packet(kClaimed));
+}
+
+void describeReward(Realm& realm, Request& request) {
+    const uint32_t templateId = request.u32();
+    for (const Reward& reward : realm.state<Recruits>().rewards) {
+        if (reward.item.templateId == templateId) {
+            Packet detail(kRewardDetail);
+            return realm.send(writeDetail(detail, reward.item));
+        }
+    }
+}
+
+const Module kRecruits([](Routes& routes) {
+    routes.on(kRecruitAsked, [](Realm& realm, Request&) { sendState(realm); });
+    routes.on(kClaimAsked, claim);
+    routes.on(kRewardDetailAsked, describeReward);
+});
+
+} // namespace
+} // namespace sample

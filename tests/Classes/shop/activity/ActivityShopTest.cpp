@@ -1,0 +1,120 @@
+// The activity shop as it is played: opened from its HUD icon, its pages and their indicators, and limited
+// offers bought until they are sold out.
+
+#include "Classes/shop/activity/ActivityShop.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Items.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const sample::Item kEgg{.templateId = 61, .name = "Dragon egg", .quality = 5, .icon = 8};
+
+/// `count` daily offers of one diamond each, with two left, the last unlimited.
+Packet offers(int count, uint32_t seconds = 90000) {
+    Packet packet(0x7D01);
+    packet.u32(seconds).u32(0).u8(count);
+    for (int id = 1; id <= count; ++id) {
+        const bool last = id == count;
+        packet.u32(id).u8(2).u32(1).u8(last ? 0 : 1).u32(0).u32(0).u32(last ? 0 : 2).u8(!last);
+        sample::writeItem(packet.u32(id == 1 ? 10 : 0).u32(0), kEgg);
+    }
+    return packet;
+}
+
+class ActivityShopTest : public InGame {
+protected:
+    ActivityShop* shop() const { return ActivityShop::getInstance(); }
+    LayoutView page(int number) const {
+        const LayoutView view(shop()->getSurface());
+        if (number == 0)
+            return view.inside("1");
+        return LayoutView(view.scrollView("nk")->getComponentByTag(number));
+    }
+    int shownPage() const {
+        return LayoutView(shop()->getSurface()).scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal);
+    }
+    void openFromTheIcon() {
+        push(Packet(0x7D06).u8(1));
+        runFrames(2);
+        ASSERT_TRUE(tap("hdsd"));
+        waitForReplies();
+        ASSERT_TRUE(shop());
+    }
+    void buy(const std::string& button, const std::string& keys) {
+        tap(*page(0).get(button));
+        ASSERT_TRUE(waitFor("enter"));
+        for (const char key : keys)
+            tap(std::string(1, key));
+        tap("enter");
+        ASSERT_TRUE(waitForConfirm());
+    }
+};
+
+TEST_F(ActivityShopTest, OpensFromItsIconWithAPageForEachSixOffers) {
+    openFromTheIcon();
+    EXPECT_EQ(shop()->pageCount(), 2);
+    EXPECT_EQ(shop()->indicatorCount(), 2u);
+    EXPECT_TRUE(isShown("but7"));
+    EXPECT_FALSE(isShown("but8"));
+    EXPECT_THAT(page(0).textOf("mingcheng3"), HasSubstr("(from 20)"));
+    EXPECT_FALSE(page(0).isVisible("xianzhinumber2")) << "no limit";
+    EXPECT_TRUE(page(1).isVisible("shouwan2")) << "sold out";
+    EXPECT_FALSE(page(1).isVisible("buy3")) << "past the last offer";
+    saveScreenshot("activity_shop");
+
+    const float left = centreOf("but6").x;
+    EXPECT_FLOAT_EQ(centreOf("but7").x - left, 30);
+    tap("but7");
+    runFor(1);
+    EXPECT_EQ(shownPage(), 1);
+}
+
+TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
+    openFromTheIcon();
+    const int diamonds = userData().getDiamond();
+
+    buy("buy1", "2"); // Two dragon eggs, the day's last, for 50 diamonds each.
+    EXPECT_THAT(confirmText(), HasSubstr("100"));
+    confirm();
+    EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(2).body);
+    waitForReplies();
+    EXPECT_EQ(userData().getDiamond(), diamonds - 100);
+    EXPECT_EQ(page(0).textOf("xianzhinumber1"), "0");
+    EXPECT_FALSE(page(0).isVisible("buy1"));
+    EXPECT_TRUE(page(0).isVisible("shouwan1"));
+
+    buy("buy4", "5"); // 150 coupons, more than the role has.
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You cannot pay for that.");
+    EXPECT_EQ(page(0).textOf("xianzhinumber4"), "100");
+}
+
+TEST_F(ActivityShopTest, ANewListRedrawsTheOpenShop) {
+    push(offers(3, 0));
+    ActivityShop* first = shop();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->indicatorCount(), 0u);
+
+    push(offers(25));
+    EXPECT_EQ(shop(), first) << "no second shop";
+    EXPECT_EQ(first->pageCount(), 5);
+    EXPECT_EQ(first->indicatorCount(), 5u);
+    EXPECT_TRUE(page(4).isVisible("buy1"));
+    EXPECT_FALSE(page(4).isVisible("buy2"));
+
+    push(offers(7));
+    EXPECT_EQ(first->pageCount(), 2);
+    EXPECT_EQ(first->indicatorCount(), 2u);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,98 @@
+#include "Classes/shop/mall/MallMessages.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/shop/mystery/MysteryShopMessages.h"
+#include "sample/server/modules/Items.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+/// A goods with one content and the given pieces, priced 70000 before and 900 after a reduction.
+Packet& goods(Packet& packet, uint16_t id, uint8_t tryOn, std::vector<std::array<int, 3>> pieces) {
+    packet.u16(id).string("Silk robe").u8(3).string("").u8(0).u32(70000).u32(900).u8(0).u8(2).u16(55);
+    packet.u8(1).u16(9).u16(1).u32(4040).string("").u16(0).u8(tryOn).u16(uint16_t(pieces.size()));
+    for (const auto& [slot, look, shown] : pieces)
+        packet.u8(uint8_t(slot)).u16(uint16_t(look)).u8(uint8_t(shown));
+    return packet.u8(1).u32(12).u16(uint16_t(-8));
+}
+
+TEST(MallMessages, AGoodsIsReadWholeWithItsContentsAndPieces) {
+    Packet packet(0x4E03);
+    packet.u16(14).string("Fashion").u16(2);
+    goods(packet, 7, SHOPDETAIL::kSuit, {{13, 301, 1}, {14, 302, 0}});
+    goods(packet, 8, SHOPDETAIL::kMount, {{0, 5, 1}});
+
+    ShoppingDetailResponse area;
+    ASSERT_TRUE(readsWhole(area, packet));
+    EXPECT_TRUE(area.isFashion());
+    ASSERT_EQ(area.getItemSize(), 2u);
+    const SHOPDETAIL& suit = area.goods(0);
+    EXPECT_EQ(suit.goodsId, 7u);
+    EXPECT_EQ(suit.fullPrice, 4464); // The low 16 bits of 70000.
+    EXPECT_EQ(suit.price, 900);
+    EXPECT_TRUE(suit.isDiscounted());
+    EXPECT_TRUE(suit.flag);
+    EXPECT_EQ(suit.contents.at(0).itemId, 4040u);
+    EXPECT_EQ(suit.pieces.at(1).look, 302);
+    EXPECT_EQ(suit.pieces.at(1).shown, 0);
+    EXPECT_TRUE(suit.stackable);
+    EXPECT_EQ(suit.shownNumber, 12u);
+    EXPECT_EQ(area.goods(1).riderOffset, -8);
+
+    ShoppingDetailResponse shortArea;
+    EXPECT_FALSE(readsWhole(shortArea, cutShort(packet)));
+    EXPECT_EQ(shortArea.getItemSize(), 0u);
+}
+
+TEST(MallMessages, TheAreaListAndTheDressOptionsAreReadInGroups) {
+    Packet list(0x4E01);
+    list.u16(1).u16(3).string("a").string("b").string("c").u16(0);
+    auto package = received(list);
+    ShoppingAreas areas = ShoppingAreas::read(*package);
+    ASSERT_EQ(areas.hot.size(), 1u);
+    EXPECT_EQ(areas.hot[0]->getHotAreaId(), 3);
+    EXPECT_TRUE(areas.tabs.empty());
+    EXPECT_EQ(package->remaining(), 0u);
+
+    package = received(cutShort(list));
+    EXPECT_TRUE(ShoppingAreas::read(*package).hot.empty());
+
+    Packet options(0x4E0D);
+    options.u8(0).u8(7).u8(2).u8(1).string("Red").u8(2).string("Blue").u8(2);
+    package = received(options);
+    const DressOptionGroup empty = DressOptionGroup::read(*package);
+    const DressOptionGroup colours = DressOptionGroup::read(*package);
+    EXPECT_TRUE(empty.options.empty());
+    EXPECT_EQ(empty.defaultId, 7); // A group without options still names its default.
+    EXPECT_FALSE(empty.defaultIndex());
+    EXPECT_EQ(colours.options.at(1).name, "Blue");
+    EXPECT_EQ(colours.defaultIndex(), 1u);
+    EXPECT_EQ(package->remaining(), 0u);
+}
+
+TEST(MysteryShopMessages, TheContentHoldsItsGoodsOrNone) {
+    const sample::Item ring{.templateId = 60, .count = 2, .name = "Ring", .quality = 4, .icon = 6};
+    Packet packet(0x7B01);
+    packet.u8(2).u32(3725).u32(50).u8(2);
+    sample::writeItem(packet.u8(0).u32(120).u8(0), ring);
+    sample::writeItem(packet.u8(1).u32(8000).u8(1), ring);
+
+    MySteryShopResponse shop;
+    ASSERT_TRUE(readsWhole(shop, packet));
+    EXPECT_EQ(shop.freeRefreshes, 2);
+    EXPECT_EQ(shop.secondsToFreeRefresh, 3725u);
+    ASSERT_EQ(shop.goods.size(), 2u);
+    EXPECT_EQ(shop.goods[1].currency, MYSTERYSHOP_ITEM::kGold);
+    EXPECT_TRUE(shop.goods[1].sold);
+    EXPECT_EQ(shop.goods[0].item->name, "Ring");
+
+    MySteryShopResponse none;
+    ASSERT_TRUE(readsWhole(none, Packet(0x7B01).u8(0).u32(0).u32(50).u8(0)));
+    EXPECT_TRUE(none.goods.empty());
+}
+
+} // namespace
+} // namespace test

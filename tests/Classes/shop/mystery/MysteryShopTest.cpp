@@ -1,0 +1,141 @@
+// The mystery shop as it is played: buying each goods once, the free refresh's countdown and the paid refresh
+// that may stop asking.
+
+#include "Classes/shop/mystery/MysteryShop.h"
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "engine/base/Ref.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Items.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const sample::Item kRing{.templateId = 60, .count = 2, .name = "Ring", .quality = 4, .icon = 6};
+
+/// Two goods: one for 30 diamonds, and one for gold that is sold already.
+Packet content(uint8_t freeRefreshes, uint32_t seconds) {
+    Packet packet(0x7B01);
+    packet.u8(freeRefreshes).u32(seconds).u32(20).u8(2);
+    sample::writeItem(packet.u8(0).u32(30).u8(0), kRing);
+    sample::writeItem(packet.u8(1).u32(900).u8(1), kRing);
+    return packet;
+}
+
+class MysteryShopTest : public InGame {
+protected:
+    void openShop(const Packet& reply) {
+        server.replyTo(0x7B00, reply);
+        shop = MysteryShop::node();
+        openScreen(shop);
+        waitForReplies();
+    }
+    LayoutView goods(int number) const { return LayoutView(shop->getSurface()).inside(numbered("", number)); }
+    LayoutView view() const { return LayoutView(shop->getSurface()); }
+
+    MysteryShop* shop = nullptr;
+};
+
+TEST_F(MysteryShopTest, EachGoodsIsBoughtOnceForItsCurrency) {
+    openShop(content(2, 0));
+    EXPECT_EQ(goods(1).textOf("1"), "Ring X 2");
+    EXPECT_TRUE(goods(1).isVisible("3"));
+    EXPECT_FALSE(goods(1).isVisible("4"));
+    EXPECT_TRUE(goods(2).isVisible("4"));
+    EXPECT_FALSE(goods(2).isVisible("7")) << "sold already";
+    EXPECT_TRUE(goods(2).isVisible("8"));
+    saveScreenshot("mystery_shop");
+
+    server.restore(0x7B00);
+    tap(*goods(1).get("7"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Ring X 2"));
+    confirm();
+    EXPECT_EQ(server.next(0x7B02).body, Bytes{0});
+    waitForReplies();
+    EXPECT_FALSE(goods(1).isVisible("7"));
+    EXPECT_TRUE(goods(1).isVisible("8"));
+}
+
+TEST_F(MysteryShopTest, ARefusedPurchaseChangesNothing) {
+    openShop(content(2, 0));
+    server.replyTo(0x7B02, Packet::refusal(0x7B03, "You cannot pay for that."));
+    tap(*goods(1).get("7"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You cannot pay for that.");
+    EXPECT_TRUE(goods(1).isVisible("7"));
+}
+
+TEST_F(MysteryShopTest, ARefusedContentClosesTheShopAndCloseHidesTheHudIcon) {
+    server.replyTo(0x7B00, Packet::refusal(0x7B01, "The shop is closed."));
+    const engine::Ref<MysteryShop> refused{MysteryShop::node()};
+    openScreen(refused.get());
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The shop is closed.");
+    EXPECT_TRUE(refused->getClosed());
+
+    server.replyTo(0x7B00, content(2, 0));
+    MailRepair::getInstance()->setMysteryShopIconShow(1);
+    ASSERT_TRUE(tap("smsd"));
+    waitForReplies();
+    EXPECT_TRUE(isShown("l1"));
+    EXPECT_TRUE(userData().getSaveIconConfig(UserData::kMysteryShopIcon));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(isShown("l1"));
+    EXPECT_FALSE(isShown("smsd"));
+}
+
+TEST_F(MysteryShopTest, TheFreeRefreshWaitsForItsCountdown) {
+    openShop(content(2, 10));
+    EXPECT_THAT(textOf("l1"), HasSubstr("00:00:10"));
+    EXPECT_FALSE(view().isVisible("b1"));
+    EXPECT_TRUE(view().isVisible("b2"));
+    runFor(10.2);
+    EXPECT_THAT(textOf("l1"), HasSubstr("Free refreshes left: 2"));
+    EXPECT_TRUE(view().isVisible("b1"));
+    EXPECT_FALSE(view().isVisible("b2"));
+
+    server.replyTo(0x7B04, {Packet(0x7B05), content(1, 7200)});
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x7B04).body, Bytes{0});
+    waitForReplies();
+    EXPECT_THAT(textOf("l1"), HasSubstr("02:00:00"));
+    EXPECT_FALSE(view().isVisible("b1"));
+}
+
+TEST_F(MysteryShopTest, APaidRefreshAsksUntilThePlayerSaysNotTo) {
+    openShop(content(0, 0));
+    EXPECT_THAT(textOf("l1"), HasSubstr("No free refresh is left"));
+    EXPECT_TRUE(view().isVisible("b2"));
+
+    server.replyTo(0x7B04, Packet::refusal(0x7B05, "You have too few diamonds to refresh."));
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
+    runFor(0.5); // The box takes touches once it has grown.
+    ASSERT_TRUE(tap("checkbox1"));
+    confirm();
+    EXPECT_EQ(server.next(0x7B04).body, Bytes{1});
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too few diamonds to refresh.");
+    EXPECT_TRUE(GameSetData::getInstance()->getMysteryShop());
+
+    tap("b2");
+    runFrames(5);
+    EXPECT_TRUE(confirmText().empty()) << "no longer asked";
+    EXPECT_EQ(server.next(0x7B04).body, Bytes{1});
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,110 @@
+#include "Classes/social/chat/ChatRoomUI.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "Classes/social/chat/ChatSelectPetUI.h"
+#include "Classes/social/chat/SelectItem.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class ChatPickList : public InGame {
+protected:
+    ChatRoomUI& openPicker() {
+        GameScene::getInstance()->showChatRoom(0);
+        runFrames(2);
+        ChatRoomUI* window = ChatRoomUI::getInstance();
+        EXPECT_NE(window, nullptr);
+        tap("insert");
+        runFrames(2);
+        EXPECT_NE(SelectItem::getInstance(), nullptr);
+        return *window;
+    }
+    static SelectItem& picker() { return *SelectItem::getInstance(); }
+    void openPets() {
+        tap("huanshoubutton");
+        EXPECT_TRUE(server.next(0x6600).type);
+        ASSERT_TRUE(runUntil([] { return picker().petView() != nullptr; }));
+        runFrames(2);
+    }
+};
+
+TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
+    ChatRoomUI& window = openPicker();
+    EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
+    EXPECT_NE(picker().bagView(), nullptr);
+    openPets();
+    EXPECT_EQ(picker().tab(), SelectItem::kPetTab);
+    EXPECT_EQ(picker().bagView(), nullptr);
+    ASSERT_NE(window.getPetCardList(), nullptr);
+    EXPECT_EQ(picker().petView()->rowCount(), 4u);
+    EXPECT_EQ(textOf("cys1"), "4/20");
+    EXPECT_EQ(textOf("ms0"), "Ember Fox");
+    EXPECT_EQ(textOf("ms"), "120-160");
+    EXPECT_FALSE(showsText("No pet is called out."));
+    saveScreenshot("chat-pick-pets");
+
+    tap("bagbutton");
+    runFrames(2);
+    EXPECT_NE(picker().bagView(), nullptr);
+    EXPECT_EQ(picker().petView(), nullptr);
+    tap("huanshoubutton");
+    runFrames(2);
+    EXPECT_NE(picker().petView(), nullptr);
+    EXPECT_FALSE(server.received(0x6600)) << "the window keeps the cards";
+}
+
+TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {
+    openPicker();
+    server.replyTo(0x6600, Packet::refusal(0x6601, "The stable is closed."));
+    tap("huanshoubutton");
+    ASSERT_TRUE(server.next(0x6600).type);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The stable is closed.");
+    EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
+    EXPECT_EQ(picker().petView(), nullptr);
+    EXPECT_EQ(ChatRoomUI::getInstance()->getPetCardList(), nullptr);
+}
+
+TEST_F(ChatPickList, TappingACardAsksForItsDetail) {
+    openPicker();
+    openPets();
+    ASSERT_TRUE(tap("wpp"));
+    const auto called = server.next(0x6602);
+    EXPECT_EQ(called.body, Packet(0).u64(9001).u8(0).body) << "the card called out";
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+
+    server.replyTo(0x6602, Packet::refusal(0x6603, "That pet card is gone."));
+    ASSERT_TRUE(tap("nk"));
+    EXPECT_EQ(server.next(0x6602).body.size(), 9u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That pet card is gone.");
+}
+
+TEST_F(ChatPickList, APickedPetOrItemGoesIntoTheInputAndClosesTheList) {
+    ChatRoomUI& window = openPicker();
+    SelectItem::addPet(9003, "Storm Hawk", 0x3D84DC);
+    runFrames(2);
+    EXPECT_EQ(SelectItem::getInstance(), nullptr);
+    ASSERT_TRUE(window.pendingPet());
+    EXPECT_EQ(window.pendingPet()->id, "9003");
+    EXPECT_EQ(window.pendingPet()->color, 0x3D84DCu);
+
+    tap("insert");
+    runFrames(2);
+    // The detail pop-up hands over the name as markup, escaped already.
+    SelectItem::addItem(UnitId(), "Salt &amp; Pepper", 0x00FF00, 1);
+    runFrames(2);
+    EXPECT_EQ(SelectItem::getInstance(), nullptr);
+    ASSERT_TRUE(window.pendingItem());
+    EXPECT_NE(window.pendingItem()->text.find("Salt &amp; Pepper"), std::string::npos);
+    EXPECT_EQ(window.pendingItem()->text.find("&amp;amp;"), std::string::npos);
+    EXPECT_EQ(window.pendingItem()->itemFlag, 1);
+}
+
+} // namespace
+} // namespace test

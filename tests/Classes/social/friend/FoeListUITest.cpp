@@ -1,0 +1,167 @@
+// The enemy list inside the blacklist page: its rows and menus, adding by name, removing, the way back, and
+// the death pop-up's revenge button, which opens it at once.
+
+#include "Classes/social/friend/FoeListUI.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/KillPopup.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/social/friend/FoeNameInput.h"
+#include "Classes/social/friend/FriendListUI.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Request;
+using testing::ElementsAre;
+
+constexpr uint32_t kUlfar = 2004;
+constexpr uint32_t kVex = 3201;
+
+class Enemies : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        openScreen(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kFriendsSecondMode));
+        waitForReplies();
+        runFrames(2);
+        ASSERT_NE(findNode<FriendListUI>(), nullptr);
+        tap("button2");
+        waitForReplies();
+        ASSERT_NE(enemies(), nullptr);
+    }
+
+    FoeListUI* enemies() const { return findNode<FriendListUI>()->foeList(); }
+
+    void tapRow(uint32_t roleId) {
+        const auto& records = enemies()->records();
+        const auto row = std::ranges::find(records, roleId, &ROLE_INFO::roleId) - records.begin();
+        for (auto* area : findAll<qv_uiedit::UEComponent>()) {
+            if (area->getName() == "xuanzhong" && area->getTag() == row &&
+                enemies()->findChildRecursion(area) && area->isVisible()) {
+                tap(*area);
+                return runFrames(2);
+            }
+        }
+        ADD_FAILURE() << "no row for " << roleId;
+    }
+
+    std::vector<int32_t> menuEntries() const {
+        std::vector<int32_t> ids;
+        if (const FunctionMenu* menu = findNode<FunctionMenu>())
+            for (const FunctionMenuItem& item : menu->items())
+                ids.push_back(item.id);
+        return ids;
+    }
+
+    void tapEntry(int32_t id) {
+        const std::vector<int32_t> ids = menuEntries();
+        const auto index = std::ranges::find(ids, id) - ids.begin();
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "pindao" && component->getTag() == index && component->isVisible())
+                return tap(*component);
+        }
+        ADD_FAILURE() << "no entry " << id;
+    }
+};
+
+TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
+    EXPECT_TRUE(server.received(0xD061));
+    ASSERT_EQ(enemies()->records().size(), 2u);
+    EXPECT_TRUE(showsText("Ulfar"));
+    EXPECT_TRUE(showsText("Not fought"));
+    EXPECT_FALSE(findNode<FriendListUI>()->getSurface()->isVisible());
+    saveScreenshot("enemy_list");
+
+    using enum FunctionMenu::Entry;
+    tapRow(kUlfar);
+    EXPECT_THAT(menuEntries(), ElementsAre(kAddEnemy, kBlacklist, kRemoveEnemy, kViewPlayer));
+    findNode<FunctionMenu>()->setClosedEvent();
+    runFrames(2);
+    tapRow(kVex);
+    EXPECT_THAT(menuEntries(), ElementsAre(kBlacklist, kRemoveEnemy));
+
+    // Blacklisting from the enemy menu has the enemy list asked again.
+    server.forgetRequests();
+    tapEntry(kBlacklist);
+    EXPECT_EQ(server.next(0x2200).body, fromHex("00 810c0000 0000 45 01"));
+    runFrames(3);
+    EXPECT_TRUE(server.received(0xD061));
+    waitForReplies();
+
+    server.forgetRequests();
+    tap("button2");
+    runFrames(2);
+    EXPECT_EQ(enemies(), nullptr);
+    EXPECT_TRUE(findNode<FriendListUI>()->getSurface()->isVisible());
+    EXPECT_EQ(server.next(0xD004).body, fromHex("01 01"));
+}
+
+TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
+    tap("button1");
+    runFrames(2);
+    ASSERT_NE(findNode<FoeNameInput>(), nullptr);
+    EXPECT_TRUE(showsText("Add an enemy"));
+    tap("sr");
+    type("Pell");
+    tap("button1");
+    EXPECT_EQ(server.next(0x2210).body, fromHex("01 0400 50656c6c 45"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Pell is of your own nation.");
+    EXPECT_NE(findNode<FoeNameInput>(), nullptr);
+    saveScreenshot("enemy_name_refused");
+
+    tap("sr");
+    type("\b\b\b\bSable");
+    server.forgetRequests();
+    tap("button1");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<FoeNameInput>(), nullptr);
+    EXPECT_TRUE(server.received(0xD061));
+    waitForReplies();
+    EXPECT_EQ(enemies()->records().size(), 3u);
+
+    tapRow(kVex);
+    tapEntry(FunctionMenu::kRemoveEnemy);
+    EXPECT_EQ(server.next(0x2212).u32(), kVex);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Vex is off your enemy list.");
+    waitForReplies();
+    EXPECT_EQ(enemies()->records().size(), 2u);
+
+    // A refused list keeps the rows.
+    server.replyTo(0xD061, Packet::refusal(0xD062, "The list is out of reach."));
+    enemies()->init();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The list is out of reach.");
+    EXPECT_EQ(enemies()->records().size(), 2u);
+}
+
+class Revenge : public InGame {};
+
+TEST_F(Revenge, TheDeathPopUpOpensTheEnemyList) {
+    world().ShowKillPopup({.icon = 0, .messageKind = 3, .message = "Ulfar"});
+    ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }));
+    runFrames(2);
+    tap("fuchoubut");
+    waitForReplies();
+    runFrames(2);
+    const auto* frame = findNode<ChildMenuUI>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getMenuXmlIndex(), ChildMenuUI::kSocialFrame);
+    ASSERT_NE(findNode<FriendListUI>(), nullptr);
+    EXPECT_EQ(findNode<FriendListUI>()->listKind(), 1);
+    EXPECT_NE(findNode<FriendListUI>()->foeList(), nullptr);
+    EXPECT_TRUE(showsText("Ulfar"));
+    EXPECT_FALSE(server.received(0xD004));
+    saveScreenshot("revenge_enemy_list");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,316 @@
+// The friend list and blacklist: rows as the server lists them, the offline times and intimacy bars, the
+// row menus, adding by name, removing, and the picker that hands a friend to the screen that asked.
+
+#include "Classes/social/friend/FriendListUI.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/social/chat/EnterName.h"
+#include "Classes/social/friend/FriendNameCallBack.h"
+#include "Classes/social/friend/FriendNameInput.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextFieldExt.h"
+#include "quivanelab/uiedit/controls/UEPTextInput.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
+
+#include <climits>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Request;
+using testing::ElementsAre;
+
+constexpr uint32_t kCorwin = 2002;
+constexpr uint32_t kJory = 3004;
+constexpr uint32_t kPell = 3102;
+constexpr float kBarWidth = 110;
+
+bool shownInTree(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible())
+            return false;
+    }
+    return true;
+}
+
+std::vector<int32_t> entriesOf(const FunctionMenu* menu) {
+    std::vector<int32_t> ids;
+    for (const FunctionMenuItem& item : menu ? menu->items() : std::vector<FunctionMenuItem>{})
+        ids.push_back(item.id);
+    return ids;
+}
+
+class FriendList : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        // The main menu's social button opens the social frame at its friends tab.
+        tap("nk2");
+        ASSERT_TRUE(runUntil(
+            [] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); }, 1));
+        tap("4");
+        waitForReplies();
+        ASSERT_NE(list(), nullptr);
+    }
+
+    FriendListUI* list() const { return findNode<FriendListUI>(); }
+
+    /// The visible components of that name in the rows, by row.
+    std::map<int, qv_uiedit::UEComponent*> inRows(const std::string& name) const {
+        std::map<int, qv_uiedit::UEComponent*> found;
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == name && shownInTree(component) &&
+                list()->findChildRecursion(component))
+                found[component->getTag()] = component;
+        }
+        return found;
+    }
+
+    size_t rowOf(uint32_t roleId) const {
+        const auto& records = list()->records();
+        for (size_t row = 0; row < records.size(); ++row) {
+            if (records[row].roleId == roleId)
+                return row;
+        }
+        ADD_FAILURE() << "no row for " << roleId;
+        return 0;
+    }
+
+    void tapRow(uint32_t roleId) {
+        auto areas = inRows("xuanzhong");
+        auto* area = areas[int(rowOf(roleId))];
+        ASSERT_NE(area, nullptr);
+        tap(*area);
+        runFrames(2);
+    }
+
+    void tapEntry(int32_t id) {
+        const FunctionMenu* menu = findNode<FunctionMenu>();
+        ASSERT_NE(menu, nullptr);
+        const std::vector<int32_t> ids = entriesOf(menu);
+        const auto index = std::ranges::find(ids, id) - ids.begin();
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "pindao" && component->getTag() == index && component->isVisible())
+                return tap(*component);
+        }
+        ADD_FAILURE() << "no entry " << id;
+    }
+
+    /// Replaces what the name pop-up's field holds.
+    void typeName(const std::string& name) {
+        tap("sr");
+        type(std::string(findNode<FriendNameInput>()->inputText().size(), '\b') + name);
+    }
+
+    void closeMenu() {
+        findNode<FunctionMenu>()->setClosedEvent();
+        runFrames(2);
+    }
+
+    void showTab(const std::string& tab) {
+        tap(tab);
+        runFrames(2);
+        waitForReplies();
+    }
+};
+
+TEST_F(FriendList, ShowsWhoIsOnlineHowLongOthersHaveBeenAwayAndTheirIntimacy) {
+    EXPECT_EQ(server.next(0xD004).body, fromHex("00 01"));
+    ASSERT_EQ(list()->records().size(), 6u);
+    for (const char* shown : {"Online", "Just now", "24 h ago", "1 d ago", "Months ago", "LV.3", "450/1000"})
+        EXPECT_TRUE(showsText(shown)) << shown;
+    EXPECT_FALSE(isShown("13"));
+    saveScreenshot("friend_list");
+
+    // Dara has no bar yet; Kestrel's is empty, Corwin's half full, Isolde's full.
+    EXPECT_TRUE(inRows("expimage").count(int(rowOf(2003))) == 0);
+    EXPECT_TRUE(inRows("9").count(int(rowOf(2003))) == 1);
+    auto bars = inRows("jingyan");
+    EXPECT_EQ(bars[int(rowOf(3001))]->getContentSize().width, 0);
+    EXPECT_EQ(bars[int(rowOf(kCorwin))]->getContentSize().width, 49);
+    EXPECT_EQ(bars[int(rowOf(3003))]->getContentSize().width, kBarWidth);
+
+    // The blacklist has no bars, and its own buttons.
+    showTab("blackbutton");
+    EXPECT_EQ(list()->listKind(), 1);
+    EXPECT_THAT(list()->records().size(), 2u);
+    EXPECT_EQ(inRows("13").size(), 2u);
+    EXPECT_TRUE(inRows("expimage").empty());
+    EXPECT_TRUE(isShown("button1") && isShown("button2"));
+    EXPECT_FALSE(isShown("button3") || isShown("button5"));
+    saveScreenshot("blacklist");
+}
+
+TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
+    using enum FunctionMenu::Entry;
+    tapRow(kCorwin);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
+                ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kRemoveFriend, kWriteMail,
+                            kBlacklist, kInviteToHall));
+    saveScreenshot("friend_menu");
+    closeMenu();
+    tapRow(kJory);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kRemoveFriend, kWriteMail, kBlacklist));
+
+    // A blocked player of the other nation may also become an enemy.
+    closeMenu();
+    showTab("blackbutton");
+    tapRow(3101);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
+                ElementsAre(kAddEnemy, kAddFriend, kRemoveFromBlacklist));
+    closeMenu();
+    tapRow(kPell);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
+}
+
+TEST_F(FriendList, AFriendGoesAfterTheQuestionAndABlockedPlayerAtOnce) {
+    tapRow(kJory);
+    tapEntry(FunctionMenu::kRemoveFriend);
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "Remove this friend from your list?");
+    EXPECT_FALSE(server.received(0x2202));
+    confirm();
+    Request removal = server.next(0x2202);
+    EXPECT_EQ(removal.u32(), kJory);
+    EXPECT_EQ(removal.u8(), 0);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0xD004));
+    waitForReplies();
+    EXPECT_EQ(list()->records().size(), 5u);
+    EXPECT_FALSE(showsText("Jory"));
+
+    showTab("blackbutton");
+    tapRow(kPell);
+    tapEntry(FunctionMenu::kRemoveFromBlacklist);
+    Request unblock = server.next(0x2202);
+    EXPECT_EQ(unblock.u32(), kPell);
+    EXPECT_EQ(unblock.u8(), 1);
+    waitForReplies();
+    EXPECT_EQ(list()->records().size(), 1u);
+
+    // A refusal is shown, and the list is not asked again.
+    server.forgetRequests();
+    server.replyTo(0x2202, Packet::refusal(0x2203, "The list is locked."));
+    tapRow(3101);
+    tapEntry(FunctionMenu::kRemoveFromBlacklist);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The list is locked.");
+    EXPECT_FALSE(server.received(0xD004));
+}
+
+TEST_F(FriendList, AddingByNameShowsTheRefusalThenCloses) {
+    tap("button3");
+    runFrames(2);
+    ASSERT_NE(findNode<FriendNameInput>(), nullptr);
+    EXPECT_TRUE(showsText("Add a friend"));
+    tap("button1");
+    EXPECT_EQ(warningLine(), "Type a name");
+    EXPECT_FALSE(server.received(0x2200));
+
+    typeName("Abcdefghijkl");
+    EXPECT_EQ(findNode<FriendNameInput>()->inputText(), "Abcdefghij");
+    tap("button1");
+    server.next(0x2200);
+    waitForReplies();
+    EXPECT_EQ(textOf("tx0"), "Nobody of that name is in the world.");
+    saveScreenshot("friend_name_refused");
+
+    typeName("Brenna");
+    tap("button1");
+    Request added = server.next(0x2200);
+    EXPECT_EQ(added.body, fromHex("01 00000000 0600 4272656e6e61 45 00"));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<FriendNameInput>(), nullptr);
+    waitForReplies();
+    EXPECT_EQ(list()->records().size(), 7u);
+    EXPECT_TRUE(showsText("Brenna"));
+
+    // On the blacklist the pop-up blocks, and a tap beside its box closes it unasked.
+    showTab("blackbutton");
+    server.forgetRequests();
+    tap("button1");
+    runFrames(2);
+    EXPECT_TRUE(showsText("Block a player"));
+    tap(engine::Point{4, 4});
+    runFrames(2);
+    EXPECT_EQ(findNode<FriendNameInput>(), nullptr);
+    EXPECT_FALSE(server.received(0x2200));
+}
+
+TEST_F(FriendList, ThePickerHandsTheFriendToTheChatAndCloses) {
+    closeScreens();
+    runFrames(2);
+    openScreen(EnterName::node());
+    runFrames(2);
+    tap("xuanze");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->mode(), FriendListUI::kChatPicker);
+    EXPECT_NE(FriendListUI::friendNameCallBack(), nullptr);
+    tapRow(kCorwin);
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+    ASSERT_NE(findNode<EnterName>(), nullptr);
+    EXPECT_EQ(LayoutView(findNode<EnterName>()->getSurface()).textOf("shuru"), "Corwin");
+}
+
+struct Client : FriendNameCallBack {
+    void setFriendName(std::string name) override { names.push_back(std::move(name)); }
+    std::vector<std::string> names;
+};
+
+TEST_F(FriendList, NoPickReachesAClientThatWentOrAListThatClosed) {
+    {
+        Client gone;
+        FriendListUI::setFriendNameCallBack(&gone);
+    }
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+
+    Client waiting;
+    FriendListUI* picker = FriendListUI::node(0, FriendListUI::kMailPicker, false);
+    FriendListUI::setFriendNameCallBack(&waiting);
+    openScreen(picker);
+    waitForReplies();
+    picker->setClosedEvent();
+    runFrames(3);
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+    EXPECT_TRUE(waiting.names.empty());
+}
+
+class FriendListTexts : public OnBareStage {};
+
+TEST_F(FriendListTexts, OfflineTimesAndBarShares) {
+    const std::pair<int, const char*> times[] = {{-2, "Just now"},   {0, "Just now"}, {1, "1 h ago"},
+                                                 {24, "24 h ago"},   {25, "1 d ago"}, {720, "30 d ago"},
+                                                 {721, "Months ago"}};
+    for (const auto& [hours, shown] : times)
+        EXPECT_EQ(FriendListUI::getOfflineTime(hours), shown) << hours;
+
+    struct Share {
+        uint32_t value;
+        uint32_t max;
+        uint16_t width;
+    };
+    const Share shares[] = {{0, 100, 0},
+                            {50, 100, 60},
+                            {100, 100, 120},
+                            {150, 100, 120},
+                            {3'000'000'000u, 4'000'000'000u, 90},
+                            {2'000'000'000u, 2'100'000'000u, 114}};
+    for (const Share& share : shares) {
+        engine::Ref bar = engine::makeRef<qv::UICompoment>(120, 10);
+        FriendListUI::setSecretBar(120, share.value, share.max, bar.get());
+        EXPECT_EQ(bar->getWidth(), share.width) << share.value << "/" << share.max;
+        EXPECT_EQ(bar->getContentSize().height, 10);
+    }
+}
+
+} // namespace
+} // namespace test

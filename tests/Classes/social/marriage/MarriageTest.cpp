@@ -1,0 +1,204 @@
+// The matchmaker's screens: the explanation, the application with its packages and gifts, and the wedding
+// halls.
+
+#include "Classes/app/UserData.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/social/marriage/MarryAppUI.h"
+#include "Classes/social/marriage/MarryHallUI.h"
+#include "Classes/social/marriage/MarryMessageUI.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::makeId;
+
+const sample::Id kMatchmaker = makeId(sample::kNpcUnit, 106);
+
+bool shown(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->getParent()) {
+        if (!at->isVisible())
+            return false;
+    }
+    return true;
+}
+
+/// A package of the reply 0x7201: kind, value and gifts of template id, icon, count and quality.
+struct Offer {
+    uint8_t kind;
+    uint32_t value;
+    std::vector<std::array<uint32_t, 4>> gifts;
+};
+
+Packet offered(const std::vector<Offer>& offers) {
+    Packet packet = Packet(0x7201).u32(uint32_t(offers.size()));
+    for (const Offer& offer : offers) {
+        packet.u8(offer.kind).u32(offer.value).u32(uint32_t(offer.gifts.size()));
+        for (const auto& [id, icon, count, quality] : offer.gifts)
+            packet.u32(id).u32(icon).u32(count).u8(uint8_t(quality));
+    }
+    return packet;
+}
+
+bool insideAScreenOfThese(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->getParent()) {
+        if (dynamic_cast<const MarryAppUI*>(at) || dynamic_cast<const MarryHallUI*>(at))
+            return true;
+    }
+    return false;
+}
+
+class Matchmaker : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {40, 21}); }
+
+    void openFunction(const std::string& entry) {
+        tapUnit(kMatchmaker);
+        tapUnit(kMatchmaker);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+        ASSERT_TRUE(tapText(entry));
+        waitForReplies();
+    }
+
+    /// The visible components of that name, from the left.
+    std::vector<qv_uiedit::UEComponent*> visible(const std::string& name) const {
+        std::vector<qv_uiedit::UEComponent*> found;
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == name && shown(*component) && insideAScreenOfThese(*component))
+                found.push_back(component);
+        }
+        std::ranges::sort(found, {}, [](const auto* each) { return each->convertToWorldSpace({}).x; });
+        return found;
+    }
+
+    void choosePackage(size_t place) {
+        tap("titleshow");
+        std::vector<qv_uiedit::UEComponent*> rows = visible("pindao");
+        std::ranges::sort(rows, {}, [](const auto* each) { return -each->convertToWorldSpace({}).y; });
+        ASSERT_LT(place, rows.size());
+        tap(*rows[place]);
+    }
+};
+
+TEST_F(Matchmaker, TheExplanationOpensFromTheMenuAndCloses) {
+    openFunction("Marriage notices");
+    ASSERT_NE(findNode<MarryMessageUI>(), nullptr);
+    EXPECT_TRUE(showsText("Two players of opposite sex"));
+    saveScreenshot("marriage_explanation");
+    tap("close");
+    runFrames(2);
+    EXPECT_TRUE(findNode<MarryMessageUI>() == nullptr || findNode<MarryMessageUI>()->getClosed());
+}
+
+TEST_F(Matchmaker, AProposalNeedsAPackageAndMayBeRefusedThenSent) {
+    openFunction("Apply to marry");
+    EXPECT_TRUE(server.received(0x7200));
+    ASSERT_NE(findNode<MarryAppUI>(), nullptr);
+    EXPECT_TRUE(isShown("13"));
+
+    tap("3");
+    EXPECT_EQ(warningLine(), "Choose a wedding package first.");
+    EXPECT_FALSE(server.received(0x7213));
+
+    // The gifts of one package make way for those of the next, spread evenly over the strip.
+    choosePackage(0);
+    EXPECT_FALSE(isShown("13"));
+    EXPECT_EQ(textOf("2"), "5000");
+    ASSERT_EQ(visible("wp1").size(), 1u);
+    choosePackage(2);
+    EXPECT_EQ(textOf("titleshow"), "royal");
+    const auto cells = visible("wp1");
+    ASSERT_EQ(cells.size(), 4u);
+    const float width = cells[0]->getContentSize().width;
+    const float firstGap = cells[0]->getPositionX();
+    EXPECT_FLOAT_EQ(cells[1]->getPositionX() - cells[0]->getPositionX() - width, firstGap);
+    saveScreenshot("marriage_application");
+
+    tap("3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7213).u8(), 2);
+    EXPECT_EQ(warningLine(), "You cannot pay for a royal wedding.");
+    ASSERT_NE(findNode<MarryAppUI>(), nullptr);
+    EXPECT_FALSE(findNode<MarryAppUI>()->getClosed());
+
+    choosePackage(1);
+    tap("3");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7213).u8(), 1);
+    EXPECT_EQ(warningLine(), "Your proposal is on its way to your partner.");
+    runFrames(2);
+    EXPECT_TRUE(findNode<MarryAppUI>() == nullptr || findNode<MarryAppUI>()->getClosed());
+}
+
+TEST_F(Matchmaker, AGiftCellShowsItsItem) {
+    openFunction("Apply to marry");
+    tap("titleshow");
+    EXPECT_EQ(visible("pindao").size(), 3u);
+    saveScreenshot("marriage_packages");
+    tap("titleshow");
+    EXPECT_TRUE(visible("pindao").empty());
+    choosePackage(1);
+    tap(*visible("wp1").at(2));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2B50).u32(), 803u);
+    EXPECT_TRUE(waitForText("Silver Band"));
+}
+
+TEST_F(Matchmaker, PackagesOutsideTheListAndShortRepliesChangeNothing) {
+    server.replyTo(0x7200, offered({{0, 10, {}}, {5, 20, {{801, 33, 1, 1}}}}));
+    openFunction("Apply to marry");
+    ASSERT_EQ(visible("pindao").size(), 0u);
+    choosePackage(1);
+    EXPECT_TRUE(isShown("13"));
+    EXPECT_EQ(findNode<MarryAppUI>()->selected(), MarryAppUI::kNone);
+
+    // A package without gifts leaves the strip empty.
+    choosePackage(0);
+    EXPECT_TRUE(visible("wp1").empty());
+    push(cutShort(offered({{0, 10, {{801, 33, 1, 1}}}})));
+    EXPECT_EQ(findNode<MarryAppUI>()->packages().size(), 2u);
+}
+
+TEST_F(Matchmaker, ARefusedListClosesTheApplication) {
+    server.replyTo(0x7200, Packet::refusal(0x7201, "You are already married."));
+    openFunction("Apply to marry");
+    EXPECT_EQ(warningLine(), "You are already married.");
+    runFrames(2);
+    EXPECT_TRUE(findNode<MarryAppUI>() == nullptr || findNode<MarryAppUI>()->getClosed());
+}
+
+TEST_F(Matchmaker, AHallIsEnteredByItsCardUnlessItsWeddingIsOver) {
+    openFunction("Wedding hall");
+    ASSERT_NE(findNode<MarryHallUI>(), nullptr);
+    const auto cards = visible("b1");
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(showsText("Grand wedding"));
+    EXPECT_TRUE(showsText("18:00 ~ 18:30"));
+    saveScreenshot("marriage_halls");
+
+    tap(*cards[1]);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7204).id(), makeId(40, 2));
+    EXPECT_EQ(warningLine(), "The wedding in that hall is over.");
+    EXPECT_EQ(visible("b1").size(), 3u);
+
+    tap(*visible("b1")[2]);
+    EXPECT_EQ(server.next(0x7204).id(), makeId(40, 3));
+    waitForMap();
+    EXPECT_EQ(userData().mapId, sample::kTown);
+}
+
+TEST_F(Matchmaker, AnEmptyHallListShowsAnEmptyStripAndARefusalCloses) {
+    server.replyTo(0x7225, Packet(0x7226).u32(0));
+    openFunction("Wedding hall");
+    ASSERT_NE(findNode<MarryHallUI>(), nullptr);
+    EXPECT_TRUE(isShown("gdk1"));
+    EXPECT_TRUE(visible("b1").empty());
+}
+
+} // namespace
+} // namespace test

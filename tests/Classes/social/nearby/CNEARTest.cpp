@@ -1,0 +1,105 @@
+// The nearby players: the rows of the one reply, their icons and colours, and the menus that the nation and
+// the server of each allow.
+
+#include "Classes/social/nearby/CNEAR.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "engine/text/LabelTTF.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+
+class Nearby : public InGame {
+protected:
+    void openNearby() {
+        openScreen(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kNearby));
+        runFrames(2);
+        waitForReplies();
+        ASSERT_NE(CNEAR::c_near(), nullptr);
+    }
+
+    size_t rowOf(const std::string& name) const {
+        const auto& players = CNEAR::c_near()->players();
+        return size_t(std::ranges::find(players, name, &NearInfo::name) - players.begin());
+    }
+
+    const engine::LabelTTF* nameLabel(const std::string& name) const {
+        for (auto* label : findAll<engine::LabelTTF>()) {
+            if (label->getString() == name && CNEAR::c_near()->findChildRecursion(label))
+                return label;
+        }
+        return nullptr;
+    }
+
+    std::vector<int32_t> menuOf(const std::string& name) {
+        if (FunctionMenu* open = findNode<FunctionMenu>()) {
+            open->setClosedEvent();
+            runFrames(2);
+        }
+        EXPECT_TRUE(tapText(name)) << name;
+        runFrames(2);
+        std::vector<int32_t> ids;
+        if (const FunctionMenu* menu = findNode<FunctionMenu>()) {
+            for (const FunctionMenuItem& item : menu->items())
+                ids.push_back(item.id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(Nearby, ListsThePlayersAroundWithTheOtherNationInRed) {
+    openNearby();
+    EXPECT_TRUE(server.received(0x220A));
+    ASSERT_EQ(CNEAR::c_near()->players().size(), 5u);
+    saveScreenshot("nearby_players");
+
+    const engine::LabelTTF* sable = nameLabel("Sable");
+    const engine::LabelTTF* brenna = nameLabel("Brenna");
+    ASSERT_TRUE(sable && brenna);
+    EXPECT_EQ(sable->getColor().g, 0);
+    EXPECT_EQ(brenna->getColor().g, 255);
+    // Sable shows icons 0 and 2 side by side.
+    int iconRows = 0;
+    for (auto* icons : findAll<qv_uiedit::UEComponent>()) {
+        if (icons->getName() == "a" && icons->getTag() == int(rowOf("Sable")) &&
+            CNEAR::c_near()->findChildRecursion(icons) && icons->getParent()->isVisible()) {
+            ++iconRows;
+            ASSERT_EQ(icons->getChildrenCount(), 2u);
+            EXPECT_LT(icons->getChildren()[0]->getPositionX(), icons->getChildren()[1]->getPositionX());
+        }
+    }
+    EXPECT_EQ(iconRows, 1);
+
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(menuOf("Brenna"), ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kAddFriend,
+                                              kWriteMail, kBlacklist));
+    EXPECT_THAT(menuOf("Sable"), ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kAddEnemy, kBlacklist));
+    saveScreenshot("nearby_menu");
+    // Wren comes from another server.
+    EXPECT_THAT(menuOf("Wren"), ElementsAre(kViewPlayer, kViewPet));
+}
+
+TEST_F(Nearby, AnEmptyOrShortReplyDrawsNoRows) {
+    server.replyTo(0x220A, Packet(0x220B).u16(0));
+    openNearby();
+    EXPECT_TRUE(CNEAR::c_near()->players().empty());
+    EXPECT_FALSE(isShown("xuanzhong"));
+
+    // Two rows promised, one sent: nothing is listed.
+    server.replyTo(
+        0x220A,
+        Packet(0x220B).u16(2).u64(7).u32(7).u8(0).u8(11).u8(1).u16(3).string("Tam").u16(0).u8(0).u8(0));
+    closeScreens();
+    runFrames(2);
+    openNearby();
+    EXPECT_TRUE(CNEAR::c_near()->players().empty());
+    EXPECT_FALSE(isShown("xuanzhong"));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,124 @@
+// The recruit rewards as they are played: the code, level and count, the strip of rewards by state, claiming.
+
+#include "Classes/social/recruit/RecruitUI.h"
+#include "Classes/app/MenuManage.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+Packet state(std::initializer_list<std::pair<uint16_t, uint8_t>> rewards) {
+    Packet packet(0x4C4B);
+    packet.string("AL-7Q42").u16(30).u16(3).u16(rewards.size());
+    uint32_t templateId = 9101;
+    for (const auto& [needed, rewardState] : rewards)
+        packet.u16(needed).u32(3).u8(2).u32(templateId++).string("Moonstone").u16(2).u8(rewardState);
+    return packet;
+}
+
+class Recruits : public OnBareStage {
+protected:
+    void openWith(const Packet& reply) {
+        server.replyTo(0x4C4A, reply);
+        screen = open(RecruitUI::node());
+        waitForReplies();
+    }
+    LayoutView view() const { return LayoutView(screen->getSurface()); }
+    /// Row 0 is the template; the others are the strip's copies, tagged from 2.
+    LayoutView row(int index) const {
+        if (index == 0)
+            return view().inside("1");
+        return LayoutView(view().scrollView("nk1")->getComponentByTag(index + 1));
+    }
+    std::vector<std::string> shownButtons(int index) const {
+        std::vector<std::string> shown;
+        for (const char* name : {"qd", "qd1", "ylq"})
+            if (row(index).isVisible(name))
+                shown.emplace_back(name);
+        return shown;
+    }
+
+    RecruitUI* screen = nullptr;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(Recruits, ShowsTheCodeAndEachRewardByItsState) {
+    openWith(state({{1, 2}, {3, 1}, {5, 0}}));
+    EXPECT_EQ(view().textOf("mjjj2"), "AL-7Q42");
+    EXPECT_EQ(view().textOf("djms"), "30");
+    EXPECT_EQ(view().textOf("rs11"), "3");
+    EXPECT_EQ(shownButtons(0), Names{"ylq"});
+    EXPECT_EQ(shownButtons(1), Names{"qd"});
+    EXPECT_EQ(shownButtons(2), Names{"qd1"});
+    EXPECT_EQ(row(1).textOf("ts1"), "3");
+    EXPECT_EQ(row(2).textOf("jlms"), "Moonstonex2");
+    EXPECT_GT(row(1).root()->getPositionX(), row(0).root()->getPositionX() + 150) << "rows run side by side";
+    saveScreenshot("recruit_rewards");
+}
+
+TEST_F(Recruits, AClaimMarksItsOwnRowAndARefusalLeavesTheButton) {
+    openWith(state({{1, 1}, {3, 1}, {5, 1}}));
+    server.replyTo(0x4C4C, Packet::refusal(0x4C4D, "Not yet."));
+    tap(*row(2).get("qd"));
+    EXPECT_EQ(server.next(0x4C4C).body, fromHex("05000000"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Not yet.");
+    EXPECT_EQ(shownButtons(2), Names{"qd"});
+
+    server.replyTo(0x4C4C, Packet(0x4C4D));
+    tap(*row(2).get("qd"));
+    EXPECT_EQ(server.next(0x4C4C).body, fromHex("05000000"));
+    waitForReplies();
+    EXPECT_EQ(shownButtons(2), Names{"ylq"}) << "the third reward is the copy tagged 3";
+    EXPECT_EQ(shownButtons(0), Names{"qd"});
+
+    tap(*row(0).get("qd"));
+    EXPECT_EQ(server.next(0x4C4C).body, fromHex("01000000"));
+    waitForReplies();
+    EXPECT_EQ(shownButtons(0), Names{"ylq"});
+}
+
+TEST_F(Recruits, AStateWithoutRewardsOrARefusalShowsNothingOfIt) {
+    openWith(state({}));
+    EXPECT_EQ(view().textOf("mjjj2"), "-");
+    EXPECT_FALSE(view().isVisible("1"));
+
+    server.replyTo(0x4C4A, Packet::refusal(0x4C4B, "The recruit service is resting."));
+    RecruitUI* second = open(RecruitUI::node());
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The recruit service is resting.");
+    EXPECT_EQ(LayoutView(second->getSurface()).textOf("mjjj2"), "-");
+}
+
+TEST_F(Recruits, TheInstanceIsTheNewestScreenUntilThatOneGoes) {
+    engine::Ref<RecruitUI> first = RecruitUI::node();
+    engine::Ref<RecruitUI> second = RecruitUI::node();
+    EXPECT_EQ(RecruitUI::getInstance(), second.get());
+    first.reset();
+    runFrames(1);
+    EXPECT_EQ(RecruitUI::getInstance(), second.get()) << "the older one's end leaves the newer one";
+    second.reset();
+    runFrames(1);
+    EXPECT_EQ(RecruitUI::getInstance(), nullptr);
+}
+
+TEST_F(Recruits, TheStandInServerLetsTheClaimableRewardBeClaimedOnce) {
+    screen = open(RecruitUI::node());
+    waitForReplies();
+    ASSERT_EQ(shownButtons(1), Names{"qd"});
+    tap(*row(1).get("qd"));
+    waitForReplies();
+    EXPECT_EQ(shownButtons(1), Names{"ylq"});
+    tap(*row(0).get("ylq"));
+    tap(*row(0).get("1"));
+    waitForReplies();
+    EXPECT_TRUE(showsText("Healing Draught"));
+}
+
+} // namespace
+} // namespace test

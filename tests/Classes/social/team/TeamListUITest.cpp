@@ -1,0 +1,180 @@
+// The team page: the party's rows and then the companions', the leader's commands in a member's menu, and
+// the rows that follow the rosters.
+
+#include "Classes/social/team/TeamListUI.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::Contains;
+using testing::Not;
+
+constexpr uint32_t kBrenna = 2001;
+constexpr uint32_t kDara = 2003;
+
+struct Member {
+    uint32_t roleId;
+    std::string name;
+    bool online;
+};
+
+std::vector<int32_t> idsOf(const FunctionMenu& menu) {
+    std::vector<int32_t> ids;
+    for (const FunctionMenuItem& item : menu.items())
+        ids.push_back(item.id);
+    return ids;
+}
+
+bool shown(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->getParent()) {
+        if (!at->isVisible())
+            return false;
+    }
+    return true;
+}
+
+class TeamList : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        openScreen(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kTeam));
+        runFrames(2);
+        page = findNode<TeamListUI>();
+        ASSERT_NE(page, nullptr);
+    }
+
+    uint32_t self() const { return user().getRoleId(); }
+
+    /// The roster as the server sends it when a party forms.
+    Packet roster(uint32_t leader, const std::vector<Member>& members) const {
+        Packet packet = Packet(0xD028).u32(leader).u16(uint16_t(members.size()));
+        for (const Member& member : members) {
+            packet.u32(member.roleId).string(member.name).u8(0).u8(member.online).u8(11).u16(18);
+            packet.string("Greenhollow").string("One").u8(0).u8(member.roleId == kBrenna ? 3 : 0);
+        }
+        return packet;
+    }
+
+    Packet withSelf(uint32_t leader) const {
+        return roster(
+            leader,
+            {{self(), user().getPlayerName(), true}, {kBrenna, "Brenna", true}, {kDara, "Dara", false}});
+    }
+
+    static Packet companion(uint64_t id, const std::string& name) {
+        return Packet(0x2434).u64(id).u32(300).u32(300).string(name).u8(1).u8(12).string("Windmere Fields");
+    }
+
+    /// The visible select buttons, a row each, from the top.
+    std::vector<qv_uiedit::UEComponent*> rowButtons() const {
+        std::vector<qv_uiedit::UEComponent*> buttons;
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "xuanzhong" && shown(*component))
+                buttons.push_back(component);
+        }
+        std::ranges::sort(buttons, {}, &qv_uiedit::UEComponent::getTag);
+        return buttons;
+    }
+
+    void tapRow(size_t index) {
+        const auto buttons = rowButtons();
+        ASSERT_LT(index, buttons.size());
+        tap(*buttons[index]);
+        runFrames(2);
+    }
+
+    FunctionMenu* menu() const {
+        FunctionMenu* open = findNode<FunctionMenu>();
+        return open && !open->getClosed() ? open : nullptr;
+    }
+
+    TeamListUI* page = nullptr;
+};
+
+TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
+    EXPECT_TRUE(rowButtons().empty());
+    EXPECT_FALSE(isShown("button1"));
+
+    push(withSelf(self()));
+    ASSERT_EQ(rowButtons().size(), 3u);
+    EXPECT_TRUE(isShown("button1"));
+    EXPECT_TRUE(showsText("Brenna"));
+    saveScreenshot("team_list");
+
+    // The player's own row offers nothing.
+    tapRow(0);
+    EXPECT_EQ(menu(), nullptr);
+
+    tapRow(1);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kKickFromTeam));
+    EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kHandOverTeam));
+    saveScreenshot("team_list_menu");
+    page->transferLeader();
+    EXPECT_EQ(server.next(0xD022).u32(), kBrenna);
+    menu()->setClosedEvent();
+    runFrames(2);
+
+    // An offline member can be put out, not made leader.
+    tapRow(2);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kKickFromTeam));
+    EXPECT_THAT(idsOf(*menu()), Not(Contains(FunctionMenu::kHandOverTeam)));
+
+    // A change of the roster while the menu is open drops the selection: its kick then sends nothing.
+    push(Packet(0xD02C).u32(self()));
+    EXPECT_EQ(page->selectedRow(), -1);
+    page->kickoutTeam();
+    waitForReplies();
+    EXPECT_FALSE(server.received(0xD016));
+}
+
+TEST_F(TeamList, AMemberWhoDoesNotLeadGetsNoTeamCommands) {
+    push(withSelf(kBrenna));
+    tapRow(1);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_THAT(idsOf(*menu()), Not(Contains(FunctionMenu::kKickFromTeam)));
+    EXPECT_THAT(idsOf(*menu()), Not(Contains(FunctionMenu::kHandOverTeam)));
+    EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kPrivateChat));
+}
+
+TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
+    push(withSelf(self()));
+    push(companion(7, "Ashguard"));
+    push(companion(8, "Willowisp"));
+    ASSERT_EQ(rowButtons().size(), 5u);
+    EXPECT_TRUE(showsText("Willowisp"));
+
+    tapRow(3);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(page->selectedRow(), -1);
+
+    tap("button1");
+    EXPECT_TRUE(server.received(0xD020));
+    waitForReplies();
+    push(Packet(0xD02B));
+    EXPECT_FALSE(isShown("button1"));
+    EXPECT_EQ(rowButtons().size(), 2u);
+    EXPECT_FALSE(showsText("Brenna"));
+}
+
+TEST_F(TeamList, OnlyTheLastOpenListIsTold) {
+    {
+        const engine::Ref<TeamListUI> second(TeamListUI::node(-1));
+        // The second takes the slots, and its end leaves them empty.
+    }
+    push(withSelf(self()));
+    EXPECT_TRUE(rowButtons().empty());
+}
+
+} // namespace
+} // namespace test
