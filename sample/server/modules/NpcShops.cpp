@@ -30,6 +30,8 @@ constexpr uint16_t kContribution = 0x260F;
 constexpr uint16_t kMarksChanged = 0x2610;
 constexpr uint16_t kMarksAsked = 0x2611;
 constexpr uint16_t kMarks = 0x2612;
+constexpr uint16_t kRemoteShopAsked = 0x2613;
+constexpr uint16_t kRemoteShop = 0x2614;
 constexpr uint16_t kArenaChanged = 0x2615;
 constexpr uint16_t kArenaAsked = 0x2616;
 constexpr uint16_t kArena = 0x2617;
@@ -372,6 +374,8 @@ const Module kNpcShops([](Routes& routes) {
     routes.on(kBuy, onBuy);
     routes.on(kGoodsDetailAsked, onGoodsDetailAsked);
     routes.on(kQuickSale, onQuickSale);
+    // The bag's shop opens at once: it has no cool-down here.
+    routes.on(kRemoteShopAsked, [](Realm& realm, Request&) { realm.send(Packet(kRemoteShop).u32(0)); });
     routes.on(kHonourAsked, [](Realm& realm, Request&) {
         realm.send(Packet(kHonour).u32(shops(realm).honour).u32(shops(realm).battleScore));
     });

@@ -5,9 +5,11 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
@@ -295,6 +297,24 @@ TEST_F(NpcShop, APurchaseShortOfCouponsOpensTheReminderOverTheShop) {
     EXPECT_EQ(findNode<CouponWarning>()->getParent(), shop());
     EXPECT_TRUE(isShown("shilit"));
     saveScreenshot("coupon_shortage");
+}
+
+TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
+    server.replyTo(0x3517, Packet(0x3518).u32(1234));
+    server.replyTo(0x3523, Packet(0x3524).u32(56));
+    GameMenu::current()->openRoleBag(nullptr);
+    waitForReplies();
+    ASSERT_TRUE(RoleBag::getInstance());
+    tap("shangdianniu");
+    waitForReplies();
+    ASSERT_TRUE(shop());
+    EXPECT_EQ(shop()->getTradeType(), eNpcTradeType::FromBag);
+    EXPECT_EQ(shop()->getNpcId(), UnitId(2u));
+    EXPECT_EQ(server.next(0x2600).body, Packet(0).id(shopNumber(2)).body);
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(shop());
+    EXPECT_TRUE(RoleBag::getInstance()) << "the bag stays open";
 }
 
 /// Beside the grocer, whose goods reply names the kind of shop.
