@@ -15,6 +15,7 @@
 #include "Classes/net/messages/character.h"
 #include "Classes/net/messages/forge.h"
 #include "Classes/net/messages/npctrade.h"
+#include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
@@ -371,7 +372,8 @@ void Packsack::openDetail(int slot) {
     }
     if (popUp)
         menuManage_->setMenuController(popUp);
-    PENDING("NpcMarket::display", item, slot);
+    if (uiType_ == kAuctionSale)
+        NpcMarket::chooseFromBag(item, int16_t(slot));
 }
 
 void Packsack::askToUnlock(int slot) {

@@ -17,6 +17,7 @@
 #include "Classes/shop/npc/CouponWarning.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/social/intimacy/IntimacyMessages.h"
+#include "Classes/social/intimacy/IntimacyToolsUsed.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 
@@ -323,7 +324,7 @@ void ItemDetail::onIntimacy(NetPackage& package) {
     reply->read(package);
     if (package.truncated())
         return;
-    PENDING("IntimacyToolsUsed::node", reply.get(), mall_.goodsId, mall_.price);
+    openScreen(IntimacyToolsUsed::node(reply.get(), mall_.goodsId, mall_.price));
 }
 
 void ItemDetail::onActivityBought(NetPackage&) {

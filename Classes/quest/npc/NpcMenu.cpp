@@ -19,6 +19,7 @@
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
+#include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/social/marriage/MarryAppUI.h"
 #include "Classes/social/marriage/MarryHallUI.h"
@@ -259,7 +260,7 @@ void NpcMenu::onFunction(int function) {
     case kWarehouse:
         return openWarehouse();
     case kMarket:
-        return PENDING("NpcMarket::node", npcId_, innerStack_.get());
+        return innerStack_->setMenuController(NpcMarket::node(npcId_, innerStack_.get()));
     case kSupply:
         return PENDING("NpcSupply::node", npcId_);
     case kCoinExchange:

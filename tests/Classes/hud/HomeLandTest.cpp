@@ -53,14 +53,25 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         int level;
         const char* outcome;
     } cases[] = {
-        {"ps", 33, "traders from level 34"},          {"ps", 34, "pending: RunBusiness::node"},
-        {"zp", 40, "roulette opens at level 41"},     {"zp", 41, "pending: RouletteUI::node"},
-        {"gc", 29, "mystery shop opens at level 30"}, {"yld", 1, "hall of heroes opens at level 20"},
+        {"ps", 33, "traders from level 34"},
+        {"ps", 34, "pending: RunBusiness::node"},
+        {"zp", 40, "roulette opens at level 41"},
+        {"zp", 41, "pending: RouletteUI::node"},
+        {"gc", 29, "mystery shop opens at level 30"},
+        {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
     };
     for (const auto& [building, level, outcome] : cases)
         EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;
     EXPECT_NE(findNode<HomeLand>(), nullptr);
+
+    user().setLevel(30);
+    tap("gc");
+    waitForReplies();
+    ASSERT_NE(findNode<MysteryShop>(), nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<MysteryShop>(), nullptr);
 
     // The coupon shop lies over the homeland.
     tap("lqsd");
@@ -71,14 +82,6 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
     tap("close");
     runFrames(2);
     EXPECT_FALSE(NpcTradeUI::getInstance());
-
-    user().setLevel(30);
-    tap("gc");
-    waitForReplies();
-    ASSERT_NE(findNode<MysteryShop>(), nullptr);
-    tap("close");
-    runFrames(2);
-    EXPECT_EQ(findNode<MysteryShop>(), nullptr);
 
     tap("cbg");
     EXPECT_EQ(warningLine(), "This is not available yet.");

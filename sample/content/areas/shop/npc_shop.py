@@ -75,7 +75,4 @@ def build(content):
     for picture, (symbol, colour) in {CONTRIBUTION: ("✚", art.GREEN), MARKS: ("✧", "#e0a0ff"),
                                       MEDALS: ("✪", art.GOLD)}.items():
         content.ui_picture(picture, art.icon(symbol, colour, 18, round_=True))
-    # The badges of the coupon shop's goods, by their ids.
-    content.ui_picture("big_picture/icon/icon1.png", art.icon("★", art.GOLD, 20, round_=True))
-    content.ui_picture("big_picture/icon/icon2.png", art.icon("!", art.RED, 20, round_=True))
     content.texts(Text.WARNING, {127: "Tick what you would like to sell first."})
