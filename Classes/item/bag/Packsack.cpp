@@ -555,8 +555,9 @@ void Packsack::onShop(NetPackage& package) {
     }
     // The shop's own bag panel takes these over until it closes.
     stockReplies_.stopAll();
+    // A second answer finds the shop open already.
     const UnitId shop(kRemoteShopId);
-    engine::Node* host = surface_ ? surface_->getParent() : nullptr;
+    engine::Node* host = surface_ && !NpcTradeUI::getInstance() ? surface_->getParent() : nullptr;
     if (NpcTradeUI* panel =
             host ? NpcTradeUI::getNpcTradeUI(&shop, nullptr, menuManage_, kRemoteShopTradeType) : nullptr)
         host->addChild(panel);
