@@ -15,6 +15,7 @@
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/NpcTradeMessages.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/npc/CouponWarning.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
@@ -251,12 +252,15 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     user().setLevel(33);
     tap("b3");
     EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 284}));
-    EXPECT_THAT(logged(), Not(HasSubstr("RunBusiness")));
-    user().setLevel(34);
-    tap("b3");
-    EXPECT_THAT(logged(), HasSubstr("pending: RunBusiness::node"));
+    EXPECT_FALSE(findNode<RunBusiness>());
     tap("b2");
     EXPECT_TRUE(runUntil([] { return DailyTaskUI::getInstance(false) != nullptr; }));
+
+    // The daily board lies over the reminder now: the caravan jump is asked of the reminder itself.
+    user().setLevel(34);
+    ASSERT_TRUE(findNode<CouponWarning>());
+    findNode<CouponWarning>()->onTouchFromUEComp("b3", nullptr);
+    EXPECT_TRUE(runUntil([this] { return findNode<RunBusiness>() != nullptr; }));
 }
 
 TEST_F(NpcShop, TheShortageFormNamesTheShortage) {
