@@ -20,6 +20,7 @@
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
 #include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -257,7 +258,7 @@ void NpcMenu::onFunction(int function) {
     case kMarket:
         return innerStack_->setMenuController(NpcMarket::node(npcId_, innerStack_.get()));
     case kSupply:
-        return PENDING("NpcSupply::node", npcId_);
+        return openScreenAbove(*this, NpcSupply::node(npcId_));
     case kCoinExchange:
         return PENDING("CoinExchange::node", npcId_);
     case kRepairWorn:
