@@ -19,6 +19,7 @@
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
+#include "Classes/shop/auction/CoinExchange.h"
 #include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/unit/Npc.h"
@@ -260,7 +261,7 @@ void NpcMenu::onFunction(int function) {
     case kSupply:
         return openScreenAbove(*this, NpcSupply::node(npcId_));
     case kCoinExchange:
-        return PENDING("CoinExchange::node", npcId_);
+        return innerStack_->setMenuController(CoinExchange::node(npcId_));
     case kRepairWorn:
         return RepairController::getInstance()->repairByNPC(kRepairWornMode, npcId_);
     case kRepairAll:

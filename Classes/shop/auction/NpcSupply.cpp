@@ -133,7 +133,7 @@ void NpcSupply::setUpBoard() {
     boardRows_.onPrevious([this] { turnBoardPage(-1); });
     boardRows_.onNext([this] { turnBoardPage(1); });
     picker_.onChoice({this, &NpcSupply::choose});
-    picker_.onClose({this, &NpcSupply::markPickerButtons});
+    picker_.onClose({this, &NpcSupply::showToggleButton});
 }
 
 void NpcSupply::setUpOwnOrders() {
@@ -177,7 +177,7 @@ void NpcSupply::showBoardTab() {
     board_.surface()->setVisible(true);
     layout_.setChecked(kBoardTab, true);
     layout_.setChecked(kOwnTab, false);
-    picker_.close();
+    closeSearchSet();
     showNetWait();
     searched_ = false;
     askBoardPage(0);
@@ -195,7 +195,7 @@ void NpcSupply::showOwnTab() {
     }
     layout_.setChecked(kBoardTab, false);
     layout_.setChecked(kOwnTab, true);
-    picker_.close();
+    closeSearchSet();
     showNetWait();
     askOwnPage(0);
 }
@@ -353,7 +353,7 @@ void NpcSupply::openPicker(PickerLevel level) {
     const Layout::Component* button = board_.get(kPickerButtons[level]);
     pickerLevel_ = level;
     if (button && picker_.openBelow(*this, entries, *button))
-        markPickerButtons();
+        showToggleButton();
 }
 
 void NpcSupply::choose(size_t index) {
@@ -379,12 +379,16 @@ void NpcSupply::choose(size_t index) {
             board_.setText("bt3", category.levels[index]);
         }
     }
-    markPickerButtons();
+    showToggleButton();
 }
 
-void NpcSupply::markPickerButtons() {
+void NpcSupply::showToggleButton() {
     for (size_t level = 0; level < kPickerButtons.size(); ++level)
         board_.setChecked(kPickerButtons[level], picker_.isOpen() && level == pickerLevel_);
+}
+
+void NpcSupply::closeSearchSet() {
+    picker_.close();
 }
 
 void NpcSupply::resetFilter() {
@@ -404,7 +408,7 @@ void NpcSupply::onSettings(NetPackage& package) {
         return;
     settings_ = std::move(settings);
     // The positions chosen belong to the tables that went.
-    picker_.close();
+    closeSearchSet();
     resetFilter();
 }
 

@@ -102,7 +102,9 @@ private:
     // The category picker.
     void openPicker(PickerLevel level);
     void choose(size_t index);
-    void markPickerButtons();
+    /// Puts the picker buttons up, and the one of the open list down.
+    void showToggleButton();
+    void closeSearchSet();
     void resetFilter();
     void onSettings(NetPackage& package);
 
@@ -113,6 +115,7 @@ private:
     void startOrder();
     void openFormDirectly();
     void onOwnPage(NetPackage& package);
+    void refreshMyPublishList();
 
     // The goods and the order form.
     void askGoods(uint32_t page);

@@ -79,6 +79,10 @@ void NpcSupply::onOwnPage(NetPackage& package) {
     if (package.truncated())
         return;
     ownPage_ = page;
+    refreshMyPublishList();
+}
+
+void NpcSupply::refreshMyPublishList() {
     ownRows_.show({ownPage_->pageIndex, ownPage_->pageCount}, ownPage_->orders,
                   [](LayoutView row, const OrderFormItem& order) {
                       row.hide(kSelected);
