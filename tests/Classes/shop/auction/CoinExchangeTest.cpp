@@ -14,7 +14,7 @@ namespace {
 using namespace quivane;
 using testing::HasSubstr;
 
-const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 106);
+const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
 
 Bytes listRequest(const sample::Id& npc, uint32_t page, uint32_t lower = 0, uint32_t upper = 0,
                   uint8_t sort = 0) {

@@ -14,7 +14,7 @@ namespace {
 using namespace quivane;
 using testing::HasSubstr;
 
-const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 106);
+const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
 
 /// The board request's body: the page, its size, then the check box, the search flag, the category, the
 /// type, a zero, the grade twice, and the name.
