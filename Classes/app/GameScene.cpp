@@ -3,6 +3,7 @@
 #include "Classes/app/GameScene.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/AttactWarning.h"
 #include "Classes/battle/autofight/OnHookAI.h"
@@ -16,6 +17,7 @@
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceRequest.h"
 #include "Classes/world/GameWorld.h"
@@ -148,7 +150,7 @@ void GameScene::reopenScreensOfLastMap() {
         SendHandler::reqLegionBattleInfo();
     user.setLegionBattleMap(inLegionBattle);
     if (hasJustLeft(user.inCaravan, user.mapKind == MapKind::Caravan))
-        PENDING("RunBusiness::node", getMenuManage());
+        getMenuManage()->setMenuController(RunBusiness::node());
     if (user.mapKind == MapKind::OpenWorld && !user.tofContents.empty())
         PENDING("TOFContentTip::node", getMenuManage());
 }

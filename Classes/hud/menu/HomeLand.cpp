@@ -7,6 +7,7 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
@@ -103,7 +104,7 @@ void HomeLand::openCaravan() {
         return tellLocked(kCaravanLocked);
     if (refusedByRule(userData().checkMap()))
         return;
-    PENDING("RunBusiness::node", mainScreenStack());
+    openScreen(RunBusiness::node());
 }
 
 void HomeLand::openRoulette() {

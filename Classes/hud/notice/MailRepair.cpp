@@ -16,6 +16,7 @@
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/User.h"
@@ -398,7 +399,7 @@ void MailRepair::openCaravan() {
     if (playerLevel() < kLowestCaravanLevel)
         return showError(kCaravanLevelTooLow);
     if (!refusedByRule(userData().checkMap()))
-        PENDING("RunBusiness::node");
+        openScreen(RunBusiness::node());
 }
 
 void MailRepair::openOnlineReward() {

@@ -16,6 +16,7 @@
 #include "Classes/net/messages/forge.h"
 #include "Classes/net/messages/npctrade.h"
 #include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
@@ -355,7 +356,7 @@ void Packsack::openDetail(int slot) {
     case kOrderList:
         popUp = ItemDetail::marketNode(unitId_, item, context, marketListener_);
         if (uiType_ == kOrderList)
-            PENDING("NpcSupply::display", item);
+            NpcSupply::display = item;
         break;
     case kGemInlay:
         popUp = ItemDetail::gemNode(item->templateId, context, paraByte_, unitId_, item->unitId);
@@ -555,8 +556,9 @@ void Packsack::onShop(NetPackage& package) {
     }
     // The shop's own bag panel takes these over until it closes.
     stockReplies_.stopAll();
+    // A second answer finds the shop open already.
     const UnitId shop(kRemoteShopId);
-    engine::Node* host = surface_ ? surface_->getParent() : nullptr;
+    engine::Node* host = surface_ && !NpcTradeUI::getInstance() ? surface_->getParent() : nullptr;
     if (NpcTradeUI* panel =
             host ? NpcTradeUI::getNpcTradeUI(&shop, nullptr, menuManage_, kRemoteShopTradeType) : nullptr)
         host->addChild(panel);

@@ -14,6 +14,7 @@
 #include "Classes/net/messages/market.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/shop/ActivityShopRecords.h"
+#include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/shop/npc/CouponWarning.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/social/intimacy/IntimacyMessages.h"
@@ -111,8 +112,7 @@ void ItemDetail::onDetail(NetPackage& package, bool own) {
         return;
     if (package.getType() == msg::OrderItemDetailReply) {
         market_.supplyLimit = package.popU32();
-        const uint32_t mostToSupply = package.popU32();
-        PENDING("NpcSupply::maxCanSupplyNum", mostToSupply);
+        NpcSupply::maxCanSupplyNum = int32_t(std::min<uint32_t>(package.popU32(), INT32_MAX));
     }
     if (!readDetail(package))
         return;

@@ -18,6 +18,7 @@
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/shop/NpcTradeMessages.h"
 #include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/shop/auction/NpcSupply.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 
@@ -202,7 +203,7 @@ void ItemDetail::cancelAuction() {
 // Purchase orders.
 
 void ItemDetail::sellToOrder() {
-    PENDING("NpcSupply::display", display_.get());
+    NpcSupply::display = display_;
     ItemMarketListener* market = marketListener_;
     setClosed();
     if (market)

@@ -46,6 +46,8 @@ inline constexpr MessageType SupplySetReply = 0x4022;
 inline constexpr MessageType QuickSearch = 0x4023;
 inline constexpr MessageType QuickSearchReply = 0x4024;
 inline constexpr MessageType QuickSearchOrder = 0x4025;
+/// A page of the open orders for one item kind.
+inline constexpr MessageType QuickSearchOrderReply = 0xD04F;
 inline constexpr MessageType Exchange = 0x4030;
 inline constexpr MessageType ExchangeReply = 0x4031;
 inline constexpr MessageType ExchangeCancel = 0x4032;

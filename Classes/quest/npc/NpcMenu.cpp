@@ -19,7 +19,9 @@
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
+#include "Classes/shop/auction/CoinExchange.h"
 #include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/social/marriage/MarryAppUI.h"
 #include "Classes/social/marriage/MarryHallUI.h"
@@ -262,9 +264,9 @@ void NpcMenu::onFunction(int function) {
     case kMarket:
         return innerStack_->setMenuController(NpcMarket::node(npcId_, innerStack_.get()));
     case kSupply:
-        return PENDING("NpcSupply::node", npcId_);
+        return openScreenAbove(*this, NpcSupply::node(npcId_));
     case kCoinExchange:
-        return PENDING("CoinExchange::node", npcId_);
+        return innerStack_->setMenuController(CoinExchange::node(npcId_));
     case kRepairWorn:
         return RepairController::getInstance()->repairByNPC(kRepairWornMode, npcId_);
     case kRepairAll:

@@ -63,8 +63,14 @@ MarketSettings MarketSettings::read(NetPackage& package) {
         quality.id = package.popU8();
         quality.name = package.popString();
     }
-    settings.categories.resize(package.popCount<uint8_t>(5));
-    for (Category& category : settings.categories) {
+    settings.categories = readCategories(package);
+    return settings;
+}
+
+std::vector<MarketSettings::Category> MarketSettings::readCategories(NetPackage& package) {
+    // The least a category takes: its id, an empty name and two empty counts.
+    std::vector<Category> categories(package.popCount<uint8_t>(5));
+    for (Category& category : categories) {
         category.id = package.popU8();
         category.name = package.popString();
         category.levels.resize(package.popCount<uint8_t>(2));
@@ -76,7 +82,7 @@ MarketSettings MarketSettings::read(NetPackage& package) {
             type.name = package.popString();
         }
     }
-    return settings;
+    return categories;
 }
 
 std::string remainingTimeText(uint32_t minutes) {

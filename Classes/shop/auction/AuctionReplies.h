@@ -58,6 +58,8 @@ struct MarketSettings {
 
     /// Reads the body of a settings reply. Ask the package afterwards whether it was `truncated()`.
     static MarketSettings read(NetPackage& package);
+    /// A count, then the categories. The purchase-order board's settings end with them too.
+    static std::vector<Category> readCategories(NetPackage& package);
 
     uint8_t listPercent = 0;
     uint8_t feePercent = 0;

@@ -230,7 +230,7 @@ void NpcMarket::listen() {
     layout_.onTap(kListingsTab, {this, &NpcMarket::showListingsTab});
 
     for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
-        search_.onTap(kPickerButtons[picker], [this, picker] { openPicker(Picker(picker)); });
+        search_.onTap(kPickerButtons[picker], [this, picker] { showSelect(Picker(picker)); });
     search_.onTap("bt4", {this, &NpcMarket::searchFromButton});
     search_.onTap("p1", {this, &NpcMarket::previousSearchPage});
     search_.onTap("p2", {this, &NpcMarket::nextSearchPage});
@@ -296,8 +296,8 @@ void NpcMarket::showSearchTab() {
     search_.surface()->setVisible(true);
     layout_.setChecked(kSearchTab, true);
     layout_.setChecked(kListingsTab, false);
-    sendSearch(SearchForm::Full);
-    picker_.close();
+    doSearch();
+    closeSearchSet();
 }
 
 void NpcMarket::showListingsTab() {
@@ -319,7 +319,7 @@ void NpcMarket::showListingsTab() {
     layout_.setChecked(kSearchTab, false);
     layout_.setChecked(kListingsTab, true);
     askListings();
-    picker_.close();
+    closeSearchSet();
 }
 
 // The search page's drop-downs.
@@ -342,7 +342,7 @@ std::vector<std::string> NpcMarket::pickerEntries(Picker picker) const {
     return entries;
 }
 
-void NpcMarket::openPicker(Picker picker) {
+void NpcMarket::showSelect(Picker picker) {
     pickerKind_ = picker;
     const std::vector<std::string> entries = pickerEntries(picker);
     const auto* button = search_.get(kPickerButtons[size_t(picker)]);
@@ -378,6 +378,10 @@ void NpcMarket::choose(size_t index) {
     redrawPickerButtons();
 }
 
+void NpcMarket::closeSearchSet() {
+    picker_.close();
+}
+
 void NpcMarket::onPickerClosed() {
     redrawPickerButtons();
     layout_.setChecked(kSearchTab, true);
@@ -401,6 +405,10 @@ void NpcMarket::sortBy(int column) {
     searchPage_.index = 0;
     if (quickSearch_)
         return quickSearch(0);
+    doSearch();
+}
+
+void NpcMarket::doSearch() {
     sendSearch(SearchForm::Full);
 }
 
@@ -654,7 +662,7 @@ void NpcMarket::onSearchResults(NetPackage& package) {
         if (package.getResult() == 13) {
             searchPage_ = {};
             results_.clear();
-            drawList(resultRows_, results_, false);
+            refreshSearchList();
         }
         return showRefusal(package);
     }
@@ -684,7 +692,7 @@ void NpcMarket::onSearchResults(NetPackage& package) {
     }
     searchPage_ = found.page;
     results_ = std::move(found.listings);
-    drawList(resultRows_, results_, false);
+    refreshSearchList();
 }
 
 void NpcMarket::onListings(NetPackage& package) {
@@ -698,8 +706,7 @@ void NpcMarket::onListings(NetPackage& package) {
     listingsIndex_ = index;
     listingsRows_ = uint8_t(listings.size());
     ownListings_ = std::move(listings);
-    drawList(listingRows_, ownListings_, true);
-    listingRows_.scrollToTop();
+    refreshOnsaleList();
     if (const UserData* player = MainController::userData.get())
         listings_.setText(kMoney, qv::stringFormat("{0%d}", player->getMoney()));
     listings_.setText(kListedCount, qv::stringFormat("{0%d}/{1%d}", int(listingsRows_), int(maxOnsaleNum)));
@@ -743,6 +750,15 @@ void NpcMarket::onPublishedOrders(NetPackage& package) {
     reply->read(package);
     if (!package.truncated())
         publishedOrders_ = reply;
+}
+
+void NpcMarket::refreshSearchList() {
+    drawList(resultRows_, results_, false);
+}
+
+void NpcMarket::refreshOnsaleList() {
+    drawList(listingRows_, ownListings_, true);
+    listingRows_.scrollToTop();
 }
 
 void NpcMarket::drawList(PagedRows& rows, const std::vector<engine::Ref<AuctionItemInfoReponse>>& listings,

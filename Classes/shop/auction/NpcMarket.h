@@ -128,13 +128,16 @@ private:
     bool listingsShown() const;
 
     // The search page.
-    void openPicker(Picker picker);
+    void showSelect(Picker picker);
     std::vector<std::string> pickerEntries(Picker picker) const;
     void choose(size_t index);
+    void closeSearchSet();
     void onPickerClosed();
     void redrawPickerButtons();
     void sortBy(int column);
     void searchFromButton();
+    /// The criteria with the page shown.
+    void doSearch();
     void sendSearch(SearchForm form);
     /// The list that the search page shows: the criteria's, everything, or a bag item's.
     void askSearchPage(uint32_t page);
@@ -165,6 +168,8 @@ private:
     void onMyOrders(NetPackage& package);
     void onPublishedOrders(NetPackage& package);
 
+    void refreshSearchList();
+    void refreshOnsaleList();
     void drawList(PagedRows& rows, const std::vector<engine::Ref<AuctionItemInfoReponse>>& listings,
                   bool timeLeft);
     void openPopUp(ItemDetail* popUp, PagedRows& rows, size_t index);

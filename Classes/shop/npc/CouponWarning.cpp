@@ -4,6 +4,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -67,7 +68,7 @@ void CouponWarning::openCaravan() {
         return showError(kCaravanLevelTooLow);
     if (refusedByRule(userData().checkMap(false, false, false, false, false, false)))
         return;
-    PENDING("RunBusiness::node", mainScreenStack());
+    openScreen(RunBusiness::node());
 }
 
 void CouponWarning::openActivityHall(TextId topic) {

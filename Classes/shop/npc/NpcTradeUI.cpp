@@ -130,7 +130,7 @@ void NpcTradeUI::update(float seconds) {
 }
 
 void NpcTradeUI::onReceived(NetPackage&) {
-    // The replies are told apart by `replies_`; this is kept for the callers that hand a package on.
+    // Each reply reaches its own handler through `replies_`.
 }
 
 // Goods pages.
@@ -364,13 +364,16 @@ void NpcTradeUI::setClose() {
 // Replies.
 
 void NpcTradeUI::onGoods(NetPackage& package) {
+    // Only the shop's own request is answered here; the goods that it was opened with stay.
+    if (goods_)
+        return;
     if (!package.succeeded()) {
         showRefusal(package);
         return setClose();
     }
     auto goods = engine::makeRef<NpcPackResponse>();
     goods->read(package);
-    if (package.truncated() || goods_)
+    if (package.truncated())
         return;
     goods_ = goods;
     ownsGoods_ = true;

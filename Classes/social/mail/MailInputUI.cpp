@@ -151,13 +151,13 @@ void MailInputUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* co
 }
 
 void MailInputUI::pickFriend() {
-    // The friend list opens as a picker in the mail screen's stack and hands the name to `setFriendName`.
+    // The list hands the tapped friend's name to `setFriendName` and closes.
     MenuManage* stack = mailScreenStack();
     FriendListUI* picker = stack ? FriendListUI::node(0, FriendListUI::kMailPicker, false) : nullptr;
     if (!picker)
         return;
     FriendListUI::setFriendNameCallBack(this);
-    stack->setMenuController(picker);
+    stack->setMenuController(picker, false);
 }
 
 void MailInputUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {

@@ -171,7 +171,7 @@ Market::Market() {
         item.count = equipment ? 1 : uint16_t(1 + number % 10);
         if (equipment && number % 5 == 0)
             item.refineLevel = uint16_t(1 + number % 4);
-        const uint32_t price = kind.unitPrice * item.count * (90 + (number * 7) % 30) / 100;
+        const uint32_t price = kind.unitPrice * item.count * (85 + (number * 13) % 37) / 100;
         Listing& listing = list(item, sellers[number % 2], price, 30 + (number * 37) % 2880);
         if (equipment && number % 11 == 0)
             listing.marker = kNeedsRepair;

@@ -1,13 +1,19 @@
-// The caravan runs: three trade roads, a start that puts the role's caravan on the road, and the end of the
-// run when its time is up.
+// The caravan runs: three trade roads, a start that puts the role's caravan on the road, the end of the run
+// when its time is up, and the other players' caravans, which set out again whenever they arrive.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <vector>
 
 namespace sample {
 namespace {
 
+constexpr uint16_t kTrackAsked = 0x6A01;
+constexpr uint16_t kTrack = 0x6A02;
 constexpr uint16_t kRoadsAsked = 0x6A03;
 constexpr uint16_t kRoads = 0x6A04;
 constexpr uint16_t kSettled = 0x6A05;
@@ -15,6 +21,10 @@ constexpr uint16_t kLeave = 0x6A06;
 constexpr uint16_t kStart = 0x6A07;
 constexpr uint16_t kTimeLeft = 0x6A0B;
 constexpr uint16_t kStarted = 0xD082;
+constexpr uint16_t kLookAsked = 0x6A08;
+constexpr uint16_t kLook = 0xD081;
+constexpr uint16_t kRob = 0xD083;
+constexpr uint16_t kRobbed = 0xD084;
 
 constexpr uint8_t kArrived = 0;
 
@@ -37,7 +47,51 @@ const std::vector<Road>& roads() {
 struct Run {
     bool onTheRoad = false;
     uint32_t number = 0; ///< Tells a run's end from an earlier one's.
+    double startedAt = 0;
+    uint16_t seconds = 0;
+    uint8_t grade = 0;
 };
+
+struct OtherCaravan {
+    uint32_t roleId;
+    std::string owner;
+    uint8_t grade;
+    uint32_t seconds;
+    double offset; ///< How far along its road it was when the realm began.
+};
+
+const std::vector<OtherCaravan>& others() {
+    static const std::vector<OtherCaravan> list{{2001, "Brenna", 1, 180, 40},
+                                                {2002, "Corwin", 0, 120, 100},
+                                                {2003, "Dara", 2, 240, 10},
+                                                {2010, "Tobin", 0, 90, 60}};
+    return list;
+}
+
+void onTrackAsked(Realm& realm, Request&) {
+    const Run& run = realm.state<Run>();
+    const double now = realm.now();
+    const uint32_t left = run.onTheRoad ? uint32_t(std::max(0.0, run.startedAt + run.seconds - now)) : 0;
+    Packet track(kTrack);
+    track.u8(100).u32(0).u32(left);
+    track.u8(2)
+        .string("Brenna's silk caravan set out for Ironpeak.")
+        .string("Robbers were seen on the timber road.");
+    track.u16(uint16_t(others().size() + (run.onTheRoad ? 1 : 0)));
+    for (const OtherCaravan& caravan : others()) {
+        const double along = std::fmod(caravan.offset + now, double(caravan.seconds));
+        track.u8(caravan.grade)
+            .u32(caravan.roleId)
+            .u32(uint32_t(caravan.seconds - along))
+            .u32(caravan.seconds);
+        track.string(caravan.owner);
+    }
+    if (run.onTheRoad) {
+        const Role& role = realm.state<Role>();
+        track.u8(run.grade).u32(role.id).u32(left).u32(run.seconds).string(role.name);
+    }
+    realm.send(track);
+}
 
 void onStart(Realm& realm, Request& request) {
     const uint8_t road = request.u8();
@@ -47,11 +101,15 @@ void onStart(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kStarted, "There is no such road."));
     if (run.onTheRoad)
         return realm.send(Packet::refusal(kStarted, "Your caravan is on the road already."));
-    run.onTheRoad = true;
-    const uint32_t number = ++run.number;
     const Road& chosen = roads()[road];
+    run.onTheRoad = true;
+    run.startedAt = realm.now();
+    run.seconds = chosen.seconds;
+    run.grade = road;
+    const uint32_t number = ++run.number;
     realm.send(Packet(kStarted).u8(100).u32(chosen.seconds));
     realm.send(Packet(kTimeLeft).u32(chosen.seconds));
+    onTrackAsked(realm, request);
     const std::string tip = escort.empty() ? "Your caravan brought the goods home: 800 gold."
                                            : "With " + escort + " beside it, your caravan brought 960 gold.";
     realm.after(chosen.seconds, [number, tip](Realm& later) {
@@ -63,7 +121,43 @@ void onStart(Realm& realm, Request& request) {
     });
 }
 
+const OtherCaravan* findCaravan(uint32_t roleId) {
+    const auto found = std::ranges::find(others(), roleId, &OtherCaravan::roleId);
+    return found != others().end() ? &*found : nullptr;
+}
+
+uint32_t secondsLeft(const Realm& realm, const OtherCaravan& caravan) {
+    return uint32_t(caravan.seconds - std::fmod(caravan.offset + realm.now(), double(caravan.seconds)));
+}
+
+void onLookAsked(Realm& realm, Request& request) {
+    const OtherCaravan* caravan = findCaravan(request.u32());
+    if (!caravan)
+        return realm.send(Packet::refusal(kLook, "That caravan has arrived."));
+    // The plain caravans are guarded; the others can be robbed while they have far to go.
+    const uint8_t state = caravan->grade == 0 ? 1 : 0;
+    realm.send(Packet(kLook)
+                   .u8(state)
+                   .u8(11)
+                   .string(caravan->owner)
+                   .string(caravan->grade == 2 ? "Corwin" : "")
+                   .string("850/900")
+                   .u8(90)
+                   .u32(secondsLeft(realm, *caravan) + 300)
+                   .u32(600 * (caravan->grade + 1)));
+}
+
+void onRob(Realm& realm, Request& request) {
+    const OtherCaravan* caravan = findCaravan(request.u32());
+    if (!caravan || caravan->grade == 0)
+        return realm.send(Packet::refusal(kRobbed, "The guards drive you off."));
+    realm.send(Packet(kRobbed));
+}
+
 const Module kCaravans([](Routes& routes) {
+    routes.on(kLookAsked, onLookAsked);
+    routes.on(kRob, onRob);
+    routes.on(kTrackAsked, onTrackAsked);
     routes.on(kRoadsAsked, [](Realm& realm, Request&) {
         Packet list(kRoads);
         list.u8(uint8_t(roads().size()));

@@ -4,6 +4,7 @@
 #include "sample/server/modules/NpcShops.h"
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 
 #include <deque>
@@ -20,6 +21,8 @@ constexpr uint16_t kBuyBackPage = 0x2606;
 constexpr uint16_t kHonourAsked = 0x2607;
 constexpr uint16_t kHonour = 0x2608;
 constexpr uint16_t kQuickSale = 0x2609;
+constexpr uint16_t kGoodsDetailAsked = 0x260B;
+constexpr uint16_t kGoodsDetail = 0x260C;
 constexpr uint16_t kQuickSold = 0x260A;
 constexpr uint16_t kHonourChanged = 0x260D;
 constexpr uint16_t kContributionAsked = 0x260E;
@@ -27,6 +30,8 @@ constexpr uint16_t kContribution = 0x260F;
 constexpr uint16_t kMarksChanged = 0x2610;
 constexpr uint16_t kMarksAsked = 0x2611;
 constexpr uint16_t kMarks = 0x2612;
+constexpr uint16_t kRemoteShopAsked = 0x2613;
+constexpr uint16_t kRemoteShop = 0x2614;
 constexpr uint16_t kArenaChanged = 0x2615;
 constexpr uint16_t kArenaAsked = 0x2616;
 constexpr uint16_t kArena = 0x2617;
@@ -300,6 +305,29 @@ void onBuy(Realm& realm, Request& request) {
                             : Packet::refusal(kBought, refusal));
 }
 
+/// The goods of that template, or the item sold back with that id.
+const Item* offered(const Shop& shop, const Id& wanted) {
+    for (const Page& page : shop.pages) {
+        for (const Goods& each : page.goods) {
+            if (makeId(0, each.item.templateId) == wanted)
+                return &each.item;
+        }
+    }
+    const auto back = std::ranges::find(shop.soldBack, wanted, &Item::id);
+    return back == shop.soldBack.end() ? nullptr : &*back;
+}
+
+void onGoodsDetailAsked(Realm& realm, Request& request) {
+    const Shop* shop = shopOf(realm, request.id());
+    request.u8();
+    const Id wanted = request.id();
+    const Item* item = shop ? offered(*shop, wanted) : nullptr;
+    if (!item)
+        return realm.send(Packet::refusal(kGoodsDetail, "That is not for sale here."));
+    Packet detail(kGoodsDetail);
+    realm.send(writeDetail(detail, *item, &realm));
+}
+
 /// Equipment of the ticked grades, 1 for white to 3 for blue, and with the rubbish flag, plain white
 /// materials.
 bool sellsInQuickSale(const Item& item, const std::vector<uint8_t>& grades, bool rubbish) {
@@ -344,7 +372,10 @@ void onQuickSale(Realm& realm, Request& request) {
 const Module kNpcShops([](Routes& routes) {
     routes.on(kGoodsAsked, onGoodsAsked);
     routes.on(kBuy, onBuy);
+    routes.on(kGoodsDetailAsked, onGoodsDetailAsked);
     routes.on(kQuickSale, onQuickSale);
+    // The bag's shop opens at once: it has no cool-down here.
+    routes.on(kRemoteShopAsked, [](Realm& realm, Request&) { realm.send(Packet(kRemoteShop).u32(0)); });
     routes.on(kHonourAsked, [](Realm& realm, Request&) {
         realm.send(Packet(kHonour).u32(shops(realm).honour).u32(shops(realm).battleScore));
     });

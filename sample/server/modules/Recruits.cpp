@@ -34,10 +34,10 @@ struct Recruits {
     uint16_t countingLevel = 30;
     uint16_t recruited = 3;
     std::vector<Reward> rewards{
-        {1, rewardItem(9101, "Healing Draught", 5, 1, 3), kTaken},
-        {3, rewardItem(9102, "Moonstone", 2, 3, 6), kClaimable},
-        {5, rewardItem(9103, "Traveller's Cloak", 1, 4, 2), kNotEarned},
-        {10, rewardItem(9104, "Gryphon Egg", 1, 5, 8), kNotEarned},
+        {1, rewardItem(9101, "Healing Draught", 5, 1, 20), kTaken},
+        {3, rewardItem(9102, "Sapphire", 2, 3, 26), kClaimable},
+        {5, rewardItem(9103, "Gilded Mail", 1, 4, 8), kNotEarned},
+        {10, rewardItem(9104, "Emerald", 1, 5, 27), kNotEarned},
     };
 };
 

@@ -6,6 +6,7 @@
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
@@ -54,7 +55,6 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         const char* outcome;
     } cases[] = {
         {"ps", 33, "traders from level 34"},
-        {"ps", 34, "pending: RunBusiness::node"},
         {"zp", 40, "roulette opens at level 41"},
         {"zp", 41, "pending: RouletteUI::node"},
         {"gc", 29, "mystery shop opens at level 30"},
@@ -64,6 +64,13 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
     for (const auto& [building, level, outcome] : cases)
         EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;
     EXPECT_NE(findNode<HomeLand>(), nullptr);
+
+    user().setLevel(34);
+    tap("ps");
+    waitForReplies();
+    ASSERT_NE(findNode<RunBusiness>(), nullptr);
+    tap("close");
+    runFrames(2);
 
     user().setLevel(30);
     tap("gc");

@@ -48,6 +48,9 @@ using engine::Point;
 
 /// The world's routes are swept in this many cases side by side; each takes every this many'th type.
 constexpr int kWorldShards = 12;
+/// Each sweep through the screens runs in this many cases side by side: each opens every screen and sweeps
+/// the types whose number leaves its shard as the remainder.
+constexpr int kScreenShards = 16;
 /// Each form of a body is cut short at every length up to this one.
 constexpr size_t kLongestBody = 40;
 /// A flood of every type at once sends shorter bodies.
@@ -419,13 +422,15 @@ std::vector<std::string> frameTabs(Driver& driver) {
     return names;
 }
 
-class HostileScreens : public HostileServer {
+class HostileScreens : public HostileServer, public testing::WithParamInterface<int> {
 protected:
-    /// Sweeps what the open screen listens for beyond the HUD and has not been swept yet, and notes it.
+    /// Sweeps what the open screen listens for beyond the HUD and has not been swept yet, of this case's
+    /// shard, and notes it.
     void sweepOpenScreen(const std::string& place) {
         runFor(1);
         const MenuController* top = GameMenu::current()->getMenuManage()->getController();
-        const auto types = without(without(SendHandler::listenedTypes(), hud_), covered_);
+        auto types = without(without(SendHandler::listenedTypes(), hud_), covered_);
+        std::erase_if(types, [this](MessageType type) { return type % kScreenShards != GetParam(); });
         const std::string seen = top ? className(*top) : "no screen";
         note(place + ": " + seen + " hears " + hexList(types));
         covered_ = merged(covered_, types);
@@ -460,7 +465,7 @@ protected:
     std::vector<MessageType> covered_;
 };
 
-TEST_F(HostileScreens, EachScreenOfTheMainMenuAndItsFramesHearsItsTypesInEveryForm) {
+TEST_P(HostileScreens, EachScreenOfTheMainMenuAndItsFramesHearsItsTypesInEveryForm) {
     openMainMenu();
     hud_ = SendHandler::listenedTypes();
     for (const std::string& function : mainMenuFunctions()) {
@@ -536,7 +541,7 @@ private:
     UnitId keeperId_ = toUnitId(kKeeper);
 };
 
-TEST_F(HostileScreensBesideTheMenus, EachScreenThatTheHudOrTheBagOpensHearsItsTypesInEveryForm) {
+TEST_P(HostileScreensBesideTheMenus, EachScreenThatTheHudOrTheBagOpensHearsItsTypesInEveryForm) {
     hud_ = SendHandler::listenedTypes();
     for (const Opener& opener : kOpeners) {
         closeScreens();
@@ -607,7 +612,7 @@ TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
     expectStillPlays();
 }
 
-TEST_F(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryForm) {
+TEST_P(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryForm) {
     hud_ = SendHandler::listenedTypes();
     const size_t npcs = findAll<Npc>().size();
     ASSERT_GT(npcs, 0u);
@@ -646,6 +651,8 @@ TEST_P(HostileWorld, TheWorldsTypesInEveryFormLeaveTheGamePlaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, HostileWorld, testing::Range(0, kWorldShards));
+INSTANTIATE_TEST_SUITE_P(Shard, HostileScreens, testing::Range(0, kScreenShards));
+INSTANTIATE_TEST_SUITE_P(Shard, HostileScreensBesideTheMenus, testing::Range(0, kScreenShards));
 
 class HostileBeforeTheMap : public AtLogin {
 protected:

@@ -1,7 +1,11 @@
 #include "tests/support/drive/Interpreter.h"
 
+#include "Classes/social/plaza/photo/AlbumManager.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "sample/server/Servers.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace test {
 namespace {
@@ -51,6 +55,8 @@ void Interpreter::obey(const std::string& command, const std::string& arguments)
         onVoiceRecorded(arguments);
     else if (command == "voice-played")
         onVoicePlayed(arguments);
+    else if (command == "image-picked")
+        onImagePicked(arguments);
     else if (command == "type")
         type(arguments);
     else if (command == "key")
@@ -130,6 +136,18 @@ void Interpreter::onVoicePlayed(const std::string& arguments) {
     if (arguments.empty())
         return fail("usage: voice-played NAME");
     quivane::VoiceCallBackManager::getInstance()->playVoiceFinish(arguments);
+    runFrames(1);
+}
+
+void Interpreter::onImagePicked(const std::string& arguments) {
+    std::ifstream file(arguments, std::ios::binary);
+    std::vector<uint8_t> picture{std::istreambuf_iterator<char>(file), {}};
+    if (arguments.empty() || picture.empty())
+        return fail("usage: image-picked FILE, a picture that the device hands back");
+    quivane::AlbumManager* album = quivane::AlbumManager::getInstance();
+    if (!album)
+        return fail("no album waits for a picture");
+    album->initImageData(std::move(picture));
     runFrames(1);
 }
 

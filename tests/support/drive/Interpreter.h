@@ -25,6 +25,7 @@ private:
     void onHold(const std::string& arguments);
     void onVoiceRecorded(const std::string& arguments);
     void onVoicePlayed(const std::string& arguments);
+    void onImagePicked(const std::string& arguments);
     void onKey(const std::string& arguments);
     void onPush(const std::string& arguments);
     void onCut();

@@ -92,8 +92,9 @@ def build(content):
     content.ui_picture(MONTH_CARD, art.icon("M", art.GOLD, 28, round_=True))
     content.ui_picture(NO_MATERIAL, art.icon("–", art.STEEL, SLOT_SIZE))
     content.ui_picture(COIN, art.icon("G", art.GOLD, 20, round_=True))
-    # The coin in the texts of fees.
+    # The gold coin and the diamond in the texts of prices and fees.
     content.file("txtimg/jb.png", art.icon("G", art.GOLD, 20, round_=True))
+    content.file("txtimg/zsb.png", art.icon("◆", art.BLUE, 20, round_=True))
     content.texts(Text.MENU, {
         1112: "Choose what the gem becomes first.",
         1114: "You have not enough of the gem or its material.",

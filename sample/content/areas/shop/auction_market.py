@@ -64,7 +64,7 @@ def listings_page():
     side = panel("", column(
         label("", "Your listings", 18, art.GOLD),
         row(label("", "Listed", 14, art.MIST, w=110), label("sl5", "0/0", 16, w=120)),
-        row(label("", "Listing fee", 14, art.MIST, w=110), label("sl3", "0%", 16, w=120)),
+        row(label("", "Sales tax", 14, art.MIST, w=110), label("sl3", "0%", 16, w=120)),
         label("", "Drag an item from your bag", 14, art.MIST), label("", "onto the list to sell it.", 14, art.MIST),
         space().grow(), button("bt4", "Sell an item", w=180), money_line(), gap=10), w=280, h=PAGE[1])
     left = column(headings, listings, row(button("p1", "Previous", w=110), button("p2", "Next", w=110), gap=8),

@@ -62,6 +62,7 @@ def build(content):
     content.layout(ROW_LAYOUT, goods_card(ROW, "3", "9", "5", "6", "8"))
     content.layout(HOT_LAYOUT, goods_card(HOT, "2", "9", "3", "4", "5"))
     content.ui_picture("big_picture/shangcheng/diamond.png", art.icon("◆", art.BLUE, 20, round_=True))
+    # The goods' corner marks, "big_picture/icon/icon1.png" and the others, are drawn with the item pictures.
     # The full price before a reduction.
     content.file("num/salesnum.png", art.digits(12, 14, art.MIST))
     content.texts(Text.UTIL, {192: "Sold: "})

@@ -34,8 +34,7 @@ def build(content):
     for _, file, sign, colour in CURRENCIES:
         content.ui_picture(f"{PICTURES}/{file}", art.icon(sign, colour, 20, round_=True))
     content.ui_picture(f"{PICTURES}/sold.png", art.caption("Sold", 18, art.RED))
-    # The currencies in the texts of prices.
-    content.file("txtimg/zsb.png", art.icon("◆", art.BLUE, 20, round_=True))
+    # The coupon in the texts of prices (gold and diamonds are drawn with the gem screens).
     content.file("txtimg/jq.png", art.icon("C", art.GREEN, 20, round_=True))
     content.texts(Text.WARNING, {
         511: "Free refreshes left: {0%d}",

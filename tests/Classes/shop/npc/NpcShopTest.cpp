@@ -5,13 +5,17 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/NpcTradeMessages.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/npc/CouponWarning.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
@@ -248,12 +252,15 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     user().setLevel(33);
     tap("b3");
     EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 284}));
-    EXPECT_THAT(logged(), Not(HasSubstr("RunBusiness")));
-    user().setLevel(34);
-    tap("b3");
-    EXPECT_THAT(logged(), HasSubstr("pending: RunBusiness::node"));
+    EXPECT_FALSE(findNode<RunBusiness>());
     tap("b2");
     EXPECT_TRUE(runUntil([] { return DailyTaskUI::getInstance(false) != nullptr; }));
+
+    // The daily board lies over the reminder now: the caravan jump is asked of the reminder itself.
+    user().setLevel(34);
+    ASSERT_TRUE(findNode<CouponWarning>());
+    findNode<CouponWarning>()->onTouchFromUEComp("b3", nullptr);
+    EXPECT_TRUE(runUntil([this] { return findNode<RunBusiness>() != nullptr; }));
 }
 
 TEST_F(NpcShop, TheShortageFormNamesTheShortage) {
@@ -267,6 +274,51 @@ TEST_F(NpcShop, TheShortageFormNamesTheShortage) {
     runFrames(1);
     EXPECT_FALSE(findNode<CouponWarning>());
     EXPECT_TRUE(shop()) << "the shop stays";
+}
+
+TEST_F(NpcShop, APurchaseShortOfCouponsOpensTheReminderOverTheShop) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().coupons = 10; });
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    // The festival mask costs 80 coupons.
+    tap(*cell(0, 1));
+    ItemDetail* popUp = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] { return (popUp = findNode<ItemDetail>()) && popUp->getDetail() && popUp->isVisible(); }));
+    runFor(0.6);
+    EXPECT_EQ(server.next(0x260B).body, Packet(0).id(shopNumber(1)).u8(0).u32(552).u32(0).u8(0).body);
+    qv::UICompoment* buy = nullptr;
+    for (int index = 0; index < popUp->getMenuButtonCount() && !buy; ++index) {
+        auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(index));
+        if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::BuyFromNpc))
+            buy = made;
+    }
+    ASSERT_TRUE(buy);
+    tap(*buy);
+    typeOnKeypad("1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too few coupons.");
+    ASSERT_TRUE(findNode<CouponWarning>());
+    EXPECT_EQ(findNode<CouponWarning>()->getParent(), shop());
+    EXPECT_TRUE(isShown("shilit"));
+    saveScreenshot("coupon_shortage");
+}
+
+TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
+    server.replyTo(0x3517, Packet(0x3518).u32(1234));
+    server.replyTo(0x3523, Packet(0x3524).u32(56));
+    GameMenu::current()->openRoleBag(nullptr);
+    waitForReplies();
+    ASSERT_TRUE(RoleBag::getInstance());
+    tap("shangdianniu");
+    waitForReplies();
+    ASSERT_TRUE(shop());
+    EXPECT_EQ(shop()->getTradeType(), eNpcTradeType::FromBag);
+    EXPECT_EQ(shop()->getNpcId(), UnitId(2u));
+    EXPECT_EQ(server.next(0x2600).body, Packet(0).id(shopNumber(2)).body);
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(shop());
+    EXPECT_TRUE(RoleBag::getInstance()) << "the bag stays open";
 }
 
 /// Beside the grocer, whose goods reply names the kind of shop.

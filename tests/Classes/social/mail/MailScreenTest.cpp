@@ -9,6 +9,7 @@
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
@@ -295,9 +296,29 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     compose()->detachWithIME(nullptr);
     EXPECT_EQ(LayoutView(compose()->getSurface()).textOf("display"), "12");
 
-    // The receiver field takes ten characters; the keyboard goes with the next tap.
+    // A friend picked from the list; the receiver field takes ten characters, and the keyboard goes with the
+    // next tap.
+    tap("insert");
+    waitForReplies();
+    auto* picker = findNode<FriendListUI>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->mode(), FriendListUI::kMailPicker);
+    const auto& friends = picker->records();
+    const auto corwin = std::ranges::find(friends, std::string("Corwin"), &ROLE_INFO::name);
+    ASSERT_NE(corwin, friends.end());
+    const int row = int(corwin - friends.begin());
+    for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+        if (component->getName() == "xuanzhong" && component->getTag() == row &&
+            picker->findChildRecursion(component)) {
+            tap(*component);
+            break;
+        }
+    }
+    runFrames(2);
+    EXPECT_EQ(findNode<FriendListUI>(), nullptr);
+    EXPECT_EQ(compose()->receiverName(), "Corwin");
     tap("column1");
-    type(" the Bold One");
+    type("\b\b\b\b\b\bAldric the Bold One");
     EXPECT_EQ(compose()->receiverName(), "Aldric the");
     type("\b\b\b\b");
     tap("innerframe1");

@@ -1,0 +1,449 @@
+// The board's frame, its tabs, the board of open orders and its category picker.
+
+#include "Classes/shop/auction/NpcSupply.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/QualityColors.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/legion/LegionHelp.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/market.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <cstdlib>
+
+namespace quivane {
+namespace {
+
+constexpr char kFrame[] = "paimai/paimai_wk2.gui.xml";
+constexpr char kBoardLayout[] = "paimai/gongying1.gui.xml";
+constexpr char kOwnLayout[] = "paimai/gongying2.gui.xml";
+constexpr char kGoodsLayout[] = "paimai/paimai3.gui.xml";
+constexpr char kFormLayout[] = "paimai/gongying4.gui.xml";
+
+constexpr char kBoardTab[] = "title1";
+constexpr char kOwnTab[] = "title2";
+constexpr char kNameField[] = "txin";
+constexpr char kNameHint[] = "txxs";
+constexpr char kSelected[] = "b1";
+const std::vector<std::string> kPickerButtons = numbered("bt", 1, 3);
+
+constexpr int kPreviousCaption = 204;
+constexpr int kNextCaption = 205;
+
+constexpr TextId kChooseCategoryFirst{TextFile::Warning, 176};
+constexpr TextId kNoGrades{TextFile::Warning, 178};
+constexpr TextId kAnyType{TextFile::Menu, 199};
+constexpr TextId kAnyGrade{TextFile::Menu, 202};
+
+PagedRows::Options orderRows() {
+    return {.pane = "nrk",
+            .templateName = "li",
+            .tapTarget = "wpwk",
+            .hiddenOnPageRows = {"d1", "i1", "e1", "f1", "g1", "j1", kSelected},
+            .previousCaption = LegionHelp::LHGetText(kPreviousCaption),
+            .nextCaption = LegionHelp::LHGetText(kNextCaption)};
+}
+
+} // namespace
+
+engine::Ref<PropItemDisplay> NpcSupply::display;
+int32_t NpcSupply::maxCanSupplyNum = 0;
+NpcSupply* NpcSupply::instance_ = nullptr;
+
+NpcSupply* NpcSupply::node(const UnitId& npcId) {
+    return engine::create<NpcSupply>(npcId);
+}
+
+NpcSupply::NpcSupply() {
+    instance_ = this;
+    replies_.onSuccess(msg::GetOrderListReply, {this, &NpcSupply::onGoods});
+    replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcSupply::onBoardPage});
+    replies_.onAnswer(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
+    replies_.onSuccess(msg::MyPublishReply, {this, &NpcSupply::onOwnPage});
+    replies_.onSuccess(msg::SupplyCountReply, [this] { showMoneyInfo(); });
+    replies_.onSuccess(msg::SupplySetReply, {this, &NpcSupply::onSettings});
+    replies_.onSuccess(msg::QuickSearchOrderReply, {this, &NpcSupply::onQuickSearch});
+}
+
+NpcSupply::~NpcSupply() {
+    if (nameField_)
+        nameField_->removeIMEListener(this);
+    // What the player chose here is not chosen at the next visit.
+    display.reset();
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+bool NpcSupply::init(const UnitId& npcId) {
+    npcId_ = npcId;
+    if (!openLayout(kFrame, Presentation::FullScreen))
+        return false;
+    layout_.letTouchesThrough();
+    layout_.onTap("close", [this] { closeTopPage(); });
+    layout_.onTap(kBoardTab, {this, &NpcSupply::showBoardTab});
+    layout_.onTap(kOwnTab, {this, &NpcSupply::showOwnTab});
+    if (!openPage(board_, kBoardLayout) || !openPage(own_, kOwnLayout) || !openPage(goods_, kGoodsLayout) ||
+        !openPage(form_, kFormLayout))
+        return false;
+    setUpBoard();
+    setUpOwnOrders();
+    setUpGoods();
+    setUpForm();
+    layout_.setChecked(kBoardTab, true);
+    layout_.setChecked(kOwnTab, false);
+
+    showNetWait();
+    askBoardPage(0);
+    SendHandler::supplySet(npcId_);
+    return true;
+}
+
+bool NpcSupply::openPage(Layout& page, const std::string& path) {
+    if (!page.open(*this, path))
+        return false;
+    page.letTouchesThrough();
+    return true;
+}
+
+void NpcSupply::setUpBoard() {
+    if (auto* input = board_.get<qv_uiedit::UETextInput>(kNameField)) {
+        nameField_ = input->getTextField();
+        nameField_->addIMEListener(this);
+    }
+    for (const std::string& button : kPickerButtons)
+        board_.setChecked(button, false);
+    board_.onTap("bt1", [this] { openPicker(kCategories); });
+    board_.onTap("bt2", [this] { openPicker(kTypes); });
+    board_.onTap("bt3", [this] { openPicker(kGrades); });
+    board_.onTap("bt4", {this, &NpcSupply::search});
+    board_.onToggle("checkbox", {this, &NpcSupply::onlyHeldToggled});
+    board_.onTap("p1", [this] { turnBoardPage(-1); });
+    board_.onTap("p2", [this] { turnBoardPage(1); });
+    boardRows_.attach(board_, orderRows());
+    boardRows_.onRecord({this, &NpcSupply::openOrder});
+    boardRows_.onPrevious([this] { turnBoardPage(-1); });
+    boardRows_.onNext([this] { turnBoardPage(1); });
+    picker_.onChoice({this, &NpcSupply::choose});
+    picker_.onClose({this, &NpcSupply::showToggleButton});
+}
+
+void NpcSupply::setUpOwnOrders() {
+    own_.surface()->setVisible(false);
+    own_.onTap("bt4", {this, &NpcSupply::startOrder});
+    own_.onTap("bt1", {this, &NpcSupply::openFormDirectly});
+    ownRows_.attach(own_, orderRows());
+    ownRows_.onRecord({this, &NpcSupply::openOwnOrder});
+    ownRows_.onPrevious([this] { turnOwnPage(-1); });
+    ownRows_.onNext([this] { turnOwnPage(1); });
+}
+
+void NpcSupply::setUpGoods() {
+    goods_.surface()->setVisible(false);
+    // The market's bag page, without its place for selling.
+    goods_.hide("shoumai");
+}
+
+void NpcSupply::setUpForm() {
+    form_.surface()->setVisible(false);
+    form_.onTap("jsslsr",
+                [this] { openScreenAbove(*this, NumInput::node(this, kCountKeypad, maxCanSupplyNum)); });
+    form_.onTap("jszjsr",
+                [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, kMostUnitPrice)); });
+    form_.onTap("bt4", {this, &NpcSupply::publish});
+    form_.onTap("p1", [this] { turnGoodsPage(-1); });
+    form_.onTap("p2", [this] { turnGoodsPage(1); });
+}
+
+void NpcSupply::update(float seconds) {
+    if (goodsPanel_)
+        goodsPanel_->update(seconds);
+}
+
+// The tabs and the frame.
+
+void NpcSupply::showBoardTab() {
+    own_.surface()->setVisible(false);
+    goods_.surface()->setVisible(false);
+    form_.surface()->setVisible(false);
+    board_.surface()->setVisible(true);
+    layout_.setChecked(kBoardTab, true);
+    layout_.setChecked(kOwnTab, false);
+    closeSearchSet();
+    showNetWait();
+    searched_ = false;
+    askBoardPage(0);
+}
+
+void NpcSupply::showOwnTab() {
+    board_.surface()->setVisible(false);
+    own_.surface()->setVisible(true);
+    if (quickSearch_) {
+        // Back to the goods and the pop-up that the search began from.
+        goods_.surface()->setVisible(true);
+        if (ItemDetail* popUp = goodsPopUp())
+            popUp->setVisible(true);
+        quickSearch_ = false;
+    }
+    layout_.setChecked(kBoardTab, false);
+    layout_.setChecked(kOwnTab, true);
+    closeSearchSet();
+    showNetWait();
+    askOwnPage(0);
+}
+
+void NpcSupply::closeTopPage() {
+    if (form_.surface()->isVisible())
+        return hideForm();
+    if (goods_.surface()->isVisible())
+        return goods_.surface()->setVisible(false);
+    setClosed();
+}
+
+ItemDetail* NpcSupply::goodsPopUp() const {
+    MenuManage* stack = goodsPanel_ ? goodsPanel_->getMenuMange() : nullptr;
+    return stack ? dynamic_cast<ItemDetail*>(stack->getController()) : nullptr;
+}
+
+// The board.
+
+void NpcSupply::askBoardPage(uint32_t page) {
+    SendHandler::publishedOrder(npcId_, page, kPageSize, {uint8_t(onlyHeld_), 0, 0, 0, 0, 0, 0}, "");
+}
+
+void NpcSupply::askFilteredPage(uint32_t page) {
+    const auto grade = uint8_t(grade_ & 0xFF);
+    const MarketFilters filters{uint8_t(onlyHeld_),
+                                1,
+                                settings_.categoryId(categoryAt_),
+                                settings_.typeId(categoryAt_, typeAt_),
+                                0,
+                                grade,
+                                grade};
+    SendHandler::publishedOrder(npcId_, page, kPageSize, filters, nameField_ ? nameField_->getText() : "");
+}
+
+void NpcSupply::turnBoardPage(int step) {
+    const PageFigures page = boardRows_.page();
+    if (step < 0 ? !page.hasPrevious() : !page.hasNext())
+        return;
+    const uint32_t next = step < 0 ? page.index - 1 : page.index + 1;
+    boardRows_.scrollToTop();
+    showNetWait();
+    // The next page of the list that is shown.
+    if (quickSearch_ && display)
+        return SendHandler::quickSearchOrder(npcId_, display->templateId, next, kPageSize);
+    if (searched_)
+        return askFilteredPage(next);
+    askBoardPage(next);
+}
+
+void NpcSupply::openOrder(size_t index) {
+    if (index >= boardPage_->orders.size())
+        return;
+    const OrderFormItem& order = boardPage_->orders[index];
+    ItemDetail* popUp = ItemDetail::supplyNode(npcId_, order.orderId, order.item ? order.item->templateId : 0,
+                                               order, ItemContext::OrderToSupply);
+    if (!popUp)
+        return;
+    popUp->setBackFlag(ItemDetail::kStayHidden);
+    popUp->setClickListener(this);
+    openScreen(popUp);
+    for (size_t row = 0; row < boardRows_.size(); ++row)
+        boardRows_.record(row).setVisible(kSelected, row == index);
+}
+
+void NpcSupply::search() {
+    boardRows_.scrollToTop();
+    searched_ = true;
+    showNetWait();
+    askFilteredPage(0);
+}
+
+void NpcSupply::onlyHeldToggled(bool checked) {
+    showNetWait();
+    onlyHeld_ = checked;
+    searched_ = false;
+    boardRows_.scrollToTop();
+    askBoardPage(0);
+}
+
+void NpcSupply::onBoardPage(NetPackage& package) {
+    auto page = engine::makeRef<PublishedOrderResponse>();
+    page->read(package);
+    if (package.truncated())
+        return;
+    showBoardPage(page);
+}
+
+void NpcSupply::onQuickSearch(NetPackage& package) {
+    package.popU32(); // The client has no use for it.
+    auto page = engine::makeRef<PublishedOrderResponse>();
+    page->read(package);
+    if (package.truncated())
+        return;
+    goods_.surface()->setVisible(false);
+    own_.surface()->setVisible(false);
+    // The goods' pop-up that asked waits, hidden, until the player goes back to the own orders.
+    if (ItemDetail* popUp = goodsPopUp()) {
+        popUp->setVisible(false);
+        popUp->setParseDetail(false);
+    }
+    boardRows_.scrollToTop();
+    quickSearch_ = true;
+    board_.surface()->setVisible(true);
+    layout_.setChecked(kBoardTab, true);
+    layout_.setChecked(kOwnTab, false);
+    showBoardPage(page);
+}
+
+void NpcSupply::showBoardPage(engine::Ref<PublishedOrderResponse> page) {
+    boardPage_ = page;
+    const PageFigures figures =
+        boardPage_->pageCount ? PageFigures{boardPage_->pageIndex, boardPage_->pageCount} : PageFigures{};
+    boardRows_.show(figures, boardPage_->orders, [](LayoutView row, const OrderFormItem& order) {
+        row.hide(kSelected);
+        if (order.item) {
+            ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, row.sizeOf("d1"), true);
+            cell->updateItem(int16_t(order.item->iconId), 0, int8_t(order.item->quality),
+                             int16_t(order.item->refineLevel));
+            row.fill("d1", cell);
+            row.setText("e1", order.item->name, qualityColor(order.item->quality));
+        }
+        row.setNumber("f1", order.orderValue);
+        row.setNumber("g1", order.quantity);
+        row.setNumber("j1", order.unitPrice);
+    });
+}
+
+// The category picker.
+
+void NpcSupply::openPicker(PickerLevel level) {
+    const auto& categories = settings_.categories;
+    if (categories.empty())
+        return;
+    std::vector<std::string> entries;
+    if (level == kCategories) {
+        for (const auto& category : categories)
+            entries.push_back(category.name);
+    } else if (categoryAt_ < categories.size()) {
+        const auto& category = categories[categoryAt_];
+        if (level == kTypes) {
+            for (const auto& type : category.types)
+                entries.push_back(type.name);
+        } else {
+            entries = category.levels;
+        }
+    }
+    if (entries.empty()) {
+        if (level == kTypes && categoryAt_ == 0)
+            showError(kChooseCategoryFirst);
+        else if (level == kGrades)
+            showError(categoryAt_ == 0 ? kChooseCategoryFirst : kNoGrades);
+        return;
+    }
+    const Layout::Component* button = board_.get(kPickerButtons[level]);
+    pickerLevel_ = level;
+    if (button && picker_.openBelow(*this, entries, *button))
+        showToggleButton();
+}
+
+void NpcSupply::choose(size_t index) {
+    const auto& categories = settings_.categories;
+    if (pickerLevel_ == kCategories) {
+        if (index >= categories.size())
+            return;
+        categoryAt_ = uint8_t(index);
+        typeAt_ = 0;
+        gradeAt_ = 0;
+        grade_ = 0;
+        board_.setText("bt1", categories[index].name);
+        board_.setText("bt2", kAnyType);
+        board_.setText("bt3", kAnyGrade);
+    } else if (categoryAt_ < categories.size()) {
+        const auto& category = categories[categoryAt_];
+        if (pickerLevel_ == kTypes && index < category.types.size()) {
+            typeAt_ = uint8_t(index);
+            board_.setText("bt2", category.types[index].name);
+        } else if (pickerLevel_ == kGrades && index < category.levels.size()) {
+            gradeAt_ = uint8_t(index);
+            grade_ = std::atoi(category.levels[index].c_str());
+            board_.setText("bt3", category.levels[index]);
+        }
+    }
+    showToggleButton();
+}
+
+void NpcSupply::showToggleButton() {
+    for (size_t level = 0; level < kPickerButtons.size(); ++level)
+        board_.setChecked(kPickerButtons[level], picker_.isOpen() && level == pickerLevel_);
+}
+
+void NpcSupply::closeSearchSet() {
+    picker_.close();
+}
+
+void NpcSupply::resetFilter() {
+    categoryAt_ = 0;
+    typeAt_ = 0;
+    gradeAt_ = 0;
+    grade_ = 0;
+    if (!settings_.categories.empty())
+        board_.setText("bt1", settings_.categories.front().name);
+    board_.setText("bt2", kAnyType);
+    board_.setText("bt3", kAnyGrade);
+}
+
+void NpcSupply::onSettings(NetPackage& package) {
+    SupplySettings settings = SupplySettings::read(package);
+    if (package.truncated())
+        return;
+    settings_ = std::move(settings);
+    // The positions chosen belong to the tables that went.
+    closeSearchSet();
+    resetFilter();
+}
+
+// What the board hears from others.
+
+void NpcSupply::detailButtonClick(const std::string& command, int32_t) {
+    if (quickSearch_ && display) {
+        showNetWait();
+        return SendHandler::quickSearchOrder(npcId_, display->templateId, boardRows_.page().index, kPageSize);
+    }
+    if (command == "refreshSupply") {
+        showNetWait();
+        return searched_ ? askFilteredPage(boardRows_.page().index) : askBoardPage(boardRows_.page().index);
+    }
+    showSupplyInfo();
+}
+
+void NpcSupply::setsupplyID(uint32_t value) {
+    if (value == 0)
+        return fillForm();
+    if (value != 1 || !display)
+        return;
+    showNetWait();
+    SendHandler::quickSearchOrder(npcId_, display->templateId, 0, kPageSize);
+}
+
+bool NpcSupply::attachWithIME(qv::UICompoment*) {
+    board_.hide(kNameHint);
+    return true;
+}
+
+bool NpcSupply::detachWithIME(qv::UICompoment*) {
+    if (nameField_ && nameField_->getText().empty())
+        board_.show(kNameHint);
+    return true;
+}
+
+} // namespace quivane

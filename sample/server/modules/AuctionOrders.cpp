@@ -1,0 +1,466 @@
+// The auction house's purchase orders: the open orders of two other players and the role's own, the goods an
+// order may be for, filling an order from the bag, and publishing and withdrawing the role's orders. An order
+// holds its gold from publishing until it is filled or withdrawn.
+
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kGoodsAsked = 0x400A;
+constexpr uint16_t kGoods = 0x400B;
+constexpr uint16_t kOrderDetailAsked = 0x400E;
+constexpr uint16_t kOrderDetail = 0x400F;
+constexpr uint16_t kPublish = 0x4012;
+constexpr uint16_t kPublished = 0x4013;
+constexpr uint16_t kOwnAsked = 0x4014;
+constexpr uint16_t kOwn = 0xD040;
+constexpr uint16_t kBoardAsked = 0x4016;
+constexpr uint16_t kBoard = 0xD041;
+constexpr uint16_t kWithdraw = 0x401A;
+constexpr uint16_t kWithdrawn = 0x401B;
+constexpr uint16_t kSupply = 0x401C;
+constexpr uint16_t kSupplied = 0x401D;
+constexpr uint16_t kQuote = 0xD043;
+constexpr uint16_t kEvaluate = 0x401F;
+constexpr uint16_t kSettingsAsked = 0x4021;
+constexpr uint16_t kSettings = 0x4022;
+constexpr uint16_t kQuickAsked = 0x4025;
+constexpr uint16_t kQuick = 0xD04F;
+constexpr uint16_t kMoneyChanged = 0x350C;
+
+constexpr uint8_t kMoneyKind = 4;
+constexpr uint8_t kOrderKind = 0x40;
+constexpr uint8_t kFeePercent = 5;
+constexpr uint8_t kMostOwnOrders = 5;
+constexpr uint32_t kMostToOrder = 200;
+constexpr uint32_t kOrderMinutes = 48 * 60;
+constexpr uint32_t kGoodsPerPage = 80;
+/// The demo role's, who has two orders on the board from the start.
+constexpr char kOwnName[] = "Aldric";
+
+enum SupplyMode : uint8_t { kToOrder = 1, kCountQuote = 2, kConfirmed = 3 };
+
+struct Type {
+    uint8_t id;
+    const char* name;
+};
+
+struct Category {
+    uint8_t id;
+    const char* name;
+    std::vector<std::string> grades; ///< The first is "any".
+    std::vector<Type> types;         ///< The first, of id 0, is "any".
+};
+
+/// The first category, and the first type and grade of each, choose nothing.
+const std::vector<Category>& categories() {
+    static const std::vector<Category> all{
+        {0, "All goods", {}, {}},
+        {1,
+         "Weapons",
+         {"Any level", "10", "20", "30"},
+         {{0, "All weapons"}, {1, "Swords"}, {2, "Staves"}, {3, "Bows"}}},
+        {2,
+         "Armour",
+         {"Any level", "10", "20"},
+         {{0, "All armour"}, {4, "Helmets"}, {5, "Body"}, {6, "Boots"}}},
+        {3, "Materials", {}, {{0, "All materials"}, {7, "Herbs"}, {8, "Ores"}}},
+        {4, "Gems", {}, {}},
+        {5, "Potions", {}, {}},
+    };
+    return all;
+}
+
+struct Goods {
+    Item item;
+    uint8_t category = 0;
+    uint8_t type = 0;
+    uint8_t level = 0;
+    uint32_t reference = 0; ///< A fair price for one.
+};
+
+Goods goods(uint32_t templateId, const char* name, uint8_t kind, uint8_t quality, uint16_t icon,
+            uint8_t category, uint8_t type, uint8_t level, uint32_t reference) {
+    Item item{.templateId = templateId,
+              .id = makeId(0, 0),
+              .count = 1,
+              .name = name,
+              .kind = kind,
+              .quality = quality,
+              .icon = icon,
+              .flags = Item::kSellable | Item::kAuctionable};
+    return {item, category, type, level, reference};
+}
+
+/// What an order may be for. Some of it lies in the demo role's bag.
+const std::vector<Goods>& catalogue() {
+    static const std::vector<Goods> all{
+        goods(102, "Iron Sword", Item::kEquipment, 1, 1, 1, 1, 10, 900),
+        goods(105, "Storm Staff", Item::kEquipment, 4, 5, 1, 2, 30, 5200),
+        goods(104, "Hunter's Bow", Item::kEquipment, 3, 4, 1, 3, 20, 3100),
+        goods(111, "Iron Helm", Item::kEquipment, 1, 6, 2, 4, 10, 700),
+        goods(112, "Gilded Mail", Item::kEquipment, 3, 8, 2, 5, 20, 2800),
+        goods(114, "Leather Boots", Item::kEquipment, 1, 11, 2, 6, 10, 500),
+        goods(402, "Sunleaf", Item::kMaterial, 1, 29, 3, 7, 0, 60),
+        goods(401, "Iron Ore", Item::kMaterial, 0, 28, 3, 8, 0, 40),
+        goods(403, "Copper Ore", Item::kMaterial, 0, 30, 3, 8, 0, 30),
+        goods(301, "Ruby", Item::kGem, 2, 25, 4, 0, 0, 450),
+        goods(302, "Sapphire", Item::kGem, 3, 26, 4, 0, 0, 800),
+        goods(201, "Healing Draught", Item::kConsumable, 1, 20, 5, 0, 0, 35),
+        goods(202, "Mana Draught", Item::kConsumable, 1, 21, 5, 0, 0, 40),
+    };
+    return all;
+}
+
+const Goods* findGoods(uint32_t templateId) {
+    const auto found =
+        std::ranges::find(catalogue(), templateId, [](const Goods& each) { return each.item.templateId; });
+    return found != catalogue().end() ? &*found : nullptr;
+}
+
+struct Order {
+    Id id;
+    const Goods* goods;
+    std::string publisher;
+    uint32_t quantity;
+    uint32_t unitPrice;
+    uint32_t minutes;
+    bool own = false;
+};
+
+struct Board {
+    Board() {
+        const char* sellers[] = {"Brenna", "Corwin"};
+        // Two pages and a little more, spread over the goods.
+        for (uint32_t number = 1; number <= 64; ++number) {
+            const Goods& wanted = catalogue()[number % catalogue().size()];
+            add(wanted, sellers[number % 2], 5 + number * 7 % 30, wanted.reference * (85 + number % 20) / 100,
+                60 * (1 + number % 47) + number);
+        }
+        add(catalogue()[6], kOwnName, 10, 55, kOrderMinutes).own = true;
+        add(catalogue()[9], kOwnName, 2, 400, 30).own = true;
+    }
+
+    Order& add(const Goods& wanted, std::string publisher, uint32_t quantity, uint32_t price,
+               uint32_t minutes) {
+        return orders.emplace_back(Order{makeId(kOrderKind, ++lastId), &wanted, std::move(publisher),
+                                         quantity, std::max<uint32_t>(price, 1), minutes});
+    }
+    Order* find(const Id& id) {
+        const auto found = std::ranges::find(orders, id, &Order::id);
+        return found != orders.end() ? &*found : nullptr;
+    }
+    size_t ownCount() const { return size_t(std::ranges::count(orders, true, &Order::own)); }
+
+    std::vector<Order> orders;
+    uint32_t lastId = 0;
+};
+
+Board& board(Realm& realm) {
+    return realm.state<Board>();
+}
+
+void sendMoney(Realm& realm, int64_t change) {
+    const uint32_t purse = realm.state<Role>().money;
+    realm.send(Packet(kMoneyChanged).u8(kMoneyKind).u32(uint64_t(change)).u32(purse).string("").u8(0));
+}
+
+/// What the role's bag holds of that template.
+uint32_t heldOf(Realm& realm, uint32_t templateId) {
+    uint32_t held = 0;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.templateId == templateId)
+            held += item.count;
+    }
+    return held;
+}
+
+void takeFromBag(Realm& realm, uint32_t templateId, uint32_t count) {
+    std::vector<int16_t> slots;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.templateId == templateId)
+            slots.push_back(slot);
+    }
+    for (int16_t slot : slots) {
+        if (count == 0)
+            return;
+        if (auto taken = takeItem(realm, Place::Bag, slot, uint16_t(std::min<uint32_t>(count, UINT16_MAX))))
+            count -= std::min<uint32_t>(count, taken->count);
+    }
+}
+
+bool contains(const std::string& name, const std::string& part) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::search(name, part, {}, lower, lower).begin() != name.end() || part.empty();
+}
+
+Packet& writeOrder(Packet& packet, const Order& order) {
+    packet.id(order.id);
+    writeItem(packet, order.goods->item);
+    return packet.u32(order.minutes)
+        .string(order.publisher)
+        .u32(0)
+        .u32(order.quantity)
+        .u32(order.unitPrice)
+        .u8(0)
+        .u8(order.goods->level);
+}
+
+/// The page asked for, or the last one; the count of pages first.
+Packet& writePage(Packet& packet, const std::vector<const Order*>& orders, uint32_t page, uint32_t pageSize) {
+    pageSize = std::max<uint32_t>(pageSize, 1);
+    const uint32_t pages = uint32_t((orders.size() + pageSize - 1) / pageSize);
+    page = std::min(page, pages > 0 ? pages - 1 : 0);
+    packet.u32(pages).u32(page);
+    const size_t first = size_t(page) * pageSize;
+    const size_t count = std::min<size_t>(pageSize, orders.size() - std::min(first, orders.size()));
+    packet.u8(count);
+    for (size_t index = first; index < first + count; ++index)
+        writeOrder(packet, *orders[index]);
+    return packet;
+}
+
+/// With no pages the body ends after their count.
+Packet& writeBoardPage(Packet& packet, const std::vector<const Order*>& orders, uint32_t page,
+                       uint32_t pageSize) {
+    if (orders.empty())
+        return packet.u32(0);
+    return writePage(packet, orders, page, pageSize);
+}
+
+struct BoardSearch {
+    bool onlyHeld = false;
+    bool filtered = false;
+    uint8_t category = 0;
+    uint8_t type = 0;
+    uint8_t level = 0;
+    std::string name;
+};
+
+std::vector<const Order*> openOrders(Realm& realm, const BoardSearch& search) {
+    std::vector<const Order*> found;
+    for (const Order& order : board(realm).orders) {
+        const Goods& wanted = *order.goods;
+        if (order.own || (search.onlyHeld && heldOf(realm, wanted.item.templateId) == 0))
+            continue;
+        if (search.filtered &&
+            ((search.category && wanted.category != search.category) ||
+             (search.type && wanted.type != search.type) || (search.level && wanted.level != search.level) ||
+             !contains(wanted.item.name, search.name)))
+            continue;
+        found.push_back(&order);
+    }
+    return found;
+}
+
+void sendSettings(Realm& realm) {
+    Packet settings(kSettings);
+    settings.u8(kFeePercent).u8(kMostOwnOrders).u8(categories().size());
+    for (const Category& category : categories()) {
+        settings.u8(category.id).string(category.name).u8(category.grades.size());
+        for (const std::string& grade : category.grades)
+            settings.string(grade);
+        settings.u8(category.types.size());
+        for (const Type& type : category.types)
+            settings.u8(type.id).string(type.name);
+    }
+    realm.send(settings);
+}
+
+void answerBoard(Realm& realm, Request& request) {
+    request.id(); // The NPC.
+    const uint32_t page = request.u32();
+    const uint8_t pageSize = request.u8();
+    BoardSearch search;
+    search.onlyHeld = request.u8() != 0;
+    search.filtered = request.u8() != 0;
+    search.category = request.u8();
+    search.type = request.u8();
+    request.u8();
+    search.level = request.u8();
+    request.u8();
+    search.name = request.string();
+    Packet reply(kBoard);
+    realm.send(writeBoardPage(reply, openOrders(realm, search), page, pageSize));
+}
+
+void answerQuickSearch(Realm& realm, Request& request) {
+    request.id();
+    const uint32_t templateId = request.u32();
+    const uint32_t page = request.u32();
+    const uint8_t pageSize = request.u8();
+    std::vector<const Order*> found;
+    for (const Order* order : openOrders(realm, {})) {
+        if (order->goods->item.templateId == templateId)
+            found.push_back(order);
+    }
+    Packet reply(kQuick);
+    realm.send(writeBoardPage(reply.u32(templateId), found, page, pageSize));
+}
+
+void answerOwn(Realm& realm, Request& request) {
+    request.id();
+    const uint8_t pageSize = request.u8();
+    const uint32_t page = request.u32();
+    std::vector<const Order*> own;
+    for (const Order& order : board(realm).orders) {
+        if (order.own)
+            own.push_back(&order);
+    }
+    Packet reply(kOwn);
+    realm.send(writePage(reply.u8(0), own, page, pageSize));
+}
+
+void answerGoods(Realm& realm, Request& request) {
+    request.id();
+    const uint32_t page = request.u32();
+    request.u8(); // The page size is the server's.
+    const uint8_t categoryAt = request.u8();
+    const uint8_t typeAt = request.u8();
+    const Category* category = categoryAt < categories().size() ? &categories()[categoryAt] : nullptr;
+    const Type* type = category && typeAt < category->types.size() ? &category->types[typeAt] : nullptr;
+    std::vector<const Item*> found;
+    for (const Goods& each : catalogue()) {
+        if ((!category || !category->id || each.category == category->id) &&
+            (!type || !type->id || each.type == type->id))
+            found.push_back(&each.item);
+    }
+    const uint32_t pages = uint32_t((found.size() + kGoodsPerPage - 1) / kGoodsPerPage);
+    const uint32_t shown = std::min(page, pages > 0 ? pages - 1 : 0);
+    const size_t first = size_t(shown) * kGoodsPerPage;
+    const size_t count = std::min<size_t>(kGoodsPerPage, found.size() - std::min(first, found.size()));
+    Packet reply(kGoods);
+    reply.u32(pages).u32(shown).u8(count);
+    for (size_t index = first; index < first + count; ++index)
+        writeItem(reply, *found[index]);
+    realm.send(reply);
+}
+
+void answerOrderDetail(Realm& realm, Request& request) {
+    request.id();
+    const Goods* wanted = findGoods(request.u32());
+    if (!wanted)
+        return realm.send(Packet::refusal(kOrderDetail, "Nobody trades in that here."));
+    Packet reply(kOrderDetail);
+    reply.u32(heldOf(realm, wanted->item.templateId)).u32(kMostToOrder);
+    realm.send(writeDetail(reply, wanted->item, &realm));
+}
+
+void publish(Realm& realm, Request& request) {
+    request.id();
+    const Goods* wanted = findGoods(request.u32());
+    const uint32_t count = request.u32();
+    const uint32_t price = request.u32();
+    Role& role = realm.state<Role>();
+    if (!wanted)
+        return realm.send(Packet::refusal(kPublished, "Choose what you want to buy."));
+    if (count == 0 || price == 0)
+        return realm.send(Packet::refusal(kPublished, "Enter how many you want and what you pay for one."));
+    if (count > kMostToOrder)
+        return realm.send(Packet::refusal(kPublished, "That is more than one order may ask for."));
+    if (board(realm).ownCount() >= kMostOwnOrders)
+        return realm.send(Packet::refusal(kPublished, "You have as many orders as you may."));
+    const uint64_t total = uint64_t(count) * price;
+    const uint64_t due = total + total * kFeePercent / 100;
+    if (role.money < due)
+        return realm.send(Packet::refusal(kPublished, "You cannot pay for this order and its fee."));
+    role.money -= uint32_t(due);
+    sendMoney(realm, -int64_t(due));
+    board(realm).add(*wanted, role.name, count, price, kOrderMinutes).own = true;
+    realm.send(Packet(kPublished)
+                   .string("Your order for " + std::to_string(count) + " " + wanted->item.name +
+                           " is on the board."));
+}
+
+void withdraw(Realm& realm, Request& request) {
+    request.id();
+    Board& orders = board(realm);
+    Order* order = orders.find(request.id());
+    if (!order || !order->own)
+        return realm.send(Packet::refusal(kWithdrawn, "That order is no longer on the board."));
+    const uint64_t refund = uint64_t(order->quantity) * order->unitPrice;
+    realm.state<Role>().money += uint32_t(refund);
+    sendMoney(realm, int64_t(refund));
+    std::erase_if(orders.orders, [&](const Order& each) { return each.id == order->id; });
+    realm.send(Packet(kWithdrawn).string("Your order is withdrawn and its gold returned."));
+}
+
+void fill(Realm& realm, Order& order, uint32_t count) {
+    const Goods& wanted = *order.goods;
+    if (count == 0 || count > order.quantity)
+        return realm.send(Packet::refusal(kSupplied, "The order does not want that many."));
+    if (heldOf(realm, wanted.item.templateId) < count)
+        return realm.send(Packet::refusal(kSupplied, "Your bag does not hold that many."));
+    takeFromBag(realm, wanted.item.templateId, count);
+    const uint64_t paid = uint64_t(count) * order.unitPrice;
+    realm.state<Role>().money += uint32_t(paid);
+    sendMoney(realm, int64_t(paid));
+    const std::string said = "You supplied " + std::to_string(count) + " " + wanted.item.name + " for " +
+                             std::to_string(paid) + " gold.";
+    order.quantity -= count;
+    if (order.quantity == 0)
+        std::erase_if(board(realm).orders, [id = order.id](const Order& each) { return each.id == id; });
+    realm.send(Packet(kSupplied).string(said));
+}
+
+/// The best paid open order for that template.
+Order* bestOrderFor(Realm& realm, uint32_t templateId) {
+    Order* best = nullptr;
+    for (Order& order : board(realm).orders) {
+        if (!order.own && order.goods->item.templateId == templateId &&
+            (!best || order.unitPrice > best->unitPrice))
+            best = &order;
+    }
+    return best;
+}
+
+void supply(Realm& realm, Request& request) {
+    request.id();
+    const uint8_t mode = request.u8();
+    const Id id = request.id();
+    const uint32_t templateId = request.u32();
+    const uint32_t count = request.u32();
+    if (mode == kToOrder) {
+        Order* order = board(realm).find(id);
+        if (!order || order->own)
+            return realm.send(Packet::refusal(kSupplied, "That order is no longer on the board."));
+        return fill(realm, *order, count);
+    }
+    Order* order = bestOrderFor(realm, templateId);
+    if (!order)
+        return realm.send(
+            Packet::refusal(mode == kCountQuote ? kQuote : kSupplied, "Nobody asks for that now."));
+    if (mode == kCountQuote)
+        return realm.send(Packet(kQuote).u32(uint64_t(count) * order->unitPrice).u32(order->unitPrice));
+    fill(realm, *order, count);
+}
+
+void evaluate(Realm& realm, Request& request) {
+    request.id();
+    const Goods* wanted = findGoods(request.u32());
+    if (!wanted)
+        return realm.send(Packet::refusal(kQuote, "Nobody trades in that here."));
+    realm.send(Packet(kQuote).u32(wanted->reference).u32(wanted->reference));
+}
+
+const Module kAuctionOrders([](Routes& routes) {
+    routes.on(kSettingsAsked, [](Realm& realm, Request&) { sendSettings(realm); });
+    routes.on(kBoardAsked, answerBoard);
+    routes.on(kQuickAsked, answerQuickSearch);
+    routes.on(kOwnAsked, answerOwn);
+    routes.on(kGoodsAsked, answerGoods);
+    routes.on(kOrderDetailAsked, answerOrderDetail);
+    routes.on(kPublish, publish);
+    routes.on(kWithdraw, withdraw);
+    routes.on(kSupply, supply);
+    routes.on(kEvaluate, evaluate);
+});
+
+} // namespace
+} // namespace sample

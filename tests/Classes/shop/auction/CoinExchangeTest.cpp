@@ -1,0 +1,222 @@
+// The coin exchange as it is played: the market of offers with its bounds, sorting and pages, buying, the
+// player's own offers with withdrawing, and the pop-up that publishes one.
+
+#include "Classes/shop/auction/CoinExchange.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
+
+Bytes listRequest(const sample::Id& npc, uint32_t page, uint32_t lower = 0, uint32_t upper = 0,
+                  uint8_t sort = 0) {
+    return Packet(0).id(npc).u8(50).u32(page).u32(lower).u32(upper).u8(sort).body;
+}
+
+struct Offer {
+    uint32_t gold;
+    uint32_t diamonds;
+    uint32_t minutes = 90;
+};
+
+/// A list body; the own list starts with the count of open offers.
+Packet offers(uint16_t type, uint32_t page, uint32_t pages, const std::vector<Offer>& list, int open = -1) {
+    Packet packet(type);
+    if (open >= 0)
+        packet.u8(uint64_t(open));
+    packet.u32(pages).u32(page).u8(list.size());
+    for (size_t index = 0; index < list.size(); ++index) {
+        packet.id(sample::makeId(0x41, uint32_t(500 + index)))
+            .u32(list[index].gold)
+            .u32(list[index].diamonds)
+            .u32(list[index].minutes)
+            .u8(0);
+    }
+    return packet;
+}
+
+/// Beside the auctioneer, in the town.
+class CoinExchangeScreen : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {39, 21}); }
+
+    void openExchange(const sample::Id& npc = kAuctioneer) {
+        exchange = CoinExchange::node(toUnitId(npc));
+        ASSERT_TRUE(exchange);
+        openScreen(exchange);
+        waitForReplies();
+    }
+    void openOwnOffers() {
+        tap("title2");
+        waitForReplies();
+    }
+    bool publishingShown() const { return isShown("jszjsr"); }
+
+    CoinExchange* exchange = nullptr;
+};
+
+TEST_F(CoinExchangeScreen, ListsTheOffersAndPagesThemOnTheBoundsOfTheSearch) {
+    openExchange();
+    EXPECT_TRUE(server.next(0x4039).body.empty());
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
+    saveScreenshot("coin_exchange");
+
+    server.replyTo(0x4035, offers(0xD045, 0, 3, {{1000, 3}, {500, 0}}));
+    exchange->getInputNum(500, CoinExchange::kLowerBoundKeypad);
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound));
+    waitForReplies();
+    EXPECT_TRUE(showsText("333")) << "gold per diamond";
+    EXPECT_TRUE(showsText("Next page"));
+    EXPECT_FALSE(showsText("Previous page"));
+
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 1, 500, CoinExchange::kNoUpperBound));
+    waitForReplies();
+
+    // Each column's arrow turns at each touch, and the first page is asked for with the bounds.
+    tap("sbq2");
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound, 4));
+    waitForReplies();
+    tap("sbq2");
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound, 3));
+}
+
+TEST_F(CoinExchangeScreen, ASearchWithBothBoundsZeroStillKeepsItsBoundsForThePages) {
+    openExchange();
+    server.forgetRequests();
+    server.replyTo(0x4035, offers(0xD045, 0, 2, {{1000, 3}}));
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
+    waitForReplies();
+    exchange->getInputNum(700, CoinExchange::kUpperBoundKeypad);
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 1, 0, 700));
+}
+
+TEST_F(CoinExchangeScreen, AnOfferIsBoughtAfterTheQuestionAndTheMoneyFollows) {
+    openExchange();
+    const int32_t gold = userData().getMoney();
+    const int32_t diamonds = userData().getDiamond();
+    tap("wpwk");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("diamonds for"));
+    cancel();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4037));
+
+    tap("wpwk");
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
+    EXPECT_FALSE(server.next(0x4037).body.empty());
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
+    EXPECT_THAT(warningLine(), HasSubstr("You bought"));
+    EXPECT_GT(userData().getMoney(), gold);
+    EXPECT_LT(userData().getDiamond(), diamonds);
+    EXPECT_EQ(textOf("m2"), std::to_string(userData().getDiamond()));
+}
+
+TEST_F(CoinExchangeScreen, APurchaseThatCannotBePaidForIsRefusedWithAText) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 0; });
+    openExchange();
+    tap("wpwk");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("not have enough diamonds"));
+}
+
+TEST_F(CoinExchangeScreen, ASearchThatFindsNothingEmptiesTheMarket) {
+    openExchange();
+    EXPECT_TRUE(find("wpwk"));
+    exchange->getInputNum(1, CoinExchange::kLowerBoundKeypad);
+    exchange->getInputNum(2, CoinExchange::kUpperBoundKeypad);
+    tap("bt4");
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("No offer lies within"));
+    EXPECT_FALSE(find("wpwk"));
+}
+
+TEST_F(CoinExchangeScreen, AnOwnOfferIsWithdrawnAndTheLimitKeepsThePopUpShut) {
+    openExchange();
+    openOwnOffers();
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    EXPECT_EQ(textOf("sl5"), "2/4");
+    EXPECT_TRUE(showsText("<1h")) << "an offer with less than an hour left";
+    saveScreenshot("coin_exchange_own");
+
+    ASSERT_TRUE(tapText("5000"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Withdraw your offer of 5000 gold for 50 diamonds?");
+    confirm();
+    EXPECT_FALSE(server.next(0x4032).body.empty());
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("withdrawn"));
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    EXPECT_EQ(textOf("sl5"), "1/4");
+
+    push(offers(0xD044, 0, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, 4));
+    tap("bt4");
+    EXPECT_THAT(warningLine(), HasSubstr("as many"));
+    EXPECT_FALSE(publishingShown());
+}
+
+TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRestToTheServer) {
+    openExchange();
+    openOwnOffers();
+    tap("bt4");
+    runFrames(1);
+    ASSERT_TRUE(publishingShown());
+    tap("bt4");
+    EXPECT_THAT(warningLine(), HasSubstr("gold to sell"));
+    exchange->getInputNum(1000, CoinExchange::kGoldKeypad);
+    tap("bt4");
+    EXPECT_THAT(warningLine(), HasSubstr("price in diamonds"));
+    exchange->getInputNum(3, CoinExchange::kPriceKeypad);
+    EXPECT_THAT(warningLine(), HasSubstr("at least 10"));
+    EXPECT_TRUE(showsText("333")) << "one diamond for 333 gold";
+    saveScreenshot("coin_exchange_publish");
+
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4030).body, Packet(0).id(kAuctioneer).u32(1000).u32(3).u8(0).body);
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("at least 10 diamonds"));
+    EXPECT_TRUE(publishingShown()) << "a refused offer leaves the pop-up open";
+
+    const int32_t gold = userData().getMoney();
+    exchange->getInputNum(20, CoinExchange::kPriceKeypad);
+    tap("bt4");
+    waitForReplies();
+    EXPECT_FALSE(publishingShown());
+    EXPECT_EQ(userData().getMoney(), gold - 1000);
+    EXPECT_EQ(textOf("sl5"), "3/4");
+}
+
+TEST_F(CoinExchangeScreen, FromAfarEveryRequestButTheSettingsCarriesTheNullId) {
+    openExchange(sample::Id{});
+    EXPECT_EQ(server.next(0x4035).body, listRequest(sample::Id{}, 0));
+    openOwnOffers();
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(sample::Id{}).u8(50).u32(0).body);
+}
+
+TEST_F(CoinExchangeScreen, TheAuctioneerOpensIt) {
+    tapUnit(kAuctioneer);
+    tapUnit(kAuctioneer);
+    ASSERT_TRUE(waitForText("Coin exchange"));
+    ASSERT_TRUE(tapText("Coin exchange"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,304 @@
+// The purchase-order board as it is played: the board of open orders with its picker, search and pages, the
+// quick search for one kind, the player's own orders and the order form.
+
+#include "Classes/shop/auction/NpcSupply.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Items.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
+
+/// The board request's body: the page, its size, then the check box, the search flag, the category, the
+/// type, a zero, the grade twice, and the name.
+Bytes boardRequest(const sample::Id& npc, uint32_t page, std::array<uint8_t, 7> filters = {},
+                   const std::string& name = "") {
+    Packet body(0);
+    body.id(npc).u32(page).u8(50);
+    for (uint8_t filter : filters)
+        body.u8(filter);
+    return body.string(name).body;
+}
+
+sample::Item herb(uint32_t templateId, const std::string& name) {
+    return {.templateId = templateId, .count = 1, .name = name, .quality = 2, .icon = 29};
+}
+
+/// A page of orders, one for each name.
+Packet ordersPage(uint16_t type, uint32_t page, uint32_t pages, const std::vector<std::string>& names) {
+    Packet packet(type);
+    if (type == 0xD040)
+        packet.u8(0);
+    if (type == 0xD04F)
+        packet.u32(0);
+    packet.u32(pages).u32(page).u8(names.size());
+    for (size_t index = 0; index < names.size(); ++index) {
+        packet.id(sample::makeId(0x40, uint32_t(100 + index)));
+        sample::writeItem(packet, herb(uint32_t(400 + index), names[index]));
+        packet.u32(90).string("Brenna").u32(0).u32(uint32_t(10 + index)).u32(120).u8(0).u8(3);
+    }
+    return packet;
+}
+
+/// Beside the auctioneer, in the town.
+class SupplyBoard : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {39, 21}); }
+
+    void openBoard(const sample::Id& npc = kAuctioneer) {
+        npcId = toUnitId(npc);
+        board = NpcSupply::node(npcId);
+        ASSERT_TRUE(board);
+        openScreen(board);
+        waitForReplies();
+    }
+    void openOwnOrders() {
+        tap("title2");
+        waitForReplies();
+    }
+    /// As the goods' pop-up does when the player orders the kind in the grid's first cell.
+    void chooseFirstGoods() {
+        ASSERT_TRUE(board->getGoodsPanel());
+        NpcSupply::display = board->getGoodsPanel()->getPropItemDisplay(0);
+        ASSERT_TRUE(NpcSupply::display);
+        board->setsupplyID(0);
+        runFrames(1);
+    }
+
+    UnitId npcId;
+    NpcSupply* board = nullptr;
+};
+
+TEST_F(SupplyBoard, ListsTheOpenOrdersAndTurnsTheirPagesByTheRows) {
+    openBoard();
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    EXPECT_EQ(server.next(0x4021).body, Packet(0).id(kAuctioneer).body);
+    saveScreenshot("supply_board");
+
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 2, {"Sunleaf", "Iron Ore"}));
+    board->detailButtonClick("refreshSupply", 0);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    waitForReplies();
+    EXPECT_TRUE(showsText("Next page"));
+    EXPECT_FALSE(showsText("Previous page")) << "the first page has none before it";
+
+    server.replyTo(0x4016, ordersPage(0xD041, 1, 2, {"Ruby"}));
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    waitForReplies();
+    EXPECT_TRUE(showsText("Previous page"));
+    EXPECT_FALSE(showsText("Next page")) << "the second page is the last";
+
+    tap("p2");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4016)) << "there is no page past the last";
+    tap("p1");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+}
+
+TEST_F(SupplyBoard, ThePickerNarrowsASearchWhosePagesKeepEveryFilter) {
+    openBoard();
+    tap("bt2");
+    EXPECT_THAT(warningLine(), HasSubstr("Choose a category first"));
+    EXPECT_FALSE(board->picker().isOpen());
+
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(board->picker().isOpen());
+    EXPECT_EQ(board->picker().size(), 6u);
+    saveScreenshot("supply_picker");
+    ASSERT_TRUE(tapText("Weapons"));
+    runFrames(1);
+    EXPECT_FALSE(board->picker().isOpen());
+    EXPECT_TRUE(showsText("All types"));
+    EXPECT_TRUE(showsText("All levels"));
+    tap("bt3");
+    runFrames(1);
+    ASSERT_TRUE(tapText("20"));
+    tap("bt2");
+    runFrames(1);
+    ASSERT_TRUE(tapText("Bows"));
+
+    server.forgetRequests();
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 2, {"Hunter's Bow"}));
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 1, 3, 0, 20, 20}));
+    waitForReplies();
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {0, 1, 1, 3, 0, 20, 20}));
+}
+
+TEST_F(SupplyBoard, ALevelListThatIsEmptyWarnsAndATapBesideThePickerOnlyClosesIt) {
+    openBoard();
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(tapText("Materials"));
+    tap("bt3");
+    EXPECT_THAT(warningLine(), HasSubstr("no levels"));
+
+    tap("bt2");
+    runFrames(1);
+    ASSERT_TRUE(board->picker().isOpen());
+    server.forgetRequests();
+    tap("title2");
+    runFor(0.5);
+    EXPECT_FALSE(board->picker().isOpen());
+    EXPECT_FALSE(server.received(0x4014)) << "the tap only closed the picker";
+}
+
+TEST_F(SupplyBoard, AFreshSettingsReplyForgetsTheChoiceThatPointedIntoTheOldTables) {
+    openBoard();
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(tapText("Armour"));
+    push(Packet(0x4022).u8(5).u8(5).u8(1).u8(9).string("Only").u8(0).u8(0));
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 9, 0, 0, 0, 0}));
+}
+
+TEST_F(SupplyBoard, TheCheckBoxAndTheRefreshAfterAFillAskForTheListShown) {
+    openBoard();
+    server.forgetRequests();
+    tap("checkbox");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
+    waitForReplies();
+    board->detailButtonClick("refreshSupply", 0);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(SupplyBoard, AnOrderOpensItsPopUpToFillItAndIsMarked) {
+    openBoard();
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 1, {"Sunleaf", "Iron Ore"}));
+    board->detailButtonClick("refreshSupply", 0);
+    waitForReplies();
+    ASSERT_TRUE(tapText("Iron Ore"));
+    sample::Request asked = server.next(0x400E);
+    asked.id();
+    EXPECT_EQ(asked.u32(), 401u);
+    waitForReplies();
+    EXPECT_GT(NpcSupply::maxCanSupplyNum, 0) << "the pop-up keeps the most that may be ordered";
+}
+
+TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
+    openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
+    NpcSupply::display = board->getGoodsPanel()->getPropItemDisplay(0);
+    ASSERT_TRUE(NpcSupply::display);
+    const uint32_t kind = NpcSupply::display->templateId;
+
+    server.replyTo(0x4025, ordersPage(0xD04F, 0, 3, {"Iron Sword"}));
+    board->setsupplyID(1);
+    sample::Request asked = server.next(0x4025);
+    EXPECT_EQ(asked.id(), kAuctioneer);
+    EXPECT_EQ(asked.u32(), kind);
+    waitForReplies();
+    EXPECT_TRUE(board->inQuickSearch());
+    EXPECT_TRUE(showsText("Only what my bag holds"));
+    EXPECT_FALSE(showsText("Your bag"));
+
+    ASSERT_TRUE(tapText("Next page"));
+    asked = server.next(0x4025);
+    asked.id();
+    EXPECT_EQ(asked.u32(), kind);
+    EXPECT_EQ(asked.u32(), 1u);
+    waitForReplies();
+
+    openOwnOrders();
+    EXPECT_FALSE(board->inQuickSearch());
+    EXPECT_TRUE(showsText("Your bag")) << "the goods come back";
+}
+
+TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
+    openBoard();
+    openOwnOrders();
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    EXPECT_EQ(textOf("sl5"), "2/5");
+    EXPECT_EQ(textOf("sl3"), "5%");
+    saveScreenshot("supply_own_orders");
+
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"A", "B", "C", "D", "E"}));
+    tap("title2");
+    waitForReplies();
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_THAT(warningLine(), HasSubstr("as many orders"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x400A));
+}
+
+TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
+    openBoard();
+    openOwnOrders();
+    tap("bt1");
+    EXPECT_EQ(server.next(0x400A).body, Packet(0).id(kAuctioneer).u32(0).u8(80).u8(0).u8(0).u8(0).body);
+    waitForReplies();
+    tap("bt4");
+    EXPECT_THAT(warningLine(), HasSubstr("Choose the goods")) << "publishing before the form is filled";
+    chooseFirstGoods();
+    saveScreenshot("supply_order_form");
+
+    struct Case {
+        int32_t count;
+        int32_t price;
+        std::string total;
+        std::string fee;
+    };
+    for (const auto& [count, price, total, fee] :
+         {Case{3, 1000, "3000", "150"}, Case{50, 99'999'999, "4999999950", "249999997"}}) {
+        board->getInputNum(count, NpcSupply::kCountKeypad);
+        board->getInputNum(price, NpcSupply::kPriceKeypad);
+        EXPECT_EQ(textOf("yzfysz"), total);
+        EXPECT_EQ(textOf("sxfsz"), fee);
+    }
+
+    board->getInputNum(3, NpcSupply::kCountKeypad);
+    board->getInputNum(40, NpcSupply::kPriceKeypad);
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4012).body,
+              Packet(0).id(kAuctioneer).u32(NpcSupply::display->templateId).u32(3).u32(40).u8(0).body);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    EXPECT_THAT(warningLine(), HasSubstr("is on the board"));
+    EXPECT_EQ(textOf("sl5"), "3/5");
+}
+
+TEST_F(SupplyBoard, TheNpcMenuOpensItAndAClosedBoardForgetsTheChosenKind) {
+    tapUnit(kAuctioneer);
+    tapUnit(kAuctioneer);
+    ASSERT_TRUE(waitForText("Supplies"));
+    ASSERT_TRUE(tapText("Supplies"));
+    ASSERT_TRUE(runUntil([] { return NpcSupply::getInstance() != nullptr; }));
+    NpcSupply* board = NpcSupply::getInstance();
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+
+    waitForReplies();
+    saveScreenshot("supply_from_menu");
+    NpcSupply::display = engine::makeRef<PropItemDisplay>(false);
+    tap(*LayoutView(board->getSurface()).get("close"));
+    runFor(0.5);
+    EXPECT_FALSE(NpcSupply::getInstance());
+    EXPECT_FALSE(NpcSupply::display);
+}
+
+TEST_F(SupplyBoard, FromAfarEveryRequestCarriesTheNullId) {
+    openBoard(sample::Id{});
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(sample::Id{}, 0));
+    EXPECT_EQ(server.next(0x4021).body, Packet(0).id(sample::Id{}).body);
+    openOwnOrders();
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(sample::Id{}).u8(50).u32(0).body);
+}
+
+} // namespace
+} // namespace test

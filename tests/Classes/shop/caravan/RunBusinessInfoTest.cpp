@@ -1,0 +1,103 @@
+// A look at another's caravan: what the reply shows, when the rob button is offered, and the time left to
+// rob it.
+
+#include "Classes/shop/caravan/RunBusinessInfo.h"
+
+#include "Classes/shop/caravan/RunBusiness.h"
+#include "Classes/unit/player/User.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+Packet look(uint8_t state, uint8_t percent, uint32_t seconds) {
+    return Packet(0xD081)
+        .u8(state)
+        .u8(11)
+        .string("Brenna")
+        .string("Corwin")
+        .string("850/900")
+        .u8(percent)
+        .u32(seconds)
+        .u32(1200);
+}
+
+class CaravanLook : public InGame {
+protected:
+    RunBusinessInfo* open(const Packet& reply, int roleId = 2001, int type = 1) {
+        server.replyTo(0x6A08, reply);
+        auto* screen = RunBusinessInfo::node(roleId, type);
+        openScreen(screen);
+        waitForReplies();
+        return screen;
+    }
+};
+
+TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
+    struct Case {
+        uint8_t state;
+        uint8_t percent;
+        uint32_t seconds;
+        bool offered;
+        const char* share;
+        const char* time;
+    };
+    const Case cases[] = {
+        {0, 71, 300, true, "71%", "5m"},
+        {0, 70, 300, false, "< 70%, too little to rob", "5m"},
+        {1, 90, 3600, false, "90%, guarded just now", "1h0m"},
+        {0, 90, 299, false, "90%", "< 5m, too little to rob"},
+        {0, 90, 59, false, "90%", "< 1m, too little to rob"},
+    };
+    for (const Case& each : cases) {
+        RunBusinessInfo* screen = open(look(each.state, each.percent, each.seconds));
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(isShown("ksps"), each.offered) << int(each.percent) << " " << each.seconds;
+        EXPECT_EQ(textOf("4"), each.share);
+        EXPECT_EQ(textOf("3"), each.time);
+        if (each.offered)
+            saveScreenshot("caravan_look");
+        screen->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(CaravanLook, TheOwnCaravanCannotBeRobbedAndTheTimeRunsOut) {
+    RunBusinessInfo* screen = open(look(0, 90, 2), int(user().getRoleId()), 7);
+    EXPECT_FALSE(isShown("ksps"));
+    runFor(2.5);
+    EXPECT_EQ(screen->secondsLeft(), 0u);
+    EXPECT_FALSE(isShown("3"));
+}
+
+TEST_F(CaravanLook, ARobberyIsAskedAndARefusedLookCloses) {
+    open(look(0, 90, 900));
+    server.replyTo(0xD083, Packet::refusal(0xD084, "The guards drive you off."));
+    tap("ksps");
+    waitForReplies();
+    EXPECT_EQ(server.next(0xD083).u32(), 2001u);
+    EXPECT_EQ(warningLine(), "The guards drive you off.");
+    ASSERT_NE(findNode<RunBusinessInfo>(), nullptr);
+    findNode<RunBusinessInfo>()->setClosedEvent();
+    runFrames(2);
+
+    open(Packet::refusal(0xD081, "That caravan has arrived."));
+    EXPECT_EQ(warningLine(), "That caravan has arrived.");
+    runFrames(2);
+    EXPECT_TRUE(findNode<RunBusinessInfo>() == nullptr || findNode<RunBusinessInfo>()->getClosed());
+}
+
+TEST_F(CaravanLook, ACartOnTheTrackOpensTheLookAtItsCaravan) {
+    openScreen(RunBusiness::node());
+    waitForReplies();
+    ASSERT_TRUE(tap("mss1"));
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6A08));
+    EXPECT_NE(findNode<RunBusinessInfo>(), nullptr);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,133 @@
+// The caravan screen: carts on the track by lane and progress, the own cooldown and run, the grade filter,
+// and the way to the start.
+
+#include "Classes/shop/caravan/RunBusiness.h"
+
+#include "Classes/shop/caravan/RunBusinessUI.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/Controls.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+struct Caravan {
+    uint8_t grade;
+    uint32_t roleId;
+    uint32_t left;
+    uint32_t total;
+    std::string owner;
+};
+
+Packet track(uint32_t cooldown, uint32_t left, const std::vector<Caravan>& caravans) {
+    Packet packet = Packet(0x6A02).u8(80).u32(cooldown).u32(left).u8(1).string("The roads are busy.");
+    packet.u16(uint16_t(caravans.size()));
+    for (const Caravan& each : caravans)
+        packet.u8(each.grade).u32(each.roleId).u32(each.left).u32(each.total).string(each.owner);
+    return packet;
+}
+
+class CaravanTrack : public InGame {
+protected:
+    RunBusiness* open(const Packet& state) {
+        server.replyTo(0x6A01, state);
+        openScreen(RunBusiness::node());
+        waitForReplies();
+        return RunBusiness::getInstance();
+    }
+
+    static LayoutView layout() { return LayoutView(RunBusiness::getInstance()->getSurface()->getMainRoot()); }
+
+    engine::Node* cart(int index) const {
+        auto* track = layout().get("nk1");
+        return track ? track->getChildByTag(RunBusiness::kCartTag + index) : nullptr;
+    }
+
+    float trackLength() const { return layout().sizeOf("nk1").width - layout().sizeOf("123").width; }
+};
+
+TEST_F(CaravanTrack, CartsTakeTheirLanesAndPlacesAndOthersLeaveOnArrival) {
+    std::vector<Caravan> five;
+    for (uint32_t index = 0; index < 5; ++index)
+        five.push_back({uint8_t(index % 3), 2001 + index, 150, 600, "Owner " + std::to_string(index)});
+    RunBusiness* screen = open(track(0, 0, five));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(showsText("The roads are busy."));
+    EXPECT_TRUE(isShown("ksps"));
+    EXPECT_FALSE(isShown("zjjs"));
+    saveScreenshot("caravan_track");
+
+    const float laneHeight = float(int(layout().sizeOf("nk1").height) / 5);
+    for (int index = 0; index < 5; ++index) {
+        engine::Node* each = cart(index);
+        ASSERT_NE(each, nullptr) << index;
+        const int lane = index % 4 + 1;
+        EXPECT_GT(each->getPositionY(), laneHeight * float(lane) - 5) << index;
+        EXPECT_LE(each->getPositionY(), laneHeight * float(lane) + 5) << index;
+        EXPECT_NEAR(each->getPositionX(), trackLength() * 0.75f, 1) << index;
+    }
+
+    // With the filter, the plain carts go, and come back without it.
+    tap("xlqh");
+    EXPECT_FALSE(cart(0)->isVisible());
+    EXPECT_TRUE(cart(1)->isVisible());
+    tap("xlqh");
+    EXPECT_TRUE(cart(0)->isVisible());
+
+    runFor(151);
+    EXPECT_EQ(cart(0), nullptr);
+}
+
+TEST_F(CaravanTrack, TheOwnRunCountsDownToOneAndTheCooldownInMinutes) {
+    const uint32_t self = 1;
+    RunBusiness* screen = open(track(45, 3, {{0, self, 3, 600, "Aldric"}}));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->checkIsRunNow(), 1);
+    EXPECT_EQ(textOf("2"), "Your next caravan can set out in < 1m.");
+    EXPECT_EQ(textOf("1"), "Your caravan is 80% whole.");
+    EXPECT_FALSE(isShown("ksps"));
+    runFor(5.5);
+    EXPECT_EQ(screen->remainTime(), 1.0f);
+    EXPECT_EQ(textOf("3"), "It comes home in < 1m.");
+
+    EXPECT_EQ(RunBusiness::secondToMinute(3720), "1h2m");
+    EXPECT_EQ(RunBusiness::secondToMinute(-1), "");
+}
+
+TEST_F(CaravanTrack, TheStartButtonOpensTheStartAndARefusalClosesTheScreen) {
+    open(track(0, 0, {}));
+    tap("ksps");
+    waitForReplies();
+    EXPECT_NE(RunBusinessUI::getInstance(), nullptr);
+
+    push(Packet::refusal(0xD082, "Your caravan is on the road already."));
+    EXPECT_EQ(warningLine(), "Your caravan is on the road already.");
+
+    push(Packet::refusal(0x6A02, "The caravans rest today."));
+    EXPECT_EQ(warningLine(), "The caravans rest today.");
+    runFrames(2);
+    EXPECT_EQ(RunBusiness::getInstance(), nullptr);
+}
+
+TEST_F(CaravanTrack, TheStandInRunsTheRoleCaravanToItsEnd) {
+    openScreen(RunBusiness::node());
+    waitForReplies();
+    ASSERT_NE(RunBusiness::getInstance(), nullptr);
+    EXPECT_EQ(RunBusiness::getInstance()->caravans().size(), 4u);
+    tap("ksps");
+    waitForReplies();
+    tap("ksps");
+    waitForReplies();
+    EXPECT_EQ(RunBusiness::getInstance()->checkIsRunNow(), 1);
+    runFor(61);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Your caravan brought the goods home"));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,75 @@
+#include "Classes/social/chat/ChatRoomUI.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/social/chat/ChatData.h"
+#include "hosts/desktop/shell/NativeShell.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using engine::TouchPhase;
+using testing::ElementsAre;
+
+constexpr std::string_view kVoiceClass = "com/tolvar/shell/voice/QVMediaVoice";
+
+class ChatWindowTalk : public InGame {
+protected:
+    void SetUp() override {
+        auto& shell = host.shell();
+        shell.define(kVoiceClass, "startRecording", [this](std::string) { note("record"); });
+        shell.define(kVoiceClass, "stopRecording",
+                     [this](int keep) { note("stop " + std::to_string(keep)); });
+        InGame::SetUp();
+        ChatData::getInstance()->setSavePrivateName("Oren");
+        ChatData::getInstance()->setSaveChannel(ChatRoomUI::kPrivate);
+        GameScene::getInstance()->showChatRoom(0);
+        runFrames(2);
+    }
+    static ChatRoomUI& window() { return *ChatRoomUI::getInstance(); }
+    /// Presses the talk button, holds it for `seconds`, and lets go.
+    void hold(double seconds) {
+        const engine::Point at = centreOf("anzhusongkai");
+        touch(TouchPhase::Began, at);
+        runFor(seconds);
+        touch(TouchPhase::Ended, at);
+        runFrames(1);
+    }
+    void note(std::string call) {
+        const std::lock_guard lock(mutex_);
+        device_.push_back(std::move(call));
+    }
+    std::vector<std::string> takeDevice() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(device_, {});
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> device_;
+};
+
+TEST_F(ChatWindowTalk, AClipIsKeptFromTwoSecondsOnAndAskedForOnTheSendChannel) {
+    hold(3);
+    EXPECT_EQ(server.next(0x8006).body, Packet(0).u32(CHAT_CHANNEL_PRIVATE).body);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+    EXPECT_FALSE(window().isRecording());
+    hold(1);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
+}
+
+TEST_F(ChatWindowTalk, ARefusalOfTheServerEndsTheRecordingAndDropsTheClip) {
+    server.replyTo(0x8006, Packet(0x8007, 8).string("Not on this channel."));
+    const engine::Point at = centreOf("anzhusongkai");
+    touch(TouchPhase::Began, at);
+    runFor(3);
+    EXPECT_FALSE(window().isRecording());
+    EXPECT_EQ(warningLine(), "Not on this channel.");
+    touch(TouchPhase::Ended, at);
+    runFrames(1);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
+}
+
+} // namespace
+} // namespace test
