@@ -130,7 +130,13 @@ void MailMenuUI::onList(NetPackage& package) {
         return;
     if (reply->rows.empty())
         showError(reply->emptyText);
-    inbox_->setMailList(std::move(reply));
+    arrivedList_ = std::move(reply);
+    scheduleOnce(&MailMenuUI::showArrivedList, 0);
+}
+
+void MailMenuUI::showArrivedList(float) {
+    if (inbox_ && arrivedList_)
+        inbox_->setMailList(std::move(arrivedList_));
 }
 
 void MailMenuUI::onDetail(NetPackage& package) {
