@@ -49,5 +49,6 @@ def build(content):
     content.texts(Text.WARNING, {
         249: "Refine this item now?",
         555: "You have no lucky stones.",
-        556: "Enter how many lucky stones to use.",
+        # The forge shows this alone when no stone is counted; the intimacy window puts the points after it.
+        556: "Use at least one; effect: ",
     })

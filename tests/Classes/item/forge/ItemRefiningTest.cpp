@@ -180,7 +180,7 @@ TEST_F(Refining, LuckyStonesAreCountedOnTheKeypadUntilTheBarIsFull) {
     wornItem(kWornWeapon)->slot = 0x100 + kWornWeapon;
     tap("sy");
     tap("enter");
-    EXPECT_EQ(warningLine(), "Enter how many lucky stones to use.");
+    EXPECT_EQ(warningLine(), "Use at least one; effect:");
     runFor(3.5);
     for (const char* keys : {"4", "9"}) {
         tap("sy");
