@@ -12,7 +12,10 @@
 #include "Classes/legion/LegionMemberMessages.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/shop/caravan/RunBusinessUI.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/social/mail/MailInputUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/team/Team.h"
 #include "engine/base/Pending.h"
 
@@ -203,8 +206,20 @@ void FunctionMenu::openPrivateChat() {
 }
 
 void FunctionMenu::writeMail() {
-    PENDING("MailMenuUI::node", kMailWriteMode, name_);
-    showSocialTab(ChildMenuUI::kMail);
+    MenuManage* stack = getControllerMenuManage();
+    if (stack && !MailMenuUI::getInstance()) {
+        MailMenuUI* mail = MailMenuUI::node(kMailWriteMode);
+        if (auto* social = dynamic_cast<ChildMenuUI*>(stack->getControllerByObject(this)))
+            social->setMenuType(ChildMenuUI::kMail, mail);
+        else
+            stack->setMenuController(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kMail, mail),
+                                     true);
+    }
+    if (MailMenuUI* mail = MailMenuUI::getInstance()) {
+        mail->initUI(kMailWriteMode);
+        if (MailInputUI* compose = mail->getMailInputUI())
+            compose->setName(name_);
+    }
     setClosed();
 }
 
@@ -325,7 +340,8 @@ void FunctionMenu::onHallInvitation(NetPackage& package) {
 void FunctionMenu::onCaravanInvitation(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    PENDING("RunBusinessUI::closeInviteMenu", name_);
+    if (RunBusinessUI* start = RunBusinessUI::getInstance())
+        start->closeInviteMenu(name_);
     setClosed();
 }
 

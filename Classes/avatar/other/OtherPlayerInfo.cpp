@@ -4,6 +4,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/avatar/look/EquipShow.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
@@ -11,6 +12,8 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/player.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/social/mail/MailInputUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -259,9 +262,14 @@ void OtherPlayerInfo::writeMail() {
     MenuManage* stack = getControllerMenuManage();
     if (!stack || !response_)
         return;
-    if (!QUERY_PENDING("MailMenuUI::getInstance", false))
-        PENDING("MailMenuUI::node", kMailFrame, kMailFrameTitle, kMailWriteMode, stack);
-    PENDING("MailMenuUI::initUI", kMailWriteMode, response_->name);
+    if (!MailMenuUI::getInstance())
+        stack->setMenuController(
+            ChildMenuUI::node(kMailFrame, kMailFrameTitle, MailMenuUI::node(kMailWriteMode)));
+    if (MailMenuUI* mail = MailMenuUI::getInstance()) {
+        mail->initUI(kMailWriteMode);
+        if (MailInputUI* compose = mail->getMailInputUI())
+            compose->setName(response_->name);
+    }
 }
 
 void OtherPlayerInfo::befriend() {

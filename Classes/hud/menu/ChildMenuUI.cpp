@@ -7,6 +7,7 @@
 #include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/nearby/CNEAR.h"
 #include "Classes/social/team/TeamListUI.h"
 #include "engine/base/Create.h"
@@ -109,8 +110,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
         PENDING("CDivine::getInstance");
         break;
     case kMail:
-        PENDING("MailMenuUI::node", kInbox);
-        break;
+        return MailMenuUI::node(kInbox);
     case kNearby:
         return CNEAR::node();
     case kTeam:

@@ -17,6 +17,7 @@
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/mystery/MysteryShop.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/update/reward/SlicedDownReward.h"
 #include "Classes/world/GameWorld.h"
@@ -363,7 +364,7 @@ void MailRepair::onTouchFromUEComp(const std::string& name, qv::UICompoment*) {
 }
 
 void MailRepair::openMailUI() {
-    if (QUERY_PENDING("MailMenuUI::getInstance", false))
+    if (MailMenuUI::getInstance())
         return;
     openScreen(ChildMenuUI::node(kSocialFrame, kMailTab));
 }

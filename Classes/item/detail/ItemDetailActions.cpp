@@ -28,8 +28,11 @@
 #include "Classes/net/messages/item.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/shop/gift/SendInput.h"
 #include "Classes/social/chat/SelectItem.h"
 #include "Classes/social/intimacy/IntimacyMessages.h"
+#include "Classes/social/mail/MailInputUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Log.h"
@@ -92,7 +95,8 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::BuyFromMall:
         return buyFromMall();
     case F::Give:
-        return detail_ ? PENDING("SendInput::node", detail_.get(), mall_.goodsId, mall_.price) : void();
+        return detail_ ? openScreen(SendInput::node(detail_.get(), uint16_t(mall_.goodsId), mall_.price))
+                       : void();
     case F::AttachToMail:
         return attachToMail();
     case F::RemoveFromMail:
@@ -446,18 +450,21 @@ void ItemDetail::npcDepotRequest(bool in, int32_t count) {
 }
 
 void ItemDetail::attachToMail() {
-    if (!QUERY_PENDING("MailMenuUI::getInstance", false))
+    MailMenuUI* mail = MailMenuUI::getInstance();
+    if (!mail || !display_)
         return closeIfHolder();
-    const int32_t count = QUERY_PENDING("MailInputUI::getItemNum", display_ ? display_->count : 0);
+    const MailInputUI* compose = mail->getMailInputUI();
+    const int32_t count = compose ? compose->getItemNum(display_->slot) : 0;
     if (count > 1)
         return askCount(ItemFunction::AttachToMail, count, std::nullopt);
     addToMail(count);
 }
 
 void ItemDetail::addToMail(int32_t count) {
-    if (!QUERY_PENDING("MailMenuUI::getInstance", false))
+    MailMenuUI* mail = MailMenuUI::getInstance();
+    if (!mail)
         return closeIfHolder();
-    const bool added = QUERY_PENDING("MailMenuUI::addItem", false);
+    const bool added = mail->addItem(display_.get(), count);
     if (added || !isPopUp_)
         setClosedEvent();
     if (!added)
@@ -465,9 +472,11 @@ void ItemDetail::addToMail(int32_t count) {
 }
 
 void ItemDetail::removeFromMail() {
-    if (!QUERY_PENDING("MailMenuUI::getInstance", false))
+    MailMenuUI* mail = MailMenuUI::getInstance();
+    if (!mail)
         return closeIfHolder();
-    PENDING("MailMenuUI::delItem", display_.get());
+    if (mail->delItem(display_.get()) || !isPopUp_)
+        setClosedEvent();
 }
 
 void ItemDetail::pick() {

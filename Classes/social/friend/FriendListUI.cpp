@@ -18,10 +18,10 @@
 #include "Classes/social/friend/FriendNameInput.h"
 #include "Classes/social/friend/SocialRows.h"
 #include "Classes/social/intimacy/Intimacy.h"
+#include "Classes/social/recruit/RecruitUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ bool FriendListUI::init(bool openFoes) {
     layout_.onTap(kAddFriendButton, {this, &FriendListUI::addPlayer});
     layout_.onTap(kAddToBlacklistButton, {this, &FriendListUI::addPlayer});
     layout_.onTap(kEnemiesButton, {this, &FriendListUI::openFoeList});
-    layout_.onTap(kRecruits, [] { PENDING("RecruitUI::node"); });
+    layout_.onTap(kRecruits, [] { openScreen(RecruitUI::node()); });
     layout_.onTap(kExplanation, [this] { openScreenAbove(*this, Intimacy::node()); });
     showButtons();
     replies_.onAnswer(msg::GetPlayerListReply, {this, &FriendListUI::onList});

@@ -31,11 +31,11 @@ constexpr Rgb kNeededColour = 0xffff00;
 } // namespace
 
 RecruitUI* RecruitUI::node() {
-    auto* screen = engine::create<RecruitUI>();
-    recruitInstance = screen;
-    // A missing layout has been logged; the screen then only closes.
-    screen->init();
-    return screen;
+    return engine::create<RecruitUI>();
+}
+
+RecruitUI::RecruitUI() {
+    recruitInstance = this;
 }
 
 RecruitUI::~RecruitUI() {

@@ -18,6 +18,7 @@ public:
     /// The last made screen while it exists, else null.
     static RecruitUI* getInstance() { return recruitInstance; }
 
+    RecruitUI();
     ~RecruitUI() override;
 
     bool init() override;

@@ -49,6 +49,8 @@ using Names = std::vector<std::string>;
 
 TEST_F(Recruits, ShowsTheCodeAndEachRewardByItsState) {
     openWith(state({{1, 2}, {3, 1}, {5, 0}}));
+    EXPECT_TRUE(server.next(0x4C4A).body.empty());
+    EXPECT_FALSE(server.received(0x4C4A)) << "asked once";
     EXPECT_EQ(view().textOf("mjjj2"), "AL-7Q42");
     EXPECT_EQ(view().textOf("djms"), "30");
     EXPECT_EQ(view().textOf("rs11"), "3");

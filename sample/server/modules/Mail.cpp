@@ -1,0 +1,294 @@
+// The role's mailbox: thirty mails to begin with, over two pages, among them a friend's letter with two items
+// and money, a notice with a link and a purse of gold alone. Taking attachments puts them into the bag, a
+// sent mail takes its items out of it and lands in the receiver's mailbox, and the unread count is told on
+// entering.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kSend = 0x4802;
+constexpr uint16_t kSent = 0x4803;
+constexpr uint16_t kListAsked = 0x4804;
+constexpr uint16_t kList = 0x4805;
+constexpr uint16_t kDetailAsked = 0x4806;
+constexpr uint16_t kDetail = 0x4807;
+constexpr uint16_t kTake = 0x4808;
+constexpr uint16_t kTaken = 0x4809;
+constexpr uint16_t kDelete = 0x480A;
+constexpr uint16_t kDeleted = 0x480B;
+constexpr uint16_t kTakeAllAsked = 0x480D;
+constexpr uint16_t kTakeAll = 0x480E;
+constexpr uint16_t kDeleteAll = 0x480F;
+constexpr uint16_t kAllDeleted = 0x4810;
+constexpr uint16_t kUnread = 0x4A04;
+constexpr uint16_t kItemDetailAsked = 0x2B18;
+constexpr uint16_t kItemDetail = 0x2B19;
+
+constexpr uint8_t kMailKind = 9;
+constexpr uint8_t kFromPlayer = 1;
+constexpr uint8_t kFromSystem = 2;
+constexpr size_t kMaxAttachments = 2;
+constexpr uint16_t kDaysKept = 30;
+
+struct Mail {
+    Id id{};
+    bool read = false;
+    std::string title;
+    uint16_t daysLeft = kDaysKept;
+    uint8_t sendType = kFromPlayer;
+    std::string caption;
+    std::string sender;
+    std::string text;
+    std::vector<Item> items;
+    std::array<uint32_t, 3> amounts{}; ///< Gold, diamonds, vouchers.
+    bool canReply = true;
+    bool taken = false;
+
+    bool holdsSomething() const {
+        return !items.empty() || std::ranges::any_of(amounts, [](uint32_t amount) { return amount != 0; });
+    }
+};
+
+Item gift(uint32_t templateId, const char* name, uint8_t kind, uint8_t quality, uint16_t icon,
+          uint16_t count) {
+    return {.templateId = templateId,
+            .id = makeId(0, 900000 + templateId),
+            .count = count,
+            .name = name,
+            .kind = kind,
+            .quality = quality,
+            .icon = icon,
+            .flags = Item::kSellable | Item::kMailable};
+}
+
+struct Mailboxes {
+    Mailboxes();
+
+    /// Whose box the role reads.
+    std::vector<Mail>& of(const std::string& name) { return boxes[name]; }
+    Id nextId() { return makeId(kMailKind, ++lastId); }
+
+    std::map<std::string, std::vector<Mail>> boxes;
+    /// Those to whom a mail can go besides the role itself.
+    std::set<std::string> knownNames{"Brenna", "Corwin", "Dagny", "Elowen", "Fenwick"};
+    uint32_t lastId = 0;
+};
+
+Mailboxes::Mailboxes() {
+    std::vector<Mail>& box = of(Role{}.name);
+    auto add = [&](Mail mail) {
+        mail.id = nextId();
+        mail.daysLeft = uint16_t(kDaysKept - box.size() % kDaysKept);
+        box.push_back(std::move(mail));
+    };
+    add({.title = "For the road",
+         .caption = "Brenna: For the road",
+         .sender = "Brenna",
+         .text = "I found these in the old mill. Keep the gold for the ferry.",
+         .items = {gift(201, "Healing Draught", Item::kConsumable, 1, 20, 3),
+                   gift(302, "Sapphire", Item::kGem, 3, 26, 1)},
+         .amounts = {500, 20, 0}});
+    add({.title = "The autumn fair",
+         .sendType = kFromSystem,
+         .caption = "The autumn fair has begun",
+         .sender = "Herald",
+         .text = "Stalls line the square until the new moon. "
+                 "<a link=\"https://tolvar.example/fair\" color=\"ff6cb4ff\">Read the programme</a>",
+         .canReply = false});
+    add({.title = "Your wages",
+         .sendType = kFromSystem,
+         .caption = "Wages from the town guard",
+         .sender = "Town Guard",
+         .text = "For keeping the east gate.",
+         .amounts = {200, 0, 0},
+         .canReply = false});
+    const std::array<const char*, 5> friends{"Corwin", "Dagny", "Elowen", "Fenwick", "Brenna"};
+    const std::array<const char*, 9> subjects{
+        "Hunting tomorrow?", "The bridge", "A song for you", "Wolves again",   "Guild meeting",
+        "Thanks!",           "Trade?",     "Lost ring",      "See you at dawn"};
+    for (size_t number = 0; box.size() < 30; ++number) {
+        const char* sender = friends[number % friends.size()];
+        const char* subject = subjects[number % subjects.size()];
+        add({.read = number % 3 == 0,
+             .title = subject,
+             .caption = std::string(sender) + ": " + subject,
+             .sender = sender,
+             .text = std::string(subject) + " Write back when you can."});
+    }
+}
+
+Mail* findMail(std::vector<Mail>& box, const Id& id) {
+    const auto found = std::ranges::find(box, id, &Mail::id);
+    return found != box.end() ? &*found : nullptr;
+}
+
+std::vector<Mail>& ownBox(Realm& realm) {
+    return realm.state<Mailboxes>().of(realm.state<Role>().name);
+}
+
+void sendList(Realm& realm, Request& request) {
+    const uint8_t perPage = std::max<uint8_t>(request.u8(), 1);
+    const uint8_t pages = std::max<uint8_t>(request.u8(), 1);
+    const auto asked = int16_t(request.u16());
+    const std::vector<Mail>& box = ownBox(realm);
+    const size_t pageCount = std::max<size_t>((box.size() + perPage - 1) / perPage, 1);
+    const size_t first = std::min<size_t>(size_t(std::max<int16_t>(asked, 0)), pageCount - 1);
+    const size_t begin = std::min(first * perPage, box.size());
+    const size_t end = std::min(begin + size_t(perPage) * pages, box.size());
+    Packet list = Packet(kList).u16(pageCount).u16(first).u16(end - begin);
+    for (size_t index = begin; index < end; ++index) {
+        const Mail& mail = box[index];
+        list.id(mail.id).u8(0).u8(mail.read).u32(0).string(mail.title).u32(mail.daysLeft).u8(mail.sendType);
+        list.string(mail.caption);
+    }
+    if (begin == end)
+        list.string("Your mailbox is empty.");
+    realm.send(list);
+}
+
+void sendDetail(Realm& realm, Request& request) {
+    Mail* mail = findMail(ownBox(realm), request.id());
+    if (!mail)
+        return realm.send(Packet::refusal(kDetail, "That mail is gone."));
+    mail->read = true;
+    Packet detail = Packet(kDetail).id(mail->id).u8(0).u8(0).string("").u32(0).string(mail->sender);
+    detail.string(mail->text).u16(mail->items.size());
+    for (const Item& item : mail->items)
+        writeItem(detail, item);
+    detail.u32(mail->amounts[0])
+        .u32(mail->amounts[1])
+        .u8(mail->canReply)
+        .u8(mail->taken)
+        .u32(mail->amounts[2]);
+    realm.send(detail);
+}
+
+void take(Realm& realm, Request& request) {
+    const Id id = request.id();
+    Mail* mail = findMail(ownBox(realm), id);
+    if (!mail || !mail->holdsSomething())
+        return realm.send(Packet(kTaken, 1).id(id).string("There is nothing to take from that mail."));
+    Container& bag = realm.state<Containers>().at(Place::Bag);
+    if (bag.openSize - bag.items.size() < mail->items.size())
+        return realm.send(Packet(kTaken, 1).id(id).string("Your bag is too full."));
+    for (const Item& item : mail->items)
+        addItem(realm, Place::Bag, realm.state<Containers>().mint(item), true);
+    Role& role = realm.state<Role>();
+    role.money += mail->amounts[0];
+    std::string took = "You took the attachments. ";
+    if (mail->amounts[0] != 0)
+        took = "You took the attachments and " + std::to_string(mail->amounts[0]) + " gold. ";
+    mail->items.clear();
+    mail->amounts.fill(0);
+    mail->taken = true;
+    realm.send(Packet(kTaken).id(id).string(took));
+}
+
+void remove(Realm& realm, Request& request) {
+    const Id id = request.id();
+    std::vector<Mail>& box = ownBox(realm);
+    if (!findMail(box, id))
+        return realm.send(Packet::refusal(kDeleted, "That mail is gone."));
+    std::erase_if(box, [&](const Mail& mail) { return mail.id == id; });
+    realm.send(Packet(kDeleted).id(id));
+}
+
+void listTakeAll(Realm& realm, Request&) {
+    std::vector<Id> holding;
+    for (const Mail& mail : ownBox(realm))
+        if (mail.holdsSomething())
+            holding.push_back(mail.id);
+    Packet list = Packet(kTakeAll).u16(holding.size());
+    for (const Id& id : holding)
+        list.id(id);
+    realm.send(list);
+}
+
+void removeAll(Realm& realm, Request&) {
+    // What still holds attachments stays.
+    std::erase_if(ownBox(realm), [](const Mail& mail) { return !mail.holdsSomething(); });
+    realm.send(Packet(kAllDeleted));
+}
+
+std::optional<int16_t> bagSlotOf(Realm& realm, const Id& id) {
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items)
+        if (item.id == id)
+            return slot;
+    return std::nullopt;
+}
+
+void send(Realm& realm, Request& request) {
+    request.u32();
+    const std::string receiver = request.string();
+    request.u8();
+    const std::string title = request.string();
+    const std::string text = request.string();
+    const auto count = int16_t(request.u16());
+    if (count < 0 || size_t(count) > kMaxAttachments)
+        return realm.send(Packet::refusal(kSent, "A mail carries two attachments at most."));
+    std::vector<std::pair<Id, uint16_t>> attached;
+    for (int16_t index = 0; index < count; ++index) {
+        const Id id = request.id();
+        attached.emplace_back(id, request.u16());
+    }
+    Mailboxes& boxes = realm.state<Mailboxes>();
+    const std::string& own = realm.state<Role>().name;
+    if (receiver != own && !boxes.knownNames.contains(receiver))
+        return realm.send(Packet::refusal(kSent, "There is no role of that name."));
+    Mail mail{
+        .id = boxes.nextId(), .title = title, .caption = own + ": " + title, .sender = own, .text = text};
+    for (const auto& [id, amount] : attached) {
+        const std::optional<int16_t> slot = bagSlotOf(realm, id);
+        const Item* held = slot ? realm.state<Containers>().find(Place::Bag, *slot) : nullptr;
+        if (!held || amount == 0 || amount > held->count)
+            return realm.send(Packet::refusal(kSent, "That item is no longer in your bag."));
+    }
+    for (const auto& [id, amount] : attached)
+        if (const std::optional<Item> taken = takeItem(realm, Place::Bag, *bagSlotOf(realm, id), amount))
+            mail.items.push_back(*taken);
+    boxes.of(receiver).insert(boxes.of(receiver).begin(), std::move(mail));
+    realm.send(Packet(kSent));
+}
+
+void describeAttachment(Realm& realm, Request& request) {
+    Mail* mail = findMail(ownBox(realm), request.id());
+    const Id itemId = request.id();
+    if (!mail)
+        return;
+    for (const Item& item : mail->items) {
+        if (item.id == itemId) {
+            Packet detail(kItemDetail);
+            return realm.send(writeDetail(detail, item));
+        }
+    }
+}
+
+void tellUnread(Realm& realm) {
+    const auto unread = std::ranges::count_if(ownBox(realm), [](const Mail& mail) { return !mail.read; });
+    realm.send(Packet(kUnread).u16(uint16_t(unread)));
+}
+
+const Module kMail([](Routes& routes) {
+    routes.on(kSend, send);
+    routes.on(kListAsked, sendList);
+    routes.on(kDetailAsked, sendDetail);
+    routes.on(kTake, take);
+    routes.on(kDelete, remove);
+    routes.on(kTakeAllAsked, listTakeAll);
+    routes.on(kDeleteAll, removeAll);
+    routes.on(kItemDetailAsked, describeAttachment);
+    routes.when(Moment::MapEntered, tellUnread);
+});
+
+} // namespace
+} // namespace sample

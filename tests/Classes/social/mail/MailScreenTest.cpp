@@ -1,0 +1,322 @@
+// The mail screen as it is played in the social frame: the inbox of the stand-in server's thirty mails, the
+// open mail with its attachments, taking and deleting with their questions, and writing a mail from the bag.
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/social/mail/MailInputUI.h"
+#include "Classes/social/mail/MailListUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIScrollList.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+constexpr float kLongTap = 0.8f;
+constexpr int16_t kIronSword = 1;
+constexpr int16_t kHealingDraught = 13;
+constexpr int16_t kIronHelm = 6;
+
+Bytes mailId(uint32_t number) {
+    return Packet(0).id(sample::makeId(9, number)).body;
+}
+
+Packet listOf(uint16_t rows, const char* firstTitle = "T") {
+    Packet list = Packet(0x4805).u16(1).u16(0).u16(rows);
+    for (uint16_t row = 0; row < rows; ++row) {
+        const std::string title = row == 3 ? firstTitle : "T" + std::to_string(row);
+        list.id(sample::makeId(9, 100 + row)).u8(0).u8(0).u32(0).string(title).u32(5).u8(2).string(title);
+    }
+    return list;
+}
+
+class MailScreen : public InGame {
+protected:
+    void openInbox() {
+        ASSERT_TRUE(isShown("youjian")) << "the stand-in server has told of unread mail";
+        tap("youjian");
+        waitForReplies();
+        ASSERT_TRUE(MailMenuUI::getInstance());
+        ASSERT_TRUE(inbox());
+    }
+    static MailListUI* inbox() { return MailMenuUI::getInstance()->getMailListUI(); }
+    static LayoutView inboxView() { return LayoutView(inbox()->getSurface()); }
+    static MailInputUI* compose() { return MailMenuUI::getInstance()->getMailInputUI(); }
+    static const MAIL_INFO* openMail() {
+        return inbox()->getMailInfoReponse() ? &inbox()->getMailInfoReponse()->info : nullptr;
+    }
+    void tapRow(int index) {
+        tap(*inbox()->listControl()->getListItem(index));
+        waitForReplies();
+    }
+    static ItemShow* bagCell(int16_t slot) { return compose()->getPacksack()->getItemShow(slot); }
+    void dragToMail(int16_t slot) {
+        drag(viewRect(*bagCell(slot)).centre(), centreOf("innerframe1"), kLongTap);
+        runFor(0.5);
+    }
+    ItemDetail* waitForDetail() {
+        ItemDetail* popUp = nullptr;
+        // The holders of dropped items stay unseen; the one that opened shows its buttons.
+        EXPECT_TRUE(runUntil([&] {
+            for (ItemDetail* each : findAll<ItemDetail>())
+                if (each->isVisible() && each->getMenuButtonCount() > 0)
+                    popUp = each;
+            return popUp != nullptr;
+        }));
+        runFor(0.6);
+        return popUp;
+    }
+    void press(ItemDetail& popUp, ItemFunction function) {
+        for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
+            auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+            if (made && made->getEditUserTag() == static_cast<int>(function))
+                return tap(*popUp.getButtonWithIndex(index));
+        }
+        ADD_FAILURE() << "no button for function " << static_cast<int>(function);
+    }
+};
+
+TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
+    openInbox();
+    EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0000"));
+    EXPECT_EQ(server.next(0x4806).body, mailId(1)) << "the first row is opened";
+    EXPECT_EQ(userData().unreadMailCount, 0);
+    ui::UIScrollList& rows = *inbox()->listControl();
+    EXPECT_EQ(rows.getSizeInPage(), 25);
+    EXPECT_EQ(rows.getPageMax(), 2);
+    ASSERT_TRUE(openMail());
+    EXPECT_EQ(openMail()->senderName, "Brenna");
+    EXPECT_TRUE(inbox()->getMailList()->rows[0].read == false) << "the server's row stays as it came";
+    EXPECT_TRUE(dynamic_cast<MListItem*>(rows.getListItem(0))->getMailItem()->read);
+    EXPECT_TRUE(inboxView().isVisible("nk2"));
+    EXPECT_EQ(inboxView().textOf("shuliang"), "500");
+    EXPECT_EQ(inboxView().textOf("shuliang1"), "20");
+    EXPECT_TRUE(inboxView().isVisible("reply"));
+    EXPECT_THAT(inboxView().textOf("shxian"), HasSubstr("30"));
+    saveScreenshot("mail_inbox");
+
+    // Opening the inbox again asks for nothing; the page buttons ask for the second page.
+    MailMenuUI::getInstance()->initUI(MailMenuUI::kInbox);
+    EXPECT_FALSE(server.received(0x4804));
+    rows.onTouchFromUEComp("downbutton", nullptr);
+    EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0100"));
+    waitForReplies();
+    EXPECT_EQ(rows.getPageIndex(), 1);
+    EXPECT_EQ(inbox()->getMailList()->rows.size(), 5u);
+    saveScreenshot("mail_inbox_second_page");
+}
+
+TEST_F(MailScreen, ATakeAsksToDeleteAndATickedBoxDeletesTheNextTakeWithoutAsking) {
+    openInbox();
+    tap("extraction");
+    EXPECT_EQ(server.next(0x4808).body, mailId(1));
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("500 gold"));
+    EXPECT_THAT(confirmText(), HasSubstr("Delete this mail now?"));
+    EXPECT_FALSE(inboxView().isVisible("nk2")) << "what was taken is gone from the mail";
+    EXPECT_TRUE(openMail()->taken);
+    saveScreenshot("mail_taken_question");
+    runFrames(4);
+    tap("checkbox1");
+    confirm();
+    EXPECT_EQ(server.next(0x480A).body, mailId(1));
+    EXPECT_TRUE(GameSetData::getInstance()->getAutoDeleteEmail());
+    EXPECT_TRUE(server.received(0x3419)) << "the setting is told to the server";
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The mail has been deleted.");
+    EXPECT_NE(inbox()->getMailList()->rows.front().title, "For the road");
+
+    // The wages mail holds gold alone: taken, it goes without a question.
+    const auto& rows = inbox()->getMailList()->rows;
+    const auto wages = std::ranges::find(rows, std::string("Your wages"), &MAIL_ITEM::title);
+    ASSERT_NE(wages, rows.end());
+    tapRow(int(wages - rows.begin()));
+    ASSERT_EQ(openMail()->senderName, "Town Guard");
+    tap("extraction");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x480A).body, mailId(3));
+    EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(MailScreen, DeletingAMailWithItemsAlwaysAsksAndAnotherFollowsTheSetting) {
+    openInbox();
+    tap("delete");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "This mail still holds attachments. Delete this mail?");
+    EXPECT_FALSE(isShown("checkbox1"));
+    cancel();
+    EXPECT_FALSE(server.received(0x480A));
+
+    GameSetData::getInstance()->setDeleteEmai(true, false);
+    tapRow(2);
+    ASSERT_EQ(openMail()->senderName, "Town Guard");
+    tap("delete");
+    EXPECT_EQ(server.next(0x480A).body, mailId(3)) << "money alone does not ask once the setting says so";
+    waitForReplies();
+    EXPECT_EQ(inbox()->getMailList()->rows.size(), 24u);
+}
+
+TEST_F(MailScreen, TakingAllEmptiesOneMailAfterTheOther) {
+    openInbox();
+    GameSetData::getInstance()->setAutoDeleteEmail(true, false);
+    tap("yjlq");
+    EXPECT_TRUE(server.received(0x480D));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4808).body, mailId(1));
+    EXPECT_EQ(server.next(0x4808).body, mailId(3));
+    EXPECT_TRUE(inbox()->pendingTakes().empty());
+
+    server.replyTo(0x480D, Packet(0x480E).u16(0));
+    tap("yjlq");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "There is nothing left to take.");
+    EXPECT_FALSE(server.received(0x4808));
+}
+
+TEST_F(MailScreen, DeletingAllAsksThenReloadsTheList) {
+    openInbox();
+    tap("qbsc");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Delete all your mail?"));
+    EXPECT_TRUE(isShown("checkbox1"));
+    confirm();
+    EXPECT_TRUE(server.received(0x480F));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0000"));
+    EXPECT_EQ(inbox()->getMailList()->rows.size(), 2u) << "the two that hold attachments stay";
+    EXPECT_FALSE(GameSetData::getInstance()->getAutoDeleteEmail()) << "the box was not ticked";
+}
+
+TEST_F(MailScreen, TheSenderIsEscapedAndOnlyAWebLinkOpens) {
+    openInbox();
+    push(Packet(0x4807)
+             .id(sample::makeId(9, 1))
+             .u8(0)
+             .u8(0)
+             .string("")
+             .u32(0)
+             .string("<b>Eve</b>")
+             .string("Hello")
+             .u16(0)
+             .u32(0)
+             .u32(0)
+             .u8(0)
+             .u8(0)
+             .u32(0));
+    auto* body = findNode<TextShow>();
+    ASSERT_TRUE(body);
+    EXPECT_THAT(body->displayedText(), HasSubstr("<b>Eve</b>:"));
+    EXPECT_FALSE(inboxView().isVisible("nk2"));
+    EXPECT_FALSE(inboxView().isVisible("reply"));
+    inbox()->textLink("javascript:alert(1)", {});
+    inbox()->textLink("https://tolvar.example/fair", {});
+    EXPECT_EQ(host.openedUrls(), std::vector<std::string>{"https://tolvar.example/fair"});
+}
+
+TEST_F(MailScreen, AListWithoutRowsMakesNoListAndTheFirstWithRowsSetsThePageSize) {
+    server.replyTo(0x4804, Packet(0x4805).u16(1).u16(0).u16(0).string("Your mailbox is empty."));
+    MailMenuUI* mail = MailMenuUI::node(MailMenuUI::kInbox);
+    openScreen(mail);
+    EXPECT_EQ(inbox()->setSelectBySendTypeAndTitle(2, "Guide"), 0) << "before any list";
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your mailbox is empty.");
+    EXPECT_EQ(inbox()->listControl(), nullptr);
+    EXPECT_EQ(inbox()->setSelectBySendTypeAndTitle(2, "Guide"), -1);
+
+    push(listOf(10, "Guide"));
+    EXPECT_EQ(inbox()->listControl()->getSizeInPage(), 10);
+    EXPECT_EQ(server.next(0x4806).body, Packet(0).id(sample::makeId(9, 100)).body);
+    EXPECT_EQ(inbox()->setSelectBySendTypeAndTitle(2, "Guide"), 1);
+    EXPECT_EQ(server.next(0x4806).body, Packet(0).id(sample::makeId(9, 103)).body);
+    EXPECT_EQ(inbox()->setSelectBySendTypeAndTitle(1, "Guide"), -1);
+    push(listOf(4));
+    EXPECT_EQ(inbox()->listControl()->getSizeInPage(), 10) << "the page size stays";
+}
+
+TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) {
+    openInbox();
+    tap("xiexin");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    EXPECT_FALSE(inbox()->isVisible());
+    EXPECT_FALSE(MailMenuUI::getInstance()->addItem(nullptr, 1));
+
+    tap("sendout");
+    EXPECT_EQ(warningLine(), "Enter the name of the role to write to.");
+    compose()->setName("Aldric");
+    tap("sendout");
+    EXPECT_TRUE(runUntil([&] { return warningLine() == "Write something or attach an item first."; }));
+
+    // One dragged, one through its detail with a count, a third refused.
+    dragToMail(kIronSword);
+    ASSERT_EQ(compose()->attachments().size(), 1u);
+    EXPECT_TRUE(bagCell(kIronSword)->itemEmpty());
+    tap(*bagCell(kHealingDraught));
+    ItemDetail* detail = waitForDetail();
+    ASSERT_TRUE(detail);
+    press(*detail, ItemFunction::AttachToMail);
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("5");
+    tap("enter");
+    runFor(0.5);
+    ASSERT_EQ(compose()->attachments().size(), 2u);
+    EXPECT_EQ(compose()->attachments()[1]->count, 5);
+    EXPECT_EQ(bagCell(kHealingDraught)->getData()->count, 7);
+    EXPECT_EQ(compose()->getItemNum(kHealingDraught), 7);
+    dragToMail(kIronHelm);
+    EXPECT_EQ(warningLine(), "A mail carries two attachments at most.");
+    EXPECT_EQ(compose()->attachments().size(), 2u);
+    saveScreenshot("mail_compose");
+
+    // Taken out again through its own detail, and back.
+    tap("wup1");
+    detail = waitForDetail();
+    ASSERT_TRUE(detail);
+    press(*detail, ItemFunction::RemoveFromMail);
+    runFor(0.5);
+    ASSERT_EQ(compose()->attachments().size(), 1u);
+    EXPECT_FALSE(bagCell(kIronSword)->itemEmpty());
+    dragToMail(kIronSword);
+    ASSERT_EQ(compose()->attachments().size(), 2u);
+
+    // The note field keeps only a number.
+    LayoutView(compose()->getSurface()).setText("display", "12ab");
+    compose()->detachWithIME(nullptr);
+    EXPECT_EQ(LayoutView(compose()->getSurface()).textOf("display"), "12");
+
+    // The receiver field takes ten characters; the keyboard goes with the next tap.
+    tap("column1");
+    type(" the Bold One");
+    EXPECT_EQ(compose()->receiverName(), "Aldric the");
+    type("\b\b\b\b");
+    tap("innerframe1");
+    tap("sendout");
+    const sample::Request sent = server.next(0x4802);
+    EXPECT_EQ(Bytes(sent.body.begin(), sent.body.begin() + 14), Packet(0).u32(0).string("Aldric").u8(2).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your mail has been sent.");
+    EXPECT_TRUE(compose()->attachments().empty());
+    EXPECT_EQ(compose()->receiverName(), "Aldric");
+    EXPECT_EQ(bagCell(kHealingDraught)->getData()->count, 7) << "refilled from the bag, which gave five";
+    EXPECT_EQ(userData().getPacksack()->getItem(kIronSword), nullptr);
+
+    tap("shouxin");
+    EXPECT_TRUE(server.received(0x4804)) << "each turn to the inbox asks again";
+    waitForReplies();
+    EXPECT_EQ(openMail()->senderName, "Aldric");
+    EXPECT_EQ(openMail()->items.size(), 2u);
+}
+
+} // namespace
+} // namespace test
