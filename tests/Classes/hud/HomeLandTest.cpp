@@ -53,9 +53,12 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         int level;
         const char* outcome;
     } cases[] = {
-        {"ps", 33, "traders from level 34"},          {"ps", 34, "pending: RunBusiness::node"},
-        {"zp", 40, "roulette opens at level 41"},     {"zp", 41, "pending: RouletteUI::node"},
-        {"gc", 29, "mystery shop opens at level 30"}, {"yld", 1, "hall of heroes opens at level 20"},
+        {"ps", 33, "traders from level 34"},
+        {"ps", 34, "pending: RunBusiness::node"},
+        {"zp", 40, "roulette opens at level 41"},
+        {"zp", 41, "pending: RouletteUI::node"},
+        {"gc", 29, "mystery shop opens at level 30"},
+        {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
     };
     for (const auto& [building, level, outcome] : cases)
