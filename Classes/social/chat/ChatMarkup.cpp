@@ -6,6 +6,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quivane {
@@ -152,6 +153,8 @@ std::string ChatMarkup::formatVoiceContent(std::string_view fileName, std::strin
 std::optional<ChatMarkup::Voice> ChatMarkup::parseVoiceChatContent(std::string_view received) {
     Voice voice;
     voice.fileName = takeBetween(received, kVoiceStart, "*");
+    // The seconds are looked for past the space that follows the name.
+    received.remove_prefix(std::min<size_t>(1, received.size()));
     voice.seconds = takeBetween(received, kVoiceSeconds, kVoiceEnd);
     if (voice.fileName.empty() || voice.seconds.empty())
         return std::nullopt;

@@ -54,7 +54,7 @@ TEST_F(ChatStore, OnlyACompleteMarkerMakesAVoiceMessage) {
 
     for (const std::string& broken :
          {ChatMarkup::formatVoiceContent("", "7"), ChatMarkup::formatVoiceContent("clip", ""),
-          marker.substr(0, marker.size() - 1)})
+          marker.substr(0, marker.size() - 1), std::string("<voice FileName=*_vclip*TimeSeconds=*_17*/>")})
         EXPECT_FALSE(ChatMarkup::parseVoiceChatContent(broken)) << broken;
 }
 

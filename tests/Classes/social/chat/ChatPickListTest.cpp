@@ -30,6 +30,12 @@ protected:
         ASSERT_TRUE(runUntil([] { return picker().petView() != nullptr; }));
         runFrames(2);
     }
+    void openPetsWithoutView() {
+        tap("huanshoubutton");
+        EXPECT_TRUE(server.next(0x6600).type);
+        ASSERT_TRUE(runUntil([] { return picker().tab() == SelectItem::kPetTab; }));
+        runFrames(2);
+    }
 };
 
 TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
@@ -67,6 +73,27 @@ TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {
     EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
     EXPECT_EQ(picker().petView(), nullptr);
     EXPECT_EQ(ChatRoomUI::getInstance()->getPetCardList(), nullptr);
+}
+
+TEST_F(ChatPickList, WithoutItsPetLayoutThePetTabStaysEmptyAndTheBagComesBack) {
+    loseFile("liaotian/ui_huanshou_cha.gui.xml");
+    openPicker();
+    openPetsWithoutView();
+    EXPECT_EQ(picker().petView(), nullptr);
+    EXPECT_EQ(picker().bagView(), nullptr);
+    tap("bagbutton");
+    runFrames(2);
+    EXPECT_NE(picker().bagView(), nullptr);
+}
+
+TEST_F(ChatPickList, WithoutItsLayoutTheListDoesNotOpen) {
+    loseFile("liaotian/ui_shangkuang.gui.xml");
+    GameScene::getInstance()->showChatRoom(0);
+    runFrames(2);
+    tap("insert");
+    runFrames(2);
+    EXPECT_EQ(SelectItem::getInstance(), nullptr);
+    EXPECT_NE(ChatRoomUI::getInstance(), nullptr);
 }
 
 TEST_F(ChatPickList, TappingACardAsksForItsDetail) {

@@ -71,6 +71,13 @@ TEST_F(ChatStoreGuards, WhileFightingAutomaticallyEachPartnerIsAnsweredOnceARun)
     EXPECT_EQ(answers(), 0) << "not fighting";
 
     user.onHookActionStart(false);
+    push(Packet(0x8001).u32(13).u8(1).string("Bram").string("brb").u8(0));
+    user.getProtectionAI()->setChatInfo("");
+    push(said(CHAT_CHANNEL_PRIVATE, 14, "hello?"));
+    waitForReplies();
+    EXPECT_EQ(answers(), 0) << "the player's own echo, and no answer text";
+
+    user.getProtectionAI()->setChatInfo("Away, back soon");
     for (const uint32_t partner : {11u, 11u, 12u, 11u, 12u})
         push(said(CHAT_CHANNEL_PRIVATE, partner, "are you there?"));
     waitForReplies();
