@@ -12,6 +12,7 @@
 #include "Classes/legion/LegionMemberMessages.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/shop/caravan/RunBusinessUI.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
@@ -339,7 +340,8 @@ void FunctionMenu::onHallInvitation(NetPackage& package) {
 void FunctionMenu::onCaravanInvitation(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    PENDING("RunBusinessUI::closeInviteMenu", name_);
+    if (RunBusinessUI* start = RunBusinessUI::getInstance())
+        start->closeInviteMenu(name_);
     setClosed();
 }
 

@@ -16,6 +16,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/activity.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
@@ -210,7 +211,7 @@ void MainUI::goOnHook() {
 
 void MainUI::goShop() {
     closeScreens();
-    PENDING("Shopping::create");
+    openScreen(Shopping::create());
 }
 
 void MainUI::goUnderCityUI() {

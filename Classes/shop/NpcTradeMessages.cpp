@@ -23,4 +23,17 @@ void NpcSaleRequest::write(NetPackage& package) const {
     package.pushDataToBody(count);
 }
 
+NpcQuickSaleRequest::NpcQuickSaleRequest(UnitIdRef npc) : Request(msg::NpcQuickSale), npcId(npc.value()) {}
+
+void NpcQuickSaleRequest::write(NetPackage& package) const {
+    package.pushUnitId(npcId);
+    package.pushDataToBody(static_cast<uint8_t>(kinds.size()));
+    for (uint8_t kind : kinds)
+        package.pushDataToBody(kind);
+    package.pushDataToBody(static_cast<uint8_t>(grades.size()));
+    for (uint8_t grade : grades)
+        package.pushDataToBody(grade);
+    package.pushDataToBody(static_cast<uint8_t>(rubbish ? 1 : 0));
+}
+
 } // namespace quivane

@@ -5,6 +5,8 @@
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/unit/UnitId.h"
 
+#include <vector>
+
 namespace quivane {
 
 class NpcBuyRequest : public Request {
@@ -28,6 +30,18 @@ public:
     UnitId npcId;
     UnitId itemId;
     uint16_t count = 0;
+};
+
+/// Sells the bag's items of the chosen grades, and what is marked as rubbish, at once.
+class NpcQuickSaleRequest : public Request {
+public:
+    explicit NpcQuickSaleRequest(UnitIdRef npc);
+    void write(NetPackage& package) const override;
+
+    UnitId npcId;
+    std::vector<uint8_t> kinds;
+    std::vector<uint8_t> grades;
+    bool rubbish = false;
 };
 
 } // namespace quivane

@@ -9,10 +9,10 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
+#include "Classes/social/weibo/WeiboUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
@@ -86,8 +86,8 @@ void ChangeProMenu::setClosedEvent() {
     setClosed();
 }
 
-bool ChangeProMenu::checkController(MenuController*) {
-    return QUERY_PENDING("WeiboUI::isSharingScreen", false);
+bool ChangeProMenu::checkController(MenuController* other) {
+    return WeiboUI::isSharingScreen(other);
 }
 
 void ChangeProMenu::initCurProName() {

@@ -8,6 +8,7 @@
 #include "Classes/manor/ManorUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/shop/mystery/MysteryShop.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -30,8 +31,8 @@ constexpr int kCaravanLevel = 34;
 constexpr int kRouletteLevel = 41;
 
 /// The shop of the homeland, and how it trades.
-constexpr int32_t kShopId = 1;
-constexpr int32_t kShopTradeType = 4;
+constexpr uint32_t kShopId = 1;
+constexpr eNpcTradeType kShopTradeType = eNpcTradeType::Coupon;
 
 /// Of the buildings' buttons that carry their badge themselves: where the badge's top left is, from the
 /// button's right edge and its top.
@@ -112,7 +113,11 @@ void HomeLand::openRoulette() {
 }
 
 void HomeLand::openShop() {
-    PENDING("NpcTradeUI::getNpcTradeUI", kShopId, nullptr, getControllerMenuManage(), kShopTradeType);
+    // The panel lies over the homeland and ends with it.
+    const UnitId shop(kShopId);
+    if (NpcTradeUI* panel =
+            NpcTradeUI::getNpcTradeUI(&shop, nullptr, getControllerMenuManage(), kShopTradeType))
+        addChild(panel);
 }
 
 void HomeLand::openMysteryShop() {

@@ -15,6 +15,7 @@
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
@@ -197,7 +198,7 @@ void MainMenuUI::doFunction(int function) {
     case kTowerOfFate:
         return openTowerOfFate();
     case kShop:
-        return PENDING("Shopping::create", getControllerMenuManage());
+        return openAbove(Shopping::create());
     case kVip:
         return openVip();
     case kGuild:

@@ -15,6 +15,8 @@
 #include "Classes/net/messages/character.h"
 #include "Classes/net/messages/forge.h"
 #include "Classes/net/messages/npctrade.h"
+#include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/StringFormat.h"
@@ -53,7 +55,7 @@ constexpr float kElasticitySeconds = 2;
 constexpr uint8_t kVipWithoutShopCooldown = 3;
 /// The remote shop is the trade of this id.
 constexpr uint32_t kRemoteShopId = 2;
-constexpr int kRemoteShopTradeType = 5;
+constexpr eNpcTradeType kRemoteShopTradeType = eNpcTradeType::FromBag;
 
 float wholeSeconds(float seconds) {
     return std::trunc(seconds);
@@ -370,7 +372,8 @@ void Packsack::openDetail(int slot) {
     }
     if (popUp)
         menuManage_->setMenuController(popUp);
-    PENDING("NpcMarket::display", item, slot);
+    if (uiType_ == kAuctionSale)
+        NpcMarket::chooseFromBag(item, int16_t(slot));
 }
 
 void Packsack::askToUnlock(int slot) {
@@ -552,7 +555,11 @@ void Packsack::onShop(NetPackage& package) {
     }
     // The shop's own bag panel takes these over until it closes.
     stockReplies_.stopAll();
-    PENDING("NpcTradeUI::getNpcTradeUI", UnitId(kRemoteShopId), menuManage_, kRemoteShopTradeType);
+    const UnitId shop(kRemoteShopId);
+    engine::Node* host = surface_ ? surface_->getParent() : nullptr;
+    if (NpcTradeUI* panel =
+            host ? NpcTradeUI::getNpcTradeUI(&shop, nullptr, menuManage_, kRemoteShopTradeType) : nullptr)
+        host->addChild(panel);
 }
 
 void Packsack::onValueChanged(NetPackage& package) {

@@ -28,6 +28,7 @@
 #include "Classes/net/messages/item.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/shop/gift/SendInput.h"
 #include "Classes/social/chat/SelectItem.h"
 #include "Classes/social/intimacy/IntimacyMessages.h"
 #include "Classes/social/mail/MailInputUI.h"
@@ -94,7 +95,8 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::BuyFromMall:
         return buyFromMall();
     case F::Give:
-        return detail_ ? PENDING("SendInput::node", detail_.get(), mall_.goodsId, mall_.price) : void();
+        return detail_ ? openScreen(SendInput::node(detail_.get(), uint16_t(mall_.goodsId), mall_.price))
+                       : void();
     case F::AttachToMail:
         return attachToMail();
     case F::RemoveFromMail:

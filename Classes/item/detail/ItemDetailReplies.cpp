@@ -14,7 +14,10 @@
 #include "Classes/net/messages/market.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/shop/ActivityShopRecords.h"
+#include "Classes/shop/npc/CouponWarning.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/social/intimacy/IntimacyMessages.h"
+#include "Classes/social/intimacy/IntimacyToolsUsed.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 
@@ -155,8 +158,9 @@ void ItemDetail::expectTradeResult(MessageType type) {
         if (!package.succeeded()) {
             const uint8_t result = package.getResult();
             showRefusal(package);
-            if (result == kCouponsShort)
-                PENDING("NpcTradeUI::getInstance", "CouponWarning::create");
+            NpcTradeUI* shop = result == kCouponsShort ? NpcTradeUI::getInstance() : nullptr;
+            if (CouponWarning* reminder = shop ? CouponWarning::create(true) : nullptr)
+                shop->addChild(reminder);
         }
         setClosedEvent();
     });
@@ -320,7 +324,7 @@ void ItemDetail::onIntimacy(NetPackage& package) {
     reply->read(package);
     if (package.truncated())
         return;
-    PENDING("IntimacyToolsUsed::node", reply.get(), mall_.goodsId, mall_.price);
+    openScreen(IntimacyToolsUsed::node(reply.get(), mall_.goodsId, mall_.price));
 }
 
 void ItemDetail::onActivityBought(NetPackage&) {

@@ -17,6 +17,7 @@
 #include "Classes/shop/ActivityShopRecords.h"
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/shop/NpcTradeMessages.h"
+#include "Classes/shop/auction/NpcMarket.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 
@@ -189,13 +190,13 @@ void ItemDetail::buyFromActivityShop() {
 void ItemDetail::buyOffer() {
     waiting_ = true;
     showNetWait();
-    SendHandler::auctionBuy(QUERY_PENDING("NpcMarket::getNpcId", npcId_), market_.lotId);
+    SendHandler::auctionBuy(NpcMarket::getNpcId(), market_.lotId);
 }
 
 void ItemDetail::cancelAuction() {
     waiting_ = true;
     showNetWait();
-    SendHandler::cancelAuction(QUERY_PENDING("NpcMarket::getNpcId", npcId_), market_.lotId);
+    SendHandler::cancelAuction(NpcMarket::getNpcId(), market_.lotId);
 }
 
 // Purchase orders.

@@ -57,6 +57,7 @@ inline constexpr MessageType GetLegionsReply = 0x38FD;
 inline constexpr MessageType LPreCreate = 0x38FE;
 inline constexpr MessageType LPreCreateReply = 0x38FF;
 inline constexpr MessageType LLegionUpdate = 0xD060;
+inline constexpr MessageType PersonalContributionChanged = 0xD063;
 
 inline constexpr MessageType ReqLCheckSeting = 0x386C;
 inline constexpr MessageType ReqLCheckSetInfo = 0x386E;

@@ -23,5 +23,13 @@ inline constexpr MessageType NpcBuy = 0x2602;
 inline constexpr MessageType NpcBuyReply = 0x2603;
 inline constexpr MessageType NpcSale = 0x2604;
 inline constexpr MessageType NpcSaleReply = 0x2605;
+inline constexpr MessageType NpcBuyBackPage = 0x2606;
+inline constexpr MessageType NpcQuickSale = 0x2609;
+inline constexpr MessageType NpcQuickSaleReply = 0x260A;
+inline constexpr MessageType HonorMedalChanged = 0x260D;
+inline constexpr MessageType SpecialCurrencyChanged = 0x2610;
+inline constexpr MessageType QuerySpecialCurrency = 0x2611;
+inline constexpr MessageType QuerySpecialCurrencyReply = 0x2612;
+inline constexpr MessageType PvpMedalChanged = 0x2615;
 
 } // namespace quivane::msg

@@ -19,6 +19,8 @@
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
+#include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/social/marriage/MarryAppUI.h"
 #include "Classes/social/marriage/MarryHallUI.h"
 #include "Classes/social/marriage/MarryMessageUI.h"
@@ -72,7 +74,8 @@ constexpr uint8_t kFixedSeller = 4;
 constexpr int kCloseWholeMenu = 1;
 
 enum RepairMode : int { kRepairWornMode = 1, kRepairAllMode = 2 };
-enum TradeKind : uint8_t { kLastPlainTrade = 4, kMappedTrade = 5, kMappedTradeOpensAs = 6 };
+/// The shop kinds of the goods reply: 0 to 4 are the trade types of those numbers, 5 the arena shop.
+enum TradeKind : uint8_t { kLastPlainTrade = 4, kMappedTrade = 5 };
 enum ForcedDivorceKind : uint8_t { kWithPayment = 1, kPartnerMissing = 2, kUnmarried = 3 };
 
 constexpr TextId kLeaveWorldBoss{TextFile::Warning, 289};
@@ -257,7 +260,7 @@ void NpcMenu::onFunction(int function) {
     case kWarehouse:
         return openWarehouse();
     case kMarket:
-        return PENDING("NpcMarket::node", npcId_, innerStack_.get());
+        return innerStack_->setMenuController(NpcMarket::node(npcId_, innerStack_.get()));
     case kSupply:
         return PENDING("NpcSupply::node", npcId_);
     case kCoinExchange:
@@ -376,9 +379,10 @@ void NpcMenu::onGoods(NetPackage& package) {
         return;
     packReply_ = goods;
     innerStack_->closeMenu();
-    if (kind <= kLastPlainTrade || kind == kMappedTrade)
-        PENDING("NpcTrade::node", npc_.get(), packReply_.get(), innerStack_.get(),
-                kind == kMappedTrade ? uint8_t(kMappedTradeOpensAs) : kind);
+    if (kind > kLastPlainTrade && kind != kMappedTrade)
+        return;
+    const auto type = kind == kMappedTrade ? eNpcTradeType::Arena : static_cast<eNpcTradeType>(kind);
+    innerStack_->setMenuController(NpcTrade::node(npc_.get(), packReply_.get(), innerStack_.get(), type));
 }
 
 void NpcMenu::onMissions(NetPackage& package) {

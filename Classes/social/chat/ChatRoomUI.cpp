@@ -341,7 +341,7 @@ float ChatRoomUI::drawLine(const CHAT_MESSAGE& message, float y, bool autoPlay) 
 void ChatRoomUI::moveLinesDown(float by, size_t count) {
     qv::UIScrollView* pane = layout_.scrollView(kList);
     size_t moved = 0;
-    for (engine::Node* child : pane->getChildren()) {
+    for (engine::Node* child : pane->getComponents()) {
         if (moved++ == count)
             return;
         const engine::Point at = child->getPosition();
@@ -362,7 +362,7 @@ void ChatRoomUI::showMessage() {
     const float fill = pane->getContentSize().height * kFillShare;
     // From the newest up: each older line goes above what is there.
     while (undrawn_ > 0 && contentHeight_ <= fill) {
-        const size_t before = size_t(pane->getChildrenCount());
+        const size_t before = pane->getComponents().size();
         const float height = drawLine(*copies_[--undrawn_], 0, false);
         moveLinesDown(height + kGap, before);
         contentHeight_ += height + kGap;
@@ -379,7 +379,7 @@ void ChatRoomUI::addMessToScrollView() {
     view->setTouch(this);
     createMessageNode(message, *view, tab_ != 0, kListFontSize);
     const float height = view->getContentSize().height;
-    moveLinesDown(height + kGap, size_t(pane->getChildrenCount()));
+    moveLinesDown(height + kGap, pane->getComponents().size());
     view->setPosition({0, 0});
     pane->addComponent(view);
     if (message.isVoice()) {
@@ -548,6 +548,7 @@ void ChatRoomUI::addItem(UnitIdRef itemId, const std::string& name, uint32_t col
     item_ = PendingLink{color, name, shownLink(name), std::to_string(id), itemFlag};
     input_ += faceCode(PublicConst::kItemLinkFace);
     parseChatString();
+    mayShowNationTips();
 }
 
 void ChatRoomUI::addPet(uint64_t petId, const std::string& name, uint32_t color) {
@@ -558,6 +559,7 @@ void ChatRoomUI::addPet(uint64_t petId, const std::string& name, uint32_t color)
     pet_ = PendingLink{color, name, shownLink(name), std::to_string(petId), 0};
     input_ += faceCode(PublicConst::kPetLinkFace);
     parseChatString();
+    mayShowNationTips();
 }
 
 void ChatRoomUI::addFace(int index) {
@@ -565,6 +567,7 @@ void ChatRoomUI::addFace(int index) {
         return;
     input_ += faceCode(index);
     parseChatString();
+    mayShowNationTips();
 }
 
 void ChatRoomUI::doSendChat() {
@@ -771,6 +774,7 @@ void ChatRoomUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* com
         openScreenAbove(*this, menu);
         const engine::Point at = component->convertToWorldSpace({0, 0});
         menu->setXY({at.x, at.y + kMenuBelow});
+        insertMenu_ = menu;
     }
 }
 
@@ -780,6 +784,15 @@ void ChatRoomUI::itemAction(ui::UIComponent* /*source*/, ui::ActionEvent* event)
         openSelectItem();
     else if (command == kInsertFace)
         openScreenAbove(*this, SelectFace::node());
+    else
+        return;
+    // The menu stays open for choices that its opener carries out. It goes now, and the picker that opened
+    // above it stays.
+    if (insertMenu_) {
+        insertMenu_->setClosedOnly(true);
+        insertMenu_->setClosedEvent();
+    }
+    insertMenu_.reset();
 }
 
 void ChatRoomUI::textLink(const std::string& link, engine::Point worldPoint) {

@@ -23,6 +23,7 @@ namespace quivane {
 
 struct CHAT_MESSAGE;
 class ChatRecordingUI;
+class FunctionMenu;
 class PetCardListResponse;
 class TextInputUI;
 class VoiceRoomShow;
@@ -143,6 +144,7 @@ private:
     int lastStopDistance_ = 0;
     std::vector<VoiceRoomShow*> autoVoices_;
     std::unique_ptr<PetCardListResponse> petCards_;
+    engine::Ref<FunctionMenu> insertMenu_; ///< The "expression" menu while it is open.
 };
 
 } // namespace quivane

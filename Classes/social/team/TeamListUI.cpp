@@ -120,26 +120,32 @@ void TeamListUI::initList() {
     rows_.clear();
     selected_ = -1;
     if (const Team* team = party()) {
-        for (const auto& mate : team->getTeamMates()) {
-            LayoutView row = rows_.add();
-            const qv::Color& color = mate->isOnline ? kOnline : kOffline;
-            fillRow(row, "", mate->profession, mate->level, mate->mapName, color);
-            UtilExt::addVipSp(row.get(kName), mate->name, mate->vipLevel, color);
-            row.setVisible(kLeaderMark, mate->leader);
-        }
+        for (const auto& mate : team->getTeamMates())
+            copyListItemByTeam(*mate);
         if (!team->getTeamMates().empty())
             closeBlock(rows_.row(rows_.size() - 1));
     }
     if (const BotTeam* companions = bots()) {
-        for (const auto& bot : companions->getTeamMates()) {
-            LayoutView row = rows_.add();
-            fillRow(row, bot->name, bot->profession, bot->level, bot->mapName, kOnline);
-            row.hide(kLeaderMark);
-        }
+        for (const auto& bot : companions->getTeamMates())
+            copyListItemByBotTeam(*bot);
         if (!companions->isEmpty())
             closeBlock(rows_.row(rows_.size() - 1));
     }
     rows_.finish();
+}
+
+void TeamListUI::copyListItemByTeam(const TeamMate& mate) {
+    LayoutView row = rows_.add();
+    const qv::Color& color = mate.isOnline ? kOnline : kOffline;
+    fillRow(row, "", mate.profession, mate.level, mate.mapName, color);
+    UtilExt::addVipSp(row.get(kName), mate.name, mate.vipLevel, color);
+    row.setVisible(kLeaderMark, mate.leader);
+}
+
+void TeamListUI::copyListItemByBotTeam(const BotTeamMate& bot) {
+    LayoutView row = rows_.add();
+    fillRow(row, bot.name, bot.profession, bot.level, bot.mapName, kOnline);
+    row.hide(kLeaderMark);
 }
 
 void TeamListUI::onRow(size_t index, engine::Point worldPoint) {

@@ -43,6 +43,9 @@ public:
 
 private:
     void initList();
+    /// A row at the foot of the list, for a member or a companion.
+    void copyListItemByTeam(const TeamMate& mate);
+    void copyListItemByBotTeam(const BotTeamMate& bot);
     void onRow(size_t index, engine::Point worldPoint);
     void createMenuTop(const TeamMate& mate, engine::Point worldPoint);
     /// The record of the selected row, or null.

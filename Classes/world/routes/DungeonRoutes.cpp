@@ -22,6 +22,7 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/dungeon.h"
 #include "Classes/net/messages/guild.h"
+#include "Classes/social/weibo/WeiboUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -90,8 +91,8 @@ void onMicroblogShared(GameWorld&, NetPackage& package) {
         return;
     showError(answer);
     engine::log("DT_RP_WEIBO_CONFIRM = %s", answer.c_str());
-    if (QUERY_PENDING("WeiboUI::getIntance", false))
-        PENDING("WeiboUI::setNewContent");
+    if (WeiboUI* screen = WeiboUI::getIntance())
+        screen->setNewContent();
 }
 
 void onDailyNotice(GameWorld&, NetPackage& package) {

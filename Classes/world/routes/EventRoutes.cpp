@@ -20,6 +20,7 @@
 #include "Classes/net/messages/mount.h"
 #include "Classes/net/messages/petcard.h"
 #include "Classes/pet/QualityToColor.h"
+#include "Classes/shop/caravan/RunBusinessResult.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -168,7 +169,7 @@ void onCaravanSettled(GameWorld&, NetPackage& package) {
         const uint8_t value = package.popU8();
         const std::string words = package.popString();
         if (!package.truncated())
-            PENDING("RunBusinessResult::node", value, words);
+            openScreen(RunBusinessResult::node(value, words));
     }
     if (GameMenu* menu = GameMenu::current())
         menu->showRunLeftTime(0);

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -23,6 +24,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/social/weibo/WeiboUI.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/routes/Route.h"
@@ -86,9 +88,12 @@ void onMicroblogShare(GameWorld&, NetPackage& package) {
     const std::string content = package.popString();
     if (package.truncated())
         return;
-    PENDING("WeiboUI::node");
-    PENDING("WeiboUI::showContent", content, kind);
-    PENDING("WeiboUI::showButton");
+    WeiboUI* screen = WeiboUI::node();
+    if (!screen)
+        return;
+    screen->showContent(content, kind);
+    screen->showButton();
+    openScreen(screen);
 }
 
 struct RatingReward {

@@ -36,7 +36,7 @@ EQUIPMENT = [
 # An empty slot shows its text across a 50-point square in 18-point type, which holds some 44 points of it.
 SLOT_WORDS = {"Shield": "Aegis", "Medal": "Crest", "Clothes": "Coat", "Trousers": "Hose", "Wings": "Wing"}
 
-CHAT_CHANNELS = {191: "World", 192: "Nation", 193: "Private", 194: "Guild", 195: "Team", 197: "Horn"}
+CHAT_CHANNELS = {191: "[Local] ", 192: "[Nation] ", 193: "[To {0%s}] ", 194: "[Guild] ", 195: "[Team] ", 197: "[Horn] "}
 # Twenty faces, then the stand-ins for an item link and a pet link.
 FACE_CODES = [f"{number:02}" for number in range(20)] + ["it", "pt"]
 

@@ -1,8 +1,10 @@
 // The chat channels: a line that the role says comes back to it as the channel's line, with its links put in
 // place; a whisper reaches a player on some map or is refused; a voice message may always be recorded; the
-// channel settings are kept; and the role's pet cards are listed for the chat's pick list, each with its
-// detail.
+// channel settings are kept; an item that a line links is described; and the role's pet cards are listed for
+// the chat's pick list, each with its detail.
 
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 
@@ -22,12 +24,16 @@ constexpr uint16_t kSetChannels = 0x4400;
 constexpr uint16_t kChannelsSet = 0x4401;
 constexpr uint16_t kGetChannels = 0x4402;
 constexpr uint16_t kChannels = 0x4403;
+constexpr uint16_t kLinkedItem = 0x4409;
+constexpr uint16_t kLinkedItemDetail = 0x440A;
 constexpr uint16_t kPetCards = 0x6600;
 constexpr uint16_t kPetCardList = 0x6601;
 constexpr uint16_t kPetCard = 0x6602;
 constexpr uint16_t kPetCardDetail = 0x6603;
 
 constexpr uint32_t kGuildChannel = 0x20000000;
+/// The sender's server byte: 0 for the player's own, 1 for another.
+constexpr uint8_t kThisServer = 0;
 // Refusals by result, as the client numbers them.
 constexpr uint8_t kNotInGuild = 2;
 constexpr uint8_t kNoSuchPlayer = 1;
@@ -58,6 +64,21 @@ Packet& cardBlock(Packet& packet, const PetCard& card) {
     packet.u32(card.attackLow).u32(card.attackHigh).string(card.kind).u32(card.rating);
     packet.u8(0).u8(card.called ? 1 : 0).u8(card.locked ? 1 : 0).u32(500).u8(card.fresh ? 1 : 0);
     return packet.u32(80).string("Wild").u8(1).u32(0).u32(card.icon).u32(0);
+}
+
+/// The detail of an item that a chat line links. Only the role's own items are known here.
+void describeLinkedItem(Realm& realm, Request& request) {
+    request.u32();
+    const Id id = request.id();
+    for (const Place place : {Place::Bag, Place::Equipment, Place::FashionBag, Place::Warehouse}) {
+        for (const auto& [slot, item] : realm.state<Containers>().at(place).items) {
+            if (item.id != id)
+                continue;
+            Packet reply(kLinkedItemDetail);
+            return realm.send(writeDetail(reply, item));
+        }
+    }
+    realm.send(Packet::refusal(kLinkedItemDetail, "That item is no longer there."));
 }
 
 void listPetCards(Realm& realm, Request&) {
@@ -130,7 +151,7 @@ void say(Realm& realm, Request& request) {
         return realm.send(Packet(kSayRefused, kNotInGuild));
     Packet line(kChatLine);
     line.u32(channel).u32(role.id).u8(0).string(role.name).string(withLinks(said));
-    realm.send(line.u8(role.nation).u8(1).u8(0));
+    realm.send(line.u8(role.nation).u8(kThisServer).u8(0));
 }
 
 void whisper(Realm& realm, Request& request) {
@@ -161,6 +182,7 @@ const Module kChat([](Routes& routes) {
     routes.on(kWhisper, whisper);
     routes.on(kMayRecord, [](Realm& realm, Request&) { realm.send(Packet(kRecordAllowed)); });
     routes.on(kSetChannels, setChannels);
+    routes.on(kLinkedItem, describeLinkedItem);
     routes.on(kPetCards, listPetCards);
     routes.on(kPetCard, describePetCard);
     routes.on(kGetChannels, [](Realm& realm, Request&) {

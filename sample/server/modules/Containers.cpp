@@ -188,6 +188,11 @@ Item renaming(Item item) {
     return item;
 }
 
+Item befriending(Item item) {
+    item.flags |= Item::kIntimacy;
+    return item;
+}
+
 /// Everyone sees what the role now wears in that part; a look of 0 is the part's own.
 void tellFigure(Realm& realm, uint8_t part, const Role::Worn& worn) {
     Role& role = realm.state<Role>();
@@ -229,6 +234,7 @@ Containers::Containers() {
         demo(801, "Guild Seal", Item::kUnstorable, 2, 32, 1),
         demo(1701, "Return Scroll", Item::kQuickConsumable, 3, 35, 2),
         renaming(demo(1801, "Name Scroll", Item::kConsumable, 3, 37, 2)),
+        befriending(demo(1901, "Friendship Charm", Item::kConsumable, 2, 39, 10)),
     };
     int16_t slot = 0;
     for (const Item& item : bag)

@@ -2,6 +2,7 @@
 // sell it.
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/NpcShops.h"
 #include "sample/server/modules/Role.h"
 
 namespace sample {
@@ -95,7 +96,7 @@ void use(Realm& realm, Request& request) {
 }
 
 void sell(Realm& realm, Request& request) {
-    request.id();
+    const Id shop = request.id();
     const Id id = request.id();
     const uint16_t count = request.u16();
     const auto found = findInBag(realm, id);
@@ -104,6 +105,8 @@ void sell(Realm& realm, Request& request) {
     const auto taken = takeItem(realm, Place::Bag, found->first, count);
     realm.state<Role>().money += taken ? taken->price * taken->count : 0;
     answer(realm, kNpcSaleReply, "");
+    if (taken)
+        soldToShop(realm, shop, *taken);
 }
 
 const Module kItemActions([](Routes& routes) {

@@ -24,7 +24,8 @@ struct Item {
         kSellable = 0x20,
         kAuctionable = 0x400,
         kComposes = 0x1000, ///< A fashion that other fashions raise.
-        kRenames = 0x4000
+        kRenames = 0x4000,
+        kIntimacy = 0x400000, ///< Used on a friend.
     };
 
     uint32_t templateId = 0;

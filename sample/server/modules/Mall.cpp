@@ -1,16 +1,249 @@
-// The item mall.
+// The item mall: its areas and goods for diamonds, the fashion filter, the prices that it asks about before a
+// purchase, the tried-on set and gifts to other players.
 
 #include "sample/server/modules/Mall.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <array>
 
 namespace sample {
 namespace {
 
 constexpr uint16_t kMoneyChanged = 0x350C;
-/// The kinds of purse that a change of money names.
+/// The kinds of purse that a change of money names, by `Currency`.
 constexpr uint8_t kPurseKinds[] = {4, 2, 5};
+
+constexpr uint16_t kAreas = 0x4E00;
+constexpr uint16_t kAreasReply = 0x4E01;
+constexpr uint16_t kGoods = 0x4E02;
+constexpr uint16_t kGoodsReply = 0x4E03;
+constexpr uint16_t kDetail = 0x4E04;
+constexpr uint16_t kDetailReply = 0x4E05;
+constexpr uint16_t kBuy = 0x4E06;
+constexpr uint16_t kBuyReply = 0x4E07;
+constexpr uint16_t kGift = 0x4E08;
+constexpr uint16_t kGiftReply = 0x4E09;
+constexpr uint16_t kBuySet = 0x4E0A;
+constexpr uint16_t kBuySetReply = 0x4E0B;
+constexpr uint16_t kDressOptions = 0x4E0C;
+constexpr uint16_t kDressOptionsReply = 0x4E0D;
+constexpr uint16_t kFashionGoods = 0x4E0E;
+constexpr uint16_t kSetPrice = 0x4E10;
+constexpr uint16_t kSetPriceReply = 0x4E11;
+constexpr uint16_t kPrice = 0x4E12;
+constexpr uint16_t kPriceReply = 0x4E13;
+
+constexpr uint16_t kHotArea = 1;
+constexpr uint16_t kFashionArea = 14;
+/// The areas of the mall's four tabs.
+constexpr std::array<uint16_t, 4> kTabAreas{20, 21, kFashionArea, 22};
+
+enum TryOn : uint8_t { kNone = 0, kPiece = 1, kMount = 2, kSuit = 3 };
+/// The filter's options: a style and a colour. 0 is any.
+enum Style : uint8_t { kRobes = 1, kTrousers = 2, kHair = 3, kCapes = 4 };
+enum Colour : uint8_t { kRed = 2, kGold = 3, kViolet = 4 };
+
+struct Piece {
+    uint8_t slot;
+    uint16_t look;
+    uint8_t shown = 1;
+};
+
+struct Goods {
+    uint16_t id;
+    uint16_t area;
+    std::string name;
+    uint8_t quality;
+    uint32_t fullPrice;
+    uint32_t price;
+    uint8_t mark; ///< 0 none, 1 new, 2 on sale.
+    uint16_t icon;
+    uint8_t tryOn = kNone;
+    std::vector<Piece> pieces{};
+    bool stackable = false;
+    uint32_t sold = 0;
+    int16_t riderOffset = 0;
+    uint8_t style = 0;
+    uint8_t colour = 0;
+
+    uint32_t itemId() const { return 9000u + id; }
+    Item item(uint16_t count = 1) const {
+        return {.templateId = itemId(), .count = count, .name = name, .quality = quality, .icon = icon};
+    }
+};
+
+const std::vector<Goods> kGoodsList = {
+    {101, kHotArea, "Dragon steed", 5, 600, 500, 2, 8, kMount, {{0, 2}}, false, 31, 30},
+    {102,
+     kHotArea,
+     "Rose suit",
+     4,
+     300,
+     300,
+     1,
+     12,
+     kSuit,
+     {{15, 23}, {16, 23}, {13, 2}, {17, 1, 0}},
+     false,
+     12},
+    {201, 20, "Healing draught", 1, 5, 5, 0, 3, kNone, {}, true, 120},
+    {202, 20, "Lucky charm", 3, 30, 20, 2, 6, kNone, {}, true, 44},
+    {203, 20, "Travel scroll", 2, 8, 8, 0, 4, kNone, {}, true, 80},
+    {204, 20, "Spirit herb", 2, 12, 12, 0, 5, kNone, {}, true, 16},
+    {205, 20, "Iron ore", 0, 2, 2, 0, 7, kNone, {}, true, 300},
+    {206, 20, "Ruby", 3, 60, 45, 2, 9, kNone, {}, false, 9},
+    {207, 20, "Mana draught", 1, 6, 6, 1, 3, kNone, {}, true, 75},
+    {211, 21, "Crimson plate", 4, 240, 240, 0, 12, kPiece, {{15, 22}}, false, 5},
+    {212, 21, "Azure visor", 3, 90, 90, 1, 13, kPiece, {{14, 1}}, false, 8},
+    {213, 21, "Purple cape", 3, 120, 100, 2, 12, kPiece, {{17, 1}}, false, 6},
+    {214, 21, "Plain ring", 1, 40, 40, 0, 6, kPiece, {{12, 1, 0}}, false, 2},
+    {141, kFashionArea, "Rose robe", 4, 150, 150, 1, 12, kPiece, {{15, 23}}, false, 20, 0, kRobes, kRed},
+    {142, kFashionArea, "Rose trousers", 3, 80, 80, 0, 12, kPiece, {{16, 23}}, false, 14, 0, kTrousers, kRed},
+    {143, kFashionArea, "Golden locks", 3, 70, 60, 2, 13, kPiece, {{13, 1}}, false, 9, 0, kHair, kGold},
+    {144, kFashionArea, "Violet robe", 4, 160, 160, 0, 12, kPiece, {{15, 10}}, false, 11, 0, kRobes, kViolet},
+    {145,
+     kFashionArea,
+     "Rose suit",
+     4,
+     300,
+     300,
+     1,
+     12,
+     kSuit,
+     {{15, 23}, {16, 23}, {13, 2}},
+     false,
+     12,
+     0,
+     0,
+     kRed},
+    {221, 22, "Dragon steed", 5, 600, 500, 2, 8, kMount, {{0, 2}}, false, 31, 30},
+    {222, 22, "Brown mare", 2, 200, 200, 0, 8, kMount, {{0, 1}}, false, 58, 30},
+};
+
+/// The players whom gifts may reach.
+constexpr const char* kPlayers[] = {"Brenna", "Corvin", "Mira"};
+
+const Goods* findGoods(uint16_t id) {
+    const auto found = std::ranges::find(kGoodsList, id, &Goods::id);
+    return found == kGoodsList.end() ? nullptr : &*found;
+}
+
+void writeArea(Packet& packet, uint16_t id) {
+    packet.u16(id).string("").string("").string("");
+}
+
+void writeGoods(Packet& packet, const Goods& goods) {
+    packet.u16(goods.id).string(goods.name).u8(goods.quality).string("").u8(0);
+    packet.u32(goods.fullPrice).u32(goods.price).u8(0).u8(goods.mark).u16(goods.icon).u8(0).u16(0);
+    packet.u16(1).u32(goods.itemId()).string("").u16(0);
+    packet.u8(goods.tryOn).u16(goods.pieces.size());
+    for (const Piece& piece : goods.pieces)
+        packet.u8(piece.slot).u16(piece.look).u8(piece.shown);
+    packet.u8(goods.stackable).u32(goods.sold).u16(uint16_t(goods.riderOffset));
+}
+
+void sendGoods(Realm& realm, uint16_t area, uint8_t style = 0, uint8_t colour = 0) {
+    std::vector<const Goods*> shown;
+    for (const Goods& goods : kGoodsList) {
+        if (goods.area == area && (style == 0 || goods.style == style) &&
+            (colour == 0 || goods.colour == colour))
+            shown.push_back(&goods);
+    }
+    Packet list(kGoodsReply);
+    list.u16(area).string("").u16(shown.size());
+    for (const Goods* goods : shown)
+        writeGoods(list, *goods);
+    realm.send(list);
+}
+
+/// The goods of the tried-on set: a count, then each id.
+std::vector<const Goods*> readSet(Request& request) {
+    std::vector<const Goods*> set;
+    for (uint16_t left = request.u16(); left > 0; --left) {
+        if (const Goods* goods = findGoods(request.u16()))
+            set.push_back(goods);
+    }
+    return set;
+}
+
+uint32_t priceOf(const std::vector<const Goods*>& set) {
+    uint32_t total = 0;
+    for (const Goods* goods : set)
+        total += goods->price;
+    return total;
+}
+
+void askPrice(Realm& realm, Request& request) {
+    const Goods* goods = findGoods(request.u16());
+    const uint16_t count = request.u16();
+    if (!goods || count == 0)
+        return realm.send(Packet::refusal(kPriceReply, "That goods is not on sale."));
+    realm.send(Packet(kPriceReply)
+                   .string("Buy " + std::to_string(count) + " " + goods->name + " for " +
+                           std::to_string(goods->price * count) + " diamonds?"));
+}
+
+void buy(Realm& realm, Request& request) {
+    const Goods* goods = findGoods(request.u16());
+    const uint16_t count = request.u16();
+    if (!goods || count == 0)
+        return realm.send(Packet::refusal(kBuyReply, "That goods is not on sale."));
+    if (!payFor(realm, Currency::Diamonds, goods->price * count))
+        return realm.send(Packet::refusal(kBuyReply, "You have too few diamonds."));
+    addItem(realm, Place::Bag, goods->item(count), true);
+    realm.send(Packet(kBuyReply).string("You bought " + goods->name + "."));
+}
+
+void askSetPrice(Realm& realm, Request& request) {
+    const std::vector<const Goods*> set = readSet(request);
+    if (set.empty())
+        return realm.send(Packet::refusal(kSetPriceReply, "Try something on first."));
+    realm.send(Packet(kSetPriceReply)
+                   .string("Buy the " + std::to_string(set.size()) + " goods you tried on for " +
+                           std::to_string(priceOf(set)) + " diamonds?"));
+}
+
+void buySet(Realm& realm, Request& request) {
+    const std::vector<const Goods*> set = readSet(request);
+    if (set.empty())
+        return realm.send(Packet::refusal(kBuySetReply, "Try something on first."));
+    if (!payFor(realm, Currency::Diamonds, priceOf(set)))
+        return realm.send(Packet::refusal(kBuySetReply, "You have too few diamonds."));
+    for (const Goods* goods : set)
+        addItem(realm, Place::Bag, goods->item(), true);
+    realm.send(Packet(kBuySetReply).string("The goods you tried on are yours."));
+}
+
+void give(Realm& realm, Request& request) {
+    const Goods* goods = findGoods(request.u16());
+    const uint16_t count = request.u16();
+    const std::string receiver = request.string();
+    if (!goods || count == 0)
+        return realm.send(Packet::refusal(kGiftReply, "That goods is not on sale."));
+    if (receiver.empty())
+        return realm.send(Packet::refusal(kGiftReply, "Write whom the gift is for."));
+    if (std::ranges::find(kPlayers, receiver) == std::end(kPlayers))
+        return realm.send(Packet::refusal(kGiftReply, "Nobody of that name can be found."));
+    if (!payFor(realm, Currency::Diamonds, goods->price * count))
+        return realm.send(Packet::refusal(kGiftReply, "You have too few diamonds."));
+    realm.send(Packet(kGiftReply).string(receiver + " has your gift."));
+}
+
+void sendDressOptions(Realm& realm, Request&) {
+    Packet options(kDressOptionsReply);
+    options.u8(2);
+    options.u8(5).u8(0).string("Any style").u8(kRobes).string("Robes").u8(kTrousers).string("Trousers");
+    options.u8(kHair).string("Hair").u8(kCapes).string("Capes").u8(0);
+    options.u8(4).u8(0).string("Any colour").u8(kRed).string("Red").u8(kGold).string("Gold");
+    options.u8(kViolet).string("Violet").u8(0);
+    realm.send(options);
+}
 
 } // namespace
 
@@ -26,4 +259,38 @@ bool payFor(Realm& realm, Currency currency, uint32_t price) {
     return true;
 }
 
+namespace {
+
+const Module kMall([](Routes& routes) {
+    routes.on(kAreas, [](Realm& realm, Request&) {
+        Packet areas(kAreasReply);
+        writeArea(areas.u16(1), kHotArea);
+        areas.u16(kTabAreas.size());
+        for (const uint16_t area : kTabAreas)
+            writeArea(areas, area);
+        realm.send(areas);
+    });
+    routes.on(kGoods, [](Realm& realm, Request& request) { sendGoods(realm, request.u16()); });
+    routes.on(kFashionGoods, [](Realm& realm, Request& request) {
+        const uint16_t area = request.u16();
+        const uint8_t style = request.u8();
+        sendGoods(realm, area, style, request.u8());
+    });
+    routes.on(kDressOptions, sendDressOptions);
+    routes.on(kDetail, [](Realm& realm, Request& request) {
+        const uint32_t itemId = request.u32();
+        const auto found = std::ranges::find(kGoodsList, itemId, &Goods::itemId);
+        if (found == kGoodsList.end())
+            return realm.send(Packet::refusal(kDetailReply, "That goods is not on sale."));
+        Packet detail(kDetailReply);
+        realm.send(writeDetail(detail, found->item()));
+    });
+    routes.on(kPrice, askPrice);
+    routes.on(kBuy, buy);
+    routes.on(kSetPrice, askSetPrice);
+    routes.on(kBuySet, buySet);
+    routes.on(kGift, give);
+});
+
+} // namespace
 } // namespace sample

@@ -18,6 +18,7 @@ constexpr uint32_t kRepairs = 1 << 26;
 constexpr uint32_t kTrades = 1 << 25;
 constexpr uint32_t kKeepsWarehouse = 1 << 24;
 constexpr uint32_t kTeleport = 1 << 16;
+constexpr uint32_t kAuctions = (1 << 13) | (1 << 8) | (1 << 6);
 constexpr uint32_t kAsksQuestions = 1 << 27;
 constexpr uint32_t kMatchmaking = 1 << 17;
 
@@ -46,6 +47,7 @@ Region town() {
         {104, 1004, "Orrin", "Wayfarer", {35, 19}, kTeleport},
         {105, 1005, "Brannoc", "Smith", {21, 22}, kRepairs | kTrades},
         {106, 1006, "Ysolde", "Matchmaker", {40, 19}, kMatchmaking},
+        {107, 1007, "Maelis", "Auctioneer", {44, 20}, kAuctions},
     };
     region.players = {
         {.roleId = 2001,

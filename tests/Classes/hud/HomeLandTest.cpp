@@ -7,6 +7,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/shop/mystery/MysteryShop.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -57,7 +58,6 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         {"zp", 40, "roulette opens at level 41"},
         {"zp", 41, "pending: RouletteUI::node"},
         {"gc", 29, "mystery shop opens at level 30"},
-        {"lqsd", 1, "pending: NpcTradeUI::getNpcTradeUI"},
         {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
     };
@@ -72,6 +72,16 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<MysteryShop>(), nullptr);
+
+    // The coupon shop lies over the homeland.
+    tap("lqsd");
+    waitForReplies();
+    ASSERT_TRUE(NpcTradeUI::getInstance());
+    EXPECT_EQ(NpcTradeUI::getInstance()->getTradeType(), eNpcTradeType::Coupon);
+    EXPECT_EQ(NpcTradeUI::getInstance()->getParent(), findNode<HomeLand>());
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(NpcTradeUI::getInstance());
 
     tap("cbg");
     EXPECT_EQ(warningLine(), "This is not available yet.");

@@ -11,6 +11,7 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/menu/AppExtendUI.h"
+#include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/InGame.h"
@@ -42,8 +43,9 @@ TEST_F(HudLifetime, TheShopAndTheRewardsCloseTheOpenScreensFirst) {
     ASSERT_FALSE(mainScreenStack()->menuEmpty());
     hud().goShop();
     runFrames(2);
-    EXPECT_TRUE(mainScreenStack()->menuEmpty());
-    EXPECT_THAT(logged(), HasSubstr("pending: Shopping::create"));
+    EXPECT_NE(dynamic_cast<Shopping*>(mainScreenStack()->getController()), nullptr);
+    closeScreens();
+    runFrames(2);
 
     engine::Node* rewards = hud().getMenuButton(MainUI::kRewardButton);
     ui::SimpleAnimat* glow = loopingAnimation("g2d/effect/liaotian/output/effect.xml", "liaotian");

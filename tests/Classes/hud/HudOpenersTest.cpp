@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/shop/mall/Shopping.h"
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/InGame.h"
@@ -28,7 +29,11 @@ TEST_F(HudOpeners, TheMallClosesTheScreensOfTheMainChain) {
     ASSERT_FALSE(mainScreenStack()->menuEmpty());
     hud().goShop();
     runFrames(3);
-    EXPECT_TRUE(mainScreenStack()->menuEmpty());
+    ASSERT_NE(dynamic_cast<Shopping*>(mainScreenStack()->getController()), nullptr);
+    waitForReplies();
+    tap("close");
+    runFrames(2);
+    EXPECT_TRUE(mainScreenStack()->menuEmpty()) << "nothing was left beneath the mall";
 }
 
 TEST_F(HudOpeners, TheRewardButtonsAnimationStopsOnItsFirstFrame) {

@@ -12,9 +12,11 @@ TALK = (100, 48)
 def voice_area():
     width, height = TALK
     pressed = image("yyan1", "liaotian/yyan_down.png", w=width, h=height)
-    idle = image("yyan2", "liaotian/yyan_up.png", w=width, h=height // 2)
+    # The idle look lies where the button shrinks to: the lower half.
+    idle = column(space(h=height - height // 2), image("yyan2", "liaotian/yyan_up.png", w=width, h=height // 2), gap=0)
+    # The button itself shows nothing: it changes its size as it is held, and the looks say what it does.
     return stack(canvas("yyan", stack(pressed, idle), w=width, h=height),
-                 button("anzhusongkai", "Hold to talk", w=width, h=height))
+                 hotspot("anzhusongkai", w=width, h=height))
 
 
 def chat_window():
@@ -28,8 +30,10 @@ def chat_window():
 
 def build(content):
     width, height = TALK
-    content.ui_picture("liaotian/yyan_down.png", art.plate(width, height, art.darker(art.BLUE, 0.5), art.BLUE, 8, 2))
-    content.ui_picture("liaotian/yyan_up.png", art.plate(width, height // 2, art.darker(art.STEEL, 0.5), art.STEEL, 8, 2))
+    for picture, size, words, colour in (("yyan_down", (width, height), "Release to send", art.BLUE),
+                                         ("yyan_up", (width, height // 2), "Hold to talk", art.STEEL)):
+        plate = art.Canvas(*size).box(0, 0, *size, art.darker(colour, 0.5), colour, 8, 2)
+        content.ui_picture(f"liaotian/{picture}.png", plate.text(size[0] / 2, size[1] / 2, words, 13).picture())
     content.layout("liaotian/ui_liaotian_zhan.gui.xml", chat_window())
     content.texts(Text.WARNING, {19: "Type something first.", 78: "One item link per line.",
                                  276: "One pet link per line.", 315: "(from level 15)"})

@@ -70,6 +70,7 @@ NPCS = {
     1005: someone(coat=LEATHER, trim=INK, hair=None, build=1.25, weapon=partial(club, colour="#6d7380"),
                   head=((beard, "#8a3c1e"),)),
     1006: someone(coat="#c2457a", trim=art.GOLD, hair="#6b3a1e", robe=True, head=((long_hair, "#6b3a1e"),)),
+    1007: someone(coat="#7a2f4f", trim=art.GOLD, hair="#2c2c44", robe=True, head=((long_hair, "#2c2c44"),)),
 }
 
 

@@ -86,6 +86,39 @@ TEST_F(ChatWindow, TabsShowOnlyTheirChannelAndLaterLinesOfOtherChannelsAreNotCop
     EXPECT_EQ(window.copyCount(), 3u);
 }
 
+TEST_F(ChatWindow, ALongerListDrawnAtOnceStacksItsLinesOldestFirst) {
+    for (const char* words : {"first words", "second words", "third words"})
+        line(CHAT_CHANNEL_PRIVATE, words);
+    openWindow(1);
+    const auto first = findText("first words");
+    const auto second = findText("second words");
+    const auto third = findText("third words");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_GE(second->rect.minY(), first->rect.maxY());
+    EXPECT_GE(third->rect.minY(), second->rect.maxY());
+}
+
+TEST_F(ChatWindow, AChoiceOfTheInsertMenuClosesItAndLeavesItsPickerOpen) {
+    openWindow();
+    tap("expression");
+    runFrames(2);
+    const auto entries = [this] {
+        std::vector<Widget> found;
+        for (const Widget& widget : widgets())
+            if (widget.name == "pindao")
+                found.push_back(widget);
+        std::ranges::sort(found, {}, [](const Widget& widget) { return widget.rect.minY(); });
+        return found;
+    };
+    ASSERT_EQ(entries().size(), 2u);
+    tap(entries()[1].rect.centre()); // "insertFace"
+    runFrames(3);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_TRUE(isShown("usertag"));
+    tap("usertag");
+    EXPECT_FALSE(ChatRoomUI::getInstance()->rawInput().empty());
+}
+
 TEST_F(ChatWindow, ThePrivateChannelNeedsAPartnerAndShowsOnlyItsOwnChannelButton) {
     chat().setSavePrivateName("");
     ChatRoomUI& window = openWindow(1);

@@ -9,6 +9,7 @@
 #include "Classes/social/chat/EnterName.h"
 #include "Classes/social/friend/FriendNameCallBack.h"
 #include "Classes/social/friend/FriendNameInput.h"
+#include "Classes/social/recruit/RecruitUI.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
@@ -134,6 +135,13 @@ TEST_F(FriendList, ShowsWhoIsOnlineHowLongOthersHaveBeenAwayAndTheirIntimacy) {
     EXPECT_EQ(bars[int(rowOf(3001))]->getContentSize().width, 0);
     EXPECT_EQ(bars[int(rowOf(kCorwin))]->getContentSize().width, 49);
     EXPECT_EQ(bars[int(rowOf(3003))]->getContentSize().width, kBarWidth);
+
+    // The recruit rewards open above the frame.
+    tap("button4");
+    runFrames(2);
+    ASSERT_NE(findNode<RecruitUI>(), nullptr);
+    findNode<RecruitUI>()->setClosedEvent();
+    runFrames(2);
 
     // The blacklist has no bars, and its own buttons.
     showTab("blackbutton");

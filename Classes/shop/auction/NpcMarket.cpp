@@ -1,0 +1,774 @@
+#include "Classes/shop/auction/NpcMarket.h"
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/QualityColors.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/legion/LegionHelp.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/market.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kCountFirst{TextFile::Warning, 168};
+constexpr TextId kPriceFirst{TextFile::Warning, 169};
+constexpr TextId kChooseCategoryFirst{TextFile::Warning, 176};
+constexpr TextId kNoLevels{TextFile::Warning, 178};
+constexpr TextId kAtListingLimit{TextFile::Warning, 192};
+constexpr TextId kAllTypes{TextFile::Menu, 199};
+constexpr TextId kAllLevels{TextFile::Menu, 202};
+constexpr TextId kRepairNote{TextFile::UtilExt, 16};
+constexpr int kPreviousPageCaption = 204;
+constexpr int kNextPageCaption = 205;
+
+constexpr char kFrameLayout[] = "paimai/paimai_wk.gui.xml";
+constexpr char kSearchLayout[] = "paimai/paimai1.gui.xml";
+constexpr char kListingsLayout[] = "paimai/paimai2.gui.xml";
+constexpr char kBagLayout[] = "paimai/paimai3.gui.xml";
+constexpr char kSaleLayout[] = "paimai/paimai4.gui.xml";
+
+constexpr char kSearchTab[] = "title1";
+constexpr char kListingsTab[] = "title2";
+constexpr char kNameField[] = "txin";
+constexpr char kNameHint[] = "txxs";
+constexpr char kMoney[] = "m2";
+constexpr char kListedCount[] = "sl5";
+constexpr char kListPercent[] = "sl3";
+constexpr char kCountButton[] = "jsslsr";
+constexpr char kPriceButton[] = "jszjsr";
+constexpr char kChosenMark[] = "b1";
+constexpr char kItemCell[] = "d1";
+constexpr char kDropArea[] = "shoumai";
+/// The three drop-down buttons, by picker.
+const std::array<std::string, 3> kPickerButtons{"bt1", "bt2", "bt3"};
+constexpr int kSortColumns = 4;
+constexpr char kGoldPicture[] = "ui_edit/res/paimai/coin.png";
+constexpr char kDiamondPicture[] = "ui_edit/res/paimai/diamond.png";
+
+constexpr float kNameSize = 18;
+constexpr float kEntrySize = 16;
+constexpr Rgb kRefineColor = 0x63FF02;
+constexpr Rgb kNoteColor = 0xFF0000;
+constexpr uint8_t kNeedsRepair = 1;
+constexpr uint8_t kListedFlag = 0;
+
+/// What a search reply holds: its page and listings.
+struct SearchPage {
+    PageFigures page;
+    std::vector<engine::Ref<AuctionItemInfoReponse>> listings;
+};
+
+/// The least a listing can take: its id, and the shortest item and seller name.
+constexpr uint32_t kLeastListingSize = 8;
+
+std::vector<engine::Ref<AuctionItemInfoReponse>> readListings(NetPackage& package) {
+    std::vector<engine::Ref<AuctionItemInfoReponse>> listings(package.popCount<uint8_t>(kLeastListingSize));
+    for (auto& listing : listings) {
+        listing = engine::makeRef<AuctionItemInfoReponse>();
+        listing->read(package);
+    }
+    if (package.truncated())
+        listings.clear();
+    return listings;
+}
+
+/// The number at the start of a level option, as its low byte; 0 without one.
+uint8_t leadingNumber(const std::string& words) {
+    int value = 0;
+    std::from_chars(words.data(), words.data() + words.size(), value);
+    return uint8_t(value);
+}
+
+PagedRows::Options listOptions() {
+    return {.pane = "nrk",
+            .templateName = "li",
+            .tapTarget = "wpwk",
+            .hiddenOnPageRows = {"d1", "i1"},
+            .previousCaption = LegionHelp::LHGetText(kPreviousPageCaption),
+            .nextCaption = LegionHelp::LHGetText(kNextPageCaption)};
+}
+
+} // namespace
+
+UnitId NpcMarket::npcId;
+engine::Ref<PropItemDisplay> NpcMarket::chosen;
+int16_t NpcMarket::chosenSlot = 0;
+uint8_t NpcMarket::buyPercent = 0;
+uint8_t NpcMarket::maxOnsaleNum = 0;
+uint8_t NpcMarket::orderPercent = 0;
+
+uint64_t saleFee(uint32_t saleValue, uint8_t feePercent, uint32_t count) {
+    return std::max(kLeastSaleFee, uint64_t(saleValue) * feePercent / 100 * count);
+}
+
+std::vector<TextRun> listingNameRuns(const AuctionItemInfoReponse& listing) {
+    const PropItemDisplay* item = listing.item.get();
+    if (!item)
+        return {};
+    std::vector<TextRun> runs;
+    const bool equipment = item->kind == ItemKind::Equipment;
+    if (equipment && listing.refineLevel != 0)
+        runs.push_back({qv::stringFormat("+{0%d} ", int(listing.refineLevel)), kRefineColor});
+    runs.push_back({item->name, qualityColor(item->quality)});
+    if (equipment && listing.marker == kNeedsRepair)
+        runs.push_back({qv::stringFormat("({0%s})", text(kRepairNote)), kNoteColor});
+    return runs;
+}
+
+void NpcMarket::chooseFromBag(PropItemDisplay* item, int16_t slot) {
+    chosen = item;
+    chosenSlot = slot;
+}
+
+NpcMarket* NpcMarket::node(const UnitId& npc, MenuManage* manage) {
+    auto* market = engine::create<NpcMarket>();
+    return market && market->init(npc, manage) ? market : nullptr;
+}
+
+NpcMarket::NpcMarket() = default;
+
+NpcMarket::~NpcMarket() {
+    if (nameField_)
+        nameField_->removeIMEListener(this);
+    if (popUp_)
+        popUp_->setClickListener(nullptr);
+    if (UserData* player = MainController::userData.get())
+        player->cancellationListener(this);
+    // A later visit chooses its item afresh.
+    chosen.reset();
+}
+
+bool NpcMarket::init(const UnitId& npc, MenuManage* manage) {
+    npcId = npc;
+    manage_ = manage;
+    if (!openLayout(kFrameLayout, Presentation::FullScreen) || !openPages(manage))
+        return false;
+    if (ThirdSdkMgr::isDovevivCocode())
+        layout_.hide(kListingsTab);
+    listen();
+    if (UserData* player = MainController::userData.get()) {
+        updateMoney(player->getMoney());
+        player->registeredListener(this);
+    }
+    scheduleUpdate();
+
+    searchPage_ = {};
+    showNetWait();
+    SendHandler::marketSearch(npcId, 0, kPageSize, {}, "");
+    showNetWait();
+    SendHandler::searchSet(npcId);
+    return true;
+}
+
+bool NpcMarket::openPages(MenuManage* manage) {
+    if (!search_.open(*this, kSearchLayout) || !listings_.open(*this, kListingsLayout) ||
+        !bagPage_.open(*this, kBagLayout) || !saleForm_.open(*this, kSaleLayout))
+        return false;
+    for (Layout* page : {&search_, &listings_, &bagPage_})
+        page->letTouchesThrough();
+    listings_.surface()->setVisible(false);
+    bagPage_.surface()->setVisible(false);
+    saleForm_.surface()->setVisible(false);
+
+    attachNameField();
+    search_.setChecked(kPickerButtons[0], false);
+    search_.setChecked(kPickerButtons[1], false);
+    search_.setChecked(kPickerButtons[2], false);
+    resultRows_.attach(search_, listOptions());
+    listingRows_.attach(listings_, listOptions());
+    for (const PagedRows* rows : {&resultRows_, &listingRows_}) {
+        if (qv::UIScrollView* view = rows->scrollView()) {
+            view->setShowSlider(false);
+            view->setEnableElasticity(false);
+        }
+    }
+
+    bag_ = Packsack::nodeByMyPack(bagPage_.surface(), int16_t(qv::ScrollAxis::Horizontal), true,
+                                  Packsack::kBag, false);
+    bag_->setMenuMange(manage);
+    bag_->setUIType(Packsack::kAuctionSale);
+    bag_->setMarketListener(this);
+    bag_->getBagController()->setIsItemSet(BagController::Mask::AllButAuctionable);
+    bag_->getBagController()->updateAllItem();
+    bagPage_.forwardTo(this);
+    // Items are dropped beside the bag, over the listings, to be sold.
+    if (auto* dropArea = bagPage_.get(kDropArea))
+        dropArea->setEnableAcceptDragDrop(true, 0);
+    return true;
+}
+
+void NpcMarket::attachNameField() {
+    if (auto* input = search_.get<qv_uiedit::UETextInput>(kNameField)) {
+        nameField_ = input->getTextField();
+        nameField_->addIMEListener(this);
+    }
+}
+
+void NpcMarket::listen() {
+    layout_.onTap("close", {this, &NpcMarket::close});
+    saleForm_.onTap("close", {this, &NpcMarket::close});
+    layout_.onTap(kSearchTab, {this, &NpcMarket::showSearchTab});
+    layout_.onTap(kListingsTab, {this, &NpcMarket::showListingsTab});
+
+    for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
+        search_.onTap(kPickerButtons[picker], [this, picker] { openPicker(Picker(picker)); });
+    search_.onTap("bt4", {this, &NpcMarket::searchFromButton});
+    search_.onTap("p1", {this, &NpcMarket::previousSearchPage});
+    search_.onTap("p2", {this, &NpcMarket::nextSearchPage});
+    for (int column = 1; column <= kSortColumns; ++column)
+        search_.onTap(numbered("sbq", column), [this, column] { sortBy(column); });
+    resultRows_.onRecord({this, &NpcMarket::openResult});
+    resultRows_.onPrevious({this, &NpcMarket::previousSearchPage});
+    resultRows_.onNext({this, &NpcMarket::nextSearchPage});
+    picker_.onChoice({this, &NpcMarket::choose});
+    picker_.onClose({this, &NpcMarket::onPickerClosed});
+
+    listings_.onTap("bt4", {this, &NpcMarket::newListing});
+    listings_.onTap("p1", {this, &NpcMarket::previousListingsPage});
+    listings_.onTap("p2", {this, &NpcMarket::nextListingsPage});
+    listingRows_.onRecord({this, &NpcMarket::openListing});
+    listingRows_.onPrevious({this, &NpcMarket::previousListingsPage});
+    listingRows_.onNext({this, &NpcMarket::nextListingsPage});
+
+    saleForm_.onTap(kCountButton, [this] { openKeypad(kCountKeypad, chosen ? chosen->count : 0); });
+    saleForm_.onTap(kPriceButton, [this] { openKeypad(kPriceKeypad, 0); });
+    saleForm_.onTap("bt4", {this, &NpcMarket::confirmSale});
+    saleForm_.onTap("bt1", {this, &NpcMarket::sellAtOnce});
+
+    replies_.onAnswer(msg::AuctionOnSaleReply, {this, &NpcMarket::onSold});
+    replies_.on(msg::CancelAuctionReply, {this, &NpcMarket::onCancelled});
+    replies_.onAnswer(msg::MarketSearchReply, {this, &NpcMarket::onSearchResults});
+    replies_.onAnswer(msg::QuickSearchReply, {this, &NpcMarket::onSearchResults});
+    replies_.onSuccess(msg::OnSaleInfoReply, {this, &NpcMarket::onListings});
+    replies_.onSuccess(msg::GetOrderListReply, {this, &NpcMarket::onOrderList});
+    replies_.onSuccess(msg::SearchSetReply, {this, &NpcMarket::onSettings});
+    replies_.on(msg::SupplyReply, {this, &NpcMarket::onSupplied});
+    replies_.onSuccess(msg::MyPublishReply, {this, &NpcMarket::onMyOrders});
+    replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcMarket::onPublishedOrders});
+}
+
+void NpcMarket::update(float seconds) {
+    if (bag_)
+        bag_->update(seconds);
+}
+
+// Pages and tabs.
+
+bool NpcMarket::searchShown() const {
+    return search_.surface() && search_.surface()->isVisible();
+}
+
+bool NpcMarket::listingsShown() const {
+    return listings_.surface() && listings_.surface()->isVisible();
+}
+
+void NpcMarket::close() {
+    if (saleForm_.surface()->isVisible())
+        return saleForm_.surface()->setVisible(false);
+    if (bagPage_.surface()->isVisible())
+        return bagPage_.surface()->setVisible(false);
+    setClosed();
+}
+
+void NpcMarket::showSearchTab() {
+    // The bag page and the sale form lie over the listings and go with them.
+    for (const Layout* page : {&listings_, &bagPage_, &saleForm_})
+        page->surface()->setVisible(false);
+    search_.surface()->setVisible(true);
+    layout_.setChecked(kSearchTab, true);
+    layout_.setChecked(kListingsTab, false);
+    sendSearch(SearchForm::Full);
+    picker_.close();
+}
+
+void NpcMarket::showListingsTab() {
+    search_.surface()->setVisible(false);
+    listings_.surface()->setVisible(true);
+    if (quickSearch_) {
+        // Back to the bag item that was looked up, and its pop-up.
+        bagPage_.surface()->setVisible(true);
+        if (manage_)
+            manage_->setCurrentUnvisible(true);
+        if (chosen && manage_) {
+            chosen = bag_->getPropItemDisplay(chosenSlot);
+            if (chosen)
+                manage_->setMenuController(
+                    ItemDetail::marketNode(npcId, chosen.get(), ItemContext::BagBesideAuction, this));
+        }
+        quickSearch_ = false;
+    }
+    layout_.setChecked(kSearchTab, false);
+    layout_.setChecked(kListingsTab, true);
+    askListings();
+    picker_.close();
+}
+
+// The search page's drop-downs.
+
+std::vector<std::string> NpcMarket::pickerEntries(Picker picker) const {
+    std::vector<std::string> entries;
+    const auto& categories = settings_.categories;
+    if (picker == Picker::Category) {
+        for (const auto& category : categories)
+            entries.push_back(category.name);
+        return entries;
+    }
+    if (criteria_.category >= categories.size())
+        return entries;
+    const MarketSettings::Category& category = categories[criteria_.category];
+    if (picker == Picker::Level)
+        return category.levels;
+    for (const auto& type : category.types)
+        entries.push_back(type.name);
+    return entries;
+}
+
+void NpcMarket::openPicker(Picker picker) {
+    pickerKind_ = picker;
+    const std::vector<std::string> entries = pickerEntries(picker);
+    const auto* button = search_.get(kPickerButtons[size_t(picker)]);
+    if (entries.empty() || !button || !picker_.openBelow(*this, entries, *button)) {
+        if (picker != Picker::Category)
+            showError(picker == Picker::Level && criteria_.category != 0 ? kNoLevels : kChooseCategoryFirst);
+    }
+    redrawPickerButtons();
+}
+
+void NpcMarket::choose(size_t index) {
+    const auto& categories = settings_.categories;
+    if (pickerKind_ == Picker::Category) {
+        if (index >= categories.size())
+            return;
+        criteria_ = {.category = uint8_t(index)};
+        search_.setText(kPickerButtons[0], categories[index].name);
+        search_.setText(kPickerButtons[1], kAllTypes);
+        search_.setText(kPickerButtons[2], kAllLevels);
+        return redrawPickerButtons();
+    }
+    if (criteria_.category >= categories.size())
+        return;
+    const MarketSettings::Category& category = categories[criteria_.category];
+    if (pickerKind_ == Picker::Type && index < category.types.size()) {
+        criteria_.type = uint8_t(index);
+        search_.setText(kPickerButtons[1], category.types[index].name);
+    } else if (pickerKind_ == Picker::Level && index < category.levels.size()) {
+        criteria_.level = uint8_t(index);
+        criteria_.levelFrom = criteria_.levelTo = leadingNumber(category.levels[index]);
+        search_.setText(kPickerButtons[2], category.levels[index]);
+    }
+    redrawPickerButtons();
+}
+
+void NpcMarket::onPickerClosed() {
+    redrawPickerButtons();
+    layout_.setChecked(kSearchTab, true);
+    layout_.setChecked(kListingsTab, false);
+}
+
+void NpcMarket::redrawPickerButtons() {
+    for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
+        search_.setChecked(kPickerButtons[picker], picker_.isOpen() && picker == size_t(pickerKind_));
+}
+
+// Searching.
+
+void NpcMarket::sortBy(int column) {
+    for (int each = 1; each <= kSortColumns; ++each)
+        search_.setVisible(numbered("ssbq", each), each == column);
+    const std::string arrow = numbered("ssbq", column);
+    const bool wasDown = search_.isChecked(arrow);
+    sortMode_ = uint8_t(wasDown ? 2 * column - 1 : 2 * column);
+    search_.setChecked(arrow, !wasDown);
+    searchPage_.index = 0;
+    if (quickSearch_)
+        return quickSearch(0);
+    sendSearch(SearchForm::Full);
+}
+
+void NpcMarket::searchFromButton() {
+    resultRows_.scrollToTop();
+    criteriaSearch_ = true;
+    searchPage_.index = 0;
+    sendSearch(SearchForm::FirstPage);
+}
+
+void NpcMarket::sendSearch(SearchForm form) {
+    MarketFilters filters{};
+    const bool withCriteria = form != SearchForm::Plain;
+    if (withCriteria) {
+        // The category travels as the settings' id for it, as the purchase orders send theirs.
+        const auto& categories = settings_.categories;
+        filters[0] = criteria_.category < categories.size() ? categories[criteria_.category].id : 0;
+        filters[1] = criteria_.type;
+        filters[4] = criteria_.levelFrom;
+        filters[5] = criteria_.levelTo;
+    }
+    filters[6] = sortMode_;
+    const uint32_t page = form == SearchForm::FirstPage ? 0 : searchPage_.index;
+    showNetWait();
+    SendHandler::marketSearch(npcId, page, kPageSize, filters,
+                              withCriteria ? search_.textOf(kNameField) : "");
+}
+
+void NpcMarket::quickSearch(uint32_t page) {
+    if (!chosen)
+        return;
+    showNetWait();
+    SendHandler::quickSearch(npcId, chosen->templateId, page, kPageSize, sortMode_);
+}
+
+void NpcMarket::askSearchPage(uint32_t page) {
+    resultRows_.scrollToTop();
+    searchPage_.index = page;
+    if (quickSearch_)
+        return quickSearch(page);
+    sendSearch(criteriaSearch_ ? SearchForm::Full : SearchForm::Plain);
+}
+
+void NpcMarket::previousSearchPage() {
+    if (searchPage_.hasPrevious())
+        askSearchPage(searchPage_.index - 1);
+}
+
+void NpcMarket::nextSearchPage() {
+    if (searchPage_.hasNext())
+        askSearchPage(searchPage_.index + 1);
+}
+
+void NpcMarket::openResult(size_t index) {
+    if (index >= results_.size())
+        return;
+    AuctionItemInfoReponse* listing = results_[index].get();
+    openPopUp(ItemDetail::marketNode(npcId, listing->listingId, listing, ItemContext::AuctionOffer),
+              resultRows_, index);
+}
+
+void NpcMarket::openPopUp(ItemDetail* popUp, PagedRows& rows, size_t index) {
+    if (!popUp)
+        return;
+    popUp->setClickListener(this);
+    if (popUp_)
+        popUp_->setClickListener(nullptr);
+    popUp_ = popUp;
+    for (size_t row = 0; row < rows.size(); ++row)
+        rows.record(row).setVisible(kChosenMark, row == index);
+    if (MenuManage* screens = mainScreenStack())
+        screens->setMenuController(popUp);
+}
+
+void NpcMarket::detailButtonClick(const std::string&, int32_t value) {
+    // The pop-up reports 1 once the server has confirmed a purchase.
+    if (value != 1)
+        return;
+    if (quickSearch_) {
+        if (PropItemDisplay* item = bag_->getPropItemDisplay(chosenSlot)) {
+            chosen = item;
+            return quickSearch(searchPage_.index);
+        }
+    }
+    sendSearch(criteriaSearch_ ? SearchForm::Full : SearchForm::Plain);
+}
+
+void NpcMarket::setsupplyID(uint32_t value) {
+    if (!chosen)
+        return;
+    if (value == 1) {
+        showNetWait();
+        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, sortMode_);
+        return;
+    }
+    if (value != 0)
+        return;
+    saleCount_ = chosen->count;
+    setEntry(countEntry_, countLabel_, kCountButton, chosen->count);
+    setEntry(priceEntry_, priceLabel_, kPriceButton, 0);
+    showSaleItem();
+}
+
+bool NpcMarket::attachWithIME(qv::UICompoment*) {
+    search_.hide(kNameHint);
+    return true;
+}
+
+bool NpcMarket::detachWithIME(qv::UICompoment*) {
+    if (search_.textOf(kNameField).empty())
+        search_.show(kNameHint);
+    return true;
+}
+
+void NpcMarket::updateMoney(int32_t money) {
+    for (const Layout* page : {&search_, &listings_}) {
+        if (page->has(kMoney))
+            page->setText(kMoney, qv::stringFormat("{0%d}", money));
+    }
+}
+
+// The listings page.
+
+void NpcMarket::askListings() {
+    showNetWait();
+    SendHandler::onSaleInfo(npcId, kPageSize, listingsIndex_);
+}
+
+void NpcMarket::previousListingsPage() {
+    if (listingsIndex_ == 0)
+        return;
+    --listingsIndex_;
+    askListings();
+}
+
+void NpcMarket::nextListingsPage() {
+    if (!PageFigures{listingsIndex_, listingsCount_}.hasNext())
+        return;
+    ++listingsIndex_;
+    askListings();
+}
+
+void NpcMarket::openListing(size_t index) {
+    if (index >= ownListings_.size())
+        return;
+    AuctionItemInfoReponse* listing = ownListings_[index].get();
+    openPopUp(ItemDetail::marketNode(npcId, listing->listingId, listing, ItemContext::OwnListing),
+              listingRows_, index);
+}
+
+void NpcMarket::newListing() {
+    if (listingsRows_ >= maxOnsaleNum)
+        return showError(kAtListingLimit);
+    bagPage_.surface()->setVisible(true);
+}
+
+void NpcMarket::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
+    if (bag_)
+        bag_->onTouchFromUEComp(name, component);
+}
+
+void NpcMarket::onStartDragDropFromUEComp(qv::UICompoment* dragged) {
+    if (bag_)
+        bag_->onStartDragDropFromUEComp(dragged);
+}
+
+void NpcMarket::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) {
+    const auto* cell = dynamic_cast<ItemShow*>(dragged);
+    if (!target || !cell || !bag_)
+        return;
+    PropItemDisplay* item = bag_->getBagController()->getItemDisplay(cell->getTag());
+    if (!item)
+        return;
+    chosen = item;
+    chosenSlot = int16_t(cell->getTag());
+    if (item->count <= 1)
+        return showSaleItem();
+    openKeypad(kCountKeypad, item->count);
+}
+
+void NpcMarket::openKeypad(uint8_t kind, int32_t most) {
+    if (manage_)
+        manage_->setMenuController(NumInput::node(this, kind, most));
+}
+
+void NpcMarket::getInputNum(int32_t number, uint8_t kind) {
+    if (number < 0)
+        return;
+    if (kind == kPriceKeypad)
+        return setEntry(priceEntry_, priceLabel_, kPriceButton, uint32_t(number));
+    if (kind != kCountKeypad)
+        return;
+    setEntry(countEntry_, countLabel_, kCountButton, uint32_t(number));
+    saleCount_ = uint16_t(number);
+    showSaleItem();
+}
+
+void NpcMarket::setEntry(std::optional<uint32_t>& entry, engine::Ref<engine::LabelTTF>& label,
+                         const char* button, uint32_t value) {
+    entry = value;
+    const std::string words = qv::stringFormat("{0%d}", int64_t(value));
+    if (label)
+        return label->setString(words);
+    label = uprightLabel(words, kEntrySize);
+    place(saleForm_.get(button), label.get(), align::kCenter);
+}
+
+void NpcMarket::showSaleItem() {
+    if (!chosen)
+        return;
+    saleForm_.surface()->setVisible(true);
+    ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, saleForm_.sizeOf(kItemCell), true);
+    cell->updateItem(int16_t(chosen->iconId), 0, int8_t(chosen->quality), int16_t(chosen->refineLevel));
+    saleForm_.fill(kItemCell, cell);
+    saleForm_.setNumber("sxfsz", int64_t(saleFee(chosen->salePrice, buyPercent, saleCount_)));
+    saleForm_.setText("wpmz", chosen->name, qualityColor(chosen->quality));
+}
+
+void NpcMarket::confirmSale() {
+    if (!chosen)
+        return;
+    if (!countEntry_)
+        return showError(kCountFirst);
+    if (!priceEntry_)
+        return showError(kPriceFirst);
+    showNetWait();
+    SendHandler::auctionOnSale(npcId, chosen->unitId, uint16_t(*countEntry_), *priceEntry_, kListedFlag);
+}
+
+void NpcMarket::sellAtOnce() {
+    if (!chosen || searchShown())
+        return;
+    showNetWait();
+    SendHandler::auctionOnSale(npcId, chosen->unitId, saleCount_, priceEntry_.value_or(0), kListedFlag);
+}
+
+// Replies.
+
+void NpcMarket::onSettings(NetPackage& package) {
+    MarketSettings settings = MarketSettings::read(package);
+    if (package.truncated())
+        return;
+    settings_ = std::move(settings);
+    buyPercent = settings_.feePercent;
+    maxOnsaleNum = settings_.listingLimit;
+    listings_.setText(kListPercent, qv::stringFormat("{0%d}%", int(settings_.listPercent)));
+}
+
+void NpcMarket::onSearchResults(NetPackage& package) {
+    if (!package.succeeded()) {
+        if (package.getResult() == 13) {
+            searchPage_ = {};
+            results_.clear();
+            drawList(resultRows_, results_, false);
+        }
+        return showRefusal(package);
+    }
+    const bool quick = package.getType() == msg::QuickSearchReply;
+    if (quick)
+        package.popU32(); // The template searched for.
+    SearchPage found;
+    found.page.count = package.popU32();
+    found.page.index = package.popU32();
+    found.listings = readListings(package);
+    if (package.truncated())
+        return;
+
+    if (quick) {
+        // The bag item's pop-up gives way to the market's listings of it.
+        if (MenuController* top = manage_ ? manage_->getController() : nullptr;
+            top && top != this && layout_.isChecked(kListingsTab))
+            top->setClosed();
+        listings_.surface()->setVisible(false);
+        bagPage_.surface()->setVisible(false);
+        saleForm_.surface()->setVisible(false);
+        resultRows_.scrollToTop();
+        quickSearch_ = true;
+        search_.surface()->setVisible(true);
+        layout_.setChecked(kSearchTab, true);
+        layout_.setChecked(kListingsTab, false);
+    }
+    searchPage_ = found.page;
+    results_ = std::move(found.listings);
+    drawList(resultRows_, results_, false);
+}
+
+void NpcMarket::onListings(NetPackage& package) {
+    package.popU8(); // The market has no use for it.
+    const auto count = uint8_t(package.popU32());
+    const auto index = uint8_t(package.popU32());
+    auto listings = readListings(package);
+    if (package.truncated())
+        return;
+    listingsCount_ = count;
+    listingsIndex_ = index;
+    listingsRows_ = uint8_t(listings.size());
+    ownListings_ = std::move(listings);
+    drawList(listingRows_, ownListings_, true);
+    listingRows_.scrollToTop();
+    if (const UserData* player = MainController::userData.get())
+        listings_.setText(kMoney, qv::stringFormat("{0%d}", player->getMoney()));
+    listings_.setText(kListedCount, qv::stringFormat("{0%d}/{1%d}", int(listingsRows_), int(maxOnsaleNum)));
+}
+
+void NpcMarket::onSold(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    askListings();
+    saleForm_.surface()->setVisible(false);
+}
+
+void NpcMarket::onCancelled(NetPackage& package) {
+    if (package.succeeded())
+        askListings();
+}
+
+void NpcMarket::onSupplied(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    showNetWait();
+    SendHandler::publishedOrder(npcId, 0, kPageSize, {}, "");
+}
+
+void NpcMarket::onOrderList(NetPackage& package) {
+    auto reply = engine::makeRef<OrderListResponse>();
+    reply->read(package);
+    if (!package.truncated())
+        orderList_ = reply;
+}
+
+void NpcMarket::onMyOrders(NetPackage& package) {
+    auto reply = engine::makeRef<MyPublishResponse>();
+    reply->read(package);
+    if (!package.truncated())
+        myOrders_ = reply;
+}
+
+void NpcMarket::onPublishedOrders(NetPackage& package) {
+    auto reply = engine::makeRef<PublishedOrderResponse>();
+    reply->read(package);
+    if (!package.truncated())
+        publishedOrders_ = reply;
+}
+
+void NpcMarket::drawList(PagedRows& rows, const std::vector<engine::Ref<AuctionItemInfoReponse>>& listings,
+                         bool timeLeft) {
+    const PageFigures page =
+        &rows == &resultRows_ ? searchPage_ : PageFigures{listingsIndex_, listingsCount_};
+    rows.show(page, listings, [timeLeft](LayoutView row, const engine::Ref<AuctionItemInfoReponse>& listing) {
+        const PropItemDisplay* item = listing->item.get();
+        if (!item)
+            return;
+        ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, row.sizeOf(kItemCell), true);
+        cell->updateItem(int16_t(item->iconId), 0, int8_t(item->quality), 0);
+        row.fill(kItemCell, cell);
+        // A label for each colour: one picture each, where rich text would draw every letter.
+        float x = 0;
+        for (const TextRun& run : listingNameRuns(*listing)) {
+            engine::LabelTTF* words = uprightLabel(run.text, kNameSize, run.color);
+            place(row.get("e1"), words, align::kLeft, {x, 0});
+            x += words->getContentSize().width;
+        }
+        row.setText("f1", timeLeft ? remainingTimeText(listing->remainingTime)
+                                   : qv::stringFormat("{0%d}", int(listing->listValue)));
+        row.setPicture("i1", listing->secondCurrency ? kDiamondPicture : kGoldPicture);
+        row.setNumber("g1", item->count);
+        row.setNumber("j1", listing->price);
+    });
+}
+
+} // namespace quivane

@@ -1,0 +1,174 @@
+#include "Classes/shop/caravan/RunBusinessUI.h"
+
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/caravan.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "paoshang/paoshang2.gui.xml";
+constexpr char kStrip[] = "nk";
+constexpr char kCard[] = "1";
+constexpr char kName[] = "jb";
+constexpr char kTime[] = "sj";
+constexpr char kDescription[] = "zqyx";
+constexpr char kNoEscort[] = "whs";
+constexpr char kEscort[] = "xk";
+constexpr char kStart[] = "ksps";
+constexpr char kInvite[] = "yqhs";
+
+constexpr float kCardGap = 63;
+constexpr int kMemberListTag = 100;
+constexpr int kEscortTextTag = 1110;
+constexpr int kMarkTag = 1111;
+constexpr Rgb kDescriptionColor = 0x3D84DC;
+
+RunBusinessUI* openStart = nullptr;
+
+std::string cardPicture(size_t index) {
+    return qv::stringFormat("ui_edit/res/big_picture/ps/ps_{0%d}.png", int(index));
+}
+
+std::string mapPicture(int number) {
+    return qv::stringFormat("ui_edit/res/big_picture/ps/ps_map{0%d}.png", number);
+}
+
+} // namespace
+
+void reqStartRunBusinessInfo() {
+    showNetWait();
+    SendHandler::sendMessage(StartRunBusinessInfoRequset());
+}
+
+void reqStartRunBusiness(unsigned char roadType, const std::string& friendName) {
+    StartRunBusinessRequset request;
+    request.setRoadType(roadType);
+    request.setFriendName(friendName);
+    showNetWait();
+    SendHandler::sendMessage(request);
+}
+
+RunBusinessUI* RunBusinessUI::node() {
+    RunBusinessUI* screen = engine::create<RunBusinessUI>();
+    if (screen)
+        openStart = screen;
+    return screen;
+}
+
+RunBusinessUI* RunBusinessUI::getInstance() {
+    return openStart;
+}
+
+RunBusinessUI::~RunBusinessUI() {
+    if (openStart == this)
+        openStart = nullptr;
+}
+
+bool RunBusinessUI::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    cards_.attach(layout_, kStrip, kCard);
+    cards_.setColumns(RowList::kOneLine);
+    cards_.setSpacing({}, {kCardGap, 0});
+    cards_.onTap(kCard, {this, &RunBusinessUI::choose});
+    layout_.onTap(kStart, {this, &RunBusinessUI::start});
+    layout_.onTap(kInvite, {this, &RunBusinessUI::inviteEscort});
+    replies_.onSuccess(msg::StartRunBusinessInfoReply, {this, &RunBusinessUI::onRoutes});
+    reqStartRunBusinessInfo();
+    return true;
+}
+
+void RunBusinessUI::onRoutes(NetPackage& package) {
+    StartRunBusinessInfoResponse response;
+    response.read(package);
+    if (package.truncated())
+        return;
+    routes_ = std::move(response.roads);
+    showRunBusinessUIItem();
+}
+
+void RunBusinessUI::showRunBusinessUIItem() {
+    cards_.clear();
+    for (size_t index = 0; index < routes_.size(); ++index) {
+        LayoutView card = cards_.add();
+        place(card.root(), uprightSprite(cardPicture(index)));
+        place(card.root(), uprightSprite(mapPicture(routes_[index].id)));
+    }
+    cards_.finish();
+    if (!routes_.empty())
+        drawFirstItem(0);
+}
+
+void RunBusinessUI::drawFirstItem(int index) {
+    if (index < 0 || size_t(index) >= routes_.size())
+        return;
+    const RunBusinessItem& route = routes_[size_t(index)];
+    layout_.setText(kName, route.name, rgb::kGreen);
+    layout_.setText(kTime, UtilExt::secondToString(int(route.time), TimeUnit::Minutes), rgb::kGreen);
+    layout_.clear(kDescription);
+    layout_.setMarkup(kDescription, route.description, kDescriptionColor);
+    mark(size_t(index), route.id - 1);
+}
+
+void RunBusinessUI::drawCurrentChooseItem(int index, int routeNumber) {
+    drawFirstItem(index);
+    for (size_t card = 0; card < routes_.size(); ++card) {
+        const int own = routes_[card].id;
+        mark(card, own == routeNumber ? routeNumber - 1 : own);
+    }
+}
+
+/// The picture over a card that says whether its road is the chosen one.
+void RunBusinessUI::mark(size_t card, int pictureNumber) {
+    engine::Node* root = cards_.row(card).root();
+    if (!root)
+        return;
+    root->removeChildByTag(kMarkTag);
+    if (engine::Sprite* picture = uprightSprite(mapPicture(pictureNumber))) {
+        place(root, picture);
+        picture->setTag(kMarkTag);
+    }
+}
+
+void RunBusinessUI::choose(size_t index) {
+    selected_ = int32_t(index);
+    if (index >= routes_.size())
+        return;
+    RunBusinessItem& route = routes_[index];
+    route.selected = !route.selected;
+    drawCurrentChooseItem(int(index), route.id);
+}
+
+void RunBusinessUI::start() {
+    reqStartRunBusiness(uint8_t(selected_), friendName_);
+    setClosedEvent();
+}
+
+void RunBusinessUI::inviteEscort() {
+    PENDING("LegionMembers::node", kMemberListTag);
+}
+
+void RunBusinessUI::closeInviteMenu(const std::string& name) {
+    friendName_ = name;
+    if (!name.empty()) {
+        layout_.hide(kNoEscort);
+        // One block, which each new escort's name replaces.
+        if (Layout::Component* canvas = layout_.get(kEscort)) {
+            TextShow* block = TextShow::node(canvas->getWidth());
+            block->addText(colored(escapeMarkup(name), rgb::kBlack), qv::TextAnchor::Center);
+            layout_.fillCentered(kEscort, block);
+            block->setTag(kEscortTextTag);
+        }
+    }
+    removeChildByTag(kMemberListTag);
+}
+
+} // namespace quivane

@@ -1,0 +1,282 @@
+#include "Classes/shop/mall/Shopping.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/SoundController.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/shop.h"
+#include "Classes/shop/mall/ShoppingItemList.h"
+#include "Classes/unit/player/Player.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "shangcheng/ui_shangcheng.gui.xml";
+constexpr char kBalance[] = "balanceshow";
+constexpr char kGrid[] = "goodsshowarea";
+constexpr char kFashionGrid[] = "goodsshowarea1";
+const std::vector<std::string> kTabs = numbered("titlebutton", 1, 4);
+/// What stops taking touches while the filter's drop-down is open.
+constexpr const char* kFrames[] = {"uititle", "showsui", "roleshowsarea", kFashionGrid};
+constexpr float kArrowSwing = 2;
+constexpr float kArrowBeat = 0.4f;
+constexpr uint16_t kOneSuit = 1;
+
+} // namespace
+
+Shopping* Shopping::create() {
+    return engine::create<Shopping>();
+}
+
+Shopping::Shopping() {
+    instance = this;
+}
+
+Shopping::~Shopping() {
+    userData().cancellationListener(this);
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool Shopping::init() {
+    if (!openLayout(kLayoutFile, Presentation::FullScreen))
+        return false;
+    replies_.onSuccess(msg::ShopDressBuyInfoReply, {this, &Shopping::onSetPrice});
+    replies_.onSuccess(msg::ShopDressBuyReply, {this, &Shopping::onSetBought});
+    replies_.on(msg::ShopItemBuyConfirmReply, {this, &Shopping::onSuitPrice});
+    replies_.on(msg::ShopItemBuyReply, {this, &Shopping::onSuitBought});
+
+    layout_.onTapOneOf(kTabs, [this](int tab) { selectTab(tab + 1, true); });
+    layout_.onTap("1", {this, &Shopping::onRow});
+    layout_.onTap("payshowarea", {this, &Shopping::openRecharge});
+    layout_.onTap("resetbutton", {this, &Shopping::takeEverythingOff});
+    layout_.onTap("buybutton", {this, &Shopping::askSetPrice});
+    layout_.onTap("sxbt1", [this] { onFilterButton(1); });
+    layout_.onTap("sxbt2", [this] { onFilterButton(2); });
+    layout_.onTap("turnleft", [this] { changeRoleDirection(-1); });
+    layout_.onTap("turnright", [this] { changeRoleDirection(1); });
+    filter_.onChoice({this, &Shopping::onFilterChosen});
+    filter_.onClose({this, &Shopping::onFilterClosed});
+
+    layout_.setChecked(kTabs.front(), true);
+    for (const char* hot : {"goods1", "goods2"})
+        layout_.inside(hot).setEnabled("goodsicon1", false);
+    showDress();
+    layout_.setNumber(kBalance, userData().getDiamond());
+    userData().registeredListener(this);
+
+    list_ = ShoppingItemList::node();
+    list_->setEditHelp(&layout_);
+    addChild(list_.get());
+    layout_.hide("goods3", "goods4");
+    SendHandler::getDressOption();
+    timers_.schedule(this, &Shopping::swingArrows, kArrowBeat);
+    showNetWait();
+    return true;
+}
+
+bool Shopping::checkController(MenuController* screen) {
+    return dynamic_cast<ItemDetail*>(screen) != nullptr;
+}
+
+bool Shopping::detailIsOpen() {
+    MenuManage* stack = getControllerMenuManage();
+    return stack && stack->getControllerByObject(this);
+}
+
+void Shopping::updateDiamond(int32_t amount) {
+    layout_.setNumber(kBalance, amount);
+}
+
+void Shopping::selectTab(int tab, bool waiting) {
+    for (int each = 1; each <= int(kTabs.size()); ++each)
+        layout_.setChecked(kTabs[size_t(each - 1)], each == tab);
+    resetItem();
+    const auto& tabs = list_->areas().tabs;
+    if (tab < 1 || size_t(tab) > tabs.size())
+        return;
+    if (waiting)
+        showNetWait();
+    const uint16_t area = tabs[size_t(tab - 1)]->getHotAreaId();
+    if (area == ShoppingDetailResponse::kFashionArea)
+        SendHandler::getDressList(area, list_->selectedOptionId(1), list_->selectedOptionId(2));
+    else
+        SendHandler::requestShoppingDetail(area);
+}
+
+void Shopping::changeChlid(int tab) {
+    if (tab < 1 || tab > int(kTabs.size()))
+        return;
+    const auto& tabs = list_->areas().tabs;
+    if (size_t(tab) <= tabs.size())
+        SendHandler::requestShoppingDetail(tabs[size_t(tab - 1)]->getHotAreaId());
+    for (int each = 1; each <= int(kTabs.size()); ++each)
+        layout_.setChecked(kTabs[size_t(each - 1)], each == tab);
+    resetItem();
+}
+
+void Shopping::onRow(LayoutView::Component& highlight) {
+    // A row's highlight carries its goods' index plus one.
+    const int index = highlight.getTag() - 1;
+    resetButton(index);
+    list_->showDetail(index);
+}
+
+void Shopping::openRecharge() {
+    MenuController* recharge = QUERY_PENDING("CardRecharge::node", static_cast<MenuController*>(nullptr));
+    MenuManage* stack = getControllerMenuManage();
+    if (!recharge || !stack)
+        return;
+    stack->setCurrentUnvisible(false);
+    stack->setMenuController(recharge);
+}
+
+void Shopping::resetItem() {
+    for (int row = 3; row <= 6; ++row) {
+        const std::string name = numbered("goods", row);
+        const LayoutView node = layout_.inside(name);
+        layout_.hide(name);
+        node.setText("3", "");
+        node.setText("6", "");
+        node.setText("5", "");
+        node.clear("goodsicon1");
+    }
+    const ShoppingDetailResponse* area = list_ ? list_->areaGoods() : nullptr;
+    qv::UIScrollView* grid = layout_.scrollView(area && area->isFashion() ? kFashionGrid : kGrid);
+    if (!grid)
+        return;
+    grid->lookAt(0, 0);
+    if (area) {
+        for (int tag = 5; tag <= int(area->getItemSize()) + 2; ++tag)
+            grid->removeComponentByTag(tag);
+        grid->resetBounds();
+    }
+}
+
+void Shopping::resetButton(int index) {
+    const ShoppingDetailResponse* area = list_->areaGoods();
+    if (!area)
+        return;
+    qv::UIScrollView* grid = layout_.scrollView(area->isFashion() ? kFashionGrid : kGrid);
+    for (int row = 1; row <= int(area->getItemSize()) + 2; ++row) {
+        LayoutView node;
+        if (row <= 2)
+            node = layout_.inside(numbered("goods", row));
+        else if (grid)
+            node = LayoutView(grid->getComponentByTag(row));
+        if (node)
+            node.setChecked("1", row == index + 1);
+    }
+}
+
+void Shopping::askSetPrice() {
+    showNetWait();
+    if (suitId_ != 0)
+        return SendHandler::shopItemBuyConfirm(suitId_, kOneSuit);
+    SendHandler::shopDressBuyInfo(uint16_t(getItemTemIdNum()), triedOn_);
+}
+
+void Shopping::onSetPrice(NetPackage& package) {
+    const std::string question = package.popString();
+    boxes_.open({.text = question,
+                 .onOk =
+                     [this] {
+                         showNetWait();
+                         SendHandler::shopDressBuy(uint16_t(getItemTemIdNum()), triedOn_);
+                     },
+                 .priority = 1});
+}
+
+void Shopping::onSetBought(NetPackage& package) {
+    quivane::showInfo(package.popString());
+}
+
+void Shopping::onSuitPrice(NetPackage& package) {
+    // An open item detail asked for its own goods, and hears the answer itself.
+    if (detailIsOpen())
+        return;
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    boxes_.open({.text = package.popString(), .onOk = {this, &Shopping::buySuit}, .priority = 1});
+}
+
+void Shopping::buySuit() {
+    if (suitId_ == 0)
+        return;
+    showNetWait();
+    SendHandler::shopItemBuy(suitId_, kOneSuit);
+}
+
+void Shopping::onSuitBought(NetPackage& package) {
+    if (detailIsOpen())
+        return;
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    if (SoundController* sound = SoundController::getInstance(false))
+        sound->playOggEffect("shopbuyitem");
+    quivane::showInfo(package.popString());
+}
+
+void Shopping::onFilterButton(int group) {
+    layout_.setChecked("sxbt1", group == 1);
+    layout_.setChecked("sxbt2", group == 2);
+    openGroup_ = group;
+    showSelect(group);
+}
+
+void Shopping::showSelect(int group) {
+    const auto& groups = list_->dressGroups();
+    if (group < 1 || size_t(group) > groups.size())
+        return onFilterClosed();
+    std::vector<std::string> names;
+    for (const DressOptionGroup::Option& option : groups[size_t(group - 1)].options)
+        names.push_back(option.name);
+    const LayoutView::Component* anchor = layout_.get(numbered("sxbt", group));
+    if (!anchor || !filter_.openBelow(*this, names, *anchor))
+        return onFilterClosed();
+    setEnableCan(false);
+}
+
+void Shopping::setEnableCan(bool enabled) {
+    for (const char* frame : kFrames) {
+        if (auto* component = layout_.get(frame))
+            component->setEnableChildren(enabled);
+    }
+    layout_.setEnabled("sxbt1", enabled);
+    layout_.setEnabled("sxbt2", enabled);
+    layout_.setEnabled("close", enabled);
+}
+
+void Shopping::onFilterChosen(size_t index) {
+    list_->selectOption(openGroup_, index);
+    resetItem();
+    layout_.hide("goods5", "goods6");
+    showNetWait();
+    SendHandler::getDressList(ShoppingDetailResponse::kFashionArea, list_->selectedOptionId(1),
+                              list_->selectedOptionId(2));
+}
+
+void Shopping::onFilterClosed() {
+    layout_.setChecked("sxbt1", false);
+    layout_.setChecked("sxbt2", false);
+    setEnableCan(true);
+}
+
+void Shopping::swingArrows(float) {
+    const float offset = arrowPhase_ ? kArrowSwing : -kArrowSwing;
+    arrowPhase_ = !arrowPhase_;
+    if (auto* left = layout_.get("turnleft"))
+        left->setPositionX(left->getPositionX() + offset);
+    if (auto* right = layout_.get("turnright"))
+        right->setPositionX(right->getPositionX() - offset);
+}
+
+} // namespace quivane

@@ -1,0 +1,73 @@
+#pragma once
+
+// The goods side of the item mall: asks for the areas, fills the two hot slots from the first hot area and
+// the grid from the chosen tab, opens a touched goods' item detail in the state of its try-on, and keeps the
+// options of the fashion filter. It lives as a child of the mall, whose layout it fills.
+
+#include "Classes/app/screen/Replies.h"
+#include "Classes/shop/mall/MallMessages.h"
+#include "engine/scene/Node.h"
+
+#include <memory>
+#include <vector>
+
+namespace quivane {
+
+class Layout;
+class LayoutView;
+class Shopping;
+
+class ShoppingItemList : public engine::Node {
+public:
+    /// What the mall tries on from the goods whose detail was opened last.
+    struct OpenGoods {
+        uint16_t goodsId = 0;
+        uint16_t mountLook = 0;
+        int16_t mountOffset = 0;
+        std::vector<uint16_t> looks; ///< 0 for a piece that is not shown.
+        std::vector<uint8_t> slots;
+    };
+
+    static ShoppingItemList* node();
+
+    ShoppingItemList();
+
+    /// The mall's layout, which outlives the list.
+    void setEditHelp(Layout* layout) { layout_ = layout; }
+
+    void showHot();
+    void showNormal();
+    /// Index 0 and 1 are the hot goods, and i from 2 goods i-2 of the area.
+    void showDetail(int index);
+
+    const ShoppingDetailResponse* hotGoods() const { return hot_.get(); }
+    const ShoppingDetailResponse* areaGoods() const { return area_.get(); }
+    const ShoppingAreas& areas() const { return areas_; }
+    const OpenGoods& openGoods() const { return open_; }
+    const std::vector<DressOptionGroup>& dressGroups() const { return groups_; }
+    void selectOption(int group, size_t index);
+    /// The option id that the filter sends for a group 1 or 2: 0 while the group has no such option.
+    uint8_t selectedOptionId(int group) const;
+
+private:
+    void onAreas(NetPackage& package);
+    void onGoods(NetPackage& package);
+    void onDressOptions(NetPackage& package);
+    void fillGoods(const LayoutView& node, const SHOPDETAIL& goods, const char* nameLabel,
+                   const char* plainPrice, const char* reducedPrice, const char* shownNumber,
+                   const char* fullPrice) const;
+    Shopping* mall() const;
+
+    Layout* layout_ = nullptr;
+    Replies replies_;
+    std::unique_ptr<ShoppingDetailResponse> hot_;
+    std::unique_ptr<ShoppingDetailResponse> area_;
+    ShoppingAreas areas_;
+    std::vector<DressOptionGroup> groups_;
+    /// SIZE_MAX while the group has no option chosen.
+    size_t selected1_ = SIZE_MAX;
+    size_t selected2_ = SIZE_MAX;
+    OpenGoods open_;
+};
+
+} // namespace quivane

@@ -1,0 +1,46 @@
+#include "Classes/shop/npc/NpcTrade.h"
+
+#include "Classes/item/PackMessages.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/unit/Npc.h"
+#include "engine/base/Create.h"
+#include "quivanelab/uiedit/UEComponent.h"
+
+namespace quivane {
+
+NpcTrade* NpcTrade::node(Npc* npc, NpcPackResponse* goods, MenuManage* chain, eNpcTradeType type) {
+    return npc ? node(npc->getUnitId(), goods, chain, type) : nullptr;
+}
+
+NpcTrade* NpcTrade::node(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain, eNpcTradeType type) {
+    auto* screen = engine::create<NpcTrade>();
+    return screen && screen->init(npc, goods, chain, type) ? screen : nullptr;
+}
+
+NpcTrade::NpcTrade() = default;
+
+NpcTrade::~NpcTrade() {
+    // The panel goes before the goods that it shows.
+    removeAllChildren();
+}
+
+bool NpcTrade::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain, eNpcTradeType type) {
+    goods_ = goods;
+    shop_ = NpcTradeUI::getNpcTradeUI(npc, goods, chain, type);
+    if (!shop_)
+        return false;
+    addChild(shop_);
+    return true;
+}
+
+void NpcTrade::setClosedEvent() {
+    setClosed();
+}
+
+void NpcTrade::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
+    const auto* component = dynamic_cast<qv_uiedit::UEComponent*>(source);
+    if (component && component->getName() == "close")
+        setClosedEvent();
+}
+
+} // namespace quivane

@@ -1,0 +1,402 @@
+#include "Classes/shop/npc/NpcTradeUI.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/character.h"
+#include "Classes/net/messages/guild.h"
+#include "Classes/net/messages/npctrade.h"
+#include "Classes/shop/NpcTradeMessages.h"
+#include "Classes/shop/npc/NpcTrade.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/Strings.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/ui/UILayerImage.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kTabArea[] = "uimenulist";
+constexpr char kPageArea[] = "shopshow";
+constexpr char kFirstPageBody[] = "sd1";
+constexpr char kCellArea[] = "uilistbaseitem";
+constexpr char kTabPrefix[] = "page";
+constexpr int kMostTabs = 4;
+
+std::string tabName(int page) {
+    return numbered(kTabPrefix, page + 1);
+}
+
+/// The number that a page's tab or a cell is named by, or -1 when the name holds none.
+int numberIn(std::string_view digits) {
+    if (digits.empty() || digits.size() > 4 ||
+        !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return qv::stringToInt(std::string(digits));
+}
+
+std::unique_ptr<qv::UILayerImage> tabPicture(uint32_t packId, const char* suffix) {
+    const std::string path = "ui_edit/res/npc_shop/" + std::to_string(packId) + suffix + ".png";
+    return qv::existData(path) ? qv::UILayerImage::createFromPath(path) : nullptr;
+}
+
+} // namespace
+
+NpcTradeUI* NpcTradeUI::instance = nullptr;
+
+NpcTradeUI* NpcTradeUI::getNpcTradeUI(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain,
+                                      eNpcTradeType type) {
+    auto* shop = engine::create<NpcTradeUI>();
+    return shop && shop->init(npc, goods, chain, type) ? shop : nullptr;
+}
+
+NpcTradeUI::NpcTradeUI() {
+    instance = this;
+}
+
+NpcTradeUI::~NpcTradeUI() {
+    replies_.stopAll();
+    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+        PENDING("GetRewardMainUI::setClosedEvent");
+    bag_.reset();
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain, eNpcTradeType type) {
+    type_ = type;
+    npcId_ = npc ? *npc : UnitId();
+    goods_ = goods;
+    chain_ = chain;
+    if (!layout_.open(*this, kLayout, Presentation::FullScreen))
+        return false;
+    layout_.forwardTo(this);
+
+    bag_ = Packsack::nodeByMyPack(getSurface(), static_cast<int16_t>(qv::ScrollAxis::Horizontal), true,
+                                  Packsack::kBag, type == eNpcTradeType::FromBag);
+    bag_->setUIType(Packsack::kNpcShop);
+    bag_->setUNITID(&npcId_);
+    bag_->setMenuMange(chain);
+    currentPage_ = 0;
+
+    for (int tab = 0; tab < kMostTabs; ++tab)
+        layout_.hide(tabName(tab));
+
+    replies_.onAnswer(msg::NpcPackReply, {this, &NpcTradeUI::onGoods});
+    if (goods_) {
+        fillNpcPack();
+    } else {
+        SendHandler::sendMessage(NpcPackRequest(npcId_));
+        showNetWait();
+    }
+    setUpCurrencyRow();
+
+    const auto answered = [](NetPackage& package) {
+        if (!package.succeeded())
+            showRefusal(package);
+    };
+    replies_.onAnswer(msg::NpcBuyReply, answered);
+    replies_.onAnswer(msg::NpcSaleReply, answered);
+    replies_.onAnswer(msg::NpcBuyBackPage, {this, &NpcTradeUI::onBuyBackPage});
+    replies_.onAnswer(msg::NpcQuickSaleReply, [this](NetPackage&) { quickSale_.close(); });
+    for (MessageType type : {msg::QueryHonorMedalReply, msg::HonorMedalChanged})
+        replies_.onAnswer(type, {this, &NpcTradeUI::onHonour});
+    for (MessageType type : {msg::QueryPVPMedalReply, msg::PvpMedalChanged})
+        replies_.onAnswer(type, {this, &NpcTradeUI::onArena});
+    for (MessageType type : {msg::QueryPersonalContributionReply, msg::PersonalContributionChanged})
+        replies_.onAnswer(type, {this, &NpcTradeUI::onContribution});
+    for (MessageType type : {msg::QuerySpecialCurrencyReply, msg::SpecialCurrencyChanged})
+        replies_.onAnswer(type, {this, &NpcTradeUI::onSpecialCurrency});
+    replies_.onAnswer(msg::MoneyChanged, {this, &NpcTradeUI::onValueChanged});
+    scheduleUpdate();
+    return true;
+}
+
+void NpcTradeUI::update(float seconds) {
+    if (bag_)
+        bag_->update(seconds);
+}
+
+void NpcTradeUI::onReceived(NetPackage&) {
+    // The replies are told apart by `replies_`; this is kept for the callers that hand a package on.
+}
+
+// Goods pages.
+
+int NpcTradeUI::pageCount() const {
+    return goods_ ? static_cast<int>(goods_->packs.size()) : 0;
+}
+
+Pack* NpcTradeUI::page(int index) const {
+    return index >= 0 && index < pageCount() ? goods_->packs[size_t(index)].get() : nullptr;
+}
+
+int NpcTradeUI::pagesShown() const {
+    const auto* tabs = layout_.find(kTabArea);
+    const int tabCount = tabs ? static_cast<int>(std::ranges::count_if(
+                                    tabs->getChildren(),
+                                    [](engine::Node* child) {
+                                        return dynamic_cast<qv_uiedit::UEToggleButton*>(child) != nullptr;
+                                    }))
+                              : 0;
+    return std::min(pageCount(), tabCount);
+}
+
+engine::Node* NpcTradeUI::pageBody(int index) const {
+    if (index == 0)
+        return layout_.find(kFirstPageBody);
+    auto* area = layout_.find(kPageArea);
+    return area ? area->getChildByTag(index) : nullptr;
+}
+
+void NpcTradeUI::fillNpcPack() {
+    const bool guided = QUERY_PENDING("NewPlayerHelper::isEnable", false);
+    for (int index = 0; index < pagesShown(); ++index) {
+        auto* tab = layout_.find<ui::UEPToggleButton>(tabName(index));
+        if (!tab)
+            break;
+        tab->setVisible(true);
+        tab->setSelectedTouchInvalid(true);
+        tab->setChecked(index == 0);
+        if (auto up = tabPicture(page(index)->getPackId(), ""))
+            tab->setImgTextUp(std::move(up));
+        if (auto down = tabPicture(page(index)->getPackId(), "_l"))
+            tab->setImgTextDown(std::move(down));
+
+        engine::Node* body = index == 0 ? layout_.find(kFirstPageBody) : nullptr;
+        if (index == 0) {
+            LayoutView cells = LayoutView(body).inside(kCellArea);
+            cellsPerPage_ = 0;
+            while (cells.find(std::to_string(cellsPerPage_ + 1)))
+                ++cellsPerPage_;
+        } else if (body = layout_.copy(kFirstPageBody, index); body) {
+            body->setVisible(false);
+            if (auto* area = layout_.get(kPageArea))
+                area->addChild(body);
+        }
+        if (!body)
+            break;
+        body->setTag(index);
+        if (auto* cells = LayoutView(body).get(kCellArea))
+            cells->setEnableAcceptDragDrop(true, kShopDropTag);
+        for (int slot = 0; slot < cellsPerPage_; ++slot) {
+            engine::Node* canvas = LayoutView(body).inside(kCellArea).get(std::to_string(slot + 1));
+            if (!canvas)
+                continue;
+            canvas->setTag(index);
+            auto* cell = ItemShow::node(ItemShow::kInLayout, false, canvas->getContentSize(), true);
+            cell->setItemAction(slot, this, kCellAction);
+            if (!guided)
+                cell->setEnableDragDrop(true, 0, false);
+            canvas->addChild(cell, kCellZ, kCellTag);
+        }
+        fillPage(index, *body);
+    }
+}
+
+void NpcTradeUI::fillPage(int index, engine::Node& body) {
+    const Pack* goods = page(index);
+    LayoutView cells = LayoutView(&body).inside(kCellArea);
+    for (int slot = 0; slot < cellsPerPage_; ++slot) {
+        engine::Node* canvas = cells.find(std::to_string(slot + 1));
+        auto* cell = canvas ? canvas->getChildByTag<ItemShow>(kCellTag) : nullptr;
+        if (!cell)
+            continue;
+        const PropItemDisplay* item = goods ? goods->getItem(slot) : nullptr;
+        if (!item) {
+            cell->setEmpty();
+            continue;
+        }
+        cell->updateItem(item);
+        if (type_ == eNpcTradeType::Coupon && item->badgeIconId != 0)
+            cell->setLeftBadgeIconWithId(item->badgeIconId);
+    }
+}
+
+void NpcTradeUI::updateLastPack() {
+    const int last = pageCount() - 1;
+    if (engine::Node* body = last < pagesShown() ? pageBody(last) : nullptr)
+        fillPage(last, *body);
+}
+
+void NpcTradeUI::changePage(int index, ui::UEPToggleButton* tab) {
+    if (currentPage_ < 0 || currentPage_ >= pageCount() || index < 0 || index >= pageCount())
+        return;
+    if (!tab)
+        tab = layout_.find<ui::UEPToggleButton>(tabName(index));
+    if (tab)
+        tab->setChecked(true);
+    currentPage_ = static_cast<int16_t>(index);
+    for (int shown = 0; shown < pagesShown(); ++shown) {
+        if (shown != index) {
+            if (auto* other = layout_.find<ui::UEPToggleButton>(tabName(shown)))
+                other->setChecked(false);
+        }
+        if (engine::Node* body = pageBody(shown))
+            body->setVisible(shown == index);
+    }
+}
+
+qv::UICompoment* NpcTradeUI::getItemNode(const std::string& name, PropItemDisplay*& item) {
+    item = nullptr;
+    Pack* goods = page(currentPage_);
+    PropItemDisplay* found = goods ? goods->getItemByItemName(name) : nullptr;
+    engine::Node* body = found ? pageBody(currentPage_) : nullptr;
+    if (!body)
+        return nullptr;
+    engine::Node* canvas = LayoutView(body).inside(kCellArea).find(std::to_string(found->slot + 1));
+    auto* cell = canvas ? canvas->getChildByTag<ItemShow>(kCellTag) : nullptr;
+    if (cell)
+        item = found;
+    return cell;
+}
+
+PropItemDisplay* NpcTradeUI::itemOfCell(const qv::UICompoment& cell) const {
+    const auto* canvas = dynamic_cast<const qv_uiedit::UEComponent*>(cell.getParent());
+    const int slot = canvas ? numberIn(canvas->getName()) - 1 : -1;
+    const Pack* goods = canvas && slot >= 0 && slot < cellsPerPage_ ? page(canvas->getTag()) : nullptr;
+    return goods ? goods->getItem(slot) : nullptr;
+}
+
+// Touches.
+
+void NpcTradeUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
+    if (name == "close")
+        return setClose();
+    if (name.starts_with(kTabPrefix)) {
+        const int number = numberIn(std::string_view(name).substr(std::size(kTabPrefix) - 1));
+        if (number > 0)
+            changePage(number - 1, dynamic_cast<ui::UEPToggleButton*>(component));
+        return;
+    }
+    if (name == "kuaisuchushou")
+        return openQuickSale();
+    if (name == "huoquliquan")
+        return openCouponReminder();
+    if (bag_)
+        bag_->onTouchFromUEComp(name, component);
+}
+
+void NpcTradeUI::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    if (!source || !event || event->name() != kCellAction)
+        return;
+    const auto* canvas = source->getParent();
+    if (canvas)
+        openDetail(canvas->getTag(), static_cast<int>(event->data()));
+}
+
+void NpcTradeUI::openDetail(int index, int slot) {
+    Pack* goods = slot >= 0 && slot < cellsPerPage_ ? page(index) : nullptr;
+    PropItemDisplay* item = goods ? goods->getItem(slot) : nullptr;
+    if (!item || !chain_)
+        return;
+    const bool buyBack = index == pageCount() - 1;
+    const uint8_t fromBag = type_ == eNpcTradeType::FromBag ? 1 : 0;
+    if (ItemDetail* popUp = ItemDetail::tradeNode(npcId_, item, buyBack, ItemContext::NpcGoods, fromBag))
+        chain_->setMenuController(popUp);
+}
+
+void NpcTradeUI::onStartDragDropFromUEComp(qv::UICompoment* dragged) {
+    if (dragged && dragged->getDragDropTag() == BagController::kBagDragTag && bag_)
+        bag_->onStartDragDropFromUEComp(dragged);
+}
+
+void NpcTradeUI::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) {
+    if (!target || !dragged)
+        return;
+    if (dragged->getDragDropTag() == BagController::kBagDragTag) {
+        // A bag item dropped on the goods is sold; one dropped back on the bag stays.
+        if (target->getAcceptDragDropTag() == kShopDropTag && bag_)
+            bag_->onStopDragDropFromUEComp(target, dragged);
+        return;
+    }
+    if (target->getAcceptDragDropTag() != kShopDropTag)
+        doDrag(dragged);
+}
+
+void NpcTradeUI::doDrag(qv::UICompoment* dragged) {
+    PropItemDisplay* item = dragged && dynamic_cast<ItemShow*>(dragged) ? itemOfCell(*dragged) : nullptr;
+    const engine::Node* canvas = item ? dragged->getParent() : nullptr;
+    if (!canvas || !chain_)
+        return;
+    picked_ = item;
+    const bool buyBack = canvas->getTag() == pageCount() - 1;
+    NumInput* keypad =
+        buyBack ? NumInput::node(this, kBuyBack, item->count) : NumInput::node(this, kBuyGoods, kMostPerBuy);
+    if (!keypad)
+        return;
+    // A stack of none still stops the keypad at 0.
+    keypad->resetMax(buyBack ? item->count : kMostPerBuy);
+    chain_->setMenuController(keypad, false);
+}
+
+void NpcTradeUI::getInputNum(int32_t count, uint8_t tag) {
+    if (!picked_)
+        return;
+    const UnitId goods =
+        tag == kBuyBack ? picked_->unitId : NpcBuyRequest::goodsOfTemplate(picked_->templateId);
+    picked_ = nullptr;
+    showNetWait();
+    SendHandler::sendMessage(
+        NpcBuyRequest(npcId_, goods, static_cast<uint16_t>(std::clamp(count, 0, kMostPerBuy))));
+}
+
+void NpcTradeUI::setClose() {
+    if (auto* screen = dynamic_cast<NpcTrade*>(getParent()))
+        return screen->setClosed();
+    if (auto* bag = dynamic_cast<RoleBag*>(getParent()))
+        bag->updatePacksack();
+    safeRemoveFromParent(true);
+}
+
+// Replies.
+
+void NpcTradeUI::onGoods(NetPackage& package) {
+    if (!package.succeeded()) {
+        showRefusal(package);
+        return setClose();
+    }
+    auto goods = engine::makeRef<NpcPackResponse>();
+    goods->read(package);
+    if (package.truncated() || goods_)
+        return;
+    goods_ = goods;
+    ownsGoods_ = true;
+    fillNpcPack();
+}
+
+void NpcTradeUI::onBuyBackPage(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    const uint8_t size = package.popU8();
+    auto items = readElements(package, size, [](NetPackage& reader) {
+        const uint8_t slot = reader.popU8();
+        auto item = PropItemDisplay::readWithoutSlot(reader);
+        item->slot = slot;
+        return item;
+    });
+    if (package.truncated() || pageCount() == 0)
+        return;
+    auto buyBack = engine::makeRef<Pack>(size, Pack::Kind::Equipment);
+    const Pack& old = *goods_->packs.back();
+    buyBack->setName(old.getName());
+    buyBack->setPackId(old.getPackId());
+    for (auto& item : items)
+        buyBack->setItem(item->slot, item);
+    goods_->packs.back() = buyBack;
+    updateLastPack();
+}
+
+} // namespace quivane

@@ -1,0 +1,40 @@
+#pragma once
+
+// The frame from which the player, arranging a dungeon run, reaches friends and party members: a friends
+// tab, which shows the friend list without its buttons, and a party tab. The pages live on the frame's own
+// stack.
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Screen.h"
+
+namespace quivane {
+
+class UCInviteMainUI : public Screen {
+public:
+    enum Tab : int { kFriendsTab = 0, kPartyTab = 1 };
+    /// The tab that the party page is opened with, as a signed byte (255).
+    static constexpr signed char kPartyPageMode = -1;
+
+    /// Autoreleased; null without its layout.
+    static UCInviteMainUI* create();
+    /// The open frame, or null.
+    static UCInviteMainUI* getInstance();
+
+    UCInviteMainUI();
+    ~UCInviteMainUI() override;
+
+    bool init() override;
+    void update(float seconds) override;
+
+    int selectedTab() const { return selected_; }
+    MenuManage& pages() { return pages_; }
+
+private:
+    void select(int tab);
+    void openPage();
+
+    MenuManage pages_{this};
+    int selected_ = kFriendsTab;
+};
+
+} // namespace quivane

@@ -1,0 +1,37 @@
+"""The caravan's start: the trade roads as cards in a strip that scrolls sideways, the chosen road's texts and
+time, the escort and the start button. The pictures of the roads live under big_picture/ps/."""
+from builder import art
+from builder.layout import *
+
+CARD = (150, 120)
+ROADS = 3
+FOLDER = "big_picture/ps/"
+DETAIL = 300
+
+
+def start_screen():
+    card = canvas("1", w=CARD[0], h=CARD[1], touch=True)
+    strip = scroll("nk", card, horizontal=True, w=DETAIL + 150, h=CARD[1] + 16)
+    details = column(row(label("", "Road", w=80), label("jb", w=220)),
+                     row(label("", "Time", w=80), label("sj", w=220)),
+                     canvas("zqyx", w=DETAIL, h=70),
+                     row(label("", "Escort", w=80),
+                         stack(canvas("xk", w=140, h=30, skin=stretched(FOLDER + "ps_name.png")),
+                               label("whs", "None yet", w=140, anchor="C_C", colour=art.NIGHT), w=140, h=30),
+                         button("yqhs", "Invite", w=110)),
+                     gap=6)
+    body = column(strip, row(details, space().grow(), button("ksps", "Set out", w=140), align=1), gap=10,
+                  pad=8)
+    return screen(window("Start a caravan", "close", body, w=DETAIL + 250, h=CARD[1] + 290))
+
+
+def build(content):
+    content.layout("paoshang/paoshang2.gui.xml", start_screen())
+    for index in range(ROADS):
+        content.ui_picture(f"{FOLDER}ps_{index}.png",
+                           art.landscape(CARD[0] - 10, CARD[1] - 10, art.hue(index + 2), art.GREEN))
+    # Each road's own sign, and the one of the road before it, which marks the chosen road.
+    for number in range(ROADS + 1):
+        symbol, colour = (str(number), art.hue(number)) if number else ("★", art.GOLD)
+        content.ui_picture(f"{FOLDER}ps_map{number}.png", art.icon(symbol, colour, 36, round_=True))
+    content.ui_picture(FOLDER + "ps_name.png", art.plate(140, 30, art.PAPER, art.GOLD))

@@ -1,0 +1,437 @@
+// The auction market: the listings of two other sellers, more than three pages of them, and the role's own;
+// searching them by category, type, level and name in four orders; buying, which moves gold or diamonds;
+// putting a stack up for sale for a fee, and taking a listing down again.
+
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kSell = 0x4000;
+constexpr uint16_t kSellReply = 0x4001;
+constexpr uint16_t kCancel = 0x4002;
+constexpr uint16_t kCancelReply = 0x4003;
+constexpr uint16_t kSearch = 0x4004;
+constexpr uint16_t kSearchReply = 0x4005;
+constexpr uint16_t kBuy = 0x4006;
+constexpr uint16_t kBuyReply = 0x4007;
+constexpr uint16_t kOwnListings = 0x4008;
+constexpr uint16_t kOwnListingsReply = 0x4009;
+constexpr uint16_t kSettings = 0x400C;
+constexpr uint16_t kSettingsReply = 0x400D;
+constexpr uint16_t kListingDetail = 0x4010;
+constexpr uint16_t kListingDetailReply = 0x4011;
+constexpr uint16_t kQuickSearch = 0x4023;
+constexpr uint16_t kQuickSearchReply = 0x4024;
+constexpr uint16_t kMoneyChanged = 0x350C;
+
+constexpr uint8_t kDiamondKind = 2;
+constexpr uint8_t kGoldKind = 4;
+/// The result of a search that finds nothing.
+constexpr uint8_t kNothingFound = 13;
+constexpr uint8_t kListingUnit = 0x40;
+constexpr uint8_t kListedItemUnit = 0x41;
+
+constexpr uint8_t kListPercent = 3;
+constexpr uint8_t kFeePercent = 5;
+constexpr uint8_t kListingLimit = 6;
+constexpr uint32_t kLeastFee = 100;
+constexpr uint32_t kListingMinutes = 48 * 60;
+/// A level option takes in the ten levels from its own.
+constexpr uint8_t kLevelSpan = 10;
+/// An equipment's marker 1 notes that it needs repair.
+constexpr uint8_t kNeedsRepair = 1;
+
+struct Category {
+    uint8_t id;
+    std::string name;
+    std::vector<std::string> levels;
+    std::vector<std::string> types; ///< Searched by position; the first stands for all of them.
+};
+
+const std::vector<Category>& categories() {
+    static const std::vector<Category> all{
+        {0, "All categories", {}, {}},
+        {1,
+         "Weapons",
+         {"Any level", "10", "20", "30"},
+         {"All weapons", "Swords", "Glaives", "Bows", "Staves"}},
+        {2, "Armour", {"Any level", "10", "20", "30"}, {"All armour", "Helms", "Mail", "Greaves", "Gloves"}},
+        {3, "Jewels", {"Any level", "10", "20"}, {"All jewels", "Rings", "Amulets"}},
+        {4, "Gems", {}, {"All gems", "Rubies", "Sapphires", "Emeralds"}},
+        {5, "Potions", {}, {"All potions", "Healing", "Mana"}},
+    };
+    return all;
+}
+
+/// What the market sells, and where a search finds it.
+struct Goods {
+    Item item;
+    uint8_t category = 0;
+    uint8_t type = 0;
+    uint8_t level = 0;
+    uint32_t unitPrice = 0;
+};
+
+Item goods(uint32_t templateId, std::string name, uint8_t kind, uint8_t subtype, uint8_t quality,
+           uint16_t icon) {
+    return {.templateId = templateId,
+            .name = std::move(name),
+            .kind = kind,
+            .subtype = subtype,
+            .quality = quality,
+            .icon = icon,
+            .flags = Item::kSellable | Item::kAuctionable,
+            .price = 10u * (quality + 1)};
+}
+
+const std::vector<Goods>& catalogue() {
+    static const std::vector<Goods> all{
+        {goods(103, "Guard's Glaive", Item::kEquipment, worn_slot::kWeapon, 2, 3), 1, 2, 12, 900},
+        {goods(104, "Hunter's Bow", Item::kEquipment, worn_slot::kWeapon, 3, 4), 1, 3, 18, 1600},
+        {goods(105, "Storm Staff", Item::kEquipment, worn_slot::kWeapon, 4, 5), 1, 4, 26, 3200},
+        {goods(106, "Sunforged Blade", Item::kEquipment, worn_slot::kWeapon, 5, 2), 1, 1, 34, 7500},
+        {goods(111, "Iron Helm", Item::kEquipment, worn_slot::kHead, 2, 6), 2, 1, 10, 600},
+        {goods(112, "Gilded Mail", Item::kEquipment, worn_slot::kBody, 3, 8), 2, 2, 22, 2100},
+        {goods(113, "Iron Greaves", Item::kEquipment, worn_slot::kLegs, 2, 9), 2, 3, 14, 800},
+        {goods(115, "Leather Gloves", Item::kEquipment, worn_slot::kHands, 2, 12), 2, 4, 11, 500},
+        {goods(116, "Ruby Ring", Item::kEquipment, worn_slot::kRing, 4, 13), 3, 1, 20, 2800},
+        {goods(117, "Sapphire Amulet", Item::kEquipment, worn_slot::kNeck, 5, 14), 3, 2, 15, 5200},
+        {goods(301, "Ruby", Item::kGem, 0, 2, 25), 4, 1, 0, 120},
+        {goods(302, "Sapphire", Item::kGem, 0, 3, 26), 4, 2, 0, 260},
+        {goods(303, "Emerald", Item::kGem, 0, 4, 27), 4, 3, 0, 480},
+        {goods(201, "Healing Draught", Item::kConsumable, 0, 1, 20), 5, 1, 0, 15},
+        {goods(202, "Mana Draught", Item::kConsumable, 0, 1, 21), 5, 2, 0, 18},
+    };
+    return all;
+}
+
+const Goods* goodsOf(uint32_t templateId) {
+    for (const Goods& each : catalogue()) {
+        if (each.item.templateId == templateId)
+            return &each;
+    }
+    return nullptr;
+}
+
+struct Listing {
+    Id id{};
+    Item item;
+    std::string seller;
+    uint32_t price = 0;
+    uint32_t minutes = 0;
+    bool inDiamonds = false;
+    uint8_t marker = 0;
+    uint8_t category = 0;
+    uint8_t type = 0;
+    uint8_t level = 0;
+};
+
+struct Market {
+    Market();
+
+    Listing& list(Item item, std::string seller, uint32_t price, uint32_t minutes) {
+        const Goods* kind = goodsOf(item.templateId);
+        item.id = makeId(kListedItemUnit, ++lastItem);
+        listings.push_back({.id = makeId(kListingUnit, ++lastListing),
+                            .item = std::move(item),
+                            .seller = std::move(seller),
+                            .price = price,
+                            .minutes = minutes,
+                            .category = kind ? kind->category : uint8_t(0),
+                            .type = kind ? kind->type : uint8_t(0),
+                            .level = kind ? kind->level : uint8_t(0)});
+        return listings.back();
+    }
+
+    std::vector<Listing> listings; ///< The newest last.
+    uint32_t lastListing = 0;
+    uint32_t lastItem = 0;
+};
+
+Market::Market() {
+    // The role's own first, so that the others' are the newest.
+    const Role role;
+    for (const uint32_t templateId : {112u, 301u, 202u, 116u}) {
+        Item item = goodsOf(templateId)->item;
+        item.count = item.kind == Item::kEquipment ? 1 : 5;
+        list(item, role.name, goodsOf(templateId)->unitPrice * item.count, 30 + templateId % 7 * 300);
+    }
+    const std::string sellers[] = {"Brenna", "Corwin"};
+    const auto& wares = catalogue();
+    for (uint32_t number = 0; number < 172; ++number) {
+        const Goods& kind = wares[(number * 7) % wares.size()];
+        Item item = kind.item;
+        const bool equipment = item.kind == Item::kEquipment;
+        item.count = equipment ? 1 : uint16_t(1 + number % 10);
+        if (equipment && number % 5 == 0)
+            item.refineLevel = uint16_t(1 + number % 4);
+        const uint32_t price = kind.unitPrice * item.count * (90 + (number * 7) % 30) / 100;
+        Listing& listing = list(item, sellers[number % 2], price, 30 + (number * 37) % 2880);
+        if (equipment && number % 11 == 0)
+            listing.marker = kNeedsRepair;
+        if (number % 13 == 0) {
+            listing.inDiamonds = true;
+            listing.price = std::max<uint32_t>(1, price / 50);
+        }
+    }
+}
+
+Market& market(Realm& realm) {
+    return realm.state<Market>();
+}
+
+bool isOwn(Realm& realm, const Listing& listing) {
+    return listing.seller == realm.state<Role>().name;
+}
+
+Packet& writeListing(Packet& packet, const Listing& listing) {
+    writeItem(packet.id(listing.id), listing.item);
+    packet.u32(listing.minutes).string(listing.seller).u32(listing.price).u8(listing.level);
+    return packet.u8(listing.inDiamonds).u8(uint8_t(listing.item.refineLevel)).u8(listing.marker);
+}
+
+/// A page of the listings: page count, page index, the count and the listings.
+Packet& writePage(Packet& packet, const std::vector<const Listing*>& found, uint32_t page, uint8_t pageSize) {
+    const size_t size = std::max<size_t>(pageSize, 1);
+    const auto pages = uint32_t((found.size() + size - 1) / size);
+    const size_t first = std::min(found.size(), size_t(page) * size);
+    const size_t last = std::min(found.size(), first + size);
+    packet.u32(pages).u32(page).u8(last - first);
+    for (size_t index = first; index < last; ++index)
+        writeListing(packet, *found[index]);
+    return packet;
+}
+
+bool containsFolded(const std::string& text, const std::string& part) {
+    const auto folded = [](std::string words) {
+        std::ranges::transform(words, words.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return words;
+    };
+    return folded(text).find(folded(part)) != std::string::npos;
+}
+
+/// Sort mode 2k orders column k from the highest down, 2k - 1 from the lowest up; 0 shows the newest first.
+void sortListings(std::vector<const Listing*>& found, uint8_t mode) {
+    const auto key = [column = (mode + 1) / 2](const Listing* listing) -> uint64_t {
+        switch (column) {
+        case 1:
+            return listing->item.quality;
+        case 2:
+            return listing->level;
+        case 3:
+            return listing->item.count;
+        default:
+            return listing->price;
+        }
+    };
+    if (mode == 0) {
+        std::ranges::reverse(found);
+        return;
+    }
+    if (mode % 2 == 0)
+        std::ranges::stable_sort(found, [&](auto* a, auto* b) { return key(a) > key(b); });
+    else
+        std::ranges::stable_sort(found, [&](auto* a, auto* b) { return key(a) < key(b); });
+}
+
+struct Criteria {
+    uint8_t category = 0;
+    uint8_t type = 0;
+    uint8_t levelFrom = 0;
+    uint8_t levelTo = 0;
+    std::string name;
+};
+
+bool matches(const Listing& listing, const Criteria& criteria) {
+    if (criteria.category != 0 && listing.category != criteria.category)
+        return false;
+    if (criteria.type != 0 && listing.type != criteria.type)
+        return false;
+    if (criteria.levelFrom != 0 &&
+        (listing.level < criteria.levelFrom || listing.level >= criteria.levelTo + kLevelSpan))
+        return false;
+    return criteria.name.empty() || containsFolded(listing.item.name, criteria.name);
+}
+
+void answerPage(Realm& realm, Packet reply, std::vector<const Listing*> found, uint32_t page,
+                uint8_t pageSize, uint8_t sort) {
+    if (found.empty()) {
+        Packet nothing(reply.type, kNothingFound);
+        return realm.send(nothing.string("Nothing on the market matches your search."));
+    }
+    sortListings(found, sort);
+    realm.send(writePage(reply, found, page, pageSize));
+}
+
+void search(Realm& realm, Request& request) {
+    request.id(); // The auctioneer.
+    const uint32_t page = request.u32();
+    const uint8_t pageSize = request.u8();
+    Criteria criteria{.category = request.u8(), .type = request.u8()};
+    request.u8(); // Two criteria that this market does not offer.
+    request.u8();
+    criteria.levelFrom = request.u8();
+    criteria.levelTo = request.u8();
+    const uint8_t sort = request.u8();
+    criteria.name = request.string();
+    std::vector<const Listing*> found;
+    for (const Listing& listing : market(realm).listings) {
+        if (matches(listing, criteria))
+            found.push_back(&listing);
+    }
+    answerPage(realm, Packet(kSearchReply), std::move(found), page, pageSize, sort);
+}
+
+void quickSearch(Realm& realm, Request& request) {
+    request.id();
+    const uint32_t templateId = request.u32();
+    const uint32_t page = request.u32();
+    const uint8_t pageSize = request.u8();
+    const uint8_t sort = request.u8();
+    std::vector<const Listing*> found;
+    for (const Listing& listing : market(realm).listings) {
+        if (listing.item.templateId == templateId)
+            found.push_back(&listing);
+    }
+    answerPage(realm, Packet(kQuickSearchReply).u32(templateId), std::move(found), page, pageSize, sort);
+}
+
+void ownListings(Realm& realm, Request& request) {
+    request.id();
+    const uint8_t pageSize = request.u8();
+    const uint32_t page = request.u32();
+    std::vector<const Listing*> own;
+    for (const Listing& listing : market(realm).listings) {
+        if (isOwn(realm, listing))
+            own.push_back(&listing);
+    }
+    Packet reply = Packet(kOwnListingsReply).u8(0);
+    realm.send(writePage(reply, own, page, pageSize));
+}
+
+void settings(Realm& realm, Request&) {
+    Packet reply = Packet(kSettingsReply).u8(kListPercent).u8(kFeePercent).u8(kListingLimit);
+    const std::vector<std::string> qualities{"Plain", "Fine", "Rare", "Epic", "Heroic", "Legendary"};
+    reply.u8(qualities.size());
+    for (size_t quality = 0; quality < qualities.size(); ++quality)
+        reply.u8(quality).string(qualities[quality]);
+    reply.u8(categories().size());
+    for (const Category& category : categories()) {
+        reply.u8(category.id).string(category.name).u8(category.levels.size());
+        for (const std::string& level : category.levels)
+            reply.string(level);
+        reply.u8(category.types.size());
+        for (size_t type = 0; type < category.types.size(); ++type)
+            reply.u8(type).string(category.types[type]);
+    }
+    realm.send(reply);
+}
+
+std::vector<Listing>::iterator findListing(Realm& realm, const Id& id) {
+    auto& listings = market(realm).listings;
+    return std::ranges::find_if(listings, [&](const Listing& listing) { return listing.id == id; });
+}
+
+void detail(Realm& realm, Request& request) {
+    request.id();
+    const auto listing = findListing(realm, request.id());
+    if (listing == market(realm).listings.end())
+        return realm.send(Packet::refusal(kListingDetailReply, "That listing is no longer on the market."));
+    Packet reply(kListingDetailReply);
+    realm.send(writeDetail(reply, listing->item));
+}
+
+void pay(Realm& realm, uint8_t kind, uint32_t& purse, uint32_t amount) {
+    purse -= amount;
+    realm.send(Packet(kMoneyChanged).u8(kind).u32(uint32_t(-int64_t(amount))).u32(purse).string("").u8(0));
+}
+
+void buy(Realm& realm, Request& request) {
+    request.id();
+    const auto listing = findListing(realm, request.id());
+    if (listing == market(realm).listings.end())
+        return realm.send(Packet::refusal(kBuyReply, "Someone else has bought it already."));
+    if (isOwn(realm, *listing))
+        return realm.send(Packet::refusal(kBuyReply, "You cannot buy your own listing."));
+    Role& role = realm.state<Role>();
+    uint32_t& purse = listing->inDiamonds ? role.diamonds : role.money;
+    if (purse < listing->price) {
+        const char* currency = listing->inDiamonds ? " diamonds" : " gold";
+        return realm.send(Packet::refusal(kBuyReply, "You need " + std::to_string(listing->price) + currency +
+                                                         " to buy this."));
+    }
+    if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(listing->item), true))
+        return realm.send(Packet::refusal(kBuyReply, "Your bag is full."));
+    pay(realm, listing->inDiamonds ? kDiamondKind : kGoldKind, purse, listing->price);
+    market(realm).listings.erase(listing);
+    realm.send(Packet(kBuyReply));
+}
+
+std::optional<int16_t> bagSlotOf(Realm& realm, const Id& itemId) {
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.id == itemId)
+            return slot;
+    }
+    return std::nullopt;
+}
+
+void sell(Realm& realm, Request& request) {
+    request.id();
+    const Id itemId = request.id();
+    const uint16_t count = request.u16();
+    const uint32_t price = request.u32();
+    const auto slot = bagSlotOf(realm, itemId);
+    const Item* item = slot ? realm.state<Containers>().find(Place::Bag, *slot) : nullptr;
+    if (!item)
+        return realm.send(Packet::refusal(kSellReply, "That item is no longer in your bag."));
+    if (!(item->flags & Item::kAuctionable))
+        return realm.send(Packet::refusal(kSellReply, "This item cannot be put up for auction."));
+    if (count == 0 || count > item->count)
+        return realm.send(Packet::refusal(kSellReply, "You do not have that many."));
+    if (price == 0)
+        return realm.send(Packet::refusal(kSellReply, "Set a price above nothing."));
+    Role& role = realm.state<Role>();
+    const auto own = std::ranges::count_if(market(realm).listings,
+                                           [&](const Listing& listing) { return isOwn(realm, listing); });
+    if (own >= kListingLimit)
+        return realm.send(Packet::refusal(kSellReply, "You have as many listings as the market allows."));
+    const uint64_t fee = std::max<uint64_t>(kLeastFee, uint64_t(item->price) * kFeePercent / 100 * count);
+    if (role.money < fee)
+        return realm.send(Packet::refusal(kSellReply, "The fee of " + std::to_string(fee) +
+                                                          " gold is more than you have."));
+    const Item listed = *takeItem(realm, Place::Bag, *slot, count);
+    pay(realm, kGoldKind, role.money, uint32_t(fee));
+    market(realm).list(listed, role.name, price, kListingMinutes);
+    realm.send(Packet(kSellReply));
+}
+
+void cancel(Realm& realm, Request& request) {
+    request.id();
+    const auto listing = findListing(realm, request.id());
+    if (listing == market(realm).listings.end() || !isOwn(realm, *listing))
+        return realm.send(Packet::refusal(kCancelReply, "That listing is not yours."));
+    if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(listing->item)))
+        return realm.send(Packet::refusal(kCancelReply, "Your bag is full."));
+    market(realm).listings.erase(listing);
+    realm.send(Packet(kCancelReply));
+}
+
+const Module kAuctionMarket([](Routes& routes) {
+    routes.on(kSell, sell);
+    routes.on(kCancel, cancel);
+    routes.on(kSearch, search);
+    routes.on(kBuy, buy);
+    routes.on(kOwnListings, ownListings);
+    routes.on(kSettings, settings);
+    routes.on(kListingDetail, detail);
+    routes.on(kQuickSearch, quickSearch);
+});
+
+} // namespace
+} // namespace sample

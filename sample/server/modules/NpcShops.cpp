@@ -1,0 +1,373 @@
+// The NPC shops: their goods by page, the stock of the limited ones, what each shop has bought and sells
+// back, and a balance for every currency that a shop takes. A shop refuses what the player cannot pay for.
+
+#include "sample/server/modules/NpcShops.h"
+
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Role.h"
+
+#include <deque>
+#include <functional>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kGoodsAsked = 0x2600;
+constexpr uint16_t kGoods = 0x2601;
+constexpr uint16_t kBuy = 0x2602;
+constexpr uint16_t kBought = 0x2603;
+constexpr uint16_t kBuyBackPage = 0x2606;
+constexpr uint16_t kHonourAsked = 0x2607;
+constexpr uint16_t kHonour = 0x2608;
+constexpr uint16_t kQuickSale = 0x2609;
+constexpr uint16_t kQuickSold = 0x260A;
+constexpr uint16_t kHonourChanged = 0x260D;
+constexpr uint16_t kContributionAsked = 0x260E;
+constexpr uint16_t kContribution = 0x260F;
+constexpr uint16_t kMarksChanged = 0x2610;
+constexpr uint16_t kMarksAsked = 0x2611;
+constexpr uint16_t kMarks = 0x2612;
+constexpr uint16_t kArenaChanged = 0x2615;
+constexpr uint16_t kArenaAsked = 0x2616;
+constexpr uint16_t kArena = 0x2617;
+constexpr uint16_t kValueChanged = 0x350C;
+constexpr uint16_t kContributionChanged = 0xD063;
+
+constexpr uint8_t kCouponsShort = 25;
+constexpr uint8_t kMoneyKind = 4;
+constexpr uint8_t kCouponsKind = 5;
+constexpr uint32_t kBuyBackPackId = 9;
+constexpr size_t kBuyBackSlots = 16;
+constexpr uint8_t kEquipmentKind = 1;
+
+/// What a shop takes, which is also the shop kind that its goods reply names.
+enum class Currency : uint8_t {
+    Gold = 0,
+    Honour = 1,
+    Contribution = 2,
+    Marks = 3,
+    Coupons = 4,
+    ArenaMedals = 5
+};
+
+struct Goods {
+    Item item;
+    uint16_t badge = 0;
+    int32_t stock = -1; ///< -1 for as many as asked.
+};
+
+struct Page {
+    std::string name;
+    uint32_t packId;
+    std::vector<Goods> goods;
+};
+
+struct Shop {
+    Currency currency = Currency::Gold;
+    std::vector<Page> pages;
+    std::deque<Item> soldBack{};
+};
+
+Item ware(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, uint16_t icon,
+          uint32_t price) {
+    return {.templateId = templateId,
+            .id = makeId(0, templateId),
+            .name = std::move(name),
+            .kind = kind,
+            .quality = quality,
+            .icon = icon,
+            .flags = Item::kSellable | Item::kMailable | (kind == Item::kConsumable ? Item::kUsable : 0u),
+            .price = price};
+}
+
+Id shopId(uint32_t number) {
+    return makeId(0, number);
+}
+
+std::map<Id, Shop> openingShops() {
+    const auto potions = Page{"Wares",
+                              1,
+                              {{ware(501, "Healing Draught", Item::kConsumable, 1, 3, 20)},
+                               {ware(502, "Mana Tonic", Item::kConsumable, 1, 4, 25)},
+                               {ware(503, "Travel Bread", Item::kConsumable, 0, 5, 5)},
+                               {ware(504, "Lamp Oil", Item::kMaterial, 0, 6, 8)}}};
+    const auto tools = Page{"Tools",
+                            2,
+                            {{ware(511, "Iron Pick", Item::kMaterial, 0, 7, 60)},
+                             {ware(512, "Fishing Line", Item::kMaterial, 0, 8, 15)}}};
+    const auto arms = Page{"Wares",
+                           1,
+                           {{ware(521, "Short Sword", Item::kEquipment, 1, 1, 300)},
+                            {ware(522, "Hide Vest", Item::kEquipment, 1, 2, 250)}}};
+    const auto rare = Page{"Rare",
+                           3,
+                           {{ware(531, "Runed Blade", Item::kEquipment, 4, 1, 9000), 0, 1},
+                            {ware(532, "Warden Plate", Item::kEquipment, 3, 2, 6000), 0, 2}}};
+    const auto trophies = [](uint32_t base, uint32_t price) {
+        return Page{"Rare",
+                    3,
+                    {{ware(base, "Banner of Valour", Item::kMaterial, 3, 6, price)},
+                     {ware(base + 1, "Victor's Cloak", Item::kEquipment, 4, 2, price * 3), 0, 3}}};
+    };
+    const auto finery = Page{"Finery",
+                             4,
+                             {{ware(551, "Lucky Charm", Item::kMaterial, 2, 6, 30), 1},
+                              {ware(552, "Festival Mask", Item::kEquipment, 3, 2, 80), 2, 5},
+                              {ware(553, "Silver Dye", Item::kMaterial, 1, 7, 300), 1}}};
+    const auto sold = Page{"Sold", kBuyBackPackId, {}};
+    // The grocer and the smith stand in the town; the shops of the other currencies are reached by number.
+    std::map<Id, Shop> shops{
+        {makeId(0, 102), {Currency::Gold, {potions, tools, sold}}},
+        {makeId(0, 105), {Currency::Gold, {arms, rare, sold}}},
+        {makeId(0, 106), {Currency::Honour, {trophies(541, 40), sold}}},
+        {makeId(0, 107), {Currency::Contribution, {trophies(561, 25), sold}}},
+        {makeId(0, 108), {Currency::Marks, {trophies(571, 10), sold}}},
+        {makeId(0, 109), {Currency::Coupons, {finery, sold}}},
+        {makeId(0, 110), {Currency::ArenaMedals, {trophies(581, 30), sold}}},
+    };
+    // The shops without an NPC on the map, by the numbers that their openers use.
+    shops[shopId(0)] = shops[makeId(0, 102)];
+    shops[shopId(1)] = shops[makeId(0, 109)];
+    shops[shopId(2)] = shops[makeId(0, 102)];
+    shops[shopId(3)] = shops[makeId(0, 106)];
+    shops[shopId(4)] = shops[makeId(0, 110)];
+    shops[shopId(5)] = shops[makeId(0, 107)];
+    return shops;
+}
+
+struct NpcShops {
+    std::map<Id, Shop> shops = openingShops();
+    uint32_t honour = 120;
+    uint32_t battleScore = 340;
+    uint32_t contribution = 75;
+    uint32_t marks = 40;
+    uint32_t arenaMedals = 60;
+    uint32_t arenaScore = 1210;
+};
+
+NpcShops& shops(Realm& realm) {
+    return realm.state<NpcShops>();
+}
+
+Shop* shopOf(Realm& realm, const Id& id) {
+    auto& all = shops(realm).shops;
+    const auto found = all.find(id);
+    return found == all.end() ? nullptr : &found->second;
+}
+
+Packet& writeGoodsItem(Packet& packet, uint8_t slot, const Goods& goods) {
+    Item shown = goods.item;
+    shown.count = uint16_t(goods.stock >= 0 ? goods.stock : 1);
+    packet.u8(slot).u16(goods.badge).u8(goods.stock == 0 ? 1 : 0);
+    return writeItem(packet, shown);
+}
+
+Packet buyBackPage(const Shop& shop) {
+    Packet page(kBuyBackPage);
+    page.u8(shop.soldBack.size());
+    for (size_t slot = 0; slot < shop.soldBack.size(); ++slot)
+        writeItem(page.u8(slot), shop.soldBack[slot]);
+    return page;
+}
+
+void onGoodsAsked(Realm& realm, Request& request) {
+    const Shop* shop = shopOf(realm, request.id());
+    if (!shop)
+        return realm.send(Packet::refusal(kGoods, "Nothing is for sale here."));
+    Packet goods(kGoods);
+    goods.u8(shop->pages.size());
+    for (const Page& page : shop->pages) {
+        const bool buyBack = page.packId == kBuyBackPackId;
+        const size_t count = buyBack ? shop->soldBack.size() : page.goods.size();
+        goods.string(page.name).u32(page.packId).u8(count);
+        for (size_t slot = 0; slot < count; ++slot) {
+            if (buyBack)
+                writeGoodsItem(goods, uint8_t(slot), Goods{shop->soldBack[slot]});
+            else
+                writeGoodsItem(goods, uint8_t(slot), page.goods[slot]);
+        }
+    }
+    realm.send(goods.u8(uint8_t(shop->currency)));
+}
+
+/// The balance that the currency draws on, and the packet that tells the client of its change.
+struct Purse {
+    uint32_t* balance;
+    std::function<Packet(uint32_t spent)> changed;
+};
+
+Purse purseOf(Realm& realm, Currency currency) {
+    Role& role = realm.state<Role>();
+    NpcShops& state = shops(realm);
+    const auto valueChanged = [](uint8_t kind, uint32_t* total) {
+        return [kind, total](uint32_t spent) {
+            return Packet(kValueChanged).u8(kind).u32(uint32_t(-int64_t(spent))).u32(*total).string("").u8(0);
+        };
+    };
+    switch (currency) {
+    case Currency::Honour:
+        return {&state.honour, [&state](uint32_t) {
+                    return Packet(kHonourChanged).u32(state.honour).u32(state.battleScore);
+                }};
+    case Currency::Contribution:
+        return {&state.contribution,
+                [&state](uint32_t) { return Packet(kContributionChanged).u32(state.contribution); }};
+    case Currency::Marks:
+        return {&state.marks, [&state](uint32_t) { return Packet(kMarksChanged).u32(state.marks); }};
+    case Currency::ArenaMedals:
+        return {&state.arenaMedals, [&state](uint32_t) {
+                    return Packet(kArenaChanged).u32(state.arenaMedals).u32(state.arenaScore);
+                }};
+    case Currency::Coupons:
+        return {&role.coupons, valueChanged(kCouponsKind, &role.coupons)};
+    case Currency::Gold:
+        break;
+    }
+    return {&role.money, valueChanged(kMoneyKind, &role.money)};
+}
+
+std::string shortOf(Currency currency) {
+    switch (currency) {
+    case Currency::Honour:
+        return "You have too few honour medals.";
+    case Currency::Contribution:
+        return "Your contribution to the guild is too small.";
+    case Currency::Marks:
+        return "You have too few marks.";
+    case Currency::Coupons:
+        return "You have too few coupons.";
+    case Currency::ArenaMedals:
+        return "You have too few arena medals.";
+    case Currency::Gold:
+        break;
+    }
+    return "You cannot afford that.";
+}
+
+/// Gives the reason against, or the empty text once the player has it.
+std::string buy(Realm& realm, Shop& shop, const Id& wanted, uint16_t count, bool& couponsShort) {
+    if (count == 0)
+        return "Choose how many to buy.";
+    Goods* goods = nullptr;
+    for (Page& page : shop.pages) {
+        for (Goods& each : page.goods) {
+            if (makeId(0, each.item.templateId) == wanted)
+                goods = &each;
+        }
+    }
+    const auto back = std::ranges::find(shop.soldBack, wanted, &Item::id);
+    if (!goods && back == shop.soldBack.end())
+        return "That is not for sale here.";
+    if (goods && goods->stock >= 0 && goods->stock < count)
+        return goods->stock == 0 ? "That is sold out." : "There are not that many left.";
+    if (!goods && count > back->count)
+        return "You did not sell that many.";
+    const Currency currency = goods ? shop.currency : Currency::Gold;
+    const uint64_t price = uint64_t(goods ? goods->item.price : back->price) * count;
+    Purse purse = purseOf(realm, currency);
+    if (price > *purse.balance) {
+        couponsShort = currency == Currency::Coupons;
+        return shortOf(currency);
+    }
+    Item bought = goods ? realm.state<Containers>().mint(goods->item) : *back;
+    bought.count = count;
+    if (!addItem(realm, Place::Bag, bought, true))
+        return "Your bag is full.";
+    *purse.balance -= uint32_t(price);
+    realm.send(purse.changed(uint32_t(price)));
+    if (goods && goods->stock >= 0)
+        goods->stock -= count;
+    if (!goods) {
+        back->count = uint16_t(back->count - count);
+        if (back->count == 0)
+            shop.soldBack.erase(back);
+        realm.send(buyBackPage(shop));
+    }
+    return "";
+}
+
+void onBuy(Realm& realm, Request& request) {
+    Shop* shop = shopOf(realm, request.id());
+    const Id wanted = request.id();
+    const uint16_t count = request.u16();
+    if (!shop)
+        return realm.send(Packet::refusal(kBought, "Nobody sells here."));
+    bool couponsShort = false;
+    const std::string refusal = buy(realm, *shop, wanted, count, couponsShort);
+    if (refusal.empty())
+        return realm.send(Packet(kBought));
+    realm.send(couponsShort ? Packet(kBought, kCouponsShort).string(refusal)
+                            : Packet::refusal(kBought, refusal));
+}
+
+/// Equipment of the ticked grades, 1 for white to 3 for blue, and with the rubbish flag, plain white
+/// materials.
+bool sellsInQuickSale(const Item& item, const std::vector<uint8_t>& grades, bool rubbish) {
+    if (item.kind == Item::kEquipment)
+        return std::ranges::find(grades, uint8_t(item.quality + 1)) != grades.end();
+    return rubbish && item.kind == Item::kMaterial && item.quality == 0;
+}
+
+void onQuickSale(Realm& realm, Request& request) {
+    const Id shop = request.id();
+    std::vector<uint8_t> kinds(request.u8());
+    for (uint8_t& kind : kinds)
+        kind = request.u8();
+    std::vector<uint8_t> grades(request.u8());
+    for (uint8_t& grade : grades)
+        grade = request.u8();
+    const bool rubbish = request.u8() == 1;
+    if (!shopOf(realm, shop))
+        return realm.send(Packet::refusal(kQuickSold, "Nobody buys here."));
+    if (std::ranges::find(kinds, kEquipmentKind) == kinds.end())
+        grades.clear();
+    std::vector<int16_t> slots;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if ((item.flags & Item::kSellable) && sellsInQuickSale(item, grades, rubbish))
+            slots.push_back(slot);
+    }
+    if (slots.empty())
+        return realm.send(Packet::refusal(kQuickSold, "Nothing in the bag is of that kind."));
+    Role& role = realm.state<Role>();
+    uint32_t earned = 0;
+    for (int16_t slot : slots) {
+        if (const auto taken = takeItem(realm, Place::Bag, slot)) {
+            earned += taken->price * taken->count;
+            soldToShop(realm, shop, *taken);
+        }
+    }
+    role.money += earned;
+    realm.send(Packet(kValueChanged).u8(kMoneyKind).u32(earned).u32(role.money).string("").u8(0));
+    realm.send(Packet(kQuickSold));
+}
+
+const Module kNpcShops([](Routes& routes) {
+    routes.on(kGoodsAsked, onGoodsAsked);
+    routes.on(kBuy, onBuy);
+    routes.on(kQuickSale, onQuickSale);
+    routes.on(kHonourAsked, [](Realm& realm, Request&) {
+        realm.send(Packet(kHonour).u32(shops(realm).honour).u32(shops(realm).battleScore));
+    });
+    routes.on(kContributionAsked, [](Realm& realm, Request&) {
+        realm.send(Packet(kContribution).u32(shops(realm).contribution));
+    });
+    routes.on(kMarksAsked,
+              [](Realm& realm, Request&) { realm.send(Packet(kMarks).u32(shops(realm).marks)); });
+    routes.on(kArenaAsked, [](Realm& realm, Request&) {
+        realm.send(Packet(kArena).u32(shops(realm).arenaMedals).u32(shops(realm).arenaScore));
+    });
+});
+
+} // namespace
+
+void soldToShop(Realm& realm, const Id& shop, const Item& item) {
+    Shop* bought = shopOf(realm, shop);
+    if (!bought)
+        return;
+    bought->soldBack.push_front(item);
+    if (bought->soldBack.size() > kBuyBackSlots)
+        bought->soldBack.pop_back();
+    realm.send(buyBackPage(*bought));
+}
+
+} // namespace sample

@@ -1,0 +1,519 @@
+// The auction market as it is played: searching, sorting, paging and buying on the search page, and the
+// player's own listings with selling and cancelling on the other tab.
+
+#include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/PagedRows.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/driver/Widgets.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
+
+/// The request's body after the NPC's id.
+struct Search {
+    uint32_t page;
+    uint8_t category;
+    uint8_t type;
+    uint8_t levelFrom;
+    uint8_t levelTo;
+    uint8_t sort;
+    std::string name;
+
+    bool operator==(const Search&) const = default;
+};
+
+[[maybe_unused]] Search readSearch(sample::Request request) {
+    request.id();
+    Search search{.page = request.u32()};
+    EXPECT_EQ(request.u8(), NpcMarket::kPageSize);
+    search.category = request.u8();
+    search.type = request.u8();
+    EXPECT_EQ(request.u8(), 0);
+    EXPECT_EQ(request.u8(), 0);
+    search.levelFrom = request.u8();
+    search.levelTo = request.u8();
+    search.sort = request.u8();
+    search.name = request.string();
+    return search;
+}
+
+constexpr int16_t kGlaiveSlot = 2;
+constexpr int16_t kRubySlot = 16;
+constexpr float kLongTap = 0.8f;
+
+/// Beside the auctioneer, in the town.
+class Market : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {38, 21}); }
+
+    void openMarket() {
+        market = NpcMarket::node(UnitId(), mainScreenStack());
+        ASSERT_TRUE(market);
+        openScreen(market);
+        waitForReplies();
+        server.forgetRequests();
+    }
+
+    LayoutView page(const char* layout) const {
+        for (auto* surface : findAll<ui::UESurfaceNode>()) {
+            if (surface->getConfigXmlName() == layout)
+                return surface;
+        }
+        return {};
+    }
+    LayoutView frame() const { return page("paimai/paimai_wk.gui.xml"); }
+    LayoutView searchPage() const { return page("paimai/paimai1.gui.xml"); }
+    LayoutView listingsPage() const { return page("paimai/paimai2.gui.xml"); }
+    bool shown(const char* layout) const {
+        const LayoutView view = page(layout);
+        return view && view.root()->isVisible();
+    }
+
+    /// The rows of the list on a page, records and paging rows, from the top.
+    std::vector<LayoutView> rows(LayoutView view) const {
+        std::vector<LayoutView> found;
+        engine::Node* pane = view.get("nrk");
+        forEachRow(*pane, [&](engine::Node& row) { found.emplace_back(&row); });
+        std::ranges::sort(found, {}, [](const LayoutView& row) { return row.root()->getPositionY(); });
+        return found;
+    }
+    static void forEachRow(engine::Node& node, const std::function<void(engine::Node&)>& visit) {
+        for (engine::Node* child : node.getChildren()) {
+            auto* component = dynamic_cast<qv_uiedit::UEComponent*>(child);
+            if (component && component->getName() == "li" && component->isVisible())
+                visit(*child);
+            else
+                forEachRow(*child, visit);
+        }
+    }
+    void tapRow(LayoutView view, size_t index) {
+        const auto all = rows(view);
+        ASSERT_LT(index, all.size());
+        view.scrollView("nrk")->lookAt(0, all[index].root()->getPositionY());
+        runFrames(2);
+        tap(*all[index].get("wpwk"));
+    }
+
+    Search nextSearch() { return readSearch(server.next(0x4004)); }
+    /// The listing of the request of that type, after the auctioneer's id.
+    sample::Id listingOf(uint16_t type) {
+        sample::Request request = server.next(type);
+        request.id();
+        return request.id();
+    }
+    sample::Id listingAsked() { return listingOf(0x4010); }
+
+    ItemDetail* popUp() {
+        // Until it has its detail and has finished opening.
+        EXPECT_TRUE(runUntil([&] {
+            const ItemDetail* detail = findNode<ItemDetail>();
+            return detail && detail->getDetail() && detail->isVisible();
+        }));
+        runFor(0.6);
+        return findNode<ItemDetail>();
+    }
+    void press(ItemFunction function) {
+        ItemDetail* detail = popUp();
+        ASSERT_TRUE(detail);
+        for (int index = 0; index < detail->getMenuButtonCount(); ++index) {
+            auto* button = dynamic_cast<qv_uiedit::UEComponent*>(detail->getButtonWithIndex(index));
+            if (button && button->getEditUserTag() == int(function))
+                return tap(*button);
+        }
+        ADD_FAILURE() << "no such button";
+    }
+    void typeOnKeypad(const std::string& digits) {
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+        runFrames(2);
+    }
+    Packsack& bag() const { return *Packsack::getInstance(); }
+    ItemShow& bagCell(int16_t slot) const { return *bag().getItemShow(slot); }
+
+    NpcMarket* market = nullptr;
+};
+
+TEST(MarketSaleFee, IsWholePercentsOfOneItemTimesTheCountAndAtLeastAHundred) {
+    struct Case {
+        uint32_t value;
+        uint8_t percent;
+        uint32_t count;
+        uint64_t fee;
+    };
+    for (const auto& [value, percent, count, fee] :
+         {Case{50, 5, 3, 100}, Case{1000, 5, 4, 200}, Case{0, 5, 9, 100}, Case{99, 5, 1000, 4000},
+          Case{4'000'000'000u, 50, 65535, 131'070'000'000'000ull}}) {
+        EXPECT_EQ(saleFee(value, percent, count), fee) << value << " " << int(percent) << " " << count;
+    }
+}
+
+using MarketListingName = OnBareStage;
+
+TEST_F(MarketListingName, IsColouredByQualityWithTheRefineLevelAndTheRepairNoteOfEquipmentOnly) {
+    struct Case {
+        ItemKind kind;
+        uint8_t quality;
+        uint8_t refine;
+        uint8_t marker;
+        std::vector<TextRun> runs;
+    };
+    const std::vector<Case> cases{
+        {ItemKind::Equipment,
+         2,
+         3,
+         1,
+         {{"+3 ", 0x63FF02}, {"A <b>", 0x3D84DC}, {"(needs repair)", 0xFF0000}}},
+        {ItemKind::Equipment, 4, 0, 0, {{"A <b>", 0xF19C9F}}},
+        {ItemKind::Gem, 0, 3, 1, {{"A <b>", 0xFFFFFF}}},
+        {ItemKind::Equipment, 9, 0, 2, {{"A <b>", 0xFFFFFF}}},
+    };
+    for (const Case& each : cases) {
+        AuctionItemInfoReponse listing;
+        listing.item = engine::makeRef<PropItemDisplay>(false);
+        listing.item->name = "A <b>";
+        listing.item->kind = each.kind;
+        listing.item->quality = each.quality;
+        listing.refineLevel = each.refine;
+        listing.marker = each.marker;
+        EXPECT_EQ(listingNameRuns(listing), each.runs) << int(each.quality);
+    }
+}
+
+TEST_F(Market, TheAuctioneersMenuOpensItWithTheAuctioneersId) {
+    tapUnit(kAuctioneer);
+    tapUnit(kAuctioneer);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("Market"));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4004).id(), kAuctioneer);
+    EXPECT_EQ(server.next(0x400C).id(), kAuctioneer);
+    EXPECT_TRUE(findNode<NpcMarket>());
+    EXPECT_EQ(NpcMarket::getNpcId(), toUnitId(kAuctioneer));
+    saveScreenshot("market_at_auctioneer");
+}
+
+TEST_F(Market, OpensOnTheFirstPageOfEveryListingWithAPageRowToTheNext) {
+    openMarket();
+    const auto shown = rows(searchPage());
+    ASSERT_EQ(shown.size(), NpcMarket::kPageSize + 1u);
+    EXPECT_EQ(shown.front().root()->getTag(), 0);
+    EXPECT_EQ(shown.back().root()->getTag(), PagedRows::kNextTag);
+    EXPECT_FALSE(shown.back().isVisible("d1"));
+    EXPECT_EQ(frame().isChecked("title1"), true);
+    EXPECT_EQ(searchPage().textOf("m2"), "25000");
+    saveScreenshot("market_search");
+}
+
+TEST_F(Market, SearchesByTheDropDownsAndTheNameFromTheFirstPage) {
+    openMarket();
+    // Types and levels belong to a category.
+    tap("bt2");
+    EXPECT_EQ(warningLine(), "Choose a category first.");
+    EXPECT_FALSE(showsText("All weapons"));
+
+    tap("bt1");
+    EXPECT_TRUE(searchPage().isChecked("bt1"));
+    saveScreenshot("market_categories");
+    ASSERT_TRUE(tapText("Weapons"));
+    tap("bt2");
+    ASSERT_TRUE(tapText("Bows"));
+    tap("bt3");
+    ASSERT_TRUE(tapText("20"));
+    EXPECT_EQ(searchPage().textOf("bt1"), "Weapons");
+    EXPECT_EQ(searchPage().textOf("bt2"), "Bows");
+    EXPECT_EQ(searchPage().textOf("bt3"), "20");
+    EXPECT_FALSE(searchPage().isChecked("bt3"));
+    tap("txin");
+    EXPECT_FALSE(searchPage().isVisible("txxs"));
+    type("bow\n");
+
+    // The search button asks the first page, whatever page was shown; nothing matches at level 20.
+    tapRow(searchPage(), NpcMarket::kPageSize);
+    waitForReplies();
+    EXPECT_EQ(nextSearch().page, 1u);
+    tap("bt4");
+    EXPECT_EQ(nextSearch(), (Search{0, 1, 3, 20, 20, 0, "bow"}));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Nothing on the market matches your search.");
+    EXPECT_TRUE(rows(searchPage()).empty());
+
+    tap("bt3");
+    ASSERT_TRUE(tapText("10"));
+    tap("bt4");
+    EXPECT_EQ(nextSearch(), (Search{0, 1, 3, 10, 10, 0, "bow"}));
+    waitForReplies();
+    const auto found = rows(searchPage());
+    ASSERT_FALSE(found.empty());
+    for (const LayoutView& row : found)
+        EXPECT_EQ(row.textOf("f1"), "18");
+
+    // A new category starts its type and level afresh, and one without levels says so.
+    tap("bt1");
+    ASSERT_TRUE(tapText("Gems"));
+    EXPECT_EQ(searchPage().textOf("bt2"), "All types");
+    EXPECT_EQ(searchPage().textOf("bt3"), "All levels");
+    tap("bt3");
+    EXPECT_EQ(warningLine(), "This category has no levels to choose from.");
+
+    // The paging of a search keeps its criteria.
+    tap("bt1");
+    ASSERT_TRUE(tapText("All categories"));
+    tap("txin");
+    type("\b\b\bi\n");
+    tap("bt4");
+    EXPECT_EQ(nextSearch(), (Search{0, 0, 0, 0, 0, 0, "i"}));
+    waitForReplies();
+    tap("p2");
+    EXPECT_EQ(nextSearch(), (Search{1, 0, 0, 0, 0, 0, "i"}));
+}
+
+TEST_F(Market, ATapBesideAnOpenDropDownOnlyClosesIt) {
+    openMarket();
+    tap("bt1");
+    ASSERT_TRUE(showsText("Potions"));
+    tap("bt4");
+    EXPECT_FALSE(showsText("Potions"));
+    EXPECT_FALSE(searchPage().isChecked("bt1"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4004));
+}
+
+TEST_F(Market, SortingAColumnTwiceTurnsItsOrderAndAnotherColumnTakesTheArrow) {
+    openMarket();
+    const auto price = [&](size_t row) { return std::stoul(rows(searchPage())[row].textOf("j1")); };
+    tap("sbq4");
+    EXPECT_EQ(nextSearch().sort, 8);
+    waitForReplies();
+    EXPECT_TRUE(searchPage().isVisible("ssbq4"));
+    EXPECT_TRUE(searchPage().isChecked("ssbq4"));
+    EXPECT_GE(price(0), price(1));
+
+    tap("sbq4");
+    EXPECT_EQ(nextSearch().sort, 7);
+    waitForReplies();
+    EXPECT_FALSE(searchPage().isChecked("ssbq4"));
+    EXPECT_LE(price(0), price(1));
+
+    tap("sbq1");
+    EXPECT_EQ(nextSearch().sort, 2);
+    EXPECT_FALSE(searchPage().isVisible("ssbq4"));
+    EXPECT_TRUE(searchPage().isVisible("ssbq1"));
+}
+
+TEST_F(Market, PagesByItsRowsAndButtonsOnlyWhereThereIsAPage) {
+    openMarket();
+    tap("p1");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4004)) << "there is no page before the first";
+    for (uint32_t page = 1; page <= 3; ++page) {
+        tap("p2");
+        EXPECT_EQ(nextSearch(), (Search{page, 0, 0, 0, 0, 0, ""}));
+        waitForReplies();
+    }
+    const auto last = rows(searchPage());
+    EXPECT_EQ(last.front().root()->getTag(), PagedRows::kPreviousTag);
+    EXPECT_NE(last.back().root()->getTag(), PagedRows::kNextTag) << "the fourth page is the last";
+    saveScreenshot("market_last_page");
+    tap("p2");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4004));
+
+    tapRow(searchPage(), 0);
+    EXPECT_EQ(nextSearch().page, 2u);
+}
+
+TEST_F(Market, BuyingAListingPaysForItAndAsksThePageAgain) {
+    openMarket();
+    tapRow(searchPage(), 1);
+    const sample::Id listing = listingAsked();
+    ASSERT_TRUE(popUp());
+    EXPECT_TRUE(rows(searchPage())[1].isVisible("b1"));
+    EXPECT_FALSE(rows(searchPage())[0].isVisible("b1"));
+    const uint32_t price = uint32_t(std::stoul(rows(searchPage())[1].textOf("j1")));
+    saveScreenshot("market_listing");
+
+    press(ItemFunction::BuyOffer);
+    EXPECT_EQ(listingOf(0x4006), listing);
+    waitForReplies();
+    EXPECT_EQ(searchPage().textOf("m2"), std::to_string(25000 - price));
+    EXPECT_EQ(nextSearch(), (Search{0, 0, 0, 0, 0, 0, ""})) << "the page is asked again";
+    EXPECT_FALSE(findNode<ItemDetail>());
+}
+
+TEST_F(Market, CloseHidesTheSaleFormThenTheBagThenTheMarket) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    tap("bt4");
+    ASSERT_TRUE(shown("paimai/paimai3.gui.xml"));
+    tap(bagCell(kGlaiveSlot));
+    press(ItemFunction::PutOnAuction);
+    ASSERT_TRUE(runUntil([&] { return shown("paimai/paimai4.gui.xml"); }));
+    tap("close");
+    EXPECT_FALSE(shown("paimai/paimai4.gui.xml"));
+    EXPECT_TRUE(shown("paimai/paimai3.gui.xml"));
+    tap("close");
+    EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
+    EXPECT_TRUE(findNode<NpcMarket>());
+    tap("close");
+    runFor(0.2);
+    EXPECT_FALSE(findNode<NpcMarket>());
+    EXPECT_FALSE(NpcMarket::display()) << "the next visit chooses its item afresh";
+}
+
+TEST_F(Market, TheListingsTabShowsTheTimeLeftAndTheCountAgainstTheLimit) {
+    openMarket();
+    tap("title2");
+    EXPECT_EQ(server.next(0x4008).body, Packet(0).id({}).u8(NpcMarket::kPageSize).u32(0).body);
+    waitForReplies();
+    EXPECT_FALSE(shown("paimai/paimai1.gui.xml"));
+    const auto own = rows(listingsPage());
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_EQ(listingsPage().textOf("sl5"), "4/6");
+    EXPECT_EQ(listingsPage().textOf("sl3"), "3%");
+    EXPECT_EQ(own[0].textOf("f1"), "<1h");
+    EXPECT_EQ(own[2].textOf("f1"), "30h");
+    saveScreenshot("market_listings");
+}
+
+TEST_F(Market, AStackIsSoldByDragWithItsCountPriceAndFee) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    tap("bt4");
+    ASSERT_TRUE(shown("paimai/paimai3.gui.xml"));
+    runFrames(2);
+    saveScreenshot("market_bag");
+    const UnitId rubies = bag().getPropItemDisplay(kRubySlot)->unitId;
+    drag(viewRect(bagCell(kRubySlot)).centre(), centreOf("shoumai"), kLongTap);
+    typeOnKeypad("3");
+    ASSERT_TRUE(shown("paimai/paimai4.gui.xml"));
+    EXPECT_EQ(page("paimai/paimai4.gui.xml").textOf("sxfsz"), "100");
+    EXPECT_EQ(page("paimai/paimai4.gui.xml").textOf("wpmz"), "Ruby");
+
+    tap("bt4");
+    EXPECT_EQ(warningLine(), "Enter a price first.");
+    tap("jszjsr");
+    typeOnKeypad("450");
+    saveScreenshot("market_sale_form");
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4000).body,
+              Packet(0).id({}).bytes(std::span(rubies.getData(), 8)).u16(3).u32(450).u8(0).body);
+    waitForReplies();
+    EXPECT_FALSE(shown("paimai/paimai4.gui.xml"));
+    EXPECT_EQ(listingsPage().textOf("sl5"), "5/6");
+    EXPECT_EQ(userData().getMoney(), 25000 - 100);
+    EXPECT_EQ(bagCell(kRubySlot).getData()->count, 1);
+}
+
+TEST_F(Market, ASingleItemIsSoldThroughItsPopUpUntilTheLimit) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    tap("bt4");
+    for (const int16_t slot : {kGlaiveSlot, int16_t(kGlaiveSlot + 1)}) {
+        tap(bagCell(slot));
+        press(ItemFunction::PutOnAuction);
+        ASSERT_TRUE(runUntil([&] { return shown("paimai/paimai4.gui.xml"); }));
+        EXPECT_EQ(page("paimai/paimai4.gui.xml").textOf("sxfsz"), "100");
+        tap("jszjsr");
+        typeOnKeypad("1200");
+        tap("bt4");
+        waitForReplies();
+    }
+    EXPECT_EQ(listingsPage().textOf("sl5"), "6/6");
+    tap("close");
+    tap("bt4");
+    EXPECT_EQ(warningLine(), "You have as many listings as the market allows.");
+    EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
+}
+
+TEST_F(Market, CancellingAListingTakesItOffThePage) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    tapRow(listingsPage(), 0);
+    const sample::Id listing = listingAsked();
+    press(ItemFunction::CancelAuction);
+    EXPECT_EQ(listingOf(0x4002), listing);
+    waitForReplies();
+    EXPECT_EQ(rows(listingsPage()).size(), 3u);
+    EXPECT_EQ(listingsPage().textOf("sl5"), "3/6");
+}
+
+TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    tap("bt4");
+    tap(bagCell(kRubySlot));
+    ASSERT_TRUE(popUp());
+    tap("but7"); // The pop-up's own button for a look at the market.
+    sample::Request asked = server.next(0x4023);
+    asked.id();
+    EXPECT_EQ(asked.u32(), 301u);
+    waitForReplies();
+    EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
+    EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
+    EXPECT_TRUE(frame().isChecked("title1"));
+    EXPECT_FALSE(findNode<ItemDetail>());
+    EXPECT_TRUE(showsText("Ruby"));
+    EXPECT_FALSE(showsText("Guard's Glaive"));
+    saveScreenshot("market_quick_search");
+
+    // Sorting stays with the bag item's listings.
+    tap("sbq4");
+    sample::Request sorted = server.next(0x4023);
+    sorted.id();
+    EXPECT_EQ(sorted.u32(), 301u);
+    waitForReplies();
+
+    tap("title2");
+    waitForReplies();
+    EXPECT_TRUE(shown("paimai/paimai3.gui.xml"));
+    EXPECT_TRUE(popUp()) << "the bag item's pop-up opens again";
+}
+
+/// With too little gold for most of the market.
+class PoorMarket : public Market {
+protected:
+    void prepare(sample::Realm& realm) override {
+        Market::prepare(realm);
+        realm.state<sample::Role>().money = 50;
+    }
+};
+
+TEST_F(PoorMarket, APurchaseThatCannotBePaidForIsRefusedWithAText) {
+    openMarket();
+    tapRow(searchPage(), 0);
+    press(ItemFunction::BuyOffer);
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("to buy this."));
+    EXPECT_EQ(searchPage().textOf("m2"), "50");
+    EXPECT_FALSE(server.received(0x4004));
+}
+
+} // namespace
+} // namespace test

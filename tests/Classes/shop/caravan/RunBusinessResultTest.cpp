@@ -1,0 +1,63 @@
+// The end of a caravan run: the settlement with its outcome and text, the leave request when it is
+// dismissed, and the HUD's caravan time.
+
+#include "Classes/shop/caravan/RunBusinessResult.h"
+
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+Packet settled(uint8_t winType, const std::string& tip) {
+    return Packet(0x6A05).u8(winType).string(tip);
+}
+
+class CaravanEnd : public InGame {
+protected:
+    RunBusinessResult* settlement() const {
+        RunBusinessResult* open = findNode<RunBusinessResult>();
+        return open && !open->getClosed() ? open : nullptr;
+    }
+};
+
+TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
+    struct Case {
+        uint8_t winType;
+        bool first;
+        bool second;
+        const char* dismiss;
+    };
+    for (const Case& each :
+         {Case{0, true, false, "b4"}, Case{1, false, true, "close"}, Case{2, false, false, "b4"}}) {
+        push(settled(each.winType, "The salt reached Ironpeak."));
+        ASSERT_NE(settlement(), nullptr);
+        EXPECT_EQ(isShown("zhankuang"), each.first) << int(each.winType);
+        EXPECT_EQ(isShown("zhankuang1"), each.second) << int(each.winType);
+        EXPECT_TRUE(showsText("The salt reached Ironpeak."));
+        if (each.winType == 0)
+            saveScreenshot("caravan_settlement");
+        tap(each.dismiss);
+        EXPECT_TRUE(server.next(0x6A06).body.empty());
+        runFrames(2);
+        EXPECT_EQ(settlement(), nullptr);
+    }
+}
+
+TEST_F(CaravanEnd, ARefusedEndShowsOnlyItsText) {
+    push(Packet::refusal(0x6A05, "No caravan of yours is on the road."));
+    EXPECT_EQ(warningLine(), "No caravan of yours is on the road.");
+    EXPECT_EQ(settlement(), nullptr);
+}
+
+TEST_F(CaravanEnd, AnEmptyTipLeavesTheTextEmptyAndAShortEndOpensNothing) {
+    push(cutShort(settled(0, "x")));
+    EXPECT_EQ(settlement(), nullptr);
+    push(settled(0, ""));
+    ASSERT_NE(settlement(), nullptr);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,119 @@
+// The caravan's start: the roads as cards, the chosen road's details, the escort, and the start request.
+
+#include "Classes/shop/caravan/RunBusinessUI.h"
+
+#include "Classes/hud/FunctionMenu.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "tests/support/Hex.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+bool shown(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->getParent()) {
+        if (!at->isVisible())
+            return false;
+    }
+    return true;
+}
+
+bool onTheStart(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->getParent()) {
+        if (dynamic_cast<const RunBusinessUI*>(at))
+            return true;
+    }
+    return false;
+}
+
+class CaravanStart : public InGame {
+protected:
+    RunBusinessUI* open() {
+        openScreen(RunBusinessUI::node());
+        waitForReplies();
+        return RunBusinessUI::getInstance();
+    }
+
+    /// The road cards, from the left.
+    std::vector<qv_uiedit::UEComponent*> cards() const {
+        std::vector<qv_uiedit::UEComponent*> found;
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "1" && shown(*component) && onTheStart(*component))
+                found.push_back(component);
+        }
+        std::ranges::sort(found, {}, [](const auto* each) { return each->getPositionX(); });
+        return found;
+    }
+};
+
+TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(server.received(0x6A03));
+    ASSERT_EQ(screen->routes().size(), 3u);
+    EXPECT_EQ(textOf("jb"), "Salt road");
+    EXPECT_TRUE(showsText("Short and quiet."));
+    saveScreenshot("caravan_start");
+
+    const auto laid = cards();
+    ASSERT_EQ(laid.size(), 3u);
+    const float width = laid[0]->getContentSize().width;
+    EXPECT_FLOAT_EQ(laid[1]->getPositionX() - laid[0]->getPositionX(), width + 63);
+    EXPECT_FLOAT_EQ(laid[2]->getPositionX() - laid[0]->getPositionX(), 2 * (width + 63));
+
+    tap(*laid[1]);
+    EXPECT_EQ(screen->selected(), 1);
+    EXPECT_EQ(textOf("jb"), "Timber road");
+    EXPECT_TRUE(showsText("Wolves watch the way."));
+
+    // The invitation's success names the escort, once however often it comes.
+    screen->closeInviteMenu("Dara");
+    screen->closeInviteMenu("<b>Brenna</b>");
+    EXPECT_FALSE(isShown("whs"));
+    EXPECT_TRUE(showsText("<b>Brenna</b>"));
+    EXPECT_FALSE(showsText("Dara"));
+
+    tap("ksps");
+    EXPECT_EQ(server.next(0x6A07).body, hex("01 | 0d00 3c623e4272656e6e613c2f623e 45"));
+    runFrames(2);
+    EXPECT_EQ(RunBusinessUI::getInstance(), nullptr);
+}
+
+TEST_F(CaravanStart, WithoutAnEscortTheNameIsEmptyAndAnEmptyNameChangesNothing) {
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->closeInviteMenu("");
+    EXPECT_TRUE(isShown("whs"));
+    tap("ksps");
+    EXPECT_EQ(server.next(0x6A07).body, hex("00 | 0000 45"));
+}
+
+TEST_F(CaravanStart, ARefusedListLeavesNoCardsAndAChoiceOnlyStoresItsPlace) {
+    server.replyTo(0x6A03, Packet::refusal(0x6A04, "The roads are closed today."));
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(warningLine(), "The roads are closed today.");
+    EXPECT_TRUE(cards().empty());
+    EXPECT_FALSE(screen->getClosed());
+}
+
+TEST_F(CaravanStart, AnAcceptedEscortInvitationReachesTheOpenStart) {
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    server.replyTo(0xD085, Packet(0xD086));
+    engine::Ref<FunctionMenu> menu(FunctionMenu::node());
+    menu->addMenu(FunctionMenu::kInviteToCaravan, "");
+    ASSERT_TRUE(menu->createMenu(FunctionMenu::kGuildMembers, nullptr));
+    menu->setName("Corwin");
+    openScreen(menu.get());
+    runFrames(2);
+    ASSERT_TRUE(tap("pindao"));
+    waitForReplies();
+    EXPECT_EQ(screen->escort(), "Corwin");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,108 @@
+// A mall goods given to another player, from its item detail in the mall.
+
+#include "Classes/shop/gift/SendInput.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/item/detail/ItemContext.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/shop/mall/Shopping.h"
+#include "Classes/social/friend/FriendListUI.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class Gift : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().diamonds = 9000; }
+
+    /// The gift of the mall's first goods of its first tab, healing draughts for 5 diamonds each.
+    void openGift() {
+        MainUI::getInstance()->goShop();
+        waitForReplies();
+        ASSERT_TRUE(Shopping::getInstance());
+        tap(*LayoutView(Shopping::getInstance()->getSurface()).inside("goods3").get("1"));
+        waitForReplies();
+        runFor(0.5); // The detail takes touches a moment after it opens.
+        // The detail's buttons show their words as pictures: the give button is known by its function.
+        qv_uiedit::UEComponent* give = nullptr;
+        for (auto* button : findAll<qv_uiedit::UEComponent>()) {
+            if (button->getName() == "but1" && button->getEditUserTag() == int(ItemFunction::Give))
+                give = button;
+        }
+        ASSERT_TRUE(give);
+        tap(*give);
+        runFrames(2);
+        ASSERT_TRUE(gift());
+    }
+    SendInput* gift() const { return findNode<SendInput>(); }
+    LayoutView view() const { return LayoutView(gift()->getSurface()); }
+};
+
+TEST_F(Gift, SendsOneToTheTypedNameUnlessTheKeypadSaysMore) {
+    openGift();
+    EXPECT_EQ(view().textOf("wpmz"), "Healing draught");
+    EXPECT_EQ(view().textOf("sxfsz"), "5");
+    saveScreenshot("mall_gift");
+
+    tap("jsslsr");
+    type("Nobody");
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4E08).body, Packet(0).u16(201).u16(1).string("Nobody").body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Nobody of that name can be found.");
+    ASSERT_TRUE(gift()) << "it stays for another try";
+
+    tap("jszjsr");
+    ASSERT_TRUE(waitFor("enter"));
+    for (const char* key : {"9", "9", "9", "9"})
+        tap(key);
+    tap("enter");
+    runFrames(2);
+    EXPECT_EQ(view().textOf("jszjsr"), "999");
+    EXPECT_EQ(view().textOf("sxfsz"), "4995");
+    gift()->getInputNum(7, 1);
+    EXPECT_EQ(view().textOf("jszjsr"), "999") << "another keypad's number";
+
+    tap("jsslsr");
+    type("\b\b\b\b\b\bBrenna");
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4E08).body, Packet(0).u16(201).u16(999).string("Brenna").body);
+    waitForReplies();
+    EXPECT_THAT(infoBox(), HasSubstr("Brenna has your gift."));
+    runFrames(2);
+    EXPECT_FALSE(gift());
+}
+
+TEST_F(Gift, TheFriendListHidesThePopUpOnlyWhileItIsOpen) {
+    openGift();
+    tap("insert");
+    waitForReplies();
+    ASSERT_TRUE(findNode<FriendListUI>());
+    EXPECT_FALSE(gift()->isVisible());
+
+    // Closed without a choice, the list gives the pop-up back.
+    findNode<FriendListUI>()->setClosedEvent();
+    runFrames(3);
+    EXPECT_FALSE(findNode<FriendListUI>());
+    EXPECT_TRUE(gift()->isVisible());
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+
+    tap("jsslsr");
+    type("Corvin");
+    tap("insert");
+    waitForReplies();
+    ASSERT_EQ(FriendListUI::friendNameCallBack(), gift());
+    FriendListUI::friendNameCallBack()->setFriendName("Mira");
+    EXPECT_TRUE(gift()->isVisible());
+    EXPECT_EQ(view().textOf("jsslsr"), "Mira");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,211 @@
+// The item mall as it is played: its areas and goods, the fashion filter, trying goods on the preview and
+// buying the tried-on set.
+
+#include "Classes/hud/MainUI.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/shop/mall/Shopping.h"
+#include "Classes/shop/mall/ShoppingItemList.h"
+#include "Classes/unit/player/Player.h"
+#include "engine/base/Ref.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Mall : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().diamonds = 2000; }
+    void openMall() {
+        MainUI::getInstance()->goShop();
+        waitForReplies();
+        ASSERT_TRUE(mall());
+    }
+    Shopping* mall() const { return Shopping::getInstance(); }
+    LayoutView view() const { return LayoutView(mall()->getSurface()); }
+    qv::UIScrollView& grid(const char* name = "goodsshowarea") const { return *view().scrollView(name); }
+    /// The row of goods `row` of the area, of the layout's or a copy.
+    LayoutView row(size_t index, bool fashion = false) const {
+        if (index < 2)
+            return view().inside(numbered("goods", int(index) + (fashion ? 5 : 3)));
+        return LayoutView(
+            grid(fashion ? "goodsshowarea1" : "goodsshowarea").getComponentByTag(int(index) + 3));
+    }
+    /// Touches a goods and waits for its detail.
+    void openDetail(const LayoutView& goods) {
+        tap(*goods.get("1"));
+        waitForReplies();
+        ASSERT_TRUE(findNode<ItemDetail>());
+        runFor(0.5); // The pop-up takes touches a moment after it opens.
+    }
+    /// A mount's try-on button is another than that of a piece or a suit.
+    void tryOnAndClose(const LayoutView& goods, const char* button = "but4") {
+        openDetail(goods);
+        ASSERT_TRUE(tap(button));
+        runFrames(2);
+        tap("close");
+        runFrames(2);
+    }
+};
+
+TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
+    openMall();
+    EXPECT_EQ(view().inside("goods1").textOf("2"), "Dragon steed");
+    EXPECT_EQ(view().inside("goods2").textOf("2"), "Rose suit");
+    EXPECT_EQ(view().textOf("balanceshow"), std::to_string(userData().getDiamond()));
+    EXPECT_TRUE(view().isChecked("titlebutton1"));
+
+    // Seven goods: the layout's two rows and five copies, which scroll.
+    EXPECT_EQ(row(0).textOf("3"), "Healing draught");
+    EXPECT_EQ(row(0).textOf("9"), "5");
+    EXPECT_EQ(row(1).textOf("5"), "20") << "a reduced price";
+    EXPECT_EQ(row(1).textOf("9"), "");
+    EXPECT_EQ(row(1).get("8")->getChildrenCount(), 1) << "the full price";
+    ASSERT_TRUE(row(6));
+    EXPECT_EQ(row(6).textOf("3"), "Mana draught");
+    EXPECT_EQ(row(6).root()->getPositionX(), -1);
+    EXPECT_EQ(row(6).root()->getPositionY(), 360);
+    EXPECT_TRUE(grid().isEnableScrollY());
+    saveScreenshot("mall");
+
+    tap("titlebutton2");
+    waitForReplies();
+    EXPECT_EQ(row(0).textOf("3"), "Crimson plate");
+    EXPECT_FALSE(row(4)) << "the copies of the last area are gone";
+    EXPECT_FALSE(grid().isEnableScrollY());
+
+    // A bought goods leaves the balance following the diamonds.
+    push(Packet(0x350C).u8(2).u32(-10).u32(77).string("").u8(0));
+    EXPECT_EQ(view().textOf("balanceshow"), "77");
+}
+
+TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
+    openMall();
+    tap("titlebutton3");
+    EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(0).u8(0).body);
+    waitForReplies();
+    EXPECT_TRUE(view().isVisible("szwk"));
+    EXPECT_FALSE(view().isVisible("goodsshowarea"));
+    EXPECT_EQ(row(0, true).textOf("3"), "Rose robe");
+    EXPECT_EQ(view().textOf("sxbt1"), "Any style");
+
+    tap("sxbt1");
+    runFrames(2);
+    saveScreenshot("mall_filter");
+    ASSERT_TRUE(tapText("Robes"));
+    EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(1).u8(0).body);
+    waitForReplies();
+    EXPECT_EQ(view().textOf("sxbt1"), "Robes");
+    EXPECT_EQ(row(1, true).textOf("3"), "Violet robe");
+    EXPECT_FALSE(row(2, true));
+
+    // A tap beside the open list only closes it.
+    server.forgetRequests();
+    tap("sxbt2");
+    runFrames(2);
+    tap("titlebutton1");
+    runFrames(2);
+    EXPECT_TRUE(view().isChecked("titlebutton3"));
+    EXPECT_FALSE(server.received(0x4E02));
+}
+
+TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
+    openMall();
+    const Player& preview = *mall()->preview();
+    const uint16_t ownMount = preview.getHorse();
+
+    tryOnAndClose(view().inside("goods1"), "but5"); // The mount.
+    EXPECT_EQ(preview.getHorse(), 2);
+    tap("titlebutton2");
+    waitForReplies();
+    tryOnAndClose(row(0)); // Slot 15.
+    tryOnAndClose(row(2)); // Slot 17.
+    EXPECT_EQ(preview.getEquipArray()[15], 22u);
+    EXPECT_THAT(mall()->triedOn(), ElementsAre(101, 0, 0, 211, 0, 213));
+    saveScreenshot("mall_tried_on");
+
+    tap("buybutton");
+    EXPECT_EQ(server.next(0x4E10).body, Packet(0).u16(3).u16(101).u16(211).u16(213).body);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("840 diamonds"));
+    confirm();
+    EXPECT_EQ(server.next(0x4E0A).body, Packet(0).u16(3).u16(101).u16(211).u16(213).body);
+    waitForReplies();
+    EXPECT_THAT(infoBox(), HasSubstr("The goods you tried on are yours."));
+    EXPECT_EQ(view().textOf("balanceshow"), "1160");
+
+    // A suit takes everything else off; a piece then takes the suit off.
+    tryOnAndClose(view().inside("goods2"));
+    EXPECT_EQ(mall()->suitId(), 102);
+    EXPECT_EQ(mall()->getItemTemIdNum(), 0);
+    EXPECT_EQ(preview.getHorse(), ownMount);
+    EXPECT_EQ(preview.getEquipArray()[16], 23u);
+    tryOnAndClose(row(1));
+    EXPECT_EQ(mall()->suitId(), 0);
+    EXPECT_EQ(preview.getEquipArray()[16], 0u);
+    EXPECT_THAT(mall()->triedOn(), ElementsAre(0, 0, 212, 0, 0, 0));
+
+    tap("resetbutton");
+    EXPECT_EQ(mall()->getItemTemIdNum(), 0);
+    tap("turnleft");
+    tap("turnleft");
+    tap("turnleft");
+    EXPECT_EQ(mall()->direction(), 3);
+    tap("turnright");
+    EXPECT_EQ(mall()->direction(), 0);
+}
+
+TEST_F(Mall, TheSuitIsBoughtAloneAndRefusalsAreShown) {
+    openMall();
+    tap("buybutton");
+    EXPECT_EQ(server.next(0x4E10).body, Packet(0).u16(0).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Try something on first.");
+
+    tryOnAndClose(view().inside("goods2"));
+    tap("buybutton");
+    EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(102).u16(1).body);
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(102).u16(1).body);
+    waitForReplies();
+    EXPECT_THAT(infoBox(), HasSubstr("You bought Rose suit."));
+
+    // Replies to an open item detail's own questions are its alone.
+    openDetail(view().inside("goods2"));
+    push(Packet(0x4E13).string("Buy it?"));
+    runFrames(2);
+    EXPECT_TRUE(confirmText().empty());
+}
+
+TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
+    server.replyTo(0x4E00, Packet(0x4E01)
+                               .u16(0)
+                               .u16(2)
+                               .u16(20)
+                               .string("")
+                               .string("")
+                               .string("")
+                               .u16(21)
+                               .string("")
+                               .string("")
+                               .string(""));
+    openMall();
+    server.forgetRequests();
+    tap("titlebutton3");
+    runFrames(2);
+    EXPECT_TRUE(view().isChecked("titlebutton3"));
+    EXPECT_FALSE(view().isChecked("titlebutton1"));
+    EXPECT_FALSE(server.received(0x4E02));
+    EXPECT_FALSE(server.received(0x4E0E));
+}
+
+} // namespace
+} // namespace test

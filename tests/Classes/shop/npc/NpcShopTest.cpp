@@ -1,0 +1,312 @@
+// The NPC shop as it is played: its pages of goods beside the bag, buying by drag and keypad, the buy-back
+// page, the currency rows of every kind of shop, the quick sale and the coupon reminder.
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/shop/NpcTradeMessages.h"
+#include "Classes/shop/npc/CouponWarning.h"
+#include "Classes/shop/npc/NpcTrade.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+const sample::Id kGrocer = sample::makeId(sample::kNpcUnit, 102);
+const sample::Id kCurioShop = sample::makeId(0, 108);
+
+sample::Id shopNumber(uint32_t number) {
+    return sample::makeId(0, number);
+}
+
+class NpcShop : public InGame {
+protected:
+    NpcTradeUI* openShop(const sample::Id& id, eNpcTradeType type = eNpcTradeType::Ordinary) {
+        const UnitId npc = toUnitId(id);
+        screen = NpcTrade::node(&npc, nullptr, mainScreenStack(), type);
+        openScreen(screen);
+        waitForReplies();
+        return shop();
+    }
+    void closeShop() {
+        if (shop())
+            shop()->setClose();
+        runFrames(2);
+    }
+    NpcTradeUI* shop() const { return NpcTradeUI::getInstance(); }
+    LayoutView view() const { return LayoutView(shop()->getSurface()); }
+    /// The item cell of that slot on the page.
+    ItemShow* cell(int page, int slot) const {
+        engine::Node* body = page == 0 ? view().find("sd1") : view().find("shopshow")->getChildByTag(page);
+        auto* canvas =
+            body ? LayoutView(body).inside("uilistbaseitem").find(std::to_string(slot + 1)) : nullptr;
+        return canvas ? canvas->getChildByTag<ItemShow>(NpcTradeUI::kCellTag) : nullptr;
+    }
+    engine::Point centreOfCell(int page, int slot) const { return viewRect(*cell(page, slot)).centre(); }
+    void typeOnKeypad(const std::string& digits) {
+        ASSERT_TRUE(runUntil([this] { return findNode<NumInput>() != nullptr; }));
+        for (char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+    }
+
+    NpcTrade* screen = nullptr;
+};
+
+TEST_F(NpcShop, ShowsTheGoodsAsPagesAndTurnsThem) {
+    openShop(kGrocer);
+    EXPECT_EQ(server.next(0x2600).body, Packet(0).id(kGrocer).body);
+    ASSERT_TRUE(shop());
+    // Wares, tools and the buy-back page; the fourth tab stays hidden.
+    EXPECT_TRUE(view().isVisible("page3"));
+    EXPECT_FALSE(view().isVisible("page4"));
+    EXPECT_EQ(shop()->getCellsPerPage(), 16);
+    ASSERT_TRUE(cell(0, 0)->getData());
+    EXPECT_EQ(cell(0, 0)->getData()->iconId, 3);
+    EXPECT_FALSE(cell(0, 4)->getData()) << "the page holds four goods";
+    saveScreenshot("npc_shop");
+
+    tap("page2");
+    EXPECT_EQ(shop()->getCurrentPage(), 1);
+    EXPECT_FALSE(view().find("sd1")->isVisible());
+    EXPECT_TRUE(cell(1, 0)->getData());
+    PropItemDisplay* found = nullptr;
+    EXPECT_EQ(shop()->getItemNode("Fishing Line", found), cell(1, 1));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->templateId, 512u);
+    EXPECT_FALSE(shop()->getItemNode("Healing Draught", found)) << "it lies on another page";
+
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(NpcTradeUI::getInstance());
+}
+
+TEST_F(NpcShop, GoodsDraggedOntoTheBagAreBoughtByTemplateInTheCountTyped) {
+    openShop(kGrocer);
+    const int32_t money = userData().getMoney();
+    // Dropped back among the goods, a cell buys nothing.
+    drag(centreOfCell(0, 0), centreOfCell(0, 5));
+    runFrames(2);
+    EXPECT_FALSE(findNode<NumInput>());
+
+    drag(centreOfCell(0, 0), centreOf("packsack"));
+    typeOnKeypad("12");
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).u32(501).u32(0).u16(12).body);
+    waitForReplies();
+    EXPECT_EQ(userData().getMoney(), money - 12 * 20);
+    EXPECT_TRUE(warningLine().empty());
+}
+
+TEST_F(NpcShop, WhatIsSoldComesOnTheBuyBackPageAndIsBoughtBackByItsOwnId) {
+    openShop(kGrocer);
+    const PropItemDisplay* sold = nullptr;
+    for (int slot = 0; slot < 40 && !sold; ++slot)
+        sold = shop()->getPacksack()->getPropItemDisplay(slot);
+    ASSERT_TRUE(sold);
+    const UnitId soldId = sold->unitId;
+    const uint16_t count = sold->count;
+    SendHandler::sendMessage(NpcSaleRequest(toUnitId(kGrocer), soldId, count));
+    waitForReplies();
+    ASSERT_TRUE(cell(2, 0)->getData()) << "the sale pushed a new buy-back page";
+
+    // The keypad stops at the stack sold.
+    tap("page3");
+    drag(centreOfCell(2, 0), centreOf("packsack"));
+    typeOnKeypad("99999");
+    const auto buy = server.next(0x2602);
+    EXPECT_EQ(buy.body, Packet(0).id(kGrocer).bytes({soldId.getData(), 8}).u16(count).body);
+    waitForReplies();
+    EXPECT_FALSE(cell(2, 0)->getData());
+}
+
+TEST_F(NpcShop, ARefusedBuyBackPageShowsItsTextAndLeavesThePage) {
+    openShop(kGrocer);
+    push(Packet::refusal(0x2606, "The ledger is closed."));
+    EXPECT_EQ(warningLine(), "The ledger is closed.");
+    EXPECT_EQ(shop()->getGoods()->packs.size(), 3u);
+    // A short page changes nothing either.
+    push(Packet(0x2606).u8(3));
+    EXPECT_FALSE(cell(2, 0)->getData());
+}
+
+TEST_F(NpcShop, EachKindOfShopShowsItsCurrencyAndAsksForItsBalance) {
+    const struct {
+        sample::Id shop;
+        eNpcTradeType type;
+        const char* shown;
+        std::vector<std::pair<const char*, std::string>> labels;
+        uint16_t asked;
+    } cases[] = {
+        {shopNumber(0), eNpcTradeType::Ordinary, "diamondshowed", {}, 0},
+        {shopNumber(3),
+         eNpcTradeType::Honour,
+         "zckuang",
+         {{"4", "120"}, {"zcjf", "340"}, {"2", "25000"}},
+         0x2607},
+        {shopNumber(5), eNpcTradeType::Contribution, "diamondshowed2", {{"diamondshowed2", "75"}}, 0x260E},
+        {kCurioShop, eNpcTradeType::Special, "diamondshowed3", {{"diamondshowed3", "40"}}, 0x2611},
+        {shopNumber(1), eNpcTradeType::Coupon, "diamondshowed4", {{"diamondshowed4", "120"}}, 0},
+        {shopNumber(2), eNpcTradeType::FromBag, "diamondshowed", {}, 0},
+        {shopNumber(4),
+         eNpcTradeType::Arena,
+         "jjckuang",
+         {{"8", "60"}, {"jjcjf", "1210"}, {"6", "25000"}},
+         0x2616},
+    };
+    const std::vector<uint16_t> balances{0x2607, 0x260E, 0x2611, 0x2616};
+    for (const auto& entry : cases) {
+        server.forgetRequests();
+        ASSERT_TRUE(openShop(entry.shop, entry.type)) << int(entry.type);
+        EXPECT_TRUE(view().isVisible(entry.shown)) << int(entry.type);
+        for (const char* other :
+             {"diamondshowed", "diamondshowed1", "diamondshowed2", "diamondshowed3", "diamondshowed4"}) {
+            if (other != std::string(entry.shown)) {
+                EXPECT_FALSE(view().isVisible(other)) << other << " in " << int(entry.type);
+            }
+        }
+        EXPECT_EQ(view().isVisible("goldshowed"),
+                  entry.type != eNpcTradeType::Honour && entry.type != eNpcTradeType::Arena);
+        EXPECT_EQ(view().isVisible("huoquliquan"), entry.type == eNpcTradeType::Coupon);
+        const LayoutView row = entry.type == eNpcTradeType::Honour  ? view().inside("zckuang")
+                               : entry.type == eNpcTradeType::Arena ? view().inside("jjckuang")
+                                                                    : view();
+        for (const auto& [label, value] : entry.labels)
+            EXPECT_EQ(row.textOf(label), value) << label << " in " << int(entry.type);
+        for (uint16_t balance : balances)
+            EXPECT_EQ(server.received(balance), balance == entry.asked) << std::hex << balance;
+        closeShop();
+    }
+}
+
+TEST_F(NpcShop, BalancesPushedByTheServerRedrawTheRow) {
+    openShop(shopNumber(3), eNpcTradeType::Honour);
+    push(Packet(0x260D).u32(7).u32(9));
+    EXPECT_EQ(view().inside("zckuang").textOf("4"), "7");
+    EXPECT_EQ(userData().getBattleScore(), 9);
+    // Any change of value refreshes the money of the row shown; only coupons touch the coupon label.
+    push(Packet(0x350C).u8(4).u32(100).u32(25100).string("").u8(0));
+    EXPECT_EQ(view().inside("zckuang").textOf("2"), "25100");
+    closeShop();
+
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    push(Packet(0x350C).u8(5).u32(30).u32(150).string("").u8(0));
+    EXPECT_EQ(view().textOf("diamondshowed4"), "150");
+}
+
+TEST_F(NpcShop, QuickSaleSendsTheTickedGradesAndNeedsOneTick) {
+    openShop(kGrocer);
+    const struct {
+        std::vector<const char*> ticks;
+        Packet after;
+    } cases[] = {
+        {{"button1"}, Packet(0).u8(0).u8(0).u8(1)},
+        {{"button3", "button4"}, Packet(0).u8(1).u8(1).u8(2).u8(2).u8(3).u8(0)},
+    };
+    for (const auto& [ticks, after] : cases) {
+        tap("kuaisuchushou");
+        ASSERT_TRUE(shop()->getQuickSaleSurface());
+        for (const char* tick : ticks)
+            tap(tick);
+        tap("button5");
+        EXPECT_EQ(server.next(0x2609).body, Packet(0).id(kGrocer).bytes(after.body).body);
+        waitForReplies();
+        EXPECT_FALSE(shop()->getQuickSaleSurface()) << "the reply closes the dialog";
+    }
+
+    tap("kuaisuchushou");
+    tap("button5");
+    EXPECT_EQ(warningLine(), "Tick what you would like to sell first.");
+    EXPECT_FALSE(server.received(0x2609));
+    tap("close");
+    EXPECT_FALSE(shop()->getQuickSaleSurface());
+    EXPECT_TRUE(shop()->getSurface()) << "only the dialog closed";
+}
+
+TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    tap("huoquliquan");
+    ASSERT_TRUE(findNode<CouponWarning>());
+    EXPECT_TRUE(isShown("shilit1"));
+    EXPECT_FALSE(isShown("shilit"));
+    EXPECT_FALSE(isShown("biaot"));
+    saveScreenshot("coupon_reminder");
+
+    user().setLevel(33);
+    tap("b3");
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 284}));
+    EXPECT_THAT(logged(), Not(HasSubstr("RunBusiness")));
+    user().setLevel(34);
+    tap("b3");
+    EXPECT_THAT(logged(), HasSubstr("pending: RunBusiness::node"));
+    tap("b2");
+    EXPECT_TRUE(runUntil([] { return DailyTaskUI::getInstance(false) != nullptr; }));
+}
+
+TEST_F(NpcShop, TheShortageFormNamesTheShortage) {
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    shop()->addChild(CouponWarning::create(true));
+    runFrames(1);
+    EXPECT_TRUE(isShown("shilit"));
+    EXPECT_TRUE(isShown("biaot"));
+    EXPECT_FALSE(isShown("shilit1"));
+    tap("close");
+    runFrames(1);
+    EXPECT_FALSE(findNode<CouponWarning>());
+    EXPECT_TRUE(shop()) << "the shop stays";
+}
+
+/// Beside the grocer, whose goods reply names the kind of shop.
+class NpcShopAtNpc : public NpcShop {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {25, 21}); }
+    void talkToGrocer() {
+        tapUnit(kGrocer);
+        tapUnit(kGrocer);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+        ASSERT_TRUE(tapText("Buy and sell"));
+        waitForReplies();
+    }
+};
+
+TEST_F(NpcShopAtNpc, TheShopKindAfterTheGoodsChoosesTheTradeType) {
+    const auto goodsOfKind = [](uint8_t kind) {
+        return Packet(0x2601).u8(2).string("Wares").u32(1).u8(0).string("Sold").u32(9).u8(0).u8(kind);
+    };
+    server.replyTo(0x2600, goodsOfKind(5));
+    talkToGrocer();
+    ASSERT_TRUE(shop());
+    EXPECT_EQ(shop()->getTradeType(), eNpcTradeType::Arena);
+    EXPECT_TRUE(view().isVisible("jjckuang"));
+    saveScreenshot("npc_shop_arena");
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(shop());
+
+    // A kind that no shop has opens nothing.
+    server.replyTo(0x2600, goodsOfKind(6));
+    NpcMenu* menu = NpcMenu::getNpcMenu();
+    if (!menu)
+        talkToGrocer();
+    else {
+        ASSERT_TRUE(tapText("Buy and sell"));
+        waitForReplies();
+    }
+    EXPECT_FALSE(shop());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,66 @@
+// The dungeon's invite frame: its friends page without buttons, and the switch between its tabs.
+
+#include "Classes/social/friend/UCInviteMainUI.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/team/TeamListUI.h"
+#include "Classes/world/GameWorld.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class InviteFrame : public InGame {
+protected:
+    FriendListUI* friendsPage() {
+        return dynamic_cast<FriendListUI*>(UCInviteMainUI::getInstance()->pages().getController());
+    }
+};
+
+TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
+    openScreen(UCInviteMainUI::create());
+    waitForReplies();
+    ASSERT_NE(UCInviteMainUI::getInstance(), nullptr);
+    EXPECT_FALSE(world().isVisible());
+    FriendListUI* page = friendsPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->mode(), FriendListUI::kInviteFriends);
+    for (const char* button : {"button1", "button2", "button3", "button4", "button5"})
+        EXPECT_FALSE(isShown(button)) << button;
+    EXPECT_TRUE(showsText("Corwin"));
+    saveScreenshot("invite_frame");
+
+    // A row opens the player menu, as in the social frame.
+    ASSERT_TRUE(tapText("Corwin"));
+    runFrames(2);
+    EXPECT_NE(findNode<FunctionMenu>(), nullptr);
+    findNode<FunctionMenu>()->setClosedEvent();
+    runFrames(2);
+
+    server.forgetRequests();
+    tap("zudui");
+    runFrames(2);
+    EXPECT_EQ(UCInviteMainUI::getInstance()->selectedTab(), UCInviteMainUI::kPartyTab);
+    EXPECT_EQ(friendsPage(), nullptr);
+    EXPECT_NE(dynamic_cast<TeamListUI*>(UCInviteMainUI::getInstance()->pages().getController()), nullptr);
+    tap("zudui");
+    EXPECT_EQ(UCInviteMainUI::getInstance()->selectedTab(), UCInviteMainUI::kPartyTab);
+
+    // The dungeon's second list has its friends in the other mode.
+    userData().undercityListMode = 1;
+    tap("haoyou");
+    waitForReplies();
+    ASSERT_NE(friendsPage(), nullptr);
+    EXPECT_EQ(friendsPage()->mode(), FriendListUI::kInviteDungeon);
+    EXPECT_TRUE(server.received(0xD004));
+
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(UCInviteMainUI::getInstance(), nullptr);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,138 @@
+// Using intimacy items on a friend: the window that the item's detail opens, its count from the keypad,
+// the friend from the list, the use and the server's verdict; and the explanation of intimacy.
+
+#include "Classes/social/intimacy/IntimacyToolsUsed.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/intimacy/Intimacy.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr int16_t kCharmSlot = 25;
+constexpr uint32_t kCharm = 1901;
+constexpr uint32_t kCorwin = 2002;
+
+class IntimacyItems : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        SendHandler::getPacksack();
+        waitForReplies();
+    }
+
+    /// From the charm's detail, as the player does.
+    IntimacyToolsUsed* openWindow() {
+        Pack* bag = userData().getPacksack();
+        PropItemDisplay* charm = bag ? bag->getItem(kCharmSlot) : nullptr;
+        EXPECT_TRUE(charm && charm->name == "Friendship Charm");
+        if (!charm)
+            return nullptr;
+        engine::Ref<ItemDetail> popUp(ItemDetail::roleBagAndEquipNode(charm, ItemContext::Bag, true, false));
+        openScreen(popUp);
+        EXPECT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
+        runFor(0.6);
+        for (int index = 0; index < popUp->getMenuButtonCount(); ++index) {
+            auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(index));
+            if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::Intimacy))
+                tap(*popUp->getButtonWithIndex(index));
+        }
+        waitForReplies();
+        runFrames(2);
+        return findNode<IntimacyToolsUsed>();
+    }
+
+    void pickCount(const std::string& digits) {
+        tap("jszjsr");
+        runFrames(2);
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+        runFrames(2);
+    }
+
+    void pickFriend(const std::string& name) {
+        tap("insert");
+        waitForReplies();
+        runFrames(2);
+        EXPECT_FALSE(findNode<IntimacyToolsUsed>()->isVisible());
+        EXPECT_TRUE(tapText(name));
+        runFrames(2);
+    }
+};
+
+TEST_F(IntimacyItems, UsesTheChosenCountOnThePickedFriend) {
+    IntimacyToolsUsed* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(server.next(0x7100).u32(), kCharm);
+    EXPECT_EQ(textOf("wpmz"), "Friendship Charm");
+    EXPECT_EQ(window->count(), 1);
+
+    // The keypad stops at the ten that the player holds.
+    pickCount("99");
+    EXPECT_EQ(window->count(), 10);
+    pickCount("5");
+    EXPECT_EQ(window->count(), 5);
+    EXPECT_EQ(textOf("syxg"), text(IntimacyToolsUsed::kPoints) + "+100");
+
+    pickFriend("Dara");
+    pickFriend("Corwin");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->friendRoleId(), kCorwin);
+    EXPECT_EQ(textOf("jsslsr"), "Corwin");
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+    saveScreenshot("intimacy_window");
+
+    tap("bt4");
+    sample::Request used = server.next(0x7102);
+    EXPECT_EQ(used.u32(), kCharm);
+    EXPECT_EQ(used.u16(), 5);
+    EXPECT_EQ(used.u32(), kCorwin);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Your friendship with Corwin grows.");
+    EXPECT_EQ(findNode<IntimacyToolsUsed>(), nullptr);
+    ASSERT_NE(EffectCartoon::current(), nullptr);
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kItemUsed);
+}
+
+TEST_F(IntimacyItems, ARefusalLeavesTheWindowAndAnEmptyVerdictSaysNothing) {
+    IntimacyToolsUsed* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    tap("bt4");
+    EXPECT_EQ(server.next(0x7102).body, fromHex("6d070000 0100 00000000"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Pick a friend to give them to.");
+    EXPECT_NE(findNode<IntimacyToolsUsed>(), nullptr);
+
+    server.replyTo(0x7102, Packet(0x7103).string(""));
+    tap("bt4");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<IntimacyToolsUsed>(), nullptr);
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kItemUsed);
+}
+
+TEST_F(IntimacyItems, TheFriendListExplainsIntimacy) {
+    openScreen(FriendListUI::node(0, FriendListUI::kInFrame, false));
+    waitForReplies();
+    tap("button5");
+    runFrames(2);
+    ASSERT_NE(findNode<Intimacy>(), nullptr);
+    saveScreenshot("intimacy_explanation");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<Intimacy>(), nullptr);
+}
+
+} // namespace
+} // namespace test
