@@ -333,7 +333,7 @@ public:
     bool levelUpNotice = false;
     bool soulButtonShown = false; ///< Soul catching is open to the role.
     std::array<uint8_t, 8> noticeFlags{};
-    int16_t unreadMailCount = 0;
+    uint16_t unreadMailCount = 0;
     uint64_t firstRechargeSeconds = 0;
     bool sidePanelUnfolded = false;
 

@@ -74,8 +74,9 @@ void MailMenuUI::initUI(int page) {
             addChild(compose_);
         }
         compose_->setVisible(true);
-        if (MenuManage* stack = getControllerMenuManage())
-            compose_->getPacksack()->setMenuMange(stack);
+        // Without its layout the page has no bag.
+        if (MenuManage* stack = getControllerMenuManage(); stack && bag())
+            bag()->setMenuMange(stack);
         compose_->init();
     }
 }

@@ -166,6 +166,9 @@ void RecruitUI::HandleGetRecruitReward(NetPackage& package) {
         return;
     if (!reply.success)
         return showError(reply.GetErrorMsg());
+    // A reply to no claim of this screen marks nothing.
+    if (claimedRow_ < 0 || size_t(claimedRow_) >= rewards_.size())
+        return;
     const LayoutView row = rewardRow(claimedRow_);
     if (!row)
         return;

@@ -48,7 +48,7 @@ constexpr float kRewardCellGap = 10;
 constexpr route::Question kConfirmRequest{"p_ok", "p_cancel", 0, PopUpEvent::OneAtATime};
 
 void onUnreadMail(GameWorld&, NetPackage& package) {
-    const int16_t unread = package.popI16();
+    const uint16_t unread = package.popU16();
     if (package.truncated())
         return;
     userData().unreadMailCount = unread;

@@ -79,8 +79,10 @@ struct Mailboxes {
     Id nextId() { return makeId(kMailKind, ++lastId); }
 
     std::map<std::string, std::vector<Mail>> boxes;
-    /// Those to whom a mail can go besides the role itself.
-    std::set<std::string> knownNames{"Brenna", "Corwin", "Dagny", "Elowen", "Fenwick"};
+    /// Those to whom a mail can go besides the role itself: the letter writers, and the players of the
+    /// social lists, so that a friend picked from the list can be written to.
+    std::set<std::string> knownNames{"Brenna", "Corwin", "Dagny",    "Elowen", "Fenwick", "Kestrel", "Hale",
+                                     "Isolde", "Jory",   "Mordecai", "Pell",   "Vex",     "Sable",   "Wren"};
     uint32_t lastId = 0;
 };
 

@@ -25,7 +25,7 @@ protected:
 TEST_F(ChatStore, FacesAndLinksBecomeMarkup) {
     PublicConst::getInstance()->faceCodes = {"00", "01"};
     PublicConst::getInstance()->faceCodes[PublicConst::kItemLinkFace] = "it";
-    const std::string face = R"(<h img="face/mu211.png" color="ffffffff">W</h>)";
+    const std::string face = R"(<h img="face/mu211.png" color="ffffffff">d</h>)";
     const std::string item = ChatMarkup::formatItemLink(0x00FF0A, 1ull << 40, "Axe");
     const std::string pet = ChatMarkup::formatPetLink(0, 2, "Cat");
     ASSERT_EQ(item, R"(<l color="FF00FF0A" link="ird=1099511627776|">[Axe<f>]</f></l>)");

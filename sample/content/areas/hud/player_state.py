@@ -45,7 +45,9 @@ def build(content):
         37: "This map needs further content. Download it now?",
         38: "At level {0%d} you need further content. Download it now?",
     })
-    content.texts(Text.MENU, {76: "W", 1011: "WW", 99: "[", 100: "]"})
+    # Menu text 76 is both the one glyph a chat face stands on and the day unit after a mail's remaining
+    # time ("Kept for another 30d"), so it stays a single letter.
+    content.texts(Text.MENU, {76: "d", 1011: "WW", 99: "[", 100: "]"})
     for index, glyph in enumerate(FACES):
         colour = FACE_COLOURS[index % len(FACE_COLOURS)]
         content.file(f"face/mu{FIRST_FACE + index}.png", art.icon(glyph, colour, 24))

@@ -117,6 +117,30 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     saveScreenshot("mail_inbox_second_page");
 }
 
+TEST_F(MailScreen, TheUnreadCountShowsTheIconUpToItsFullSixteenBits) {
+    push(Packet(0x4A04).u16(0x8000));
+    EXPECT_EQ(userData().unreadMailCount, 0x8000);
+    EXPECT_TRUE(isShown("youjian"));
+    push(Packet(0x4A04).u16(0));
+    EXPECT_FALSE(isShown("youjian"));
+}
+
+TEST_F(MailScreen, WithoutTheirLayoutsBothPagesOpenEmptyAndReplyToNothing) {
+    loseFile("shejiao/ui_youjian_shou.gui.xml");
+    loseFile("shejiao/ui_youjianfa.gui.xml");
+    openInbox();
+    EXPECT_TRUE(server.received(0x4804)) << "the list is still asked for";
+    EXPECT_EQ(inbox()->listControl(), nullptr);
+    MailMenuUI::getInstance()->initUI(MailMenuUI::kCompose);
+    ASSERT_TRUE(compose());
+    EXPECT_EQ(compose()->getPacksack(), nullptr);
+    push(Packet(0x4803));
+    EXPECT_EQ(warningLine(), "Your mail has been sent.");
+    MailMenuUI::getInstance()->initUI(MailMenuUI::kInbox);
+    waitForReplies();
+    EXPECT_EQ(inbox()->listControl(), nullptr);
+}
+
 TEST_F(MailScreen, ATakeAsksToDeleteAndATickedBoxDeletesTheNextTakeWithoutAsking) {
     openInbox();
     tap("extraction");

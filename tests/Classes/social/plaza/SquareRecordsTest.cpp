@@ -125,7 +125,7 @@ TEST_F(SquareRecords, ADurationShowsItsTwoLargestUnitsToTheNearestSecond) {
 
 TEST_F(SquareRecords, ExpressionsBecomePicturesAndPlainRunsAreEscaped) {
     const auto picture = [](int number) {
-        return R"(<h img="face/mu)" + std::to_string(number) + R"(.png" color="ffffffff">W</h>)";
+        return R"(<h img="face/mu)" + std::to_string(number) + R"(.png" color="ffffffff">d</h>)";
     };
     const struct {
         const char* text;

@@ -65,6 +65,10 @@ TEST_F(Recruits, ShowsTheCodeAndEachRewardByItsState) {
 
 TEST_F(Recruits, AClaimMarksItsOwnRowAndARefusalLeavesTheButton) {
     openWith(state({{1, 1}, {3, 1}, {5, 1}}));
+    push(Packet(0x4C4D));
+    waitForReplies();
+    EXPECT_EQ(shownButtons(0), Names{"qd"}) << "a reply to no claim marks no row";
+
     server.replyTo(0x4C4C, Packet::refusal(0x4C4D, "Not yet."));
     tap(*row(2).get("qd"));
     EXPECT_EQ(server.next(0x4C4C).body, fromHex("05000000"));
