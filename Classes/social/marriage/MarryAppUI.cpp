@@ -89,8 +89,9 @@ void MarryAppUI::onProposed(NetPackage&) {
 
 void MarryAppUI::openApplication() {
     if (!layout_.surface()) {
+        // Without its layout the screen would stay open unseen.
         if (!openLayout(kLayout, Presentation::Modal))
-            return;
+            return setClosedEvent();
         choices_.attach(layout_, kList, kRow);
         layout_.onTap(kHead, {this, &MarryAppUI::toggleList});
         layout_.onTap(kRowButton, {this, &MarryAppUI::choose});

@@ -50,8 +50,9 @@ void MarryHallUI::onHalls(NetPackage& package) {
     halls_ = std::move(halls);
     count_ = int32_t(halls_.size());
     if (!layout_.surface()) {
+        // Without its layout the screen would stay open unseen.
         if (!openLayout(kLayout, Presentation::Modal))
-            return;
+            return setClosedEvent();
         cards_.attach(layout_, kStrip, kCard);
         cards_.setColumns(RowList::kOneLine);
         layout_.onTap(kEnter, {this, &MarryHallUI::enter});

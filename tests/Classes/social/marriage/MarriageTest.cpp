@@ -192,12 +192,52 @@ TEST_F(Matchmaker, AHallIsEnteredByItsCardUnlessItsWeddingIsOver) {
     EXPECT_EQ(userData().mapId, sample::kTown);
 }
 
-TEST_F(Matchmaker, AnEmptyHallListShowsAnEmptyStripAndARefusalCloses) {
+TEST_F(Matchmaker, AnEmptyHallListShowsAnEmptyStrip) {
     server.replyTo(0x7225, Packet(0x7226).u32(0));
     openFunction("Wedding hall");
     ASSERT_NE(findNode<MarryHallUI>(), nullptr);
     EXPECT_TRUE(isShown("gdk1"));
     EXPECT_TRUE(visible("b1").empty());
+}
+
+class MatchmakerWithout : public Matchmaker {
+protected:
+    /// No screen of these is left open, seen or unseen.
+    bool noneOpen() const {
+        for (const MenuController* screen : findAll<MenuController>()) {
+            if ((dynamic_cast<const MarryAppUI*>(screen) || dynamic_cast<const MarryHallUI*>(screen) ||
+                 dynamic_cast<const MarryMessageUI*>(screen)) &&
+                !screen->getClosed())
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(MatchmakerWithout, ItsLayoutOrWithARefusedListAScreenCloses) {
+    struct Case {
+        const char* entry;
+        const char* lostLayout;
+        bool refused;
+    };
+    for (const Case& each :
+         {Case{"Marriage notices", "jiehun/ui_jiehunshuoming.gui.xml", false},
+          Case{"Apply to marry", "jiehun/ui_jiehun1.gui.xml", false},
+          Case{"Wedding hall", "jiehun/ui_jiehun2.gui.xml", false}, Case{"Wedding hall", nullptr, true}}) {
+        SCOPED_TRACE(each.entry);
+        if (each.lostLayout)
+            loseFile(each.lostLayout);
+        if (each.refused)
+            server.replyTo(0x7225, Packet::refusal(0x7226, "No wedding is held today."));
+        openFunction(each.entry);
+        runFrames(2);
+        EXPECT_TRUE(noneOpen());
+        if (each.refused) {
+            EXPECT_EQ(warningLine(), "No wedding is held today.");
+        }
+        ASSERT_NE(NpcMenu::getNpcMenu(), nullptr);
+        EXPECT_FALSE(NpcMenu::getNpcMenu()->getClosed());
+    }
 }
 
 } // namespace
