@@ -70,8 +70,9 @@ bool MarryAppUI::init() {
 
 void MarryAppUI::onPackages(NetPackage& package) {
     auto packages = readList<uint32_t>(package, _ApplicationInfo::read);
+    // A short list changes nothing; as the first it leaves nothing to show.
     if (package.truncated())
-        return;
+        return layout_.surface() ? void() : setClosedEvent();
     // Names exist for three packages only.
     if (packages.size() > kMostPackages)
         packages.resize(kMostPackages);

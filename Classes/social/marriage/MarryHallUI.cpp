@@ -45,8 +45,9 @@ bool MarryHallUI::init() {
 
 void MarryHallUI::onHalls(NetPackage& package) {
     auto halls = readList<uint32_t>(package, _HallInfo::read);
+    // A short list changes nothing; as the first it leaves nothing to show.
     if (package.truncated())
-        return;
+        return layout_.surface() ? void() : setClosedEvent();
     halls_ = std::move(halls);
     count_ = int32_t(halls_.size());
     if (!layout_.surface()) {

@@ -11,6 +11,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <optional>
+
 namespace test {
 namespace {
 
@@ -214,30 +216,36 @@ protected:
     }
 };
 
-TEST_F(MatchmakerWithout, ItsLayoutOrWithARefusedListAScreenCloses) {
+TEST_F(MatchmakerWithout, ItsLayoutOrWithARefusedOrShortListAScreenCloses) {
     struct Case {
         const char* entry;
         const char* lostLayout;
-        bool refused;
+        std::optional<Packet> reply;
     };
-    for (const Case& each :
-         {Case{"Marriage notices", "jiehun/ui_jiehunshuoming.gui.xml", false},
-          Case{"Apply to marry", "jiehun/ui_jiehun1.gui.xml", false},
-          Case{"Wedding hall", "jiehun/ui_jiehun2.gui.xml", false}, Case{"Wedding hall", nullptr, true}}) {
+    // A short list is the first to come, so it leaves nothing to show; lost layouts stay lost.
+    const Case cases[] = {
+        {"Apply to marry", nullptr, cutShort(offered({{0, 10, {{801, 33, 1, 1}}}}))},
+        {"Wedding hall", nullptr, cutShort(Packet(0x7226).u32(1).id(makeId(40, 1)).string("A & B"))},
+        {"Wedding hall", nullptr, Packet::refusal(0x7226, "No wedding is held today.")},
+        {"Marriage notices", "jiehun/ui_jiehunshuoming.gui.xml", std::nullopt},
+        {"Apply to marry", "jiehun/ui_jiehun1.gui.xml", std::nullopt},
+        {"Wedding hall", "jiehun/ui_jiehun2.gui.xml", std::nullopt},
+    };
+    for (const Case& each : cases) {
         SCOPED_TRACE(each.entry);
         if (each.lostLayout)
             loseFile(each.lostLayout);
-        if (each.refused)
-            server.replyTo(0x7225, Packet::refusal(0x7226, "No wedding is held today."));
+        server.restore(0x7200);
+        server.restore(0x7225);
+        if (each.reply)
+            server.replyTo(each.reply->type == 0x7201 ? 0x7200 : 0x7225, *each.reply);
         openFunction(each.entry);
         runFrames(2);
         EXPECT_TRUE(noneOpen());
-        if (each.refused) {
-            EXPECT_EQ(warningLine(), "No wedding is held today.");
-        }
         ASSERT_NE(NpcMenu::getNpcMenu(), nullptr);
         EXPECT_FALSE(NpcMenu::getNpcMenu()->getClosed());
     }
+    EXPECT_EQ(warningLine(), "No wedding is held today.");
 }
 
 } // namespace
