@@ -70,8 +70,9 @@ bool MarryAppUI::init() {
 
 void MarryAppUI::onPackages(NetPackage& package) {
     auto packages = readList<uint32_t>(package, _ApplicationInfo::read);
+    // A short list changes nothing; as the first it leaves nothing to show.
     if (package.truncated())
-        return;
+        return layout_.surface() ? void() : setClosedEvent();
     // Names exist for three packages only.
     if (packages.size() > kMostPackages)
         packages.resize(kMostPackages);
@@ -89,8 +90,9 @@ void MarryAppUI::onProposed(NetPackage&) {
 
 void MarryAppUI::openApplication() {
     if (!layout_.surface()) {
+        // Without its layout the screen would stay open unseen.
         if (!openLayout(kLayout, Presentation::Modal))
-            return;
+            return setClosedEvent();
         choices_.attach(layout_, kList, kRow);
         layout_.onTap(kHead, {this, &MarryAppUI::toggleList});
         layout_.onTap(kRowButton, {this, &MarryAppUI::choose});

@@ -45,13 +45,15 @@ bool MarryHallUI::init() {
 
 void MarryHallUI::onHalls(NetPackage& package) {
     auto halls = readList<uint32_t>(package, _HallInfo::read);
+    // A short list changes nothing; as the first it leaves nothing to show.
     if (package.truncated())
-        return;
+        return layout_.surface() ? void() : setClosedEvent();
     halls_ = std::move(halls);
     count_ = int32_t(halls_.size());
     if (!layout_.surface()) {
+        // Without its layout the screen would stay open unseen.
         if (!openLayout(kLayout, Presentation::Modal))
-            return;
+            return setClosedEvent();
         cards_.attach(layout_, kStrip, kCard);
         cards_.setColumns(RowList::kOneLine);
         layout_.onTap(kEnter, {this, &MarryHallUI::enter});

@@ -11,6 +11,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <optional>
+
 namespace test {
 namespace {
 
@@ -192,12 +194,58 @@ TEST_F(Matchmaker, AHallIsEnteredByItsCardUnlessItsWeddingIsOver) {
     EXPECT_EQ(userData().mapId, sample::kTown);
 }
 
-TEST_F(Matchmaker, AnEmptyHallListShowsAnEmptyStripAndARefusalCloses) {
+TEST_F(Matchmaker, AnEmptyHallListShowsAnEmptyStrip) {
     server.replyTo(0x7225, Packet(0x7226).u32(0));
     openFunction("Wedding hall");
     ASSERT_NE(findNode<MarryHallUI>(), nullptr);
     EXPECT_TRUE(isShown("gdk1"));
     EXPECT_TRUE(visible("b1").empty());
+}
+
+class MatchmakerWithout : public Matchmaker {
+protected:
+    /// No screen of these is left open, seen or unseen.
+    bool noneOpen() const {
+        for (const MenuController* screen : findAll<MenuController>()) {
+            if ((dynamic_cast<const MarryAppUI*>(screen) || dynamic_cast<const MarryHallUI*>(screen) ||
+                 dynamic_cast<const MarryMessageUI*>(screen)) &&
+                !screen->getClosed())
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(MatchmakerWithout, ItsLayoutOrWithARefusedOrShortListAScreenCloses) {
+    struct Case {
+        const char* entry;
+        const char* lostLayout;
+        std::optional<Packet> reply;
+    };
+    // A short list is the first to come, so it leaves nothing to show; lost layouts stay lost.
+    const Case cases[] = {
+        {"Apply to marry", nullptr, cutShort(offered({{0, 10, {{801, 33, 1, 1}}}}))},
+        {"Wedding hall", nullptr, cutShort(Packet(0x7226).u32(1).id(makeId(40, 1)).string("A & B"))},
+        {"Wedding hall", nullptr, Packet::refusal(0x7226, "No wedding is held today.")},
+        {"Marriage notices", "jiehun/ui_jiehunshuoming.gui.xml", std::nullopt},
+        {"Apply to marry", "jiehun/ui_jiehun1.gui.xml", std::nullopt},
+        {"Wedding hall", "jiehun/ui_jiehun2.gui.xml", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.entry);
+        if (each.lostLayout)
+            loseFile(each.lostLayout);
+        server.restore(0x7200);
+        server.restore(0x7225);
+        if (each.reply)
+            server.replyTo(each.reply->type == 0x7201 ? 0x7200 : 0x7225, *each.reply);
+        openFunction(each.entry);
+        runFrames(2);
+        EXPECT_TRUE(noneOpen());
+        ASSERT_NE(NpcMenu::getNpcMenu(), nullptr);
+        EXPECT_FALSE(NpcMenu::getNpcMenu()->getClosed());
+    }
+    EXPECT_EQ(warningLine(), "No wedding is held today.");
 }
 
 } // namespace

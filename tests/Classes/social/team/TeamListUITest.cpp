@@ -147,6 +147,26 @@ TEST_F(TeamList, AMemberWhoDoesNotLeadGetsNoTeamCommands) {
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kPrivateChat));
 }
 
+TEST_F(TeamList, InTheTeamDungeonTheLeaderGetsTheKickVoteInsteadOfTheTeamCommands) {
+    userData().mapKind = MapKind::Dungeon;
+    for (const size_t members : {3u, 2u}) {
+        SCOPED_TRACE(members);
+        Packet party =
+            members == 3
+                ? withSelf(self())
+                : roster(self(), {{self(), user().getPlayerName(), true}, {kBrenna, "Brenna", true}});
+        push(party);
+        tapRow(1);
+        ASSERT_NE(menu(), nullptr);
+        const std::vector<int32_t> ids = idsOf(*menu());
+        EXPECT_EQ(std::ranges::count(ids, FunctionMenu::kExpelFromDungeonTeam), members > 2 ? 1 : 0);
+        EXPECT_THAT(ids, Not(Contains(FunctionMenu::kKickFromTeam)));
+        EXPECT_THAT(ids, Not(Contains(FunctionMenu::kHandOverTeam)));
+        menu()->setClosedEvent();
+        runFrames(2);
+    }
+}
+
 TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
     push(withSelf(self()));
     push(companion(7, "Ashguard"));

@@ -125,6 +125,15 @@ TEST_F(Sharing, TheNewerScreenStaysTheOpenOneWhenTheOlderGoes) {
     EXPECT_NE(warningLine(), "Not today.");
 }
 
+TEST_F(Sharing, ARefusedInvitationOrOneWithoutItsLayoutOpensNothing) {
+    push(refused(invitation(WeiboUI::kBoth, kBoast)));
+    EXPECT_EQ(WeiboUI::getIntance(), nullptr);
+    loseFile("weibo/ui_weibo.gui.xml");
+    push(invitation(WeiboUI::kBoth, kBoast));
+    EXPECT_EQ(WeiboUI::getIntance(), nullptr);
+    EXPECT_FALSE(isShown("xinlang"));
+}
+
 class WithoutTheSdk : public InGame {};
 
 TEST_F(WithoutTheSdk, AnInvitationIsIgnored) {
