@@ -214,6 +214,30 @@ TEST_F(Market, TheAuctioneersMenuOpensItWithTheAuctioneersId) {
     saveScreenshot("market_at_auctioneer");
 }
 
+TEST_F(Market, WithoutALayoutOfItsPagesTheMarketDoesNotOpenAndAsksNothing) {
+    loseFile("paimai/paimai4.gui.xml");
+    tapUnit(kAuctioneer);
+    tapUnit(kAuctioneer);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Market"));
+    runFor(0.5);
+    EXPECT_FALSE(findNode<NpcMarket>());
+    EXPECT_FALSE(server.received(0x4004));
+    EXPECT_TRUE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(Market, WithoutTheDropDownsLayoutItsButtonsOpenNothing) {
+    loseFile(DropDown::kLayout);
+    openMarket();
+    tap("bt1");
+    EXPECT_FALSE(searchPage().isChecked("bt1"));
+    tap("bt2");
+    EXPECT_EQ(warningLine(), "Choose a category first.");
+    tap("bt4");
+    EXPECT_EQ(nextSearch().page, 0u);
+}
+
 TEST_F(Market, OpensOnTheFirstPageOfEveryListingWithAPageRowToTheNext) {
     openMarket();
     const auto shown = rows(searchPage());
