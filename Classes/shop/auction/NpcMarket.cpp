@@ -347,8 +347,11 @@ void NpcMarket::showSelect(Picker picker) {
     const std::vector<std::string> entries = pickerEntries(picker);
     const auto* button = search_.get(kPickerButtons[size_t(picker)]);
     if (entries.empty() || !button || !picker_.openBelow(*this, entries, *button)) {
-        if (picker != Picker::Category)
-            showError(picker == Picker::Level && criteria_.category != 0 ? kNoLevels : kChooseCategoryFirst);
+        // Types and levels wait for a category; a chosen category without types says nothing.
+        if (picker != Picker::Category && criteria_.category == 0)
+            showError(kChooseCategoryFirst);
+        else if (picker == Picker::Level)
+            showError(kNoLevels);
     }
     redrawPickerButtons();
 }
@@ -660,6 +663,7 @@ void NpcMarket::onSettings(NetPackage& package) {
 void NpcMarket::onSearchResults(NetPackage& package) {
     if (!package.succeeded()) {
         if (package.getResult() == 13) {
+            quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();
             refreshSearchList();
@@ -685,11 +689,12 @@ void NpcMarket::onSearchResults(NetPackage& package) {
         bagPage_.surface()->setVisible(false);
         saleForm_.surface()->setVisible(false);
         resultRows_.scrollToTop();
-        quickSearch_ = true;
         search_.surface()->setVisible(true);
         layout_.setChecked(kSearchTab, true);
         layout_.setChecked(kListingsTab, false);
     }
+    // A list of the criteria or of everything takes the place of a bag item's, and pages as such.
+    quickSearch_ = quick;
     searchPage_ = found.page;
     results_ = std::move(found.listings);
     refreshSearchList();

@@ -214,6 +214,30 @@ TEST_F(Market, TheAuctioneersMenuOpensItWithTheAuctioneersId) {
     saveScreenshot("market_at_auctioneer");
 }
 
+TEST_F(Market, WithoutALayoutOfItsPagesTheMarketDoesNotOpenAndAsksNothing) {
+    loseFile("paimai/paimai4.gui.xml");
+    tapUnit(kAuctioneer);
+    tapUnit(kAuctioneer);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Market"));
+    runFor(0.5);
+    EXPECT_FALSE(findNode<NpcMarket>());
+    EXPECT_FALSE(server.received(0x4004));
+    EXPECT_TRUE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(Market, WithoutTheDropDownsLayoutItsButtonsOpenNothing) {
+    loseFile(DropDown::kLayout);
+    openMarket();
+    tap("bt1");
+    EXPECT_FALSE(searchPage().isChecked("bt1"));
+    tap("bt2");
+    EXPECT_EQ(warningLine(), "Choose a category first.");
+    tap("bt4");
+    EXPECT_EQ(nextSearch().page, 0u);
+}
+
 TEST_F(Market, OpensOnTheFirstPageOfEveryListingWithAPageRowToTheNext) {
     openMarket();
     const auto shown = rows(searchPage());
@@ -287,6 +311,34 @@ TEST_F(Market, SearchesByTheDropDownsAndTheNameFromTheFirstPage) {
     waitForReplies();
     tap("p2");
     EXPECT_EQ(nextSearch(), (Search{1, 0, 0, 0, 0, 0, "i"}));
+}
+
+TEST_F(Market, ACategoryWithoutTypesOpensNoTypeListAndSaysNothing) {
+    openMarket();
+    // Settings with a category that has neither types nor levels.
+    push(sample::Packet(0x400d)
+             .u8(3)
+             .u8(5)
+             .u8(6)
+             .u8(0)
+             .u8(2)
+             .u8(0)
+             .string("All categories")
+             .u8(0)
+             .u8(0)
+             .u8(9)
+             .string("Relics")
+             .u8(0)
+             .u8(0));
+    runFrames(2);
+    tap("bt1");
+    ASSERT_TRUE(tapText("Relics"));
+    tap("bt2");
+    EXPECT_EQ(warningLine(), "");
+    tap("bt3");
+    EXPECT_EQ(warningLine(), "This category has no levels to choose from.");
+    tap("bt4");
+    EXPECT_EQ(nextSearch().category, 9);
 }
 
 TEST_F(Market, ATapBesideAnOpenDropDownOnlyClosesIt) {
@@ -494,6 +546,16 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     waitForReplies();
     EXPECT_TRUE(shown("paimai/paimai3.gui.xml"));
     EXPECT_TRUE(popUp()) << "the bag item's pop-up opens again";
+
+    // Once the market tab shows the whole market again, its pages are the market's, not the bag item's.
+    tap("but7");
+    waitForReplies();
+    tap("title1");
+    waitForReplies();
+    server.forgetRequests();
+    tap("p2");
+    EXPECT_EQ(nextSearch().page, 1u);
+    EXPECT_FALSE(server.received(0x4023));
 }
 
 /// With too little gold for most of the market.
