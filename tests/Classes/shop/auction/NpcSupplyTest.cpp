@@ -292,6 +292,19 @@ TEST_F(SupplyBoard, TheNpcMenuOpensItAndAClosedBoardForgetsTheChosenKind) {
     EXPECT_FALSE(NpcSupply::display);
 }
 
+TEST_F(SupplyBoard, WithoutItsOrderFormTheAuctioneerOpensNothing) {
+    loseFile("paimai/gongying4.gui.xml");
+    EXPECT_EQ(NpcSupply::node(toUnitId(kAuctioneer)), nullptr);
+    EXPECT_FALSE(NpcSupply::getInstance());
+    tapUnit(kAuctioneer);
+    tapUnit(kAuctioneer);
+    ASSERT_TRUE(waitForText("Supplies"));
+    ASSERT_TRUE(tapText("Supplies"));
+    runFrames(2);
+    EXPECT_FALSE(NpcSupply::getInstance());
+    EXPECT_TRUE(showsText("Supplies"));
+}
+
 TEST_F(SupplyBoard, FromAfarEveryRequestCarriesTheNullId) {
     openBoard(sample::Id{});
     EXPECT_EQ(server.next(0x4016).body, boardRequest(sample::Id{}, 0));
