@@ -43,6 +43,7 @@ constexpr TextId kChooseCategoryFirst{TextFile::Warning, 176};
 constexpr TextId kNoGrades{TextFile::Warning, 178};
 constexpr TextId kAnyType{TextFile::Menu, 199};
 constexpr TextId kAnyGrade{TextFile::Menu, 202};
+constexpr TextId kGoodsCaption{TextFile::Menu, 1990};
 
 PagedRows::Options orderRows() {
     return {.pane = "nrk",
@@ -148,8 +149,9 @@ void NpcSupply::setUpOwnOrders() {
 
 void NpcSupply::setUpGoods() {
     goods_.surface()->setVisible(false);
-    // The market's bag page, without its place for selling.
+    // The market's bag page, without its place for selling, and named for what it holds here.
     goods_.hide("shoumai");
+    goods_.setText("biaoti", kGoodsCaption);
 }
 
 void NpcSupply::setUpForm() {

@@ -205,7 +205,7 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     waitForReplies();
     EXPECT_TRUE(board->inQuickSearch());
     EXPECT_TRUE(showsText("Only what my bag holds"));
-    EXPECT_FALSE(showsText("Your bag"));
+    EXPECT_FALSE(showsText("Goods to order"));
 
     ASSERT_TRUE(tapText("Next page"));
     asked = server.next(0x4025);
@@ -216,7 +216,7 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
 
     openOwnOrders();
     EXPECT_FALSE(board->inQuickSearch());
-    EXPECT_TRUE(showsText("Your bag")) << "the goods come back";
+    EXPECT_TRUE(showsText("Goods to order")) << "the goods come back";
 }
 
 TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
@@ -226,6 +226,11 @@ TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
     EXPECT_EQ(textOf("sl5"), "2/5");
     EXPECT_EQ(textOf("sl3"), "5%");
     saveScreenshot("supply_own_orders");
+    tap("bt4");
+    waitForReplies();
+    EXPECT_TRUE(showsText("Goods to order")) << "the grid is no bag of the player's";
+    EXPECT_FALSE(showsText("Your bag"));
+    tap("close");
 
     server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"A", "B", "C", "D", "E"}));
     tap("title2");
