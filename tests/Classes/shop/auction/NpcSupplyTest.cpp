@@ -214,6 +214,19 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     EXPECT_EQ(asked.u32(), 1u);
     waitForReplies();
 
+    // The whole board again: its pages and the refresh after a fill are the board's, not the search's.
+    tap("title1");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    waitForReplies();
+    EXPECT_TRUE(board->inQuickSearch());
+    server.forgetRequests();
+    tap("p2");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    board->detailButtonClick("refreshSupply", 0);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    EXPECT_FALSE(server.received(0x4025));
+    waitForReplies();
+
     openOwnOrders();
     EXPECT_FALSE(board->inQuickSearch());
     EXPECT_TRUE(showsText("Goods to order")) << "the goods come back";
