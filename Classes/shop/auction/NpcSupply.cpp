@@ -43,6 +43,7 @@ constexpr TextId kChooseCategoryFirst{TextFile::Warning, 176};
 constexpr TextId kNoGrades{TextFile::Warning, 178};
 constexpr TextId kAnyType{TextFile::Menu, 199};
 constexpr TextId kAnyGrade{TextFile::Menu, 202};
+constexpr TextId kGoodsCaption{TextFile::Menu, 1990};
 
 PagedRows::Options orderRows() {
     return {.pane = "nrk",
@@ -148,8 +149,9 @@ void NpcSupply::setUpOwnOrders() {
 
 void NpcSupply::setUpGoods() {
     goods_.surface()->setVisible(false);
-    // The market's bag page, without its place for selling.
+    // The market's bag page, without its place for selling, and named for what it holds here.
     goods_.hide("shoumai");
+    goods_.setText("biaoti", kGoodsCaption);
 }
 
 void NpcSupply::setUpForm() {
@@ -180,6 +182,7 @@ void NpcSupply::showBoardTab() {
     closeSearchSet();
     showNetWait();
     searched_ = false;
+    quickSearchShown_ = false;
     askBoardPage(0);
 }
 
@@ -239,7 +242,7 @@ void NpcSupply::turnBoardPage(int step) {
     boardRows_.scrollToTop();
     showNetWait();
     // The next page of the list that is shown.
-    if (quickSearch_ && display)
+    if (quickSearch_ && quickSearchShown_ && display)
         return SendHandler::quickSearchOrder(npcId_, display->templateId, next, kPageSize);
     if (searched_)
         return askFilteredPage(next);
@@ -264,6 +267,7 @@ void NpcSupply::openOrder(size_t index) {
 void NpcSupply::search() {
     boardRows_.scrollToTop();
     searched_ = true;
+    quickSearchShown_ = false;
     showNetWait();
     askFilteredPage(0);
 }
@@ -272,6 +276,7 @@ void NpcSupply::onlyHeldToggled(bool checked) {
     showNetWait();
     onlyHeld_ = checked;
     searched_ = false;
+    quickSearchShown_ = false;
     boardRows_.scrollToTop();
     askBoardPage(0);
 }
@@ -299,6 +304,7 @@ void NpcSupply::onQuickSearch(NetPackage& package) {
     }
     boardRows_.scrollToTop();
     quickSearch_ = true;
+    quickSearchShown_ = true;
     board_.surface()->setVisible(true);
     layout_.setChecked(kBoardTab, true);
     layout_.setChecked(kOwnTab, false);
@@ -415,7 +421,7 @@ void NpcSupply::onSettings(NetPackage& package) {
 // What the board hears from others.
 
 void NpcSupply::detailButtonClick(const std::string& command, int32_t) {
-    if (quickSearch_ && display) {
+    if (quickSearch_ && quickSearchShown_ && display) {
         showNetWait();
         return SendHandler::quickSearchOrder(npcId_, display->templateId, boardRows_.page().index, kPageSize);
     }

@@ -159,6 +159,9 @@ private:
     bool onlyHeld_ = false;
     bool searched_ = false;
     bool quickSearch_ = false;
+    /// The board shows the orders of the quick search, not a list that "title1", the check box or a search
+    /// asked for since.
+    bool quickSearchShown_ = false;
 };
 
 } // namespace quivane

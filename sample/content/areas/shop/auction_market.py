@@ -78,7 +78,7 @@ def bag_page():
     drop = canvas("shoumai", space(h=150), label("", "Drop an item here", 18, art.GOLD, anchor="C_C", w=300),
                   label("", "to put it up for sale.", 14, art.MIST, anchor="C_C", w=300),
                   w=420, h=PAGE[1], skin=Skin("paimai/drop.png"), pad=12, touch=True)
-    bag = panel("", column(label("", "Your bag", 16, art.GOLD),
+    bag = panel("", column(label("biaoti", "Your bag", 16, art.GOLD),
                            pages("wk", "packsack", [f"uilistbaseitem{index}" for index in range(BAG_PAGES)]),
                            canvas("nk1", page_toggles(["but"] * BAG_PAGES, userTags=True)), gap=8),
                 w=BAG_PAGE[0] + 16, h=PAGE[1])

@@ -218,5 +218,17 @@ TEST_F(CoinExchangeScreen, TheAuctioneerOpensIt) {
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
 }
 
+TEST_F(CoinExchangeScreen, WithoutItsPublishingLayoutTheAuctioneerOpensNothing) {
+    loseFile("paimai/jinbi4.gui.xml");
+    EXPECT_EQ(CoinExchange::node(toUnitId(kAuctioneer)), nullptr);
+    tapUnit(kAuctioneer);
+    tapUnit(kAuctioneer);
+    ASSERT_TRUE(waitForText("Coin exchange"));
+    ASSERT_TRUE(tapText("Coin exchange"));
+    runFrames(2);
+    EXPECT_EQ(findNode<CoinExchange>(), nullptr);
+    EXPECT_TRUE(showsText("Coin exchange"));
+}
+
 } // namespace
 } // namespace test

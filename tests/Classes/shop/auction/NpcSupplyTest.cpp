@@ -205,7 +205,7 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     waitForReplies();
     EXPECT_TRUE(board->inQuickSearch());
     EXPECT_TRUE(showsText("Only what my bag holds"));
-    EXPECT_FALSE(showsText("Your bag"));
+    EXPECT_FALSE(showsText("Goods to order"));
 
     ASSERT_TRUE(tapText("Next page"));
     asked = server.next(0x4025);
@@ -214,9 +214,22 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     EXPECT_EQ(asked.u32(), 1u);
     waitForReplies();
 
+    // The whole board again: its pages and the refresh after a fill are the board's, not the search's.
+    tap("title1");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    waitForReplies();
+    EXPECT_TRUE(board->inQuickSearch());
+    server.forgetRequests();
+    tap("p2");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    board->detailButtonClick("refreshSupply", 0);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    EXPECT_FALSE(server.received(0x4025));
+    waitForReplies();
+
     openOwnOrders();
     EXPECT_FALSE(board->inQuickSearch());
-    EXPECT_TRUE(showsText("Your bag")) << "the goods come back";
+    EXPECT_TRUE(showsText("Goods to order")) << "the goods come back";
 }
 
 TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
@@ -226,6 +239,11 @@ TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
     EXPECT_EQ(textOf("sl5"), "2/5");
     EXPECT_EQ(textOf("sl3"), "5%");
     saveScreenshot("supply_own_orders");
+    tap("bt4");
+    waitForReplies();
+    EXPECT_TRUE(showsText("Goods to order")) << "the grid is no bag of the player's";
+    EXPECT_FALSE(showsText("Your bag"));
+    tap("close");
 
     server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"A", "B", "C", "D", "E"}));
     tap("title2");
@@ -290,6 +308,19 @@ TEST_F(SupplyBoard, TheNpcMenuOpensItAndAClosedBoardForgetsTheChosenKind) {
     runFor(0.5);
     EXPECT_FALSE(NpcSupply::getInstance());
     EXPECT_FALSE(NpcSupply::display);
+}
+
+TEST_F(SupplyBoard, WithoutItsOrderFormTheAuctioneerOpensNothing) {
+    loseFile("paimai/gongying4.gui.xml");
+    EXPECT_EQ(NpcSupply::node(toUnitId(kAuctioneer)), nullptr);
+    EXPECT_FALSE(NpcSupply::getInstance());
+    tapUnit(kAuctioneer);
+    tapUnit(kAuctioneer);
+    ASSERT_TRUE(waitForText("Supplies"));
+    ASSERT_TRUE(tapText("Supplies"));
+    runFrames(2);
+    EXPECT_FALSE(NpcSupply::getInstance());
+    EXPECT_TRUE(showsText("Supplies"));
 }
 
 TEST_F(SupplyBoard, FromAfarEveryRequestCarriesTheNullId) {
