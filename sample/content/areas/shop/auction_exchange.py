@@ -69,7 +69,7 @@ def build(content):
     content.layout("paimai/jinbi4.gui.xml", publishing())
     content.layout("paimai/jinbi_li1.gui.xml", market_row())
     content.layout("paimai/jinbi_li2.gui.xml", own_row())
-    content.file("txtimg/zsb.png", art.icon("D", art.BLUE, 20, round_=True))
+    content.file("txtimg/zsb.png", art.icon("◆", art.BLUE, 20, round_=True))
     content.texts(Text.UTIL, {
         73: "<1h",
         196: "Withdraw your offer of {0%d} gold for {1%d} diamonds?",
