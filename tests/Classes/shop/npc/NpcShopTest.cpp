@@ -321,6 +321,32 @@ TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
     EXPECT_TRUE(RoleBag::getInstance()) << "the bag stays open";
 }
 
+TEST_F(NpcShop, AShopRefusedItsGoodsShowsTheTextAndCloses) {
+    server.replyTo(0x2600, Packet::refusal(0x2601, "Closed for the night."));
+    openShop(shopNumber(0));
+    EXPECT_EQ(warningLine(), "Closed for the night.");
+    runFrames(2);
+    EXPECT_FALSE(shop());
+    EXPECT_TRUE(screen == nullptr || !findNode<NpcTrade>()) << "the screen that held it closes";
+}
+
+TEST_F(NpcShop, WithoutItsLayoutTheShopDoesNotOpen) {
+    loseFile(NpcTradeUI::kLayout);
+    const UnitId npc = toUnitId(shopNumber(0));
+    EXPECT_FALSE(NpcTrade::node(&npc, nullptr, mainScreenStack(), eNpcTradeType::Ordinary));
+    EXPECT_FALSE(NpcTradeUI::getInstance());
+}
+
+TEST_F(NpcShop, WithoutItsLayoutTheCouponReminderAddsNothing) {
+    loseFile(CouponWarning::kLayout);
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    ASSERT_TRUE(shop());
+    tap("huoquliquan");
+    EXPECT_FALSE(findNode<CouponWarning>());
+    EXPECT_FALSE(CouponWarning::create(true));
+    EXPECT_TRUE(shop()) << "the shop stays";
+}
+
 /// Beside the grocer, whose goods reply names the kind of shop.
 class NpcShopAtNpc : public NpcShop {
 protected:
