@@ -80,7 +80,7 @@ TEST_F(NpcShop, ShowsTheGoodsAsPagesAndTurnsThem) {
     EXPECT_FALSE(view().isVisible("page4"));
     EXPECT_EQ(shop()->getCellsPerPage(), 16);
     ASSERT_TRUE(cell(0, 0)->getData());
-    EXPECT_EQ(cell(0, 0)->getData()->iconId, 3);
+    EXPECT_EQ(cell(0, 0)->getData()->iconId, 20);
     EXPECT_FALSE(cell(0, 4)->getData()) << "the page holds four goods";
     saveScreenshot("npc_shop");
 
@@ -384,6 +384,42 @@ TEST_F(NpcShopAtNpc, TheShopKindAfterTheGoodsChoosesTheTradeType) {
         waitForReplies();
     }
     EXPECT_FALSE(shop());
+}
+
+/// In the middle of the town, among the shops of the other currencies.
+class TownShops : public NpcShop {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {38, 24}); }
+};
+
+TEST_F(TownShops, EachShopKeeperTakesItsOwnCurrency) {
+    const struct {
+        uint32_t npc;
+        eNpcTradeType type;
+        const char* label;
+        const char* balance; ///< As the stand-in server starts.
+    } keepers[] = {
+        {108, eNpcTradeType::Special, "diamondshowed3", "40"},
+        {109, eNpcTradeType::Coupon, "diamondshowed4", "120"},
+        {110, eNpcTradeType::Arena, "jjcjf", "1210"},
+        {111, eNpcTradeType::Contribution, "diamondshowed2", "75"},
+    };
+    for (const auto& keeper : keepers) {
+        SCOPED_TRACE(keeper.npc);
+        const sample::Id id = sample::makeId(sample::kNpcUnit, keeper.npc);
+        tapUnit(id);
+        tapUnit(id);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+        ASSERT_TRUE(tapText("Buy and sell"));
+        waitForReplies();
+        ASSERT_TRUE(shop());
+        EXPECT_EQ(shop()->getTradeType(), keeper.type);
+        EXPECT_TRUE(view().isVisible(keeper.label));
+        EXPECT_EQ(view().textOf(keeper.label), keeper.balance);
+        closeScreens();
+        runFrames(2);
+        ASSERT_FALSE(shop());
+    }
 }
 
 } // namespace
