@@ -25,8 +25,7 @@ constexpr int kRewardHubTab = 1;
 } // namespace
 
 CouponWarning* CouponWarning::create(bool shortage) {
-    auto* reminder = engine::create<CouponWarning>();
-    return reminder && reminder->init(shortage) ? reminder : nullptr;
+    return engine::create<CouponWarning>(shortage);
 }
 
 bool CouponWarning::init(bool shortage) {

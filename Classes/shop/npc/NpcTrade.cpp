@@ -13,8 +13,7 @@ NpcTrade* NpcTrade::node(Npc* npc, NpcPackResponse* goods, MenuManage* chain, eN
 }
 
 NpcTrade* NpcTrade::node(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain, eNpcTradeType type) {
-    auto* screen = engine::create<NpcTrade>();
-    return screen && screen->init(npc, goods, chain, type) ? screen : nullptr;
+    return engine::create<NpcTrade>(npc, goods, chain, type);
 }
 
 NpcTrade::NpcTrade() = default;

@@ -58,8 +58,8 @@ NpcTradeUI* NpcTradeUI::instance = nullptr;
 
 NpcTradeUI* NpcTradeUI::getNpcTradeUI(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain,
                                       eNpcTradeType type) {
-    auto* shop = engine::create<NpcTradeUI>();
-    return shop && shop->init(npc, goods, chain, type) ? shop : nullptr;
+    // A panel that fails to open goes at once, so that it is never the current shop.
+    return engine::create<NpcTradeUI>(npc, goods, chain, type);
 }
 
 NpcTradeUI::NpcTradeUI() {

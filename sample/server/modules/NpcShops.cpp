@@ -92,40 +92,41 @@ Id shopId(uint32_t number) {
 std::map<Id, Shop> openingShops() {
     const auto potions = Page{"Wares",
                               1,
-                              {{ware(501, "Healing Draught", Item::kConsumable, 1, 3, 20)},
-                               {ware(502, "Mana Tonic", Item::kConsumable, 1, 4, 25)},
-                               {ware(503, "Travel Bread", Item::kConsumable, 0, 5, 5)},
-                               {ware(504, "Lamp Oil", Item::kMaterial, 0, 6, 8)}}};
+                              {{ware(501, "Healing Draught", Item::kConsumable, 1, 20, 20)},
+                               {ware(502, "Mana Tonic", Item::kConsumable, 1, 21, 25)},
+                               {ware(503, "Travel Bread", Item::kConsumable, 0, 29, 5)},
+                               {ware(504, "Lamp Oil", Item::kMaterial, 0, 38, 8)}}};
     const auto tools = Page{"Tools",
                             2,
-                            {{ware(511, "Iron Pick", Item::kMaterial, 0, 7, 60)},
-                             {ware(512, "Fishing Line", Item::kMaterial, 0, 8, 15)}}};
+                            {{ware(511, "Iron Pick", Item::kMaterial, 0, 28, 60)},
+                             {ware(512, "Fishing Line", Item::kMaterial, 0, 23, 15)}}};
     const auto arms = Page{"Wares",
                            1,
                            {{ware(521, "Short Sword", Item::kEquipment, 1, 1, 300)},
-                            {ware(522, "Hide Vest", Item::kEquipment, 1, 2, 250)}}};
+                            {ware(522, "Hide Vest", Item::kEquipment, 1, 7, 250)}}};
     const auto rare = Page{"Rare",
                            3,
-                           {{ware(531, "Runed Blade", Item::kEquipment, 4, 1, 9000), 0, 1},
-                            {ware(532, "Warden Plate", Item::kEquipment, 3, 2, 6000), 0, 2}}};
+                           {{ware(531, "Runed Blade", Item::kEquipment, 4, 2, 9000), 0, 1},
+                            {ware(532, "Warden Plate", Item::kEquipment, 3, 8, 6000), 0, 2}}};
     const auto trophies = [](uint32_t base, uint32_t price) {
         return Page{"Rare",
                     3,
-                    {{ware(base, "Banner of Valour", Item::kMaterial, 3, 6, price)},
-                     {ware(base + 1, "Victor's Cloak", Item::kEquipment, 4, 2, price * 3), 0, 3}}};
+                    {{ware(base, "Banner of Valour", Item::kMaterial, 3, 35, price)},
+                     {ware(base + 1, "Victor's Cloak", Item::kEquipment, 4, 17, price * 3), 0, 3}}};
     };
     const auto finery = Page{"Finery",
                              4,
-                             {{ware(551, "Lucky Charm", Item::kMaterial, 2, 6, 30), 1},
-                              {ware(552, "Festival Mask", Item::kEquipment, 3, 2, 80), 2, 5},
-                              {ware(553, "Silver Dye", Item::kMaterial, 1, 7, 300), 1}}};
+                             {{ware(551, "Lucky Charm", Item::kMaterial, 2, 39, 30), 1},
+                              {ware(552, "Festival Mask", Item::kEquipment, 3, 16, 80), 2, 5},
+                              {ware(553, "Silver Dye", Item::kMaterial, 1, 22, 300), 1}}};
     const auto sold = Page{"Sold", kBuyBackPackId, {}};
-    // The grocer and the smith stand in the town; the shops of the other currencies are reached by number.
+    // The grocer, the smith and the shops of the other currencies stand in the town, and the scout in the
+    // field takes honour.
     std::map<Id, Shop> shops{
         {makeId(0, 102), {Currency::Gold, {potions, tools, sold}}},
         {makeId(0, 105), {Currency::Gold, {arms, rare, sold}}},
         {makeId(0, 106), {Currency::Honour, {trophies(541, 40), sold}}},
-        {makeId(0, 107), {Currency::Contribution, {trophies(561, 25), sold}}},
+        {makeId(0, 111), {Currency::Contribution, {trophies(561, 25), sold}}},
         {makeId(0, 108), {Currency::Marks, {trophies(571, 10), sold}}},
         {makeId(0, 109), {Currency::Coupons, {finery, sold}}},
         {makeId(0, 110), {Currency::ArenaMedals, {trophies(581, 30), sold}}},
@@ -136,7 +137,7 @@ std::map<Id, Shop> openingShops() {
     shops[shopId(2)] = shops[makeId(0, 102)];
     shops[shopId(3)] = shops[makeId(0, 106)];
     shops[shopId(4)] = shops[makeId(0, 110)];
-    shops[shopId(5)] = shops[makeId(0, 107)];
+    shops[shopId(5)] = shops[makeId(0, 111)];
     return shops;
 }
 

@@ -48,6 +48,11 @@ Region town() {
         {105, 1005, "Brannoc", "Smith", {21, 22}, kRepairs | kTrades},
         {106, 1006, "Ysolde", "Matchmaker", {40, 19}, kMatchmaking},
         {107, 1007, "Maelis", "Auctioneer", {44, 20}, kAuctions},
+        // The shops of the other currencies.
+        {108, 1004, "Ansel", "Quartermaster", {27, 21}, kTrades},
+        {109, 1002, "Perrin", "Coupon Trader", {33, 21}, kTrades},
+        {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
+        {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades},
     };
     region.players = {
         {.roleId = 2001,

@@ -80,7 +80,7 @@ TEST_F(NpcShop, ShowsTheGoodsAsPagesAndTurnsThem) {
     EXPECT_FALSE(view().isVisible("page4"));
     EXPECT_EQ(shop()->getCellsPerPage(), 16);
     ASSERT_TRUE(cell(0, 0)->getData());
-    EXPECT_EQ(cell(0, 0)->getData()->iconId, 3);
+    EXPECT_EQ(cell(0, 0)->getData()->iconId, 20);
     EXPECT_FALSE(cell(0, 4)->getData()) << "the page holds four goods";
     saveScreenshot("npc_shop");
 
@@ -321,6 +321,32 @@ TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
     EXPECT_TRUE(RoleBag::getInstance()) << "the bag stays open";
 }
 
+TEST_F(NpcShop, AShopRefusedItsGoodsShowsTheTextAndCloses) {
+    server.replyTo(0x2600, Packet::refusal(0x2601, "Closed for the night."));
+    openShop(shopNumber(0));
+    EXPECT_EQ(warningLine(), "Closed for the night.");
+    runFrames(2);
+    EXPECT_FALSE(shop());
+    EXPECT_TRUE(screen == nullptr || !findNode<NpcTrade>()) << "the screen that held it closes";
+}
+
+TEST_F(NpcShop, WithoutItsLayoutTheShopDoesNotOpen) {
+    loseFile(NpcTradeUI::kLayout);
+    const UnitId npc = toUnitId(shopNumber(0));
+    EXPECT_FALSE(NpcTrade::node(&npc, nullptr, mainScreenStack(), eNpcTradeType::Ordinary));
+    EXPECT_FALSE(NpcTradeUI::getInstance());
+}
+
+TEST_F(NpcShop, WithoutItsLayoutTheCouponReminderAddsNothing) {
+    loseFile(CouponWarning::kLayout);
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    ASSERT_TRUE(shop());
+    tap("huoquliquan");
+    EXPECT_FALSE(findNode<CouponWarning>());
+    EXPECT_FALSE(CouponWarning::create(true));
+    EXPECT_TRUE(shop()) << "the shop stays";
+}
+
 /// Beside the grocer, whose goods reply names the kind of shop.
 class NpcShopAtNpc : public NpcShop {
 protected:
@@ -358,6 +384,42 @@ TEST_F(NpcShopAtNpc, TheShopKindAfterTheGoodsChoosesTheTradeType) {
         waitForReplies();
     }
     EXPECT_FALSE(shop());
+}
+
+/// In the middle of the town, among the shops of the other currencies.
+class TownShops : public NpcShop {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {38, 24}); }
+};
+
+TEST_F(TownShops, EachShopKeeperTakesItsOwnCurrency) {
+    const struct {
+        uint32_t npc;
+        eNpcTradeType type;
+        const char* label;
+        const char* balance; ///< As the stand-in server starts.
+    } keepers[] = {
+        {108, eNpcTradeType::Special, "diamondshowed3", "40"},
+        {109, eNpcTradeType::Coupon, "diamondshowed4", "120"},
+        {110, eNpcTradeType::Arena, "jjcjf", "1210"},
+        {111, eNpcTradeType::Contribution, "diamondshowed2", "75"},
+    };
+    for (const auto& keeper : keepers) {
+        SCOPED_TRACE(keeper.npc);
+        const sample::Id id = sample::makeId(sample::kNpcUnit, keeper.npc);
+        tapUnit(id);
+        tapUnit(id);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+        ASSERT_TRUE(tapText("Buy and sell"));
+        waitForReplies();
+        ASSERT_TRUE(shop());
+        EXPECT_EQ(shop()->getTradeType(), keeper.type);
+        EXPECT_TRUE(view().isVisible(keeper.label));
+        EXPECT_EQ(view().textOf(keeper.label), keeper.balance);
+        closeScreens();
+        runFrames(2);
+        ASSERT_FALSE(shop());
+    }
 }
 
 } // namespace
