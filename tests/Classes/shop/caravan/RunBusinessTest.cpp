@@ -88,7 +88,7 @@ TEST_F(CaravanTrack, TheOwnRunCountsDownToOneAndTheCooldownInMinutes) {
     RunBusiness* screen = open(track(45, 3, {{0, self, 3, 600, "Aldric"}}));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->checkIsRunNow(), 1);
-    EXPECT_EQ(textOf("2"), "Your next caravan can set out in < 1m.");
+    EXPECT_EQ(textOf("2"), "Next caravan in < 1m.");
     EXPECT_EQ(textOf("1"), "Your caravan is 80% whole.");
     EXPECT_FALSE(isShown("ksps"));
     runFor(5.5);
