@@ -185,10 +185,12 @@ bool RunBusiness::buildLayout() {
 }
 
 void RunBusiness::clearRunBusiness() {
+    // The carts of the last drawing, however many the new state has.
     if (Layout::Component* track = layout_.get(kTrack)) {
-        for (size_t index = 0; index < players_.size() + 64; ++index)
+        for (size_t index = 0; index < drawnCarts_; ++index)
             track->removeChildByTag(kCartTag + int(index));
     }
+    drawnCarts_ = 0;
     if (auto* news = layout_.scrollView(kNews))
         news->removeAllComponent();
     layout_.setChecked(kFilter, false);
@@ -212,6 +214,7 @@ void RunBusiness::showAllPlayer() {
             return;
         cart->setAnchorPoint({0, 0.5f});
         track->addChild(cart, int(y), tag);
+        drawnCarts_ = index + 1;
         LayoutView view(cart);
         if (Layout::Component* picture = view.get(kCartPicture)) {
             if (ui::SimpleAnimat* wheels = loopingAnimation(kCartAnimation, kCartSprite)) {

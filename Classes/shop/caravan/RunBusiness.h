@@ -59,6 +59,7 @@ private:
 
     std::vector<std::string> messages_;
     std::vector<RunBusinessPlayer> players_;
+    size_t drawnCarts_ = 0;
     int32_t playerPer_ = 0;
     float cdTime_ = 0;
     float remainTime_ = -1;

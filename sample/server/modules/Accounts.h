@@ -30,8 +30,13 @@ struct Accounts {
     std::vector<Role>& ownRoles() { return roles[current]; }
     ListedServer* findServer(uint32_t id);
 
-    std::map<std::string, std::string> passwords{{"traveller", "lantern7"}, {"wanderer", "demo123"}};
-    std::map<std::string, std::vector<Role>> roles{{"traveller", {Role{}}}, {"wanderer", {Role{}}}};
+    std::map<std::string, std::string> passwords{
+        {"traveller", "lantern7"}, {"wanderer", "demo123"}, {"pedlar", "saltroad4"}};
+    /// The pedlar's role is old enough for the caravan runs.
+    std::map<std::string, std::vector<Role>> roles{
+        {"traveller", {Role{}}},
+        {"wanderer", {Role{}}},
+        {"pedlar", {Role{.id = 1201, .name = "Brannoc", .level = 36}}}};
     std::vector<ListedServer> servers;
 
     // The session.

@@ -37,9 +37,9 @@ struct Road {
 
 const std::vector<Road>& roads() {
     static const std::vector<Road> list{
-        {1, "Salt road", 60, "Salt from the coast to Greenhollow. Short and quiet."},
-        {2, "Timber road", 120, "Oak from Windmere to the smiths. Wolves watch the way."},
-        {3, "Silk road", 180, "Silk to Ironpeak. Rich pay, and robbers who know it."},
+        {2, "Salt road", 60, "Salt from the coast to Greenhollow. Short and quiet."},
+        {4, "Timber road", 120, "Oak from Windmere to the smiths. Wolves watch the way."},
+        {6, "Silk road", 180, "Silk to Ironpeak. Rich pay, and robbers who know it."},
     };
     return list;
 }

@@ -44,5 +44,5 @@ def build(content):
     content.layout("paoshang/paoshang.gui.xml", run_screen())
     content.ui_picture("paoshang/ps_track.png", art.landscape(*TRACK, art.BLUE, art.mix(art.GREEN, art.GOLD, 0.4)))
     content.resource("uieffect/mache/output/mache.xml", flipbook("unamed_Sprite", wheels()))
-    content.texts(Text.WARNING, {281: "Your caravan is {0%d}% whole.", 282: "Your next caravan can set out in {0%s}.",
+    content.texts(Text.WARNING, {281: "Your caravan is {0%d}% whole.", 282: "Next caravan in {0%s}.",
                                  283: "It comes home in {0%s}."})

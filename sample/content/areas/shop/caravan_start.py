@@ -30,8 +30,9 @@ def build(content):
     for index in range(ROADS):
         content.ui_picture(f"{FOLDER}ps_{index}.png",
                            art.landscape(CARD[0] - 10, CARD[1] - 10, art.hue(index + 2), art.GREEN))
-    # Each road's own sign, and the one of the road before it, which marks the chosen road.
-    for number in range(ROADS + 1):
-        symbol, colour = (str(number), art.hue(number)) if number else ("★", art.GOLD)
-        content.ui_picture(f"{FOLDER}ps_map{number}.png", art.icon(symbol, colour, 36, round_=True))
+    # The roads are numbered 2, 4, 6: each road's own sign is its even number, and the odd one below it is the
+    # same sign lit up, which marks the chosen road.
+    for road in range(1, ROADS + 1):
+        content.ui_picture(f"{FOLDER}ps_map{2 * road}.png", art.icon(str(road), art.hue(road), 36, round_=True))
+        content.ui_picture(f"{FOLDER}ps_map{2 * road - 1}.png", art.icon("★", art.GOLD, 36, round_=True))
     content.ui_picture(FOLDER + "ps_name.png", art.plate(140, 30, art.PAPER, art.GOLD))

@@ -83,12 +83,26 @@ TEST_F(CaravanTrack, CartsTakeTheirLanesAndPlacesAndOthersLeaveOnArrival) {
     EXPECT_EQ(cart(0), nullptr);
 }
 
+TEST_F(CaravanTrack, ANewStateTakesEveryCartOfTheLastOffTheTrack) {
+    std::vector<Caravan> many;
+    for (uint32_t index = 0; index < 80; ++index)
+        many.push_back({1, 3001 + index, 300, 600, "Owner " + std::to_string(index)});
+    ASSERT_NE(open(track(0, 0, many)), nullptr);
+    ASSERT_NE(cart(79), nullptr);
+
+    server.push(track(0, 0, {{1, 4001, 300, 600, "Lone"}}));
+    waitForReplies();
+    EXPECT_NE(cart(0), nullptr);
+    for (int index = 1; index < 80; ++index)
+        EXPECT_EQ(cart(index), nullptr) << index;
+}
+
 TEST_F(CaravanTrack, TheOwnRunCountsDownToOneAndTheCooldownInMinutes) {
     const uint32_t self = 1;
     RunBusiness* screen = open(track(45, 3, {{0, self, 3, 600, "Aldric"}}));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->checkIsRunNow(), 1);
-    EXPECT_EQ(textOf("2"), "Your next caravan can set out in < 1m.");
+    EXPECT_EQ(textOf("2"), "Next caravan in < 1m.");
     EXPECT_EQ(textOf("1"), "Your caravan is 80% whole.");
     EXPECT_FALSE(isShown("ksps"));
     runFor(5.5);
