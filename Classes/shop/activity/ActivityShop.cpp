@@ -47,6 +47,9 @@ constexpr uint32_t kFirstQuantity = 1;
 const std::vector<std::string> kIndicatorNames = numbered("but", 6, 9);
 constexpr float kIndicatorStep = 30;
 constexpr float kIndicatorHalfWidth = 19;
+/// The pages turn only once a finger has moved this far, and spring back over this time.
+constexpr float kPageDragThreshold = 50;
+constexpr float kPageElasticity = 2.0f;
 
 const char* currencyPicture(uint8_t currency) {
     switch (ActivityShopItem::Currency{currency}) {
@@ -110,7 +113,9 @@ void ActivityShop::createUI() {
     if (qv::UIScrollView* pane = layout_.scrollView(kPages)) {
         pane->setViewPortAlignPage(true);
         pane->setEnableScrollY(false);
+        pane->setDragThreshold(kPageDragThreshold);
         pane->setPageViewAttribute(true, true, 0);
+        pane->setElasticityTime(kPageElasticity);
         pane->setMoveComplete([this](engine::Node*) { updatePage(); });
     }
     updatePage();
