@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -47,6 +48,11 @@ constexpr uint32_t kFirstQuantity = 1;
 const std::vector<std::string> kIndicatorNames = numbered("but", 6, 9);
 constexpr float kIndicatorStep = 30;
 constexpr float kIndicatorHalfWidth = 19;
+/// The pages turn only once a finger has moved this far, and spring back over this time.
+constexpr float kPageDragThreshold = 50;
+constexpr float kPageElasticity = 2.0f;
+/// The purses and the time left are outlined in black, to read on any backdrop.
+constexpr int kOutline = 8;
 
 const char* currencyPicture(uint8_t currency) {
     switch (ActivityShopItem::Currency{currency}) {
@@ -110,15 +116,27 @@ void ActivityShop::createUI() {
     if (qv::UIScrollView* pane = layout_.scrollView(kPages)) {
         pane->setViewPortAlignPage(true);
         pane->setEnableScrollY(false);
+        pane->setDragThreshold(kPageDragThreshold);
         pane->setPageViewAttribute(true, true, 0);
+        pane->setElasticityTime(kPageElasticity);
         pane->setMoveComplete([this](engine::Node*) { updatePage(); });
     }
     updatePage();
 }
 
+void ActivityShop::showOutlined(const char* canvas, const std::string& markup) {
+    const auto* component = layout_.get(canvas);
+    if (!component)
+        return;
+    // The outline is given to the glyphs as they are laid out, so it comes before the text.
+    TextShow* shown = TextShow::node(component->getWidth(), kOutline, qv::COLOR_BLACK);
+    shown->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
+    layout_.fill(canvas, shown);
+}
+
 void ActivityShop::showPurses() {
-    layout_.setMarkup("goldshowed", std::to_string(userData().getMoney()));
-    layout_.setMarkup("diamondshowed", std::to_string(userData().getDiamond()));
+    showOutlined("goldshowed", std::to_string(userData().getMoney()));
+    showOutlined("diamondshowed", std::to_string(userData().getDiamond()));
 }
 
 void ActivityShop::showTimeLeft() {
@@ -128,7 +146,7 @@ void ActivityShop::showTimeLeft() {
         left = text(kExpired);
     else
         left = UtilExt::secondToString(seconds, seconds > kSecondsADay ? TimeUnit::Hours : TimeUnit::Minutes);
-    layout_.setMarkup("daojishi", escapeMarkup(left));
+    showOutlined("daojishi", escapeMarkup(left));
 }
 
 void ActivityShop::buildPages() {

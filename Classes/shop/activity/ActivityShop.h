@@ -46,6 +46,7 @@ private:
     void onBought(NetPackage& package);
 
     void createUI();
+    void showOutlined(const char* canvas, const std::string& markup);
     void showPurses();
     void showTimeLeft();
     void buildPages();

@@ -4,6 +4,8 @@
 #include "Classes/shop/activity/ActivityShop.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
@@ -41,6 +43,14 @@ protected:
     int shownPage() const {
         return LayoutView(shop()->getSurface()).scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal);
     }
+    /// The rich text that a canvas of the shop holds.
+    std::string markupIn(const std::string& canvas) const {
+        for (engine::Node* child : LayoutView(shop()->getSurface()).get(canvas)->getChildren()) {
+            if (auto* shown = dynamic_cast<TextShow*>(child))
+                return shown->displayedText();
+        }
+        return {};
+    }
     void openFromTheIcon() {
         push(Packet(0x7D06).u8(1));
         runFrames(2);
@@ -69,6 +79,9 @@ TEST_F(ActivityShopTest, OpensFromItsIconWithAPageForEachSixOffers) {
     EXPECT_TRUE(page(1).isVisible("shouwan2")) << "sold out";
     EXPECT_FALSE(page(1).isVisible("buy3")) << "past the last offer";
     saveScreenshot("activity_shop");
+
+    // The pages turn only on a deliberate swipe.
+    EXPECT_FLOAT_EQ(LayoutView(shop()->getSurface()).scrollView("nk")->getDragThreshold(), 50);
 
     const float left = centreOf("but6").x;
     EXPECT_FLOAT_EQ(centreOf("but7").x - left, 30);
@@ -114,6 +127,25 @@ TEST_F(ActivityShopTest, ANewListRedrawsTheOpenShop) {
     push(offers(7));
     EXPECT_EQ(first->pageCount(), 2);
     EXPECT_EQ(first->indicatorCount(), 2u);
+}
+
+TEST_F(ActivityShopTest, TheTimeLeftGoesDownToTheHourOnlyPastADay) {
+    const struct {
+        uint32_t seconds;
+        std::string shown;
+    } cases[] = {
+        {86401, UtilExt::secondToString(86401, TimeUnit::Hours)},
+        {86400, UtilExt::secondToString(86400, TimeUnit::Minutes)},
+        {0, text(TextId{TextFile::Warning, 216})},
+    };
+    for (const auto& each : cases) {
+        push(offers(1, each.seconds));
+        ASSERT_TRUE(shop());
+        EXPECT_EQ(markupIn("daojishi"), each.shown) << each.seconds;
+        tap("close");
+        runFrames(2);
+        ASSERT_FALSE(shop()) << each.seconds;
+    }
 }
 
 } // namespace

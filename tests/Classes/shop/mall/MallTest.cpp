@@ -2,10 +2,13 @@
 // buying the tried-on set.
 
 #include "Classes/hud/MainUI.h"
+#include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/shop/mall/ShoppingItemList.h"
 #include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -160,6 +163,28 @@ TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
     EXPECT_EQ(mall()->direction(), 3);
     tap("turnright");
     EXPECT_EQ(mall()->direction(), 0);
+}
+
+TEST_F(Mall, APieceOnThePreviewIsTakenOffFromItsDetail) {
+    openMall();
+    const uint32_t own = GameWorld::current()->getUser()->getEquipArray()[15];
+    tap("titlebutton2");
+    waitForReplies();
+    tryOnAndClose(row(0)); // Slot 15.
+    ASSERT_EQ(mall()->triedOn()[3], 211);
+
+    // The detail of what the preview wears opens with the button that takes it off.
+    openDetail(row(0));
+    qv_uiedit::UEComponent* takeOff = nullptr;
+    for (auto* button : findAll<qv_uiedit::UEComponent>()) {
+        if (button->isVisible() && button->getEditUserTag() == int(ItemFunction::TakeOffTried))
+            takeOff = button;
+    }
+    ASSERT_TRUE(takeOff);
+    tap(*takeOff);
+    runFrames(2);
+    EXPECT_EQ(mall()->triedOn()[3], 0);
+    EXPECT_EQ(mall()->preview()->getEquipArray()[15], own);
 }
 
 TEST_F(Mall, TheSuitIsBoughtAloneAndRefusalsAreShown) {
