@@ -4,6 +4,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -71,7 +72,7 @@ void CouponWarning::openCaravan() {
 }
 
 void CouponWarning::openActivityHall(TextId topic) {
-    PENDING("CHuoDong::node", kActivityHallPage, text(topic));
+    openScreen(CHuoDong::node(kActivityHallPage, text(topic)));
 }
 
 } // namespace quivane
