@@ -186,6 +186,7 @@ bool CHuoDong::init(int tab, std::string name) {
 }
 
 void CHuoDong::update(float seconds) {
+    Screen::update(seconds);
     inner_->update(seconds);
 }
 
@@ -390,7 +391,7 @@ void CHuoDong::onJoinAnswer(NetPackage& package) {
         else if (entry.kind == LIST_INFO::kSnowBattle)
             SendHandler::reqSnowBattle();
         else
-            PENDING("TreviFountain::node");
+            PENDING("TreviFountain::node, opened on the main stack");
         break;
     default:
         if (!ok)

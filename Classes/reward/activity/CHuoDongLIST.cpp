@@ -213,11 +213,11 @@ void CHuoDongLIST::addIntroduce(const LIST_INFO& entry) {
 float CHuoDongLIST::addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AWARD& award) {
     if (award.firstAmount != 0) {
         if (engine::Node* row =
-                addAmountRow(pane, y, kFirstAmountFrame, award.firstAmount, kFirstAmountNumberX))
+                getAtlasIcon(pane, y, kFirstAmountFrame, award.firstAmount, kFirstAmountNumberX))
             row->setPositionX(kFirstAmountRowX);
     }
     if (award.secondAmount != 0)
-        addAmountRow(pane, y, kSecondAmountFrame, award.secondAmount, kSecondAmountNumberX);
+        getAtlasIcon(pane, y, kSecondAmountFrame, award.secondAmount, kSecondAmountNumberX);
     // The layout has five reward slots; further items are not shown.
     for (size_t each = 0; each < award.items.size() && each < size_t(kRewardSlots); ++each) {
         const _AWARD_ITEM& item = award.items[each];
@@ -231,7 +231,7 @@ float CHuoDongLIST::addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AW
     return y;
 }
 
-engine::Node* CHuoDongLIST::addAmountRow(qv::UIScrollView& pane, float& y, int frame, int32_t amount,
+engine::Node* CHuoDongLIST::getAtlasIcon(qv::UIScrollView& pane, float& y, int frame, int32_t amount,
                                          float numberX) {
     auto picture = UtilExt::getAtlasPicture(kAmountIcons, frame);
     if (!picture)

@@ -44,7 +44,7 @@ private:
     engine::Node* createRow(size_t index, float y);
     float addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AWARD& award);
     /// Null, with y unchanged, when the atlas lacks the frame.
-    engine::Node* addAmountRow(qv::UIScrollView& pane, float& y, int frame, int32_t amount, float numberX);
+    engine::Node* getAtlasIcon(qv::UIScrollView& pane, float& y, int frame, int32_t amount, float numberX);
     void modiButtonName(uint16_t picture, bool hasItems);
 
     Layout& layout_;

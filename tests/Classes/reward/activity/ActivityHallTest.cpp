@@ -127,7 +127,10 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     join("Harvest run");
     runFrames(2);
     EXPECT_FALSE(hall()) << "the run closes the hall";
-    EXPECT_TRUE(user().getAutoRun()) << "the player runs to Elder Maren";
+    // To Elder Maren, by the well.
+    EXPECT_EQ(user().autoRunTargetMap, 1);
+    EXPECT_EQ(user().autoRunTargetX, 30);
+    EXPECT_EQ(user().autoRunTargetY, 19);
     EXPECT_TRUE(userData().getHuodongInfo());
 }
 
