@@ -105,14 +105,14 @@ void CHuoDongLIST::createList(bool scroll) {
     const float step = row->getContentSize().height + kRowGap;
     engine::Node* chosen = nullptr;
     float y = 0;
-    for (int index = 0; index < hall->getHuoDongMax(); ++index) {
-        engine::Node* added = createRow(size_t(index), y);
-        if (added && hall->GetIsScrollPanPoint() == 0 && index == hall->GetChooseHD())
+    const std::vector<LIST_INFO> list = hall->getListInfo();
+    for (size_t index = 0; index < list.size(); ++index) {
+        engine::Node* added = createRow(index, list[index], y);
+        if (added && hall->GetIsScrollPanPoint() == 0 && int(index) == hall->GetChooseHD())
             chosen = added;
         y += step;
     }
     view->resetBounds();
-    const std::vector<LIST_INFO> list = hall->getListInfo();
     if (selectedRow_ < list.size())
         addIntroduce(list[selectedRow_]);
     hall->setShowButton();
@@ -120,15 +120,13 @@ void CHuoDongLIST::createList(bool scroll) {
         view->lookAt(chosen, qv::ScrollAxis::Vertical);
 }
 
-engine::Node* CHuoDongLIST::createRow(size_t index, float y) {
+engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, float y) {
     CHuoDong* hall = CHuoDong::getInstance();
     qv::UIScrollView* view = layout_.scrollView(kList);
     const Layout::Component* rowTemplate = layout_.get(kRowTemplate);
-    const std::vector<LIST_INFO> list = hall->getListInfo();
-    Layout::Component* row = index < list.size() ? layout_.copy(kRowTemplate, int(index)) : nullptr;
+    Layout::Component* row = layout_.copy(kRowTemplate, int(index));
     if (!row || !rowTemplate)
         return nullptr;
-    const LIST_INFO& entry = list[index];
     const LayoutView copy(row);
     auto* toggle = copy.get<ui::UEPToggleButton>(kRowToggle);
     if (toggle)

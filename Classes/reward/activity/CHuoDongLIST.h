@@ -41,7 +41,7 @@ public:
     uint8_t selectedRow() const { return selectedRow_; }
 
 private:
-    engine::Node* createRow(size_t index, float y);
+    engine::Node* createRow(size_t index, const LIST_INFO& entry, float y);
     float addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AWARD& award);
     /// Null, with y unchanged, when the atlas lacks the frame.
     engine::Node* getAtlasIcon(qv::UIScrollView& pane, float& y, int frame, int32_t amount, float numberX);

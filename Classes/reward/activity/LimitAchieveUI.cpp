@@ -69,7 +69,6 @@ bool LimitAchieveUI::init() {
         layout_.onTap(kClaim, {this, &LimitAchieveUI::claim});
         layout_.onTap("reward1", {this, &LimitAchieveUI::openRewardDetail});
         layout_.onTap("reward2", {this, &LimitAchieveUI::openRewardDetail});
-        layout_.onTap("lq1", [] {});
     }
     layout_.hide(kRowTemplate);
     showNetWait();

@@ -127,10 +127,12 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     join("Harvest run");
     runFrames(2);
     EXPECT_FALSE(hall()) << "the run closes the hall";
-    // To Elder Maren, by the well.
-    EXPECT_EQ(user().autoRunTargetMap, 1);
-    EXPECT_EQ(user().autoRunTargetX, 30);
-    EXPECT_EQ(user().autoRunTargetY, 19);
+    // The route asked for leads to Elder Maren, by the well.
+    sample::Request route = server.next(0x9300);
+    EXPECT_EQ(route.u16(), 1u);
+    EXPECT_EQ(route.u8(), 1u);
+    EXPECT_EQ(route.u16(), 30u);
+    EXPECT_EQ(route.u16(), 19u);
     EXPECT_TRUE(userData().getHuodongInfo());
 }
 
