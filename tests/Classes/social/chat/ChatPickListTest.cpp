@@ -46,8 +46,8 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     EXPECT_EQ(picker().tab(), SelectItem::kPetTab);
     EXPECT_EQ(picker().bagView(), nullptr);
     ASSERT_NE(window.getPetCardList(), nullptr);
-    EXPECT_EQ(picker().petView()->rowCount(), 4u);
-    EXPECT_EQ(textOf("cys1"), "4/20");
+    EXPECT_EQ(picker().petView()->rowCount(), 20u);
+    EXPECT_EQ(textOf("cys1"), "20/30");
     EXPECT_EQ(textOf("ms0"), "Ember Fox");
     EXPECT_EQ(textOf("ms"), "120-160");
     EXPECT_FALSE(showsText("No pet is called out."));
