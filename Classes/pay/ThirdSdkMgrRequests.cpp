@@ -9,6 +9,7 @@
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/ChannelToken.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/editions/RechargeTaiWan.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <functional>
@@ -137,7 +138,7 @@ void ThirdSdkMgr::sdkRecharge(int amount) {
         {isSdkYdmmCocode, [&] { Sdk_ydmm::onChargeYdmm(amount, note); }},
         {isSdk3gCocode, [&] { Sdk_3g::onChargeSdk(note); }},
         {isSdkPptvCocode, [&] { payWithPptv(login); }},
-        {isTCVersion, [&] { Sdk_tw::RechargeForAndroid(Sdk_tw::partnerId(login.zoneId)); }},
+        {isTCVersion, [&] { Sdk_tw::RechargeForAndroid(RechargeTaiWan::getPID(login.zoneId)); }},
         {isByknCocode, [&] { Sdk_bykn::payByknSdk(login.account, note); }},
         {isVnVersion, Sdk_vn::showPayUI},
     });
