@@ -120,7 +120,15 @@ void APPRecharge::onChecked(NetPackage& package) {
 }
 
 void APPRecharge::initObserver() {
+    setTransactionCallBackFun();
+    initAddTransactionObserver();
+}
+
+void APPRecharge::setTransactionCallBackFun() {
     Sdk_AppStore::setTransactionCallBack(TransactionCallBackFun);
+}
+
+void APPRecharge::initAddTransactionObserver() {
     Sdk_AppStore::initTransaction();
 }
 

@@ -30,6 +30,8 @@ public:
 
     /// Lets the store tell of transactions that end while no screen is open.
     static void initObserver();
+    static void setTransactionCallBackFun();
+    static void initAddTransactionObserver();
     static void finishTransacQueue(const std::string& transactionId);
     static void releaseObj();
 

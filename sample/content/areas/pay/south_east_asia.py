@@ -1,6 +1,7 @@
 """The recharge screens of the Vietnam and South-East Asia editions. Their first layout serves both: Vietnam
 looks only for its in-app products, South-East Asia only for its cards, wallet and Google Play."""
 from areas.pay._edition_frames import diamonds, heading, products, recharge_window
+from builder.content import Text
 from builder.layout import *
 
 AMOUNTS = (60, 300, 980, 1980)
@@ -34,3 +35,4 @@ def build(content):
     for file in ("ui_sdk_chongzhi_IOS", "ui_sdk_chongzhi_IOS_cn"):
         content.layout(f"chongzhi/{file}.gui.xml", recharge_window(
             "Recharge", heading("From the store"), store(), heading("Cards and wallets"), mol("SGD"), h=300))
+    content.texts(Text.WARNING, {9601: "The payment could not be reported. Tell support if the diamonds do not come."})
