@@ -83,7 +83,7 @@ void PayPalRechargeBase::onOrder(NetPackage& package) {
 
 void PayPalRechargeBase::onVipChanged(NetPackage&) {
     updateVipInfo();
-    PENDING("QVVipMainScene::getInstance(false)->updateVipState");
+    PENDING("QVVipMainScene::updateVipState, on the open screen");
 }
 
 void PayPalRechargeBase::curVipShow() {

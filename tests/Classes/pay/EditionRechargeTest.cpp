@@ -155,6 +155,7 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     server.next(0x4c80);
     waitForReplies();
     EXPECT_EQ(warningLine(), "MOL is closed today.");
+    saveScreenshot("recharge_mol_refused");
     EXPECT_THAT(takeCalls(), IsEmpty());
 
     tap("googplay_sgd");
