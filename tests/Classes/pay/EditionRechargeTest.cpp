@@ -114,7 +114,7 @@ TEST_F(EditionRecharge, AVietnamProductWaitsForTheStoreAndOnlyOneScreenOpens) {
     EXPECT_EQ(RechargeVn::node(), nullptr);
     EXPECT_EQ(RechargeVn::getInstance(), screen);
     saveScreenshot("recharge_vietnam");
-    tapText("60 diamonds");
+    tap("com.quivanelab.tolvar60");
     EXPECT_TRUE(isNetWaiting());
     // The file's card buttons belong to another edition.
     closeNetWait();
@@ -237,7 +237,7 @@ TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     EXPECT_TRUE(showsText("500/0"));
     EXPECT_FALSE(showsText("more diamonds"));
     EXPECT_NEAR(barWidth(), 240, 1);
-    EXPECT_EQ(PayPalRechargeBase::updateVipExpBar(500, 500, 3), "The highest VIP level is yours.");
+    EXPECT_EQ(PayPalRechargeBase::updateVipExpBar(500, 500, 3), "You have reached the highest VIP level.");
 }
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {

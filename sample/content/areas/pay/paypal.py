@@ -28,4 +28,4 @@ def build(content):
              row(button("windows", "300 diamonds", userData="tolvar.store300"))))
     content.layout("chongzhi/ui_sdk_chongzhi_paypal.gui.xml",
                    screen(window("Recharge", "close", tabs, vip, panes, space().grow(), w=720, h=360)))
-    content.texts(Text.VIP, {2: "Recharge ", 3: " more diamonds for VIP ", 22: "The highest VIP level is yours."})
+    content.texts(Text.VIP, {2: "Recharge ", 3: " more diamonds for VIP ", 22: "You have reached the highest VIP level."})

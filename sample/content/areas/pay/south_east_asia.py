@@ -1,10 +1,15 @@
-"""The recharge screens of the Vietnam and South-East Asia editions. Their first layout serves both: Vietnam
-looks only for its in-app products, South-East Asia only for its cards, wallet and Google Play."""
+"""The recharge screens of the Vietnam and South-East Asia editions. Their first two layouts also serve the
+store products of the channels that sell diamonds as products: each screen looks only for its own buttons."""
 from areas.pay._edition_frames import diamonds, heading, products, recharge_window
 from builder.content import Text
 from builder.layout import *
 
 AMOUNTS = (60, 300, 980, 1980)
+
+
+# The channels' store products: the name of each button, and the product in its user data.
+CHANNEL_PRODUCTS = [(f"tolvar.recharge.item{n}", f"{amount} diamonds", f"diamonds_{amount}")
+                    for n, amount in enumerate((60, 300, 980), 1)]
 
 
 def in_app():
@@ -24,9 +29,11 @@ def store():
 
 def build(content):
     content.layout("chongzhi/ui_sdk_chongzhi.gui.xml", recharge_window(
-        "Recharge", heading("In-app products"), in_app(), heading("Cards and wallets"), mol("SGD"), h=300))
+        "Recharge", heading("Store products"), products(CHANNEL_PRODUCTS, columns=3), heading("In-app products"),
+        in_app(), heading("Cards and wallets"), mol("SGD"), h=380))
     content.layout("chongzhi/ui_sdk_chongzhi1.gui.xml", recharge_window(
-        "Recharge", heading("In-app products"), in_app()))
+        "Recharge", heading("Shop products"), products(CHANNEL_PRODUCTS, columns=3), heading("In-app products"),
+        in_app(), h=300))
     for file, currency in (("ui_sdk_chongzhi_mol_xin", "SGD"), ("ui_sdk_chongzhi_mol_mry", "MYR"),
                            ("ui_sdk_chongzhi_cn", "SGD"), ("ui_sdk_chongzhi_mol_xin_cn", "SGD"),
                            ("ui_sdk_chongzhi2", "SGD")):
