@@ -1,0 +1,77 @@
+// The details of the reward screens' items, asked for by template id and reward kind, and by reward id for
+// the roulette's wheel.
+
+#include "sample/server/modules/RewardItems.h"
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+
+#include <vector>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kRewardDetail = 0x5306;
+constexpr uint16_t kRewardDetailReply = 0x5307;
+
+const std::vector<Item>& catalogue() {
+    static const std::vector<Item> items{
+        {.templateId = 701,
+         .count = 2,
+         .name = "Healing draught",
+         .kind = Item::kConsumable,
+         .quality = 1,
+         .icon = 3},
+        {.templateId = 702, .count = 1, .name = "Gold pouch", .quality = 2, .icon = 9},
+        {.templateId = 703,
+         .count = 1,
+         .name = "Iron helm",
+         .kind = Item::kEquipment,
+         .quality = 2,
+         .icon = 12},
+        {.templateId = 704, .count = 3, .name = "Spirit herb", .quality = 3, .icon = 5},
+        {.templateId = 705, .count = 1, .name = "Lucky charm", .quality = 3, .icon = 6},
+        {.templateId = 706, .count = 10, .name = "Iron ore", .quality = 0, .icon = 7},
+        {.templateId = 707, .count = 1, .name = "Dragon egg", .quality = 5, .icon = 8},
+        {.templateId = 708,
+         .count = 1,
+         .name = "Phoenix cape",
+         .kind = Item::kEquipment,
+         .quality = 4,
+         .icon = 12},
+        {.templateId = 709,
+         .count = 1,
+         .name = "Travel scroll",
+         .kind = Item::kConsumable,
+         .quality = 2,
+         .icon = 4},
+        {.templateId = 710,
+         .count = 20,
+         .name = "Mana draught",
+         .kind = Item::kConsumable,
+         .quality = 1,
+         .icon = 3},
+    };
+    return items;
+}
+
+const Module kRewardItems([](Routes& routes) {
+    routes.on(kRewardDetail, [](Realm& realm, Request& request) {
+        const Item* item = rewardItem(request.u32());
+        if (!item)
+            return realm.send(Packet::refusal(kRewardDetailReply, "That reward is no longer offered."));
+        Packet detail(kRewardDetailReply);
+        realm.send(writeDetail(detail, *item));
+    });
+});
+
+} // namespace
+
+const Item* rewardItem(uint32_t templateId) {
+    for (const Item& item : catalogue())
+        if (item.templateId == templateId)
+            return &item;
+    return nullptr;
+}
+
+} // namespace sample
