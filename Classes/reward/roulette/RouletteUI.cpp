@@ -129,14 +129,18 @@ void RouletteUI::openRouletteUI() {
         return;
     layout_.hide(kSpinning);
     auto* wheel = layout_.find(kWheel);
-    if (wheel && !wheel->getChildByTag(kMarkerTag)) {
-        marker_ = loopingAnimation(kMarkerFile, kMarkerSprite);
-        if (marker_) {
-            marker_->setTag(kMarkerTag);
-            wheel->addChild(marker_);
-        }
-    }
+    if (wheel && !wheel->getChildByTag(kMarkerTag))
+        marker_ = drawRotateAnim(wheel, kMarkerTag);
     setRoulettePos(sectorName(1));
+}
+
+ui::SimpleAnimat* RouletteUI::drawRotateAnim(engine::Node* parent, int tag) {
+    ui::SimpleAnimat* effect = loopingAnimation(kMarkerFile, kMarkerSprite);
+    if (effect) {
+        effect->setTag(tag);
+        parent->addChild(effect);
+    }
+    return effect;
 }
 
 void RouletteUI::reflashPanlist() {

@@ -53,6 +53,8 @@ private:
     static bool readObtained(NetPackage& package, std::vector<RouletteInfo>& obtained, Counters& counters);
 
     void openRouletteUI();
+    /// The marker's looping effect, added to `parent` with that tag; null without the effect.
+    static ui::SimpleAnimat* drawRotateAnim(engine::Node* parent, int tag);
     void reflashPanlist();
     void reflashObtainList();
     void removeAllAbtain();
