@@ -29,9 +29,9 @@ def reward_row():
 
 def login_rewards():
     strip = row(*(day_mark(day) for day in range(1, DAYS + 1)), gap=24)
-    days = scroll("k2", nested("lj1", ROW_LAYOUT, *ROW), w=ROW[0], h=3 * ROW[1], gap=0)
+    days = scroll("k2", nested("lj1", ROW_LAYOUT, *ROW), w=ROW[0], h=4 * ROW[1], gap=0)
     return screen(window("Login rewards", "close", row(space().grow(), strip, space().grow()), days,
-                         w=ROW[0] + 40, h=440, gap=10))
+                         w=ROW[0] + 40, h=456, gap=10))
 
 
 def build(content):
