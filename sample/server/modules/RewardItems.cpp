@@ -57,9 +57,10 @@ const std::vector<Item>& catalogue() {
 
 const Module kRewardItems([](Routes& routes) {
     routes.on(kRewardDetail, [](Realm& realm, Request& request) {
+        // The other reward screens' items are asked for with the same type and answered by their modules.
         const Item* item = rewardItem(request.u32());
         if (!item)
-            return realm.send(Packet::refusal(kRewardDetailReply, "That reward is no longer offered."));
+            return;
         Packet detail(kRewardDetailReply);
         realm.send(writeDetail(detail, *item));
     });

@@ -83,6 +83,15 @@ TEST_F(LoginRewards, TheIconOpensTheListAndTheWaitingDayIsClaimedOnce) {
     EXPECT_TRUE(isShown("dl")) << "nothing was claimed this time";
 }
 
+TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {
+    openFromTheIcon();
+    tap(*row(2).get("b2"));
+    // The third day's second reward: a healing draught, a consumable.
+    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(701).u32(2).body);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Healing draught"));
+}
+
 TEST_F(LoginRewards, TheStripMarksThePassedDaysAndTodayAndTheListLooksAtToday) {
     const struct {
         uint32_t loginDays;
