@@ -7,6 +7,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/reward/online/OnLineBigReward.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
@@ -90,7 +91,8 @@ void MailRepair::setHaveOnLineReward(uint8_t state, int seconds, int total) {
     if (mayChangeOnlineReward()) {
         if (state == kCounting) {
             layout_.show(kOnlineReward);
-            PENDING("OnLineBigReward::setTime", seconds);
+            if (OnLineBigReward* screen = OnLineBigReward::getInstance())
+                screen->setTime(seconds);
             layout_.setText(kOnlineTime, twoFigures(seconds / kSecondsPerMinute -
                                                         seconds / kSecondsPerHour * kSecondsPerMinute,
                                                     seconds % kSecondsPerMinute));
@@ -112,7 +114,8 @@ void MailRepair::setCanGetOnLineReward() {
         addHaveRewardAction();
     }
     layout_.setText(kOnlineTime, "");
-    PENDING("OnLineBigReward::setGetReward2");
+    if (OnLineBigReward* screen = OnLineBigReward::getInstance())
+        screen->setGetReward2();
     unschedule(&MailRepair::updateOLRewardTime);
 }
 
@@ -160,7 +163,8 @@ void MailRepair::updateOLRewardTime(float seconds) {
 
 void MailRepair::writeOnlineTime(const std::string& text) {
     layout_.setText(kOnlineTime, text);
-    PENDING("OnLineBigReward::setShowTime2", text);
+    if (OnLineBigReward* screen = OnLineBigReward::getInstance())
+        screen->setShowTime2(text);
 }
 
 // The login reward

@@ -23,6 +23,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/pay/editions/APPRecharge.h"
+#include "Classes/reward/login/LoginRewardUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/weibo/WeiboUI.h"
@@ -258,8 +259,8 @@ void onLoginReward(GameWorld&, NetPackage&) {
     userData().setLoginReward(true);
     if (MailRepair* column = MailRepair::getInstance())
         column->setHaveLoginRewardReward();
-    if (QUERY_PENDING("LoginRewardUI::getLoginRewardInstance", false))
-        PENDING("LoginRewardUI::reqLoginRewardInfo");
+    if (LoginRewardUI::getLoginRewardInstance())
+        LoginRewardUI::reqLoginRewardInfo();
 }
 
 void onVipLevel(GameWorld&, NetPackage& package) {
