@@ -24,6 +24,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -312,11 +313,12 @@ void GameWorld::touchGetItem(engine::Node* touched) {
                                           notice->isFashion));
 }
 
-void GameWorld::touchGetReward(engine::Node* notice) {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+void GameWorld::touchGetReward(engine::Node* touched) {
+    const auto* notice = dynamic_cast<const ItemObtain*>(touched);
+    if (!notice || GetRewardMainUI::getInstance())
         return;
     closeScreens();
-    PENDING("GetRewardMainUI::node", notice, mainScreenStack());
+    openScreen(GetRewardMainUI::node(notice->rewardTab, notice->rewardValue));
 }
 
 void GameWorld::touchGetTitle(engine::Node*) {

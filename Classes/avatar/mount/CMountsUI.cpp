@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/mount.h"
 #include "Classes/net/messages/vip.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -59,8 +60,7 @@ CMountsUI::CMountsUI() {
 CMountsUI::~CMountsUI() {
     if (instance == this)
         instance = nullptr;
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
     if (EffectCartoon* effects = EffectCartoon::current())
         effects->setCNode(nullptr);
 }
