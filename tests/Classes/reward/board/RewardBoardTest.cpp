@@ -108,6 +108,15 @@ TEST_F(RewardBoard, AnEntryInProgressFillsItsBarByItsShare) {
     const auto* bar = slayer.inside("jingyan").get("jingyan1");
     EXPECT_EQ(bar->getWidth(), uint16_t(120 * 212 / 500));
 
+    // The reward's cell asks for its detail by item and kind.
+    tapIn(slayer, "3");
+    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(7103).u32(4).body);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Ruby"));
+    closeScreens();
+    openScreen(GetRewardMainUI::node(1, 0));
+    waitForReplies();
+
     // A goal of 0, or a state the board does not know, shows no bar and no button.
     Packet odd(0x5303);
     odd.u32(0).u8(0).u8(0).u8(2).u16(2);
