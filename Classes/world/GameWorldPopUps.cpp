@@ -24,6 +24,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/unit/player/User.h"
@@ -329,10 +330,10 @@ void GameWorld::touchGetTitle(engine::Node*) {
 }
 
 void GameWorld::touchGetPet(engine::Node*) {
-    if (QUERY_PENDING("PetCardUI::getInstance", false))
+    if (PetCardUI::getInstance(true))
         return;
     closeScreens();
-    PENDING("PetCardUI::getInstance", mainScreenStack());
+    openScreen(PetCardUI::getInstance(false));
 }
 
 void GameWorld::touchGetMount(engine::Node*) {
