@@ -1,4 +1,5 @@
 #include "Classes/reward/points/CActiveUI.h"
+#include "Classes/pet/collection/PetCardUI.h"
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -337,8 +338,8 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
         SendHandler::sendMessage(Request(msg::BetterEquipmentWay));
         return showNetWait();
     case kPetCards:
-        if (!QUERY_PENDING("PetCardUI::getInstance", false))
-            PENDING("PetCardUI::getInstance", false);
+        if (!PetCardUI::getInstance(true))
+            openScreen(PetCardUI::getInstance(false));
         return;
     case kRobotDuel:
         return MailRepair::openPKRobot();

@@ -3,6 +3,7 @@
 
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/points/CActiveUI.h"
 #include "engine/text/LabelAtlas.h"
@@ -164,11 +165,21 @@ TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {
     EXPECT_EQ(view().textOf("a5"), "");
 }
 
-TEST_F(ActivePoints, TheHallsGoButtonsWaitForTheHall) {
-    server.replyTo(0x5400, activityPoints(0, {}, {{5, "Daily events", 10, 0, 0, 1}}));
+TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {
+    server.replyTo(0x5400,
+                   activityPoints(0, {}, {{5, "Daily events", 10, 0, 0, 1}, {20, "Pet cards", 5, 0, 0, 1}}));
     openPage();
     tap(*rows().at(0).get("qw"));
     EXPECT_THAT(logged(), HasSubstr("pending: CHuoDong::node"));
+
+    tap(*rows().at(1).get("qw"));
+    waitForReplies();
+    ASSERT_TRUE(PetCardUI::getInstance(true));
+    EXPECT_EQ(mainScreenStack()->getController(), PetCardUI::getInstance(true));
+    // Leaving the cards for elsewhere leaves the rewards too.
+    PetCardUI::getInstance(true)->setClosedEvent();
+    runFrames(3);
+    EXPECT_FALSE(hub());
 }
 
 } // namespace
