@@ -15,6 +15,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/manor.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -117,8 +118,7 @@ ManorUI::ManorUI() {
 }
 
 ManorUI::~ManorUI() {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
     if (instance_ == this)
         instance_ = nullptr;
 }

@@ -25,6 +25,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -313,11 +314,12 @@ void GameWorld::touchGetItem(engine::Node* touched) {
                                           notice->isFashion));
 }
 
-void GameWorld::touchGetReward(engine::Node* notice) {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+void GameWorld::touchGetReward(engine::Node* touched) {
+    const auto* notice = dynamic_cast<const ItemObtain*>(touched);
+    if (!notice || GetRewardMainUI::getInstance())
         return;
     closeScreens();
-    PENDING("GetRewardMainUI::node", notice, mainScreenStack());
+    openScreen(GetRewardMainUI::node(notice->rewardTab, notice->rewardValue));
 }
 
 void GameWorld::touchGetTitle(engine::Node*) {

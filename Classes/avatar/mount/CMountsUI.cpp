@@ -16,6 +16,7 @@
 #include "Classes/net/messages/mount.h"
 #include "Classes/net/messages/vip.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -60,8 +61,7 @@ CMountsUI::CMountsUI() {
 CMountsUI::~CMountsUI() {
     if (instance == this)
         instance = nullptr;
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
     if (EffectCartoon* effects = EffectCartoon::current())
         effects->setCNode(nullptr);
 }
