@@ -16,6 +16,7 @@
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/reward/firstrecharge/FirstRecharge.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/social/mail/MailMenuUI.h"
@@ -418,7 +419,7 @@ void MailRepair::openSlicedDownReward() {
 }
 
 void MailRepair::openFirstRecharge() {
-    PENDING("FirstRecharge::getInstance");
+    openScreen(FirstRecharge::getInstance());
     showFirstRechargeIconEffect(false);
     userData().setShouChongIconAnim(false);
 }

@@ -7,6 +7,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/reward/firstrecharge/FirstRecharge.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
@@ -278,7 +279,7 @@ void MailRepair::updateFirstRechargeTime(float seconds) {
     if (left == 0) {
         closeFirstRecahrgeIcon();
         updateSecondPosition();
-        PENDING("FirstRecharge::focusCloseUI");
+        FirstRecharge::focusCloseUI();
         return;
     }
     const double remaining = std::trunc(double(left) - double(seconds) * kTickShare);
@@ -328,7 +329,7 @@ void MailRepair::showRechargeText(const std::string& shown, Rgb color) {
         if (layout_.textOf(kRechargeTime) != shown)
             layout_.setText(kRechargeTime, shown);
     }
-    PENDING("FirstRecharge::setShowLeftTime", shown, color);
+    FirstRecharge::setShowLeftTime(shown, color);
 }
 
 // The instance frame

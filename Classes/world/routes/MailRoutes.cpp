@@ -22,6 +22,7 @@
 #include "Classes/net/messages/vip.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/reward/vip/VipState.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/weibo/WeiboUI.h"
@@ -262,7 +263,7 @@ void onLoginReward(GameWorld&, NetPackage&) {
 }
 
 void onVipLevel(GameWorld&, NetPackage& package) {
-    PENDING("QVVipMainScene::updateVipInfo", package);
+    VipState::updateVipInfo(package);
 }
 
 } // namespace
