@@ -419,7 +419,8 @@ void MailRepair::openSlicedDownReward() {
 }
 
 void MailRepair::openFirstRecharge() {
-    openScreen(FirstRecharge::getInstance());
+    if (!FirstRecharge::instance())
+        openScreen(FirstRecharge::getInstance());
     showFirstRechargeIconEffect(false);
     userData().setShouChongIconAnim(false);
 }

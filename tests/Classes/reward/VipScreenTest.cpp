@@ -1,3 +1,4 @@
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -98,6 +99,15 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     EXPECT_TRUE(unavailable->getIsChecked());
     saveScreenshot("vip_gift_bags");
 
+    // A refusal without a reason gives the screen's own; the bag stays taken until the next list.
+    server.replyTo(0x5606, Packet(0x5607, 2).string(""));
+    tap(*tagged<ui::UEPToggleButton>("b1", 0));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That bag cannot be claimed now.");
+    EXPECT_FALSE(QVVipGiftBag::getInstance(false)->bags()->bags[0].claimable);
+    server.restore(0x5606);
+    server.next(0x5606);
+
     auto* second = tagged<ui::UEPToggleButton>("b1", 1);
     ASSERT_NE(second, nullptr);
     tap(*second);
@@ -144,6 +154,36 @@ TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     tap(*tagged("kuang0", 0));
     waitForReplies();
     EXPECT_NE(findNode<NpcDepot>(), nullptr);
+}
+
+TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsAVipLevel) {
+    PublicConst::getInstance()->setCocode(819);
+    PublicConst::getInstance()->setAppid(18);
+    Packet functions = Packet(0x5605).u8(5);
+    for (const uint16_t type : {2, 5, 7, 1, 3})
+        functions.u16(type).u16(type).u8(1).u16(1);
+    server.replyTo(0x5604, functions);
+    server.replyTo(0x5C0B, Packet(0x5C0C, 2).string("Queue now").u8(0).u8(0).u8(0).u32(0));
+    tap("tq");
+    waitForReplies();
+    EXPECT_EQ(tagged("kuang2", 2), nullptr);
+    auto* first = tagged("gnwk", 0);
+    const auto second = find("kuang1");
+    auto* fourth = tagged("kuang3", 3);
+    ASSERT_TRUE(first && second && fourth);
+    EXPECT_EQ(fourth->getPositionX(), second->node->getPositionX());
+    EXPECT_EQ(fourth->getPositionY(),
+              first->getPositionY() + (first->getContentSize().height * 0.5f + 10) * 2);
+
+    tap(*tagged("kuang0", 1));
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x5C0B));
+    EXPECT_THAT(logged(), HasSubstr("pending: BattlefieldList::node"));
+
+    VipState::setCurVIPLevel(0);
+    tap(*tagged("kuang0", 0));
+    EXPECT_EQ(warningLine(), "The warehouse from afar needs VIP 1.");
+    EXPECT_EQ(findNode<NpcDepot>(), nullptr);
 }
 
 TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {

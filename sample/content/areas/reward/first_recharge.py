@@ -11,7 +11,7 @@ def offer(framed):
     reward = canvas("1", column(
         label("", "Recharge once and receive:", 18, art.GOLD),
         row(image("", "chongzhi/reward.png", 96, 96), column(
-            label("", "Ember blade", 17, art.ORANGE),
+            label("", "Ember Blade", 17, art.ORANGE),
             label("", "500 bound diamonds", 15),
             label("", "A stack of greater potions", 15), gap=6), gap=14),
         gap=12, pad=10), w=400 if framed else 440, h=260, skin=PANEL)
