@@ -1,6 +1,8 @@
 #include "Classes/reward/firstrecharge/FirstRecharge.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -16,6 +18,13 @@ protected:
         // Two hours and a minute.
         push(Packet(0x7601).u64(7260));
         ASSERT_TRUE(waitFor("scrk"));
+    }
+
+    static size_t effectsIn(const engine::Node& node) {
+        size_t count = dynamic_cast<const ui::SimpleAnimat*>(&node) ? 1 : 0;
+        for (const engine::Node* child : node.getChildren())
+            count += effectsIn(*child);
+        return count;
     }
 
     void openOffer() {
@@ -59,6 +68,19 @@ TEST_F(FirstRechargeOffer, RechargingLeavesTheScreenAndTheEndOfTheOfferClosesIt)
     // Without the screen the countdown's calls change nothing.
     FirstRecharge::setShowLeftTime("1s", rgb::kRed);
     FirstRecharge::focusCloseUI();
+}
+
+TEST_F(FirstRechargeOffer, EachEditionHasItsEffects) {
+    openOffer();
+    EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 5u);
+    tap("close");
+    runFrames(2);
+
+    // The Vietnamese edition frames the reward and leaves two effects out.
+    PublicConst::getInstance()->setCocode(1288);
+    openOffer();
+    EXPECT_TRUE(isShown("sc"));
+    EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 3u);
 }
 
 TEST_F(FirstRechargeOffer, ARefusedInfoIsShownAndLeavesTheDetailShut) {
