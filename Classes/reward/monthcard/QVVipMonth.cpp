@@ -31,10 +31,6 @@ constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 constexpr int kDay = 86400;
 
-std::string named(const char* prefix, int number) {
-    return numbered(prefix, number);
-}
-
 } // namespace
 
 QVVipMonth* QVVipMonth::getInstance(bool create) {
@@ -124,18 +120,18 @@ void QVVipMonth::drawAttInfo(int number) {
     if (!shown)
         return;
     for (const char* part : {"nouse", "des"})
-        layout_.setVisible(named(part, number), !shown->owned);
+        layout_.setVisible(numbered(part, number), !shown->owned);
     for (const char* part : {"shengyushijian", "shijian", "mtlq", "liquan", "number"})
-        layout_.setVisible(named(part, number), shown->owned);
-    layout_.setVisible(named("but", number), shown->owned && !shown->claimedToday);
-    layout_.setVisible(named("ylq", number), shown->claimedToday);
-    layout_.setText(named("shijian", number), formatRemainTime(shown->remainSeconds));
-    layout_.setNumber(named("number", number), shown->dailyAmount);
+        layout_.setVisible(numbered(part, number), shown->owned);
+    layout_.setVisible(numbered("but", number), shown->owned && !shown->claimedToday);
+    layout_.setVisible(numbered("ylq", number), shown->claimedToday);
+    layout_.setText(numbered("shijian", number), formatRemainTime(shown->remainSeconds));
+    layout_.setNumber(numbered("number", number), shown->dailyAmount);
 }
 
 void QVVipMonth::drawItemShow(int number) {
     const MonthCardInfo* shown = card(number);
-    const std::string holder = named("itemimage", number);
+    const std::string holder = numbered("itemimage", number);
     if (!shown)
         return;
     ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, layout_.sizeOf(holder), true);
@@ -164,10 +160,10 @@ void QVVipMonth::onClaimed(NetPackage& package) {
     if (package.truncated())
         return;
     // Only a card of the page changes its look; the text shows whatever the number.
-    if ((number == 1 || number == 2) && layout_.isVisible(named("but", number))) {
-        layout_.setVisible(named("but", number), claimed != 1);
+    if ((number == 1 || number == 2) && layout_.isVisible(numbered("but", number))) {
+        layout_.setVisible(numbered("but", number), claimed != 1);
         if (claimed == 1)
-            layout_.show(named("ylq", number));
+            layout_.show(numbered("ylq", number));
     }
     showError(message);
 }

@@ -64,7 +64,7 @@ constexpr uint8_t kRepairEverything = 2;
 constexpr uint32_t kArenaShopKeeper = 4;
 constexpr uint32_t kHonourShopKeeper = 3;
 
-/// Editions whose stores forbid selling diamonds for gold leave out the exchange.
+/// The editions that offer no gold exchange.
 bool hidesExchange() {
     return ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isDovevivCocode();
 }

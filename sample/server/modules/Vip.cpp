@@ -92,8 +92,8 @@ constexpr std::array kFunctionsOfLevels{
     Function{5, 3}, Function{7, 4}, Function{8, 4}, Function{9, 4},
 };
 
+/// The level itself is the role's.
 struct Standing {
-    uint8_t level = 2;
     uint32_t diamonds = 300;
     std::array<bool, kBagsOfLevels.size()> claimed{};
 };
@@ -102,9 +102,13 @@ uint8_t highest() {
     return uint8_t(levels().size());
 }
 
-uint32_t nextTotal(const Standing& standing) {
+uint8_t levelOf(Realm& realm) {
+    return std::min(realm.state<Role>().vipLevel, highest());
+}
+
+uint32_t nextTotal(uint8_t level) {
     const auto& all = levels();
-    return standing.level < all.size() ? all[standing.level].diamonds : all.back().diamonds;
+    return level < all.size() ? all[level].diamonds : all.back().diamonds;
 }
 
 void writeGift(Packet& packet, const Item& gift) {
@@ -113,10 +117,11 @@ void writeGift(Packet& packet, const Item& gift) {
 
 void sendLevel(Realm& realm, Request&) {
     const Standing& standing = realm.state<Standing>();
+    const uint8_t level = levelOf(realm);
     const auto& all = levels();
     Packet reply(kLevel);
-    reply.u8(highest()).u8(standing.level).u32(standing.diamonds).u32(nextTotal(standing));
-    const Level* own = standing.level > 0 ? &all[standing.level - 1] : nullptr;
+    reply.u8(highest()).u8(level).u32(standing.diamonds).u32(nextTotal(level));
+    const Level* own = level > 0 ? &all[level - 1] : nullptr;
     reply.u8(own ? own->privileges.size() : 0);
     if (own) {
         for (const auto& [line, fresh] : own->privileges)
@@ -148,21 +153,18 @@ void sendBags(Realm& realm, Request&) {
     reply.u8(kBagsOfLevels.size());
     for (size_t index = 0; index < kBagsOfLevels.size(); ++index) {
         const Bag& bag = kBagsOfLevels[index];
-        const bool claimable = bag.level <= standing.level && !standing.claimed[index];
+        const bool claimable = bag.level <= levelOf(realm) && !standing.claimed[index];
         reply.u16(bag.icon).u8(claimable ? 1 : 0).u32(bag.goodsId).string(bag.name);
     }
     realm.send(reply);
 }
 
 void sendFunctions(Realm& realm, Request&) {
-    const Standing& standing = realm.state<Standing>();
+    const uint8_t level = levelOf(realm);
     Packet reply(kFunctions);
     reply.u8(kFunctionsOfLevels.size());
     for (const Function& function : kFunctionsOfLevels)
-        reply.u16(function.type)
-            .u16(function.type)
-            .u8(function.level <= standing.level ? 1 : 0)
-            .u16(function.level);
+        reply.u16(function.type).u16(function.type).u8(function.level <= level ? 1 : 0).u16(function.level);
     realm.send(reply);
 }
 
@@ -175,7 +177,7 @@ void claim(Realm& realm, Request& request) {
     const auto index = size_t(found - kBagsOfLevels.begin());
     if (standing.claimed[index])
         return realm.send(Packet(kClaimed, kRefusedWithReason).string("You have claimed that bag already."));
-    if (found->level > standing.level)
+    if (found->level > levelOf(realm))
         return realm.send(Packet(kClaimed, kRefusedWithReason).string(""));
     standing.claimed[index] = true;
     realm.send(Packet(kClaimed));
@@ -212,11 +214,10 @@ const Module kVip([](Routes& routes) {
 void countVipDiamonds(Realm& realm, uint32_t diamonds) {
     Standing& standing = realm.state<Standing>();
     standing.diamonds += diamonds;
-    while (standing.level < highest() && standing.diamonds >= levels()[standing.level].diamonds)
-        ++standing.level;
-    realm.state<Role>().vipLevel = standing.level;
-    realm.send(
-        Packet(kStanding).u8(highest()).u8(standing.level).u32(standing.diamonds).u32(nextTotal(standing)));
+    uint8_t& level = realm.state<Role>().vipLevel;
+    while (level < highest() && standing.diamonds >= levels()[level].diamonds)
+        ++level;
+    realm.send(Packet(kStanding).u8(highest()).u8(level).u32(standing.diamonds).u32(nextTotal(level)));
 }
 
 } // namespace sample
