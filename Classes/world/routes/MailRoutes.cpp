@@ -24,6 +24,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/reward/login/LoginRewardUI.h"
+#include "Classes/reward/vip/VipState.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/weibo/WeiboUI.h"
@@ -264,7 +265,7 @@ void onLoginReward(GameWorld&, NetPackage&) {
 }
 
 void onVipLevel(GameWorld&, NetPackage& package) {
-    PENDING("QVVipMainScene::updateVipInfo", package);
+    VipState::updateVipInfo(package);
 }
 
 } // namespace
