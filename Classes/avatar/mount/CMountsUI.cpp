@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/mount.h"
 #include "Classes/net/messages/vip.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -340,7 +341,7 @@ void CMountsUI::onTrainResult(NetPackage& package) {
 }
 
 void CMountsUI::offerRecharge() {
-    PENDING("CardRecharge::node", nullptr);
+    openRecharge();
 }
 
 // Fostering.

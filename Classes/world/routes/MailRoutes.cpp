@@ -22,6 +22,7 @@
 #include "Classes/net/messages/vip.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/weibo/WeiboUI.h"
@@ -188,7 +189,7 @@ void onRechargeChecked(GameWorld& world, NetPackage& package) {
         route::ask(world, {"p_two_ok", "p_cancel", 10}, question);
         return;
     }
-    PENDING("CardRecharge::node", nullptr);
+    openRecharge();
     world.notes().pendingPopUp.reset();
 }
 
