@@ -4,6 +4,7 @@
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/pay/recharge/RechargeInput.h"
+#include "Classes/pay/recharge/RechargeSelect.h"
 #include "Classes/reward/vip/VipState.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "engine/platform/KeyValueStore.h"
@@ -198,6 +199,23 @@ TEST_F(CardRechargeScreen, TouchesWaitForTheFirstFrames) {
     tap("close");
     runFrames(2);
     EXPECT_FALSE(screen());
+}
+
+TEST_F(CardRechargeScreen, TheChoiceOfWaysOpensOnlyTheRechargeScreen) {
+    openScreen(RechargeSelect::node());
+    runFrames(2);
+    tap("b2");
+    tap("b3");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+    tap("b1");
+    waitForReplies();
+    ASSERT_TRUE(screen());
+    runFrames(CardRecharge::kFramesBeforeTouch + 2);
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+    EXPECT_TRUE(findNode<RechargeSelect>());
 }
 
 TEST(CardRechargeAmounts, TakeDigitsFrom1To1000) {
