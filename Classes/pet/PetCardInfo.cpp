@@ -1,10 +1,11 @@
 #include "Classes/pet/PetCardInfo.h"
 
 #include "Classes/net/NetPackage.h"
+#include "Classes/net/messages/petcard.h"
 
 namespace quivane {
 
-void PetCardInfo::read(NetPackage& package) {
+void PetCardBlock::readBlock(NetPackage& package) {
     id = package.popU64();
     name = package.popString();
     iconId = package.popU16();
@@ -29,18 +30,59 @@ void PetCardInfo::read(NetPackage& package) {
 }
 
 void PetCardInfo::copy(const PetCardInfo* other) {
-    if (!other || other == this)
-        return;
-    const uint8_t mark1 = listMark1;
-    const uint8_t mark2 = listMark2;
-    *this = *other;
-    listMark1 = mark1;
-    listMark2 = mark2;
+    if (other && other != this)
+        static_cast<PetCardBlock&>(*this) = *other;
 }
 
 void PetCardInfo::readListMarks(NetPackage& package) {
     listMark1 = package.popU8();
     listMark2 = package.popU8();
+}
+
+void PetCardInfoBase::read(NetPackage& package, bool keepState) {
+    readBlock(package);
+    if (package.getType() == msg::PetCardUpMListReply) {
+        bonusPercent = package.popU16();
+    } else {
+        bonusPercent = 0;
+        expToCap = 0;
+    }
+    if (!keepState) {
+        called = 0;
+        locked = 0;
+    }
+}
+
+void PetCardInfoBase::resetByPetInfo(const PetCardInfo* card) {
+    if (card)
+        static_cast<PetCardBlock&>(*this) = *card;
+}
+
+void PetCardInfoUpgrade::read(NetPackage& package) {
+    PetCardInfoBase::read(package, false);
+    materialExp = package.popU32();
+    materialCost = package.popU32();
+}
+
+void PetCardSimpleInfo::read(NetPackage& package) {
+    id = package.popU64();
+    level = package.popU8();
+    quality = package.popU8();
+    iconId = package.popU16();
+    name = package.popString();
+    seriesText = package.popString();
+    seriesColour = package.popU8();
+    tailValue = package.popU32();
+}
+
+void PetEvolveInfo::read(NetPackage& package) {
+    quality = package.popU8();
+    iconId = package.popU16();
+    level = package.popU16();
+    maxLevel = package.popU16();
+    name = package.popString();
+    seriesText = package.popString();
+    seriesColour = package.popU8();
 }
 
 void PetCardSkillDesc::read(NetPackage& package) {
@@ -49,6 +91,21 @@ void PetCardSkillDesc::read(NetPackage& package) {
     maxLevel = package.popU16();
     description = package.popString();
     marked = package.popU8();
+}
+
+void PetCardSkillInfo::read(NetPackage& package) {
+    skillId = package.popU32();
+    iconId = package.popU16();
+    level = package.popU16();
+    maxLevel = package.popU16();
+    plusMark = package.popU16();
+}
+
+void PetMagicSkillInfo::read(NetPackage& package) {
+    skillId = package.popU32();
+    iconId = package.popU16();
+    level = package.popU16();
+    maxLevel = package.popU16();
 }
 
 } // namespace quivane

@@ -1,33 +1,24 @@
 #include "Classes/pet/PetCardMessages.h"
 
-#include "Classes/net/NetPackage.h"
-#include "Classes/net/messages/petcard.h"
+#include "Classes/app/UserData.h"
 
 namespace quivane {
-namespace {
 
-/// The smallest card block: the fixed fields and three empty strings.
-constexpr uint32_t kLeastCardBlock = 50 + 3 * 3;
-
-} // namespace
-
-PetCardListRequest::PetCardListRequest() : Request(msg::PetCardList) {}
+void PetCardSkillIdRequestBody::write(NetPackage& package) const {
+    package.pushDataToBody(cardId);
+    package.pushDataToBody(skillId);
+}
 
 PetCardListResponse::PetCardListResponse() : Response(msg::PetCardListReply) {}
 
 void PetCardListResponse::read(NetPackage& package) {
     cards.clear();
     cardMax = package.popU16();
-    const uint32_t count = package.popCount<uint16_t>(kLeastCardBlock + 2);
-    std::vector<std::unique_ptr<PetCardInfo>> read;
-    for (uint32_t left = count; left > 0 && !package.truncated(); --left) {
-        auto card = std::make_unique<PetCardInfo>();
-        card->read(package);
-        card->readListMarks(package);
-        read.push_back(std::move(card));
-    }
-    if (!package.truncated())
-        cards = std::move(read);
+    cards = readPetCardRecords<PetCardInfo>(package, kLeastPetCardBlock + 2,
+                                            [](PetCardInfo& card, NetPackage& in) {
+                                                card.read(in);
+                                                card.readListMarks(in);
+                                            });
 }
 
 PetCardDetailRequest::PetCardDetailRequest(uint64_t cardId, uint8_t mode)
@@ -55,6 +46,48 @@ void PetCardDetailResponse::read(NetPackage& package) {
         skill->read(package);
     bonusPercent = package.popU16();
     note = package.popString();
+}
+
+PetCardLockRequest::PetCardLockRequest(uint64_t cardId, uint8_t state)
+    : Request(msg::PetCardLock), cardId(cardId), state(state) {}
+
+void PetCardLockRequest::write(NetPackage& package) const {
+    package.pushDataToBody(cardId);
+    package.pushDataToBody(state);
+}
+
+PetCardObtainInfoResponse::PetCardObtainInfoResponse() : Response(msg::PetCardObtainInfoReply) {}
+
+void PetCardObtainInfoResponse::read(NetPackage& package) {
+    xsValue = package.popU32();
+    drawsLeft = package.popU16();
+    xs1Value = package.popU32();
+    money = userData().getMoney();
+    diamonds = userData().getDiamond();
+    slValue = package.popU32();
+    exp = package.popU32();
+    expMax = package.popU32();
+}
+
+PetCardObtainTenResponse::PetCardObtainTenResponse() : Response(msg::PetCardObtainTenReply) {}
+
+void PetCardObtainTenResponse::read(NetPackage& package) {
+    cards = readPetCardRecords<PetCardSimpleInfo>(
+        package, kLeastPetCardSimpleInfo, [](PetCardSimpleInfo& card, NetPackage& in) { card.read(in); });
+}
+
+PetCardSkillDetailResponse::PetCardSkillDetailResponse() : Response(msg::PetCardSkillDetailReply) {}
+
+void PetCardSkillDetailResponse::read(NetPackage& package) {
+    skillName = package.popString();
+    skillKind = package.popString();
+    skillDesc = package.popString();
+    skillIcon = package.popU16();
+    skillLevel = package.popU16();
+    learnState = package.popU8();
+    costKind = package.popU8();
+    cost = package.popU32();
+    noteText = package.popString();
 }
 
 } // namespace quivane

@@ -25,6 +25,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -328,10 +329,10 @@ void GameWorld::touchGetTitle(engine::Node*) {
 }
 
 void GameWorld::touchGetPet(engine::Node*) {
-    if (QUERY_PENDING("PetCardUI::getInstance", false))
+    if (PetCardUI::getInstance(true))
         return;
     closeScreens();
-    PENDING("PetCardUI::getInstance", mainScreenStack());
+    openScreen(PetCardUI::getInstance(false));
 }
 
 void GameWorld::touchGetMount(engine::Node*) {

@@ -16,6 +16,7 @@
 #include "Classes/net/messages/mount.h"
 #include "Classes/net/messages/vip.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -99,7 +100,7 @@ bool CMountsUI::init() {
 }
 
 void CMountsUI::setClosedEvent() {
-    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr)))
+    if (PetCardUI* petCards = PetCardUI::getInstance(true))
         petCards->setClosedEvent();
     setClosed();
 }
@@ -161,7 +162,7 @@ void CMountsUI::onList(NetPackage& package) {
     }
     list_.createMountsList(mounts_, true);
     setButtonState();
-    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr)))
+    if (PetCardUI* petCards = PetCardUI::getInstance(true))
         petCards->setVisible(false);
 }
 
@@ -484,11 +485,12 @@ void CMountsUI::onEvolveResult(NetPackage& package) {
 void CMountsUI::showPetCards() {
     layout_.setChecked("button1", true);
     layout_.setChecked("button2", false);
-    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr))) {
+    if (PetCardUI* petCards = PetCardUI::getInstance(true); petCards && petCards->getParent()) {
         petCards->setVisible(true);
-        return setClosedEvent();
+        // Only this tab goes: `setClosedEvent` would take the pet cards with it.
+        return setClosed();
     }
-    PENDING("PetCardUI::getInstance", false);
+    openScreenAbove(*this, PetCardUI::getInstance(false));
 }
 
 } // namespace quivane

@@ -1,7 +1,6 @@
 // The chat channels: a line that the role says comes back to it as the channel's line, with its links put in
 // place; a whisper reaches a player on some map or is refused; a voice message may always be recorded; the
-// channel settings are kept; an item that a line links is described; and the role's pet cards are listed for
-// the chat's pick list, each with its detail.
+// channel settings are kept; and an item that a line links is described.
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -26,10 +25,6 @@ constexpr uint16_t kGetChannels = 0x4402;
 constexpr uint16_t kChannels = 0x4403;
 constexpr uint16_t kLinkedItem = 0x4409;
 constexpr uint16_t kLinkedItemDetail = 0x440A;
-constexpr uint16_t kPetCards = 0x6600;
-constexpr uint16_t kPetCardList = 0x6601;
-constexpr uint16_t kPetCard = 0x6602;
-constexpr uint16_t kPetCardDetail = 0x6603;
 
 constexpr uint32_t kGuildChannel = 0x20000000;
 /// The sender's server byte: 0 for the player's own, 1 for another.
@@ -38,33 +33,6 @@ constexpr uint8_t kThisServer = 0;
 constexpr uint8_t kNotInGuild = 2;
 constexpr uint8_t kNoSuchPlayer = 1;
 constexpr uint8_t kToYourself = 4;
-
-struct PetCard {
-    uint64_t id;
-    std::string name;
-    uint16_t icon; ///< Its picture in "peticon/".
-    uint8_t level;
-    uint8_t quality;
-    uint32_t attackLow, attackHigh;
-    std::string kind;
-    uint32_t rating;
-    bool called, locked, fresh;
-};
-
-constexpr uint16_t kCardsHeld = 20;
-const PetCard kCards[] = {
-    {9001, "Ember Fox", 1, 24, 7, 120, 160, "Fire", 3400, true, false, false},
-    {9002, "Moss Turtle", 2, 12, 2, 40, 55, "Earth", 900, false, true, false},
-    {9003, "Storm Hawk", 3, 31, 12, 210, 260, "Wind", 5100, false, false, true},
-    {9004, "Tide <Pup>", 4, 5, 1, 10, 14, "Water", 150, false, false, false},
-};
-
-Packet& cardBlock(Packet& packet, const PetCard& card) {
-    packet.u64(card.id).string(card.name).u16(card.icon).u8(card.level).u8(40).u8(card.quality);
-    packet.u32(card.attackLow).u32(card.attackHigh).string(card.kind).u32(card.rating);
-    packet.u8(0).u8(card.called ? 1 : 0).u8(card.locked ? 1 : 0).u32(500).u8(card.fresh ? 1 : 0);
-    return packet.u32(80).string("Wild").u8(1).u32(0).u32(card.icon).u32(0);
-}
 
 /// The detail of an item that a chat line links. Only the role's own items are known here.
 void describeLinkedItem(Realm& realm, Request& request) {
@@ -79,29 +47,6 @@ void describeLinkedItem(Realm& realm, Request& request) {
         }
     }
     realm.send(Packet::refusal(kLinkedItemDetail, "That item is no longer there."));
-}
-
-void listPetCards(Realm& realm, Request&) {
-    Packet list(kPetCardList);
-    list.u16(kCardsHeld).u16(std::size(kCards));
-    for (const PetCard& card : kCards)
-        cardBlock(list, card).u8(0).u8(0);
-    realm.send(list);
-}
-
-void describePetCard(Realm& realm, Request& request) {
-    const uint64_t id = request.u64();
-    const uint8_t mode = request.u8();
-    for (const PetCard& card : kCards) {
-        if (card.id != id)
-            continue;
-        Packet detail(kPetCardDetail);
-        cardBlock(detail.u8(mode), card).u8(0).u8(0);
-        for (const char* skill : {"Bite", "Dash", "Guard", "Howl"})
-            detail.string(skill).u16(1).u16(5).string("A skill of the pet.").u8(0);
-        return realm.send(detail.u16(0).string(""));
-    }
-    realm.send(Packet::refusal(kPetCardDetail, "That pet card is gone."));
 }
 
 struct ChatState {
@@ -183,8 +128,6 @@ const Module kChat([](Routes& routes) {
     routes.on(kMayRecord, [](Realm& realm, Request&) { realm.send(Packet(kRecordAllowed)); });
     routes.on(kSetChannels, setChannels);
     routes.on(kLinkedItem, describeLinkedItem);
-    routes.on(kPetCards, listPetCards);
-    routes.on(kPetCard, describePetCard);
     routes.on(kGetChannels, [](Realm& realm, Request&) {
         realm.send(Packet(kChannels).u32(realm.state<ChatState>().channels));
     });

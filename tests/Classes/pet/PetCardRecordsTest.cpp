@@ -1,9 +1,12 @@
 // The pet card records and the list and detail messages, as bytes.
 
+#include "Classes/app/UserData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/petcard.h"
 #include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/PetMagicMessages.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/GameTest.h"
 
@@ -126,6 +129,227 @@ TEST_F(PetCardRecords, TheDetailIsAskedByIdAndModeAndAlwaysHoldsFourSkills) {
     EXPECT_EQ(detail.bonusPercent, 15);
     EXPECT_EQ(detail.note, "<b>!");
     EXPECT_EQ(package->remaining(), 0u);
+}
+
+TEST_F(PetCardRecords, QualityGradesFallIntoTheirColourClasses) {
+    const std::pair<uint8_t, uint8_t> grades[] = {{0, 0},  {1, 1},  {2, 2},  {15, 2}, {3, 3},
+                                                  {6, 3},  {16, 3}, {7, 4},  {10, 4}, {17, 4},
+                                                  {11, 5}, {14, 5}, {18, 0}, {255, 0}};
+    for (const auto& [grade, colourClass] : grades)
+        EXPECT_EQ(QualityToColor(grade), colourClass) << int(grade);
+}
+
+TEST_F(PetCardRecords, OnlyTheUpgradeMainListCarriesTheBonusAndOnlyKeptListsKeepTheState) {
+    // Two cards a list: the second shows whether the first was read to its end.
+    const std::string twoWithBonus = "0200" + std::string(kFox) + "0c00" + std::string(kFox) + "0d00";
+    const std::string twoPlain = "0200" + std::string(kFox) + std::string(kFox);
+    const struct {
+        MessageType type;
+        const std::string& hex;
+        uint16_t bonus;
+        uint32_t expToCap;
+    } lists[] = {{msg::PetCardUpMListReply, twoWithBonus, 13, 40},
+                 {msg::PetCardSkillMListReply, twoPlain, 0, 0},
+                 {msg::PetCardEvoMListReply, twoPlain, 0, 0}};
+    for (const auto& list : lists) {
+        auto package = body(list.type, list.hex);
+        PetCardUpMListResponse reply(list.type);
+        reply.read(*package);
+        ASSERT_FALSE(package->truncated()) << list.type;
+        ASSERT_EQ(reply.cards.size(), 2u);
+        EXPECT_EQ(package->remaining(), 0u);
+        EXPECT_EQ(reply.cards[1]->bonusPercent, list.bonus);
+        EXPECT_EQ(reply.cards[1]->expToCap, list.expToCap);
+        EXPECT_EQ(reply.cards[1]->called + reply.cards[1]->locked, 2) << "kept";
+    }
+    // Read as the upgrade's list, plain cards lose their alignment and so the list.
+    auto misread = body(msg::PetCardUpMListReply, twoPlain);
+    PetCardUpMListResponse reply;
+    reply.read(*misread);
+    EXPECT_TRUE(misread->truncated());
+    EXPECT_TRUE(reply.cards.empty());
+
+    // Feed and evolution materials are neither called nor locked, whatever the wire says.
+    auto feed = body(msg::PetCardUpSListReply, "0100" + std::string(kFox) + "10000000 20000000");
+    PetCardUpSListResponse feedList;
+    feedList.read(*feed);
+    ASSERT_EQ(feedList.cards.size(), 1u);
+    EXPECT_EQ(feedList.cards[0]->materialExp, 16u);
+    EXPECT_EQ(feedList.cards[0]->materialCost, 32u);
+    EXPECT_EQ(feedList.cards[0]->called + feedList.cards[0]->locked + feedList.cards[0]->expToCap, 0u);
+    auto materials = body(msg::PetCardEvoSListReply, "07 0200 4869 45 0900 0100" + std::string(kFox));
+    PetCardEvoSListResponse materialList;
+    materialList.read(*materials);
+    ASSERT_EQ(materialList.cards.size(), 1u);
+    EXPECT_EQ(materialList.headByte, 7);
+    EXPECT_EQ(materialList.headText, "Hi");
+    EXPECT_EQ(materialList.headValue, 9);
+    EXPECT_EQ(materialList.cards[0]->called + materialList.cards[0]->locked +
+                  materialList.cards[0]->bonusPercent,
+              0);
+    EXPECT_EQ(materials->remaining(), 0u);
+    auto sale = body(msg::PetCardSaleListReply, "0100" + std::string(kFox));
+    PetCardSaleListResponse saleList;
+    saleList.read(*sale);
+    ASSERT_EQ(saleList.cards.size(), 1u);
+    EXPECT_EQ(saleList.cards[0]->locked, 1);
+
+    // Taken from a collection card, the main card keeps its own bonus.
+    PetCardInfo card;
+    card.read(*body(msg::PetCardListReply, std::string(kFox)));
+    PetCardInfoBase main;
+    main.bonusPercent = 25;
+    main.resetByPetInfo(&card);
+    EXPECT_EQ(main.tailValue, 99u);
+    EXPECT_EQ(main.seriesColour, 4);
+    EXPECT_EQ(main.bonusPercent, 25);
+}
+
+TEST_F(PetCardRecords, RequestsWriteTheirFieldsAtTheirWidths) {
+    const uint64_t card = 0x0102030405060708u;
+    const std::string id = "0807060504030201";
+    const struct {
+        std::unique_ptr<Request> request;
+        MessageType type;
+        std::string body;
+    } requests[] = {
+        {std::make_unique<PetCardCallRequest>(card), 0x6606, id + "01"},
+        {std::make_unique<PetCardDismissRequest>(card), 0x6606, id + "00"},
+        {std::make_unique<PetCardLockRequest>(card, 1), 0x660E, id + "01"},
+        {std::make_unique<PetCardDiscardRequest>(card), 0x6604, id},
+        {std::make_unique<PetCardEvoSListRequest>(card), 0x662A, id},
+        {std::make_unique<PetCardSkillRequest>(card), 0x661A, id},
+        {std::make_unique<PetMagicSkillInfoRequest>(card), 0x6636, id},
+        {std::make_unique<PetCardSkillDetailRequest>(card, 0x11223344), 0x661C, id + "44332211"},
+        {std::make_unique<PetCardSkillLearnRequest>(card, 3), 0x661E, id + "03000000"},
+        {std::make_unique<PetMagicSkillDetailRequest>(card, 3), 0x663C, id + "03000000"},
+        {std::make_unique<PetCardObtainTenRequest>(2), 0x660C, "02"},
+        {std::make_unique<PetCardUpPRequest>(card, 500), 0x6614, id + "f4010000"},
+        {std::make_unique<PetCardUpCRequest>(card, std::vector<uint64_t>{1, 2}), 0x6616,
+         id + "0200 0100000000000000 0200000000000000"},
+        {std::make_unique<PetCardEvoConfirmRequest>(card, std::vector<uint64_t>{}), 0x662C, id + "0000"},
+        {std::make_unique<PetCardSaleConfirmRequest>(std::vector<uint64_t>{card}), 0x6632, "0100" + id},
+        {std::make_unique<PetMagicAddAssitRequest>(-1, card), 0x6638, "ffffffff" + id},
+        {std::make_unique<PetMagicRemoveAssitRequest>(3), 0x663A, "03000000"},
+        {std::make_unique<PetCardCleanNew>(), 0x662F, ""},
+        {std::make_unique<PetMagicArrayInfoRequest>(), 0x6634, ""},
+    };
+    for (const auto& [request, type, bytes] : requests) {
+        SendHandler::sendMessage(*request);
+        EXPECT_EQ(server.next(type).body, test::hex(bytes)) << std::hex << type;
+    }
+}
+
+TEST_F(PetCardRecords, SummonRepliesCarryTheStateAndTheCardsDrawn) {
+    userData().setMoney(1234);
+    auto info = body(msg::PetCardObtainInfoReply, "05000000 0900 06000000 07000000 08000000 64000000");
+    PetCardObtainInfoResponse state;
+    state.read(*info);
+    ASSERT_FALSE(info->truncated());
+    EXPECT_EQ(state.xsValue, 5u);
+    EXPECT_EQ(state.drawsLeft, 9);
+    EXPECT_EQ(state.xs1Value, 6u);
+    EXPECT_EQ(state.slValue, 7u);
+    EXPECT_EQ(state.exp, 8u);
+    EXPECT_EQ(state.expMax, 100u);
+    EXPECT_EQ(state.money, 1234);
+
+    // "Imp" Lv 4, quality 11, icon 9, "Fire" in class 5, tail 1; then one cut short.
+    const std::string imp = "0100000000000000 04 0b 0900 0300 496d70 45 0400 46697265 45 05 01000000";
+    auto ten = body(msg::PetCardObtainTenReply, "0100" + imp + "01 02000000");
+    PetCardObtainTenResponse drawn;
+    drawn.read(*ten);
+    ASSERT_EQ(drawn.cards.size(), 1u);
+    EXPECT_EQ(drawn.cards[0]->name, "Imp");
+    EXPECT_EQ(drawn.cards[0]->seriesText, "Fire");
+    EXPECT_EQ(drawn.cards[0]->getQualityColor(), 5);
+    EXPECT_EQ(drawn.cards[0]->tailValue, 1u);
+    EXPECT_EQ(ten->remaining(), 5u) << "the screen reads the month card after the cards";
+    auto cut = body(msg::PetCardObtainTenReply, "0200" + imp);
+    drawn.read(*cut);
+    EXPECT_TRUE(drawn.cards.empty());
+}
+
+TEST_F(PetCardRecords, SkillAndEvolutionRepliesAreReadInOrder) {
+    auto detail = body(msg::PetCardSkillDetailReply,
+                       "0400 42697465 45 0300 416374 45 0100 41 45 0700 0200 02 01 2c010000 0200 3c3e 45");
+    PetCardSkillDetailResponse skill;
+    skill.read(*detail);
+    ASSERT_FALSE(detail->truncated());
+    EXPECT_EQ(skill.skillName, "Bite");
+    EXPECT_EQ(skill.skillKind, "Act");
+    EXPECT_EQ(skill.skillDesc, "A");
+    EXPECT_EQ(skill.skillIcon, 7);
+    EXPECT_EQ(skill.skillLevel, 2);
+    EXPECT_EQ(skill.learnState, 2);
+    EXPECT_EQ(skill.costKind, 1);
+    EXPECT_EQ(skill.cost, 300u);
+    EXPECT_EQ(skill.noteText, "<>");
+
+    const std::string slot = "05000000 0100 0200 0300 0100";
+    const std::string empty = "00000000 0000 0000 0000 0000";
+    auto page = body(msg::PetCardSkillsReply, "0807060504030201 0300 1400 0700 10 0300 466f78 45" + slot +
+                                                  empty + empty + empty + slot + "09000000");
+    PetCardSkillResponse skills;
+    skills.read(*page);
+    ASSERT_FALSE(page->truncated());
+    EXPECT_EQ(skills.name, "Fox");
+    EXPECT_EQ(skills.quality, 16);
+    EXPECT_EQ(skills.slots[4]->skillId, 5u);
+    EXPECT_EQ(skills.slots[4]->plusMark, 1);
+    EXPECT_EQ(skills.slots[1]->skillId, 0u);
+    EXPECT_EQ(skills.lastValue, 9u);
+
+    const std::string side = "03 0700 0500 1400 0300 466f78 45 0400 57696c64 45 02";
+    auto preview =
+        body(msg::PetCardEvoPreviewReply, "0807060504030201" + side + side + "0c 0300 466f78 45 0500 01");
+    PetCardEvoPreviewResponse evolution;
+    evolution.read(*preview);
+    ASSERT_FALSE(preview->truncated());
+    EXPECT_EQ(evolution.after->maxLevel, 20);
+    EXPECT_EQ(evolution.after->seriesColour, 2);
+    EXPECT_EQ(evolution.getQualityColor(), 5);
+    EXPECT_EQ(evolution.materialCount, 5);
+    EXPECT_EQ(evolution.previewFlag, 1);
+    EXPECT_EQ(preview->remaining(), 0u);
+}
+
+TEST_F(PetCardRecords, TheMagicArrayHasItsCentreOnlyWhenMarked) {
+    const std::string rest = "0100" + std::string(kFox) + "0100 05000000 0900 0100 0300 0100 0200 4f4b 45";
+    for (const auto& [head, hasMain] : {std::pair{"01" + std::string(kFox), true},
+                                        {std::string("00"), false},
+                                        {std::string("02"), false}}) {
+        auto package = body(msg::PetMagicArrayInfoReply, head + rest);
+        PetMagicArrayInfoResponse array;
+        array.read(*package);
+        ASSERT_FALSE(package->truncated()) << head.substr(0, 2);
+        EXPECT_EQ(array.mainCard.id != 0, hasMain);
+        ASSERT_EQ(array.assistCards.size(), 1u);
+        EXPECT_EQ(array.assistCards[0].arraySlot, 2u);
+        ASSERT_EQ(array.skills.size(), 1u);
+        EXPECT_EQ(array.skills[0].iconId, 9);
+        EXPECT_EQ(array.skills[0].maxLevel, 3);
+        EXPECT_EQ(array.lines, std::vector<std::string>{"OK"});
+    }
+
+    auto skills = body(msg::PetMagicSkillsReply,
+                       "0200 05000000 0900 0100 0300 0100 41 45 06000000 0a00 0000 0300 0000 45");
+    PetMagicSkillInfoResponse list;
+    list.read(*skills);
+    ASSERT_EQ(list.skills.size(), 2u);
+    ASSERT_EQ(list.texts.size(), 2u);
+    EXPECT_EQ(list.texts[0], "A");
+    EXPECT_EQ(list.skills[1].level, 0);
+
+    auto detail = body(msg::PetMagicSkillDetailReply, "0100 41 45 01 0900 0200 0300 0100 42 45 0100 43 45");
+    PetMagicSkillDetailResponse skill;
+    skill.read(*detail);
+    ASSERT_FALSE(detail->truncated());
+    EXPECT_EQ(skill.state, 1);
+    EXPECT_EQ(skill.number, 2);
+    EXPECT_EQ(skill.thirdNumber, 3);
+    EXPECT_EQ(skill.description, "B");
+    EXPECT_EQ(skill.secondText, "C");
 }
 
 } // namespace

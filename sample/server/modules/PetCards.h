@@ -1,0 +1,79 @@
+#pragma once
+
+// The role's pet cards as the stand-in server keeps them, for every module that answers the pet card
+// requests: the collection, the detail and its actions here, and the trainers, summons and magic array
+// elsewhere.
+
+#include "sample/server/Packet.h"
+
+#include <string>
+#include <vector>
+
+namespace sample {
+
+class Realm;
+
+struct PetCardSkill {
+    uint32_t id = 0;
+    std::string name;
+    uint16_t icon = 1;  ///< In "skillicon/".
+    uint16_t level = 0; ///< 0: not learned.
+    uint16_t maxLevel = 5;
+    std::string description;
+    bool marked = false;
+    uint8_t costKind = 1; ///< 1 gold, 2 diamonds.
+    uint32_t cost = 0;
+};
+
+struct PetCard {
+    uint64_t id = 0;
+    std::string name;
+    uint16_t icon = 1; ///< In "peticon/".
+    uint8_t level = 1;
+    uint8_t maxLevel = 40;
+    uint8_t quality = 1;
+    uint32_t attackLow = 0;
+    uint32_t attackHigh = 0;
+    std::string kind;
+    uint32_t rating = 0;
+    bool uncallable = false;
+    bool called = false;
+    bool locked = false;
+    uint32_t expToCap = 500;
+    bool fresh = false;
+    uint32_t price = 80;
+    std::string series = "Wild";
+    uint8_t seriesColour = 1;
+    uint32_t assistSlot = 0; ///< 1 to 4 in the magic array.
+    uint32_t figure = 0;
+    bool mark1 = false;
+    bool mark2 = false;
+    uint16_t bonusPercent = 0;
+    std::string note;                 ///< Markup under the detail.
+    std::vector<PetCardSkill> skills; ///< Always four.
+
+    bool evolves() const { return level == maxLevel && quality < 15; }
+};
+
+struct PetCardStore {
+    PetCardStore();
+
+    PetCard* find(uint64_t id);
+    PetCard* called();
+    PetCard* inSlot(uint32_t slot);
+
+    uint16_t capacity = 30;
+    std::vector<PetCard> cards;
+    uint64_t nextId = 9100;
+};
+
+PetCardStore& petCards(Realm& realm);
+
+// Each appends to the packet and gives it back.
+Packet& writePetCardBlock(Packet& packet, const PetCard& card);
+/// The block, then the two marks of the collection's list.
+Packet& writeListedPetCard(Packet& packet, const PetCard& card);
+/// The body of a card's detail, after the mode.
+Packet& writePetCardDetail(Packet& packet, const PetCard& card, uint8_t mode);
+
+} // namespace sample
