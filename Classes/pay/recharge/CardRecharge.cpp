@@ -33,6 +33,8 @@ constexpr char kMO9Amounts[] = "money0";
 constexpr char kEntry[] = "bt4";
 constexpr char kFixedAmount[] = "bt_money";
 constexpr int kBackUIType = 6;
+/// Ahead of the screens beneath, so that the gate swallows what it holds back.
+constexpr int kTouchPriority = -128;
 constexpr int32_t kCardListSeconds = 60;
 constexpr int32_t kMaxAmount = 1000;
 constexpr uint16_t kAmountCharacters = 4;
@@ -60,7 +62,7 @@ CardRecharge::CardRecharge(MenuManage* manager) : subScreens_(manager) {
     // Without a manager of its own it would still need its step, for the touch gate.
     scheduleUpdate();
     setBackUIType(kBackUIType);
-    setEnable(false, -128, true);
+    setEnable(false, kTouchPriority, true);
 }
 
 CardRecharge::~CardRecharge() {
@@ -114,7 +116,7 @@ bool CardRecharge::init() {
 }
 
 void CardRecharge::update(float seconds) {
-    setEnable(frames_ > kFramesBeforeTouch, -128, true);
+    setEnable(frames_ > kFramesBeforeTouch, kTouchPriority, true);
     ++frames_;
     if (ownScreens_)
         ownScreens_->update(seconds);
