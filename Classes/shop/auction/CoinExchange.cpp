@@ -304,6 +304,11 @@ void CoinExchange::onMarketList(NetPackage& package) {
     if (package.truncated())
         return;
     marketList_ = list;
+    // Lists that arrive in one burst are drawn once, from the last, on the next frame.
+    scheduleOnce(&CoinExchange::redrawExchangeList, 0);
+}
+
+void CoinExchange::redrawExchangeList(float) {
     refreshExchangeList();
 }
 
@@ -318,8 +323,10 @@ void CoinExchange::refreshExchangeList() {
 }
 
 void CoinExchange::onMarketRefused(NetPackage& package) {
-    if (package.getResult() == kNothingWithinBounds)
+    if (package.getResult() == kNothingWithinBounds) {
+        unschedule(&CoinExchange::redrawExchangeList);
         marketRows_.clear();
+    }
     showRefusal(package);
 }
 

@@ -666,7 +666,7 @@ void NpcMarket::onSearchResults(NetPackage& package) {
             quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();
-            refreshSearchList();
+            redrawSearchListSoon();
         }
         return showRefusal(package);
     }
@@ -697,7 +697,7 @@ void NpcMarket::onSearchResults(NetPackage& package) {
     quickSearch_ = quick;
     searchPage_ = found.page;
     results_ = std::move(found.listings);
-    refreshSearchList();
+    redrawSearchListSoon();
 }
 
 void NpcMarket::onListings(NetPackage& package) {
@@ -759,6 +759,15 @@ void NpcMarket::onPublishedOrders(NetPackage& package) {
 
 void NpcMarket::refreshSearchList() {
     drawList(resultRows_, results_, false);
+}
+
+void NpcMarket::redrawSearchListSoon() {
+    // Results that arrive in one burst are drawn once, from the last, on the next frame.
+    scheduleOnce(&NpcMarket::redrawSearchList, 0);
+}
+
+void NpcMarket::redrawSearchList(float) {
+    refreshSearchList();
 }
 
 void NpcMarket::refreshOnsaleList() {

@@ -147,6 +147,20 @@ TEST_F(CoinExchangeScreen, ASearchThatFindsNothingEmptiesTheMarket) {
     EXPECT_FALSE(find("wpwk"));
 }
 
+TEST_F(CoinExchangeScreen, ListsThatArriveTogetherAreDrawnOnceFromTheLastAndARefusalAfterThemEmptiesIt) {
+    openExchange();
+    server.push(offers(0xD045, 0, 1, {{1000, 3}}));
+    server.push(offers(0xD045, 0, 1, {{900, 0}, {600, 2}}));
+    waitForReplies();
+    EXPECT_FALSE(showsText("333")) << "the first list is not drawn";
+    EXPECT_TRUE(showsText("300")) << "gold per diamond of the last list";
+
+    server.push(offers(0xD045, 0, 1, {{1000, 3}}));
+    server.push(Packet(0xD045, 46).string("No offer lies within those bounds."));
+    waitForReplies();
+    EXPECT_FALSE(find("wpwk")) << "a list drawn after the refusal";
+}
+
 TEST_F(CoinExchangeScreen, AnOwnOfferIsWithdrawnAndTheLimitKeepsThePopUpShut) {
     openExchange();
     openOwnOffers();
