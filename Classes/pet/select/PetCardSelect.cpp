@@ -251,6 +251,12 @@ void PetCardSelect::finishRows() {
     updatePetCardUI();
 }
 
+engine::Node* PetCardSelect::getPetCardWithIndex(int index) const {
+    if (index < 0 || size_t(index) >= sharedRows.size() || !sharedRows[size_t(index)]->getParent())
+        return nullptr;
+    return LayoutView(sharedRows[size_t(index)].get()).find(kTick);
+}
+
 size_t PetCardSelect::builtRows() {
     return sharedRows.size();
 }

@@ -74,6 +74,16 @@ TEST_F(Picking, AfterSellingEveryCardARefusedListClosesThePickerWithoutAWord) {
     EXPECT_EQ(warningLine(), "Sold for 90 gold.") << "the sale's own text, and no refusal after it";
 }
 
+TEST_F(Picking, ARefusalWhileTheRowsAreBuiltClosesThePickerOnceTheyAreDone) {
+    server.replyTo(0x6630, Packet::refusal(0x6631, "The market is closed."));
+    open(PetCardSelect::create(nullptr, PetCardSelect::kSale, 50));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The market is closed.");
+    runFor(0.5);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(PetCardSelect::builtRows(), PetCardSelect::kCardMaxAtStart);
+}
+
 TEST_F(Picking, TheLimitHidesTheUnpickedRowsAndTheNextPickerBuildsNoRows) {
     server.replyTo(0x6630, saleList({1, 2, 3}));
     PetCardSelect& sale = openSale(2);
@@ -87,9 +97,12 @@ TEST_F(Picking, TheLimitHidesTheUnpickedRowsAndTheNextPickerBuildsNoRows) {
     EXPECT_TRUE(rowOf("Card 3").isVisible("an"));
     EXPECT_EQ(sale.selected().size(), 1u);
 
-    // The rows past the list stand out of it.
+    // The rows past the list stand out of it, and the guide finds no toggle there.
     EXPECT_EQ(PetCardSelect::row(3).root()->getParent(), nullptr);
     EXPECT_NE(PetCardSelect::row(2).root()->getParent(), nullptr);
+    EXPECT_EQ(sale.getPetCardWithIndex(2), PetCardSelect::row(2).find("button1"));
+    EXPECT_EQ(sale.getPetCardWithIndex(3), nullptr);
+    EXPECT_EQ(sale.getPetCardWithIndex(-1), nullptr);
 
     tap("close");
     runFrames(2);
