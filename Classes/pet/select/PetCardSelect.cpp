@@ -46,10 +46,6 @@ constexpr uint8_t kCommonQuality = 2;
 /// Rows a frame: the frame's own and six more, as `update` counts down from below zero.
 constexpr float kExtraRowsStart = -5.0f;
 
-// Kept for the process, so that the next picker only refills them.
-engine::Ref<ui::UESurfaceNode> sharedSurface;
-std::vector<engine::Ref<Layout::Component>> sharedRows;
-
 /// The list reply of each mode that asks for one.
 std::optional<MessageType> listReplyOf(uint8_t mode) {
     switch (mode) {
@@ -112,7 +108,7 @@ PetCardSelect::PetCardSelect(PetCardSelectListener* listener, uint8_t mode, int 
 
 PetCardSelect::~PetCardSelect() {
     clearRows();
-    for (auto& row : sharedRows)
+    for (auto& row : storeListUI)
         row->setVisible(false);
     selected_.clear();
     layout_.close();
@@ -125,7 +121,7 @@ bool PetCardSelect::init() {
         return false;
     layout_.hide("jhwz", "sjwz", "cswz", "b1", "b2");
     layout_.show("b1");
-    if (sharedRows.size() < capacity()) {
+    if (storeListUI.size() < capacity()) {
         layout_.hide(kTemplate);
         buildNextRow();
         building_ = true;
@@ -152,9 +148,9 @@ bool PetCardSelect::init() {
 }
 
 bool PetCardSelect::attachSurface() {
-    if (!sharedSurface)
-        sharedSurface = ui::UEEditDecode::getInstance()->createFromFile(kLayout);
-    return layout_.adopt(*this, sharedSurface.get(), Presentation::Modal);
+    if (!p_editDecode)
+        p_editDecode = ui::UEEditDecode::getInstance()->createFromFile(kLayout);
+    return layout_.adopt(*this, p_editDecode.get(), Presentation::Modal);
 }
 
 void PetCardSelect::sendListRequest() {
@@ -219,7 +215,7 @@ void PetCardSelect::update(float dt) {
 }
 
 bool PetCardSelect::buildNextRow() {
-    if (sharedRows.size() >= capacity()) {
+    if (storeListUI.size() >= capacity()) {
         if (!dataReady_)
             return false;
         building_ = false;
@@ -231,7 +227,7 @@ bool PetCardSelect::buildNextRow() {
         return false;
     }
     Layout::Component* pattern = layout_.find(kTemplate);
-    Layout::Component* row = layout_.copy(kTemplate, kRowTag + int(sharedRows.size()));
+    Layout::Component* row = layout_.copy(kTemplate, kRowTag + int(storeListUI.size()));
     if (!pattern || !row) {
         // Without a template no row can be made; the list is drawn with what there is.
         building_ = false;
@@ -241,8 +237,8 @@ bool PetCardSelect::buildNextRow() {
         return false;
     }
     const float height = pattern->getContentSize().height;
-    row->setPosition({pattern->getPositionX(), pattern->getPositionY() + float(sharedRows.size()) * height});
-    sharedRows.emplace_back(row);
+    row->setPosition({pattern->getPositionX(), pattern->getPositionY() + float(storeListUI.size()) * height});
+    storeListUI.emplace_back(row);
     return true;
 }
 
@@ -252,22 +248,22 @@ void PetCardSelect::finishRows() {
 }
 
 engine::Node* PetCardSelect::getPetCardWithIndex(int index) const {
-    if (index < 0 || size_t(index) >= sharedRows.size() || !sharedRows[size_t(index)]->getParent())
+    if (index < 0 || size_t(index) >= storeListUI.size() || !storeListUI[size_t(index)]->getParent())
         return nullptr;
-    return LayoutView(sharedRows[size_t(index)].get()).find(kTick);
+    return LayoutView(storeListUI[size_t(index)].get()).find(kTick);
 }
 
 size_t PetCardSelect::builtRows() {
-    return sharedRows.size();
+    return storeListUI.size();
 }
 
 LayoutView PetCardSelect::row(size_t index) {
-    return index < sharedRows.size() ? LayoutView(sharedRows[index].get()) : LayoutView();
+    return index < storeListUI.size() ? LayoutView(storeListUI[index].get()) : LayoutView();
 }
 
-void PetCardSelect::releaseShared() {
-    sharedRows.clear();
-    sharedSurface.reset();
+void PetCardSelect::releaseStore() {
+    storeListUI.clear();
+    p_editDecode.reset();
 }
 
 // Replies.
@@ -400,8 +396,8 @@ void PetCardSelect::onSold(NetPackage& package) {
 // Drawing.
 
 void PetCardSelect::clearRows() {
-    rowCards_.assign(sharedRows.size(), nullptr);
-    for (auto& row : sharedRows)
+    rowCards_.assign(storeListUI.size(), nullptr);
+    for (auto& row : storeListUI)
         LayoutView(row.get()).clear(kIcon);
 }
 
@@ -410,11 +406,11 @@ void PetCardSelect::updatePetCardUI() {
     if (qv::UIScrollView* view = layout_.scrollView("hd"))
         view->lookAt(0, 0);
     Layout::Component* pane = layout_.get("hd");
-    rowCards_.assign(sharedRows.size(), nullptr);
+    rowCards_.assign(storeListUI.size(), nullptr);
     selected_.clear();
-    const size_t rows = std::min(sharedRows.size(), capacity());
+    const size_t rows = std::min(storeListUI.size(), capacity());
     for (size_t index = 0; index < rows; ++index) {
-        Layout::Component* row = sharedRows[index].get();
+        Layout::Component* row = storeListUI[index].get();
         row->setVisible(true);
         if (index >= cardList_.size()) {
             if (pane && row->getParent())
@@ -435,7 +431,7 @@ void PetCardSelect::updatePetCardUI() {
 }
 
 void PetCardSelect::fillRow(size_t index, PetCardInfoBase& card) {
-    const LayoutView row(sharedRows[index].get());
+    const LayoutView row(storeListUI[index].get());
     rowCards_[index] = &card;
     row.setText("tx1", qv::stringFormat("{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
     row.setText("tx2", card.name, qualityColor(card.getQualityColor()));
@@ -487,8 +483,8 @@ void PetCardSelect::fillRow(size_t index, PetCardInfoBase& card) {
 }
 
 void PetCardSelect::setCanSelect(bool canSelect) {
-    for (size_t index = 0; index < sharedRows.size(); ++index) {
-        const LayoutView row(sharedRows[index].get());
+    for (size_t index = 0; index < storeListUI.size(); ++index) {
+        const LayoutView row(storeListUI[index].get());
         row.setVisible(kTick, !picksOne());
         if (canSelect) {
             row.show(kRowToggle);
@@ -607,7 +603,7 @@ void PetCardSelect::touchPick(Layout::Component& component) {
     if (mode_ == kNone)
         return;
     const size_t index = size_t(component.getTag() - kRowTag);
-    const LayoutView row(sharedRows[index].get());
+    const LayoutView row(storeListUI[index].get());
     const bool picked = findAndDeletList(selected_, card, true);
     row.setChecked(kTick, !picked);
     row.setChecked(kRowToggle, !picked);

@@ -5,10 +5,11 @@
 //
 // The layout and its rows outlive every picker: a full list has as many rows as the player may hold cards,
 // so they are built once, a few a frame, and each later picker only fills them again. The collection screen
-// lets them go with `releaseShared` when it goes.
+// lets them go with `releaseStore` when it goes.
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/net/AbstractMessage.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <memory>
 #include <vector>
@@ -55,7 +56,7 @@ public:
     static bool findAndDeletList(std::vector<PetCardInfoBase*>& list, const PetCardInfoBase* card,
                                  bool erase);
     /// Drops the kept layout and rows.
-    static void releaseShared();
+    static void releaseStore();
 
     uint8_t mode() const { return mode_; }
     const std::vector<PetCardInfoBase*>& cards() const { return cardList_; }
@@ -104,6 +105,10 @@ private:
     void touchLimitArea();
     void sellPicked();
     void sell();
+
+    // Kept for the process, so that the next picker only refills them.
+    static inline engine::Ref<ui::UESurfaceNode> p_editDecode;
+    static inline std::vector<engine::Ref<Layout::Component>> storeListUI;
 
     PetCardSelectListener* listener_;
     uint8_t mode_;
