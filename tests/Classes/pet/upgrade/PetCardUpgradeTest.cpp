@@ -1,6 +1,7 @@
 // Feeding cards to a pet card: the picker's totals, the preview, the confirmation and the level-up.
 
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -175,6 +176,31 @@ TEST_F(Upgrading, TheBonusIsRoundedDownCardByCardAndPickingStopsOnlyPastTheCap) 
     EXPECT_EQ(warningLine(), "These cards already give all the experience this card can take.");
     pick("E");
     EXPECT_TRUE(rowOf("F").isVisible("an")) << "putting one back opens the picking again";
+}
+
+TEST_F(Upgrading, APickerOfTheMainCardMarksTheHeldOneAndHandsOnTheOneTouched) {
+    PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
+    open(PetCardSelect::create(&page, PetCardSelect::kUpgradeMain, 1));
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_NE(picker(), nullptr);
+    ASSERT_EQ(picker()->cards().size(), 20u);
+    EXPECT_TRUE(rowOf("Storm Hawk").isChecked("an")) << "the page's card";
+    EXPECT_FALSE(rowOf("Storm Hawk").isVisible("button1"));
+    EXPECT_EQ(page.getMasterPetCard()->bonusPercent, 20) << "only this list carries the bonus";
+
+    // The detail that the touch asks for goes to the collection screen, which is not open here.
+    tap(*rowOf("Ember Fox").get("1"));
+    sample::Request detail = server.next(0x6602);
+    EXPECT_EQ(detail.u64(), 9001u);
+    EXPECT_EQ(detail.u8(), 10) << "the picker's mode plus ten";
+    quivane::closeNetWait();
+
+    pick("Ember Fox");
+    runFrames(2);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(page.getMasterPetCard()->name, "Ember Fox");
+    EXPECT_EQ(page.layout().textOf("tx2"), "Lv.24/40");
 }
 
 TEST_F(Upgrading, TheClientRefusesFeedingWithoutACardOrAtTheTopLevel) {
