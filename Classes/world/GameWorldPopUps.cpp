@@ -24,6 +24,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -327,10 +328,10 @@ void GameWorld::touchGetTitle(engine::Node*) {
 }
 
 void GameWorld::touchGetPet(engine::Node*) {
-    if (QUERY_PENDING("PetCardUI::getInstance", false))
+    if (PetCardUI::getInstance(true))
         return;
     closeScreens();
-    PENDING("PetCardUI::getInstance", mainScreenStack());
+    openScreen(PetCardUI::getInstance(false));
 }
 
 void GameWorld::touchGetMount(engine::Node*) {

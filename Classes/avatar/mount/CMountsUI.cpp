@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/mount.h"
 #include "Classes/net/messages/vip.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -98,7 +99,7 @@ bool CMountsUI::init() {
 }
 
 void CMountsUI::setClosedEvent() {
-    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr)))
+    if (PetCardUI* petCards = PetCardUI::getInstance(true))
         petCards->setClosedEvent();
     setClosed();
 }
@@ -160,7 +161,7 @@ void CMountsUI::onList(NetPackage& package) {
     }
     list_.createMountsList(mounts_, true);
     setButtonState();
-    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr)))
+    if (PetCardUI* petCards = PetCardUI::getInstance(true))
         petCards->setVisible(false);
 }
 
@@ -483,11 +484,12 @@ void CMountsUI::onEvolveResult(NetPackage& package) {
 void CMountsUI::showPetCards() {
     layout_.setChecked("button1", true);
     layout_.setChecked("button2", false);
-    if (auto* petCards = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr))) {
+    if (PetCardUI* petCards = PetCardUI::getInstance(true); petCards && petCards->getParent()) {
         petCards->setVisible(true);
-        return setClosedEvent();
+        // Only this tab goes: `setClosedEvent` would take the pet cards with it.
+        return setClosed();
     }
-    PENDING("PetCardUI::getInstance", false);
+    openScreenAbove(*this, PetCardUI::getInstance(false));
 }
 
 } // namespace quivane

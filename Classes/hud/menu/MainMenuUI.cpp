@@ -15,6 +15,7 @@
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -230,7 +231,7 @@ void MainMenuUI::openSouls() {
 void MainMenuUI::openPetCards() {
     if (playerLevel() < qv::stringToInt(text(kPetCardLevel)))
         return refuse(text(kPetCardsLocked));
-    if (auto* screen = QUERY_PENDING("PetCardUI::getInstance", static_cast<MenuController*>(nullptr))) {
+    if (auto* screen = PetCardUI::getInstance(false)) {
         showCurrentScreen(true);
         openScreenAbove(*this, screen);
     }

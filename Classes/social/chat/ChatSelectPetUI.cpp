@@ -6,6 +6,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/petcard.h"
 #include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/SelectItem.h"
 #include "engine/base/Create.h"
@@ -140,12 +141,12 @@ void ChatSelectPetUI::askDetail(size_t index) {
 }
 
 void ChatSelectPetUI::onDetail(NetPackage& package) {
-    PetCardDetailResponse detail;
-    detail.read(package);
+    auto detail = engine::makeRef<PetCardDetailResponse>();
+    detail->read(package);
     if (package.truncated())
         return;
-    // The pop-up in its chat mode (1), whose action hands the pet to `SelectItem::addPet`.
-    MenuController* popUp = QUERY_PENDING("PetCardDetail::create", static_cast<MenuController*>(nullptr));
+    // Its action hands the pet to `SelectItem::addPet`.
+    MenuController* popUp = PetCardDetail::create(detail, PetCardDetail::kChatLink);
     for (engine::Node* up = getParent(); up; up = up->getParent())
         if (auto* picker = dynamic_cast<SelectItem*>(up))
             return openScreenAbove(*picker, popUp);

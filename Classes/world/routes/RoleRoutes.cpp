@@ -26,6 +26,8 @@
 #include "Classes/net/messages/player.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/net/messages/role.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/team/BotTeam.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
@@ -35,13 +37,11 @@
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/base/Pending.h"
+#include "engine/base/Ref.h"
 
 namespace quivane {
 
 namespace {
-
-/// A pet card detail opened from another player's view.
-constexpr int kPetCardOfOtherPlayer = 2;
 
 void onBackToLogin(GameWorld&, NetPackage&) {
     MainController::getInstance()->changeScene(GAMESTATE::Login);
@@ -119,8 +119,12 @@ void onFoeAdded(GameWorld&, NetPackage& package) {
 
 void onPetCardDetail(GameWorld&, NetPackage& package) {
     closeNetWait();
-    if (!route::showIfRefused(package))
-        PENDING("PetCardDetail::create", package, kPetCardOfOtherPlayer);
+    if (route::showIfRefused(package))
+        return;
+    auto reply = engine::makeRef<PetCardDetailResponse>();
+    reply->read(package);
+    if (!package.truncated())
+        openScreen(PetCardDetail::create(reply, PetCardDetail::kOtherPlayer));
 }
 
 void onTeamMateChanged(GameWorld&, NetPackage& package) {

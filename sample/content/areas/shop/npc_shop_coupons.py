@@ -15,5 +15,5 @@ def build(content):
         label("shilit1", "Coupons are earned in these places:", 15, art.PAPER, "C_C", w=400),
         grid(3, [button(name, words, w=130) for name, words in PLACES], gap=10),
         w=460, h=300, gap=10)))
-    content.texts(Text.WARNING, {560: "The reward hall is open already."})
+    content.texts(Text.WARNING, {560: "You cannot open that now."})
     content.texts(Text.UTIL, {242: "Daily events", 243: "Limited events"})

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/chat/ChatSelectPetUI.h"
 #include "Classes/social/chat/SelectItem.h"
 #include "tests/support/game/InGame.h"
@@ -104,12 +105,31 @@ TEST_F(ChatPickList, TappingACardAsksForItsDetail) {
     EXPECT_EQ(called.body, Packet(0).u64(9001).u8(0).body) << "the card called out";
     waitForReplies();
     EXPECT_FALSE(netWaitShown());
+    ASSERT_NE(findNode<PetCardDetail>(), nullptr) << "the detail offers to link the pet";
+    EXPECT_TRUE(isShown("but7"));
+    EXPECT_FALSE(isShown("but1"));
+    tap("close");
+    runFrames(2);
 
     server.replyTo(0x6602, Packet::refusal(0x6603, "That pet card is gone."));
     ASSERT_TRUE(tap("nk"));
     EXPECT_EQ(server.next(0x6602).body.size(), 9u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "That pet card is gone.");
+}
+
+TEST_F(ChatPickList, TheDetailLinksThePetWithItsLevelAndClosesTheList) {
+    ChatRoomUI& window = openPicker();
+    openPets();
+    ASSERT_TRUE(tap("wpp"));
+    waitForReplies();
+    ASSERT_TRUE(tap("but7"));
+    runFrames(2);
+    EXPECT_EQ(SelectItem::getInstance(), nullptr);
+    ASSERT_TRUE(window.pendingPet());
+    EXPECT_EQ(window.pendingPet()->id, "9001");
+    EXPECT_EQ(window.pendingPet()->name, "<f color=\"ff63ff02\">Lv.24<p/></f><f>Ember Fox</f>");
+    EXPECT_EQ(window.pendingPet()->color, 0xF19C9Fu);
 }
 
 TEST_F(ChatPickList, APickedPetOrItemGoesIntoTheInputAndClosesTheList) {

@@ -1,0 +1,485 @@
+#include "Classes/pet/collection/PetCardUI.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/petcard.h"
+#include "Classes/pet/PetCardCell.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/PetMagicMessages.h"
+#include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/core/Strings.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kFirstNote{TextFile::UtilExt, 259};
+constexpr TextId kSecondNote{TextFile::UtilExt, 260};
+constexpr TextId kMagicArrayLevel{TextFile::Warning, 559};
+constexpr TextId kMagicArrayLocked{TextFile::Warning, 560};
+constexpr char kNoteGap[] = "    ";
+/// A list this short has nothing to spring back from.
+constexpr size_t kRowsWithoutBounce = 3;
+
+PetCardUI* instance = nullptr;
+
+bool magicArrayOpen() {
+    return QUERY_PENDING("PetMagicArrayUI::getInstance", false);
+}
+
+} // namespace
+
+PetCardUI* PetCardUI::getInstance(bool peek) {
+    if (!instance && !peek)
+        engine::create<PetCardUI>();
+    return instance;
+}
+
+PetCardUI::PetCardUI() {
+    instance = this;
+}
+
+PetCardUI::~PetCardUI() {
+    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+        PENDING("GetRewardMainUI::setClosedEvent");
+    cardList_.reset();
+    if (instance == this)
+        instance = nullptr;
+    PENDING("PetCardSelect::releaseStore");
+    closeNetWait();
+    SendHandler::sendMessage(PetCardCleanNew());
+    upgradeScreen = nullptr;
+    evolutionScreen = nullptr;
+    skillScreen = nullptr;
+    selectScreen = nullptr;
+    needsBuild_ = true;
+}
+
+bool PetCardUI::init() {
+    SendHandler::sendMessage(PetCardListRequest());
+    replies_.on(msg::PetCardListReply, {this, &PetCardUI::onList});
+    replies_.on(msg::PetCardDetailReply, {this, &PetCardUI::onDetail});
+    replies_.on(msg::PetCardChanged, {this, &PetCardUI::onCardChanged});
+    showNetWait();
+    setVisible(false);
+    return true;
+}
+
+void PetCardUI::setClosedEvent() {
+    setClosed();
+}
+
+// Building.
+
+void PetCardUI::createPetCardUI() {
+    if (!needsBuild_)
+        return;
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return;
+    needsBuild_ = false;
+    layout_.setChecked("button1", false);
+    layout_.setChecked("button2", true);
+    layout_.setEnabled("button2", false);
+    layout_.hide("1");
+    layout_.onTap("close", {this, &PetCardUI::close});
+    layout_.onTap("1", {this, &PetCardUI::touchEntry});
+    layout_.onTap("nk", {this, &PetCardUI::touchEntry});
+    layout_.onTap("wpp", [this] { touchCard(panelCard_); });
+    layout_.onTap("b0", {this, &PetCardUI::openMagicArray});
+    layout_.onTap("b1", {this, &PetCardUI::openSummoning});
+    layout_.onTap("b2", {this, &PetCardUI::openSale});
+    layout_.onTap("button1", {this, &PetCardUI::showMounts});
+    makeEntry();
+    building_ = true;
+    scheduleUpdate();
+}
+
+void PetCardUI::makeEntry() {
+    engine::Node* entry = layout_.copy("1", kEntryTag + int(entries_.size()));
+    if (!entry)
+        return;
+    entries_.emplace_back(entry);
+    links_.push_back(nullptr);
+}
+
+size_t PetCardUI::wantedEntries() const {
+    // A list that holds more cards than its capacity still shows each of them.
+    const size_t held = cardList_ ? cardList_->cards.size() : 0;
+    return std::max(size_t(std::max(petCardMax, 0)), held);
+}
+
+void PetCardUI::update(float seconds) {
+    if (entries_.size() >= wantedEntries()) {
+        if (cardList_) {
+            building_ = false;
+            unscheduleUpdate();
+            closeNetWait();
+            updatePetCardUI();
+        }
+        return;
+    }
+    const size_t before = entries_.size();
+    makeEntry();
+    if (entries_.size() == before)
+        return; // Without its template the list cannot grow.
+    if (seconds < 0)
+        update(seconds + 1);
+    if (seconds > 0)
+        update(-5);
+}
+
+void PetCardUI::updatePetCardUI() {
+    const size_t count = cardList_ ? cardList_->cards.size() : 0;
+    qv::UIScrollView* view = layout_.scrollView("hd");
+    if (view) {
+        view->lookAt(0, 0, false);
+        if (count <= kRowsWithoutBounce)
+            view->setEnableElasticity(false);
+    }
+    layout_.setVisible("hd", count != 0);
+    layout_.setVisible("nokasm", count == 0);
+
+    auto* pane = layout_.get("hd");
+    currentCard_ = nullptr;
+    float y = 0;
+    for (size_t index = 0; index < entries_.size(); ++index) {
+        engine::Node* entry = entries_[index];
+        if (index < count) {
+            PetCardInfo* card = cardList_->cards[index].get();
+            LayoutView(entry).setEnabled("an", false);
+            if (fillAPetCard(card, entry))
+                currentCard_ = card;
+            entry->setPosition(0, y);
+            y += entry->getContentSize().height;
+            if (!entry->getParent() && pane)
+                pane->addComponent(entry);
+        } else {
+            links_[index] = nullptr;
+            LayoutView(entry).get("1")->setUserData(nullptr);
+            if (entry->getParent() && pane)
+                pane->removeComponent(entry);
+        }
+    }
+    if (view)
+        view->resetBounds();
+    fillCurPetCardInfo(currentCard_);
+    layout_.setText("cys1", qv::stringFormat("{0%d}/{1%d}", int(count), petCardMax));
+}
+
+bool PetCardUI::fillAPetCard(PetCardInfo* card, LayoutView entry) {
+    if (!card || !entry)
+        return false;
+    entry.setNumber("tx0", card->level);
+    entry.setText("tx1", card->name, petCardNameColor(*card));
+    entry.setText("hsxl", card->seriesText, petCardSeriesColor(*card));
+    entry.setVisible("dqzz", card->arraySlot != 0);
+    entry.setNumber("tx2", card->rating);
+    entry.setText("tx3", petCardRange(*card));
+    entry.setText("tx4", card->infoText);
+    if (auto* slot = entry.get("1")) {
+        entry.fill("1", petCardCell(*card, entry.sizeOf("1"), true));
+        slot->setUserData(card);
+    }
+    const auto at = std::ranges::find(entries_, entry.root(), [](const auto& node) { return node.get(); });
+    if (at != entries_.end())
+        links_[size_t(at - entries_.begin())] = card;
+    entry.hide("dqzh", "bkzh");
+    if (card->called == 1) {
+        entry.show("dqzh");
+        return true;
+    }
+    entry.setVisible("bkzh", card->callBlocked == 1);
+    return false;
+}
+
+void PetCardUI::fillCurPetCardInfo(PetCardInfo* card) {
+    panelCard_ = card;
+    if (!card) {
+        layout_.hide("nk1");
+        layout_.show("nk2");
+        return;
+    }
+    layout_.show("nk1");
+    layout_.hide("nk2");
+    layout_.fill("wpp", petCardCell(*card, layout_.sizeOf("wpp"), false));
+    if (auto* slot = layout_.get("wpp"))
+        slot->setUserData(card);
+    LayoutView panel = layout_.inside("nk1");
+    panel.setNumber("ms2", card->level);
+    panel.setText("ms0", card->name, petCardNameColor(*card));
+    panel.setText("hsxl", card->seriesText, petCardSeriesColor(*card));
+    panel.setNumber("ms3", card->rating);
+    panel.setText("ms", petCardRange(*card));
+    panel.setText("ms1", card->infoText);
+    std::string notes;
+    if (card->listMark1 != 0)
+        notes += text(kFirstNote) + kNoteGap;
+    if (card->listMark2 != 0)
+        notes += text(kSecondNote);
+    panel.setText("txwz1", notes);
+}
+
+// Keeping the list current.
+
+void PetCardUI::redraw(size_t index) {
+    if (index < entries_.size())
+        fillAPetCard(links_[index], entries_[index].get());
+}
+
+void PetCardUI::refreshPetCard(const PetCardInfo* card) {
+    if (!card)
+        return;
+    std::optional<size_t> given;
+    std::optional<size_t> current;
+    for (size_t index = 0; index < links_.size() && !(given && (current || !currentCard_)); ++index) {
+        if (!links_[index])
+            continue;
+        if (!given && links_[index]->id == card->id)
+            given = index;
+        if (currentCard_ && links_[index] == currentCard_)
+            current = index;
+    }
+    if (!given)
+        return;
+    PetCardInfo* record = links_[*given];
+    record->copy(card);
+    if (!currentCard_) {
+        if (record->called == 1)
+            currentCard_ = record;
+        return redraw(*given);
+    }
+    PetCardInfo* previous = currentCard_;
+    if (record->called == 1) {
+        currentCard_ = record;
+        if (previous == record)
+            return;
+        previous->called = 0;
+        return redraw(*given);
+    }
+    if (previous == record) {
+        currentCard_ = nullptr;
+        return;
+    }
+    redraw(*given);
+}
+
+void PetCardUI::updatePetCard(const PetCardInfo* card) {
+    if (!card)
+        return;
+    for (size_t index = 0; index < links_.size(); ++index) {
+        if (links_[index] && links_[index]->id == card->id) {
+            *links_[index] = *card;
+            return redraw(index);
+        }
+    }
+}
+
+engine::Node* PetCardUI::getAPetWithIndex(int index) const {
+    if (index < 0 || size_t(index) >= entries_.size())
+        return nullptr;
+    engine::Node* entry = entries_[size_t(index)];
+    return entry->getParent() ? LayoutView(entry).get("1") : nullptr;
+}
+
+// Replies.
+
+void PetCardUI::onList(NetPackage& package) {
+    if (!package.succeeded()) {
+        closeNetWait();
+        showRefusal(package);
+        return setClosedEvent();
+    }
+    auto list = std::make_unique<PetCardListResponse>();
+    list->read(package);
+    if (package.truncated()) {
+        closeNetWait();
+        return;
+    }
+    if (CMountsUI* mounts = CMountsUI::getInstance(true))
+        mounts->setVisible(false);
+    createPetCardUI();
+    if (needsBuild_) {
+        closeNetWait();
+        return setClosedEvent();
+    }
+    setVisible(true);
+    // No entry may point into the list that goes.
+    currentCard_ = nullptr;
+    panelCard_ = nullptr;
+    std::ranges::fill(links_, nullptr);
+    for (const auto& entry : entries_)
+        if (auto* slot = LayoutView(entry.get()).find("1"))
+            slot->setUserData(nullptr);
+    cardList_ = std::move(list);
+    petCardMax = cardList_->cardMax;
+    update(0);
+    if (entries_.size() < wantedEntries() && !building_) {
+        building_ = true;
+        scheduleUpdate();
+    }
+}
+
+void PetCardUI::onDetail(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    auto reply = engine::makeRef<PetCardDetailResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    PetCardDetail* popUp = PetCardDetail::create(reply, PetCardDetail::kOwnCard);
+    if (popUp) {
+        switch (reply->mode) {
+        case kDetailOfUpgradePicker:
+            popUp->setCloseCB(this, {this, &PetCardUI::DetailCloseCB1});
+            break;
+        case kDetailOfSkillPicker:
+            popUp->setCloseCB(this, {this, &PetCardUI::DetailCloseCB2});
+            break;
+        case kDetailOfEvolutionPicker:
+            popUp->setCloseCB(this, {this, &PetCardUI::DetailCloseCB3});
+            break;
+        default:
+            break;
+        }
+        openScreenAbove(*this, popUp);
+    }
+    if (magicArrayOpen()) {
+        showNetWait();
+        SendHandler::sendMessage(PetMagicArrayInfoRequest());
+    }
+    for (size_t index = 0; index < links_.size(); ++index) {
+        PetCardInfo* card = links_[index];
+        if (card && card->id == reply->card->id) {
+            if (card->isNew != reply->card->isNew) {
+                card->isNew = reply->card->isNew;
+                redraw(index);
+            }
+            break;
+        }
+    }
+}
+
+void PetCardUI::onCardChanged(NetPackage& package) {
+    if (!package.succeeded()) {
+        closeNetWait();
+        return showRefusal(package);
+    }
+    PetCardInfo card;
+    card.read(package);
+    card.readListMarks(package);
+    if (package.truncated())
+        return;
+    ownCard_ = std::move(card);
+    updatePetCard(&ownCard_);
+    if (layout_.surface())
+        fillCurPetCardInfo(ownCard_.called != 0 ? &ownCard_ : nullptr);
+}
+
+// The pickers' detail pop-ups.
+
+namespace {
+
+/// The reply's card as a main card, with the reply's bonus.
+PetCardInfoBase mainCardOf(engine::Object* detailReply) {
+    PetCardInfoBase card;
+    if (const auto* reply = dynamic_cast<PetCardDetailResponse*>(detailReply)) {
+        card.resetByPetInfo(reply->card.get());
+        card.bonusPercent = reply->bonusPercent;
+    }
+    return card;
+}
+
+} // namespace
+
+void PetCardUI::DetailCloseCB1(engine::Object* detailReply) {
+    PetCardInfoBase card = mainCardOf(detailReply);
+    if (upgradeScreen)
+        PENDING("PetCardUpgrade::setMasterPetCard", &card);
+    if (selectScreen)
+        PENDING("PetCardSelect::setClosedEvent");
+}
+
+void PetCardUI::DetailCloseCB2(engine::Object* detailReply) {
+    PetCardInfoBase card = mainCardOf(detailReply);
+    if (skillScreen)
+        PENDING("PetCardSkill::setMasterPetCard", &card);
+    if (selectScreen)
+        PENDING("PetCardSelect::setClosedEvent");
+}
+
+void PetCardUI::DetailCloseCB3(engine::Object* detailReply) {
+    PetCardInfoBase card = mainCardOf(detailReply);
+    if (evolutionScreen)
+        PENDING("PetCardEvolution::setMasterPetCard", &card);
+    if (selectScreen)
+        PENDING("PetCardSelect::setClosedEvent");
+}
+
+// Touches.
+
+void PetCardUI::touchCard(PetCardInfo* card) {
+    if (!card)
+        return;
+    SendHandler::sendMessage(PetCardDetailRequest(card->id, kDetailOfCollection));
+    showNetWait();
+}
+
+void PetCardUI::touchEntry(Layout::Component& component) {
+    const int index = component.getTag() - kEntryTag;
+    if (index >= 0 && size_t(index) < links_.size())
+        touchCard(links_[size_t(index)]);
+}
+
+void PetCardUI::close() {
+    setClosedEvent();
+    if (CMountsUI* mounts = CMountsUI::getInstance(true))
+        mounts->setClosedEvent();
+    if (ui::UESurfaceNode* surface = layout_.surface())
+        surface->setforceDisableAllTouch(true);
+}
+
+void PetCardUI::openMagicArray() {
+    if (playerLevel() < qv::stringToInt(text(kMagicArrayLevel))) {
+        boxes_.tell(text(kMagicArrayLocked));
+        return;
+    }
+    if (auto* array = QUERY_PENDING("PetMagicArrayUI::create", static_cast<MenuController*>(nullptr)))
+        openScreenAbove(*this, array);
+}
+
+void PetCardUI::openSummoning() {
+    if (auto* summoning = QUERY_PENDING("PetCardObtain::create", static_cast<MenuController*>(nullptr)))
+        openScreenAbove(*this, summoning);
+}
+
+void PetCardUI::openSale() {
+    // The picker of the sale list, up to fifty cards at once.
+    if (auto* picker = QUERY_PENDING("PetCardSelect::create", static_cast<MenuController*>(nullptr)))
+        openScreenAbove(*this, picker);
+}
+
+void PetCardUI::showMounts() {
+    layout_.setChecked("button1", false);
+    layout_.setChecked("button2", true);
+    CMountsUI* mounts = CMountsUI::getInstance(true);
+    if (mounts && mounts->getParent()) {
+        mounts->setVisible(true);
+        return setClosedEvent();
+    }
+    openScreenAbove(*this, CMountsUI::getInstance(false));
+}
+
+} // namespace quivane

@@ -1,0 +1,135 @@
+#include "Classes/pet/detail/PetCardSkillDetail.h"
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
+#include "engine/base/Create.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIResourcesManage.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLearnedSound[] = "bsxq";
+constexpr int kIconTag = 100;
+constexpr uint32_t kDescriptionColor = 0xFFFFFF;
+
+} // namespace
+
+PetCardSkillDetail* PetCardSkillDetail::create(uint64_t cardId, uint32_t skillId) {
+    return engine::create<PetCardSkillDetail>(cardId, skillId);
+}
+
+PetCardSkillDetail::PetCardSkillDetail(uint64_t cardId, uint32_t skillId)
+    : cardId_(cardId), skillId_(skillId) {}
+
+PetCardSkillDetail::~PetCardSkillDetail() = default;
+
+bool PetCardSkillDetail::init() {
+    replies_.on(msg::PetCardSkillDetailReply, {this, &PetCardSkillDetail::onDetail});
+    replies_.on(msg::PetCardSkillLearnReply, {this, &PetCardSkillDetail::onLearned});
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    SendHandler::sendMessage(PetCardSkillDetailRequest(cardId_, skillId_));
+    showNetWait();
+    layout_.hide("nk3", "nk4");
+    layout_.onTap("but1", {this, &PetCardSkillDetail::learn});
+    return true;
+}
+
+void PetCardSkillDetail::createIcon(engine::Node& holder, uint16_t iconId) {
+    holder.removeChildByTag(kIconTag);
+    engine::Sprite* icon =
+        ui::UIResourcesManage::create(qv::stringFormat("skillicon/{0%d}.png", int(iconId)));
+    if (!icon)
+        return;
+    icon->setScaleY(-1);
+    icon->setAnchorPoint({0.5f, 0.5f});
+    const engine::Size size = holder.getContentSize();
+    icon->setPosition(size.width / 2, size.height / 2);
+    holder.addChild(icon, 0, kIconTag);
+}
+
+void PetCardSkillDetail::updateUI() {
+    if (!skillReply_)
+        return;
+    const PetCardSkillDetailResponse& skill = *skillReply_;
+    if (auto* holder = layout_.get("jineng"))
+        createIcon(*holder, skill.skillIcon);
+    layout_.setText("tx1", skill.skillName);
+    layout_.setText("tx2", skill.skillKind);
+    layout_.setNumber("tx4", skill.skillLevel);
+    if (auto* holder = layout_.get("ms1")) {
+        holder->removeChildByTag(kViewTag);
+        auto* description = TextShow::node(int(holder->getWidth()), 0, qv::COLOR_BLACK);
+        description->setText(skill.skillDesc, kDescriptionColor);
+        holder->addChild(description, 0, kViewTag);
+    }
+    switch (skill.learnState) {
+    case PetCardSkillDetailResponse::kLearnable:
+        layout_.show("nk3");
+        layout_.hide("nk4");
+        if (skill.costKind == PetCardSkillDetailResponse::kGold) {
+            layout_.show("hfjb");
+            layout_.hide("hfzsb");
+        } else if (skill.costKind == PetCardSkillDetailResponse::kDiamonds) {
+            layout_.hide("hfjb");
+            layout_.show("hfzsb");
+        }
+        layout_.setNumber("tx5", skill.cost);
+        break;
+    case PetCardSkillDetailResponse::kNotLearnable:
+        layout_.hide("nk3");
+        layout_.show("nk4");
+        layout_.setMarkup("nk4", skill.noteText);
+        break;
+    default:
+        break;
+    }
+}
+
+void PetCardSkillDetail::learn() {
+    SendHandler::sendMessage(PetCardSkillLearnRequest(cardId_, skillId_));
+    showNetWait();
+}
+
+void PetCardSkillDetail::onDetail(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    auto reply = std::make_unique<PetCardSkillDetailResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    skillReply_ = std::move(reply);
+    updateUI();
+    SendHandler::sendMessage(PetCardSkillRequest(cardId_));
+    showNetWait();
+}
+
+void PetCardSkillDetail::onLearned(NetPackage& package) {
+    if (!package.succeeded()) {
+        closeNetWait();
+        return showRefusal(package);
+    }
+    PetCardSkillCLearnResponse learned(msg::PetCardSkillLearnReply);
+    learned.read(package);
+    if (package.truncated()) {
+        closeNetWait();
+        return;
+    }
+    if (PetCardUI* collection = PetCardUI::getInstance(true))
+        collection->refreshPetCard(learned.card.get());
+    closeNetWait();
+    SendHandler::sendMessage(PetCardSkillDetailRequest(cardId_, skillId_));
+    showNetWait();
+    SoundController::getInstance(true)->playOggEffect(kLearnedSound);
+}
+
+} // namespace quivane

@@ -1,0 +1,44 @@
+#pragma once
+
+// One skill of one pet card: its icon, name, kind, description and level, and either what learning it costs
+// or the server's note on why it cannot be learned, with a button that learns it. Each learning refreshes the
+// pop-up, the card's entry in the collection and the card skill screen beneath.
+
+#include "Classes/app/screen/Screen.h"
+
+#include <memory>
+
+namespace quivane {
+
+class PetCardSkillDetailResponse;
+
+class PetCardSkillDetail final : public Screen {
+public:
+    static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan2.gui.xml";
+    static constexpr int kViewTag = 100;
+
+    /// Asks for the skill's detail. Null when the layout is missing.
+    static PetCardSkillDetail* create(uint64_t cardId, uint32_t skillId);
+
+    PetCardSkillDetail(uint64_t cardId, uint32_t skillId);
+    ~PetCardSkillDetail() override;
+    bool init() override;
+
+    /// Draws the last detail.
+    void updateUI();
+    /// Puts the skill's icon at the centre of `holder`, in place of one that was there.
+    static void createIcon(engine::Node& holder, uint16_t iconId);
+
+    const PetCardSkillDetailResponse* detail() const { return skillReply_.get(); }
+
+private:
+    void learn();
+    void onDetail(NetPackage& package);
+    void onLearned(NetPackage& package);
+
+    std::unique_ptr<PetCardSkillDetailResponse> skillReply_;
+    uint64_t cardId_;
+    uint32_t skillId_;
+};
+
+} // namespace quivane

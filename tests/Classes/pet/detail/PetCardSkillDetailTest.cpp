@@ -1,0 +1,85 @@
+// One skill of a pet card: its cost or the server's note, and learning it against the stand-in's cards.
+
+#include "Classes/pet/detail/PetCardSkillDetail.h"
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+// Ember Fox and its first skill, "Fire Bite".
+constexpr uint64_t kFox = 9001;
+constexpr uint32_t kBite = 11;
+
+class PetCardSkillDetails : public InGame {
+protected:
+    PetCardSkillDetail& openSkill() {
+        openScreen(PetCardSkillDetail::create(kFox, kBite));
+        EXPECT_EQ(server.next(0x661C).body, Packet(0).u64(kFox).u32(kBite).body);
+        waitForReplies();
+        EXPECT_EQ(server.next(0x661A).body, Packet(0).u64(kFox).body) << "the skill page reloads";
+        // The card skill screen beneath ends the wait when its page comes.
+        closeNetWait();
+        runFrames(2);
+        return *findNode<PetCardSkillDetail>();
+    }
+    static LayoutView view(PetCardSkillDetail& detail) { return detail.getSurface(); }
+};
+
+TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
+    PetCardSkillDetail& detail = openSkill();
+    EXPECT_EQ(textOf("tx1"), "Fire Bite");
+    EXPECT_EQ(textOf("tx4"), "3");
+    EXPECT_TRUE(isShown("nk3"));
+    EXPECT_FALSE(isShown("nk4"));
+    EXPECT_TRUE(isShown("hfjb"));
+    EXPECT_FALSE(isShown("hfzsb"));
+    EXPECT_EQ(textOf("tx5"), "800");
+    EXPECT_TRUE(showsText("Strikes the foe in front"));
+    saveScreenshot("pet_card_skill_detail");
+
+    tap("but1");
+    EXPECT_EQ(server.next(0x661E).body, Packet(0).u64(kFox).u32(kBite).body);
+    waitForReplies();
+    EXPECT_TRUE(server.next(0x661C).type) << "the detail is asked for again";
+    EXPECT_FALSE(server.received(0x661C));
+    waitForReplies();
+    closeNetWait();
+    EXPECT_EQ(textOf("tx4"), "4");
+    EXPECT_NE(detail.detail(), nullptr);
+
+    server.replyTo(0x661E, Packet::refusal(0x661F, "You have too little gold."));
+    tap("but1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too little gold.");
+    EXPECT_EQ(textOf("tx4"), "4");
+}
+
+TEST_F(PetCardSkillDetails, ASkillThatCannotBeLearnedShowsOnlyTheNote) {
+    Packet reply(0x661D);
+    reply.string("Fire Howl").string("Passive").string("Warms the pack.").u16(3).u16(5).u8(2).u8(2).u32(40);
+    server.replyTo(0x661C, reply.string("<f color=\"ffe8b01a\">Learn it at level 30.</f>"));
+    PetCardSkillDetail& detail = openSkill();
+    EXPECT_FALSE(isShown("nk3"));
+    EXPECT_TRUE(isShown("nk4"));
+    EXPECT_TRUE(showsText("Learn it at level 30."));
+
+    const auto holders = {"nk4", "ms1", "jineng"};
+    std::vector<int> before;
+    for (const char* holder : holders)
+        before.push_back(view(detail).get(holder)->getChildrenCount());
+    detail.updateUI();
+    runFrames(1);
+    size_t index = 0;
+    for (const char* holder : holders)
+        EXPECT_EQ(view(detail).get(holder)->getChildrenCount(), before[index++])
+            << holder << " holds one view";
+}
+
+} // namespace
+} // namespace test
