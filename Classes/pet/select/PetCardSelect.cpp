@@ -12,10 +12,10 @@
 #include "Classes/net/messages/petcard.h"
 #include "Classes/pet/PetCardInfo.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/select/PetCardCell.h"
 #include "Classes/pet/select/PetCardSelectListener.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -83,7 +83,7 @@ bool sameCard(const PetCardInfoBase* one, const PetCardInfoBase* other) {
 PetCardSelect* PetCardSelect::create(PetCardSelectListener* listener, uint8_t mode, int selectLimit) {
     PetCardSelect* picker = engine::create<PetCardSelect>(listener, mode, selectLimit);
     if (picker)
-        PENDING("PetCardUI::setSelectUI", picker);
+        PetCardUI::getInstance(false)->selectScreen = picker;
     return picker;
 }
 
@@ -186,15 +186,22 @@ void PetCardSelect::sendListRequest() {
 }
 
 size_t PetCardSelect::capacity() const {
-    return QUERY_PENDING("PetCardUI::getPetCardMax", kCardMaxAtStart);
+    return size_t(std::max(PetCardUI::getPetCardMax(), 0));
 }
 
 bool PetCardSelect::picksOne() const {
     return mode_ == kUpgradeMain || mode_ == kSkillMain || mode_ == kEvolveMain;
 }
 
+void PetCardSelect::onEnter() {
+    Screen::onEnter();
+    collection_ = PetCardUI::getInstance(false);
+}
+
 void PetCardSelect::onExit() {
-    PENDING("PetCardUI::setSelectUI", nullptr);
+    if (collection_ && collection_->selectScreen == this)
+        collection_->selectScreen = nullptr;
+    collection_.reset();
     Screen::onExit();
 }
 

@@ -18,6 +18,7 @@ namespace quivane {
 
 class PetCardInfoBase;
 class PetCardSelectListener;
+class PetCardUI;
 
 class PetCardSelect final : public Screen {
 public:
@@ -33,8 +34,6 @@ public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan3.gui.xml";
     /// The rows' components carry this plus the row's index.
     static constexpr int kRowTag = 200;
-    /// How many cards the player may hold until the collection has said.
-    static constexpr size_t kCardMaxAtStart = 50;
 
     /// Autoreleased; null without its layout. It records itself as the collection screen's open picker, which
     /// is made when there is none. `listener` must outlive it; mode 6 has none.
@@ -44,6 +43,7 @@ public:
     ~PetCardSelect() override;
 
     bool init() override;
+    void onEnter() override;
     void onExit() override;
     void update(float dt) override;
     /// Closes the opener too when it says so.
@@ -111,6 +111,8 @@ private:
     static inline std::vector<engine::Ref<Layout::Component>> storeListUI;
 
     PetCardSelectListener* listener_;
+    /// Kept while the picker is in the scene.
+    engine::Ref<PetCardUI> collection_;
     uint8_t mode_;
     int selectLimit_;
     std::unique_ptr<Response> currentReply_;

@@ -9,9 +9,10 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/detail/PetCardSkillDetail.h"
 #include "Classes/pet/select/PetCardCell.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -40,11 +41,12 @@ PetCardSkill* PetCardSkill::create(PetCardInfoBase* card) {
         return nullptr;
     if (card)
         page->setMasterPetCard(card);
-    PENDING("PetCardUI::setSkillUI", page);
+    if (page->collection_)
+        page->collection_->skillScreen = page;
     return page;
 }
 
-PetCardSkill::PetCardSkill() {
+PetCardSkill::PetCardSkill() : collection_(PetCardUI::getInstance(false)) {
     layout_.onTap("close", [this] {
         setClosedEvent();
         if (ui::UESurfaceNode* surface = layout_.surface())
@@ -65,7 +67,8 @@ PetCardSkill::~PetCardSkill() {
         SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCollection));
         showNetWait();
     }
-    PENDING("PetCardUI::setSkillUI", nullptr);
+    if (collection_ && collection_->skillScreen == this)
+        collection_->skillScreen = nullptr;
 }
 
 bool PetCardSkill::init() {
@@ -167,7 +170,7 @@ void PetCardSkill::touchSkill(int index) {
 void PetCardSkill::createSkillDetail(const PetCardSkillInfo* slot) {
     if (!mainCard_ || !slot || slot->skillId == 0)
         return;
-    PENDING("PetCardSkillDetail::create", mainCard_->id, slot->skillId);
+    openScreenAbove(*this, PetCardSkillDetail::create(mainCard_->id, slot->skillId));
 }
 
 void PetCardSkill::askRefresh() {
@@ -248,7 +251,8 @@ void PetCardSkill::onLearned(NetPackage& package) {
         closeNetWait();
         return;
     }
-    PENDING("PetCardUI::refreshPetCard", reply.card.get());
+    if (collection_)
+        collection_->refreshPetCard(reply.card.get());
     closeNetWait();
     if (!skills_)
         return;

@@ -15,6 +15,7 @@ namespace quivane {
 class PetCardInfoBase;
 class PetCardSkillInfo;
 class PetCardSkillResponse;
+class PetCardUI;
 
 class PetCardSkill final : public Screen, public PetCardSelectListener {
 public:
@@ -64,6 +65,7 @@ private:
     void showSlot(size_t index);
     void showRefreshCost(uint32_t cost);
 
+    engine::Ref<PetCardUI> collection_;
     std::unique_ptr<PetCardInfoBase> mainCard_;
     std::unique_ptr<PetCardSkillResponse> skills_;
 };

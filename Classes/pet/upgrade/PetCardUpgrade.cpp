@@ -10,10 +10,10 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/select/PetCardCell.h"
 #include "Classes/pet/select/PetCardSelect.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -83,11 +83,12 @@ PetCardUpgrade* PetCardUpgrade::create(PetCardInfoBase* card) {
         page->openedFromCard_ = true;
         page->setMasterPetCard(card);
     }
-    PENDING("PetCardUI::setUpgradeUI", page);
+    if (page->collection_)
+        page->collection_->upgradeScreen = page;
     return page;
 }
 
-PetCardUpgrade::PetCardUpgrade() {
+PetCardUpgrade::PetCardUpgrade() : collection_(PetCardUI::getInstance(false)) {
     layout_.onTap("close", [this] {
         setClosedEvent();
         if (ui::UESurfaceNode* surface = layout_.surface())
@@ -105,7 +106,8 @@ PetCardUpgrade::~PetCardUpgrade() {
         SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCollection));
         showNetWait();
     }
-    PENDING("PetCardUI::setUpgradeUI", nullptr);
+    if (collection_ && collection_->upgradeScreen == this)
+        collection_->upgradeScreen = nullptr;
 }
 
 bool PetCardUpgrade::init() {
@@ -214,7 +216,7 @@ void PetCardUpgrade::askDetail() {
 }
 
 void PetCardUpgrade::touchFeedSlot() {
-    if (getClosed() || QUERY_PENDING("PetCardUI::getSelectUI", false))
+    if (getClosed() || (collection_ && collection_->selectScreen))
         return;
     if (!mainCard_)
         return showError(text(kNoMainCard));

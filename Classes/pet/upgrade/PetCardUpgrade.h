@@ -14,6 +14,7 @@ namespace quivane {
 
 class PetCardInfoBase;
 class PetCardInfoUpgrade;
+class PetCardUI;
 
 class PetCardUpgrade final : public Screen, public PetCardSelectListener {
 public:
@@ -57,6 +58,7 @@ private:
     void onUpgraded(NetPackage& package);
     void showLevelUp();
 
+    engine::Ref<PetCardUI> collection_;
     std::unique_ptr<PetCardInfoBase> mainCard_;
     bool openedFromCard_ = false;
     std::vector<std::unique_ptr<PetCardInfoUpgrade>> feedCards_;

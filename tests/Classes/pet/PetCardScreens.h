@@ -4,6 +4,7 @@
 // rows of the picker.
 
 #include "Classes/pet/PetCardInfo.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/select/PetCardSelect.h"
 #include "sample/server/modules/PetCards.h"
 #include "tests/support/game/GameTest.h"
@@ -29,8 +30,21 @@ inline quivane::PetCardInfoBase mainCardOf(const sample::PetCard& card) {
     return made;
 }
 
+/// The collection screen stands open behind the screens under test, as it does in the game.
 class OnPetCardStage : public OnBareStage {
 protected:
+    void SetUp() override {
+        OnBareStage::SetUp();
+        collection_ = open(quivane::PetCardUI::getInstance(false));
+        waitForReplies();
+        runFor(1);
+        server.forgetRequests();
+    }
+    void TearDown() override {
+        collection_.reset();
+        OnBareStage::TearDown();
+    }
+
     sample::PetCard storeCard(uint64_t id) {
         sample::PetCard found;
         server.with([&](sample::Realm& realm) {
@@ -57,6 +71,8 @@ protected:
             tap(*row.get("an"));
         runFrames(1);
     }
+
+    engine::Ref<quivane::PetCardUI> collection_;
 };
 
 } // namespace test

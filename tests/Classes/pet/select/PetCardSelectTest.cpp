@@ -81,7 +81,7 @@ TEST_F(Picking, ARefusalWhileTheRowsAreBuiltClosesThePickerOnceTheyAreDone) {
     EXPECT_EQ(warningLine(), "The market is closed.");
     runFor(0.5);
     EXPECT_EQ(picker(), nullptr);
-    EXPECT_EQ(PetCardSelect::builtRows(), PetCardSelect::kCardMaxAtStart);
+    EXPECT_EQ(PetCardSelect::builtRows(), size_t(PetCardUI::getPetCardMax()));
 }
 
 TEST_F(Picking, TheLimitHidesTheUnpickedRowsAndTheNextPickerBuildsNoRows) {
@@ -108,7 +108,7 @@ TEST_F(Picking, TheLimitHidesTheUnpickedRowsAndTheNextPickerBuildsNoRows) {
     runFrames(2);
     ASSERT_EQ(picker(), nullptr);
     const size_t rows = PetCardSelect::builtRows();
-    EXPECT_EQ(rows, PetCardSelect::kCardMaxAtStart);
+    EXPECT_EQ(rows, size_t(PetCardUI::getPetCardMax()));
     server.replyTo(0x6630, saleList({7}));
     open(PetCardSelect::create(nullptr, PetCardSelect::kSale, 2));
     waitForReplies();

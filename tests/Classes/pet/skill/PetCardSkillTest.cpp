@@ -3,6 +3,7 @@
 
 #include "Classes/pet/skill/PetCardSkill.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/detail/PetCardSkillDetail.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/Classes/pet/PetCardScreens.h"
@@ -11,7 +12,6 @@ namespace test {
 namespace {
 
 using namespace quivane;
-using testing::HasSubstr;
 
 constexpr uint64_t kMossTurtle = 9002;
 
@@ -72,17 +72,24 @@ TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFou
     EXPECT_EQ(page.layout().textOf("tx4"), "1/5") << "the candidate took the fourth place";
     EXPECT_EQ(page.layout().textOf("tx5"), "");
     EXPECT_EQ(page.skills()->slots[4]->skillId, 0u);
-    EXPECT_THAT(logged(), HasSubstr("pending: PetCardUI::refreshPetCard"));
     EXPECT_EQ(page.mainCard()->level, 12) << "the learn reply does not change the page's card";
 
     tap("skillicon1");
-    EXPECT_THAT(logged(), HasSubstr("pending: PetCardSkillDetail::create"));
+    waitForReplies();
+    auto* detail = findNode<PetCardSkillDetail>();
+    ASSERT_NE(detail, nullptr);
+    sample::Request asked = server.next(0x661C);
+    EXPECT_EQ(asked.u64(), kMossTurtle);
+    EXPECT_EQ(asked.u32(), page.skills()->slots[0]->skillId);
+    saveScreenshot("pet-skills-detail");
+    detail->setClosedEvent();
+    runFrames(2);
 
     tap("close");
     runFrames(2);
-    sample::Request detail = server.next(0x6602);
-    EXPECT_EQ(detail.u64(), kMossTurtle);
-    EXPECT_EQ(detail.u8(), 0) << "the collection shows the card's detail again";
+    sample::Request again = server.next(0x6602);
+    EXPECT_EQ(again.u64(), kMossTurtle);
+    EXPECT_EQ(again.u8(), 0) << "the collection shows the card's detail again";
 }
 
 TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {

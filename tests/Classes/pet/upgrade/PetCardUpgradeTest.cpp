@@ -63,7 +63,7 @@ TEST_F(Upgrading, FeedCardsAddUpToTheCapAndTheUpgradeLevelsTheCardUp) {
 
     openFeedPicker();
     EXPECT_EQ(picker()->mode(), PetCardSelect::kUpgradeFeed);
-    EXPECT_EQ(PetCardSelect::builtRows(), PetCardSelect::kCardMaxAtStart);
+    EXPECT_EQ(PetCardSelect::builtRows(), size_t(PetCardUI::getPetCardMax()));
     // The called card and those of the magic array are not offered, nor the card itself.
     ASSERT_EQ(picker()->cards().size(), 14u);
     EXPECT_EQ(picker()->cards().front()->name, "Moss Turtle");
