@@ -10,10 +10,10 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/petcard.h"
+#include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardInfo.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
-#include "Classes/pet/select/PetCardCell.h"
 #include "Classes/pet/select/PetCardSelectListener.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
@@ -464,7 +464,7 @@ void PetCardSelect::fillRow(size_t index, PetCardInfoBase& card) {
     }
 
     if (Layout::Component* canvas = row.get(kIcon))
-        row.fill(kIcon, petCardCellWithLock(canvas->getContentSize(), card));
+        row.fill(kIcon, petCardCell(card, canvas->getContentSize(), false));
     row.setChecked(kTick, false);
     row.setChecked(kRowToggle, false);
     row.show(kTick, kRowToggle);

@@ -8,10 +8,11 @@
 #include "Classes/item/QualityColors.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/detail/PetCardSkillDetail.h"
-#include "Classes/pet/select/PetCardCell.h"
+#include "Classes/pet/select/PetCardPlusMark.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -99,7 +100,7 @@ void PetCardSkill::setMasterPetCard(PetCardInfoBase* card) {
     layout_.setText("tx12", qv::stringFormat("{0%d}/{1%d}", int(mainCard_->level), int(mainCard_->maxLevel)));
     layout_.clear("tx12");
     if (Layout::Component* icon = layout_.get("11"))
-        layout_.fill("11", petCardCell(icon->getContentSize(), *mainCard_));
+        layout_.fill("11", petCardCell(*mainCard_, icon->getContentSize(), false));
     SendHandler::sendMessage(PetCardSkillRequest(mainCard_->id));
     showNetWait();
 }
@@ -113,7 +114,7 @@ void PetCardSkill::updateUI() {
         layout_.setText("xl1", card.seriesText, qualityColor(card.seriesColour));
         layout_.setText("tx12", qv::stringFormat("Lv.{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
         if (Layout::Component* icon = layout_.get("11"))
-            layout_.fill("11", petCardCell(icon->getContentSize(), card));
+            layout_.fill("11", petCardCell(card, icon->getContentSize(), false));
     }
     if (!skills_)
         return;

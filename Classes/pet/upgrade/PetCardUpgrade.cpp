@@ -9,9 +9,10 @@
 #include "Classes/item/QualityColors.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
-#include "Classes/pet/select/PetCardCell.h"
+#include "Classes/pet/select/PetCardPlusMark.h"
 #include "Classes/pet/select/PetCardSelect.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
@@ -172,7 +173,7 @@ void PetCardUpgrade::showCard() {
     layout_.setText("m", qv::stringFormat("{0%d}-{1%d}", int64_t(card.rangeLow), int64_t(card.rangeHigh)));
     layout_.setText("m1", card.infoText);
     if (Layout::Component* icon = layout_.get("11"))
-        layout_.fill("11", petCardCell(icon->getContentSize(), card));
+        layout_.fill("11", petCardCell(card, icon->getContentSize(), false));
 }
 
 void PetCardUpgrade::showPlus(const std::string& slot) {
@@ -196,7 +197,7 @@ void PetCardUpgrade::setSupplementPetCard(const std::vector<PetCardInfoBase*>& c
             std::make_unique<PetCardInfoUpgrade>(static_cast<const PetCardInfoUpgrade&>(*cards[index]));
         exp += feedExperience(*feed, bonus);
         if (Layout::Component* holder = layout_.get(slot))
-            layout_.fill(slot, petCardCell(holder->getContentSize(), *feed));
+            layout_.fill(slot, petCardCell(*feed, holder->getContentSize(), false));
         feedCards_.push_back(std::move(feed));
     }
     if (mainCard_)
