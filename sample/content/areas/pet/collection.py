@@ -28,9 +28,11 @@ def card_row():
                    label("hsxl", "", 13, w=150), gap=2, align=0, fills=False)
     marks = column(image("dqzh", f"{PICTURES}/called.png", 28, 28), image("bkzh", f"{PICTURES}/blocked.png", 28, 28),
                    gap=2, fills=False)
-    facts = row(canvas("nk", slot("1", CELL, touch=True), w=CELL + 4, h=CELL + 4, touch=True), words,
-                figure("Rating", "tx2", 56), figure("Attack", "tx3", 70), marks, gap=8, pad=5)
-    return screen(stack(toggle("an", w=width, h=height), facts.at(0, 0), w=width, h=height),
+    facts = row(slot("1", CELL, touch=True), words, figure("Rating", "tx2", 56), figure("Attack", "tx3", 70), marks,
+                gap=8, pad=5)
+    # The whole entry takes the touch.
+    touched = canvas("nk", facts.at(0, 0), w=width, h=height, touch=True)
+    return screen(stack(toggle("an", w=width, h=height), touched.at(0, 0), w=width, h=height),
                   w=width, h=height, anchor="TOP_LEFT", touch=False)
 
 
