@@ -82,8 +82,9 @@ bool sameCard(const PetCardInfoBase* one, const PetCardInfoBase* other) {
 
 PetCardSelect* PetCardSelect::create(PetCardSelectListener* listener, uint8_t mode, int selectLimit) {
     PetCardSelect* picker = engine::create<PetCardSelect>(listener, mode, selectLimit);
-    if (picker)
-        PetCardUI::getInstance(false)->selectScreen = picker;
+    PetCardUI* collection = picker ? PetCardUI::getInstance(false) : nullptr;
+    if (collection)
+        collection->selectScreen = picker;
     return picker;
 }
 
@@ -116,9 +117,9 @@ PetCardSelect::~PetCardSelect() {
 
 bool PetCardSelect::init() {
     dataReady_ = false;
-    sendListRequest();
     if (!attachSurface())
         return false;
+    sendListRequest();
     layout_.hide("jhwz", "sjwz", "cswz", "b1", "b2");
     layout_.show("b1");
     if (storeListUI.size() < capacity()) {
