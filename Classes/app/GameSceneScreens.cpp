@@ -14,6 +14,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "engine/base/Pending.h"
@@ -44,7 +45,7 @@ bool channelHasExitDialog() {
 
 void releaseStorePurchase() {
     if (ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isInternation())
-        PENDING("APPRecharge::releaseObj");
+        APPRecharge::releaseObj();
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "Classes/pay/RechargeVnHttp.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
-#include "engine/base/Pending.h"
+#include "Classes/pay/editions/RechargeVn.h"
 #include "engine/scene/Director.h"
 
 namespace quivane {
@@ -146,7 +146,7 @@ void MainController::rechageCbVnSdk(int type, const std::string& source, int amo
         closeNetWait();
     } else {
         gateway->purchaseRequstIosInAppPurchase(transactionId);
-        PENDING("RechargeVn::setTran", token);
+        RechargeVn::setTran(token);
     }
 }
 

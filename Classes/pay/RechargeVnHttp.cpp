@@ -2,7 +2,10 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Rgb.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -10,6 +13,7 @@
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/net/NHttpClient.h"
 #include "quivanelab/net/NHttpRequest.h"
+#include "quivanelab/net/NHttpResponse.h"
 #include "quivanelab/net/PercentEncode.h"
 
 namespace quivane {
@@ -20,6 +24,17 @@ constexpr char kSection[] = "Vietnam";
 constexpr uint16_t kGatewayPort = 8080;
 constexpr int kNoFlowSeconds = 40;
 constexpr int kGooglePlayChannel = 1341;
+constexpr TextId kNotReported{TextFile::Warning, 9601};
+
+bool answered(const qv::NHttpResponse& response) {
+    const int code = response.getResponseCode();
+    return response.isSucceed() && code >= 200 && code < 300;
+}
+
+void reportFailure() {
+    closeNetWait();
+    showWarning(kNotReported, rgb::kRed);
+}
 
 int16_t channelCode() {
     return PublicConst::getInstance()->getCocode();
@@ -69,15 +84,24 @@ void RechargeVnHttp::post(const std::function<void(qv::NHttpRequest&)>& writeBod
     auto request = initHttpRequest();
     if (!request) {
         engine::log("A payment cannot be reported: this build has no gateway");
-        return closeNetWait();
+        return reportFailure();
     }
     writeBody(*request);
     timers_.schedule(this, &RechargeVnHttp::closeWaitIfCompleted);
     qv::NHttpClient::getInstance()->send(std::move(request));
 }
 
+void RechargeVnHttp::httpComplete(qv::NHttpResponse& response) {
+    failed_ = !answered(response);
+    completed_ = true;
+}
+
 void RechargeVnHttp::closeWaitIfCompleted() {
-    if (completed_.exchange(false))
+    if (!completed_.exchange(false))
+        return;
+    if (failed_.exchange(false))
+        reportFailure();
+    else
         closeNetWait();
 }
 

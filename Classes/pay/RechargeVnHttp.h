@@ -35,7 +35,8 @@ class RechargeVnHttp final : public qv::NHttpListener {
 public:
     static RechargeVnHttp* getInstance();
 
-    // The net wait closes when a post has ended, however it did, or cannot be made.
+    // The net wait closes when a post has ended, however it did, or cannot be made. A post that could not
+    // be made, failed or was not answered is reported to the player in red.
 
     void purchaseRequstAndroid(const _RechargeCallbackInfo& info);
     void purchaseRequstIos(const _RechargeCallbackInfo& info) { purchaseRequstAndroid(info); }
@@ -58,7 +59,7 @@ public:
                                        std::string_view signature) const;
     void requestWriteIosInAppPurchase(qv::NHttpRequest& request, std::string_view transaction) const;
 
-    void httpComplete(qv::NHttpResponse&) override { completed_ = true; }
+    void httpComplete(qv::NHttpResponse& response) override;
 
 private:
     RechargeVnHttp();
@@ -69,6 +70,7 @@ private:
 
     std::string gatewayHost_;
     std::string gatewayKey_;
+    std::atomic<bool> failed_{false};
     std::atomic<bool> completed_{false};
     engine::Timers timers_;
 };

@@ -63,10 +63,6 @@ void Sdk_tw::InitPartytrackEvent(int eventId) {
         engine::log("android initParty");
 }
 
-std::string Sdk_tw::partnerId(int serverId) {
-    return "{partersid" + std::to_string(serverId) + "partersid}";
-}
-
 void Sdk_vn::showIcon(int show) {
     if (callJava({kClass, "showIcon"}, show))
         engine::log("show icon vn");

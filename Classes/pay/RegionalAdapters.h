@@ -42,9 +42,6 @@ struct Sdk_tw : SharedAdapter<Sdk_tw> {
     static void Recharge(SdkText productId, SdkText partnerId, Callback, SdkText label);
     static void InitPartytrackEvent(int eventId);
 
-    /// How payments name a game server: "{partersid7partersid}".
-    static std::string partnerId(int serverId);
-
     static void Init(int /*channelCode*/) {}
     static void InitServerList(SdkText, Callback) {}
     static void InitTapjoy(int) {}

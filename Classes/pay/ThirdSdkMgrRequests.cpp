@@ -9,6 +9,7 @@
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/ChannelToken.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/editions/RechargeTaiWan.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <functional>
@@ -85,7 +86,7 @@ bool ThirdSdkMgr::sdkLogin(bool flag) {
         {is51Cocode, Sdk_51::login51Sdk},
         {isXiaomiCocode, Sdk_Xiaomi::loginxiaomiSdk},
         {isPPSCocode, Sdk_pps::loginPPSSdk},
-        {is37Cocode, [flag] { loginToDK(flag); }},
+        {is37Cocode, Sdk_37::login37SDK},
         {isByknCocode2, Sdk_bykn::loginByknSdk},
         {isIToolsCocode, Sdk_itools::loginIToolsSdk},
         {isMobageCocode, Sdk_mobage::loginmobageSdk},
@@ -98,7 +99,7 @@ bool ThirdSdkMgr::sdkLogin(bool flag) {
         {isRVKQCocode, Sdk_RVKQ::loginRVKQSdk},
         {isWdjCocode, Sdk_Wdj::loginWdjSdk},
         {isLenovoCocode, Sdk_Lenovo::loginLenovoSdk},
-        {isKuDongCocode, [flag] { loginToDK(flag); }},
+        {isKuDongCocode, Sdk_KuDong::loginKuDongSDK},
         {isSinaCocode, [flag] { Sdk_Sina::loginSinaSdk(flag); }},
         {isSanxingCocode, [flag] { Sdk_Sanxing::loginSanxingSdk(flag); }},
         {isChangWanCocode, Sdk_ChangWan::loginChangWanSdk},
@@ -137,7 +138,7 @@ void ThirdSdkMgr::sdkRecharge(int amount) {
         {isSdkYdmmCocode, [&] { Sdk_ydmm::onChargeYdmm(amount, note); }},
         {isSdk3gCocode, [&] { Sdk_3g::onChargeSdk(note); }},
         {isSdkPptvCocode, [&] { payWithPptv(login); }},
-        {isTCVersion, [&] { Sdk_tw::RechargeForAndroid(Sdk_tw::partnerId(login.zoneId)); }},
+        {isTCVersion, [&] { Sdk_tw::RechargeForAndroid(RechargeTaiWan::getPID(login.zoneId)); }},
         {isByknCocode, [&] { Sdk_bykn::payByknSdk(login.account, note); }},
         {isVnVersion, Sdk_vn::showPayUI},
     });

@@ -74,7 +74,7 @@ private:
     void createPetCardUI();
     void makeEntry();
     void updatePetCardUI();
-    /// Redraws the entry that shows `card`, as `fillAPetCard` draws it.
+    /// Draws entry `index` again with its card, as `fillAPetCard` draws it.
     void redraw(size_t index);
     size_t wantedEntries() const;
 

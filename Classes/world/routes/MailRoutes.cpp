@@ -22,6 +22,7 @@
 #include "Classes/net/messages/vip.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/weibo/WeiboUI.h"
@@ -199,7 +200,7 @@ void onPurchaseFinished(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     if (ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isInternation())
-        return PENDING("APPRecharge::finishTransacQueue", productId);
+        return APPRecharge::finishTransacQueue(productId);
     if (ThirdSdkMgr::isSingapore() || ThirdSdkMgr::isVnVersion()) {
         engine::log("product id = %s", productId.c_str());
         CInAppPurchase::deleteTransactionReceipt(productId);

@@ -108,6 +108,24 @@ TEST_F(Channel, CanDoExactlyWhatItClaims) {
     }
 }
 
+TEST_F(Channel, ALoginGoesToTheBuildsOwnSdk) {
+    const std::pair<int, const char*> cases[] = {
+        {1620, "loginQVSDK(false)"},
+        {499, "login91SDK(false)"},
+        {11, "loginDLSDK()"},
+        {1336, "login37SDK()"},
+        {1388, "loginKuDongSDK()"},
+        {1243, "loginWeiPhoneSdk(false)"},
+        {1278, ""},
+        {1422, "loginLVYOUSDK(false)"},
+    };
+    for (const auto& [code, call] : cases) {
+        build(code);
+        Mgr::sdkLogin(false);
+        EXPECT_EQ(shell.take(), call) << code;
+    }
+}
+
 TEST_F(Channel, APaymentNamesThePlayer) {
     const std::pair<int, const char*> cases[] = {
         {1620, R"(payQVSDK({"serverid":"3","channel":"1620"}))"},

@@ -95,11 +95,12 @@ TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
                  "username=minh&channel=1341&type=1&amount=20&status=3"
                  "&msg=ok%26amount%3D9&time=17&token=tok&transid=id&fuid=4&key=shared-key");
 
-    // The wait ends with the post, whatever came of it.
+    // The wait ends with the post, and the player hears that nothing answered it.
     showNetWait(60);
     ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "card", 20, 3, "", 17, "tok", "id");
     EXPECT_TRUE(isNetWaiting());
     EXPECT_TRUE(runUntil([] { return !isNetWaiting(); }));
+    EXPECT_THAT(warningLine(), HasSubstr("could not be reported"));
     EXPECT_THAT(logged(), Not(HasSubstr("shared-key")));
 }
 

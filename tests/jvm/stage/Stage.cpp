@@ -100,6 +100,25 @@ extern "C" JNIEXPORT void JNICALL Java_testing_Stage_stopServers(JNIEnv*, jclass
     servers.reset();
 }
 
+extern "C" JNIEXPORT jint JNICALL Java_testing_Stage_gamePort(JNIEnv*, jclass) {
+    return servers ? servers->game.port() : 0;
+}
+
+/// The body of the oldest request of that type that the game server has had, waiting a few seconds for one;
+/// null when none comes.
+extern "C" JNIEXPORT jbyteArray JNICALL Java_testing_Stage_nextRequest(JNIEnv* env, jclass, jint type) {
+    if (!servers)
+        return nullptr;
+    const sample::Request request = servers->game.next(static_cast<uint16_t>(type));
+    if (request.type == 0)
+        return nullptr;
+    jbyteArray array = env->NewByteArray(jsize(request.body.size()));
+    if (array)
+        env->SetByteArrayRegion(array, 0, jsize(request.body.size()),
+                                reinterpret_cast<const jbyte*>(request.body.data()));
+    return array;
+}
+
 /// An offscreen surface of that size, its context current on the calling thread.
 extern "C" JNIEXPORT jboolean JNICALL Java_testing_Stage_openSurface(JNIEnv*, jclass, jint width,
                                                                      jint height) {

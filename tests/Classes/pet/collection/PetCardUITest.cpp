@@ -9,6 +9,8 @@
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -72,6 +74,7 @@ TEST_F(PetCards, TheMainMenuOpensTheCollectionWithTheCalledCardBeside) {
     runFrames(1);
     EXPECT_FALSE(netWaitShown());
     EXPECT_TRUE(collection.isVisible());
+    EXPECT_FALSE(world().isVisible());
     EXPECT_EQ(textOf("cys1"), "20/30");
     EXPECT_NE(collection.getAPetWithIndex(int(kHeld) - 1), nullptr);
     EXPECT_EQ(collection.getAPetWithIndex(int(kHeld)), nullptr) << "entries past the cards are not listed";
@@ -102,6 +105,7 @@ TEST_F(PetCards, TheMainMenuOpensTheCollectionWithTheCalledCardBeside) {
     tap("close");
     runFrames(3);
     EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+    EXPECT_TRUE(world().isVisible());
     EXPECT_TRUE(server.next(0x662F).body.empty());
     EXPECT_FALSE(server.received(0x662F)) << "the new marks are cleared once";
 }
@@ -115,6 +119,8 @@ TEST_F(PetCards, AnEmptyOrRefusedListAndAGrowingCapacity) {
     EXPECT_FALSE(isShown("hd"));
     EXPECT_TRUE(isShown("nk2"));
     EXPECT_EQ(textOf("cys1"), "0/1");
+    EXPECT_FALSE(LayoutView(collection.getSurface()).scrollView("hd")->isEnableElasticity())
+        << "nothing to bounce";
 
     // A list whose capacity wants more entries builds them over the next frames, then fills them.
     server.restore(0x6600);

@@ -12,6 +12,9 @@ public final class Stage {
     /** Starts the stand-in servers on the built content. Gives the "system.ini" sections that lead there. */
     public static native String startServers(String content);
     public static native void stopServers();
+    public static native int gamePort();
+    /** The body of the game server's oldest request of that type, waiting a few seconds; null for none. */
+    public static native byte[] nextRequest(int type);
 
     /** An offscreen surface, its context current on the calling thread. */
     public static native boolean openSurface(int width, int height);

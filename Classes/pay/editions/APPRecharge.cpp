@@ -1,0 +1,160 @@
+#include "Classes/pay/editions/APPRecharge.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/payment.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Log.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <charconv>
+
+namespace quivane {
+
+namespace {
+
+/// A product button is this followed by its diamonds, as "tolvar60".
+constexpr std::string_view kProductPrefix = "tolvar";
+/// What a transaction that ends outside the screen is taken for.
+constexpr int32_t kAmountOutsideTheScreen = 800;
+
+bool ownsStoreQueue() {
+    return ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isInternation();
+}
+
+/// The leading digits; none give 0.
+int32_t leadingNumber(std::string_view text) {
+    int32_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+/// All but "close": a store that never answers must not shut the player in.
+void enableComponents(engine::Node& parent, bool enabled) {
+    for (engine::Node* child : parent.getChildren()) {
+        auto* component = dynamic_cast<qv_uiedit::UEComponent*>(child);
+        if (component && component->getName() != "close")
+            component->setEnable(enabled);
+        enableComponents(*child, enabled);
+    }
+}
+
+} // namespace
+
+APPRecharge* APPRecharge::node() {
+    APPRecharge* screen = engine::create<APPRecharge>();
+    if (screen)
+        p_appRecharge = screen;
+    return screen;
+}
+
+APPRecharge::~APPRecharge() {
+    if (p_appRecharge == this)
+        p_appRecharge = nullptr;
+}
+
+std::string APPRecharge::getXmlPath(int channelCode) {
+    switch (channelCode) {
+    case 1573:
+        return "ui_app/ui_ipad_chongzhi_app.gui.xml";
+    case 1614:
+        return "chongzhi/ui_chongzhi.gui.xml";
+    case 819:
+        return "ui_app/ui_chongzhi_app.gui.xml";
+    default:
+        return {};
+    }
+}
+
+bool APPRecharge::init() {
+    const int16_t code = PublicConst::getInstance()->getCocode();
+    const std::string path = getXmlPath(code);
+    if (path.empty() || !openLayout(path, Presentation::FullScreen))
+        return false;
+    channelCode_ = code;
+    layout_.onOtherTap({this, &APPRecharge::onTapped});
+    replies_.on(msg::AppStoreReply, {this, &APPRecharge::onChecked});
+    if (ownsStoreQueue())
+        initObserver();
+    return true;
+}
+
+void APPRecharge::onTapped(LayoutView::Component& component) {
+    const std::string& name = component.getName();
+    if (!name.starts_with(kProductPrefix))
+        return;
+    amount_ = leadingNumber(std::string_view(name).substr(kProductPrefix.size()));
+    const std::string productId = qv::stringFormat("{0%s}_{1%d}", name, channelCode_);
+    store_->purchaseReq(productId, TransactionCallBackFun, LimitCallBack);
+    setCurrEnable(false);
+}
+
+void APPRecharge::setCurrEnable(bool enabled) {
+    ui::UESurfaceNode* surface = layout_.surface();
+    if (engine::Node* root = surface ? surface->getMainRoot() : nullptr)
+        enableComponents(*root, enabled);
+}
+
+void APPRecharge::RechargeRequest(const std::string& receipt) {
+    SendHandler::appStore(amount_, channelCode_, receipt);
+}
+
+void APPRecharge::onChecked(NetPackage& package) {
+    closeNetWait();
+    if (package.getResult() == 0)
+        return;
+    const std::string message = package.popString();
+    const std::string transactionId = package.popString();
+    if (package.truncated())
+        return;
+    if (ownsStoreQueue())
+        finishTransacQueue(transactionId);
+    engine::log("%s", message.c_str());
+    showError(escapeMarkup(message));
+}
+
+void APPRecharge::initObserver() {
+    setTransactionCallBackFun();
+    initAddTransactionObserver();
+}
+
+void APPRecharge::setTransactionCallBackFun() {
+    Sdk_AppStore::setTransactionCallBack(TransactionCallBackFun);
+}
+
+void APPRecharge::initAddTransactionObserver() {
+    Sdk_AppStore::initTransaction();
+}
+
+void APPRecharge::finishTransacQueue(const std::string& transactionId) {
+    Sdk_AppStore::finishTransactionQueue(transactionId);
+}
+
+void APPRecharge::releaseObj() {
+    Sdk_AppStore::releaseObj();
+}
+
+void TransactionCallBackFun(const char* receipt) {
+    closeNetWait();
+    const std::string text = receipt ? receipt : "";
+    if (APPRecharge* screen = APPRecharge::getInstance()) {
+        screen->setCurrEnable(true);
+        screen->RechargeRequest(text);
+    } else {
+        SendHandler::appStore(kAmountOutsideTheScreen, PublicConst::getInstance()->getCocode(), text);
+    }
+}
+
+void LimitCallBack() {
+    closeNetWait();
+    if (APPRecharge* screen = APPRecharge::getInstance())
+        screen->setCurrEnable(true);
+}
+
+} // namespace quivane

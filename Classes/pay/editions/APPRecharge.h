@@ -1,0 +1,55 @@
+#pragma once
+
+// The recharge screen of the App Store and international editions. The player picks a product, the store
+// completes the purchase and hands over a receipt, and the game server checks the receipt.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/pay/RegionalAdapters.h"
+
+#include <memory>
+#include <string>
+
+namespace quivane {
+
+class APPRecharge : public Screen {
+public:
+    /// Null for a code without a layout.
+    static APPRecharge* node();
+    static APPRecharge* getInstance() { return p_appRecharge; }
+    /// Empty for a code without one.
+    static std::string getXmlPath(int channelCode);
+
+    bool init() override;
+    ~APPRecharge() override;
+
+    /// Has the game server check a receipt for the product last chosen.
+    void RechargeRequest(const std::string& receipt);
+    /// While a purchase is under way, every button is off.
+    void setCurrEnable(bool enabled);
+    int32_t amount() const { return amount_; }
+
+    /// Lets the store tell of transactions that end while no screen is open.
+    static void initObserver();
+    static void setTransactionCallBackFun();
+    static void initAddTransactionObserver();
+    static void finishTransacQueue(const std::string& transactionId);
+    static void releaseObj();
+
+private:
+    void onTapped(LayoutView::Component& component);
+    void onChecked(NetPackage& package);
+
+    std::unique_ptr<Sdk_AppStore> store_ = std::make_unique<Sdk_AppStore>();
+    int32_t amount_ = 0;
+    int16_t channelCode_ = 0;
+    static inline APPRecharge* p_appRecharge = nullptr;
+};
+
+// The store's answers to a purchase.
+
+/// The purchase went through; the receipt goes to the game server.
+void TransactionCallBackFun(const char* receipt);
+/// The store refused or limited the purchase.
+void LimitCallBack();
+
+} // namespace quivane

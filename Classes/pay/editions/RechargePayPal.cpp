@@ -1,0 +1,163 @@
+#include "Classes/pay/editions/RechargePayPal.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Rgb.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/payment.h"
+#include "Classes/net/messages/vip.h"
+#include "Classes/reward/vip/VipState.h"
+#include "engine/base/Pending.h"
+#include "engine/text/LabelAtlas.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr char kLayout[] = "chongzhi/ui_sdk_chongzhi_paypal.gui.xml";
+
+constexpr char kBar[] = "vipexp1";
+constexpr char kLevel[] = "lv";
+constexpr char kDiamonds[] = "exp";
+constexpr char kHint[] = "c1";
+
+constexpr char kLevelDigits[] = "fonts/lvnum.png";
+constexpr int kLevelDigitWidth = 16;
+constexpr int kLevelDigitHeight = 22;
+
+constexpr TextId kDiamondsToGo{TextFile::Vip, 2};
+constexpr TextId kToReachLevel{TextFile::Vip, 3};
+constexpr TextId kHighestLevel{TextFile::Vip, 22};
+
+/// `RechargePayPal` orders its text messages from this service.
+constexpr int16_t kSmsService = 1394;
+constexpr char kSmsText[] = "1";
+
+constexpr Rgb kHintColor = 0xFFFF00;
+
+bool isButton(const qv_uiedit::UEComponent& component) {
+    return dynamic_cast<const ui::UEPButton*>(&component) != nullptr;
+}
+
+} // namespace
+
+bool PayPalRechargeBase::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    if (auto* bar = layout_.find(kBar))
+        barWidth_ = bar->getContentSize().width;
+    replies_.onSuccess(msg::RechargePayPalReply, {this, &PayPalRechargeBase::onOrder});
+    replies_.onSuccess(msg::RechargeSMSPayReply, {this, &PayPalRechargeBase::onOrder});
+    replies_.on(msg::VipChanged, {this, &PayPalRechargeBase::onVipChanged});
+    curVipShow();
+    openFirstTab();
+    return true;
+}
+
+void PayPalRechargeBase::orderPayPal(LayoutView::Component& component) {
+    if (!isButton(component))
+        return;
+    showNetWait();
+    SendHandler::rechargePayPal(component.getEditUserData(), PublicConst::getInstance()->getCocode());
+}
+
+void PayPalRechargeBase::orderSms(LayoutView::Component& component, int16_t channelCode) {
+    if (!isButton(component))
+        return;
+    showNetWait();
+    SendHandler::rechargeSMSPay(kSmsText, channelCode);
+}
+
+void PayPalRechargeBase::onOrder(NetPackage& package) {
+    // The payment itself is made outside the game; the server only acknowledges the order.
+    package.popString();
+    package.popString();
+}
+
+void PayPalRechargeBase::onVipChanged(NetPackage&) {
+    updateVipInfo();
+    PENDING("QVVipMainScene::updateVipState, on the open screen");
+}
+
+void PayPalRechargeBase::curVipShow() {
+    if (!layout_.has(kBar))
+        return;
+    showProcessSchedule();
+    if (!layout_.has(kLevel))
+        return;
+    const int level = VipState::getCurVIPLevel();
+    auto* digits = engine::LabelAtlas::create(qv::stringFormat("{0%d}", level), kLevelDigits,
+                                              kLevelDigitWidth, kLevelDigitHeight, '0');
+    layout_.clear(kLevel);
+    if (digits) {
+        digits->setAnchorPoint(align::kCenter);
+        place(layout_.get(kLevel), upright(digits));
+    }
+    if (!layout_.has(kDiamonds))
+        return;
+    const uint32_t diamonds = VipState::getCurVIPDiamonds();
+    const uint32_t next = VipState::getNextVIPDiamods();
+    layout_.setMarkup(kDiamonds, qv::stringFormat("{0%d}/{1%d}", diamonds, next), rgb::kWhite,
+                      qv::TextAnchor::Center);
+    layout_.clear(kHint);
+    if (next < 1 || !layout_.has(kHint))
+        return;
+    layout_.setMarkup(kHint, updateVipExpBar(int(diamonds), int(next), level), kHintColor,
+                      qv::TextAnchor::Center);
+}
+
+void PayPalRechargeBase::showProcessSchedule() {
+    auto* bar = layout_.find(kBar);
+    if (!bar)
+        return;
+    const double diamonds = VipState::getCurVIPDiamonds();
+    const double next = VipState::getNextVIPDiamods();
+    const double ratio = next > 0 ? std::min(diamonds / next, 1.0) : (diamonds > 0 ? 1.0 : 0.0);
+    bar->setClipBounds(true);
+    bar->setSize(uint16_t(barWidth_ * ratio), uint16_t(bar->getContentSize().height));
+}
+
+std::string PayPalRechargeBase::updateVipExpBar(int diamonds, int nextDiamonds, int level) {
+    if (diamonds >= nextDiamonds)
+        return text(kHighestLevel);
+    return qv::stringFormat("{0%s}{1%d}{2%s}{3%d}", text(kDiamondsToGo), nextDiamonds - diamonds,
+                            text(kToReachLevel), level + 1);
+}
+
+RechargePayPal* RechargePayPal::create() {
+    return engine::create<RechargePayPal>();
+}
+
+bool RechargePayPal::init() {
+    if (!PayPalRechargeBase::init())
+        return false;
+    layout_.onTap("paypal", {this, &RechargePayPal::orderPayPal});
+    layout_.onTap("b4", [this](LayoutView::Component& button) { orderSms(button, kSmsService); });
+    return true;
+}
+
+void RechargePayPal::openFirstTab() {
+    // The file also has the store's tab, which this edition lacks.
+    layout_.hide("b3", "windows");
+    tabs_.attach(layout_, {"b1", "b2"}, [this](int tab) { leftBtnState(tab == 0); });
+    leftBtnState(true);
+}
+
+void RechargePayPal::leftBtnState(bool sms) {
+    tabs_.mark(sms ? 0 : 1);
+    layout_.setVisible("fortumo", sms);
+    layout_.setVisible("paypal", !sms);
+}
+
+void wp8storeCB(const std::string& text) {
+    showWarning(escapeMarkup(text), rgb::kRed);
+}
+
+} // namespace quivane

@@ -1,0 +1,58 @@
+#pragma once
+
+// The recharge screens of the Windows store editions. The player pays by text message or by PayPal (and in
+// `WP8SDKRecharge` through the store), after the game server has made an order, and sees the VIP level and
+// how far the recharged diamonds have come towards the next one.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/screen/Tabs.h"
+
+#include <string>
+
+namespace quivane {
+
+/// What the two screens share: the layout, the VIP display and the order replies.
+class PayPalRechargeBase : public Screen {
+public:
+    bool init() override;
+
+    /// Draws the VIP display anew from the VIP figures, stopping at the first component that is missing.
+    void curVipShow();
+    void updateVipInfo() { curVipShow(); }
+    /// Sizes "vipexp1" to the share of the next level's diamonds that have been recharged.
+    void showProcessSchedule();
+    /// The hint to the next level.
+    static std::string updateVipExpBar(int diamonds, int nextDiamonds, int level);
+
+protected:
+    virtual void openFirstTab() = 0;
+    /// Both orders carry the build's channel code, but a text message from `RechargePayPal` that of its SMS
+    /// service.
+    void orderPayPal(LayoutView::Component& component);
+    void orderSms(LayoutView::Component& component, int16_t channelCode);
+
+    Tabs tabs_;
+
+private:
+    void onOrder(NetPackage& package);
+    void onVipChanged(NetPackage& package);
+
+    float barWidth_ = 0;
+};
+
+/// Two tabs: text message and PayPal.
+class RechargePayPal : public PayPalRechargeBase {
+public:
+    static RechargePayPal* create();
+    bool init() override;
+    /// True opens the text-message tab.
+    void leftBtnState(bool sms);
+
+protected:
+    void openFirstTab() override;
+};
+
+/// The free function of the store's answer: its text in red.
+void wp8storeCB(const std::string& text);
+
+} // namespace quivane

@@ -1,0 +1,283 @@
+// The recharge screens of the regional editions, with the publishers' SDKs in a shell that notes each call.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/pay/editions/APPRecharge.h"
+#include "Classes/pay/editions/RechargePayPal.h"
+#include "Classes/pay/editions/RechargeSingapore.h"
+#include "Classes/pay/editions/RechargeTaiWan.h"
+#include "Classes/pay/editions/RechargeVn.h"
+#include "Classes/pay/editions/WP8SDKRecharge.h"
+#include "Classes/reward/vip/VipState.h"
+#include "hosts/desktop/shell/NativeShell.h"
+#include "tests/support/game/GameTest.h"
+
+namespace quivane {
+namespace {
+
+using test::fromHex;
+using test::Packet;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class EditionRecharge : public test::OnBareStage {
+protected:
+    void SetUp() override {
+        OnBareStage::SetUp();
+        MainController::loginData->zoneId = 7;
+    }
+
+    static void build(int code, int appid = 7, const std::string& label = "") {
+        PublicConst::getInstance()->setCocode(static_cast<int16_t>(code));
+        PublicConst::getInstance()->setAppid(appid);
+        PublicConst::getInstance()->setRechargeFun(label);
+    }
+
+    /// Notes each call of that method as "method(first, second)".
+    template <class... Parameters> void note(std::string_view className, const std::string& method) {
+        host.shell().define(className, method, [this, method](Parameters... arguments) {
+            std::string call = method + "(";
+            ((call += describe(arguments) + ", "), ...);
+            if constexpr (sizeof...(Parameters) > 0)
+                call.resize(call.size() - 2);
+            calls.push_back(call + ")");
+        });
+    }
+
+    std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
+
+    std::vector<std::string> calls;
+
+private:
+    static std::string describe(const std::string& text) { return text; }
+    static std::string describe(int32_t number) { return std::to_string(number); }
+};
+
+TEST_F(EditionRecharge, EachEditionFindsItsLayoutOrOpensNothing) {
+    const struct {
+        int code;
+        const char* label;
+        std::string (*layout)(int);
+        const char* path;
+    } cases[] = {
+        {1170, "1170_3", RechargeTaiWan::getXML, "chongzhi/ui_chongzhi_android2.gui.xml"},
+        {1234, "1170_9", RechargeTaiWan::getXML, ""},
+        {1286, "", RechargeTaiWan::getXML, "chongzhi/ui_android_chongzhi.gui.xml"},
+        {1623, "", RechargeTaiWan::getXML, "chongzhi/ui_chongzhi_app.gui.xml"},
+        {1289, "", RechargeVn::getXML, "chongzhi/ui_sdk_chongzhi1.gui.xml"},
+        {1341, "", RechargeVn::getXML, ""},
+        {1394, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi_mol_mry.gui.xml"},
+        {1446, "", RechargeSingapore::getXML, ""},
+        {1614, "", APPRecharge::getXmlPath, "chongzhi/ui_chongzhi.gui.xml"},
+        {818, "", APPRecharge::getXmlPath, ""},
+    };
+    for (const auto& [code, label, layout, path] : cases) {
+        build(code, 7, label);
+        EXPECT_EQ(layout(code), path) << code;
+    }
+
+    build(1341);
+    EXPECT_EQ(RechargeVn::node(), nullptr);
+    EXPECT_EQ(RechargeVn::getInstance(), nullptr);
+    build(1234, 31, "1170_9");
+    EXPECT_EQ(RechargeTaiWan::node(), nullptr);
+    build(0);
+    EXPECT_EQ(APPRecharge::node(), nullptr);
+    EXPECT_EQ(APPRecharge::getInstance(), nullptr);
+}
+
+TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
+    note<std::string, std::string, std::string>(Sdk_tw::kClass, "Recharge");
+    build(1170, 31, "1170_3");
+    open(RechargeTaiWan::node());
+    saveScreenshot("recharge_taiwan");
+    tap("610_60");
+    EXPECT_THAT(takeCalls(), ElementsAre("Recharge(610_60, {partersid7partersid}, 1170_3)"));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(RechargeTaiWan::getPID(12), "{partersid12partersid}");
+
+    tap("close");
+    EXPECT_EQ(RechargeTaiWan::getInstance(), nullptr);
+    build(1286, 31);
+    open(RechargeTaiWan::node());
+    tap("651_300");
+    EXPECT_THAT(takeCalls(), ElementsAre("Recharge(651_300, {partersid7partersid}, )"));
+}
+
+TEST_F(EditionRecharge, AVietnamProductWaitsForTheStoreAndOnlyOneScreenOpens) {
+    build(1288);
+    auto* screen = open(RechargeVn::node());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(RechargeVn::node(), nullptr);
+    EXPECT_EQ(RechargeVn::getInstance(), screen);
+    saveScreenshot("recharge_vietnam");
+    tap("com.quivanelab.tolvar60");
+    EXPECT_TRUE(isNetWaiting());
+    // The file's card buttons belong to another edition.
+    closeNetWait();
+    tap("mol_pin");
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_FALSE(server.received(0x4c80));
+
+    RechargeVn::setTran("t-1");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(RechargeVn::getInstance(), nullptr);
+    EXPECT_EQ(RechargeVn::getTran(), "t-1");
+    EXPECT_NE(RechargeVn::node(), nullptr);
+}
+
+TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
+    note<std::string, std::string, std::string>(Sdk_Singapore::kMolClass, "molPinPay");
+    note<int32_t, std::string, std::string, std::string>(Sdk_Singapore::kMolClass, "molWalletPay");
+    note<std::string>("com/tolvar/ggplay/GooglePlaySDK", "purchase");
+    build(1359);
+    open(RechargeSingapore::node());
+    EXPECT_EQ(RechargeSingapore::node(), nullptr);
+    saveScreenshot("recharge_south_east_asia");
+
+    tap("mol_pin");
+    EXPECT_EQ(server.next(0x4c80).body, fromHex("0a000000 4f05"));
+    waitForReplies();
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_THAT(takeCalls(), ElementsAre("molPinPay(MOL-1, SGD, 7)"));
+
+    tap("mol_wallet");
+    EXPECT_EQ(server.next(0x4c80).body, fromHex("1e000000 4f05"));
+    waitForReplies();
+    EXPECT_THAT(takeCalls(), ElementsAre("molWalletPay(30, MOL-2, SGD, 7)"));
+
+    server.replyTo(0x4c80, Packet::refusal(0x4c81, "MOL is closed today."));
+    tap("mol_pin");
+    server.next(0x4c80);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "MOL is closed today.");
+    saveScreenshot("recharge_mol_refused");
+    EXPECT_THAT(takeCalls(), IsEmpty());
+
+    tap("googplay_sgd");
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
+    EXPECT_FALSE(server.received(0x4c80));
+}
+
+TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
+    note<std::string>("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent");
+    build(1679);
+    auto* screen = open(RechargeSingapore::node());
+    tap("ios");
+    EXPECT_TRUE(isNetWaiting());
+    screen->purchaseListener("", "");
+    EXPECT_FALSE(isNetWaiting());
+
+    screen->purchaseListener("receipt-1", "");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 8f06 0900 726563656970742d31 45"));
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_THAT(takeCalls(), ElementsAre("AppsflyerEvent(purchase)"));
+    EXPECT_EQ(screen->getMoney(), "9.99");
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("receipt-1")));
+}
+
+TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
+    build(1573, 18);
+    auto* screen = open(APPRecharge::node());
+    saveScreenshot("recharge_app_store");
+    tap("tolvar300");
+    EXPECT_EQ(screen->amount(), 300);
+    tap("tolvar60");
+    EXPECT_EQ(screen->amount(), 300);
+
+    TransactionCallBackFun("receipt-2");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("2c010000 2506 0900 726563656970742d32 45"));
+    waitForReplies();
+    tap("tolvar60");
+    EXPECT_EQ(screen->amount(), 60);
+    LimitCallBack();
+
+    // The same receipt again is refused.
+    TransactionCallBackFun("receipt-2");
+    server.next(0x4c1d);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "This purchase has already been counted.");
+
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(APPRecharge::getInstance(), nullptr);
+    TransactionCallBackFun("receipt-3");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("20030000 2506 0900 726563656970742d33 45"));
+}
+
+class WindowsStore : public EditionRecharge {
+protected:
+    void SetUp() override {
+        EditionRecharge::SetUp();
+        VipState::setCurVIPLevel(2);
+        VipState::setCurVIPDiamonds(300);
+        VipState::setNextVIPDiamods(500);
+    }
+
+    float barWidth() { return find("vipexp1")->rect.size.width; }
+};
+
+TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
+    build(1292, 44);
+    open(WP8SDKRecharge::create());
+    saveScreenshot("recharge_windows_store");
+    EXPECT_TRUE(showsText("300/500"));
+    EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
+    EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
+
+    VipState::setCurVIPLevel(3);
+    VipState::setCurVIPDiamonds(500);
+    VipState::setNextVIPDiamods(0);
+    push(Packet(0x5608).u8(3).u32(500).u32(0).u32(0));
+    EXPECT_TRUE(showsText("500/0"));
+    EXPECT_FALSE(showsText("more diamonds"));
+    EXPECT_NEAR(barWidth(), 240, 1);
+    EXPECT_EQ(PayPalRechargeBase::updateVipExpBar(500, 500, 3), "You have reached the highest VIP level.");
+}
+
+TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
+    build(1292, 44);
+    auto* screen = open(WP8SDKRecharge::create());
+    EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
+    tap("b2");
+    EXPECT_EQ(screen->rechargeType(), RechargeType::PayPal);
+    EXPECT_FALSE(isShown("fortumo"));
+    tapText("300 diamonds, 4.99 USD");
+    EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172333030 45 0c05"));
+    waitForReplies();
+    EXPECT_FALSE(isNetWaiting());
+
+    tap("b3");
+    tap("windows");
+    EXPECT_FALSE(server.received(0x4c84));
+    EXPECT_FALSE(server.received(0x4c86));
+    tap("b1");
+    tap("b7");
+    EXPECT_FALSE(server.received(0x4c86));
+    tap("b4");
+    EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 0c05"));
+
+    server.replyTo(0x4c86, Packet::refusal(0x4c87, "Texts cannot be sent now."));
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Texts cannot be sent now.");
+}
+
+TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsService) {
+    build(1394, 47);
+    open(RechargePayPal::create());
+    EXPECT_FALSE(isShown("b3"));
+    tap("b4");
+    EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205"));
+    tap("b2");
+    tapText("980 diamonds, 14.99 USD");
+    EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172393830 45 7205"));
+}
+
+} // namespace
+} // namespace quivane
