@@ -106,8 +106,11 @@ void PayPalRechargeBase::curVipShow() {
     const uint32_t next = VipState::getNextVIPDiamods();
     layout_.setMarkup(kDiamonds, qv::stringFormat("{0%d}/{1%d}", diamonds, next), rgb::kWhite,
                       qv::TextAnchor::Center);
+    // A hint that no longer applies goes, even where none replaces it.
+    if (!layout_.has(kHint))
+        return;
     layout_.clear(kHint);
-    if (next < 1 || !layout_.has(kHint))
+    if (next < 1)
         return;
     layout_.setMarkup(kHint, updateVipExpBar(int(diamonds), int(next), level), kHintColor,
                       qv::TextAnchor::Center);

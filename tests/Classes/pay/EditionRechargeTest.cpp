@@ -162,6 +162,11 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_TRUE(isNetWaiting());
     EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
     EXPECT_FALSE(server.received(0x4c80));
+    // The server's verdict on the purchase is logged, and a refusal shown.
+    push(Packet::refusal(0x4c83, "The purchase is not signed."));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(warningLine(), "The purchase is not signed.");
+    EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = The purchase is not signed."));
 }
 
 TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
