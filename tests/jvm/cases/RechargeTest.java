@@ -22,6 +22,9 @@ public final class RechargeTest {
     private static native void build(short channelCode, int appid, String label);
     private static native void connect(int port);
     private static native float[] openTaiwanScreen(String button);
+    private static native boolean enterRole(int port, byte[][] role);
+    private static native boolean inGame();
+    private static native float[] find(String name);
 
     /** A loopback address of its own, as the gateway's port is fixed. */
     private static final String GATEWAY = "127.0.0.3";
@@ -77,6 +80,23 @@ public final class RechargeTest {
         } finally {
             gateway.stop(0);
         }
+    }
+
+    public static void testTheDemoRoleRechargesThroughItsChannel() throws Exception {
+        try (Game game = new Game("")) {
+            game.waitForLoginMenu();
+            enterTheDemoRole(game);
+        }
+    }
+
+    /** As the road from the role list does once the game server has let the role in. */
+    private static void enterTheDemoRole(Game game) throws Exception {
+        int greeted = Stage.hellos();
+        byte[][] role = Stage.placeRole();
+        Check.equal(true, game.view.call(() -> enterRole(Stage.gamePort(), role)));
+        game.view.waitUntil("greeting the game server", () -> Stage.hellos() > greeted);
+        Stage.roleEntered();
+        game.view.waitUntil("in the game", RechargeTest::inGame);
     }
 
     /** u16 channel code, then each text as u16 length, its bytes and the trailer byte. */
