@@ -20,6 +20,7 @@
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/bag/RoleBag.h"
+#include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -202,7 +203,8 @@ void GameMenu::postMessage(const std::string& text) {
 }
 
 void GameMenu::showTip(const std::string& text) {
-    PENDING("AchievementTip::node", text, kTipZ);
+    if (AchievementTip* banner = AchievementTip::node(text))
+        addChild(banner, kTipZ);
 }
 
 void GameMenu::openRoleBag(const UnitId* itemId) {

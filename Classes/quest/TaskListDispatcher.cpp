@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
@@ -272,8 +273,8 @@ void TaskListDispatcher::openUI(uint16_t id) {
             return showError(kDungeonClosed);
         return PENDING("UndercityUI::node", id == kDungeon ? 0 : 2);
     case kActivities:
-        if (!QUERY_PENDING("CHuoDong::getInstance", false))
-            PENDING("CHuoDong::node", 0, 0);
+        if (!CHuoDong::getInstance())
+            openOnMainStack(CHuoDong::node(0, 0));
         return;
     case kQuiz:
         return PENDING("ActivityAnswer::getInstance", true);
@@ -282,7 +283,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kRobotDuel:
         return MailRepair::openPKRobot();
     case kActivityPage:
-        return PENDING("CHuoDong::node", 2, text(kActivityPageTitle));
+        return openOnMainStack(CHuoDong::node(CHuoDong::kNamedActivity, text(kActivityPageTitle)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/reward/roulette/RouletteUI.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
@@ -110,7 +111,7 @@ void HomeLand::openCaravan() {
 void HomeLand::openRoulette() {
     if (playerLevel() < kRouletteLevel)
         return tellLocked(kRouletteLocked);
-    PENDING("RouletteUI::node", 0, getControllerMenuManage());
+    openScreenAbove(*this, RouletteUI::node(0));
 }
 
 void HomeLand::openShop() {

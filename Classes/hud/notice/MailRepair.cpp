@@ -16,6 +16,9 @@
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/reward/firstrecharge/FirstRecharge.h"
+#include "Classes/reward/login/LoginRewardUI.h"
+#include "Classes/reward/online/OnLineBigReward.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/social/mail/MailMenuUI.h"
@@ -403,7 +406,7 @@ void MailRepair::openCaravan() {
 }
 
 void MailRepair::openOnlineReward() {
-    PENDING("OnLineBigReward::node", onlineRewardState, onlineRewardTimes);
+    openScreen(OnLineBigReward::node(uint8_t(onlineRewardState), onlineRewardTimes));
 }
 
 void MailRepair::openTransformation() {
@@ -418,14 +421,15 @@ void MailRepair::openSlicedDownReward() {
 }
 
 void MailRepair::openFirstRecharge() {
-    PENDING("FirstRecharge::getInstance");
+    if (!FirstRecharge::instance())
+        openScreen(FirstRecharge::getInstance());
     showFirstRechargeIconEffect(false);
     userData().setShouChongIconAnim(false);
 }
 
 void MailRepair::openLoginReward() {
     showNetWait();
-    PENDING("LoginRewardUI::create");
+    openScreen(LoginRewardUI::create());
 }
 
 void MailRepair::openActivityShop() {

@@ -7,6 +7,8 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/reward/firstrecharge/FirstRecharge.h"
+#include "Classes/reward/online/OnLineBigReward.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
@@ -90,7 +92,8 @@ void MailRepair::setHaveOnLineReward(uint8_t state, int seconds, int total) {
     if (mayChangeOnlineReward()) {
         if (state == kCounting) {
             layout_.show(kOnlineReward);
-            PENDING("OnLineBigReward::setTime", seconds);
+            if (OnLineBigReward* screen = OnLineBigReward::getInstance())
+                screen->setTime(seconds);
             layout_.setText(kOnlineTime, twoFigures(seconds / kSecondsPerMinute -
                                                         seconds / kSecondsPerHour * kSecondsPerMinute,
                                                     seconds % kSecondsPerMinute));
@@ -112,7 +115,8 @@ void MailRepair::setCanGetOnLineReward() {
         addHaveRewardAction();
     }
     layout_.setText(kOnlineTime, "");
-    PENDING("OnLineBigReward::setGetReward2");
+    if (OnLineBigReward* screen = OnLineBigReward::getInstance())
+        screen->setGetReward2();
     unschedule(&MailRepair::updateOLRewardTime);
 }
 
@@ -160,7 +164,8 @@ void MailRepair::updateOLRewardTime(float seconds) {
 
 void MailRepair::writeOnlineTime(const std::string& text) {
     layout_.setText(kOnlineTime, text);
-    PENDING("OnLineBigReward::setShowTime2", text);
+    if (OnLineBigReward* screen = OnLineBigReward::getInstance())
+        screen->setShowTime2(text);
 }
 
 // The login reward
@@ -278,7 +283,7 @@ void MailRepair::updateFirstRechargeTime(float seconds) {
     if (left == 0) {
         closeFirstRecahrgeIcon();
         updateSecondPosition();
-        PENDING("FirstRecharge::focusCloseUI");
+        FirstRecharge::focusCloseUI();
         return;
     }
     const double remaining = std::trunc(double(left) - double(seconds) * kTickShare);
@@ -328,7 +333,7 @@ void MailRepair::showRechargeText(const std::string& shown, Rgb color) {
         if (layout_.textOf(kRechargeTime) != shown)
             layout_.setText(kRechargeTime, shown);
     }
-    PENDING("FirstRecharge::setShowLeftTime", shown, color);
+    FirstRecharge::setShowLeftTime(shown, color);
 }
 
 // The instance frame

@@ -8,9 +8,9 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/shop.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/ui/UIScrollView.h"
 
@@ -93,8 +93,8 @@ void ShoppingItemList::onAreas(NetPackage& package) {
         SendHandler::requestShoppingDetail(areas_.hot.front()->getHotAreaId());
     }
     // The activity hall may ask for a tab of its own.
-    if (QUERY_PENDING("CHuoDong::getInstance", false) && mall())
-        mall()->changeChlid(QUERY_PENDING("CHuoDong::getChlidId", 1));
+    if (CHuoDong::getInstance() && mall())
+        mall()->changeChlid(CHuoDong::getChlidId());
     else if (!areas_.tabs.empty())
         SendHandler::requestShoppingDetail(areas_.tabs.front()->getHotAreaId());
 }

@@ -1,9 +1,11 @@
 #include "Classes/shop/npc/CouponWarning.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -12,7 +14,7 @@
 namespace quivane {
 namespace {
 
-constexpr TextId kRewardsOpen{TextFile::Warning, 560};
+constexpr TextId kRewardsOpen{TextFile::Warning, 561};
 constexpr TextId kCaravanLevelTooLow{TextFile::Warning, 284};
 constexpr int kCaravanLevel = 34;
 
@@ -57,9 +59,9 @@ void CouponWarning::onTouchFromUEComp(const std::string& name, qv::UICompoment*)
 }
 
 void CouponWarning::openRewards() {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+    if (GetRewardMainUI::getInstance())
         return showError(kRewardsOpen);
-    PENDING("GetRewardMainUI::create", kRewardHubTab);
+    openScreen(GetRewardMainUI::create(kRewardHubTab));
 }
 
 void CouponWarning::openCaravan() {
@@ -71,7 +73,7 @@ void CouponWarning::openCaravan() {
 }
 
 void CouponWarning::openActivityHall(TextId topic) {
-    PENDING("CHuoDong::node", kActivityHallPage, text(topic));
+    openScreen(CHuoDong::node(kActivityHallPage, text(topic)));
 }
 
 } // namespace quivane

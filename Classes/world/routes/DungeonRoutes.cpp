@@ -22,6 +22,7 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/dungeon.h"
 #include "Classes/net/messages/guild.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/social/weibo/WeiboUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -64,11 +65,11 @@ void onActivities(GameWorld&, NetPackage& package) {
         return;
     const uint8_t first = package.popU8();
     const uint8_t second = package.popU8();
-    if (package.truncated() || QUERY_PENDING("CHuoDong::getInstance", false))
+    if (package.truncated() || CHuoDong::getInstance())
         return;
     // The activities screen asks for its pages as it opens; the wait lasts until they come.
     showNetWait();
-    PENDING("CHuoDong::node", first, second);
+    openScreen(CHuoDong::node(first, second));
 }
 
 void onActivityStarted(GameWorld& world, NetPackage& package) {

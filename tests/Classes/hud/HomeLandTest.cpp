@@ -6,6 +6,7 @@
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/reward/roulette/RouletteUI.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/mystery/MysteryShop.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
@@ -54,11 +55,8 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         int level;
         const char* outcome;
     } cases[] = {
-        {"ps", 33, "traders from level 34"},
-        {"zp", 40, "roulette opens at level 41"},
-        {"zp", 41, "pending: RouletteUI::node"},
-        {"gc", 29, "mystery shop opens at level 30"},
-        {"yld", 1, "hall of heroes opens at level 20"},
+        {"ps", 33, "traders from level 34"},          {"zp", 40, "roulette opens at level 41"},
+        {"gc", 29, "mystery shop opens at level 30"}, {"yld", 1, "hall of heroes opens at level 20"},
         {"yld", 20, "pending: PKRobotManage::node"},
     };
     for (const auto& [building, level, outcome] : cases)
@@ -69,6 +67,13 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
     tap("ps");
     waitForReplies();
     ASSERT_NE(findNode<RunBusiness>(), nullptr);
+    tap("close");
+    runFrames(2);
+
+    user().setLevel(41);
+    tap("zp");
+    waitForReplies();
+    ASSERT_NE(findNode<RouletteUI>(), nullptr);
     tap("close");
     runFrames(2);
 

@@ -24,6 +24,10 @@
 #include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/reward/login/LoginRewardUI.h"
+#include "Classes/reward/online/OnLineBigReward.h"
+#include "Classes/reward/rank/RankMainUI.h"
+#include "Classes/reward/roulette/RouletteUI.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
@@ -520,6 +524,10 @@ protected:
     void openMall() { MainUI::getInstance()->goShop(); }
     void openUndercity() { MainUI::getInstance()->goUnderCityUI(); }
     void openUndercityMenu() { MainUI::getInstance()->goUnderCityMenu(); }
+    void openLoginRewards() { openScreen(LoginRewardUI::create()); }
+    void openOnlineGift() { openScreen(OnLineBigReward::node(OnLineBigReward::kClaimable, 0)); }
+    void openRoulette() { openScreen(RouletteUI::node(0)); }
+    void openActivityRanking() { openScreen(RankMainUI::node()); }
 
     struct Opener {
         const char* name;
@@ -535,6 +543,10 @@ protected:
         {"mall", &HostileScreensBesideTheMenus::openMall},
         {"undercity", &HostileScreensBesideTheMenus::openUndercity},
         {"undercity menu", &HostileScreensBesideTheMenus::openUndercityMenu},
+        {"login rewards", &HostileScreensBesideTheMenus::openLoginRewards},
+        {"on-line gift", &HostileScreensBesideTheMenus::openOnlineGift},
+        {"roulette", &HostileScreensBesideTheMenus::openRoulette},
+        {"activity ranking", &HostileScreensBesideTheMenus::openActivityRanking},
     };
 
 private:

@@ -10,6 +10,7 @@
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/shop/ActivityShopItem.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
@@ -185,7 +186,11 @@ TEST_F(WorldRoutes, AnActivityListWaitsForItsScreenButARefusalOnlyShowsItsText) 
     push(Packet::refusal(0x3C05, "No activities today."));
     EXPECT_EQ(warningLine(), "No activities today.");
     EXPECT_FALSE(isNetWaiting());
+    // The hall opens on its limited-time tab and waits for that list.
+    server.replyTo(0x3C20, std::vector<Packet>{});
     push(Packet(0x3C05).u8(1).u8(2));
+    ASSERT_TRUE(CHuoDong::getInstance());
+    EXPECT_EQ(CHuoDong::getInstance()->getUiType(), CHuoDong::kXianshi);
     EXPECT_TRUE(isNetWaiting());
 }
 

@@ -1,0 +1,292 @@
+#include "Classes/reward/activity/CHuoDongLIST.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShowParse.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/reward/activity/HuoDongRecords.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UILayerImage.h"
+#include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kList[] = "huadong";
+constexpr char kRowTemplate[] = "mingcheng";
+constexpr char kRowToggle[] = "huodong";
+constexpr char kDescription[] = "neirong";
+constexpr char kItemAction[] = "item";
+
+constexpr char kRowIcon[] = "ui_edit/res/big_picture/icon/hd{0%d}.png";
+constexpr char kPrizeMark[] = "ui_edit/res/big_picture/icon/icon18.png";
+constexpr char kActivityMark[] = "ui_edit/res/big_picture/icon/icon19.png";
+constexpr char kIntroTitle[] = "ui_edit/res/big_picture/icon/hd_tx1.png";
+constexpr char kRewardTitle[] = "ui_edit/res/big_picture/icon/hd_tx2.png";
+constexpr char kTipsTitle[] = "ui_edit/res/big_picture/icon/hd_tx3.png";
+constexpr char kTimesTitle[] = "ui_edit/res/big_picture/kfhd/hdsj.png";
+constexpr char kCountTitle[] = "ui_edit/res/big_picture/kfhd/csxz.png";
+constexpr char kButtonCaption[] = "ui_edit/res/big_picture/icon/hdan_tx{0%d}.png";
+
+constexpr TextId kNoLimit{TextFile::TaskList, 68};
+
+constexpr float kRowGap = 10;
+constexpr float kTitleGap = 3;
+constexpr float kBlockGap = 10;
+constexpr int kTextMargin = 10;
+constexpr int kTextBorder = 4;
+constexpr uint32_t kIntroColor = 0x0fffffff;
+constexpr uint32_t kTextColor = 0xffffff;
+constexpr engine::Point kMarkAt{5, 8};
+constexpr int kMarkZ = 100;
+
+// The amounts of a reward, each on an icon of the game atlas.
+constexpr char kAmountIcons[] = "fuben";
+constexpr int kFirstAmountFrame = 14;
+constexpr int kSecondAmountFrame = 13;
+constexpr float kFirstAmountNumberX = 125;
+constexpr float kSecondAmountNumberX = 130;
+constexpr float kFirstAmountRowX = 5;
+constexpr engine::Size kAmountRow{200, 20};
+constexpr float kAmountGap = 6;
+
+std::string rewardSlot(int number) {
+    return numbered("reward", number);
+}
+
+/// A title picture with its top left at (0, y); y moves past it.
+void addTitle(qv::UIScrollView& pane, const char* path, float& y) {
+    engine::Sprite* title = uprightSprite(path);
+    if (!title)
+        return;
+    title->setAnchorPoint({0, 1});
+    title->setPosition(0, y);
+    pane.addComponent(title);
+    y += title->getContentSize().height + kTitleGap;
+}
+
+/// A block of rich text at (0, y); y moves past it and the gap.
+void addText(qv::UIScrollView& pane, const std::string& text, uint32_t color, float& y, float gap) {
+    TextShowParse* view =
+        TextShowParse::node(int(pane.getContentSize().width) - kTextMargin, kTextBorder, qv::COLOR_BLACK);
+    view->parseTxt(text, color);
+    view->setPosition(0, y);
+    pane.addComponent(view);
+    y += view->getContentSize().height + gap;
+}
+
+} // namespace
+
+CHuoDongLIST* CHuoDongLIST::node(Layout& hallLayout) {
+    return engine::create<CHuoDongLIST>(hallLayout);
+}
+
+CHuoDongLIST::CHuoDongLIST(Layout& hallLayout) : layout_(hallLayout) {}
+
+void CHuoDongLIST::createList(bool scroll) {
+    CHuoDong* hall = CHuoDong::getInstance();
+    qv::UIScrollView* view = layout_.scrollView(kList);
+    Layout::Component* row = layout_.get(kRowTemplate);
+    if (!hall || !view || !row)
+        return;
+    if (hall->GetIsScrollPanPoint() == 1)
+        view->lookAt(0, 0, false);
+    selected_ = nullptr;
+    const float step = row->getContentSize().height + kRowGap;
+    engine::Node* chosen = nullptr;
+    float y = 0;
+    const std::vector<LIST_INFO> list = hall->getListInfo();
+    for (size_t index = 0; index < list.size(); ++index) {
+        engine::Node* added = createRow(index, list[index], y);
+        if (added && hall->GetIsScrollPanPoint() == 0 && int(index) == hall->GetChooseHD())
+            chosen = added;
+        y += step;
+    }
+    view->resetBounds();
+    if (selectedRow_ < list.size())
+        addIntroduce(list[selectedRow_]);
+    hall->setShowButton();
+    if (scroll && chosen)
+        view->lookAt(chosen, qv::ScrollAxis::Vertical);
+}
+
+engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, float y) {
+    CHuoDong* hall = CHuoDong::getInstance();
+    qv::UIScrollView* view = layout_.scrollView(kList);
+    const Layout::Component* rowTemplate = layout_.get(kRowTemplate);
+    Layout::Component* row = layout_.copy(kRowTemplate, int(index));
+    if (!row || !rowTemplate)
+        return nullptr;
+    const LayoutView copy(row);
+    auto* toggle = copy.get<ui::UEPToggleButton>(kRowToggle);
+    if (toggle)
+        toggle->setSelectedTouchInvalid(true);
+    const bool noTarget = hall->GetIsScrollPanPoint() == 1;
+    const bool chosen = noTarget ? index == 0 : int(index) == hall->GetChooseHD();
+    if (chosen) {
+        if (noTarget)
+            hall->SetChooseHD(0);
+        copy.setChecked(kRowToggle, true);
+        selected_ = toggle;
+        selectedRow_ = uint8_t(index);
+    }
+    copy.setText("huodongming", entry.name);
+    copy.fillCentered("icons", uprightSprite(qv::stringFormat(kRowIcon, int(entry.icon))));
+    const char* mark = entry.mark == LIST_INFO::kPrizeMark      ? kPrizeMark
+                       : entry.mark == LIST_INFO::kActivityMark ? kActivityMark
+                                                                : nullptr;
+    if (engine::Sprite* picture = mark ? uprightSprite(mark) : nullptr) {
+        picture->setAnchorPoint({0, 1});
+        picture->setPosition(kMarkAt);
+        row->addChild(picture, kMarkZ);
+    }
+    row->setPosition(rowTemplate->getPositionX(), y);
+    view->addComponent(row);
+    return row;
+}
+
+void CHuoDongLIST::clearList() {
+    selected_ = nullptr;
+    layout_.hide(kRowTemplate);
+    qv::UIScrollView* view = layout_.scrollView(kList);
+    if (!view)
+        return;
+    const Layout::Component* rowTemplate = layout_.find(kRowTemplate);
+    for (engine::Node* component : view->getComponents()) {
+        if (component != rowTemplate)
+            view->removeComponent(component);
+    }
+    view->resetBounds();
+}
+
+void CHuoDongLIST::addIntroduce(const LIST_INFO& entry) {
+    qv::UIScrollView* pane = layout_.scrollView(kDescription);
+    if (!pane)
+        return;
+    for (int slot = 1; slot <= kRewardSlots; ++slot)
+        layout_.hide(rewardSlot(slot));
+    pane->lookAt(0, 0, false);
+    pane->removeAllComponent();
+    float y = 0;
+    if (!entry.intro.empty()) {
+        addTitle(*pane, kIntroTitle, y);
+        addText(*pane, entry.intro, kIntroColor, y, kTitleGap);
+    }
+    const _ACTIVITY_AWARD& award = entry.award;
+    if (!entry.rewardText.empty() || award.firstAmount != 0 || award.secondAmount != 0)
+        addTitle(*pane, kRewardTitle, y);
+    if (!entry.rewardText.empty())
+        addText(*pane, entry.rewardText, kTextColor, y, kBlockGap);
+    if (award.firstAmount != 0 || award.secondAmount != 0 || !award.items.empty())
+        y = addAward(*pane, y, award);
+    modiButtonName(entry.buttonPicture, !award.items.empty());
+    if (!entry.timeText.empty()) {
+        addTitle(*pane, kTimesTitle, y);
+        addText(*pane, entry.timeText, kTextColor, y, kBlockGap);
+    }
+    const std::string count = entry.maxCount == 0
+                                  ? text(kNoLimit)
+                                  : std::to_string(entry.count) + "/" + std::to_string(entry.maxCount);
+    if (!count.empty()) {
+        addTitle(*pane, kCountTitle, y);
+        addText(*pane, count, kTextColor, y, kBlockGap);
+    }
+    if (!entry.tips.empty()) {
+        addTitle(*pane, kTipsTitle, y);
+        addText(*pane, entry.tips, kTextColor, y, 0);
+    }
+    pane->resetBounds();
+}
+
+float CHuoDongLIST::addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AWARD& award) {
+    if (award.firstAmount != 0) {
+        if (engine::Node* row =
+                getAtlasIcon(pane, y, kFirstAmountFrame, award.firstAmount, kFirstAmountNumberX))
+            row->setPositionX(kFirstAmountRowX);
+    }
+    if (award.secondAmount != 0)
+        getAtlasIcon(pane, y, kSecondAmountFrame, award.secondAmount, kSecondAmountNumberX);
+    // The layout has five reward slots; further items are not shown.
+    for (size_t each = 0; each < award.items.size() && each < size_t(kRewardSlots); ++each) {
+        const _AWARD_ITEM& item = award.items[each];
+        const std::string slot = rewardSlot(int(each + 1));
+        ItemShow* cell = ItemShow::node(layout_.sizeOf(slot));
+        cell->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
+        cell->setItemAction(intptr_t(item.actionId), this, kItemAction);
+        layout_.fill(slot, cell);
+        layout_.show(slot);
+    }
+    return y;
+}
+
+engine::Node* CHuoDongLIST::getAtlasIcon(qv::UIScrollView& pane, float& y, int frame, int32_t amount,
+                                         float numberX) {
+    auto picture = UtilExt::getAtlasPicture(kAmountIcons, frame);
+    if (!picture)
+        return nullptr;
+    auto* row = engine::create<qv::UICompoment>(uint16_t(kAmountRow.width), uint16_t(kAmountRow.height));
+    row->setLayerRect(std::move(picture));
+    row->setAnchorPoint({0, 0.5f});
+    row->setPosition(0, y);
+    TextShowParse* number =
+        TextShowParse::node(int(kAmountRow.width) - kTextMargin, kTextBorder, qv::COLOR_BLACK);
+    number->parseTxt(qv::stringFormat("{0%d}", amount), kIntroColor);
+    number->setAnchorPoint({0, 0.5f});
+    number->setPosition(numberX, kAmountRow.height / 2);
+    row->addChild(number);
+    pane.addComponent(row);
+    y += kAmountRow.height + kAmountGap;
+    return row;
+}
+
+void CHuoDongLIST::modiButtonName(uint16_t picture, bool hasItems) {
+    const char* used = hasItems ? "but2" : "but1";
+    layout_.hide(hasItems ? "but1" : "but2");
+    layout_.setVisible(used, picture != 0);
+    auto* button = picture != 0 ? layout_.get<ui::UEPButton>(used) : nullptr;
+    if (!button)
+        return;
+    const std::string path = qv::stringFormat(kButtonCaption, int(picture));
+    button->setImgTextUp(qv::UILayerImage::createFromPath(path));
+    button->setImgTextDown(qv::UILayerImage::createFromPath(path));
+}
+
+void CHuoDongLIST::clearIntroduce() {
+    for (int slot = 1; slot <= kRewardSlots; ++slot)
+        layout_.hide(rewardSlot(slot));
+    layout_.hide("but1", "but2");
+    if (qv::UIScrollView* pane = layout_.scrollView(kDescription))
+        pane->removeAllComponent();
+}
+
+void CHuoDongLIST::setChooseButton(engine::Node* toggle) {
+    if (auto* previous = dynamic_cast<ui::UEPToggleButton*>(selected_.get()))
+        previous->setChecked(false);
+    selected_ = toggle;
+    if (auto* next = dynamic_cast<ui::UEPToggleButton*>(toggle)) {
+        next->setChecked(true);
+        selectedRow_ = uint8_t(next->getTag());
+    }
+}
+
+void CHuoDongLIST::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    auto* cell = dynamic_cast<ItemShow*>(source);
+    CHuoDong* hall = CHuoDong::getInstance();
+    if (!cell || !event || event->name() != kItemAction || !hall)
+        return;
+    const LIST_INFO chosen = hall->getList();
+    if (chosen.id != -1)
+        openScreen(ItemDetail::HuoDongItemInfoNode(uint32_t(chosen.id), uint32_t(cell->getEventActionTag())));
+}
+
+} // namespace quivane

@@ -1,0 +1,55 @@
+#pragma once
+
+// The activity hall's list and description: a row for each activity with its icon, name and mark, and for
+// the chosen one its introduction, rewards, opening times, join count and tips, with up to five reward
+// items and the join button that carries the activity's own caption. It works on the hall's layout, and the
+// hall builds a new one for every list it receives.
+
+#include "Classes/app/MenuController.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace quivane {
+
+class Layout;
+struct LIST_INFO;
+struct _ACTIVITY_AWARD;
+
+class CHuoDongLIST : public MenuController, public ui::ActionListener {
+public:
+    static constexpr int kRewardSlots = 5;
+
+    static CHuoDongLIST* node(Layout& hallLayout);
+
+    explicit CHuoDongLIST(Layout& hallLayout);
+
+    bool init() override { return true; }
+    void setClosedEvent() override {}
+
+    /// The rows of the hall's list; with `scroll`, the chosen one is centred in the view.
+    void createList(bool scroll);
+    void clearList();
+    void addIntroduce(const LIST_INFO& entry);
+    void clearIntroduce();
+    /// The row whose toggle this is becomes the selected one.
+    void setChooseButton(engine::Node* toggle);
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    uint8_t selectedRow() const { return selectedRow_; }
+
+private:
+    engine::Node* createRow(size_t index, const LIST_INFO& entry, float y);
+    float addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AWARD& award);
+    /// Null, with y unchanged, when the atlas lacks the frame.
+    engine::Node* getAtlasIcon(qv::UIScrollView& pane, float& y, int frame, int32_t amount, float numberX);
+    void modiButtonName(uint16_t picture, bool hasItems);
+
+    Layout& layout_;
+    engine::Ref<engine::Node> selected_;
+    uint8_t selectedRow_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,224 @@
+#include "Classes/reward/login/LoginRewardUI.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/reward.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "lingjiang/ui_denglujiangli.gui.xml";
+constexpr char kList[] = "k2";
+constexpr char kRowTemplate[] = "lj1";
+constexpr char kClaim[] = "lq";
+constexpr char kClaimed[] = "bj";
+constexpr char kShowDetail[] = "ItemDetail";
+
+/// The first row is the template itself; the others carry this tag plus their index.
+constexpr int kFirstRowTag = 1;
+constexpr int kRowTagBase = 100;
+/// The strip has a mark for each of the first seven days: day i's is named 10 i + 2 once it has passed and
+/// 10 i + 3 while it is today.
+constexpr int kStripDays = 7;
+constexpr int kPassedMark = 2;
+constexpr int kTodayMark = 3;
+/// The list is scrolled to the row of today, or to the seventh for a longer run.
+constexpr uint32_t kLastLookedRow = 6;
+
+std::string stripMark(int day, int mark) {
+    return std::to_string(day * 10 + mark);
+}
+
+} // namespace
+
+LoginRewardUI* LoginRewardUI::create() {
+    return engine::create<LoginRewardUI>();
+}
+
+LoginRewardUI::LoginRewardUI() {
+    instance = this;
+}
+
+LoginRewardUI::~LoginRewardUI() {
+    if (!rewardWaiting_)
+        if (MailRepair* column = MailRepair::getInstance())
+            column->setLoginRewardOver();
+    if (instance == this)
+        instance = nullptr;
+}
+
+void LoginRewardUI::reqLoginRewardInfo() {
+    showNetWait();
+    SendHandler::reqLoginRewardInfo();
+}
+
+bool LoginRewardUI::init() {
+    // Nothing shows until the list is there.
+    setVisible(false);
+    if (!openLayout(kLayoutFile, Presentation::Modal))
+        return false;
+    layout_.hide(kRowTemplate);
+    if (qv::UIScrollView* list = layout_.scrollView(kList))
+        list->setEnableScrollX(false);
+    layout_.onTap(kClaim, {this, &LoginRewardUI::claim});
+    replies_.onSuccess(msg::ReqLoginRewardInfoReply, {this, &LoginRewardUI::onInfo},
+                       {this, &LoginRewardUI::onInfoRefused});
+    replies_.onSuccess(msg::ReqGetLoginRewardReply, {this, &LoginRewardUI::onClaimed},
+                       {this, &LoginRewardUI::onClaimRefused});
+    reqLoginRewardInfo();
+    return true;
+}
+
+void LoginRewardUI::onInfo(NetPackage& package) {
+    LoginRewardInfoResponse info;
+    info.read(package);
+    if (package.truncated())
+        return;
+    info_ = std::move(info);
+    showUI();
+    setVisible(true);
+}
+
+void LoginRewardUI::onInfoRefused(NetPackage& package) {
+    showRefusal(package);
+    rewardWaiting_ = true;
+    setClosedEvent();
+}
+
+void LoginRewardUI::claim() {
+    if (claimButton_)
+        SendHandler::reqGetLoginReward(claimDayId_);
+}
+
+void LoginRewardUI::onClaimed(NetPackage&) {
+    rewardWaiting_ = false;
+    if (claimButton_)
+        claimButton_->setVisible(false);
+    if (claimedMark_)
+        claimedMark_->setVisible(true);
+}
+
+void LoginRewardUI::onClaimRefused(NetPackage& package) {
+    showRefusal(package);
+    // The list is drawn again from what the server holds.
+    reqLoginRewardInfo();
+}
+
+void LoginRewardUI::showUI() {
+    showTopStart();
+    showItemList();
+}
+
+void LoginRewardUI::showTopStart() {
+    // A second list replaces what the first one marked.
+    for (int day = 1; day <= kStripDays; ++day) {
+        for (int mark : {kPassedMark, kTodayMark})
+            if (auto* image = layout_.find(stripMark(day, mark)))
+                image->setVisible(false);
+    }
+    const uint32_t days = info_.loginDays;
+    for (int day = 1; day <= kStripDays; ++day) {
+        if (days < uint32_t(day))
+            break;
+        const bool today = days == uint32_t(day);
+        if (auto* image = layout_.find(stripMark(day, today ? kTodayMark : kPassedMark)))
+            image->setVisible(true);
+        if (today)
+            break;
+    }
+}
+
+void LoginRewardUI::showItemList() {
+    qv::UIScrollView* list = layout_.scrollView(kList);
+    auto* first = layout_.get(kRowTemplate);
+    if (!list || !first)
+        return;
+    for (int row = 1; row < rows_; ++row)
+        list->removeComponentByTag(kRowTagBase + row, true);
+    claimButton_ = nullptr;
+    claimedMark_ = nullptr;
+    cells_.clear();
+    rows_ = 0;
+
+    const uint32_t lookedRow = std::min(info_.loginDays, kLastLookedRow);
+    const float rowHeight = first->getContentSize().height;
+    const float x = first->getPositionX();
+    float y = 0;
+    first->setVisible(false);
+    for (size_t index = 0; index < info_.days.size(); ++index) {
+        engine::Node* row = createItem(int(index), info_.days[index]);
+        if (!row)
+            break;
+        row->setPosition(x, y);
+        if (index == 0) {
+            row->setTag(kFirstRowTag);
+            row->setVisible(true);
+        } else {
+            row->setTag(kRowTagBase + int(index));
+            list->addComponent(row);
+        }
+        y += rowHeight;
+        if (index == lookedRow)
+            list->lookAt(0, y, true);
+        ++rows_;
+    }
+    list->resetBounds();
+}
+
+engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
+    LayoutView::Component* row = index == 0 ? layout_.get(kRowTemplate) : layout_.copy(kRowTemplate, index);
+    if (!row)
+        return nullptr;
+    const LayoutView view(row);
+    if (auto* title = view.find(numbered("l", index + 1)))
+        title->setVisible(true);
+
+    // The first row's canvases outlive a drawing: any beyond this day's rewards are emptied and hidden.
+    for (size_t slot = 0;; ++slot) {
+        const std::string canvas = numbered("b", int(slot) + 1);
+        if (!view.has(canvas))
+            break;
+        if (slot >= day.rewards.size()) {
+            view.clear(canvas);
+            view.hide(canvas);
+            continue;
+        }
+        const LoginRewadItem& reward = day.rewards[slot];
+        ItemShow* cell = ItemShow::node(view.sizeOf(canvas));
+        cell->updateItem(int16_t(reward.iconId), int16_t(reward.count), int8_t(reward.quality), 0);
+        cell->setItemAction(intptr_t(cells_.size()), this, kShowDetail);
+        cells_.push_back(reward);
+        view.show(canvas);
+        view.fillCentered(canvas, cell);
+    }
+
+    view.hide(kClaim, kClaimed);
+    if (day.state == LoginItemInfo::kClaimable) {
+        rewardWaiting_ = true;
+        claimButton_ = view.get(kClaim);
+        claimedMark_ = view.get(kClaimed);
+        claimDayId_ = day.dayId;
+        view.show(kClaim);
+    }
+    return row;
+}
+
+void LoginRewardUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (!event || event->name() != kShowDetail)
+        return;
+    const auto index = size_t(event->data());
+    if (index >= cells_.size())
+        return;
+    openScreen(ItemDetail::RewardItemInfoNode(cells_[index].rewardId, cells_[index].rewardKind));
+}
+
+} // namespace quivane

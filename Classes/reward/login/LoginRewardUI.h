@@ -1,0 +1,61 @@
+#pragma once
+
+// The rewards for logging in on days in a row: a strip of seven day marks with the days reached and today,
+// and a list of the reward days with their items. The day that can be taken now has a claim button, which a
+// successful claim turns into the claimed mark; once such a screen closes, the HUD's login-reward icon goes.
+//
+// The screen stays hidden until the server's list arrives. The HUD's "dl" icon opens it, and the world asks
+// an open one to fetch the list again when the server reports a new reward.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/reward/login/LoginRewardInfo.h"
+#include "engine/base/Ref.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+namespace quivane {
+
+class LoginRewardUI final : public Screen, public ui::ActionListener {
+public:
+    /// Autoreleased.
+    static LoginRewardUI* create();
+    /// The open screen, or null.
+    static LoginRewardUI* getLoginRewardInstance() { return instance; }
+    /// Shows the net wait and asks the server for the list.
+    static void reqLoginRewardInfo();
+
+    LoginRewardUI();
+    ~LoginRewardUI() override;
+
+    bool init() override;
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    const LoginRewardInfoResponse& info() const { return info_; }
+    /// Rows placed by the last drawing.
+    int rowCount() const { return rows_; }
+    bool rewardWaiting() const { return rewardWaiting_; }
+
+private:
+    void onInfo(NetPackage& package);
+    void onInfoRefused(NetPackage& package);
+    void onClaimed(NetPackage& package);
+    void onClaimRefused(NetPackage& package);
+    void claim();
+
+    void showUI();
+    void showTopStart();
+    void showItemList();
+    engine::Node* createItem(int index, const LoginItemInfo& day);
+
+    static inline LoginRewardUI* instance = nullptr;
+
+    int rows_ = 0;
+    bool rewardWaiting_ = true;
+    LoginRewardInfoResponse info_;
+    /// The rewards whose cells the last drawing made, by the cells' action data.
+    std::vector<LoginRewadItem> cells_;
+    engine::Ref<LayoutView::Component> claimButton_;
+    engine::Ref<LayoutView::Component> claimedMark_;
+    uint32_t claimDayId_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,104 @@
+#include "Classes/reward/rank/RankMainUI.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/community.h"
+#include "Classes/reward/rank/RankDescInfo.h"
+#include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "huodong/ui_hdph_kuang.gui.xml";
+constexpr char kContainer[] = "totalcontainers";
+const std::vector<std::string> kTabs = numbered("but", 1, RankMainUI::kPages);
+/// Pages lie over the frame's own components.
+constexpr int kPageZ = 1000;
+
+} // namespace
+
+RankMainUI* RankMainUI::node() {
+    return engine::create<RankMainUI>();
+}
+
+RankMainUI::RankMainUI() {
+    instance = this;
+}
+
+RankMainUI::~RankMainUI() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool RankMainUI::init() {
+    replies_.onAnswer(msg::ActiveRankInfoReply, {this, &RankMainUI::onRanking});
+    createUI();
+    return getSurface() != nullptr;
+}
+
+RankDescInfo* RankMainUI::pageView(int page) const {
+    return page >= 1 && page <= kPages ? pages_[size_t(page - 1)].get() : nullptr;
+}
+
+void RankMainUI::createUI() {
+    if (!getSurface()) {
+        if (!openLayout(kLayoutFile, Presentation::Modal))
+            return;
+        if (auto* container = layout_.find(kContainer))
+            container->setEnable(false);
+        for (const std::string& name : kTabs) {
+            if (auto* tab = layout_.get<ui::UEPToggleButton>(name))
+                tab->setSelectedTouchInvalid(true);
+            layout_.onTap(name, {this, &RankMainUI::onTab});
+        }
+    }
+    for (int page = 1; page <= kPages; ++page)
+        layout_.setChecked(kTabs[size_t(page - 1)], page == page_);
+    if (pageView(page_))
+        return showPage();
+    showNetWait();
+    SendHandler::activeRankInfo(uint8_t(page_));
+}
+
+void RankMainUI::onTab(LayoutView::Component& tab) {
+    const int page = tab.getEditUserTag();
+    if (page < 1 || page > kPages)
+        return;
+    page_ = page;
+    createUI();
+}
+
+void RankMainUI::onRanking(NetPackage& package) {
+    if (package.getResult() != 0)
+        return showRefusal(package);
+    auto reply = std::make_unique<ActiveRankInfoResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    lastReply_ = std::move(reply);
+    RankDescInfo* page = RankDescInfo::node(page_, lastReply_.get());
+    if (!page)
+        return;
+    // A page that comes again replaces the one that was there.
+    if (RankDescInfo* old = pageView(page_))
+        old->removeFromParent();
+    addChild(page, kPageZ);
+    pages_[size_t(page_ - 1)] = page;
+    ownRanks_[size_t(page_ - 1)] = lastReply_->ownRank;
+    showPage();
+}
+
+void RankMainUI::showPage() {
+    for (const auto& page : pages_)
+        if (page)
+            page->setVisible(false);
+    if (RankDescInfo* page = pageView(page_)) {
+        shownRank_ = ownRanks_[size_t(page_ - 1)];
+        page->setVisible(true);
+    }
+}
+
+} // namespace quivane

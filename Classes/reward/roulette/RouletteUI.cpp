@@ -1,0 +1,330 @@
+#include "Classes/reward/roulette/RouletteUI.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/ShowItemLayer.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/notice/ItemObtain.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/activity.h"
+#include "Classes/shop/npc/CouponWarning.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "zhuanpan/ui_zhuanpan.gui.xml";
+constexpr char kWheel[] = "nk1";
+constexpr char kSpin[] = "anniu";
+/// Covers the spin button while a spin is asked for or under way.
+constexpr char kSpinning[] = "anniu1";
+constexpr char kMarkerFile[] = "uieffect/lunpan/effect_000247/effect.xml";
+constexpr char kMarkerSprite[] = "000247";
+constexpr int kMarkerTag = 345;
+constexpr char kItemPicture[] = "item/{0%d}.png";
+constexpr char kShowDetail[] = "ItemDetail";
+/// The action data of obtained reward k is this plus k; that of sector s is s − 1.
+constexpr intptr_t kObtainedActions = 100;
+
+constexpr int kTopSpeed = 6;
+constexpr int kPassesBeforeStop = 3;
+/// From the second pass on, the slow row of the profile is used.
+constexpr int kPassesToSlow = 2;
+/// The sectors up to and with the winner over which the marker slows down.
+constexpr int kSlowingSectors = 7;
+constexpr int kProfiles = 3;
+
+// Frames that the marker stays on a sector, by speed index.
+constexpr int kFastFrames[kTopSpeed + 1] = {10, 9, 8, 7, 4, 2, 1};
+constexpr int kSlowFrames[kProfiles][kTopSpeed + 1] = {
+    {23, 21, 19, 17, 13, 3, 1},
+    {23, 21, 19, 17, 16, 3, 1},
+    {23, 20, 18, 13, 9, 3, 1},
+};
+
+std::string sectorName(int sector) {
+    return qv::stringFormat("{0%d}", sector);
+}
+
+std::string obtainedName(size_t index) {
+    return qv::stringFormat("a{0%d}", int(index + 1));
+}
+
+} // namespace
+
+RouletteUI* RouletteUI::node(int mode) {
+    return engine::create<RouletteUI>(mode);
+}
+
+RouletteUI::~RouletteUI() {
+    unscheduleUpdate();
+    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+        PENDING("GetRewardMainUI::setClosedEvent");
+}
+
+bool RouletteUI::init(int mode) {
+    mode_ = mode;
+    replies_.onAnswer(msg::OpenRouletteReqReply, {this, &RouletteUI::onWheel});
+    replies_.onAnswer(msg::StartRouletteReqReply, {this, &RouletteUI::onSpin});
+    layout_.onTap(kSpin, {this, &RouletteUI::spin});
+    SendHandler::openRouletteReq(uint8_t(mode));
+    showNetWait();
+    return true;
+}
+
+bool RouletteUI::readObtained(NetPackage& package, std::vector<RouletteInfo>& obtained, Counters& counters) {
+    const uint8_t count = package.popU8();
+    if (count > kMostObtained)
+        return false;
+    obtained = readElements(package, count, RouletteInfo::read);
+    counters = {package.popU16(), package.popU8(), package.popU32()};
+    return true;
+}
+
+void RouletteUI::onWheel(NetPackage& package) {
+    if (package.getResult() != 0) {
+        showRefusal(package);
+        return setClosedEvent();
+    }
+    auto wheel = readList<uint8_t>(package, RouletteInfo::read);
+    std::vector<RouletteInfo> obtained;
+    Counters counters{};
+    const bool withObtained = !package.truncated() && readObtained(package, obtained, counters);
+    if (package.truncated()) {
+        // Without a wheel there is nothing to show.
+        if (!getSurface())
+            setClosedEvent();
+        return;
+    }
+    if (!getSurface())
+        openRouletteUI();
+    if (!getSurface())
+        return setClosedEvent();
+    // The wheel has twenty sectors; rewards past them have no place.
+    if (wheel.size() > size_t(kSectors))
+        wheel.resize(kSectors);
+    wheel_ = std::move(wheel);
+    reflashPanlist();
+    if (!withObtained)
+        return;
+    obtained_ = std::move(obtained);
+    counters_ = counters;
+    reflashObtainList();
+    reflashMessage();
+}
+
+void RouletteUI::openRouletteUI() {
+    if (!openLayout(kLayoutFile, Presentation::FullScreen))
+        return;
+    layout_.hide(kSpinning);
+    auto* wheel = layout_.find(kWheel);
+    if (wheel && !wheel->getChildByTag(kMarkerTag))
+        marker_ = drawRotateAnim(wheel, kMarkerTag);
+    setRoulettePos(sectorName(1));
+}
+
+ui::SimpleAnimat* RouletteUI::drawRotateAnim(engine::Node* parent, int tag) {
+    ui::SimpleAnimat* effect = loopingAnimation(kMarkerFile, kMarkerSprite);
+    if (effect) {
+        effect->setTag(tag);
+        parent->addChild(effect);
+    }
+    return effect;
+}
+
+void RouletteUI::reflashPanlist() {
+    // A second wheel replaces what the first one drew.
+    for (int sector = 1; sector <= kSectors; ++sector)
+        if (layout_.has(sectorName(sector)))
+            layout_.clear(sectorName(sector));
+    for (size_t index = 0; index < wheel_.size(); ++index)
+        getItems(sectorName(int(index) + 1), wheel_[index], intptr_t(index));
+}
+
+void RouletteUI::removeAllAbtain() {
+    for (size_t index = 0; index < kMostObtained; ++index)
+        if (layout_.has(obtainedName(index)))
+            layout_.clear(obtainedName(index));
+}
+
+void RouletteUI::reflashObtainList() {
+    removeAllAbtain();
+    for (size_t index = 0; index < obtained_.size(); ++index)
+        getItems(obtainedName(index), obtained_[index], kObtainedActions + intptr_t(index));
+}
+
+void RouletteUI::reflashMessage() {
+    const char* labels[] = {"tx1", "tx2", "tx3"};
+    for (size_t index = 0; index < counters_.size(); ++index)
+        layout_.setText(labels[index], qv::stringFormat("{0%d}", int64_t(counters_[index])));
+}
+
+void RouletteUI::getItems(const std::string& canvas, const RouletteInfo& reward, intptr_t action) {
+    if (!layout_.has(canvas))
+        return;
+    ItemShow* cell = ItemShow::node(layout_.sizeOf(canvas));
+    cell->updateItem(int16_t(reward.iconId), reward.count, int8_t(reward.quality), 0);
+    cell->setItemAction(action, this, kShowDetail);
+    layout_.fillCentered(canvas, cell);
+}
+
+void RouletteUI::setRoulettePos(const std::string& canvas) {
+    auto* sector = layout_.find(canvas);
+    if (!marker_ || !sector)
+        return;
+    const engine::Size size = sector->getContentSize();
+    marker_->setPosition(sector->getPositionX() + size.width * 0.5f,
+                         sector->getPositionY() + size.height * 0.5f);
+}
+
+bool RouletteUI::isTouchMark(const std::string& name) const {
+    for (int sector = 1; sector <= kSectors; ++sector)
+        if (name == sectorName(sector))
+            return true;
+    for (size_t index = 0; index < obtained_.size(); ++index)
+        if (name == obtainedName(index))
+            return true;
+    return false;
+}
+
+void RouletteUI::spin() {
+    if (spinning_)
+        return;
+    layout_.show(kSpinning);
+    SendHandler::startRouletteReq(uint8_t(mode_));
+    showNetWait();
+}
+
+void RouletteUI::onSpin(NetPackage& package) {
+    if (package.getResult() != 0) {
+        showRefusal(package);
+        layout_.hide(kSpinning);
+        if (package.getResult() == kNoCoupons)
+            if (CouponWarning* box = CouponWarning::create(true))
+                addChild(box);
+        return;
+    }
+    const int winning = package.popU8();
+    std::vector<RouletteInfo> obtained;
+    Counters counters{};
+    const bool withObtained = readObtained(package, obtained, counters);
+    if (package.truncated())
+        return layout_.hide(kSpinning);
+    // A spin ends only on a sector that it reaches and that holds a reward.
+    if (winning < 1 || winning > kSectors || size_t(winning) > wheel_.size()) {
+        engine::log("roulette: sector %d cannot be won", winning);
+        return layout_.hide(kSpinning);
+    }
+    winning_ = winning;
+    if (withObtained) {
+        obtained_ = std::move(obtained);
+        counters_ = counters;
+    }
+    startMoveRoulette();
+}
+
+void RouletteUI::startMoveRoulette() {
+    layout_.show(kSpinning);
+    profile_ = int(lrand48() % kProfiles);
+    fast_ = true;
+    spinning_ = true;
+    scheduleUpdate();
+}
+
+void RouletteUI::update(float) {
+    if (!spinning_)
+        return;
+    const int stay = fast_ ? kFastFrames[speedIndex_] : kSlowFrames[profile_][speedIndex_];
+    if (framesLeft_ == 0) {
+        startTimer();
+        framesLeft_ = stay;
+    } else {
+        --framesLeft_;
+    }
+    if (framesLeft_ == stay)
+        setRoulettePos(sectorName(sector_));
+}
+
+void RouletteUI::startTimer() {
+    if (sector_ == kSectors) {
+        sector_ = 1;
+    } else {
+        ++sector_;
+        setStayTime();
+    }
+    stopTimer();
+}
+
+bool RouletteUI::nearsTheWinner() const {
+    const int last = winning_;
+    if (last >= kSlowingSectors)
+        return sector_ >= last - (kSlowingSectors - 1) && sector_ <= last;
+    return sector_ <= last || sector_ >= last + kSectors - (kSlowingSectors - 1);
+}
+
+void RouletteUI::setStayTime() {
+    if (speedIndex_ != kTopSpeed && passes_ != kPassesBeforeStop)
+        ++speedIndex_;
+    if (speedIndex_ != 0 && passes_ == kPassesBeforeStop && nearsTheWinner())
+        --speedIndex_;
+}
+
+void RouletteUI::stopTimer() {
+    if (sector_ != winning_)
+        return;
+    if (passes_ == kPassesBeforeStop)
+        return endSpin();
+    ++passes_;
+    if (passes_ == kPassesToSlow)
+        fast_ = false;
+}
+
+void RouletteUI::endSpin() {
+    layout_.hide(kSpinning);
+    spinning_ = false;
+    passes_ = 0;
+    unscheduleUpdate();
+    reflashObtainList();
+    reflashMessage();
+    showItemObtain();
+}
+
+void RouletteUI::showItemObtain() {
+    if (winning_ < 1 || size_t(winning_) > wheel_.size())
+        return;
+    const RouletteInfo& won = wheel_[size_t(winning_) - 1];
+    const std::string picture = qv::stringFormat(kItemPicture, int(won.iconId));
+    ItemObtain* notice =
+        ItemObtain::itemObtainWith(picture.c_str(), won.count, ItemObtain::kItemGain, won.name, won.quality);
+    GameMenu* menu = GameMenu::current();
+    if (!notice || !menu || !menu->getShowItemLayer())
+        return;
+    notice->setUserValue(GainNotice::kItem);
+    menu->getShowItemLayer()->addShow(notice, true);
+}
+
+void RouletteUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (spinning_ || !event || event->name() != kShowDetail)
+        return;
+    const intptr_t data = event->data();
+    const RouletteInfo* reward = nullptr;
+    if (data >= kObtainedActions && size_t(data - kObtainedActions) < obtained_.size())
+        reward = &obtained_[size_t(data - kObtainedActions)];
+    else if (data >= 0 && size_t(data) < wheel_.size())
+        reward = &wheel_[size_t(data)];
+    if (reward)
+        openScreen(ItemDetail::rouletteItemNode(reward->rewardId));
+}
+
+} // namespace quivane

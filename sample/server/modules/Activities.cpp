@@ -1,0 +1,211 @@
+// The activity hall: the HUD's button that opens it, the activities of its three lists, and the answers to
+// joining them. An activity is joined by running to a place, by opening a screen, or with the crier's word;
+// some may be joined only a few times.
+
+#include "sample/server/modules/Activities.h"
+#include "sample/server/Realm.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kFirstList = 0x3C00;
+constexpr uint16_t kFirstListReply = 0x3C01;
+constexpr uint16_t kSecondList = 0x3C02;
+constexpr uint16_t kSecondListReply = 0x3C03;
+constexpr uint16_t kOpeningList = 0x3C14;
+constexpr uint16_t kOpeningListReply = 0x3C15;
+constexpr uint16_t kHudAsked = 0x3C04;
+constexpr uint16_t kOpenHall = 0x3C05;
+constexpr uint16_t kJoin = 0x3C06;
+constexpr uint16_t kJoinReply = 0x3C07;
+
+enum Kind : uint8_t { kRun = 1, kScreen = 2, kNotice = 3 };
+enum Mark : uint8_t { kNoMark = 0, kHot = 1, kPrize = 2 };
+enum ScreenCode : uint8_t { kMall = 2, kSignIn = 12, kRanking = 17 };
+enum Caption : uint16_t { kJoinCaption = 1, kGoCaption = 2, kOpenCaption = 3 };
+
+struct RewardItem {
+    uint32_t id;
+    uint32_t icon;
+    uint16_t count;
+    uint8_t quality;
+};
+
+struct Place {
+    uint8_t map;
+    uint16_t x;
+    uint16_t y;
+};
+
+struct Activity {
+    int32_t id;
+    uint16_t icon;
+    std::string name;
+    std::string intro;
+    std::string tips;
+    uint8_t kind;
+    std::string times;
+    uint8_t most = 0; ///< 0 for no limit.
+    uint16_t caption = kJoinCaption;
+    std::string rewardText;
+    uint32_t gold = 0;
+    uint32_t exp = 0;
+    std::vector<RewardItem> items;
+    uint8_t mark = kNoMark;
+    // What joining gives.
+    std::optional<Place> place;
+    uint8_t screen = 0;
+    uint8_t page = 0;
+    std::string word;
+    bool asNotice = false;
+};
+
+const std::vector<Activity> kFirst = {
+    {.id = ActivityJoins::kHarvestRun,
+     .icon = 1,
+     .name = "Harvest run",
+     .intro = "Help the farmers of Greenhollow bring in the harvest before the rain.",
+     .tips = "Elder Maren hands out the baskets by the well.",
+     .kind = kRun,
+     .times = "Every day, 10:00 to 22:00",
+     .most = 3,
+     .caption = kGoCaption,
+     .rewardText = "Gold and experience for every run.",
+     .gold = 500,
+     .exp = 300,
+     .items = {{20, 3, 2, 1}, {33, 6, 5, 0}},
+     .mark = kHot,
+     .place = Place{1, 30, 19}},
+    {.id = 102,
+     .icon = 2,
+     .name = "Daily sign-in",
+     .intro = "Sign in every day of the month for a growing pile of rewards.",
+     .kind = kScreen,
+     .caption = kOpenCaption,
+     .screen = kSignIn},
+    {.id = 103,
+     .icon = 3,
+     .name = "Activity ranking",
+     .intro = "See who has been busiest this week.",
+     .tips = "The ranking is drawn up every Monday.",
+     .kind = kScreen,
+     .caption = kOpenCaption,
+     .mark = kPrize,
+     .screen = kRanking,
+     .page = 1},
+    {.id = 104,
+     .icon = 4,
+     .name = "Town crier",
+     .intro = "Hear what the crier has to say today.",
+     .kind = kNotice,
+     .times = "Whenever the bell rings",
+     .word = "Hear ye! The bridge to Ironpeak opens at noon, and the market stays open late.",
+     .asNotice = true},
+    {.id = 105,
+     .icon = 5,
+     .name = "Daily events",
+     .intro = "Riddles by lantern light in the square.",
+     .kind = kNotice,
+     .caption = kJoinCaption,
+     .word = "The riddles start at dusk. Come back then."},
+};
+
+const std::vector<Activity> kSecond = {
+    {.id = 201,
+     .icon = 6,
+     .name = "Evening market",
+     .intro = "The night traders set up their stalls in Windmere Fields.",
+     .kind = kRun,
+     .times = "Every day, 19:00 to 21:00",
+     .caption = kGoCaption,
+     .place = Place{2, 12, 22}},
+    {.id = 202,
+     .icon = 7,
+     .name = "Limited events",
+     .intro = "Festivals that come but once a season.",
+     .kind = kNotice,
+     .caption = kJoinCaption,
+     .word = "The Harvest festival is on: see the Limited tab.",
+     .asNotice = true},
+};
+
+const std::vector<Activity> kOpening = {
+    {.id = 301,
+     .icon = 8,
+     .name = "Launch week",
+     .intro = "Special offers in the mall for the first week of the realm.",
+     .kind = kScreen,
+     .caption = kOpenCaption,
+     .screen = kMall,
+     .page = 1},
+};
+
+void writeActivity(Packet& packet, const Activity& activity, uint8_t joined) {
+    packet.u32(activity.id)
+        .u16(activity.icon)
+        .string(activity.name)
+        .string(activity.intro)
+        .string(activity.tips);
+    packet.string("").u8(activity.kind).string(activity.times).u8(0).u8(activity.most).u8(joined);
+    packet.u16(activity.caption).string(activity.rewardText).u32(activity.gold).u32(activity.exp);
+    packet.u8(activity.items.size());
+    for (const RewardItem& item : activity.items)
+        packet.u32(item.id).u32(item.icon).u16(item.count).u8(item.quality);
+    packet.u8(activity.mark).u8(0).u32(0).u32(0);
+}
+
+void sendList(Realm& realm, uint16_t type, const std::vector<Activity>& activities) {
+    const ActivityJoins& joins = realm.state<ActivityJoins>();
+    Packet list(type);
+    list.u16(activities.size());
+    for (const Activity& activity : activities)
+        writeActivity(list, activity, joins.of(activity.id));
+    realm.send(list);
+}
+
+const Activity* find(int32_t id) {
+    for (const auto* list : {&kFirst, &kSecond, &kOpening}) {
+        const auto found = std::ranges::find(*list, id, &Activity::id);
+        if (found != list->end())
+            return &*found;
+    }
+    return nullptr;
+}
+
+void join(Realm& realm, Request& request) {
+    const Activity* activity = find(int32_t(request.u32()));
+    if (!activity)
+        return realm.send(Packet::refusal(kJoinReply, "That activity is over."));
+    uint8_t& joined = realm.state<ActivityJoins>().counts[activity->id];
+    if (activity->most != 0 && joined >= activity->most)
+        return realm.send(Packet::refusal(kJoinReply, "You have joined it as often as you may today."));
+    joined = uint8_t(std::min(joined + 1, 255));
+    Packet answer(kJoinReply);
+    switch (activity->kind) {
+    case kRun:
+        answer.u8(activity->place->map).u16(activity->place->x).u16(activity->place->y);
+        break;
+    case kScreen:
+        answer.u8(activity->screen).u8(activity->page);
+        break;
+    case kNotice:
+        answer.string(activity->word).u8(activity->asNotice);
+        break;
+    }
+    realm.send(answer);
+}
+
+const Module kActivities([](Routes& routes) {
+    // The HUD's button: the hall, on its first tab.
+    routes.on(kHudAsked, [](Realm& realm, Request&) { realm.send(Packet(kOpenHall).u8(0).u8(0)); });
+    routes.on(kFirstList, [](Realm& realm, Request&) { sendList(realm, kFirstListReply, kFirst); });
+    routes.on(kSecondList, [](Realm& realm, Request&) { sendList(realm, kSecondListReply, kSecond); });
+    routes.on(kOpeningList, [](Realm& realm, Request&) { sendList(realm, kOpeningListReply, kOpening); });
+    routes.on(kJoin, join);
+});
+
+} // namespace
+} // namespace sample

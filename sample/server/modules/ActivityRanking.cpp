@@ -1,0 +1,78 @@
+// The activity rankings: five lists, the role on three of them, one without it and one still empty.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
+
+#include <string>
+#include <vector>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kRanking = 0xD0B0;
+constexpr uint16_t kRankingReply = 0xD0B1;
+constexpr uint8_t kPages = 5;
+/// Stands for the role's own name in a list.
+const std::string kTheRole = "";
+
+struct Entry {
+    std::string name;
+    uint32_t value;
+    uint8_t nation;
+    std::string text;
+};
+
+const std::vector<std::vector<Entry>> kLists{
+    {{"Brenna", 48, 1, "12 in a row"},
+     {"Corwin", 41, 2, "9 in a row"},
+     {"Dara", 37, 1, "7 in a row"},
+     {"Ember", 30, 2, "6 in a row"},
+     {kTheRole, 26, 1, "5 in a row"},
+     {"Fenn", 22, 2, "4 in a row"},
+     {"Galen", 19, 1, "4 in a row"},
+     {"Hale", 15, 2, "3 in a row"},
+     {"Ivo", 12, 1, "2 in a row"},
+     {"Jora", 9, 2, "2 in a row"},
+     {"Kell", 6, 1, "1 in a row"},
+     {"Lysa", 3, 2, "1 in a row"}},
+    {{kTheRole, 98120, 1, "Gorrum"},
+     {"Dara", 87004, 1, "Gorrum"},
+     {"Corwin", 66290, 2, "Ashmaw"},
+     {"Brenna", 52810, 1, "Ashmaw"}},
+    {{"Iron Wolves", 3200, 2, "Led by Corwin"},
+     {"Dawn Watch", 2950, 1, "Led by Dara"},
+     {"Saltroad", 2210, 2, "Led by Fenn"}},
+    {{"Ember", 41, 2, "12:05"},
+     {"Galen", 38, 1, "14:40"},
+     {"Brenna", 35, 1, "11:58"},
+     {"Fenn", 33, 2, "16:02"},
+     {"Hale", 30, 2, "13:27"},
+     {"Ivo", 28, 1, "15:11"},
+     {kTheRole, 27, 1, "17:45"},
+     {"Jora", 25, 2, "12:33"}},
+    {},
+};
+
+void sendRanking(Realm& realm, Request& request) {
+    const uint8_t page = request.u8();
+    if (page < 1 || page > kPages)
+        return realm.send(Packet::refusal(kRankingReply, "There is no such ranking."));
+    const std::vector<Entry>& list = kLists[page - 1];
+    uint32_t own = 0;
+    for (size_t index = 0; index < list.size(); ++index)
+        if (list[index].name == kTheRole)
+            own = uint32_t(index + 1);
+    Packet ranking(kRankingReply);
+    ranking.u32(own).u16(uint16_t(list.size()));
+    for (size_t index = 0; index < list.size(); ++index) {
+        const Entry& entry = list[index];
+        const std::string& name = entry.name == kTheRole ? realm.state<Role>().name : entry.name;
+        ranking.u32(uint32_t(index + 1)).string(name).u32(entry.value).u32(entry.nation).string(entry.text);
+    }
+    realm.send(ranking);
+}
+
+const Module kActivityRanking([](Routes& routes) { routes.on(kRanking, sendRanking); });
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,270 @@
+// The activity hall as it is played: opened by the server's push or on a named activity, its tabs and list,
+// joining activities of each kind, and the limited-time achievements inside it.
+
+#include "Classes/reward/activity/CHuoDong.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/reward/activity/LimitAchieveUI.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Quests.h"
+#include "tests/support/driver/Widgets.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class ActivityHall : public InGame {
+protected:
+    CHuoDong* hall() const { return CHuoDong::getInstance(); }
+    LayoutView view() const { return LayoutView(hall()->getSurface()); }
+
+    void openByPush(uint8_t limitedFirst = 0, uint8_t openingFirst = 0) {
+        push(Packet(0x3C05).u8(limitedFirst).u8(openingFirst));
+        waitForReplies();
+        ASSERT_TRUE(hall());
+    }
+    void openOn(int tab, const std::string& name) {
+        openScreen(CHuoDong::node(tab, name));
+        waitForReplies();
+        ASSERT_TRUE(hall());
+    }
+    /// Chooses the row of that name and asks to join it.
+    void join(const std::string& name) {
+        ASSERT_TRUE(tapText(name));
+        ASSERT_EQ(hall()->getList().name, name);
+        ASSERT_TRUE(tap(view().isVisible("but1") ? "but1" : "but2"));
+        waitForReplies();
+    }
+    bool checked(const std::string& name) const {
+        auto* toggle = view().find<ui::UEPToggleButton>(name);
+        return toggle && toggle->getSelected();
+    }
+    /// Whether the description holds that text, shown or scrolled out of sight.
+    bool described(const std::string& words) const {
+        for (engine::Node* block : view().scrollView("neirong")->getComponents()) {
+            const auto* text = dynamic_cast<TextShow*>(block);
+            if (text && text->displayedText().find(words) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    size_t notices() const {
+        size_t count = 0;
+        for (engine::Node* child : view().get("huadong")->getChildren())
+            count += child->getTag() == 20;
+        return count;
+    }
+};
+
+TEST_F(ActivityHall, ThePushOpensTheFirstTabWithTheFirstActivityDescribed) {
+    openByPush();
+    EXPECT_FALSE(view().isVisible("xianshi"));
+    EXPECT_FALSE(view().isVisible("kaifu"));
+    EXPECT_TRUE(checked("yunying"));
+    EXPECT_EQ(hall()->getHuoDongMax(), 5);
+    EXPECT_EQ(hall()->GetChooseHD(), 0);
+    EXPECT_TRUE(showsText("Town crier"));
+    EXPECT_TRUE(showsText("Help the farmers of Greenhollow bring in the harvest before the rain."));
+    EXPECT_TRUE(described("10:00 to 22:00"));
+    EXPECT_TRUE(described("0/3"));
+    // Reward items use the second join button; two items fill two of the five slots.
+    EXPECT_TRUE(view().isVisible("but2"));
+    EXPECT_FALSE(view().isVisible("but1"));
+    EXPECT_TRUE(view().isVisible("reward2"));
+    EXPECT_FALSE(view().isVisible("reward3"));
+    saveScreenshot("activity_hall");
+
+    // Another push while the hall is open opens no second one.
+    server.forgetRequests();
+    push(Packet(0x3C05).u8(0).u8(0));
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x3C00));
+
+    ASSERT_TRUE(tapText("Town crier"));
+    EXPECT_EQ(hall()->GetChooseHD(), 3);
+    EXPECT_TRUE(described("No limit"));
+    EXPECT_TRUE(view().isVisible("but1"));
+    EXPECT_FALSE(view().isVisible("reward1"));
+}
+
+TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
+    openByPush();
+    server.forgetRequests();
+
+    join("Town crier");
+    EXPECT_THAT(confirmText(), HasSubstr("Hear ye!"));
+    EXPECT_TRUE(server.received(0x3C00)) << "the list is asked for again";
+    confirm();
+
+    join("Daily events");
+    EXPECT_THAT(warningLine(), HasSubstr("The riddles start at dusk."));
+
+    join("Daily sign-in");
+    EXPECT_THAT(logged(), HasSubstr("pending: SignIn::create"));
+    join("Activity ranking");
+    EXPECT_THAT(logged(), HasSubstr("pending: RankMainUI::node"));
+    EXPECT_EQ(CHuoDong::getChlidId(), 1);
+
+    server.replyTo(0x3C06, Packet::refusal(0x3C07, "The fields are flooded."));
+    join("Harvest run");
+    EXPECT_EQ(warningLine(), "The fields are flooded.");
+    ASSERT_TRUE(hall());
+    server.restore(0x3C06);
+
+    // The list has a prize mark, so the activity notice outlives the hall.
+    userData().setHuodongInfo(true);
+    join("Harvest run");
+    runFrames(2);
+    EXPECT_FALSE(hall()) << "the run closes the hall";
+    // The route asked for leads to Elder Maren, by the well.
+    sample::Request route = server.next(0x9300);
+    EXPECT_EQ(route.u16(), 1u);
+    EXPECT_EQ(route.u8(), 1u);
+    EXPECT_EQ(route.u16(), 30u);
+    EXPECT_EQ(route.u16(), 19u);
+    EXPECT_TRUE(userData().getHuodongInfo());
+}
+
+TEST_F(ActivityHall, ANameOnlyOnTheSecondTabSwitchesToIt) {
+    openOn(CHuoDong::kNamedActivity, "Limited events");
+    EXPECT_TRUE(server.received(0x3C02));
+    EXPECT_EQ(hall()->getUiType(), CHuoDong::kShiduan);
+    EXPECT_TRUE(checked("shiduan"));
+    EXPECT_EQ(hall()->GetChooseHD(), 1);
+    EXPECT_EQ(hall()->GetIsScrollPanPoint(), 0);
+    EXPECT_TRUE(showsText("Festivals that come but once a season."));
+    EXPECT_TRUE(view().isVisible("kaifu")) << "opened on a name, no tab is hidden";
+}
+
+TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
+    openOn(CHuoDong::kNamedActivity, "Daily events");
+    EXPECT_FALSE(server.received(0x3C02));
+    EXPECT_EQ(hall()->getUiType(), CHuoDong::kYunying);
+    EXPECT_EQ(hall()->GetChooseHD(), 4);
+    EXPECT_TRUE(showsText("Riddles by lantern light in the square."));
+}
+
+TEST_F(ActivityHall, AnEmptyListShowsOneNoticeUntilAListComes) {
+    userData().setHuodongInfo(true);
+    server.replyTo(0x3C00, Packet(0x3C01).u16(0));
+    openByPush();
+    EXPECT_FALSE(userData().getHuodongInfo()) << "no activity carries the mark";
+    EXPECT_EQ(notices(), 1u);
+    EXPECT_TRUE(showsText("No activities are on right now."));
+    EXPECT_FALSE(view().isVisible("but1"));
+    EXPECT_FALSE(view().isVisible("but2"));
+    server.replyTo(0x3C00, Packet(0x3C01).u16(0));
+    CHuoDong::updateHuoDongList();
+    waitForReplies();
+    EXPECT_EQ(notices(), 1u);
+
+    ASSERT_TRUE(tap("shiduan"));
+    waitForReplies();
+    EXPECT_EQ(notices(), 0u);
+    EXPECT_TRUE(showsText("Evening market"));
+}
+
+TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
+    openByPush();
+    // A refused list keeps the old one.
+    server.replyTo(0x3C00, Packet::refusal(0x3C01, "busy"));
+    CHuoDong::updateHuoDongList();
+    waitForReplies();
+    EXPECT_EQ(hall()->getHuoDongMax(), 5);
+
+    server.replyTo(0x3C06, Packet(0x3C07).u8(10).u8(0));
+    join("Daily sign-in");
+    EXPECT_TRUE(server.received(0x5C0B));
+    push(Packet(0x5C0C, 2)
+             .string("Fields")
+             .u8(1)
+             .u8(3)
+             .string("Vale")
+             .u8(5)
+             .u16(1)
+             .u16(60)
+             .u8(1)
+             .u8(0)
+             .u8(0)
+             .u32(0));
+    waitForReplies();
+    EXPECT_THAT(logged(), HasSubstr("pending: BattlefieldList::node"));
+
+    push(Packet(0x5C28, 3).string("The arena is closed."));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The arena is closed.");
+
+    push(Packet(0x7001).string("The snowball fight begins soon."));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The snowball fight begins soon.");
+}
+
+TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {
+    openByPush(1, 0);
+    EXPECT_FALSE(view().isVisible("kaifu"));
+    EXPECT_TRUE(checked("xianshi"));
+    EXPECT_TRUE(hall()->inLimitedMode());
+    EXPECT_FALSE(view().isVisible("right"));
+    auto* page = findNode<LimitAchieveUI>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->getActivityId(), 0);
+    EXPECT_TRUE(showsText("Three harvest runs (0/3)"));
+    saveScreenshot("activity_hall_limited");
+
+    ASSERT_TRUE(tapText("Winter trial"));
+    waitForReplies();
+    runFrames(2);
+    page = findNode<LimitAchieveUI>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->getActivityId(), 1);
+    EXPECT_TRUE(showsText("Brave the frost"));
+    EXPECT_FALSE(showsText("Three harvest runs (0/3)"));
+
+    // A refresh asks for the limited list again.
+    server.forgetRequests();
+    CHuoDong::updateHuoDongList();
+    EXPECT_TRUE(server.next(0x3C20).type != 0);
+}
+
+class ActivityHallFromTheHud : public ActivityHall {
+protected:
+    void prepare(sample::Realm& realm) override {
+        realm.state<sample::Quests>().missions.push_back({.id = 9100,
+                                                          .state = sample::QuestMission::kAccepted,
+                                                          .type = 3,
+                                                          .name = "Today's events",
+                                                          .openUiId = TaskListDispatcher::kActivities});
+    }
+};
+
+TEST_F(ActivityHallFromTheHud, TheEventsButtonAndTheTaskListOpenIt) {
+    const engine::Point button =
+        viewRect(*MainUI::getInstance()->getMenuButton(MainUI::kActivityButton)).centre();
+    tap(button);
+    waitForReplies();
+    ASSERT_TRUE(hall());
+    hall()->setClosedEvent();
+    runFrames(2);
+    ASSERT_FALSE(hall());
+
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    ASSERT_TRUE(tapText("Today's events"));
+    waitForReplies();
+    ASSERT_TRUE(hall());
+    EXPECT_EQ(hall()->getUiType(), CHuoDong::kYunying);
+}
+
+} // namespace
+} // namespace test

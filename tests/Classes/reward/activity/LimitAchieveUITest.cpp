@@ -1,0 +1,99 @@
+// A limited-time activity's achievements: their states, their countdown, and claiming one.
+
+#include "Classes/reward/activity/LimitAchieveUI.h"
+
+#include "Classes/app/screen/Screen.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class LimitAchievements : public InGame {
+protected:
+    LimitAchieveUI* page = nullptr;
+
+    void openPage(int32_t activity) {
+        page = LimitAchieveUI::node(activity);
+        ASSERT_TRUE(page);
+        openScreen(page);
+        waitForReplies();
+    }
+    LayoutView row(int index) const { return LayoutView(page->getSaveTimeNode(index)); }
+    static Rgb colourOf(LayoutView view, const std::string& name) {
+        const engine::Color3 colour = view.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
+        return Rgb(colour.r) << 16 | Rgb(colour.g) << 8 | Rgb(colour.b);
+    }
+};
+
+TEST_F(LimitAchievements, DurationsFromADayOnDropTheSeconds) {
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {3700, "1h1m40s"}, {3599, "0h59m59s"}, {90061, "1d1h1m"}, {86400, "1d0h0m"}, {0, ""}, {-5, ""}};
+    for (const auto& [seconds, shown] : cases)
+        EXPECT_EQ(LimitAchieveUI::secondToMinute(seconds), shown) << seconds;
+}
+
+TEST_F(LimitAchievements, RowsShowTheirStatesAndAClaimMarksTheClaimedRow) {
+    openPage(0);
+    EXPECT_TRUE(row(0).isVisible("lq1")) << "running";
+    EXPECT_FALSE(row(0).isVisible("lq2"));
+    EXPECT_TRUE(row(1).isVisible("lq2")) << "achieved";
+    EXPECT_TRUE(row(3).isVisible("unreach"));
+    EXPECT_FALSE(row(3).isVisible("lq1"));
+    runFor(1);
+    EXPECT_THAT(row(2).textOf("condition"), HasSubstr("1h1m"));
+    saveScreenshot("limited_achievements");
+
+    tap(*row(1).get("lq2"));
+    EXPECT_EQ(server.next(0x3C18).u32(), 0u);
+    waitForReplies();
+    EXPECT_TRUE(row(1).isVisible("reach"));
+    EXPECT_FALSE(row(1).isVisible("lq2"));
+    EXPECT_FALSE(row(2).isVisible("reach")) << "only the claimed row";
+
+    // What was claimed stays claimed.
+    page->setClosedEvent();
+    runFrames(2);
+    openPage(0);
+    EXPECT_TRUE(row(1).isVisible("reach"));
+}
+
+TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
+    Packet rows(0x3C17);
+    rows.u32(3);
+    rows.u8(1).string("Soon over").u32(3601).u32(5).u32(0);
+    rows.u8(2).string("Extra rewards").u32(0).u32(6).u32(3);
+    for (uint32_t id : {20, 33, 61})
+        rows.u32(id).u32(1).u32(3).u32(1).string("Reward");
+    rows.u8(1).string("Short").u32(2).u32(7).u32(0);
+    server.replyTo(0x3C16, rows);
+    openPage(0);
+    ASSERT_LE(page->getSaveTime(0), 3601.0f);
+    while (page->getSaveTime(0) > 3600.5f)
+        runFrames(1);
+    EXPECT_EQ(row(0).textOf("condition"), "1h0m0s");
+    EXPECT_EQ(colourOf(row(0), "condition"), rgb::kGreen);
+    runFor(1.5);
+    EXPECT_THAT(row(0).textOf("condition"), HasSubstr("0h59m5"));
+    EXPECT_EQ(colourOf(row(0), "condition"), rgb::kRed);
+    EXPECT_TRUE(row(2).textOf("condition").empty());
+    EXPECT_TRUE(row(2).isVisible("unreach")) << "its time is over";
+    EXPECT_FALSE(row(2).isVisible("lq1"));
+    // A third reward has no canvas and is left out; the rows after it are still built.
+    EXPECT_EQ(row(1).get("reward2")->getTag(), 33);
+    EXPECT_EQ(row(2).textOf("title"), "Short");
+
+    server.replyTo(0x3C18, Packet::refusal(0x3C19, "Not yet."));
+    tap(*row(1).get("lq2"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Not yet.");
+    EXPECT_TRUE(row(1).isVisible("lq2"));
+}
+
+} // namespace
+} // namespace test

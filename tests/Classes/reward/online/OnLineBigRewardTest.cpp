@@ -1,0 +1,105 @@
+// The on-line gift as it is played: the HUD's icon opens its steps, the current one is claimed, and the next
+// one counts down in the open screen until it can be claimed too.
+
+#include "Classes/reward/online/OnLineBigReward.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class OnlineGift : public InGame {
+protected:
+    OnLineBigReward* screen() const { return OnLineBigReward::getInstance(); }
+    LayoutView layout() const { return LayoutView(screen()->getSurface()); }
+    LayoutView step(int number) const { return layout().inside("u" + std::to_string(number)); }
+    void openFromTheIcon() {
+        ASSERT_TRUE(isShown("lb2"));
+        tap("lb2");
+        waitForReplies();
+        ASSERT_TRUE(screen());
+    }
+};
+
+TEST(OnlineGiftCountdown, ShowsHoursOnlyFromAnHourOn) {
+    EXPECT_EQ(OnLineBigReward::countdownText(3725), "01:02:05");
+    EXPECT_EQ(OnLineBigReward::countdownText(3600), "01:00:00");
+    EXPECT_EQ(OnLineBigReward::countdownText(125), "02:05");
+    EXPECT_EQ(OnLineBigReward::countdownText(0), "00:00");
+}
+
+TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed) {
+    push(Packet(0x5309).u8(1).u32(0).u32(0));
+    openFromTheIcon();
+    ASSERT_EQ(screen()->steps().size(), 4u);
+    EXPECT_TRUE(step(1).isChecked("bbtt1"));
+    EXPECT_TRUE(step(1).isVisible("qd"));
+    EXPECT_FALSE(step(1).isVisible("qd1"));
+    EXPECT_EQ(step(1).textOf("wpm"), "Mana draughtX20");
+    EXPECT_EQ(step(3).textOf("wpm"), "Lucky charm") << "a single item shows no count";
+    EXPECT_FALSE(step(2).isVisible("sy"));
+    EXPECT_FALSE(step(2).isVisible("qd"));
+    saveScreenshot("online_gift");
+
+    tap(*step(1).get("qd"));
+    EXPECT_EQ(server.next(0x530D).type, 0x530D);
+    waitForReplies();
+    EXPECT_EQ(screen()->giftState(), OnLineBigReward::kCounting);
+    EXPECT_TRUE(server.received(0x530B)) << "the steps are fetched again";
+    // The taken step shows in the screen's own components, the next one counts the server's minute down.
+    EXPECT_FALSE(layout().isVisible("u1"));
+    EXPECT_EQ(layout().textOf("zxsj"), "Taken");
+    EXPECT_EQ(layout().textOf("wpm"), "Mana draughtX20");
+    EXPECT_TRUE(isShown("lb2")) << "the next gift is announced";
+    EXPECT_EQ(step(2).textOf("sy1"), "01:00");
+    EXPECT_TRUE(step(2).isVisible("qd1"));
+    runFor(5.2);
+    EXPECT_EQ(step(2).textOf("sy1"), "00:55");
+
+    tap(*step(2).get("qd1"));
+    EXPECT_FALSE(server.received(0x530D)) << "nothing to claim yet";
+    runFor(56);
+    EXPECT_TRUE(step(2).isVisible("qd"));
+    EXPECT_FALSE(step(2).isVisible("sy"));
+    EXPECT_EQ(step(2).textOf("sy1"), "");
+    tap(*step(2).get("qd"));
+    waitForReplies();
+    EXPECT_FALSE(layout().isVisible("u2"));
+    EXPECT_EQ(layout().textOf("wpm1"), "Spirit herbX3");
+    EXPECT_EQ(step(3).textOf("sy1"), "05:00");
+}
+
+TEST_F(OnlineGift, ARefusedClaimShowsTheServersTextAndKeepsTheSteps) {
+    push(Packet(0x5309).u8(1).u32(0).u32(0));
+    openFromTheIcon();
+    server.replyTo(0x530D, Packet::refusal(0x530E, "The gift is not ready yet."));
+    tap(*step(1).get("qd"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The gift is not ready yet.");
+    EXPECT_TRUE(step(1).isVisible("qd"));
+    EXPECT_TRUE(isShown("lb2"));
+}
+
+TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
+    Packet list(0x530C);
+    list.u16(6);
+    const uint8_t states[] = {2, 0, 1, 2, 0, 2};
+    for (uint8_t state : states)
+        list.u32(704).u32(5).u8(3).u16(1).u8(4).string("Spirit herb").string("Soon").u8(state);
+    server.replyTo(0x530B, list);
+    push(Packet(0x5309).u8(1).u32(0).u32(0));
+    openFromTheIcon();
+    EXPECT_EQ(layout().textOf("zxsj2"), "Soon") << "position 2 fills the screen's own components";
+    EXPECT_EQ(layout().textOf("wpm2"), "Spirit herb");
+    EXPECT_FALSE(layout().isVisible("u3"));
+
+    tap(*step(1).get("qd"));
+    EXPECT_EQ(server.next(0x530D).type, 0x530D);
+    EXPECT_EQ(server.next(0x530D).type, 0x530D);
+    EXPECT_EQ(server.next(0x530D).type, 0x530D) << "one claim for each current step";
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,104 @@
+// The activity rankings as they are played: each tab's list is asked for once, the player's row stands out,
+// and "check" brings it into the middle of the view.
+
+#include "Classes/reward/rank/RankMainUI.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/reward/rank/RankDescInfo.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class ActivityRanking : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        openScreen(RankMainUI::node());
+        waitForReplies();
+        ASSERT_TRUE(frame());
+    }
+    RankMainUI* frame() const { return RankMainUI::getInstance(); }
+    LayoutView page(int number) const {
+        RankDescInfo* view = frame()->pageView(number);
+        return view ? LayoutView(view->getSurface()) : LayoutView();
+    }
+    qv::UIScrollView* list(int number) const { return page(number).scrollView("nrk"); }
+};
+
+TEST_F(ActivityRanking, EachTabAsksForItsListOnceAndThePlayersRowStandsOut) {
+    EXPECT_EQ(server.next(0xD0B0).body, Packet(0).u8(1).body);
+    RankDescInfo* first = frame()->pageView(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->rowCount(), 12u);
+    EXPECT_EQ(frame()->getRank(), 5u);
+    ASSERT_TRUE(first->ownRow());
+    const LayoutView own(first->ownRow());
+    EXPECT_EQ(own.textOf("1"), "Aldric");
+    EXPECT_EQ(own.textOf("5"), "5");
+    const auto colorOf = [](const LayoutView& row, const char* label) {
+        return row.get<qv_uiedit::UELabel>(label)->getLabel()->getColor();
+    };
+    for (const char* label : {"1", "2", "3", "4", "5"})
+        EXPECT_EQ(colorOf(own, label), engine::Color3::fromRgb(0xF09600)) << label;
+    const LayoutView other(page(1).scrollView("nrk")->getComponentByTag(1));
+    EXPECT_EQ(colorOf(other, "1"), engine::Color3::fromRgb(0xF5F5A0));
+    EXPECT_EQ(colorOf(other, "2"), engine::Color3::fromRgb(0xFFFFFF));
+    saveScreenshot("activity_ranking");
+
+    // "check" puts the player's row in the middle of the view.
+    tap("check");
+    runFor(0.5);
+    const engine::Rect pane = viewRect(*page(1).get("nrk"));
+    const engine::Rect row = viewRect(*first->ownRow());
+    EXPECT_NEAR(row.centre().y, pane.centre().y, row.size.height / 2 + 1);
+
+    tap("but3");
+    EXPECT_EQ(server.next(0xD0B0).body, Packet(0).u8(3).body);
+    waitForReplies();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(frame()->pageView(3)->isVisible());
+    EXPECT_EQ(frame()->getRank(), 0u);
+    tap("check");
+    EXPECT_EQ(warningLine(), "Nobody yet");
+
+    tap("but1");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0xD0B0)) << "a page once come is kept";
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(frame()->getRank(), 5u);
+}
+
+TEST_F(ActivityRanking, AnEmptyListDoesNotScroll) {
+    tap("but5");
+    waitForReplies();
+    ASSERT_TRUE(frame()->pageView(5));
+    EXPECT_EQ(frame()->pageView(5)->rowCount(), 0u);
+    EXPECT_FALSE(list(5)->isEnableScrollY());
+    EXPECT_TRUE(list(1)->isEnableScrollY());
+    EXPECT_FALSE(list(1)->isEnableScrollX());
+}
+
+TEST_F(ActivityRanking, ARefusedListLeavesItsTabToAskAgain) {
+    server.replyTo(0xD0B0, Packet::refusal(0xD0B1, "The tower's list is being counted."));
+    tap("but4");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The tower's list is being counted.");
+    EXPECT_FALSE(frame()->pageView(4));
+    server.restore(0xD0B0);
+    server.forgetRequests();
+    tap("but2");
+    waitForReplies();
+    tap("but4");
+    waitForReplies();
+    EXPECT_TRUE(frame()->pageView(4));
+    EXPECT_EQ(frame()->getRank(), 7u);
+}
+
+} // namespace
+} // namespace test

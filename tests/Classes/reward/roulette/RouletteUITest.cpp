@@ -1,0 +1,174 @@
+// The roulette as it is played: the wheel arrives, a spin runs round it and slows down onto the server's
+// sector, and only then do the won item, the last wins and the counters show.
+
+#include "Classes/reward/roulette/RouletteUI.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/ShowItemLayer.h"
+#include "Classes/shop/npc/CouponWarning.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+#include <cstdlib>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+/// A spin that wins `sector`, with `wins` won rewards after it.
+Packet spinResult(int sector, int wins = 1) {
+    Packet packet(0x6D03);
+    packet.u8(sector).u8(wins);
+    for (int n = 0; n < wins; ++n)
+        packet.u32(801).u16(20).u8(1).u16(2).string("Healing draught");
+    return packet.u16(7).u8(0).u32(55);
+}
+
+class Roulette : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        srand48(7);
+        openScreen(RouletteUI::node(0));
+        waitForReplies();
+        ASSERT_TRUE(roulette());
+    }
+    RouletteUI* roulette() const { return findNode<RouletteUI>(); }
+    LayoutView layout() const { return LayoutView(roulette()->getSurface()); }
+    bool holdsACell(const std::string& canvas) const { return layout().get(canvas)->getChildrenCount() > 0; }
+    engine::Point markerAt() const { return roulette()->marker()->getPosition(); }
+    engine::Point centreOfSector(int sector) const {
+        const auto* canvas = layout().get(std::to_string(sector));
+        return canvas->getPosition() + canvas->getContentSize().centre();
+    }
+    /// Spins, and counts the sectors that the marker advances by and the frames until it stops.
+    std::pair<int, int> spin(const Packet& result) {
+        server.replyTo(0x6D02, result);
+        tap("anniu");
+        if (!runUntil([&] { return roulette()->spinning(); }, 5))
+            return {0, 0};
+        int advances = 0;
+        int frames = 0;
+        int sector = roulette()->currentSector();
+        while (roulette()->spinning() && frames < 30 * 30) {
+            runFrames(1);
+            ++frames;
+            if (roulette()->currentSector() != sector) {
+                sector = roulette()->currentSector();
+                ++advances;
+            }
+        }
+        return {advances, frames};
+    }
+};
+
+TEST_F(Roulette, TheWheelShowsItsSectorsTheLastWinsAndTheCounters) {
+    EXPECT_EQ(server.next(0x6D00).body, Packet(0).u8(0).body);
+    EXPECT_EQ(roulette()->wheel().size(), 20u);
+    for (int sector = 1; sector <= 20; ++sector)
+        EXPECT_TRUE(holdsACell(std::to_string(sector))) << sector;
+    EXPECT_FALSE(holdsACell("a1")) << "nothing won yet";
+    EXPECT_EQ(layout().textOf("tx2"), "1");
+    EXPECT_FALSE(layout().isVisible("anniu1"));
+    EXPECT_EQ(markerAt(), centreOfSector(1));
+    EXPECT_FALSE(world().isVisible()) << "the wheel covers the town";
+    EXPECT_TRUE(roulette()->isTouchMark("20"));
+    EXPECT_FALSE(roulette()->isTouchMark("a1"));
+    saveScreenshot("roulette");
+}
+
+TEST_F(Roulette, ASpinRunsRoundAndSlowsDownOntoTheServersSector) {
+    auto* notices = GameMenu::current()->getShowItemLayer();
+    const size_t noticesBefore = notices->getChildrenCount();
+
+    // From sector 1 to 10: nine sectors, then three full laps.
+    const auto [advances, frames] = spin(spinResult(10));
+    EXPECT_EQ(advances, 69);
+    EXPECT_GT(frames, 6 * 30);
+    EXPECT_LT(frames, 10 * 30);
+    EXPECT_EQ(roulette()->currentSector(), 10);
+    EXPECT_EQ(markerAt(), centreOfSector(10));
+    EXPECT_FALSE(layout().isVisible("anniu1"));
+    EXPECT_TRUE(holdsACell("a1"));
+    EXPECT_EQ(layout().textOf("tx1"), "7");
+    EXPECT_EQ(notices->getChildrenCount(), noticesBefore + 1) << "the won item is announced";
+    saveScreenshot("roulette_won");
+
+    // A second spin starts where the first stopped; the same sector takes a lap more.
+    EXPECT_EQ(spin(spinResult(10)).first, 80);
+    // Across the top of the wheel: 13 sectors and three laps.
+    EXPECT_EQ(spin(spinResult(3)).first, 73);
+    EXPECT_EQ(roulette()->currentSector(), 3);
+}
+
+TEST_F(Roulette, DuringASpinOnlyCloseIsHeard) {
+    server.replyTo(0x6D02, spinResult(10));
+    tap("anniu");
+    ASSERT_TRUE(runUntil([&] { return roulette()->spinning(); }, 5));
+    EXPECT_EQ(server.next(0x6D02).type, 0x6D02);
+    EXPECT_TRUE(layout().isVisible("anniu1"));
+    tap("5");
+    tap("anniu1");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6D04));
+    EXPECT_FALSE(server.received(0x6D02));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(roulette());
+}
+
+TEST_F(Roulette, ASectorOfTheWheelOpensItsDetail) {
+    tap("5");
+    EXPECT_EQ(server.next(0x6D04).body, Packet(0).u32(805).body);
+}
+
+TEST_F(Roulette, RefusedSpinsAndSectorsThatCannotBeWonLeaveTheWheelIdle) {
+    for (int sector : {0, 21}) {
+        server.replyTo(0x6D02, spinResult(sector));
+        tap("anniu");
+        waitForReplies();
+        runFrames(2);
+        EXPECT_FALSE(roulette()->spinning()) << sector;
+        EXPECT_FALSE(layout().isVisible("anniu1")) << sector;
+        EXPECT_THAT(logged(), HasSubstr("sector " + std::to_string(sector) + " cannot be won"));
+    }
+
+    server.replyTo(0x6D02, Packet(0x6D03, 3).string("You need 20 coupons for a spin."));
+    tap("anniu");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You need 20 coupons for a spin.");
+    EXPECT_FALSE(layout().isVisible("anniu1"));
+    EXPECT_TRUE(findNode<CouponWarning>()) << "the coupon reminder";
+}
+
+TEST_F(Roulette, TenWinsFillTheListButElevenLeaveItAsItWas) {
+    spin(spinResult(2, 10));
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_TRUE(holdsACell("a" + std::to_string(n))) << n;
+    EXPECT_TRUE(roulette()->isTouchMark("a10"));
+
+    Packet wheel(0x6D01);
+    wheel.u8(1).u32(801).u16(20).u8(1).u16(2).string("Healing draught");
+    wheel.u8(11).u32(801).u16(20).u8(1).u16(2).string("Healing draught");
+    push(wheel);
+    EXPECT_EQ(roulette()->wheel().size(), 1u) << "a second wheel replaces the first";
+    EXPECT_FALSE(holdsACell("2"));
+    EXPECT_TRUE(holdsACell("a10")) << "the wins stay";
+    EXPECT_EQ(layout().textOf("tx1"), "7") << "and so do the counters";
+}
+
+TEST_F(Roulette, ARefusedWheelClosesTheScreen) {
+    server.replyTo(0x6D00, Packet::refusal(0x6D01, "The roulette is closed today."));
+    openScreen(RouletteUI::node(0));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The roulette is closed today.");
+    EXPECT_FALSE(roulette());
+}
+
+} // namespace
+} // namespace test
