@@ -6,7 +6,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/hud/Badge.h"
-#include "Classes/instance/pvp/BattlefieldListResponse.h"
+#include "Classes/instance/battlefield/BattlefieldListResponse.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/repair/RepairController.h"

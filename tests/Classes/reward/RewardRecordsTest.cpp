@@ -1,4 +1,4 @@
-#include "Classes/instance/pvp/BattlefieldListResponse.h"
+#include "Classes/instance/battlefield/BattlefieldListResponse.h"
 #include "Classes/reward/firstrecharge/FirstRechargeMessages.h"
 #include "Classes/reward/monthcard/MonthCardInfo.h"
 #include "Classes/reward/monthcard/QVVipMonth.h"

@@ -97,4 +97,4 @@ def build(content):
         190: "The list of cards did not come. Try again later.",
         203: "Type an amount from 1 to 1000.",
     })
-    content.texts(Text.VIP, {2: "Recharge ", 3: " more diamonds for VIP ", 22: "You are at the highest VIP level."})
+    content.texts(Text.VIP, {2: "Recharge ", 3: " more diamonds for VIP ", 22: "You have reached the highest VIP level."})

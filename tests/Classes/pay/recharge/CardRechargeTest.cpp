@@ -171,7 +171,7 @@ TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
     VipState::setCurVIPDiamonds(1200);
     push(Packet(0x5608).u8(10).u8(3).u32(1200).u32(1000));
     EXPECT_EQ(int(full->getWidth()), 300);
-    EXPECT_TRUE(showsText("You are at the highest VIP level."));
+    EXPECT_TRUE(showsText("You have reached the highest VIP level."));
 }
 
 TEST_F(CardRechargeScreen, WithoutACardListTheScreenOffersToClose) {
