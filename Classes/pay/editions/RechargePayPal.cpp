@@ -10,8 +10,8 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/payment.h"
 #include "Classes/net/messages/vip.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -83,7 +83,9 @@ void PayPalRechargeBase::onOrder(NetPackage& package) {
 
 void PayPalRechargeBase::onVipChanged(NetPackage&) {
     updateVipInfo();
-    PENDING("QVVipMainScene::updateVipState, on the open screen");
+    // Only a VIP screen that is open is redrawn; none is made for it.
+    if (QVVipMainScene* vip = QVVipMainScene::getInstance(false))
+        vip->updateVipState();
 }
 
 void PayPalRechargeBase::curVipShow() {

@@ -10,6 +10,7 @@
 #include "Classes/pay/editions/RechargeTaiWan.h"
 #include "Classes/pay/editions/RechargeVn.h"
 #include "Classes/pay/editions/WP8SDKRecharge.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "tests/support/game/GameTest.h"
@@ -243,6 +244,23 @@ TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     EXPECT_FALSE(showsText("more diamonds"));
     EXPECT_NEAR(barWidth(), 240, 1);
     EXPECT_EQ(PayPalRechargeBase::updateVipExpBar(500, 500, 3), "You have reached the highest VIP level.");
+}
+
+TEST_F(WindowsStore, TheVipStateRedrawsAnOpenVipScreenAndMakesNone) {
+    build(1292, 44);
+    open(WP8SDKRecharge::create());
+    push(Packet(0x5608).u8(2).u32(300).u32(500).u32(0));
+    EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
+
+    open(QVVipMainScene::getInstance(true));
+    waitForReplies();
+    open(WP8SDKRecharge::create());
+    VipState::setCurVIPLevel(3);
+    VipState::setCurVIPDiamonds(500);
+    VipState::setNextVIPDiamods(1000);
+    push(Packet(0x5608).u8(3).u32(500).u32(1000).u32(0));
+    EXPECT_EQ(textOf("cztx"), "Recharge 500 more diamonds for VIP 4");
+    EXPECT_TRUE(showsText("500/1000"));
 }
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
