@@ -15,8 +15,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hosts/android/Jni.h"
-#include "quivanelab/uiedit/UEComponent.h"
+#include "tests/support/driver/Widgets.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,28 +29,19 @@ constexpr char kLoopback[] = "127.0.0.1";
 /// The account that the stand-in servers' role belongs to.
 constexpr char kAccount[] = "wanderer";
 
-/// The topmost visible component of that name under `node`: the last one drawn.
-engine::Node* findComponent(engine::Node& node, const std::string& name) {
-    const auto& children = node.getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (!(*child)->isVisible())
-            continue;
-        if (engine::Node* found = findComponent(**child, name))
-            return found;
-        const auto* component = dynamic_cast<qv_uiedit::UEComponent*>(*child);
-        if (component && component->getName() == name)
-            return *child;
-    }
-    return nullptr;
+/// The topmost component of that name that shows under `root`: the last one drawn.
+const test::Widget* topmost(const std::vector<test::Widget>& widgets, const std::string& name) {
+    const auto found = std::ranges::find(widgets.rbegin(), widgets.rend(), name, &test::Widget::name);
+    return found == widgets.rend() ? nullptr : &*found;
 }
 
-/// Its centre in design units from the top left; null for none.
-jfloatArray centreOf(JNIEnv* env, engine::Node* found) {
+/// The centre of the named component in design units from the top left; null for none.
+jfloatArray centreOf(JNIEnv* env, engine::Node& root, const std::string& name) {
+    const std::vector<test::Widget> widgets = test::visibleWidgets(root);
+    const test::Widget* found = topmost(widgets, name);
     if (!found)
         return nullptr;
-    const engine::Size size = found->getContentSize();
-    const engine::Point centre = engine::Director::instance().convertToView(
-        found->convertToWorldSpace({size.width / 2, size.height / 2}));
+    const engine::Point centre = found->rect.centre();
     const jfloat point[] = {centre.x, centre.y};
     jfloatArray array = env->NewFloatArray(2);
     if (array)
@@ -117,7 +109,7 @@ JAVA_NATIVE(jboolean) Java_RechargeTest_inGame(JNIEnv*, jclass) {
 /// top left; null for none.
 JAVA_NATIVE(jfloatArray) Java_RechargeTest_find(JNIEnv* env, jclass, jstring name) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    return scene ? centreOf(env, findComponent(*scene, jni::fromJava(env, name))) : nullptr;
+    return scene ? centreOf(env, *scene, jni::fromJava(env, name)) : nullptr;
 }
 
 /// Opens the Taiwan recharge screen over the running scene, and gives the centre of the named button; null
@@ -128,5 +120,5 @@ JAVA_NATIVE(jfloatArray) Java_RechargeTest_openTaiwanScreen(JNIEnv* env, jclass,
     if (!scene || !screen)
         return nullptr;
     scene->addChild(screen);
-    return centreOf(env, findComponent(*screen, jni::fromJava(env, button)));
+    return centreOf(env, *screen, jni::fromJava(env, button));
 }

@@ -125,6 +125,10 @@ extern "C" JNIEXPORT jbyteArray JNICALL Java_testing_Stage_nextRequest(JNIEnv* e
     return toJava(env, request.body);
 }
 
+extern "C" JNIEXPORT jboolean JNICALL Java_testing_Stage_received(JNIEnv*, jclass, jint type) {
+    return servers && servers->game.received(static_cast<uint16_t>(type));
+}
+
 /// Stands the demo role, unmoving, on its tile and gives what the game server would send it on entering:
 /// its id as the first four bytes, little-endian, then the bodies of its role data and its map entry.
 extern "C" JNIEXPORT jobjectArray JNICALL Java_testing_Stage_placeRole(JNIEnv* env, jclass) {

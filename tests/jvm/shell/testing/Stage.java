@@ -15,6 +15,8 @@ public final class Stage {
     public static native int gamePort();
     /** The body of the game server's oldest request of that type, waiting a few seconds; null for none. */
     public static native byte[] nextRequest(int type);
+    /** Whether a request of that type is there to take, without waiting. */
+    public static native boolean received(int type);
     /**
      * Stands the demo role on its tile, and gives its id (four bytes, little-endian), then the bodies of the
      * role data and the map entry that the game server sends on entering.
