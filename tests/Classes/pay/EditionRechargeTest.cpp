@@ -88,6 +88,14 @@ TEST_F(EditionRecharge, EachEditionFindsItsLayoutOrOpensNothing) {
     build(0);
     EXPECT_EQ(APPRecharge::node(), nullptr);
     EXPECT_EQ(APPRecharge::getInstance(), nullptr);
+
+    // A layout that the packages lack opens nothing either, and blocks no later screen.
+    loseFile("chongzhi/ui_sdk_chongzhi_mol_xin.gui.xml");
+    build(1359);
+    EXPECT_EQ(RechargeSingapore::node(), nullptr);
+    EXPECT_EQ(RechargeSingapore::getInstance(), nullptr);
+    build(1394);
+    EXPECT_NE(open(RechargeSingapore::node()), nullptr);
 }
 
 TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
@@ -168,6 +176,16 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_FALSE(isNetWaiting());
     EXPECT_EQ(warningLine(), "The purchase is not signed.");
     EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = The purchase is not signed."));
+
+    // An order that comes after the screen has closed pays for nothing.
+    server.replyTo(0x4c80, std::vector<Packet>{});
+    tap("mol_pin");
+    server.next(0x4c80);
+    closeNetWait();
+    tap("close");
+    runFrames(2);
+    push(Packet(0x4c81).string("MOL-9"));
+    EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
 TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
