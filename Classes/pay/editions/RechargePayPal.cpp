@@ -10,8 +10,8 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/payment.h"
 #include "Classes/net/messages/vip.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -83,7 +83,9 @@ void PayPalRechargeBase::onOrder(NetPackage& package) {
 
 void PayPalRechargeBase::onVipChanged(NetPackage&) {
     updateVipInfo();
-    PENDING("QVVipMainScene::updateVipState, on the open screen");
+    // Only a VIP screen that is open is redrawn; none is made for it.
+    if (QVVipMainScene* vip = QVVipMainScene::getInstance(false))
+        vip->updateVipState();
 }
 
 void PayPalRechargeBase::curVipShow() {
@@ -106,8 +108,11 @@ void PayPalRechargeBase::curVipShow() {
     const uint32_t next = VipState::getNextVIPDiamods();
     layout_.setMarkup(kDiamonds, qv::stringFormat("{0%d}/{1%d}", diamonds, next), rgb::kWhite,
                       qv::TextAnchor::Center);
+    // A hint that no longer applies goes, even where none replaces it.
+    if (!layout_.has(kHint))
+        return;
     layout_.clear(kHint);
-    if (next < 1 || !layout_.has(kHint))
+    if (next < 1)
         return;
     layout_.setMarkup(kHint, updateVipExpBar(int(diamonds), int(next), level), kHintColor,
                       qv::TextAnchor::Center);

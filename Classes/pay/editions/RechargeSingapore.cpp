@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
@@ -102,7 +103,8 @@ bool RechargeSingapore::init() {
     for (const char* name : {kMolPin, kMolWallet, "googplay_sgd", "googplay_mry"})
         layout_.onTap(name, {this, &RechargeSingapore::pay});
     replies_.onSuccess(msg::GetSingaporeOderReply, {this, &RechargeSingapore::onOrder});
-    replies_.onSuccess(msg::RechargeSingaporeRequestReply, {this, &RechargeSingapore::onChecked});
+    replies_.onSuccess(msg::RechargeSingaporeRequestReply, {this, &RechargeSingapore::onChecked},
+                       {this, &RechargeSingapore::onCheckRefused});
     return true;
 }
 
@@ -140,6 +142,12 @@ void RechargeSingapore::onOrder(NetPackage& package) {
 void RechargeSingapore::onChecked(NetPackage& package) {
     const std::string text = package.popString();
     engine::log("DT_RQ_SINGAPORE_GOOGLEPLAY = %s", text.c_str());
+}
+
+void RechargeSingapore::onCheckRefused(NetPackage& package) {
+    const std::string text = package.popString();
+    engine::log("DT_RQ_SINGAPORE_GOOGLEPLAY = %s", text.c_str());
+    showError(text);
 }
 
 void RechargeSingapore::purchaseListener(const std::string& receipt, const std::string&) {

@@ -33,7 +33,9 @@ private:
     void buyInStore(LayoutView::Component& button);
     void pay(LayoutView::Component& button);
     void onOrder(NetPackage& package);
+    /// The game server's verdict on a Google Play purchase is logged either way; a refusal also shows.
     void onChecked(NetPackage& package);
+    void onCheckRefused(NetPackage& package);
 
     std::string orderId_;
     std::string amount_;

@@ -4,12 +4,14 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pay/editions/APPRecharge.h"
+#include "Classes/pay/editions/RechargeSingapore.h"
+#include "Classes/pay/editions/RechargeTaiWan.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pay/recharge/RechargeBDDK.h"
 #include "Classes/pay/recharge/RechargeCustom.h"
 #include "Classes/pay/recharge/SdkRecharge.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -23,7 +25,7 @@ bool codeIsOneOf(std::initializer_list<int> codes) {
 
 MenuController* taiwanRecharge() {
     if (codeIsOneOf({1170, 1180, 1234, 1235, 1286, 1290}))
-        return QUERY_PENDING("RechargeTaiWan::node", static_cast<MenuController*>(nullptr));
+        return RechargeTaiWan::node();
     if (codeIsOneOf({1389}))
         return SdkRecharge::node();
     return nullptr;
@@ -31,7 +33,7 @@ MenuController* taiwanRecharge() {
 
 MenuController* southEastAsiaRecharge() {
     if (codeIsOneOf({1358, 1359, 1394, 1443, 1444, 1445, 1679}))
-        return QUERY_PENDING("RechargeSingapore::node", static_cast<MenuController*>(nullptr));
+        return RechargeSingapore::node();
     return SdkRecharge::node();
 }
 
@@ -44,7 +46,7 @@ MenuController* CardRecharge::node(MenuManage* manager) {
     if (Mgr::isVnVersion() || Mgr::isSdkRecharge())
         return SdkRecharge::node();
     if (Mgr::isAppStoreVersion() || Mgr::isInternation())
-        return QUERY_PENDING("APPRecharge::node", static_cast<MenuController*>(nullptr));
+        return APPRecharge::node();
     if (Mgr::isBDDKCocode())
         return RechargeBDDK::node(nullptr);
     if (Mgr::isAmazonCocode() || Mgr::isWegameCocode())

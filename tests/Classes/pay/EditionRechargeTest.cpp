@@ -10,6 +10,7 @@
 #include "Classes/pay/editions/RechargeTaiWan.h"
 #include "Classes/pay/editions/RechargeVn.h"
 #include "Classes/pay/editions/WP8SDKRecharge.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "tests/support/game/GameTest.h"
@@ -87,6 +88,14 @@ TEST_F(EditionRecharge, EachEditionFindsItsLayoutOrOpensNothing) {
     build(0);
     EXPECT_EQ(APPRecharge::node(), nullptr);
     EXPECT_EQ(APPRecharge::getInstance(), nullptr);
+
+    // A layout that the packages lack opens nothing either, and blocks no later screen.
+    loseFile("chongzhi/ui_sdk_chongzhi_mol_xin.gui.xml");
+    build(1359);
+    EXPECT_EQ(RechargeSingapore::node(), nullptr);
+    EXPECT_EQ(RechargeSingapore::getInstance(), nullptr);
+    build(1394);
+    EXPECT_NE(open(RechargeSingapore::node()), nullptr);
 }
 
 TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
@@ -162,6 +171,21 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_TRUE(isNetWaiting());
     EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
     EXPECT_FALSE(server.received(0x4c80));
+    // The server's verdict on the purchase is logged, and a refusal shown.
+    push(Packet::refusal(0x4c83, "The purchase is not signed."));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(warningLine(), "The purchase is not signed.");
+    EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = The purchase is not signed."));
+
+    // An order that comes after the screen has closed pays for nothing.
+    server.replyTo(0x4c80, std::vector<Packet>{});
+    tap("mol_pin");
+    server.next(0x4c80);
+    closeNetWait();
+    tap("close");
+    runFrames(2);
+    push(Packet(0x4c81).string("MOL-9"));
+    EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
 TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
@@ -238,6 +262,23 @@ TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     EXPECT_FALSE(showsText("more diamonds"));
     EXPECT_NEAR(barWidth(), 240, 1);
     EXPECT_EQ(PayPalRechargeBase::updateVipExpBar(500, 500, 3), "You have reached the highest VIP level.");
+}
+
+TEST_F(WindowsStore, TheVipStateRedrawsAnOpenVipScreenAndMakesNone) {
+    build(1292, 44);
+    open(WP8SDKRecharge::create());
+    push(Packet(0x5608).u8(2).u32(300).u32(500).u32(0));
+    EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
+
+    open(QVVipMainScene::getInstance(true));
+    waitForReplies();
+    open(WP8SDKRecharge::create());
+    VipState::setCurVIPLevel(3);
+    VipState::setCurVIPDiamonds(500);
+    VipState::setNextVIPDiamods(1000);
+    push(Packet(0x5608).u8(3).u32(500).u32(1000).u32(0));
+    EXPECT_EQ(textOf("cztx"), "Recharge 500 more diamonds for VIP 4");
+    EXPECT_TRUE(showsText("500/1000"));
 }
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {

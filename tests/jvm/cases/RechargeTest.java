@@ -1,7 +1,9 @@
 import com.sun.net.httpserver.HttpServer;
 import com.tolvar.ggplay.GooglePlaySDK;
 import com.tolvar.jxsdk.JxSdkMgr;
-import java.io.IOException;
+import com.tolvar.sdk.amazon.SDKAmazon;
+import com.tolvar.sdk.mobage.SDKmobage;
+import com.tolvar.sdk.ydmm.YDmmSdk;
 import java.net.InetSocketAddress;
 import java.nio.ByteBuffer;
 import java.nio.ByteOrder;
@@ -22,11 +24,17 @@ public final class RechargeTest {
     private static native void build(short channelCode, int appid, String label);
     private static native void connect(int port);
     private static native float[] openTaiwanScreen(String button);
+    private static native boolean enterRole(int port, byte[][] role);
+    private static native boolean inGame();
+    private static native float[] find(String name);
 
     /** A loopback address of its own, as the gateway's port is fixed. */
     private static final String GATEWAY = "127.0.0.3";
     private static final String KEY = "stage-key01";
     private static final int STORE_CHECK = 0x4c82;
+    private static final int MOBAGE_PAID = 0x4c2e;
+    private static final int YDMM_PAID = 0x4c30;
+    private static final int AMAZON_PURCHASE = 0x4c46;
 
     public static void testEachEditionHandsItsPaymentOn() throws Exception {
         List<String> posts = new CopyOnWriteArrayList<>();
@@ -79,14 +87,145 @@ public final class RechargeTest {
         }
     }
 
-    /** u16 channel code, then each text as u16 length, its bytes and the trailer byte. */
-    private static byte[] storeCheck(int channelCode, String... texts) throws IOException {
-        ByteBuffer body = ByteBuffer.allocate(256).order(ByteOrder.LITTLE_ENDIAN);
-        body.putShort((short) channelCode);
-        for (String text : texts) {
-            byte[] bytes = text.getBytes(StandardCharsets.UTF_8);
-            body.putShort((short) bytes.length).put(bytes).put((byte) 0x45);
+    public static void testTheDemoRoleRechargesThroughItsChannel() throws Exception {
+        try (Game game = new Game("")) {
+            game.waitForLoginMenu();
+            enterTheDemoRole(game);
+
+            // YDMM takes the typed amount itself; the game server hears of the payment, and its answer
+            // closes the screen.
+            chooseBuild(game, 1023);
+            openRecharge(game);
+            tap(game, "8");
+            tap(game, "enter");
+            game.view.waitUntil("paying through YDMM",
+                () -> game.asked("YDmmSdk.onCharge[8, qvtolvar,1023,wanderer,7]"));
+            game.view.call(() -> {
+                YDmmSdk.PaySure("mm-1");
+                return null;
+            });
+            Check.equal(hex(body(u32(8), u32(1023), text("mm-1"), text("wanderer"))),
+                hex(Stage.nextRequest(YDMM_PAID)));
+            game.view.waitUntil("closing on the server's answer", () -> find("enter") == null);
+
+            // Mobage confirms what its SDK reports while the screen is open; a typed amount is ordered from
+            // the game server, whose order goes to the SDK.
+            chooseBuild(game, 500);
+            openRecharge(game);
+            game.view.call(() -> {
+                SDKmobage.reqmobagePayConfirm("done");
+                return null;
+            });
+            Check.equal(hex(body(text(""), text(""), text(""), text("done"))),
+                hex(Stage.nextRequest(MOBAGE_PAID)));
+            tap(game, "3");
+            tap(game, "0");
+            tap(game, "enter");
+            game.view.waitUntil("paying through Mobage",
+                () -> game.asked("SDKmobage.paymobageSDK[5, MB-1, ]"));
+            game.view.waitUntil("closing after the order", () -> find("enter") == null);
+
+            // Amazon sells a store product, and its purchase token goes to the game server.
+            chooseBuild(game, 1246);
+            openRecharge(game);
+            tap(game, "tolvar.recharge.item2");
+            game.view.waitUntil("buying from Amazon",
+                () -> game.asked("SDKAmazon.rechargeAmazonSdk[diamonds_300]"));
+            game.view.call(() -> {
+                SDKAmazon.onPurchaseResponse("amz-token", "amz-user");
+                return null;
+            });
+            // The token and the store's user id, in the order that the request builder writes them.
+            String purchase = hex(Stage.nextRequest(AMAZON_PURCHASE));
+            Check.equal(true, purchase.equals(hex(body(u16(1246), text("amz-user"), text("amz-token"))))
+                || purchase.equals(hex(body(u16(1246), text("amz-token"), text("amz-user")))));
+            tap(game, "close");
+            game.view.waitUntil("closing the store products", () -> find("tolvar.recharge.item2") == null);
+
+            // With the screens gone, the SDKs' reports reach nobody. A Google Play report, which the game
+            // always passes on, comes after them.
+            game.view.call(() -> {
+                YDmmSdk.PaySure("mm-2");
+                SDKmobage.reqmobagePayConfirm("again");
+                SDKAmazon.onPurchaseResponse("amz-again", "amz-user");
+                GooglePlaySDK.rechargeCallBack("{}", "sig");
+                return null;
+            });
+            Check.equal(true, Stage.nextRequest(STORE_CHECK) != null);
+            for (int dropped : new int[] {YDMM_PAID, MOBAGE_PAID, AMAZON_PURCHASE})
+                Check.equal(false, Stage.received(dropped));
         }
+    }
+
+    private static void chooseBuild(Game game, int channelCode) throws Exception {
+        game.view.call(() -> {
+            build((short) channelCode, 7, "");
+            return null;
+        });
+    }
+
+    /** "cz" on the VIP screen, which the main menu's VIP function opens. */
+    private static void openRecharge(Game game) throws Exception {
+        if (game.view.call(() -> find("cz")) == null) {
+            tap(game, "nk2");
+            tap(game, "8");
+        }
+        tap(game, "cz");
+    }
+
+    /** Taps the topmost visible component of that name, once there is one. */
+    private static void tap(Game game, String name) throws Exception {
+        float[][] found = new float[1][];
+        game.view.waitUntil("showing " + name, () -> (found[0] = find(name)) != null);
+        game.tap(found[0][0], found[0][1]);
+    }
+
+    /** As the road from the role list does once the game server has let the role in. */
+    private static void enterTheDemoRole(Game game) throws Exception {
+        int greeted = Stage.hellos();
+        byte[][] role = Stage.placeRole();
+        Check.equal(true, game.view.call(() -> enterRole(Stage.gamePort(), role)));
+        game.view.waitUntil("greeting the game server", () -> Stage.hellos() > greeted);
+        Stage.roleEntered();
+        game.view.waitUntil("in the game", RechargeTest::inGame);
+    }
+
+    /** u16 channel code, then each text. */
+    private static byte[] storeCheck(int channelCode, String... texts) {
+        byte[][] fields = new byte[texts.length + 1][];
+        fields[0] = u16(channelCode);
+        for (int index = 0; index < texts.length; ++index)
+            fields[index + 1] = text(texts[index]);
+        return body(fields);
+    }
+
+    private static byte[] body(byte[]... fields) {
+        ByteBuffer body = ByteBuffer.allocate(512);
+        for (byte[] field : fields)
+            body.put(field);
         return Arrays.copyOf(body.array(), body.position());
+    }
+
+    private static byte[] u16(int value) {
+        return ByteBuffer.allocate(2).order(ByteOrder.LITTLE_ENDIAN).putShort((short) value).array();
+    }
+
+    private static byte[] u32(int value) {
+        return ByteBuffer.allocate(4).order(ByteOrder.LITTLE_ENDIAN).putInt(value).array();
+    }
+
+    /** A text: its u16 length, its bytes and the trailer byte. */
+    private static byte[] text(String value) {
+        byte[] bytes = value.getBytes(StandardCharsets.UTF_8);
+        return body(u16(bytes.length), bytes, new byte[] {0x45});
+    }
+
+    private static String hex(byte[] bytes) {
+        if (bytes == null)
+            return "none";
+        StringBuilder text = new StringBuilder();
+        for (byte value : bytes)
+            text.append(String.format("%02x", value));
+        return text.toString();
     }
 }

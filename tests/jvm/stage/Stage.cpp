@@ -8,8 +8,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "sample/server/Servers.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
 
 namespace {
 
@@ -80,6 +83,13 @@ void destroyContext() {
     surface.context = EGL_NO_CONTEXT;
 }
 
+jbyteArray toJava(JNIEnv* env, const std::vector<uint8_t>& bytes) {
+    jbyteArray array = env->NewByteArray(jsize(bytes.size()));
+    if (array)
+        env->SetByteArrayRegion(array, 0, jsize(bytes.size()), reinterpret_cast<const jbyte*>(bytes.data()));
+    return array;
+}
+
 std::string fromJava(JNIEnv* env, jstring text) {
     const char* characters = env->GetStringUTFChars(text, nullptr);
     std::string copy = characters ? characters : "";
@@ -112,11 +122,46 @@ extern "C" JNIEXPORT jbyteArray JNICALL Java_testing_Stage_nextRequest(JNIEnv* e
     const sample::Request request = servers->game.next(static_cast<uint16_t>(type));
     if (request.type == 0)
         return nullptr;
-    jbyteArray array = env->NewByteArray(jsize(request.body.size()));
-    if (array)
-        env->SetByteArrayRegion(array, 0, jsize(request.body.size()),
-                                reinterpret_cast<const jbyte*>(request.body.data()));
+    return toJava(env, request.body);
+}
+
+extern "C" JNIEXPORT jboolean JNICALL Java_testing_Stage_received(JNIEnv*, jclass, jint type) {
+    return servers && servers->game.received(static_cast<uint16_t>(type));
+}
+
+/// Stands the demo role, unmoving, on its tile and gives what the game server would send it on entering:
+/// its id as the first four bytes, little-endian, then the bodies of its role data and its map entry.
+extern "C" JNIEXPORT jobjectArray JNICALL Java_testing_Stage_placeRole(JNIEnv* env, jclass) {
+    if (!servers)
+        return nullptr;
+    std::vector<std::vector<uint8_t>> parts;
+    servers->game.with([&](sample::Realm& realm) {
+        realm.state<sample::World>().still = true;
+        const sample::Role& role = realm.state<sample::Role>();
+        sample::placeRole(realm, role.map.id, role.tile);
+        std::vector<uint8_t> id(4);
+        for (size_t index = 0; index < id.size(); ++index)
+            id[index] = uint8_t(role.id >> (8 * index));
+        parts = {id, sample::roleData(role).body, sample::mapEntry(role).body};
+    });
+    jclass bytes = env->FindClass("[B");
+    jobjectArray array = bytes ? env->NewObjectArray(jsize(parts.size()), bytes, nullptr) : nullptr;
+    for (size_t index = 0; array && index < parts.size(); ++index) {
+        jbyteArray part = toJava(env, parts[index]);
+        env->SetObjectArrayElement(array, jsize(index), part);
+        env->DeleteLocalRef(part);
+    }
     return array;
+}
+
+extern "C" JNIEXPORT jint JNICALL Java_testing_Stage_hellos(JNIEnv*, jclass) {
+    return servers ? jint(servers->game.hellos().size()) : 0;
+}
+
+/// The role has greeted the game server, which now tells it about the map it is loading.
+extern "C" JNIEXPORT void JNICALL Java_testing_Stage_roleEntered(JNIEnv*, jclass) {
+    if (servers)
+        servers->game.with([](sample::Realm& realm) { realm.announce(sample::Moment::RoleEntered); });
 }
 
 /// An offscreen surface of that size, its context current on the calling thread.

@@ -8,6 +8,9 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pay/editions/APPRecharge.h"
+#include "Classes/pay/editions/RechargeSingapore.h"
+#include "Classes/pay/editions/RechargeTaiWan.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pay/recharge/RechargeBDDK.h"
 #include "Classes/pay/recharge/RechargeCustom.h"
@@ -82,16 +85,30 @@ protected:
 };
 
 TEST_F(ChannelRecharge, EachBuildOpensTheScreenOfItsEditionAndChannel) {
-    enum Opens { Default, ForChannel, Card9999, Products, Nothing };
+    enum Opens { Default, ForChannel, Card9999, Products, Taiwan, SouthEastAsia, AppStore, Nothing };
     const struct {
         int code;
         int appid;
         Opens opens;
     } cases[] = {
-        {0, 7, Default},     {1107, 7, ForChannel}, {1389, 48, ForChannel}, {1591, 48, Nothing},
-        {1619, 31, Nothing}, {1180, 31, Nothing},   {1288, 7, ForChannel},  {9999, 7, Card9999},
-        {1246, 7, Products}, {1243, 7, Products},   {1360, 46, ForChannel}, {1446, 49, ForChannel},
-        {1358, 7, Nothing},  {819, 7, Default},
+        {0, 7, Default},
+        {1107, 7, ForChannel},
+        {1389, 48, ForChannel},
+        {1591, 48, Nothing},
+        {1619, 31, Nothing},
+        {1180, 31, Taiwan},
+        {1288, 7, ForChannel},
+        {9999, 7, Card9999},
+        {1246, 7, Products},
+        {1243, 7, Products},
+        {1360, 46, ForChannel},
+        {1446, 49, ForChannel},
+        {1358, 7, SouthEastAsia},
+        {819, 7, Default},
+        {1573, 18, AppStore},
+        {1614, 7, AppStore},
+        // Its layout goes by a recharge label, which this build lacks.
+        {1170, 31, Nothing},
     };
     for (const auto& [code, appid, opens] : cases) {
         SCOPED_TRACE(code);
@@ -109,6 +126,15 @@ TEST_F(ChannelRecharge, EachBuildOpensTheScreenOfItsEditionAndChannel) {
             break;
         case Products:
             EXPECT_TRUE(dynamic_cast<RechargeCustom*>(screen.get()));
+            break;
+        case Taiwan:
+            EXPECT_TRUE(dynamic_cast<RechargeTaiWan*>(screen.get()));
+            break;
+        case SouthEastAsia:
+            EXPECT_TRUE(dynamic_cast<RechargeSingapore*>(screen.get()));
+            break;
+        case AppStore:
+            EXPECT_TRUE(dynamic_cast<APPRecharge*>(screen.get()));
             break;
         case Nothing:
             EXPECT_FALSE(screen);

@@ -15,6 +15,17 @@ public final class Stage {
     public static native int gamePort();
     /** The body of the game server's oldest request of that type, waiting a few seconds; null for none. */
     public static native byte[] nextRequest(int type);
+    /** Whether a request of that type is there to take, without waiting. */
+    public static native boolean received(int type);
+    /**
+     * Stands the demo role on its tile, and gives its id (four bytes, little-endian), then the bodies of the
+     * role data and the map entry that the game server sends on entering.
+     */
+    public static native byte[][] placeRole();
+    /** How many connections have greeted the game server. */
+    public static native int hellos();
+    /** Tells the game server that the role has entered, so that it describes the role's map. */
+    public static native void roleEntered();
 
     /** An offscreen surface, its context current on the calling thread. */
     public static native boolean openSurface(int width, int height);
