@@ -19,7 +19,9 @@
 #include "Classes/net/messages/activity.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/reward/roulette/RouletteUI.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/social/chat/ChatRoomUI.h"
@@ -55,8 +57,6 @@ constexpr int kDigitHeight = 26;
 /// The rich text of a row is outlined this wide.
 constexpr int kRowOutline = 8;
 
-/// The activity hall's page of the day's events.
-constexpr int kHallEventsPage = 2;
 constexpr int kCharacterFirstTab = 0;
 constexpr int kDivinationTab = 24;
 constexpr int kCouponShop = 1;
@@ -316,9 +316,9 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     case kMounts:
         return openScreen(CMountsUI::getInstance(false));
     case kDailyHall:
-        return PENDING("CHuoDong::node", kHallEventsPage, text(kDailyEvents));
+        return openScreen(CHuoDong::node(CHuoDong::kNamedActivity, text(kDailyEvents)));
     case kArenaHall:
-        return PENDING("CHuoDong::node", kHallEventsPage, text(kArena));
+        return openScreen(CHuoDong::node(CHuoDong::kNamedActivity, text(kArena)));
     case kDailyTasks:
         return openScreen(DailyTaskUI::getInstance(true));
     case kQuiz:
@@ -347,13 +347,13 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     case kGuildToo:
         return PENDING("LegionManager::LM_LegionInfo");
     case kRoulette:
-        return PENDING("RouletteUI::node", 0);
+        return openScreen(RouletteUI::node(0));
     case kCaravan:
         if (refusedByRule(userData().checkMap(false, false, false, false, false, false)))
             return;
         return openScreen(RunBusiness::node());
     case kEventsHall:
-        return PENDING("CHuoDong::node", kHallEventsPage, text(kEvents));
+        return openScreen(CHuoDong::node(CHuoDong::kNamedActivity, text(kEvents)));
     case kCouponTrade: {
         const UnitId keeper(kCouponShop);
         if (auto* shop =

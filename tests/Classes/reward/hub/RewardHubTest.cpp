@@ -117,6 +117,40 @@ TEST_F(RewardHub, TheCouponBoxWarnsInsteadOfASecondHub) {
     EXPECT_EQ(hub(), first);
 }
 
+TEST_F(RewardHub, ATabWhosePageLayoutIsMissingOpensNoPage) {
+    for (const char* file :
+         {"ui_jiangli.gui.xml", "ui_huoyuedu.gui.xml", "ui_cdkey.gui.xml", "ui_qiandao.gui.xml"})
+        loseFile(file);
+    tapRewardButton();
+    EXPECT_FALSE(hub()->page());
+    for (const char* tab : {"hyd", "cdkey", "qiandao", "jiangli"}) {
+        tap(tab);
+        waitForReplies();
+        ASSERT_TRUE(hub()) << tab;
+        EXPECT_FALSE(hub()->page()) << tab;
+        EXPECT_TRUE(checked(tab)) << tab;
+        EXPECT_FALSE(netWaitShown()) << tab;
+    }
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(hub());
+}
+
+TEST_F(RewardHub, APageThatHasGoneIgnoresItsLateReplies) {
+    server.replyTo(0x5400, {});
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    runFrames(2);
+    ASSERT_TRUE(pageOf<CActiveUI>());
+    hub()->setClosedEvent();
+    runFrames(3);
+    ASSERT_FALSE(hub());
+    push(Packet(0x5401).u32(30).u8(0).u32(0));
+    push(Packet(0x5303).u32(0).u8(1).u8(1).u8(2).u16(0));
+    runFrames(2);
+    EXPECT_FALSE(findAll<CActiveUI>().size());
+    EXPECT_EQ(warningLine(), "");
+}
+
 TEST_F(RewardHub, ScreensThatLeadElsewhereCloseIt) {
     tapRewardButton();
     // A frame that is made and let go, as the go buttons' screens are when they close.

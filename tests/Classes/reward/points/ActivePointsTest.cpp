@@ -4,8 +4,10 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/points/CActiveUI.h"
+#include "Classes/reward/roulette/RouletteUI.h"
 #include "engine/text/LabelAtlas.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
@@ -14,7 +16,6 @@ namespace test {
 namespace {
 
 using namespace quivane;
-using testing::HasSubstr;
 
 struct Chest {
     uint32_t needs;
@@ -166,11 +167,23 @@ TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {
 }
 
 TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {
-    server.replyTo(0x5400,
-                   activityPoints(0, {}, {{5, "Daily events", 10, 0, 0, 1}, {20, "Pet cards", 5, 0, 0, 1}}));
+    server.replyTo(0x5400, activityPoints(0, {},
+                                          {{5, "Daily events", 10, 0, 0, 1},
+                                           {20, "Pet cards", 5, 0, 0, 1},
+                                           {23, "Roulette", 5, 0, 0, 1},
+                                           {26, "Events", 5, 0, 0, 1}}));
     openPage();
-    tap(*rows().at(0).get("qw"));
-    EXPECT_THAT(logged(), HasSubstr("pending: CHuoDong::node"));
+    // The hall opens on the activity of the button's name, above the hub.
+    for (const size_t row : {0u, 3u}) {
+        tap(*rows().at(row).get("qw"));
+        waitForReplies();
+        ASSERT_TRUE(CHuoDong::getInstance()) << row;
+        EXPECT_EQ(mainScreenStack()->getController(), CHuoDong::getInstance());
+        EXPECT_TRUE(hub());
+        CHuoDong::getInstance()->setClosedEvent();
+        runFrames(3);
+        EXPECT_FALSE(CHuoDong::getInstance());
+    }
 
     tap(*rows().at(1).get("qw"));
     waitForReplies();
@@ -180,6 +193,11 @@ TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {
     PetCardUI::getInstance(true)->setClosedEvent();
     runFrames(3);
     EXPECT_FALSE(hub());
+
+    openPage();
+    tap(*rows().at(2).get("qw"));
+    waitForReplies();
+    EXPECT_TRUE(dynamic_cast<RouletteUI*>(mainScreenStack()->getController()));
 }
 
 } // namespace
