@@ -8,8 +8,11 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
+#include "Classes/reward/rank/RankMainUI.h"
+#include "Classes/reward/signin/SignIn.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -111,10 +114,21 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     EXPECT_THAT(warningLine(), HasSubstr("The riddles start at dusk."));
 
     join("Daily sign-in");
-    EXPECT_THAT(logged(), HasSubstr("pending: SignIn::create"));
+    auto* signIn = findNode<SignIn>();
+    ASSERT_TRUE(signIn) << "code 12";
+    saveScreenshot("activity_hall_sign_in");
+    signIn->setClosedEvent();
+    runFrames(2);
     join("Activity ranking");
-    EXPECT_THAT(logged(), HasSubstr("pending: RankMainUI::node"));
+    ASSERT_TRUE(RankMainUI::getInstance()) << "code 17";
     EXPECT_EQ(CHuoDong::getChlidId(), 1);
+    RankMainUI::getInstance()->setClosedEvent();
+    runFrames(2);
+    server.replyTo(0x3C06, Packet(0x3C07).u8(15).u8(0));
+    join("Daily sign-in");
+    ASSERT_TRUE(PetCardUI::getInstance(true)) << "code 15";
+    PetCardUI::getInstance(true)->setClosedEvent();
+    runFrames(2);
 
     server.replyTo(0x3C06, Packet::refusal(0x3C07, "The fields are flooded."));
     join("Harvest run");
