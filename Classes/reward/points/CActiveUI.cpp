@@ -19,6 +19,7 @@
 #include "Classes/net/messages/activity.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
@@ -316,9 +317,9 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     case kMounts:
         return openScreen(CMountsUI::getInstance(false));
     case kDailyHall:
-        return PENDING("CHuoDong::node", kHallEventsPage, text(kDailyEvents));
+        return openScreen(CHuoDong::node(kHallEventsPage, text(kDailyEvents)));
     case kArenaHall:
-        return PENDING("CHuoDong::node", kHallEventsPage, text(kArena));
+        return openScreen(CHuoDong::node(kHallEventsPage, text(kArena)));
     case kDailyTasks:
         return openScreen(DailyTaskUI::getInstance(true));
     case kQuiz:
@@ -353,7 +354,7 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
             return;
         return openScreen(RunBusiness::node());
     case kEventsHall:
-        return PENDING("CHuoDong::node", kHallEventsPage, text(kEvents));
+        return openScreen(CHuoDong::node(kHallEventsPage, text(kEvents)));
     case kCouponTrade: {
         const UnitId keeper(kCouponShop);
         if (auto* shop =

@@ -4,6 +4,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/points/CActiveUI.h"
 #include "engine/text/LabelAtlas.h"
@@ -170,7 +171,11 @@ TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {
                    activityPoints(0, {}, {{5, "Daily events", 10, 0, 0, 1}, {20, "Pet cards", 5, 0, 0, 1}}));
     openPage();
     tap(*rows().at(0).get("qw"));
-    EXPECT_THAT(logged(), HasSubstr("pending: CHuoDong::node"));
+    waitForReplies();
+    ASSERT_TRUE(CHuoDong::getInstance());
+    EXPECT_EQ(mainScreenStack()->getController(), CHuoDong::getInstance());
+    CHuoDong::getInstance()->setClosedEvent();
+    runFrames(2);
 
     tap(*rows().at(1).get("qw"));
     waitForReplies();
