@@ -9,7 +9,6 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/pet/collection/PetCardUI.h"
-#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
 #include "Classes/reward/rank/RankMainUI.h"
 #include "Classes/reward/signin/SignIn.h"
@@ -17,7 +16,6 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
-#include "sample/server/modules/Quests.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
@@ -251,18 +249,7 @@ TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {
     EXPECT_TRUE(server.next(0x3C20).type != 0);
 }
 
-class ActivityHallFromTheHud : public ActivityHall {
-protected:
-    void prepare(sample::Realm& realm) override {
-        realm.state<sample::Quests>().missions.push_back({.id = 9100,
-                                                          .state = sample::QuestMission::kAccepted,
-                                                          .type = 3,
-                                                          .name = "Today's events",
-                                                          .openUiId = TaskListDispatcher::kActivities});
-    }
-};
-
-TEST_F(ActivityHallFromTheHud, TheEventsButtonAndTheTaskListOpenIt) {
+TEST_F(ActivityHall, TheEventsButtonAndTheSampleDailyMissionOpenIt) {
     const engine::Point button =
         viewRect(*MainUI::getInstance()->getMenuButton(MainUI::kActivityButton)).centre();
     tap(button);
