@@ -167,6 +167,21 @@ TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
     EXPECT_TRUE(showsText("Riddles by lantern light in the square."));
 }
 
+TEST_F(ActivityHall, ADescriptionBlockShowsOnlyUnderItsTitle) {
+    loseFile("hd_tx1.png");
+    openByPush();
+    EXPECT_FALSE(described("Help the farmers"));
+    EXPECT_TRUE(described("Gold and experience for every run."));
+}
+
+TEST_F(ActivityHall, WithoutItsLayoutThePushOpensNothing) {
+    loseFile("ui_huodong_new.gui.xml");
+    push(Packet(0x3C05).u8(0).u8(0));
+    waitForReplies();
+    EXPECT_FALSE(hall());
+    EXPECT_FALSE(server.received(0x3C00));
+}
+
 TEST_F(ActivityHall, AnEmptyListShowsOneNoticeUntilAListComes) {
     userData().setHuodongInfo(true);
     server.replyTo(0x3C00, Packet(0x3C01).u16(0));
