@@ -24,6 +24,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
@@ -184,7 +185,7 @@ const std::map<std::string_view, Answer> kAnswers = {
     {"p_ok", [](Press press) { confirmKeptRequest(press.world.notes()); }},
     {"p_two_ok",
      [](Press press) {
-         PENDING("CardRecharge::node", mainScreenStack());
+         openRecharge(mainScreenStack());
          press.world.notes().pendingPopUp.reset();
      }},
     {"p_cancel",

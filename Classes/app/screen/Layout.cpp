@@ -92,9 +92,17 @@ Layout::~Layout() = default;
 
 bool Layout::open(engine::Node& owner, const std::string& path, Presentation presentation) {
     close();
-    surface_ = ui::UEEditDecode::getInstance()->createFromFile(path);
-    if (!surface_)
+    return adopt(owner, ui::UEEditDecode::getInstance()->createFromFile(path), presentation);
+}
+
+bool Layout::adopt(engine::Node& owner, ui::UESurfaceNode* surface, Presentation presentation) {
+    close();
+    if (!surface)
         return false;
+    surface_ = surface;
+    surface_->removeFromParent();
+    surface_->setTouchEnable(true);
+    surface_->setforceDisableAllTouch(false);
     root_ = surface_;
     dispatcher_->owner = &owner;
     surface_->setTouchListener(dispatcher_.get());

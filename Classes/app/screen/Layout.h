@@ -38,6 +38,10 @@ public:
     /// logged, when the file is missing. `owner` is kept alive for the length of each handler.
     [[nodiscard]] bool open(engine::Node& owner, const std::string& path,
                             Presentation presentation = Presentation::Plain);
+    /// The same with a surface that is made already and kept elsewhere, which `close` only detaches. It is
+    /// taken from any earlier owner, and its touches are switched on.
+    [[nodiscard]] bool adopt(engine::Node& owner, ui::UESurfaceNode* surface,
+                             Presentation presentation = Presentation::Plain);
     void close();
     /// Null while no file is open.
     ui::UESurfaceNode* surface() const { return surface_; }

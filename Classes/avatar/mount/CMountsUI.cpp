@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/mount.h"
 #include "Classes/net/messages/vip.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/User.h"
@@ -341,7 +342,7 @@ void CMountsUI::onTrainResult(NetPackage& package) {
 }
 
 void CMountsUI::offerRecharge() {
-    PENDING("CardRecharge::node", nullptr);
+    openRecharge();
 }
 
 // Fostering.

@@ -11,6 +11,9 @@
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/pet/select/PetCardSelect.h"
+#include "Classes/pet/skill/PetCardSkill.h"
+#include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -31,6 +34,7 @@ constexpr TextId kSecondNote{TextFile::UtilExt, 260};
 constexpr TextId kMagicArrayLevel{TextFile::Warning, 559};
 constexpr TextId kMagicArrayLocked{TextFile::Warning, 560};
 constexpr char kNoteGap[] = "    ";
+constexpr int kMostSoldAtOnce = 50;
 /// A list this short has nothing to spring back from.
 constexpr size_t kRowsWithoutBounce = 3;
 
@@ -57,7 +61,7 @@ PetCardUI::~PetCardUI() {
     cardList_.reset();
     if (instance == this)
         instance = nullptr;
-    PENDING("PetCardSelect::releaseStore");
+    PetCardSelect::releaseStore();
     closeNetWait();
     SendHandler::sendMessage(PetCardCleanNew());
     upgradeScreen = nullptr;
@@ -407,17 +411,17 @@ PetCardInfoBase mainCardOf(engine::Object* detailReply) {
 void PetCardUI::DetailCloseCB1(engine::Object* detailReply) {
     PetCardInfoBase card = mainCardOf(detailReply);
     if (upgradeScreen)
-        PENDING("PetCardUpgrade::setMasterPetCard", &card);
+        upgradeScreen->setMasterPetCard(&card);
     if (selectScreen)
-        PENDING("PetCardSelect::setClosedEvent");
+        selectScreen->setClosedEvent();
 }
 
 void PetCardUI::DetailCloseCB2(engine::Object* detailReply) {
     PetCardInfoBase card = mainCardOf(detailReply);
     if (skillScreen)
-        PENDING("PetCardSkill::setMasterPetCard", &card);
+        skillScreen->setMasterPetCard(&card);
     if (selectScreen)
-        PENDING("PetCardSelect::setClosedEvent");
+        selectScreen->setClosedEvent();
 }
 
 void PetCardUI::DetailCloseCB3(engine::Object* detailReply) {
@@ -425,7 +429,7 @@ void PetCardUI::DetailCloseCB3(engine::Object* detailReply) {
     if (evolutionScreen)
         PENDING("PetCardEvolution::setMasterPetCard", &card);
     if (selectScreen)
-        PENDING("PetCardSelect::setClosedEvent");
+        selectScreen->setClosedEvent();
 }
 
 // Touches.
@@ -467,8 +471,7 @@ void PetCardUI::openSummoning() {
 
 void PetCardUI::openSale() {
     // The picker of the sale list, up to fifty cards at once.
-    if (auto* picker = QUERY_PENDING("PetCardSelect::create", static_cast<MenuController*>(nullptr)))
-        openScreenAbove(*this, picker);
+    openScreenAbove(*this, PetCardSelect::create(nullptr, PetCardSelect::kSale, kMostSoldAtOnce));
 }
 
 void PetCardUI::showMounts() {

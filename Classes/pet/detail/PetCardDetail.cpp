@@ -10,6 +10,8 @@
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/skill/PetCardSkill.h"
+#include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "Classes/social/chat/SelectItem.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -40,6 +42,12 @@ bool isRarest(uint8_t quality) {
 
 bool magicArrayOpen() {
     return QUERY_PENDING("PetMagicArrayUI::getInstance", false);
+}
+
+/// On the collection screen's stack, where this pop-up was.
+void openTrainer(MenuController* trainer) {
+    if (PetCardUI* collection = PetCardUI::getInstance(true))
+        openScreenAbove(*collection, trainer);
 }
 
 } // namespace
@@ -322,13 +330,13 @@ void PetCardDetail::openNext() {
     card.bonusPercent = detailReply_->bonusPercent;
     switch (afterClose_) {
     case kUpgrade:
-        PENDING("PetCardUpgrade::create", &card);
+        openTrainer(PetCardUpgrade::create(&card));
         break;
     case kEvolution:
         PENDING("PetCardEvolution::create", &card);
         break;
     default:
-        PENDING("PetCardSkill::create", &card);
+        openTrainer(PetCardSkill::create(&card));
         break;
     }
 }

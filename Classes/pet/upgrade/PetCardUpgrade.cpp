@@ -1,0 +1,327 @@
+#include "Classes/pet/upgrade/PetCardUpgrade.h"
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/QualityColors.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/pet/PetCardCell.h"
+#include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/select/PetCardPlusMark.h"
+#include "Classes/pet/select/PetCardSelect.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kRareFeedAsks{TextFile::UtilExt, 223};
+constexpr TextId kNoMainCard{TextFile::UtilExt, 227};
+constexpr TextId kAtHighestLevel{TextFile::UtilExt, 230};
+
+/// Labels made in code in the level and range lines.
+constexpr int kMadeTag = 200;
+constexpr float kFontSize = 16;
+constexpr int kOutline = 8;
+constexpr float kPlusInset = 15;
+constexpr char kLevelUpFile[] = "uieffect/chongwu/lvup1.zip/output/leup.xml";
+constexpr char kLevelUpSprite[] = "lvup";
+constexpr float kLevelUpFrame = 0.035f;
+constexpr float kLevelUpRise = 30;
+constexpr char kUpgradeSound[] = "bsxq";
+
+std::string slotName(size_t index) {
+    return numbered("bt", int(index + 1));
+}
+
+engine::LabelTTF* makeLabel(const std::string& text, Rgb color) {
+    return engine::LabelTTF::labelWithStringCBG(text, kGameFont, kFontSize, kOutline, color, rgb::kBlack);
+}
+
+/// The first of a run of labels, flipped into the layout component `holder` in place of the last run.
+engine::LabelTTF* startRun(Layout::Component* holder, const std::string& text) {
+    if (!holder)
+        return nullptr;
+    holder->removeChildByTag(kMadeTag);
+    engine::LabelTTF* first = upright(makeLabel(text, rgb::kWhite));
+    first->setAnchorPoint({0, 1});
+    first->setPosition({0, 0});
+    first->setTag(kMadeTag);
+    holder->addChild(first);
+    return first;
+}
+
+/// The next label of a run, just after `before` and inside it, so that it needs no flip of its own.
+engine::LabelTTF* continueRun(engine::LabelTTF* before, const std::string& text, Rgb color) {
+    if (!before)
+        return nullptr;
+    engine::LabelTTF* next = makeLabel(text, color);
+    next->setAnchorPoint({0, 0});
+    next->setPosition({before->getContentSize().width, 0});
+    before->addChild(next);
+    return next;
+}
+
+std::string gain(const char* format, uint32_t amount) {
+    return amount ? qv::stringFormat(format, int64_t(amount)) : std::string();
+}
+
+} // namespace
+
+PetCardUpgrade* PetCardUpgrade::create(PetCardInfoBase* card) {
+    PetCardUpgrade* page = engine::create<PetCardUpgrade>();
+    if (!page)
+        return nullptr;
+    if (card) {
+        page->openedFromCard_ = true;
+        page->setMasterPetCard(card);
+    }
+    if (page->collection_)
+        page->collection_->upgradeScreen = page;
+    return page;
+}
+
+PetCardUpgrade::PetCardUpgrade() : collection_(PetCardUI::getInstance(false)) {
+    layout_.onTap("close", [this] {
+        setClosedEvent();
+        if (ui::UESurfaceNode* surface = layout_.surface())
+            surface->setforceDisableAllTouch(true);
+    });
+    for (const char* name : {"cwno", "cw", "1"})
+        layout_.onTap(name, {this, &PetCardUpgrade::askDetail});
+    for (size_t index = 0; index < kFeedSlots; ++index)
+        layout_.onTap(slotName(index), {this, &PetCardUpgrade::touchFeedSlot});
+    layout_.onTap("b3", {this, &PetCardUpgrade::upgrade});
+}
+
+PetCardUpgrade::~PetCardUpgrade() {
+    if (openedFromCard_ && mainCard_) {
+        SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCollection));
+        showNetWait();
+    }
+    if (collection_ && collection_->upgradeScreen == this)
+        collection_->upgradeScreen = nullptr;
+}
+
+bool PetCardUpgrade::init() {
+    replies_.on(msg::PetCardUpPreviewReply, {this, &PetCardUpgrade::onPreview});
+    replies_.on(msg::PetCardUpConfirmReply, {this, &PetCardUpgrade::onUpgraded});
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    layout_.hide("b3", "cw", "ms", "ms1");
+    return true;
+}
+
+void PetCardUpgrade::setClosedEvent() {
+    setClosed();
+}
+
+uint32_t PetCardUpgrade::feedExperience(const PetCardInfoUpgrade& card, uint16_t bonusPercent) {
+    return card.materialExp + card.materialExp * bonusPercent / 100;
+}
+
+std::vector<PetCardInfoBase*> PetCardUpgrade::getSupplementPetCard() {
+    std::vector<PetCardInfoBase*> cards;
+    for (const auto& card : feedCards_)
+        cards.push_back(card.get());
+    return cards;
+}
+
+void PetCardUpgrade::setMasterPetCard(PetCardInfoBase* card) {
+    setVisible(true);
+    if (!card) {
+        mainCard_.reset();
+        layout_.hide("cw", "ms", "ms1");
+        layout_.show("cwno");
+        layout_.setText("m", "");
+        layout_.setText("m1", "");
+        return;
+    }
+    if (card != mainCard_.get())
+        mainCard_ = std::make_unique<PetCardInfoBase>(*card);
+    showCard();
+    if (!feedCards_.empty()) {
+        uint32_t exp = 0;
+        for (size_t index = 0; index < std::min(feedCards_.size(), kFeedSlots); ++index)
+            exp += feedCards_[index]->materialExp;
+        sendPreview(exp);
+        return;
+    }
+    for (size_t index = 0; index < kFeedSlots; ++index)
+        showPlus(slotName(index));
+}
+
+void PetCardUpgrade::showCard() {
+    const PetCardInfoBase& card = *mainCard_;
+    layout_.hide("cwno");
+    layout_.show("cw", "ms", "ms1");
+    layout_.setText("tx1", card.name, qualityColor(card.getQualityColor()));
+    layout_.setText("xl1", card.seriesText, qualityColor(card.seriesColour));
+    for (const char* line : {"tx2", "m"}) {
+        if (Layout::Component* holder = layout_.get(line))
+            holder->removeChildByTag(kMadeTag);
+    }
+    layout_.setText("tx2", qv::stringFormat("Lv.{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
+    layout_.setText("m", qv::stringFormat("{0%d}-{1%d}", int64_t(card.rangeLow), int64_t(card.rangeHigh)));
+    layout_.setText("m1", card.infoText);
+    if (Layout::Component* icon = layout_.get("11"))
+        layout_.fill("11", petCardCell(card, icon->getContentSize(), false));
+}
+
+void PetCardUpgrade::showPlus(const std::string& slot) {
+    layout_.clear(slot);
+    addPlusMark(layout_.get(slot), kPlusInset);
+}
+
+void PetCardUpgrade::setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) {
+    feedCards_.clear();
+    const uint16_t bonus = mainCard_ ? mainCard_->bonusPercent : 0;
+    uint32_t exp = 0;
+    for (size_t index = 0; index < kFeedSlots; ++index) {
+        const std::string slot = slotName(index);
+        layout_.clear(slot);
+        if (index >= cards.size() || !cards[index]) {
+            showPlus(slot);
+            continue;
+        }
+        // The picker lists feed cards only, so each of its cards is one.
+        auto feed =
+            std::make_unique<PetCardInfoUpgrade>(static_cast<const PetCardInfoUpgrade&>(*cards[index]));
+        exp += feedExperience(*feed, bonus);
+        if (Layout::Component* holder = layout_.get(slot))
+            layout_.fill(slot, petCardCell(*feed, holder->getContentSize(), false));
+        feedCards_.push_back(std::move(feed));
+    }
+    if (mainCard_)
+        sendPreview(exp);
+}
+
+void PetCardUpgrade::sendPreview(uint32_t exp) {
+    SendHandler::sendMessage(PetCardUpPRequest(mainCard_->id, exp));
+    showNetWait();
+}
+
+void PetCardUpgrade::askDetail() {
+    if (!mainCard_ || getClosed())
+        return;
+    SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCardScreen));
+    showNetWait();
+}
+
+void PetCardUpgrade::touchFeedSlot() {
+    if (getClosed() || (collection_ && collection_->selectScreen))
+        return;
+    if (!mainCard_)
+        return showError(text(kNoMainCard));
+    if (mainCard_->level == mainCard_->maxLevel)
+        return showError(text(kAtHighestLevel));
+    openScreenAbove(*this, PetCardSelect::create(this, PetCardSelect::kUpgradeFeed, int(kFeedSlots)));
+}
+
+void PetCardUpgrade::upgrade() {
+    if (getClosed() || !mainCard_ || feedCards_.empty())
+        return;
+    const bool rare = std::ranges::any_of(
+        feedCards_, [](const auto& card) { return card->quality >= kRareFrom && card->quality <= kRareTo; });
+    if (rare) {
+        boxes_.open({.text = text(kRareFeedAsks),
+                     .onOk = {this, &PetCardUpgrade::sendUpgrade},
+                     .event = PopUpEvent::OneAtATime});
+        return;
+    }
+    sendUpgrade();
+}
+
+void PetCardUpgrade::sendUpgrade() {
+    if (!mainCard_)
+        return;
+    std::vector<uint64_t> ids;
+    for (const auto& card : feedCards_)
+        ids.push_back(card->id);
+    SendHandler::sendMessage(PetCardUpCRequest(mainCard_->id, std::move(ids)));
+    showNetWait();
+}
+
+void PetCardUpgrade::onPreview(NetPackage& package) {
+    closeNetWait();
+    if (package.getResult() != 0)
+        return showRefusal(package);
+    PetCardUpPResponse preview;
+    preview.read(package);
+    if (package.truncated() || !mainCard_)
+        return;
+    const PetCardInfoBase& card = *mainCard_;
+
+    layout_.setText("tx2", "");
+    engine::LabelTTF* level = startRun(layout_.get("tx2"), qv::stringFormat("Lv.{0%d}", int(card.level)));
+    level = continueRun(level, gain("+{0%d}", preview.levelsGained), rgb::kGreen);
+    continueRun(level, qv::stringFormat("/{0%d}", int(card.maxLevel)), rgb::kWhite);
+
+    layout_.setText("m", "");
+    engine::LabelTTF* range = startRun(layout_.get("m"), std::to_string(card.rangeLow));
+    range = continueRun(range, gain("(+{0%d})", preview.rangeLowGain), rgb::kGreen);
+    range = continueRun(range, qv::stringFormat("-{0%d}", int64_t(card.rangeHigh)), rgb::kWhite);
+    continueRun(range, gain("(+{0%d})", preview.rangeHighGain), rgb::kGreen);
+
+    uint64_t cost = 0;
+    uint64_t exp = 0;
+    for (const auto& feed : feedCards_) {
+        cost += feed->materialCost;
+        exp += feedExperience(*feed, card.bonusPercent);
+    }
+    layout_.show("xhjb", "hdjy", "mjjy");
+    layout_.setNumber("xhjb1", int64_t(cost));
+    layout_.setNumber("hdjy1", int64_t(exp));
+    layout_.setNumber("mjjy1", preview.fourthFigure);
+    layout_.setVisible("b3", !feedCards_.empty());
+    layout_.setVisible("b4", feedCards_.empty());
+}
+
+void PetCardUpgrade::onUpgraded(NetPackage& package) {
+    closeNetWait();
+    if (package.getResult() != 0)
+        return showRefusal(package);
+    PetCardUpCResponse reply;
+    reply.read(package);
+    if (package.truncated() || !mainCard_)
+        return;
+    const bool levelChanged = mainCard_->level != reply.card->level;
+    mainCard_->resetByPetInfo(reply.card.get());
+    SendHandler::sendMessage(PetCardListRequest());
+    feedCards_.clear();
+    layout_.hide("xhjb", "hdjy", "mjjy");
+    for (const char* name : {"xhjb1", "hdjy1", "mjjy1"})
+        layout_.setText(name, "");
+    layout_.hide("b3");
+    layout_.show("b4");
+    setMasterPetCard(mainCard_.get());
+    SoundController::getInstance(true)->playOggEffect(kUpgradeSound);
+    if (levelChanged)
+        showLevelUp();
+}
+
+void PetCardUpgrade::showLevelUp() {
+    ui::UESurfaceNode* surface = layout_.surface();
+    engine::Node* root = surface ? surface->getMainRoot() : nullptr;
+    if (!root)
+        return;
+    ui::SimpleAnimat* rise = ui::SimpleAnimat::createFromPathAndSrcId(kLevelUpFile, kLevelUpSprite);
+    if (!rise)
+        return;
+    rise->setFrameInterval(kLevelUpFrame);
+    rise->play(false);
+    rise->setLifeEndWithPlayEnd(true);
+    const engine::Size size = root->getContentSize();
+    rise->setPosition({size.width * 0.5f, size.height * 0.5f - kLevelUpRise});
+    root->addChild(rise, 1);
+}
+
+} // namespace quivane

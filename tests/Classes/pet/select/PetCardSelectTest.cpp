@@ -1,0 +1,124 @@
+// The card picker in its sale mode, its limit, and the rows that one picker leaves to the next.
+
+#include "Classes/pet/select/PetCardSelect.h"
+#include "tests/Classes/pet/PetCardScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class Picking : public OnPetCardStage {
+protected:
+    PetCardSelect& openSale(int limit) {
+        PetCardSelect* made = open(PetCardSelect::create(nullptr, PetCardSelect::kSale, limit));
+        waitForReplies();
+        runFor(0.5);
+        EXPECT_TRUE(made && made->isVisible());
+        return *made;
+    }
+    static Packet saleList(std::initializer_list<uint64_t> ids) {
+        Packet list(0x6631);
+        list.u16(ids.size());
+        for (uint64_t id : ids) {
+            sample::PetCard card;
+            card.id = id;
+            card.name = "Card " + std::to_string(id);
+            sample::writePetCardBlock(list, card);
+        }
+        return list;
+    }
+};
+
+TEST_F(Picking, SellingARareCardAsksFirstAndTheListComesBackWithoutTheSoldCards) {
+    PetCardSelect& sale = openSale(50);
+    EXPECT_TRUE(sale.layout().isVisible("b2"));
+    EXPECT_EQ(sale.cards().size(), 15u) << "all but the called card and those of the magic array";
+    EXPECT_TRUE(rowOf("Tide <Pup>").isVisible("txxs6"));
+    EXPECT_FALSE(rowOf("Tide <Pup>").isVisible("txxs3"));
+    EXPECT_EQ(rowOf("Tide <Pup>").textOf("tx3"), "45");
+    pick("Tide <Pup>");
+    pick("Storm Hawk");
+    EXPECT_EQ(sale.layout().textOf("tx6"), "556");
+    saveScreenshot("pet-sale-picked");
+
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm()) << "the hawk's quality is 12";
+    EXPECT_EQ(confirmText(), "A rare card is among those you chose. Sell them all the same?");
+    confirm();
+    sample::Request sold = server.next(0x6632);
+    EXPECT_EQ(sold.u16(), 2u);
+    EXPECT_EQ(sold.u64(), 9004u);
+    EXPECT_EQ(sold.u64(), 9003u);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Sold for 556 gold.");
+    EXPECT_TRUE(server.received(0x6600)) << "the collection is told";
+    EXPECT_EQ(sale.cards().size(), 13u);
+    EXPECT_TRUE(sale.selected().empty());
+    EXPECT_EQ(sale.layout().textOf("tx6"), "0");
+    EXPECT_TRUE(sale.isVisible());
+}
+
+TEST_F(Picking, AfterSellingEveryCardARefusedListClosesThePickerWithoutAWord) {
+    server.replyTo(0x6630, saleList({1, 2}));
+    openSale(50);
+    server.replyTo(0x6630, Packet::refusal(0x6631, "You have no cards to sell."));
+    server.replyTo(0x6632, Packet(0x6633).string("Sold for 90 gold."));
+    pick("Card 1");
+    pick("Card 2");
+    tap("b2");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(warningLine(), "Sold for 90 gold.") << "the sale's own text, and no refusal after it";
+}
+
+TEST_F(Picking, ARefusalWhileTheRowsAreBuiltClosesThePickerOnceTheyAreDone) {
+    server.replyTo(0x6630, Packet::refusal(0x6631, "The market is closed."));
+    open(PetCardSelect::create(nullptr, PetCardSelect::kSale, 50));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The market is closed.");
+    runFor(0.5);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(PetCardSelect::builtRows(), size_t(PetCardUI::getPetCardMax()));
+}
+
+TEST_F(Picking, TheLimitHidesTheUnpickedRowsAndTheNextPickerBuildsNoRows) {
+    server.replyTo(0x6630, saleList({1, 2, 3}));
+    PetCardSelect& sale = openSale(2);
+    pick("Card 1");
+    EXPECT_TRUE(rowOf("Card 3").isVisible("an"));
+    pick("Card 2");
+    EXPECT_FALSE(rowOf("Card 3").isVisible("an"));
+    EXPECT_FALSE(rowOf("Card 3").isVisible("button1"));
+    EXPECT_TRUE(rowOf("Card 2").isVisible("an")) << "a picked card can be put back";
+    pick("Card 2");
+    EXPECT_TRUE(rowOf("Card 3").isVisible("an"));
+    EXPECT_EQ(sale.selected().size(), 1u);
+
+    // The rows past the list stand out of it, and the guide finds no toggle there.
+    EXPECT_EQ(PetCardSelect::row(3).root()->getParent(), nullptr);
+    EXPECT_NE(PetCardSelect::row(2).root()->getParent(), nullptr);
+    EXPECT_EQ(sale.getPetCardWithIndex(2), PetCardSelect::row(2).find("button1"));
+    EXPECT_EQ(sale.getPetCardWithIndex(3), nullptr);
+    EXPECT_EQ(sale.getPetCardWithIndex(-1), nullptr);
+
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(picker(), nullptr);
+    const size_t rows = PetCardSelect::builtRows();
+    EXPECT_EQ(rows, size_t(PetCardUI::getPetCardMax()));
+    server.replyTo(0x6630, saleList({7}));
+    open(PetCardSelect::create(nullptr, PetCardSelect::kSale, 2));
+    waitForReplies();
+    ASSERT_NE(picker(), nullptr);
+    EXPECT_TRUE(picker()->isVisible()) << "the kept rows are filled as the list arrives";
+    EXPECT_EQ(PetCardSelect::builtRows(), rows);
+    EXPECT_EQ(rowOf("Card 7").textOf("tx2"), "Card 7");
+    EXPECT_TRUE(picker()->selected().empty());
+    EXPECT_EQ(PetCardSelect::row(1).root()->getParent(), nullptr);
+}
+
+} // namespace
+} // namespace test

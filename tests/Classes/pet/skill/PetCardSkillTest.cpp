@@ -1,0 +1,142 @@
+// A pet card's skill page: its slots, drawing a new candidate after the server's confirmation, learning it,
+// and the detail that comes back as the page closes.
+
+#include "Classes/pet/skill/PetCardSkill.h"
+#include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/detail/PetCardSkillDetail.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "tests/Classes/pet/PetCardScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr uint64_t kMossTurtle = 9002;
+
+class CardSkills : public OnPetCardStage {
+protected:
+    PetCardSkill& openWith(uint64_t id) {
+        main_ = mainCardOf(storeCard(id));
+        page_ = PetCardSkill::create(&main_);
+        EXPECT_NE(page_, nullptr);
+        return *page_;
+    }
+    Rgb colourOf(const std::string& name) {
+        const auto* label = page_->layout().get<qv_uiedit::UELabel>(name);
+        return label && label->getLabel() ? label->getLabel()->getColor().rgb() : 0x123456;
+    }
+    size_t childrenOf(const std::string& name) { return page_->layout().get(name)->getChildren().size(); }
+
+    PetCardInfoBase main_;
+    PetCardSkill* page_ = nullptr;
+};
+
+TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFourthSkill) {
+    PetCardSkill& page = openWith(kMossTurtle);
+    EXPECT_EQ(page.layout().textOf("tx12"), "12/40") << "before the skills come";
+    open(&page);
+    EXPECT_EQ(server.next(0x661A).u64(), kMossTurtle);
+    waitForReplies();
+    EXPECT_EQ(page.layout().textOf("tx11"), "Moss Turtle");
+    EXPECT_EQ(page.layout().textOf("tx12"), "Lv.12/40");
+    EXPECT_EQ(page.layout().textOf("tx1"), "2/5");
+    EXPECT_EQ(colourOf("tx1"), rgb::kGreen);
+    EXPECT_EQ(page.layout().textOf("tx4"), "0/5") << "the fourth skill is not learned yet";
+    EXPECT_EQ(colourOf("tx4"), rgb::kWhite);
+    EXPECT_EQ(page.layout().textOf("tx5"), "") << "no candidate yet";
+    EXPECT_EQ(childrenOf("skillicon5"), 1u) << "only the plus mark";
+    EXPECT_EQ(childrenOf("skillicon4"), 2u) << "the grey icon and the plus mark";
+    EXPECT_TRUE(page.layout().isVisible("txzsb")) << "the first draw is free";
+    EXPECT_FALSE(page.layout().isVisible("txszb1"));
+    saveScreenshot("pet-skills");
+
+    tap("b1");
+    EXPECT_EQ(server.next(0x6620).u64(), kMossTurtle);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Draw a candidate skill for Moss Turtle? The first draw is free.");
+    confirm();
+    EXPECT_EQ(server.next(0x6622).u64(), kMossTurtle);
+    waitForReplies();
+    EXPECT_EQ(page.layout().textOf("tx5"), "1/5");
+    EXPECT_EQ(childrenOf("skillicon5"), 1u) << "its icon, and no plus mark";
+    EXPECT_TRUE(page.layout().isVisible("txszb1"));
+    EXPECT_EQ(page.layout().textOf("tszsb2"), "20");
+    EXPECT_FALSE(page.layout().isVisible("txzsb"));
+    saveScreenshot("pet-skills-candidate");
+
+    tap("b3");
+    EXPECT_EQ(server.next(0x6624).u64(), kMossTurtle);
+    waitForReplies();
+    EXPECT_EQ(page.layout().textOf("tx4"), "1/5") << "the candidate took the fourth place";
+    EXPECT_EQ(page.layout().textOf("tx5"), "");
+    EXPECT_EQ(page.skills()->slots[4]->skillId, 0u);
+    EXPECT_EQ(page.mainCard()->level, 12) << "the learn reply does not change the page's card";
+
+    tap("skillicon1");
+    waitForReplies();
+    auto* detail = findNode<PetCardSkillDetail>();
+    ASSERT_NE(detail, nullptr);
+    sample::Request asked = server.next(0x661C);
+    EXPECT_EQ(asked.u64(), kMossTurtle);
+    EXPECT_EQ(asked.u32(), page.skills()->slots[0]->skillId);
+    saveScreenshot("pet-skills-detail");
+    detail->setClosedEvent();
+    runFrames(2);
+
+    tap("close");
+    runFrames(2);
+    sample::Request again = server.next(0x6602);
+    EXPECT_EQ(again.u64(), kMossTurtle);
+    EXPECT_EQ(again.u8(), 0) << "the collection shows the card's detail again";
+}
+
+TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    struct Case {
+        uint32_t skillId;
+        uint16_t level;
+        uint16_t maxLevel;
+        const char* text;
+        Rgb colour;
+    };
+    for (const Case& each : {Case{7, 0, 5, "0/5", rgb::kWhite}, Case{7, 3, 5, "3/5", rgb::kGreen},
+                             Case{7, 5, 5, "5/5", rgb::kYellow}, Case{0, 3, 5, "", rgb::kYellow}}) {
+        PetCardSkillInfo slot;
+        slot.skillId = each.skillId;
+        slot.level = each.level;
+        slot.maxLevel = each.maxLevel;
+        PetCardSkill::createLv(page.layout(), "tx2", slot);
+        EXPECT_EQ(page.layout().textOf("tx2"), each.text) << each.level;
+        if (each.skillId) {
+            EXPECT_EQ(colourOf("tx2"), each.colour) << each.level;
+        }
+    }
+
+    PetCardSkillInfo empty;
+    empty.plusMark = 1;
+    PetCardSkill::createIcon(page.layout().get("skillicon2"), empty);
+    EXPECT_EQ(childrenOf("skillicon2"), 1u) << "an empty slot still shows its plus mark";
+}
+
+TEST_F(CardSkills, RefusalsAreShownAndChangeNothing) {
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Draw a candidate skill first.");
+    EXPECT_EQ(page.layout().textOf("tx4"), "0/5");
+
+    server.replyTo(0x6620, Packet::refusal(0x6621, "The trainer is away."));
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The trainer is away.");
+    EXPECT_FALSE(server.received(0x6622));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,268 @@
+// Feeding cards to a pet card: the picker's totals, the preview, the confirmation and the level-up.
+
+#include "Classes/pet/upgrade/PetCardUpgrade.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/pet/PetCardTrainingMessages.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/Classes/pet/PetCardScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+
+constexpr uint64_t kStormHawk = 9003;
+
+class Upgrading : public OnPetCardStage {
+protected:
+    PetCardUpgrade& openWith(PetCardInfoBase card) {
+        main_ = card;
+        page_ = open(PetCardUpgrade::create(&main_));
+        EXPECT_NE(page_, nullptr);
+        return *page_;
+    }
+    void openFeedPicker() {
+        tap("bt1");
+        waitForReplies();
+        runFor(0.5);
+        ASSERT_NE(picker(), nullptr);
+        ASSERT_TRUE(picker()->isVisible());
+    }
+    const Layout& surface() { return picker()->layout(); }
+    /// The experience total with its green bonus, as the picker shows it.
+    std::string experienceShown() {
+        const std::string plain = surface().textOf("tx4");
+        return plain.empty() ? labelsOf(surface().get("tx4")) : plain;
+    }
+    static std::string labelsOf(engine::Node* node) {
+        std::string text;
+        if (!node)
+            return text;
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+                text += label->getString() + labelsOf(label);
+        }
+        return text;
+    }
+
+    PetCardInfoBase main_;
+    PetCardUpgrade* page_ = nullptr;
+};
+
+TEST_F(Upgrading, FeedCardsAddUpToTheCapAndTheUpgradeLevelsTheCardUp) {
+    PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
+    EXPECT_EQ(page.layout().textOf("tx1"), "Storm Hawk");
+    EXPECT_EQ(page.layout().textOf("tx2"), "Lv.31/40");
+    EXPECT_EQ(page.layout().textOf("m"), "210-260");
+    EXPECT_TRUE(page.layout().isVisible("b4"));
+    EXPECT_FALSE(page.layout().isVisible("b3"));
+
+    openFeedPicker();
+    EXPECT_EQ(picker()->mode(), PetCardSelect::kUpgradeFeed);
+    EXPECT_EQ(PetCardSelect::builtRows(), size_t(PetCardUI::getPetCardMax()));
+    // The called card and those of the magic array are not offered, nor the card itself.
+    ASSERT_EQ(picker()->cards().size(), 14u);
+    EXPECT_EQ(picker()->cards().front()->name, "Moss Turtle");
+    EXPECT_EQ(rowOf("Tide <Pup>").textOf("tx3"), "22") << "its feed experience";
+    EXPECT_EQ(rowOf("Tide <Pup>").textOf("tx1"), "5/40");
+    saveScreenshot("pet-upgrade-picker");
+
+    // 22 + 30 + 78 + 220 + 236 experience, and a fifth of each rounded down: 4 + 6 + 15 + 44 + 47.
+    for (const char* name : {"Tide <Pup>", "Glow Moth", "Shade Cat", "Sky Serpent"})
+        pick(name);
+    EXPECT_TRUE(rowOf("Moss Turtle").isVisible("an")) << "below the cap, more may be picked";
+    pick("Stone Golem");
+    EXPECT_EQ(surface().textOf("tx3"), "4370");
+    EXPECT_EQ(experienceShown(), "586+116");
+    EXPECT_EQ(surface().textOf("tx5"), "0") << "702 is past the 540 it can take";
+    EXPECT_FALSE(rowOf("Moss Turtle").isVisible("an")) << "the cap stops the picking";
+    EXPECT_TRUE(rowOf("Stone Golem").isVisible("an")) << "a picked card can still be put back";
+    saveScreenshot("pet-upgrade-picked");
+
+    tap("b1");
+    sample::Request preview = server.next(0x6614);
+    EXPECT_EQ(preview.u64(), kStormHawk);
+    EXPECT_EQ(preview.u32(), 702u);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(page.feedCards().size(), 5u);
+    EXPECT_EQ(labelsOf(page.layout().get("tx2")), "Lv.31+9/40");
+    EXPECT_EQ(labelsOf(page.layout().get("m")), "210(+36)-260(+45)");
+    EXPECT_EQ(page.layout().textOf("xhjb1"), "4370");
+    EXPECT_EQ(page.layout().textOf("hdjy1"), "702");
+    EXPECT_EQ(page.layout().textOf("mjjy1"), "540");
+    EXPECT_TRUE(page.layout().isVisible("b3"));
+    saveScreenshot("pet-upgrade-preview");
+
+    sample::PetCard levelled = storeCard(kStormHawk);
+    levelled.level = 40;
+    levelled.attackLow += 36;
+    levelled.attackHigh += 45;
+    levelled.expToCap = 0;
+    server.replyTo(0x6616, std::vector<Packet>{});
+    tap("b3");
+    ASSERT_TRUE(waitForConfirm()) << "the golem is of a rare quality";
+    EXPECT_EQ(confirmText(), "A rare card is among those you feed. Feed it all the same?");
+    confirm();
+    sample::Request upgrade = server.next(0x6616);
+    EXPECT_EQ(upgrade.u64(), kStormHawk);
+    ASSERT_EQ(upgrade.u16(), 5u);
+    std::vector<uint64_t> fed;
+    for (int card = 0; card < 5; ++card)
+        fed.push_back(upgrade.u64());
+    EXPECT_THAT(fed, ElementsAre(9004u, 9010u, 9008u, 9011u, 9007u)) << "in the order picked";
+    Packet upgraded(0x6617);
+    server.push(sample::writePetCardBlock(upgraded, levelled));
+    bool levelUpShown = false;
+    for (int frame = 0; frame < 30 && !levelUpShown; ++frame) {
+        runFrames(1);
+        for (engine::Node* child : page.getSurface()->getMainRoot()->getChildren())
+            levelUpShown |= dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+    }
+    EXPECT_TRUE(levelUpShown);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6600)) << "the collection is asked again";
+    EXPECT_EQ(page.layout().textOf("tx2"), "Lv.40/40");
+    EXPECT_EQ(page.layout().textOf("m"), "246-305");
+    EXPECT_TRUE(page.feedCards().empty());
+    EXPECT_FALSE(page.layout().isVisible("b3"));
+    EXPECT_TRUE(page.layout().isVisible("b4"));
+    EXPECT_EQ(page.layout().textOf("hdjy1"), "");
+    EXPECT_FALSE(page.layout().get("bt1")->getChildren().empty()) << "the plus mark is back";
+    saveScreenshot("pet-upgrade-done");
+
+    tap("bt2");
+    EXPECT_EQ(warningLine(), "This card is at its highest level.");
+    EXPECT_EQ(picker(), nullptr);
+}
+
+TEST_F(Upgrading, TheBonusIsRoundedDownCardByCardAndPickingStopsOnlyPastTheCap) {
+    sample::PetCard main = storeCard(kStormHawk);
+    main.bonusPercent = 10;
+    main.expToCap = 20;
+    openWith(mainCardOf(main));
+    Packet list(0x6613);
+    const std::pair<const char*, uint32_t> feeds[] = {{"A", 5}, {"B", 5},  {"C", 9},
+                                                      {"D", 1}, {"E", 10}, {"F", 2}};
+    list.u16(std::size(feeds));
+    for (uint32_t index = 0; index < std::size(feeds); ++index) {
+        sample::PetCard card;
+        card.id = 100 + index;
+        card.name = feeds[index].first;
+        sample::writePetCardBlock(list, card).u32(feeds[index].second).u32(10);
+    }
+    server.replyTo(0x6612, list);
+    openFeedPicker();
+
+    pick("A");
+    pick("B");
+    EXPECT_EQ(experienceShown(), "10") << "half a point each is no bonus";
+    EXPECT_EQ(surface().textOf("tx5"), "10");
+    pick("C");
+    pick("D");
+    EXPECT_EQ(experienceShown(), "20");
+    EXPECT_EQ(surface().textOf("tx5"), "0");
+    EXPECT_TRUE(rowOf("E").isVisible("an")) << "reaching the cap exactly still lets the player pick";
+
+    pick("E");
+    EXPECT_EQ(experienceShown(), "30+1");
+    EXPECT_FALSE(rowOf("F").isVisible("an"));
+    tap(*rowOf("F").get("nk"));
+    EXPECT_EQ(warningLine(), "These cards already give all the experience this card can take.");
+    pick("E");
+    EXPECT_TRUE(rowOf("F").isVisible("an")) << "putting one back opens the picking again";
+}
+
+TEST_F(Upgrading, APickerOfTheMainCardMarksTheHeldOneAndHandsOnTheOneTouched) {
+    PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
+    open(PetCardSelect::create(&page, PetCardSelect::kUpgradeMain, 1));
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_NE(picker(), nullptr);
+    ASSERT_EQ(picker()->cards().size(), 20u);
+    EXPECT_TRUE(rowOf("Storm Hawk").isChecked("an")) << "the page's card";
+    EXPECT_FALSE(rowOf("Storm Hawk").isVisible("button1"));
+    EXPECT_EQ(page.getMasterPetCard()->bonusPercent, 20) << "only this list carries the bonus";
+
+    // The detail that the touch asks for goes to the collection screen, which is not open here.
+    tap(*rowOf("Ember Fox").get("1"));
+    sample::Request detail = server.next(0x6602);
+    EXPECT_EQ(detail.u64(), 9001u);
+    EXPECT_EQ(detail.u8(), 10) << "the picker's mode plus ten";
+    quivane::closeNetWait();
+
+    pick("Ember Fox");
+    runFrames(2);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(page.getMasterPetCard()->name, "Ember Fox");
+    EXPECT_EQ(page.layout().textOf("tx2"), "Lv.24/40");
+}
+
+TEST_F(Upgrading, TheClientRefusesFeedingWithoutACardOrAtTheTopLevel) {
+    open(PetCardUpgrade::create(nullptr));
+    tap("bt1");
+    EXPECT_EQ(warningLine(), "Choose the card to upgrade first.");
+    EXPECT_FALSE(server.received(0x6612));
+}
+
+TEST_F(Upgrading, OnlyFeedCardsOfTheRareQualitiesAskFirst) {
+    PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
+    server.replyTo(0x6616, Packet::refusal(0x6617, "Not now."));
+    for (const uint8_t quality : {1, 2, 3, 14, 15, 16, 17}) {
+        PetCardInfoUpgrade feed;
+        feed.id = 9004;
+        feed.quality = quality;
+        feed.materialExp = 10;
+        page.setSupplementPetCard({&feed});
+        waitForReplies();
+        tap("b3");
+        if (quality >= 3 && quality <= 14) {
+            ASSERT_TRUE(waitForConfirm()) << int(quality);
+            cancel();
+            EXPECT_FALSE(server.received(0x6616)) << int(quality);
+        } else {
+            EXPECT_EQ(server.next(0x6616).u64(), kStormHawk) << int(quality);
+            waitForReplies();
+        }
+    }
+}
+
+TEST_F(Upgrading, APreviewWithoutGainsShowsNoGreenAndARefusalKeepsTheFeedCards) {
+    PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
+    server.replyTo(0x6614, Packet(0x6615).u64(kStormHawk).u8(0).u32(0).u32(0).u32(0));
+    PetCardInfoUpgrade feed;
+    feed.id = 9004;
+    feed.quality = 1;
+    feed.materialExp = 101;
+    main_.bonusPercent = 50;
+    page.setMasterPetCard(&main_);
+    page.setSupplementPetCard({&feed});
+    sample::Request withBonus = server.next(0x6614);
+    EXPECT_EQ(withBonus.u64(), kStormHawk);
+    EXPECT_EQ(withBonus.u32(), 151u) << "101 and half of it, rounded down";
+    waitForReplies();
+    EXPECT_EQ(labelsOf(page.layout().get("tx2")), "Lv.31/40");
+    EXPECT_EQ(labelsOf(page.layout().get("m")), "210-260");
+
+    // A new main card while feed cards are held asks for their plain sum.
+    page.setMasterPetCard(&main_);
+    sample::Request plain = server.next(0x6614);
+    EXPECT_EQ(plain.u64(), kStormHawk);
+    EXPECT_EQ(plain.u32(), 101u);
+    waitForReplies();
+
+    server.replyTo(0x6616, Packet::refusal(0x6617, "The trainer is away."));
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The trainer is away.");
+    EXPECT_EQ(page.feedCards().size(), 1u);
+    EXPECT_TRUE(page.layout().isVisible("b3"));
+}
+
+} // namespace
+} // namespace test
