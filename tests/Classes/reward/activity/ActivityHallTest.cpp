@@ -8,10 +8,12 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
 #include "Classes/reward/rank/RankMainUI.h"
 #include "Classes/reward/signin/SignIn.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -122,11 +124,23 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     EXPECT_EQ(CHuoDong::getChlidId(), 1);
     RankMainUI::getInstance()->setClosedEvent();
     runFrames(2);
-    server.replyTo(0x3C06, Packet(0x3C07).u8(15).u8(0));
-    join("Daily sign-in");
-    ASSERT_TRUE(PetCardUI::getInstance(true)) << "code 15";
-    PetCardUI::getInstance(true)->setClosedEvent();
-    runFrames(2);
+    // The other screen codes, each opening its screen above the hall.
+    using IsScreen = bool (*)(MenuController*);
+    const std::vector<std::pair<uint8_t, IsScreen>> codes = {
+        {7, [](MenuController* top) { return dynamic_cast<QVVipMainScene*>(top) != nullptr; }},
+        {9, [](MenuController* top) { return dynamic_cast<CardRecharge*>(top) != nullptr; }},
+        {15, [](MenuController* top) { return dynamic_cast<PetCardUI*>(top) != nullptr; }},
+    };
+    for (const auto& [code, isScreen] : codes) {
+        server.replyTo(0x3C06, Packet(0x3C07).u8(code).u8(0));
+        join("Daily sign-in");
+        MenuController* top = mainScreenStack()->getController();
+        ASSERT_TRUE(isScreen(top)) << int(code);
+        top->setClosedEvent();
+        runFrames(2);
+        ASSERT_EQ(mainScreenStack()->getController(), hall()) << int(code);
+    }
+    server.restore(0x3C06);
 
     server.replyTo(0x3C06, Packet::refusal(0x3C07, "The fields are flooded."));
     join("Harvest run");
