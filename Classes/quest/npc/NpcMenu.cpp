@@ -8,6 +8,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/repair/RepairController.h"
@@ -445,8 +446,12 @@ void NpcMenu::onBattlefields(NetPackage& package) {
 void NpcMenu::onArenaMenu(NetPackage& package) {
     if (!showsList(package))
         return showRefusal(package);
+    auto info = std::make_unique<PvpResponseToMenuInfo>();
+    info->read(package);
+    if (package.truncated())
+        return;
     innerStack_->closeMenu();
-    PENDING("PvpArenaManage::entryPvpNpcMenu, hiding the list", npc_.get(), &package);
+    PENDING("PvpArenaManage::entryPvpNpcMenu, hiding the list", npc_.get(), info.get());
 }
 
 void NpcMenu::onWorship(NetPackage& package) {

@@ -20,9 +20,14 @@
 #include "Classes/net/messages/activity.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/net/messages/pvp.h"
+#include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/activity/CHuoDongLIST.h"
 #include "Classes/reward/activity/LimitAchieveRecords.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
+#include "Classes/reward/rank/RankMainUI.h"
+#include "Classes/reward/signin/SignIn.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -447,11 +452,11 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
             return showError(kDungeonClosed);
         return PENDING("UndercityUI::node, opened on the main stack", 0);
     case 7:
-        return PENDING("QVVipMainScene::getInstance, opened on the main stack", true);
+        return openOnMainStack(QVVipMainScene::getInstance(true));
     case 8:
         return PENDING("CDivine::getInstance, opened on the main stack");
     case 9:
-        return PENDING("CardRecharge::node, opened on the main stack when it gives one", nullptr);
+        return openOnMainStack(CardRecharge::node(nullptr));
     case 10:
         showNetWait();
         return SendHandler::getBattlefieldList();
@@ -459,21 +464,21 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
         SendHandler::sendMessage(Request(msg::PvpArenaMenu));
         return showNetWait();
     case 12:
-        return PENDING("SignIn::create, opened on the main stack");
+        return openOnMainStack(SignIn::create());
     case 13:
         showNetWait();
         return SendHandler::reqLegionBattleInfo();
     case 14:
         return PENDING("TreviFountain::node, opened on the main stack");
     case 15:
-        if (!QUERY_PENDING("PetCardUI::getInstance", false))
-            PENDING("PetCardUI::getInstance, opened on the main stack", false);
+        if (!PetCardUI::getInstance(true))
+            openOnMainStack(PetCardUI::getInstance(false));
         return;
     case 16:
         showNetWait();
         return SendHandler::activityShop();
     case 17:
-        return PENDING("RankMainUI::node, opened on the main stack");
+        return openOnMainStack(RankMainUI::node());
     default:
         return;
     }

@@ -31,6 +31,10 @@ constexpr TextId kSeconds{TextFile::UtilExt, 63};
 constexpr int32_t kSecondsADay = 86400;
 constexpr int32_t kSecondsAnHour = 3600;
 
+std::string rewardSlot(int number) {
+    return qv::stringFormat("{0%s}{1%d}", "reward", number);
+}
+
 std::string layoutOf(int32_t activityId) {
     return qv::stringFormat("{0%s}{1%d}.gui.xml", "huodong/ui_xianshi", activityId + 1);
 }
@@ -130,9 +134,14 @@ void LimitAchieveUI::createUI() {
 void LimitAchieveUI::fillRow(LayoutView row, size_t index) {
     const LimitActhieveItem& entry = info_->rows[index];
     row.setText("title", entry.title);
+    // The first row is the template itself, which may still hold the rewards of an earlier reply.
+    for (int slot = 1; Layout::Component* canvas = row.find(rewardSlot(slot)); ++slot) {
+        row.clear(rewardSlot(slot));
+        canvas->setTag(0);
+    }
     for (size_t each = 0; each < entry.rewards.size(); ++each) {
         // A row shows as many rewards as its layout has canvases for.
-        const std::string name = qv::stringFormat("{0%s}{1%d}", "reward", int(each + 1));
+        const std::string name = rewardSlot(int(each + 1));
         Layout::Component* canvas = row.find(name);
         if (!canvas)
             break;

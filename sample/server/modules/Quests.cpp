@@ -31,6 +31,8 @@ enum Refusal : uint8_t { kLevelTooLow = 1, kNotComplete = 1, kCannotAbandon = 1 
 constexpr uint32_t kElder = 101;
 constexpr uint32_t kSlime = 201;
 constexpr uint8_t kRewardKind = 9;
+/// The task list's screen code of the activity hall.
+constexpr uint16_t kOpensTheActivityHall = 9;
 
 enum MissionId : uint32_t {
     kWordFromTheElder = 1001,
@@ -39,6 +41,7 @@ enum MissionId : uint32_t {
     kSortTheBag = 1040,
     kBarrowSecret = 1020,
     kBoardDuties = 1030,
+    kTodaysEvents = 1035,
     kOgreChief = 1050,
 };
 
@@ -132,6 +135,15 @@ Quests::Quests() {
          .exp = 120,
          .counted = "Task of the board done",
          .reached = 1},
+        {.id = kTodaysEvents,
+         .state = QuestMission::kAccepted,
+         .type = 3,
+         .name = "Today's events",
+         .goal = "See what is on in the activity hall.",
+         .story = "The hall lists the day's events and festivals.",
+         .openUiId = kOpensTheActivityHall,
+         .exp = 80,
+         .counted = "Event joined"},
         {.id = kOgreChief,
          .type = 2,
          .bracket = 9,

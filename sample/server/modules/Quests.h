@@ -1,8 +1,9 @@
 #pragma once
 
 // The role's missions, `realm.state<Quests>()`: a short main line (talk to the elder, clear the slimes in
-// the fields, pick a moonpetal), a side mission that opens the bag, a secret one, a daily one and one that
-// is always refused. Talking and killing move them on; each change is told with a change notice.
+// the fields, pick a moonpetal), a side mission that opens the bag, a secret one, two daily ones (one of
+// them opens the activity hall) and one that is always refused. Talking and killing move them on; each
+// change is told with a change notice.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Items.h"

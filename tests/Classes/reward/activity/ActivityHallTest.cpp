@@ -8,13 +8,16 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
-#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
+#include "Classes/reward/rank/RankMainUI.h"
+#include "Classes/reward/signin/SignIn.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
-#include "sample/server/modules/Quests.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
@@ -111,10 +114,33 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     EXPECT_THAT(warningLine(), HasSubstr("The riddles start at dusk."));
 
     join("Daily sign-in");
-    EXPECT_THAT(logged(), HasSubstr("pending: SignIn::create"));
+    auto* signIn = findNode<SignIn>();
+    ASSERT_TRUE(signIn) << "code 12";
+    saveScreenshot("activity_hall_sign_in");
+    signIn->setClosedEvent();
+    runFrames(2);
     join("Activity ranking");
-    EXPECT_THAT(logged(), HasSubstr("pending: RankMainUI::node"));
+    ASSERT_TRUE(RankMainUI::getInstance()) << "code 17";
     EXPECT_EQ(CHuoDong::getChlidId(), 1);
+    RankMainUI::getInstance()->setClosedEvent();
+    runFrames(2);
+    // The other screen codes, each opening its screen above the hall.
+    using IsScreen = bool (*)(MenuController*);
+    const std::vector<std::pair<uint8_t, IsScreen>> codes = {
+        {7, [](MenuController* top) { return dynamic_cast<QVVipMainScene*>(top) != nullptr; }},
+        {9, [](MenuController* top) { return dynamic_cast<CardRecharge*>(top) != nullptr; }},
+        {15, [](MenuController* top) { return dynamic_cast<PetCardUI*>(top) != nullptr; }},
+    };
+    for (const auto& [code, isScreen] : codes) {
+        server.replyTo(0x3C06, Packet(0x3C07).u8(code).u8(0));
+        join("Daily sign-in");
+        MenuController* top = mainScreenStack()->getController();
+        ASSERT_TRUE(isScreen(top)) << int(code);
+        top->setClosedEvent();
+        runFrames(2);
+        ASSERT_EQ(mainScreenStack()->getController(), hall()) << int(code);
+    }
+    server.restore(0x3C06);
 
     server.replyTo(0x3C06, Packet::refusal(0x3C07, "The fields are flooded."));
     join("Harvest run");
@@ -153,6 +179,21 @@ TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
     EXPECT_EQ(hall()->getUiType(), CHuoDong::kYunying);
     EXPECT_EQ(hall()->GetChooseHD(), 4);
     EXPECT_TRUE(showsText("Riddles by lantern light in the square."));
+}
+
+TEST_F(ActivityHall, ADescriptionBlockShowsOnlyUnderItsTitle) {
+    loseFile("hd_tx1.png");
+    openByPush();
+    EXPECT_FALSE(described("Help the farmers"));
+    EXPECT_TRUE(described("Gold and experience for every run."));
+}
+
+TEST_F(ActivityHall, WithoutItsLayoutThePushOpensNothing) {
+    loseFile("ui_huodong_new.gui.xml");
+    push(Packet(0x3C05).u8(0).u8(0));
+    waitForReplies();
+    EXPECT_FALSE(hall());
+    EXPECT_FALSE(server.received(0x3C00));
 }
 
 TEST_F(ActivityHall, AnEmptyListShowsOneNoticeUntilAListComes) {
@@ -237,18 +278,7 @@ TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {
     EXPECT_TRUE(server.next(0x3C20).type != 0);
 }
 
-class ActivityHallFromTheHud : public ActivityHall {
-protected:
-    void prepare(sample::Realm& realm) override {
-        realm.state<sample::Quests>().missions.push_back({.id = 9100,
-                                                          .state = sample::QuestMission::kAccepted,
-                                                          .type = 3,
-                                                          .name = "Today's events",
-                                                          .openUiId = TaskListDispatcher::kActivities});
-    }
-};
-
-TEST_F(ActivityHallFromTheHud, TheEventsButtonAndTheTaskListOpenIt) {
+TEST_F(ActivityHall, TheEventsButtonAndTheSampleDailyMissionOpenIt) {
     const engine::Point button =
         viewRect(*MainUI::getInstance()->getMenuButton(MainUI::kActivityButton)).centre();
     tap(button);

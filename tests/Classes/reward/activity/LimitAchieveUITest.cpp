@@ -3,6 +3,7 @@
 #include "Classes/reward/activity/LimitAchieveUI.h"
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/item/ItemShow.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -93,6 +94,23 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "Not yet.");
     EXPECT_TRUE(row(1).isVisible("lq2"));
+}
+
+TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {
+    openPage(0);
+    ASSERT_EQ(row(0).get("reward2")->getTag(), 33);
+    push(Packet(0x3C17).u32(1).u8(0).string("Only this").u32(0).u32(9).u32(0));
+    waitForReplies();
+    EXPECT_EQ(row(0).textOf("title"), "Only this");
+    for (const char* slot : {"reward1", "reward2"}) {
+        EXPECT_EQ(row(0).get(slot)->getTag(), 0) << slot;
+        const auto& held = row(0).get(slot)->getChildren();
+        EXPECT_TRUE(std::ranges::none_of(held, [](engine::Node* child) {
+            return dynamic_cast<ItemShow*>(child);
+        })) << slot;
+    }
+    EXPECT_FALSE(page->getSaveTimeNode(1));
+    EXPECT_FALSE(showsText("First to the fields"));
 }
 
 } // namespace
