@@ -72,7 +72,7 @@ bool PetCardUI::init() {
     replies_.on(msg::PetCardListReply, {this, &PetCardUI::onList});
     replies_.on(msg::PetCardDetailReply, {this, &PetCardUI::onDetail});
     replies_.on(msg::PetCardChanged, {this, &PetCardUI::onCardChanged});
-    showNetWait();
+    listWait_.show({this, &PetCardUI::giveUpUnlessShown});
     setVisible(false);
     return true;
 }
@@ -303,17 +303,13 @@ void PetCardUI::onList(NetPackage& package) {
     }
     auto list = std::make_unique<PetCardListResponse>();
     list->read(package);
-    if (package.truncated()) {
-        closeNetWait();
-        return;
-    }
+    if (package.truncated())
+        return giveUpUnlessShown();
     if (CMountsUI* mounts = CMountsUI::getInstance(true))
         mounts->setVisible(false);
     createPetCardUI();
-    if (needsBuild_) {
-        closeNetWait();
-        return setClosedEvent();
-    }
+    if (needsBuild_)
+        return giveUpUnlessShown();
     setVisible(true);
     // No entry may point into the list that goes.
     currentCard_ = nullptr;
@@ -329,6 +325,13 @@ void PetCardUI::onList(NetPackage& package) {
         building_ = true;
         scheduleUpdate();
     }
+}
+
+void PetCardUI::giveUpUnlessShown() {
+    // A hidden screen left in the stack would be the one that every later opening finds.
+    closeNetWait();
+    if (needsBuild_)
+        setClosedEvent();
 }
 
 void PetCardUI::onDetail(NetPackage& package) {

@@ -14,6 +14,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
+#include <functional>
+
 namespace test {
 namespace {
 
@@ -137,6 +139,41 @@ TEST_F(PetCards, AnEmptyOrRefusedListAndAGrowingCapacity) {
     runFrames(2);
     EXPECT_EQ(warningLine(), "The stable is closed.");
     EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+}
+
+TEST_F(PetCards, AListThatCannotBeShownLeavesNoHiddenScreenBehind) {
+    // Cut short, never sent, or without the layout to show it in: each time the main menu is back, and its
+    // button asks for the list again.
+    Packet cut(0x6601);
+    cut.u16(30).u16(1).u64(9001).string("Ember Fox");
+    const struct {
+        const char* why;
+        std::function<void()> arrange;
+        double wait;
+    } cases[] = {
+        {"cut short", [&] { server.replyTo(0x6600, cut); }, 0},
+        {"no reply", [&] { server.replyTo(0x6600, std::vector<Packet>{}); }, 21},
+        {"no layout",
+         [&] {
+             server.restore(0x6600);
+             loseFile("ui_zhaohuan_kuang.gui.xml");
+         },
+         0},
+    };
+    tap("nk2");
+    ASSERT_TRUE(runUntil([this] { return isShown("3"); }, 2));
+    for (const auto& [why, arrange, wait] : cases) {
+        SCOPED_TRACE(why);
+        arrange();
+        tap("3");
+        EXPECT_TRUE(server.next(0x6600).type);
+        waitForReplies();
+        runFor(wait);
+        runFrames(2);
+        EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_TRUE(isShown("3"));
+    }
 }
 
 TEST_F(PetCards, KeepingACardCurrentFollowsTheCalledCard) {
