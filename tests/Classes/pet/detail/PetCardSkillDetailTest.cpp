@@ -4,8 +4,11 @@
 
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -32,6 +35,11 @@ protected:
 };
 
 TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
+    openScreen(PetCardUI::getInstance(false));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([] { return PetCardUI::getInstance(true)->entryCount() == 30; }));
+    runFrames(1);
+    ASSERT_EQ(PetCardUI::getInstance(true)->currentPetCard()->rating, 3400u);
     PetCardSkillDetail& detail = openSkill();
     EXPECT_EQ(textOf("tx1"), "Fire Bite");
     EXPECT_EQ(textOf("tx4"), "3");
@@ -43,11 +51,20 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     EXPECT_TRUE(showsText("Strikes the foe in front"));
     saveScreenshot("pet_card_skill_detail");
 
+    const size_t heard = host.audio().effects.size();
     tap("but1");
     EXPECT_EQ(server.next(0x661E).body, Packet(0).u64(kFox).u32(kBite).body);
     waitForReplies();
     EXPECT_TRUE(server.next(0x661C).type) << "the detail is asked for again";
     EXPECT_FALSE(server.received(0x661C));
+    EXPECT_EQ(PetCardUI::getInstance(true)->currentPetCard()->rating, 3500u)
+        << "the collection holds the card as learning left it";
+    const auto learned = [&] {
+        return std::ranges::count_if(host.audio().effects.begin() + ptrdiff_t(heard),
+                                     host.audio().effects.end(),
+                                     [](const auto& sound) { return sound.path.ends_with("/bsxq.mp3"); });
+    };
+    EXPECT_EQ(learned(), 1);
     waitForReplies();
     closeNetWait();
     EXPECT_EQ(textOf("tx4"), "4");
@@ -58,6 +75,28 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too little gold.");
     EXPECT_EQ(textOf("tx4"), "4");
+}
+
+TEST_F(PetCardSkillDetails, ClosingLearnsNothingMore) {
+    openSkill();
+    // Both touches come before the pop-up has gone.
+    for (const char* name : {"close", "but1"}) {
+        const auto at = find(name);
+        ASSERT_TRUE(at);
+        touch(engine::TouchPhase::Began, at->rect.centre());
+        touch(engine::TouchPhase::Ended, at->rect.centre());
+    }
+    runFrames(2);
+    EXPECT_EQ(findNode<PetCardSkillDetail>(), nullptr);
+    EXPECT_FALSE(server.received(0x661E));
+}
+
+TEST_F(PetCardSkillDetails, WithoutItsLayoutNothingIsAsked) {
+    loseFile("ui_zhaohuan2.gui.xml");
+    EXPECT_EQ(PetCardSkillDetail::create(kFox, kBite), nullptr);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x661C));
+    EXPECT_FALSE(netWaitShown());
 }
 
 TEST_F(PetCardSkillDetails, ASkillThatCannotBeLearnedShowsOnlyTheNote) {
