@@ -145,8 +145,8 @@ void PetCardUI::updatePetCardUI() {
     qv::UIScrollView* view = layout_.scrollView("hd");
     if (view) {
         view->lookAt(0, 0, false);
-        if (count <= kRowsWithoutBounce)
-            view->setEnableElasticity(false);
+        // A longer list after a short one springs back again.
+        view->setEnableElasticity(count > kRowsWithoutBounce);
     }
     layout_.setVisible("hd", count != 0);
     layout_.setVisible("nokasm", count == 0);
