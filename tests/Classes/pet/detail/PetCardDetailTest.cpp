@@ -145,6 +145,7 @@ TEST_F(PetCardDetails, LockingWaitsForTheServerAndTheEntryFollows) {
     server.replyTo(0x660E, std::vector<Packet>{});
     tap("but3");
     EXPECT_EQ(server.next(0x660E).body, Packet(0).u64(9002).u8(1).body) << "the lock as it was";
+    EXPECT_THAT(logged(), HasSubstr("Enter onTouchFromUEComp but3"));
     runFrames(2);
     EXPECT_TRUE(LayoutView(detail.getSurface()).isChecked("but3")) << "until the reply";
     push(Packet(0x660F));
