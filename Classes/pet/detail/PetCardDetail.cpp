@@ -33,13 +33,13 @@ constexpr uint32_t kUnlearnedColor = 0x7F7F7F;
 constexpr char kNbsp1 = char(0xC2);
 constexpr char kNbsp2 = char(0xA0);
 
+void logTouch(const std::string& name) {
+    engine::log("Enter onTouchFromUEComp %s", name.c_str());
+}
+
 /// The grades of the rarest cards, which show only their learned skills and have no magic skills.
 bool isRarest(uint8_t quality) {
     return quality >= 15 && quality <= 17;
-}
-
-void logTouch(const std::string& name) {
-    engine::log("Enter onTouchFromUEComp %s", name.c_str());
 }
 
 bool magicArrayOpen() {

@@ -107,6 +107,7 @@ TEST_F(PetCardSkillDetails, ASkillThatCannotBeLearnedShowsOnlyTheNote) {
     EXPECT_FALSE(isShown("nk3"));
     EXPECT_TRUE(isShown("nk4"));
     EXPECT_TRUE(showsText("Learn it at level 30."));
+    saveScreenshot("pet_card_skill_note");
 
     const auto holders = {"nk4", "ms1", "jineng"};
     std::vector<int> before;
