@@ -15,6 +15,7 @@
 #include "tests/support/game/InGame.h"
 
 #include <functional>
+#include <vector>
 
 namespace test {
 namespace {
@@ -124,12 +125,24 @@ TEST_F(PetCards, AnEmptyOrRefusedListAndAGrowingCapacity) {
     EXPECT_FALSE(LayoutView(collection.getSurface()).scrollView("hd")->isEnableElasticity())
         << "nothing to bounce";
 
-    // A list whose capacity wants more entries builds them over the next frames, then fills them.
+    // A list whose capacity wants more entries builds them seven a frame, then fills them.
+    server.replyTo(0x6600, Packet(0x6601).u16(uint16_t(kCapacity)).u16(0));
+    SendHandler::sendMessage(PetCardListRequest());
+    std::vector<size_t> built; // Each count once, as the frames go.
+    ASSERT_TRUE(runUntil([&] {
+        if (built.empty() || built.back() != collection.entryCount())
+            built.push_back(collection.entryCount());
+        return collection.entryCount() == kCapacity;
+    }));
+    ASSERT_GE(built.size(), 4u);
+    EXPECT_EQ(std::vector(built.end() - 3, built.end()), (std::vector<size_t>{16, 23, 30}));
+    runFrames(1);
+    EXPECT_EQ(textOf("cys1"), "0/30");
+
+    // Once there are entries enough, a list is drawn as it comes.
     server.restore(0x6600);
     SendHandler::sendMessage(PetCardListRequest());
     waitForReplies();
-    ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kCapacity; }));
-    runFrames(1);
     EXPECT_EQ(textOf("cys1"), "20/30");
     EXPECT_EQ(collection.currentPetCard()->name, "Ember Fox");
     EXPECT_TRUE(LayoutView(collection.getSurface()).scrollView("hd")->isEnableElasticity());
@@ -305,6 +318,22 @@ TEST_F(PetCards, TheTabsSwitchToTheMountsAndTheMagicArrayWantsItsLevel) {
     runFrames(3);
     EXPECT_TRUE(PetCardUI::getInstance(true)->isVisible());
     EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+
+    // Opened from the mounts' own tab, the pet cards go back down to them.
+    world().touchGetMount(nullptr);
+    waitForReplies();
+    ASSERT_TRUE(
+        runUntil([] { return CMountsUI::getInstance(true) && CMountsUI::getInstance(true)->isVisible(); }));
+    EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+    tap("button2");
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return PetCardUI::getInstance(true) && !netWaitShown(); }));
+    EXPECT_FALSE(CMountsUI::getInstance(true)->isVisible()) << "the pet cards hide the mounts";
+    tap("button1");
+    runFrames(3);
+    EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+    ASSERT_NE(CMountsUI::getInstance(true), nullptr);
+    EXPECT_TRUE(CMountsUI::getInstance(true)->isVisible());
 }
 
 } // namespace
