@@ -77,6 +77,28 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     EXPECT_EQ(textOf("tx4"), "4");
 }
 
+TEST_F(PetCardSkillDetails, TheCostIsInGoldOrDiamondsAndTheNoteTakesItsPlace) {
+    openSkill();
+    const struct {
+        uint8_t learnState, costKind;
+        const char* shown;
+    } cases[] = {{1, 1, "nk3 hfjb"}, {1, 2, "nk3 hfzsb"}, {2, 1, "nk4"}};
+    for (const auto& [learnState, costKind, shown] : cases) {
+        Packet reply(0x661D);
+        reply.string("Fire Bite").string("Active skill").string("Bites.").u16(7).u16(3);
+        push(reply.u8(learnState).u8(costKind).u32(900).string("At its highest level."));
+        runFrames(1);
+        std::string visible;
+        for (const char* name : {"nk3", "hfjb", "hfzsb", "nk4"})
+            if (isShown(name))
+                visible += (visible.empty() ? "" : " ") + std::string(name);
+        EXPECT_EQ(visible, shown) << int(learnState) << " " << int(costKind);
+        if (learnState == 1) {
+            EXPECT_EQ(textOf("tx5"), "900");
+        }
+    }
+}
+
 TEST_F(PetCardSkillDetails, ClosingLearnsNothingMore) {
     openSkill();
     // Both touches come before the pop-up has gone.
