@@ -76,7 +76,7 @@ bool PetCardUI::init() {
     replies_.on(msg::PetCardListReply, {this, &PetCardUI::onList});
     replies_.on(msg::PetCardDetailReply, {this, &PetCardUI::onDetail});
     replies_.on(msg::PetCardChanged, {this, &PetCardUI::onCardChanged});
-    showNetWait();
+    listWait_.show({this, &PetCardUI::giveUpUnlessShown});
     setVisible(false);
     return true;
 }
@@ -149,8 +149,8 @@ void PetCardUI::updatePetCardUI() {
     qv::UIScrollView* view = layout_.scrollView("hd");
     if (view) {
         view->lookAt(0, 0, false);
-        if (count <= kRowsWithoutBounce)
-            view->setEnableElasticity(false);
+        // A longer list after a short one springs back again.
+        view->setEnableElasticity(count > kRowsWithoutBounce);
     }
     layout_.setVisible("hd", count != 0);
     layout_.setVisible("nokasm", count == 0);
@@ -307,17 +307,13 @@ void PetCardUI::onList(NetPackage& package) {
     }
     auto list = std::make_unique<PetCardListResponse>();
     list->read(package);
-    if (package.truncated()) {
-        closeNetWait();
-        return;
-    }
+    if (package.truncated())
+        return giveUpUnlessShown();
     if (CMountsUI* mounts = CMountsUI::getInstance(true))
         mounts->setVisible(false);
     createPetCardUI();
-    if (needsBuild_) {
-        closeNetWait();
-        return setClosedEvent();
-    }
+    if (needsBuild_)
+        return giveUpUnlessShown();
     setVisible(true);
     // No entry may point into the list that goes.
     currentCard_ = nullptr;
@@ -333,6 +329,13 @@ void PetCardUI::onList(NetPackage& package) {
         building_ = true;
         scheduleUpdate();
     }
+}
+
+void PetCardUI::giveUpUnlessShown() {
+    // A hidden screen left in the stack would be the one that every later opening finds.
+    closeNetWait();
+    if (needsBuild_)
+        setClosedEvent();
 }
 
 void PetCardUI::onDetail(NetPackage& package) {

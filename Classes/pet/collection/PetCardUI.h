@@ -7,6 +7,7 @@
 // they live, and the others keep its list current through `refreshPetCard` and `updatePetCard`. There is one
 // at a time; when it goes it tells the server that the player has seen the new cards.
 
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pet/PetCardInfo.h"
 
@@ -79,6 +80,8 @@ private:
     size_t wantedEntries() const;
 
     void onList(NetPackage& package);
+    /// A screen that has shown nothing yet closes: it has no list to show.
+    void giveUpUnlessShown();
     void onDetail(NetPackage& package);
     void onCardChanged(NetPackage& package);
 
@@ -98,6 +101,7 @@ private:
     PetCardInfo* panelCard_ = nullptr;
     bool needsBuild_ = true;
     bool building_ = false;
+    NetWait listWait_;
 };
 
 } // namespace quivane

@@ -35,6 +35,10 @@ constexpr uint32_t kUnlearnedColor = 0x7F7F7F;
 constexpr char kNbsp1 = char(0xC2);
 constexpr char kNbsp2 = char(0xA0);
 
+void logTouch(const std::string& name) {
+    engine::log("Enter onTouchFromUEComp %s", name.c_str());
+}
+
 /// The grades of the rarest cards, which show only their learned skills and have no magic skills.
 bool isRarest(uint8_t quality) {
     return quality >= 15 && quality <= 17;
@@ -129,15 +133,20 @@ bool PetCardDetail::CreateUI() {
     }
     showButtons();
 
-    layout_.onTapOneOf({"close", "totalcontainers"}, [this](int) { close(); });
-    layout_.onTap("but2", [this] { closeFor(kSkills); });
-    layout_.onTap("but4", [this] { closeFor(kUpgrade); });
-    layout_.onTap("but5", [this] { closeFor(kEvolution); });
-    layout_.onTap("but6", [this] { closeFor(kPicked); });
-    layout_.onTap("but8", {this, &PetCardDetail::openMagicSkills});
-    layout_.onTap("but3", {this, &PetCardDetail::toggleLock});
-    layout_.onTap("but1", {this, &PetCardDetail::toggleCalling});
-    layout_.onTap("but7", {this, &PetCardDetail::linkIntoChat});
+    const std::pair<const char*, Callback<>> actions[] = {
+        {"close", {this, &PetCardDetail::close}},          {"totalcontainers", {this, &PetCardDetail::close}},
+        {"but2", [this] { closeFor(kSkills); }},           {"but4", [this] { closeFor(kUpgrade); }},
+        {"but5", [this] { closeFor(kEvolution); }},        {"but6", [this] { closeFor(kPicked); }},
+        {"but8", {this, &PetCardDetail::openMagicSkills}}, {"but3", {this, &PetCardDetail::toggleLock}},
+        {"but1", {this, &PetCardDetail::toggleCalling}},   {"but7", {this, &PetCardDetail::linkIntoChat}},
+    };
+    // Every touch of the pop-up is logged before it acts.
+    for (const auto& [name, action] : actions)
+        layout_.onTap(name, [name, action] {
+            logTouch(name);
+            action();
+        });
+    layout_.onOtherTap([](Layout::Component& component) { logTouch(component.getName()); });
     return true;
 }
 

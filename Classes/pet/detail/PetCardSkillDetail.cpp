@@ -12,6 +12,7 @@
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
@@ -40,6 +41,11 @@ bool PetCardSkillDetail::init() {
     showNetWait();
     layout_.hide("nk3", "nk4");
     layout_.onTap("but1", {this, &PetCardSkillDetail::learn});
+    layout_.onTap("close", [this] {
+        setClosedEvent();
+        // Nothing more is learned while the pop-up goes.
+        layout_.surface()->setforceDisableAllTouch(true);
+    });
     return true;
 }
 
@@ -87,7 +93,7 @@ void PetCardSkillDetail::updateUI() {
     case PetCardSkillDetailResponse::kNotLearnable:
         layout_.hide("nk3");
         layout_.show("nk4");
-        layout_.setMarkup("nk4", skill.noteText);
+        layout_.setMarkup("nk4", skill.noteText, rgb::kWhite, qv::TextAnchor::Center);
         break;
     default:
         break;

@@ -29,6 +29,8 @@ constexpr uint16_t kSeen = 0x662F;
 constexpr uint16_t kTakeOut = 0x663A;
 constexpr uint16_t kTakenOut = 0x663B;
 constexpr uint16_t kChanged = 0x663E;
+/// What a card's rating gains with each level that one of its skills learns.
+constexpr uint32_t kRatingOfASkillLevel = 100;
 
 constexpr uint8_t kCanEvolve = 1;
 constexpr uint8_t kCannotEvolve = 2;
@@ -209,6 +211,7 @@ void learn(Realm& realm, Request& request) {
     if (skill->level >= skill->maxLevel)
         return realm.send(Packet::refusal(kLearned, "This skill is at its highest level."));
     ++skill->level;
+    card->rating += kRatingOfASkillLevel;
     skill->costKind = 1;
     skill->cost = 200u * (skill->level + 1);
     Packet reply(kLearned);

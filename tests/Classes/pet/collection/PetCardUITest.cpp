@@ -14,6 +14,9 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
+#include <functional>
+#include <vector>
+
 namespace test {
 namespace {
 
@@ -122,14 +125,27 @@ TEST_F(PetCards, AnEmptyOrRefusedListAndAGrowingCapacity) {
     EXPECT_FALSE(LayoutView(collection.getSurface()).scrollView("hd")->isEnableElasticity())
         << "nothing to bounce";
 
-    // A list whose capacity wants more entries builds them over the next frames, then fills them.
+    // A list whose capacity wants more entries builds them seven a frame, then fills them.
+    server.replyTo(0x6600, Packet(0x6601).u16(uint16_t(kCapacity)).u16(0));
+    SendHandler::sendMessage(PetCardListRequest());
+    std::vector<size_t> built; // Each count once, as the frames go.
+    ASSERT_TRUE(runUntil([&] {
+        if (built.empty() || built.back() != collection.entryCount())
+            built.push_back(collection.entryCount());
+        return collection.entryCount() == kCapacity;
+    }));
+    ASSERT_GE(built.size(), 4u);
+    EXPECT_EQ(std::vector(built.end() - 3, built.end()), (std::vector<size_t>{16, 23, 30}));
+    runFrames(1);
+    EXPECT_EQ(textOf("cys1"), "0/30");
+
+    // Once there are entries enough, a list is drawn as it comes.
     server.restore(0x6600);
     SendHandler::sendMessage(PetCardListRequest());
     waitForReplies();
-    ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kCapacity; }));
-    runFrames(1);
     EXPECT_EQ(textOf("cys1"), "20/30");
     EXPECT_EQ(collection.currentPetCard()->name, "Ember Fox");
+    EXPECT_TRUE(LayoutView(collection.getSurface()).scrollView("hd")->isEnableElasticity());
 
     server.replyTo(0x6600, Packet::refusal(0x6601, "The stable is closed."));
     SendHandler::sendMessage(PetCardListRequest());
@@ -137,6 +153,41 @@ TEST_F(PetCards, AnEmptyOrRefusedListAndAGrowingCapacity) {
     runFrames(2);
     EXPECT_EQ(warningLine(), "The stable is closed.");
     EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+}
+
+TEST_F(PetCards, AListThatCannotBeShownLeavesNoHiddenScreenBehind) {
+    // Cut short, never sent, or without the layout to show it in: each time the main menu is back, and its
+    // button asks for the list again.
+    Packet cut(0x6601);
+    cut.u16(30).u16(1).u64(9001).string("Ember Fox");
+    const struct {
+        const char* why;
+        std::function<void()> arrange;
+        double wait;
+    } cases[] = {
+        {"cut short", [&] { server.replyTo(0x6600, cut); }, 0},
+        {"no reply", [&] { server.replyTo(0x6600, std::vector<Packet>{}); }, 21},
+        {"no layout",
+         [&] {
+             server.restore(0x6600);
+             loseFile("ui_zhaohuan_kuang.gui.xml");
+         },
+         0},
+    };
+    tap("nk2");
+    ASSERT_TRUE(runUntil([this] { return isShown("3"); }, 2));
+    for (const auto& [why, arrange, wait] : cases) {
+        SCOPED_TRACE(why);
+        arrange();
+        tap("3");
+        EXPECT_TRUE(server.next(0x6600).type);
+        waitForReplies();
+        runFor(wait);
+        runFrames(2);
+        EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_TRUE(isShown("3"));
+    }
 }
 
 TEST_F(PetCards, KeepingACardCurrentFollowsTheCalledCard) {
@@ -267,6 +318,22 @@ TEST_F(PetCards, TheTabsSwitchToTheMountsAndTheMagicArrayWantsItsLevel) {
     runFrames(3);
     EXPECT_TRUE(PetCardUI::getInstance(true)->isVisible());
     EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+
+    // Opened from the mounts' own tab, the pet cards go back down to them.
+    world().touchGetMount(nullptr);
+    waitForReplies();
+    ASSERT_TRUE(
+        runUntil([] { return CMountsUI::getInstance(true) && CMountsUI::getInstance(true)->isVisible(); }));
+    EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+    tap("button2");
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return PetCardUI::getInstance(true) && !netWaitShown(); }));
+    EXPECT_FALSE(CMountsUI::getInstance(true)->isVisible()) << "the pet cards hide the mounts";
+    tap("button1");
+    runFrames(3);
+    EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+    ASSERT_NE(CMountsUI::getInstance(true), nullptr);
+    EXPECT_TRUE(CMountsUI::getInstance(true)->isVisible());
 }
 
 } // namespace

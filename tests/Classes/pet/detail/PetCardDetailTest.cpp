@@ -145,6 +145,7 @@ TEST_F(PetCardDetails, LockingWaitsForTheServerAndTheEntryFollows) {
     server.replyTo(0x660E, std::vector<Packet>{});
     tap("but3");
     EXPECT_EQ(server.next(0x660E).body, Packet(0).u64(9002).u8(1).body) << "the lock as it was";
+    EXPECT_THAT(logged(), HasSubstr("Enter onTouchFromUEComp but3"));
     runFrames(2);
     EXPECT_TRUE(LayoutView(detail.getSurface()).isChecked("but3")) << "until the reply";
     push(Packet(0x660F));
@@ -191,6 +192,35 @@ TEST_F(PetCardDetails, CallingOutAndSendingBackMoveTheCalledCard) {
     EXPECT_FALSE(server.received(0x6606));
     EXPECT_EQ(wolf.reply().card->arraySlot, 0u);
     EXPECT_FALSE(collection.entry(kCinderWolf).isVisible("dqzz"));
+}
+
+TEST_F(PetCardDetails, ARefusedActionChangesNothingButTheWarning) {
+    openCollection();
+    EXPECT_TRUE(server.next(0x6600).type);
+    PetCardDetail& wolf = openCard(kCinderWolf);
+    const PetCardInfo before = *wolf.reply().card;
+    for (const uint16_t type : {0x6605, 0x6607, 0x660F, 0x663B}) {
+        SCOPED_TRACE(type);
+        push(Packet::refusal(type, "Not now."));
+        runFrames(2);
+        EXPECT_EQ(warningLine(), "Not now.");
+        ASSERT_EQ(findNode<PetCardDetail>(), &wolf);
+        EXPECT_EQ(wolf.reply().card->called, before.called);
+        EXPECT_EQ(wolf.reply().card->locked, before.locked);
+        EXPECT_EQ(wolf.reply().card->arraySlot, before.arraySlot);
+        EXPECT_FALSE(server.received(0x6600));
+    }
+}
+
+TEST_F(PetCardDetails, WithoutItsLayoutNoDetailOpens) {
+    loseFile("ui_zhaohuan1.gui.xml");
+    PetCardUI& collection = openCollection();
+    SendHandler::sendMessage(PetCardDetailRequest(collection.cardList()->cards[kTidePup]->id, 0));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<PetCardDetail>(), nullptr);
+    EXPECT_FALSE(collection.getClosed());
+    EXPECT_TRUE(collection.isVisible());
 }
 
 TEST_F(PetCardDetails, ClosingHandsTheReplyBackAndADiscardReloadsTheList) {

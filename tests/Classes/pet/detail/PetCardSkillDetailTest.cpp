@@ -4,8 +4,11 @@
 
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -32,6 +35,11 @@ protected:
 };
 
 TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
+    openScreen(PetCardUI::getInstance(false));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([] { return PetCardUI::getInstance(true)->entryCount() == 30; }));
+    runFrames(1);
+    ASSERT_EQ(PetCardUI::getInstance(true)->currentPetCard()->rating, 3400u);
     PetCardSkillDetail& detail = openSkill();
     EXPECT_EQ(textOf("tx1"), "Fire Bite");
     EXPECT_EQ(textOf("tx4"), "3");
@@ -43,11 +51,20 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     EXPECT_TRUE(showsText("Strikes the foe in front"));
     saveScreenshot("pet_card_skill_detail");
 
+    const size_t heard = host.audio().effects.size();
     tap("but1");
     EXPECT_EQ(server.next(0x661E).body, Packet(0).u64(kFox).u32(kBite).body);
     waitForReplies();
     EXPECT_TRUE(server.next(0x661C).type) << "the detail is asked for again";
     EXPECT_FALSE(server.received(0x661C));
+    EXPECT_EQ(PetCardUI::getInstance(true)->currentPetCard()->rating, 3500u)
+        << "the collection holds the card as learning left it";
+    const auto learned = [&] {
+        return std::ranges::count_if(host.audio().effects.begin() + ptrdiff_t(heard),
+                                     host.audio().effects.end(),
+                                     [](const auto& sound) { return sound.path.ends_with("/bsxq.mp3"); });
+    };
+    EXPECT_EQ(learned(), 1);
     waitForReplies();
     closeNetWait();
     EXPECT_EQ(textOf("tx4"), "4");
@@ -60,6 +77,50 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     EXPECT_EQ(textOf("tx4"), "4");
 }
 
+TEST_F(PetCardSkillDetails, TheCostIsInGoldOrDiamondsAndTheNoteTakesItsPlace) {
+    openSkill();
+    const struct {
+        uint8_t learnState, costKind;
+        const char* shown;
+    } cases[] = {{1, 1, "nk3 hfjb"}, {1, 2, "nk3 hfzsb"}, {2, 1, "nk4"}};
+    for (const auto& [learnState, costKind, shown] : cases) {
+        Packet reply(0x661D);
+        reply.string("Fire Bite").string("Active skill").string("Bites.").u16(7).u16(3);
+        push(reply.u8(learnState).u8(costKind).u32(900).string("At its highest level."));
+        runFrames(1);
+        std::string visible;
+        for (const char* name : {"nk3", "hfjb", "hfzsb", "nk4"})
+            if (isShown(name))
+                visible += (visible.empty() ? "" : " ") + std::string(name);
+        EXPECT_EQ(visible, shown) << int(learnState) << " " << int(costKind);
+        if (learnState == 1) {
+            EXPECT_EQ(textOf("tx5"), "900");
+        }
+    }
+}
+
+TEST_F(PetCardSkillDetails, ClosingLearnsNothingMore) {
+    openSkill();
+    // Both touches come before the pop-up has gone.
+    for (const char* name : {"close", "but1"}) {
+        const auto at = find(name);
+        ASSERT_TRUE(at);
+        touch(engine::TouchPhase::Began, at->rect.centre());
+        touch(engine::TouchPhase::Ended, at->rect.centre());
+    }
+    runFrames(2);
+    EXPECT_EQ(findNode<PetCardSkillDetail>(), nullptr);
+    EXPECT_FALSE(server.received(0x661E));
+}
+
+TEST_F(PetCardSkillDetails, WithoutItsLayoutNothingIsAsked) {
+    loseFile("ui_zhaohuan2.gui.xml");
+    EXPECT_EQ(PetCardSkillDetail::create(kFox, kBite), nullptr);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x661C));
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(PetCardSkillDetails, ASkillThatCannotBeLearnedShowsOnlyTheNote) {
     Packet reply(0x661D);
     reply.string("Fire Howl").string("Passive").string("Warms the pack.").u16(3).u16(5).u8(2).u8(2).u32(40);
@@ -68,6 +129,7 @@ TEST_F(PetCardSkillDetails, ASkillThatCannotBeLearnedShowsOnlyTheNote) {
     EXPECT_FALSE(isShown("nk3"));
     EXPECT_TRUE(isShown("nk4"));
     EXPECT_TRUE(showsText("Learn it at level 30."));
+    saveScreenshot("pet_card_skill_note");
 
     const auto holders = {"nk4", "ms1", "jineng"};
     std::vector<int> before;
