@@ -207,6 +207,11 @@ void RouletteUI::spin() {
 }
 
 void RouletteUI::onSpin(NetPackage& package) {
+    // The marker is already running onto the sector that the server gave; that result stands.
+    if (spinning_) {
+        engine::log("roulette: a spin result came during a spin");
+        return;
+    }
     if (package.getResult() != 0) {
         showRefusal(package);
         layout_.hide(kSpinning);

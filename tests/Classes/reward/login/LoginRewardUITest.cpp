@@ -3,6 +3,7 @@
 
 #include "Classes/reward/login/LoginRewardUI.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/reward/login/LoginRewardInfo.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -153,6 +154,16 @@ TEST_F(LoginRewards, ARefusedListClosesTheScreenAndARefusedClaimAsksAgain) {
     EXPECT_EQ(warningLine(), "The rewards are being counted.");
     EXPECT_FALSE(screen());
     EXPECT_TRUE(isShown("dl"));
+}
+
+TEST_F(LoginRewards, WithoutItsLayoutTheIconOpensNothingAndLeavesNoWait) {
+    loseFile("lingjiang/ui_denglujiangli.gui.xml");
+    push(Packet(0x531E));
+    tap("dl");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_FALSE(server.received(0x531F));
 }
 
 TEST(LoginRewardInfo, ARewardCountThatTheBodyCannotHoldEndsTheReading) {
