@@ -16,6 +16,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/activity.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -200,7 +201,7 @@ void MainUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 
 void MainUI::goActive() {
     closeScreens();
-    PENDING("GetRewardMainUI::node", kFirstRewardPage, 0);
+    openScreen(GetRewardMainUI::node(kFirstRewardPage, 0));
     StopHuodongAction(kRewardButton, kRewardAnimationTag);
 }
 

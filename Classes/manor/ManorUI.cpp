@@ -15,6 +15,8 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/manor.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -117,8 +119,7 @@ ManorUI::ManorUI() {
 }
 
 ManorUI::~ManorUI() {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
     if (instance_ == this)
         instance_ = nullptr;
 }
@@ -601,7 +602,10 @@ void ManorUI::onOpeningFee(NetPackage& package) {
     if (!showingOwn())
         return;
     if (package.getResult() == kOpeningNeedsVip)
-        return ask(package.popString(), [] { PENDING("QVVipMainScene::getInstance", true); });
+        return ask(package.popString(), [] {
+            if (!QVVipMainScene::getInstance(false))
+                openScreen(QVVipMainScene::getInstance(true));
+        });
     if (package.getResult() != 0)
         return showRefusal(package);
     const uint8_t id = package.popU8();

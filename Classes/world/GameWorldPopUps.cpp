@@ -24,7 +24,9 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -183,7 +185,7 @@ const std::map<std::string_view, Answer> kAnswers = {
     {"p_ok", [](Press press) { confirmKeptRequest(press.world.notes()); }},
     {"p_two_ok",
      [](Press press) {
-         PENDING("CardRecharge::node", mainScreenStack());
+         openRecharge(mainScreenStack());
          press.world.notes().pendingPopUp.reset();
      }},
     {"p_cancel",
@@ -313,11 +315,12 @@ void GameWorld::touchGetItem(engine::Node* touched) {
                                           notice->isFashion));
 }
 
-void GameWorld::touchGetReward(engine::Node* notice) {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+void GameWorld::touchGetReward(engine::Node* touched) {
+    const auto* notice = dynamic_cast<const ItemObtain*>(touched);
+    if (!notice || GetRewardMainUI::getInstance())
         return;
     closeScreens();
-    PENDING("GetRewardMainUI::node", notice, mainScreenStack());
+    openScreen(GetRewardMainUI::node(notice->rewardTab, notice->rewardValue));
 }
 
 void GameWorld::touchGetTitle(engine::Node*) {

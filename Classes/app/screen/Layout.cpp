@@ -124,6 +124,13 @@ void Layout::coverWorld() {
         scene->getGameWorld()->setVisible(false);
 }
 
+void Layout::hideWorld() {
+    if (!surface_ || !layoutsSpanTheDisplay())
+        return;
+    if (const auto* scene = GameScene::getInstance(); scene && scene->getGameWorld())
+        scene->getGameWorld()->setVisible(false);
+}
+
 void Layout::letTouchesThrough() {
     if (!surface_)
         return;

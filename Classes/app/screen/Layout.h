@@ -45,6 +45,9 @@ public:
     /// Where the layout leaves nothing of the world to see but a margin, it gets a black backdrop and the
     /// world is hidden until the layout goes.
     void coverWorld();
+    /// The same without the backdrop, for a page inside a frame that covers the world: the frame shows the
+    /// world again.
+    void hideWorld();
     /// For a page inside a frame: touches that hit none of its components go on to what lies beneath.
     void letTouchesThrough();
 

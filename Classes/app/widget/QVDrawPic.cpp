@@ -1,6 +1,7 @@
 #include "Classes/app/widget/QVDrawPic.h"
 
-#include "engine/base/Pending.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
+
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -57,8 +58,8 @@ void QVDrawPic::drawPic(Node* canvas, bool fromFile) const {
         cell->setContentSize(icon->getContentSize());
         cell->changeName(std::to_string(gift.id));
         cell->setEnable(true);
-        if (auto* surface =
-                QUERY_PENDING("QVVipMainScene::getEdit", static_cast<ui::UESurfaceNode*>(nullptr)))
+        QVVipMainScene* vip = QVVipMainScene::getInstance(false);
+        if (ui::UESurfaceNode* surface = vip ? vip->getEdit() : nullptr)
             cell->setMySurface(surface);
         cell->addChild(icon);
         cell->setPosition(icon->getContentSize().width * float(index), 0);

@@ -15,7 +15,9 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/mount.h"
 #include "Classes/net/messages/vip.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -60,8 +62,7 @@ CMountsUI::CMountsUI() {
 CMountsUI::~CMountsUI() {
     if (instance == this)
         instance = nullptr;
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
     if (EffectCartoon* effects = EffectCartoon::current())
         effects->setCNode(nullptr);
 }
@@ -341,7 +342,7 @@ void CMountsUI::onTrainResult(NetPackage& package) {
 }
 
 void CMountsUI::offerRecharge() {
-    PENDING("CardRecharge::node", nullptr);
+    openRecharge();
 }
 
 // Fostering.

@@ -12,8 +12,8 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/mount.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
@@ -207,7 +207,7 @@ void MountsInherit::doInherit() {
 }
 
 void MountsInherit::offerRecharge() {
-    PENDING("CardRecharge::node", nullptr);
+    openRecharge();
 }
 
 void MountsInherit::onQuote(NetPackage& package) {

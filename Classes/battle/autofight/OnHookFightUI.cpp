@@ -12,7 +12,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
-#include "engine/base/Pending.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
@@ -181,7 +181,7 @@ void OnHookFightUI::onToggle(const std::string& name, bool on) {
 }
 
 void OnHookFightUI::askForPrivilege(TextId question) {
-    boxes_.open({.text = text(question), .onOk = [] { PENDING("CardRecharge::node"); }, .priority = 10});
+    boxes_.open({.text = text(question), .onOk = [] { openRecharge(); }, .priority = 10});
 }
 
 void OnHookFightUI::toggleAutoFight() {

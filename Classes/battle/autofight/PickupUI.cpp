@@ -3,7 +3,7 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
-#include "engine/base/Pending.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 
 #include <array>
 
@@ -115,7 +115,7 @@ void PickupUI::doFenjie(const Quality& quality) {
     const auto* toggle = layout_.get(quality.decompose);
     const int needed = toggle ? toggle->getEditUserTag() : 0;
     if (userData().getVipLevel() < needed) {
-        boxes_.ask(text(kVipLevelNeeded, needed), [] { PENDING("CardRecharge::node"); });
+        boxes_.ask(text(kVipLevelNeeded, needed), [] { openRecharge(); });
         return;
     }
     ProtectionAI& ai = settings();

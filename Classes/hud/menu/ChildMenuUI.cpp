@@ -5,6 +5,7 @@
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/menu/RoleAttribute.h"
 #include "Classes/quest/list/TaskListLayer.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
@@ -44,7 +45,7 @@ ChildMenuUI::ChildMenuUI() {
 }
 
 ChildMenuUI::~ChildMenuUI() {
-    PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
 }
 
 bool ChildMenuUI::initMenu(int32_t kind) {

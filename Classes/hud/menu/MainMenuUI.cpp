@@ -16,6 +16,8 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
+#include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -252,17 +254,18 @@ void MainMenuUI::openTowerOfFate() {
 }
 
 void MainMenuUI::openVip() {
-    constexpr int kVipHomePageTag = 67;
-    if (QUERY_PENDING("QVVipMainScene::getInstance(false)", false))
+    if (QVVipMainScene::getInstance(false))
         return;
     showCurrentScreen(true);
-    auto* screen = QUERY_PENDING("QVVipMainScene::getInstance(true)", static_cast<MenuController*>(nullptr));
+    QVVipMainScene* screen = QVVipMainScene::getInstance(true);
     openScreenAbove(*this, screen);
-    if (!screen || QUERY_PENDING("QVVipMainScene::isMainSceneClose", false))
+    if (!screen || QVVipMainScene::isMainSceneClose)
         return;
-    if (engine::Node* homePage = screen->getChildByTag(kVipHomePageTag))
+    if (engine::Node* homePage = screen->getChildByTag(QVVipMainScene::kLevelPageTag))
         homePage->setVisible(false);
-    PENDING("QVVipPrivilege::getInstance", screen);
+    if (QVVipPrivilege* privileges = QVVipPrivilege::getInstance(true);
+        privileges && !privileges->getParent())
+        screen->addChild(privileges);
 }
 
 } // namespace quivane

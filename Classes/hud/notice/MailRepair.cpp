@@ -16,6 +16,7 @@
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/reward/firstrecharge/FirstRecharge.h"
 #include "Classes/reward/login/LoginRewardUI.h"
 #include "Classes/reward/online/OnLineBigReward.h"
 #include "Classes/shop/caravan/RunBusiness.h"
@@ -420,7 +421,8 @@ void MailRepair::openSlicedDownReward() {
 }
 
 void MailRepair::openFirstRecharge() {
-    PENDING("FirstRecharge::getInstance");
+    if (!FirstRecharge::instance())
+        openScreen(FirstRecharge::getInstance());
     showFirstRechargeIconEffect(false);
     userData().setShouChongIconAnim(false);
 }

@@ -7,6 +7,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/reward/firstrecharge/FirstRecharge.h"
 #include "Classes/reward/online/OnLineBigReward.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
@@ -282,7 +283,7 @@ void MailRepair::updateFirstRechargeTime(float seconds) {
     if (left == 0) {
         closeFirstRecahrgeIcon();
         updateSecondPosition();
-        PENDING("FirstRecharge::focusCloseUI");
+        FirstRecharge::focusCloseUI();
         return;
     }
     const double remaining = std::trunc(double(left) - double(seconds) * kTickShare);
@@ -332,7 +333,7 @@ void MailRepair::showRechargeText(const std::string& shown, Rgb color) {
         if (layout_.textOf(kRechargeTime) != shown)
             layout_.setText(kRechargeTime, shown);
     }
-    PENDING("FirstRecharge::setShowLeftTime", shown, color);
+    FirstRecharge::setShowLeftTime(shown, color);
 }
 
 // The instance frame

@@ -15,10 +15,10 @@
 #include "Classes/net/messages/character.h"
 #include "Classes/net/messages/forge.h"
 #include "Classes/net/messages/npctrade.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -47,7 +47,6 @@ constexpr char kSortClock[] = "djs1";
 constexpr char kShopClock[] = "djs2";
 
 constexpr char kExpandAction[] = "addok";
-constexpr char kRechargeAction[] = "open_trade";
 
 /// Points that a touch travels before the pages follow it: more than usual, so that a tap stays a tap.
 constexpr float kPageDragThreshold = 50;
@@ -317,7 +316,7 @@ void Packsack::openShop() {
     if (shopCooldown_ > 0) {
         const std::string left =
             UtilExt::secondToString(static_cast<int>(shopCooldown_ + 1), TimeUnit::Seconds);
-        boxes_.ask(text(kShopCoolingDown, left), [] { PENDING("CardRecharge::node", kRechargeAction); });
+        boxes_.ask(text(kShopCoolingDown, left), [] { openRecharge(); });
         return;
     }
     SendHandler::openTradeUI();

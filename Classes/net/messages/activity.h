@@ -37,6 +37,7 @@ inline constexpr MessageType ReqFirstRankAwardReply = 0x3C29;
 inline constexpr MessageType GetActiveInof = 0x5400;
 inline constexpr MessageType GetActiveInofReply = 0x5401;
 inline constexpr MessageType GetRewardMessage = 0x5406;
+inline constexpr MessageType ActiveInofChanged = 0x5408;
 inline constexpr MessageType GetActiveItemInof = 0x5409;
 inline constexpr MessageType GetActiveItemInofReply = 0x540A;
 

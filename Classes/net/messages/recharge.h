@@ -6,6 +6,8 @@
 
 namespace quivane::msg {
 
+inline constexpr MessageType FirstRechargeInfo = 0x7603;
+inline constexpr MessageType FirstRechargeInfoReply = 0x7604;
 inline constexpr MessageType FirstRechargeItemDetail = 0x7605;
 inline constexpr MessageType FirstRechargeItemDetailReply = 0x7606;
 

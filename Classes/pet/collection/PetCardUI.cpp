@@ -11,6 +11,7 @@
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -52,8 +53,7 @@ PetCardUI::PetCardUI() {
 }
 
 PetCardUI::~PetCardUI() {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
     cardList_.reset();
     if (instance == this)
         instance = nullptr;

@@ -5,9 +5,9 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 #include <algorithm>
 
@@ -83,7 +83,7 @@ void DailyTaskDetail::askToQuickFinish() {
     if (userData().getDiamond() < 0 || uint32_t(userData().getDiamond()) < card_.price) {
         boxes_.ask(text(kTooFewDiamonds, card_.price), [this] {
             if (stack_)
-                PENDING("CardRecharge::node, on the stack", stack_);
+                openRecharge(stack_);
         });
         return;
     }

@@ -12,6 +12,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/daily/DailyTaskDetail.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -118,8 +119,7 @@ DailyTaskUI::DailyTaskUI(MenuManage* stack) : stack_(stack) {
 DailyTaskUI::~DailyTaskUI() {
     if (instance == this)
         instance = nullptr;
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
 }
 
 bool DailyTaskUI::init() {

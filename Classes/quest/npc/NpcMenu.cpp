@@ -19,6 +19,7 @@
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
+#include "Classes/reward/code/CDKeyExchange.h"
 #include "Classes/shop/auction/CoinExchange.h"
 #include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/auction/NpcSupply.h"
@@ -275,7 +276,7 @@ void NpcMenu::onFunction(int function) {
         SendHandler::getBattlefieldList();
         return showNetWait();
     case kGiftCode:
-        return PENDING("CDKeyExchange::node");
+        return innerStack_->setMenuController(CDKeyExchange::node());
     case kLeaderBoards:
         return PENDING("LeaderBoardContainer::create");
     case kGuild:

@@ -1,4 +1,5 @@
 #include "Classes/shop/caravan/RunBusiness.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Markup.h"
@@ -97,8 +98,7 @@ RunBusiness::RunBusiness() {
 }
 
 RunBusiness::~RunBusiness() {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
     if (openRun == this)
         openRun = nullptr;
     if (MailRepair* column = MailRepair::getInstance())

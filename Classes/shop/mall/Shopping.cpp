@@ -8,10 +8,10 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/shop.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/shop/mall/ShoppingItemList.h"
 #include "Classes/unit/player/Player.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
@@ -129,7 +129,7 @@ void Shopping::onRow(LayoutView::Component& highlight) {
 }
 
 void Shopping::openRecharge() {
-    MenuController* recharge = QUERY_PENDING("CardRecharge::node", static_cast<MenuController*>(nullptr));
+    MenuController* recharge = CardRecharge::node();
     MenuManage* stack = getControllerMenuManage();
     if (!recharge || !stack)
         return;

@@ -1,4 +1,5 @@
 #include "Classes/shop/npc/CouponWarning.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -13,7 +14,7 @@
 namespace quivane {
 namespace {
 
-constexpr TextId kRewardsOpen{TextFile::Warning, 560};
+constexpr TextId kRewardsOpen{TextFile::Warning, 561};
 constexpr TextId kCaravanLevelTooLow{TextFile::Warning, 284};
 constexpr int kCaravanLevel = 34;
 
@@ -58,9 +59,9 @@ void CouponWarning::onTouchFromUEComp(const std::string& name, qv::UICompoment*)
 }
 
 void CouponWarning::openRewards() {
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
+    if (GetRewardMainUI::getInstance())
         return showError(kRewardsOpen);
-    PENDING("GetRewardMainUI::create", kRewardHubTab);
+    openScreen(GetRewardMainUI::create(kRewardHubTab));
 }
 
 void CouponWarning::openCaravan() {

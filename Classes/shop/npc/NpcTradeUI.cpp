@@ -1,4 +1,5 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Messages.h"
@@ -68,8 +69,7 @@ NpcTradeUI::NpcTradeUI() {
 
 NpcTradeUI::~NpcTradeUI() {
     replies_.stopAll();
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    GetRewardMainUI::closeIfOpen();
     bag_.reset();
     if (instance == this)
         instance = nullptr;

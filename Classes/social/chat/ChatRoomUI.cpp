@@ -1,4 +1,5 @@
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
@@ -230,7 +231,7 @@ void ChatRoomUI::buildInput() {
 }
 
 ChatRoomUI::~ChatRoomUI() {
-    PENDING("GetRewardMainUI::closeIfOpen");
+    GetRewardMainUI::closeIfOpen();
     VoiceHudChat::refreshHudButton();
     clearAutoVoice();
     VoiceCallBackManager& voice = *VoiceCallBackManager::getInstance();

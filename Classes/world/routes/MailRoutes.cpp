@@ -23,7 +23,9 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/pay/editions/APPRecharge.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/reward/login/LoginRewardUI.h"
+#include "Classes/reward/vip/VipState.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/weibo/WeiboUI.h"
@@ -190,7 +192,7 @@ void onRechargeChecked(GameWorld& world, NetPackage& package) {
         route::ask(world, {"p_two_ok", "p_cancel", 10}, question);
         return;
     }
-    PENDING("CardRecharge::node", nullptr);
+    openRecharge();
     world.notes().pendingPopUp.reset();
 }
 
@@ -264,7 +266,7 @@ void onLoginReward(GameWorld&, NetPackage&) {
 }
 
 void onVipLevel(GameWorld&, NetPackage& package) {
-    PENDING("QVVipMainScene::updateVipInfo", package);
+    VipState::updateVipInfo(package);
 }
 
 } // namespace

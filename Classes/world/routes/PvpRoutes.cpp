@@ -16,6 +16,7 @@
 #include "Classes/net/messages/forge.h"
 #include "Classes/net/messages/pvp.h"
 #include "Classes/net/messages/vip.h"
+#include "Classes/reward/vip/VipState.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
@@ -28,20 +29,11 @@ namespace {
 constexpr TextId kDecomposed{TextFile::Warning, 167};
 
 void onVipState(GameWorld&, NetPackage& package) {
-    const uint8_t highest = package.popU8();
-    const uint8_t current = package.popU8();
-    const uint32_t counted = package.popU32();
-    const uint32_t toNext = package.popU32();
-    if (package.truncated())
+    if (!VipState::readVipChange(package))
         return;
-    PENDING("QVVipMainScene::setMaxVIPLevel", highest);
-    PENDING("QVVipMainScene::setCurVIPLevel", current);
-    userData().setCurVIP(current);
-    PENDING("QVVipMainScene::setCurVIPDiamonds", counted);
-    PENDING("QVVipMainScene::setNextVIPDiamods", toNext);
     MainUI* hud = MainUI::getInstance();
     if (hud && hud->getTouchHeroIcon())
-        hud->getTouchHeroIcon()->updateVipLevel(current);
+        hud->getTouchHeroIcon()->updateVipLevel(uint8_t(VipState::getCurVIPLevel()));
 }
 
 void onBattlefieldQuestion(GameWorld& world, NetPackage& package) {

@@ -112,7 +112,7 @@ struct Role {
     uint32_t money = 25000;
     uint32_t coupons = 120;
     uint32_t diamonds = 300;
-    uint8_t vipLevel = 0;
+    uint8_t vipLevel = 2;
 
     Id guildId{};
     std::string guildName;

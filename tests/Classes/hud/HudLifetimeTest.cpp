@@ -11,6 +11,7 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/menu/AppExtendUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -56,7 +57,8 @@ TEST_F(HudLifetime, TheShopAndTheRewardsCloseTheOpenScreensFirst) {
     openScreen(AppExtendUI::create());
     hud().goActive();
     runFrames(2);
-    EXPECT_TRUE(mainScreenStack()->menuEmpty());
+    ASSERT_NE(GetRewardMainUI::getInstance(), nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), GetRewardMainUI::getInstance()) << "alone on the stack";
     EXPECT_FALSE(glow->isPlayed());
     EXPECT_EQ(glow->getCurrentFrame(), 0);
 }

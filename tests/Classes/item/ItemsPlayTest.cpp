@@ -17,6 +17,7 @@
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -79,6 +80,8 @@ TEST_F(ItemsPlay, TheSmithRepairsForItsFeeAndFromAfarThePlayerIsSentToHim) {
     EXPECT_THAT(infoBox(), HasSubstr("as good as new"));
     EXPECT_EQ(userData().getMoney(), before) << "the fee is the server's to take";
 
+    // Without a VIP level the smith does not repair from afar.
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().vipLevel = 0; });
     RepairController::getInstance()->repairByVIPFast(RepairController::kAll);
     ASSERT_TRUE(runUntil([&] { return showsText("Walk there"); }));
     confirm();

@@ -16,6 +16,7 @@
 #include "Classes/manor/view/Manor.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -183,7 +184,8 @@ TEST_F(ManorScreen, ALockedFieldOpensForItsFeeAndTheVipFieldsOfferTheVipScreen) 
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("VIP players"));
     confirm();
-    EXPECT_THAT(logged(), HasSubstr("pending: QVVipMainScene::getInstance"));
+    waitForReplies();
+    EXPECT_NE(quivane::QVVipMainScene::getInstance(false), nullptr);
 }
 
 TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {

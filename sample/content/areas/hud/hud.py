@@ -142,7 +142,7 @@ def build(content):
     content.texts(Text.UTIL, {183: "Azure", 184: "Crimson"})
     content.texts(Text.WARNING, {
         199: "You cannot control yourself just now.",
-        536: "Souls open at level {0%d}.",
+        536: "That opens at level {0%d}.",
         540: "10", 541: "Pet cards open at level 10.",
         543: "The dungeons are not open to you yet.",
         544: "10", 545: "Your home opens at level {0%d}."})

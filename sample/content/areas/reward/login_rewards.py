@@ -40,6 +40,5 @@ def build(content):
     content.ui_picture(f"{PICTURES}/unreached.png", art.disc(40, art.SLATE, art.STEEL))
     content.ui_picture(f"{PICTURES}/passed.png", art.icon("✓", art.GREEN, 40, round_=True))
     content.ui_picture(f"{PICTURES}/today.png", art.icon("★", art.GOLD, 40, round_=True))
-    content.ui_picture(f"{PICTURES}/claimed.png", art.caption("Claimed", 18, art.GREEN))
     for day in range(1, DAYS + 1):
         content.ui_picture(f"{PICTURES}/day{day}.png", art.caption(f"Day {day}", 20, art.GOLD))

@@ -2,6 +2,7 @@
 
 #include "Classes/avatar/mount/CMountsEvolveUI.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
 namespace test {
@@ -66,7 +67,11 @@ TEST_F(Evolving, ARefusalLeavesTheDialogOpenAndMayOfferATopUp) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Top up to evolve?");
     confirm();
-    EXPECT_THAT(logged(), testing::HasSubstr("pending: CardRecharge::node"));
+    EXPECT_EQ(server.next(0x4C00).type, 0x4C00) << "the recharge screen opens";
+    waitForReplies();
+    runFrames(quivane::CardRecharge::kFramesBeforeTouch + 2);
+    tap("close");
+    runFrames(2);
 
     server.replyTo(0x601B, Packet(0x601C, 1).string("Quietly refused.").u8(2));
     tap("b4");

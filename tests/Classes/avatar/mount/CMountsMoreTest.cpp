@@ -1,6 +1,7 @@
 // Fostering the chosen mount: the bars, the three modes, saving, and the refusals that come back.
 
 #include "Classes/avatar/mount/CMountsMore.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
@@ -114,7 +115,7 @@ TEST_F(Fostering, ASuperFosterHoldsAtOnceUntilTheServerAllowsNoMore) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("all the super fosters"));
     confirm();
-    EXPECT_THAT(logged(), testing::Not(HasSubstr("pending: CardRecharge")));
+    EXPECT_FALSE(server.received(0x4C00));
 }
 
 TEST_F(Fostering, ClosedModesAskForVipAndTheCapRefusesAtOnce) {
@@ -129,7 +130,11 @@ TEST_F(Fostering, ClosedModesAskForVipAndTheCapRefusesAtOnce) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("VIP level 3"));
     confirm();
-    EXPECT_THAT(logged(), HasSubstr("pending: CardRecharge::node"));
+    EXPECT_EQ(server.next(0x4C00).type, 0x4C00) << "the recharge screen opens";
+    waitForReplies();
+    runFrames(quivane::CardRecharge::kFramesBeforeTouch + 2);
+    tap("close");
+    runFrames(2);
     tap("close");
     runFor(0.1);
     EXPECT_EQ(screen().fosterScreen(), nullptr);

@@ -3,6 +3,7 @@
 
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
@@ -162,7 +163,11 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     ASSERT_TRUE(waitForConfirm()) << "any other refusal offers a top-up";
     EXPECT_EQ(confirmText(), "You need diamonds.");
     confirm();
-    EXPECT_THAT(logged(), HasSubstr("pending: CardRecharge::node"));
+    EXPECT_EQ(server.next(0x4C00).type, 0x4C00) << "the recharge screen opens";
+    waitForReplies();
+    runFrames(quivane::CardRecharge::kFramesBeforeTouch + 2);
+    tap("close");
+    runFrames(2);
 
     server.replyTo(0x600D, Packet(0x600E).string(""));
     tap("b2");

@@ -3,6 +3,7 @@
 #include "Classes/avatar/mount/MountsInherit.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
 namespace test {
@@ -103,7 +104,11 @@ TEST_F(Inheriting, ANegativeChangeAsksFirstAndTheMoneyIsChecked) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "You have too few diamonds. Top up now?") << "diamonds are checked first";
     confirm();
-    EXPECT_THAT(logged(), HasSubstr("pending: CardRecharge::node"));
+    EXPECT_EQ(server.next(0x4C00).type, 0x4C00) << "the recharge screen opens";
+    waitForReplies();
+    runFrames(quivane::CardRecharge::kFramesBeforeTouch + 2);
+    tap("close");
+    runFrames(2);
     EXPECT_FALSE(server.received(0x6015));
 }
 

@@ -1,0 +1,59 @@
+#include "Classes/pay/recharge/CardPane.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/Upright.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kNoCards{TextFile::Menu, 189};
+
+constexpr char kPane[] = "money1";
+constexpr char kEntry[] = "bt4";
+constexpr float kEntryGap = 15;
+constexpr float kLabelSize = 20;
+
+} // namespace
+
+void CardPane::attach(Layout& layout, Callback<size_t> onPick) {
+    layout_ = &layout;
+    rows_.attach(layout, kPane, kEntry);
+    rows_.setSpacing({}, {0, kEntryGap});
+    rows_.onTap(kEntry, std::move(onPick));
+}
+
+void CardPane::append(CardRechargeList&& list) {
+    scrambleKey_ = std::move(list.scrambleKey);
+    for (size_t type = 0; type < cards_.size(); ++type)
+        cards_[type].insert(cards_[type].end(), std::make_move_iterator(list.cards[type].begin()),
+                            std::make_move_iterator(list.cards[type].end()));
+}
+
+void CardPane::select(uint8_t type) {
+    if (type >= cards_.size() || type == onShow_)
+        return;
+    onShow_ = type;
+    resetList(type);
+}
+
+void CardPane::resetList(uint8_t type) {
+    if (cards_[type].empty())
+        return showError(kNoCards);
+    rows_.show(cards_[type], [](LayoutView entry, const CHANNEL_VALUE& card) {
+        place(entry.root(), uprightLabel(card.label, kLabelSize, card.colour & 0xFFFFFF));
+    });
+    rows_.scrollToTop();
+}
+
+void CardPane::setVisible(bool visible) const {
+    if (layout_)
+        layout_->setVisible(kPane, visible);
+}
+
+const CHANNEL_VALUE* CardPane::record(size_t index) const {
+    if (onShow_ >= cards_.size() || index >= cards_[onShow_].size())
+        return nullptr;
+    return &cards_[onShow_][index];
+}
+
+} // namespace quivane

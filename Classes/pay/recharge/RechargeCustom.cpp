@@ -1,0 +1,72 @@
+#include "Classes/pay/recharge/RechargeCustom.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/payment.h"
+#include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+int16_t channelCode() {
+    return PublicConst::getInstance()->getCocode();
+}
+
+} // namespace
+
+RechargeCustom* RechargeCustom::create() {
+    return engine::create<RechargeCustom>();
+}
+
+RechargeCustom::RechargeCustom() {
+    replies_.onSuccess(msg::RechargeWeigameReply, {this, &RechargeCustom::onOrder});
+    ThirdSdkMgr::setSdkRechargeBridge(this);
+}
+
+std::string RechargeCustom::getXmlPath() {
+    if (ThirdSdkMgr::isAmazonCocode())
+        return "chongzhi/ui_sdk_chongzhi.gui.xml";
+    if (ThirdSdkMgr::isWegameCocode())
+        return "chongzhi/ui_sdk_chongzhi1.gui.xml";
+    return {};
+}
+
+bool RechargeCustom::init() {
+    const std::string path = getXmlPath();
+    if (path.empty() || !openLayout(path, Presentation::FullScreen))
+        return false;
+    layout_.onOtherTap({this, &RechargeCustom::buy});
+    return true;
+}
+
+void RechargeCustom::buy(Layout::Component& button) {
+    if (!button.getName().starts_with(kProductPrefix))
+        return;
+    const std::string& product = button.getEditUserData();
+    if (ThirdSdkMgr::isAmazonCocode()) {
+        Sdk_Amazon::rechargeAmazonSdk(product);
+    } else if (ThirdSdkMgr::isWegameCocode()) {
+        SendHandler::rechargeWeigame(0, channelCode());
+        pendingProduct_ = product;
+    }
+    showNetWait();
+}
+
+void RechargeCustom::onOrder(NetPackage& package) {
+    const std::string order = package.popString();
+    if (!package.truncated())
+        Sdk_weigame::chargeWeigameSdk(pendingProduct_, order);
+}
+
+void RechargeCustom::rechargeFinishAmazonSdk(const std::string& purchaseToken, const std::string& userId) {
+    closeNetWait();
+    // The token is a receipt: it goes to the game server and to no log.
+    if (!purchaseToken.empty())
+        SendHandler::rechargeAmazon(uint16_t(channelCode()), purchaseToken, userId);
+}
+
+} // namespace quivane

@@ -1,0 +1,44 @@
+#include "Classes/pay/recharge/RechargeSelect.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/pay/recharge/CardRecharge.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+
+RechargeSelect* RechargeSelect::node(MenuManage* manager) {
+    return engine::create<RechargeSelect>(manager);
+}
+
+RechargeSelect::RechargeSelect(MenuManage* manager) : screens_(manager) {
+    if (!screens_) {
+        ownScreens_ = std::make_unique<MenuManage>(this);
+        screens_ = ownScreens_.get();
+        scheduleUpdate();
+    }
+}
+
+bool RechargeSelect::init() {
+    if (!openLayout("chongzhi/ui_chongzhi1.gui.xml"))
+        return false;
+    layout_.onTap("b1", {this, &RechargeSelect::openRecharge});
+    // The other ways are not offered.
+    layout_.onTap("b2", [] {});
+    layout_.onTap("b3", [] {});
+    return true;
+}
+
+void RechargeSelect::update(float seconds) {
+    if (ownScreens_)
+        ownScreens_->update(seconds);
+}
+
+void RechargeSelect::openRecharge() {
+    MenuController* recharge = CardRecharge::node();
+    if (!recharge)
+        return;
+    screens_->setCurrentUnvisible(false);
+    screens_->setMenuController(recharge, false);
+}
+
+} // namespace quivane

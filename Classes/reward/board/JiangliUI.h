@@ -1,0 +1,77 @@
+#pragma once
+
+// The reward board, a page of the reward hub. On the left, the categories of rewards, each with the number
+// of entries ready to claim and of those finished; on the right, the entries of the chosen one, each in
+// progress, ready to claim, claimed, or waiting for a package to be fetched. Above them the player's
+// achievement points fill a bar, beside the button that opens the achievement ranking.
+
+#include "Classes/app/screen/ProgressBars.h"
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/reward/board/AchievementMessages.h"
+#include "Classes/reward/board/RewardMessages.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quivane {
+
+class JiangliUI : public Screen {
+public:
+    /// `preselectedRow` counts the categories from 1; any other row selects none. `second` is kept for the
+    /// server's sake.
+    static JiangliUI* node(int32_t preselectedRow, int32_t second);
+
+    JiangliUI(int32_t preselectedRow, int32_t second);
+
+    bool init() override;
+    /// The hub's tabs close the page.
+    void setClosedEvent() override {}
+
+    static void reqPKReward();
+    static void reqSubReward(uint32_t pkTypeId);
+    static void reqGetReward(uint32_t pkTypeId, uint32_t subTypeId);
+    static void reqUpdateRes(uint32_t pkTypeId, uint32_t subTypeId);
+
+    /// The row of the chosen category, or none.
+    std::optional<size_t> selectedCategory() const { return selected_; }
+    int claimableCategories() const { return claimableCategories_; }
+
+private:
+    void HandlePKReward(NetPackage& package);
+    void HandleSubReward(NetPackage& package);
+    void HandleGetReward(NetPackage& package);
+    void HandleUpdateRes(NetPackage& package);
+    void onPoints(NetPackage& package);
+    void onRanking(NetPackage& package);
+
+    void ShowPKReward();
+    void ShowSubReward();
+    void ShowAchievent();
+
+    void choose(size_t row);
+    void claim(size_t row);
+    void askForPackage(size_t row);
+    void openDetail(size_t row);
+    void openRanking();
+    void fetchPackage(int32_t level);
+    uint32_t selectedTypeId() const;
+
+    int32_t preselectedRow_ = 0;
+    int32_t second_ = 0;
+    bool claimPending_ = false;
+    bool scrollToTop_ = false;
+    std::optional<size_t> selected_;
+    uint32_t points_ = 0;
+    uint32_t totalPoints_ = 0;
+    std::unique_ptr<AchievementResponse> ranking_;
+    int claimableCategories_ = 0;
+    std::vector<_PKReward> categories_;
+    std::vector<_SUBReward> entries_;
+    RowList categoryRows_;
+    RowList entryRows_;
+    ProgressBars pointsBar_;
+};
+
+} // namespace quivane

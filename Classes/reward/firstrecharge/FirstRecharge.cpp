@@ -1,0 +1,144 @@
+#include "Classes/reward/firstrecharge/FirstRecharge.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+
+#include <optional>
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "chongzhi/ui_shouchong.gui.xml";
+constexpr char kFramedLayout[] = "chongzhi/ui_shouchong1.gui.xml";
+constexpr char kTimeLeft[] = "2";
+constexpr char kEffects[] = "totalcontainers";
+constexpr char kRewardCanvas[] = "1";
+constexpr char kRewardFrame[] = "sc";
+constexpr char kRecharge[] = "b1";
+constexpr char kRewardDetail[] = "b2";
+constexpr float kFrameSeconds = 0.1f;
+
+std::string effectFile(const char* id) {
+    return std::string("uieffect/shouchong/effect_") + id + "/effect.xml";
+}
+
+/// Adds a looping effect to the holder, at `at` or, without it, at the holder's centre. A missing holder or
+/// effect adds nothing.
+void addEffect(const LayoutView& layout, const char* id, const char* holderName,
+               std::optional<engine::Point> at = std::nullopt) {
+    engine::Node* holder = layout.find(holderName);
+    ui::SimpleAnimat* animation = holder ? loopingAnimation(effectFile(id), id) : nullptr;
+    if (!animation)
+        return;
+    animation->setFrameInterval(kFrameSeconds);
+    if (!at)
+        return place(holder, animation);
+    animation->setPosition(*at);
+    holder->addChild(animation);
+}
+
+} // namespace
+
+FirstRecharge* FirstRecharge::getInstance() {
+    if (!instance_)
+        engine::create<FirstRecharge>();
+    return instance_;
+}
+
+void FirstRecharge::setShowLeftTime(const std::string& shown, Rgb color) {
+    if (!instance_ || !instance_->layout_.has(kTimeLeft))
+        return;
+    instance_->layout_.setColor(kTimeLeft, color);
+    if (instance_->layout_.textOf(kTimeLeft) != shown)
+        instance_->layout_.setText(kTimeLeft, shown);
+}
+
+void FirstRecharge::focusCloseUI() {
+    if (instance_)
+        instance_->setClosedEvent();
+}
+
+FirstRecharge::FirstRecharge() {
+    instance_ = this;
+}
+
+FirstRecharge::~FirstRecharge() {
+    closeNetWait();
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+bool FirstRecharge::framedEdition() {
+    return ThirdSdkMgr::isSingapore() || ThirdSdkMgr::isVnVersion();
+}
+
+bool FirstRecharge::init() {
+    if (!openLayout(framedEdition() ? kFramedLayout : kLayout, Presentation::Modal))
+        return false;
+    layout_.onTap(kRecharge, {this, &FirstRecharge::openRecharge});
+    layout_.onTap(kRewardDetail, {this, &FirstRecharge::showRewardDetail});
+    replies_.onAnswer(msg::FirstRechargeInfoReply, {this, &FirstRecharge::onInfo});
+    if (framedEdition())
+        showActionX();
+    else
+        showAction();
+    reqInfo();
+    return true;
+}
+
+void FirstRecharge::showAction() {
+    addEffect(layout_, "001001", kEffects, engine::Point{637, 376});
+    addEffect(layout_, "001002", kRewardCanvas, engine::Point{350, 230});
+    addEffect(layout_, "001003", kEffects, engine::Point{680, 285});
+    addEffect(layout_, "001004", kEffects, engine::Point{102, 255});
+    addEffect(layout_, "001008", kEffects, engine::Point{442, 396});
+}
+
+void FirstRecharge::showActionX() {
+    addEffect(layout_, "001001", kRecharge);
+    if (!ThirdSdkMgr::isVnVersion()) {
+        addEffect(layout_, "001002", kRewardCanvas, engine::Point{350, 230});
+        addEffect(layout_, "001003", kEffects, engine::Point{680, 285});
+    }
+    addEffect(layout_, "001004", kRewardFrame);
+    addEffect(layout_, "001008", kRewardDetail);
+}
+
+void FirstRecharge::reqInfo() {
+    SendHandler::sendMessage(FirstRechargeInfoRequest());
+    showNetWait();
+}
+
+void FirstRecharge::onInfo(NetPackage& package) {
+    if (!package.succeeded()) {
+        const std::string reason = package.popString();
+        if (!package.truncated())
+            showError(reason);
+        return;
+    }
+    auto info = std::make_unique<FirstRechargeInfoRespone>();
+    info->read(package);
+    if (package.truncated())
+        return;
+    info_ = std::move(info);
+}
+
+void FirstRecharge::openRecharge() {
+    setClosedEvent();
+    PENDING("CardRecharge::node", mainScreenStack());
+}
+
+void FirstRecharge::showRewardDetail() {
+    if (info_ && !info_->secondRewards.empty())
+        openScreen(ItemDetail::firstRechargeNode(info_->secondRewards.front().rewardId));
+}
+
+} // namespace quivane

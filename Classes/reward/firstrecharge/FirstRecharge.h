@@ -1,0 +1,49 @@
+#pragma once
+
+// The first-recharge offer: what a first recharge earns while the offer runs, the time it still runs, and
+// the way to the recharge screen. The HUD's first-recharge icon opens it, counts the time down for it, and
+// closes it when the time is up.
+
+#include "Classes/app/screen/Rgb.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/reward/firstrecharge/FirstRechargeMessages.h"
+
+#include <memory>
+
+namespace quivane {
+
+class FirstRecharge final : public Screen {
+public:
+    /// Made when missing; the caller opens it.
+    static FirstRecharge* getInstance();
+    /// The screen, or null.
+    static FirstRecharge* instance() { return instance_; }
+
+    /// Shows the time left as the HUD's icon has it. Nothing without the screen.
+    static void setShowLeftTime(const std::string& shown, Rgb color);
+    /// The offer has run out.
+    static void focusCloseUI();
+
+    FirstRecharge();
+    ~FirstRecharge() override;
+    bool init() override;
+
+    void reqInfo();
+    /// The last info, or null.
+    const FirstRechargeInfoRespone* info() const { return info_.get(); }
+
+private:
+    /// The editions whose layout has the reward in a frame of its own.
+    static bool framedEdition();
+    void showAction();
+    void showActionX();
+    void onInfo(NetPackage& package);
+    void openRecharge();
+    void showRewardDetail();
+
+    std::unique_ptr<FirstRechargeInfoRespone> info_;
+
+    static inline FirstRecharge* instance_ = nullptr;
+};
+
+} // namespace quivane

@@ -1,0 +1,382 @@
+#include "Classes/reward/points/CActiveUI.h"
+#include "Classes/pet/collection/PetCardUI.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/card/CCardMegBox.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/manor/ManorUI.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/activity.h"
+#include "Classes/net/messages/equipment.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/shop/caravan/RunBusiness.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/unit/UnitId.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "engine/text/LabelAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "lingjiang/ui_huoyuedu.gui.xml";
+constexpr char kBar[] = "expimage";
+constexpr char kList[] = "wk1";
+constexpr char kRowTemplate[] = "tm1";
+constexpr char kCountdown[] = "wenzi";
+
+constexpr TextId kPointsPrefix{TextFile::UtilExt, 176};
+constexpr TextId kLevelTooLow{TextFile::Warning, 536};
+constexpr TextId kDungeonsLocked{TextFile::Warning, 271};
+constexpr TextId kDailyEvents{TextFile::Warning, 539};
+constexpr TextId kArena{TextFile::NpcMenu, 18};
+constexpr TextId kEvents{TextFile::UtilExt, 241};
+
+constexpr char kLockedDigits[] = "fonts/hydd.png";
+constexpr char kOpenDigits[] = "fonts/hydu.png";
+constexpr int kDigitWidth = 14;
+constexpr int kDigitHeight = 26;
+/// The rich text of a row is outlined this wide.
+constexpr int kRowOutline = 8;
+
+/// The activity hall's page of the day's events.
+constexpr int kHallEventsPage = 2;
+constexpr int kCharacterFirstTab = 0;
+constexpr int kDivinationTab = 24;
+constexpr int kCouponShop = 1;
+
+/// What the go button of an activity leads to.
+enum Activity : uint32_t {
+    kDungeon = 3,
+    kMounts = 4,
+    kDailyHall = 5,
+    kArenaHall = 6,
+    kDailyTasks = 8,
+    kQuiz = 9,
+    kManor = 10,
+    kManorToo = 11,
+    kCharacter = 12,
+    kCharacterToo = 14,
+    kCharacterAlso = 16,
+    kChat = 17,
+    kDivination = 18,
+    kBetterEquipment = 19,
+    kPetCards = 20,
+    kRobotDuel = 21,
+    kGuild = 22,
+    kRoulette = 23,
+    kGuildToo = 24,
+    kCaravan = 25,
+    kEventsHall = 26,
+    kCouponTrade = 27,
+};
+
+std::string twoDigits(int32_t value) {
+    return (value <= 9 ? "0" : "") + std::to_string(value);
+}
+
+} // namespace
+
+CActiveUI* CActiveUI::create() {
+    return engine::create<CActiveUI>();
+}
+
+bool CActiveUI::init() {
+    showNetWait();
+    if (!openLayout(kLayoutFile)) {
+        closeNetWait();
+        return false;
+    }
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    layout_.hideWorld();
+    if (auto* bar = layout_.get(kBar)) {
+        barFullHeight_ = bar->getHeigh();
+        barTop_ = bar->getPositionY();
+        bar->setClipBounds(true);
+        bar->setSize(bar->getWidth(), 0);
+    }
+    rows_.attach(layout_, kList, kRowTemplate);
+    rows_.onTap("qw", [this](size_t row) {
+        if (row < activities_.size())
+            changeTo(activities_[row].activityId, activities_[row].levelOrSeconds);
+    });
+    rows_.onTap("3", {this, &CActiveUI::openReward});
+    layout_.onTapOneOf(numbered("lw", 1, int(kChestPlaces)), [this](int index) { openChest(index + 1); });
+    replies_.on(msg::BetterEquipmentWayReply, {this, &CActiveUI::onWayToEquipment});
+    SendHandler::getActiveInof();
+    replies_.on(msg::GetActiveInofReply, {this, &CActiveUI::setActiveInof});
+    replies_.on(msg::ActiveInofChanged, {});
+    return true;
+}
+
+void CActiveUI::setActiveInof(NetPackage& package) {
+    closeNetWait();
+    if (package.getResult() != 0)
+        return showRefusal(package);
+    const uint32_t totalPoints = package.popU32();
+    const uint8_t chestCount = package.popU8();
+    auto chests = readElements(package, chestCount, [&](NetPackage& body) {
+        return ActiveReward::read(body, totalPoints, chestCount);
+    });
+    const uint32_t activityCount = package.popU32();
+    auto activities = readElements(
+        package, activityCount, [&](NetPackage& body) { return ActiveListInfo::read(body, activityCount); });
+    if (package.truncated())
+        return;
+    // A second list replaces the first, countdowns and all.
+    chests_ = std::move(chests);
+    activities_ = std::move(activities);
+    countdown1_ = 0;
+    countdown2_ = 0;
+    uint64_t points = 0;
+    for (const ActiveListInfo& activity : activities_) {
+        if (activity.activityId == ActiveListInfo::kFirstCountdown)
+            countdown1_ = float(activity.levelOrSeconds);
+        else if (activity.activityId == ActiveListInfo::kSecondCountdown)
+            countdown2_ = float(activity.levelOrSeconds);
+        points += activity.points;
+    }
+    pointsMaximum_ = uint32_t(std::min<uint64_t>(points, kMostPoints));
+    createActiveList();
+    showActiveReward();
+    showTime();
+    if (countdown1_ > 0 || countdown2_ > 0)
+        scheduleUpdate();
+}
+
+void CActiveUI::createActiveList() {
+    countdownLabel1_.reset();
+    countdownLabel2_.reset();
+    rows_.clear();
+    for (size_t index = 0; index < activities_.size(); ++index) {
+        const LayoutView row = rows_.add();
+        if (!row)
+            break;
+        addActiveListInfo(activities_[index], row, index);
+    }
+    rows_.finish();
+}
+
+void CActiveUI::addActiveListInfo(const ActiveListInfo& info, LayoutView row, size_t) {
+    if (info.activityId == ActiveListInfo::kFirstCountdown)
+        countdownLabel1_ = row.get(kCountdown);
+    else if (info.activityId == ActiveListInfo::kSecondCountdown)
+        countdownLabel2_ = row.get(kCountdown);
+    else
+        row.hide(kCountdown);
+    row.setVisible("qw", !info.countsDown() && !info.isOver());
+    const Rgb color = info.isOver() ? rgb::kGreen : rgb::kWhite;
+    const auto outlined = [&](const char* name, const std::string& words) {
+        if (const auto* label = row.get(name)) {
+            TextShow* shown = TextShow::node(label->getWidth(), kRowOutline, qv::COLOR_BLACK);
+            shown->addText(words, color, qv::TextAnchor::Center);
+            row.fill(name, shown);
+        }
+    };
+    row.setText("1", "");
+    row.setText("2", "");
+    outlined("1",
+             qv::stringFormat("{0%s}   {1%d}/{2%d}", info.name.c_str(), int(info.progress), int(info.limit)));
+    outlined("2", "+" + std::to_string(info.points));
+    row.setVisible("f", info.state == ActiveListInfo::kDone);
+    row.setVisible("3", info.iconId != 0);
+    if (info.iconId != 0) {
+        ItemShow* cell = ItemShow::node(row.sizeOf("3"));
+        cell->updateItem(int16_t(info.iconId), int16_t(info.count), int8_t(info.quality), 0);
+        row.fillCentered("3", cell);
+    }
+}
+
+void CActiveUI::showActiveReward() {
+    drawActiveValueNum();
+}
+
+void CActiveUI::drawActiveValueNum() {
+    chestRewards_.clear();
+    for (size_t slot = 1; slot <= kChestPlaces; ++slot) {
+        layout_.clear(numbered("a", int(slot)));
+        layout_.clear(numbered("lw", int(slot)));
+        layout_.hide(numbered("f", int(slot)));
+    }
+    layout_.setText("a5", "");
+    if (chests_.empty())
+        return;
+    // Chest 0 stands at the bottom of the bar, by "a1" and in "lw4".
+    for (size_t index = 0; index < std::min(chests_.size(), kChestPlaces); ++index) {
+        const ActiveReward& chest = chests_[index];
+        const std::string threshold = numbered("a", int(index + 1));
+        const char* digits = chest.state == ActiveReward::kLocked ? kLockedDigits : kOpenDigits;
+        if (auto* label = layout_.get(threshold)) {
+            if (auto* number = engine::LabelAtlas::create(std::to_string(chest.needPoints), digits,
+                                                          kDigitWidth, kDigitHeight, '0'))
+                place(label, upright(number));
+        }
+        const int slot = int(kChestPlaces - index);
+        if (chest.state != ActiveReward::kLocked)
+            layout_.setVisible(numbered("f", slot), chest.state == ActiveReward::kTaken);
+        drawActiveIcon(slot, chest);
+    }
+    layout_.setText("a5", text(kPointsPrefix) + std::to_string(chests_.front().totalPoints));
+    drawActiveExpBar(chests_.front().totalPoints);
+}
+
+void CActiveUI::drawActiveIcon(int slot, const ActiveReward& chest) {
+    const std::string canvas = numbered("lw", slot);
+    if (!layout_.has(canvas))
+        return;
+    layout_.fillCentered(canvas, uprightSprite(qv::stringFormat("item/{0%d}.png", int(chest.iconId))));
+    chestRewards_[slot] = chest.rewardId;
+}
+
+void CActiveUI::drawActiveExpBar(uint32_t totalPoints) {
+    auto* bar = layout_.find(kBar);
+    if (!bar)
+        return;
+    const auto filled = uint16_t(CCardMegBox::getScaleExpBar(
+        barFullHeight_, int(std::min<uint32_t>(totalPoints, INT32_MAX)), int(pointsMaximum_)));
+    // It fills from its bottom edge upwards.
+    bar->setClipBounds(true);
+    bar->setPositionY(barTop_ + float(barFullHeight_ - filled));
+    bar->setSize(bar->getWidth(), filled);
+}
+
+float CActiveUI::barHeight() const {
+    const auto* bar = layout_.find(kBar);
+    return bar ? float(bar->getHeigh()) : 0;
+}
+
+void CActiveUI::update(float seconds) {
+    if (countdown1_ <= 0 && countdown2_ <= 0)
+        return;
+    countdown1_ = std::max(0.0f, countdown1_ - seconds);
+    countdown2_ = std::max(0.0f, countdown2_ - seconds);
+    showTime();
+    if (countdown1_ <= 0 && countdown2_ <= 0)
+        unscheduleUpdate();
+}
+
+void CActiveUI::showTime() {
+    const auto show = [](Layout::Component* label, float left) {
+        if (!label)
+            return;
+        label->setVisible(left > 0);
+        if (left > 0)
+            LayoutView(label->getParent())
+                .setText(kCountdown, secondToTimeFormat(int32_t(left)), rgb::kGreen);
+    };
+    show(countdownLabel1_.get(), countdown1_);
+    show(countdownLabel2_.get(), countdown2_);
+}
+
+std::string CActiveUI::secondToTimeFormat(int32_t seconds) {
+    if (seconds <= 0)
+        return "00:00:00";
+    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" + twoDigits(seconds % 60);
+}
+
+void CActiveUI::openChest(int slot) {
+    if (const auto found = chestRewards_.find(slot); found != chestRewards_.end())
+        openScreen(ItemDetail::ActiveItemInfoNode(found->second));
+}
+
+void CActiveUI::openReward(size_t row) {
+    if (row < activities_.size() && activities_[row].iconId != 0)
+        openScreen(ItemDetail::ActiveItemInfoNode(activities_[row].rewardItemId));
+}
+
+void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
+    if (playerLevel() < level)
+        return showError(text(kLevelTooLow, int(level)));
+    switch (Activity(activityId)) {
+    case kDungeon:
+        if (refusedByRule(userData().checkMap(false, false, false, false, false, false)))
+            return;
+        if (QUERY_PENDING("UndercityUI::canOpenUI", false))
+            return PENDING("UndercityUI::node", 0);
+        if (PopUpNode* popUps = popUpHolder())
+            popUps->createPopUpUI("mainui_ok", "", text(kDungeonsLocked), nullptr);
+        return;
+    case kMounts:
+        return openScreen(CMountsUI::getInstance(false));
+    case kDailyHall:
+        return PENDING("CHuoDong::node", kHallEventsPage, text(kDailyEvents));
+    case kArenaHall:
+        return PENDING("CHuoDong::node", kHallEventsPage, text(kArena));
+    case kDailyTasks:
+        return openScreen(DailyTaskUI::getInstance(true));
+    case kQuiz:
+        return PENDING("ActivityAnswer::getInstance", true);
+    case kManor:
+    case kManorToo:
+        return openScreen(ManorUI::node());
+    case kCharacter:
+    case kCharacterToo:
+    case kCharacterAlso:
+        return openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, kCharacterFirstTab));
+    case kChat:
+        return openScreen(ChatRoomUI::node(0));
+    case kDivination:
+        return openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, kDivinationTab));
+    case kBetterEquipment:
+        SendHandler::sendMessage(Request(msg::BetterEquipmentWay));
+        return showNetWait();
+    case kPetCards:
+        if (!PetCardUI::getInstance(true))
+            openScreen(PetCardUI::getInstance(false));
+        return;
+    case kRobotDuel:
+        return MailRepair::openPKRobot();
+    case kGuild:
+    case kGuildToo:
+        return PENDING("LegionManager::LM_LegionInfo");
+    case kRoulette:
+        return PENDING("RouletteUI::node", 0);
+    case kCaravan:
+        if (refusedByRule(userData().checkMap(false, false, false, false, false, false)))
+            return;
+        return openScreen(RunBusiness::node());
+    case kEventsHall:
+        return PENDING("CHuoDong::node", kHallEventsPage, text(kEvents));
+    case kCouponTrade: {
+        const UnitId keeper(kCouponShop);
+        if (auto* shop =
+                NpcTradeUI::getNpcTradeUI(&keeper, nullptr, getControllerMenuManage(), eNpcTradeType::Coupon))
+            addChild(shop);
+        return;
+    }
+    }
+}
+
+void CActiveUI::onWayToEquipment(NetPackage& package) {
+    // A refusal leaves the wait to its time-out.
+    if (package.getResult() != 0)
+        return;
+    closeNetWait();
+    const uint32_t mapId = package.popU32();
+    const uint8_t x = package.popU8();
+    const uint8_t y = package.popU8();
+    if (package.truncated())
+        return;
+    if (GameWorld* world = GameWorld::current())
+        world->setAutoRun(uint16_t(mapId), x, y);
+    GetRewardMainUI::closeIfOpen();
+}
+
+} // namespace quivane

@@ -1,0 +1,67 @@
+#pragma once
+
+// The activity points page of the reward hub. It lists the day's activities, how often each was done, the
+// points it is worth and its reward, with a button that leads to where it is played; two of them count down
+// instead. Beside the list a bar fills with the player's points towards four reward chests. Touching a chest
+// or a reward shows what it holds; nothing is claimed here.
+
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/reward/points/ActiveRecords.h"
+
+#include <map>
+#include <vector>
+
+namespace quivane {
+
+class CActiveUI : public Screen {
+public:
+    /// Four chests have a place in the layout; any more are left out.
+    static constexpr size_t kChestPlaces = 4;
+    /// However much the activities are worth together, the bar is full at this.
+    static constexpr uint32_t kMostPoints = 110;
+
+    /// Autoreleased; null when its layout is missing.
+    static CActiveUI* create();
+
+    bool init() override;
+    void update(float seconds) override;
+
+    /// "00:00:00", with as many digits of hours as it takes.
+    static std::string secondToTimeFormat(int32_t seconds);
+
+    uint32_t pointsMaximum() const { return pointsMaximum_; }
+    float barHeight() const;
+
+private:
+    void setActiveInof(NetPackage& package);
+    void createActiveList();
+    void addActiveListInfo(const ActiveListInfo& info, LayoutView row, size_t index);
+    void showActiveReward();
+    void drawActiveValueNum();
+    void drawActiveIcon(int slot, const ActiveReward& chest);
+    void drawActiveExpBar(uint32_t totalPoints);
+    void showTime();
+
+    void onTap(Layout::Component& component);
+    void openChest(int slot);
+    void openReward(size_t row);
+    void changeTo(uint32_t activityId, uint32_t level);
+    void onWayToEquipment(NetPackage& package);
+
+    std::vector<ActiveReward> chests_;
+    std::vector<ActiveListInfo> activities_;
+    RowList rows_;
+    /// Where the bar's top edge lies when it is full.
+    float barTop_ = 0;
+    uint16_t barFullHeight_ = 0;
+    uint32_t pointsMaximum_ = 0;
+    float countdown1_ = 0;
+    float countdown2_ = 0;
+    engine::Ref<Layout::Component> countdownLabel1_;
+    engine::Ref<Layout::Component> countdownLabel2_;
+    /// The reward of the chest in each place "lw1" to "lw4" that holds one.
+    std::map<int, uint32_t> chestRewards_;
+};
+
+} // namespace quivane

@@ -1,0 +1,42 @@
+#include "Classes/reward/vip/VipPanes.h"
+
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+namespace {
+
+constexpr int kTextBlockTag = 15;
+constexpr int kFontSize = 14;
+constexpr char kFontFace[] = "Arial";
+constexpr const char* kTabs[] = {"vip", "tq", "yueka"};
+
+} // namespace
+
+TextShow* writeTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
+                        qv::TextAnchor anchor) {
+    if (!pane)
+        return nullptr;
+    pane->setEnableElasticity(false);
+    pane->removeAllComponent();
+    TextShow* block = TextShow::node(int(pane->getContentSize().width), 0, qv::COLOR_BLACK);
+    block->setTag(kTextBlockTag);
+    block->setFont(kFontSize, kFontFace);
+    for (const std::string& markup : markups)
+        block->addText(markup, anchor);
+    pane->addComponent(block);
+    pane->resetBounds();
+    return block;
+}
+
+void markVipTab(const LayoutView& layout, VipPage page) {
+    for (int tab = 0; tab < 3; ++tab) {
+        layout.setChecked(kTabs[tab], tab == int(page));
+        if (auto* toggle = layout.find<ui::UEPToggleButton>(kTabs[tab]))
+            toggle->setSelectedTouchInvalid(true);
+    }
+}
+
+} // namespace quivane

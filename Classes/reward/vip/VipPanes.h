@@ -1,0 +1,30 @@
+#pragma once
+
+// What the VIP pages share: rich text written into a scroll pane, and the three page tabs with their badges.
+
+#include "quivanelab/ui/text/TextAttribute.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace quivane {
+
+class LayoutView;
+class TextShow;
+
+/// Takes everything out of the pane's view and writes the markup lines, one after the other, into one text
+/// block as wide as the view. Gives the block, or null without a view.
+TextShow* writeTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
+                        qv::TextAnchor anchor = qv::TextAnchor::Left);
+
+/// The VIP pages' tabs.
+enum class VipPage { Level, Privileges, MonthCards };
+
+/// Puts that page's tab down and the other two up; the tab that is down ignores touches.
+void markVipTab(const LayoutView& layout, VipPage page);
+
+} // namespace quivane

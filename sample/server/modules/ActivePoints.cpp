@@ -1,0 +1,158 @@
+// The day's activity points: the activities that earn them, how often each was done, and four chests that
+// open as the points add up. A better-equipment errand, asked for from its go button, counts at once; the
+// points earned stay for the day.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/World.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kPoints = 0x5400;
+constexpr uint16_t kPointsReply = 0x5401;
+constexpr uint16_t kItemDetail = 0x5409;
+constexpr uint16_t kItemDetailReply = 0x540A;
+constexpr uint16_t kWayToEquipment = 0x2819;
+constexpr uint16_t kWayToEquipmentReply = 0x2820;
+
+enum ChestState : uint8_t { kLocked = 0, kOpen = 1, kTaken = 2 };
+enum ActivityState : uint8_t { kUnderWay = 0, kDone = 2, kFinished = 4 };
+
+/// What the go buttons lead to, as the client numbers them.
+enum Kind : uint32_t {
+    kOnlineHour = 1,
+    kNightMarket = 2,
+    kDungeon = 3,
+    kMounts = 4,
+    kDailyTasks = 8,
+    kManor = 10,
+    kChat = 17,
+    kBetterEquipment = 19,
+    kCaravan = 25,
+};
+
+/// The smith who sells better equipment, in the town.
+constexpr Tile kSmith{38, 18};
+
+struct Activity {
+    uint32_t kind;
+    std::string name;
+    uint8_t limit;
+    uint8_t progress;
+    uint32_t points;
+    uint32_t levelOrSeconds;
+    Item reward{};
+
+    bool done() const { return progress >= limit; }
+};
+
+struct Chest {
+    uint32_t needs;
+    Item reward;
+};
+
+Item reward(uint32_t templateId, const char* name, uint16_t icon, uint8_t quality, uint16_t count = 1) {
+    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
+}
+
+struct ActivePoints {
+    std::vector<Activity> activities{
+        {kOnlineHour, "Stay an hour", 1, 0, 10, 1800},
+        {kNightMarket, "Night market", 1, 0, 10, 5400},
+        {kBetterEquipment, "Visit the smith", 1, 0, 10, 1, reward(7703, "Iron ore", 28, 0, 5)},
+        {kDungeon, "Dungeon run", 3, 1, 15, 10, reward(7701, "Gold coins", 33, 1, 200)},
+        {kCaravan, "Caravan run", 1, 0, 15, 36, reward(7704, "Sapphire", 26, 3)},
+        {kMounts, "Feed your mount", 1, 0, 5, 5},
+        {kDailyTasks, "Daily tasks", 5, 5, 20, 1, reward(7702, "Healing draught", 20, 1, 3)},
+        {kManor, "Tend the manor", 2, 0, 10, 10},
+        {kChat, "Greet the world", 3, 3, 5, 1},
+    };
+    std::vector<Chest> chests{
+        {20, reward(7711, "Small chest", 24, 1)},
+        {40, reward(7712, "Silver chest", 36, 2)},
+        {70, reward(7713, "Golden chest", 24, 4)},
+        {100, reward(7714, "Royal chest", 36, 5)},
+    };
+    /// The chests below this many points have been opened.
+    uint32_t takenBelow = 20;
+
+    uint32_t points() const {
+        uint32_t sum = 0;
+        for (const Activity& activity : activities)
+            sum += activity.done() ? activity.points : 0;
+        return sum;
+    }
+    const Item* find(uint32_t templateId) const {
+        for (const Activity& activity : activities)
+            if (activity.reward.templateId == templateId)
+                return &activity.reward;
+        for (const Chest& chest : chests)
+            if (chest.reward.templateId == templateId)
+                return &chest.reward;
+        return nullptr;
+    }
+};
+
+uint8_t stateOf(const ActivePoints& day, const Chest& chest) {
+    if (chest.needs <= day.takenBelow)
+        return kTaken;
+    return day.points() >= chest.needs ? kOpen : kLocked;
+}
+
+uint8_t stateOf(const Activity& activity) {
+    if (!activity.done())
+        return kUnderWay;
+    return activity.kind == kChat ? kFinished : kDone;
+}
+
+void sendPoints(Realm& realm, Request&) {
+    const ActivePoints& day = realm.state<ActivePoints>();
+    Packet reply(kPointsReply);
+    reply.u32(day.points()).u8(day.chests.size());
+    for (const Chest& chest : day.chests)
+        reply.u32(chest.needs)
+            .u8(stateOf(day, chest))
+            .u32(chest.reward.icon)
+            .u8(0)
+            .u32(chest.reward.templateId);
+    reply.u32(day.activities.size());
+    for (const Activity& activity : day.activities)
+        reply.u32(activity.kind)
+            .string(activity.name)
+            .u8(activity.limit)
+            .u8(activity.progress)
+            .u32(activity.points)
+            .u8(stateOf(activity))
+            .u32(activity.reward.icon)
+            .u8(activity.reward.quality)
+            .u32(activity.reward.templateId)
+            .u8(activity.reward.count)
+            .u32(activity.levelOrSeconds);
+    realm.send(reply);
+}
+
+void sendWayToEquipment(Realm& realm, Request&) {
+    ActivePoints& day = realm.state<ActivePoints>();
+    for (Activity& activity : day.activities)
+        if (activity.kind == kBetterEquipment)
+            activity.progress = activity.limit;
+    realm.send(Packet(kWayToEquipmentReply).u32(kTown).u8(kSmith.x).u8(kSmith.y).u32(0));
+}
+
+const Module kActivePoints([](Routes& routes) {
+    routes.on(kPoints, sendPoints);
+    routes.on(kWayToEquipment, sendWayToEquipment);
+    routes.on(kItemDetail, [](Realm& realm, Request& request) {
+        const Item* item = realm.state<ActivePoints>().find(request.u32());
+        if (!item)
+            return realm.send(Packet::refusal(kItemDetailReply, "That reward is not known."));
+        Packet detail(kItemDetailReply);
+        realm.send(writeDetail(detail, *item));
+    });
+});
+
+} // namespace
+} // namespace sample

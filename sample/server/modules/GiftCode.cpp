@@ -1,0 +1,40 @@
+// Gift codes: one that grants a bag of items once, one that has been used already, and any other is
+// unknown. The answer is worded here, success or not; a granted code stays used.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
+
+#include <set>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kExchange = 0x4C0C;
+constexpr uint16_t kExchangeReply = 0x4C0D;
+
+constexpr char kGoodCode[] = "TOLVAR-2026";
+constexpr char kUsedCode[] = "SPRING-FAIR";
+
+struct GiftCodes {
+    std::set<std::string> used{kUsedCode};
+};
+
+void exchange(Realm& realm, Request& request) {
+    const std::string code = request.string();
+    GiftCodes& codes = realm.state<GiftCodes>();
+    if (code.empty())
+        return realm.send(Packet(kExchangeReply, 1).string("Type a code first."));
+    if (codes.used.contains(code))
+        return realm.send(Packet(kExchangeReply, 1).string("That code has been used already."));
+    if (code != kGoodCode)
+        return realm.send(Packet(kExchangeReply, 1).string("There is no such code."));
+    codes.used.insert(code);
+    addItem(realm, Place::Bag,
+            {.templateId = 7501, .count = 3, .name = "Mana draught", .quality = 1, .icon = 21}, true);
+    realm.send(Packet(kExchangeReply).string("The code gave you 3 mana draughts."));
+}
+
+const Module kGiftCode([](Routes& routes) { routes.on(kExchange, exchange); });
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,121 @@
+// Recharging: the prepaid cards that the server takes, and orders for the payment services. It keeps the
+// cards that it accepted, so that a card counts once.
+
+#include "sample/server/Realm.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kCardListAsked = 0x4C00;
+constexpr uint16_t kCardList = 0x4C01;
+constexpr uint16_t kCardSubmitted = 0x4C02;
+constexpr uint16_t kCardResult = 0x4C03;
+constexpr uint16_t kAlipayAsked = 0x4C12;
+constexpr uint16_t kUmpayAsked = 0x4C14;
+constexpr uint16_t kMO9Asked = 0x4C19;
+constexpr uint16_t kTokenCardSubmitted = 0x4C24;
+
+/// The client scrambles card passwords with this.
+constexpr char kScrambleKey[] = "q7Lm2x";
+constexpr uint32_t kLargestAmount = 1000;
+
+struct Card {
+    uint32_t value;
+    uint32_t colour;
+    const char* label;
+};
+
+const std::vector<Card> kCardTypes[] = {
+    {{10, 0xFFFFFF, "10 diamonds"}, {30, 0xFFFFFF, "30 diamonds"}, {50, 0xD9B25F, "50 diamonds"}},
+    {{50, 0xD9B25F, "50 diamonds"}, {100, 0xD9B25F, "100 diamonds"}},
+    {{100, 0xFFFFFF, "100 diamonds"}, {300, 0xD9B25F, "300 diamonds"}},
+};
+
+struct Recharges {
+    std::set<std::string> acceptedCards;
+    uint32_t orders = 0;
+};
+
+std::string unscramble(const std::string& scrambled) {
+    const std::string key = kScrambleKey;
+    std::string password(scrambled.size(), '\0');
+    for (size_t i = 0; i < scrambled.size(); ++i) {
+        const int shift = static_cast<unsigned char>(key[i % key.size()]) % 15 + 49;
+        password[i] = static_cast<char>((static_cast<unsigned char>(scrambled[i]) - shift) & 0xFF);
+    }
+    return password;
+}
+
+bool digits(const std::string& text, size_t shortest, size_t longest) {
+    return text.size() >= shortest && text.size() <= longest &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void sendCardList(Realm& realm, Request&) {
+    Packet list(kCardList);
+    list.string(kScrambleKey);
+    for (const auto& cards : kCardTypes) {
+        list.u8(cards.size());
+        for (const Card& card : cards)
+            list.u32(card.value).u32(card.colour).string(card.label);
+    }
+    realm.send(list);
+}
+
+void takeCard(Realm& realm, uint16_t replyType, const std::string& number, const std::string& scrambled) {
+    auto& accepted = realm.state<Recharges>().acceptedCards;
+    if (!digits(number, 10, 20) || !digits(unscramble(scrambled), 6, 20))
+        return realm.send(Packet::refusal(replyType, "The card number or password is wrong."));
+    if (accepted.contains(number))
+        return realm.send(Packet::refusal(replyType, "This card has been used already."));
+    accepted.insert(number);
+    realm.send(Packet(replyType));
+}
+
+void cardSubmitted(Realm& realm, Request& request) {
+    request.u8();
+    request.u32();
+    const std::string number = request.string();
+    const std::string password = request.string();
+    takeCard(realm, kCardResult, number, password);
+}
+
+void tokenCardSubmitted(Realm& realm, Request& request) {
+    request.string();
+    request.u8();
+    request.u32();
+    const std::string number = request.string();
+    const std::string password = request.string();
+    takeCard(realm, kTokenCardSubmitted + 1, number, password);
+}
+
+/// An order of both texts, or for MO9 of the first alone.
+void order(Realm& realm, Request& request, uint16_t replyType, bool withSignature) {
+    const uint32_t amount = request.u32();
+    if (amount == 0 || amount > kLargestAmount)
+        return realm.send(Packet::refusal(replyType, "An amount is from 1 to 1000 diamonds."));
+    const std::string id = "T" + std::to_string(100000 + ++realm.state<Recharges>().orders);
+    Packet reply(replyType);
+    reply.string(id);
+    if (withSignature)
+        reply.string("amount=" + std::to_string(amount));
+    realm.send(reply);
+}
+
+const Module kRecharge([](Routes& routes) {
+    routes.on(kCardListAsked, sendCardList);
+    routes.on(kCardSubmitted, cardSubmitted);
+    routes.on(kTokenCardSubmitted, tokenCardSubmitted);
+    routes.on(kAlipayAsked,
+              [](Realm& realm, Request& request) { order(realm, request, kAlipayAsked + 1, true); });
+    routes.on(kUmpayAsked,
+              [](Realm& realm, Request& request) { order(realm, request, kUmpayAsked + 1, true); });
+    routes.on(kMO9Asked, [](Realm& realm, Request& request) { order(realm, request, kMO9Asked + 1, false); });
+});
+
+} // namespace
+} // namespace sample

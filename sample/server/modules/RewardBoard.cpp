@@ -1,0 +1,258 @@
+// The reward board: four categories of achievement-style entries, the player's achievement points and the
+// achievement ranking. What the role has claimed stays claimed.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kCategories = 0x5300;
+constexpr uint16_t kCategoriesReply = 0x5301;
+constexpr uint16_t kEntries = 0x5302;
+constexpr uint16_t kEntriesReply = 0x5303;
+constexpr uint16_t kClaim = 0x5304;
+constexpr uint16_t kClaimReply = 0x5305;
+constexpr uint16_t kItemDetail = 0x5306;
+constexpr uint16_t kItemDetailReply = 0x5307;
+constexpr uint16_t kRewardsWaiting = 0x5308;
+constexpr uint16_t kWherePackage = 0x5317;
+constexpr uint16_t kWherePackageReply = 0x5318;
+constexpr uint16_t kPointsChanged = 0x531C;
+constexpr uint16_t kPoints = 0x3523;
+constexpr uint16_t kPointsReply = 0x3524;
+constexpr uint16_t kRanking = 0xD05B;
+constexpr uint16_t kRankingReply = 0xD05C;
+
+enum State : uint8_t { kInProgress = 0, kClaimable = 1, kClaimed = 2, kNeedsPackage = 3 };
+
+/// The package that the entries of the far maps need.
+constexpr uint32_t kFarMapsPackage = 30;
+constexpr uint32_t kPointsOnTheBoard = 1000;
+
+struct Entry {
+    uint32_t id;
+    Item item;
+    std::string title;
+    std::string description;
+    uint32_t now;
+    uint32_t goal;
+    uint8_t state;
+    uint32_t points;
+};
+
+struct Category {
+    uint32_t id;
+    uint32_t picture;
+    std::vector<Entry> entries;
+
+    uint8_t count(std::initializer_list<uint8_t> states) const {
+        return uint8_t(std::ranges::count_if(entries, [&](const Entry& entry) {
+            return std::ranges::find(states, entry.state) != states.end();
+        }));
+    }
+};
+
+Item reward(uint32_t templateId, const char* name, uint16_t icon, uint8_t quality, uint16_t count = 1) {
+    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
+}
+
+struct Board {
+    std::vector<Category> categories{
+        {11,
+         1,
+         {{101, reward(7101, "Gold coins", 33, 1, 500), "First blood", "Defeat a monster in the field.", 1, 1,
+           kClaimable, 10},
+          {102, reward(7102, "Healing draught", 20, 1, 5), "Hunter", "Defeat 50 monsters.", 50, 50,
+           kClaimable, 20},
+          {103, reward(7103, "Ruby", 25, 3), "Slayer", "Defeat 500 monsters.", 212, 500, kInProgress, 50},
+          {104, reward(7104, "Gold coins", 33, 1, 2000), "Veteran", "Win a duel in the arena.", 0, 0,
+           kClaimed, 30}}},
+        {12,
+         2,
+         {{201, reward(7201, "Mana draught", 21, 1, 5), "Apprentice", "Reach level 10.", 12, 10, kClaimable,
+           10},
+          {202, reward(7202, "Sapphire", 26, 3), "Journeyman", "Reach level 30.", 12, 30, kInProgress, 40},
+          {203, reward(7203, "Spell book", 31, 4), "Far traveller", "Visit the maps beyond Ironpeak.", 0, 1,
+           kNeedsPackage, 60}}},
+        {13,
+         3,
+         {{301, reward(7301, "Lucky charm", 13, 2), "Good company", "Make a friend.", 1, 1, kClaimed, 10},
+          {302, reward(7302, "Emerald", 27, 3), "Band of heroes", "Clear a dungeon in a team.", 0, 3,
+           kInProgress, 30}}},
+        {14,
+         4,
+         {{401, reward(7401, "Treasure chest", 24, 4), "Hoarder", "Own 100 000 gold at once.", 25000, 100000,
+           kInProgress, 50}}},
+    };
+    uint32_t basePoints = 120;
+
+    Category* find(uint32_t id) {
+        auto found = std::ranges::find(categories, id, &Category::id);
+        return found == categories.end() ? nullptr : &*found;
+    }
+    Entry* find(uint32_t category, uint32_t id) {
+        Category* holder = find(category);
+        if (!holder)
+            return nullptr;
+        auto found = std::ranges::find(holder->entries, id, &Entry::id);
+        return found == holder->entries.end() ? nullptr : &*found;
+    }
+    uint32_t points() const {
+        uint32_t sum = basePoints;
+        for (const Category& category : categories)
+            for (const Entry& entry : category.entries)
+                sum += entry.state == kClaimed ? entry.points : 0;
+        return sum;
+    }
+    bool anyClaimable() const {
+        return std::ranges::any_of(categories,
+                                   [](const Category& each) { return each.count({kClaimable}) > 0; });
+    }
+};
+
+void sendCategories(Realm& realm, Request&) {
+    const Board& board = realm.state<Board>();
+    Packet list(kCategoriesReply);
+    list.u16(board.categories.size());
+    for (const Category& category : board.categories)
+        list.u32(category.id)
+            .u32(category.picture)
+            .u8(category.count({kClaimable}))
+            .u8(category.count({kClaimable, kClaimed}))
+            .u8(category.entries.size());
+    realm.send(list.u32(kPointsOnTheBoard));
+}
+
+void sendEntries(Realm& realm, Request& request) {
+    const Category* category = realm.state<Board>().find(request.u32());
+    if (!category)
+        return realm.send(Packet::refusal(kEntriesReply, "There is no such category."));
+    Packet list(kEntriesReply);
+    list.u32(category->id)
+        .u8(category->count({kClaimable}))
+        .u8(category->count({kClaimable, kClaimed}))
+        .u8(category->entries.size())
+        .u16(category->entries.size());
+    for (const Entry& entry : category->entries)
+        list.u32(entry.id)
+            .u32(entry.item.templateId)
+            .u32(entry.item.icon)
+            .u8(entry.item.quality)
+            .u16(entry.item.count)
+            .u8(entry.item.kind)
+            .string(entry.title)
+            .string(entry.description)
+            .u32(entry.now)
+            .u32(entry.goal)
+            .u8(entry.state)
+            .u32(entry.points);
+    realm.send(list);
+}
+
+void claim(Realm& realm, Request& request) {
+    const uint32_t category = request.u32();
+    Board& board = realm.state<Board>();
+    Entry* entry = board.find(category, request.u32());
+    if (!entry || entry->state != kClaimable)
+        return realm.send(Packet::refusal(kClaimReply, "There is nothing to claim there."));
+    entry->state = kClaimed;
+    realm.send(Packet(kClaimReply));
+    realm.send(Packet(kPointsChanged).u32(board.points()));
+}
+
+void sendItemDetail(Realm& realm, Request& request) {
+    const uint32_t templateId = request.u32();
+    for (const Category& category : realm.state<Board>().categories)
+        for (const Entry& entry : category.entries)
+            if (entry.item.templateId == templateId) {
+                Packet detail(kItemDetailReply);
+                return realm.send(writeDetail(detail, entry.item));
+            }
+    // The sign-in's rewards are asked for with the same type, and answered by their own module.
+}
+
+void sendWherePackage(Realm& realm, Request& request) {
+    const uint32_t category = request.u32();
+    const Entry* entry = realm.state<Board>().find(category, request.u32());
+    if (!entry || entry->state != kNeedsPackage)
+        return realm.send(Packet::refusal(kWherePackageReply, "That reward needs nothing more."));
+    realm.send(Packet(kWherePackageReply)
+                   .string("This reward is earned on the maps beyond Ironpeak. Fetch them now?")
+                   .u32(kFarMapsPackage));
+}
+
+uint32_t claimedEntries(const Board& board) {
+    uint32_t claimed = 0;
+    for (const Category& category : board.categories)
+        claimed += category.count({kClaimed});
+    return claimed;
+}
+
+struct Ranked {
+    const char* name;
+    uint8_t profession;
+    uint8_t nation;
+    uint32_t points;
+    uint32_t achievements;
+};
+
+constexpr Ranked kRanked[] = {
+    {"Brannoc", 2, 1, 910, 31}, {"Elowen", 3, 2, 760, 26}, {"Kestrel", 1, 1, 620, 22},
+    {"Maelis", 4, 2, 450, 17},  {nullptr, 0, 0, 0, 0},     {"Tobren", 2, 2, 110, 5},
+    {"Ysolde", 3, 1, 90, 4},    {"Harrow", 1, 2, 70, 3},   {"Quill", 4, 1, 50, 2},
+    {"Fenwick", 2, 1, 30, 1},
+};
+/// The role stands in the place of the empty line.
+constexpr uint32_t kOwnRank = 5;
+
+void sendRanking(Realm& realm, Request&) {
+    const Role& role = realm.state<Role>();
+    const uint32_t points = realm.state<Board>().points();
+    Packet ranking(kRankingReply);
+    ranking.u32(points).u32(kOwnRank).u32(std::size(kRanked));
+    uint32_t rank = 0;
+    for (const Ranked& other : kRanked) {
+        ++rank;
+        if (!other.name) {
+            ranking.u32(rank)
+                .u32(0)
+                .string(role.name)
+                .u32(role.profession)
+                .u32(role.nation)
+                .u32(points)
+                .u32(claimedEntries(realm.state<Board>()));
+            continue;
+        }
+        ranking.u32(rank)
+            .u32(0)
+            .string(other.name)
+            .u32(other.profession)
+            .u32(other.nation)
+            .u32(other.points)
+            .u32(other.achievements);
+    }
+    realm.send(ranking);
+}
+
+const Module kRewardBoard([](Routes& routes) {
+    routes.on(kCategories, sendCategories);
+    routes.on(kEntries, sendEntries);
+    routes.on(kClaim, claim);
+    routes.on(kItemDetail, sendItemDetail);
+    routes.on(kWherePackage, sendWherePackage);
+    routes.on(kPoints, [](Realm& realm, Request&) {
+        realm.send(Packet(kPointsReply).u32(realm.state<Board>().points()));
+    });
+    routes.on(kRanking, sendRanking);
+    routes.when(Moment::MapEntered, [](Realm& realm) {
+        if (realm.state<Board>().anyClaimable())
+            realm.send(Packet(kRewardsWaiting));
+    });
+});
+
+} // namespace
+} // namespace sample

@@ -1,0 +1,119 @@
+// The daily sign-in: the role signs in by entering the game, and the month's sign-ins earn rewards at one,
+// three, seven, fourteen, twenty-one and twenty-eight days. Claimed rewards stay claimed.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+
+#include <algorithm>
+#include <bit>
+#include <ctime>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kDays = 0x5310;
+constexpr uint16_t kDaysReply = 0x5311;
+constexpr uint16_t kRewards = 0x5312;
+constexpr uint16_t kRewardsReply = 0x5313;
+constexpr uint16_t kClaim = 0x5314;
+constexpr uint16_t kClaimReply = 0x5315;
+constexpr uint16_t kItemDetail = 0x5306;
+constexpr uint16_t kItemDetailReply = 0x5307;
+constexpr uint16_t kWaitingBadge = 0x531D;
+
+enum State : uint8_t { kNotYet = 0, kClaimable = 1, kClaimed = 2 };
+
+struct Reward {
+    uint32_t id;
+    uint16_t days;
+    Item item;
+    bool claimed = false;
+};
+
+Item item(uint32_t templateId, const char* name, uint16_t icon, uint8_t quality, uint16_t count) {
+    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
+}
+
+struct SignIns {
+    /// Bit d - 1 for day d of the month. Every third day was missed.
+    uint32_t days = 0;
+    std::vector<Reward> rewards{
+        {1, 1, item(7601, "Gold coins", 33, 1, 300)},    {2, 3, item(7602, "Healing draught", 20, 1, 5)},
+        {3, 7, item(7603, "Emerald", 27, 3, 1)},         {4, 14, item(7604, "Spell book", 31, 4, 1)},
+        {5, 21, item(7605, "Treasure chest", 24, 4, 1)}, {6, 28, item(7606, "Phoenix feather", 15, 5, 1)},
+    };
+
+    int count() const { return std::popcount(days); }
+    uint8_t stateOf(const Reward& reward) const {
+        if (reward.claimed)
+            return kClaimed;
+        return count() >= reward.days ? kClaimable : kNotYet;
+    }
+    uint32_t waiting() const {
+        return uint32_t(
+            std::ranges::count_if(rewards, [&](const Reward& each) { return stateOf(each) == kClaimable; }));
+    }
+};
+
+/// Signs the role in for today, and for the days of the month before it but every third.
+void signIn(Realm& realm) {
+    const std::time_t now = std::time(nullptr);
+    std::tm date{};
+    localtime_r(&now, &date);
+    SignIns& signIns = realm.state<SignIns>();
+    signIns.days = 0;
+    for (int day = 1; day < date.tm_mday; ++day)
+        if (day % 3 != 0)
+            signIns.days |= uint32_t(1) << (day - 1);
+    signIns.days |= uint32_t(1) << (date.tm_mday - 1);
+    realm.send(Packet(kWaitingBadge).u32(signIns.waiting()));
+}
+
+void sendRewards(Realm& realm, Request&) {
+    const SignIns& signIns = realm.state<SignIns>();
+    Packet list(kRewardsReply);
+    list.u16(signIns.rewards.size());
+    for (const Reward& reward : signIns.rewards)
+        list.u32(reward.id)
+            .string(std::to_string(reward.days) + (reward.days == 1 ? " day signed" : " days signed"))
+            .u8(signIns.stateOf(reward))
+            .u32(reward.item.templateId)
+            .u32(reward.item.icon)
+            .u8(reward.item.quality)
+            .u16(reward.item.count)
+            .u8(reward.item.kind)
+            .string(reward.item.name);
+    realm.send(list);
+}
+
+void claim(Realm& realm, Request& request) {
+    SignIns& signIns = realm.state<SignIns>();
+    const uint32_t id = request.u32();
+    auto reward = std::ranges::find(signIns.rewards, id, &Reward::id);
+    if (reward == signIns.rewards.end() || signIns.stateOf(*reward) != kClaimable)
+        return realm.send(Packet::refusal(kClaimReply, "That reward cannot be claimed yet."));
+    reward->claimed = true;
+    realm.send(Packet(kClaimReply));
+    realm.send(Packet(kWaitingBadge).u32(signIns.waiting()));
+}
+
+const Module kSignIn([](Routes& routes) {
+    routes.on(kDays, [](Realm& realm, Request&) {
+        const SignIns& signIns = realm.state<SignIns>();
+        realm.send(Packet(kDaysReply).u16(signIns.count()).u32(signIns.days));
+    });
+    routes.on(kRewards, sendRewards);
+    routes.on(kClaim, claim);
+    routes.on(kItemDetail, [](Realm& realm, Request& request) {
+        const uint32_t templateId = request.u32();
+        for (const Reward& reward : realm.state<SignIns>().rewards)
+            if (reward.item.templateId == templateId) {
+                Packet detail(kItemDetailReply);
+                return realm.send(writeDetail(detail, reward.item));
+            }
+    });
+    routes.when(Moment::MapEntered, signIn);
+});
+
+} // namespace
+} // namespace sample

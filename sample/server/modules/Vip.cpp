@@ -1,0 +1,223 @@
+// The VIP levels: the role stands at VIP 2 with 300 of the 500 diamonds that VIP 3 needs. Each level has its
+// privilege lines and gifts, and a gift bag that is claimed once; the privilege functions open by level.
+
+#include "sample/server/modules/Vip.h"
+#include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kLevelAsked = 0x5600;
+constexpr uint16_t kLevel = 0x5601;
+constexpr uint16_t kBagsAsked = 0x5602;
+constexpr uint16_t kBags = 0x5603;
+constexpr uint16_t kFunctionsAsked = 0x5604;
+constexpr uint16_t kFunctions = 0x5605;
+constexpr uint16_t kClaimAsked = 0x5606;
+constexpr uint16_t kClaimed = 0x5607;
+constexpr uint16_t kStanding = 0x5608;
+constexpr uint16_t kGoodsDetailAsked = 0x2B50;
+constexpr uint16_t kGoodsDetail = 0x2B51;
+
+/// The claim reply whose body gives the reason.
+constexpr uint8_t kRefusedWithReason = 2;
+
+struct Level {
+    uint32_t diamonds;                                    ///< The recharge that reaches it.
+    std::vector<std::pair<const char*, bool>> privileges; ///< Line, and whether it is new at this level.
+    std::vector<Item> gifts;
+};
+
+Item good(uint32_t templateId, const char* name, uint16_t count, uint8_t quality, uint16_t icon) {
+    return {.templateId = templateId,
+            .count = count,
+            .name = name,
+            .kind = Item::kConsumable,
+            .quality = quality,
+            .icon = icon};
+}
+
+// Level n is at index n - 1.
+const std::vector<Level>& levels() {
+    static const std::vector<Level> kLevels{
+        {100,
+         {{"Warehouse from afar", true}, {"Repair all from afar", true}},
+         {good(7701, "Healing Draught", 5, 1, 20), good(7702, "Coin Purse", 1, 1, 33)}},
+        {300,
+         {{"Warehouse from afar", false},
+          {"Repair all from afar", false},
+          {"General store from afar", true},
+          {"Auction house from afar", true}},
+         {good(7703, "Mana Draught", 10, 2, 21), good(7704, "Sapphire", 1, 2, 26),
+          good(7705, "Lucky Key", 1, 2, 32)}},
+        {500,
+         {{"All of VIP 2", false}, {"Purchase orders from afar", true}, {"Battlefields from anywhere", true}},
+         {good(7706, "Greater Potion", 10, 3, 38), good(7707, "Emerald", 2, 3, 27),
+          good(7708, "Gilded Mail", 1, 3, 8)}},
+        {1000,
+         {{"All of VIP 3", false}, {"Gold exchange from afar", true}, {"Arena and honour shops", true}},
+         {good(7709, "Ruby", 3, 4, 25), good(7710, "Spellbook", 1, 4, 37),
+          good(7711, "Treasure Chest", 1, 4, 36), good(7712, "Star Ring", 1, 4, 13)}},
+        {2000, {{"All of VIP 4", false}, {"A crown over your name", true}}, {good(7713, "Wings", 1, 4, 15)}},
+    };
+    return kLevels;
+}
+
+struct Bag {
+    uint16_t icon;
+    uint8_t level; ///< The VIP level that gives it.
+    uint32_t goodsId;
+    const char* name;
+};
+
+constexpr std::array kBagsOfLevels{
+    Bag{1, 1, 7751, "VIP 1 gift bag"},
+    Bag{2, 2, 7752, "VIP 2 gift bag"},
+    Bag{3, 3, 7753, "VIP 3 gift bag"},
+};
+
+struct Function {
+    uint16_t type;
+    uint8_t level; ///< At which it opens.
+};
+
+constexpr std::array kFunctionsOfLevels{
+    Function{2, 1}, Function{6, 1}, Function{1, 2}, Function{3, 2}, Function{4, 3},
+    Function{5, 3}, Function{7, 4}, Function{8, 4}, Function{9, 4},
+};
+
+/// The level itself is the role's.
+struct Standing {
+    uint32_t diamonds = 300;
+    std::array<bool, kBagsOfLevels.size()> claimed{};
+};
+
+uint8_t highest() {
+    return uint8_t(levels().size());
+}
+
+uint8_t levelOf(Realm& realm) {
+    return std::min(realm.state<Role>().vipLevel, highest());
+}
+
+uint32_t nextTotal(uint8_t level) {
+    const auto& all = levels();
+    return level < all.size() ? all[level].diamonds : all.back().diamonds;
+}
+
+void writeGift(Packet& packet, const Item& gift) {
+    packet.u16(gift.icon).u8(gift.count).u32(gift.templateId).u8(gift.quality).u8(0);
+}
+
+void sendLevel(Realm& realm, Request&) {
+    const Standing& standing = realm.state<Standing>();
+    const uint8_t level = levelOf(realm);
+    const auto& all = levels();
+    Packet reply(kLevel);
+    reply.u8(highest()).u8(level).u32(standing.diamonds).u32(nextTotal(level));
+    const Level* own = level > 0 ? &all[level - 1] : nullptr;
+    reply.u8(own ? own->privileges.size() : 0);
+    if (own) {
+        for (const auto& [line, fresh] : own->privileges)
+            reply.string(line);
+    }
+    reply.u8(all.size());
+    for (const Level& level : all) {
+        reply.u8(level.privileges.size());
+        for (const auto& [line, fresh] : level.privileges)
+            reply.string(line).u8(fresh ? 2 : 0);
+    }
+    reply.u8(own ? own->gifts.size() : 0);
+    if (own) {
+        for (const Item& gift : own->gifts)
+            writeGift(reply, gift);
+    }
+    reply.u8(all.size());
+    for (const Level& level : all) {
+        reply.u8(level.gifts.size());
+        for (const Item& gift : level.gifts)
+            writeGift(reply, gift);
+    }
+    realm.send(reply);
+}
+
+void sendBags(Realm& realm, Request&) {
+    const Standing& standing = realm.state<Standing>();
+    Packet reply(kBags);
+    reply.u8(kBagsOfLevels.size());
+    for (size_t index = 0; index < kBagsOfLevels.size(); ++index) {
+        const Bag& bag = kBagsOfLevels[index];
+        const bool claimable = bag.level <= levelOf(realm) && !standing.claimed[index];
+        reply.u16(bag.icon).u8(claimable ? 1 : 0).u32(bag.goodsId).string(bag.name);
+    }
+    realm.send(reply);
+}
+
+void sendFunctions(Realm& realm, Request&) {
+    const uint8_t level = levelOf(realm);
+    Packet reply(kFunctions);
+    reply.u8(kFunctionsOfLevels.size());
+    for (const Function& function : kFunctionsOfLevels)
+        reply.u16(function.type).u16(function.type).u8(function.level <= level ? 1 : 0).u16(function.level);
+    realm.send(reply);
+}
+
+void claim(Realm& realm, Request& request) {
+    const uint32_t goodsId = request.u32();
+    Standing& standing = realm.state<Standing>();
+    const auto found = std::ranges::find(kBagsOfLevels, goodsId, &Bag::goodsId);
+    if (found == kBagsOfLevels.end())
+        return realm.send(Packet(kClaimed, kRefusedWithReason).string("There is no such gift bag."));
+    const auto index = size_t(found - kBagsOfLevels.begin());
+    if (standing.claimed[index])
+        return realm.send(Packet(kClaimed, kRefusedWithReason).string("You have claimed that bag already."));
+    if (found->level > levelOf(realm))
+        return realm.send(Packet(kClaimed, kRefusedWithReason).string(""));
+    standing.claimed[index] = true;
+    realm.send(Packet(kClaimed));
+}
+
+void describe(Realm& realm, Request& request) {
+    const uint32_t templateId = request.u32();
+    for (const Level& level : levels()) {
+        for (const Item& gift : level.gifts) {
+            if (gift.templateId == templateId) {
+                Packet detail(kGoodsDetail);
+                return realm.send(writeDetail(detail, gift));
+            }
+        }
+    }
+    for (const Bag& bag : kBagsOfLevels) {
+        if (bag.goodsId == templateId) {
+            Packet detail(kGoodsDetail);
+            return realm.send(writeDetail(detail, good(bag.goodsId, bag.name, 1, bag.level, 24)));
+        }
+    }
+}
+
+const Module kVip([](Routes& routes) {
+    routes.on(kLevelAsked, sendLevel);
+    routes.on(kBagsAsked, sendBags);
+    routes.on(kFunctionsAsked, sendFunctions);
+    routes.on(kClaimAsked, claim);
+    routes.on(kGoodsDetailAsked, describe);
+});
+
+} // namespace
+
+void countVipDiamonds(Realm& realm, uint32_t diamonds) {
+    Standing& standing = realm.state<Standing>();
+    standing.diamonds += diamonds;
+    uint8_t& level = realm.state<Role>().vipLevel;
+    while (level < highest() && standing.diamonds >= levels()[level].diamonds)
+        ++level;
+    realm.send(Packet(kStanding).u8(highest()).u8(level).u32(standing.diamonds).u32(nextTotal(level)));
+}
+
+} // namespace sample

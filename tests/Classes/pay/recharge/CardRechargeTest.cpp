@@ -1,0 +1,247 @@
+// The default recharge screen as the desktop build plays it: the card lists and the card input, the amounts
+// of the payment tabs, and the VIP figures.
+
+#include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/pay/recharge/RechargeInput.h"
+#include "Classes/pay/recharge/RechargeSelect.h"
+#include "Classes/reward/vip/VipState.h"
+#include "Classes/shop/mall/Shopping.h"
+#include "engine/platform/KeyValueStore.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Request;
+using testing::HasSubstr;
+
+constexpr char kKey[] = "q7Lm2x";
+
+class CardRechargeScreen : public InGame {
+protected:
+    void SetUp() override {
+        VipState::setCurVIPLevel(2);
+        VipState::setCurVIPDiamonds(300);
+        VipState::setNextVIPDiamods(500);
+        InGame::SetUp();
+    }
+
+    /// From the mall's top-up button, as the player gets there, until touches act.
+    void openRecharge() {
+        MainUI::getInstance()->goShop();
+        waitForReplies();
+        ASSERT_TRUE(tap("payshowarea"));
+        waitForReplies();
+        ASSERT_TRUE(screen());
+        runFrames(CardRecharge::kFramesBeforeTouch + 2);
+    }
+    CardRecharge* screen() const { return findNode<CardRecharge>(); }
+    LayoutView view() const { return LayoutView(screen()->getSurface()); }
+    /// The entry of the denomination shown at that place.
+    void tapCard(int index) {
+        auto* entry = view().scrollView("money1")->getComponentByTag(index);
+        ASSERT_TRUE(entry);
+        tap(*entry);
+        waitForReplies();
+    }
+    void enterCard(const std::string& number, const std::string& password) {
+        ASSERT_TRUE(findNode<RechargeInput>());
+        const std::string clear(RechargeInput::kMaxCharacters, '\b');
+        tap("sr1");
+        type(clear + number);
+        tap("sr2");
+        type(clear + password);
+        tap("b1");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForReplies();
+    }
+    void payTyped(const std::string& amount) {
+        tap("moneyinput");
+        type("\b\b\b\b" + amount);
+        tap("b8");
+        waitForReplies();
+    }
+};
+
+TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
+    openRecharge();
+    EXPECT_EQ(server.next(0x4C00).u16(), 0);
+    EXPECT_TRUE(showsText("30 diamonds"));
+    EXPECT_TRUE(showsText("300/500"));
+    EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
+    saveScreenshot("card_recharge");
+
+    tap("b2");
+    EXPECT_TRUE(showsText("100 diamonds"));
+    EXPECT_FALSE(showsText("30 diamonds"));
+    tapCard(1);
+    EXPECT_TRUE(showsText("Gold card of 100"));
+    saveScreenshot("card_recharge_input");
+
+    enterCard("1234567890", "654321");
+    Request card = server.next(0x4C02);
+    EXPECT_EQ(card.u8(), 1);
+    EXPECT_EQ(card.u32(), 100u);
+    EXPECT_EQ(card.string(), "1234567890");
+    EXPECT_EQ(card.string(), RechargeInput::passEncode("654321", kKey));
+    EXPECT_EQ(card.u16(), 0);
+    EXPECT_TRUE(showsText("The card was accepted: your diamonds are on their way."));
+    confirm();
+
+    // The same card again is refused: the input closes and the card screen stays.
+    enterCard("1234567890", "654321");
+    EXPECT_EQ(warningLine(), "This card has been used already.");
+    runFrames(2);
+    EXPECT_FALSE(findNode<RechargeInput>());
+    EXPECT_TRUE(screen());
+}
+
+TEST_F(CardRechargeScreen, ACardNeedsItsNumberAndPassword) {
+    openRecharge();
+    tapCard(0);
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Type the card's number.");
+    confirm();
+    tap("sr1");
+    type("1234567890");
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Type the card's password.");
+    confirm();
+    EXPECT_FALSE(server.received(0x4C02));
+}
+
+TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
+    openRecharge();
+    tap("b5");
+    EXPECT_TRUE(isShown("moneyinput"));
+    EXPECT_FALSE(isShown("money1"));
+    for (const char* refused : {"0", "1001", "1a"}) {
+        payTyped(refused);
+        EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.") << refused;
+    }
+    EXPECT_FALSE(server.received(0x4C12));
+    runFor(4);
+
+    payTyped("30");
+    Request order = server.next(0x4C12);
+    EXPECT_EQ(order.u32(), 30u);
+    EXPECT_EQ(order.u16(), 0);
+    // The desktop shell has no payment class: the hand-off is logged and nothing else happens.
+    EXPECT_THAT(logged(), HasSubstr("PaySdk.doAliPay"));
+    EXPECT_EQ(engine::KeyValueStore::shared().getInt("rechargeType"), CardRecharge::kAlipayTab);
+
+    tap("bt_money6");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4C12).u32(), 500u);
+    server.replyTo(0x4C12, Packet::refusal(0x4C13, "The payment service is closed."));
+    tap("bt_money1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The payment service is closed.");
+    EXPECT_TRUE(screen());
+
+    // The next opening starts on the tab that paid.
+    tap("close");
+    runFrames(2);
+    ASSERT_FALSE(screen());
+    ASSERT_TRUE(tap("payshowarea"));
+    waitForReplies();
+    EXPECT_TRUE(isShown("moneyinput"));
+}
+
+TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
+    openRecharge();
+    VipState::setCurVIPLevel(3);
+    VipState::setCurVIPDiamonds(500);
+    VipState::setNextVIPDiamods(1000);
+    push(Packet(0x5608).u8(10).u8(3).u32(500).u32(1000));
+    EXPECT_TRUE(showsText("500/1000"));
+    EXPECT_TRUE(showsText("Recharge 500 more diamonds for VIP 4"));
+    const auto full = view().get("qian1");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(int(full->getWidth()), 150);
+    saveScreenshot("card_recharge_vip");
+
+    VipState::setCurVIPDiamonds(1200);
+    push(Packet(0x5608).u8(10).u8(3).u32(1200).u32(1000));
+    EXPECT_EQ(int(full->getWidth()), 300);
+    EXPECT_TRUE(showsText("You have reached the highest VIP level."));
+}
+
+TEST_F(CardRechargeScreen, WithoutACardListTheScreenOffersToClose) {
+    server.replyTo(0x4C00, std::vector<Packet>{});
+    MainUI::getInstance()->goShop();
+    waitForReplies();
+    ASSERT_TRUE(tap("payshowarea"));
+    runFor(61);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The list of cards did not come. Try again later.");
+    confirm();
+    runFrames(2);
+    EXPECT_FALSE(screen());
+}
+
+TEST_F(CardRechargeScreen, TouchesWaitForTheFirstFrames) {
+    MainUI::getInstance()->goShop();
+    waitForReplies();
+    ASSERT_TRUE(tap("payshowarea"));
+    runFrames(1);
+    tap("close");
+    runFrames(2);
+    EXPECT_TRUE(screen());
+    runFrames(CardRecharge::kFramesBeforeTouch);
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+}
+
+TEST_F(CardRechargeScreen, TheChoiceOfWaysOpensOnlyTheRechargeScreen) {
+    openScreen(RechargeSelect::node());
+    runFrames(2);
+    tap("b2");
+    tap("b3");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+    tap("b1");
+    waitForReplies();
+    ASSERT_TRUE(screen());
+    runFrames(CardRecharge::kFramesBeforeTouch + 2);
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+    EXPECT_TRUE(findNode<RechargeSelect>());
+}
+
+TEST(CardRechargeAmounts, TakeDigitsFrom1To1000) {
+    for (const auto& [amount, taken] :
+         std::initializer_list<std::pair<const char*, bool>>{{"1", true},
+                                                             {"0001", true},
+                                                             {"1000", true},
+                                                             {"0", false},
+                                                             {"1001", false},
+                                                             {"", false},
+                                                             {"12a", false},
+                                                             {"-5", false},
+                                                             {"99999999999", false}}) {
+        EXPECT_EQ(CardRecharge::checkInput(amount), taken) << amount;
+    }
+}
+
+TEST(CardPasswords, AreScrambledByteByByteWithTheKey) {
+    EXPECT_EQ(RechargeInput::passEncode("secret", ""), "secret");
+    // 14 mod 15, plus 49: each byte gains 63.
+    EXPECT_EQ(RechargeInput::passEncode("AB", "\x0e"), "\x80\x81");
+    // The key repeats from its start, and 207 + 0 + 49 wraps to a zero byte.
+    EXPECT_EQ(RechargeInput::passEncode("\xc8\xcf\x01", std::string("\x0f\x00", 2)),
+              std::string("\xf9\x00\x32", 3));
+    EXPECT_EQ(RechargeInput::passEncode("ab", "longer key").size(), 2u);
+}
+
+} // namespace
+} // namespace test

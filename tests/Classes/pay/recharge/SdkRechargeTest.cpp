@@ -1,0 +1,375 @@
+// The recharge screens of the channel builds, with a shell that notes each call of a channel's SDK: which
+// screen each build opens, what each order reply hands to the SDK, and the payments that the SDK reports
+// back.
+
+#include "Classes/pay/recharge/SdkRecharge.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pay/recharge/RechargeBDDK.h"
+#include "Classes/pay/recharge/RechargeCustom.h"
+#include "Classes/pay/recharge/RechargeInput.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+#include <sstream>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Request;
+
+/// A key that the stand-in server reads the passwords with.
+constexpr char kServersKey[] = "q7Lm2x";
+
+template <class T> using JavaOf = std::conditional_t<std::is_same_v<T, SdkText>, std::string, T>;
+
+class ChannelRecharge : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        LoginData& login = *MainController::loginData;
+        login.account = "abc";
+        login.zoneId = 3;
+        login.sdkUid = "77";
+        login.token = "tok";
+    }
+
+    static void build(int code, int appid = 7) {
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        PublicConst::getInstance()->setAppid(appid);
+    }
+
+    /// Opens the recharge screen of the build as a recharge button does.
+    void openRecharge() {
+        quivane::openRecharge();
+        runFrames(2);
+    }
+
+    /// Has the shell note the calls of that method as "method(first, second)".
+    template <class... Parameters> void note(const SdkCall<Parameters...>& call) {
+        host.shell().define(call.className, call.method,
+                            [this, name = std::string(call.method)](JavaOf<Parameters>... arguments) {
+                                std::ostringstream line;
+                                line << name << '(';
+                                const char* separator = "";
+                                ((line << separator << arguments, separator = ", "), ...);
+                                line << ')';
+                                calls_.push_back(line.str());
+                            });
+    }
+
+    std::string lastCall() const { return calls_.empty() ? "" : calls_.back(); }
+    std::string takeCalls() {
+        std::string all;
+        for (const std::string& call : std::exchange(calls_, {}))
+            all += call + ";";
+        return all;
+    }
+
+    std::string playerName() const { return GameWorld::localUser()->getPlayerName(); }
+    std::string roleId() const { return std::to_string(GameWorld::localUser()->getRoleId()); }
+
+    std::vector<std::string> calls_;
+};
+
+TEST_F(ChannelRecharge, EachBuildOpensTheScreenOfItsEditionAndChannel) {
+    enum Opens { Default, ForChannel, Card9999, Products, Nothing };
+    const struct {
+        int code;
+        int appid;
+        Opens opens;
+    } cases[] = {
+        {0, 7, Default},     {1107, 7, ForChannel}, {1389, 48, ForChannel}, {1591, 48, Nothing},
+        {1619, 31, Nothing}, {1180, 31, Nothing},   {1288, 7, ForChannel},  {9999, 7, Card9999},
+        {1246, 7, Products}, {1243, 7, Products},   {1360, 46, ForChannel}, {1446, 49, ForChannel},
+        {1358, 7, Nothing},  {819, 7, Default},
+    };
+    for (const auto& [code, appid, opens] : cases) {
+        SCOPED_TRACE(code);
+        build(code, appid);
+        engine::Ref<MenuController> screen = CardRecharge::node();
+        switch (opens) {
+        case Default:
+            EXPECT_TRUE(dynamic_cast<CardRecharge*>(screen.get()));
+            break;
+        case ForChannel:
+            EXPECT_TRUE(dynamic_cast<SdkRecharge*>(screen.get()));
+            break;
+        case Card9999:
+            EXPECT_TRUE(dynamic_cast<RechargeBDDK*>(screen.get()));
+            break;
+        case Products:
+            EXPECT_TRUE(dynamic_cast<RechargeCustom*>(screen.get()));
+            break;
+        case Nothing:
+            EXPECT_FALSE(screen);
+            break;
+        }
+    }
+    calls_.clear();
+}
+
+TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
+    note(Sdk_yyh::payYYHSdk);
+    note(Sdk_Xiaomi::payxiaomiSdk);
+    note(Sdk_pps::payPPSSdk);
+    note(Sdk_mobage::paymobageSdk);
+    note(Sdk_oppo::payOppo);
+    note(Sdk_jinli::payJINLISdk);
+    note(Sdk_youyou::payYOUYOUSdk);
+    note(Sdk_37::pay37SDK);
+    note(Sdk_ShiYao::payShiYaoSdk);
+    note(Sdk_ChangWan::payChangWanSdk);
+    note(Sdk_Wdj::payWdjSdk);
+    note(Sdk_youlong::payYouLongSdk);
+    note(Sdk_Sanxing::paySanxingSdk);
+    note(Sdk_lvyou::payLVYOUSdk);
+    const struct {
+        int code;
+        Packet reply;
+        std::string call;
+    } cases[] = {
+        {817, Packet(0x4C27).string("o1").u32(6), "payYYHSDK(600, o1)"},
+        {882, Packet(0x4C29).string("o2").u32(30), "payxiaomiSDK(30, o2, qvtolvar,882,abc,3)"},
+        {880, Packet(0x4C2B).string("o3"), "payPPSSDK(" + roleId() + ", ppsmobile_s3, o3)"},
+        {500, Packet(0x4C2D).string("o4"), "paymobageSDK(5, o4, )"},
+        {876, Packet(0x4C35).string("o5").string("addr").u32(12), "payOPPO(12, o5, addr)"},
+        {1379, Packet(0x4C71).string("a,b").u32(0), "payJINLISDK(a, b)"},
+        {1379, Packet(0x4C71).string("alone").u32(0), "payJINLISDK(alone, )"},
+        {1420, Packet(0x4C77).string("o6,http://pay").u32(9), "payYOUYOUSDK(9, o6, http://pay)"},
+        {1336, Packet(0x4C61).string("o7").u32(20), "pay37SDK(o7, S3, 20)"},
+        {1381, Packet(0x4C6D).string("o8").u32(5), "payShiYaoSdk(" + playerName() + ", 5, o8, 77)"},
+        {1174, Packet(0x4C41).string("o9").u32(8), "payChangWanSdk(8, 3, o9, )"},
+        {1375, Packet(0x4C65).string("oa").u32(40), "payYouLongSDK(abc, 3, " + playerName() + ", oa, 40)"},
+        {1163, Packet(0x4C3F).string("ob"), "paySanxingSDK(" + playerName() + ", ob)"},
+        {1422, Packet(0x4C79).string("oc").u32(15), "payLVYOUSDK(15, oc, 3)"},
+        // The replies are told apart by their type, not by the build.
+        {817, Packet(0x4C39).string("od").u32(7), "payWdjSDK(7, od)"},
+    };
+    for (const auto& [code, reply, call] : cases) {
+        SCOPED_TRACE(call);
+        build(code);
+        openRecharge();
+        ASSERT_TRUE(findNode<SdkRecharge>());
+        push(reply);
+        EXPECT_EQ(takeCalls(), call + ";");
+        runFrames(2);
+        EXPECT_FALSE(findNode<SdkRecharge>());
+    }
+}
+
+TEST_F(ChannelRecharge, ARefusedOrderIsShownAndStartsNoPayment) {
+    note(Sdk_yyh::payYYHSdk);
+    build(817);
+    openRecharge();
+    push(Packet::refusal(0x4C27, "No orders today."));
+    EXPECT_EQ(warningLine(), "No orders today.");
+    EXPECT_EQ(takeCalls(), "");
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+}
+
+TEST_F(ChannelRecharge, TheKeypadAmountGoesIntoTheOrderRequest) {
+    note(Sdk_dl::payDLSdk);
+    build(11);
+    openRecharge();
+    for (const char* key : {"3", "0", "enter"})
+        tap(key);
+    Request order = server.next(0x4C1B);
+    EXPECT_EQ(order.u16(), 11);
+    EXPECT_EQ(order.string(), "");
+    EXPECT_TRUE(netWaitShown());
+    push(Packet(0x4C1C).string("dl-order"));
+    EXPECT_EQ(takeCalls(), "payDLSDK(dl-order, 30);");
+
+    // An unanswered order closes the screen with the wait.
+    build(882);
+    openRecharge();
+    for (const char* key : {"5", "enter"})
+        tap(key);
+    EXPECT_EQ(server.next(0x4C28).u32(), 5u);
+    runFor(SdkRecharge::kWaitSeconds + 1);
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+}
+
+TEST_F(ChannelRecharge, TheSinaOrderCarriesTheLoginsParametersInItsOrder) {
+    Sdk_Sina::pay_params = {"p1", "p2", "p3"};
+    build(1135);
+    openRecharge();
+    for (const char* key : {"1", "0", "enter"})
+        tap(key);
+    Request order = server.next(0x4C3A);
+    EXPECT_EQ(order.u32(), 10u);
+    EXPECT_EQ(order.u16(), 1135);
+    for (const char* expected : {"p3", "p1", "", "p2", ""})
+        EXPECT_EQ(order.string(), expected);
+    EXPECT_EQ(order.string(), "\xD7\xEA\xCA\xAF\xB1\xD2");
+    Sdk_Sina::pay_params.clear();
+}
+
+TEST_F(ChannelRecharge, YdmmTakesAtMostTenAndConfirmsThePaymentItReports) {
+    note(Sdk_ydmm::onChargeYdmm);
+    build(1023);
+    openRecharge();
+    tap("enter");
+    EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.");
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+    EXPECT_EQ(takeCalls(), "");
+
+    openRecharge();
+    for (const char* key : {"8", "enter"})
+        tap(key);
+    EXPECT_EQ(takeCalls(), "onCharge(8, qvtolvar,1023,abc,3);");
+    ASSERT_TRUE(findNode<SdkRecharge>());
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishYDMMSdk("mm-order");
+    Request sure = server.next(0x4C30);
+    EXPECT_EQ(sure.u32(), 8u);
+    EXPECT_EQ(sure.u32(), 1023u);
+    EXPECT_EQ(sure.string(), "mm-order");
+    EXPECT_EQ(sure.string(), "abc");
+    runFor(4);
+    push(Packet::refusal(0x4C31, "ignored"));
+    EXPECT_EQ(warningLine(), "");
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+    // A report after the screen has gone reaches nobody.
+    EXPECT_FALSE(ThirdSdkMgr::s2gb_recharge);
+}
+
+TEST_F(ChannelRecharge, DovevivAsksWithTheKeysOfItsParameterText) {
+    std::string parameters = "userid[u1]appid[a9]zoneid[z2]pf[";
+    host.shell().define(Sdk_Doveviv::kClass, "getPayDovevivOrderForParam",
+                        [&parameters] { return parameters; });
+    build(1278, 41);
+    openRecharge();
+    Request order = server.next(0x4C5E);
+    EXPECT_EQ(order.u16(), 1278);
+    for (const char* expected : {"u1", "", "", "a9", "", "", "", "", "", "", "z2", ""})
+        EXPECT_EQ(order.string(), expected);
+    EXPECT_TRUE(netWaitShown());
+    push(Packet::refusal(0x4C5F, "Closed."));
+
+    parameters.clear();
+    runFrames(2);
+    openRecharge();
+    EXPECT_FALSE(server.received(0x4C5E));
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(ChannelRecharge, SimpleBuildsPayAtOnceAndBuildsOfNoWayOpenNothingLasting) {
+    note(Sdk_360::pay360Sdk);
+    build(679);
+    openRecharge();
+    EXPECT_EQ(takeCalls(), "pay360SDK(qvtolvar,679,abc,3, tok);");
+    EXPECT_FALSE(findNode<SdkRecharge>());
+
+    build(1360, 46);
+    openRecharge();
+    EXPECT_EQ(takeCalls(), "");
+    EXPECT_FALSE(findNode<SdkRecharge>());
+}
+
+TEST_F(ChannelRecharge, MobageConfirmsThePaymentThatItsSdkReports) {
+    Sdk_mobage::mobage_verify_auth = "code";
+    Sdk_mobage::mobage_token = "token";
+    Sdk_mobage::mobage_secret = "secret";
+    build(500);
+    openRecharge();
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishMobageSdk("done");
+    Request confirmation = server.next(0x4C2E);
+    for (const char* expected : {"code", "token", "secret", "done"})
+        EXPECT_EQ(confirmation.string(), expected);
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
+    note(Sdk_Amazon::rechargeAmazonSdk);
+    note(Sdk_weigame::chargeWeigameSdk);
+    build(1246);
+    openRecharge();
+    saveScreenshot("recharge_products");
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    EXPECT_EQ(takeCalls(), "rechargeAmazonSdk(diamonds_300);");
+    EXPECT_TRUE(netWaitShown());
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishAmazonSdk("", "user");
+    EXPECT_FALSE(netWaitShown());
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4C46));
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishAmazonSdk("receipt", "user");
+    Request receipt = server.next(0x4C46);
+    EXPECT_EQ(receipt.u16(), 1246);
+    EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("receipt")));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(ThirdSdkMgr::s2gb_recharge);
+
+    build(1243);
+    openRecharge();
+    ASSERT_TRUE(tap("tolvar.recharge.item1"));
+    Request order = server.next(0x4C44);
+    EXPECT_EQ(order.u32(), 0u);
+    EXPECT_EQ(order.u16(), 1243);
+    push(Packet(0x4C45).string("wg-order"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, wg-order);");
+    push(Packet::refusal(0x4C45, "The shop is shut."));
+    EXPECT_EQ(warningLine(), "The shop is shut.");
+    EXPECT_EQ(takeCalls(), "");
+}
+
+TEST_F(ChannelRecharge, Channel9999AddsEachCardListAndSendsCardsWithItsToken) {
+    build(9999);
+    openRecharge();
+    waitForReplies();
+    auto* screen = findNode<RechargeBDDK>();
+    ASSERT_TRUE(screen);
+    // Touches act at once here.
+    tap("b2");
+    EXPECT_TRUE(showsText("100 diamonds"));
+    push(Packet(0x4C01).string(kServersKey).u8(0).u8(1).u32(250).u32(0xFFFFFF).string("250 diamonds").u8(0));
+    tap("b1");
+    tap("b2");
+    EXPECT_TRUE(showsText("250 diamonds"));
+    // The first list's denominations are not listed again.
+    EXPECT_FALSE(LayoutView(screen->getSurface()).scrollView("money1")->getComponentByTag(3));
+    saveScreenshot("recharge_9999");
+    tap(*LayoutView(screen->getSurface()).scrollView("money1")->getComponentByTag(2));
+    runFrames(2);
+    ASSERT_TRUE(findNode<RechargeInput>());
+    tap("sr1");
+    type("9876543210");
+    tap("sr2");
+    type("111111");
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    Request card = server.next(0x4C24);
+    EXPECT_EQ(card.string(), "tok");
+    EXPECT_EQ(card.u8(), 2);
+    EXPECT_EQ(card.u32(), 250u);
+    EXPECT_EQ(card.string(), "9876543210");
+    EXPECT_EQ(card.string(), RechargeInput::passEncode("111111", kServersKey));
+    waitForReplies();
+    confirm();
+    tap("close");
+    runFrames(2);
+
+    tap("b5");
+    tap("moneyinput");
+    type("25");
+    tap("b8");
+    EXPECT_EQ(server.next(0x4C12).u32(), 25u);
+}
+
+} // namespace
+} // namespace test

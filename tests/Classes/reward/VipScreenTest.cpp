@@ -1,0 +1,288 @@
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/item/depot/NpcDepot.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/reward/monthcard/QVVipMonth.h"
+#include "Classes/reward/vip/QVVipGiftBag.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
+#include "Classes/reward/vip/QVVipPrivilege.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class VipScreen : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        tap("nk2");
+        ASSERT_TRUE(waitFor("8"));
+        tap("8");
+        waitForReplies();
+        ASSERT_NE(QVVipMainScene::getInstance(false), nullptr);
+    }
+
+    static QVVipMainScene& screen() { return *QVVipMainScene::getInstance(false); }
+
+    float widthOf(const std::string& name) {
+        const auto widget = find(name);
+        return widget ? widget->rect.size.width : 0;
+    }
+
+    /// Whether a text that holds `text` shows inside the component.
+    bool showsTextIn(const std::string& text, const std::string& holder) const {
+        const auto around = find(holder);
+        return around && std::ranges::any_of(widgets(), [&](const Widget& widget) {
+                   return widget.text.find(text) != std::string::npos &&
+                          around->rect.contains(widget.rect.origin);
+               });
+    }
+
+    /// The component of that name whose tag is `tag`, among several copies.
+    template <typename T = engine::Node> T* tagged(const std::string& name, int tag) const {
+        for (const Widget& widget : widgets()) {
+            if (widget.name == name && widget.node->getTag() == tag)
+                return dynamic_cast<T*>(widget.node);
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(VipScreen, TheLevelPageShowsTheStandingAndPagesThroughTheOtherLevels) {
+    EXPECT_EQ(textOf("cztx"), "Recharge 200 more diamonds for VIP 3");
+    EXPECT_EQ(textOf("vipexp2"), "300 / 500");
+    EXPECT_EQ(textOf("btqtitle"), "VIP 2 privileges");
+    EXPECT_EQ(textOf("lbtitle1"), "VIP 2 gifts");
+    EXPECT_TRUE(showsText("Auction house from afar"));
+    EXPECT_NEAR(widthOf("vipexp1"), 0.6f * 352, 1);
+    EXPECT_TRUE(isShown("lvnr3"));
+    EXPECT_FALSE(isShown("lvnr4"));
+    EXPECT_TRUE(isShown("lq"));
+    // The next level is browsed first.
+    EXPECT_EQ(textOf("atqtitle"), "VIP 3 privileges");
+    EXPECT_TRUE(showsText("Purchase orders from afar"));
+    saveScreenshot("vip_level_page");
+
+    tap("right");
+    tap("right");
+    EXPECT_EQ(VipState::m_bVipIndex, 4);
+    EXPECT_EQ(textOf("atqtitle"), "VIP 5 privileges");
+    EXPECT_FALSE(isShown("right"));
+    // The highest level's gifts are not listed under its title.
+    EXPECT_FALSE(isShown("lvnr5"));
+    for (int step = 0; step < 4; ++step)
+        tap("left");
+    EXPECT_EQ(VipState::m_bVipIndex, 0);
+    EXPECT_FALSE(isShown("left"));
+    EXPECT_EQ(textOf("lbtitle2"), "VIP 1 gifts");
+
+    tap("lvnr6");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2B50).u32(), 7702u);
+    EXPECT_NE(findNode<ItemDetail>(), nullptr);
+}
+
+TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
+    tap("lq");
+    waitForReplies();
+    ASSERT_NE(QVVipGiftBag::getInstance(false), nullptr);
+    EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 3u);
+    EXPECT_TRUE(showsText("VIP 3 gift bag"));
+    auto* unavailable = tagged<ui::UEPToggleButton>("b1", 2);
+    ASSERT_NE(unavailable, nullptr);
+    EXPECT_TRUE(unavailable->getIsChecked());
+    saveScreenshot("vip_gift_bags");
+
+    // A refusal without a reason gives the screen's own; the bag stays taken until the next list.
+    server.replyTo(0x5606, Packet(0x5607, 2).string(""));
+    tap(*tagged<ui::UEPToggleButton>("b1", 0));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That bag cannot be claimed now.");
+    EXPECT_FALSE(QVVipGiftBag::getInstance(false)->bags()->bags[0].claimable);
+    server.restore(0x5606);
+    server.next(0x5606);
+
+    auto* second = tagged<ui::UEPToggleButton>("b1", 1);
+    ASSERT_NE(second, nullptr);
+    tap(*second);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5606).u32(), 7752u);
+    EXPECT_EQ(warningLine(), "The gift bag is yours.");
+    EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 3u);
+    ASSERT_NE(tagged<ui::UEPToggleButton>("b1", 1), nullptr);
+    EXPECT_TRUE(tagged<ui::UEPToggleButton>("b1", 1)->getIsChecked());
+    tap(*tagged<ui::UEPToggleButton>("b1", 1));
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x5606));
+
+    tap("close");
+    waitForReplies();
+    EXPECT_EQ(QVVipGiftBag::getInstance(false), nullptr);
+    tap("left");
+    EXPECT_EQ(textOf("lbtitle2"), "VIP 2 gifts");
+    EXPECT_TRUE(isShown("lq2"));
+}
+
+TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
+    tap("tq");
+    waitForReplies();
+    ASSERT_NE(QVVipPrivilege::getInstance(false), nullptr);
+    EXPECT_FALSE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
+    ASSERT_EQ(QVVipPrivilege::getInstance(false)->functions()->functions.size(), 9u);
+    saveScreenshot("vip_privileges");
+
+    // Two to a row: the fifth entry opens the third row on the left.
+    auto* first = tagged("gnwk", 0);
+    auto* fifth = tagged("kuang4", 4);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(fifth->getPositionX(), first->getPositionX());
+    EXPECT_EQ(fifth->getPositionY(),
+              first->getPositionY() + (first->getContentSize().height * 0.5f + 10) * 4);
+
+    tap(*tagged("kuang0", 4));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "That needs VIP 3. Recharge now?");
+    cancel();
+
+    tap(*tagged("kuang0", 0));
+    waitForReplies();
+    EXPECT_NE(findNode<NpcDepot>(), nullptr);
+}
+
+TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsAVipLevel) {
+    PublicConst::getInstance()->setCocode(819);
+    PublicConst::getInstance()->setAppid(18);
+    Packet functions = Packet(0x5605).u8(5);
+    for (const uint16_t type : {2, 5, 7, 1, 3})
+        functions.u16(type).u16(type).u8(1).u16(1);
+    server.replyTo(0x5604, functions);
+    server.replyTo(0x5C0B, Packet(0x5C0C, 2).string("Queue now").u8(0).u8(0).u8(0).u32(0));
+    tap("tq");
+    waitForReplies();
+    EXPECT_EQ(tagged("kuang2", 2), nullptr);
+    auto* first = tagged("gnwk", 0);
+    const auto second = find("kuang1");
+    auto* fourth = tagged("kuang3", 3);
+    ASSERT_TRUE(first && second && fourth);
+    EXPECT_EQ(fourth->getPositionX(), second->node->getPositionX());
+    EXPECT_EQ(fourth->getPositionY(),
+              first->getPositionY() + (first->getContentSize().height * 0.5f + 10) * 2);
+
+    tap(*tagged("kuang0", 1));
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x5C0B));
+    EXPECT_THAT(logged(), HasSubstr("pending: BattlefieldList::node"));
+
+    VipState::setCurVIPLevel(0);
+    tap(*tagged("kuang0", 0));
+    EXPECT_EQ(warningLine(), "The warehouse from afar needs VIP 1.");
+    EXPECT_EQ(findNode<NpcDepot>(), nullptr);
+}
+
+TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_EQ(textOf("shijian1"), "13d");
+    EXPECT_EQ(textOf("number1"), "100");
+    EXPECT_TRUE(isShown("but1"));
+    EXPECT_FALSE(isShown("ylq1"));
+    EXPECT_TRUE(isShown("nouse2"));
+    EXPECT_FALSE(isShown("but2"));
+    EXPECT_FALSE(isShown("shijian2"));
+    EXPECT_TRUE(showsText("Stacks with the silver card."));
+    saveScreenshot("vip_month_cards");
+
+    // A reply about a card that the page does not have changes nothing but its text.
+    server.replyTo(0x7C04, Packet(0x7C05).u8(3).u8(1).string("Odd card."));
+    tap("but1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Odd card.");
+    EXPECT_TRUE(isShown("but1"));
+    server.restore(0x7C04);
+    server.next(0x7C04);
+
+    tap("but1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7C04).u32(), 301u);
+    EXPECT_EQ(warningLine(), "You received 100 diamonds.");
+    EXPECT_FALSE(isShown("but1"));
+    EXPECT_TRUE(isShown("ylq1"));
+
+    tap("tq");
+    waitForReplies();
+    EXPECT_EQ(QVVipMonth::getInstance(false), nullptr);
+    tap("vip");
+    EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
+    EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
+}
+
+TEST_F(VipScreen, ThePushedStandingReachesThePortraitAndARedrawOfTheOpenScreen) {
+    push(Packet(0x5608).u8(5).u8(3).u32(520).u32(1000));
+    EXPECT_EQ(VipState::getCurVIPLevel(), 3);
+    EXPECT_EQ(userData().getCurVIP(), 3);
+    // The browsed level waits for the next level reply.
+    EXPECT_EQ(VipState::m_bVipIndex, 2);
+    screen().updateVipState();
+    EXPECT_EQ(textOf("cztx"), "Recharge 480 more diamonds for VIP 4");
+    EXPECT_EQ(textOf("vipexp2"), "520 / 1000");
+    EXPECT_NEAR(widthOf("vipexp1"), 0.52f * 352, 1);
+
+    push(Packet(0x5608).u8(5).u8(5).u32(2400).u32(2000));
+    screen().updateVipState();
+    EXPECT_EQ(textOf("cztx"), "You have reached the highest VIP level.");
+    EXPECT_NEAR(widthOf("vipexp1"), 352, 1);
+
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
+    EXPECT_TRUE(VipState::isMainSceneClose);
+}
+
+TEST_F(VipScreen, TheLowestAndTheHighestLevelsHaveTextsOfTheirOwn) {
+    Packet none = Packet(0x5601).u8(3).u8(0).u32(0).u32(100).u8(0);
+    none.u8(2).u8(1).string("Faster mounts").u8(2).u8(0);
+    none.u8(0).u8(1).u8(1).u16(20).u8(1).u32(7701).u8(1).u8(0);
+    server.replyTo(0x5600, none);
+    screen().goBack(0, 0);
+    waitForReplies();
+    EXPECT_EQ(textOf("btqtitle"), "No privileges yet");
+    EXPECT_EQ(textOf("lbtitle1"), "Gifts come with VIP 1");
+    EXPECT_TRUE(showsText("Recharge to become a VIP and enjoy its privileges."));
+    EXPECT_FALSE(isShown("lq"));
+    EXPECT_FALSE(isShown("lvnr1"));
+    EXPECT_EQ(textOf("atqtitle"), "VIP 1 privileges");
+    EXPECT_TRUE(showsTextIn("Faster mounts", "nr2"));
+    EXPECT_TRUE(isShown("lvnr5"));
+    EXPECT_EQ(widthOf("vipexp1"), 0);
+
+    Packet highest = Packet(0x5601).u8(3).u8(3).u32(900).u32(900).u8(1).string("Everything");
+    highest.u8(3).u8(0).u8(0).u8(0).u8(0).u8(0);
+    server.replyTo(0x5600, highest);
+    screen().goBack(0, 0);
+    waitForReplies();
+    EXPECT_EQ(VipState::m_bVipIndex, 2);
+    EXPECT_EQ(textOf("cztx"), "You have reached the highest VIP level.");
+    EXPECT_TRUE(showsTextIn("You have reached the highest VIP level.", "nr2"));
+    EXPECT_FALSE(isShown("right"));
+    EXPECT_FALSE(isShown("lvnr5"));
+    EXPECT_NEAR(widthOf("vipexp1"), 352, 1);
+}
+
+TEST_F(VipScreen, ARefusedLevelReplyIsShownInRedAndKeepsThePage) {
+    server.replyTo(0x5600, Packet::refusal(0x5601, "The VIP hall is closed."));
+    screen().goBack(0, 0);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The VIP hall is closed.");
+    EXPECT_EQ(textOf("vipexp2"), "300 / 500");
+}
+
+} // namespace
+} // namespace test

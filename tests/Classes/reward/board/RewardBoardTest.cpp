@@ -1,0 +1,169 @@
+// The reward board as it is played: claims that the server keeps, the category counts and the HUD ring that
+// follow them, the entry that needs a package, and the achievement ranking.
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/reward/board/AchievementRank.h"
+#include "Classes/reward/board/JiangliUI.h"
+#include "engine/scene/Director.h"
+#include "tests/Classes/reward/RewardPages.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class RewardBoard : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        openScreen(GetRewardMainUI::node(1, 0));
+        waitForReplies();
+        ASSERT_TRUE(board());
+    }
+    static JiangliUI* board() { return pageOf<JiangliUI>(); }
+    static LayoutView view() { return viewOf(board()); }
+    static std::vector<LayoutView> categories() { return rowsOf(view(), "kuang"); }
+    static std::vector<LayoutView> entries() { return rowsOf(view(), "kuang2"); }
+    void tapIn(const LayoutView& row, const std::string& name) { tap(*row.get(name)); }
+    static bool ringShown() {
+        return MainUI::getInstance()->getMenuButton(MainUI::kRewardButton)->getChildByTag(600) != nullptr;
+    }
+    void claim(size_t entry) {
+        tapIn(entries().at(entry), "lq");
+        waitForReplies();
+    }
+};
+
+TEST_F(RewardBoard, ClaimsAreKeptAndTheLastClaimableOneTakesTheRingAway) {
+    ASSERT_TRUE(userData().getJiangLiInfo()) << "the server told of waiting rewards";
+    ASSERT_TRUE(ringShown());
+    EXPECT_EQ(board()->claimableCategories(), 2);
+    EXPECT_EQ(categories().at(0).textOf("sz1"), "2");
+    EXPECT_EQ(view().textOf("txt3"), "160/1000");
+
+    claim(0);
+    EXPECT_EQ(warningLine(), "The reward is yours.");
+    EXPECT_TRUE(entries().at(0).isVisible("bj"));
+    EXPECT_FALSE(entries().at(0).isVisible("lq"));
+    EXPECT_EQ(categories().at(0).textOf("sz1"), "1");
+    EXPECT_EQ(view().textOf("txt3"), "170/1000") << "the server's new points";
+    claim(1);
+    EXPECT_FALSE(categories().at(0).isVisible("sz1"));
+    EXPECT_FALSE(categories().at(0).isVisible("cj"));
+    EXPECT_TRUE(ringShown()) << "the second category still has one";
+    saveScreenshot("reward_board_claimed");
+
+    tapIn(categories().at(1), "bt1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5304).body, Packet(0).u32(11).u32(101).body);
+    claim(0);
+    EXPECT_EQ(board()->claimableCategories(), 0);
+    EXPECT_FALSE(ringShown());
+    EXPECT_FALSE(userData().getJiangLiInfo());
+
+    // The hub opens afresh on what the server kept.
+    tap("close");
+    runFrames(2);
+    openScreen(GetRewardMainUI::node(1, 0));
+    waitForReplies();
+    EXPECT_TRUE(entries().at(1).isVisible("bj"));
+    EXPECT_FALSE(categories().at(0).isVisible("sz1"));
+}
+
+TEST_F(RewardBoard, TheChosenCategoryIsNotAskedForAgainAndARefusalLeavesTheBoard) {
+    server.forgetRequests();
+    tapIn(categories().at(0), "bt1");
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x5302));
+    EXPECT_TRUE(categories().at(0).isChecked("bt1")) << "it stays down";
+
+    server.replyTo(0x5304, Packet::refusal(0x5305, "The vault is closed."));
+    claim(0);
+    EXPECT_EQ(warningLine(), "The vault is closed.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(entries().at(0).isVisible("lq"));
+    EXPECT_TRUE(ringShown());
+
+    // A row beyond the list chooses none, until the player does.
+    tap("close");
+    runFrames(2);
+    openScreen(GetRewardMainUI::node(9, 0));
+    waitForReplies();
+    EXPECT_FALSE(board()->selectedCategory());
+    EXPECT_FALSE(server.received(0x5302));
+    EXPECT_TRUE(entries().empty());
+    tapIn(categories().at(2), "bt1");
+    EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(13).body);
+}
+
+TEST_F(RewardBoard, AnEntryInProgressFillsItsBarByItsShare) {
+    const LayoutView slayer = entries().at(2);
+    EXPECT_TRUE(slayer.isVisible("nk22"));
+    EXPECT_EQ(slayer.textOf("txt3"), "212/500");
+    EXPECT_EQ(slayer.textOf("12"), "50");
+    const auto* bar = slayer.inside("jingyan").get("jingyan1");
+    EXPECT_EQ(bar->getWidth(), uint16_t(120 * 212 / 500));
+
+    // The reward's cell asks for its detail by item and kind.
+    tapIn(slayer, "3");
+    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(7103).u32(4).body);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Ruby"));
+    closeScreens();
+    openScreen(GetRewardMainUI::node(1, 0));
+    waitForReplies();
+
+    // A goal of 0, or a state the board does not know, shows no bar and no button.
+    Packet odd(0x5303);
+    odd.u32(0).u8(0).u8(0).u8(2).u16(2);
+    for (const uint8_t state : {uint8_t(0), uint8_t(7)})
+        odd.u32(1).u32(1).u32(1).u8(0).u16(1).u8(0).string("Odd").string("").u32(3).u32(0).u8(state).u32(0);
+    server.replyTo(0x5302, odd);
+    tapIn(categories().at(3), "bt1");
+    waitForReplies();
+    EXPECT_EQ(entries().at(0).inside("jingyan").get("jingyan1")->getWidth(), 0);
+    for (const char* part : {"lq", "lq1", "lq2", "bj", "nk22"})
+        EXPECT_FALSE(entries().at(1).isVisible(part)) << part;
+}
+
+TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
+    tapIn(categories().at(1), "bt1");
+    waitForReplies();
+    tapIn(entries().at(2), "lq2");
+    EXPECT_EQ(server.next(0x5317).body, Packet(0).u32(12).u32(203).body);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("beyond Ironpeak"));
+    cancel();
+    EXPECT_NE(dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene()), nullptr);
+
+    // A reply without a level asks nothing of the downloads.
+    server.replyTo(0x5317, Packet(0x5318).string("Fetch it?").u32(0xFFFFFFFF));
+    tapIn(entries().at(2), "lq2");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    runFrames(5);
+    EXPECT_NE(dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene()), nullptr);
+}
+
+TEST_F(RewardBoard, TheRankingHeaderCentresTheOwnRow) {
+    tap("22");
+    waitForReplies();
+    auto* ranking = findNode<AchievementRank>();
+    ASSERT_TRUE(ranking);
+    EXPECT_TRUE(showsText("Your rank: 5"));
+    EXPECT_TRUE(showsText("Your achievement points: 160"));
+    const auto rows = rowsOf(viewOf(ranking), "nrk");
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[3].textOf("1"), "4");
+    EXPECT_EQ(rows[0].textOf("1"), "") << "a medal instead";
+    EXPECT_EQ(rows[4].textOf("2"), "Aldric");
+    EXPECT_EQ(ranking->ownRow(), rows[4].root());
+    saveScreenshot("achievement_ranking");
+}
+
+} // namespace
+} // namespace test

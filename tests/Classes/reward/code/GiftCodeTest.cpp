@@ -1,0 +1,55 @@
+// The gift-code page: the server's answer shows under the field, whether it granted something or not.
+
+#include "Classes/reward/code/CDKeyExchange.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "tests/Classes/reward/RewardPages.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class GiftCode : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        openScreen(GetRewardMainUI::create(GetRewardMainUI::kGiftCodeFirst));
+        runFrames(2);
+        ASSERT_TRUE(pageOf<CDKeyExchange>());
+    }
+    std::string exchange(const std::string& code) {
+        tap("sr");
+        type(code);
+        tap("button1");
+        const std::string sent = server.next(0x4C0C).string();
+        waitForReplies();
+        return sent;
+    }
+    static std::string answer() { return viewOf(pageOf<CDKeyExchange>()).textOf("tx0"); }
+};
+
+TEST_F(GiftCode, TheServersAnswerShowsUnderTheFieldAndAUsedCodeStaysUsed) {
+    EXPECT_TRUE(showsText("Type your code here"));
+    EXPECT_EQ(exchange(""), "") << "an empty field is sent as it is";
+    EXPECT_EQ(answer(), "Type a code first.");
+    EXPECT_EQ(warningLine(), "") << "no red line, even for a refusal";
+
+    EXPECT_EQ(exchange("TOLVAR-2026"), "TOLVAR-2026");
+    EXPECT_EQ(answer(), "The code gave you 3 mana draughts.");
+    EXPECT_FALSE(netWaitShown());
+    saveScreenshot("reward_gift_code");
+
+    // The typed text stays: the same code again is used by now.
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(answer(), "That code has been used already.");
+}
+
+TEST_F(GiftCode, ACodeIsCutAtFortyCharacters) {
+    EXPECT_EQ(exchange(std::string(45, 'x')), std::string(40, 'x'));
+    EXPECT_EQ(answer(), "There is no such code.");
+}
+
+} // namespace
+} // namespace test

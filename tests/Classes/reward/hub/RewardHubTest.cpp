@@ -1,0 +1,130 @@
+// The reward hub as the player reaches it: from HUD button 0, from a reward notice and from the coupon box,
+// its four tabs, and the screens that close it.
+
+#include "Classes/app/GameScene.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/reward/board/JiangliUI.h"
+#include "Classes/reward/code/CDKeyExchange.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/reward/points/CActiveUI.h"
+#include "Classes/reward/signin/SignIn.h"
+#include "Classes/shop/npc/CouponWarning.h"
+#include "Classes/world/GameWorld.h"
+#include "tests/Classes/reward/RewardPages.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class RewardHub : public InGame {
+protected:
+    void tapRewardButton() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kRewardButton));
+        waitForReplies();
+        ASSERT_TRUE(hub());
+    }
+    bool worldShown() const { return GameScene::getInstance()->getGameWorld()->isVisible(); }
+    bool checked(const std::string& tab) const { return viewOf(hub()).isChecked(tab); }
+};
+
+TEST_F(RewardHub, HudButtonZeroOpensTheBoardOnItsFirstCategory) {
+    tapRewardButton();
+    auto* board = pageOf<JiangliUI>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->selectedCategory(), 0u);
+    EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(11).body);
+    EXPECT_TRUE(checked("jiangli"));
+    EXPECT_FALSE(checked("hyd"));
+    EXPECT_TRUE(showsText("First blood"));
+    EXPECT_FALSE(worldShown());
+    saveScreenshot("reward_hub_board");
+
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(hub());
+    EXPECT_TRUE(worldShown());
+}
+
+TEST_F(RewardHub, EachTabStartsAfreshAndTheSelectedOneIgnoresTouches) {
+    tapRewardButton();
+    tap("hyd");
+    waitForReplies();
+    EXPECT_TRUE(pageOf<CActiveUI>());
+    EXPECT_TRUE(checked("hyd"));
+    EXPECT_FALSE(checked("jiangli"));
+    EXPECT_EQ(server.next(0x5400).type, 0x5400);
+    tap("hyd");
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x5400)) << "no reload";
+
+    tap("cdkey");
+    runFrames(2);
+    EXPECT_TRUE(pageOf<CDKeyExchange>());
+    tap("qiandao");
+    waitForReplies();
+    EXPECT_TRUE(pageOf<SignIn>());
+    EXPECT_TRUE(server.received(0x5310));
+    tap("jiangli");
+    waitForReplies();
+    EXPECT_EQ(pageOf<JiangliUI>()->selectedCategory(), 0u);
+    runFrames(2);
+    EXPECT_EQ(findAll<SignIn>().size(), 0u) << "the old page is gone";
+}
+
+TEST_F(RewardHub, AHubOnAnotherTabNumberOpensNoPage) {
+    openScreen(GetRewardMainUI::create(3));
+    runFrames(2);
+    ASSERT_TRUE(hub());
+    EXPECT_FALSE(hub()->page());
+    for (const char* tab : {"hyd", "jiangli", "cdkey", "qiandao"})
+        EXPECT_FALSE(checked(tab)) << tab;
+    closeScreens();
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    runFrames(2);
+    EXPECT_TRUE(pageOf<CActiveUI>());
+}
+
+TEST_F(RewardHub, ARewardNoticeOpensTheHubOnItsRowOnce) {
+    push(Packet(0x5316).u32(2).u32(7).string("New rewards await"));
+    runFor(1);
+    tap("totalcontainers");
+    waitForReplies();
+    ASSERT_TRUE(hub());
+    EXPECT_EQ(pageOf<JiangliUI>()->selectedCategory(), 1u);
+    EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(12).body);
+
+    // While the hub is open, another notice leaves it as it is.
+    GetRewardMainUI* first = hub();
+    push(Packet(0x5316).u32(3).u32(0).string("More rewards await"));
+    runFor(1);
+    tap("totalcontainers");
+    waitForReplies();
+    EXPECT_EQ(hub(), first);
+    EXPECT_FALSE(server.received(0x5302));
+}
+
+TEST_F(RewardHub, TheCouponBoxWarnsInsteadOfASecondHub) {
+    tapRewardButton();
+    GetRewardMainUI* first = hub();
+    GameMenu::current()->addChild(CouponWarning::create(true), 200);
+    runFrames(2);
+    tap("b1");
+    EXPECT_EQ(warningLine(), "The reward hall is open already.");
+    EXPECT_EQ(hub(), first);
+}
+
+TEST_F(RewardHub, ScreensThatLeadElsewhereCloseIt) {
+    tapRewardButton();
+    // A frame that is made and let go, as the go buttons' screens are when they close.
+    ChildMenuUI::node(ChildMenuUI::kCharacterFrame);
+    runFrames(2);
+    EXPECT_FALSE(hub());
+    EXPECT_TRUE(worldShown());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,186 @@
+// The activity points page: the bar and the chests that follow the day's points, the rows of the activities
+// with their countdowns, and the go buttons.
+
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/reward/points/CActiveUI.h"
+#include "engine/text/LabelAtlas.h"
+#include "tests/Classes/reward/RewardPages.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+struct Chest {
+    uint32_t needs;
+    uint8_t state;
+    uint32_t rewardId;
+};
+
+struct Activity {
+    uint32_t id;
+    const char* name;
+    uint32_t points;
+    uint8_t state;
+    uint32_t icon;
+    uint32_t levelOrSeconds;
+};
+
+Packet activityPoints(uint32_t total, std::vector<Chest> chests, std::vector<Activity> activities) {
+    Packet reply(0x5401);
+    reply.u32(total).u8(chests.size());
+    for (const Chest& chest : chests)
+        reply.u32(chest.needs).u8(chest.state).u32(24).u8(0).u32(chest.rewardId);
+    reply.u32(activities.size());
+    for (const Activity& activity : activities)
+        reply.u32(activity.id)
+            .string(activity.name)
+            .u8(3)
+            .u8(1)
+            .u32(activity.points)
+            .u8(activity.state)
+            .u32(activity.icon)
+            .u8(2)
+            .u32(900 + activity.id)
+            .u8(4)
+            .u32(activity.levelOrSeconds);
+    return reply;
+}
+
+class ActivePoints : public InGame {
+protected:
+    void openPage() {
+        openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+        waitForReplies();
+        ASSERT_TRUE(page());
+    }
+    static CActiveUI* page() { return pageOf<CActiveUI>(); }
+    static LayoutView view() { return viewOf(page()); }
+    static std::vector<LayoutView> rows() { return rowsOf(view(), "wk1"); }
+    static std::string digitsIn(const std::string& label) {
+        for (engine::Node* child : view().get(label)->getChildren())
+            if (auto* digits = dynamic_cast<engine::LabelAtlas*>(child))
+                return digits->getString();
+        return {};
+    }
+    static std::string rowText(const LayoutView& row, const std::string& label) {
+        for (engine::Node* child : row.get(label)->getChildren())
+            if (auto* shown = dynamic_cast<TextShow*>(child))
+                return shown->displayedText();
+        return {};
+    }
+};
+
+TEST_F(ActivePoints, TheBarAndFourChestsFollowThePoints) {
+    server.replyTo(0x5400,
+                   activityPoints(55, {{20, 2, 71}, {40, 1, 72}, {70, 0, 73}, {100, 0, 74}, {120, 0, 75}},
+                                  {{3, "Dungeon run", 60, 0, 33, 1}, {4, "Feed the mount", 80, 0, 0, 1}}));
+    openPage();
+    EXPECT_EQ(page()->pointsMaximum(), CActiveUI::kMostPoints) << "140 is cut to 110";
+    EXPECT_FLOAT_EQ(page()->barHeight(), std::trunc(300.0f * 55 / 110));
+    EXPECT_EQ(digitsIn("a1"), "20");
+    EXPECT_EQ(digitsIn("a4"), "100");
+    EXPECT_TRUE(view().isVisible("f4")) << "the first chest was taken";
+    EXPECT_FALSE(view().isVisible("f3"));
+    EXPECT_EQ(view().textOf("a5"), "Points: 55") << "the fifth chest writes nothing";
+
+    tap("lw4");
+    EXPECT_EQ(server.next(0x5409).body, Packet(0).u32(71).body);
+    waitForReplies();
+    closeScreens();
+}
+
+TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
+    server.replyTo(0x5400, activityPoints(0, {},
+                                          {{1, "Stay an hour", 10, 0, 0, 4},
+                                           {2, "Night market", 10, 0, 0, 360001},
+                                           {8, "Daily tasks", 20, 2, 20, 1},
+                                           {17, "Greet the world", 5, 4, 0, 1}}));
+    openPage();
+    EXPECT_FLOAT_EQ(page()->barHeight(), 0);
+    EXPECT_EQ(view().textOf("a5"), "") << "no chest, no total";
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(rowText(shown[2], "1"), "Daily tasks   1/3");
+    EXPECT_EQ(rowText(shown[2], "2"), "+20");
+    for (const size_t row : {0u, 1u, 2u, 3u})
+        EXPECT_FALSE(shown[row].isVisible("qw")) << row;
+    EXPECT_TRUE(shown[2].isVisible("f"));
+    EXPECT_FALSE(shown[3].isVisible("f"));
+    EXPECT_FALSE(shown[3].isVisible("3")) << "no reward";
+    // Less than a second has gone by since the list came.
+    EXPECT_EQ(shown[0].textOf("wenzi"), "00:00:03");
+    EXPECT_EQ(shown[1].textOf("wenzi"), "100:00:00");
+    saveScreenshot("reward_activity_points");
+
+    runFor(4);
+    EXPECT_FALSE(shown[0].isVisible("wenzi"));
+    EXPECT_THAT(shown[1].textOf("wenzi"), testing::StartsWith("99:59:5"));
+}
+
+TEST_F(ActivePoints, TheClockReadsHoursMinutesAndSeconds) {
+    const struct {
+        int32_t seconds;
+        const char* shown;
+    } cases[] = {
+        {0, "00:00:00"}, {-4, "00:00:00"}, {59, "00:00:59"}, {3661, "01:01:01"}, {360000, "100:00:00"}};
+    for (const auto& each : cases)
+        EXPECT_EQ(CActiveUI::secondToTimeFormat(each.seconds), each.shown) << each.seconds;
+}
+
+TEST_F(ActivePoints, AGoButtonAboveThePlayersLevelWarnsAndTheErrandClosesTheHub) {
+    openPage();
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 9u);
+    tap(*shown[4].get("qw"));
+    EXPECT_EQ(warningLine(), "That opens at level 36.");
+
+    tap(*shown[2].get("qw"));
+    EXPECT_EQ(server.next(0x2819).type, 0x2819);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(hub()) << "the role runs to the smith";
+
+    // What the player did stays done for the day.
+    openPage();
+    EXPECT_FALSE(rows().at(2).isVisible("qw"));
+    EXPECT_EQ(view().textOf("a5"), "Points: 35");
+}
+
+TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {
+    server.replyTo(0x5400, Packet::refusal(0x5401, "Points are counted at dawn."));
+    openPage();
+    EXPECT_EQ(warningLine(), "Points are counted at dawn.");
+    EXPECT_TRUE(rows().empty());
+
+    push(activityPoints(30, {{20, 1, 71}}, {{3, "Dungeon run", 15, 0, 33, 1}, {4, "Feed", 5, 0, 0, 1}}));
+    push(activityPoints(10, {}, {{3, "Dungeon run", 15, 0, 33, 1}}));
+    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_EQ(digitsIn("a1"), "");
+    EXPECT_EQ(view().textOf("a5"), "");
+}
+
+TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {
+    server.replyTo(0x5400,
+                   activityPoints(0, {}, {{5, "Daily events", 10, 0, 0, 1}, {20, "Pet cards", 5, 0, 0, 1}}));
+    openPage();
+    tap(*rows().at(0).get("qw"));
+    EXPECT_THAT(logged(), HasSubstr("pending: CHuoDong::node"));
+
+    tap(*rows().at(1).get("qw"));
+    waitForReplies();
+    ASSERT_TRUE(PetCardUI::getInstance(true));
+    EXPECT_EQ(mainScreenStack()->getController(), PetCardUI::getInstance(true));
+    // Leaving the cards for elsewhere leaves the rewards too.
+    PetCardUI::getInstance(true)->setClosedEvent();
+    runFrames(3);
+    EXPECT_FALSE(hub());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,141 @@
+// The sign-in page: the month's grid as the local clock gives it, the server's marks, and rewards claimed
+// once.
+
+#include "Classes/reward/signin/SignIn.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "tests/Classes/reward/RewardPages.h"
+#include "tests/support/game/InGame.h"
+
+#include <cstdlib>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+/// Noon on that day in UTC, which is the same local day from UTC-11 to UTC+11.
+std::time_t noon(int year, int month, int day) {
+    std::tm date{.tm_hour = 12, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900};
+    return timegm(&date);
+}
+
+TEST(SignInCalendar, TheMonthsFirstWeekdayAndLength) {
+    const struct {
+        int year, month, firstWeekday, length;
+    } cases[] = {
+        {2026, 2, 0, 28}, // A February that starts on a Sunday.
+        {2024, 2, 4, 29}, // A leap year.
+        {2000, 2, 2, 29}, // Divisible by 400.
+        {2100, 2, 1, 28}, // Divisible by 100 only.
+        {2026, 8, 6, 31}, // Starts on a Saturday, and reaches the sixth row.
+        {2026, 5, 5, 31}, // Starts on a Friday, and reaches the sixth row.
+        {2026, 4, 3, 30}, {2026, 12, 2, 31},
+    };
+    for (const auto& each : cases) {
+        for (const int day : {1, 15, 28}) {
+            const std::time_t when = noon(each.year, each.month, day);
+            EXPECT_EQ(get_wday_of_first_day_of_month(when), each.firstWeekday)
+                << each.year << "-" << each.month;
+            EXPECT_EQ(get_totoal_day_of_month(when), each.length) << each.year << "-" << each.month;
+        }
+    }
+}
+
+class SignInPage : public InGame {
+protected:
+    void openPage() {
+        openScreen(GetRewardMainUI::create(3));
+        runFrames(2);
+        tap("qiandao");
+        waitForReplies();
+        ASSERT_TRUE(pageOf<SignIn>());
+    }
+    static LayoutView view() { return viewOf(pageOf<SignIn>()); }
+    static std::vector<LayoutView> rewards() { return rowsOf(view(), "kgd"); }
+    /// The name of the cell that shows day `day` of this month.
+    static std::string cellOf(int day) {
+        const int place = get_wday_of_first_day_of_month() + day - 1;
+        return std::to_string((place / 7 + 1) * 10 + place % 7 + 1);
+    }
+    static Packet rewardList(int count) {
+        Packet list(0x5313);
+        list.u16(count);
+        for (int id = 1; id <= count; ++id)
+            list.u32(id)
+                .string("Reward " + std::to_string(id))
+                .u8(id % 3)
+                .u32(7600 + id)
+                .u32(20)
+                .u8(1)
+                .u16(2)
+                .u8(0)
+                .string("");
+        return list;
+    }
+};
+
+TEST_F(SignInPage, TheCalendarShowsTheMonthAndTheServersMarks) {
+    server.replyTo(0x5310, Packet(0x5311).u16(2).u32(0b101 | 0x80000000));
+    openPage();
+    EXPECT_EQ(view().textOf("tianshu"), "2");
+    for (int day = 1; day <= get_totoal_day_of_month(); ++day)
+        EXPECT_EQ(view().textOf(cellOf(day)), std::to_string(day)) << day;
+    EXPECT_TRUE(view().isVisible("bs" + cellOf(1)));
+    EXPECT_FALSE(view().isVisible("bs" + cellOf(2)));
+    EXPECT_TRUE(view().isVisible("bs" + cellOf(3)));
+    // Bit 31 is past the longest month: no cell shows a mark for it.
+    int marks = 0;
+    for (int week = 1; week <= 6; ++week)
+        for (int column = 1; column <= 7; ++column)
+            marks += view().isVisible("bs" + std::to_string(week * 10 + column));
+    EXPECT_EQ(marks, 2);
+    if (get_wday_of_first_day_of_month() > 0) {
+        EXPECT_EQ(view().textOf("11"), "") << "before the first";
+    }
+}
+
+TEST_F(SignInPage, AtMostFiveRewardsShowAndAClaimAsksForTheListAgain) {
+    server.replyTo(0x5312, rewardList(6));
+    openPage();
+    ASSERT_EQ(rewards().size(), 5u);
+    // States 1, 2 and 0 show the claim button, the claimed mark and the button that does nothing.
+    EXPECT_TRUE(rewards()[0].isVisible("lq"));
+    EXPECT_TRUE(rewards()[1].isVisible("lq2"));
+    EXPECT_TRUE(rewards()[2].isVisible("lq1"));
+    EXPECT_FALSE(rewards()[2].isVisible("lq"));
+    EXPECT_EQ(rewards()[3].textOf("ts"), "Reward 4");
+    tap(*rewards()[2].get("lq1"));
+    EXPECT_FALSE(server.received(0x5314));
+
+    server.replyTo(0x5312, rewardList(2));
+    server.forgetRequests();
+    tap(*rewards()[0].get("lq"));
+    EXPECT_EQ(server.next(0x5314).body, Packet(0).u32(1).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The reward is yours.");
+    EXPECT_EQ(rewards().size(), 2u);
+    EXPECT_FALSE(server.received(0x5310)) << "the calendar stays";
+}
+
+TEST_F(SignInPage, TheSampleRoleClaimsItsFirstRewardOnce) {
+    openPage();
+    saveScreenshot("reward_sign_in");
+    ASSERT_TRUE(rewards().at(0).isVisible("lq"));
+    tap(*rewards()[0].get("lq"));
+    waitForReplies();
+    EXPECT_TRUE(rewards().at(0).isVisible("lq2"));
+    server.forgetRequests();
+    tap(*rewards()[0].get("lq2"));
+    EXPECT_FALSE(server.received(0x5314));
+}
+
+TEST_F(SignInPage, AFailedDayRecordStillBringsTheRewards) {
+    server.replyTo(0x5310, Packet::refusal(0x5311, "The calendar is closed."));
+    openPage();
+    EXPECT_EQ(warningLine(), "The calendar is closed.");
+    EXPECT_EQ(view().textOf("tianshu"), "0");
+    EXPECT_FALSE(rewards().empty());
+}
+
+} // namespace
+} // namespace test
