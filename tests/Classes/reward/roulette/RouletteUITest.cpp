@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/ShowItemLayer.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/npc/CouponWarning.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -134,9 +135,22 @@ TEST_F(Roulette, ASpinResultDuringASpinLeavesItRunningOntoItsSector) {
     EXPECT_FALSE(holdsACell("a2"));
 }
 
-class RouletteWithoutLayout : public InGame {};
+class RouletteAlone : public InGame {};
 
-TEST_F(RouletteWithoutLayout, TheWheelClosesTheScreen) {
+TEST_F(RouletteAlone, ClosingTheWheelClosesTheRewardHubThatLedToIt) {
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    waitForReplies();
+    ASSERT_TRUE(GetRewardMainUI::getInstance());
+    openScreen(RouletteUI::node(0));
+    waitForReplies();
+    ASSERT_TRUE(findNode<RouletteUI>());
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(findNode<RouletteUI>());
+    EXPECT_FALSE(GetRewardMainUI::getInstance());
+}
+
+TEST_F(RouletteAlone, AWheelWithoutItsLayoutClosesTheScreen) {
     loseFile("zhuanpan/ui_zhuanpan.gui.xml");
     openScreen(RouletteUI::node(0));
     waitForReplies();
