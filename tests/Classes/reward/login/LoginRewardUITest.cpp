@@ -133,6 +133,8 @@ TEST_F(LoginRewards, ASecondListReplacesTheRowsOfTheFirst) {
     EXPECT_FALSE(row(0).isVisible("b2")) << "the first row's second canvas is emptied and hidden";
     EXPECT_FALSE(row(0).isVisible("b3"));
     EXPECT_FALSE(row(0).isVisible("lq")) << "no day is claimable";
+    push(Packet(0x5322));
+    EXPECT_TRUE(screen()->rewardWaiting()) << "a claim reply with no day to claim changes nothing";
     tap("close");
     runFrames(2);
     EXPECT_TRUE(isShown("dl"));
