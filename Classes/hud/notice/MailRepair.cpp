@@ -428,7 +428,7 @@ void MailRepair::openFirstRecharge() {
 }
 
 void MailRepair::openLoginReward() {
-    showNetWait();
+    // The screen's own request shows the net wait, so a screen that cannot open leaves none behind.
     openScreen(LoginRewardUI::create());
 }
 

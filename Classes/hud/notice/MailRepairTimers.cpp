@@ -113,6 +113,8 @@ void MailRepair::setCanGetOnLineReward() {
     if (mayChangeOnlineReward()) {
         layout_.show(kOnlineReward);
         addHaveRewardAction();
+        // The icon's frame may have gone with the login reward's button.
+        updateSecondPosition();
     }
     layout_.setText(kOnlineTime, "");
     if (OnLineBigReward* screen = OnLineBigReward::getInstance())

@@ -100,9 +100,11 @@ void LoginRewardUI::claim() {
 }
 
 void LoginRewardUI::onClaimed(NetPackage&) {
+    // Only the claim of a day that the list offers takes the HUD's icon away.
+    if (!claimButton_)
+        return;
     rewardWaiting_ = false;
-    if (claimButton_)
-        claimButton_->setVisible(false);
+    claimButton_->setVisible(false);
     if (claimedMark_)
         claimedMark_->setVisible(true);
 }

@@ -11,10 +11,10 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/activity.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/npc/CouponWarning.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
@@ -69,8 +69,8 @@ RouletteUI* RouletteUI::node(int mode) {
 
 RouletteUI::~RouletteUI() {
     unscheduleUpdate();
-    if (QUERY_PENDING("GetRewardMainUI::getInstance", false))
-        PENDING("GetRewardMainUI::setClosedEvent");
+    // The hub's go button led here; leaving the wheel goes back to the world.
+    GetRewardMainUI::closeIfOpen();
 }
 
 bool RouletteUI::init(int mode) {
@@ -207,6 +207,11 @@ void RouletteUI::spin() {
 }
 
 void RouletteUI::onSpin(NetPackage& package) {
+    // The marker is already running onto the sector that the server gave; that result stands.
+    if (spinning_) {
+        engine::log("roulette: a spin result came during a spin");
+        return;
+    }
     if (package.getResult() != 0) {
         showRefusal(package);
         layout_.hide(kSpinning);

@@ -32,11 +32,11 @@ struct Accounts {
 
     std::map<std::string, std::string> passwords{
         {"traveller", "lantern7"}, {"wanderer", "demo123"}, {"pedlar", "saltroad4"}};
-    /// The pedlar's role is old enough for the caravan runs.
+    /// The pedlar's role is old enough for the caravan runs and the home-land roulette.
     std::map<std::string, std::vector<Role>> roles{
         {"traveller", {Role{}}},
         {"wanderer", {Role{}}},
-        {"pedlar", {Role{.id = 1201, .name = "Brannoc", .level = 36}}}};
+        {"pedlar", {Role{.id = 1201, .name = "Brannoc", .level = 42}}}};
     std::vector<ListedServer> servers;
 
     // The session.

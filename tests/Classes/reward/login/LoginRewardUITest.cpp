@@ -3,6 +3,7 @@
 
 #include "Classes/reward/login/LoginRewardUI.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/reward/login/LoginRewardInfo.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -132,6 +133,8 @@ TEST_F(LoginRewards, ASecondListReplacesTheRowsOfTheFirst) {
     EXPECT_FALSE(row(0).isVisible("b2")) << "the first row's second canvas is emptied and hidden";
     EXPECT_FALSE(row(0).isVisible("b3"));
     EXPECT_FALSE(row(0).isVisible("lq")) << "no day is claimable";
+    push(Packet(0x5322));
+    EXPECT_TRUE(screen()->rewardWaiting()) << "a claim reply with no day to claim changes nothing";
     tap("close");
     runFrames(2);
     EXPECT_TRUE(isShown("dl"));
@@ -153,6 +156,16 @@ TEST_F(LoginRewards, ARefusedListClosesTheScreenAndARefusedClaimAsksAgain) {
     EXPECT_EQ(warningLine(), "The rewards are being counted.");
     EXPECT_FALSE(screen());
     EXPECT_TRUE(isShown("dl"));
+}
+
+TEST_F(LoginRewards, WithoutItsLayoutTheIconOpensNothingAndLeavesNoWait) {
+    loseFile("lingjiang/ui_denglujiangli.gui.xml");
+    push(Packet(0x531E));
+    tap("dl");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_FALSE(server.received(0x531F));
 }
 
 TEST(LoginRewardInfo, ARewardCountThatTheBodyCannotHoldEndsTheReading) {

@@ -2,6 +2,7 @@
 // one counts down in the open screen until it can be claimed too.
 
 #include "Classes/reward/online/OnLineBigReward.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -28,6 +29,15 @@ TEST(OnlineGiftCountdown, ShowsHoursOnlyFromAnHourOn) {
     EXPECT_EQ(OnLineBigReward::countdownText(3600), "01:00:00");
     EXPECT_EQ(OnLineBigReward::countdownText(125), "02:05");
     EXPECT_EQ(OnLineBigReward::countdownText(0), "00:00");
+}
+
+TEST_F(OnlineGift, AGiftThatIsReadyShowsItsIconAfterTheLoginRewardHasGone) {
+    push(Packet(0x531E));
+    ASSERT_TRUE(isShown("dl"));
+    MailRepair::getInstance()->setLoginRewardOver();
+    ASSERT_FALSE(isShown("dl"));
+    push(Packet(0x5309).u8(1).u32(0).u32(0));
+    EXPECT_TRUE(isShown("lb2"));
 }
 
 TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed) {

@@ -2,9 +2,11 @@
 // sector, and only then do the won item, the last wins and the counters show.
 
 #include "Classes/reward/roulette/RouletteUI.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/ShowItemLayer.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/npc/CouponWarning.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -119,6 +121,42 @@ TEST_F(Roulette, DuringASpinOnlyCloseIsHeard) {
     tap("close");
     runFrames(2);
     EXPECT_FALSE(roulette());
+}
+
+TEST_F(Roulette, ASpinResultDuringASpinLeavesItRunningOntoItsSector) {
+    server.replyTo(0x6D02, spinResult(10));
+    tap("anniu");
+    ASSERT_TRUE(runUntil([&] { return roulette()->spinning(); }, 5));
+    push(spinResult(4, 3));
+    EXPECT_EQ(roulette()->winningSector(), 10);
+    ASSERT_TRUE(runUntil([&] { return !roulette()->spinning(); }, 15));
+    EXPECT_EQ(roulette()->currentSector(), 10);
+    EXPECT_EQ(roulette()->obtained().size(), 1u) << "the wins of the first result";
+    EXPECT_FALSE(holdsACell("a2"));
+}
+
+class RouletteAlone : public InGame {};
+
+TEST_F(RouletteAlone, ClosingTheWheelClosesTheRewardHubThatLedToIt) {
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    waitForReplies();
+    ASSERT_TRUE(GetRewardMainUI::getInstance());
+    openScreen(RouletteUI::node(0));
+    waitForReplies();
+    ASSERT_TRUE(findNode<RouletteUI>());
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(findNode<RouletteUI>());
+    EXPECT_FALSE(GetRewardMainUI::getInstance());
+}
+
+TEST_F(RouletteAlone, AWheelWithoutItsLayoutClosesTheScreen) {
+    loseFile("zhuanpan/ui_zhuanpan.gui.xml");
+    openScreen(RouletteUI::node(0));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(findNode<RouletteUI>());
+    EXPECT_FALSE(isNetWaiting());
 }
 
 TEST_F(Roulette, ASectorOfTheWheelOpensItsDetail) {
