@@ -309,6 +309,9 @@ TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
     ThirdSdkMgr::s2gb_recharge->rechargeFinishAmazonSdk("receipt", "user");
     Request receipt = server.next(0x4C46);
     EXPECT_EQ(receipt.u16(), 1246);
+    // The builder writes the user id ahead of the token.
+    EXPECT_EQ(receipt.string(), "user");
+    EXPECT_EQ(receipt.string(), "receipt");
     EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("receipt")));
     tap("close");
     runFrames(2);
