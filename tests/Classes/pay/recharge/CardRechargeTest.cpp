@@ -211,6 +211,39 @@ TEST_F(CardRechargeScreen, WithoutACardListTheScreenOffersToClose) {
     EXPECT_FALSE(screen());
 }
 
+TEST_F(CardRechargeScreen, TheCardListIsTakenOnceAndARefusedOneClosesTheScreen) {
+    const Packet other =
+        Packet(0x4C01).string("k").u8(1).u32(999).u32(0xFFFFFF).string("999 diamonds").u8(0).u8(0);
+    openRecharge();
+    push(other);
+    tap("b2");
+    tap("b1");
+    EXPECT_TRUE(showsText("30 diamonds"));
+    EXPECT_FALSE(showsText("999 diamonds"));
+    tap("close");
+    runFrames(2);
+    ASSERT_FALSE(screen());
+    push(other);
+
+    server.replyTo(0x4C00, Packet::refusal(0x4C01, "Cards are not sold today."));
+    ASSERT_TRUE(tap("payshowarea"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Cards are not sold today.");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+}
+
+TEST_F(CardRechargeScreen, WithoutItsLayoutNoScreenOpens) {
+    loseFile("chongzhi/ui_chongzhi2.gui.xml");
+    MainUI::getInstance()->goShop();
+    waitForReplies();
+    ASSERT_TRUE(tap("payshowarea"));
+    waitForReplies();
+    EXPECT_FALSE(screen());
+    EXPECT_FALSE(server.received(0x4C00));
+    EXPECT_TRUE(findNode<Shopping>());
+}
+
 TEST_F(CardRechargeScreen, TouchesWaitForTheFirstFrames) {
     MainUI::getInstance()->goShop();
     waitForReplies();
