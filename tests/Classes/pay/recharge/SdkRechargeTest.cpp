@@ -178,6 +178,20 @@ TEST_F(ChannelRecharge, ARefusedOrderIsShownAndStartsNoPayment) {
     EXPECT_FALSE(findNode<SdkRecharge>());
 }
 
+TEST_F(ChannelRecharge, OneOrderStartsOnePaymentHoweverManyRepliesCome) {
+    note(Sdk_yyh::payYYHSdk);
+    build(817);
+    openRecharge();
+    server.push(Packet(0x4C27).string("first").u32(6));
+    server.push(Packet(0x4C27).string("second").u32(6));
+    waitForReplies();
+    EXPECT_EQ(takeCalls(), "payYYHSDK(600, first);");
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+    push(Packet(0x4C27).string("late").u32(6));
+    EXPECT_EQ(takeCalls(), "");
+}
+
 TEST_F(ChannelRecharge, TheKeypadAmountGoesIntoTheOrderRequest) {
     note(Sdk_dl::payDLSdk);
     build(11);
