@@ -9,7 +9,6 @@
 #include "Classes/net/messages/vip.h"
 #include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/recharge/RechargeInput.h"
-#include "engine/base/Pending.h"
 #include "engine/platform/KeyValueStore.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
@@ -233,8 +232,7 @@ void CardRecharge::onCardList(NetPackage& package) {
 }
 
 void CardRecharge::onVipChanged(NetPackage&) {
-    vip_.draw();
-    PENDING("QVVipMainScene::updateVipState, of the open VIP screen");
+    vip_.redraw();
 }
 
 void CardRecharge::overTimeResult() {

@@ -11,7 +11,6 @@
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pay/recharge/RechargeInput.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 
@@ -89,10 +88,7 @@ bool RechargeBDDK::init() {
         const std::string first = package.popString();
         RechargeCallSdkFunc::doAliPay(first, package.popString());
     });
-    replies_.on(msg::VipChanged, [this] {
-        vip_.draw();
-        PENDING("QVVipMainScene::updateVipState, of the open VIP screen");
-    });
+    replies_.on(msg::VipChanged, [this] { vip_.redraw(); });
 
     SendHandler::getCardRechargeList(channelCode());
     listWait_.show({this, &RechargeBDDK::overTimeResult}, kCardListSeconds);

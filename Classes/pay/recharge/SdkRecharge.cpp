@@ -388,6 +388,9 @@ void SdkRecharge::awaitReply(int32_t replyType) {
 }
 
 void SdkRecharge::onOrder(NetPackage& package) {
+    // The screen answers one order: a second reply before it goes would start a second payment.
+    if (getClosed())
+        return;
     const MessageType type = package.getType();
     if (package.succeeded()) {
         for (const OrderReply& reply : kOrderReplies) {

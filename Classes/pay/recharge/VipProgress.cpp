@@ -2,6 +2,7 @@
 
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
@@ -51,6 +52,13 @@ void VipProgress::draw() {
     if (next == 0)
         return;
     view.setMarkup(kHint, updateVipExpBar(current, next, level), rgb::kYellow, qv::TextAnchor::Center);
+}
+
+void VipProgress::redraw() {
+    draw();
+    // Only a screen already open is redrawn: a recharge never opens the VIP screen.
+    if (QVVipMainScene* screen = QVVipMainScene::getInstance(false))
+        screen->updateVipState();
 }
 
 std::string VipProgress::updateVipExpBar(uint32_t current, uint32_t next, int level) {

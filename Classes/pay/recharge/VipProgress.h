@@ -16,6 +16,8 @@ public:
     /// Takes the bar's present width as its whole. `view` must outlive this.
     void attach(const LayoutView& view);
     void draw();
+    /// Draws again after the server reported new figures, and redraws an open VIP screen with them.
+    void redraw();
 
     /// Sizes the bar and gives the hint under it. `next` is above 0.
     std::string updateVipExpBar(uint32_t current, uint32_t next, int level);

@@ -1,7 +1,8 @@
 // Recharging: the prepaid cards that the server takes, and orders for the payment services. It keeps the
-// cards that it accepted, so that a card counts once.
+// cards that it accepted, so that a card counts once, and counts each one's diamonds towards the VIP levels.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Vip.h"
 
 #include <algorithm>
 #include <set>
@@ -66,7 +67,8 @@ void sendCardList(Realm& realm, Request&) {
     realm.send(list);
 }
 
-void takeCard(Realm& realm, uint16_t replyType, const std::string& number, const std::string& scrambled) {
+void takeCard(Realm& realm, uint16_t replyType, uint32_t value, const std::string& number,
+              const std::string& scrambled) {
     auto& accepted = realm.state<Recharges>().acceptedCards;
     if (!digits(number, 10, 20) || !digits(unscramble(scrambled), 6, 20))
         return realm.send(Packet::refusal(replyType, "The card number or password is wrong."));
@@ -74,23 +76,24 @@ void takeCard(Realm& realm, uint16_t replyType, const std::string& number, const
         return realm.send(Packet::refusal(replyType, "This card has been used already."));
     accepted.insert(number);
     realm.send(Packet(replyType));
+    countVipDiamonds(realm, value);
 }
 
 void cardSubmitted(Realm& realm, Request& request) {
     request.u8();
-    request.u32();
+    const uint32_t value = request.u32();
     const std::string number = request.string();
     const std::string password = request.string();
-    takeCard(realm, kCardResult, number, password);
+    takeCard(realm, kCardResult, value, number, password);
 }
 
 void tokenCardSubmitted(Realm& realm, Request& request) {
     request.string();
     request.u8();
-    request.u32();
+    const uint32_t value = request.u32();
     const std::string number = request.string();
     const std::string password = request.string();
-    takeCard(realm, kTokenCardSubmitted + 1, number, password);
+    takeCard(realm, kTokenCardSubmitted + 1, value, number, password);
 }
 
 /// An order of both texts, or for MO9 of the first alone.

@@ -5,6 +5,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/pay/recharge/RechargeInput.h"
 #include "Classes/pay/recharge/RechargeSelect.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "engine/platform/KeyValueStore.h"
@@ -92,6 +93,9 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
     EXPECT_EQ(card.u16(), 0);
     EXPECT_TRUE(showsText("The card was accepted: your diamonds are on their way."));
     confirm();
+    // The card's diamonds count towards the next VIP level.
+    EXPECT_EQ(VipState::getCurVIPDiamonds(), 400u);
+    EXPECT_TRUE(showsText("400/500"));
 
     // The same card again is refused: the input closes and the card screen stays.
     enterCard("1234567890", "654321");
@@ -99,6 +103,7 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
     runFrames(2);
     EXPECT_FALSE(findNode<RechargeInput>());
     EXPECT_TRUE(screen());
+    EXPECT_EQ(VipState::getCurVIPDiamonds(), 400u);
 }
 
 TEST_F(CardRechargeScreen, ACardNeedsItsNumberAndPassword) {
@@ -172,6 +177,25 @@ TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
     push(Packet(0x5608).u8(10).u8(3).u32(1200).u32(1000));
     EXPECT_EQ(int(full->getWidth()), 300);
     EXPECT_TRUE(showsText("You have reached the highest VIP level."));
+    // A recharge redraws a VIP screen that is open, and never opens one.
+    EXPECT_FALSE(QVVipMainScene::getInstance(false));
+}
+
+TEST_F(CardRechargeScreen, APushedStandingRedrawsTheVipScreenBeneath) {
+    tap("nk2");
+    ASSERT_TRUE(waitFor("8"));
+    tap("8");
+    waitForReplies();
+    ASSERT_TRUE(QVVipMainScene::getInstance(false));
+    quivane::openRecharge();
+    waitForReplies();
+    ASSERT_TRUE(screen());
+    EXPECT_EQ(textOf("cztx"), "Recharge 200 more diamonds for VIP 3");
+
+    push(Packet(0x5608).u8(10).u8(3).u32(520).u32(1000));
+    EXPECT_TRUE(showsText("520/1000"));
+    EXPECT_EQ(textOf("cztx"), "Recharge 480 more diamonds for VIP 4");
+    EXPECT_EQ(textOf("vipexp2"), "520 / 1000");
 }
 
 TEST_F(CardRechargeScreen, WithoutACardListTheScreenOffersToClose) {
@@ -185,6 +209,39 @@ TEST_F(CardRechargeScreen, WithoutACardListTheScreenOffersToClose) {
     confirm();
     runFrames(2);
     EXPECT_FALSE(screen());
+}
+
+TEST_F(CardRechargeScreen, TheCardListIsTakenOnceAndARefusedOneClosesTheScreen) {
+    const Packet other =
+        Packet(0x4C01).string("k").u8(1).u32(999).u32(0xFFFFFF).string("999 diamonds").u8(0).u8(0);
+    openRecharge();
+    push(other);
+    tap("b2");
+    tap("b1");
+    EXPECT_TRUE(showsText("30 diamonds"));
+    EXPECT_FALSE(showsText("999 diamonds"));
+    tap("close");
+    runFrames(2);
+    ASSERT_FALSE(screen());
+    push(other);
+
+    server.replyTo(0x4C00, Packet::refusal(0x4C01, "Cards are not sold today."));
+    ASSERT_TRUE(tap("payshowarea"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Cards are not sold today.");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+}
+
+TEST_F(CardRechargeScreen, WithoutItsLayoutNoScreenOpens) {
+    loseFile("chongzhi/ui_chongzhi2.gui.xml");
+    MainUI::getInstance()->goShop();
+    waitForReplies();
+    ASSERT_TRUE(tap("payshowarea"));
+    waitForReplies();
+    EXPECT_FALSE(screen());
+    EXPECT_FALSE(server.received(0x4C00));
+    EXPECT_TRUE(findNode<Shopping>());
 }
 
 TEST_F(CardRechargeScreen, TouchesWaitForTheFirstFrames) {

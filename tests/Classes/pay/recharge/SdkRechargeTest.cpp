@@ -204,6 +204,20 @@ TEST_F(ChannelRecharge, ARefusedOrderIsShownAndStartsNoPayment) {
     EXPECT_FALSE(findNode<SdkRecharge>());
 }
 
+TEST_F(ChannelRecharge, OneOrderStartsOnePaymentHoweverManyRepliesCome) {
+    note(Sdk_yyh::payYYHSdk);
+    build(817);
+    openRecharge();
+    server.push(Packet(0x4C27).string("first").u32(6));
+    server.push(Packet(0x4C27).string("second").u32(6));
+    waitForReplies();
+    EXPECT_EQ(takeCalls(), "payYYHSDK(600, first);");
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+    push(Packet(0x4C27).string("late").u32(6));
+    EXPECT_EQ(takeCalls(), "");
+}
+
 TEST_F(ChannelRecharge, TheKeypadAmountGoesIntoTheOrderRequest) {
     note(Sdk_dl::payDLSdk);
     build(11);
@@ -335,6 +349,9 @@ TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
     ThirdSdkMgr::s2gb_recharge->rechargeFinishAmazonSdk("receipt", "user");
     Request receipt = server.next(0x4C46);
     EXPECT_EQ(receipt.u16(), 1246);
+    // The builder writes the user id ahead of the token.
+    EXPECT_EQ(receipt.string(), "user");
+    EXPECT_EQ(receipt.string(), "receipt");
     EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("receipt")));
     tap("close");
     runFrames(2);
