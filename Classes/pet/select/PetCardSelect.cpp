@@ -645,8 +645,9 @@ void PetCardSelect::sellPicked() {
     const bool rare = std::ranges::any_of(
         selected_, [](const PetCardInfoBase* card) { return card->quality > kCommonQuality; });
     if (rare) {
-        boxes_.open(
-            {.text = text(kRareAmongSold), .onOk = {this, &PetCardSelect::sell}, .event = PopUpEvent(9)});
+        boxes_.open({.text = text(kRareAmongSold),
+                     .onOk = {this, &PetCardSelect::sell},
+                     .event = PopUpEvent::OneAtATime});
         return;
     }
     sell();

@@ -143,7 +143,8 @@ void PetCardSkill::createIcon(engine::Node* holder, const PetCardSkillInfo& slot
     component->clearUnUEChirdren(false);
     if (slot.skillId != 0) {
         const char* folder = slot.level != 0 ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png";
-        place(holder, uprightSprite(qv::stringFormat(folder, int(slot.iconId))));
+        place(holder,
+              upright(ui::UIResourcesManage::create(qv::stringFormat(folder, int(slot.iconId)), false)));
     }
     if (slot.plusMark == 1)
         addPlusMark(holder, kPlusInset);

@@ -1,6 +1,10 @@
-// The card picker in its sale mode, its limit, and the rows that one picker leaves to the next.
+// The card picker in its sale and evolution modes, its limit, and the rows that one picker leaves to the
+// next.
 
 #include "Classes/pet/select/PetCardSelect.h"
+#include "Classes/pet/select/PetCardSelectListener.h"
+#include "Classes/pet/skill/PetCardSkill.h"
+#include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 
 namespace test {
@@ -28,6 +32,44 @@ protected:
         }
         return list;
     }
+    /// The materials an evolution may take: a head that the picker passes over, then the cards.
+    static Packet materialList(std::initializer_list<uint64_t> ids) {
+        Packet list(0x662b);
+        list.u8(1).string("Ember").u16(3).u16(ids.size());
+        for (uint64_t id : ids) {
+            sample::PetCard card;
+            card.id = id;
+            card.name = "Card " + std::to_string(id);
+            sample::writePetCardBlock(list, card);
+        }
+        return list;
+    }
+};
+
+/// An evolution screen as the picker sees it: its main card, the materials it holds and what it takes.
+class Evolution : public PetCardSelectListener {
+public:
+    Evolution() {
+        main.id = 77;
+        held.id = 2;
+    }
+    void setMasterPetCard(PetCardInfoBase*) override {}
+    void setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) override {
+        chosen.clear();
+        for (const PetCardInfoBase* card : cards)
+            chosen.push_back(card->id);
+    }
+    PetCardInfoBase* getMasterPetCard() override { return &main; }
+    std::vector<PetCardInfoBase*> getSupplementPetCard() override { return {&held}; }
+    bool IsWillClose() override { return false; }
+    void closeUI() override {}
+    std::optional<PetCardMaterialNeed> materialNeed() const override {
+        return PetCardMaterialNeed{.name = "Ember Seed", .colourClass = 3, .count = 2};
+    }
+
+    PetCardInfoBase main;
+    PetCardInfoBase held;
+    std::vector<uint64_t> chosen;
 };
 
 TEST_F(Picking, SellingARareCardAsksFirstAndTheListComesBackWithoutTheSoldCards) {
@@ -118,6 +160,70 @@ TEST_F(Picking, TheLimitHidesTheUnpickedRowsAndTheNextPickerBuildsNoRows) {
     EXPECT_EQ(rowOf("Card 7").textOf("tx2"), "Card 7");
     EXPECT_TRUE(picker()->selected().empty());
     EXPECT_EQ(PetCardSelect::row(1).root()->getParent(), nullptr);
+}
+
+TEST_F(Picking, EvolutionMaterialsCountTowardsWhatTheEvolutionTakes) {
+    Evolution evolution;
+    server.replyTo(0x662a, materialList({77, 1, 2, 3}));
+    PetCardSelect* made = open(PetCardSelect::create(&evolution, PetCardSelect::kEvolveMaterial, 2));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(server.next(0x662a).u64(), 77u) << "the list is asked for the main card";
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_EQ(picker(), made);
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(made->cards().size(), 3u) << "the main card is no material of its own";
+    ASSERT_EQ(made->selected().size(), 1u) << "the material held already";
+    EXPECT_EQ(made->selected().front()->id, 2u);
+    EXPECT_TRUE(made->layout().isVisible("jhwz"));
+    EXPECT_EQ(made->layout().textOf("tx1"), "Ember Seed");
+    EXPECT_EQ(made->layout().textOf("tx2"), "1/2");
+    EXPECT_FALSE(made->layout().isVisible("b1")) << "shown only once the materials are complete";
+    EXPECT_FALSE(rowOf("Card 1").isVisible("txxs3"));
+
+    pick("Card 1");
+    EXPECT_EQ(made->layout().textOf("tx2"), "2/2");
+    EXPECT_TRUE(made->layout().isVisible("b1"));
+    EXPECT_FALSE(rowOf("Card 3").isVisible("an"));
+    tap("nk");
+    EXPECT_EQ(warningLine(), "You have chosen all the cards that this evolution takes.");
+    tap("b1");
+    runFrames(2);
+    EXPECT_THAT(evolution.chosen, testing::ElementsAre(2u, 1u));
+    EXPECT_EQ(picker(), nullptr);
+
+    server.replyTo(0x662a, materialList({}));
+    open(PetCardSelect::create(&evolution, PetCardSelect::kEvolveMaterial, 2));
+    waitForReplies();
+    runFor(0.5);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(warningLine(), "You have no cards that this evolution can take.");
+}
+
+TEST_F(Picking, WithoutTheirLayoutsThePickerAndTheCardPagesAreNotMadeAndAskNothing) {
+    PetCardInfoBase card = mainCardOf(storeCard(9003));
+    struct Case {
+        const char* layout;
+        std::function<engine::Node*()> make;
+    };
+    const Case cases[] = {
+        {PetCardSelect::kLayout, [] { return PetCardSelect::create(nullptr, PetCardSelect::kSale, 50); }},
+        {PetCardUpgrade::kLayout, [&card] { return PetCardUpgrade::create(&card); }},
+        {PetCardSkill::kLayout, [&card] { return PetCardSkill::create(&card); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.layout);
+        loseFile(each.layout);
+        server.forgetRequests();
+        EXPECT_EQ(each.make(), nullptr);
+        runFrames(2);
+        EXPECT_FALSE(server.received(0x6630));
+        EXPECT_FALSE(server.received(0x661a));
+        EXPECT_FALSE(server.received(0x6602)) << "a page that never opened gives no detail back";
+        EXPECT_EQ(collection_->selectScreen, nullptr);
+        EXPECT_EQ(collection_->upgradeScreen, nullptr);
+        EXPECT_EQ(collection_->skillScreen, nullptr);
+    }
 }
 
 } // namespace
