@@ -7,12 +7,12 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/reward/monthcard/QVVipMonth.h"
 #include "Classes/reward/vip/QVVipGiftBag.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/reward/vip/VipPanes.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -190,7 +190,7 @@ void QVVipMainScene::openGiftBags() {
 }
 
 void QVVipMainScene::openRecharge() {
-    PENDING("CardRecharge::node", mainScreenStack());
+    quivane::openRecharge(mainScreenStack());
 }
 
 void QVVipMainScene::showGiftDetail(int slot) {

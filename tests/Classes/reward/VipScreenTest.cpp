@@ -1,9 +1,11 @@
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/reward/monthcard/QVVipMonth.h"
 #include "Classes/reward/vip/QVVipGiftBag.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
@@ -150,10 +152,40 @@ TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "That needs VIP 3. Recharge now?");
     cancel();
+    EXPECT_EQ(findNode<CardRecharge>(), nullptr);
 
     tap(*tagged("kuang0", 0));
     waitForReplies();
     EXPECT_NE(findNode<NpcDepot>(), nullptr);
+}
+
+TEST_F(VipScreen, WithoutTheCardScreensLayoutTheRechargeButtonOpensNothing) {
+    loseFile("chongzhi/ui_chongzhi2.gui.xml");
+    tap("cz");
+    waitForReplies();
+    EXPECT_EQ(findNode<CardRecharge>(), nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), &screen());
+}
+
+TEST_F(VipScreen, TheRechargeButtonAndAClosedPrivilegeOpenTheCardScreenAboveIt) {
+    tap("cz");
+    waitForReplies();
+    CardRecharge* recharge = findNode<CardRecharge>();
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), recharge);
+    EXPECT_NE(QVVipMainScene::getInstance(false), nullptr);
+    recharge->setClosedEvent();
+    runFrames(2);
+    ASSERT_EQ(findNode<CardRecharge>(), nullptr);
+
+    tap("tq");
+    waitForReplies();
+    tap(*tagged("kuang0", 4));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    ASSERT_NE(findNode<CardRecharge>(), nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), findNode<CardRecharge>());
 }
 
 TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsAVipLevel) {
