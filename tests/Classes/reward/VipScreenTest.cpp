@@ -206,6 +206,9 @@ TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsA
     EXPECT_EQ(fourth->getPositionX(), second->node->getPositionX());
     EXPECT_EQ(fourth->getPositionY(),
               first->getPositionY() + (first->getContentSize().height * 0.5f + 10) * 2);
+    // A second list replaces the copies of the first, also past the skipped entry's gap.
+    push(functions);
+    EXPECT_EQ(std::ranges::count(widgets(), std::string("kuang4"), &Widget::name), 1);
 
     tap(*tagged("kuang0", 1));
     waitForReplies();
