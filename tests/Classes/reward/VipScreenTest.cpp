@@ -123,6 +123,12 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     waitForReplies();
     EXPECT_FALSE(server.received(0x5606));
 
+    // A list without bags leaves no row of the earlier one.
+    push(Packet(0x5603).u8(0));
+    EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 0u);
+    EXPECT_FALSE(isShown("lbwk1"));
+    EXPECT_FALSE(showsText("VIP 1 gift bag"));
+
     tap("close");
     waitForReplies();
     EXPECT_EQ(QVVipGiftBag::getInstance(false), nullptr);
