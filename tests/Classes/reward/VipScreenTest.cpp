@@ -19,6 +19,18 @@ namespace {
 using namespace quivane;
 using testing::HasSubstr;
 
+using VipScreenMissing = InGame;
+
+TEST_F(VipScreenMissing, WithoutItsLayoutTheMainMenuOpensNoVipScreen) {
+    tap("nk2");
+    ASSERT_TRUE(waitFor("8"));
+    loseFile("vip/ui_vip1.gui.xml");
+    tap("8");
+    waitForReplies();
+    EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
+    EXPECT_TRUE(isShown("8"));
+}
+
 class VipScreen : public InGame {
 protected:
     void SetUp() override {
@@ -192,6 +204,25 @@ TEST_F(VipScreen, TheRechargeButtonAndAClosedPrivilegeOpenTheCardScreenAboveIt) 
     waitForReplies();
     ASSERT_NE(findNode<CardRecharge>(), nullptr);
     EXPECT_EQ(mainScreenStack()->getController(), findNode<CardRecharge>());
+}
+
+TEST_F(VipScreen, APageWithoutItsLayoutOpensNothingAndTheLevelPageStays) {
+    for (const char* file : {"vip/ui_vip2.gui.xml", "vip/ui_yueka.gui.xml", "vip/ui_vip3.gui.xml"})
+        loseFile(file);
+    for (const char* tab : {"tq", "yueka", "lq"}) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        waitForReplies();
+        EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
+        // The page still pages.
+        tap("left");
+        EXPECT_EQ(VipState::m_bVipIndex, 1);
+        tap("right");
+        EXPECT_EQ(VipState::m_bVipIndex, 2);
+    }
+    EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
+    EXPECT_EQ(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_EQ(QVVipGiftBag::getInstance(false), nullptr);
 }
 
 TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsAVipLevel) {
