@@ -91,6 +91,16 @@ TEST_F(FirstRechargeOffer, EachEditionHasItsEffects) {
     EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 3u);
 }
 
+TEST_F(FirstRechargeOffer, WithoutItsLayoutTheIconOpensNothingAndKeepsCounting) {
+    loseFile("chongzhi/ui_shouchong.gui.xml");
+    tap("scrk");
+    waitForReplies();
+    EXPECT_EQ(FirstRecharge::instance(), nullptr);
+    EXPECT_FALSE(server.received(0x7603));
+    runFor(1.05);
+    EXPECT_TRUE(isShown("scrk"));
+}
+
 TEST_F(FirstRechargeOffer, ARefusedInfoIsShownAndLeavesTheDetailShut) {
     server.replyTo(0x7603, Packet::refusal(0x7604, "The offer is being counted."));
     openOffer();
