@@ -1,6 +1,8 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/item/depot/NpcDepot.h"
@@ -10,7 +12,11 @@
 #include "Classes/reward/vip/QVVipGiftBag.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/ui/text/TextLayerLine.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -74,6 +80,12 @@ TEST_F(VipScreen, TheLevelPageShowsTheStandingAndPagesThroughTheOtherLevels) {
     EXPECT_EQ(textOf("btqtitle"), "VIP 2 privileges");
     EXPECT_EQ(textOf("lbtitle1"), "VIP 2 gifts");
     EXPECT_TRUE(showsText("Auction house from afar"));
+    // Privilege lines stand 5 apart.
+    auto* block =
+        dynamic_cast<TextShow*>(LayoutView(screen().getEdit()).scrollView("nr1")->getComponentByTag(15));
+    ASSERT_TRUE(block && block->getLayer() && block->getLayer()->getLineCount() >= 2);
+    const qv::TextLayerLine* line = block->getLayer()->getLine(0);
+    EXPECT_FLOAT_EQ(block->getLayer()->getLine(1)->getY() - line->getY() - line->getH(), 5);
     EXPECT_NEAR(widthOf("vipexp1"), 0.6f * 352, 1);
     EXPECT_TRUE(isShown("lvnr3"));
     EXPECT_FALSE(isShown("lvnr4"));
