@@ -1,5 +1,6 @@
 #include "Classes/reward/firstrecharge/FirstRecharge.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -7,8 +8,8 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
 #include <optional>
@@ -133,7 +134,10 @@ void FirstRecharge::onInfo(NetPackage& package) {
 
 void FirstRecharge::openRecharge() {
     setClosedEvent();
-    PENDING("CardRecharge::node", mainScreenStack());
+    // The recharge screen takes this one's place; an edition without one leaves the offer closed.
+    MenuManage* stack = mainScreenStack();
+    if (MenuController* recharge = CardRecharge::node(); stack && recharge)
+        stack->setMenuController(recharge, true);
 }
 
 void FirstRecharge::showRewardDetail() {

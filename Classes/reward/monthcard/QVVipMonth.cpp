@@ -59,10 +59,11 @@ QVVipMonth::~QVVipMonth() {
 }
 
 bool QVVipMonth::init() {
-    showNetWait();
-    SendHandler::reqMonthCardVip();
+    // Without its page nothing waits for the cards: the wait would hold the VIP screen until it timed out.
     if (!layout_.open(*this, kLayout, Presentation::FullScreen))
         return false;
+    showNetWait();
+    SendHandler::reqMonthCardVip();
     layout_.surface()->setTag(kLayoutTag);
     if (auto* frame = layout_.get(kCardsFrame))
         frame->setEnableChildren(true);

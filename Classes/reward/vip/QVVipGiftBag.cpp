@@ -81,6 +81,8 @@ void QVVipGiftBag::drawGiftDetails() {
     for (size_t index = 1; index < rows_.size(); ++index)
         pane->removeComponent(rows_[index]);
     rows_.clear();
+    // The layout's own row shows the first bag; a list without bags leaves nothing of an earlier one.
+    first->setVisible(false);
     pane->setEnableScrollX(false);
     const float height = first->getContentSize().height;
 

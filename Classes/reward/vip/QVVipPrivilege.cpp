@@ -29,6 +29,8 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
+#include <limits>
+
 namespace quivane {
 namespace {
 
@@ -127,12 +129,10 @@ void QVVipPrivilege::drawPrivilegeEntry() {
     const auto leftX = float(int(first->getPositionX()));
     const auto rightX = float(int(second->getPositionX()));
     const auto top = float(int(first->getPositionY()));
-    // Copies of an earlier list go; the two entries of the layout stay.
-    for (size_t index = 2;; ++index) {
-        engine::Node* copy = pane->getComponentByTag(int(index));
-        if (!copy)
-            break;
-        pane->removeComponent(copy);
+    // Copies of an earlier list go, gaps of skipped entries included; the two entries of the layout stay.
+    for (int tag = 2; tag <= std::numeric_limits<uint8_t>::max(); ++tag) {
+        if (engine::Node* copy = pane->getComponentByTag(tag))
+            pane->removeComponent(copy);
     }
     first->setVisible(true);
 

@@ -3,12 +3,14 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
 namespace {
 
 constexpr int kTextBlockTag = 15;
+constexpr uint16_t kLineSpacing = 5;
 constexpr int kFontSize = 14;
 constexpr char kFontFace[] = "Arial";
 constexpr const char* kTabs[] = {"vip", "tq", "yueka"};
@@ -24,6 +26,8 @@ TextShow* writeTextPane(qv::UIScrollView* pane, const std::vector<std::string>& 
     TextShow* block = TextShow::node(int(pane->getContentSize().width), 0, qv::COLOR_BLACK);
     block->setTag(kTextBlockTag);
     block->setFont(kFontSize, kFontFace);
+    if (qv::TextLayer* lines = block->getLayer())
+        lines->setLineSpace(kLineSpacing);
     for (const std::string& markup : markups)
         block->addText(markup, anchor);
     pane->addComponent(block);

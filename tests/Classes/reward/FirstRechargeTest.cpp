@@ -1,7 +1,9 @@
 #include "Classes/reward/firstrecharge/FirstRecharge.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/InGame.h"
 
@@ -57,8 +59,14 @@ TEST_F(FirstRechargeOffer, RechargingLeavesTheScreenAndTheEndOfTheOfferClosesIt)
     EXPECT_EQ(FirstRecharge::getInstance(), first);
     tap("b1");
     runFrames(2);
+    // The card screen takes the offer's place.
     EXPECT_EQ(FirstRecharge::instance(), nullptr);
-    EXPECT_THAT(logged(), HasSubstr("pending: CardRecharge::node"));
+    CardRecharge* recharge = findNode<CardRecharge>();
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), recharge);
+    recharge->setClosedEvent();
+    runFrames(2);
+    EXPECT_TRUE(mainScreenStack()->menuEmpty());
 
     openOffer();
     userData().firstRechargeSeconds = 1;
@@ -81,6 +89,16 @@ TEST_F(FirstRechargeOffer, EachEditionHasItsEffects) {
     openOffer();
     EXPECT_TRUE(isShown("sc"));
     EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 3u);
+}
+
+TEST_F(FirstRechargeOffer, WithoutItsLayoutTheIconOpensNothingAndKeepsCounting) {
+    loseFile("chongzhi/ui_shouchong.gui.xml");
+    tap("scrk");
+    waitForReplies();
+    EXPECT_EQ(FirstRecharge::instance(), nullptr);
+    EXPECT_FALSE(server.received(0x7603));
+    runFor(1.05);
+    EXPECT_TRUE(isShown("scrk"));
 }
 
 TEST_F(FirstRechargeOffer, ARefusedInfoIsShownAndLeavesTheDetailShut) {

@@ -1,14 +1,22 @@
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/reward/monthcard/QVVipMonth.h"
 #include "Classes/reward/vip/QVVipGiftBag.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/ui/text/TextLayerLine.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -16,6 +24,18 @@ namespace {
 
 using namespace quivane;
 using testing::HasSubstr;
+
+using VipScreenMissing = InGame;
+
+TEST_F(VipScreenMissing, WithoutItsLayoutTheMainMenuOpensNoVipScreen) {
+    tap("nk2");
+    ASSERT_TRUE(waitFor("8"));
+    loseFile("vip/ui_vip1.gui.xml");
+    tap("8");
+    waitForReplies();
+    EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
+    EXPECT_TRUE(isShown("8"));
+}
 
 class VipScreen : public InGame {
 protected:
@@ -60,6 +80,12 @@ TEST_F(VipScreen, TheLevelPageShowsTheStandingAndPagesThroughTheOtherLevels) {
     EXPECT_EQ(textOf("btqtitle"), "VIP 2 privileges");
     EXPECT_EQ(textOf("lbtitle1"), "VIP 2 gifts");
     EXPECT_TRUE(showsText("Auction house from afar"));
+    // Privilege lines stand 5 apart.
+    auto* block =
+        dynamic_cast<TextShow*>(LayoutView(screen().getEdit()).scrollView("nr1")->getComponentByTag(15));
+    ASSERT_TRUE(block && block->getLayer() && block->getLayer()->getLineCount() >= 2);
+    const qv::TextLayerLine* line = block->getLayer()->getLine(0);
+    EXPECT_FLOAT_EQ(block->getLayer()->getLine(1)->getY() - line->getY() - line->getH(), 5);
     EXPECT_NEAR(widthOf("vipexp1"), 0.6f * 352, 1);
     EXPECT_TRUE(isShown("lvnr3"));
     EXPECT_FALSE(isShown("lvnr4"));
@@ -121,6 +147,12 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     waitForReplies();
     EXPECT_FALSE(server.received(0x5606));
 
+    // A list without bags leaves no row of the earlier one.
+    push(Packet(0x5603).u8(0));
+    EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 0u);
+    EXPECT_FALSE(isShown("lbwk1"));
+    EXPECT_FALSE(showsText("VIP 1 gift bag"));
+
     tap("close");
     waitForReplies();
     EXPECT_EQ(QVVipGiftBag::getInstance(false), nullptr);
@@ -150,10 +182,59 @@ TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "That needs VIP 3. Recharge now?");
     cancel();
+    EXPECT_EQ(findNode<CardRecharge>(), nullptr);
 
     tap(*tagged("kuang0", 0));
     waitForReplies();
     EXPECT_NE(findNode<NpcDepot>(), nullptr);
+}
+
+TEST_F(VipScreen, WithoutTheCardScreensLayoutTheRechargeButtonOpensNothing) {
+    loseFile("chongzhi/ui_chongzhi2.gui.xml");
+    tap("cz");
+    waitForReplies();
+    EXPECT_EQ(findNode<CardRecharge>(), nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), &screen());
+}
+
+TEST_F(VipScreen, TheRechargeButtonAndAClosedPrivilegeOpenTheCardScreenAboveIt) {
+    tap("cz");
+    waitForReplies();
+    CardRecharge* recharge = findNode<CardRecharge>();
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), recharge);
+    EXPECT_NE(QVVipMainScene::getInstance(false), nullptr);
+    recharge->setClosedEvent();
+    runFrames(2);
+    ASSERT_EQ(findNode<CardRecharge>(), nullptr);
+
+    tap("tq");
+    waitForReplies();
+    tap(*tagged("kuang0", 4));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    ASSERT_NE(findNode<CardRecharge>(), nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), findNode<CardRecharge>());
+}
+
+TEST_F(VipScreen, APageWithoutItsLayoutOpensNothingAndTheLevelPageStays) {
+    for (const char* file : {"vip/ui_vip2.gui.xml", "vip/ui_yueka.gui.xml", "vip/ui_vip3.gui.xml"})
+        loseFile(file);
+    for (const char* tab : {"tq", "yueka", "lq"}) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        waitForReplies();
+        EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
+        // The page still pages.
+        tap("left");
+        EXPECT_EQ(VipState::m_bVipIndex, 1);
+        tap("right");
+        EXPECT_EQ(VipState::m_bVipIndex, 2);
+    }
+    EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
+    EXPECT_EQ(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_EQ(QVVipGiftBag::getInstance(false), nullptr);
 }
 
 TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsAVipLevel) {
@@ -174,6 +255,9 @@ TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsA
     EXPECT_EQ(fourth->getPositionX(), second->node->getPositionX());
     EXPECT_EQ(fourth->getPositionY(),
               first->getPositionY() + (first->getContentSize().height * 0.5f + 10) * 2);
+    // A second list replaces the copies of the first, also past the skipped entry's gap.
+    push(functions);
+    EXPECT_EQ(std::ranges::count(widgets(), std::string("kuang4"), &Widget::name), 1);
 
     tap(*tagged("kuang0", 1));
     waitForReplies();
