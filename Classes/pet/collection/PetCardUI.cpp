@@ -11,6 +11,7 @@
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/pet/magic/PetMagicArrayUI.h"
 #include "Classes/pet/select/PetCardSelect.h"
 #include "Classes/pet/skill/PetCardSkill.h"
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
@@ -41,7 +42,7 @@ constexpr size_t kRowsWithoutBounce = 3;
 PetCardUI* instance = nullptr;
 
 bool magicArrayOpen() {
-    return QUERY_PENDING("PetMagicArrayUI::getInstance", false);
+    return PetMagicArrayUI::getInstance() != nullptr;
 }
 
 } // namespace
@@ -463,8 +464,7 @@ void PetCardUI::openMagicArray() {
         boxes_.tell(text(kMagicArrayLocked));
         return;
     }
-    if (auto* array = QUERY_PENDING("PetMagicArrayUI::create", static_cast<MenuController*>(nullptr)))
-        openScreenAbove(*this, array);
+    openScreenAbove(*this, PetMagicArrayUI::create());
 }
 
 void PetCardUI::openSummoning() {

@@ -10,6 +10,7 @@
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/magic/PetMagicArrayUI.h"
 #include "Classes/pet/skill/PetCardSkill.h"
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "Classes/social/chat/SelectItem.h"
@@ -45,7 +46,7 @@ bool isRarest(uint8_t quality) {
 }
 
 bool magicArrayOpen() {
-    return QUERY_PENDING("PetMagicArrayUI::getInstance", false);
+    return PetMagicArrayUI::getInstance() != nullptr;
 }
 
 /// On the collection screen's stack, where this pop-up was.
@@ -308,8 +309,8 @@ void PetCardDetail::onLocked(NetPackage& package) {
     layout_.setChecked("but3", card.locked != 0);
     if (cell_)
         setPetCardLockMark(*cell_, card.locked != 0);
-    if (magicArrayOpen())
-        PENDING("PetMagicArrayUI::reqMagicArrayInfo");
+    if (PetMagicArrayUI* array = PetMagicArrayUI::getInstance())
+        array->reqMagicArrayInfo();
     if (PetCardUI* collection = PetCardUI::getInstance(true))
         collection->refreshPetCard(&card);
 }
@@ -324,8 +325,8 @@ void PetCardDetail::onTakenOut(NetPackage& package) {
     layout_.setChecked("but1", card.called != 0);
     if (PetCardUI* collection = PetCardUI::getInstance(true))
         collection->updatePetCard(&card);
-    if (magicArrayOpen()) {
-        PENDING("PetMagicArrayUI::reqMagicArrayInfo");
+    if (PetMagicArrayUI* array = PetMagicArrayUI::getInstance()) {
+        array->reqMagicArrayInfo();
         return close();
     }
     closeNetWait();

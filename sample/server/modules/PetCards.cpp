@@ -253,7 +253,8 @@ PetCardStore::PetCardStore() {
         card.rating = sample.rating;
         card.series = sample.series;
         card.seriesColour = sample.seriesColour;
-        card.figure = number;
+        // The sample's models are those of its three fighters.
+        card.figure = 2001 + (number - 1) % 3;
         card.expToCap = card.level == card.maxLevel ? 0 : 60u * (card.maxLevel - card.level);
         card.price = 40u * sample.quality + card.level;
         card.bonusPercent = uint16_t(sample.quality >= 11 ? 20 : sample.quality >= 7 ? 10 : 0);

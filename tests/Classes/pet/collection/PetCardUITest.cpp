@@ -1,6 +1,7 @@
 // The pet card collection as it is played: opened from the main menu against the stand-in's twenty cards.
 
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/magic/PetMagicArrayUI.h"
 
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/item/ItemShow.h"
@@ -305,9 +306,12 @@ TEST_F(PetCards, TheTabsSwitchToTheMountsAndTheMagicArrayWantsItsLevel) {
     EXPECT_EQ(confirmText(), "You cannot open that now.");
     confirm();
     user().setLevel(20);
-    const size_t before = logged().size();
     tap("b0");
-    EXPECT_THAT(logged().substr(before), HasSubstr("pending: PetMagicArrayUI::create"));
+    waitForReplies();
+    auto* array = findNode<PetMagicArrayUI>();
+    ASSERT_NE(array, nullptr);
+    array->setClosedEvent();
+    runFrames(2);
 
     tap("button1");
     waitForReplies();

@@ -1,0 +1,173 @@
+// The magic array: what it draws of the server's array, the picker that fills a place or the centre, and the
+// server's refusals.
+
+#include "Classes/pet/magic/PetMagicArrayUI.h"
+#include "Classes/pet/PetCardCell.h"
+#include "Classes/pet/PetMagicMessages.h"
+#include "Classes/pet/magic/PetAssistSelect.h"
+#include "Classes/unit/SpriteExt1.h"
+#include "tests/Classes/pet/PetCardScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr uint64_t kEmberFox = 9001;
+constexpr uint64_t kMossTurtle = 9002;
+
+class MagicArray : public OnPetCardStage {
+protected:
+    PetMagicArrayUI& openArray() {
+        array_ = open(PetMagicArrayUI::create());
+        EXPECT_NE(array_, nullptr);
+        server.next(0x6634);
+        waitForReplies();
+        return *array_;
+    }
+    void changeStore(const std::function<void(sample::PetCardStore&)>& change) {
+        server.with([&](sample::Realm& realm) { change(sample::petCards(realm)); });
+    }
+    Layout::Component& part(const std::string& name) { return *array_->layout().get(name); }
+    bool holdsCard(const std::string& name) { return part(name).getChildByTag(PetMagicArrayUI::kCardTag); }
+    PetAssistSelect& picker() {
+        auto* found = findNode<PetAssistSelect>();
+        EXPECT_NE(found, nullptr);
+        EXPECT_EQ(server.next(0x663F).body.size(), 0u);
+        waitForReplies();
+        return *found;
+    }
+    /// Touches the picker's entry of that card.
+    void choose(PetAssistSelect& from, uint64_t id) {
+        for (size_t index = 0; index < from.cards().size(); ++index)
+            if (from.cards()[index].id == id)
+                return tap(*LayoutView(from.entries()[index]).get("nk"));
+        ADD_FAILURE() << id << " is not listed";
+    }
+
+    PetMagicArrayUI* array_ = nullptr;
+};
+
+TEST_F(MagicArray, ShowsTheCentreCardTheAssistsTheMagicSkillsAndTheLines) {
+    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    PetMagicArrayUI& array = openArray();
+    EXPECT_EQ(PetMagicArrayUI::getInstance(), &array);
+    ASSERT_NE(array.mainCard(), nullptr);
+    EXPECT_EQ(array.mainCard()->id, kEmberFox);
+    ASSERT_NE(array.model(), nullptr);
+    EXPECT_EQ(array.model()->getId(), "002001") << "the figure's number as six digits";
+    EXPECT_EQ(array.model()->getKey(), "g2d/actor/actor_002001/output/actor.bin");
+    EXPECT_FALSE(array.layout().isVisible("d5"));
+    EXPECT_EQ(array.layout().textOf("I5"), "3400");
+    EXPECT_EQ(array.layout().textOf("j5"), "120-160");
+    EXPECT_EQ(array.layout().textOf("e5"), "");
+
+    EXPECT_EQ(array.layout().textOf("c1"), "Lv.40");
+    EXPECT_EQ(array.layout().textOf("f1"), "Cinder Wolf");
+    EXPECT_EQ(array.layout().textOf("e1"), "Wild");
+    EXPECT_TRUE(holdsCard("d1"));
+    EXPECT_TRUE(part("d2").getChildByTag(PetMagicArrayUI::kCardTag)->getChildByTag(kPetCardLockTag))
+        << "Frost Owl is locked";
+    EXPECT_FALSE(part("d1").getChildByTag(PetMagicArrayUI::kCardTag)->getChildByTag(kPetCardLockTag));
+    EXPECT_FALSE(holdsCard("d4"));
+    EXPECT_EQ(array.layout().textOf("c4"), "");
+    EXPECT_EQ(array.layout().textOf("f4"), "");
+    EXPECT_EQ(array.layout().textOf("e4"), "Empty place");
+    EXPECT_EQ(part("d4").getChildren().size(), 1u) << "the plus mark";
+
+    // The centre card of quality 7 brings two magic skills, raised by the three assists.
+    EXPECT_EQ(part("j1").getTag(), 700);
+    EXPECT_EQ(array.layout().textOf("skilllevel1"), "3/5");
+    EXPECT_EQ(array.layout().textOf("skilllevel2"), "2/5");
+    for (const char* missing : {"j3", "j4"})
+        EXPECT_EQ(part(missing).getTag(), -1) << missing;
+    EXPECT_FALSE(array.layout().isVisible("skilllevel3"));
+    EXPECT_EQ(part("hzjc").getChildren().size(), 2u) << "the empty line adds nothing";
+    saveScreenshot("pet-magic-array");
+
+    tap("j4");
+    EXPECT_FALSE(netWaitShown()) << "no skill stands there";
+    tap("d1");
+    EXPECT_EQ(server.next(0x6602).u64(), 9005u);
+    waitForReplies();
+}
+
+TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {
+    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    PetMagicArrayUI& array = openArray();
+    tap("d4");
+    PetAssistSelect& pick = picker();
+    EXPECT_EQ(pick.place(), 4);
+    EXPECT_TRUE(pick.isVisible());
+    ASSERT_EQ(pick.cards().size(), 16u) << "every card that stands nowhere";
+    const Layout::Component* model = pick.layout().find("1");
+    for (size_t index = 0; index < 3; ++index) {
+        const engine::Node* entry = pick.entries()[index];
+        EXPECT_EQ(entry->getPosition().y,
+                  model->getPosition().y + float(index) * model->getContentSize().height);
+        EXPECT_EQ(LayoutView(const_cast<engine::Node*>(entry)).get("1")->getUserData(), &pick.cards()[index]);
+    }
+    saveScreenshot("pet-assist-picker");
+
+    choose(pick, kMossTurtle);
+    sample::Request added = server.next(0x6638);
+    EXPECT_EQ(added.u32(), 4u);
+    EXPECT_EQ(added.u64(), kMossTurtle);
+    server.next(0x6634);
+    waitForReplies();
+    EXPECT_EQ(findNode<PetAssistSelect>(), nullptr) << "the picker closed at once";
+    EXPECT_TRUE(holdsCard("d4"));
+    EXPECT_EQ(array.layout().textOf("f4"), "Moss Turtle");
+    EXPECT_EQ(storeCard(kMossTurtle).assistSlot, 4u);
+
+    // A refusal leaves the array as it is.
+    push(sample::Packet::refusal(0x6639, "That card stands in the array already."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "That card stands in the array already.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(array.layout().textOf("f4"), "Moss Turtle");
+}
+
+TEST_F(MagicArray, WithoutACentreCardThePickerCallsOneOut) {
+    changeStore([](sample::PetCardStore& store) { store.called()->called = false; });
+    PetMagicArrayUI& array = openArray();
+    EXPECT_EQ(array.mainCard(), nullptr);
+    EXPECT_EQ(array.model(), nullptr);
+    EXPECT_TRUE(array.layout().isVisible("d5"));
+    EXPECT_FALSE(array.layout().isVisible("g5"));
+    EXPECT_EQ(array.layout().textOf("e5"), "Call a card out to lead the array.");
+    EXPECT_EQ(array.layout().textOf("I5"), "");
+    EXPECT_EQ(part("j1").getTag(), -1);
+    tap("k5");
+    EXPECT_FALSE(netWaitShown()) << "there is no centre card to show";
+    saveScreenshot("pet-magic-array-empty");
+
+    tap("d5");
+    PetAssistSelect& pick = picker();
+    EXPECT_EQ(pick.place(), 0);
+    choose(pick, kEmberFox);
+    sample::Request called = server.next(0x6606);
+    EXPECT_EQ(called.u64(), kEmberFox);
+    EXPECT_EQ(called.u8(), 1) << "a call, not a dismissal";
+    server.next(0x6634);
+    waitForReplies();
+    ASSERT_NE(array.mainCard(), nullptr);
+    EXPECT_EQ(array.mainCard()->id, kEmberFox);
+    EXPECT_FALSE(array.layout().isVisible("d5"));
+}
+
+TEST_F(MagicArray, ARefusedPickerListClosesThePicker) {
+    openArray();
+    auto* pick = PetAssistSelect::create(1);
+    EXPECT_FALSE(pick->isVisible()) << "hidden until the list comes";
+    open(pick);
+    server.next(0x663F);
+    waitForReplies();
+    push(sample::Packet::refusal(0x6640, "The array is closed today."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The array is closed today.");
+    EXPECT_EQ(findNode<PetAssistSelect>(), nullptr);
+}
+
+} // namespace
+} // namespace test
