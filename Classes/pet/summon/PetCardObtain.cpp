@@ -11,9 +11,9 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/pet/summon/PetCardObtatinTen.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
@@ -230,8 +230,10 @@ void PetCardObtain::onTen(NetPackage& package) {
         busy_ = false;
         return;
     }
-    if (auto* results = QUERY_PENDING("PetCardObtatinTen::create", static_cast<MenuController*>(nullptr)))
-        openScreenAbove(*this, results);
+    if (PetCardObtatinTen* results = PetCardObtatinTen::getIntance())
+        results->setFlipTenAgain(reply.get());
+    else
+        openScreenAbove(*this, PetCardObtatinTen::create(reply.get(), tenPayKind_));
     SendHandler::sendMessage(PetCardListRequest());
     showMonthCard();
     if (hasMonthCard_ && infoRecord_)
@@ -329,7 +331,7 @@ void PetCardObtain::creatCardFrontUI() {
     frontCard_->setAnchorPoint({0.5f, 0.5f});
     frontCard_->setPosition(table->getContentSize().centre());
     table->addChild(frontCard_.get());
-    ItemShow* icon = ItemShow::node(ItemShow::kInLayout, true, {}, true);
+    ItemShow* icon = ItemShow::node(1, true, {}, true);
     icon->setIconPath("peticon");
     icon->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
     place(frontCard_.get(), icon);

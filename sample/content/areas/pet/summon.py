@@ -57,8 +57,24 @@ def build(content):
     content.ui_picture(f"{PICTURES}/summon_track.png", art.plate(*BAR, art.NIGHT, art.STEEL, 4))
     content.ui_picture(f"{PICTURES}/summon_exp.png", art.gradient(*BAR, art.GREEN, art.darker(art.GREEN)))
     content.resource("uieffect/fanpai/fanpai.xml", flipbook("texiao", art.ripple(160, art.GOLD)))
+    build_results(content)
     content.texts(Text.WARNING, {
         319: "Fewer than ten summons are left. Summon ten anyway, paying the rest with diamonds?",
         335: "No summons are left.",
         573: "Your month card has {0%d} cheaper summons left. Summon ten for {1%d} diamonds?",
     })
+
+
+def results_layout():
+    """The ten-card result: the card table of two rows and the buttons under it."""
+    table = canvas("1", w=600, h=290)
+    buttons = row(button("b1", "Back", w=130), button("b2", "Ten more", w=130), button("b3", "Done", w=130),
+                  gap=20, justify=0.5)
+    return screen(window("Summoned cards", "close", column(table, buttons, gap=12), w=640, h=420))
+
+
+def build_results(content):
+    content.layout("zhaohuan/ui_zhaohuan9.gui.xml", results_layout())
+    content.resource("uieffect/huanshou/effect_102011/effect.xml", flipbook("102011", art.ripple(220, art.PURPLE)))
+    content.resource("uieffect/huanshou/effect_jipin/output/effect.xml",
+                     flipbook("001101", art.ripple(110, art.GOLD, 6)))

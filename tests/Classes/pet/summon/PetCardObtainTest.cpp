@@ -5,6 +5,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/pet/summon/PetCardObtatinTen.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 
@@ -34,6 +35,14 @@ protected:
         waitForReplies();
         runFrames(1);
         return *screen_;
+    }
+
+    void closeResults() {
+        PetCardObtatinTen* results = PetCardObtatinTen::getIntance();
+        ASSERT_NE(results, nullptr);
+        results->setClosedEvent();
+        runFrames(2);
+        EXPECT_EQ(PetCardObtatinTen::getIntance(), nullptr);
     }
 
     engine::Ref<PetCardObtain> screen_;
@@ -88,22 +97,86 @@ TEST_F(Summoning, TenSummonsAreGuardedByTheAllowanceAndTheMonthCard) {
     EXPECT_FALSE(screen.busy());
     EXPECT_EQ(screen.tenPayKind(), 1);
     EXPECT_TRUE(server.received(0x6600));
-    // The result screen asks for the information anew as it deals.
-    SendHandler::sendMessage(PetCardObtainInfoRequest());
-    waitForReplies();
-    EXPECT_EQ(screen.layout().textOf("cs"), "2");
+    EXPECT_EQ(screen.layout().textOf("cs"), "2") << "the result screen asked for the information anew";
+    closeResults();
 
     tap("b2");
     ASSERT_TRUE(waitForConfirm());
     confirm();
     EXPECT_EQ(server.next(0x660C).u8(), 1);
-    SendHandler::sendMessage(PetCardObtainInfoRequest());
-    waitForReplies();
     EXPECT_EQ(screen.layout().textOf("cs"), "0");
+    closeResults();
 
     tap("b2");
     EXPECT_EQ(warningLine(), "No summons are left.");
     EXPECT_FALSE(server.received(0x660C));
+}
+
+TEST_F(Summoning, TenCardsTurnOneByOneAndARareOneWaitsForATouch) {
+    openSummons();
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 1000; });
+    tap("b2");
+    waitForReplies();
+    PetCardObtatinTen* results = PetCardObtatinTen::getIntance();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->stillFaceDown(), 10u);
+    EXPECT_FALSE(results->layout().isVisible("b1")) << "paid from the allowance: only \"b3\"";
+    EXPECT_TRUE(results->layout().isVisible("b3"));
+    auto* table = results->layout().get("1");
+    const auto* sixth = dynamic_cast<PetCardObtainOne*>(table->getChildByTag(5));
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_FLOAT_EQ(sixth->getPositionY(), table->getContentSize().height * 0.5f) << "second row";
+    EXPECT_FLOAT_EQ(sixth->getPositionX(), 0);
+
+    runFor(3.1); // the sixth card is rare
+    EXPECT_FALSE(results->flipping());
+    EXPECT_EQ(results->revealed(), 6);
+    EXPECT_NE(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
+    saveScreenshot("pet-summon-rare");
+    runFor(1);
+    EXPECT_EQ(results->revealed(), 6) << "the turning waits";
+    tap("close");
+    EXPECT_TRUE(results->flipping()) << "the touch only took the large card away";
+    EXPECT_EQ(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
+    EXPECT_FALSE(results->getClosed());
+    runFor(2.6);
+    EXPECT_EQ(results->stillFaceDown(), 0u);
+    saveScreenshot("pet-summon-ten");
+
+    const auto* third = dynamic_cast<PetCardObtainOne*>(table->getChildByTag(2));
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(third->data(), nullptr);
+    const uint64_t thirdId = third->data()->id;
+    tap(*third);
+    sample::Request asked = server.next(0x6602);
+    EXPECT_EQ(asked.u64(), thirdId);
+    EXPECT_EQ(asked.u8(), 1);
+    waitForReplies();
+    if (auto* detail = findNode<PetCardDetail>())
+        detail->setClosedEvent();
+    runFrames(2);
+
+    // Ten more, with diamonds: the same screen deals anew.
+    server.forgetRequests();
+    SendHandler::sendMessage(PetCardObtainTenRequest(PetCardObtain::kWithDiamonds));
+    waitForReplies();
+    EXPECT_EQ(PetCardObtatinTen::getIntance(), results);
+    EXPECT_LE(results->revealed(), 1) << "turning starts over";
+    EXPECT_EQ(results->revealed() + int(results->stillFaceDown()), 10);
+}
+
+TEST(SummonResults, RareAndGlowingCardsFollowTheirQuality) {
+    struct Case {
+        uint8_t quality;
+        bool rare, glow;
+    };
+    for (const Case& each : {Case{1, false, false}, Case{3, true, true}, Case{7, true, false},
+                             Case{14, true, false}, Case{16, false, false}}) {
+        PetCardSimpleInfo card;
+        card.quality = each.quality;
+        EXPECT_EQ(PetCardObtainOne::isRare(card), each.rare) << int(each.quality);
+        EXPECT_EQ(PetCardObtainOne::hasTopGlow(card), each.glow) << int(each.quality);
+    }
 }
 
 TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
