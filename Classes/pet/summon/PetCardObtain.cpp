@@ -290,10 +290,13 @@ void PetCardObtain::showManorExperienceGainLabelWith(int gain) {
     label->setPosition(190, 350);
     holder->addChild(label, 0, kGainTag);
     label->runAction(
-        engine::act::sequence(engine::act::moveBy(1.5f, {0, -30}), engine::act::call([this, label] {
-                                  expKnown_ = false;
-                                  label->removeFromParent();
-                              })));
+        engine::act::sequence(engine::act::moveBy(1.5f, {0, -30}),
+                              engine::act::call([this, label] { dynamicLabelRemoveCallBack(label); })));
+}
+
+void PetCardObtain::dynamicLabelRemoveCallBack(engine::Node* label) {
+    expKnown_ = false;
+    label->removeFromParent();
 }
 
 // The turn of one summoned card.

@@ -54,6 +54,8 @@ public:
     void cardActionBackDone();
     void cardActionAllDone();
     void DetailCloseCB(engine::Object* detail);
+    /// The end of the floating gain.
+    void dynamicLabelRemoveCallBack(engine::Node* label);
 
 private:
     void touch(const std::string& name);

@@ -69,6 +69,8 @@ TEST_F(Summoning, OneSummonTurnsItsCardAndShowsItUntilTheDetailCloses) {
     waitForReplies();
     EXPECT_TRUE(screen.busy());
     EXPECT_EQ(screen.layout().textOf("cs"), "11") << "the info refresh came at once";
+    EXPECT_EQ(screen.layout().textOf("exp"), "55/100");
+    EXPECT_NE(screen.layout().get("wk")->getChildByTag(PetCardObtain::kGainTag), nullptr) << "+15 floats up";
     runFor(1.2);
     auto* detail = findNode<PetCardDetail>();
     ASSERT_NE(detail, nullptr);
