@@ -14,6 +14,7 @@
 #include "Classes/pet/magic/PetMagicArrayUI.h"
 #include "Classes/pet/select/PetCardSelect.h"
 #include "Classes/pet/skill/PetCardSkill.h"
+#include "Classes/pet/summon/PetCardObtain.h"
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/world/GameWorld.h"
@@ -468,8 +469,7 @@ void PetCardUI::openMagicArray() {
 }
 
 void PetCardUI::openSummoning() {
-    if (auto* summoning = QUERY_PENDING("PetCardObtain::create", static_cast<MenuController*>(nullptr)))
-        openScreenAbove(*this, summoning);
+    openScreenAbove(*this, PetCardObtain::create());
 }
 
 void PetCardUI::openSale() {

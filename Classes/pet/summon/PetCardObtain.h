@@ -1,0 +1,100 @@
+#pragma once
+
+// The summon screen: one card or ten at a time, paid from the summon allowance or with diamonds, the month
+// card's cheaper summons, and the summoning experience with the gain of each summon. One summon turns its
+// card over and then shows its detail; ten go to the result screen.
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "engine/base/Object.h"
+
+#include <cstdint>
+
+namespace engine {
+class Sprite;
+}
+
+namespace quivane {
+
+class NetPackage;
+class PetCardObtainInfoResponse;
+class PetCardObtainOneResponse;
+
+class PetCardObtain final : public Screen, public UserUpdateListener {
+public:
+    static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan8.gui.xml";
+    /// How a summon is paid.
+    enum PayKind : uint8_t { kFromAllowance = 1, kWithDiamonds = 2 };
+    /// The tag of the floating gain on "wk".
+    static constexpr int kGainTag = 100;
+
+    /// Autoreleased; asks for the summon information at once.
+    static PetCardObtain* create();
+
+    PetCardObtain();
+    ~PetCardObtain() override;
+
+    bool init() override;
+
+    void updateMoney(int32_t) override {}
+    void updateDiamond(int32_t diamonds) override;
+
+    /// The price of ten summons under the month card: its cheaper ones first, the rest at the usual price.
+    static uint32_t tenPriceOf(uint32_t monthCardPrice, uint32_t monthCardTimes, uint32_t regularPrice);
+    /// The experience a summon brought, when the bar may have gone round over a full level.
+    static uint32_t expGain(uint32_t before, uint32_t beforeMax, uint32_t now);
+
+    const Layout& layout() const { return layout_; }
+    bool busy() const { return busy_; }
+    uint32_t tenPrice() const { return tenPrice_; }
+    int tenPayKind() const { return tenPayKind_; }
+
+    // The steps of a card's turn, and the end of its detail.
+    void cardActionBackDone();
+    void cardActionAllDone();
+    void DetailCloseCB(engine::Object* detail);
+    /// The end of the floating gain.
+    void dynamicLabelRemoveCallBack(engine::Node* label);
+
+private:
+    void touch(const std::string& name);
+    void summonOne(uint8_t payKind);
+    void summonTen(uint8_t payKind);
+    void askTenFromAllowance();
+    void askTenWithDiamonds();
+    void waitForReply();
+
+    void onInfo(NetPackage& package);
+    void onOne(NetPackage& package);
+    void onTen(NetPackage& package);
+    bool refused(NetPackage& package);
+    void readMonthCard(NetPackage& package);
+    void showMonthCard();
+
+    void CreateUI();
+    void showExpBar();
+    void showManorExperienceGainLabelWith(int gain);
+    void Flipcard();
+    void creatCardFrontUI();
+    void forgetCards();
+
+    engine::Ref<PetCardObtainInfoResponse> infoRecord_;
+    engine::Ref<PetCardObtainOneResponse> oneReply_;
+    engine::Ref<engine::Sprite> frontCard_;
+    engine::Ref<engine::Sprite> backCard_;
+    NetWait netWait_;
+    uint32_t lastExp_ = 0;
+    uint32_t lastExpMax_ = 0;
+    bool expKnown_ = false;
+    bool busy_ = false;
+    int tenPayKind_ = 0;
+    bool firstInfoDone_ = false;
+    bool hasMonthCard_ = false;
+    uint32_t monthCardTimes_ = 0;
+    uint32_t regularPrice_ = 0;
+    uint32_t tenPrice_ = 0;
+    float barWidth_ = -1; ///< The full width of "jingyan", once known.
+};
+
+} // namespace quivane

@@ -1,0 +1,80 @@
+"""The summon screen: the player's diamonds and gold, the summons left, the month card, the summoning
+experience, the table on which a summoned card turns over, and the four ways to summon."""
+from builder import art
+from builder.content import Text
+from builder.editor import flipbook
+from builder.layout import *
+
+PICTURES = "big_picture/chongwu"
+CARD = (96, 124)
+BAR = (300, 16)
+
+
+def card_back():
+    card = art.Canvas(*CARD)
+    card.box(0, 0, CARD[0], CARD[1], art.NIGHT, art.GOLD, 10, 3)
+    card.star(CARD[0] / 2, CARD[1] / 2, 40, art.GOLD)
+    return card.picture()
+
+
+def card_front():
+    card = art.Canvas(*CARD)
+    card.box(0, 0, CARD[0], CARD[1], art.SLATE, art.GOLD, 10, 3)
+    return card.picture()
+
+
+def purse():
+    return row(image("", f"{PICTURES}/diamond.png", 20, 20), label("diamondshowed", "", 15, art.GOLD, w=80),
+               label("", "Gold", 15, art.MIST, w=40), label("goldshowed", "", 15, art.GOLD, w=90), gap=6)
+
+
+def experience():
+    bar = stack(image("", f"{PICTURES}/summon_track.png", *BAR),
+                canvas("jingyan", image("", f"{PICTURES}/summon_exp.png", *BAR).at(0, 0), w=BAR[0], h=BAR[1]).at(0, 0),
+                w=BAR[0], h=BAR[1])
+    return row(label("", "Summoning", 14, art.MIST, w=80), bar, label("exp", "", 14, w=90), gap=8)
+
+
+def way(button_name, words, price_name, price_words):
+    return column(button(button_name, words, w=150),
+                  row(label("", price_words, 13, art.MIST, w=90), label(price_name, "", 13, art.GOLD, w=50), gap=4),
+                  gap=4)
+
+
+def build(content):
+    month_card = row(image("yueka", f"{PICTURES}/month_card.png", 28, 28, visible=False),
+                     label("times", "", 14, art.GREEN, w=40, visible=False), gap=4)
+    table = canvas("totalcontainers", w=360, h=130)
+    ways = row(column(way("b1", "Summon one", "cs", "Summons left"), way("b2", "Summon ten", "xs", "Worth"), gap=10),
+               column(way("b3", "One for diamonds", "xs1", "Month card"),
+                      way("b4", "Ten for diamonds", "sl", "Diamonds"), gap=10), gap=16)
+    body = column(row(purse(), month_card, gap=30), experience(), table, ways, gap=6)
+    content.layout("zhaohuan/ui_zhaohuan8.gui.xml",
+                   screen(canvas("wk", window("Summon cards", "close", body, w=640, h=470), w=640, h=470)))
+    content.ui_picture("big_picture/fb2.png", card_back())
+    content.ui_picture("big_picture/xhs2.png", card_front())
+    content.ui_picture(f"{PICTURES}/month_card.png", art.icon("M", art.GOLD, 28, True))
+    content.ui_picture(f"{PICTURES}/summon_track.png", art.plate(*BAR, art.NIGHT, art.STEEL, 4))
+    content.ui_picture(f"{PICTURES}/summon_exp.png", art.gradient(*BAR, art.GREEN, art.darker(art.GREEN)))
+    content.resource("uieffect/fanpai/fanpai.xml", flipbook("texiao", art.ripple(160, art.GOLD)))
+    build_results(content)
+    content.texts(Text.WARNING, {
+        319: "Fewer than ten summons are left. Summon ten anyway, paying the rest with diamonds?",
+        335: "No summons are left.",
+        573: "Your month card has {0%d} cheaper summons left. Summon ten for {1%d} diamonds?",
+    })
+
+
+def results_layout():
+    """The ten-card result: the card table of two rows and the buttons under it."""
+    table = canvas("1", w=600, h=290)
+    buttons = row(button("b1", "Back", w=130), button("b2", "Ten more", w=130), button("b3", "Done", w=130),
+                  gap=20, justify=0.5)
+    return screen(window("Summoned cards", "close", column(table, buttons, gap=12), w=640, h=420))
+
+
+def build_results(content):
+    content.layout("zhaohuan/ui_zhaohuan9.gui.xml", results_layout())
+    content.resource("uieffect/huanshou/effect_102011/effect.xml", flipbook("102011", art.ripple(220, art.PURPLE)))
+    content.resource("uieffect/huanshou/effect_jipin/output/effect.xml",
+                     flipbook("001101", art.ripple(110, art.GOLD, 6)))

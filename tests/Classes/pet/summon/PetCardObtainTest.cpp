@@ -1,0 +1,195 @@
+// The summon screen: its figures and prices, one summon that turns its card over and then shows it, the
+// guards of the ten-summons, and the server's refusals.
+
+#include "Classes/pet/summon/PetCardObtain.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/pet/summon/PetCardObtatinTen.h"
+#include "sample/server/modules/Role.h"
+#include "tests/Classes/pet/PetCardScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+TEST(SummonSums, TenPriceTakesTheMonthCardsCheaperSummonsFirst) {
+    struct Case {
+        uint32_t times, expected;
+    };
+    for (const Case& each : {Case{15, 200}, Case{10, 200}, Case{4, 260}, Case{0, 300}})
+        EXPECT_EQ(PetCardObtain::tenPriceOf(20, each.times, 30), each.expected) << each.times;
+}
+
+TEST(SummonSums, ExperienceGainCountsTheRestOfAFullBar) {
+    EXPECT_EQ(PetCardObtain::expGain(40, 100, 55), 15u);
+    EXPECT_EQ(PetCardObtain::expGain(90, 100, 5), 15u) << "the bar went round";
+    EXPECT_EQ(PetCardObtain::expGain(40, 100, 40), 0u);
+}
+
+class Summoning : public OnPetCardStage {
+protected:
+    PetCardObtain& openSummons() {
+        screen_ = open(PetCardObtain::create());
+        waitForReplies();
+        runFrames(1);
+        return *screen_;
+    }
+
+    void closeResults() {
+        PetCardObtatinTen* results = PetCardObtatinTen::getIntance();
+        ASSERT_NE(results, nullptr);
+        results->setClosedEvent();
+        runFrames(2);
+        EXPECT_EQ(PetCardObtatinTen::getIntance(), nullptr);
+    }
+
+    engine::Ref<PetCardObtain> screen_;
+};
+
+TEST_F(Summoning, OneSummonTurnsItsCardAndShowsItUntilTheDetailCloses) {
+    PetCardObtain& screen = openSummons();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(screen.layout().textOf("cs"), "12");
+    EXPECT_EQ(screen.layout().textOf("exp"), "40/100");
+    EXPECT_TRUE(screen.layout().isVisible("yueka"));
+    EXPECT_EQ(screen.layout().textOf("times"), "4");
+    EXPECT_EQ(screen.tenPrice(), 260u) << "four at the month card's price, six at the usual";
+    EXPECT_FLOAT_EQ(screen.layout().get("jingyan")->getContentSize().width, 120)
+        << "40 of 100 on a bar of 300";
+    saveScreenshot("pet-summon");
+
+    tap("b1");
+    EXPECT_EQ(server.next(0x660A).u8(), 1);
+    tap("close");
+    tap("b3");
+    EXPECT_FALSE(server.received(0x660A)) << "touches wait for the card";
+    EXPECT_FALSE(screen.getClosed());
+    waitForReplies();
+    EXPECT_TRUE(screen.busy());
+    EXPECT_EQ(screen.layout().textOf("cs"), "11") << "the info refresh came at once";
+    EXPECT_EQ(screen.layout().textOf("exp"), "55/100");
+    EXPECT_NE(screen.layout().get("wk")->getChildByTag(PetCardObtain::kGainTag), nullptr) << "+15 floats up";
+    runFor(1.2);
+    auto* detail = findNode<PetCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(server.received(0x6600)) << "the collection is refreshed";
+    saveScreenshot("pet-summon-detail");
+    detail->setClosedEvent();
+    runFrames(2);
+    EXPECT_FALSE(screen.busy());
+
+    tap("b1");
+    EXPECT_EQ(server.next(0x660A).u8(), 1) << "touches work again";
+}
+
+TEST_F(Summoning, TenSummonsAreGuardedByTheAllowanceAndTheMonthCard) {
+    PetCardObtain& screen = openSummons();
+    tap("b4");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Your month card has 4 cheaper summons left. Summon ten for 260 diamonds?");
+    cancel();
+    EXPECT_FALSE(server.received(0x660C));
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 1000; });
+    tap("b2");
+    EXPECT_EQ(server.next(0x660C).u8(), 1) << "twelve left: no question";
+    waitForReplies();
+    EXPECT_FALSE(screen.busy());
+    EXPECT_EQ(screen.tenPayKind(), 1);
+    EXPECT_TRUE(server.received(0x6600));
+    EXPECT_EQ(screen.layout().textOf("cs"), "2") << "the result screen asked for the information anew";
+    closeResults();
+
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x660C).u8(), 1);
+    EXPECT_EQ(screen.layout().textOf("cs"), "0");
+    closeResults();
+
+    tap("b2");
+    EXPECT_EQ(warningLine(), "No summons are left.");
+    EXPECT_FALSE(server.received(0x660C));
+}
+
+TEST_F(Summoning, TenCardsTurnOneByOneAndARareOneWaitsForATouch) {
+    openSummons();
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 1000; });
+    tap("b2");
+    waitForReplies();
+    PetCardObtatinTen* results = PetCardObtatinTen::getIntance();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->stillFaceDown(), 10u);
+    EXPECT_FALSE(results->layout().isVisible("b1")) << "paid from the allowance: only \"b3\"";
+    EXPECT_TRUE(results->layout().isVisible("b3"));
+    auto* table = results->layout().get("1");
+    const auto* sixth = dynamic_cast<PetCardObtainOne*>(table->getChildByTag(5));
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_FLOAT_EQ(sixth->getPositionY(), table->getContentSize().height * 0.5f) << "second row";
+    EXPECT_FLOAT_EQ(sixth->getPositionX(), 0);
+
+    runFor(3.1); // the sixth card is rare
+    EXPECT_FALSE(results->flipping());
+    EXPECT_EQ(results->revealed(), 6);
+    EXPECT_NE(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
+    saveScreenshot("pet-summon-rare");
+    runFor(1);
+    EXPECT_EQ(results->revealed(), 6) << "the turning waits";
+    tap("close");
+    EXPECT_TRUE(results->flipping()) << "the touch only took the large card away";
+    EXPECT_EQ(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
+    EXPECT_FALSE(results->getClosed());
+    runFor(2.6);
+    EXPECT_EQ(results->stillFaceDown(), 0u);
+    saveScreenshot("pet-summon-ten");
+
+    const auto* third = dynamic_cast<PetCardObtainOne*>(table->getChildByTag(2));
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(third->data(), nullptr);
+    const uint64_t thirdId = third->data()->id;
+    tap(*third);
+    sample::Request asked = server.next(0x6602);
+    EXPECT_EQ(asked.u64(), thirdId);
+    EXPECT_EQ(asked.u8(), 1);
+    waitForReplies();
+    if (auto* detail = findNode<PetCardDetail>())
+        detail->setClosedEvent();
+    runFrames(2);
+
+    // Ten more, with diamonds: the same screen deals anew.
+    server.forgetRequests();
+    SendHandler::sendMessage(PetCardObtainTenRequest(PetCardObtain::kWithDiamonds));
+    waitForReplies();
+    EXPECT_EQ(PetCardObtatinTen::getIntance(), results);
+    EXPECT_LE(results->revealed(), 1) << "turning starts over";
+    EXPECT_EQ(results->revealed() + int(results->stillFaceDown()), 10);
+}
+
+TEST(SummonResults, RareAndGlowingCardsFollowTheirQuality) {
+    struct Case {
+        uint8_t quality;
+        bool rare, glow;
+    };
+    for (const Case& each : {Case{1, false, false}, Case{3, true, true}, Case{7, true, false},
+                             Case{14, true, false}, Case{16, false, false}}) {
+        PetCardSimpleInfo card;
+        card.quality = each.quality;
+        EXPECT_EQ(PetCardObtainOne::isRare(card), each.rare) << int(each.quality);
+        EXPECT_EQ(PetCardObtainOne::hasTopGlow(card), each.glow) << int(each.quality);
+    }
+}
+
+TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
+    PetCardObtain& screen = openSummons();
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 0; });
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You need 20 diamonds to summon.");
+    EXPECT_FALSE(screen.busy());
+    EXPECT_FALSE(netWaitShown());
+}
+
+} // namespace
+} // namespace test
