@@ -11,6 +11,7 @@
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/pet/evolve/PetCardEvolution.h"
 #include "Classes/pet/magic/PetMagicArrayUI.h"
 #include "Classes/pet/select/PetCardSelect.h"
 #include "Classes/pet/skill/PetCardSkill.h"
@@ -432,7 +433,7 @@ void PetCardUI::DetailCloseCB2(engine::Object* detailReply) {
 void PetCardUI::DetailCloseCB3(engine::Object* detailReply) {
     PetCardInfoBase card = mainCardOf(detailReply);
     if (evolutionScreen)
-        PENDING("PetCardEvolution::setMasterPetCard", &card);
+        evolutionScreen->setMasterPetCard(&card);
     if (selectScreen)
         selectScreen->setClosedEvent();
 }

@@ -10,6 +10,7 @@
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/evolve/PetCardEvolution.h"
 #include "Classes/pet/magic/PetMagicArrayUI.h"
 #include "Classes/pet/skill/PetCardSkill.h"
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
@@ -343,7 +344,7 @@ void PetCardDetail::openNext() {
         openTrainer(PetCardUpgrade::create(&card));
         break;
     case kEvolution:
-        PENDING("PetCardEvolution::create", &card);
+        openTrainer(PetCardEvolution::create(&card));
         break;
     default:
         openTrainer(PetCardSkill::create(&card));

@@ -1,0 +1,190 @@
+// CardEvolving a pet card: the preview of both sides and the materials it takes, the picker of the materials,
+// the evolution and the evolved card's detail, and the refusals on the way.
+
+#include "Classes/pet/evolve/PetCardEvolution.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/detail/PetCardDetail.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "tests/Classes/pet/PetCardScreens.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+
+constexpr uint64_t kStormHawk = 9003;
+constexpr uint64_t kTidePup = 9004;
+constexpr uint64_t kReefCrab = 9014;
+constexpr uint64_t kMistDeer = 9017;
+
+class CardEvolving : public OnPetCardStage {
+protected:
+    PetCardEvolution& openWith(uint64_t id) {
+        main_ = mainCardOf(storeCard(id));
+        page_ = open(PetCardEvolution::create(&main_));
+        EXPECT_NE(page_, nullptr);
+        waitForReplies();
+        runFrames(2);
+        return *page_;
+    }
+    const Layout& shown() const { return page_->layout(); }
+    size_t detailsOpen() {
+        size_t count = 0;
+        for (engine::Node* child : collection_->getParent()->getChildren())
+            count += dynamic_cast<PetCardDetail*>(child) != nullptr;
+        return count;
+    }
+
+    PetCardInfoBase main_;
+    PetCardEvolution* page_ = nullptr;
+};
+
+TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
+    PetCardEvolution& page = openWith(kReefCrab);
+    EXPECT_EQ(server.next(0x6628).u64(), kReefCrab);
+    EXPECT_EQ(collection_->evolutionScreen, &page);
+    EXPECT_EQ(shown().textOf("tx1"), "Reef Crab");
+    EXPECT_EQ(shown().textOf("xl1"), "Sea");
+    EXPECT_EQ(shown().textOf("tx2"), "Lv.40/40");
+    EXPECT_EQ(shown().textOf("tx4"), "Lv.1/50") << "the next form starts again below a higher cap";
+    EXPECT_EQ(shown().textOf("tx5"), "Water cardX2");
+    EXPECT_TRUE(shown().isVisible("cw1"));
+    EXPECT_FALSE(shown().isVisible("cw1no"));
+    EXPECT_TRUE(shown().isVisible("b2")) << "no materials yet";
+    EXPECT_FALSE(shown().isVisible("b1"));
+    EXPECT_FALSE(shown().get("1")->getChildren().empty()) << "the plus mark";
+    saveScreenshot("pet-evolution-preview");
+
+    tap("3");
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_NE(picker(), nullptr);
+    EXPECT_EQ(picker()->mode(), PetCardSelect::kEvolveMaterial);
+    EXPECT_EQ(picker()->layout().textOf("tx1"), "Water card")
+        << "the picker labels its list from the preview";
+    ASSERT_EQ(picker()->cards().size(), 2u);
+    pick("Tide <Pup>");
+    pick("Mist Deer");
+    saveScreenshot("pet-evolution-picker");
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(picker(), nullptr);
+    ASSERT_EQ(page.supplementCards().size(), 2u);
+    EXPECT_TRUE(shown().isVisible("b1"));
+    EXPECT_FALSE(shown().isVisible("b2"));
+
+    tap("b1");
+    sample::Request evolve = server.next(0x662c);
+    EXPECT_EQ(evolve.u64(), kReefCrab);
+    ASSERT_EQ(evolve.u16(), 2u);
+    const uint64_t first = evolve.u64();
+    EXPECT_THAT((std::vector<uint64_t>{first, evolve.u64()}), ElementsAre(kTidePup, kMistDeer));
+    page_ = nullptr;
+    bool levelUp = false;
+    for (int frame = 0; frame < 30 && !levelUp; ++frame) {
+        runFrames(1);
+        if (PetCardDetail* shownDetail = findNode<PetCardDetail>()) {
+            for (engine::Node* child : shownDetail->getChildren())
+                levelUp |= dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+        }
+    }
+    EXPECT_TRUE(levelUp);
+    waitForReplies();
+    EXPECT_EQ(findNode<PetCardEvolution>(), nullptr);
+    EXPECT_EQ(collection_->evolutionScreen, nullptr);
+    EXPECT_TRUE(server.received(0x6600)) << "the collection is asked again";
+    EXPECT_FALSE(server.received(0x6602)) << "the evolved card is shown, not the old one asked again";
+    PetCardDetail* detail = findNode<PetCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detailsOpen(), 1u);
+    EXPECT_EQ(detail->reply().card->quality, 7);
+    EXPECT_EQ(detail->reply().card->level, 1);
+    EXPECT_EQ(detail->reply().mode, 0) << "opened for a card";
+    saveScreenshot("pet-evolution-done");
+    server.with([](sample::Realm& realm) {
+        EXPECT_EQ(sample::petCards(realm).find(kTidePup), nullptr) << "the materials are spent";
+        EXPECT_EQ(sample::petCards(realm).find(kMistDeer), nullptr);
+    });
+}
+
+TEST_F(CardEvolving, AnotherRecordClearsTheMaterialsAndOnlyFiveAreKept) {
+    PetCardEvolution& page = openWith(kReefCrab);
+    std::vector<PetCardInfoBase> cards(7);
+    std::vector<PetCardInfoBase*> handed;
+    for (size_t index = 0; index < cards.size(); ++index) {
+        cards[index].id = 500 + index;
+        handed.push_back(&cards[index]);
+    }
+    page.setSupplementPetCard(handed);
+    EXPECT_EQ(page.supplementCards().size(), 5u);
+    EXPECT_EQ(page.supplementCards().back()->id, 504u);
+    EXPECT_TRUE(shown().isVisible("b1")) << "the picker's choice shows the button whatever its number";
+
+    server.forgetRequests();
+    page.setMasterPetCard(page.getMasterPetCard());
+    EXPECT_EQ(server.next(0x6628).u64(), kReefCrab) << "the same record asks the preview again";
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(page.supplementCards().size(), 5u) << "and keeps the materials";
+    EXPECT_TRUE(shown().isVisible("b2")) << "five are not the two the preview asks for";
+
+    PetCardInfoBase same = *page.getMasterPetCard();
+    page.setMasterPetCard(&same);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(page.supplementCards().empty()) << "another record, even of the same card, starts afresh";
+    EXPECT_FALSE(shown().get("5")->getChildren().empty()) << "the plus mark is back";
+}
+
+TEST_F(CardEvolving, RefusalsLeaveTheScreenAsItWas) {
+    // A card below its cap: the preview refuses the material slots.
+    PetCardEvolution& page = openWith(kStormHawk);
+    EXPECT_EQ(page.previewState(), PetCardEvolution::kMaterialsRefused);
+    tap("1");
+    EXPECT_EQ(warningLine(), "You have no other cards to feed it.");
+    EXPECT_EQ(picker(), nullptr);
+
+    tap("b2");
+    EXPECT_FALSE(server.received(0x662c)) << "the second button does nothing";
+    page.setSupplementPetCard({});
+    tap("b1");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Raise the card to its highest level first.");
+    EXPECT_EQ(findNode<PetCardEvolution>(), &page) << "a refused evolution keeps the screen open";
+
+    server.replyTo(0x6628, Packet::refusal(0x6629, "That pet card is gone."));
+    page.setMasterPetCard(page.getMasterPetCard());
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "That pet card is gone.");
+    EXPECT_EQ(shown().textOf("tx1"), "Storm Hawk");
+
+    server.forgetRequests();
+    tap("close");
+    page_ = nullptr;
+    runFrames(3);
+    sample::Request detail = server.next(0x6602);
+    EXPECT_EQ(detail.u64(), kStormHawk) << "closing without evolving asks the card's detail again";
+    EXPECT_EQ(detail.u8(), 0);
+    quivane::closeNetWait();
+}
+
+TEST_F(CardEvolving, WithoutAMasterCardTheSlotsAskForOne) {
+    PetCardEvolution* page = open(PetCardEvolution::create(nullptr));
+    ASSERT_NE(page, nullptr);
+    page_ = page;
+    EXPECT_TRUE(shown().isVisible("cwno"));
+    EXPECT_FALSE(server.received(0x6628));
+    tap("2");
+    EXPECT_EQ(warningLine(), "Choose the card to evolve first.");
+    tap("cw1no");
+    tap("close");
+    runFrames(3);
+    EXPECT_FALSE(server.received(0x6602)) << "it was opened for no card";
+}
+
+} // namespace
+} // namespace test
