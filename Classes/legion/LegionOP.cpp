@@ -12,6 +12,7 @@
 #include "Classes/legion/LegionMemberMessages.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -199,8 +200,7 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
         return;
     if (reply.isSuccess()) {
         hideTopScreen(false);
-        PENDING("LegionGetInfo::node", reply.legion, centre_);
-        return;
+        return openScreen(LegionGetInfo::node(GIT_MENU, reply.legion, centre_));
     }
     if (package.getResult() == LGetInfoResponse::kRefusalWithoutFlag) {
         GameSetData* settings = GameSetData::getInstance();
