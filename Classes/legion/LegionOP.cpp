@@ -12,6 +12,8 @@
 #include "Classes/legion/LegionMemberMessages.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -199,8 +201,7 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
         return;
     if (reply.isSuccess()) {
         hideTopScreen(false);
-        PENDING("LegionGetInfo::node", reply.legion, centre_);
-        return;
+        return openScreen(LegionGetInfo::node(GIT_MENU, reply.legion, centre_));
     }
     if (package.getResult() == LGetInfoResponse::kRefusalWithoutFlag) {
         GameSetData* settings = GameSetData::getInstance();
@@ -250,7 +251,8 @@ void LegionOP::HandlePreCreate(NetPackage& package) {
     if (package.truncated())
         return;
     if (!reply.isSuccess()) {
-        PENDING("LegionNpcMenu::setVisible", true);
+        if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+            dialog->setVisible(true);
         return showError(reply.GetErrorMsg());
     }
     PENDING("LegionCreate::node", npc_ ? &*npc_ : nullptr, int(reply.cost), centre_);
@@ -310,8 +312,10 @@ void LegionOP::HandleDisband(NetPackage& package) {
     GetUserInfo();
 }
 
-LegionNpcMenu* LegionOP::CreateMenu(NpcMenu*, Npc*) {
-    return QUERY_PENDING("LegionNpcMenu::getLegionNpcMenu", nullptr);
+LegionNpcMenu* LegionOP::CreateMenu(NpcMenu* menu, Npc* npc) {
+    LegionNpcMenu* dialog = LegionNpcMenu::getLegionNpcMenu(menu, npc, centre_);
+    centre_->LNCaddListener(dialog);
+    return dialog;
 }
 
 // Invitations.
