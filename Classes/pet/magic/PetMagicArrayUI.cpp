@@ -15,9 +15,9 @@
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/magic/PetAssistSelect.h"
+#include "Classes/pet/magicskill/PetMagicSkillDetail.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -311,7 +311,7 @@ void PetMagicArrayUI::touchMain() {
 void PetMagicArrayUI::touchSkill(Layout::Component& icon) {
     if (!mainCard_ || icon.getTag() == kNoSkill)
         return;
-    PENDING("PetMagicSkillDetail::create");
+    openScreenAbove(*this, PetMagicSkillDetail::create(mainCard_->id, uint32_t(icon.getTag())));
 }
 
 } // namespace quivane
