@@ -169,5 +169,36 @@ TEST_F(MagicArray, ARefusedPickerListClosesThePicker) {
     EXPECT_EQ(findNode<PetAssistSelect>(), nullptr);
 }
 
+TEST_F(MagicArray, ABrokenArrayARefusedCallAndAMissingPickerLeaveWhatIsShown) {
+    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    PetMagicArrayUI& array = openArray();
+
+    // An array cut off after its centre flag.
+    push(sample::Packet(0x6635).u8(1));
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_NE(array.mainCard(), nullptr);
+    EXPECT_EQ(array.mainCard()->id, kEmberFox);
+    EXPECT_TRUE(holdsCard("d1"));
+    EXPECT_EQ(part("j1").getTag(), 700);
+
+    push(sample::Packet::refusal(0x6607, "That card rests today."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "That card rests today.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(holdsCard("d1"));
+    server.forgetRequests();
+    push(sample::Packet(0x6607));
+    server.next(0x6634);
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+
+    loseFile(PetAssistSelect::kLayout);
+    tap("d4");
+    runFrames(2);
+    EXPECT_EQ(findNode<PetAssistSelect>(), nullptr);
+    EXPECT_FALSE(netWaitShown()) << "no picker will end the wait";
+}
+
 } // namespace
 } // namespace test
