@@ -191,5 +191,16 @@ TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     EXPECT_FALSE(netWaitShown());
 }
 
+TEST_F(Summoning, WithoutItsLayoutTheScreenClosesOnTheFirstInformation) {
+    loseFile(PetCardObtain::kLayout);
+    screen_ = PetCardObtain::create();
+    open(screen_.get());
+    waitForReplies();
+    runFrames(1);
+    EXPECT_TRUE(screen_->getClosed());
+    EXPECT_EQ(screen_->getParent(), nullptr) << "its stack let it go";
+    EXPECT_FALSE(netWaitShown());
+}
+
 } // namespace
 } // namespace test
