@@ -2,6 +2,7 @@
 // server's refusals.
 
 #include "Classes/pet/magic/PetMagicArrayUI.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/magic/PetAssistSelect.h"
@@ -93,7 +94,10 @@ TEST_F(MagicArray, ShowsTheCentreCardTheAssistsTheMagicSkillsAndTheLines) {
 }
 
 TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {
-    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    changeStore([](sample::PetCardStore& store) {
+        store.inSlot(4)->assistSlot = 0;
+        store.find(kMossTurtle)->fresh = true;
+    });
     PetMagicArrayUI& array = openArray();
     tap("d4");
     PetAssistSelect& pick = picker();
@@ -107,6 +111,18 @@ TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {
                   model->getPosition().y + float(index) * model->getContentSize().height);
         EXPECT_EQ(LayoutView(const_cast<engine::Node*>(entry)).get("1")->getUserData(), &pick.cards()[index]);
     }
+    // Moss Turtle, locked and new, wears both marks, the new one over the lock.
+    ASSERT_EQ(pick.cards()[0].id, kMossTurtle);
+    const ItemShow* cell = nullptr;
+    for (const engine::Node* child : LayoutView(pick.entries()[0]).get("1")->getChildren())
+        if (!cell)
+            cell = dynamic_cast<const ItemShow*>(child);
+    ASSERT_NE(cell, nullptr);
+    const engine::Node* lock = cell->getChildByTag(kPetCardLockTag);
+    const engine::Node* fresh = cell->getChildByTag(ItemShow::kNewMark);
+    ASSERT_TRUE(lock && fresh);
+    EXPECT_EQ(lock->getZOrder(), 100);
+    EXPECT_EQ(fresh->getZOrder(), 101);
     saveScreenshot("pet-assist-picker");
 
     choose(pick, kMossTurtle);
