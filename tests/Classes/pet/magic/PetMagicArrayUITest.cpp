@@ -2,9 +2,12 @@
 // server's refusals.
 
 #include "Classes/pet/magic/PetMagicArrayUI.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pet/PetCardCell.h"
+#include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/magic/PetAssistSelect.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "tests/Classes/pet/PetCardScreens.h"
@@ -214,6 +217,42 @@ TEST_F(MagicArray, ABrokenArrayARefusedCallAndAMissingPickerLeaveWhatIsShown) {
     runFrames(2);
     EXPECT_EQ(findNode<PetAssistSelect>(), nullptr);
     EXPECT_FALSE(netWaitShown()) << "no picker will end the wait";
+}
+
+TEST_F(MagicArray, AMarkupNameAndAPlaceOutsideTheArrayAreShownSafely) {
+    constexpr uint64_t kTidePup = 9004;
+    constexpr uint64_t kStormHawk = 9003;
+    changeStore([](sample::PetCardStore& store) {
+        store.called()->called = false;
+        store.find(kTidePup)->called = true;
+    });
+    PetMagicArrayUI& array = openArray();
+    // The array as a server might send it: the centre, and one assist at a place the array lacks.
+    sample::PetCard hawk = storeCard(kStormHawk);
+    hawk.assistSlot = 7;
+    hawk.level = 33;
+    sample::Packet reply(0x6635);
+    sample::writePetCardBlock(reply.u8(1), storeCard(kTidePup));
+    sample::writePetCardBlock(reply.u16(1), hawk);
+    push(reply.u16(0).u16(0));
+    runFrames(2);
+    ASSERT_NE(array.model(), nullptr);
+    std::vector<std::string> titles;
+    for (const engine::Node* child : array.model()->getChildren())
+        if (const auto* view = dynamic_cast<const TextShow*>(child))
+            titles.push_back(view->displayedText());
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Lv.5 Tide <Pup>") << "the name is text, not markup";
+
+    for (int number = 1; number <= PetMagicArrayUI::kPlaces; ++number)
+        EXPECT_NE(array.layout().textOf("f" + std::to_string(number)), "Storm Hawk") << number;
+    // The collection still hears of the card the array could not place.
+    const PetCardListResponse* list = collection_->cardList();
+    ASSERT_NE(list, nullptr);
+    bool told = false;
+    for (const auto& card : list->cards)
+        told = told || (card->id == kStormHawk && card->level == 33);
+    EXPECT_TRUE(told);
 }
 
 } // namespace
