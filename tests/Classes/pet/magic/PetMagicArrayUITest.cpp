@@ -255,5 +255,24 @@ TEST_F(MagicArray, AMarkupNameAndAPlaceOutsideTheArrayAreShownSafely) {
     EXPECT_TRUE(told);
 }
 
+TEST_F(MagicArray, ASecondListReplacesThePickersEntries) {
+    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    openArray();
+    tap("d4");
+    PetAssistSelect& pick = picker();
+    ASSERT_GT(pick.entries().size(), 1u);
+    sample::Packet again(0x6640);
+    sample::writePetCardBlock(again.u16(1), storeCard(kMossTurtle));
+    push(again);
+    runFrames(2);
+    ASSERT_EQ(pick.cards().size(), 1u);
+    ASSERT_EQ(pick.entries().size(), 1u);
+    EXPECT_EQ(LayoutView(pick.entries()[0]).get("1")->getUserData(), &pick.cards()[0]);
+    EXPECT_EQ(LayoutView(pick.entries()[0]).textOf("tx1"), "Moss Turtle");
+    choose(pick, kMossTurtle);
+    EXPECT_EQ(server.next(0x6638).u32(), 4u);
+    waitForReplies();
+}
+
 } // namespace
 } // namespace test
