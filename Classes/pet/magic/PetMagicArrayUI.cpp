@@ -127,6 +127,9 @@ void PetMagicArrayUI::onArray(NetPackage& package) {
     }
     auto reply = std::make_unique<PetMagicArrayInfoResponse>();
     reply->read(package);
+    // A broken answer says nothing of the array: what is shown stays.
+    if (package.truncated())
+        return closeNetWait();
     // The old records go only after nothing points at them.
     mainCard_ = nullptr;
     array_ = std::move(reply);
@@ -298,7 +301,10 @@ void PetMagicArrayUI::touchPlace(Layout::Component& place, int number) {
             return SendHandler::sendMessage(PetCardDetailRequest(card->id, kDetailOfMagicArray));
         return closeNetWait();
     }
-    openScreenAbove(*this, PetAssistSelect::create(number));
+    PetAssistSelect* picker = PetAssistSelect::create(number);
+    if (!picker)
+        return closeNetWait();
+    openScreenAbove(*this, picker);
 }
 
 void PetMagicArrayUI::touchMain() {
