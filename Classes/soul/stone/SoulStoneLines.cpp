@@ -4,9 +4,9 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/soul/stone/SoulStoneEnhanceData.h"
 #include "Classes/soul/stone/SoulStoneRecords.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -21,8 +21,9 @@ constexpr float kValueInset = 2;
 } // namespace
 
 MenuManage* soulScreenStack() {
-    if (MenuManage* frame = QUERY_PENDING("SoulMenu::getInstance", static_cast<MenuManage*>(nullptr)))
-        return frame;
+    if (const SoulMenu* frame = SoulMenu::getInstance())
+        if (MenuManage* stack = frame->getControllerMenuManage())
+            return stack;
     return mainScreenStack();
 }
 

@@ -2,16 +2,19 @@
 // played against the stand-in server's ten stones.
 
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShowParse.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/soul/stone/MaterialItemShow.h"
 #include "Classes/soul/stone/SoulStoneDetailMenu.h"
 #include "Classes/soul/stone/SoulStoneEffectMenu.h"
 #include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/soul/stone/SoulStoneRecords.h"
 #include "Classes/soul/stone/SoulStoneSaveMenu.h"
+#include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "tests/support/game/InGame.h"
@@ -106,6 +109,35 @@ TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     push(Packet(kListReply, 1).string("Come back later.").u8(1));
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Come back later.");
+}
+
+TEST_F(SoulStones, TheSoulMenusStoneTabHostsThePageAndItsPopUpsOpenOnItsStack) {
+    user().setLevel(45);
+    tap("nk2");
+    ASSERT_TRUE(runUntil([this] { return isShown("2"); }, 2));
+    tap("2");
+    waitForReplies();
+    tap("num3");
+    waitForReplies();
+    SoulMenu* frame = SoulMenu::getInstance();
+    ASSERT_NE(frame, nullptr);
+    SoulStoneMenu* page = findNode<SoulStoneMenu>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getParent(), frame);
+    EXPECT_TRUE(page->getSurface()->isVisible());
+    saveScreenshot("soul-menu-stones");
+
+    tap("b1");
+    runFor(0.5);
+    SoulStoneEffectMenu* effects = findNode<SoulStoneEffectMenu>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->getControllerMenuManage(), frame->getControllerMenuManage());
+    tap("close");
+    runFor(0.5);
+    tapStone(*page, 1);
+    waitForReplies();
+    EXPECT_NE(findNode<SoulStoneDetailMenu>(), nullptr);
+    saveScreenshot("soul-menu-stone-detail");
 }
 
 TEST_F(SoulStones, TheEffectListPairsItsEntriesInTwoColumns) {
