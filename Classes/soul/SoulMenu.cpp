@@ -4,6 +4,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -116,7 +117,9 @@ void SoulMenu::showStones() {
     hidePagesBut(stones_);
     if (stones_)
         return stones_->setVisible(true);
-    PENDING("SoulStoneMenu::create");
+    stones_ = SoulStoneMenu::create();
+    if (stones_)
+        addChild(stones_);
 }
 
 void SoulMenu::goBack(int uiType, int flag) {
