@@ -4,6 +4,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/soul/skill/SoulSkill.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -92,7 +93,7 @@ void SoulMenu::setState(char tab) {
 }
 
 void SoulMenu::hidePagesBut(const engine::Node* shown) {
-    for (engine::Node* page : {slots_, tree_, stones_}) {
+    for (engine::Node* page : std::initializer_list<engine::Node*>{slots_, tree_, stones_}) {
         if (page && page != shown)
             page->setVisible(false);
     }
@@ -107,9 +108,16 @@ void SoulMenu::showSlots() {
 
 void SoulMenu::showTree() {
     hidePagesBut(tree_);
-    if (tree_)
+    if (tree_) {
         tree_->setVisible(true);
-    PENDING("SoulSkill::node");
+    } else {
+        tree_ = SoulSkill::node();
+        if (!tree_)
+            return;
+        addChild(tree_);
+    }
+    // The tree is asked for on every visit.
+    tree_->init();
 }
 
 void SoulMenu::showStones() {

@@ -8,6 +8,8 @@
 
 namespace quivane {
 
+class SoulSkill;
+
 class SoulMenu final : public Screen {
 public:
     enum Tab : char { kSlots = 0, kTree = 1, kStones = 2 };
@@ -24,6 +26,9 @@ public:
     /// Shows that page and puts its tab down. Another value leaves the pages and puts every tab up.
     void setState(char tab);
     char getState() const { return tab_; }
+
+    /// Null until the tree's tab was first shown.
+    SoulSkill* getSoulSkill() const { return tree_; }
 
     /// A pop-up over the frame has closed; the slot page hears of it while it is shown.
     void goBack(int uiType, int flag) override;
@@ -42,7 +47,7 @@ private:
 
     char tab_ = kSlots;
     engine::Node* slots_ = nullptr;
-    engine::Node* tree_ = nullptr;
+    SoulSkill* tree_ = nullptr;
     engine::Node* stones_ = nullptr;
 
     static inline SoulMenu* soulMenu = nullptr;
