@@ -4,6 +4,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/soul/skill/SoulPack.h"
 #include "Classes/soul/skill/SoulSkill.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -103,7 +104,11 @@ void SoulMenu::showSlots() {
     hidePagesBut(slots_);
     if (slots_)
         return slots_->setVisible(true);
-    PENDING("SoulPack::node");
+    slots_ = SoulPack::node();
+    if (!slots_)
+        return;
+    addChild(slots_);
+    slots_->init();
 }
 
 void SoulMenu::showTree() {
@@ -129,7 +134,7 @@ void SoulMenu::showStones() {
 
 void SoulMenu::goBack(int uiType, int flag) {
     if (tab_ == kSlots && slots_)
-        PENDING("SoulPack::goBack", uiType, flag);
+        slots_->goBack(uiType, flag);
 }
 
 bool SoulMenu::checkController(MenuController* other) {

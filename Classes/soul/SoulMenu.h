@@ -8,6 +8,7 @@
 
 namespace quivane {
 
+class SoulPack;
 class SoulSkill;
 
 class SoulMenu final : public Screen {
@@ -29,6 +30,8 @@ public:
 
     /// Null until the tree's tab was first shown.
     SoulSkill* getSoulSkill() const { return tree_; }
+    /// Null until the slots' tab was first shown.
+    SoulPack* getSoulPack() const { return slots_; }
 
     /// A pop-up over the frame has closed; the slot page hears of it while it is shown.
     void goBack(int uiType, int flag) override;
@@ -46,7 +49,7 @@ private:
     void hidePagesBut(const engine::Node* shown);
 
     char tab_ = kSlots;
-    engine::Node* slots_ = nullptr;
+    SoulPack* slots_ = nullptr;
     SoulSkill* tree_ = nullptr;
     engine::Node* stones_ = nullptr;
 

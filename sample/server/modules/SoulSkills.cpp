@@ -1,7 +1,8 @@
 // The soul skills. The soul tree holds ten of them on a grid wider than the page, and teaches them for soul
-// experience; it is closed to a role below level 45. The slots hold the learnt ones: three are open, the rest
-// of a million are locked, and eight can be opened for diamonds. Opening the first awakens the role's soul,
-// which raises it to the tree's level. Any slot's skill may be set as the role's soul skill.
+// experience; it is closed to a role below level 45. The slots hold the role's first soul skill and the
+// learnt ones: four are open, the rest of a million are locked, and eight can be opened for diamonds. Opening
+// the first awakens the role's soul, which raises it to the tree's level. Any slot's skill may be set as the
+// role's soul skill.
 
 #include "sample/server/modules/SoulSkills.h"
 
@@ -86,9 +87,9 @@ struct SoulSkills {
         {3, 0, 3010, "Soul Harvest", 40, 0, 1, 3005, false,
          "Each foe that falls near you gives back a soul."},
     };
-    int32_t openSlots = 3;
-    /// The learnt skills in the slots, in slot order.
-    std::vector<uint32_t> slotted = {3001, 3002};
+    int32_t openSlots = 4;
+    /// In slot order: the role's first soul skill, then the learnt ones.
+    std::vector<uint32_t> slotted = {kSoulStorm, 3001, 3002};
     bool awakened = false;
 
     Node* find(uint32_t id) {
@@ -98,7 +99,7 @@ struct SoulSkills {
 };
 
 uint32_t slotPrice(const SoulSkills& souls) {
-    return kDiamondsPerSlot * uint32_t(souls.openSlots - 2);
+    return kDiamondsPerSlot * uint32_t(souls.openSlots - 3);
 }
 
 uint32_t learnCost(const Node& node) {
@@ -119,12 +120,25 @@ Skill shortcutOf(const Node& node) {
                  .displayType = kCastPose};
 }
 
+/// The shortcut of a slot's skill: a node of the tree, or the role's first soul skill, which the character's
+/// tree knows.
+std::optional<Skill> slotSkillOf(SoulSkills& souls, uint32_t id) {
+    if (const Node* node = souls.find(id))
+        return shortcutOf(*node);
+    if (const Technique* technique = id == kSoulStorm ? findTechnique(id) : nullptr) {
+        Skill skill = technique->skill;
+        skill.level = 0;
+        return skill;
+    }
+    return std::nullopt;
+}
+
 Packet slotsOf(SoulSkills& souls) {
     Packet slots(kSlotsReply);
     slots.u32(uint32_t(souls.openSlots)).u32(uint32_t(kTotalSlots)).u32(souls.slotted.size());
     for (uint32_t id : souls.slotted) {
-        const Node* node = souls.find(id);
-        slots.u32(id).u16(node ? node->icon : 0).u16(node ? node->level : 0);
+        const std::optional<Skill> skill = slotSkillOf(souls, id);
+        slots.u32(id).u16(skill ? skill->icon : 0).u16(skill ? skill->level : 0);
     }
     return slots;
 }
@@ -231,11 +245,11 @@ void learn(Realm& realm, Request& request) {
 void setSoulSkill(Realm& realm, Request& request) {
     SoulSkills& souls = realm.state<SoulSkills>();
     const uint32_t id = request.u32();
-    const Node* node = souls.find(id);
-    if (!node || std::find(souls.slotted.begin(), souls.slotted.end(), id) == souls.slotted.end())
+    const std::optional<Skill> skill = slotSkillOf(souls, id);
+    if (!skill || std::find(souls.slotted.begin(), souls.slotted.end(), id) == souls.slotted.end())
         return realm.send(Packet::refusal(kSetSoulSkillReply, "That soul skill is not in a slot."));
     Role& role = realm.state<Role>();
-    role.soulSkill = shortcutOf(*node);
+    role.soulSkill = skill;
     Packet notice(kShortcutSet);
     realm.send(writeShortcut(notice.u8(kSoulShortcut).u8(kSoulSlot), *role.soulSkill));
     realm.send(Packet(kSetSoulSkillReply));

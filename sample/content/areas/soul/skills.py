@@ -44,7 +44,8 @@ def slot_cell():
         canvas("x2", w=ICON, h=ICON, skin=SLOT).pin(0.5, 0, 0, 6),
         image("x1", "hunji/selected.png", 70, 70).pin(0.5, 0, 0, -1),
         image("x3", "hunji/lock.png", ICON, ICON).pin(0.5, 0, 0, 6),
-        label("dengji", "", 13, w=CELL[0], h=22).pin(0.5, 1, 0, -4)), w=CELL[0], h=CELL[1], skin=PANEL)
+        label("dengji", "", 13, w=CELL[0], h=22).pin(0.5, 1, 0, -4), w=CELL[0], h=CELL[1]),
+        w=CELL[0], h=CELL[1], skin=PANEL)
 
 
 def slots():
@@ -78,4 +79,4 @@ def build(content):
     # White, so that they show on any ground; the divination cards tint the same ones.
     content.file("fonts/zi/number/num.png", art.digits(16, 23, art.WHITE))
     content.file("fonts/zi/number/lv.png", art.caption("Lv", 14, art.WHITE))
-    content.texts(Text.WARNING, {69: "No soul skill is set. Touch one of yours to set it."})
+    content.texts(Text.WARNING, {69: "No soul skill is set."})
