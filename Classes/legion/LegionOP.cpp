@@ -13,6 +13,7 @@
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/found/LegionCreate.h"
+#include "Classes/legion/found/LegionDeclaration.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/login/LoginData.h"
@@ -272,7 +273,7 @@ void LegionOP::HandleDeclaration(NetPackage& package) {
     reply.read(package);
     if (package.truncated())
         return;
-    PENDING("LegionDeclaration::node", reply.editable, reply.declaration, npc_ ? &*npc_ : nullptr, centre_);
+    LegionDeclaration::node(reply.editable, reply.declaration, npc_ ? &*npc_ : nullptr, centre_);
 }
 
 void LegionOP::Quit(const UnitId*) {
