@@ -12,6 +12,8 @@
 #include "Classes/legion/LegionMemberMessages.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/found/LegionCreate.h"
+#include "Classes/legion/found/LegionDeclaration.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/login/LoginData.h"
@@ -255,7 +257,7 @@ void LegionOP::HandlePreCreate(NetPackage& package) {
             dialog->setVisible(true);
         return showError(reply.GetErrorMsg());
     }
-    PENDING("LegionCreate::node", npc_ ? &*npc_ : nullptr, int(reply.cost), centre_);
+    LegionCreate::node(npc_ ? &*npc_ : nullptr, int(reply.cost), centre_);
 }
 
 void LegionOP::Declaration(const UnitId* npc) {
@@ -271,7 +273,7 @@ void LegionOP::HandleDeclaration(NetPackage& package) {
     reply.read(package);
     if (package.truncated())
         return;
-    PENDING("LegionDeclaration::node", reply.editable, reply.declaration, npc_ ? &*npc_ : nullptr, centre_);
+    LegionDeclaration::node(reply.editable, reply.declaration, npc_ ? &*npc_ : nullptr, centre_);
 }
 
 void LegionOP::Quit(const UnitId*) {
