@@ -9,6 +9,7 @@
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
@@ -454,7 +455,7 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     case 7:
         return openOnMainStack(QVVipMainScene::getInstance(true));
     case 8:
-        return PENDING("CDivine::getInstance, opened on the main stack");
+        return openOnMainStack(CDivine::getInstance());
     case 9:
         return openOnMainStack(CardRecharge::node(nullptr));
     case 10:
