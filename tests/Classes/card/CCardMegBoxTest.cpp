@@ -81,7 +81,7 @@ TEST_F(CardInfoBox, ShowsTheAttributeInTenthsAsPercentagesOrPlainNumbers) {
     };
     for (const Case& each : {Case{10, 125, 140, "Critical12.5%", "Critical14%"},
                              Case{10, 120, 133, "Critical12%", "Critical13.3%"},
-                             Case{3, 125, 149, "Critical12", "Critical14"}}) {
+                             Case{21, 125, 149, "Critical12", "Critical14"}}) {
         open(card(each.nameId, each.value, each.next, 10), 100);
         EXPECT_EQ(figure("xianshi3").first, each.now) << each.nameId << " " << each.value;
         EXPECT_EQ(figure("xianshi4").first, each.later);

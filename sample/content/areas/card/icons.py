@@ -1,18 +1,17 @@
 """The animated icons of the blood-soul cards: a scene for each card colour, with one animation for each icon."""
-from builder import art
-from builder.editor import flipbook
+from builder import art, editor
 
-COLOURS = (art.STEEL, art.MIST, art.BLUE, art.PURPLE, art.ORANGE, art.GOLD)
-SYMBOLS = "✦✧❖✶✷✸✹✺❂☀☽★"
-SIZE = 56
+COLOURS = [art.MIST, art.PAPER, art.BLUE, art.PURPLE, art.ORANGE, art.RED]
+ANIMATIONS = 3
+ICON_SYMBOLS = ["◆", "✦", "❂"]
 
 
-def frames(symbol, colour):
-    """A card face that brightens and dims again."""
-    return [art.icon(symbol, art.lighter(colour, share), SIZE, round_=True) for share in (0, 0.15, 0.3, 0.15)]
+def icon_frames(symbol, colour):
+    return [art.icon(symbol, art.lighter(colour) if frame % 2 else colour, 48, round_=True) for frame in range(2)]
 
 
 def build(content):
-    for number, colour in enumerate(COLOURS):
-        icons = (flipbook(f"{icon:06d}", frames(symbol, colour)) for icon, symbol in enumerate(SYMBOLS, 1))
-        content.resource(f"uieffect/ninghun/{number:06d}/output/scene.xml", *icons)
+    for colour, tint in enumerate(COLOURS):
+        content.resource(f"uieffect/ninghun/{colour:06d}/output/scene.xml",
+                         *(editor.flipbook(f"{number:06d}", icon_frames(ICON_SYMBOLS[number - 1], tint))
+                           for number in range(1, ANIMATIONS + 1)))

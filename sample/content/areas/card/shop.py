@@ -40,7 +40,7 @@ def build(content):
     content.layout(PAGE_LAYOUT, page())
     content.ui_picture(f"{PICTURES}/gold.png", art.icon("G", art.GOLD, 20, round_=True))
     content.ui_picture(f"{PICTURES}/hun.png", art.icon("F", art.RED, 20, round_=True))
-    content.file("txtimg/xhsp.png", art.icon("F", art.RED, 20, round_=True))
+    content.file("txtimg/xhsp.png", art.icon("◈", art.RED, 28, round_=True))
     content.texts(Text.WARNING, {
         567: "<f>Buy</f><p/><f>{4%s}</f><p/><f>for</f><p/><f {0%s}>.</f><f>{1%d}</f><p/><f>and</f><p/>"
              "<f {2%s}>.</f><f>{3%d}</f><f>?</f>",

@@ -23,10 +23,10 @@ std::unique_ptr<SoulShopResponse> offer(int count, uint32_t goldPrice = 300, uin
     response->count = uint16_t(count);
     for (int index = 0; index < count; ++index) {
         auto item = std::make_unique<SoulShopItem>();
-        item->nameId = uint32_t(8 + index % 18);
+        item->nameId = uint32_t(9 + index % 18);
         item->colour = uint8_t(2 + index % 4);
         item->name = "Card " + std::to_string(index + 1);
-        item->iconId = 1;
+        item->iconId = uint32_t(1 + index % 3);
         item->goldPrice = index == 1 ? 0 : goldPrice;
         item->fragmentPrice = fragmentPrice;
         response->items.push_back(std::move(item));
@@ -129,7 +129,7 @@ TEST_F(SoulShopTest, ATouchedCardOpensInTheInfoBoxWhoseBuyButtonBuysIt) {
                                .u8(0)
                                .u8(1));
     tap(*page(0).get("kuang2"));
-    EXPECT_EQ(server.next(0x6123).body, Packet(0).u32(9).u8(3).body);
+    EXPECT_EQ(server.next(0x6123).body, Packet(0).u32(10).u8(3).body);
     waitForReplies();
     auto* box = findNode<CCardMegBox>();
     ASSERT_TRUE(box);
@@ -162,7 +162,7 @@ TEST_F(SoulShopTest, ABuyButtonAsksAndAPurchaseLowersBothBalancesAndFloatsWhatWa
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), testing::HasSubstr("Card 3"));
     confirm();
-    EXPECT_EQ(server.next(0x6125).body, Packet(0).u32(10).u8(4).body);
+    EXPECT_EQ(server.next(0x6125).body, Packet(0).u32(11).u8(4).body);
     waitForReplies();
     EXPECT_EQ(shop->goldBalance(), 700u);
     EXPECT_EQ(shop->fragmentBalance(), 30u);
