@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/pack/CLicensing.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 
@@ -68,6 +69,13 @@ protected:
         return {};
     }
     bool visible(const std::string& name) const { return isShown(name); }
+    /// The colour of the text in a figure frame.
+    qv::Color colourOf(const std::string& frame) const {
+        for (engine::Node* child : view().get(frame)->getChildren())
+            if (auto* shown = dynamic_cast<TextShow*>(child); shown && shown->getLayer())
+                return shown->getLayer()->getText().attributeAt(0).color;
+        return {};
+    }
 
     // Held, so that a closed box can still be asked.
     engine::Ref<CCardMegBox> box;
@@ -166,6 +174,7 @@ TEST_F(CardInfoBox, ALevelUpPaysTheCostShownAndComparesTheNextCostWithWhatIsLeft
     Spent listener;
     open(card(10, 125, 140, 60), 100, CCardMegBox::kCardBox, &listener);
     EXPECT_EQ(figure("xianshi5").first, "60");
+    EXPECT_EQ(colourOf("xianshi5"), qv::COLOR_WHITE) << "affordable";
     saveScreenshot("card_info_box");
 
     server.replyTo(0x611F, Packet(0x6120)
@@ -189,6 +198,7 @@ TEST_F(CardInfoBox, ALevelUpPaysTheCostShownAndComparesTheNextCostWithWhatIsLeft
     EXPECT_EQ(figure("xianshi3").first, "Critical14%");
     EXPECT_EQ(figure("xianshi4").first, "Critical16%");
     EXPECT_EQ(figure("xianshi5").first, "50");
+    EXPECT_EQ(colourOf("xianshi5"), qv::COLOR_RED) << "more than the 40 soul points left";
     saveScreenshot("card_info_box_cost_too_high");
 
     server.replyTo(0x611F, Packet::refusal(0x6120, "Not enough soul points."));
@@ -197,6 +207,17 @@ TEST_F(CardInfoBox, ALevelUpPaysTheCostShownAndComparesTheNextCostWithWhatIsLeft
     EXPECT_EQ(warningLine(), "Not enough soul points.");
     EXPECT_EQ(box->card().level, 5);
     EXPECT_EQ(listener.told.size(), 1u);
+}
+
+TEST_F(CardInfoBox, ACostEqualToTheSoulPointsIsAffordable) {
+    open(card(10, 125, 140, 60), 60);
+    EXPECT_EQ(colourOf("xianshi5"), qv::COLOR_WHITE);
+    EXPECT_EQ(colourOf("xianshi3"), qv::COLOR_GREEN);
+    EXPECT_EQ(colourOf("xianshi4"), qv::COLOR_RED);
+    box->setClosedEvent();
+    runFrames(2);
+    open(card(10, 125, 140, 61), 60);
+    EXPECT_EQ(colourOf("xianshi5"), qv::COLOR_RED);
 }
 
 TEST_F(CardInfoBox, AShortLevelUpReplyChangesNothing) {
