@@ -1,5 +1,5 @@
 // The requests of the card pack, the equipped panel and the card info box: a card's detail, equipping and
-// taking off, locking, levelling up, dissolving one card, and the whole pack again.
+// taking off, locking and levelling up. Dissolving and the whole pack are the divination module's.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/DivineCards.h"
@@ -16,10 +16,6 @@ constexpr uint16_t kEquippedPush = 0x6106;
 constexpr uint16_t kPackPush = 0x6107;
 constexpr uint16_t kDetailAsked = 0x610A;
 constexpr uint16_t kDetail = 0x610B;
-constexpr uint16_t kSwallow = 0x610E;
-constexpr uint16_t kSwallowed = 0x610F;
-constexpr uint16_t kPackAsked = 0x6110;
-constexpr uint16_t kPack = 0x6111;
 constexpr uint16_t kLock = 0x6113;
 constexpr uint16_t kLocked = 0x6114;
 constexpr uint16_t kLevelUp = 0x611F;
@@ -126,42 +122,11 @@ void levelUp(Realm& realm, Request& request) {
     realm.send(reply.string(card->level >= kTopLevel ? "Highest level" : ""));
 }
 
-/// One card dissolved from its info box. The swallow panel's requests name its target, and the consume
-/// pop-up's no card; their modules answer those.
-void dissolve(Realm& realm, Request& request) {
-    const uint64_t id = request.u64();
-    DivineCardStore& store = divineCards(realm);
-    if (id == 0 || (store.swallowTarget != 0 && id == store.swallowTarget))
-        return;
-    BloodCard* card = store.inPack(id);
-    if (!card)
-        return realm.send(Packet::refusal(kSwallowed, "Only a card of the pack can be dissolved."));
-    if (card->lockState != 0)
-        return realm.send(Packet::refusal(kSwallowed, "Unlock the card first."));
-    const uint32_t soul = card->soulValue();
-    const uint32_t fragments = card->fragments;
-    store.removeFromPack(id);
-    store.soulPoints += soul;
-    store.fragments += fragments;
-    realm.send(Packet(kSwallowed).u8(1).u64(id).u32(soul).u32(fragments).u8(store.consumeFilter).u8(0));
-}
-
-void wholePack(Realm& realm, Request&) {
-    const DivineCardStore& store = divineCards(realm);
-    Packet reply(kPack);
-    reply.u16(store.pack.size());
-    for (const BloodCard& card : store.pack)
-        writeBloodCard(reply, card);
-    realm.send(reply);
-}
-
 const Module kDivineCardPack([](Routes& routes) {
     routes.on(kDetailAsked, detail);
     routes.on(kEquip, equip);
     routes.on(kLock, lock);
     routes.on(kLevelUp, levelUp);
-    routes.on(kSwallow, dissolve);
-    routes.on(kPackAsked, wholePack);
 });
 
 } // namespace
