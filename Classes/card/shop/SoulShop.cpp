@@ -330,10 +330,7 @@ void SoulShop::onCardDetail(NetPackage& package) {
     }
     detail.id = card.id;
     shownCard_ = card;
-    if (CCardMegBox* box = CCardMegBox::node(shownCard_, CCardMegBox::kSoulShopBox, soulPoints_, nullptr)) {
-        box->setAnchorPoint(align::kCenter);
-        openScreenAbove(*this, box);
-    }
+    openScreenAbove(*this, CCardMegBox::node(shownCard_, CCardMegBox::kSoulShopBox, soulPoints_, nullptr));
 }
 
 void SoulShop::onBought(NetPackage& package) {
@@ -366,7 +363,8 @@ void SoulShop::floatSpent(const char* canvas, TextId what, uint32_t amount) {
         return;
     auto* label =
         uprightLabel(qv::stringFormat("{0%s}-{1%d}", text(what), amount), kFloatSize, rgb::kRed, kFloatFont);
-    const engine::Point start = from->getPosition();
+    const engine::Size size = from->getContentSize();
+    const engine::Point start{from->getPositionX() + size.width / 2, from->getPositionY() + size.height / 2};
     label->setPosition(start);
     label->runAction(engine::act::sequence(
         engine::act::moveTo(kFloatSeconds, {start.x, start.y - kFloatRise}), engine::act::removeSelf()));

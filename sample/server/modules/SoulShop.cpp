@@ -30,13 +30,19 @@ struct ShopCard {
 
 // Thirteen cards, so that the last of three pages holds one.
 const ShopCard kCards[] = {
-    {8, 2, "Precision", 4, 1500, 10},       {9, 2, "Evasion", 5, 1500, 10},
-    {10, 3, "Critical", 6, 3000, 20},       {11, 3, "Tenacity", 7, 3000, 20},
-    {12, 3, "Swiftness", 8, 3000, 0},       {13, 4, "Leech", 9, 6000, 40},
-    {14, 4, "Piercing", 10, 6000, 40},      {15, 4, "Thorns", 11, 0, 60},
-    {16, 5, "Fortune", 12, 12000, 80},      {17, 5, "Wisdom", 1, 12000, 80},
-    {18, 5, "Haste", 2, 12000, 90},         {25, 5, "Soul Echo", 3, 20000, 120},
-    {26, 5, "Star Veil", 4, 90000000, 999},
+    {9, 2, "Evasion", 1, 1500, 10},
+    {10, 2, "Critical", 2, 1500, 10},
+    {11, 3, "Tenacity", 3, 3000, 20},
+    {12, 3, "Swiftness", 1, 3000, 0},
+    {13, 3, "Leech", 2, 3000, 20},
+    {14, 4, "Piercing", 3, 6000, 40},
+    {15, 4, "Thorns", 1, 0, 60},
+    {16, 4, "Fortune", 2, 6000, 40},
+    {17, 5, "Wisdom", 3, 12000, 80},
+    {18, 5, "Haste", 1, 12000, 90},
+    {19, 1, "Might", 2, 800, 5},
+    {25, 5, "Soul Echo", 3, 20000, 120},
+    {26, 5, "Star Veil", 1, 90000000, 999},
 };
 
 const ShopCard* shopCard(uint32_t nameId, uint8_t colour) {
