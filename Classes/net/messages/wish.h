@@ -12,5 +12,6 @@ inline constexpr MessageType RequireStartWish = 0x7803;
 inline constexpr MessageType RequireStartWishReply = 0x7804;
 inline constexpr MessageType GetWishItemInfo = 0x7805;
 inline constexpr MessageType GetWishItemInfoReply = 0x7806;
+inline constexpr MessageType TreviFountainNotice = 0x7807;
 
 } // namespace quivane::msg
