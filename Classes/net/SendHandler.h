@@ -384,8 +384,8 @@ public:
     static void quickenUpgarde(uint64_t cardId);
     static void divineSoulUpLevel(uint64_t cardId);
     static void openSoulShop();
-    static void getSoulShopItemInfo(uint32_t shopItemId, uint8_t colour);
-    static void soulShopBuy(uint32_t shopItemId, uint8_t count);
+    static void getSoulShopItemInfo(uint32_t nameId, uint8_t colour);
+    static void soulShopBuy(uint32_t nameId, uint8_t colour);
     static void bolldsoulSend(MessageType type);
 
     // Pet cards.

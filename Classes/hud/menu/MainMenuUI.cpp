@@ -19,6 +19,7 @@
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/shop/mall/Shopping.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
@@ -227,7 +228,7 @@ void MainMenuUI::openAbove(MenuController* screen) {
 void MainMenuUI::openSouls() {
     if (playerLevel() < kSoulLevel)
         return refuse(text(kSoulsLocked, kSoulLevel));
-    PENDING("SoulMenu::node", 0, getControllerMenuManage());
+    openAbove(SoulMenu::node(SoulMenu::kSlots));
 }
 
 void MainMenuUI::openPetCards() {

@@ -82,12 +82,12 @@ void SendHandler::openSoulShop() {
     send(msg::OpenSoulShop);
 }
 
-void SendHandler::getSoulShopItemInfo(uint32_t shopItemId, uint8_t colour) {
-    send(msg::GetSoulShopItemInfo, shopItemId, colour);
+void SendHandler::getSoulShopItemInfo(uint32_t nameId, uint8_t colour) {
+    send(msg::GetSoulShopItemInfo, nameId, colour);
 }
 
-void SendHandler::soulShopBuy(uint32_t shopItemId, uint8_t count) {
-    send(msg::SoulShopBuy, shopItemId, count);
+void SendHandler::soulShopBuy(uint32_t nameId, uint8_t colour) {
+    send(msg::SoulShopBuy, nameId, colour);
 }
 
 void SendHandler::bolldsoulSend(MessageType type) {

@@ -11,6 +11,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/skill.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -499,7 +500,7 @@ void SkillDetail::updateDetail() {
 }
 
 bool SkillDetail::checkController(MenuController* controller) {
-    return isSoulTreeUI() && controller && QUERY_PENDING("SoulMenu::checkController", false);
+    return isSoulTreeUI() && dynamic_cast<SoulMenu*>(controller);
 }
 
 AvatarSkillDetail* AvatarSkillDetail::instance_ = nullptr;
