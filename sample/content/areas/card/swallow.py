@@ -15,8 +15,9 @@ def slots():
 
 
 def experience():
-    bar = stack(canvas("", w=BAR[0], h=BAR[1], skin=TRACK), image("jingyan", f"{PICTURES}/xh_exp.png", *BAR).at(0, 0),
-                canvas("expimage", w=BAR[0], h=BAR[1]).at(0, 0), w=BAR[0], h=BAR[1])
+    filled = canvas("jingyan", image("", f"{PICTURES}/xh_exp.png", *BAR).at(0, 0), w=BAR[0], h=BAR[1])
+    bar = stack(canvas("", w=BAR[0], h=BAR[1], skin=TRACK), filled.at(0, 0), canvas("expimage", w=BAR[0], h=BAR[1]).at(0, 0),
+                w=BAR[0], h=BAR[1])
     return column(bar, label("xianshi2", "", 15, w=BAR[0], h=24), gap=4)
 
 
@@ -33,7 +34,7 @@ def panel_layout():
     buttons = row(space().grow(), button("but7", "Upgrade by itself", w=170, visible=False),
                   button("but6", "Feed all", w=130), gap=12)
     body = column(row(slots(), target(), gap=30, align=0), buttons, gap=14)
-    return screen(window("Feed cards", "close", body, w=660, h=420))
+    return screen(window("Feed cards", "close", body, w=660, h=380))
 
 
 def auto_layout():
