@@ -75,5 +75,6 @@ def build(content):
     content.ui_picture(f"{PICTURES}/xyc_ten.png", art.caption("Ten wishes granted", 20, art.GOLD))
     content.ui_picture(f"{PICTURES}/xyc_bonus.png", art.caption("Bonus", 14, art.GREEN))
     content.resource("uieffect/xyc/effect_004071/effect.xml", flipbook("004071", art.ripple(200, art.PAPER, 26)))
+    content.ui_picture("big_picture/icon/hd9.png", art.icon("✦", art.BLUE, 44))
     content.file("sound/ogg/slc.mp3", sound.tune("E5 B5", 0.06))
     content.texts(Text.WARNING, {501: "{0%s}: one wish for {1%d} diamonds, ten for {2%d}."})
