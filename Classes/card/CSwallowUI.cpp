@@ -237,8 +237,16 @@ void CSwallowUI::createBloodAction(engine::Node* canvas, engine::Point start, en
     engine::LabelTTF* label = uprightLabel(text, kFontSize, color, kFont);
     label->setAnchorPoint(centred ? align::kCenter : engine::Point{1.0f, 0.5f});
     label->setPosition(start);
-    label->runAction(engine::act::sequence(engine::act::moveTo(kSeconds, end), engine::act::removeSelf()));
+    // The label is the canvas's child: while its action runs, the canvas is there.
+    label->runAction(engine::act::sequence(
+        engine::act::moveTo(kSeconds, end),
+        engine::act::call([canvas](engine::Node* node) { ExpBarMoveToCallBack(node, canvas); })));
     canvas->addChild(label, 0);
+}
+
+void CSwallowUI::ExpBarMoveToCallBack(engine::Node* label, engine::Node* canvas) {
+    if (canvas && label && label->getParent() == canvas)
+        canvas->removeChild(label);
 }
 
 // Feeding.

@@ -66,6 +66,9 @@ public:
     static void createBloodAction(engine::Node* canvas, engine::Point start, engine::Point end,
                                   const std::string& text, bool centred);
 
+    /// The end of a floating label: it leaves `canvas`, when there is one.
+    static void ExpBarMoveToCallBack(engine::Node* label, engine::Node* canvas);
+
     const CCardAtt& targetCard() const { return targetCard_; }
     uint64_t targetId() const { return targetId_; }
     int gainedExperience() const { return gainedExperience_; }

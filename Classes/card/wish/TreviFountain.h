@@ -70,6 +70,9 @@ public:
     /// threshold to `maximum`, each filled in proportion to the count inside it.
     static float columnPercent(const std::vector<BlessItemInfo>& tiers, int current, int maximum);
 
+    /// Draws the tiers' thresholds anew.
+    void updateWishItemExt() { setShowAwardWishes(); }
+
     const std::vector<BlessItemInfo>& prizes() const { return prizes_; }
     const std::vector<BlessItemInfo>& tiers() const { return tiers_; }
     const std::vector<BlessItemInfo>& results() const { return results_; }
