@@ -255,6 +255,18 @@ TEST_F(WishingWell, AWishWithoutPrizeRedrawsCountsAndTiersOnly) {
     EXPECT_FALSE(layout().isVisible("f4"));
 }
 
+TEST_F(WishingWell, PrizesBeyondThePanelsCanvasesCountAsRevealed) {
+    server.push(wishReply(12, 12));
+    waitForReplies();
+    WishTen* panel = tenWishes();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(runUntil([&] { return panel->allRevealed(); }, 5));
+    EXPECT_EQ(panel->revealed(), 12);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(tenWishes(), nullptr);
+}
+
 TEST_F(WishingWell, RefusalsAndNoticesTakeTheirLines) {
     server.replyTo(0x7803, Packet::refusal(0x7804, "The well is dry today."));
     tap("b1");
