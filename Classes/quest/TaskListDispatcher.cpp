@@ -16,6 +16,7 @@
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
@@ -264,7 +265,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
             openOnMainStack(CMountsUI::getInstance(false));
         return;
     case kSouls:
-        return PENDING("SoulMenu::node", 0);
+        return openOnMainStack(SoulMenu::node(SoulMenu::kSlots));
     case kDailyTasks:
         return openOnMainStack(DailyTaskUI::getInstance(true));
     case kDungeon:

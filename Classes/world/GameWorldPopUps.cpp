@@ -28,6 +28,7 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
@@ -345,10 +346,10 @@ void GameWorld::touchGetMount(engine::Node*) {
 }
 
 void GameWorld::touchGetSoulSkill(engine::Node*) {
-    if (QUERY_PENDING("SoulMenu::getInstance", false))
+    if (SoulMenu::getInstance())
         return;
     closeScreens();
-    PENDING("SoulMenu::node", 0, mainScreenStack());
+    openScreen(SoulMenu::node(SoulMenu::kSlots));
 }
 
 void GameWorld::finishShow(engine::Node* node) {

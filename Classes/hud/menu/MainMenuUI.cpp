@@ -1,4 +1,5 @@
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/legion/LegionManager.h"
 #include "Classes/social/plaza/SquareMainUI.h"
 
 #include "Classes/app/Text.h"
@@ -19,6 +20,7 @@
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/shop/mall/Shopping.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
@@ -206,7 +208,7 @@ void MainMenuUI::doFunction(int function) {
         return openVip();
     case kGuild:
         showCurrentScreen(true);
-        return PENDING("LegionManager::LM_LegionInfo");
+        return LegionManager::Intance()->LM_LegionInfo();
     case kSettings:
         return openAbove(CSystem::create());
     case kPlaza:
@@ -227,7 +229,7 @@ void MainMenuUI::openAbove(MenuController* screen) {
 void MainMenuUI::openSouls() {
     if (playerLevel() < kSoulLevel)
         return refuse(text(kSoulsLocked, kSoulLevel));
-    PENDING("SoulMenu::node", 0, getControllerMenuManage());
+    openAbove(SoulMenu::node(SoulMenu::kSlots));
 }
 
 void MainMenuUI::openPetCards() {

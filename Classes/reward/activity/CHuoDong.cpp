@@ -10,6 +10,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/card/divine/CDivine.h"
+#include "Classes/card/wish/TreviFountain.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
@@ -397,7 +398,7 @@ void CHuoDong::onJoinAnswer(NetPackage& package) {
         else if (entry.kind == LIST_INFO::kSnowBattle)
             SendHandler::reqSnowBattle();
         else
-            PENDING("TreviFountain::node, opened on the main stack");
+            openOnMainStack(TreviFountain::node());
         break;
     default:
         if (!ok)
@@ -470,7 +471,7 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
         showNetWait();
         return SendHandler::reqLegionBattleInfo();
     case 14:
-        return PENDING("TreviFountain::node, opened on the main stack");
+        return openOnMainStack(TreviFountain::node());
     case 15:
         if (!PetCardUI::getInstance(true))
             openOnMainStack(PetCardUI::getInstance(false));

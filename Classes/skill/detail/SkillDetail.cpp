@@ -11,10 +11,10 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/skill.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -499,7 +499,7 @@ void SkillDetail::updateDetail() {
 }
 
 bool SkillDetail::checkController(MenuController* controller) {
-    return isSoulTreeUI() && controller && QUERY_PENDING("SoulMenu::checkController", false);
+    return isSoulTreeUI() && dynamic_cast<SoulMenu*>(controller);
 }
 
 AvatarSkillDetail* AvatarSkillDetail::instance_ = nullptr;
