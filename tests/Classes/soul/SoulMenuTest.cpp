@@ -72,6 +72,7 @@ TEST_F(SoulMenus, TheTreeWaitsForItsLevelAndTheStonesAskForTheirListFromAnotherT
 
     user().setLevel(kTreeLevel);
     tap("num2");
+    waitForReplies();
     EXPECT_EQ(frame.getState(), SoulMenu::kTree);
     EXPECT_EQ(tabsDown(), (std::vector<bool>{false, true, false}));
 

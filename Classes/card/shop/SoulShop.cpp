@@ -1,0 +1,374 @@
+#include "Classes/card/shop/SoulShop.h"
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/card/CCardMegBox.h"
+#include "Classes/card/CardIcon.h"
+#include "Classes/card/CardMessages.h"
+#include "Classes/card/pack/CCardpack.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/QualityColors.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/divination.h"
+#include "Classes/unit/SpriteExt1.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr char kPages[] = "nk";
+constexpr char kPageTemplate[] = "1";
+constexpr char kPageButtons[] = "nk1";
+constexpr char kFloats[] = "dic";
+constexpr char kGoldCanvas[] = "goldshowed";
+constexpr char kFragmentCanvas[] = "hunshowed";
+constexpr char kCellAction[] = "item";
+
+constexpr TextId kReallyBuy{TextFile::Warning, 567};
+constexpr TextId kFragmentsSpent{TextFile::Warning, 570};
+constexpr TextId kGoldSpent{TextFile::Warning, 571};
+
+// The layout's page buttons, for pages 1 to 4; more pages get copies of the first.
+const std::vector<std::string> kPageButtonNames = numbered("but", 6, 9);
+constexpr float kPageButtonStep = 30;
+constexpr float kPageButtonHalfWidth = 19;
+/// The pages turn once a finger has moved this far, and spring back over this time.
+constexpr float kPageDragThreshold = 50;
+constexpr float kPageElasticity = 2.0f;
+constexpr int kBalanceOutline = 8;
+constexpr char kFloatFont[] = "Arial";
+constexpr float kFloatSize = 20;
+
+uint32_t lessBy(uint32_t balance, uint32_t price) {
+    // The server judges the purchase; a stale balance goes no lower than nothing.
+    return balance > price ? balance - price : 0;
+}
+
+struct ShopAttribute {
+    std::string name;
+    uint32_t value = 0;
+    uint32_t next = 0;
+};
+
+/// The card fields of a shop card's detail and of a bought card.
+void readCardHead(NetPackage& package, CCardAtt& card) {
+    card.id = package.popU64();
+    card.slot = int16_t(package.popU16());
+    card.nameId = package.popU32();
+    card.label = package.popString();
+    card.colour = package.popU8();
+    card.carriedValue = package.popU32();
+    card.animId = package.popU32();
+    card.level = package.popU8();
+    card.progress = package.popU32();
+    card.lockState = package.popU8();
+}
+
+} // namespace
+
+SoulShop* SoulShop::create(std::unique_ptr<SoulShopResponse> response, uint32_t fragments,
+                           uint32_t soulPoints, CSoulShopListener* listener) {
+    if (!response)
+        return nullptr;
+    return engine::create<SoulShop>(std::move(response), fragments, soulPoints, listener);
+}
+
+SoulShop::SoulShop(std::unique_ptr<SoulShopResponse> response, uint32_t fragments, uint32_t soulPoints,
+                   CSoulShopListener* listener)
+    : response_(std::move(response)), listener_(listener), fragments_(fragments), soulPoints_(soulPoints) {
+    replies_.onAnswer(msg::SoulShopBuyReply, {this, &SoulShop::onBought});
+    replies_.onAnswer(msg::GetSoulShopItemInfoReply, {this, &SoulShop::onCardDetail});
+}
+
+SoulShop::~SoulShop() = default;
+
+bool SoulShop::init() {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    for (const std::string& name : kPageButtonNames)
+        layout_.onTap(name, {this, &SoulShop::turnTo});
+    for (const std::string& name : numbered("buy", 1, int(kCardsPerPage)))
+        layout_.onTap(name, {this, &SoulShop::askToBuy});
+    createUI();
+    return true;
+}
+
+const std::vector<std::unique_ptr<SoulShopItem>>& SoulShop::cards() const {
+    return response_->items;
+}
+
+void SoulShop::createUI() {
+    gold_ = uint32_t(std::max(userData().getMoney(), 0));
+    createMoney(gold_, &goldView_, kGoldCanvas);
+    createMoney(fragments_, &fragmentView_, kFragmentCanvas);
+
+    qv::UIScrollView* pane = layout_.scrollView(kPages);
+    auto* first = layout_.get(kPageTemplate);
+    const size_t count = (cards().size() + kCardsPerPage - 1) / kCardsPerPage;
+    if (pane && first && count > 0) {
+        pages_.emplace_back(first);
+        const float width = first->getContentSize().width;
+        for (size_t page = 1; page < count; ++page) {
+            auto* copy = layout_.copy(kPageTemplate, int(page));
+            if (!copy)
+                break;
+            copy->setTag(int(page));
+            copy->setPosition(first->getPositionX() + width * float(page), first->getPositionY());
+            pane->addComponent(copy);
+            pages_.emplace_back(copy);
+        }
+        pane->setMoveComplete([this](engine::Node* view) { updatePage(view); });
+        pane->setViewPortAlignPage(true);
+        pane->setEnableScrollY(false);
+        pane->setDragThreshold(kPageDragThreshold);
+        pane->setPageViewAttribute(true, true, 0);
+        pane->setElasticityTime(kPageElasticity);
+    }
+    for (size_t index = 0; index < cards().size(); ++index)
+        fillCell(index);
+    buildPageButtons();
+    resetButtonPos();
+    updatePage();
+}
+
+LayoutView SoulShop::pageOf(size_t index, std::string& number) const {
+    const size_t page = index / kCardsPerPage;
+    number = std::to_string(index % kCardsPerPage + 1);
+    return page < pages_.size() ? LayoutView(pages_[page].get()) : LayoutView();
+}
+
+void SoulShop::fillCell(size_t index) {
+    std::string n;
+    const LayoutView page = pageOf(index, n);
+    if (!page)
+        return;
+    const SoulShopItem& card = *cards()[index];
+    SpriteExt1* icon = nullptr;
+    createIconAnimation(card.colour, card.iconId, &icon);
+    ItemShow* cell = ItemShow::node(page.sizeOf("kuang" + n));
+    cell->setTag(kCellTag + int(index));
+    cell->setItemAction(kCellTag + intptr_t(index), this, kCellAction);
+    place(cell, icon);
+    page.fill("kuang" + n, cell);
+    cell->setEnableChildren(false);
+
+    if (auto* name = page.get("mingcheng" + n)) {
+        name->removeAllChildren(true);
+        CCardpack::drawBloodsoulName(name, {0, name->getContentSize().height / 2}, card.colour,
+                                     int(card.nameId), 0, align::kLeft);
+    }
+    page.show("goldimage" + n, "hunimage" + n);
+    if (auto* buy = page.get("buy" + n))
+        buy->setUEUserTag(int(index));
+    page.show("buy" + n);
+    showPrices(index);
+}
+
+void SoulShop::showPrices(size_t index) {
+    std::string n;
+    const LayoutView page = pageOf(index, n);
+    const SoulShopItem& card = *cards()[index];
+    page.setNumber("goldnumber" + n, card.goldPrice, card.goldPrice > gold_ ? rgb::kRed : rgb::kWhite);
+    page.setNumber("hunnumber" + n, card.fragmentPrice,
+                   card.fragmentPrice > fragments_ ? rgb::kRed : rgb::kWhite);
+}
+
+void SoulShop::updateUI() {
+    for (size_t index = 0; index < cards().size(); ++index)
+        showPrices(index);
+}
+
+void SoulShop::createIconAnimation(uint8_t colour, uint32_t iconId, SpriteExt1** sprite) {
+    if (sprite)
+        *sprite = cardIconAnimation(colour, iconId);
+}
+
+void SoulShop::createMoney(uint32_t value, TextShow** view, const char* canvas) {
+    auto* holder = layout_.get(canvas);
+    if (!holder)
+        return;
+    auto* shown = TextShow::node(0, kBalanceOutline, qv::COLOR_BLACK);
+    shown->setAnchorPoint(align::kCenter);
+    const engine::Size size = holder->getContentSize();
+    shown->setPosition({size.width / 2, size.height / 2});
+    holder->addChild(shown);
+    *view = shown;
+    setMoney(shown, value);
+}
+
+void SoulShop::setMoney(TextShow* view, uint32_t value) {
+    if (!view)
+        return;
+    view->clearText();
+    view->addText(qv::stringFormat("{0%d}", value), rgb::kWhite, qv::TextAnchor::Center);
+}
+
+// Page buttons.
+
+void SoulShop::buildPageButtons() {
+    auto* strip = layout_.get(kPageButtons);
+    if (!strip)
+        return;
+    const size_t pages = pages_.size();
+    for (size_t page = 0; page < kPageButtonNames.size(); ++page) {
+        auto* button = layout_.get(kPageButtonNames[page]);
+        if (!button)
+            return;
+        button->setUEUserTag(int(page + 1));
+        // One page needs no buttons.
+        if (pages > 1 && page < pages)
+            pageButtons_.emplace_back(button);
+        else
+            button->removeFromParent();
+    }
+    for (size_t page = kPageButtonNames.size(); page < pages && !pageButtons_.empty(); ++page) {
+        auto* copy = layout_.copy(kPageButtonNames.front(), int(page));
+        if (!copy)
+            break;
+        copy->setUEUserTag(int(page + 1));
+        copy->setPositionY(pageButtons_.front()->getPositionY());
+        strip->addChild(copy);
+        pageButtons_.emplace_back(copy);
+    }
+}
+
+void SoulShop::resetButtonPos() {
+    const auto count = int(pageButtons_.size());
+    if (count < 2)
+        return;
+    const auto centre = float(int(layout_.sizeOf(kPageButtons).width / 2 - kPageButtonHalfWidth));
+    const float first =
+        centre - kPageButtonStep * float(count / 2) + (count % 2 == 0 ? kPageButtonStep / 2 : 0);
+    for (int each = 0; each < count; ++each)
+        pageButtons_[size_t(each)]->setPositionX(first + kPageButtonStep * float(each));
+}
+
+void SoulShop::updatePage(engine::Node*) {
+    qv::UIScrollView* pane = layout_.scrollView(kPages);
+    const int page = pane ? pane->getPageIndex(qv::ScrollAxis::Horizontal) : 0;
+    for (size_t each = 0; each < pageButtons_.size(); ++each)
+        if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(pageButtons_[each].get()))
+            toggle->setChecked(int(each) == page);
+}
+
+void SoulShop::turnTo(Layout::Component& button) {
+    const int page = button.getEditUserTag() - 1;
+    if (qv::UIScrollView* pane = layout_.scrollView(kPages);
+        pane && page >= 0 && size_t(page) < pages_.size())
+        pane->setPageIndex(qv::ScrollAxis::Horizontal, page, true);
+    updatePage();
+}
+
+// Buying.
+
+void SoulShop::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (!event)
+        return;
+    const intptr_t index = event->data() - kCellTag;
+    if (event->name() != kCellAction || index < 0 || size_t(index) >= cards().size())
+        return;
+    selected_ = cards()[size_t(index)].get();
+    SendHandler::getSoulShopItemInfo(selected_->nameId, selected_->colour);
+    showNetWait();
+}
+
+void SoulShop::askToBuy(Layout::Component& button) {
+    const int index = button.getEditUserTag();
+    if (index < 0 || size_t(index) >= cards().size())
+        return;
+    selected_ = cards()[size_t(index)].get();
+    const std::string name =
+        qv::stringFormat("<f color=\"{0%X}\">{1%s}</f>", 0xFF000000u | qualityColor(selected_->colour),
+                         escapeMarkup(selected_->name));
+    boxes_.ask(text(kReallyBuy, "img=\"txtimg/xhsp.png\"", selected_->fragmentPrice, "img=\"txtimg/jb.png\"",
+                    selected_->goldPrice, name),
+               {this, &SoulShop::buySelected}, [] { GameSetData::getInstance()->setCheck(false); });
+}
+
+void SoulShop::buySelected() {
+    if (!selected_)
+        return;
+    SendHandler::soulShopBuy(selected_->nameId, selected_->colour);
+    showNetWait();
+}
+
+void SoulShop::onCardDetail(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    CCardAtt card;
+    CCardInfo& detail = card.detail;
+    detail.figure = package.popU32();
+    detail.fragments = package.popU32();
+    detail.levelUpCost = package.popU32();
+    const auto attributes = readList<uint8_t>(package, [](NetPackage& body) {
+        ShopAttribute line;
+        line.name = body.popString();
+        line.value = body.popU32();
+        line.next = body.popU32();
+        return line;
+    });
+    readCardHead(package, card);
+    detail.hasAttributes = package.popU8() != 0;
+    if (package.truncated())
+        return;
+    for (const ShopAttribute& line : attributes) {
+        detail.attrNames.push_back(line.name);
+        detail.attrValues.push_back(line.value);
+        detail.nextValues.push_back(line.next);
+    }
+    detail.id = card.id;
+    shownCard_ = card;
+    openScreenAbove(*this, CCardMegBox::node(shownCard_, CCardMegBox::kSoulShopBox, soulPoints_, nullptr));
+}
+
+void SoulShop::onBought(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    CCardAtt card;
+    readCardHead(package, card);
+    if (package.truncated() || !selected_)
+        return;
+    card.detail.hasAttributes = true;
+    const uint32_t fragmentPrice = selected_->fragmentPrice;
+    const uint32_t goldPrice = selected_->goldPrice;
+    fragments_ = lessBy(fragments_, fragmentPrice);
+    gold_ = lessBy(gold_, goldPrice);
+    setMoney(goldView_, gold_);
+    setMoney(fragmentView_, fragments_);
+    if (listener_)
+        listener_->updateSoulItem(card, fragments_);
+    if (fragmentPrice != 0)
+        floatSpent(kFragmentCanvas, kFragmentsSpent, fragmentPrice);
+    if (goldPrice != 0)
+        floatSpent(kGoldCanvas, kGoldSpent, goldPrice);
+    updateUI();
+}
+
+void SoulShop::floatSpent(const char* canvas, TextId what, uint32_t amount) {
+    auto* from = layout_.get(canvas);
+    auto* floats = layout_.get(kFloats);
+    if (!from || !floats)
+        return;
+    auto* label =
+        uprightLabel(qv::stringFormat("{0%s}-{1%d}", text(what), amount), kFloatSize, rgb::kRed, kFloatFont);
+    const engine::Size size = from->getContentSize();
+    const engine::Point start{from->getPositionX() + size.width / 2, from->getPositionY() + size.height / 2};
+    label->setPosition(start);
+    label->runAction(engine::act::sequence(
+        engine::act::moveTo(kFloatSeconds, {start.x, start.y - kFloatRise}), engine::act::removeSelf()));
+    floats->addChild(label);
+}
+
+} // namespace quivane

@@ -1,0 +1,64 @@
+// The level digits, name picture and lock mark that every card panel draws with: their colours by the card's
+// colour byte, their tags, and the lock mark following the card's state.
+
+#include "Classes/card/CardIcon.h"
+#include "Classes/card/pack/CCardpack.h"
+#include "Classes/card/pack/CardCells.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/text/LabelAtlas.h"
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+TEST(CardColours, FollowTheColourByteAndAreWhiteBeyondTheTable) {
+    const std::pair<int, Rgb> cases[] = {{0, 0x000000}, {1, 0xFFFFFF}, {2, 0x35FFF8}, {3, 0xFF00FF},
+                                         {4, 0xF19C9F}, {5, 0xFFD200}, {6, 0xFFFFFF}, {255, 0xFFFFFF}};
+    for (auto [colour, expected] : cases)
+        EXPECT_EQ(cardNameColor(uint8_t(colour)), expected) << colour;
+    EXPECT_EQ(cardIconScene(3), "uieffect/ninghun/000003/output/scene.xml");
+}
+
+class CardDrawing : public OnBareStage {};
+
+TEST_F(CardDrawing, TheLevelAndTheNameTakeTheCardsColourAndStandUpright) {
+    auto* node = show(engine::Node::create());
+    node->setContentSize({72, 72});
+    const int height = CCardpack::drawNumberIcon(node, {72, 72}, 0, 7);
+    CCardpack::drawBloodsoulName(node, {36, float(height) + 37}, 3, 10, 4, {0.5f, 0.5f});
+    auto* digits = node->getChildByTag<engine::LabelAtlas>(cardtag::kLevel);
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getString(), "7");
+    EXPECT_EQ(height, 23);
+    EXPECT_EQ(digits->getColor(), engine::Color3(0, 0, 0)) << "colour 0 is black";
+    EXPECT_LT(digits->getScaleY(), 0);
+    auto* name = node->getChildByTag<engine::Sprite>(4 + cardtag::kName);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getColor(), engine::Color3(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(name->getPosition(), engine::Point(36, 60));
+
+    CCardpack::reorderNumberIcon(node, 12);
+    EXPECT_EQ(digits->getString(), "12");
+    CCardpack::reorderNumberIcon(nullptr, 12);
+}
+
+TEST_F(CardDrawing, TheLockMarkShowsForALockedCardOnlyAndOnce) {
+    auto* node = show(engine::Node::create());
+    node->setContentSize({72, 72});
+    const int tag = 2 + cardtag::kLock;
+    CCardpack::drawLockIcon(node, 1, 2);
+    CCardpack::drawLockIcon(node, 1, 2);
+    EXPECT_EQ(node->getChildrenCount(), 1);
+    ASSERT_TRUE(node->getChildByTag(tag));
+    EXPECT_EQ(node->getChildByTag(tag)->getPosition(), engine::Point(36, 36));
+    CCardpack::drawLockIcon(node, 2, 2);
+    EXPECT_FALSE(node->getChildByTag(tag)) << "an upgrading card shows no lock";
+    CCardpack::drawLockIcon(node, 1, 2);
+    CCardpack::drawLockIcon(node, 0, 2);
+    EXPECT_EQ(node->getChildrenCount(), 0);
+}
+
+} // namespace
+} // namespace test

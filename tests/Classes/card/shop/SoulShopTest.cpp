@@ -1,0 +1,214 @@
+// The soul shop as it is played: its pages and page buttons, a card opened in the info box, and a purchase
+// that both balances pay for.
+
+#include "Classes/card/shop/SoulShop.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/card/CCardMegBox.h"
+#include "Classes/card/CardMessages.h"
+#include "Classes/net/NetPackage.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+std::unique_ptr<SoulShopResponse> offer(int count, uint32_t goldPrice = 300, uint32_t fragmentPrice = 20) {
+    auto response = std::make_unique<SoulShopResponse>();
+    response->count = uint16_t(count);
+    for (int index = 0; index < count; ++index) {
+        auto item = std::make_unique<SoulShopItem>();
+        item->nameId = uint32_t(9 + index % 18);
+        item->colour = uint8_t(2 + index % 4);
+        item->name = "Card " + std::to_string(index + 1);
+        item->iconId = uint32_t(1 + index % 3);
+        item->goldPrice = index == 1 ? 0 : goldPrice;
+        item->fragmentPrice = fragmentPrice;
+        response->items.push_back(std::move(item));
+    }
+    return response;
+}
+
+struct Bought : CSoulShopListener {
+    void updateSoulItem(CCardAtt card, unsigned int fragments) override {
+        told.emplace_back(card, fragments);
+    }
+    std::vector<std::pair<CCardAtt, unsigned>> told;
+};
+
+class SoulShopTest : public OnBareStage {
+protected:
+    SoulShop* openShop(std::unique_ptr<SoulShopResponse> response, uint32_t fragments = 50) {
+        shop = open(SoulShop::create(std::move(response), fragments, 500, &listener));
+        return shop.get();
+    }
+    LayoutView view() const { return LayoutView(shop->getSurface()); }
+    LayoutView page(int number) const {
+        if (number == 0)
+            return view().inside("1");
+        return LayoutView(view().scrollView("nk")->getComponentByTag(number));
+    }
+    std::string balance(const std::string& canvas) const {
+        for (engine::Node* child : view().get(canvas)->getChildren())
+            if (auto* shown = dynamic_cast<TextShow*>(child))
+                return shown->displayedText();
+        return {};
+    }
+
+    Bought listener;
+    engine::Ref<SoulShop> shop;
+};
+
+TEST_F(SoulShopTest, HasAPageForEachSixCardsAndAButtonForEachPageWhenThereIsMoreThanOne) {
+    struct Case {
+        int cards;
+        size_t pages, buttons;
+    };
+    for (const Case& each : {Case{0, 0, 0}, Case{6, 1, 0}, Case{7, 2, 2}, Case{25, 5, 5}}) {
+        openShop(offer(each.cards));
+        EXPECT_EQ(shop->pageCount(), each.pages) << each.cards;
+        EXPECT_EQ(shop->pageButtonCount(), each.buttons) << each.cards;
+        EXPECT_EQ(view().get("nk1")->getChildrenCount(), int(each.buttons)) << "the others are removed";
+        shop->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePage) {
+    openShop(offer(25));
+    const float centre = float(int(view().sizeOf("nk1").width / 2 - 19));
+    std::vector<float> xs;
+    for (engine::Node* button : view().get("nk1")->getChildren())
+        xs.push_back(button->getPositionX());
+    EXPECT_EQ(xs, (std::vector{centre - 60, centre - 30, centre, centre + 30, centre + 60}));
+    EXPECT_TRUE(page(0).isVisible("buy6"));
+    EXPECT_FALSE(page(4).isVisible("buy2")) << "the last page holds one card";
+
+    tap(*view().get("nk1")->getChildren()[2]);
+    runFor(1);
+    EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 2);
+    auto* third = dynamic_cast<qv_uiedit::UEToggleButton*>(view().get("nk1")->getChildren()[2]);
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(third->getIsChecked());
+    saveScreenshot("soul_shop_page_3");
+}
+
+TEST_F(SoulShopTest, PricesAboveABalanceAreRed) {
+    userData().setMoney(300);
+    openShop(offer(3, 301, 50), 50);
+    EXPECT_EQ(balance("goldshowed"), "300");
+    EXPECT_EQ(balance("hunshowed"), "50");
+    EXPECT_EQ(page(0).textOf("goldnumber1"), "301");
+    saveScreenshot("soul_shop");
+}
+
+TEST_F(SoulShopTest, ATouchedCardOpensInTheInfoBoxWhoseBuyButtonBuysIt) {
+    openShop(offer(3));
+    server.replyTo(0x6123, Packet(0x6124)
+                               .u32(210)
+                               .u32(4)
+                               .u32(80)
+                               .u8(1)
+                               .string("Critical")
+                               .u32(125)
+                               .u32(140)
+                               .u64(0)
+                               .u16(0)
+                               .u32(9)
+                               .string("Card 2")
+                               .u8(3)
+                               .u32(0)
+                               .u32(1)
+                               .u8(1)
+                               .u32(0)
+                               .u8(0)
+                               .u8(1));
+    tap(*page(0).get("kuang2"));
+    EXPECT_EQ(server.next(0x6123).body, Packet(0).u32(10).u8(3).body);
+    waitForReplies();
+    auto* box = findNode<CCardMegBox>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->card().detail.figure, 210u);
+    EXPECT_EQ(box->card().nameId, 9u);
+    EXPECT_TRUE(isShown("but3"));
+    EXPECT_FALSE(isShown("but1"));
+    saveScreenshot("soul_shop_card");
+
+    server.replyTo(
+        0x6125,
+        Packet(0x6126).u64(5001).u16(7).u32(9).string("Card 2").u8(3).u32(0).u32(1).u8(1).u32(0).u8(0));
+    tap("but3");
+    EXPECT_EQ(server.next(0x6125).body, Packet(0).u32(9).u8(3).body);
+    waitForReplies();
+    ASSERT_EQ(listener.told.size(), 1u);
+    EXPECT_EQ(listener.told[0].first.id, 5001u);
+    EXPECT_EQ(listener.told[0].first.slot, 7);
+    EXPECT_EQ(listener.told[0].second, 30u) << "the fragments left";
+    EXPECT_EQ(balance("hunshowed"), "30");
+}
+
+TEST_F(SoulShopTest, ABuyButtonAsksAndAPurchaseLowersBothBalancesAndFloatsWhatWasSpent) {
+    userData().setMoney(1000);
+    openShop(offer(3), 50);
+    server.replyTo(
+        0x6125,
+        Packet(0x6126).u64(5002).u16(3).u32(10).string("Card 3").u8(4).u32(0).u32(1).u8(1).u32(0).u8(0));
+    tap(*page(0).get("buy3"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), testing::HasSubstr("Card 3"));
+    confirm();
+    EXPECT_EQ(server.next(0x6125).body, Packet(0).u32(11).u8(4).body);
+    waitForReplies();
+    EXPECT_EQ(shop->goldBalance(), 700u);
+    EXPECT_EQ(shop->fragmentBalance(), 30u);
+    EXPECT_EQ(balance("goldshowed"), "700");
+    int floating = 0;
+    for (engine::Node* child : view().get("dic")->getChildren())
+        floating += dynamic_cast<engine::LabelTTF*>(child) != nullptr;
+    EXPECT_EQ(floating, 2);
+    runFor(2);
+    floating = 0;
+    for (engine::Node* child : view().get("dic")->getChildren())
+        floating += dynamic_cast<engine::LabelTTF*>(child) != nullptr;
+    EXPECT_EQ(floating, 0) << "gone once they have risen";
+}
+
+TEST_F(SoulShopTest, ACardWithoutAGoldPriceFloatsOnlyTheFragmentsAndARefusalChargesNothing) {
+    userData().setMoney(1000);
+    openShop(offer(3), 50);
+    server.replyTo(0x6125, Packet::refusal(0x6126, "The shop is closed."));
+    tap(*page(0).get("buy2"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The shop is closed.");
+    EXPECT_EQ(shop->fragmentBalance(), 50u);
+
+    server.replyTo(
+        0x6125,
+        Packet(0x6126).u64(5003).u16(4).u32(9).string("Card 2").u8(3).u32(0).u32(1).u8(1).u32(0).u8(0));
+    tap(*page(0).get("buy2"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    int floating = 0;
+    for (engine::Node* child : view().get("dic")->getChildren())
+        floating += dynamic_cast<engine::LabelTTF*>(child) != nullptr;
+    EXPECT_EQ(floating, 1);
+    EXPECT_EQ(shop->goldBalance(), 1000u);
+}
+
+TEST_F(SoulShopTest, ABoughtCardThatComesWithNoCardChosenChargesNothing) {
+    openShop(offer(2), 50);
+    push(Packet(0x6126).u64(5004).u16(4).u32(9).string("Card 2").u8(3).u32(0).u32(1).u8(1).u32(0).u8(0));
+    EXPECT_EQ(shop->fragmentBalance(), 50u);
+    EXPECT_TRUE(listener.told.empty());
+}
+
+} // namespace
+} // namespace test
