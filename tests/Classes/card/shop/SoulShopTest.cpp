@@ -203,11 +203,12 @@ TEST_F(SoulShopTest, ACardWithoutAGoldPriceFloatsOnlyTheFragmentsAndARefusalChar
     EXPECT_EQ(shop->goldBalance(), 1000u);
 }
 
-TEST_F(SoulShopTest, ABoughtCardThatComesWithNoCardChosenChargesNothing) {
+TEST_F(SoulShopTest, ABoughtCardThatComesWithNoCardChosenChargesNothingButStillComes) {
     openShop(offer(2), 50);
     push(Packet(0x6126).u64(5004).u16(4).u32(9).string("Card 2").u8(3).u32(0).u32(1).u8(1).u32(0).u8(0));
     EXPECT_EQ(shop->fragmentBalance(), 50u);
-    EXPECT_TRUE(listener.told.empty());
+    ASSERT_EQ(listener.told.size(), 1u) << "the card still comes";
+    EXPECT_EQ(listener.told[0].second, 50u);
 }
 
 } // namespace
