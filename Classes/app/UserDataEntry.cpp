@@ -65,6 +65,8 @@ void readPurse(NetPackage& package, RoleData& data) {
 
 void readLegion(NetPackage& package, RoleFigures& role) {
     role.legionId = package.popUnitId();
+    if (role.legionId->isNull())
+        role.legionId.reset();
     role.legionName = package.popString();
     role.legionPosition = package.popU8();
     role.legionAnnounceRight = package.popU8();

@@ -3,12 +3,12 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/legion/LegionManager.h"
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/dungeon.h"
 #include "Classes/net/messages/guild.h"
 #include "Classes/net/messages/marriage.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ void FunctionMenu::forgetListener(const ui::ActionListener* listener) {
 // Entries
 
 void FunctionMenu::addMenu(int32_t id, const std::string& command, int32_t value) {
-    if (id == kInviteToGuild && !QUERY_PENDING("LegionManager::LM_IsCanInvite", false))
+    if (id == kInviteToGuild && !LegionManager::Intance()->LM_IsCanInvite())
         return;
     if (sameServer_ == kOtherServer &&
         std::ranges::find(kOtherServerEntries, id) == kOtherServerEntries.end())

@@ -1,5 +1,6 @@
 #include "Classes/legion/LegionHelp.h"
 
+#include "Classes/avatar/sheet/PersonalAttribute.h"
 #include "quivanelab/file/IniSimpleTool.h"
 
 namespace quivane {
@@ -9,6 +10,10 @@ constexpr char kFile[] = "legion.ini";
 constexpr char kSection[] = "Legion";
 
 } // namespace
+
+std::string LegionHelp::LHGetProfession(uint8_t profession) {
+    return PersonalAttribute::getProString(profession);
+}
 
 std::string LegionHelp::LHGetText(int n) {
     qv::IniSimpleToolA texts;

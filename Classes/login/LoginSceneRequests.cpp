@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/legion/LegionManager.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/SavedLogin.h"
 #include "Classes/net/HttpServiceController.h"
@@ -16,7 +17,6 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/social/chat/ChatData.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 
 #include <algorithm>
@@ -249,7 +249,7 @@ void LoginScene::getGameInitData() {
     SendHandler::getEquipPack();
     SendHandler::getPacksack();
     SendHandler::getFashionPacksack();
-    PENDING("LegionManager::LM_GetUserInfo");
+    LegionManager::Intance()->LM_GetUserInfo();
     SendHandler::reqSouleInfo();
 }
 

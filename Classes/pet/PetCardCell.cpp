@@ -13,6 +13,7 @@ namespace {
 constexpr char kIconFolder[] = "peticon";
 constexpr char kLockPicture[] = "peticon/lock.png";
 constexpr int kLockOrder = 100;
+constexpr int kPetCardNewOrder = kLockOrder + 1;
 constexpr float kLockMargin = 2;
 
 } // namespace
@@ -23,6 +24,9 @@ ItemShow* petCardCell(const PetCardBlock& card, engine::Size size, bool withNewM
     cell->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
     setPetCardLockMark(*cell, card.locked != 0);
     cell->setNewIcon(withNewMark && card.isNew != 0);
+    // The new mark stands over the lock.
+    if (engine::Node* mark = cell->getChildByTag(ItemShow::kNewMark))
+        cell->reorderChild(mark, kPetCardNewOrder);
     return cell;
 }
 

@@ -4,6 +4,9 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/soul/skill/SoulPack.h"
+#include "Classes/soul/skill/SoulSkill.h"
+#include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -92,7 +95,7 @@ void SoulMenu::setState(char tab) {
 }
 
 void SoulMenu::hidePagesBut(const engine::Node* shown) {
-    for (engine::Node* page : {slots_, tree_, stones_}) {
+    for (engine::Node* page : std::initializer_list<engine::Node*>{slots_, tree_, stones_}) {
         if (page && page != shown)
             page->setVisible(false);
     }
@@ -102,26 +105,39 @@ void SoulMenu::showSlots() {
     hidePagesBut(slots_);
     if (slots_)
         return slots_->setVisible(true);
-    PENDING("SoulPack::node");
+    slots_ = SoulPack::node();
+    if (!slots_)
+        return;
+    addChild(slots_);
+    slots_->init();
 }
 
 void SoulMenu::showTree() {
     hidePagesBut(tree_);
-    if (tree_)
+    if (tree_) {
         tree_->setVisible(true);
-    PENDING("SoulSkill::node");
+    } else {
+        tree_ = SoulSkill::node();
+        if (!tree_)
+            return;
+        addChild(tree_);
+    }
+    // The tree is asked for on every visit.
+    tree_->init();
 }
 
 void SoulMenu::showStones() {
     hidePagesBut(stones_);
     if (stones_)
         return stones_->setVisible(true);
-    PENDING("SoulStoneMenu::create");
+    stones_ = SoulStoneMenu::create();
+    if (stones_)
+        addChild(stones_);
 }
 
 void SoulMenu::goBack(int uiType, int flag) {
     if (tab_ == kSlots && slots_)
-        PENDING("SoulPack::goBack", uiType, flag);
+        slots_->goBack(uiType, flag);
 }
 
 bool SoulMenu::checkController(MenuController* other) {

@@ -8,6 +8,9 @@
 
 namespace quivane {
 
+class SoulPack;
+class SoulSkill;
+
 class SoulMenu final : public Screen {
 public:
     enum Tab : char { kSlots = 0, kTree = 1, kStones = 2 };
@@ -25,6 +28,11 @@ public:
     void setState(char tab);
     char getState() const { return tab_; }
 
+    /// Null until the tree's tab was first shown.
+    SoulSkill* getSoulSkill() const { return tree_; }
+    /// Null until the slots' tab was first shown.
+    SoulPack* getSoulPack() const { return slots_; }
+
     /// A pop-up over the frame has closed; the slot page hears of it while it is shown.
     void goBack(int uiType, int flag) override;
     /// A skill detail pop-up of the soul tree.
@@ -41,8 +49,8 @@ private:
     void hidePagesBut(const engine::Node* shown);
 
     char tab_ = kSlots;
-    engine::Node* slots_ = nullptr;
-    engine::Node* tree_ = nullptr;
+    SoulPack* slots_ = nullptr;
+    SoulSkill* tree_ = nullptr;
     engine::Node* stones_ = nullptr;
 
     static inline SoulMenu* soulMenu = nullptr;

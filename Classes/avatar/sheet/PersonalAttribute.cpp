@@ -8,13 +8,14 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/avatar/sheet/CharacterMessages.h"
 #include "Classes/avatar/sheet/PeresonalDetail.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/character.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -97,11 +98,11 @@ PersonalAttribute* PersonalAttribute::create() {
 }
 
 PersonalAttribute::PersonalAttribute() {
-    PENDING("LegionNotifyCenter::LNCaddListener", this);
+    LegionManager::Intance()->LM_GetNotify()->LNCaddListener(this);
 }
 
 PersonalAttribute::~PersonalAttribute() {
-    PENDING("LegionNotifyCenter::LNCremoveListener", this);
+    LegionManager::Intance()->LM_GetNotify()->LNCremoveListener(this);
 }
 
 bool PersonalAttribute::init() {

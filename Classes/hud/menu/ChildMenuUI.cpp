@@ -2,6 +2,7 @@
 
 #include "Classes/item/bag/RoleBag.h"
 
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/menu/RoleAttribute.h"
 #include "Classes/quest/list/TaskListLayer.h"
@@ -12,7 +13,6 @@
 #include "Classes/social/nearby/CNEAR.h"
 #include "Classes/social/team/TeamListUI.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
@@ -108,8 +108,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
     case kTasks:
         return TaskListLayer::node(kAllTasks);
     case kDivination:
-        PENDING("CDivine::getInstance");
-        break;
+        return CDivine::getInstance();
     case kMail:
         return MailMenuUI::node(kInbox);
     case kNearby:

@@ -1,4 +1,5 @@
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/legion/LegionManager.h"
 #include "Classes/social/plaza/SquareMainUI.h"
 
 #include "Classes/app/Text.h"
@@ -207,7 +208,7 @@ void MainMenuUI::doFunction(int function) {
         return openVip();
     case kGuild:
         showCurrentScreen(true);
-        return PENDING("LegionManager::LM_LegionInfo");
+        return LegionManager::Intance()->LM_LegionInfo();
     case kSettings:
         return openAbove(CSystem::create());
     case kPlaza:

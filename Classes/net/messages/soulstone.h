@@ -22,6 +22,8 @@ inline constexpr MessageType ReqRefreshMaterialDetail = 0x670C;
 inline constexpr MessageType ReqRefreshMaterialDetailReply = 0x670D;
 inline constexpr MessageType ReqCloseDetailMenu = 0x670E;
 inline constexpr MessageType ReqCloseDetailMenuReply = 0x670F;
+/// Sent by the server unasked: the number of the stone list's label "shili1".
+inline constexpr MessageType SoulStoneListFigure = 0x6710;
 inline constexpr MessageType ReqUseDiamondsForSoulStoneRefresh = 0x6711;
 inline constexpr MessageType ReqUseDiamondsForSoulStoneDeblock = 0x6712;
 inline constexpr MessageType ReqSoulStoneEnhanceDetail = 0x6713;

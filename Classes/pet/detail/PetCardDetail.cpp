@@ -12,12 +12,12 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/evolve/PetCardEvolution.h"
 #include "Classes/pet/magic/PetMagicArrayUI.h"
+#include "Classes/pet/magicskill/PetMagicSkill.h"
 #include "Classes/pet/skill/PetCardSkill.h"
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "Classes/social/chat/SelectItem.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -233,7 +233,7 @@ void PetCardDetail::closeFor(AfterClose next) {
 }
 
 void PetCardDetail::openMagicSkills() {
-    auto* screen = QUERY_PENDING("PetMagicSkill::create", static_cast<MenuController*>(nullptr));
+    auto* screen = PetMagicSkill::create(detailReply_->card->id, this);
     if (!screen)
         return;
     openScreen(screen);

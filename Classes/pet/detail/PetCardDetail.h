@@ -7,6 +7,7 @@
 // opened for another player's card it only shows it. The card it shows follows the server's replies.
 
 #include "Classes/app/screen/Screen.h"
+#include "quivanelab/core/Lifetime.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 namespace quivane {
@@ -47,6 +48,8 @@ public:
 
     const PetCardDetailResponse& reply() const { return *detailReply_; }
     uint8_t afterClose() const { return afterClose_; }
+    /// For a screen that hid the pop-up and shows it again, if it is still there.
+    std::weak_ptr<PetCardDetail> watch() const { return lifetime_.watch(); }
 
 private:
     bool CreateUI();
@@ -74,6 +77,7 @@ private:
     Callback<engine::Object*> closeCallback_;
     uint8_t afterClose_ = kNothing;
     ItemShow* cell_ = nullptr; ///< In "jineng".
+    qv::Lifetime<PetCardDetail> lifetime_{this};
 };
 
 } // namespace quivane

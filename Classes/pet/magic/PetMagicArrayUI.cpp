@@ -15,9 +15,9 @@
 #include "Classes/pet/PetMagicMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/magic/PetAssistSelect.h"
+#include "Classes/pet/magicskill/PetMagicSkillDetail.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -127,6 +127,9 @@ void PetMagicArrayUI::onArray(NetPackage& package) {
     }
     auto reply = std::make_unique<PetMagicArrayInfoResponse>();
     reply->read(package);
+    // A broken answer says nothing of the array: what is shown stays.
+    if (package.truncated())
+        return closeNetWait();
     // The old records go only after nothing points at them.
     mainCard_ = nullptr;
     array_ = std::move(reply);
@@ -298,7 +301,10 @@ void PetMagicArrayUI::touchPlace(Layout::Component& place, int number) {
             return SendHandler::sendMessage(PetCardDetailRequest(card->id, kDetailOfMagicArray));
         return closeNetWait();
     }
-    openScreenAbove(*this, PetAssistSelect::create(number));
+    PetAssistSelect* picker = PetAssistSelect::create(number);
+    if (!picker)
+        return closeNetWait();
+    openScreenAbove(*this, picker);
 }
 
 void PetMagicArrayUI::touchMain() {
@@ -311,7 +317,7 @@ void PetMagicArrayUI::touchMain() {
 void PetMagicArrayUI::touchSkill(Layout::Component& icon) {
     if (!mainCard_ || icon.getTag() == kNoSkill)
         return;
-    PENDING("PetMagicSkillDetail::create");
+    openScreenAbove(*this, PetMagicSkillDetail::create(mainCard_->id, uint32_t(icon.getTag())));
 }
 
 } // namespace quivane

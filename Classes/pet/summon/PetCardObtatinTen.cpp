@@ -288,14 +288,14 @@ void PetCardObtatinTen::removeCententCard() {
 }
 
 void PetCardObtatinTen::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!allTurned()) {
-        if (!flipping_) {
-            flipping_ = true;
-            removeCententCard();
-        }
-        return;
+    // A tap while a large card is shown only takes it away, even when it was the last card: the turning goes
+    // on and "b2" comes back on the next tick.
+    if (!flipping_) {
+        flipping_ = true;
+        return removeCententCard();
     }
-    removeCententCard();
+    if (!allTurned())
+        return;
     const intptr_t index = event ? event->data() : -1;
     if (!event || event->name() != kCardAction || index < 0 || size_t(index) >= cardCount())
         return;

@@ -12,6 +12,8 @@
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/repair/RepairController.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/marriage.h"
@@ -281,7 +283,7 @@ void NpcMenu::onFunction(int function) {
     case kLeaderBoards:
         return PENDING("LeaderBoardContainer::create");
     case kGuild:
-        return PENDING("LegionManager::LM_GetMenu", this, npc_.get());
+        return openGuild();
     case kGuildBattle:
         return PENDING("LegionBattleNpc::create", npc_.get());
     case kTeleport:
@@ -334,6 +336,13 @@ void NpcMenu::openWarehouse() {
 
 void NpcMenu::openTeleport() {
     if (NpcTransfer* dialog = NpcTransfer::node(this, npc_.get())) {
+        addChild(dialog);
+        showMenuList(false);
+    }
+}
+
+void NpcMenu::openGuild() {
+    if (LegionNpcMenu* dialog = LegionManager::Intance()->LM_GetMenu(this, npc_.get())) {
         addChild(dialog);
         showMenuList(false);
     }

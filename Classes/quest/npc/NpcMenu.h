@@ -70,6 +70,7 @@ private:
     void showLeaderBoards(int page);
     void showStatueBoards();
     void openTeleport();
+    void openGuild();
 
     // Replies.
     void onGoods(NetPackage& package);

@@ -9,6 +9,8 @@
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/wish/TreviFountain.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
@@ -396,7 +398,7 @@ void CHuoDong::onJoinAnswer(NetPackage& package) {
         else if (entry.kind == LIST_INFO::kSnowBattle)
             SendHandler::reqSnowBattle();
         else
-            PENDING("TreviFountain::node, opened on the main stack");
+            openOnMainStack(TreviFountain::node());
         break;
     default:
         if (!ok)
@@ -454,7 +456,7 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     case 7:
         return openOnMainStack(QVVipMainScene::getInstance(true));
     case 8:
-        return PENDING("CDivine::getInstance, opened on the main stack");
+        return openOnMainStack(CDivine::getInstance());
     case 9:
         return openOnMainStack(CardRecharge::node(nullptr));
     case 10:
@@ -469,7 +471,7 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
         showNetWait();
         return SendHandler::reqLegionBattleInfo();
     case 14:
-        return PENDING("TreviFountain::node, opened on the main stack");
+        return openOnMainStack(TreviFountain::node());
     case 15:
         if (!PetCardUI::getInstance(true))
             openOnMainStack(PetCardUI::getInstance(false));

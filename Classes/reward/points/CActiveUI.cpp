@@ -1,4 +1,5 @@
 #include "Classes/reward/points/CActiveUI.h"
+#include "Classes/legion/LegionManager.h"
 #include "Classes/pet/collection/PetCardUI.h"
 
 #include "Classes/app/UserData.h"
@@ -345,7 +346,7 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
         return MailRepair::openPKRobot();
     case kGuild:
     case kGuildToo:
-        return PENDING("LegionManager::LM_LegionInfo");
+        return LegionManager::Intance()->LM_LegionInfo();
     case kRoulette:
         return openScreen(RouletteUI::node(0));
     case kCaravan:

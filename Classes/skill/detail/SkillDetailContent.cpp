@@ -8,7 +8,8 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/skill/detail/SkillDetail.h"
-#include "engine/base/Pending.h"
+#include "Classes/soul/SoulMenu.h"
+#include "Classes/soul/skill/SoulSkill.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -192,7 +193,9 @@ bool SkillDetailPopUp::soulExpBehind(uint32_t needed) {
     // Only the soul menu behind a soul tree node answers, and it knows the soul experience.
     if (!stack || !stack->getControllerByObject(this))
         return false;
-    return QUERY_PENDING("SoulSkill::getCurrentSoulExp", int32_t(needed)) < int32_t(needed);
+    const SoulMenu* frame = SoulMenu::getInstance();
+    const SoulSkill* tree = frame ? frame->getSoulSkill() : nullptr;
+    return tree && tree->getCurrentSoulExp() < int32_t(needed);
 }
 
 } // namespace quivane

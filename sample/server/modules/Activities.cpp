@@ -24,7 +24,7 @@ constexpr uint16_t kJoinReply = 0x3C07;
 
 enum Kind : uint8_t { kRun = 1, kScreen = 2, kNotice = 3 };
 enum Mark : uint8_t { kNoMark = 0, kHot = 1, kPrize = 2 };
-enum ScreenCode : uint8_t { kMall = 2, kSignIn = 12, kRanking = 17 };
+enum ScreenCode : uint8_t { kMall = 2, kSignIn = 12, kWishingWell = 14, kRanking = 17 };
 enum Caption : uint16_t { kJoinCaption = 1, kGoCaption = 2, kOpenCaption = 3 };
 
 struct RewardItem {
@@ -130,6 +130,14 @@ const std::vector<Activity> kSecond = {
      .caption = kJoinCaption,
      .word = "The Harvest festival is on: see the Limited tab.",
      .asNotice = true},
+    {.id = 203,
+     .icon = 9,
+     .name = "Wishing well",
+     .intro = "Toss a coin into the old well in the square and make a wish.",
+     .tips = "Every wish counts toward the well's rewards.",
+     .kind = kScreen,
+     .caption = kOpenCaption,
+     .screen = kWishingWell},
 };
 
 const std::vector<Activity> kOpening = {

@@ -1,14 +1,37 @@
 // The role's blood-soul cards, and the divination screen's own requests: its whole state, the four kinds of
-// draw, and dissolving every pack card of chosen colours at once.
+// draw, the whole pack, selling a card, the soul shop's offer, and dissolving every pack card of chosen
+// colours at once (a swallow for card id 0) or one card that is no swallow target (a swallow of that card
+// with no colours).
 
 #include "sample/server/modules/DivineCards.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Mall.h"
+#include "sample/server/modules/Role.h"
 
 #include <algorithm>
 
 namespace sample {
 namespace {
+
+constexpr uint16_t kDraw = 0x6100;
+constexpr uint16_t kDrawn = 0x6101;
+constexpr uint16_t kState = 0x6102;
+constexpr uint16_t kStateReply = 0x6103;
+constexpr uint16_t kSell = 0x6108;
+constexpr uint16_t kSold = 0x6109;
+constexpr uint16_t kSwallow = 0x610E;
+constexpr uint16_t kSwallowed = 0x610F;
+constexpr uint16_t kPack = 0x6110;
+constexpr uint16_t kPackReply = 0x6111;
+constexpr uint16_t kShop = 0x6121;
+constexpr uint16_t kShopReply = 0x6122;
+constexpr uint16_t kMoneyChanged = 0x350C;
+constexpr uint8_t kGoldPurse = 4;
+
+enum DrawKind : uint8_t { GoldOne = 0, GoldTen = 1, DiamondOne = 2, MonthCardFill = 3 };
+constexpr int kTenDraws = 10;
+constexpr uint32_t kSalePrice = 300;
 
 const char* const kAttributeNames[] = {"Attack", "Defence", "Health", "Hit", "Dodge", "Crit"};
 constexpr int kAttributeNameCount = 6;
@@ -21,10 +44,190 @@ struct Sample {
     uint8_t lockState;
 };
 
-const Sample kPack[] = {
+const Sample kPackSamples[] = {
     {1, 1, 1, 20, 0}, {2, 2, 3, 60, 0}, {3, 3, 5, 10, 1}, {4, 2, 2, 0, 0}, {5, 4, 7, 90, 0}, {6, 1, 1, 5, 0},
 };
-const Sample kEquipped[] = {{7, 5, 9, 140, 0}, {8, 3, 4, 30, 0}};
+const Sample kEquippedSamples[] = {{7, 5, 9, 140, 0}, {8, 3, 4, 30, 0}};
+
+/// The colour of each draw: mostly plain, a rare one now and then.
+uint8_t drawnColour(DivineCardStore& store) {
+    static constexpr uint8_t kColours[] = {1, 2, 1, 3, 2, 1, 4, 2, 1, 5};
+    return kColours[store.draws++ % std::size(kColours)];
+}
+
+void sendState(Realm& realm) {
+    DivineCardStore& store = divineCards(realm);
+    Packet reply(kStateReply);
+    reply.u32(store.goldPrice).u8(store.equipped.size());
+    for (const BloodCard& card : store.equipped)
+        writeBloodCard(reply, card);
+    reply.u16(store.packCapacity).u16(store.pack.size());
+    for (const BloodCard& card : store.pack)
+        writeBloodCard(reply, card);
+    reply.u32(store.strength())
+        .u32(store.monthCard && store.discountLeft ? store.diamondPrice : store.normalPrice);
+    reply.u32(store.soulPoints).u32(store.fragments).u8(store.consumeFilter).u8(store.monthCard ? 1 : 0);
+    reply.u32(store.discountLeft)
+        .u32(store.normalPrice)
+        .u8(store.firstFree ? 1 : 0)
+        .u8(store.firstFree2 ? 1 : 0);
+    realm.send(reply);
+}
+
+void draw(Realm& realm, Request& request) {
+    DivineCardStore& store = divineCards(realm);
+    const uint8_t kind = request.u8();
+    const int free = DivineCardStore::kPackSlots - int(store.pack.size());
+    int wanted = kind == GoldTen ? kTenDraws : kind == MonthCardFill ? free : 1;
+    if (free <= 0)
+        return realm.send(Packet::refusal(kDrawn, "Your card pack is full."));
+    bool paid = false;
+    if (kind == GoldOne && store.firstFree) {
+        store.firstFree = false;
+        paid = true;
+    } else if (kind == DiamondOne && store.firstFree2) {
+        store.firstFree2 = false;
+        paid = true;
+    }
+    std::string message;
+    if (wanted > free) {
+        message = "The pack had room for " + std::to_string(free) + " cards only.";
+        wanted = free;
+    }
+    if (!paid) {
+        uint32_t price = 0;
+        Currency currency = Currency::Diamonds;
+        if (kind == GoldOne || kind == GoldTen) {
+            currency = Currency::Gold;
+            price = store.goldPrice * uint32_t(wanted);
+        } else if (kind == DiamondOne) {
+            price = store.monthCard && store.discountLeft ? store.diamondPrice : store.normalPrice;
+        } else {
+            const auto discounted =
+                std::min<uint32_t>(store.monthCard ? store.discountLeft : 0, uint32_t(wanted));
+            price = discounted * store.diamondPrice + (uint32_t(wanted) - discounted) * store.normalPrice;
+        }
+        if (!payFor(realm, currency, price))
+            return realm.send(Packet::refusal(kDrawn, currency == Currency::Gold
+                                                          ? "You have too little gold."
+                                                          : "You have too few diamonds."));
+    }
+    if (store.monthCard && (kind == DiamondOne || kind == MonthCardFill))
+        store.discountLeft -=
+            std::min<uint32_t>(store.discountLeft, uint32_t(kind == DiamondOne ? 1 : wanted));
+    Packet reply(kDrawn);
+    reply.u8(wanted);
+    for (int i = 0; i < wanted; ++i) {
+        store.pack.push_back(store.makeCard(drawnColour(store), *store.freePackSlot()));
+        writeBloodCard(reply, store.pack.back());
+    }
+    const uint32_t diamondPrice =
+        store.monthCard && store.discountLeft ? store.diamondPrice : store.normalPrice;
+    reply.string(message).u32(store.goldPrice).u32(diamondPrice);
+    if (message.empty())
+        reply.u8(store.monthCard ? 1 : 0).u32(store.discountLeft);
+    realm.send(reply);
+}
+
+void state(Realm& realm, Request&) {
+    sendState(realm);
+}
+
+void packList(Realm& realm, Request&) {
+    const DivineCardStore& store = divineCards(realm);
+    Packet reply(kPackReply);
+    reply.u16(store.pack.size());
+    for (const BloodCard& card : store.pack)
+        writeBloodCard(reply, card);
+    realm.send(reply);
+}
+
+void sell(Realm& realm, Request& request) {
+    DivineCardStore& store = divineCards(realm);
+    const BloodCard* card = store.inPack(request.u64());
+    if (!card || card->lockState != 0)
+        return realm.send(Packet::refusal(kSold, "That card cannot be sold."));
+    store.removeFromPack(card->id);
+    Role& role = realm.state<Role>();
+    role.money += kSalePrice;
+    realm.send(Packet(kMoneyChanged).u8(kGoldPurse).u32(kSalePrice).u32(role.money).string("").u8(0));
+    realm.send(Packet(kSold));
+}
+
+/// Dissolves the pack cards that `eaten` picks, and says what each gave.
+template <typename Picks> void dissolve(Realm& realm, Picks eaten, uint8_t bits, bool byColour) {
+    DivineCardStore& store = divineCards(realm);
+    std::vector<BloodCard> gone;
+    for (const BloodCard& card : store.pack)
+        if (eaten(card))
+            gone.push_back(card);
+    if (gone.empty())
+        return realm.send(Packet::refusal(kSwallowed, "No pack card can be dissolved so."));
+    Packet reply(kSwallowed);
+    reply.u8(gone.size());
+    for (const BloodCard& card : gone) {
+        store.removeFromPack(card.id);
+        store.soulPoints += card.soulValue();
+        store.fragments += card.fragments;
+        reply.u64(card.id).u32(card.soulValue()).u32(card.fragments);
+    }
+    if (byColour)
+        store.consumeFilter = bits;
+    realm.send(reply.u8(bits).u8(byColour ? 1 : 0));
+}
+
+void swallow(Realm& realm, Request& request) {
+    DivineCardStore& store = divineCards(realm);
+    const uint64_t id = request.u64();
+    const uint8_t bits = request.u8();
+    if (id == 0) {
+        return dissolve(
+            realm,
+            [bits](const BloodCard& card) {
+                return card.lockState == 0 && card.colour >= 1 && card.colour <= 4 &&
+                       (bits >> (card.colour - 1) & 1);
+            },
+            bits, true);
+    }
+    // The swallow panel's requests are answered with its own module.
+    if (id == store.swallowTarget || bits != 0)
+        return;
+    dissolve(
+        realm, [id](const BloodCard& card) { return card.id == id && card.lockState == 0; }, 0, false);
+}
+
+void shop(Realm& realm, Request&) {
+    struct Offer {
+        uint32_t nameId;
+        uint8_t colour;
+        const char* name;
+        uint32_t icon, gold, fragments;
+    };
+    static constexpr Offer kOffers[] = {{1, 2, "Ember", 1, 3000, 10},
+                                        {3, 3, "Gale", 2, 6000, 25},
+                                        {5, 4, "Tide", 3, 12000, 60},
+                                        {7, 5, "Dawn", 1, 30000, 150}};
+    Packet reply(kShopReply);
+    reply.u16(std::size(kOffers));
+    for (const Offer& offer : kOffers)
+        reply.u32(offer.nameId)
+            .u8(offer.colour)
+            .string(offer.name)
+            .u32(0)
+            .u32(offer.icon)
+            .u32(offer.gold)
+            .u32(offer.fragments);
+    realm.send(reply);
+}
+
+const Module kDivineCards([](Routes& routes) {
+    routes.on(kState, state);
+    routes.on(kDraw, draw);
+    routes.on(kPack, packList);
+    routes.on(kSell, sell);
+    routes.on(kSwallow, swallow);
+    routes.on(kShop, shop);
+});
 
 } // namespace
 
@@ -37,7 +240,7 @@ uint32_t BloodCard::soulValue() const {
 }
 
 DivineCardStore::DivineCardStore() {
-    for (const Sample& sample : kPack) {
+    for (const Sample& sample : kPackSamples) {
         BloodCard card = makeCard(sample.colour, *freePackSlot());
         card.nameId = sample.nameId;
         card.level = sample.level;
@@ -45,7 +248,7 @@ DivineCardStore::DivineCardStore() {
         card.lockState = sample.lockState;
         pack.push_back(card);
     }
-    for (const Sample& sample : kEquipped) {
+    for (const Sample& sample : kEquippedSamples) {
         BloodCard card = makeCard(sample.colour, *freeEquipSlot());
         card.nameId = sample.nameId;
         card.level = sample.level;

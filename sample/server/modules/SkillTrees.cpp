@@ -8,6 +8,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/Skills.h"
+#include "sample/server/modules/SoulSkills.h"
 
 #include <algorithm>
 #include <array>
@@ -282,7 +283,10 @@ void serveDetails(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&), uint
     const bool character = base == 0;
     routes.on(type(0x10), [=](Realm& realm, Request& request) {
         Tree& tree = treeOf(realm);
-        const TreeSkill* skill = tree.find(request.u32());
+        const uint32_t id = request.u32();
+        const TreeSkill* skill = tree.find(id);
+        if (!skill && isSoulSkill(id))
+            return;
         if (!skill)
             return realm.send(Packet::refusal(type(0x11), "There is no such skill."));
         realm.send(detailOf(type(0x11), tree, *skill, base));

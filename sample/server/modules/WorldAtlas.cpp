@@ -20,6 +20,7 @@ constexpr uint32_t kKeepsWarehouse = 1 << 24;
 constexpr uint32_t kTeleport = 1 << 16;
 constexpr uint32_t kAuctions = (1 << 13) | (1 << 8) | (1 << 6);
 constexpr uint32_t kAsksQuestions = 1 << 27;
+constexpr uint32_t kGuildAffairs = 1 << 19;
 constexpr uint32_t kMatchmaking = 1 << 17;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
@@ -52,7 +53,7 @@ Region town() {
         {108, 1004, "Ansel", "Quartermaster", {27, 21}, kTrades},
         {109, 1002, "Perrin", "Coupon Trader", {33, 21}, kTrades},
         {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
-        {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades},
+        {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
     };
     region.players = {
         {.roleId = 2001,

@@ -53,6 +53,7 @@ TEST_F(SoulMenus, TheMainMenuOpensOneFrameThatGoesWithItsClose) {
     runFrames(2);
     EXPECT_EQ(SoulMenu::getInstance(), &frame);
 
+    waitForReplies(); // the stone page's list
     tap("close");
     EXPECT_TRUE(runUntil([] { return SoulMenu::getInstance() == nullptr; }, 1));
     world().touchGetSoulSkill(nullptr);
@@ -71,14 +72,16 @@ TEST_F(SoulMenus, TheTreeWaitsForItsLevelAndTheStonesAskForTheirListFromAnotherT
 
     user().setLevel(kTreeLevel);
     tap("num2");
+    waitForReplies();
     EXPECT_EQ(frame.getState(), SoulMenu::kTree);
     EXPECT_EQ(tabsDown(), (std::vector<bool>{false, true, false}));
 
     tap("num3");
     EXPECT_TRUE(server.next(0x6700).type);
+    EXPECT_TRUE(server.next(0x6700).type) << "and once more by the stone page as it is made";
     EXPECT_EQ(frame.getState(), SoulMenu::kStones);
     EXPECT_EQ(tabsDown(), (std::vector<bool>{false, false, true}));
-    // Without a list the wait ends with its time-out. The tab that is down takes no touch.
+    // The tab that is down takes no touch.
     runFor(21);
     EXPECT_FALSE(netWaitShown());
     tap("num3");

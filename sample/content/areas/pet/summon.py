@@ -45,7 +45,8 @@ def build(content):
     month_card = row(image("yueka", f"{PICTURES}/month_card.png", 28, 28, visible=False),
                      label("times", "", 14, art.GREEN, w=40, visible=False), gap=4)
     table = canvas("totalcontainers", w=360, h=130)
-    ways = row(column(way("b1", "Summon one", "cs", "Summons left"), way("b2", "Summon ten", "xs", "Worth"), gap=10),
+    # The ways stand to the right: the gain of a summon floats up in the space on their left.
+    ways = row(space(w=250), column(way("b1", "Summon one", "cs", "Summons left"), way("b2", "Summon ten", "xs", "Worth"), gap=10),
                column(way("b3", "One for diamonds", "xs1", "Month card"),
                       way("b4", "Ten for diamonds", "sl", "Diamonds"), gap=10), gap=16)
     body = column(row(purse(), month_card, gap=30), experience(), table, ways, gap=6)

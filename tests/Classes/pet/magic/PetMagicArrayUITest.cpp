@@ -2,8 +2,12 @@
 // server's refusals.
 
 #include "Classes/pet/magic/PetMagicArrayUI.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/pet/PetCardCell.h"
+#include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/magic/PetAssistSelect.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "tests/Classes/pet/PetCardScreens.h"
@@ -93,7 +97,10 @@ TEST_F(MagicArray, ShowsTheCentreCardTheAssistsTheMagicSkillsAndTheLines) {
 }
 
 TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {
-    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    changeStore([](sample::PetCardStore& store) {
+        store.inSlot(4)->assistSlot = 0;
+        store.find(kMossTurtle)->fresh = true;
+    });
     PetMagicArrayUI& array = openArray();
     tap("d4");
     PetAssistSelect& pick = picker();
@@ -107,6 +114,18 @@ TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {
                   model->getPosition().y + float(index) * model->getContentSize().height);
         EXPECT_EQ(LayoutView(const_cast<engine::Node*>(entry)).get("1")->getUserData(), &pick.cards()[index]);
     }
+    // Moss Turtle, locked and new, wears both marks, the new one over the lock.
+    ASSERT_EQ(pick.cards()[0].id, kMossTurtle);
+    const ItemShow* cell = nullptr;
+    for (const engine::Node* child : LayoutView(pick.entries()[0]).get("1")->getChildren())
+        if (!cell)
+            cell = dynamic_cast<const ItemShow*>(child);
+    ASSERT_NE(cell, nullptr);
+    const engine::Node* lock = cell->getChildByTag(kPetCardLockTag);
+    const engine::Node* fresh = cell->getChildByTag(ItemShow::kNewMark);
+    ASSERT_TRUE(lock && fresh);
+    EXPECT_EQ(lock->getZOrder(), 100);
+    EXPECT_EQ(fresh->getZOrder(), 101);
     saveScreenshot("pet-assist-picker");
 
     choose(pick, kMossTurtle);
@@ -167,6 +186,92 @@ TEST_F(MagicArray, ARefusedPickerListClosesThePicker) {
     runFrames(2);
     EXPECT_EQ(warningLine(), "The array is closed today.");
     EXPECT_EQ(findNode<PetAssistSelect>(), nullptr);
+}
+
+TEST_F(MagicArray, ABrokenArrayARefusedCallAndAMissingPickerLeaveWhatIsShown) {
+    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    PetMagicArrayUI& array = openArray();
+
+    // An array cut off after its centre flag.
+    push(sample::Packet(0x6635).u8(1));
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_NE(array.mainCard(), nullptr);
+    EXPECT_EQ(array.mainCard()->id, kEmberFox);
+    EXPECT_TRUE(holdsCard("d1"));
+    EXPECT_EQ(part("j1").getTag(), 700);
+
+    push(sample::Packet::refusal(0x6607, "That card rests today."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "That card rests today.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(holdsCard("d1"));
+    server.forgetRequests();
+    push(sample::Packet(0x6607));
+    server.next(0x6634);
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+
+    loseFile(PetAssistSelect::kLayout);
+    tap("d4");
+    runFrames(2);
+    EXPECT_EQ(findNode<PetAssistSelect>(), nullptr);
+    EXPECT_FALSE(netWaitShown()) << "no picker will end the wait";
+}
+
+TEST_F(MagicArray, AMarkupNameAndAPlaceOutsideTheArrayAreShownSafely) {
+    constexpr uint64_t kTidePup = 9004;
+    constexpr uint64_t kStormHawk = 9003;
+    changeStore([](sample::PetCardStore& store) {
+        store.called()->called = false;
+        store.find(kTidePup)->called = true;
+    });
+    PetMagicArrayUI& array = openArray();
+    // The array as a server might send it: the centre, and one assist at a place the array lacks.
+    sample::PetCard hawk = storeCard(kStormHawk);
+    hawk.assistSlot = 7;
+    hawk.level = 33;
+    sample::Packet reply(0x6635);
+    sample::writePetCardBlock(reply.u8(1), storeCard(kTidePup));
+    sample::writePetCardBlock(reply.u16(1), hawk);
+    push(reply.u16(0).u16(0));
+    runFrames(2);
+    ASSERT_NE(array.model(), nullptr);
+    std::vector<std::string> titles;
+    for (const engine::Node* child : array.model()->getChildren())
+        if (const auto* view = dynamic_cast<const TextShow*>(child))
+            titles.push_back(view->displayedText());
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "Lv.5 Tide <Pup>") << "the name is text, not markup";
+
+    for (int number = 1; number <= PetMagicArrayUI::kPlaces; ++number)
+        EXPECT_NE(array.layout().textOf("f" + std::to_string(number)), "Storm Hawk") << number;
+    // The collection still hears of the card the array could not place.
+    const PetCardListResponse* list = collection_->cardList();
+    ASSERT_NE(list, nullptr);
+    bool told = false;
+    for (const auto& card : list->cards)
+        told = told || (card->id == kStormHawk && card->level == 33);
+    EXPECT_TRUE(told);
+}
+
+TEST_F(MagicArray, ASecondListReplacesThePickersEntries) {
+    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    openArray();
+    tap("d4");
+    PetAssistSelect& pick = picker();
+    ASSERT_GT(pick.entries().size(), 1u);
+    sample::Packet again(0x6640);
+    sample::writePetCardBlock(again.u16(1), storeCard(kMossTurtle));
+    push(again);
+    runFrames(2);
+    ASSERT_EQ(pick.cards().size(), 1u);
+    ASSERT_EQ(pick.entries().size(), 1u);
+    EXPECT_EQ(LayoutView(pick.entries()[0]).get("1")->getUserData(), &pick.cards()[0]);
+    EXPECT_EQ(LayoutView(pick.entries()[0]).textOf("tx1"), "Moss Turtle");
+    choose(pick, kMossTurtle);
+    EXPECT_EQ(server.next(0x6638).u32(), 4u);
+    waitForReplies();
 }
 
 } // namespace

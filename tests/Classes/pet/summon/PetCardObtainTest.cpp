@@ -2,6 +2,7 @@
 // guards of the ten-summons, and the server's refusals.
 
 #include "Classes/pet/summon/PetCardObtain.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
@@ -189,6 +190,48 @@ TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     EXPECT_EQ(warningLine(), "You need 20 diamonds to summon.");
     EXPECT_FALSE(screen.busy());
     EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(Summoning, WithoutItsLayoutTheScreenClosesOnTheFirstInformation) {
+    loseFile(PetCardObtain::kLayout);
+    screen_ = PetCardObtain::create();
+    open(screen_.get());
+    waitForReplies();
+    runFrames(1);
+    EXPECT_TRUE(screen_->getClosed());
+    EXPECT_EQ(screen_->getParent(), nullptr) << "its stack let it go";
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(Summoning, ATapOnARareLastCardOnlyTakesItAway) {
+    auto reply = engine::makeRef<PetCardObtainTenResponse>();
+    for (const auto& [id, quality] : {std::pair{7001u, 1u}, std::pair{7002u, 7u}}) {
+        auto card = std::make_unique<PetCardSimpleInfo>();
+        card->id = id;
+        card->quality = uint8_t(quality);
+        card->name = "Dealt";
+        reply->cards.push_back(std::move(card));
+    }
+    PetCardObtatinTen* results = open(PetCardObtatinTen::create(reply.get(), PetCardObtain::kWithDiamonds));
+    ASSERT_NE(results, nullptr);
+    waitForReplies();
+    closeNetWait(); // the card list that a summon sends ends it
+    runFor(1.1);
+    ASSERT_EQ(results->revealed(), 2);
+    ASSERT_FALSE(results->flipping()) << "the last card is rare";
+    server.forgetRequests();
+
+    auto* first = dynamic_cast<PetCardObtainOne*>(results->layout().get("1")->getChildByTag(0));
+    ASSERT_NE(first, nullptr);
+    tap(*first);
+    runFrames(2);
+    EXPECT_TRUE(results->flipping());
+    EXPECT_EQ(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
+    EXPECT_FALSE(netWaitShown()) << "the tap asked for no detail";
+
+    tap(*first);
+    EXPECT_EQ(server.next(0x6602).u64(), 7001u);
+    waitForReplies();
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "Classes/card/divine/CCardRECIBox.h"
+
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+
+#include <algorithm>
+
+namespace quivane {
+
+CCardRECIBox* CCardRECIBox::node(CCardAtt card) {
+    auto* box = engine::create<CCardRECIBox>();
+    box->init(std::move(card));
+    return box;
+}
+
+bool CCardRECIBox::init(CCardAtt card) {
+    card_ = std::move(card);
+    if (!openLayout(kLayout, Presentation::Modal))
+        return true;
+    layout_.onTap("but0", {this, &CCardRECIBox::sell});
+    layout_.onTap("but1", {this, &CCardRECIBox::cancel});
+    layout_.onTap("close", {this, &CCardRECIBox::leave});
+    if (auto* name = layout_.get("jc"))
+        PENDING("CCardpack::drawBloodsoulName", name, card_.colour, card_.nameId, card_.slot);
+    if (auto* level = layout_.get("dj"))
+        PENDING("CCardpack::drawNumberIcon", level, card_.colour, card_.level);
+    if (auto* progress = layout_.get("xianshi2")) {
+        const engine::Size size = progress->getContentSize();
+        TextShow* words = TextShow::node(int(size.width), 8, qv::COLOR_BLACK);
+        words->setText(qv::stringFormat("{0%d}/{1%d}", card_.progress, card_.detail.levelUpCost),
+                       rgb::kWhite);
+        words->setPosition(0, std::max(0.0f, (size.height - words->getContentSize().height) / 2));
+        progress->addChild(words);
+    }
+    return true;
+}
+
+void CCardRECIBox::itemAction(const std::string& name, intptr_t data) {
+    if (name != "menu")
+        return;
+    if (data == kSell)
+        sell();
+    else
+        cancel();
+}
+
+void CCardRECIBox::sell() {
+    PENDING("CCardpack::sellSingleCard", card_.id, false);
+    SendHandler::sellCard(card_.id);
+    if (CDivine* divine = CDivine::getDivine())
+        divine->setCurstate(CDivine::Selling);
+    setBackFlag(kSoldFlag);
+    setClosedEvent();
+}
+
+void CCardRECIBox::cancel() {
+    setBackFlag(kCancelledFlag);
+    leave();
+}
+
+void CCardRECIBox::leave() {
+    if (CDivine* divine = CDivine::getDivine())
+        divine->setCurstate(CDivine::Idle);
+    setClosedEvent();
+}
+
+} // namespace quivane

@@ -1,0 +1,37 @@
+#pragma once
+
+// The box that asks before one card is sold: its name, level and progress, and sell or cancel. Selling takes
+// the card out of the pack at once; the divination screen answers the sale's reply.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/card/CCardAtt.h"
+
+#include <string>
+
+namespace quivane {
+
+class CCardRECIBox final : public Screen {
+public:
+    static constexpr char kLayout[] = "xuehun/ui_xuehun2.gui.xml";
+    /// The data of the action "menu" that sells; any other cancels.
+    static constexpr intptr_t kSell = 100;
+    static constexpr int kSoldFlag = 92;
+    static constexpr int kCancelledFlag = 93;
+
+    static CCardRECIBox* node(CCardAtt card);
+
+    CCardRECIBox() { setBackUIType(4); }
+    bool init(CCardAtt card);
+
+    /// The action events of the box.
+    void itemAction(const std::string& name, intptr_t data);
+
+private:
+    void sell();
+    void cancel();
+    void leave();
+
+    CCardAtt card_;
+};
+
+} // namespace quivane

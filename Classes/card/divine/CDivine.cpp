@@ -1,0 +1,308 @@
+#include "Classes/card/divine/CDivine.h"
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/avatar/look/RoleShow.h"
+#include "Classes/card/CSwallowUI.h"
+#include "Classes/card/CardMessages.h"
+#include "Classes/card/divine/PopUpSoulConsume.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/divination.h"
+#include "Classes/net/messages/shortcut.h"
+#include "Classes/unit/SpriteExt1.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kLowestLevel{TextFile::Warning, 546};
+constexpr TextId kLevelTooLow{TextFile::Warning, 547};
+constexpr TextId kPriceUnit{TextFile::Warning, 568};
+constexpr TextId kFillThePack{TextFile::Warning, 572};
+
+constexpr char kAutoBadge[] = "fonts/zi/name/autoUpdate.png";
+
+constexpr float kAnimationTick = 0.1f;
+constexpr int kCellTag = 5000;
+constexpr int kPictureTag = 3000;
+constexpr int kBadgeTag = 6000;
+constexpr int kShopZ = 999;
+/// The drag tags that the equipped area and the pack area accept.
+constexpr int kEquippedDrag = 90;
+constexpr int kPackDrag = 91;
+
+enum DrawType : uint8_t { Gold = 0, GoldTen = 1, Diamond = 2, MonthCard = 3 };
+
+int lowestLevel() {
+    const std::string words = text(kLowestLevel);
+    int level = 0;
+    std::from_chars(words.data(), words.data() + words.size(), level);
+    return level;
+}
+
+} // namespace
+
+CDivine* CDivine::getInstance() {
+    return divine ? divine : node();
+}
+
+CDivine* CDivine::node() {
+    auto* screen = engine::create<CDivine>();
+    return screen;
+}
+
+CDivine::CDivine() {
+    divine = this;
+}
+
+CDivine::~CDivine() {
+    if (divine == this)
+        divine = nullptr;
+    SendHandler::sendMessage(Request(msg::MenuShown));
+}
+
+bool CDivine::init() {
+    if (int(playerLevel()) < lowestLevel()) {
+        // A screen with nothing to show closes at once, so that the next opening asks again.
+        showNoticeBox(text(kLevelTooLow));
+        setClosed();
+        return true;
+    }
+    showNetWait();
+    replies_.on(msg::GetCardInfoReply, {this, &CDivine::onDraw});
+    replies_.on(msg::GetAllCardInfoReply, {this, &CDivine::onState});
+    replies_.on(msg::AdornEquReply, {this, &CDivine::onEquip});
+    replies_.on(msg::EquippedCardPush, {this, &CDivine::onEquippedPush});
+    replies_.on(msg::PackCardPush, {this, &CDivine::onPackPush});
+    replies_.on(msg::SellCardReply, {this, &CDivine::onSale});
+    replies_.on(msg::GetMoreCardInfoReply, {this, &CDivine::onDetail});
+    replies_.on(msg::GetBloodsoulSwallowListReply, {this, &CDivine::onSwallowList});
+    replies_.on(msg::BolldsoulSwalloObjReply, {this, &CDivine::onSwallowResult});
+    replies_.on(msg::GetPackUpdateReply, {this, &CDivine::onPack});
+    replies_.on(msg::BolldsouLockReply, {this, &CDivine::onLock});
+    replies_.on(msg::GetAutoSwallowTimeReply, {this, &CDivine::onAutoQuote});
+    replies_.on(msg::AutoSwallowReply, {this, &CDivine::onAutoStarted});
+    replies_.on(msg::GetAutoSwallowExpReply, {this, &CDivine::onAutoStatus});
+    replies_.on(msg::QuickenUpgardeReply, {this, &CDivine::onQuicken});
+    replies_.on(msg::OpenSoulShopReply, {this, &CDivine::onSoulShop});
+    // Until the state arrives the screen shows nothing but the wait.
+    SendHandler::getAllCardInfo();
+    return true;
+}
+
+// Building.
+
+void CDivine::createDivineUI() {
+    if (layout_.surface() || !openLayout(kLayout, Presentation::FullScreen))
+        return;
+    layout_.forwardTo(this);
+    layout_.onTap("but6", [this] { draw(6, Gold); });
+    layout_.onTap("but3", [this] { draw(3, GoldTen); });
+    layout_.onTap("but7", [this] { draw(7, Diamond); });
+    layout_.onTap("but8", {this, &CDivine::drawMonthCard});
+    layout_.onTap("but4", {this, &CDivine::openSoulShop});
+    layout_.onTap("but5", {this, &CDivine::openConsumeBox});
+    if (auto* figure = layout_.get("kang"); figure && GameWorld::localUser()) {
+        if (RoleShow* role = RoleShow::node(GameWorld::localUser())) {
+            const engine::Size size = figure->getContentSize();
+            role->setContentSize(size);
+            role->setAnchorPoint(align::kCenter);
+            role->setPosition(size.width / 2, size.height / 2);
+            role->show();
+            figure->addChild(role);
+        }
+    }
+    schedule(&CDivine::AnimaUpdate, kAnimationTick);
+    createMoney(uint32_t(userData().getMoney()), &goldText_, "goldshowed2");
+    createMoney(uint32_t(userData().getDiamond()), &diamondText_, "diamondshowed2");
+    PENDING("CLicensing::node", layout_.surface());
+    PENDING("CCardpack::node", layout_.surface());
+    layout_.hide("yueka");
+}
+
+void CDivine::createMoney(uint32_t value, TextShow** text, const std::string& canvasName) {
+    auto* canvas = layout_.get(canvasName);
+    if (!canvas)
+        return;
+    *text = TextShow::node(0, 8, qv::COLOR_BLACK);
+    canvas->addChild(*text);
+    upDatePrice(value, *text, canvasName);
+}
+
+void CDivine::upDatePrice(uint32_t value, TextShow* text, const std::string& canvasName) {
+    if (!text)
+        return;
+    text->clearText();
+    const bool price = canvasName == "goldshowed" || canvasName == "diamondshowed";
+    text->setText(price ? qv::stringFormat("{0%d}/{1%s}", value, quivane::text(kPriceUnit))
+                        : qv::stringFormat("{0%d}", value),
+                  rgb::kWhite);
+    // Left-aligned and centred in the height of its canvas.
+    if (engine::Node* canvas = text->getParent())
+        text->setPosition(
+            0, std::max(0.0f, (canvas->getContentSize().height - text->getContentSize().height) / 2));
+}
+
+void CDivine::setNumberText(TextShow* text, uint32_t value) {
+    upDatePrice(value, text, "");
+}
+
+void CDivine::rewriteGold() {
+    setNumberText(goldText_, uint32_t(userData().getMoney()));
+}
+
+void CDivine::showMonthCard() {
+    layout_.setVisible("yueka", monthCard_);
+    layout_.setVisible("times", monthCard_);
+    layout_.setNumber("times", discountLeft_);
+}
+
+// Touches.
+
+void CDivine::draw(int button, uint8_t type) {
+    if (flyingCount_ != 0)
+        return;
+    lastDrawButton_ = int16_t(button);
+    drawType_ = type;
+    showNetWait();
+    SendHandler::getCardInfo(type);
+}
+
+uint32_t CDivine::monthCardTotal() const {
+    if (!monthCard_ || discountLeft_ == 0 || freeSlots_ <= 0)
+        return 0;
+    const auto free = uint32_t(freeSlots_);
+    if (discountLeft_ <= free)
+        return discountLeft_ * discountPrice_ + (free - discountLeft_) * normalPrice_;
+    return free * discountPrice_;
+}
+
+void CDivine::drawMonthCard() {
+    if (flyingCount_ != 0)
+        return;
+    const uint32_t total = monthCardTotal();
+    if (total == 0 && !(monthCard_ && discountLeft_ != 0 && freeSlots_ > 0))
+        return draw(8, MonthCard);
+    boxes_.ask(
+        text(kFillThePack, discountLeft_, total), [this] { itemAction("onesupper"); },
+        [this] { itemAction("back"); });
+}
+
+void CDivine::sendDraw(uint8_t type) {
+    lastDrawButton_ = type == MonthCard ? 8 : 7;
+    drawType_ = type;
+    showNetWait();
+    SendHandler::getCardInfo(type);
+}
+
+void CDivine::openConsumeBox() {
+    consumeBox_ = PopUpSoulConsume::create(consumeFilter_);
+    openScreenAbove(*this, consumeBox_);
+}
+
+void CDivine::openSoulShop() {
+    SendHandler::openSoulShop();
+    showNetWait();
+}
+
+void CDivine::itemAction(const std::string& action) {
+    if (action == "confirm")
+        return closeSchedule();
+    if (action == "QuickenConfirm") {
+        if (speedUpDialog_)
+            PENDING("CQuickenUpgradeUI::setClosedEvent");
+        return SendHandler::quickenUpgarde(clickCard_.id);
+    }
+    if (action == "onesupper")
+        return sendDraw(MonthCard);
+    if (action == "supper")
+        return sendDraw(Diamond);
+}
+
+void CDivine::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) {
+    if (!target || !dragged || target->getAcceptDragDropTag() == dragged->getDragDropTag())
+        return;
+    if (target->getAcceptDragDropTag() == kEquippedDrag)
+        PENDING("CCardpack::dragDrop", target, dragged);
+    else if (target->getAcceptDragDropTag() == kPackDrag)
+        PENDING("CLicensing::doDrag", target, dragged);
+}
+
+void CDivine::setShiLi(uint32_t value) {
+    if (!layout_.find("shili1"))
+        return;
+    strength_ = value;
+    layout_.setNumber("shili1", strength_);
+}
+
+void CDivine::showAutoSwallowIcon(CCardAtt card) {
+    const std::string canvasName = card.equipped ? qv::stringFormat("itemshow{0%d}", card.slot + 1)
+                                                 : qv::stringFormat("{0%d}", card.slot + 1);
+    auto* canvas = layout_.find(canvasName);
+    engine::Node* cell = canvas ? canvas->getChildByTag(kCellTag + card.slot) : nullptr;
+    engine::Node* icon = cell ? cell->getChildByTag(kPictureTag + card.slot) : nullptr;
+    if (!icon)
+        return;
+    if (card.lockState == CCardAtt::Upgrading) {
+        if (icon->getChildByTag(kBadgeTag + card.slot))
+            return;
+        engine::Sprite* badge = uprightSprite(kAutoBadge);
+        badge->setAnchorPoint({1, 1});
+        badge->setPosition(icon->getContentSize().width, 0);
+        icon->addChild(badge, 1, kBadgeTag + card.slot);
+    } else if (card.lockState == CCardAtt::Free) {
+        icon->removeChildByTag(kBadgeTag + card.slot);
+    }
+}
+
+// Listeners.
+
+void CDivine::updateUpLevelItem(unsigned int strength, unsigned int soulSpent) {
+    soulPoints_ -= soulSpent;
+    setNumberText(soulText_, soulPoints_);
+    setShiLi(strength);
+}
+
+void CDivine::updateSoulItem(CCardAtt card, unsigned int fragments) {
+    rewriteGold();
+    PENDING("CCardpack::addCardInfo", card, false, card.slot);
+    createAnimation(card.slot, card.colour, int(card.animId), kShopZ);
+    drawQueue_.push_back(card);
+    fragmentCount_ = fragments;
+    freeSlots_ -= 1;
+}
+
+void CDivine::closeSchedule() {
+    unschedule(&CDivine::remainderTimeUpdate);
+    countdownRunning_ = false;
+    if (speedUpDialog_)
+        PENDING("CQuickenUpgradeUI::setClosedEvent");
+}
+
+void CDivine::closeInfoBox() {
+    if (infoBox_)
+        PENDING("CCardMegBox::setClosedEvent");
+}
+
+void CDivine::closeConsumeBox() {
+    if (consumeBox_)
+        consumeBox_->setClosedEvent();
+}
+
+} // namespace quivane

@@ -1,0 +1,207 @@
+#pragma once
+
+// The divination screen: the player's figure and balances, the four draws with their prices, the card pack
+// and the equipped cards, and the way to every other card panel. There is one at a time. It keeps the card
+// the player tapped last and the mode that the panels share, answers the card replies for all of them, and
+// flies drawn cards into the pack and dissolved souls to their counters.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/card/CCardAtt.h"
+#include "engine/base/Geometry.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+namespace qv {
+class UICompoment;
+}
+
+namespace quivane {
+
+class CCardMegBox;
+class CCardpack;
+class CLicensing;
+class CQuickenUpgradeUI;
+class CSwallowUI;
+class PopUpSoulConsume;
+class SpriteExt1;
+class TextShow;
+
+class CDivine final : public Screen,
+                      public CUpLevelListener,
+                      public CSoulShopListener,
+                      private ui::UECompTouchListener {
+public:
+    static constexpr char kLayout[] = "xuehun/ui_xuehun.gui.xml";
+
+    /// What the screen and its panels are doing.
+    enum State : int {
+        Equipping = 100,
+        TakingOff = 101,
+        Selling = 102,
+        Swallowing = 103, ///< The swallow panel is open: a tapped pack card is fed to its card.
+        AutoUpgrading = 104,
+        Idle = 105,
+    };
+
+    /// The open screen, made when there is none.
+    static CDivine* getInstance();
+    /// The open screen, or null.
+    static CDivine* getDivine() { return divine; }
+    static CDivine* node();
+
+    /// The animated icon of a card: animation `animId` of the effect scene of `colour`.
+    static void createIconAnimation(char colour, int animId, SpriteExt1** out);
+
+    CDivine();
+    ~CDivine() override;
+
+    bool init() override;
+
+    CCardpack* getCardPack() const { return cardPack_; }
+    CLicensing* getLicensing() const { return equipPanel_; }
+    CSwallowUI* getSwllow() const { return swallowPanel_; }
+    CCardMegBox* getMessageBox() const { return infoBox_; }
+    PopUpSoulConsume* getConsumeBox() const { return consumeBox_; }
+    CQuickenUpgradeUI* getQuickUpgrade() const { return speedUpDialog_; }
+    // Each child forgets itself here when it closes.
+    void setSwallowUI(CSwallowUI* panel) { swallowPanel_ = panel; }
+    void setMessageBox(CCardMegBox* box) { infoBox_ = box; }
+    void setQuickUpgrade(CQuickenUpgradeUI* dialog) { speedUpDialog_ = dialog; }
+    void setSwallowUINULL() { swallowPanel_ = nullptr; }
+    void setMessageBoxNULL() { infoBox_ = nullptr; }
+    void setConsumeBoxNULL() { consumeBox_ = nullptr; }
+    void setQuickUpgradeNULL() { speedUpDialog_ = nullptr; }
+
+    CCardAtt getClickCard() const { return clickCard_; }
+    void setClickCard(CCardAtt& card) { clickCard_ = card; }
+    int getCurstate() const { return curState_; }
+    void setCurstate(int state) { curState_ = state; }
+    /// Cards still flying into the pack.
+    int getActionCount() const { return flyingCount_; }
+    int GetPackSize() const { return packCapacity_; }
+    int getAutoMoney() const { return autoMoney_; }
+    void setAutoMoney(int amount) { autoMoney_ = amount; }
+    void setIsPackOrEqu(char where) { packOrEquip_ = where; }
+    char getIsPackOrEqu() const { return packOrEquip_; }
+
+    uint32_t getSoulPoints() const { return soulPoints_; }
+    uint32_t getFragmentCount() const { return fragmentCount_; }
+    uint32_t getStrength() const { return strength_; }
+    uint8_t getConsumeFilter() const { return consumeFilter_; }
+    int getFreeSlots() const { return freeSlots_; }
+    int getRemainingSeconds() const { return remainingSeconds_; }
+    bool countdownRunning() const { return countdownRunning_; }
+    /// Diamonds that filling the pack with month-card draws costs; 0 when there is no such offer.
+    uint32_t monthCardTotal() const;
+
+    /// Draws or takes away the badge of a card that upgrades by itself.
+    void showAutoSwallowIcon(CCardAtt card);
+    /// Floats `text` over the middle of the screen: up for kind 1, down for any other.
+    void createExpAction(unsigned char kind, std::string text);
+    /// Prepares the flight of a card's icon from the pressed draw button into the pack.
+    void createAnimation(int slot, int colour, int animId, int z);
+    /// Souls and fragments fly from `start` to their counters, and the amounts rise in green.
+    void aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Point start);
+    void setShiLi(uint32_t value);
+    /// Stops the countdown of an automatic upgrade and closes the speed-up dialog.
+    void closeSchedule();
+    /// The events of the boxes and dialogs that name the screen as their listener.
+    void itemAction(const std::string& action);
+
+    void updateUpLevelItem(unsigned int strength, unsigned int soulSpent) override;
+    void updateSoulItem(CCardAtt card, unsigned int fragments) override;
+
+    void onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) override;
+
+private:
+    static inline CDivine* divine = nullptr;
+
+    void createDivineUI();
+    void createMoney(uint32_t value, TextShow** text, const std::string& canvasName);
+    void upDatePrice(uint32_t value, TextShow* text, const std::string& canvasName);
+    void setNumberText(TextShow* text, uint32_t value);
+    void rewriteGold();
+    void draw(int button, uint8_t type);
+    void drawMonthCard();
+    void sendDraw(uint8_t type);
+    void openConsumeBox();
+    void openSoulShop();
+    void showMonthCard();
+    void closeInfoBox();
+    void closeConsumeBox();
+    void closeSwallowPanel();
+
+    void onDraw(NetPackage& package);
+    void onState(NetPackage& package);
+    void onEquip(NetPackage& package);
+    void onEquippedPush(NetPackage& package);
+    void onPackPush(NetPackage& package);
+    void onSale(NetPackage& package);
+    void onDetail(NetPackage& package);
+    void onSwallowList(NetPackage& package);
+    void onSwallowResult(NetPackage& package);
+    void onPack(NetPackage& package);
+    void onLock(NetPackage& package);
+    void onAutoQuote(NetPackage& package);
+    void onAutoStarted(NetPackage& package);
+    void onAutoStatus(NetPackage& package);
+    void onQuicken(NetPackage& package);
+    void onSoulShop(NetPackage& package);
+    /// Shows a refused reply's text; true when it was refused.
+    bool refused(NetPackage& package);
+
+    void AnimaUpdate(float seconds);
+    void remainderTimeUpdate(float seconds);
+    void cardSingleMoveToCallBack(engine::Node* icon, int slot);
+    void anniFragCallBack();
+    engine::Point canvasCentre(const std::string& name) const;
+
+    CCardpack* cardPack_ = nullptr;
+    CLicensing* equipPanel_ = nullptr;
+    CSwallowUI* swallowPanel_ = nullptr;
+    CCardMegBox* infoBox_ = nullptr;
+    PopUpSoulConsume* consumeBox_ = nullptr;
+    CQuickenUpgradeUI* speedUpDialog_ = nullptr;
+    TextShow* goldText_ = nullptr;
+    TextShow* goldPriceText_ = nullptr;
+    TextShow* diamondText_ = nullptr;
+    TextShow* diamondPriceText_ = nullptr;
+    TextShow* soulText_ = nullptr;
+
+    std::vector<CCardAtt> drawQueue_;
+    size_t queueIndex_ = 0;
+    int flyingCount_ = 0;
+    CCardAtt clickCard_;
+    int16_t packCapacity_ = 0;
+    int curState_ = Idle;
+    int16_t lastDrawButton_ = 6;
+    uint8_t drawType_ = 0;
+    uint32_t strength_ = 0;
+    uint32_t soulPoints_ = 0;
+    uint32_t fragmentCount_ = 0;
+    uint8_t consumeFilter_ = 0;
+    bool monthCard_ = false;
+    uint32_t discountLeft_ = 0;
+    uint32_t discountPrice_ = 0;
+    uint32_t normalPrice_ = 0;
+    int freeSlots_ = 0;
+    uint8_t firstFree_ = 0;
+    uint8_t firstFree2_ = 0;
+    int remainingSeconds_ = 0;
+    int autoMoney_ = 0;
+    char packOrEquip_ = 0;
+    bool countdownRunning_ = false;
+
+    bool soulEatRunning_ = false;
+    std::vector<engine::Sprite*> soulSprites_;
+    size_t soulSpriteIndex_ = 0;
+    engine::Sprite* fragmentSprite_ = nullptr;
+    bool fragmentFlying_ = false;
+};
+
+} // namespace quivane

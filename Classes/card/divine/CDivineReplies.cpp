@@ -1,0 +1,331 @@
+// The card replies that the divination screen answers for itself and for its panels.
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/card/CardMessages.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/divine/PopUpSoulConsume.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/divination.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kAutoUpgradeQuote{TextFile::Warning, 237};
+constexpr TextId kAutoUpgradeFinished{TextFile::Warning, 239};
+constexpr TextId kPriceUnit{TextFile::Warning, 568};
+constexpr char kDrawSound[] = "ninghun";
+constexpr float kCountdownTick = 1.0f;
+constexpr int kPackSlots = 15;
+
+} // namespace
+
+bool CDivine::refused(NetPackage& package) {
+    if (package.succeeded())
+        return false;
+    showRefusal(package);
+    return true;
+}
+
+void CDivine::onDraw(NetPackage& package) {
+    closeNetWait();
+    CardDrawResponse reply(package.succeeded());
+    reply.read(package);
+    if (!reply.success)
+        return showError(reply.error);
+    if (package.truncated())
+        return;
+    rewriteGold();
+    setNumberText(diamondText_, uint32_t(userData().getDiamond()));
+    const auto drawn = int(reply.cards.size());
+    for (int i = 0; i < drawn; ++i) {
+        const CCardAtt& card = reply.cards[size_t(i)];
+        PENDING("CCardpack::addCardInfo", card, false, card.slot);
+        createAnimation(card.slot, card.colour, int(card.animId), drawn - i);
+        drawQueue_.push_back(card);
+    }
+    if (drawn > 0)
+        if (SoundController* sound = SoundController::getInstance(false))
+            sound->playOggEffect(kDrawSound, false);
+    if (!reply.message.empty())
+        return showError(reply.message);
+    upDatePrice(reply.goldPrice, goldPriceText_, "goldshowed");
+    upDatePrice(reply.diamondPrice, diamondPriceText_, "diamondshowed");
+    freeSlots_ -= drawn;
+    monthCard_ = reply.monthCard;
+    discountLeft_ = reply.discountLeft;
+    showMonthCard();
+    if (drawType_ == 0)
+        layout_.hide("firstfree");
+    else if (drawType_ == 2)
+        layout_.hide("firstfree2");
+}
+
+void CDivine::onState(NetPackage& package) {
+    closeNetWait();
+    if (refused(package))
+        return;
+    CardStateResponse state(true);
+    state.read(package);
+    if (package.truncated())
+        return;
+    createDivineUI();
+    if (!layout_.surface())
+        return;
+    createMoney(state.goldPrice, &goldPriceText_, "goldshowed");
+    for (const CCardAtt& card : state.equippedCards)
+        PENDING("CLicensing::addBloodsoul", card);
+    packCapacity_ = int16_t(state.packCapacity);
+    PENDING("CCardpack::setPackMax", packCapacity_);
+    for (const CCardAtt& card : state.packCards)
+        PENDING("CCardpack::addCardInfo", card, true, card.slot);
+    setShiLi(state.strength);
+    discountPrice_ = state.diamondPrice;
+    createMoney(state.diamondPrice, &diamondPriceText_, "diamondshowed");
+    soulPoints_ = state.soulPoints;
+    createMoney(soulPoints_, &soulText_, "hunshowed2");
+    fragmentCount_ = state.fragments;
+    consumeFilter_ = state.consumeFilter;
+    monthCard_ = state.monthCard;
+    discountLeft_ = state.discountLeft;
+    normalPrice_ = state.normalPrice;
+    firstFree_ = state.firstFree;
+    firstFree2_ = state.firstFree2;
+    freeSlots_ = kPackSlots - int(state.packCards.size());
+    showMonthCard();
+    layout_.setVisible("firstfree", firstFree_ != 0);
+    layout_.setVisible("firstfree2", firstFree2_ != 0);
+}
+
+void CDivine::onEquip(NetPackage& package) {
+    closeNetWait();
+    if (refused(package))
+        return;
+    CardEquipResponse reply(true);
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (reply.kind == CardEquipResponse::PutOn) {
+        closeInfoBox();
+        PENDING("CCardpack::sellSingleCard", reply.cardId, false);
+        freeSlots_ += 1;
+    } else if (reply.kind == CardEquipResponse::TakenOff) {
+        PENDING("CLicensing::deleteBloodsoul", reply.cardId);
+        freeSlots_ -= 1;
+    }
+    createExpAction(reply.kind, reply.text);
+    setShiLi(reply.strength);
+}
+
+void CDivine::onEquippedPush(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    CardPushResponse push(msg::EquippedCardPush, true);
+    push.read(package);
+    if (package.truncated())
+        return;
+    if (push.kind == CardPushResponse::Changed)
+        PENDING("CLicensing::updateBloodsoul", push.card);
+    else if (push.kind == CardPushResponse::Added)
+        PENDING("CLicensing::addBloodsoul", push.card);
+}
+
+void CDivine::onPackPush(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    CardPushResponse push(msg::PackCardPush, true);
+    push.read(package);
+    if (package.truncated())
+        return;
+    if (push.kind == CardPushResponse::Changed)
+        PENDING("CCardpack::reorderPackBloodsou", push.card);
+    else if (push.kind == CardPushResponse::Added)
+        PENDING("CCardpack::addCardInfo", push.card, true, push.card.slot);
+}
+
+void CDivine::onSale(NetPackage& package) {
+    // Whatever the answer, the sale is over.
+    curState_ = Idle;
+    if (refused(package)) {
+        // The card left the pack before the answer; the whole pack brings it back.
+        SendHandler::getPackUpdate();
+        return;
+    }
+    rewriteGold();
+}
+
+void CDivine::onDetail(NetPackage& package) {
+    closeNetWait();
+    if (refused(package))
+        return;
+    CardDetailResponse reply(true);
+    reply.read(package);
+    if (package.truncated())
+        return;
+    clickCard_.detail = reply.detail;
+    if (curState_ == Swallowing) {
+        if (swallowPanel_)
+            PENDING("CSwallowUI::reorderBloodAtt", clickCard_, false);
+        return;
+    }
+    PENDING("CCardMegBox::node", clickCard_, 90, soulPoints_, static_cast<CUpLevelListener*>(this));
+}
+
+void CDivine::onSwallowList(NetPackage& package) {
+    closeNetWait();
+    if (refused(package))
+        return;
+    SwallowListResponse list(true);
+    list.read(package);
+    if (package.truncated())
+        return;
+    curState_ = Swallowing;
+    PENDING("CCardpack::setSwallowState", true);
+    PENDING("CSwallowUI::node", clickCard_, list.flag);
+    PENDING("CSwallowUI::drawBloodMask", list.targetId, list.foodIds);
+}
+
+void CDivine::onSwallowResult(NetPackage& package) {
+    closeNetWait();
+    if (refused(package))
+        return;
+    SwallowResultResponse result(true);
+    result.read(package);
+    if (package.truncated())
+        return;
+    freeSlots_ += int(result.eaten.size());
+    engine::Point start{0, 0};
+    uint32_t soul = 0;
+    uint32_t fragments = 0;
+    for (const SwallowResultResponse::Eaten& eaten : result.eaten) {
+        if (result.eaten.size() == 1) {
+            const auto slot = QUERY_PENDING("CCardpack::getPackCardInfo", std::optional<int16_t>{});
+            if (slot)
+                start = canvasCentre(qv::stringFormat("{0%d}", *slot + 1));
+        }
+        PENDING("CCardpack::sellSingleCard", eaten.cardId, false);
+        soul += eaten.soul;
+        fragments += eaten.fragments;
+    }
+    if (result.saveFilter)
+        consumeFilter_ = result.filterBits;
+    soulPoints_ += soul;
+    fragmentCount_ += fragments;
+    setNumberText(soulText_, soulPoints_);
+    closeInfoBox();
+    closeConsumeBox();
+    SendHandler::getPackUpdate();
+    aniOfSoulEat(int(soul), int(fragments), result.saveFilter, start);
+}
+
+void CDivine::onPack(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    PackListResponse pack(true);
+    pack.read(package);
+    if (package.truncated() || pack.cards.size() > size_t(std::max<int16_t>(packCapacity_, 0)))
+        return;
+    PENDING("CCardpack::clearPack");
+    for (const CCardAtt& card : pack.cards)
+        PENDING("CCardpack::updatePack", card);
+}
+
+void CDivine::onLock(NetPackage& package) {
+    closeNetWait();
+    if (refused(package))
+        return;
+    CardLockResponse lock(true);
+    lock.read(package);
+    if (package.truncated())
+        return;
+    PENDING("CCardpack::deleteLockIcon", lock.cardId, lock.lockState);
+}
+
+void CDivine::onAutoQuote(NetPackage& package) {
+    closeNetWait();
+    if (refused(package) || !swallowPanel_)
+        return;
+    AutoSwallowQuoteResponse quote(true);
+    quote.read(package);
+    if (package.truncated())
+        return;
+    remainingSeconds_ = int(quote.seconds);
+    const std::string words =
+        text(kAutoUpgradeQuote, quote.cost, UtilExt::secondToString(int(quote.seconds), TimeUnit::Seconds));
+    PENDING("CSwallowUI::createPopupUI", words);
+}
+
+void CDivine::onAutoStarted(NetPackage& package) {
+    closeNetWait();
+    if (refused(package) || !swallowPanel_)
+        return;
+    closeSwallowPanel();
+    curState_ = AutoUpgrading;
+    rewriteGold();
+}
+
+void CDivine::onAutoStatus(NetPackage& package) {
+    closeNetWait();
+    if (refused(package))
+        return;
+    AutoSwallowStatusResponse status(true);
+    status.read(package);
+    if (package.truncated())
+        return;
+    curState_ = AutoUpgrading;
+    if (status.seconds == 0) {
+        boxes_.tell(text(kAutoUpgradeFinished, status.exp));
+        setShiLi(status.strength);
+        return;
+    }
+    remainingSeconds_ = int(status.seconds);
+    if (!speedUpDialog_)
+        PENDING("CQuickenUpgradeUI::node");
+    PENDING("CQuickenUpgradeUI::setDrawContent", status.seconds, status.exp, status.coin, status.remain,
+            status.text);
+    if (!countdownRunning_) {
+        schedule(&CDivine::remainderTimeUpdate, kCountdownTick);
+        countdownRunning_ = true;
+    }
+}
+
+void CDivine::onQuicken(NetPackage& package) {
+    if (refused(package))
+        return;
+    SendHandler::getAutoSwallowExp(clickCard_.id);
+}
+
+void CDivine::onSoulShop(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    closeNetWait();
+    auto offer = std::make_unique<SoulShopResponse>();
+    offer->read(package);
+    if (package.truncated())
+        return;
+    PENDING("SoulShop::create", offer.get(), fragmentCount_, soulPoints_,
+            static_cast<CSoulShopListener*>(this));
+}
+
+void CDivine::remainderTimeUpdate(float) {
+    remainingSeconds_ -= 1;
+    if (remainingSeconds_ <= 0) {
+        SendHandler::getAutoSwallowExp(clickCard_.id);
+        return closeSchedule();
+    }
+    if (speedUpDialog_)
+        PENDING("CQuickenUpgradeUI::setRemainTime", remainingSeconds_);
+}
+
+void CDivine::closeSwallowPanel() {
+    if (swallowPanel_)
+        PENDING("CSwallowUI::setClosedEvent");
+}
+
+} // namespace quivane

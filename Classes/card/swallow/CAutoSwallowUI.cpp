@@ -1,0 +1,94 @@
+#include "Classes/card/swallow/CAutoSwallowUI.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/card/CCardAtt.h"
+#include "Classes/card/swallow/SwallowHost.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr TextId kNotANumber{TextFile::Warning, 241};
+constexpr TextId kExplanation{TextFile::Warning, 247};
+constexpr int kExplanationOutline = 4;
+constexpr float kExplanationInset = -10;
+constexpr uint8_t kKeypadKind = 0;
+constexpr int kAmountTouchPriority = -128;
+
+} // namespace
+
+CAutoSwallowUI* CAutoSwallowUI::node() {
+    return engine::create<CAutoSwallowUI>();
+}
+
+bool CAutoSwallowUI::init() {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    if (Layout::Component* amount = layout_.find("sr"))
+        amount->setEnable(true, kAmountTouchPriority, true);
+    if (Layout::Component* canvas = layout_.find("shuoming")) {
+        TextShow* explanation =
+            TextShow::node(int(canvas->getContentSize().width), kExplanationOutline, qv::COLOR_BLACK);
+        explanation->setText(text(kExplanation), rgb::kWhite, qv::TextAnchor::Right);
+        explanation->setPosition(kExplanationInset, 0);
+        canvas->addChild(explanation);
+    }
+    layout_.onTap("sr", {this, &CAutoSwallowUI::openKeypad});
+    layout_.onTap("but0", {this, &CAutoSwallowUI::confirm});
+    layout_.onTap("but1", {this, &CAutoSwallowUI::setClosedEvent});
+    return true;
+}
+
+bool CAutoSwallowUI::isNumber(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+uint32_t CAutoSwallowUI::keypadPreset(int32_t money) {
+    return uint32_t(std::max(money, 0) <= kMostPreset ? std::max(money, 0) : kLargePreset);
+}
+
+int32_t CAutoSwallowUI::keypadMaximum(int32_t money) {
+    return std::min(money, kMostAmount);
+}
+
+void CAutoSwallowUI::openKeypad() {
+    const int32_t money = userData().getMoney();
+    NumInput* keypad =
+        NumInput::node(this, kKeypadKind, keypadMaximum(money), NumInput::CloseMode::MarkClosed);
+    if (!keypad)
+        return;
+    keypad->initNum(keypadPreset(money));
+    openScreenAbove(*this, keypad);
+}
+
+void CAutoSwallowUI::getInputNum(int32_t number, uint8_t) {
+    if (number < 1)
+        return;
+    layout_.setNumber("sr", number);
+}
+
+void CAutoSwallowUI::confirm() {
+    SwallowHost* divine = SwallowHost::divine();
+    if (!divine || !layout_.has("sr"))
+        return;
+    const std::string amountText = layout_.textOf("sr");
+    if (!isNumber(amountText))
+        return showError(kNotANumber);
+    // Digits only, but maybe more of them than 32 bits hold: such an amount is the most that can be sent.
+    const uint64_t wide = amountText.size() > 10 ? UINT32_MAX : std::stoull(amountText);
+    const uint32_t amount = uint32_t(std::min<uint64_t>(wide, UINT32_MAX));
+    showNetWait();
+    SendHandler::getAutoSwallowTime(divine->getClickCard().id, amount);
+    divine->setAutoMoney(amount);
+    setClosedEvent();
+}
+
+} // namespace quivane

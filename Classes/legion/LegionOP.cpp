@@ -1,0 +1,384 @@
+#include "Classes/legion/LegionOP.h"
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/legion/LegionHelp.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionMemberMessages.h"
+#include "Classes/legion/LegionMessages.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/found/LegionCreate.h"
+#include "Classes/legion/found/LegionDeclaration.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/npc/LegionNpcMenu.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+// Guild texts.
+constexpr int kReallyDisband = 101;
+constexpr int kReallyQuit = 102;
+constexpr int kNoDeclaration = 111;
+constexpr int kHaveQuit = 117;
+constexpr int kHaveDisbanded = 121;
+
+constexpr MessageType kHeard[] = {
+    msg::GetLegionsReply,  msg::LDeclarReply,  msg::LPreCreateReply,          msg::LDisbandReply,
+    msg::LQuitReply,       msg::LNotifyInvite, msg::LInviteJoinCallBackReply, msg::LLegionUpdate,
+    msg::LGetLegionUpdate,
+};
+
+/// The kinds of the guild push.
+enum UpdateKind : int { kLegion0 = 0, kLegion1 = 1, kSelfInfo = 2, kLegion3 = 3, kLegion4 = 4 };
+
+constexpr uint8_t kInvitationPriority = 1;
+
+bool succeeded(const NetPackage& package) {
+    return package.getResult() == 0;
+}
+
+void hideTopScreen(bool visible) {
+    if (MenuManage* stack = mainScreenStack())
+        stack->setCurrentUnvisible(visible);
+}
+
+void showLegionText(int id) {
+    showError(LegionHelp::LHGetText(id));
+}
+
+} // namespace
+
+void storeLegionRecord(const UnitId& id, std::string name, uint8_t position, uint8_t rights) {
+    UserData* user = MainController::userData.get();
+    if (!user)
+        return;
+    if (id.isNull())
+        user->legionId.reset();
+    else
+        user->legionId = id;
+    user->legionName = std::move(name);
+    user->legionPosition = position;
+    user->legionAnnounceRight = rights;
+}
+
+LegionOP* LegionOP::create(LegionNotifyCenter* centre) {
+    return engine::create<LegionOP>(centre);
+}
+
+LegionOP::LegionOP(LegionNotifyCenter* centre) : centre_(centre) {
+    for (MessageType type : kHeard)
+        SendHandler::addPackageListener(type, this);
+    schedule(&LegionOP::update, kTickSeconds);
+    // It never joins a scene, which would start its timers.
+    resumeTimersAndActions();
+}
+
+LegionOP::~LegionOP() {
+    for (MessageType type : kHeard)
+        SendHandler::removePackageListener(type, this);
+}
+
+void LegionOP::onReceived(NetPackage& package) {
+    switch (package.getType()) {
+    case msg::GetLegionsReply:
+        return HandleGetUserInfo(package);
+    case msg::LDeclarReply:
+        return HandleDeclaration(package);
+    case msg::LPreCreateReply:
+        return HandlePreCreate(package);
+    case msg::LDisbandReply:
+        return HandleDisband(package);
+    case msg::LQuitReply:
+        return HandleQuit(package);
+    case msg::LNotifyInvite:
+        return HandleNotifyInvite(package);
+    case msg::LInviteJoinCallBackReply:
+        return HandleCallBackNotifyInvite(package);
+    case msg::LLegionUpdate:
+        return HandleUpdate(package);
+    case msg::LGetLegionUpdate:
+        return HandleGetLegionUpdate(package);
+    default:
+        return;
+    }
+}
+
+void LegionOP::ReSetData() {
+    npc_.reset();
+    closeNetWait();
+}
+
+void LegionOP::remember(const UnitId* npc) {
+    if (npc)
+        npc_ = *npc;
+    else
+        npc_.reset();
+}
+
+bool LegionOP::GetRight(int right) const {
+    return right == kInvite && legionPosition() <= 1;
+}
+
+// The player's own record.
+
+void LegionOP::GetUserInfo() {
+    SendHandler::sendMessage(Request(msg::GetLegions));
+}
+
+void LegionOP::HandleGetUserInfo(NetPackage& package) {
+    if (!succeeded(package))
+        return;
+    GetLegionsResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    storeLegionRecord(reply.guildId, reply.guildName, reply.position, reply.rights);
+    centre_->Notify(LUT_SELF_INFO, -1);
+}
+
+void LegionOP::HandleGetLegionUpdate(NetPackage& package) {
+    if (!succeeded(package))
+        return;
+    GetUserInfo();
+    LGetLegionUpdateResponse update;
+    update.read(package);
+    if (package.truncated())
+        return;
+    storeLegionRecord(update.guildId, update.guildName, update.position, uint8_t(update.rights));
+    if (update.position == 0 && MainController::userData)
+        MainController::userData->setlegionRewardCanPublishCount(update.rewardPublishCount);
+    if (update.changeKind <= LUT_MEMBERSHIP_3)
+        centre_->Notify(_LegionUIType(update.changeKind), -1);
+}
+
+void LegionOP::HandleUpdate(NetPackage& package) {
+    LLegionUpdateResponse update(succeeded(package));
+    update.read(package);
+    if (package.truncated())
+        return;
+    if (!update.isSuccess())
+        return showError(update.GetErrorMsg());
+    switch (update.kind) {
+    case kLegion0:
+        return centre_->Notify(LUT_LEGION_0, -1);
+    case kLegion1:
+        return centre_->Notify(LUT_LEGION_1, int(update.value));
+    case kSelfInfo:
+        if (MainController::loginData && update.value == MainController::loginData->roleId)
+            GetUserInfo();
+        return centre_->Notify(LUT_SELF_INFO, -1);
+    case kLegion3:
+        return centre_->Notify(LUT_LEGION_3, -1);
+    case kLegion4:
+        return centre_->Notify(LUT_LEGION_4, -1);
+    default:
+        return;
+    }
+}
+
+// The guild's information.
+
+void LegionOP::GetInfo() {
+    showNetWait();
+    infoReply_.on(msg::LGetInfoReply, {this, &LegionOP::HandleGetInfo});
+    SendHandler::sendMessage(LGetInfoRequest());
+}
+
+void LegionOP::HandleGetInfo(NetPackage& package) {
+    infoReply_.stop(msg::LGetInfoReply);
+    closeNetWait();
+    LGetInfoResponse reply(package.getResult());
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (reply.isSuccess()) {
+        hideTopScreen(false);
+        return openScreen(LegionGetInfo::node(GIT_MENU, reply.legion, centre_));
+    }
+    if (package.getResult() == LGetInfoResponse::kRefusalWithoutFlag) {
+        GameSetData* settings = GameSetData::getInstance();
+        if (settings->getLegion())
+            return openGuildList();
+        boxes_.open({.text = reply.GetErrorMsg(),
+                     .onOk =
+                         [this] {
+                             openGuildList();
+                             GameSetData* set = GameSetData::getInstance();
+                             set->setLegion(set->getCheck(), true);
+                         },
+                     .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                     .withCheckBox = true,
+                     .onCheck = [](bool on) { GameSetData::getInstance()->setCheck(on); }});
+        return;
+    }
+    hideTopScreen(true);
+    if (reply.showInBox)
+        boxes_.tell(reply.GetErrorMsg());
+    else
+        showError(reply.GetErrorMsg());
+}
+
+void LegionOP::openGuildList() {
+    hideTopScreen(false);
+    LegionManager::Intance()->LM_Menu1();
+}
+
+// Operations at the guild NPC.
+
+void LegionOP::Table(const UnitId* npc) {
+    ReSetData();
+    remember(npc);
+    PENDING("LegionTable::node", npc_ ? &*npc_ : nullptr, centre_);
+}
+
+void LegionOP::PreCreate(const UnitId* npc) {
+    ReSetData();
+    remember(npc);
+    SendHandler::sendMessage(LPreCreateRequest(*npc));
+}
+
+void LegionOP::HandlePreCreate(NetPackage& package) {
+    LPreCreateResponse reply(succeeded(package));
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (!reply.isSuccess()) {
+        if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+            dialog->setVisible(true);
+        return showError(reply.GetErrorMsg());
+    }
+    LegionCreate::node(npc_ ? &*npc_ : nullptr, int(reply.cost), centre_);
+}
+
+void LegionOP::Declaration(const UnitId* npc) {
+    ReSetData();
+    remember(npc);
+    SendHandler::sendMessage(LDeclarRequest(*npc));
+}
+
+void LegionOP::HandleDeclaration(NetPackage& package) {
+    if (!succeeded(package))
+        return showLegionText(kNoDeclaration);
+    LDeclarResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    LegionDeclaration::node(reply.editable, reply.declaration, npc_ ? &*npc_ : nullptr, centre_);
+}
+
+void LegionOP::Quit(const UnitId*) {
+    ReSetData();
+    boxes_.ask(
+        LegionHelp::LHGetText(kReallyQuit), [] { SendHandler::sendMessage(LQuitRequest()); },
+        [] { GameSetData::getInstance()->setCheck(false); });
+}
+
+void LegionOP::HandleQuit(NetPackage& package) {
+    LQuitResponse reply(succeeded(package));
+    reply.read(package);
+    if (!reply.isSuccess())
+        return showError(reply.GetErrorMsg());
+    showLegionText(kHaveQuit);
+    GetUserInfo();
+}
+
+void LegionOP::Disband(const UnitId* npc) {
+    ReSetData();
+    remember(npc);
+    boxes_.ask(
+        LegionHelp::LHGetText(kReallyDisband),
+        [this] {
+            const UserData* user = MainController::userData.get();
+            const UnitId guild = user && user->legionId ? *user->legionId : UnitId();
+            SendHandler::sendMessage(LDisbandRequest(npc_ ? *npc_ : UnitId(), guild));
+        },
+        [] { GameSetData::getInstance()->setCheck(false); });
+}
+
+void LegionOP::HandleDisband(NetPackage& package) {
+    LDisbandResponse reply(succeeded(package));
+    reply.read(package);
+    if (!reply.isSuccess())
+        return showError(reply.GetErrorMsg());
+    showLegionText(kHaveDisbanded);
+    GetUserInfo();
+}
+
+LegionNpcMenu* LegionOP::CreateMenu(NpcMenu* menu, Npc* npc) {
+    LegionNpcMenu* dialog = LegionNpcMenu::getLegionNpcMenu(menu, npc, centre_);
+    centre_->LNCaddListener(dialog);
+    return dialog;
+}
+
+// Invitations.
+
+void LegionOP::HandleNotifyInvite(NetPackage& package) {
+    LNotifyInviteResponse reply(succeeded(package));
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (GameSetData::getInstance()->getFriend())
+        return answerInvitation(reply.invite, false);
+    if (!reply.isSuccess())
+        return showError(reply.GetErrorMsg());
+    invitations_.push_back(reply.invite);
+}
+
+void LegionOP::update(float) {
+    // A box that went without an answer, as with the scene that held it, lets the next one show.
+    if (showingInvitation_ && !invitationBox_.anyOpen())
+        ClearCurPop();
+    if (!showingInvitation_ && !invitations_.empty())
+        askAboutInvitation();
+}
+
+void LegionOP::askAboutInvitation() {
+    const _NotifyInviteStu& invitation = invitations_.front();
+    // One without a text can have no box; it lapses unanswered, as one that ran out.
+    if (invitation.text.empty())
+        return invitations_.pop_front();
+    showingInvitation_ = invitationBox_.open({
+                             .text = invitation.text,
+                             .onOk = [this] { answerShown(true); },
+                             .onCancel = [this] { answerShown(false); },
+                             .priority = kInvitationPriority,
+                             .seconds = invitation.seconds > 0 ? float(invitation.seconds) : 0.f,
+                             .onTimeOver = [this] { ClearCurPop(); },
+                         }) != nullptr;
+}
+
+void LegionOP::answerShown(bool accept) {
+    if (!showingInvitation_ || invitations_.empty())
+        return;
+    answerInvitation(invitations_.front(), accept);
+    ClearCurPop();
+}
+
+void LegionOP::answerInvitation(const _NotifyInviteStu& invitation, bool accept) {
+    SendHandler::sendMessage(LInviteJoinCallBackRequest(invitation, accept));
+}
+
+void LegionOP::ClearCurPop() {
+    if (showingInvitation_ && !invitations_.empty())
+        invitations_.pop_front();
+    showingInvitation_ = false;
+}
+
+void LegionOP::HandleCallBackNotifyInvite(NetPackage& package) {
+    LInviteJoinCallBackResponse reply(succeeded(package));
+    reply.read(package);
+    if (!reply.isSuccess())
+        showError(reply.GetErrorMsg());
+}
+
+} // namespace quivane

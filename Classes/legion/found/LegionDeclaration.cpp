@@ -1,0 +1,101 @@
+#include "Classes/legion/found/LegionDeclaration.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/widget/ComboxTextInputArea.h"
+#include "Classes/legion/LegionHelp.h"
+#include "Classes/legion/LegionMessages.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/npc/LegionNpcMenu.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kHint[] = "shuoming";
+constexpr char kHost[] = "nrk";
+constexpr char kCountPlace[] = "2";
+/// Guild text.
+constexpr int kSaved = 119;
+
+} // namespace
+
+LegionDeclaration* LegionDeclaration::node(bool editable, const std::string& text, const UnitId* npc,
+                                           LegionNotifyCenter* centre) {
+    LegionDeclaration* page =
+        engine::create<LegionDeclaration>(editable, text, npc ? *npc : UnitId(), centre);
+    if (page && centre)
+        centre->LNCaddListener(page);
+    openScreen(page);
+    return page;
+}
+
+LegionDeclaration::~LegionDeclaration() {
+    if (ComboxTextInputArea* field = area_.field())
+        field->removeIMEListener(this);
+    if (centre_)
+        centre_->LNCremoveListener(this);
+}
+
+bool LegionDeclaration::init() {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    layout_.setEnabled("srwz", false);
+    area_.attach(layout_.get(kHost), {.limit = kLimit, .color = rgb::kRed, .inset = {10, 44}});
+    area_.setEditable(editable_);
+    area_.setText(declaration_);
+    if (ComboxTextInputArea* field = area_.field())
+        field->addIMEListener(this);
+    // The count takes the place of its label, which stays empty.
+    area_.attachCount(layout_.get(kCountPlace), qv::TextAnchor::Center);
+    area_.onChange({this, &LegionDeclaration::UpdatePageInfo});
+    layout_.onTap("qd", {this, &LegionDeclaration::ModifyDecla});
+    layout_.onTap("close", {this, &LegionDeclaration::close});
+    replies_.on(msg::LModifyDeclarReply, {this, &LegionDeclaration::HandleModifyDecla});
+    UpdatePageInfo();
+    return true;
+}
+
+bool LegionDeclaration::attachWithIME(qv::UICompoment*) {
+    layout_.hide(kHint);
+    return true;
+}
+
+bool LegionDeclaration::detachWithIME(qv::UICompoment*) {
+    layout_.setVisible(kHint, area_.length() == 0);
+    return true;
+}
+
+void LegionDeclaration::onUIHandler(_LegionUIType type, int) {
+    if (type == LUT_MEMBERSHIP_1 || type == LUT_MEMBERSHIP_2 || type == LUT_MEMBERSHIP_3)
+        setClosedEvent();
+}
+
+void LegionDeclaration::UpdatePageInfo() {
+    layout_.setVisible(kHint, area_.length() == 0);
+}
+
+void LegionDeclaration::ModifyDecla() {
+    SendHandler::sendMessage(LModifyDeclarRequest(npcId_, area_.text()));
+}
+
+void LegionDeclaration::HandleModifyDecla(NetPackage& package) {
+    LModifyDeclarResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (package.getResult() != 0)
+        return showError(reply.text);
+    area_.setText(reply.text);
+    UpdatePageInfo();
+    showError(LegionHelp::LHGetText(kSaved));
+}
+
+void LegionDeclaration::close() {
+    setClosedEvent();
+    if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+        dialog->setVisible(true);
+}
+
+} // namespace quivane

@@ -1,0 +1,202 @@
+#include "Classes/legion/frame/LegionGetInfo.h"
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/hud/notice/BackLog.h"
+#include "Classes/legion/LegionHelp.h"
+#include "Classes/legion/LegionMessages.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kShopNeedsLevel{TextFile::Warning, 523};
+/// Guild text.
+constexpr int kAnnouncementSaved = 109;
+
+constexpr const char* kTabNames[] = {"xx", "cy", "jn", "ld", "rw"};
+constexpr char kSave[] = "xggg";
+constexpr char kAnnouncementHost[] = "srwz";
+constexpr char kCountHost[] = "jtgg";
+constexpr uint32_t kGuildShop = 5;
+
+uint8_t ownRights() {
+    const UserData* user = MainController::userData.get();
+    return user ? user->legionAnnounceRight : 0;
+}
+
+} // namespace
+
+LegionGetInfo* LegionGetInfo::node(GetInfoType mode, LegionNotifyCenter* centre) {
+    LegionGetInfo* frame = engine::create<LegionGetInfo>(mode, centre);
+    if (frame)
+        frame->GetInfo();
+    return frame;
+}
+
+LegionGetInfo* LegionGetInfo::node(GetInfoType mode, const TE& record, LegionNotifyCenter* centre) {
+    LegionGetInfo* frame = engine::create<LegionGetInfo>(mode, centre);
+    if (frame)
+        frame->ShowGetInfo(record);
+    return frame;
+}
+
+LegionGetInfo::LegionGetInfo(GetInfoType mode, LegionNotifyCenter* centre) : centre_(centre), mode_(mode) {}
+
+LegionGetInfo::~LegionGetInfo() {
+    if (GetRewardMainUI* hub = GetRewardMainUI::getInstance())
+        hub->setClosedEvent();
+    if (centre_)
+        centre_->LNCremoveListener(this);
+}
+
+bool LegionGetInfo::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    BackLog::legionAdd(layout_.surface());
+    layout_.setEnabled(kAnnouncementHost, false);
+    announcement_.attach(layout_.get(kAnnouncementHost), {.limit = kAnnouncementLimit, .inset = {12, 12}});
+    announcement_.attachCount(layout_.get(kCountHost), qv::TextAnchor::Right);
+    SetModifyAnnoun(ownRights());
+
+    std::vector<std::string> tabs(std::begin(kTabNames), std::end(kTabNames));
+    tabs_.attach(layout_, tabs, {this, &LegionGetInfo::setOtherTableUnSelected});
+    tabs_.mark(LT_INFO);
+    layout_.onTap("close", {this, &LegionGetInfo::QuitInfo});
+    layout_.onTap(kSave, {this, &LegionGetInfo::ModifyAnnoun});
+    layout_.onTap("jtsdan", {this, &LegionGetInfo::openShop});
+    layout_.onTap("zjgx", {this, &LegionGetInfo::contribute});
+    replies_.on(msg::LGetInfoReply, {this, &LegionGetInfo::HandleGetInfo});
+    replies_.on(msg::LModifyAnnounReply, {this, &LegionGetInfo::HandleModifyAnnoun});
+    if (centre_)
+        centre_->LNCaddListener(this);
+    return true;
+}
+
+void LegionGetInfo::QuitInfo() {
+    if (mode_ == GIT_LIST)
+        return CloseChild::closeChild(this, nullptr, nullptr, true);
+    setClosedEvent();
+}
+
+void LegionGetInfo::onUIHandler(_LegionUIType type, int) {
+    if (type == LUT_SELF_INFO)
+        GetInfo();
+}
+
+// The guild's information.
+
+void LegionGetInfo::GetInfo() {
+    SendHandler::sendMessage(LGetInfoRequest());
+}
+
+void LegionGetInfo::HandleGetInfo(NetPackage& package) {
+    LGetInfoResponse reply(package.getResult());
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (!reply.isSuccess())
+        return showError(reply.GetErrorMsg());
+    setVisible(true);
+    ShowGetInfo(reply.legion);
+}
+
+void LegionGetInfo::ShowGetInfo(const TE& record) {
+    announcement_.setText(record.announcement);
+    layout_.setText("1", record.name);
+    layout_.setText("2", LegionHelp::LHGetRankName(record.position));
+    layout_.setNumber("3", record.level);
+    level_ = record.level;
+    layout_.setText("4", qv::stringFormat("{0%d}/{1%d}", record.memberCount, record.memberLimit));
+    SetModifyAnnoun(ownRights());
+    for (size_t figure = 0; figure < std::size(record.figures); ++figure)
+        layout_.setNumber(std::to_string(5 + figure), record.figures[figure]);
+}
+
+// The announcement.
+
+void LegionGetInfo::SetModifyAnnoun(uint8_t rights) {
+    const bool mayEdit = LegionHelp::LHGetRight(rights, LRR_EDIT_ANNOUNCEMENT);
+    layout_.setVisible(kSave, mayEdit && currentTab() == LT_INFO);
+    announcement_.setEditable(mayEdit);
+}
+
+void LegionGetInfo::ModifyAnnoun() {
+    SendHandler::sendMessage(LModifyAnnounRequest(announcement_.text()));
+}
+
+void LegionGetInfo::HandleModifyAnnoun(NetPackage& package) {
+    LModifyAnnounResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (package.truncated())
+        return;
+    if (!reply.isSuccess())
+        return showError(reply.GetErrorMsg());
+    announcement_.setText(reply.announcement);
+    showError(LegionHelp::LHGetText(kAnnouncementSaved));
+}
+
+// The tabs.
+
+void LegionGetInfo::setOtherTableUnSelected(int tab) {
+    if (tab == tabs_.previous()) {
+        if (tab == LT_INFO)
+            ReloadInfo();
+        return;
+    }
+    if (engine::Node* page = getChildByTag(kPageTag)) {
+        // It goes with the next frame; the page that follows takes its tag now.
+        page->setTag(kNoTag);
+        CloseChild::closeChild(page, nullptr, nullptr, true);
+    }
+    if (tab == LT_INFO) {
+        layout_.show("nk", "nrk");
+        SetModifyAnnoun(ownRights());
+        return ReloadInfo();
+    }
+    layout_.hide("nk", "nrk", kSave);
+    openTabPage(tELegionType(tab));
+}
+
+void LegionGetInfo::openTabPage(tELegionType tab) {
+    switch (tab) {
+    case LT_MEMBERS:
+        return PENDING("LegionMembers::node", this, centre_);
+    case LT_SKILLS:
+        return PENDING("LegionSkills::node", this, centre_);
+    case LT_MANOR:
+        return PENDING("LegionManor::node", this);
+    case LT_MISSION:
+        return PENDING("LegionMission::node", this);
+    case LT_INFO:
+        return;
+    }
+}
+
+// The guild shop and contributing.
+
+void LegionGetInfo::openShop() {
+    if (level_ < kLowestShopLevel)
+        return showError(kShopNeedsLevel);
+    const UnitId shop(kGuildShop);
+    if (NpcTradeUI* trade =
+            NpcTradeUI::getNpcTradeUI(&shop, nullptr, getControllerMenuManage(), eNpcTradeType::Contribution))
+        addChild(trade);
+}
+
+void LegionGetInfo::contribute() {
+    if (LegionAddContribute* panel = LegionAddContribute::node(this))
+        addChild(panel);
+}
+
+} // namespace quivane

@@ -1,0 +1,123 @@
+#include "Classes/legion/npc/LegionNpcMenu.h"
+
+#include "Classes/app/screen/Upright.h"
+#include "Classes/legion/LegionHelp.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/quest/npc/NpcFigure.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/Npc.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kRows[] = "gongneng";
+constexpr char kRowTemplate[] = "1";
+constexpr char kEntryMarker[] = "ui_edit/res/big_picture/npc2.png";
+constexpr char kWords[] = "...............";
+constexpr Rgb kWordsColour = 0x00FFFF;
+constexpr int kEntries = 4;
+/// Guild text.
+constexpr int kDisbandLabel = 990;
+constexpr uint8_t kLeader = 0;
+
+} // namespace
+
+LegionNpcMenu* LegionNpcMenu::getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
+    LegionNpcMenu* dialog = engine::create<LegionNpcMenu>(menu, npc, centre);
+    if (dialog)
+        instance = dialog;
+    return dialog;
+}
+
+LegionNpcMenu::~LegionNpcMenu() {
+    if (centre_)
+        centre_->LNCremoveListener(this);
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool LegionNpcMenu::init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
+    menu_ = menu;
+    centre_ = centre;
+    if (!npc || !npc->getUnitId() || !ui::UIComponent::init() ||
+        !layout_.open(*this, kLayout, Presentation::Modal))
+        return false;
+    layout_.setText("npcname", npc->getNpcName());
+    if (layout_.has("npc"))
+        NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
+    layout_.onTap("close", {this, &LegionNpcMenu::goBack});
+    rows_.attach(layout_, kRows, kRowTemplate);
+    rows_.onTap("b1", {this, &LegionNpcMenu::onEntry});
+    LegionManager::Intance()->LM_SetNPC(*npc->getUnitId());
+    createDialog();
+    return true;
+}
+
+void LegionNpcMenu::onUIHandler(_LegionUIType type, int) {
+    switch (type) {
+    case LUT_MEMBERSHIP_0:
+    case LUT_MEMBERSHIP_1:
+    case LUT_MEMBERSHIP_2:
+    case LUT_MEMBERSHIP_3:
+    case LUT_LEGION_0:
+    case LUT_SELF_INFO:
+        return createDialog();
+    case LUT_LEGION_1:
+    case LUT_LEGION_3:
+    case LUT_LEGION_4:
+        return;
+    }
+}
+
+void LegionNpcMenu::createDialog() {
+    layout_.setMarkup("neirong", kWords, kWordsColour);
+    entries_.clear();
+    std::vector<std::string> labels;
+    for (int entry = 0; entry < kEntries; ++entry) {
+        std::string label = LegionManager::LM_GetLegionMenuTitle(entry);
+        if (label.empty())
+            continue;
+        entries_.push_back(entry);
+        labels.push_back(std::move(label));
+    }
+    if (legionPosition() == kLeader) {
+        entries_.push_back(LegionManager::kDisband);
+        labels.push_back(LegionHelp::LHGetText(kDisbandLabel));
+    }
+    rows_.show(labels, [](LayoutView row, const std::string& label) {
+        row.clear("b2");
+        place(row.get("b2"), uprightSprite(kEntryMarker), align::kLeft);
+        row.setText("b3", label);
+    });
+}
+
+void LegionNpcMenu::onEntry(size_t row) {
+    if (row >= entries_.size())
+        return;
+    LegionManager& manager = *LegionManager::Intance();
+    switch (entries_[row]) {
+    case LegionManager::kGuildList:
+        return manager.LM_Menu1();
+    case LegionManager::kFound:
+        manager.LM_Menu2();
+        return setVisible(false);
+    case LegionManager::kDeclaration:
+        manager.LM_Menu3();
+        return setVisible(false);
+    case LegionManager::kQuit:
+        return manager.LM_Menu4();
+    case LegionManager::kDisband:
+        return manager.LM_Disband();
+    default:
+        return;
+    }
+}
+
+void LegionNpcMenu::goBack() {
+    if (menu_)
+        menu_->goBack(0, this);
+}
+
+} // namespace quivane

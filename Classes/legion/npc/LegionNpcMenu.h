@@ -1,0 +1,50 @@
+#pragma once
+
+// The guild NPC's dialog, a page of the NPC menu: the NPC's name and figure, and the guild entries that the
+// player's position offers (the guild list, founding, the declaration, leaving). It rebuilds them as the
+// player's guild changes.
+
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/RowList.h"
+#include "Classes/legion/ILegionUIHandler.h"
+#include "Classes/unit/UnitId.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+#include <vector>
+
+namespace quivane {
+
+class LegionNotifyCenter;
+class Npc;
+class NpcMenu;
+
+class LegionNpcMenu : public ui::UIComponent, public ILegionUIHandler {
+public:
+    static constexpr const char* kLayout = "shangdian/ui_npc.gui.xml";
+    /// The one open dialog, or null.
+    static inline LegionNpcMenu* instance = nullptr;
+
+    /// Autoreleased; null without the layout or an NPC. The caller registers it with the centre.
+    static LegionNpcMenu* getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre);
+
+    ~LegionNpcMenu() override;
+
+    bool init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre);
+    void onUIHandler(_LegionUIType type, int value) override;
+
+    /// The entries on offer, by their numbers 0 to 3.
+    const std::vector<int>& entries() const { return entries_; }
+
+private:
+    void createDialog();
+    void onEntry(size_t row);
+    void goBack();
+
+    Layout layout_;
+    RowList rows_;
+    NpcMenu* menu_ = nullptr;
+    LegionNotifyCenter* centre_ = nullptr;
+    std::vector<int> entries_;
+};
+
+} // namespace quivane

@@ -1,0 +1,452 @@
+#include "Classes/soul/stone/SoulStoneDetailMenu.h"
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/soulstone.h"
+#include "Classes/soul/stone/MaterialItemShow.h"
+#include "Classes/soul/stone/SoulStoneEnhanceUI.h"
+#include "Classes/soul/stone/SoulStoneLines.h"
+#include "Classes/soul/stone/SoulStoneMenu.h"
+#include "Classes/soul/stone/SoulStoneRecords.h"
+#include "Classes/soul/stone/SoulStoneSaveMenu.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/base/NotificationCenter.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kLoseRefreshed{TextFile::Menu, 999};
+constexpr TextId kLockedNowNeeds{TextFile::Warning, 509};
+
+constexpr uint8_t kOpenForDiamonds = 13;
+constexpr uint8_t kRefreshForDiamonds = 11;
+constexpr uint16_t kLockedLine = 2;
+constexpr uint16_t kUnlockedLine = 1;
+
+constexpr char kRefreshOn[] = "big_picture/a60.png";
+constexpr char kRefreshOff[] = "big_picture/a19.png";
+constexpr uint16_t kButtonBorder = 8;
+
+constexpr char kFlashFile[] = "uieffect/fenghun/output/flash1.xml";
+constexpr char kFlashSprite[] = "gif";
+constexpr float kFlashWidth = 205;
+constexpr float kFlashHeight = 215;
+constexpr char kNewValuesFrame[] = "nk2";
+constexpr float kNewValuesFrameShare = 0.7f;
+constexpr float kFadeIn = 1.0f;
+
+constexpr char kMaterialShow[] = "materialShow";
+
+constexpr Rgb kEnough = 0x00FF00;
+constexpr Rgb kShort = 0xFF0000;
+
+/// The toggle that locks a line: "checkbox0" for line 1.
+std::string lockToggle(int line) {
+    return numbered("checkbox", line - 1);
+}
+
+uint16_t currentStone() {
+    return SoulStoneMenu::getCurSelectIndex();
+}
+
+} // namespace
+
+SoulStoneDetailMenu* SoulStoneDetailMenu::create(unsigned short stoneId) {
+    auto* screen = engine::create<SoulStoneDetailMenu>();
+    return screen && screen->initWithPack(stoneId) ? screen : nullptr;
+}
+
+SoulStoneDetailMenu::SoulStoneDetailMenu() {
+    layout_.onTap("close", {this, &SoulStoneDetailMenu::close});
+    layout_.onTap("jf", [this] { openLine(2); });
+    layout_.onTap("jf1", [this] { openLine(3); });
+    layout_.onTap("sx", {this, &SoulStoneDetailMenu::refresh});
+    layout_.onTap("hc", {this, &SoulStoneDetailMenu::openSave});
+    layout_.onTap("qianghua", {this, &SoulStoneDetailMenu::openEnhancement});
+    for (int line = 1; line <= SoulStoneAttr::kLines; ++line)
+        layout_.onToggle(lockToggle(line), [this, line](bool checked) { toggleLock(line, checked); });
+    layout_.onToggle("button1", {this, &SoulStoneDetailMenu::toggleRefreshType});
+}
+
+SoulStoneDetailMenu::~SoulStoneDetailMenu() = default;
+
+bool SoulStoneDetailMenu::initWithPack(unsigned short stoneId) {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    for (const char* button : {"jf", "jf1", "sx", "hc", "hc1"})
+        if (!layout_.get(button))
+            return false;
+    setSaveShown(false);
+    for (int canvas = 1; canvas <= 2 * SoulStoneAttr::kLines; ++canvas)
+        layout_.hide(numbered("sxszk", canvas));
+    for (int line = 1; line <= SoulStoneAttr::kLines; ++line) {
+        layout_.hide(lockToggle(line));
+        layout_.setChecked(lockToggle(line), false);
+    }
+    replies_.onSuccess(msg::ReqSoulStoneDetailReply, {this, &SoulStoneDetailMenu::onDetail});
+    replies_.onSuccess(msg::ReqDeblockOneAttrReply, {this, &SoulStoneDetailMenu::onLineOpened},
+                       {this, &SoulStoneDetailMenu::onOpeningRefused});
+    replies_.onSuccess(msg::ReqResfreshAttrReply, {this, &SoulStoneDetailMenu::onRefreshed},
+                       {this, &SoulStoneDetailMenu::onRefreshRefused});
+    replies_.onSuccess(msg::ReqConfirmAttrReply, {this, &SoulStoneDetailMenu::onSaved});
+    replies_.onSuccess(msg::ReqLockAttrReply, {this, &SoulStoneDetailMenu::onLockChanged},
+                       {this, &SoulStoneDetailMenu::onLockRefused});
+    replies_.onSuccess(msg::ReqCloseDetailMenuReply, [this] { setClosedEvent(); });
+    replies_.onlyWhileInScene(*this);
+    requestDetail(stoneId);
+    return true;
+}
+
+void SoulStoneDetailMenu::onEnter() {
+    Screen::onEnter();
+    scheduleUpdate();
+}
+
+void SoulStoneDetailMenu::onExit() {
+    unscheduleUpdate();
+    Screen::onExit();
+}
+
+void SoulStoneDetailMenu::setClosedEvent() {
+    engine::NotificationCenter::instance().post(kClosedNotice);
+    setClosed();
+}
+
+void SoulStoneDetailMenu::update(float seconds) {
+    if (refreshLockTimer_ >= 0) {
+        refreshLockTimer_ -= seconds;
+        if (refreshLockTimer_ <= 0) {
+            refreshLockTimer_ = -1;
+            setRefreshEnabled(true);
+        }
+    }
+    const int diamonds = userData().getDiamond();
+    if (diamonds != shownDiamonds_) {
+        shownDiamonds_ = diamonds;
+        layout_.setText("diamondshowed", qv::stringFormat("{0%d}", diamonds));
+    }
+}
+
+void SoulStoneDetailMenu::requestDetail(uint16_t stoneId) {
+    showNetWait();
+    SendHandler::reqSoulStoneDetail(stoneId);
+}
+
+// Replies.
+
+void SoulStoneDetailMenu::onDetail(NetPackage& package) {
+    auto reply = std::make_unique<SoulStoneDetailResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    detail_ = std::move(reply);
+    updateRefreshMaterials();
+    for (const SoulStoneAttr& attr : detail_->detail.attrs)
+        updateOneAttr(attr, kCurrent, false);
+    updateUnsaveAttrs();
+    updateLockBtnStatus();
+}
+
+void SoulStoneDetailMenu::onLineOpened(NetPackage& package) {
+    if (package.popU16() != currentStone() || !detail_)
+        return;
+    const SoulStoneAttr opened = SoulStoneAttr::read(package);
+    if (package.truncated() || !opened.hasLine())
+        return;
+    // Kept in the detail too, so that the save pop-up and the next lock count it.
+    auto& attrs = detail_->detail.attrs;
+    auto known = std::ranges::find(attrs, opened.slot, &SoulStoneAttr::slot);
+    if (known != attrs.end())
+        *known = opened;
+    else
+        attrs.push_back(opened);
+    updateOneAttr(opened, kCurrent, true);
+    updateRefreshMaterials();
+    updateLockBtnStatus();
+}
+
+void SoulStoneDetailMenu::onOpeningRefused(NetPackage& package) {
+    std::string why = package.popString();
+    if (package.getResult() == kOpenForDiamonds)
+        return offerDiamonds(std::move(why), true);
+    showError(why);
+}
+
+void SoulStoneDetailMenu::onRefreshed(NetPackage&) {
+    if (!detail_)
+        return;
+    requestDetail(detail_->detail.stoneId);
+    hasUnsaved_ = true;
+    setSaveShown(true);
+    refreshLockTimer_ = kRefreshPause;
+    setRefreshEnabled(false);
+}
+
+void SoulStoneDetailMenu::onRefreshRefused(NetPackage& package) {
+    std::string why = package.popString();
+    if (package.getResult() == kRefreshForDiamonds)
+        return offerDiamonds(std::move(why), false);
+    showError(why);
+}
+
+void SoulStoneDetailMenu::onSaved(NetPackage&) {
+    if (!detail_)
+        return;
+    requestDetail(detail_->detail.stoneId);
+    hasUnsaved_ = false;
+    setSaveShown(false);
+    for (int canvas = SoulStoneAttr::kLines + 1; canvas <= 2 * SoulStoneAttr::kLines; ++canvas)
+        for (const char* label : {"tx", "jh", "sz"})
+            layout_.clear(numbered(label, canvas));
+}
+
+void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
+    package.popU16(); // the stone, which is the one shown
+    const uint16_t line = package.popU16();
+    const uint16_t state = package.popU16();
+    const uint32_t lockCost = package.popU32();
+    if (package.truncated() || line < 1 || line > SoulStoneAttr::kLines)
+        return;
+    if (detail_)
+        detail_->detail.lockCost = lockCost;
+    layout_.setChecked(lockToggle(line), state == kLockedLine);
+    if (state == kLockedLine)
+        boxes_.tell(text(kLockedNowNeeds, neededMaterials()));
+    updateLockBtnStatus();
+    refreshCurMaterialCount();
+}
+
+void SoulStoneDetailMenu::onLockRefused(NetPackage& package) {
+    showRefusal(package);
+    if (pendingLockLine_ >= 1 && pendingLockLine_ <= SoulStoneAttr::kLines)
+        layout_.setChecked(lockToggle(pendingLockLine_), pendingLockRestore_);
+    updateLockBtnStatus();
+}
+
+// Drawing.
+
+void SoulStoneDetailMenu::updateOneAttr(const SoulStoneAttr& attr, Mode mode, bool animate) {
+    if (!attr.hasLine())
+        return;
+    const int line = attr.slot;
+    if (mode == kCurrent) {
+        layout_.setChecked(lockToggle(line), attr.lockState == SoulStoneAttr::kLocked);
+        if (line > 1)
+            layout_.setVisible(line == 2 ? "jf" : "jf1", attr.lockState == SoulStoneAttr::kClosed);
+    }
+    const int number = mode == kCurrent ? line : line + SoulStoneAttr::kLines;
+    if (mode == kRefreshed)
+        platEffect(kNewValuesFrame);
+    const auto nodes = drawSoulStoneLine(
+        layout_, attr,
+        {numbered("sxszk", number), numbered("tx", number), numbered("jh", number), numbered("sz", number)});
+    if (!animate)
+        return;
+    for (engine::Node* node : nodes) {
+        if (!node)
+            continue;
+        node->runAction(engine::act::fadeIn(kFadeIn));
+    }
+    platEffect(numbered("sxszk", number));
+}
+
+void SoulStoneDetailMenu::updateUnsaveAttrs() {
+    for (int line = 1; line <= SoulStoneAttr::kLines; ++line)
+        layout_.hide(numbered("sxszk", line + SoulStoneAttr::kLines));
+    if (detail_->detail.unsavedAttrs.empty())
+        return;
+    hasUnsaved_ = true;
+    setSaveShown(true);
+    for (const SoulStoneAttr& attr : detail_->detail.unsavedAttrs)
+        updateOneAttr(attr, kRefreshed, false);
+}
+
+void SoulStoneDetailMenu::updateLockBtnStatus() {
+    auto open = [this](int line) { return layout_.isVisible(numbered("sxszk", line)); };
+    auto checked = [this](int line) { return layout_.isChecked(lockToggle(line)); };
+    auto showToggles = [this](bool first, bool second, bool third) {
+        layout_.setVisible(lockToggle(1), first);
+        layout_.setVisible(lockToggle(2), second);
+        layout_.setVisible(lockToggle(3), third);
+    };
+    const int openLines = int(open(1)) + int(open(2)) + int(open(3));
+    // One line at least stays free to be refreshed.
+    switch (openLines) {
+    case 1:
+        return showToggles(false, false, false);
+    case 2: {
+        const int other = open(2) ? 2 : 3;
+        const bool otherShown = !checked(1);
+        const bool firstShown = checked(1) || !checked(other);
+        layout_.setVisible(lockToggle(1), firstShown);
+        layout_.setVisible(lockToggle(other), otherShown);
+        layout_.setVisible(lockToggle(other == 2 ? 3 : 2), false);
+        return;
+    }
+    case 3:
+        if (checked(1) && checked(2))
+            return showToggles(true, true, false);
+        if (checked(1) && checked(3))
+            return showToggles(true, false, true);
+        if (checked(2) && checked(3))
+            return showToggles(false, true, true);
+        return showToggles(true, true, true);
+    default:
+        return;
+    }
+}
+
+void SoulStoneDetailMenu::updateRefreshMaterials() {
+    materialNeedSum_ = 0;
+    int number = 1;
+    for (const SoulStoneMaterial& material : detail_->detail.materials) {
+        const std::string canvas = numbered("itemshow", number++);
+        materialNeedSum_ += material.need;
+        if (!material.item || !layout_.has(canvas))
+            continue;
+        auto* cell = MaterialItemShow::create(ItemShow::kInLayout, material.need, true, {}, true);
+        cell->updateItem(int16_t(material.item->iconId), int16_t(material.have),
+                         int8_t(material.item->quality), 0, 0);
+        cell->setItemAction(intptr_t(material.item->templateId), this, kMaterialShow);
+        cell->setUnitId(&material.item->unitId);
+        layout_.fill(canvas, cell);
+        layout_.setText("itemname", material.item->name);
+    }
+    // Cells beyond the new list would point into the records just replaced.
+    for (; layout_.has(numbered("itemshow", number)); ++number)
+        layout_.clear(numbered("itemshow", number));
+    refreshCurMaterialCount();
+}
+
+int SoulStoneDetailMenu::neededMaterials() const {
+    if (!detail_)
+        return materialNeedSum_;
+    const SoulStoneDetail& detail = detail_->detail;
+    return materialNeedSum_ + int(detail.lockCost) +
+           (layout_.isChecked("button1") ? int(detail.extraCost) : 0);
+}
+
+void SoulStoneDetailMenu::refreshCurMaterialCount() {
+    if (!detail_ || detail_->detail.materials.empty())
+        return;
+    const int have = detail_->detail.materials.front().have;
+    const int needed = neededMaterials();
+    layout_.setText("itemnum", qv::stringFormat("{0%d}/{1%d}", have, needed),
+                    have >= needed ? kEnough : kShort);
+}
+
+void SoulStoneDetailMenu::setRefreshEnabled(bool enabled) {
+    if (Layout::Component* button = layout_.get("sx"))
+        button->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
+            enabled ? kRefreshOn : kRefreshOff, qv::UILayerStyle::Back4Center, kButtonBorder));
+    layout_.setEnabled("sx", enabled);
+}
+
+void SoulStoneDetailMenu::setSaveShown(bool shown) {
+    layout_.setVisible("hc", shown);
+    layout_.setVisible("hc1", !shown);
+}
+
+void SoulStoneDetailMenu::platEffect(const std::string& component) {
+    Layout::Component* node = layout_.find(component);
+    if (!node)
+        return;
+    ui::SimpleAnimat* flash = oneShotAnimation(kFlashFile, kFlashSprite);
+    if (!flash)
+        return;
+    const float width = node->getContentSize().width;
+    const float height =
+        node->getContentSize().height * (component == kNewValuesFrame ? kNewValuesFrameShare : 1.0f);
+    flash->setPosition(width / 2, height / 2);
+    flash->setScaleX(width / kFlashWidth);
+    flash->setScaleY(flash->getScaleY() * height / kFlashHeight);
+    node->addChild(flash);
+}
+
+// Touches.
+
+void SoulStoneDetailMenu::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (event && event->name() == kMaterialShow)
+        openOnSoulScreenStack(ItemDetail::soulStoneMaterialNode(uint32_t(event->data())));
+}
+
+void SoulStoneDetailMenu::close() {
+    if (!hasUnsaved_)
+        return setClosedEvent();
+    if (GameSetData::getInstance()->getSealSoul()) {
+        showNetWait();
+        return SendHandler::reqCloseDetailMenu(currentStone());
+    }
+    boxes_.open({.text = text(kLoseRefreshed),
+                 .onOk =
+                     [] {
+                         showNetWait();
+                         SendHandler::reqCloseDetailMenu(currentStone());
+                         GameSetData::getInstance()->setSealSoul(GameSetData::getInstance()->getCheck(),
+                                                                 true);
+                     },
+                 .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .withCheckBox = true});
+}
+
+void SoulStoneDetailMenu::openLine(uint16_t line) {
+    showNetWait();
+    SendHandler::reqDeblockOneAttr(currentStone(), line);
+    pendingOpenLine_ = line;
+}
+
+uint16_t SoulStoneDetailMenu::getRefreshType() const {
+    showNetWait();
+    return layout_.isChecked("button1") ? 1 : 0;
+}
+
+void SoulStoneDetailMenu::refresh() {
+    SendHandler::reqResfreshAttr(currentStone(), getRefreshType());
+}
+
+void SoulStoneDetailMenu::toggleLock(int line, bool checked) {
+    pendingLockLine_ = uint16_t(line);
+    pendingLockRestore_ = !checked;
+    showNetWait();
+    SendHandler::reqLockAttr(currentStone(), uint16_t(line), checked ? kLockedLine : kUnlockedLine);
+}
+
+void SoulStoneDetailMenu::toggleRefreshType(bool checked) {
+    if (checked && detail_)
+        boxes_.tell(detail_->detail.extraHint);
+    refreshCurMaterialCount();
+}
+
+void SoulStoneDetailMenu::openSave() {
+    if (detail_)
+        openScreen(SoulStoneSaveMenu::node(detail_->detail));
+}
+
+void SoulStoneDetailMenu::openEnhancement() {
+    openOnSoulScreenStack(SoulStoneEnhanceUI::create(currentStone()));
+}
+
+void SoulStoneDetailMenu::offerDiamonds(std::string offer, bool forOpening) {
+    boxes_.ask(std::move(offer), [this, forOpening] {
+        if (forOpening) {
+            showNetWait();
+            SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), pendingOpenLine_);
+        } else {
+            SendHandler::reqUseDiamondsForSoulStoneRefresh(currentStone(), getRefreshType());
+        }
+    });
+}
+
+} // namespace quivane

@@ -1,0 +1,88 @@
+#pragma once
+
+// One soul stone: its three attribute lines and the refreshed values that wait to be saved. The player opens
+// lines 2 and 3, locks lines against the next refresh, chooses refresh type 1, refreshes with materials or,
+// when the server offers it, with diamonds, and saves in the save pop-up. Closing with unsaved values asks
+// first, unless the player has said not to ask again. Every request names the stone of the list page.
+
+#include "Classes/app/screen/Screen.h"
+#include "quivanelab/uiedit/widget/Action.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quivane {
+
+class SoulStoneDetailResponse;
+struct SoulStoneAttr;
+
+class SoulStoneDetailMenu final : public Screen, public ui::ActionListener {
+public:
+    static constexpr char kLayout[] = "hunji/ui_fenghun1.gui.xml";
+    /// Posted whenever the screen closes; the enhancement screen reloads on it.
+    static constexpr char kClosedNotice[] = "NOTIFICATION_ENHANCE_ATTR_UI_CLOSED";
+    static constexpr float kRefreshPause = 1.0f;
+
+    /// Autoreleased; null without its layout or one of its buttons. Asks for the stone's detail at once.
+    static SoulStoneDetailMenu* create(unsigned short stoneId);
+
+    SoulStoneDetailMenu();
+    ~SoulStoneDetailMenu() override;
+
+    bool initWithPack(unsigned short stoneId);
+    void setClosedEvent() override;
+    void update(float seconds) override;
+    void onEnter() override;
+    void onExit() override;
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+
+    const SoulStoneDetailResponse* detail() const { return detail_.get(); }
+    bool hasUnsaved() const { return hasUnsaved_; }
+    bool refreshEnabled() const { return refreshLockTimer_ < 0; }
+    const Layout& layout() const { return layout_; }
+
+private:
+    enum Mode { kCurrent = 0, kRefreshed = 1 };
+
+    void onDetail(NetPackage& package);
+    void onLineOpened(NetPackage& package);
+    void onOpeningRefused(NetPackage& package);
+    void onRefreshed(NetPackage& package);
+    void onRefreshRefused(NetPackage& package);
+    void onSaved(NetPackage& package);
+    void onLockChanged(NetPackage& package);
+    void onLockRefused(NetPackage& package);
+
+    void requestDetail(uint16_t stoneId);
+    void updateOneAttr(const SoulStoneAttr& attr, Mode mode, bool animate);
+    void updateUnsaveAttrs();
+    void updateLockBtnStatus();
+    void updateRefreshMaterials();
+    void refreshCurMaterialCount();
+    int neededMaterials() const;
+    void setRefreshEnabled(bool enabled);
+    void setSaveShown(bool shown);
+    void platEffect(const std::string& component);
+
+    void close();
+    void openLine(uint16_t line);
+    void refresh();
+    void toggleLock(int toggle, bool checked);
+    void toggleRefreshType(bool checked);
+    void openSave();
+    void openEnhancement();
+    uint16_t getRefreshType() const;
+    void offerDiamonds(std::string offer, bool forOpening);
+
+    std::unique_ptr<SoulStoneDetailResponse> detail_;
+    bool hasUnsaved_ = false;
+    uint16_t pendingOpenLine_ = 0;
+    uint16_t pendingLockLine_ = 0;
+    bool pendingLockRestore_ = false;
+    float refreshLockTimer_ = -1;
+    int shownDiamonds_ = 0;
+    int materialNeedSum_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,66 @@
+#include "Classes/soul/stone/SoulStoneSaveMenu.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/soul/stone/SoulStoneLines.h"
+#include "Classes/soul/stone/SoulStoneMenu.h"
+#include "Classes/soul/stone/SoulStoneRecords.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kRefreshedLines{TextFile::Menu, 998};
+
+enum Mode { kCurrent = 0, kRefreshed = 1 };
+
+/// "tx21" is the name of line 2's current value, "tx22" that of its refreshed one.
+std::string ofLine(const char* prefix, int line, int mode) {
+    return numbered(prefix, line) + std::to_string(mode + 1);
+}
+
+} // namespace
+
+SoulStoneSaveMenu* SoulStoneSaveMenu::node(const SoulStoneDetail& detail) {
+    auto* popUp = engine::create<SoulStoneSaveMenu>();
+    if (popUp && !popUp->initWith(detail))
+        return nullptr;
+    return popUp;
+}
+
+SoulStoneSaveMenu::SoulStoneSaveMenu() {
+    layout_.onTap("b1", {this, &SoulStoneSaveMenu::save});
+    layout_.onTap("b2", {this, &SoulStoneSaveMenu::setClosedEvent});
+}
+
+bool SoulStoneSaveMenu::initWith(const SoulStoneDetail& detail) {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    for (int line = 1; line <= SoulStoneAttr::kLines; ++line)
+        layout_.hide(ofLine("sxszk", line, kCurrent), ofLine("sxszk", line, kRefreshed));
+    for (const SoulStoneAttr& attr : detail.attrs)
+        updateOneAttr(attr, kCurrent);
+    for (const SoulStoneAttr& attr : detail.unsavedAttrs)
+        updateOneAttr(attr, kRefreshed);
+    refreshedLines_ = int(detail.unsavedAttrs.size());
+    layout_.setText("3", text(kRefreshedLines, refreshedLines_));
+    return true;
+}
+
+void SoulStoneSaveMenu::updateOneAttr(const SoulStoneAttr& attr, int mode) {
+    if (!attr.hasLine())
+        return;
+    const int line = attr.slot;
+    drawSoulStoneLine(layout_, attr,
+                      {ofLine("sxszk", line, mode), ofLine("tx", line, mode), ofLine("jh", line, mode),
+                       ofLine("sz", line, mode)});
+}
+
+void SoulStoneSaveMenu::save() {
+    showNetWait();
+    SendHandler::reqConfirmAttr(SoulStoneMenu::getCurSelectIndex());
+    setClosedEvent();
+}
+
+} // namespace quivane

@@ -1,0 +1,431 @@
+// The guild's own record, its information, founding, the declaration and the announcement, contributions,
+// leaving and disbanding, and the answers to invitations.
+
+#include "sample/server/modules/Guilds.h"
+
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kCreate = 0x3800;
+constexpr uint16_t kCreated = 0x3801;
+constexpr uint16_t kDisband = 0x3808;
+constexpr uint16_t kDisbanded = 0x3809;
+constexpr uint16_t kQuit = 0x380C;
+constexpr uint16_t kQuitted = 0x380D;
+constexpr uint16_t kAnnounce = 0x3814;
+constexpr uint16_t kAnnounced = 0x3815;
+constexpr uint16_t kInfoAsked = 0x3824;
+constexpr uint16_t kInfo = 0x3825;
+constexpr uint16_t kLimitsAsked = 0x382A;
+constexpr uint16_t kLimits = 0x382B;
+constexpr uint16_t kContribute = 0x3846;
+constexpr uint16_t kContributed = 0x3847;
+constexpr uint16_t kInvitationAnswer = 0x384C;
+constexpr uint16_t kInvitationAnswered = 0x384D;
+constexpr uint16_t kMembershipChanged = 0x38F6;
+constexpr uint16_t kChangeDeclaration = 0x38F8;
+constexpr uint16_t kDeclarationChanged = 0x38F9;
+constexpr uint16_t kDeclarationAsked = 0x38FA;
+constexpr uint16_t kDeclaration = 0x38FB;
+constexpr uint16_t kOwnAsked = 0x38FC;
+constexpr uint16_t kOwn = 0x38FD;
+constexpr uint16_t kMayFoundAsked = 0x38FE;
+constexpr uint16_t kMayFound = 0x38FF;
+constexpr uint16_t kMoneyChanged = 0x350C;
+
+constexpr uint8_t kGuildKind = 7;
+constexpr uint8_t kMoneyKind = 4;
+constexpr uint8_t kNoGuild = 255;
+constexpr uint8_t kRefusedInBox = 1;
+constexpr uint8_t kLowestFoundingLevel = 10;
+constexpr size_t kLongestName = 11;
+constexpr size_t kLongestDeclaration = 200;
+constexpr uint32_t kGuildCount = 120;
+constexpr uint32_t kFirstNumber = 1;
+constexpr uint32_t kOwnNumber = 500;
+constexpr uint8_t kAccepted = 0;
+constexpr uint8_t kLeftTheGuild = 1;
+constexpr uint8_t kGuildGone = 3;
+constexpr uint8_t kJoined = 0;
+
+// The change of rights of each position, from the leader's down.
+constexpr uint8_t kRights[] = {0xFF, 0x7F, 0x0F, 0x07, 0x03, 0x01, 0x00};
+
+const char* const kSyllables[] = {"Oak", "Ash", "Elm", "Fen", "Tor", "Ivy", "Yew", "Bay", "Rye", "Wren"};
+const char* const kEndings[] = {"men",  "guard", "ward", "fold", "ring",  "hall",
+                                "mark", "gate",  "moot", "holt", "crest", "field"};
+const char* const kFirstNames[] = {"Aldo", "Brin", "Cora",  "Dain",  "Edda", "Fenn",  "Gale",
+                                   "Hale", "Ines", "Jory",  "Kell",  "Lise", "Mako",  "Nell",
+                                   "Odo",  "Pia",  "Quill", "Rowan", "Sela", "Tamsin"};
+
+std::string guildName(uint32_t index) {
+    return std::string(kSyllables[index % std::size(kSyllables)]) +
+           kEndings[(index / std::size(kSyllables)) % std::size(kEndings)];
+}
+
+Role& role(Realm& realm) {
+    return realm.state<Role>();
+}
+
+void sendMoney(Realm& realm, int64_t change) {
+    realm.send(
+        Packet(kMoneyChanged).u8(kMoneyKind).u32(uint64_t(change)).u32(role(realm).money).string("").u8(0));
+}
+
+bool inGuild(const Role& player) {
+    return player.guildPosition <= 6;
+}
+
+// The role's own record and its guild's information.
+
+void sendOwn(Realm& realm, Request&) {
+    const Role& player = role(realm);
+    Packet own(kOwn);
+    if (!inGuild(player))
+        return realm.send(own.id(Id{}));
+    own.id(player.guildId).string(player.guildName).u8(player.guildPosition).u16(player.guildRights);
+    if (player.guildPosition == Guilds::kLeader)
+        own.u8(realm.state<Guilds>().rewardPublishCount);
+    realm.send(own);
+}
+
+void sendInfo(Realm& realm, Request&) {
+    Guilds& guilds = realm.state<Guilds>();
+    Guild* guild = guilds.own(realm);
+    if (!guild)
+        return realm.send(Packet(kInfo, kNoGuild).string("You belong to no guild. Look for one to join?"));
+    const Role& player = role(realm);
+    Packet info(kInfo);
+    info.id(guild->id).string(guild->name).u8(guild->level).u8(player.guildPosition);
+    info.u16(guild->members).u16(guild->limit).string(guilds.announcement);
+    for (uint32_t figure : guilds.figures)
+        info.u32(figure);
+    realm.send(info);
+}
+
+// Founding.
+
+void answerMayFound(Realm& realm, Request&) {
+    const Role& player = role(realm);
+    if (inGuild(player))
+        return realm.send(Packet::refusal(kMayFound, "You already belong to a guild."));
+    if (player.level < kLowestFoundingLevel)
+        return realm.send(Packet::refusal(kMayFound, "Only a hero of level 10 or more may found a guild."));
+    realm.send(Packet(kMayFound).u32(realm.state<Guilds>().foundingCost));
+}
+
+void found(Realm& realm, Request& request) {
+    request.id();
+    const std::string name = request.string();
+    Guilds& guilds = realm.state<Guilds>();
+    Role& player = role(realm);
+    if (inGuild(player))
+        return realm.send(Packet::refusal(kCreated, "You already belong to a guild."));
+    if (name.empty() || name.size() > kLongestName)
+        return realm.send(Packet::refusal(kCreated, "Give the guild a name."));
+    if (guilds.findByName(name))
+        return realm.send(Packet::refusal(kCreated, "A guild of that name exists already."));
+    if (player.money < guilds.foundingCost)
+        return realm.send(Packet::refusal(kCreated, "You have not enough money to found a guild."));
+    player.money -= guilds.foundingCost;
+    sendMoney(realm, -int64_t(guilds.foundingCost));
+    Guild founded{.id = makeId(kGuildKind, kOwnNumber), .name = name, .tag = name.substr(0, 3)};
+    founded.publicText = "A young guild that welcomes every hero.";
+    founded.members = uint16_t(guilds.members.size() + 1);
+    founded.limit = 80;
+    guilds.listed.insert(guilds.listed.begin(), founded);
+    player.guildId = founded.id;
+    player.guildName = founded.name;
+    player.guildPosition = Guilds::kLeader;
+    player.guildRights = rightsOf(Guilds::kLeader);
+    realm.send(Packet(kCreated)
+                   .id(founded.id)
+                   .string(founded.name)
+                   .u8(Guilds::kLeader)
+                   .u16(player.guildRights)
+                   .u8(guilds.rewardPublishCount));
+}
+
+// The declaration and the announcement.
+
+void sendDeclaration(Realm& realm, Request&) {
+    const Guilds& guilds = realm.state<Guilds>();
+    if (!inGuild(role(realm)))
+        return realm.send(Packet(kDeclaration, 1).string(""));
+    realm.send(Packet(kDeclaration).string(guilds.declaration).u8(guilds.declarationEditable ? 1 : 0));
+}
+
+void changeDeclaration(Realm& realm, Request& request) {
+    request.id();
+    std::string text = request.string();
+    Guilds& guilds = realm.state<Guilds>();
+    if (role(realm).guildPosition > Guilds::kDeputy)
+        return realm.send(
+            Packet(kDeclarationChanged, 1).string("Only the leader and the deputy may declare."));
+    if (text.size() > kLongestDeclaration)
+        return realm.send(Packet(kDeclarationChanged, 1).string("The declaration is too long."));
+    // The guild signs what it declares.
+    if (!text.empty() && text.back() != '.' && text.back() != '!')
+        text += '.';
+    guilds.declaration = text;
+    realm.send(Packet(kDeclarationChanged).string(guilds.declaration));
+}
+
+void changeAnnouncement(Realm& realm, Request& request) {
+    const std::string text = request.string();
+    Guilds& guilds = realm.state<Guilds>();
+    if (!(role(realm).guildRights & 4))
+        return realm.send(Packet::refusal(kAnnounced, "Your position may not change the announcement."));
+    if (text.size() > kLongestDeclaration)
+        return realm.send(Packet::refusal(kAnnounced, "The announcement is too long."));
+    guilds.announcement = text;
+    realm.send(Packet(kAnnounced).string(guilds.announcement));
+}
+
+// Contributions.
+
+void sendLimits(Realm& realm, Request&) {
+    const Guilds& guilds = realm.state<Guilds>();
+    if (!inGuild(role(realm)))
+        return realm.send(Packet::refusal(kLimits, "You belong to no guild."));
+    const auto& limits = guilds.contributionLimits;
+    realm.send(Packet(kLimits).u32(limits[0]).u32(limits[1]).u32(std::min(limits[2], role(realm).money)));
+}
+
+void contribute(Realm& realm, Request& request) {
+    const std::array<uint32_t, 3> amounts{request.u32(), request.u32(), request.u32()};
+    Guilds& guilds = realm.state<Guilds>();
+    Role& player = role(realm);
+    if (!inGuild(player))
+        return realm.send(Packet::refusal(kContributed, "You belong to no guild."));
+    for (size_t kind = 0; kind < amounts.size(); ++kind) {
+        if (amounts[kind] > guilds.contributionLimits[kind])
+            return realm.send(Packet::refusal(kContributed, "That is more than you may give today."));
+    }
+    if (amounts[2] > player.money)
+        return realm.send(Packet::refusal(kContributed, "You have not that much money."));
+    if (amounts[0] + amounts[1] + amounts[2] == 0)
+        return realm.send(Packet::refusal(kContributed, "Choose what to give first."));
+    for (size_t kind = 0; kind < amounts.size(); ++kind)
+        guilds.contributionLimits[kind] -= amounts[kind];
+    guilds.figures[1] += amounts[2] / 100 + amounts[0] + amounts[1];
+    if (amounts[2] > 0) {
+        player.money -= amounts[2];
+        sendMoney(realm, -int64_t(amounts[2]));
+    }
+    realm.send(Packet(kContributed));
+}
+
+// Leaving.
+
+void quit(Realm& realm, Request&) {
+    const Role& player = role(realm);
+    if (!inGuild(player))
+        return realm.send(Packet::refusal(kQuitted, "You belong to no guild."));
+    if (player.guildPosition == Guilds::kLeader)
+        return realm.send(Packet::refusal(kQuitted, "A leader hands the guild over before leaving it."));
+    realm.send(Packet(kQuitted));
+    leaveGuild(realm, kLeftTheGuild);
+}
+
+void disband(Realm& realm, Request& request) {
+    request.id();
+    const Id guild = request.id();
+    const Role& player = role(realm);
+    if (player.guildPosition != Guilds::kLeader || guild != player.guildId)
+        return realm.send(Packet::refusal(kDisbanded, "Only the leader may disband the guild."));
+    Guilds& guilds = realm.state<Guilds>();
+    std::erase_if(guilds.listed, [&](const Guild& listed) { return listed.id == guild; });
+    realm.send(Packet(kDisbanded));
+    leaveGuild(realm, kGuildGone);
+}
+
+void answerInvitation(Realm& realm, Request& request) {
+    const Id guildId = request.id();
+    request.u32();
+    const bool accepted = request.u32() == kAccepted;
+    if (!accepted)
+        return realm.send(Packet(kInvitationAnswered));
+    Guild* guild = realm.state<Guilds>().find(guildId);
+    if (!guild)
+        return realm.send(Packet::refusal(kInvitationAnswered, "That guild is no more."));
+    if (inGuild(role(realm)))
+        return realm.send(Packet::refusal(kInvitationAnswered, "You already belong to a guild."));
+    if (guild->full())
+        return realm.send(Packet::refusal(kInvitationAnswered, "That guild is full."));
+    realm.send(Packet(kInvitationAnswered));
+    enterGuild(realm, *guild, 6, kJoined);
+}
+
+const Module kGuilds([](Routes& routes) {
+    routes.on(kOwnAsked, sendOwn);
+    routes.on(kInfoAsked, sendInfo);
+    routes.on(kMayFoundAsked, answerMayFound);
+    routes.on(kCreate, found);
+    routes.on(kDeclarationAsked, sendDeclaration);
+    routes.on(kChangeDeclaration, changeDeclaration);
+    routes.on(kAnnounce, changeAnnouncement);
+    routes.on(kLimitsAsked, sendLimits);
+    routes.on(kContribute, contribute);
+    routes.on(kQuit, quit);
+    routes.on(kDisband, disband);
+    routes.on(kInvitationAnswer, answerInvitation);
+});
+
+} // namespace
+
+Guilds::Guilds() {
+    for (uint32_t index = 0; index < kGuildCount; ++index) {
+        Guild guild{.id = makeId(kGuildKind, kFirstNumber + index), .name = guildName(index)};
+        guild.tag = guild.name.substr(0, 3);
+        guild.level = uint8_t(1 + index % 9);
+        guild.limit = uint16_t(20 + 10 * guild.level);
+        // Every seventh is full, every third takes applications.
+        guild.members = index % 7 == 3 ? guild.limit : uint16_t(3 + (index * 13) % (guild.limit - 3));
+        guild.joinState = index % 3 == 1 ? 1 : 0;
+        guild.requiredLevel = uint8_t(index % 4 == 2 ? 20 : 5 + index % 5);
+        guild.requiredValue = index % 5 == 4 ? 5000 : 100 * (index % 5);
+        guild.publicText = "We hunt together and share the spoils. " + guild.name + " welcomes you.";
+        listed.push_back(guild);
+    }
+    for (uint32_t index = 0; index < 60; ++index) {
+        GuildMember member{.roleId = 9000 + index};
+        member.name = std::string(kFirstNames[index % std::size(kFirstNames)]) +
+                      (index < std::size(kFirstNames) ? "" : std::to_string(index / std::size(kFirstNames)));
+        member.profession = uint8_t(1 + index % 4);
+        member.level = uint8_t(10 + (index * 7) % 40);
+        member.position = index == 0 ? 1 : uint8_t(2 + index % 5);
+        member.online = index % 3 != 2;
+        member.hoursOffline = member.online ? 0 : int32_t(1 + index * 5 % 200);
+        member.contribution = 100 + index * 37 % 900;
+        member.weeklyContribution = index * 11 % 120;
+        member.vipLevel = uint8_t(index % 6);
+        members.push_back(member);
+    }
+    for (uint32_t index = 0; index < 5; ++index) {
+        GuildMember applicant{.roleId = 9800 + index, .name = std::string("Seeker") + char('A' + index)};
+        applicant.profession = uint8_t(1 + index % 4);
+        applicant.level = uint8_t(11 + index * 3);
+        applicant.online = index % 2 == 0;
+        applicants.push_back(applicant);
+    }
+    declaration = "We stand for the roads between the towns. Join us against the monsters!";
+    research = {
+        {.id = 1,
+         .icon = 1,
+         .title = "Iron Will",
+         .highlight = "Lv 2",
+         .description = "Members gain 2% more health.",
+         .state = 1,
+         .requirements = {{{3, true}, {800, true}, {2000, false}}}},
+        {.id = 2,
+         .icon = 2,
+         .title = "Keen Edge",
+         .highlight = "Lv 1",
+         .description = "Members hit 1% harder.",
+         .state = 1,
+         .requirements = {{{2, true}, {500, true}, {1000, true}}}},
+        {.id = 3,
+         .icon = 3,
+         .title = "Swift Feet",
+         .highlight = "Max",
+         .description = "Members run faster.",
+         .state = 0,
+         .requirements = {}},
+    };
+    study = {
+        {.id = 11,
+         .icon = 1,
+         .title = "Iron Will",
+         .highlight = "Lv 1",
+         .description = "Your health grows by 2%.",
+         .state = 2,
+         .requirement = {300, true}},
+        {.id = 12,
+         .icon = 2,
+         .title = "Keen Edge",
+         .highlight = "Lv 0",
+         .description = "You hit 1% harder.",
+         .state = 2,
+         .requirement = {900, false}},
+    };
+    buildings = {
+        {.id = 21,
+         .icon = 4,
+         .title = "Great Hall",
+         .highlight = "Lv 3",
+         .description = "Room for 10 more members.",
+         .state = 1,
+         .requirements = {{{3, true}, {1000, true}, {500, true}}}},
+        {.id = 22,
+         .icon = 5,
+         .title = "Mission Board",
+         .highlight = "Lv 1",
+         .description = "One more mission reward to publish.",
+         .state = 1,
+         .requirements = {{{2, true}, {600, true}, {300, true}}}},
+        {.id = 23,
+         .icon = 6,
+         .title = "Treasury",
+         .highlight = "Lv 2",
+         .description = "Keeps the guild's money.",
+         .state = 2,
+         .requirements = {{{4, false}, {3000, false}, {800, true}}}},
+    };
+}
+
+Guild* Guilds::find(const Id& id) {
+    const auto found = std::ranges::find(listed, id, &Guild::id);
+    return found != listed.end() ? &*found : nullptr;
+}
+
+Guild* Guilds::findByName(const std::string& name) {
+    const auto found = std::ranges::find(listed, name, &Guild::name);
+    return found != listed.end() ? &*found : nullptr;
+}
+
+Guild* Guilds::own(Realm& realm) {
+    const Role& player = role(realm);
+    return inGuild(player) ? find(player.guildId) : nullptr;
+}
+
+uint8_t rightsOf(uint8_t position) {
+    return position < std::size(kRights) ? kRights[position] : 0;
+}
+
+void sendMembershipChange(Realm& realm, uint8_t changeKind) {
+    const Role& player = role(realm);
+    Packet change(kMembershipChanged);
+    change.id(inGuild(player) ? player.guildId : Id{}).string(player.guildName);
+    change.u8(player.guildPosition).u16(inGuild(player) ? player.guildRights : 0xFF).u8(changeKind);
+    if (player.guildPosition == Guilds::kLeader)
+        change.u8(realm.state<Guilds>().rewardPublishCount);
+    realm.send(change);
+}
+
+void enterGuild(Realm& realm, Guild& guild, uint8_t position, uint8_t changeKind) {
+    Role& player = role(realm);
+    player.guildId = guild.id;
+    player.guildName = guild.name;
+    player.guildPosition = position;
+    player.guildRights = rightsOf(position);
+    ++guild.members;
+    sendMembershipChange(realm, changeKind);
+}
+
+void leaveGuild(Realm& realm, uint8_t changeKind) {
+    Role& player = role(realm);
+    if (Guild* guild = realm.state<Guilds>().own(realm))
+        guild->members = uint16_t(guild->members - 1);
+    player.guildId = Id{};
+    player.guildName.clear();
+    player.guildPosition = Guilds::kNoPosition;
+    player.guildRights = 0;
+    sendMembershipChange(realm, changeKind);
+}
+
+} // namespace sample

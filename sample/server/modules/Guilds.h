@@ -1,0 +1,112 @@
+#pragma once
+
+// The guilds: the list of them, the role's own guild with its members, applicants, announcement and
+// declaration, and what the guild does together (contributions, skills, manor buildings, missions). Every
+// guild module answers from `realm.state<Guilds>()`.
+
+#include "sample/server/Realm.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sample {
+
+struct Guild {
+    Id id{};
+    std::string name;
+    std::string tag; ///< The short second name.
+    uint8_t level = 1;
+    uint16_t members = 0;
+    uint16_t limit = 50;
+    uint8_t requiredLevel = 1;
+    uint32_t requiredValue = 0;
+    /// 0 admits at once, 1 by application, 2 the role has applied.
+    uint8_t joinState = 0;
+    std::string publicText;
+
+    bool full() const { return members >= limit; }
+};
+
+struct GuildMember {
+    uint32_t roleId = 0;
+    std::string name;
+    uint8_t profession = 1;
+    uint8_t level = 1;
+    uint8_t position = 6;
+    bool online = true;
+    uint32_t contribution = 0;
+    uint32_t weeklyContribution = 0;
+    int32_t hoursOffline = 0;
+    uint8_t vipLevel = 0;
+};
+
+struct GuildRequirement {
+    uint32_t value = 0;
+    bool met = false;
+};
+
+/// A skill that the guild researches, or a building of its manor.
+struct GuildWork {
+    uint32_t id = 0;
+    uint32_t icon = 1;
+    std::string title;
+    std::string highlight;
+    std::string description;
+    uint8_t state = 1; ///< 1 or 2: which button shows.
+    std::array<GuildRequirement, 3> requirements{};
+};
+
+/// A skill that a member studies.
+struct GuildStudy {
+    uint32_t id = 0;
+    uint32_t icon = 1;
+    std::string title;
+    std::string highlight;
+    std::string description;
+    uint8_t state = 1;
+    GuildRequirement requirement;
+};
+
+struct Guilds {
+    static constexpr uint8_t kLeader = 0;
+    static constexpr uint8_t kDeputy = 1;
+    static constexpr uint8_t kNoPosition = 255;
+    static constexpr uint16_t kPageSize = 50;
+
+    Guilds();
+
+    /// Of the list, in its order. The first is the one whose name is taken by nobody else yet.
+    std::vector<Guild> listed;
+    /// The guild that the role founds or joins takes these members with it.
+    std::vector<GuildMember> members;
+    std::vector<GuildMember> applicants;
+    std::string announcement = "Hunt on Sunday at the east gate. Bring potions.";
+    std::string declaration;
+    bool declarationEditable = true;
+    std::array<uint32_t, 4> figures{5000, 1200, 340, 75};
+    std::vector<GuildWork> research;
+    std::vector<GuildStudy> study;
+    std::vector<GuildWork> buildings;
+    std::array<uint32_t, 3> contributionLimits{20, 10, 100000};
+    uint8_t rewardPublishCount = 3;
+    uint32_t foundingCost = 10000;
+
+    /// The listed guild of that id, or null.
+    Guild* find(const Id& id);
+    Guild* findByName(const std::string& name);
+    /// The role's guild as listed, or null.
+    Guild* own(Realm& realm);
+};
+
+/// Makes the role a member of that guild, at that position, and tells the client of the change.
+void enterGuild(Realm& realm, Guild& guild, uint8_t position, uint8_t changeKind);
+/// The role leaves its guild; the client is told.
+void leaveGuild(Realm& realm, uint8_t changeKind);
+/// 0x38f6: the role's guild record, with the kind of the change.
+void sendMembershipChange(Realm& realm, uint8_t changeKind);
+/// The rights that a position holds.
+uint8_t rightsOf(uint8_t position);
+
+} // namespace sample

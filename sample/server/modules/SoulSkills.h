@@ -1,0 +1,12 @@
+#pragma once
+
+// The soul skills: the slots that hold them and the soul tree that teaches them.
+
+#include <cstdint>
+
+namespace sample {
+
+/// Whether the skill is one of the soul tree's, whose details this module gives.
+bool isSoulSkill(uint32_t skillId);
+
+} // namespace sample

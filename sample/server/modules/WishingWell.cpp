@@ -1,0 +1,120 @@
+// The wishing well: eight prizes that a wish can give, paid in diamonds, and four reward tiers along the
+// column of wishes made. The prizes follow a fixed round, so that a player sees each kind; what was wished up
+// goes into the bag, and a wish that brings up the chest is told to the well with a notice.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Mall.h"
+#include "sample/server/modules/RewardItems.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kWell = 0x7801;
+constexpr uint16_t kWellReply = 0x7802;
+constexpr uint16_t kWish = 0x7803;
+constexpr uint16_t kWishReply = 0x7804;
+constexpr uint16_t kDetail = 0x7805;
+constexpr uint16_t kDetailReply = 0x7806;
+constexpr uint16_t kNotice = 0x7807;
+
+constexpr uint8_t kTenWishes = 1;
+constexpr uint16_t kOnePrice = 10;
+constexpr uint16_t kTenPrice = 90;
+constexpr uint16_t kMostWishes = 100;
+constexpr uint32_t kChest = 707;
+
+struct Prize {
+    uint32_t item;
+    bool special;
+};
+
+struct Tier {
+    uint32_t item;
+    uint16_t threshold;
+    bool marked;
+};
+
+constexpr std::array<Prize, 8> kPrizes{{{701, false},
+                                        {706, false},
+                                        {702, false},
+                                        {704, true},
+                                        {710, false},
+                                        {705, true},
+                                        {703, false},
+                                        {kChest, true}}};
+constexpr std::array<Tier, 4> kTiers{
+    {{709, 10, false}, {705, 30, true}, {708, 60, false}, {kChest, 90, true}}};
+/// The prizes, by place in `kPrizes`, that the wishes give in turn.
+constexpr std::array<uint8_t, 12> kRound{1, 0, 4, 2, 7, 3, 0, 6, 4, 5, 1, 2};
+
+struct Well {
+    uint16_t wishes = 0;
+    size_t next = 0;
+};
+
+void writeItem(Packet& packet, uint32_t templateId) {
+    const Item& item = *rewardItem(templateId);
+    packet.u32(templateId).u32(templateId).u16(item.icon).u8(item.quality).u16(item.count).string(item.name);
+}
+
+void writeTiersAndCounts(Packet& packet, const Well& well) {
+    packet.u8(uint8_t(kTiers.size()));
+    for (const Tier& tier : kTiers) {
+        writeItem(packet, tier.item);
+        packet.u8(tier.marked ? 1 : 0).u16(tier.threshold);
+    }
+    packet.string("A coin for the well").u16(kOnePrice).u16(kTenPrice).u16(well.wishes).u16(kMostWishes);
+}
+
+void sendWell(Realm& realm, Request&) {
+    Packet reply(kWellReply);
+    reply.u8(uint8_t(kPrizes.size()));
+    for (const Prize& prize : kPrizes) {
+        writeItem(reply, prize.item);
+        reply.u8(prize.special ? 1 : 0);
+    }
+    writeTiersAndCounts(reply, realm.state<Well>());
+    realm.send(reply);
+}
+
+void wish(Realm& realm, Request& request) {
+    const bool ten = request.u8() == kTenWishes;
+    if (!payFor(realm, Currency::Diamonds, ten ? kTenPrice : kOnePrice))
+        return realm.send(Packet::refusal(kWishReply, "You have too few diamonds to wish."));
+    Well& well = realm.state<Well>();
+    const size_t count = ten ? 10 : 1;
+    Packet reply(kWishReply);
+    reply.u8(uint8_t(count));
+    bool chest = false;
+    for (size_t index = 0; index < count; ++index) {
+        const uint32_t item = kPrizes[kRound[well.next++ % kRound.size()]].item;
+        chest = chest || item == kChest;
+        writeItem(reply, item);
+        addItem(realm, Place::Bag, *rewardItem(item), true);
+    }
+    well.wishes = uint16_t(std::min<size_t>(well.wishes + count, kMostWishes));
+    writeTiersAndCounts(reply, well);
+    realm.send(reply);
+    if (chest)
+        realm.send(Packet(kNotice).string("The water shimmers: a treasure chest rose from the well!"));
+}
+
+const Module kWishingWell([](Routes& routes) {
+    routes.on(kWell, sendWell);
+    routes.on(kWish, wish);
+    routes.on(kDetail, [](Realm& realm, Request& request) {
+        const Item* item = rewardItem(request.u32());
+        if (!item)
+            return realm.send(Packet::refusal(kDetailReply, "That prize is not in the well."));
+        Packet detail(kDetailReply);
+        realm.send(writeDetail(detail, *item));
+    });
+});
+
+} // namespace
+} // namespace sample

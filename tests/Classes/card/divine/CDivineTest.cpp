@@ -1,0 +1,220 @@
+// The divination screen as it is played: opened from the character frame against the stand-in's cards.
+
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/divine/CCardRECIBox.h"
+#include "Classes/card/divine/PopUpSoulConsume.h"
+
+#include "Classes/unit/player/User.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+constexpr uint16_t kDraw = 0x6100;
+constexpr uint16_t kState = 0x6102;
+constexpr uint16_t kStateReply = 0x6103;
+constexpr uint16_t kDrawn = 0x6101;
+
+/// A card record as the wire has it.
+sample::Packet& card(sample::Packet& packet, uint64_t id, int16_t slot, uint8_t colour = 1) {
+    return packet.u64(id).u16(uint16_t(slot)).u32(1).string("").u8(colour).u32(0).u32(1).u8(1).u32(0).u8(0);
+}
+
+/// A full state with `packCards` pack cards and the month card's figures.
+sample::Packet state(int packCards, bool monthCard, uint32_t left, uint32_t discount, uint32_t normal) {
+    sample::Packet packet(kStateReply);
+    packet.u32(2000).u8(0).u16(15).u16(packCards);
+    for (int i = 0; i < packCards; ++i)
+        card(packet, 100 + i, int16_t(i));
+    packet.u32(300).u32(discount).u32(1200).u32(40).u8(0x03).u8(monthCard ? 1 : 0).u32(left).u32(normal);
+    return packet.u8(1).u8(1);
+}
+
+class Divination : public InGame {
+protected:
+    void openFromMenu() {
+        if (!isShown("1"))
+            tap("nk2");
+        ASSERT_TRUE(runUntil([this] { return isShown("1"); }, 2));
+        tap("1");
+        ASSERT_TRUE(runUntil([this] { return isShown("xuehun"); }, 2));
+        tap("xuehun");
+    }
+    CDivine& open() {
+        openFromMenu();
+        EXPECT_TRUE(server.next(kState).type);
+        waitForReplies();
+        EXPECT_TRUE(runUntil([this] { return CDivine::getDivine() && isShown("but6") && !netWaitShown(); }));
+        return *CDivine::getDivine();
+    }
+};
+
+TEST_F(Divination, BelowItsLevelTheTabExplainsAndAsksNothingAndAtItTheScreenShowsTheState) {
+    user().setLevel(9);
+    openFromMenu();
+    EXPECT_THAT(confirmText(), HasSubstr("Divination opens at level 10."));
+    confirm();
+    runFrames(2);
+    EXPECT_FALSE(server.received(kState));
+    EXPECT_EQ(CDivine::getDivine(), nullptr);
+    tap("close");
+    runFrames(2);
+
+    user().setLevel(12);
+    CDivine& divine = open();
+    EXPECT_TRUE(showsText("2000/draw"));
+    EXPECT_TRUE(showsText("20/draw"));
+    EXPECT_TRUE(isShown("firstfree"));
+    EXPECT_TRUE(isShown("firstfree2"));
+    EXPECT_TRUE(isShown("yueka"));
+    EXPECT_EQ(textOf("times"), "3");
+    EXPECT_EQ(divine.getSoulPoints(), 1200u);
+    EXPECT_EQ(divine.getFragmentCount(), 40u);
+    EXPECT_EQ(divine.getFreeSlots(), 9);
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+    saveScreenshot("divination");
+}
+
+TEST_F(Divination, ADrawFliesIntoThePackAndTheButtonsWaitForIt) {
+    CDivine& divine = open();
+    tap("but6");
+    EXPECT_EQ(server.next(kDraw).u8(), 0);
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 1; }, 2));
+    EXPECT_EQ(divine.getFreeSlots(), 8);
+    tap("but7");
+    EXPECT_FALSE(server.received(kDraw));
+    saveScreenshot("divination-flying");
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 2));
+    EXPECT_FALSE(isShown("firstfree"));
+    EXPECT_TRUE(isShown("firstfree2"));
+
+    tap("but7");
+    EXPECT_EQ(server.next(kDraw).u8(), 2);
+    waitForReplies();
+    EXPECT_FALSE(isShown("firstfree2"));
+    saveScreenshot("divination-drawn");
+}
+
+TEST_F(Divination, ADrawWithAMessageStillLandsItsCardsAndARefusalOnlyWarns) {
+    CDivine& divine = open();
+    sample::Packet withMessage(kDrawn);
+    card(withMessage.u8(2), 501, 9);
+    card(withMessage, 502, 10).string("The pack had room for 2 cards only.").u32(9999).u32(9999);
+    server.replyTo(kDraw, withMessage);
+    tap("but3");
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("room for 2 cards"));
+    EXPECT_EQ(divine.getActionCount(), 2);
+    EXPECT_FALSE(showsText("9999"));
+    EXPECT_EQ(divine.getFreeSlots(), 9);
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 2));
+
+    server.replyTo(kDraw, sample::Packet::refusal(kDrawn, "You have too little gold."));
+    tap("but6");
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("too little gold"));
+    EXPECT_EQ(divine.getActionCount(), 0);
+}
+
+TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
+    CDivine& divine = open();
+    struct Case {
+        int packCards;
+        bool monthCard;
+        uint32_t left, discount, normal, total;
+    };
+    for (const Case& each :
+         {Case{10, true, 3, 20, 50, 160}, Case{13, true, 3, 20, 50, 40}, Case{10, true, 0, 20, 50, 0},
+          Case{15, true, 3, 20, 50, 0}, Case{10, false, 3, 20, 50, 0}}) {
+        push(state(each.packCards, each.monthCard, each.left, each.discount, each.normal));
+        EXPECT_EQ(divine.monthCardTotal(), each.total) << each.packCards << " " << each.left;
+        tap("but8");
+        if (each.total == 0) {
+            EXPECT_EQ(server.next(kDraw).u8(), 3);
+        } else {
+            EXPECT_THAT(confirmText(), HasSubstr(std::to_string(each.total)));
+            EXPECT_FALSE(server.received(kDraw));
+            confirm();
+            EXPECT_EQ(server.next(kDraw).u8(), 3);
+        }
+        server.replyTo(kDraw, std::vector<sample::Packet>{});
+        runFrames(2);
+    }
+}
+
+TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
+    CDivine& divine = open();
+    tap("but5");
+    ASSERT_TRUE(runUntil([this] { return isShown("button5"); }, 2));
+    PopUpSoulConsume* box = divine.getConsumeBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getFilterBits(), 0x03);
+    tap("check2");
+    tap("check3");
+    EXPECT_EQ(box->getFilterBits(), 0x05);
+    for (const int tag : {0, 5})
+        box->setOptions(tag, true);
+    EXPECT_EQ(box->getFilterBits(), 0x05);
+    saveScreenshot("divination-consume");
+    tap("button5");
+    sample::Request swallow = server.next(0x610E);
+    EXPECT_EQ(swallow.u64(), 0u);
+    EXPECT_EQ(swallow.u8(), 0x05);
+    waitForReplies();
+    EXPECT_TRUE(server.next(0x6110).type);
+    EXPECT_EQ(divine.getConsumeBox(), nullptr);
+    EXPECT_EQ(divine.getConsumeFilter(), 0x05);
+    EXPECT_GT(divine.getSoulPoints(), 1200u);
+    EXPECT_GT(divine.getFreeSlots(), 9);
+    runFrames(2);
+    EXPECT_FALSE(isShown("button5"));
+}
+
+TEST_F(Divination, TheSaleBoxSellsAtOnceAndARefusalAsksForThePackAgain) {
+    CDivine& divine = open();
+    CCardAtt card;
+    card.id = 0x5101;
+    card.progress = 30;
+    card.detail.levelUpCost = 120;
+    openScreen(CCardRECIBox::node(card));
+    ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2));
+    EXPECT_TRUE(showsText("30/120"));
+    saveScreenshot("divination-sale");
+    server.replyTo(0x6108, std::vector<sample::Packet>{});
+    tap("but0");
+    EXPECT_EQ(server.next(0x6108).u64(), 0x5101u);
+    EXPECT_EQ(divine.getCurstate(), CDivine::Selling);
+    push(sample::Packet::refusal(0x6109, "That card cannot be sold."));
+    EXPECT_THAT(warningLine(), HasSubstr("cannot be sold"));
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+    EXPECT_TRUE(server.next(0x6110).type);
+
+    auto* box = CCardRECIBox::node(card);
+    openScreen(box);
+    runFrames(2);
+    divine.setCurstate(CDivine::Selling);
+    box->itemAction("menu", 99);
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+    EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kCancelledFlag);
+}
+
+TEST_F(Divination, ClosingTellsTheServerOnceAndTheNextOpeningAsksAgain) {
+    open();
+    server.forgetRequests();
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(CDivine::getDivine(), nullptr);
+    EXPECT_TRUE(server.next(0x3418).type);
+    EXPECT_FALSE(server.received(0x3418));
+    tap("close");
+    runFrames(2);
+    open();
+    EXPECT_NE(CDivine::getDivine(), nullptr);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,44 @@
+#pragma once
+
+// A divination screen as the swallow panel and its dialogs see it, for testing them on their own: it holds a
+// tapped card and a pack, and records what they tell it.
+
+#include "Classes/card/CCardAtt.h"
+#include "Classes/card/swallow/SwallowHost.h"
+
+#include <vector>
+
+namespace test {
+
+class SwallowHostForTests final : public quivane::SwallowHost {
+public:
+    SwallowHostForTests() { install(this); }
+    ~SwallowHostForTests() { uninstall(this); }
+    SwallowHostForTests(const SwallowHostForTests&) = delete;
+    SwallowHostForTests& operator=(const SwallowHostForTests&) = delete;
+
+    quivane::CCardAtt getClickCard() const override { return clickCard; }
+    uint32_t getAutoMoney() const override { return autoMoney; }
+    void setAutoMoney(uint32_t amount) override { autoMoney = amount; }
+    int GetPackSize() const override { return packSize; }
+    std::vector<quivane::CCardAtt> getPackCardInfo() const override { return pack; }
+    void setCurstate(int mode) override { this->mode = mode; }
+    void setSwallowState(bool on) override { swallowing = on; }
+    void setMessageBoxNULL() override { ++infoBoxDropped; }
+    void setSwallowUINULL() override { ++panelDropped; }
+    void setQuickUpgradeNULL() override { ++speedUpDropped; }
+    void quickenConfirmed() override { ++speedUpsConfirmed; }
+
+    quivane::CCardAtt clickCard;
+    std::vector<quivane::CCardAtt> pack;
+    uint32_t autoMoney = 0;
+    int packSize = 15;
+    int mode = 103;
+    bool swallowing = true;
+    int infoBoxDropped = 0;
+    int panelDropped = 0;
+    int speedUpDropped = 0;
+    int speedUpsConfirmed = 0;
+};
+
+} // namespace test

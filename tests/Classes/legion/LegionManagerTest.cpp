@@ -1,0 +1,252 @@
+// The guild's spine, as played: the own record, the pushes that become events, the NPC entries by position,
+// the operations that start outside the guild's screens, and the invitations.
+
+#include "Classes/legion/LegionManager.h"
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/legion/LegionHelp.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/LegionOP.h"
+#include "Classes/login/LoginData.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+const sample::Id kGuild = sample::makeId(7, 42);
+
+/// What the listeners heard, in order.
+struct Heard : ILegionUIHandler {
+    void onUIHandler(_LegionUIType type, int value) override { events.emplace_back(type, value); }
+    std::vector<std::pair<int, int>> events;
+};
+
+Packet ownRecord(const sample::Id& guild, const std::string& name, uint8_t position, uint16_t rights) {
+    Packet record(0x38FD);
+    record.id(guild).string(name).u8(position).u16(rights);
+    if (position == 0)
+        record.u8(5);
+    return record;
+}
+
+Packet invitation(uint32_t number, const std::string& text, int32_t seconds) {
+    return Packet(0x38F7).id(kGuild).u32(number).string(text).u32(uint32_t(seconds));
+}
+
+class GuildManager : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        waitForReplies();
+        centre().LNCaddListener(&heard);
+    }
+    void TearDown() override {
+        centre().LNCremoveListener(&heard);
+        InGame::TearDown();
+    }
+
+    static LegionManager& manager() { return *LegionManager::Intance(); }
+    static LegionNotifyCenter& centre() { return *manager().LM_GetNotify(); }
+    void setPosition(uint8_t position) { userData().legionPosition = position; }
+
+    Heard heard;
+};
+
+TEST_F(GuildManager, TheLoginAsksForTheOwnRecordWhichIsStoredWhole) {
+    EXPECT_TRUE(server.received(0x38FC));
+    EXPECT_FALSE(userData().legionId.has_value()) << "no guild, an all-zero id";
+    EXPECT_EQ(userData().legionPosition, 255);
+
+    push(ownRecord(kGuild, "Oakmen", 2, 0x0104));
+    EXPECT_EQ(userData().legionId, toUnitId(kGuild));
+    EXPECT_EQ(userData().legionName, "Oakmen");
+    EXPECT_EQ(userData().legionPosition, 2);
+    EXPECT_EQ(userData().legionAnnounceRight, 0x04) << "the low byte of the rights";
+    EXPECT_TRUE(LegionHelp::LHGetRight(userData().legionAnnounceRight, LRR_EDIT_ANNOUNCEMENT));
+    EXPECT_FALSE(LegionHelp::LHGetRight(0x03, LRR_EDIT_ANNOUNCEMENT));
+    EXPECT_THAT(heard.events, ElementsAre(Pair(LUT_SELF_INFO, -1)));
+
+    push(ownRecord(kGuild, "Oakmen", 0, 0xFF));
+    EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 5) << "told to a leader";
+
+    heard.events.clear();
+    push(Packet(0x38FD, 1).string("busy"));
+    EXPECT_EQ(userData().legionPosition, 0) << "a refusal is ignored";
+    EXPECT_TRUE(heard.events.empty());
+    EXPECT_EQ(warningLine(), "");
+}
+
+TEST_F(GuildManager, PushesBecomeEventsAndTheMembershipChangeAsksForTheRecordAgain) {
+    server.with([](sample::Realm& realm) {
+        auto& player = realm.state<sample::Role>();
+        player.guildId = kGuild;
+        player.guildName = "Oakmen";
+        player.guildPosition = 0;
+        realm.state<sample::Guilds>().rewardPublishCount = 4;
+    });
+    server.forgetRequests();
+    push(Packet(0x38F6).id(kGuild).string("Oakmen").u8(0).u16(0xFF).u8(2).u8(4));
+    EXPECT_TRUE(server.received(0x38FC));
+    EXPECT_EQ(userData().legionPosition, 0);
+    EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 4);
+
+    server.forgetRequests();
+    const uint32_t me = MainController::loginData->roleId;
+    push(Packet(0x38F6).id(kGuild).string("Oakmen").u8(3).u16(1).u8(9));
+    waitForReplies();
+    server.forgetRequests();
+    push(Packet(0xD060).u8(1).u32(77));
+    push(Packet(0xD060).u8(2).u32(me + 1));
+    EXPECT_FALSE(server.received(0x38FC)) << "the push named another member";
+    server.forgetRequests();
+    push(Packet(0xD060).u8(2).u32(me));
+    EXPECT_TRUE(server.received(0x38FC));
+    push(Packet(0xD060).u8(4).u32(0));
+    push(Packet(0xD060).u8(9).u32(0));
+    push(Packet::refusal(0xD060, "The guild hall is closed."));
+    // The record's own reply to each 0x38fc adds a LUT_SELF_INFO; only the pushes are counted here.
+    std::erase(heard.events, std::pair<int, int>(LUT_SELF_INFO, -1));
+    EXPECT_THAT(heard.events,
+                ElementsAre(Pair(LUT_MEMBERSHIP_2, -1), Pair(LUT_LEGION_1, 77), Pair(LUT_LEGION_4, -1)));
+    EXPECT_EQ(warningLine(), "The guild hall is closed.");
+}
+
+TEST_F(GuildManager, TheNpcEntriesAndTheInviteRightFollowThePosition) {
+    const struct {
+        uint8_t position;
+        std::vector<std::string> labels;
+        bool invites;
+    } cases[] = {
+        {255, {"Browse the guilds", "Found a guild", "", ""}, false},
+        {0, {"The guilds", "", "Guild declaration", "Leave the guild"}, true},
+        {1, {"The guilds", "", "Guild declaration", "Leave the guild"}, true},
+        {2, {"The guilds", "", "", "Leave the guild"}, false},
+        {6, {"The guilds", "", "", "Leave the guild"}, false},
+        {7, {"Browse the guilds", "Found a guild", "", ""}, false},
+    };
+    for (const auto& [position, labels, invites] : cases) {
+        setPosition(position);
+        std::vector<std::string> shown;
+        for (int entry = 0; entry < 4; ++entry)
+            shown.push_back(LegionManager::LM_GetLegionMenuTitle(entry));
+        EXPECT_EQ(shown, labels) << int(position);
+        EXPECT_EQ(LegionManager::LM_GetLegionMenuTitle(4), "");
+        EXPECT_EQ(manager().LM_IsCanInvite(), invites) << int(position);
+    }
+}
+
+TEST_F(GuildManager, LeavingAsksFirstAndIsOfferedOnlyToMembers) {
+    setPosition(255);
+    manager().LM_Menu4();
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+
+    server.with([](sample::Realm& realm) {
+        auto& guilds = realm.state<sample::Guilds>();
+        sample::enterGuild(realm, guilds.listed[5], 4, 0);
+    });
+    waitForReplies();
+    ASSERT_EQ(userData().legionPosition, 4);
+    manager().LM_Menu4();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Leave your guild?");
+    server.forgetRequests();
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x380C));
+    EXPECT_EQ(warningLine(), "You have left your guild.");
+    EXPECT_EQ(userData().legionPosition, 255);
+    EXPECT_FALSE(userData().legionId.has_value());
+}
+
+TEST_F(GuildManager, ThoseWithoutAGuildMayGoStraightToTheListOnceTheyAskedTo) {
+    GameSetData::getInstance()->setLegion(false, false);
+    manager().LM_LegionInfo();
+    EXPECT_TRUE(netWaitShown());
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("belong to no guild"));
+    EXPECT_FALSE(netWaitShown());
+    runFrames(4);
+    tap("checkbox1");
+    confirm();
+    EXPECT_THAT(logged(), HasSubstr("pending: LegionTable::node"));
+    EXPECT_TRUE(GameSetData::getInstance()->getLegion());
+
+    manager().LM_LegionInfo();
+    waitForReplies();
+    runFrames(3);
+    EXPECT_EQ(confirmText(), "") << "remembered";
+
+    server.replyTo(0x3824, Packet(0x3825, 3).string("The guild hall is being built.").u8(1));
+    manager().LM_LegionInfo();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The guild hall is being built.");
+    confirm();
+    server.replyTo(0x3824, Packet(0x3825, 3).string("Not now.").u8(0));
+    manager().LM_LegionInfo();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Not now.");
+}
+
+TEST_F(GuildManager, InvitationsAreAskedOneAtATimeAndOneThatRunsOutGetsNoAnswer) {
+    GameSetData::getInstance()->setFriend(false);
+    push(invitation(1, "Oakmen invites you to join them.", 0));
+    push(invitation(2, "Ashguard invites you to join them.", 5));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Oakmen invites you to join them.");
+    runFor(10);
+    EXPECT_EQ(confirmText(), "Oakmen invites you to join them.") << "no countdown: it waits";
+    confirm();
+    const sample::Request answer = server.next(0x384C);
+    EXPECT_EQ(answer.body, fromHex("2a00 0000 0000 0007 01000000 00000000"));
+
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Ashguard invites you to join them.");
+    server.forgetRequests();
+    runFor(6);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_FALSE(server.received(0x384C));
+    EXPECT_TRUE(manager().operations()->invitations().empty());
+
+    push(invitation(3, "", 0));
+    runFor(1);
+    EXPECT_TRUE(manager().operations()->invitations().empty()) << "one without a text lapses";
+}
+
+TEST_F(GuildManager, TheRefuseSwitchAnswersNoAtOnce) {
+    GameSetData::getInstance()->setFriend(true);
+    push(invitation(8, "Elmward invites you to join them.", 0));
+    runFor(1);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(server.next(0x384C).body, fromHex("2a00 0000 0000 0007 08000000 01000000"));
+}
+
+TEST_F(GuildManager, TheCentreCallsInOrderAndSkipsOneRemovedMeanwhile) {
+    Heard later;
+    struct Remover : ILegionUIHandler {
+        void onUIHandler(_LegionUIType, int) override { centre().LNCremoveListener(other); }
+        ILegionUIHandler* other = nullptr;
+    } remover;
+    remover.other = &later;
+    centre().LNCaddListener(nullptr);
+    centre().LNCaddListener(&remover);
+    centre().LNCaddListener(&later);
+    centre().LNCaddListener(&heard);
+    centre().Notify(LUT_LEGION_3, -1);
+    centre().LNCremoveListener(&remover);
+    centre().LNCremoveListener(&heard);
+    EXPECT_TRUE(later.events.empty());
+    EXPECT_THAT(heard.events, ElementsAre(Pair(LUT_LEGION_3, -1), Pair(LUT_LEGION_3, -1)))
+        << "registered twice";
+}
+
+} // namespace
+} // namespace test

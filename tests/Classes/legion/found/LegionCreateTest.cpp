@@ -1,0 +1,88 @@
+// Founding a guild as it is played: at the guild treasurer, a taken name first, then a free one, after which
+// the guild's frame takes the page's place and the treasurer's dialog shows again behind it.
+
+#include "Classes/legion/found/LegionCreate.h"
+#include "Classes/app/UserData.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/npc/LegionNpcMenu.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+const sample::Id kTreasurer = sample::makeId(sample::kNpcUnit, 111);
+
+class FoundingAGuild : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, {47, 28}); }
+
+    LegionCreate* openFounding() {
+        waitForReplies();
+        tapUnit(kTreasurer);
+        tapUnit(kTreasurer);
+        if (!runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+            ADD_FAILURE() << "the menu was not built";
+        EXPECT_TRUE(tapText("Guild affairs"));
+        runFrames(2);
+        EXPECT_TRUE(tapText("Found a guild"));
+        waitForReplies();
+        runFrames(2);
+        return findNode<LegionCreate>();
+    }
+
+    void typeName(const std::string& name) {
+        tap("mingzi");
+        type(std::string(12, '\b') + name);
+        runFrames(2);
+    }
+};
+
+TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
+    LegionCreate* page = openFounding();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textOf("jine"), "10000");
+    EXPECT_EQ(textOf("jine1"), "25000");
+    EXPECT_TRUE(isShown("tishi2"));
+    ASSERT_NE(LegionNpcMenu::instance, nullptr);
+    EXPECT_FALSE(LegionNpcMenu::instance->isVisible());
+
+    typeName("Oakmen");
+    tap("qd");
+    sample::Request founding = server.next(0x3800);
+    EXPECT_EQ(founding.id(), kTreasurer);
+    EXPECT_EQ(founding.string(), "Oakmen");
+    waitForReplies();
+    EXPECT_EQ(textOf("tishi"), "A guild of that name exists already.");
+    EXPECT_EQ(warningLine(), "");
+    saveScreenshot("guild_founding_refused");
+    tap("mingzi");
+    runFrames(1);
+    EXPECT_EQ(textOf("tishi"), "") << "typing again clears the refusal";
+
+    type(std::string(6, '\b') + "Larkspur");
+    runFrames(2);
+    tap("qd");
+    sample::Request second = server.next(0x3800);
+    second.id();
+    EXPECT_EQ(second.string(), "Larksp") << "six letters at most";
+    waitForReplies();
+    runFrames(3);
+    EXPECT_EQ(userData().legionName, "Larksp");
+    EXPECT_EQ(userData().legionPosition, 0);
+    EXPECT_TRUE(userData().legionId.has_value());
+    EXPECT_EQ(findNode<LegionCreate>(), nullptr);
+    ASSERT_NE(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_EQ(warningLine(), "Your guild is founded!");
+    EXPECT_EQ(textOf("1"), "Larksp");
+    ASSERT_NE(LegionNpcMenu::instance, nullptr);
+    EXPECT_TRUE(LegionNpcMenu::instance->isVisible());
+    saveScreenshot("guild_founded");
+}
+
+} // namespace
+} // namespace test

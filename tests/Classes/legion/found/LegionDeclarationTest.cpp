@@ -1,0 +1,127 @@
+// The guild's declaration, as the leader reaches it at the guild treasurer: reading, editing against the
+// count, saving, a page that may not be changed, and a membership change that closes it.
+
+#include "Classes/legion/found/LegionDeclaration.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/npc/LegionNpcMenu.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+const sample::Id kTreasurer = sample::makeId(sample::kNpcUnit, 111);
+constexpr char kDeclared[] = "We stand for the roads between the towns. Join us against the monsters!";
+
+class GuildDeclaration : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::placeRole(realm, sample::kTown, {47, 28});
+        auto& guilds = realm.state<sample::Guilds>();
+        guilds.declarationEditable = editable;
+        auto& player = realm.state<sample::Role>();
+        player.guildId = guilds.listed[0].id;
+        player.guildName = guilds.listed[0].name;
+        player.guildPosition = 0;
+        player.guildRights = sample::rightsOf(0);
+    }
+
+    LegionDeclaration* openDeclaration() {
+        waitForReplies();
+        tapUnit(kTreasurer);
+        tapUnit(kTreasurer);
+        if (!runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+            ADD_FAILURE() << "the menu was not built";
+        EXPECT_TRUE(tapText("Guild affairs"));
+        runFrames(2);
+        EXPECT_TRUE(tapText("Guild declaration"));
+        EXPECT_EQ(server.next(0x38FA).id(), kTreasurer);
+        waitForReplies();
+        runFrames(2);
+        return findNode<LegionDeclaration>();
+    }
+
+    bool editable = true;
+};
+
+TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
+    LegionDeclaration* page = openDeclaration();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), kDeclared);
+    EXPECT_TRUE(showsText("71/200"));
+    EXPECT_FALSE(isShown("shuoming"));
+    saveScreenshot("guild_declaration");
+
+    tap("nrk");
+    type(std::string(71, '\b'));
+    runFrames(2);
+    EXPECT_TRUE(showsText("0/200"));
+    EXPECT_TRUE(isShown("shuoming"));
+    for (int typed = 0; typed < 210; ++typed)
+        type("a");
+    runFrames(2);
+    EXPECT_EQ(page->text(), std::string(200, 'a')) << "no more than the limit";
+    EXPECT_TRUE(showsText("200/200"));
+    type(std::string(200, '\b') + "Roads first");
+    runFrames(2);
+    EXPECT_FALSE(isShown("shuoming"));
+    tap("qd");
+    sample::Request saved = server.next(0x38F8);
+    EXPECT_EQ(saved.id(), kTreasurer);
+    EXPECT_EQ(saved.string(), "Roads first");
+    waitForReplies();
+    EXPECT_EQ(page->text(), "Roads first.");
+    EXPECT_EQ(warningLine(), "The declaration is saved.");
+
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionDeclaration>(), nullptr);
+    ASSERT_NE(LegionNpcMenu::instance, nullptr);
+    EXPECT_TRUE(LegionNpcMenu::instance->isVisible());
+}
+
+TEST_F(GuildDeclaration, AMembershipChangeClosesItAndTheDialogStaysHidden) {
+    ASSERT_NE(openDeclaration(), nullptr);
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_MEMBERSHIP_2, -1);
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionDeclaration>(), nullptr);
+    ASSERT_NE(LegionNpcMenu::instance, nullptr);
+    EXPECT_FALSE(LegionNpcMenu::instance->isVisible());
+}
+
+TEST_F(GuildDeclaration, AnUnreadableDeclarationOpensNothing) {
+    server.replyTo(0x38FA, Packet::refusal(0x38FB, "busy"));
+    EXPECT_EQ(openDeclaration(), nullptr);
+    EXPECT_EQ(warningLine(), "The declaration cannot be read just now.");
+}
+
+class FixedGuildDeclaration : public GuildDeclaration {
+protected:
+    FixedGuildDeclaration() { editable = false; }
+};
+
+TEST_F(FixedGuildDeclaration, APageThatMayNotChangeSendsTheTextUnchanged) {
+    LegionDeclaration* page = openDeclaration();
+    ASSERT_NE(page, nullptr);
+    tap("nrk");
+    type("xyz");
+    runFrames(2);
+    EXPECT_EQ(page->text(), kDeclared);
+    server.replyTo(0x38F8, Packet(0x38F9, 1).string("Only the leader and the deputy may declare."));
+    tap("qd");
+    sample::Request sent = server.next(0x38F8);
+    sent.id();
+    EXPECT_EQ(sent.string(), kDeclared);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Only the leader and the deputy may declare.");
+    EXPECT_EQ(page->text(), kDeclared);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,190 @@
+// The guild frame as the leader and a member reach it from the main menu: the information page, the
+// announcement and its count, the tabs, the guild shop and the contribution panel.
+
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+class GuildFrame : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        auto& guilds = realm.state<sample::Guilds>();
+        guilds.listed[0].level = 2;
+        guilds.listed[0].members = 61;
+        guilds.listed[0].limit = 80;
+        auto& player = realm.state<sample::Role>();
+        player.guildId = guilds.listed[0].id;
+        player.guildName = guilds.listed[0].name;
+        player.guildPosition = position;
+        player.guildRights = sample::rightsOf(position);
+    }
+
+    LegionGetInfo* openFrame() {
+        waitForReplies();
+        LegionManager::Intance()->LM_LegionInfo();
+        waitForReplies();
+        runFrames(2);
+        return findNode<LegionGetInfo>();
+    }
+
+    void giveOnKeypad(const std::string& button, const std::string& digits) {
+        tap(button);
+        runFrames(2);
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+        runFrames(2);
+    }
+
+    uint8_t position = 0;
+};
+
+TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(textOf("1"), "Oakmen");
+    EXPECT_EQ(textOf("2"), "Leader");
+    EXPECT_EQ(textOf("3"), "2");
+    EXPECT_EQ(textOf("4"), "61/80");
+    EXPECT_EQ(textOf("5"), "5000");
+    EXPECT_EQ(textOf("8"), "75");
+    EXPECT_TRUE(showsText("Hunt on Sunday at the east gate. Bring potions."));
+    EXPECT_TRUE(showsText("47/200"));
+    EXPECT_TRUE(isShown("xggg"));
+    saveScreenshot("guild_frame");
+
+    tap("srwz");
+    type("!!");
+    runFrames(2);
+    EXPECT_TRUE(showsText("49/200"));
+    type("\b");
+    runFrames(2);
+    EXPECT_TRUE(showsText("48/200")) << "counted after the deletion";
+    tap("xggg");
+    EXPECT_EQ(server.next(0x3814).string(), "Hunt on Sunday at the east gate. Bring potions.!");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The announcement is saved.");
+
+    server.forgetRequests();
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_SELF_INFO, -1);
+    runFrames(1);
+    EXPECT_TRUE(server.received(0x3824)) << "the own record changed";
+
+    tap("jtsdan");
+    EXPECT_EQ(warningLine(), "The guild shop opens at guild level 3.");
+    server.with([](sample::Realm& realm) { realm.state<sample::Guilds>().listed[0].level = 3; });
+    frame->ReloadInfo();
+    waitForReplies();
+    tap("jtsdan");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_NE(findNode<NpcTradeUI>(), nullptr);
+}
+
+TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    const LayoutView page(frame->getSurface());
+    server.forgetRequests();
+    tap("xx");
+    EXPECT_TRUE(server.received(0x3824)) << "also when it is selected";
+
+    tap("cy");
+    runFrames(2);
+    EXPECT_FALSE(page.isVisible("nk"));
+    EXPECT_FALSE(page.isVisible("nrk"));
+    EXPECT_FALSE(page.isVisible("xggg"));
+    EXPECT_EQ(frame->currentTab(), LT_MEMBERS);
+    EXPECT_THAT(logged(), HasSubstr("pending: LegionMembers::node"));
+    server.forgetRequests();
+    tap("xx");
+    runFrames(2);
+    EXPECT_TRUE(page.isVisible("nk"));
+    EXPECT_TRUE(page.isVisible("xggg"));
+    EXPECT_TRUE(server.received(0x3824));
+
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+}
+
+class MemberGuildFrame : public GuildFrame {
+protected:
+    MemberGuildFrame() { position = 5; }
+};
+
+TEST_F(MemberGuildFrame, AMemberWithoutTheRightOnlyReadsTheAnnouncement) {
+    ASSERT_NE(openFrame(), nullptr);
+    EXPECT_EQ(textOf("2"), "Member");
+    EXPECT_FALSE(isShown("xggg"));
+    tap("srwz");
+    type("x");
+    runFrames(2);
+    EXPECT_TRUE(showsText("47/200"));
+}
+
+TEST_F(GuildFrame, ContributionsArePickedWithinTheirLimitsAndMoneyIsConfirmed) {
+    server.with([](sample::Realm& realm) {
+        realm.state<sample::Guilds>().contributionLimits = {0, 5, 100};
+        realm.state<sample::Role>().money = 300;
+    });
+    ASSERT_NE(openFrame(), nullptr);
+    tap("zjgx");
+    waitForReplies();
+    auto* panel = findNode<LegionAddContribute>();
+    ASSERT_NE(panel, nullptr);
+    saveScreenshot("guild_contribution");
+
+    tap("gx");
+    EXPECT_EQ(warningLine(), "You have no timber to give today.");
+    giveOnKeypad("gx1", "9");
+    EXPECT_EQ(textOf("sr1"), "5") << "cut to the limit";
+    giveOnKeypad("gx2", "250");
+    EXPECT_EQ(textOf("sr2"), "100") << "cut to the money limit";
+
+    tap("qd");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Give 100 gold to the guild?");
+    cancel();
+    EXPECT_FALSE(server.received(0x3846));
+    tap("qd");
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
+    sample::Request given = server.next(0x3846);
+    EXPECT_EQ(given.u32(), 0u);
+    EXPECT_EQ(given.u32(), 5u);
+    EXPECT_EQ(given.u32(), 100u);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Thank you for your gift to the guild.");
+    EXPECT_TRUE(server.received(0x3824));
+    EXPECT_EQ(findNode<LegionAddContribute>(), nullptr);
+}
+
+TEST_F(GuildFrame, ARefusedContributionKeepsThePanel) {
+    ASSERT_NE(openFrame(), nullptr);
+    tap("zjgx");
+    waitForReplies();
+    tap("qd");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Choose what to give first.");
+    EXPECT_NE(findNode<LegionAddContribute>(), nullptr);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,120 @@
+// The guild NPC's dialog, reached through the NPC menu of the guild treasurer: its entries by position, their
+// rebuilding on a guild event, and what each does.
+
+#include "Classes/legion/npc/LegionNpcMenu.h"
+#include "Classes/app/UserData.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const sample::Id kTreasurer = sample::makeId(sample::kNpcUnit, 111);
+
+class GuildNpc : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::placeRole(realm, sample::kTown, {47, 28});
+        if (position > 6)
+            return;
+        auto& guilds = realm.state<sample::Guilds>();
+        auto& player = realm.state<sample::Role>();
+        player.guildId = guilds.listed[0].id;
+        player.guildName = guilds.listed[0].name;
+        player.guildPosition = position;
+        player.guildRights = sample::rightsOf(position);
+    }
+
+    LegionNpcMenu* openDialog() {
+        waitForReplies();
+        tapUnit(kTreasurer);
+        tapUnit(kTreasurer);
+        if (!runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+            ADD_FAILURE() << "the menu was not built";
+        EXPECT_TRUE(tapText("Guild affairs"));
+        runFrames(2);
+        return LegionNpcMenu::instance;
+    }
+
+    uint8_t position = 255;
+};
+
+TEST_F(GuildNpc, WithoutAGuildThePlayerMayBrowseOrFoundAndAFailedCheckBringsTheDialogBack) {
+    LegionNpcMenu* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(dialog->entries(), ElementsAre(LegionManager::kGuildList, LegionManager::kFound));
+    EXPECT_TRUE(showsText("Browse the guilds"));
+    EXPECT_TRUE(showsText("Hedda"));
+    saveScreenshot("guild_npc_dialog");
+
+    server.replyTo(0x38FE, Packet::refusal(0x38FF, "Come back at level 10."));
+    ASSERT_TRUE(tapText("Found a guild"));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(server.next(0x38FE).id(), kTreasurer);
+    waitForReplies();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(warningLine(), "Come back at level 10.");
+
+    ASSERT_TRUE(tapText("Browse the guilds"));
+    EXPECT_THAT(logged(), HasSubstr("pending: LegionTable::node"));
+
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(LegionNpcMenu::instance, nullptr);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+}
+
+class LeaderAtGuildNpc : public GuildNpc {
+protected:
+    LeaderAtGuildNpc() { position = 0; }
+};
+
+TEST_F(LeaderAtGuildNpc, TheEntriesFollowThePositionAsItChanges) {
+    LegionNpcMenu* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(dialog->entries(), ElementsAre(LegionManager::kGuildList, LegionManager::kDeclaration,
+                                               LegionManager::kQuit, LegionManager::kDisband));
+    EXPECT_TRUE(showsText("The guilds"));
+    saveScreenshot("guild_npc_dialog_leader");
+
+    ASSERT_TRUE(tapText("Disband the guild"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Disband your guild?"));
+    server.forgetRequests();
+    confirm();
+    sample::Request disband = server.next(0x3808);
+    EXPECT_EQ(disband.id(), kTreasurer);
+    EXPECT_EQ(toUnitId(disband.id()), *userData().legionId);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your guild is disbanded.");
+    EXPECT_THAT(dialog->entries(), ElementsAre(LegionManager::kGuildList, LegionManager::kFound));
+}
+
+TEST_F(LeaderAtGuildNpc, ADemotedLeaderSeesTheEntriesOfTheNewPosition) {
+    LegionNpcMenu* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().guildPosition = 3; });
+    push(Packet(0x38F6).id(sample::Id{1}).string("Oakmen").u8(3).u16(7).u8(0));
+    waitForReplies();
+    EXPECT_THAT(dialog->entries(), ElementsAre(LegionManager::kGuildList, LegionManager::kQuit));
+    EXPECT_FALSE(showsText("Guild declaration"));
+
+    ASSERT_TRUE(tapText("Leave the guild"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Leave your guild?");
+    cancel();
+    EXPECT_FALSE(server.received(0x380C));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,182 @@
+// The soul skill slots as they are played: the stand-in's three skills, an empty slot and a million locked
+// ones of which the layout shows eight, opening a slot for its fee, and setting and removing the current soul
+// skill through the skill detail.
+
+#include "Classes/soul/skill/SoulPack.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/soul/SoulMenu.h"
+#include "Classes/unit/player/User.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+constexpr int kShownSlots = 8;
+constexpr uint32_t kSoulStorm = 8;
+constexpr uint32_t kEmberWraith = 3001;
+constexpr uint32_t kGraveWarden = 3002;
+
+class SoulSlots : public InGame {
+protected:
+    SoulPack& openSlots() {
+        user().setLevel(20);
+        tap("nk2");
+        EXPECT_TRUE(runUntil([this] { return isShown("2"); }, 2));
+        tap("2");
+        EXPECT_TRUE(server.next(0x3350).type);
+        waitForReplies();
+        SoulPack* slots = SoulMenu::getInstance() ? SoulMenu::getInstance()->getSoulPack() : nullptr;
+        EXPECT_TRUE(slots && slots->slots());
+        return *slots;
+    }
+    /// For each slot the layout shows: 'S' selected, 'F' filled, 'E' open and empty, 'L' locked.
+    static std::string states(const SoulPack& slots) {
+        std::string shown;
+        for (int slot = 0; slot < kShownSlots; ++slot) {
+            const SoulSkillItem* item = slots.itemAt(slot);
+            shown += !item               ? '-'
+                     : item->getIsLock() ? 'L'
+                     : item->isSelect()  ? 'S'
+                     : item->getData()   ? 'F'
+                                         : 'E';
+        }
+        return shown;
+    }
+    void tapSlot(int slot) { tap(*SoulMenu::getInstance()->getSoulPack()->itemAt(slot)); }
+    SkillDetail& popUp() {
+        waitForReplies();
+        EXPECT_NE(SkillDetail::getInstance(), nullptr);
+        return *SkillDetail::getInstance();
+    }
+};
+
+TEST_F(SoulSlots, TheSlotsShowTheirSkillsTheEmptyAndLockedOnesAndTheCurrentSoulSkill) {
+    SoulPack& slots = openSlots();
+    EXPECT_EQ(states(slots), "SFFELLLL");
+    EXPECT_EQ(slots.itemAt(kShownSlots), nullptr) << "only the slots of the layout are built";
+    EXPECT_EQ(slots.slots()->lockedSlots, 1'000'000 - 4);
+    EXPECT_EQ(userData().getSoulTotolSize(), 4);
+    // The current soul skill's detail is asked for once.
+    EXPECT_EQ(server.next(0x3310).u32(), kSoulStorm);
+    waitForReplies();
+    ASSERT_NE(slots.currentSkill(), nullptr);
+    EXPECT_TRUE(showsText("Soul Storm(0/5)"));
+    saveScreenshot("soul_slots");
+    SoulMenu::getInstance()->goBack(SoulPack::kSoulSkillSetType, SoulPack::kSoulSkillSetFlag);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x3310));
+
+    // An open empty slot does nothing.
+    tapSlot(3);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x3359));
+    EXPECT_EQ(SkillDetail::getInstance(), nullptr);
+
+    // The frame hands on the close of a pop-up only while the slots are shown.
+    sample::Skill warden{.id = kGraveWarden, .name = "Grave Warden", .icon = 32};
+    Packet moved(0x3400);
+    push(sample::writeShortcut(moved.u8(4).u8(21), warden));
+    waitForReplies();
+    SoulMenu::getInstance()->setState(SoulMenu::kStones);
+    SoulMenu::getInstance()->goBack(SoulPack::kSoulSkillSetType, SoulPack::kSoulSkillSetFlag);
+    EXPECT_EQ(states(slots), "SFFELLLL");
+    SoulMenu::getInstance()->setState(SoulMenu::kSlots);
+    EXPECT_FALSE(server.received(0x3350)) << "a page is made once";
+    SoulMenu::getInstance()->goBack(SoulPack::kSoulSkillSetType, 0);
+    EXPECT_EQ(states(slots), "SFFELLLL");
+    SoulMenu::getInstance()->goBack(SoulPack::kSoulSkillSetType, SoulPack::kSoulSkillSetFlag);
+    EXPECT_EQ(states(slots), "FFSELLLL");
+    EXPECT_EQ(server.next(0x3310).u32(), kGraveWarden);
+}
+
+TEST_F(SoulSlots, ALockedSlotOpensForItsFeeAndTheFirstAwakensTheRoleForTheTree) {
+    SoulPack& slots = openSlots();
+    waitForReplies();
+
+    server.replyTo(0x3359, Packet::refusal(0x335A, "The soul altar is closed today."));
+    tapSlot(6);
+    EXPECT_TRUE(server.next(0x3359).type);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The soul altar is closed today.");
+    EXPECT_EQ(confirmText(), "");
+    server.restore(0x3359);
+
+    tapSlot(6);
+    EXPECT_TRUE(server.next(0x3359).type);
+    waitForReplies();
+    EXPECT_THAT(confirmText(), HasSubstr("Open a soul slot for 50 diamonds?"));
+    confirm();
+    EXPECT_EQ(server.next(0x335B).body, (sample::Bytes{1}));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "A soul slot is open.");
+    // The lowest locked slot opens, without asking for the slots again.
+    EXPECT_EQ(states(slots), "SFFEELLL");
+    EXPECT_FALSE(server.received(0x3350));
+    EXPECT_EQ(user().getLevel(), 45);
+    tapSlot(4);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x3359));
+
+    tap("num2");
+    EXPECT_TRUE(server.next(0x3380).type);
+    waitForReplies();
+    EXPECT_EQ(SoulMenu::getInstance()->getState(), SoulMenu::kTree);
+
+    // A refused opening leaves the slots as they are.
+    tap("num1");
+    server.replyTo(0x335B, Packet::refusal(0x335C, "You need 100 diamonds."));
+    tapSlot(5);
+    waitForReplies();
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You need 100 diamonds.");
+    EXPECT_EQ(states(slots), "SFFEELLL");
+}
+
+TEST_F(SoulSlots, TheDetailSetsTheCurrentSoulSkillTheMarkMovesAndRemovingItLeavesTheNotice) {
+    SoulPack& slots = openSlots();
+    waitForReplies();
+    server.forgetRequests();
+
+    // Another skill's pop-up asks for its own detail.
+    tapSlot(1);
+    EXPECT_EQ(server.next(0x3310).u32(), kEmberWraith);
+    SkillDetail& other = popUp();
+    EXPECT_EQ(other.getMode(), SkillDetailPopUp::Mode::SoulSlot);
+    ASSERT_EQ(other.menuButtonCount(), 2);
+    tap(*other.getMenuButton(0));
+    EXPECT_EQ(server.next(0x3352).u32(), kEmberWraith);
+    EXPECT_TRUE(runUntil([] { return SkillDetail::getInstance() == nullptr; }));
+    EXPECT_EQ(states(slots), "FSFELLLL");
+    EXPECT_EQ(server.next(0x3310).u32(), kEmberWraith);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Ember Wraith"));
+
+    // The current one's pop-up shows the page's detail at once, and can only take it off.
+    tapSlot(1);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x3310));
+    SkillDetail& current = popUp();
+    ASSERT_NE(current.getReply(), nullptr);
+    EXPECT_NE(current.getReply(), slots.currentSkill()) << "it shows a copy";
+    ASSERT_EQ(current.menuButtonCount(), 1);
+    tap(*current.getMenuButton(0));
+    confirm();
+    EXPECT_EQ(server.next(0x3354).u32(), kEmberWraith);
+    EXPECT_TRUE(server.next(0x3350).type);
+    waitForReplies();
+    EXPECT_TRUE(runUntil([] { return SkillDetail::getInstance() == nullptr; }));
+    EXPECT_EQ(states(slots), "FFFELLLL");
+    EXPECT_EQ(slots.currentSkill(), nullptr);
+    EXPECT_TRUE(showsText("No soul skill is set."));
+    saveScreenshot("soul_slots_none");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,198 @@
+// The soul tree as it is played: its tab in the soul menu, the stand-in's ten nodes on a grid wider than the
+// page, and learning a node from its detail.
+
+#include "Classes/soul/skill/SoulSkill.h"
+
+#include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/soul/SoulMenu.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+constexpr uint8_t kTreeLevel = 45;
+constexpr float kPaneWidth = 756;
+constexpr float kPaneHeight = 352;
+
+class SoulTree : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = kTreeLevel; }
+
+    SoulSkill& openTree() {
+        tap("nk2");
+        EXPECT_TRUE(runUntil([this] { return isShown("2"); }, 2));
+        tap("2");
+        waitForReplies();
+        tap("num2");
+        EXPECT_TRUE(server.next(0x3380).type);
+        waitForReplies();
+        SoulSkill* tree = SoulMenu::getInstance() ? SoulMenu::getInstance()->getSoulSkill() : nullptr;
+        EXPECT_TRUE(tree && tree->container());
+        return *tree;
+    }
+    static SoulSkillTreeItem* item(const SoulSkill& tree, int32_t skillId) {
+        return dynamic_cast<SoulSkillTreeItem*>(tree.container()->getChildByTag(skillId));
+    }
+    static std::vector<engine::Point> connectors(const SoulSkill& tree) {
+        std::vector<engine::Point> places;
+        for (engine::Node* child : tree.container()->getChildren()) {
+            if (!dynamic_cast<SoulSkillTreeItem*>(child))
+                places.push_back(child->getPosition());
+        }
+        return places;
+    }
+    static qv::UIScrollView* pane(const SoulSkill& tree) {
+        for (engine::Node* up = tree.container(); up; up = up->getParent()) {
+            if (auto* view = dynamic_cast<qv::UIScrollView*>(up))
+                return view;
+        }
+        return nullptr;
+    }
+    static std::string levelOf(SoulSkillTreeItem& node) {
+        return LayoutView(node.getMyFileNode()).textOf("dengji");
+    }
+    static engine::Color3 levelColourOf(SoulSkillTreeItem& node) {
+        auto* label = LayoutView(node.getMyFileNode()).find<qv_uiedit::UELabel>("dengji");
+        return label && label->getLabel() ? label->getLabel()->getColor() : engine::Color3{0, 0, 0};
+    }
+    static bool showsIcon(SoulSkillTreeItem& node, const std::string& path) {
+        engine::Node* holder = LayoutView(node.getMyFileNode()).find("x2");
+        const engine::Sprite* wanted = ui::UIResourcesManage::create(path, false);
+        for (engine::Node* child : holder ? holder->getChildren() : engine::ChildList{}) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && wanted)
+                return sprite->getTexture() == wanted->getTexture();
+        }
+        return false;
+    }
+};
+
+bool sameColour(engine::Color3 a, engine::Color3 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+TEST_F(SoulTree, TheWideTreeScrollsWithItsNodesConnectorsAndExperience) {
+    SoulSkill& tree = openTree();
+    saveScreenshot("soul_tree");
+    // Seven columns are 7 × 80 + 6 × 47 wide; three rows take 2 × 20 + 4 × 80, four less than the pane.
+    EXPECT_EQ(tree.container()->getContentSize().width, 842);
+    EXPECT_EQ(tree.container()->getContentSize().height, kPaneHeight);
+    ASSERT_NE(pane(tree), nullptr);
+    EXPECT_TRUE(pane(tree)->isEnableScrollX());
+    EXPECT_EQ(tree.getCurrentSoulExp(), 450);
+    EXPECT_TRUE(showsText("450/1000"));
+
+    ASSERT_TRUE(item(tree, 3001) && item(tree, 3003) && item(tree, 3006) && item(tree, 3002));
+    EXPECT_EQ(item(tree, 3001)->getPosition(), (engine::Point{40, 176}));
+    EXPECT_EQ(item(tree, 3003)->getPosition(), (engine::Point{167, 76}));
+    // Half-way to the parent in the same row or column; none to a parent in neither, nor for a root.
+    const auto drawn = connectors(tree);
+    EXPECT_EQ(drawn.size(), 8u);
+    for (const engine::Point expected :
+         {engine::Point{103, 176}, engine::Point{167, 126}, engine::Point{167, 226}})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), expected), drawn.end())
+            << expected.x << " " << expected.y;
+
+    struct Case {
+        int32_t id;
+        const char* level;
+        engine::Color3 colour;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {3001, "2/3", {0, 255, 0}, "skillicon/31.png"},
+        {3003, "0/3", {0, 255, 0}, "skillicon/33.png"},
+        {3006, "0/5", {255, 255, 255}, "skillicongray/36.png"},
+    };
+    for (const Case& each : cases) {
+        SoulSkillTreeItem& node = *item(tree, each.id);
+        EXPECT_EQ(levelOf(node), each.level) << each.id;
+        EXPECT_TRUE(sameColour(levelColourOf(node), each.colour)) << each.id;
+        EXPECT_TRUE(showsIcon(node, each.icon)) << each.id;
+    }
+
+    // The guide finds a node's touch area by its index in the reply.
+    EXPECT_EQ(tree.getTouchSoulItemById(2), LayoutView(item(tree, 3003)->getMyFileNode()).find("x1"));
+    EXPECT_EQ(tree.getTouchSoulItemById(-1), nullptr);
+    EXPECT_EQ(tree.getTouchSoulItemById(10), nullptr);
+}
+
+TEST_F(SoulTree, ANarrowTreeIsCentredEachVisitAsksAgainAndARefusalKeepsTheTree) {
+    SoulSkill& tree = openTree();
+    // A node at its highest level is yellow; an empty maximum leaves the bar empty.
+    Packet single(0x3381);
+    single.u32(30).u32(0).u8(0).u8(0).u32(2);
+    single.u8(0).u8(0).u32(3001).string("Ember Wraith").u16(31).u8(3).u8(3).u32(0).u8(0);
+    single.u8(0).u8(0).u32(3001).string("Twin").u16(32).u8(0).u8(3).u32(0).u8(1);
+    server.replyTo(0x3380, single);
+    tap("num1");
+    tap("num2");
+    EXPECT_TRUE(server.next(0x3380).type);
+    waitForReplies();
+    EXPECT_EQ(tree.container()->getContentSize().width, kPaneWidth);
+    EXPECT_FALSE(pane(tree)->isEnableScrollX());
+    // W = 80 and H = 160, centred in the pane.
+    SoulSkillTreeItem* node = item(tree, 3001);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getPosition(), (engine::Point{338 + 40, 96 + 80}));
+    EXPECT_TRUE(sameColour(levelColourOf(*node), {255, 255, 0}));
+    EXPECT_TRUE(connectors(tree).empty());
+    EXPECT_EQ(tree.getCurrentSoulExp(), 30);
+    EXPECT_TRUE(showsText("30/0"));
+    EXPECT_EQ(LayoutView(*tree.getChildren().begin()).sizeOf("hjexp1").width, 0);
+    // The second node of the same skill finds the first.
+    EXPECT_EQ(tree.getSoulSkillTreeDataById(3001), &tree.tree()->nodes[0]);
+    EXPECT_EQ(tree.getTouchSoulItemById(1), tree.getTouchSoulItemById(0));
+
+    server.replyTo(0x3380, Packet::refusal(0x3381, "The soul tree is resting."));
+    tap("num1");
+    tap("num2");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The soul tree is resting.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(item(tree, 3001), node);
+}
+
+TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {
+    SoulSkill& tree = openTree();
+    engine::Node* gaze = tree.getTouchSoulItemById(2);
+    ASSERT_NE(gaze, nullptr);
+    tap(*gaze);
+    EXPECT_EQ(server.next(0x3384).u32(), 3003u);
+    waitForReplies();
+    SkillDetail* detail = SkillDetail::getInstance();
+    ASSERT_TRUE(detail && detail->isSoulTreeUI());
+    EXPECT_TRUE(showsText("Soul experience needed: 100"));
+    saveScreenshot("soul_tree_detail");
+
+    ASSERT_NE(detail->getMenuButton(0), nullptr);
+    tap(*detail->getMenuButton(0));
+    EXPECT_EQ(server.next(0x3382).u32(), 3003u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Hollow Gaze is now at level 1.");
+    EXPECT_TRUE(server.next(0x3380).type);
+    EXPECT_EQ(server.next(0x3384).u32(), 3003u) << "the open detail is asked for again";
+    waitForReplies();
+    EXPECT_EQ(levelOf(*item(tree, 3003)), "1/3");
+    EXPECT_EQ(tree.getCurrentSoulExp(), 350);
+
+    // A refusal shows its text and asks for nothing more.
+    server.replyTo(0x3382, Packet::refusal(0x3383, "You need 200 soul experience."));
+    tap(*detail->getMenuButton(0));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You need 200 soul experience.");
+    EXPECT_FALSE(server.received(0x3380));
+    EXPECT_EQ(levelOf(*item(tree, 3003)), "1/3");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,174 @@
+// Enhancing a soul stone: the screen's rows and bars, the pop-up's costs and refusals, the enhancement and
+// its gains, and the reload once the pop-up has closed.
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/soul/stone/SoulStoneDetailMenu.h"
+#include "Classes/soul/stone/SoulStoneEnhanceAttrUI.h"
+#include "Classes/soul/stone/SoulStoneEnhanceData.h"
+#include "Classes/soul/stone/SoulStoneEnhanceUI.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+
+constexpr uint16_t kDetailReply = 0x6714;
+
+Packet& attr(Packet& packet, uint16_t slot, const std::string& name, uint32_t progress, uint8_t state) {
+    return packet.u16(slot)
+        .string(name)
+        .u32(0xFFE06050)
+        .string("+5%")
+        .u32(2)
+        .u32(progress)
+        .string("<f color=\"ffffffff\">" + std::to_string(progress / 100) + "%</f>")
+        .string("<f color=\"ffffffff\">next</f>")
+        .u8(state);
+}
+
+class Enhancing : public test::InGame {
+protected:
+    SoulStoneEnhanceUI& openEnhancement(uint16_t stone) {
+        openScreen(SoulStoneEnhanceUI::create(stone));
+        waitForReplies();
+        runFor(0.5);
+        SoulStoneEnhanceUI* screen = findNode<SoulStoneEnhanceUI>();
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    SoulStoneEnhanceAttrUI* popUp() const { return findNode<SoulStoneEnhanceAttrUI>(); }
+    /// Three attributes in states 2, 1 and 0, with 150 soul experience.
+    void replyWithThree() {
+        Packet detail(kDetailReply);
+        detail.u32(150).u32(100).u32(20).u8(1).u16(3);
+        attr(detail, 1, "Might", 0, 2);
+        attr(detail, 2, "Guard", 5000, 1);
+        attr(detail, 3, "Swiftness", 10000, 0);
+        server.replyTo(0x6713, detail);
+    }
+};
+
+TEST_F(Enhancing, TheRowsShowEachAttributeWithItsBar) {
+    replyWithThree();
+    SoulStoneEnhanceUI& screen = openEnhancement(1);
+    EXPECT_EQ(server.next(0x6713).u16(), 1);
+    const Layout& shown = screen.layout();
+    for (const char* row : {"sxszk1", "sxszk2", "sxszk3", "fudukuang1", "fudukuang2", "fudukuang3"})
+        EXPECT_TRUE(shown.isVisible(row)) << row;
+    EXPECT_EQ(shown.textOf("tx2"), "Guard");
+    EXPECT_EQ(shown.textOf("sz2"), "+5%");
+    const float full = shown.sizeOf("huang3").width;
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(shown.sizeOf("huang1").width, 0) << "no progress";
+    EXPECT_FLOAT_EQ(shown.sizeOf("huang2").width, full / 2);
+    saveScreenshot("soul-stone-enhancement");
+
+    Packet empty(kDetailReply);
+    empty.u32(0).u32(0).u32(0).u8(0).string("This stone sleeps.").u16(0);
+    server.replyTo(0x6713, empty);
+    screen.reqDetail();
+    waitForReplies();
+    EXPECT_FALSE(shown.isVisible("sxszk1"));
+    EXPECT_FALSE(shown.isVisible("fudukuang1"));
+    tap("b2");
+    EXPECT_EQ(warningLine(), "This stone sleeps.");
+    EXPECT_EQ(popUp(), nullptr);
+
+    server.replyTo(0x6713, Packet::refusal(kDetailReply, "Not now."));
+    screen.reqDetail();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Not now.");
+    EXPECT_TRUE(screen.model()->getAttrs().empty());
+}
+
+TEST_F(Enhancing, ThePopUpCostsWhatIsTickedAndRefusesWhatCannotBePaidSo) {
+    replyWithThree();
+    openEnhancement(1);
+    tap("b2");
+    runFor(0.5);
+    ASSERT_NE(popUp(), nullptr);
+    const Layout& shown = popUp()->layout();
+    EXPECT_TRUE(shown.isVisible("button1"));
+    EXPECT_TRUE(shown.isVisible("button2"));
+    EXPECT_FALSE(shown.isVisible("button3")) << "a fixed attribute has no check box";
+    EXPECT_TRUE(shown.isVisible("b1"));
+    EXPECT_FALSE(shown.isVisible("b11"));
+    EXPECT_EQ(shown.textOf("ptqhjg"), "0");
+
+    tap("b1");
+    EXPECT_EQ(warningLine(), "Tick an attribute to enhance first.");
+    tap("button2");
+    EXPECT_EQ(shown.textOf("ptqhjg"), "0");
+    EXPECT_EQ(shown.textOf("zsqhjg"), "20");
+    tap("b1");
+    EXPECT_EQ(warningLine(), "None of the ticked attributes can grow with soul experience.");
+    EXPECT_FALSE(server.received(0x6715));
+    tap("button1");
+    EXPECT_EQ(shown.textOf("ptqhjg"), "100");
+    EXPECT_EQ(shown.textOf("zsqhjg"), "40");
+    EXPECT_EQ(shown.textOf("hunnengshowed"), "150");
+    EXPECT_EQ(shown.textOf("diamondshowed"), std::to_string(userData().getDiamond()));
+    saveScreenshot("soul-stone-enhance-popup");
+
+    tap("b1");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 01 0200 0100 0200"))
+        << "the ticked diamond-only one goes too";
+}
+
+TEST_F(Enhancing, AnEnhancementShowsItsGainsAndClosingReloadsTheScreen) {
+    openEnhancement(1); // the stand-in's stone 1: lines 1 and 2, both for soul experience
+    tap("b2");
+    runFor(0.5);
+    ASSERT_NE(popUp(), nullptr);
+    const Layout& shown = popUp()->layout();
+    tap("button2");
+    tap("b1");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 01 0100 0200"));
+    waitForReplies();
+    EXPECT_TRUE(shown.isVisible("zfmun2"));
+    EXPECT_TRUE(shown.isVisible("jia2"));
+    EXPECT_FALSE(shown.isVisible("zfmun1"));
+    EXPECT_FALSE(shown.isVisible("jia1"));
+    EXPECT_FLOAT_EQ(shown.sizeOf("huang2").width, shown.sizeOf("huang3").width / 4);
+    EXPECT_EQ(shown.textOf("hunnengshowed"), "350");
+    saveScreenshot("soul-stone-enhanced");
+
+    server.replyTo(0x6715, Packet::refusal(0x6716, "The stone is tired."));
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The stone is tired.");
+    EXPECT_TRUE(findNode<SoulStoneEnhanceUI>()->model()->getEnhanceResult().empty());
+    EXPECT_TRUE(shown.isVisible("zfmun2")) << "a refusal redraws nothing";
+
+    server.forgetRequests();
+    tap("close");
+    waitForReplies();
+    EXPECT_EQ(popUp(), nullptr);
+    EXPECT_EQ(server.next(0x6713).u16(), 1) << "the screen reloads";
+}
+
+TEST_F(Enhancing, ClosingWithoutAnEnhancementReloadsNothingAndTheDetailOpensFromTheScreen) {
+    openEnhancement(1);
+    tap("b2");
+    runFor(0.5);
+    server.forgetRequests();
+    tap("close");
+    runFor(0.5);
+    EXPECT_EQ(popUp(), nullptr);
+    EXPECT_FALSE(server.received(0x6713));
+
+    tap("b1");
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_NE(findNode<SoulStoneDetailMenu>(), nullptr);
+    server.forgetRequests();
+    tap("close");
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6713)) << "the detail's closing reloads too";
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,364 @@
+// The soul stone list, a stone's detail with its locks, refreshes and save, and the effect list, as they are
+// played against the stand-in server's ten stones.
+
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShowParse.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/soul/SoulMenu.h"
+#include "Classes/soul/stone/MaterialItemShow.h"
+#include "Classes/soul/stone/SoulStoneDetailMenu.h"
+#include "Classes/soul/stone/SoulStoneEffectMenu.h"
+#include "Classes/soul/stone/SoulStoneMenu.h"
+#include "Classes/soul/stone/SoulStoneRecords.h"
+#include "Classes/soul/stone/SoulStoneSaveMenu.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/ImageButton.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+using testing::HasSubstr;
+
+constexpr uint16_t kListReply = 0x6701;
+
+class SoulStones : public test::InGame {
+protected:
+    SoulStoneMenu& openList() {
+        openScreen(SoulStoneMenu::create());
+        waitForReplies();
+        SoulStoneMenu* page = findNode<SoulStoneMenu>();
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    /// Stone 1 has lines 1 and 2 open; stone 2 line 1 alone.
+    SoulStoneDetailMenu& openStone(int place) {
+        SoulStoneMenu& page = openList();
+        server.forgetRequests();
+        tapStone(page, place);
+        waitForReplies();
+        runFor(0.5);
+        SoulStoneDetailMenu* detail = findNode<SoulStoneDetailMenu>();
+        EXPECT_NE(detail, nullptr);
+        return *detail;
+    }
+    void tapStone(const SoulStoneMenu& page, int place) {
+        engine::Node* button = page.getSoulStoneButton(numbered("hj", place));
+        ASSERT_NE(button, nullptr);
+        tap(*button);
+    }
+    const LayoutView shownOf(const SoulStoneDetailMenu& detail) const { return detail.layout(); }
+};
+
+TEST_F(SoulStones, TheTenStonesStandInTheirPlacesAndALockedOneTellsWhy) {
+    SoulStoneMenu& page = openList();
+    EXPECT_EQ(page.getSurface()->isVisible(), true);
+    ASSERT_NE(page.list(), nullptr);
+    EXPECT_EQ(page.list()->stones.size(), 10u);
+    const int places[] = {1, 5, 6, 8, 9, 2, 4, 7, 10, 3};
+    for (uint16_t id = 1; id <= 10; ++id)
+        EXPECT_EQ(SoulStoneMenu::getSlotIndex(id), places[id - 1]);
+    for (uint16_t id : {0, 11})
+        EXPECT_EQ(SoulStoneMenu::getSlotIndex(id), -1);
+    for (int place = 1; place <= 10; ++place)
+        EXPECT_NE(page.getSoulStoneButton(numbered("hj", place)), nullptr) << place;
+    EXPECT_EQ(page.getSoulStoneButton("nothing"), nullptr);
+    EXPECT_NE(textOf("shili1"), "0") << "the server's figure";
+    saveScreenshot("soul-stones");
+
+    tapStone(page, 7); // stone 8, locked
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("level 50"));
+    EXPECT_EQ(SoulStoneMenu::getCurSelectIndex(), 8);
+    saveScreenshot("soul-stone-locked");
+    confirm();
+    EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
+    EXPECT_THAT(logged(), HasSubstr("pending: TOFMenuUI::getInstance"));
+
+    tapStone(page, 5); // stone 2
+    waitForReplies();
+    EXPECT_EQ(SoulStoneMenu::getCurSelectIndex(), 2);
+    ASSERT_NE(findNode<SoulStoneDetailMenu>(), nullptr);
+    EXPECT_EQ(server.next(0x6702).u16(), 2);
+}
+
+TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
+    SoulStoneMenu& page = openList();
+    push(Packet(0x6710).u32(4321));
+    EXPECT_EQ(textOf("shili1"), "4321");
+
+    Packet notice(kListReply);
+    notice.u32(0).u32(0).u8(0).u8(0).string("Stones are fragile here.").u32(1);
+    notice.u16(1).u16(601).u16(1).string("One").string("");
+    push(notice);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Stones are fragile here.");
+    confirm();
+    EXPECT_EQ(page.list()->stones.size(), 1u);
+
+    push(Packet(kListReply, 1).string("The stones sleep.").u8(0));
+    EXPECT_EQ(warningLine(), "The stones sleep.");
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneMenu>(), nullptr) << "a refusal closes the page";
+    openList();
+    push(Packet(kListReply, 1).string("Come back later.").u8(1));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Come back later.");
+}
+
+TEST_F(SoulStones, TheSoulMenusStoneTabHostsThePageAndItsPopUpsOpenOnItsStack) {
+    user().setLevel(45);
+    tap("nk2");
+    ASSERT_TRUE(runUntil([this] { return isShown("2"); }, 2));
+    tap("2");
+    waitForReplies();
+    tap("num3");
+    waitForReplies();
+    SoulMenu* frame = SoulMenu::getInstance();
+    ASSERT_NE(frame, nullptr);
+    SoulStoneMenu* page = findNode<SoulStoneMenu>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getParent(), frame);
+    EXPECT_TRUE(page->getSurface()->isVisible());
+    saveScreenshot("soul-menu-stones");
+
+    tap("b1");
+    runFor(0.5);
+    SoulStoneEffectMenu* effects = findNode<SoulStoneEffectMenu>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->getControllerMenuManage(), frame->getControllerMenuManage());
+    tap("close");
+    runFor(0.5);
+    tapStone(*page, 1);
+    waitForReplies();
+    EXPECT_NE(findNode<SoulStoneDetailMenu>(), nullptr);
+    saveScreenshot("soul-menu-stone-detail");
+}
+
+TEST_F(SoulStones, TheEffectListPairsItsEntriesInTwoColumns) {
+    openList();
+    tap("b1");
+    runFor(0.5);
+    SoulStoneEffectMenu* effects = findNode<SoulStoneEffectMenu>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(showsText("Guard  3%~15%"));
+    Layout::Component* list = LayoutView(effects->getSurface()).get("nr");
+    ASSERT_NE(list, nullptr);
+    std::vector<engine::Point> at;
+    for (engine::Node* child : list->getChildren())
+        if (dynamic_cast<TextShowParse*>(child))
+            at.push_back(child->getPosition());
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_EQ(at[0].x, 15);
+    EXPECT_GT(at[1].x, at[0].x) << "the second beside the first";
+    EXPECT_EQ(at[1].y, at[0].y);
+    EXPECT_EQ(at[2].x, 15);
+    EXPECT_GT(at[2].y, at[0].y) << "the third in the next row";
+    saveScreenshot("soul-stone-effects");
+    tap("close");
+    runFor(0.5);
+    EXPECT_EQ(findNode<SoulStoneEffectMenu>(), nullptr);
+}
+
+TEST_F(SoulStones, TheDetailDrawsItsLinesAndMaterialsAndSkipsALineWithoutARow) {
+    SoulStoneDetailMenu& detail = openStone(1);
+    const LayoutView shown = shownOf(detail);
+    ASSERT_NE(detail.detail(), nullptr);
+    EXPECT_EQ(detail.detail()->detail.attrs.size(), 4u) << "the server's line of slot 4 is read";
+    EXPECT_TRUE(shown.isVisible("sxszk1"));
+    EXPECT_TRUE(shown.isVisible("sxszk2"));
+    EXPECT_FALSE(shown.isVisible("sxszk3"));
+    EXPECT_FALSE(shown.isVisible("jf")) << "line 2 is open";
+    EXPECT_TRUE(shown.isVisible("jf1"));
+    EXPECT_TRUE(shown.isVisible("hc1"));
+    EXPECT_FALSE(shown.isVisible("hc"));
+    EXPECT_TRUE(showsText("Swiftness"));
+    EXPECT_FALSE(showsText("99%")) << "slot 4 names no row";
+    EXPECT_EQ(shown.textOf("itemname"), "Soul shard");
+    EXPECT_EQ(shown.textOf("itemnum"), "40/2");
+    EXPECT_EQ(shown.textOf("diamondshowed"), std::to_string(userData().getDiamond()));
+    EXPECT_TRUE(shown.isVisible("checkbox0"));
+    EXPECT_TRUE(shown.isVisible("checkbox1"));
+    EXPECT_FALSE(shown.isVisible("checkbox2"));
+    auto* cell = findNode<MaterialItemShow>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getChildByTag(ItemShow::kCount), nullptr) << "the counts are in itemnum";
+    saveScreenshot("soul-stone-detail");
+
+    tap("button1");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("thorough refresh"));
+    confirm();
+    EXPECT_EQ(shown.textOf("itemnum"), "40/5") << "with the extra cost";
+    tap("button1");
+    EXPECT_EQ(shown.textOf("itemnum"), "40/2");
+
+    tap(*cell);
+    waitForReplies();
+    runFor(0.5);
+    EXPECT_EQ(server.next(0x670c).u32(), 8801u);
+    EXPECT_NE(findNode<ItemDetail>(), nullptr);
+}
+
+TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
+    SoulStoneDetailMenu& detail = openStone(1);
+    const LayoutView shown = shownOf(detail);
+    tap("checkbox0");
+    EXPECT_EQ(server.next(0x670a).body, test::fromHex("0100 0100 0200"));
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The line is locked. Each refresh now takes 4 materials.");
+    confirm();
+    EXPECT_TRUE(shown.isChecked("checkbox0"));
+    EXPECT_FALSE(shown.isVisible("checkbox1")) << "two lines open and one locked";
+    EXPECT_EQ(shown.textOf("itemnum"), "40/4");
+
+    tap("checkbox0");
+    waitForReplies();
+    EXPECT_FALSE(shown.isChecked("checkbox0"));
+    EXPECT_TRUE(shown.isVisible("checkbox1"));
+    EXPECT_EQ(confirmText(), "") << "unlocking tells nothing";
+
+    server.replyTo(0x670a, Packet::refusal(0x670b, "The stone resists."));
+    tap("checkbox1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The stone resists.");
+    EXPECT_FALSE(shown.isChecked("checkbox1")) << "the toggle goes back";
+}
+
+TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
+    SoulStoneDetailMenu& detail = openStone(1);
+    const LayoutView shown = shownOf(detail);
+    tap("sx");
+    EXPECT_EQ(server.next(0x6706).body, test::fromHex("0100 0000"));
+    waitForReplies();
+    EXPECT_TRUE(detail.hasUnsaved());
+    EXPECT_FALSE(detail.refreshEnabled());
+    EXPECT_TRUE(shown.isVisible("hc"));
+    EXPECT_TRUE(shown.isVisible("sxszk4"));
+    EXPECT_TRUE(shown.isVisible("sxszk5"));
+    EXPECT_FALSE(shown.isVisible("sxszk6"));
+    EXPECT_EQ(shown.textOf("itemnum"), "38/2");
+    runFor(1.1);
+    EXPECT_TRUE(detail.refreshEnabled());
+    saveScreenshot("soul-stone-refreshed");
+
+    tap("hc");
+    runFor(0.5);
+    SoulStoneSaveMenu* save = findNode<SoulStoneSaveMenu>();
+    ASSERT_NE(save, nullptr);
+    const LayoutView asked(save->getSurface());
+    EXPECT_EQ(save->refreshedLines(), 2);
+    EXPECT_EQ(asked.textOf("3"), "2 lines were refreshed. Keep the new values?");
+    EXPECT_TRUE(asked.isVisible("sxszk21"));
+    EXPECT_TRUE(asked.isVisible("sxszk22"));
+    EXPECT_FALSE(asked.isVisible("sxszk31"));
+    EXPECT_FALSE(asked.isVisible("sxszk32"));
+    saveScreenshot("soul-stone-save");
+    tap("b2");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x6708));
+    EXPECT_TRUE(detail.hasUnsaved());
+
+    tap("hc");
+    runFor(0.5);
+    server.forgetRequests();
+    tap("b1");
+    EXPECT_EQ(server.next(0x6708).u16(), 1);
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneSaveMenu>(), nullptr);
+    waitForReplies();
+    EXPECT_FALSE(detail.hasUnsaved());
+    EXPECT_TRUE(shown.isVisible("hc1"));
+    EXPECT_FALSE(shown.isVisible("sxszk4"));
+}
+
+TEST_F(SoulStones, TheThirdLineAndAShortRefreshAreOfferedForDiamonds) {
+    SoulStoneDetailMenu& detail = openStone(1);
+    const LayoutView shown = shownOf(detail);
+    const int diamonds = userData().getDiamond();
+    tap("jf1");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("50 diamonds"));
+    cancel();
+    EXPECT_FALSE(server.received(0x6712));
+    tap("jf1");
+    waitForReplies();
+    confirm();
+    EXPECT_EQ(server.next(0x6712).body, test::fromHex("0100 0300"));
+    waitForReplies();
+    runFor(1.2);
+    EXPECT_TRUE(shown.isVisible("sxszk3"));
+    EXPECT_FALSE(shown.isVisible("jf1"));
+    EXPECT_EQ(userData().getDiamond(), diamonds - 50);
+    EXPECT_EQ(shown.textOf("diamondshowed"), std::to_string(diamonds - 50));
+
+    push(Packet(0x6705).u16(9).u16(2).string("Elsewhere").u32(0).string("1%").u16(1).u16(0));
+    EXPECT_FALSE(showsText("Elsewhere")) << "a line of another stone";
+
+    server.replyTo(0x6706, Packet(0x6707, 11).string("Refresh for 20 diamonds?"));
+    tap("sx");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x6711).body, test::fromHex("0100 0000"));
+    waitForReplies();
+    EXPECT_TRUE(detail.hasUnsaved());
+}
+
+TEST_F(SoulStones, ClosingWithRefreshedValuesAsksUntilThePlayerSaysNotTo) {
+    GameSetData::getInstance()->setSealSoul(false, false);
+    SoulStoneDetailMenu& detail = openStone(1);
+    tap("sx");
+    waitForReplies();
+    tap("close");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("will be lost"));
+    cancel();
+    EXPECT_FALSE(server.received(0x670e));
+    tap("checkbox1");
+    EXPECT_TRUE(server.received(0x670a)) << "the lock toggle answers again once the box is gone";
+    waitForReplies();
+    if (waitForConfirm())
+        confirm();
+
+    tap("close");
+    ASSERT_TRUE(waitForConfirm());
+    runFor(0.3);
+    tap("checkbox1");
+    confirm();
+    EXPECT_EQ(server.next(0x670e).u16(), 1);
+    EXPECT_TRUE(GameSetData::getInstance()->getSealSoul());
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
+    (void)detail;
+
+    SoulStoneDetailMenu& again = openStone(1);
+    tap("sx");
+    waitForReplies();
+    tap("close");
+    EXPECT_EQ(server.next(0x670e).u16(), 1) << "asks nothing now";
+    EXPECT_EQ(confirmText(), "");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
+    (void)again;
+}
+
+TEST_F(SoulStones, ClosingWithNothingRefreshedSendsNothing) {
+    openStone(5);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
+    EXPECT_FALSE(server.received(0x670e));
+}
+
+} // namespace
+} // namespace quivane
