@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/card/CSwallowUI.h"
 #include "Classes/card/divine/CDivine.h"
+#include "Classes/card/pack/CCardpack.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Pending.h"
@@ -139,7 +140,8 @@ void CDivine::AnimaUpdate(float) {
 void CDivine::cardSingleMoveToCallBack(engine::Node* icon, int slot) {
     --flyingCount_;
     icon->removeFromParent();
-    PENDING("CCardpack::setSwallowVisible", slot, true);
+    if (cardPack_)
+        cardPack_->setSwallowVisible(slot, true);
 }
 
 void CDivine::anniFragCallBack() {
