@@ -63,7 +63,7 @@ def build(content):
     content.layout("xuehun/ui_xuehun_tunshi.gui.xml", panel_layout())
     content.layout("xuehun/ui_zidongtunshi.gui.xml", auto_layout())
     content.layout("xuehun/ui_xuehun_tanchu.gui.xml", speed_up_layout())
-    content.ui_picture(f"{PICTURES}/a53.png", art.icon("✕", art.STEEL, SLOT_SIZE - 8))
+    # The lock picture a53 over a shut slot comes from the card pack's area.
     content.ui_picture(f"{PICTURES}/xh_exp.png", art.gradient(*BAR, art.GREEN, art.darker(art.GREEN)))
     content.ui_picture(f"{PICTURES}/xh_speedups.png", art.caption("Speed-ups left", 15, art.MIST))
     content.ui_picture(f"{PICTURES}/xh_no_speedups.png", art.caption("No speed-up left", 15, art.RED))

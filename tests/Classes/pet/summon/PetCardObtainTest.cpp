@@ -190,6 +190,14 @@ TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     EXPECT_EQ(warningLine(), "You need 20 diamonds to summon.");
     EXPECT_FALSE(screen.busy());
     EXPECT_FALSE(netWaitShown());
+
+    // A summon that nothing answers frees the screen when its wait runs out.
+    server.replyTo(0x660A, std::vector<sample::Packet>{});
+    tap("b1");
+    EXPECT_TRUE(screen.busy());
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(screen.busy());
 }
 
 TEST_F(Summoning, WithoutItsLayoutTheScreenClosesOnTheFirstInformation) {
