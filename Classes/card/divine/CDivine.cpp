@@ -143,6 +143,9 @@ void CDivine::createDivineUI() {
 }
 
 void CDivine::createMoney(uint32_t value, TextShow** text, const std::string& canvasName) {
+    // A second full state rewrites the texts that the first made.
+    if (*text)
+        return upDatePrice(value, *text, canvasName);
     auto* canvas = layout_.get(canvasName);
     if (!canvas)
         return;

@@ -70,6 +70,10 @@ constexpr double kBatchPatience = 2;
 constexpr uint8_t kOtherFailure = 0xFF;
 /// Of the server's, to bring the role back into the world.
 constexpr int kAttemptsToComeBack = 3;
+/// At most this many boxes that wait their turn are taken away before a screen is opened, each given this
+/// long to show.
+constexpr int kQueuedBoxes = 5000;
+constexpr double kNextBoxSeconds = 0.6;
 /// Pixels above a unit's feet.
 constexpr float kChestHeight = 24;
 /// The touched component of a row of an NPC's menu.
@@ -377,6 +381,11 @@ protected:
     /// And the boxes and the net wait: a request that the stand-in server leaves unanswered would hold
     /// touches.
     void closeScreens() {
+        // Some boxes wait their turn and show on a later tick, as the guild's invitations do.
+        for (int round = 0; round < kQueuedBoxes && PopUpNode::getInstance(); ++round) {
+            PopUpNode::release();
+            (void)runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);
+        }
         PopUpNode::release();
         closeNetWait();
         ASSERT_TRUE(GameMenu::current()) << "the menu layer is gone";

@@ -5,6 +5,7 @@
 #include "Classes/card/divine/PopUpSoulConsume.h"
 
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -144,6 +145,8 @@ TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
         server.replyTo(kDraw, std::vector<sample::Packet>{});
         runFrames(2);
     }
+    // Each full state rewrote the price rather than adding another.
+    EXPECT_EQ(LayoutView(divine.getSurface()).get("goldshowed")->getChildren().size(), 1u);
 }
 
 TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
@@ -217,6 +220,51 @@ TEST_F(Divination, ClosingTellsTheServerOnceAndTheNextOpeningAsksAgain) {
     runFrames(2);
     open();
     EXPECT_NE(CDivine::getDivine(), nullptr);
+}
+
+TEST_F(Divination, RepliesKeepTheFiguresAndACountdownFollowsTheAutomaticUpgrade) {
+    CDivine& divine = open();
+    push(sample::Packet(0x6105).u8(1).u64(0x5101).string("Equipped").u32(1234));
+    EXPECT_EQ(textOf("shili1"), "1234");
+    EXPECT_EQ(divine.getFreeSlots(), 10);
+    push(sample::Packet(0x6105).u8(2).u64(0x5101).string("Taken off").u32(890));
+    EXPECT_EQ(divine.getFreeSlots(), 9);
+    push(sample::Packet::refusal(0x6105, "Not at your level."));
+    EXPECT_THAT(warningLine(), HasSubstr("Not at your level."));
+    EXPECT_EQ(textOf("shili1"), "890");
+
+    // Saved colours only come with a swallow by colour.
+    push(sample::Packet(0x610F).u8(1).u64(0x5101).u32(30).u32(2).u8(0x0F).u8(0));
+    EXPECT_EQ(divine.getSoulPoints(), 1230u);
+    EXPECT_EQ(divine.getFragmentCount(), 42u);
+    EXPECT_EQ(divine.getConsumeFilter(), 0x03);
+    EXPECT_EQ(divine.getFreeSlots(), 10);
+    EXPECT_TRUE(server.next(0x6110).type);
+    // A short one changes nothing.
+    push(sample::Packet(0x610F).u8(2).u64(0x5101).u32(30).u32(2));
+    EXPECT_EQ(divine.getSoulPoints(), 1230u);
+    EXPECT_EQ(divine.getFreeSlots(), 10);
+
+    divine.updateUpLevelItem(2000, 230);
+    EXPECT_EQ(divine.getSoulPoints(), 1000u);
+    EXPECT_EQ(textOf("shili1"), "2000");
+
+    server.replyTo(0x6119, std::vector<sample::Packet>{});
+    push(sample::Packet(0x611A).u32(2).u32(50).u32(2100).u32(10).u8(3).string("Speed up"));
+    EXPECT_EQ(divine.getCurstate(), CDivine::AutoUpgrading);
+    EXPECT_TRUE(divine.countdownRunning());
+    EXPECT_EQ(divine.getRemainingSeconds(), 2);
+    runFor(1.05);
+    EXPECT_EQ(divine.getRemainingSeconds(), 1);
+    EXPECT_FALSE(server.received(0x6119));
+    runFor(1.0);
+    EXPECT_TRUE(server.next(0x6119).type);
+    EXPECT_FALSE(divine.countdownRunning());
+
+    push(sample::Packet(0x611A).u32(0).u32(75).u32(2200).u32(0).u8(0).string(""));
+    EXPECT_THAT(confirmText(), HasSubstr("75 experience"));
+    EXPECT_EQ(textOf("shili1"), "2200");
+    confirm();
 }
 
 } // namespace
