@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CCardMegBox.h"
+#include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/swallow/SwallowHost.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
@@ -84,10 +85,9 @@ void CSwallowUI::createPackBlood(engine::Node* canvas, const CCardAtt& card) {
 
     ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
     cell->setItemAction(card.slot, this, kCardAction);
-    const int levelHeight = QUERY_PENDING("CCardpack::drawNumberIcon", 0);
-    PENDING("CCardpack::drawBloodsoulName", picture,
-            engine::Point{size.width / 2, levelHeight + kNameBelowLevel}, card.colour, card.nameId, card.slot,
-            align::kCenter);
+    const int levelHeight = CCardpack::drawNumberIcon(picture, size, card.colour, card.level);
+    CCardpack::drawBloodsoulName(picture, engine::Point{size.width / 2, levelHeight + kNameBelowLevel},
+                                 card.colour, int(card.nameId), card.slot, align::kCenter);
     cell->addChild(picture, 1, card.slot + kPictureTag);
     canvas->addChild(cell, 1, card.slot);
 }
@@ -170,8 +170,8 @@ void CSwallowUI::showBloodAtt() {
     const CCardInfo& detail = card.detail;
     if (Layout::Component* name = layout_.get("mingzi")) {
         name->removeAllChildren();
-        PENDING("CCardpack::drawBloodsoulName", name, engine::Point{0, name->getContentSize().height},
-                card.colour, card.nameId, card.slot, align::kTopLeft);
+        CCardpack::drawBloodsoulName(name, engine::Point{0, name->getContentSize().height}, card.colour,
+                                     int(card.nameId), card.slot, align::kTopLeft);
     }
     showFigure("xianshi1", std::to_string(card.level), rgb::kWhite);
     showFigure("xianshi2",
@@ -187,7 +187,7 @@ void CSwallowUI::showBloodAtt() {
         bar->setContentSize({float(uint32_t(filled)), height});
     }
 
-    const bool asPercent = QUERY_PENDING("CCardMegBox::isFormatToPercent", card.nameId > 7);
+    const bool asPercent = CCardMegBox::isFormatToPercent(card);
     const std::string attribute = detail.attrNames.empty() ? std::string() : detail.attrNames.front();
     const uint32_t value = detail.attrValues.empty() ? 0 : detail.attrValues.front();
     const uint32_t next = detail.nextValues.empty() ? 0 : detail.nextValues.front();

@@ -5,10 +5,15 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/card/CCardMegBox.h"
 #include "Classes/card/CardMessages.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
+#include "Classes/card/pack/CCardpack.h"
+#include "Classes/card/pack/CLicensing.h"
+#include "Classes/card/shop/SoulShop.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
 #include "engine/base/Pending.h"
@@ -46,7 +51,7 @@ void CDivine::onDraw(NetPackage& package) {
     const auto drawn = int(reply.cards.size());
     for (int i = 0; i < drawn; ++i) {
         const CCardAtt& card = reply.cards[size_t(i)];
-        PENDING("CCardpack::addCardInfo", card, false, card.slot);
+        cardPack_->addCardInfo(card, false, card.slot);
         createAnimation(card.slot, card.colour, int(card.animId), drawn - i);
         drawQueue_.push_back(card);
     }
@@ -80,11 +85,11 @@ void CDivine::onState(NetPackage& package) {
         return;
     createMoney(state.goldPrice, &goldPriceText_, "goldshowed");
     for (const CCardAtt& card : state.equippedCards)
-        PENDING("CLicensing::addBloodsoul", card);
+        equipPanel_->addBloodsoul(card);
     packCapacity_ = int16_t(state.packCapacity);
-    PENDING("CCardpack::setPackMax", packCapacity_);
+    cardPack_->setPackMax(packCapacity_);
     for (const CCardAtt& card : state.packCards)
-        PENDING("CCardpack::addCardInfo", card, true, card.slot);
+        cardPack_->addCardInfo(card, true, card.slot);
     setShiLi(state.strength);
     discountPrice_ = state.diamondPrice;
     createMoney(state.diamondPrice, &diamondPriceText_, "diamondshowed");
@@ -113,10 +118,10 @@ void CDivine::onEquip(NetPackage& package) {
         return;
     if (reply.kind == CardEquipResponse::PutOn) {
         closeInfoBox();
-        PENDING("CCardpack::sellSingleCard", reply.cardId, false);
+        cardPack_->sellSingleCard(reply.cardId, false);
         freeSlots_ += 1;
     } else if (reply.kind == CardEquipResponse::TakenOff) {
-        PENDING("CLicensing::deleteBloodsoul", reply.cardId);
+        equipPanel_->deleteBloodsoul(reply.cardId);
         freeSlots_ -= 1;
     }
     createExpAction(reply.kind, reply.text);
@@ -131,9 +136,9 @@ void CDivine::onEquippedPush(NetPackage& package) {
     if (package.truncated())
         return;
     if (push.kind == CardPushResponse::Changed)
-        PENDING("CLicensing::updateBloodsoul", push.card);
+        equipPanel_->updateBloodsoul(push.card);
     else if (push.kind == CardPushResponse::Added)
-        PENDING("CLicensing::addBloodsoul", push.card);
+        equipPanel_->addBloodsoul(push.card);
 }
 
 void CDivine::onPackPush(NetPackage& package) {
@@ -144,9 +149,9 @@ void CDivine::onPackPush(NetPackage& package) {
     if (package.truncated())
         return;
     if (push.kind == CardPushResponse::Changed)
-        PENDING("CCardpack::reorderPackBloodsou", push.card);
+        cardPack_->reorderPackBloodsou(push.card);
     else if (push.kind == CardPushResponse::Added)
-        PENDING("CCardpack::addCardInfo", push.card, true, push.card.slot);
+        cardPack_->addCardInfo(push.card, true, push.card.slot);
 }
 
 void CDivine::onSale(NetPackage& package) {
@@ -174,7 +179,8 @@ void CDivine::onDetail(NetPackage& package) {
             PENDING("CSwallowUI::reorderBloodAtt", clickCard_, false);
         return;
     }
-    PENDING("CCardMegBox::node", clickCard_, 90, soulPoints_, static_cast<CUpLevelListener*>(this));
+    infoBox_ = CCardMegBox::node(clickCard_, CCardMegBox::kCardBox, soulPoints_, this);
+    openScreenAbove(*this, infoBox_);
 }
 
 void CDivine::onSwallowList(NetPackage& package) {
@@ -186,7 +192,7 @@ void CDivine::onSwallowList(NetPackage& package) {
     if (package.truncated())
         return;
     curState_ = Swallowing;
-    PENDING("CCardpack::setSwallowState", true);
+    cardPack_->setSwallowState(true);
     PENDING("CSwallowUI::node", clickCard_, list.flag);
     PENDING("CSwallowUI::drawBloodMask", list.targetId, list.foodIds);
 }
@@ -205,11 +211,12 @@ void CDivine::onSwallowResult(NetPackage& package) {
     uint32_t fragments = 0;
     for (const SwallowResultResponse::Eaten& eaten : result.eaten) {
         if (result.eaten.size() == 1) {
-            const auto slot = QUERY_PENDING("CCardpack::getPackCardInfo", std::optional<int16_t>{});
-            if (slot)
-                start = canvasCentre(qv::stringFormat("{0%d}", *slot + 1));
+            const std::vector<CCardAtt> cards = cardPack_->getPackCardInfo();
+            const auto found = std::ranges::find(cards, eaten.cardId, &CCardAtt::id);
+            if (found != cards.end())
+                start = canvasCentre(qv::stringFormat("{0%d}", found->slot + 1));
         }
-        PENDING("CCardpack::sellSingleCard", eaten.cardId, false);
+        cardPack_->sellSingleCard(eaten.cardId, false);
         soul += eaten.soul;
         fragments += eaten.fragments;
     }
@@ -231,9 +238,9 @@ void CDivine::onPack(NetPackage& package) {
     pack.read(package);
     if (package.truncated() || pack.cards.size() > size_t(std::max<int16_t>(packCapacity_, 0)))
         return;
-    PENDING("CCardpack::clearPack");
+    cardPack_->clearPack();
     for (const CCardAtt& card : pack.cards)
-        PENDING("CCardpack::updatePack", card);
+        cardPack_->updatePack(card);
 }
 
 void CDivine::onLock(NetPackage& package) {
@@ -244,7 +251,7 @@ void CDivine::onLock(NetPackage& package) {
     lock.read(package);
     if (package.truncated())
         return;
-    PENDING("CCardpack::deleteLockIcon", lock.cardId, lock.lockState);
+    cardPack_->deleteLockIcon(lock.cardId, char(lock.lockState));
 }
 
 void CDivine::onAutoQuote(NetPackage& package) {
@@ -309,8 +316,7 @@ void CDivine::onSoulShop(NetPackage& package) {
     offer->read(package);
     if (package.truncated())
         return;
-    PENDING("SoulShop::create", offer.get(), fragmentCount_, soulPoints_,
-            static_cast<CSoulShopListener*>(this));
+    openScreenAbove(*this, SoulShop::create(std::move(offer), fragmentCount_, soulPoints_, this));
 }
 
 void CDivine::remainderTimeUpdate(float) {

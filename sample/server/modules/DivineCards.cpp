@@ -24,8 +24,6 @@ constexpr uint16_t kSwallow = 0x610E;
 constexpr uint16_t kSwallowed = 0x610F;
 constexpr uint16_t kPack = 0x6110;
 constexpr uint16_t kPackReply = 0x6111;
-constexpr uint16_t kShop = 0x6121;
-constexpr uint16_t kShopReply = 0x6122;
 constexpr uint16_t kMoneyChanged = 0x350C;
 constexpr uint8_t kGoldPurse = 4;
 
@@ -196,37 +194,12 @@ void swallow(Realm& realm, Request& request) {
         realm, [id](const BloodCard& card) { return card.id == id && card.lockState == 0; }, 0, false);
 }
 
-void shop(Realm& realm, Request&) {
-    struct Offer {
-        uint32_t nameId;
-        uint8_t colour;
-        const char* name;
-        uint32_t icon, gold, fragments;
-    };
-    static constexpr Offer kOffers[] = {{1, 2, "Ember", 1, 3000, 10},
-                                        {3, 3, "Gale", 2, 6000, 25},
-                                        {5, 4, "Tide", 3, 12000, 60},
-                                        {7, 5, "Dawn", 1, 30000, 150}};
-    Packet reply(kShopReply);
-    reply.u16(std::size(kOffers));
-    for (const Offer& offer : kOffers)
-        reply.u32(offer.nameId)
-            .u8(offer.colour)
-            .string(offer.name)
-            .u32(0)
-            .u32(offer.icon)
-            .u32(offer.gold)
-            .u32(offer.fragments);
-    realm.send(reply);
-}
-
 const Module kDivineCards([](Routes& routes) {
     routes.on(kState, state);
     routes.on(kDraw, draw);
     routes.on(kPack, packList);
     routes.on(kSell, sell);
     routes.on(kSwallow, swallow);
-    routes.on(kShop, shop);
 });
 
 } // namespace
