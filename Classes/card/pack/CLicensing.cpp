@@ -4,6 +4,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/card/CSwallowUI.h"
 #include "Classes/card/CardPanelHost.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CardCells.h"
@@ -126,7 +127,7 @@ void CLicensing::updateBloodsoul(CCardAtt card) {
     CCardpack::reorderNumberIcon(cardPictureOn(slotCanvas(found->slot), found->slot), card.level);
     const CardPanelHost* host = CardPanelHost::divine();
     if (host && host->getSwllow() && host->getCurstate() != CardPanelHost::kAutoUpgrading)
-        PENDING("CSwallowUI::reorderBloodAtt", card, true);
+        host->getSwllow()->reorderBloodAtt(card, true);
 }
 
 // Touches.

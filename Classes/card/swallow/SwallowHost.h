@@ -23,8 +23,8 @@ public:
     /// The card that the player tapped last.
     virtual CCardAtt getClickCard() const = 0;
     /// What an automatic upgrade is to cost, as the player last entered it.
-    virtual uint32_t getAutoMoney() const = 0;
-    virtual void setAutoMoney(uint32_t amount) = 0;
+    virtual int getAutoMoney() const = 0;
+    virtual void setAutoMoney(int amount) = 0;
     /// The pack slots that the role has opened.
     virtual int GetPackSize() const = 0;
     /// The pack's cards, in its order.

@@ -18,8 +18,8 @@ public:
     SwallowHostForTests& operator=(const SwallowHostForTests&) = delete;
 
     quivane::CCardAtt getClickCard() const override { return clickCard; }
-    uint32_t getAutoMoney() const override { return autoMoney; }
-    void setAutoMoney(uint32_t amount) override { autoMoney = amount; }
+    int getAutoMoney() const override { return autoMoney; }
+    void setAutoMoney(int amount) override { autoMoney = amount; }
     int GetPackSize() const override { return packSize; }
     std::vector<quivane::CCardAtt> getPackCardInfo() const override { return pack; }
     void setCurstate(int mode) override { this->mode = mode; }
@@ -31,7 +31,7 @@ public:
 
     quivane::CCardAtt clickCard;
     std::vector<quivane::CCardAtt> pack;
-    uint32_t autoMoney = 0;
+    int autoMoney = 0;
     int packSize = 15;
     int mode = 103;
     bool swallowing = true;
