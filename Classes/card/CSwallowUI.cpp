@@ -45,7 +45,9 @@ CSwallowUI::~CSwallowUI() {
     if (!divine)
         return;
     divine->setSwallowState(false);
-    divine->setCurstate(SwallowHost::kIdle);
+    // A started automatic upgrade has put the screen in its own mode already.
+    if (divine->getCurstate() == SwallowHost::kSwallowing)
+        divine->setCurstate(SwallowHost::kIdle);
     divine->setMessageBoxNULL();
     divine->setSwallowUINULL();
 }

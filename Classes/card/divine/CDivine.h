@@ -82,7 +82,7 @@ public:
 
     CCardAtt getClickCard() const override { return clickCard_; }
     void setClickCard(CCardAtt& card) { clickCard_ = card; }
-    int getCurstate() const { return curState_; }
+    int getCurstate() const override { return curState_; }
     void setCurstate(int state) override { curState_ = state; }
     /// Cards still flying into the pack.
     int getActionCount() const { return flyingCount_; }

@@ -22,6 +22,7 @@ public:
     void setAutoMoney(int amount) override { autoMoney = amount; }
     int GetPackSize() const override { return packSize; }
     std::vector<quivane::CCardAtt> getPackCardInfo() const override { return pack; }
+    int getCurstate() const override { return mode; }
     void setCurstate(int mode) override { this->mode = mode; }
     void setSwallowState(bool on) override { swallowing = on; }
     void setMessageBoxNULL() override { ++infoBoxDropped; }
