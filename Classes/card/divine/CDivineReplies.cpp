@@ -186,7 +186,8 @@ void CDivine::onSwallowList(NetPackage& package) {
         return;
     SwallowListResponse list(true);
     list.read(package);
-    if (package.truncated())
+    // The panel feeds the tapped card: a list for any other card has nothing to open.
+    if (package.truncated() || list.targetId == 0 || list.targetId != clickCard_.id)
         return;
     curState_ = Swallowing;
     PENDING("CCardpack::setSwallowState", true);
