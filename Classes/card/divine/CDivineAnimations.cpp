@@ -85,7 +85,11 @@ void CDivine::createAnimation(int slot, int colour, int animId, int z) {
     icon->setPosition(float(int(at.x + frame->getPosition().x + size.width / 2)),
                       float(int(windowHeight - (at.y + size.height / 2))));
     icon->setVisible(false);
-    container->removeChildByTag(kIconTag + slot);
+    // A second card for the same slot takes the place of the first, whose flight will never end.
+    if (engine::Node* stale = container->getChildByTag(kIconTag + slot)) {
+        stale->removeFromParent();
+        --flyingCount_;
+    }
     container->addChild(icon, z, kIconTag + slot);
     ++flyingCount_;
 }

@@ -121,6 +121,17 @@ TEST_F(Divination, ADrawWithAMessageStillLandsItsCardsAndARefusalOnlyWarns) {
     EXPECT_EQ(divine.getActionCount(), 0);
 }
 
+TEST_F(Divination, TwoDrawnCardsForOneSlotStillFreeTheButtonsWhenTheLastLands) {
+    CDivine& divine = open();
+    sample::Packet sameSlot(kDrawn);
+    card(sameSlot.u8(2), 601, 9);
+    card(sameSlot, 602, 9).string("").u32(100).u32(20).u8(1).u32(3);
+    push(sameSlot);
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 3));
+    tap("but6");
+    EXPECT_EQ(server.next(kDraw).u8(), 0);
+}
+
 TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
     CDivine& divine = open();
     struct Case {
@@ -203,6 +214,19 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndARefusalAsksForThePackAgain) {
     box->itemAction("menu", 99);
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kCancelledFlag);
+}
+
+TEST_F(Divination, WithoutTheirLayoutsTheConsumePopUpAndTheSaleBoxAreNotOpened) {
+    CDivine& divine = open();
+    loseFile("xuehun/ui_xuehun_queren.gui.xml");
+    loseFile("xuehun/ui_xuehun2.gui.xml");
+    tap("but5");
+    runFrames(2);
+    EXPECT_EQ(divine.getConsumeBox(), nullptr);
+    EXPECT_EQ(CCardRECIBox::node(CCardAtt{}), nullptr);
+    // The screen itself still answers.
+    tap("but6");
+    EXPECT_EQ(server.next(kDraw).u8(), 0);
 }
 
 TEST_F(Divination, ClosingTellsTheServerOnceAndTheNextOpeningAsksAgain) {
