@@ -111,7 +111,9 @@ TEST_F(Divination, ADrawWithAMessageStillLandsItsCardsAndARefusalOnlyWarns) {
     EXPECT_THAT(warningLine(), HasSubstr("room for 2 cards"));
     EXPECT_EQ(divine.getActionCount(), 2);
     EXPECT_FALSE(showsText("9999"));
-    EXPECT_EQ(divine.getFreeSlots(), 9);
+    // The two landed cards fill two of the nine free slots, so filling the pack costs seven draws.
+    EXPECT_EQ(divine.getFreeSlots(), 7);
+    EXPECT_EQ(divine.monthCardTotal(), 3u * 20 + 4u * 50);
     ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 2));
 
     server.replyTo(kDraw, sample::Packet::refusal(kDrawn, "You have too little gold."));
