@@ -134,6 +134,31 @@ TEST_F(Divination, TwoDrawnCardsForOneSlotStillFreeTheButtonsWhenTheLastLands) {
     EXPECT_EQ(server.next(kDraw).u8(), 0);
 }
 
+TEST_F(Divination, CardRepliesWithoutTheStateBuildNothingAndBreakNothing) {
+    server.replyTo(kState, sample::Packet::refusal(kStateReply, "The cards are resting."));
+    openFromMenu();
+    ASSERT_TRUE(runUntil([this] { return CDivine::getDivine() && !netWaitShown(); }, 2));
+    EXPECT_THAT(warningLine(), HasSubstr("The cards are resting."));
+    CDivine& divine = *CDivine::getDivine();
+    EXPECT_EQ(divine.getSurface(), nullptr);
+    sample::Packet drawn(kDrawn);
+    card(drawn.u8(1), 701, 0).string("").u32(100).u32(20).u8(0).u32(0);
+    sample::Packet equippedPush(0x6106);
+    card(equippedPush.u8(1), 702, 0);
+    sample::Packet packPush(0x6107);
+    card(packPush.u8(1), 703, 1);
+    sample::Packet pack(0x6111);
+    card(pack.u16(1), 704, 2);
+    for (const sample::Packet& each :
+         {drawn, equippedPush, packPush, pack, sample::Packet(0x6105).u8(1).u64(702).string("On").u32(5),
+          sample::Packet(0x610F).u8(1).u64(703).u32(30).u32(2).u8(0x0F).u8(1),
+          sample::Packet(0x6114).u64(703).u8(1), sample::Packet(0x6109)})
+        push(each);
+    runFor(1.0);
+    EXPECT_EQ(CDivine::getDivine(), &divine);
+    EXPECT_EQ(divine.getSurface(), nullptr);
+}
+
 TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
     CDivine& divine = open();
     struct Case {
