@@ -70,6 +70,14 @@ engine::Point CDivine::canvasCentre(const std::string& name) const {
     return {canvas->getPosition().x + size.width / 2, canvas->getPosition().y + size.height / 2};
 }
 
+engine::Point CDivine::seenFrom(engine::Node* holder, const std::string& name, engine::Point inParent) const {
+    // The layout nests its canvases, so a canvas's position is only its parent's.
+    auto* canvas = layout_.find(name);
+    if (!holder || !canvas || !canvas->getParent())
+        return inParent;
+    return holder->convertToNodeSpace(canvas->getParent()->convertToWorldSpace(inParent));
+}
+
 void CDivine::createAnimation(int slot, int colour, int animId, int z) {
     auto* button = layout_.find(qv::stringFormat("but{0%d}", int(lastDrawButton_)));
     auto* frame = layout_.find(kFrame);
@@ -106,7 +114,7 @@ void CDivine::AnimaUpdate(float) {
             if (!icon)
                 continue;
             icon->runAction(engine::act::sequence(
-                engine::act::moveTo(kFlight, canvasCentre(kPackArea)),
+                engine::act::moveTo(kFlight, seenFrom(container, kPackArea, canvasCentre(kPackArea))),
                 engine::act::call([this, icon, slot] { cardSingleMoveToCallBack(icon, slot); })));
             break;
         }
@@ -122,7 +130,7 @@ void CDivine::AnimaUpdate(float) {
         soul->setVisible(true);
         engine::Point end{0, 0};
         if (auto* counter = layout_.find("hunimage2"))
-            end = farCorner(counter, kSoulCounter);
+            end = seenFrom(soul->getParent(), "hunimage2", farCorner(counter, kSoulCounter));
         soul->runAction(engine::act::sequence(engine::act::moveTo(kFlight, end), engine::act::removeSelf()));
     }
     if (soulSpriteIndex_ >= soulSprites_.size()) {
@@ -133,7 +141,7 @@ void CDivine::AnimaUpdate(float) {
     if (fragmentSprite_ && !fragmentFlying_) {
         engine::Point end{0, 0};
         if (auto* frame = layout_.find(kFrame))
-            end = farCorner(frame, kFragmentCounter);
+            end = seenFrom(fragmentSprite_->getParent(), kFrame, farCorner(frame, kFragmentCounter));
         fragmentSprite_->runAction(engine::act::sequence(engine::act::moveTo(kFlight, end),
                                                          engine::act::call([this] { anniFragCallBack(); })));
         fragmentFlying_ = true;
@@ -154,11 +162,11 @@ void CDivine::anniFragCallBack() {
 }
 
 void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Point start) {
-    if (fromFilter)
-        start = canvasCentre(kFilterStart);
     auto* area = layout_.find(kPackArea);
     if (!area)
         return;
+    if (fromFilter)
+        start = seenFrom(area, kFilterStart, canvasCentre(kFilterStart));
     if (soul > 0) {
         for (int i = 0; i < kSoulPictures; ++i) {
             engine::Sprite* picture = uprightSprite(kSoulPicture);
@@ -170,14 +178,15 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
     }
     if (fragments > 0 && !fragmentSprite_) {
         fragmentSprite_ = uprightSprite(kFragmentPicture);
-        fragmentSprite_->setPosition(area->getPosition().x + start.x, area->getPosition().y + start.y);
+        fragmentSprite_->setPosition(layout_.surface()->convertToNodeSpace(area->convertToWorldSpace(start)));
         layout_.surface()->addChild(fragmentSprite_, 1, kFragmentTag);
     }
     soulEatRunning_ = true;
     if (soul > 0) {
         engine::LabelTTF* label = gainLabel(qv::stringFormat("{0%s}+{1%d}", text(kSoulGained), soul));
-        const engine::Point at =
-            layout_.find("hunshowed2") ? layout_.find("hunshowed2")->getPosition() : engine::Point{0, 0};
+        const engine::Point at = layout_.find("hunshowed2")
+                                     ? seenFrom(area, "hunshowed2", layout_.find("hunshowed2")->getPosition())
+                                     : engine::Point{0, 0};
         label->setPosition(at);
         label->runAction(engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
                                                engine::act::removeSelf()));
@@ -188,7 +197,7 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
             gainLabel(qv::stringFormat("{0%s}+{1%d}", text(kFragmentsGained), fragments));
         engine::Point at{0, 0};
         if (auto* frame = layout_.find(kFrame))
-            at = farCorner(frame, kFragmentCounter);
+            at = seenFrom(layout_.surface(), kFrame, farCorner(frame, kFragmentCounter));
         label->setPosition(at);
         label->runAction(engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
                                                engine::act::removeSelf()));

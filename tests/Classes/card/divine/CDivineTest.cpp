@@ -5,6 +5,7 @@
 #include "Classes/card/divine/PopUpSoulConsume.h"
 
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -211,6 +212,16 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     EXPECT_EQ(divine.getConsumeFilter(), 0x05);
     EXPECT_GT(divine.getSoulPoints(), 1200u);
     EXPECT_GT(divine.getFreeSlots(), 9);
+    // The gain rises from the soul counter, which lies in another canvas than the pack that holds it.
+    const LayoutView view(divine.getSurface());
+    engine::Node* counter = view.get("hunshowed2");
+    engine::LabelTTF* gain = nullptr;
+    for (engine::Node* child : view.get("uilistbaseitem")->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+            gain = label;
+    ASSERT_NE(gain, nullptr);
+    EXPECT_NEAR(gain->getParent()->convertToWorldSpace(gain->getPosition()).x,
+                counter->getParent()->convertToWorldSpace(counter->getPosition()).x, 0.5);
     runFrames(2);
     EXPECT_FALSE(isShown("button5"));
 }
