@@ -13,15 +13,13 @@
 namespace quivane {
 
 CCardRECIBox* CCardRECIBox::node(CCardAtt card) {
-    auto* box = engine::create<CCardRECIBox>();
-    box->init(std::move(card));
-    return box;
+    return engine::create<CCardRECIBox>(std::move(card));
 }
 
 bool CCardRECIBox::init(CCardAtt card) {
     card_ = std::move(card);
     if (!openLayout(kLayout, Presentation::Modal))
-        return true;
+        return false;
     layout_.onTap("but0", {this, &CCardRECIBox::sell});
     layout_.onTap("but1", {this, &CCardRECIBox::cancel});
     layout_.onTap("close", {this, &CCardRECIBox::leave});

@@ -18,6 +18,7 @@ public:
     static constexpr int kSoldFlag = 92;
     static constexpr int kCancelledFlag = 93;
 
+    /// Null when its layout is missing.
     static CCardRECIBox* node(CCardAtt card);
 
     CCardRECIBox() { setBackUIType(4); }

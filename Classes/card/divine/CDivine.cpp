@@ -91,17 +91,24 @@ bool CDivine::init() {
         return true;
     }
     showNetWait();
-    replies_.on(msg::GetCardInfoReply, {this, &CDivine::onDraw});
+    // The replies that change the pack or the equipped cards wait for the state, which builds both.
+    const auto onceBuilt = [this](void (CDivine::*handler)(NetPackage&)) {
+        return Replies::Handler([this, handler](NetPackage& package) {
+            if (layout_.surface())
+                (this->*handler)(package);
+        });
+    };
+    replies_.on(msg::GetCardInfoReply, onceBuilt(&CDivine::onDraw));
     replies_.on(msg::GetAllCardInfoReply, {this, &CDivine::onState});
-    replies_.on(msg::AdornEquReply, {this, &CDivine::onEquip});
-    replies_.on(msg::EquippedCardPush, {this, &CDivine::onEquippedPush});
-    replies_.on(msg::PackCardPush, {this, &CDivine::onPackPush});
+    replies_.on(msg::AdornEquReply, onceBuilt(&CDivine::onEquip));
+    replies_.on(msg::EquippedCardPush, onceBuilt(&CDivine::onEquippedPush));
+    replies_.on(msg::PackCardPush, onceBuilt(&CDivine::onPackPush));
     replies_.on(msg::SellCardReply, {this, &CDivine::onSale});
-    replies_.on(msg::GetMoreCardInfoReply, {this, &CDivine::onDetail});
-    replies_.on(msg::GetBloodsoulSwallowListReply, {this, &CDivine::onSwallowList});
-    replies_.on(msg::BolldsoulSwalloObjReply, {this, &CDivine::onSwallowResult});
-    replies_.on(msg::GetPackUpdateReply, {this, &CDivine::onPack});
-    replies_.on(msg::BolldsouLockReply, {this, &CDivine::onLock});
+    replies_.on(msg::GetMoreCardInfoReply, onceBuilt(&CDivine::onDetail));
+    replies_.on(msg::GetBloodsoulSwallowListReply, onceBuilt(&CDivine::onSwallowList));
+    replies_.on(msg::BolldsoulSwalloObjReply, onceBuilt(&CDivine::onSwallowResult));
+    replies_.on(msg::GetPackUpdateReply, onceBuilt(&CDivine::onPack));
+    replies_.on(msg::BolldsouLockReply, onceBuilt(&CDivine::onLock));
     replies_.on(msg::GetAutoSwallowTimeReply, {this, &CDivine::onAutoQuote});
     replies_.on(msg::AutoSwallowReply, {this, &CDivine::onAutoStarted});
     replies_.on(msg::GetAutoSwallowExpReply, {this, &CDivine::onAutoStatus});

@@ -167,6 +167,8 @@ private:
     void cardSingleMoveToCallBack(engine::Node* icon, int slot);
     void anniFragCallBack();
     engine::Point canvasCentre(const std::string& name) const;
+    /// `inParent`, a point in the space of the named canvas's parent, as `holder` places its children.
+    engine::Point seenFrom(engine::Node* holder, const std::string& name, engine::Point inParent) const;
 
     CCardpack* cardPack_ = nullptr;
     CLicensing* equipPanel_ = nullptr;

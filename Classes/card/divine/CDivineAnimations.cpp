@@ -64,6 +64,14 @@ engine::Point CDivine::canvasCentre(const std::string& name) const {
     return {canvas->getPosition().x + size.width / 2, canvas->getPosition().y + size.height / 2};
 }
 
+engine::Point CDivine::seenFrom(engine::Node* holder, const std::string& name, engine::Point inParent) const {
+    // The layout nests its canvases, so a canvas's position is only its parent's.
+    auto* canvas = layout_.find(name);
+    if (!holder || !canvas || !canvas->getParent())
+        return inParent;
+    return holder->convertToNodeSpace(canvas->getParent()->convertToWorldSpace(inParent));
+}
+
 void CDivine::createAnimation(int slot, int colour, int animId, int z) {
     auto* button = layout_.find(qv::stringFormat("but{0%d}", int(lastDrawButton_)));
     auto* frame = layout_.find(kFrame);
@@ -79,7 +87,11 @@ void CDivine::createAnimation(int slot, int colour, int animId, int z) {
     icon->setPosition(float(int(at.x + frame->getPosition().x + size.width / 2)),
                       float(int(windowHeight - (at.y + size.height / 2))));
     icon->setVisible(false);
-    container->removeChildByTag(kIconTag + slot);
+    // A second card for the same slot takes the place of the first, whose flight will never end.
+    if (engine::Node* stale = container->getChildByTag(kIconTag + slot)) {
+        stale->removeFromParent();
+        --flyingCount_;
+    }
     container->addChild(icon, z, kIconTag + slot);
     ++flyingCount_;
 }
@@ -96,7 +108,7 @@ void CDivine::AnimaUpdate(float) {
             if (!icon)
                 continue;
             icon->runAction(engine::act::sequence(
-                engine::act::moveTo(kFlight, canvasCentre(kPackArea)),
+                engine::act::moveTo(kFlight, seenFrom(container, kPackArea, canvasCentre(kPackArea))),
                 engine::act::call([this, icon, slot] { cardSingleMoveToCallBack(icon, slot); })));
             break;
         }
@@ -112,7 +124,7 @@ void CDivine::AnimaUpdate(float) {
         soul->setVisible(true);
         engine::Point end{0, 0};
         if (auto* counter = layout_.find("hunimage2"))
-            end = farCorner(counter, kSoulCounter);
+            end = seenFrom(soul->getParent(), "hunimage2", farCorner(counter, kSoulCounter));
         soul->runAction(engine::act::sequence(engine::act::moveTo(kFlight, end), engine::act::removeSelf()));
     }
     if (soulSpriteIndex_ >= soulSprites_.size()) {
@@ -123,7 +135,7 @@ void CDivine::AnimaUpdate(float) {
     if (fragmentSprite_ && !fragmentFlying_) {
         engine::Point end{0, 0};
         if (auto* frame = layout_.find(kFrame))
-            end = farCorner(frame, kFragmentCounter);
+            end = seenFrom(fragmentSprite_->getParent(), kFrame, farCorner(frame, kFragmentCounter));
         fragmentSprite_->runAction(engine::act::sequence(engine::act::moveTo(kFlight, end),
                                                          engine::act::call([this] { anniFragCallBack(); })));
         fragmentFlying_ = true;
@@ -145,11 +157,11 @@ void CDivine::anniFragCallBack() {
 }
 
 void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Point start) {
-    if (fromFilter)
-        start = canvasCentre(kFilterStart);
     auto* area = layout_.find(kPackArea);
     if (!area)
         return;
+    if (fromFilter)
+        start = seenFrom(area, kFilterStart, canvasCentre(kFilterStart));
     if (soul > 0) {
         for (int i = 0; i < kSoulPictures; ++i) {
             engine::Sprite* picture = uprightSprite(kSoulPicture);
@@ -161,14 +173,15 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
     }
     if (fragments > 0 && !fragmentSprite_) {
         fragmentSprite_ = uprightSprite(kFragmentPicture);
-        fragmentSprite_->setPosition(area->getPosition().x + start.x, area->getPosition().y + start.y);
+        fragmentSprite_->setPosition(layout_.surface()->convertToNodeSpace(area->convertToWorldSpace(start)));
         layout_.surface()->addChild(fragmentSprite_, 1, kFragmentTag);
     }
     soulEatRunning_ = true;
     if (soul > 0) {
         engine::LabelTTF* label = gainLabel(qv::stringFormat("{0%s}+{1%d}", text(kSoulGained), soul));
-        const engine::Point at =
-            layout_.find("hunshowed2") ? layout_.find("hunshowed2")->getPosition() : engine::Point{0, 0};
+        const engine::Point at = layout_.find("hunshowed2")
+                                     ? seenFrom(area, "hunshowed2", layout_.find("hunshowed2")->getPosition())
+                                     : engine::Point{0, 0};
         label->setPosition(at);
         label->runAction(engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
                                                engine::act::removeSelf()));
@@ -179,7 +192,7 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
             gainLabel(qv::stringFormat("{0%s}+{1%d}", text(kFragmentsGained), fragments));
         engine::Point at{0, 0};
         if (auto* frame = layout_.find(kFrame))
-            at = farCorner(frame, kFragmentCounter);
+            at = seenFrom(layout_.surface(), kFrame, farCorner(frame, kFragmentCounter));
         label->setPosition(at);
         label->runAction(engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
                                                engine::act::removeSelf()));

@@ -58,6 +58,8 @@ void CDivine::onDraw(NetPackage& package) {
         createAnimation(card.slot, card.colour, int(card.animId), drawn - i);
         drawQueue_.push_back(card);
     }
+    // The cards lie in the pack even when the server stopped short, so they take their slots either way.
+    freeSlots_ -= drawn;
     if (drawn > 0)
         if (SoundController* sound = SoundController::getInstance(false))
             sound->playOggEffect(kDrawSound, false);
@@ -65,7 +67,6 @@ void CDivine::onDraw(NetPackage& package) {
         return showError(reply.message);
     upDatePrice(reply.goldPrice, goldPriceText_, "goldshowed");
     upDatePrice(reply.diamondPrice, diamondPriceText_, "diamondshowed");
-    freeSlots_ -= drawn;
     monthCard_ = reply.monthCard;
     discountLeft_ = reply.discountLeft;
     showMonthCard();

@@ -21,14 +21,12 @@ std::string boxName(int index) {
 } // namespace
 
 PopUpSoulConsume* PopUpSoulConsume::create(unsigned char bits) {
-    auto* box = engine::create<PopUpSoulConsume>();
-    box->init(bits);
-    return box;
+    return engine::create<PopUpSoulConsume>(bits);
 }
 
 bool PopUpSoulConsume::init(unsigned char bits) {
     if (!openLayout(kLayout, Presentation::Modal))
-        return true;
+        return false;
     filterBits_ = bits;
     for (int i = 0; i < kBoxes; ++i)
         layout_.onTap(boxName(i), [this](Layout::Component& component) {

@@ -13,6 +13,7 @@ class PopUpSoulConsume final : public Screen {
 public:
     static constexpr char kLayout[] = "xuehun/ui_xuehun_queren.gui.xml";
 
+    /// Null when its layout is missing.
     static PopUpSoulConsume* create(unsigned char bits);
 
     bool init(unsigned char bits);

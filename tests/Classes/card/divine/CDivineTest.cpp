@@ -5,6 +5,7 @@
 #include "Classes/card/divine/PopUpSoulConsume.h"
 
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -111,7 +112,9 @@ TEST_F(Divination, ADrawWithAMessageStillLandsItsCardsAndARefusalOnlyWarns) {
     EXPECT_THAT(warningLine(), HasSubstr("room for 2 cards"));
     EXPECT_EQ(divine.getActionCount(), 2);
     EXPECT_FALSE(showsText("9999"));
-    EXPECT_EQ(divine.getFreeSlots(), 9);
+    // The two landed cards fill two of the nine free slots, so filling the pack costs seven draws.
+    EXPECT_EQ(divine.getFreeSlots(), 7);
+    EXPECT_EQ(divine.monthCardTotal(), 3u * 20 + 4u * 50);
     ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 2));
 
     server.replyTo(kDraw, sample::Packet::refusal(kDrawn, "You have too little gold."));
@@ -119,6 +122,42 @@ TEST_F(Divination, ADrawWithAMessageStillLandsItsCardsAndARefusalOnlyWarns) {
     waitForReplies();
     EXPECT_THAT(warningLine(), HasSubstr("too little gold"));
     EXPECT_EQ(divine.getActionCount(), 0);
+}
+
+TEST_F(Divination, TwoDrawnCardsForOneSlotStillFreeTheButtonsWhenTheLastLands) {
+    CDivine& divine = open();
+    sample::Packet sameSlot(kDrawn);
+    card(sameSlot.u8(2), 601, 9);
+    card(sameSlot, 602, 9).string("").u32(100).u32(20).u8(1).u32(3);
+    push(sameSlot);
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 3));
+    tap("but6");
+    EXPECT_EQ(server.next(kDraw).u8(), 0);
+}
+
+TEST_F(Divination, CardRepliesWithoutTheStateBuildNothingAndBreakNothing) {
+    server.replyTo(kState, sample::Packet::refusal(kStateReply, "The cards are resting."));
+    openFromMenu();
+    ASSERT_TRUE(runUntil([this] { return CDivine::getDivine() && !netWaitShown(); }, 2));
+    EXPECT_THAT(warningLine(), HasSubstr("The cards are resting."));
+    CDivine& divine = *CDivine::getDivine();
+    EXPECT_EQ(divine.getSurface(), nullptr);
+    sample::Packet drawn(kDrawn);
+    card(drawn.u8(1), 701, 0).string("").u32(100).u32(20).u8(0).u32(0);
+    sample::Packet equippedPush(0x6106);
+    card(equippedPush.u8(1), 702, 0);
+    sample::Packet packPush(0x6107);
+    card(packPush.u8(1), 703, 1);
+    sample::Packet pack(0x6111);
+    card(pack.u16(1), 704, 2);
+    for (const sample::Packet& each :
+         {drawn, equippedPush, packPush, pack, sample::Packet(0x6105).u8(1).u64(702).string("On").u32(5),
+          sample::Packet(0x610F).u8(1).u64(703).u32(30).u32(2).u8(0x0F).u8(1),
+          sample::Packet(0x6114).u64(703).u8(1), sample::Packet(0x6109)})
+        push(each);
+    runFor(1.0);
+    EXPECT_EQ(CDivine::getDivine(), &divine);
+    EXPECT_EQ(divine.getSurface(), nullptr);
 }
 
 TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
@@ -173,6 +212,16 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     EXPECT_EQ(divine.getConsumeFilter(), 0x05);
     EXPECT_GT(divine.getSoulPoints(), 1200u);
     EXPECT_GT(divine.getFreeSlots(), 9);
+    // The gain rises from the soul counter, which lies in another canvas than the pack that holds it.
+    const LayoutView view(divine.getSurface());
+    engine::Node* counter = view.get("hunshowed2");
+    engine::LabelTTF* gain = nullptr;
+    for (engine::Node* child : view.get("uilistbaseitem")->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+            gain = label;
+    ASSERT_NE(gain, nullptr);
+    EXPECT_NEAR(gain->getParent()->convertToWorldSpace(gain->getPosition()).x,
+                counter->getParent()->convertToWorldSpace(counter->getPosition()).x, 0.5);
     runFrames(2);
     EXPECT_FALSE(isShown("button5"));
 }
@@ -206,6 +255,19 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndARefusalAsksForThePackAgain) {
     box->itemAction("menu", 99);
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kCancelledFlag);
+}
+
+TEST_F(Divination, WithoutTheirLayoutsTheConsumePopUpAndTheSaleBoxAreNotOpened) {
+    CDivine& divine = open();
+    loseFile("xuehun/ui_xuehun_queren.gui.xml");
+    loseFile("xuehun/ui_xuehun2.gui.xml");
+    tap("but5");
+    runFrames(2);
+    EXPECT_EQ(divine.getConsumeBox(), nullptr);
+    EXPECT_EQ(CCardRECIBox::node(CCardAtt{}), nullptr);
+    // The screen itself still answers.
+    tap("but6");
+    EXPECT_EQ(server.next(kDraw).u8(), 0);
 }
 
 TEST_F(Divination, ClosingTellsTheServerOnceAndTheNextOpeningAsksAgain) {
