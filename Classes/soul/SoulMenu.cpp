@@ -9,7 +9,6 @@
 #include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 

@@ -181,12 +181,17 @@ void SoulPack::initUI() {
     const int64_t filled = slots.filledSlots;
     const int64_t open = filled + std::max(slots.freeSlots, 0);
     const int64_t total = open + std::max(slots.lockedSlots, 0);
-    // Only the slots that the layout has are built.
-    for (int slot = 0; slot < total; ++slot) {
+    // Only the slots that the layout has are built. Those beyond a total that has shrunk lose what they
+    // showed and take no touch.
+    for (int slot = 0;; ++slot) {
         auto* cell = layout_.find<ui::UEPFileNode>(numbered(kSlotPrefix, slot));
         if (!cell)
             break;
         cell->removeChildByTag(kItemTag, true);
+        if (slot >= total) {
+            cell->setEnable(false, -128, true);
+            continue;
+        }
         cell->setEnable(true, -128, true);
         cell->setEnableChildren(false);
         SoulSkillItem* item =

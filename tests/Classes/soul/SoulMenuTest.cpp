@@ -5,6 +5,7 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/soul/skill/SoulPack.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -91,6 +92,35 @@ TEST_F(SoulMenus, TheTreeWaitsForItsLevelAndTheStonesAskForTheirListFromAnotherT
     tap("num1");
     tap("num3");
     EXPECT_TRUE(server.next(0x6700).type);
+}
+
+TEST_F(SoulMenus, WithoutItsLayoutAPageIsNotMadeAndItsTabShowsNothing) {
+    user().setLevel(kTreeLevel);
+    loseFile("hunji/ui_huiji.gui.xml");
+    loseFile("hunji/ui_huiji_zhuhun.gui.xml");
+    SoulMenu& frame = openFromMainMenu();
+    EXPECT_EQ(frame.getSoulPack(), nullptr);
+    tap("num2");
+    runFrames(2);
+    EXPECT_EQ(frame.getState(), SoulMenu::kTree);
+    EXPECT_EQ(frame.getSoulSkill(), nullptr);
+    EXPECT_FALSE(server.received(0x3380));
+    tap("num1");
+    frame.goBack(SoulPack::kSoulSkillSetType, SoulPack::kSoulSkillSetFlag);
+    EXPECT_EQ(tabsDown(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(SoulMenus, WithoutItsLayoutNoFrameOpensAndTheMainMenuStays) {
+    loseFile("hunji/ui_huiji_kuang.gui.xml");
+    tap("nk2");
+    EXPECT_TRUE(runUntil([this] { return isShown("2"); }, 2));
+    tap("2");
+    runFrames(2);
+    EXPECT_EQ(SoulMenu::getInstance(), nullptr);
+    EXPECT_TRUE(isShown("2"));
+    world().touchGetSoulSkill(nullptr);
+    runFrames(2);
+    EXPECT_EQ(SoulMenu::getInstance(), nullptr);
 }
 
 TEST_F(SoulMenus, TheFrameRecognisesOnlyTheSoulTreesPopUp) {

@@ -8,6 +8,7 @@
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -93,6 +94,15 @@ TEST_F(SoulSlots, TheSlotsShowTheirSkillsTheEmptyAndLockedOnesAndTheCurrentSoulS
     SoulMenu::getInstance()->goBack(SoulPack::kSoulSkillSetType, SoulPack::kSoulSkillSetFlag);
     EXPECT_EQ(states(slots), "FFSELLLL");
     EXPECT_EQ(server.next(0x3310).u32(), kGraveWarden);
+
+    // Slots beyond a total that has shrunk show nothing more.
+    Packet fewer(0x3351);
+    push(fewer.u32(2).u32(3).u32(1).u32(kGraveWarden).u16(32).u16(1));
+    waitForReplies();
+    EXPECT_EQ(states(slots), "SEL-----");
+    auto* gone = LayoutView(*slots.getChildren().begin()).find<ui::UEPFileNode>("xz4");
+    ASSERT_NE(gone, nullptr);
+    EXPECT_EQ(gone->getChildByTag(1), nullptr);
 }
 
 TEST_F(SoulSlots, ALockedSlotOpensForItsFeeAndTheFirstAwakensTheRoleForTheTree) {
