@@ -207,8 +207,8 @@ void PetMagicArrayUI::showMain() {
         second->setAnchorPoint({0.5f, 0.5f});
         second->setText(card.seriesText, petCardSeriesColor(card), qv::TextAnchor::Center);
         const float gap = float(int(first->getContentSize().height + kLineGap));
-        // Layouts count y downward: the series line stands under the name.
-        second->setPosition(0, top - kTitleGap + gap);
+        // Layouts count y downward: the series line stands over the name, clear of the figure.
+        second->setPosition(0, top - kTitleGap - gap);
         model->addChild(second, kTitleZ);
     }
     layout_.show("g5", "h5");

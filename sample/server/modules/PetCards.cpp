@@ -63,12 +63,12 @@ const Sample kSamples[] = {
     {"Sun Lion", 33, 60, 16, 240, 290, "Light", 6400, "Ancient", 3},
     {"Void Drake", 50, 60, 17, 330, 400, "Shadow", 9800, "Ancient", 9},
     {"Reef Crab", 40, 40, 6, 160, 200, "Water", 3600, "Sea", 3},
-    {"Dusk Bat", 22, 40, 9, 110, 140, "Shadow", 2900, "Sky", 4},
+    {"Cave Bat", 22, 40, 9, 110, 140, "Earth", 2900, "Sky", 4},
     {"Iron Beetle", 27, 40, 10, 130, 170, "Earth", 3300, "Wild", 4},
     {"Mist Deer", 14, 40, 11, 100, 125, "Water", 2600, "Wild", 5},
     {"Ash Raven", 36, 40, 14, 220, 270, "Fire", 5600, "Sky", 5},
     {"Sand Viper", 7, 40, 1, 20, 28, "Earth", 400, "Wild", 0},
-    {"Bramble Sprite", 11, 40, 3, 45, 60, "Light", 980, "Wild", 3},
+    {"Bramble Sprite", 11, 40, 3, 45, 60, "Earth", 980, "Wild", 3},
 };
 
 const char* const kSkillNames[] = {"Bite", "Dash", "Guard", "Howl"};

@@ -237,12 +237,17 @@ TEST_F(MagicArray, AMarkupNameAndAPlaceOutsideTheArrayAreShownSafely) {
     push(reply.u16(0).u16(0));
     runFrames(2);
     ASSERT_NE(array.model(), nullptr);
-    std::vector<std::string> titles;
+    std::vector<const TextShow*> titles;
     for (const engine::Node* child : array.model()->getChildren())
         if (const auto* view = dynamic_cast<const TextShow*>(child))
-            titles.push_back(view->displayedText());
+            titles.push_back(view);
     ASSERT_EQ(titles.size(), 2u);
-    EXPECT_EQ(titles[0], "Lv.5 Tide <Pup>") << "the name is text, not markup";
+    EXPECT_EQ(titles[0]->displayedText(), "Lv.5 Tide <Pup>") << "the name is text, not markup";
+    // Both lines stand over the figure, the series line over the name; neither reaches into the figure.
+    const float top = array.model()->getVisibleBounds().y1;
+    const float nameHeight = titles[0]->getContentSize().height;
+    EXPECT_LE(titles[0]->getPosition().y + nameHeight / 2, top);
+    EXPECT_FLOAT_EQ(titles[1]->getPosition().y, titles[0]->getPosition().y - float(int(nameHeight + 2)));
 
     for (int number = 1; number <= PetMagicArrayUI::kPlaces; ++number)
         EXPECT_NE(array.layout().textOf("f" + std::to_string(number)), "Storm Hawk") << number;
