@@ -5,8 +5,9 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CardIcon.h"
-#include "Classes/card/CardPanelHost.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
+#include "Classes/card/pack/CardCells.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
 #include "Classes/unit/SpriteExt1.h"
@@ -111,8 +112,9 @@ bool CCardMegBox::init(CCardAtt card, CUpLevelListener* listener, unsigned int s
 }
 
 void CCardMegBox::setClosedEvent() {
-    if (CardPanelHost* host = CardPanelHost::divine()) {
-        host->setIsPackOrEqu(CardPanelHost::kNoCard);
+    // The divination screen hears only of the box that it opened.
+    if (CDivine* host = CDivine::getDivine(); host && host->getMessageBox() == this) {
+        host->setIsPackOrEqu(kNoCardOpened);
         host->setMessageBoxNULL();
     }
     setClosed();
@@ -235,8 +237,8 @@ float CCardMegBox::getScaleExpBar(int width, int current, int maximum) {
 // Buttons.
 
 void CCardMegBox::equip() {
-    if (CardPanelHost* host = CardPanelHost::divine())
-        host->setCurstate(CardPanelHost::kEquipping);
+    if (CDivine* host = CDivine::getDivine())
+        host->setCurstate(CDivine::Equipping);
     showNetWait();
     SendHandler::AdornEqu(kEquip, card_.id);
 }
@@ -247,8 +249,8 @@ void CCardMegBox::levelUp() {
 }
 
 void CCardMegBox::takeOff() {
-    if (CardPanelHost* host = CardPanelHost::divine())
-        host->setCurstate(CardPanelHost::kTakingOff);
+    if (CDivine* host = CDivine::getDivine())
+        host->setCurstate(CDivine::TakingOff);
     showNetWait();
     SendHandler::AdornEqu(kTakeOff, card_.id);
     setClosedEvent();

@@ -5,9 +5,12 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CCardMegBox.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/swallow/SwallowHost.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -42,7 +45,9 @@ CSwallowUI::~CSwallowUI() {
     if (!divine)
         return;
     divine->setSwallowState(false);
-    divine->setCurstate(SwallowHost::kIdle);
+    // A started automatic upgrade has put the screen in its own mode already.
+    if (divine->getCurstate() == SwallowHost::kSwallowing)
+        divine->setCurstate(SwallowHost::kIdle);
     divine->setMessageBoxNULL();
     divine->setSwallowUINULL();
 }
@@ -79,17 +84,24 @@ void CSwallowUI::createPackBlood(engine::Node* canvas, const CCardAtt& card) {
     const engine::Size size = canvas->getContentSize();
     auto* picture = engine::create<engine::Node>();
     picture->setContentSize(size);
-    PENDING("CDivine::createIconAnimation, at the centre of the picture node, tagged with the colour",
-            picture, card.colour, card.animId);
+    if (engine::Node* icon = iconOf(card)) {
+        icon->setPosition(size.width / 2, size.height / 2);
+        picture->addChild(icon, 0, card.colour);
+    }
 
     ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
     cell->setItemAction(card.slot, this, kCardAction);
-    const int levelHeight = QUERY_PENDING("CCardpack::drawNumberIcon", 0);
-    PENDING("CCardpack::drawBloodsoulName", picture,
-            engine::Point{size.width / 2, levelHeight + kNameBelowLevel}, card.colour, card.nameId, card.slot,
-            align::kCenter);
+    const int levelHeight = CCardpack::drawNumberIcon(picture, size, card.colour, card.level);
+    CCardpack::drawBloodsoulName(picture, engine::Point{size.width / 2, levelHeight + kNameBelowLevel},
+                                 card.colour, int(card.nameId), card.slot, align::kCenter);
     cell->addChild(picture, 1, card.slot + kPictureTag);
     canvas->addChild(cell, 1, card.slot);
+}
+
+engine::Node* CSwallowUI::iconOf(const CCardAtt& card) {
+    SpriteExt1* icon = nullptr;
+    CDivine::createIconAnimation(char(card.colour), int(card.animId), &icon);
+    return icon;
 }
 
 bool CSwallowUI::isSameBloodID(uint64_t id, const std::vector<uint64_t>& ids) {
@@ -170,8 +182,8 @@ void CSwallowUI::showBloodAtt() {
     const CCardInfo& detail = card.detail;
     if (Layout::Component* name = layout_.get("mingzi")) {
         name->removeAllChildren();
-        PENDING("CCardpack::drawBloodsoulName", name, engine::Point{0, name->getContentSize().height},
-                card.colour, card.nameId, card.slot, align::kTopLeft);
+        CCardpack::drawBloodsoulName(name, engine::Point{0, name->getContentSize().height}, card.colour,
+                                     int(card.nameId), card.slot, align::kTopLeft);
     }
     showFigure("xianshi1", std::to_string(card.level), rgb::kWhite);
     showFigure("xianshi2",
@@ -187,7 +199,7 @@ void CSwallowUI::showBloodAtt() {
         bar->setContentSize({float(uint32_t(filled)), height});
     }
 
-    const bool asPercent = QUERY_PENDING("CCardMegBox::isFormatToPercent", card.nameId > 7);
+    const bool asPercent = CCardMegBox::isFormatToPercent(card);
     const std::string attribute = detail.attrNames.empty() ? std::string() : detail.attrNames.front();
     const uint32_t value = detail.attrValues.empty() ? 0 : detail.attrValues.front();
     const uint32_t next = detail.nextValues.empty() ? 0 : detail.nextValues.front();
@@ -198,7 +210,8 @@ void CSwallowUI::showBloodAtt() {
 
     if (Layout::Component* icon = layout_.get("skill21")) {
         icon->removeAllChildren();
-        PENDING("CDivine::createIconAnimation, at the centre of the canvas", icon, card.colour, card.animId);
+        if (engine::Node* animation = iconOf(card))
+            place(icon, animation);
     }
 }
 
@@ -291,7 +304,7 @@ void CSwallowUI::startAutoSwallow() {
     if (!divine)
         return;
     showNetWait();
-    SendHandler::AutoSwallow(divine->getClickCard().id, divine->getAutoMoney());
+    SendHandler::AutoSwallow(divine->getClickCard().id, uint32_t(std::max(divine->getAutoMoney(), 0)));
 }
 
 } // namespace quivane

@@ -2,6 +2,7 @@
 
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/divine/CDivine.h"
+#include "Classes/card/pack/CCardpack.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -25,9 +26,11 @@ bool CCardRECIBox::init(CCardAtt card) {
     layout_.onTap("but1", {this, &CCardRECIBox::cancel});
     layout_.onTap("close", {this, &CCardRECIBox::leave});
     if (auto* name = layout_.get("jc"))
-        PENDING("CCardpack::drawBloodsoulName", name, card_.colour, card_.nameId, card_.slot);
+        CCardpack::drawBloodsoulName(name, {0, name->getContentSize().height / 2 + 4}, card_.colour,
+                                     int(card_.nameId), card_.slot, {0, 0.5f});
     if (auto* level = layout_.get("dj"))
-        PENDING("CCardpack::drawNumberIcon", level, card_.colour, card_.level);
+        CCardpack::drawNumberIcon(level, {level->getContentSize().width, level->getContentSize().height - 8},
+                                  card_.colour, card_.level);
     if (auto* progress = layout_.get("xianshi2")) {
         const engine::Size size = progress->getContentSize();
         TextShow* words = TextShow::node(int(size.width), 8, qv::COLOR_BLACK);
@@ -49,7 +52,8 @@ void CCardRECIBox::itemAction(const std::string& name, intptr_t data) {
 }
 
 void CCardRECIBox::sell() {
-    PENDING("CCardpack::sellSingleCard", card_.id, false);
+    if (CDivine* divine = CDivine::getDivine(); divine && divine->getCardPack())
+        divine->getCardPack()->sellSingleCard(card_.id, false);
     SendHandler::sellCard(card_.id);
     if (CDivine* divine = CDivine::getDivine())
         divine->setCurstate(CDivine::Selling);

@@ -9,9 +9,13 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/look/RoleShow.h"
+#include "Classes/card/CCardMegBox.h"
 #include "Classes/card/CSwallowUI.h"
 #include "Classes/card/CardMessages.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
+#include "Classes/card/pack/CCardpack.h"
+#include "Classes/card/pack/CLicensing.h"
+#include "Classes/card/swallow/CQuickenUpgradeUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
 #include "Classes/net/messages/shortcut.h"
@@ -69,11 +73,13 @@ CDivine* CDivine::node() {
 
 CDivine::CDivine() {
     divine = this;
+    install(this);
 }
 
 CDivine::~CDivine() {
     if (divine == this)
         divine = nullptr;
+    uninstall(this);
     SendHandler::sendMessage(Request(msg::MenuShown));
 }
 
@@ -131,8 +137,11 @@ void CDivine::createDivineUI() {
     schedule(&CDivine::AnimaUpdate, kAnimationTick);
     createMoney(uint32_t(userData().getMoney()), &goldText_, "goldshowed2");
     createMoney(uint32_t(userData().getDiamond()), &diamondText_, "diamondshowed2");
-    PENDING("CLicensing::node", layout_.surface());
-    PENDING("CCardpack::node", layout_.surface());
+    equipPanel_ = CLicensing::node(layout_.surface());
+    cardPack_ = CCardpack::node(layout_.surface());
+    for (engine::Node* panel :
+         {static_cast<engine::Node*>(equipPanel_), static_cast<engine::Node*>(cardPack_)})
+        layout_.surface()->addChild(panel);
     layout_.hide("yueka");
 }
 
@@ -224,12 +233,21 @@ void CDivine::openSoulShop() {
     showNetWait();
 }
 
+std::vector<CCardAtt> CDivine::getPackCardInfo() const {
+    return cardPack_ ? cardPack_->getPackCardInfo() : std::vector<CCardAtt>();
+}
+
+void CDivine::setSwallowState(bool on) {
+    if (cardPack_)
+        cardPack_->setSwallowState(on);
+}
+
 void CDivine::itemAction(const std::string& action) {
     if (action == "confirm")
         return closeSchedule();
     if (action == "QuickenConfirm") {
         if (speedUpDialog_)
-            PENDING("CQuickenUpgradeUI::setClosedEvent");
+            speedUpDialog_->setClosedEvent();
         return SendHandler::quickenUpgarde(clickCard_.id);
     }
     if (action == "onesupper")
@@ -242,9 +260,9 @@ void CDivine::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment*
     if (!target || !dragged || target->getAcceptDragDropTag() == dragged->getDragDropTag())
         return;
     if (target->getAcceptDragDropTag() == kEquippedDrag)
-        PENDING("CCardpack::dragDrop", target, dragged);
+        cardPack_->dragDrop(target, dragged);
     else if (target->getAcceptDragDropTag() == kPackDrag)
-        PENDING("CLicensing::doDrag", target, dragged);
+        equipPanel_->doDrag(target, dragged);
 }
 
 void CDivine::setShiLi(uint32_t value) {
@@ -284,7 +302,8 @@ void CDivine::updateUpLevelItem(unsigned int strength, unsigned int soulSpent) {
 
 void CDivine::updateSoulItem(CCardAtt card, unsigned int fragments) {
     rewriteGold();
-    PENDING("CCardpack::addCardInfo", card, false, card.slot);
+    if (cardPack_)
+        cardPack_->addCardInfo(card, false, card.slot);
     createAnimation(card.slot, card.colour, int(card.animId), kShopZ);
     drawQueue_.push_back(card);
     fragmentCount_ = fragments;
@@ -295,12 +314,12 @@ void CDivine::closeSchedule() {
     unschedule(&CDivine::remainderTimeUpdate);
     countdownRunning_ = false;
     if (speedUpDialog_)
-        PENDING("CQuickenUpgradeUI::setClosedEvent");
+        speedUpDialog_->setClosedEvent();
 }
 
 void CDivine::closeInfoBox() {
     if (infoBox_)
-        PENDING("CCardMegBox::setClosedEvent");
+        infoBox_->setClosedEvent();
 }
 
 void CDivine::closeConsumeBox() {

@@ -4,7 +4,9 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/card/CSwallowUI.h"
+#include "Classes/card/CardIcon.h"
 #include "Classes/card/divine/CDivine.h"
+#include "Classes/card/pack/CCardpack.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Pending.h"
@@ -18,15 +20,12 @@ namespace {
 
 constexpr TextId kSoulGained{TextFile::Warning, 569};
 constexpr TextId kFragmentsGained{TextFile::Warning, 570};
-constexpr char kIconScene[] = "uieffect/ninghun/{0%s}/output/scene.xml";
 constexpr char kSoulPicture[] = "txtimg/hn.png";
 constexpr char kFragmentPicture[] = "txtimg/xhsp.png";
 constexpr char kContainer[] = "totalcontainers";
 constexpr char kPackArea[] = "uilistbaseitem";
 constexpr char kFrame[] = "kuang2";
 constexpr char kFilterStart[] = "8";
-constexpr float kIconFrame = 0.05f;
-constexpr float kIconLevel = 100;
 constexpr float kFlight = 0.5f;
 constexpr float kRise = 1.5f;
 constexpr float kRiseHeight = 100;
@@ -54,12 +53,7 @@ engine::LabelTTF* gainLabel(const std::string& words) {
 } // namespace
 
 void CDivine::createIconAnimation(char colour, int animId, SpriteExt1** out) {
-    const std::string folder = qv::stringFormat("{0%06d}", int(static_cast<unsigned char>(colour)));
-    const std::string name = qv::stringFormat("{0%06d}", animId);
-    SpriteExt1* icon = SpriteExt1::spriteWithNULL(nullptr);
-    icon->loadAnimation(qv::stringFormat(kIconScene, folder), name, false, kIconLevel);
-    icon->schedule(&SpriteExt1::updateFrame, kIconFrame);
-    *out = icon;
+    *out = cardIconAnimation(static_cast<unsigned char>(colour), uint32_t(animId));
 }
 
 engine::Point CDivine::canvasCentre(const std::string& name) const {
@@ -139,7 +133,8 @@ void CDivine::AnimaUpdate(float) {
 void CDivine::cardSingleMoveToCallBack(engine::Node* icon, int slot) {
     --flyingCount_;
     icon->removeFromParent();
-    PENDING("CCardpack::setSwallowVisible", slot, true);
+    if (cardPack_)
+        cardPack_->setSwallowVisible(slot, true);
 }
 
 void CDivine::anniFragCallBack() {

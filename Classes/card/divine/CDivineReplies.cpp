@@ -1,14 +1,22 @@
 // The card replies that the divination screen answers for itself and for its panels.
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/card/CCardMegBox.h"
+#include "Classes/card/CSwallowUI.h"
 #include "Classes/card/CardMessages.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
+#include "Classes/card/pack/CCardpack.h"
+#include "Classes/card/pack/CLicensing.h"
+#include "Classes/card/shop/SoulShop.h"
+#include "Classes/card/swallow/CQuickenUpgradeUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
 #include "engine/base/Pending.h"
@@ -46,7 +54,7 @@ void CDivine::onDraw(NetPackage& package) {
     const auto drawn = int(reply.cards.size());
     for (int i = 0; i < drawn; ++i) {
         const CCardAtt& card = reply.cards[size_t(i)];
-        PENDING("CCardpack::addCardInfo", card, false, card.slot);
+        cardPack_->addCardInfo(card, false, card.slot);
         createAnimation(card.slot, card.colour, int(card.animId), drawn - i);
         drawQueue_.push_back(card);
     }
@@ -80,11 +88,11 @@ void CDivine::onState(NetPackage& package) {
         return;
     createMoney(state.goldPrice, &goldPriceText_, "goldshowed");
     for (const CCardAtt& card : state.equippedCards)
-        PENDING("CLicensing::addBloodsoul", card);
+        equipPanel_->addBloodsoul(card);
     packCapacity_ = int16_t(state.packCapacity);
-    PENDING("CCardpack::setPackMax", packCapacity_);
+    cardPack_->setPackMax(packCapacity_);
     for (const CCardAtt& card : state.packCards)
-        PENDING("CCardpack::addCardInfo", card, true, card.slot);
+        cardPack_->addCardInfo(card, true, card.slot);
     setShiLi(state.strength);
     discountPrice_ = state.diamondPrice;
     createMoney(state.diamondPrice, &diamondPriceText_, "diamondshowed");
@@ -113,10 +121,10 @@ void CDivine::onEquip(NetPackage& package) {
         return;
     if (reply.kind == CardEquipResponse::PutOn) {
         closeInfoBox();
-        PENDING("CCardpack::sellSingleCard", reply.cardId, false);
+        cardPack_->sellSingleCard(reply.cardId, false);
         freeSlots_ += 1;
     } else if (reply.kind == CardEquipResponse::TakenOff) {
-        PENDING("CLicensing::deleteBloodsoul", reply.cardId);
+        equipPanel_->deleteBloodsoul(reply.cardId);
         freeSlots_ -= 1;
     }
     createExpAction(reply.kind, reply.text);
@@ -131,9 +139,9 @@ void CDivine::onEquippedPush(NetPackage& package) {
     if (package.truncated())
         return;
     if (push.kind == CardPushResponse::Changed)
-        PENDING("CLicensing::updateBloodsoul", push.card);
+        equipPanel_->updateBloodsoul(push.card);
     else if (push.kind == CardPushResponse::Added)
-        PENDING("CLicensing::addBloodsoul", push.card);
+        equipPanel_->addBloodsoul(push.card);
 }
 
 void CDivine::onPackPush(NetPackage& package) {
@@ -144,9 +152,9 @@ void CDivine::onPackPush(NetPackage& package) {
     if (package.truncated())
         return;
     if (push.kind == CardPushResponse::Changed)
-        PENDING("CCardpack::reorderPackBloodsou", push.card);
+        cardPack_->reorderPackBloodsou(push.card);
     else if (push.kind == CardPushResponse::Added)
-        PENDING("CCardpack::addCardInfo", push.card, true, push.card.slot);
+        cardPack_->addCardInfo(push.card, true, push.card.slot);
 }
 
 void CDivine::onSale(NetPackage& package) {
@@ -171,10 +179,11 @@ void CDivine::onDetail(NetPackage& package) {
     clickCard_.detail = reply.detail;
     if (curState_ == Swallowing) {
         if (swallowPanel_)
-            PENDING("CSwallowUI::reorderBloodAtt", clickCard_, false);
+            swallowPanel_->reorderBloodAtt(clickCard_, false);
         return;
     }
-    PENDING("CCardMegBox::node", clickCard_, 90, soulPoints_, static_cast<CUpLevelListener*>(this));
+    infoBox_ = CCardMegBox::node(clickCard_, CCardMegBox::kCardBox, soulPoints_, this);
+    openScreenAbove(*this, infoBox_);
 }
 
 void CDivine::onSwallowList(NetPackage& package) {
@@ -183,12 +192,12 @@ void CDivine::onSwallowList(NetPackage& package) {
         return;
     SwallowListResponse list(true);
     list.read(package);
-    if (package.truncated())
+    // The panel feeds the tapped card: a list for any other card has nothing to open.
+    if (package.truncated() || list.targetId == 0 || list.targetId != clickCard_.id)
         return;
     curState_ = Swallowing;
-    PENDING("CCardpack::setSwallowState", true);
-    PENDING("CSwallowUI::node", clickCard_, list.flag);
-    PENDING("CSwallowUI::drawBloodMask", list.targetId, list.foodIds);
+    cardPack_->setSwallowState(true);
+    openSwallowPanel(list);
 }
 
 void CDivine::onSwallowResult(NetPackage& package) {
@@ -205,11 +214,12 @@ void CDivine::onSwallowResult(NetPackage& package) {
     uint32_t fragments = 0;
     for (const SwallowResultResponse::Eaten& eaten : result.eaten) {
         if (result.eaten.size() == 1) {
-            const auto slot = QUERY_PENDING("CCardpack::getPackCardInfo", std::optional<int16_t>{});
-            if (slot)
-                start = canvasCentre(qv::stringFormat("{0%d}", *slot + 1));
+            const std::vector<CCardAtt> cards = cardPack_->getPackCardInfo();
+            const auto found = std::ranges::find(cards, eaten.cardId, &CCardAtt::id);
+            if (found != cards.end())
+                start = canvasCentre(qv::stringFormat("{0%d}", found->slot + 1));
         }
-        PENDING("CCardpack::sellSingleCard", eaten.cardId, false);
+        cardPack_->sellSingleCard(eaten.cardId, false);
         soul += eaten.soul;
         fragments += eaten.fragments;
     }
@@ -231,9 +241,9 @@ void CDivine::onPack(NetPackage& package) {
     pack.read(package);
     if (package.truncated() || pack.cards.size() > size_t(std::max<int16_t>(packCapacity_, 0)))
         return;
-    PENDING("CCardpack::clearPack");
+    cardPack_->clearPack();
     for (const CCardAtt& card : pack.cards)
-        PENDING("CCardpack::updatePack", card);
+        cardPack_->updatePack(card);
 }
 
 void CDivine::onLock(NetPackage& package) {
@@ -244,7 +254,7 @@ void CDivine::onLock(NetPackage& package) {
     lock.read(package);
     if (package.truncated())
         return;
-    PENDING("CCardpack::deleteLockIcon", lock.cardId, lock.lockState);
+    cardPack_->deleteLockIcon(lock.cardId, char(lock.lockState));
 }
 
 void CDivine::onAutoQuote(NetPackage& package) {
@@ -258,7 +268,7 @@ void CDivine::onAutoQuote(NetPackage& package) {
     remainingSeconds_ = int(quote.seconds);
     const std::string words =
         text(kAutoUpgradeQuote, quote.cost, UtilExt::secondToString(int(quote.seconds), TimeUnit::Seconds));
-    PENDING("CSwallowUI::createPopupUI", words);
+    swallowPanel_->createPopupUI(words);
 }
 
 void CDivine::onAutoStarted(NetPackage& package) {
@@ -285,10 +295,14 @@ void CDivine::onAutoStatus(NetPackage& package) {
         return;
     }
     remainingSeconds_ = int(status.seconds);
-    if (!speedUpDialog_)
-        PENDING("CQuickenUpgradeUI::node");
-    PENDING("CQuickenUpgradeUI::setDrawContent", status.seconds, status.exp, status.coin, status.remain,
-            status.text);
+    if (!speedUpDialog_) {
+        speedUpDialog_ = CQuickenUpgradeUI::node();
+        openScreenAbove(*this, speedUpDialog_);
+    }
+    if (speedUpDialog_) {
+        speedUpDialog_->setDrawContent(status.seconds, status.exp, status.coin, status.remain, status.text);
+        speedUpDialog_->drawData();
+    }
     if (!countdownRunning_) {
         schedule(&CDivine::remainderTimeUpdate, kCountdownTick);
         countdownRunning_ = true;
@@ -309,8 +323,7 @@ void CDivine::onSoulShop(NetPackage& package) {
     offer->read(package);
     if (package.truncated())
         return;
-    PENDING("SoulShop::create", offer.get(), fragmentCount_, soulPoints_,
-            static_cast<CSoulShopListener*>(this));
+    openScreenAbove(*this, SoulShop::create(std::move(offer), fragmentCount_, soulPoints_, this));
 }
 
 void CDivine::remainderTimeUpdate(float) {
@@ -319,13 +332,26 @@ void CDivine::remainderTimeUpdate(float) {
         SendHandler::getAutoSwallowExp(clickCard_.id);
         return closeSchedule();
     }
-    if (speedUpDialog_)
-        PENDING("CQuickenUpgradeUI::setRemainTime", remainingSeconds_);
+    if (speedUpDialog_) {
+        speedUpDialog_->setRemainTime(remainingSeconds_);
+        speedUpDialog_->drawData();
+    }
 }
 
 void CDivine::closeSwallowPanel() {
     if (swallowPanel_)
-        PENDING("CSwallowUI::setClosedEvent");
+        swallowPanel_->setClosedEvent();
+}
+
+void CDivine::openSwallowPanel(const SwallowListResponse& list) {
+    CSwallowUI* panel = CSwallowUI::node(clickCard_, list.flag);
+    MenuManage* stack = getControllerMenuManage();
+    if (!panel || !stack)
+        return;
+    swallowPanel_ = panel;
+    // In place of a box above the screen; above the screen itself, which handles the panel's replies.
+    stack->setMenuController(panel, getLastChild() != this);
+    panel->drawBloodMask(list.targetId, list.foodIds);
 }
 
 } // namespace quivane

@@ -4,7 +4,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/card/CardIcon.h"
-#include "Classes/card/CardPanelHost.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CardCells.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
@@ -71,7 +71,7 @@ void CCardpack::createIamge(CCardAtt card, bool visible, int slot) {
     engine::Node* canvas = slotCanvas(slot);
     if (!canvas)
         return;
-    if (divineMode() == CardPanelHost::kSwallowing)
+    if (divineMode() == CDivine::Swallowing)
         canvas->removeChildByTag(card.slot + cardtag::kPicture);
     card.slot = int16_t(slot);
     ItemShow* cell = makeCardCell(card, canvas->getContentSize(), this);
@@ -80,7 +80,7 @@ void CCardpack::createIamge(CCardAtt card, bool visible, int slot) {
     placeCardCell(*canvas, *cell, slot);
     if (card.detail.hasAttributes)
         cell->setEnableDragDrop(true, kPackDragTag);
-    if (CardPanelHost* host = CardPanelHost::divine())
+    if (CDivine* host = CDivine::getDivine())
         host->showAutoSwallowIcon(card);
 }
 
@@ -210,9 +210,9 @@ void CCardpack::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
 }
 
 void CCardpack::onCardTapped(ui::UIComponent* source, int slot) {
-    CardPanelHost* host = CardPanelHost::divine();
+    CDivine* host = CDivine::getDivine();
     if (host)
-        host->setIsPackOrEqu(CardPanelHost::kFromPack);
+        host->setIsPackOrEqu(kOpenedFromPack);
     auto found = std::ranges::find(cards_, int16_t(slot), &CCardAtt::slot);
     if (found != cards_.end()) {
         clicked_ = *found;
@@ -227,9 +227,9 @@ void CCardpack::onCardTapped(ui::UIComponent* source, int slot) {
         PENDING("NewPlayerHelper::touchingOk", source);
     }
     switch (divineMode()) {
-    case CardPanelHost::kSelling:
+    case CDivine::Selling:
         return;
-    case CardPanelHost::kSwallowing:
+    case CDivine::Swallowing:
         SendHandler::BolldsoulSwalloObj(swallowTarget_, 0);
         return;
     default:
@@ -251,8 +251,8 @@ void CCardpack::dragDrop(qv::UICompoment* target, qv::UICompoment* dragged) {
         cards_, [slot](const CCardAtt& card) { return card.slot == slot && card.detail.hasAttributes; });
     if (found == cards_.end())
         return;
-    if (CardPanelHost* host = CardPanelHost::divine())
-        host->setCurstate(CardPanelHost::kEquipping);
+    if (CDivine* host = CDivine::getDivine())
+        host->setCurstate(CDivine::Equipping);
     SendHandler::AdornEqu(1, found->id);
 }
 
@@ -283,8 +283,8 @@ void CCardpack::initAllBloodsouId() {
         canvas->removeChildByTag(card.slot + cardtag::kCell);
         createIamge(card, true, card.slot);
     }
-    if (CardPanelHost* host = CardPanelHost::divine())
-        host->setCurstate(CardPanelHost::kIdle);
+    if (CDivine* host = CDivine::getDivine())
+        host->setCurstate(CDivine::Idle);
     swallowing_ = false;
     rebuilt_ = true;
 }

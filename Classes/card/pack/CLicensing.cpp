@@ -4,7 +4,8 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
-#include "Classes/card/CardPanelHost.h"
+#include "Classes/card/CSwallowUI.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CardCells.h"
 #include "Classes/item/ItemShow.h"
@@ -98,7 +99,7 @@ void CLicensing::addBloodsoulSprite(CCardAtt card) {
     placeCardCell(*canvas, *cell, card.slot);
     if (card.detail.hasAttributes)
         cell->setEnableDragDrop(true, kEquippedDragTag);
-    if (CardPanelHost* host = CardPanelHost::divine())
+    if (CDivine* host = CDivine::getDivine())
         host->showAutoSwallowIcon(card);
 }
 
@@ -124,21 +125,20 @@ void CLicensing::updateBloodsoul(CCardAtt card) {
     found->lockState = card.lockState;
     found->equipped = card.equipped;
     CCardpack::reorderNumberIcon(cardPictureOn(slotCanvas(found->slot), found->slot), card.level);
-    const CardPanelHost* host = CardPanelHost::divine();
-    if (host && host->getSwllow() && host->getCurstate() != CardPanelHost::kAutoUpgrading)
-        PENDING("CSwallowUI::reorderBloodAtt", card, true);
+    const CDivine* host = CDivine::getDivine();
+    if (host && host->getSwllow() && host->getCurstate() != CDivine::AutoUpgrading)
+        host->getSwllow()->reorderBloodAtt(card, true);
 }
 
 // Touches.
 
 void CLicensing::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    CardPanelHost* host = CardPanelHost::divine();
+    CDivine* host = CDivine::getDivine();
     const CCardpack* pack = host ? host->getCardPack() : nullptr;
-    if (!event || (pack && pack->getSwallowState()) || divineMode() == CardPanelHost::kSelling ||
-        cardsInFlight())
+    if (!event || (pack && pack->getSwallowState()) || divineMode() == CDivine::Selling || cardsInFlight())
         return;
     if (host)
-        host->setIsPackOrEqu(CardPanelHost::kFromEquipped);
+        host->setIsPackOrEqu(kOpenedFromEquipped);
     if (event->name() != kCardCellAction)
         return;
     const auto slot = int16_t(event->data());
@@ -163,8 +163,8 @@ void CLicensing::doDrag(qv::UICompoment*, qv::UICompoment* dragged) {
     auto found = std::ranges::find(cards_, int16_t(slot), &CCardAtt::slot);
     if (found == cards_.end())
         return;
-    if (CardPanelHost* host = CardPanelHost::divine())
-        host->setCurstate(CardPanelHost::kTakingOff);
+    if (CDivine* host = CDivine::getDivine())
+        host->setCurstate(CDivine::TakingOff);
     SendHandler::AdornEqu(2, found->id);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/card/CCardAtt.h"
 #include "Classes/card/CardIcon.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/SpriteExt1.h"
@@ -13,6 +14,16 @@ namespace {
 constexpr float kNameBelowLevel = 37;
 
 } // namespace
+
+int divineMode() {
+    const CDivine* screen = CDivine::getDivine();
+    return screen ? screen->getCurstate() : CDivine::Idle;
+}
+
+bool cardsInFlight() {
+    const CDivine* screen = CDivine::getDivine();
+    return screen && screen->getActionCount() != 0;
+}
 
 ItemShow* makeCardCell(const CCardAtt& card, engine::Size size, ui::ActionListener* listener) {
     const int slot = card.slot;

@@ -44,6 +44,16 @@ constexpr char kShutOffPicture[] = "ui_edit/res/big_picture/a53.png";
 /// The action that a tapped card cell reports, with its slot as the data.
 constexpr char kCardCellAction[] = "item";
 
+/// Where the divination screen's last opened card came from.
+constexpr char kNoCardOpened = 0;
+constexpr char kOpenedFromPack = 1;
+constexpr char kOpenedFromEquipped = 2;
+
+/// The divination screen's mode, idle without the screen.
+int divineMode();
+/// Whether cards are flying into the pack.
+bool cardsInFlight();
+
 /// A card cell for a canvas of `size`, reporting taps to `listener`, not yet on the canvas.
 ItemShow* makeCardCell(const CCardAtt& card, engine::Size size, ui::ActionListener* listener);
 /// Puts the cell onto the canvas under the card's cell tag, its children untouchable.

@@ -330,7 +330,9 @@ void SoulShop::onCardDetail(NetPackage& package) {
     }
     detail.id = card.id;
     shownCard_ = card;
-    openScreenAbove(*this, CCardMegBox::node(shownCard_, CCardMegBox::kSoulShopBox, soulPoints_, nullptr));
+    if (CCardMegBox* box = CCardMegBox::node(shownCard_, CCardMegBox::kSoulShopBox, soulPoints_, nullptr)) {
+        openScreenAbove(*this, box);
+    }
 }
 
 void SoulShop::onBought(NetPackage& package) {
@@ -338,11 +340,12 @@ void SoulShop::onBought(NetPackage& package) {
         return showRefusal(package);
     CCardAtt card;
     readCardHead(package, card);
-    if (package.truncated() || !selected_)
+    if (package.truncated())
         return;
     card.detail.hasAttributes = true;
-    const uint32_t fragmentPrice = selected_->fragmentPrice;
-    const uint32_t goldPrice = selected_->goldPrice;
+    // Without a chosen card there is no price to charge; the card still comes.
+    const uint32_t fragmentPrice = selected_ ? selected_->fragmentPrice : 0;
+    const uint32_t goldPrice = selected_ ? selected_->goldPrice : 0;
     fragments_ = lessBy(fragments_, fragmentPrice);
     gold_ = lessBy(gold_, goldPrice);
     setMoney(goldView_, gold_);

@@ -4,6 +4,7 @@
 // with no colours).
 
 #include "sample/server/modules/DivineCards.h"
+#include "sample/server/modules/DivineSwallow.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Mall.h"
@@ -24,8 +25,6 @@ constexpr uint16_t kSwallow = 0x610E;
 constexpr uint16_t kSwallowed = 0x610F;
 constexpr uint16_t kPack = 0x6110;
 constexpr uint16_t kPackReply = 0x6111;
-constexpr uint16_t kShop = 0x6121;
-constexpr uint16_t kShopReply = 0x6122;
 constexpr uint16_t kMoneyChanged = 0x350C;
 constexpr uint8_t kGoldPurse = 4;
 
@@ -177,7 +176,6 @@ template <typename Picks> void dissolve(Realm& realm, Picks eaten, uint8_t bits,
 }
 
 void swallow(Realm& realm, Request& request) {
-    DivineCardStore& store = divineCards(realm);
     const uint64_t id = request.u64();
     const uint8_t bits = request.u8();
     if (id == 0) {
@@ -190,34 +188,10 @@ void swallow(Realm& realm, Request& request) {
             bits, true);
     }
     // The swallow panel's requests are answered with its own module.
-    if (id == store.swallowTarget || bits != 0)
+    if (answerSwallow(realm, id, bits) || bits != 0)
         return;
     dissolve(
         realm, [id](const BloodCard& card) { return card.id == id && card.lockState == 0; }, 0, false);
-}
-
-void shop(Realm& realm, Request&) {
-    struct Offer {
-        uint32_t nameId;
-        uint8_t colour;
-        const char* name;
-        uint32_t icon, gold, fragments;
-    };
-    static constexpr Offer kOffers[] = {{1, 2, "Ember", 1, 3000, 10},
-                                        {3, 3, "Gale", 2, 6000, 25},
-                                        {5, 4, "Tide", 3, 12000, 60},
-                                        {7, 5, "Dawn", 1, 30000, 150}};
-    Packet reply(kShopReply);
-    reply.u16(std::size(kOffers));
-    for (const Offer& offer : kOffers)
-        reply.u32(offer.nameId)
-            .u8(offer.colour)
-            .string(offer.name)
-            .u32(0)
-            .u32(offer.icon)
-            .u32(offer.gold)
-            .u32(offer.fragments);
-    realm.send(reply);
 }
 
 const Module kDivineCards([](Routes& routes) {
@@ -226,7 +200,6 @@ const Module kDivineCards([](Routes& routes) {
     routes.on(kPack, packList);
     routes.on(kSell, sell);
     routes.on(kSwallow, swallow);
-    routes.on(kShop, shop);
 });
 
 } // namespace

@@ -42,6 +42,7 @@ def build(content):
         content.ui_picture(f"{PICTURES}/{name}.png", art.caption(words, 15, art.MIST))
     content.ui_picture(f"{PICTURES}/hunneng.png", art.icon("S", art.PURPLE, 22, round_=True))
     content.ui_picture("big_picture/xh4.png", art.icon("✕", art.STEEL, 28, round_=True))
+    # Over a cell that cannot be chosen now, and on a free slot while a card swallows others.
     content.ui_picture("big_picture/a53.png", art.gradient(64, 64, art.rgba(art.NIGHT, 0.8), art.rgba(art.NIGHT, 0.8)))
     # White, so that the code can tint them in the card's colour.
     content.file("fonts/zi/number/num.png", art.digits(16, 23, art.WHITE))

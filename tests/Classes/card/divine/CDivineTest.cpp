@@ -181,6 +181,9 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndARefusalAsksForThePackAgain) {
     CDivine& divine = open();
     CCardAtt card;
     card.id = 0x5101;
+    card.nameId = 2;
+    card.colour = 2;
+    card.level = 3;
     card.progress = 30;
     card.detail.levelUpCost = 120;
     openScreen(CCardRECIBox::node(card));

@@ -6,12 +6,14 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/card/CardMessages.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/pack/CCardpack.h"
 #include "Classes/net/NetPackage.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
-#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 
 namespace test {
 namespace {
@@ -203,11 +205,60 @@ TEST_F(SoulShopTest, ACardWithoutAGoldPriceFloatsOnlyTheFragmentsAndARefusalChar
     EXPECT_EQ(shop->goldBalance(), 1000u);
 }
 
-TEST_F(SoulShopTest, ABoughtCardThatComesWithNoCardChosenChargesNothing) {
+TEST_F(SoulShopTest, ABoughtCardThatComesWithNoCardChosenChargesNothingButStillComes) {
     openShop(offer(2), 50);
     push(Packet(0x6126).u64(5004).u16(4).u32(9).string("Card 2").u8(3).u32(0).u32(1).u8(1).u32(0).u8(0));
     EXPECT_EQ(shop->fragmentBalance(), 50u);
-    EXPECT_TRUE(listener.told.empty());
+    ASSERT_EQ(listener.told.size(), 1u) << "the card still comes";
+    EXPECT_EQ(listener.told[0].second, 50u);
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+class SoulShopFromDivination : public InGame {
+protected:
+    void openDivination() {
+        if (!isShown("1"))
+            tap("nk2");
+        ASSERT_TRUE(runUntil([this] { return isShown("1"); }, 2));
+        tap("1");
+        ASSERT_TRUE(runUntil([this] { return isShown("xuehun"); }, 2));
+        tap("xuehun");
+        waitForReplies();
+        ASSERT_TRUE(runUntil([this] { return CDivine::getDivine() && isShown("but6") && !netWaitShown(); }));
+    }
+};
+
+TEST_F(SoulShopFromDivination, PagesThroughTheCardsAndABoughtCardFliesIntoThePack) {
+    openDivination();
+    CDivine& divine = *CDivine::getDivine();
+    const size_t packCards = divine.getCardPack()->getPackCardInfo().size();
+    const uint32_t fragments = divine.getFragmentCount();
+    const int32_t gold = userData().getMoney();
+    tap("but4");
+    waitForReplies();
+    SoulShop* shop = findNode<SoulShop>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->pageCount(), 3u) << "thirteen cards";
+    saveScreenshot("soul_shop_from_divination");
+
+    tap(*LayoutView(shop->getSurface()).inside("1").get("buy1"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_LT(userData().getMoney(), gold);
+    EXPECT_LT(shop->fragmentBalance(), fragments);
+    EXPECT_EQ(divine.getFragmentCount(), shop->fragmentBalance());
+    EXPECT_EQ(divine.getCardPack()->getPackCardInfo().size(), packCards + 1);
+    saveScreenshot("soul_shop_bought");
+
+    tap("close");
+    runFor(1.5);
+    EXPECT_EQ(divine.getActionCount(), 0) << "the card has flown in";
 }
 
 } // namespace

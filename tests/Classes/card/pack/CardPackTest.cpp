@@ -1,0 +1,256 @@
+// The card pack and the equipped cards of the divination screen as they are played, against the stand-in's
+// cards: their cells and marks, the slots that the role's level opens, a tap that opens a card's info box,
+// and equipping and taking off by dragging.
+
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/card/CCardMegBox.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/pack/CCardpack.h"
+#include "Classes/card/pack/CLicensing.h"
+#include "Classes/card/pack/CardCells.h"
+#include "Classes/item/ItemShow.h"
+#include "engine/text/LabelAtlas.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr uint16_t kState = 0x6102;
+constexpr uint16_t kEquip = 0x6104;
+constexpr uint16_t kDetail = 0x610A;
+constexpr uint16_t kSwallow = 0x610E;
+constexpr uint16_t kAutoState = 0x6119;
+
+Packet writeCard(Packet packet, const CCardAtt& card) {
+    packet.u64(card.id).u16(uint16_t(card.slot)).u32(card.nameId).string(card.label).u8(card.colour);
+    return packet.u32(card.carriedValue)
+        .u32(card.animId)
+        .u8(card.level)
+        .u32(card.progress)
+        .u8(card.lockState);
+}
+
+class CardPack : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 42; }
+
+    CDivine& openDivination() {
+        if (!isShown("1"))
+            tap("nk2");
+        EXPECT_TRUE(runUntil([this] { return isShown("1"); }, 2));
+        tap("1");
+        EXPECT_TRUE(runUntil([this] { return isShown("xuehun"); }, 2));
+        tap("xuehun");
+        EXPECT_TRUE(server.next(kState).type);
+        waitForReplies();
+        EXPECT_TRUE(runUntil([this] { return CDivine::getDivine() && isShown("but6") && !netWaitShown(); }));
+        return *CDivine::getDivine();
+    }
+    LayoutView view() const { return LayoutView(CDivine::getDivine()->getSurface()); }
+    CCardpack& pack() const { return *CDivine::getDivine()->getCardPack(); }
+    CLicensing& equipped() const { return *CDivine::getDivine()->getLicensing(); }
+    ItemShow* packCell(int slot) const { return cardCellOn(view().find(std::to_string(slot + 1)), slot); }
+    ItemShow* equippedCell(int slot) const {
+        return cardCellOn(view().find("itemshow" + std::to_string(slot + 1)), slot);
+    }
+    /// The words on a slot's cover.
+    std::string coverOf(int slot) const {
+        for (engine::Node* child : view().get("itemshow" + std::to_string(slot + 7))->getChildren())
+            if (auto* words = dynamic_cast<TextShow*>(child))
+                return words->displayedText();
+        return {};
+    }
+};
+
+TEST_F(CardPack, ShowsThePackAndTheEquippedCardsWithTheSlotsTheLevelOpens) {
+    openDivination();
+    const std::vector<CCardAtt> cards = pack().getPackCardInfo();
+    ASSERT_EQ(cards.size(), 6u);
+    for (const CCardAtt& card : cards) {
+        ItemShow* cell = packCell(card.slot);
+        ASSERT_TRUE(cell) << card.slot;
+        EXPECT_TRUE(cell->isVisible());
+        engine::Node* picture = cell->getChildByTag(card.slot + cardtag::kPicture);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->getChildByTag(cardtag::kIcon));
+        EXPECT_EQ(picture->getChildByTag(card.slot + cardtag::kLock) != nullptr, card.lockState == 1);
+        EXPECT_FALSE(cell->isEnableChildren());
+    }
+    EXPECT_EQ(equipped().getEquCardInfo().size(), 2u);
+    EXPECT_TRUE(equippedCell(0) && equippedCell(1));
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_FALSE(view().isVisible("itemshow" + std::to_string(slot + 7))) << "open at 42: " << slot;
+    EXPECT_EQ(coverOf(3), "LV.49\n");
+    EXPECT_EQ(coverOf(5), "LV.65\n");
+    saveScreenshot("card_pack");
+}
+
+TEST_F(CardPack, ATappedCardOpensItsInfoBoxWhichLevelsItUpAndLocksIt) {
+    CDivine& divine = openDivination();
+    const CCardAtt first = pack().getPackCardInfo().front();
+    tap(*packCell(first.slot));
+    EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(first.id).body);
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return findNode<CCardMegBox>() != nullptr; }, 2));
+    EXPECT_EQ(divine.getClickCard().id, first.id);
+    EXPECT_TRUE(isShown("but0")) << "a pack card can be equipped";
+    saveScreenshot("card_pack_info_box");
+
+    const uint32_t soulPoints = divine.getSoulPoints();
+    tap("but1");
+    waitForReplies();
+    EXPECT_EQ(findNode<CCardMegBox>()->card().level, first.level + 1);
+    EXPECT_LT(divine.getSoulPoints(), soulPoints) << "the screen hears of the level-up";
+
+    tap("suoding");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(findNode<CCardMegBox>()) << "locking closes the box";
+    engine::Node* picture = packCell(first.slot)->getChildByTag(first.slot + cardtag::kPicture);
+    EXPECT_TRUE(picture->getChildByTag(first.slot + cardtag::kLock));
+    EXPECT_EQ(pack().getPackCardInfo().front().lockState, 1);
+}
+
+TEST_F(CardPack, ATapAsksNothingWhileASaleIsOpenAndFeedsTheSwallowedCardInSwallowMode) {
+    CDivine& divine = openDivination();
+    const CCardAtt first = pack().getPackCardInfo().front();
+    divine.setCurstate(CDivine::Selling);
+    tap(*packCell(first.slot));
+    runFrames(3);
+    EXPECT_FALSE(server.received(kDetail));
+    EXPECT_EQ(pack().clickedCard().id, first.id) << "the tap is still noted";
+
+    divine.setCurstate(CDivine::Swallowing);
+    pack().setEnableBloodsoul(4242, {first.id}, 1);
+    tap(*packCell(first.slot));
+    EXPECT_EQ(server.next(kSwallow).body, Packet(0).u64(4242).u8(0).body) << "the target, whichever card";
+    EXPECT_FALSE(server.received(kDetail));
+}
+
+TEST_F(CardPack, AnUpgradingCardAsksForItsUpgradeInsteadOfItsDetail) {
+    openDivination();
+    CCardAtt card = pack().getPackCardInfo()[1];
+    card.lockState = 2;
+    pack().reorderPackBloodsou(card);
+    tap(*packCell(card.slot));
+    EXPECT_EQ(server.next(kAutoState).body, Packet(0).u64(card.id).body);
+    EXPECT_FALSE(server.received(kDetail));
+}
+
+TEST_F(CardPack, ACardDraggedToTheEquippedAreaIsEquippedAndDraggedBackIsTakenOff) {
+    openDivination();
+    const CCardAtt moving = pack().getPackCardInfo()[1];
+    const engine::Point from = viewRect(*packCell(moving.slot)).centre();
+    drag(from, viewRect(*view().get("uiitemshow")).centre(), 0.6);
+    EXPECT_EQ(server.next(kEquip).body, Packet(0).u8(1).u64(moving.id).body);
+    waitForReplies();
+    runFrames(3);
+    EXPECT_FALSE(packCell(moving.slot)) << "gone from the pack";
+    ASSERT_EQ(equipped().getEquCardInfo().size(), 3u);
+    const CCardAtt worn = equipped().getEquCardInfo().back();
+    EXPECT_EQ(worn.id, moving.id);
+    ASSERT_TRUE(equippedCell(worn.slot));
+    saveScreenshot("card_pack_equipped");
+
+    drag(viewRect(*equippedCell(worn.slot)).centre(), viewRect(*view().get("uilistbaseitem")).centre(), 0.6);
+    EXPECT_EQ(server.next(kEquip).body, Packet(0).u8(2).u64(moving.id).body);
+    waitForReplies();
+    runFrames(3);
+    EXPECT_EQ(equipped().getEquCardInfo().size(), 2u);
+    EXPECT_EQ(pack().getPackCardInfo().size(), 6u) << "back in the pack";
+}
+
+TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
+    CDivine& divine = openDivination();
+    const std::vector<CCardAtt> cards = pack().getPackCardInfo();
+    pack().setSwallowState(true);
+    pack().setEnableBloodsoul(cards[0].id, {cards[1].id}, 1);
+    EXPECT_FALSE(packCell(cards[2].slot)->isEnable());
+    EXPECT_TRUE(packCell(cards[2].slot)->getIsLock());
+    EXPECT_TRUE(packCell(cards[1].slot)->isEnable());
+    pack().clickEmptyItem(true);
+    EXPECT_TRUE(view().get("15")->getChildByTag(14 + cardtag::kPlaceholder)) << "an empty slot";
+    EXPECT_FALSE(view().get("1")->getChildByTag(cardtag::kPlaceholder)) << "a slot with a card";
+
+    equipped().setMask(equipped().getEquCardInfo()[0].id);
+    EXPECT_FALSE(equippedCell(1)->isEnable());
+    EXPECT_TRUE(equippedCell(0)->isEnable());
+    EXPECT_TRUE(view().get("itemshow3")->getChildByTag(2 + cardtag::kPlaceholder)) << "open and empty";
+    EXPECT_FALSE(view().get("itemshow5")->getChildByTag(4 + cardtag::kPlaceholder)) << "still closed";
+    saveScreenshot("card_pack_swallow_marks");
+
+    bool rebuilt = false;
+    EXPECT_TRUE(pack().getFirstColorItem(rebuilt));
+    EXPECT_FALSE(rebuilt);
+    pack().initAllBloodsouId();
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+    EXPECT_FALSE(pack().getSwallowState());
+    EXPECT_TRUE(packCell(cards[2].slot)->isEnable());
+    pack().clickEmptyItem(true);
+    EXPECT_FALSE(view().get("15")->getChildByTag(14 + cardtag::kPlaceholder))
+        << "taken away with the swallow off";
+    pack().getFirstColorItem(rebuilt);
+    EXPECT_TRUE(rebuilt);
+
+    equipped().setUnMask(true);
+    EXPECT_TRUE(equippedCell(1)->isEnable());
+}
+
+TEST_F(CardPack, SellingTakesOutFreeCardsOnlyOrEveryCardOfTheLowestColour) {
+    openDivination();
+    const std::vector<CCardAtt> cards = pack().getPackCardInfo();
+    const CCardAtt& locked = cards[2];
+    ASSERT_EQ(locked.lockState, 1);
+    pack().sellSingleCard(locked.id, false);
+    EXPECT_EQ(pack().getPackCardInfo().size(), 6u) << "a locked card stays";
+    pack().sellSingleCard(cards[1].id, false);
+    EXPECT_EQ(pack().getPackCardInfo().size(), 5u);
+    EXPECT_FALSE(packCell(cards[1].slot));
+    pack().sellSingleCard(0, true);
+    for (const CCardAtt& card : pack().getPackCardInfo())
+        EXPECT_NE(card.colour, 1);
+    bool rebuilt = false;
+    EXPECT_FALSE(pack().getFirstColorItem(rebuilt)) << "slot 0 held a card of colour 1";
+}
+
+TEST_F(CardPack, AChangedEquippedCardRedrawsOnlyItsLevelAndAChangedPackCardIsDrawnAnew) {
+    openDivination();
+    CCardAtt worn = equipped().getEquCardInfo()[0];
+    worn.level = 10;
+    worn.colour = 1;
+    push(writeCard(Packet(0x6106).u8(3), worn));
+    auto* digits =
+        cardPictureOn(view().get("itemshow1"), 0)->getChildByTag<engine::LabelAtlas>(cardtag::kLevel);
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getString(), "10");
+    EXPECT_EQ(equipped().getEquCardInfo()[0].colour, 1) << "taken, though not drawn";
+
+    CCardAtt card = pack().getPackCardInfo()[0];
+    card.level = 9;
+    card.lockState = 1;
+    push(writeCard(Packet(0x6107).u8(3), card));
+    engine::Node* picture = cardPictureOn(view().get("1"), 0);
+    EXPECT_EQ(picture->getChildByTag<engine::LabelAtlas>(cardtag::kLevel)->getString(), "9");
+    EXPECT_TRUE(picture->getChildByTag(cardtag::kLock));
+}
+
+TEST_F(CardPack, TheExperienceLabelAddsUpTheGainsAndGoes) {
+    openDivination();
+    const CCardAtt worn = equipped().getEquCardInfo()[0];
+    tap(*equippedCell(worn.slot));
+    EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(worn.id).body);
+    waitForReplies();
+    equipped().initBloodExp(30);
+    equipped().initBloodExp(12);
+    equipped().countBloodExp();
+    EXPECT_TRUE(showsText("EXP+42"));
+    runFor(2);
+    EXPECT_FALSE(showsText("EXP+42"));
+}
+
+} // namespace
+} // namespace test
