@@ -121,8 +121,9 @@ bool openable(uint16_t id) {
     return id >= 1 && id <= kOpenableStones;
 }
 
+/// The value as both screens show it; each draws its own plus sign before it.
 std::string valueText(const Line& line) {
-    return "+" + std::to_string(line.value) + "%";
+    return std::to_string(line.value) + "%";
 }
 
 Packet& writeLine(Packet& packet, const Line& line) {
@@ -130,7 +131,7 @@ Packet& writeLine(Packet& packet, const Line& line) {
     return packet.u16(line.slot)
         .string(attribute.name)
         .u32(attribute.colour)
-        .string(std::to_string(line.value) + "%")
+        .string(valueText(line))
         .u16(line.lock)
         .u16(line.grade);
 }

@@ -78,7 +78,7 @@ def enhance_screen():
     for number in (1, 2, 3):
         value = canvas(f"sxszk{number}", row(label(f"tx{number}", "", 16, w=140), label(f"jh{number}", "", 16, w=22),
                                              label(f"sz{number}", "", 16, w=100), gap=4, align=0.5),
-                       w=290, h=36, skin=SHADE, visible=False)
+                       w=290, h=36, skin=SHADE, visible=False, justify=0.5)
         rows.append(row(value, canvas(f"fudukuang{number}", bar(number), w=BAR[0] + 12, h=30, visible=False,
                                       justify=0.5), gap=16, align=0.5))
     return screen(window("Enhancement", "close", column(*rows, gap=14).grow(),

@@ -11,6 +11,7 @@
 #include "Classes/soul/stone/MaterialItemShow.h"
 #include "Classes/soul/stone/SoulStoneDetailMenu.h"
 #include "Classes/soul/stone/SoulStoneEffectMenu.h"
+#include "Classes/soul/stone/SoulStoneEnhanceUI.h"
 #include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/soul/stone/SoulStoneRecords.h"
 #include "Classes/soul/stone/SoulStoneSaveMenu.h"
@@ -358,6 +359,38 @@ TEST_F(SoulStones, ClosingWithNothingRefreshedSendsNothing) {
     runFrames(2);
     EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
     EXPECT_FALSE(server.received(0x670e));
+}
+
+TEST_F(SoulStones, AStoneScreenWhoseLayoutIsMissingOpensNothingAndAsksNothing) {
+    loseFile(SoulStoneDetailMenu::kLayout);
+    loseFile(SoulStoneEffectMenu::kLayout);
+    SoulStoneMenu& page = openList();
+    server.forgetRequests();
+    tapStone(page, 1);
+    runFor(0.5);
+    EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
+    EXPECT_FALSE(server.received(0x6702));
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneEffectMenu>(), nullptr);
+    EXPECT_NE(findNode<SoulStoneMenu>(), nullptr) << "the page stays";
+}
+
+TEST_F(SoulStones, TheDetailStaysWhenTheSaveOrEnhancementLayoutIsMissing) {
+    loseFile(SoulStoneSaveMenu::kLayout);
+    loseFile(SoulStoneEnhanceUI::kLayout);
+    SoulStoneDetailMenu& detail = openStone(1);
+    tap("sx");
+    waitForReplies();
+    ASSERT_TRUE(detail.hasUnsaved());
+    tap("hc");
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneSaveMenu>(), nullptr);
+    tap("qianghua");
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneEnhanceUI>(), nullptr);
+    EXPECT_FALSE(server.received(0x6713));
+    EXPECT_EQ(findNode<SoulStoneDetailMenu>(), &detail);
 }
 
 } // namespace
