@@ -131,6 +131,22 @@ TEST_F(CardPack, ATapAsksNothingWhileASaleIsOpenAndFeedsTheSwallowedCardInSwallo
     EXPECT_FALSE(server.received(kDetail));
 }
 
+TEST_F(CardPack, WithoutTheInfoBoxsLayoutATapOpensNothingAndTheNextTapAsksAgain) {
+    CDivine& divine = openDivination();
+    loseFile("ui_xuehun1.gui.xml");
+    const CCardAtt first = pack().getPackCardInfo().front();
+    for (int round = 0; round < 2; ++round) {
+        tap(*packCell(first.slot));
+        EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(first.id).body) << round;
+        waitForReplies();
+        runFrames(2);
+        EXPECT_FALSE(findNode<CCardMegBox>());
+        EXPECT_FALSE(divine.getMessageBox());
+        EXPECT_FALSE(netWaitShown());
+    }
+    EXPECT_EQ(CDivine::getDivine(), &divine);
+}
+
 TEST_F(CardPack, AnUpgradingCardAsksForItsUpgradeInsteadOfItsDetail) {
     openDivination();
     CCardAtt card = pack().getPackCardInfo()[1];
