@@ -105,6 +105,11 @@ TEST_F(CardPack, ATappedCardOpensItsInfoBoxWhichLevelsItUpAndLocksIt) {
     waitForReplies();
     EXPECT_EQ(findNode<CCardMegBox>()->card().level, first.level + 1);
     EXPECT_LT(divine.getSoulPoints(), soulPoints) << "the screen hears of the level-up";
+    auto* level = packCell(first.slot)
+                      ->getChildByTag(first.slot + cardtag::kPicture)
+                      ->getChildByTag<engine::LabelAtlas>(cardtag::kLevel);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->getString(), std::to_string(first.level + 1)) << "and so does the card's cell";
 
     tap("suoding");
     waitForReplies();
