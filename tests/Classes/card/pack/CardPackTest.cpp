@@ -2,6 +2,7 @@
 // cards: their cells and marks, the slots that the role's level opens, a tap that opens a card's info box,
 // and equipping and taking off by dragging.
 
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/card/divine/CDivine.h"
@@ -150,6 +151,19 @@ TEST_F(CardPack, WithoutTheInfoBoxsLayoutATapOpensNothingAndTheNextTapAsksAgain)
         EXPECT_FALSE(netWaitShown());
     }
     EXPECT_EQ(CDivine::getDivine(), &divine);
+}
+
+TEST_F(CardPack, ALevelUpReplyAfterTheScreensHaveClosedReachesNobody) {
+    openDivination();
+    tap(*packCell(pack().getPackCardInfo().front().slot));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return findNode<CCardMegBox>() != nullptr; }, 2));
+    closeScreens();
+    runFrames(3);
+    EXPECT_FALSE(findNode<CCardMegBox>());
+    EXPECT_FALSE(CDivine::getDivine());
+    push(Packet(0x6120).u32(900).u32(40).u32(0).u32(300).u8(0).string(""));
+    runFrames(2);
 }
 
 TEST_F(CardPack, AnUpgradingCardAsksForItsUpgradeInsteadOfItsDetail) {
