@@ -5,10 +5,12 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CCardMegBox.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/swallow/SwallowHost.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Pending.h"
@@ -43,7 +45,9 @@ CSwallowUI::~CSwallowUI() {
     if (!divine)
         return;
     divine->setSwallowState(false);
-    divine->setCurstate(SwallowHost::kIdle);
+    // A started automatic upgrade has put the screen in its own mode already.
+    if (divine->getCurstate() == SwallowHost::kSwallowing)
+        divine->setCurstate(SwallowHost::kIdle);
     divine->setMessageBoxNULL();
     divine->setSwallowUINULL();
 }
@@ -80,8 +84,10 @@ void CSwallowUI::createPackBlood(engine::Node* canvas, const CCardAtt& card) {
     const engine::Size size = canvas->getContentSize();
     auto* picture = engine::create<engine::Node>();
     picture->setContentSize(size);
-    PENDING("CDivine::createIconAnimation, at the centre of the picture node, tagged with the colour",
-            picture, card.colour, card.animId);
+    if (engine::Node* icon = iconOf(card)) {
+        icon->setPosition(size.width / 2, size.height / 2);
+        picture->addChild(icon, 0, card.colour);
+    }
 
     ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
     cell->setItemAction(card.slot, this, kCardAction);
@@ -90,6 +96,12 @@ void CSwallowUI::createPackBlood(engine::Node* canvas, const CCardAtt& card) {
                                  card.colour, int(card.nameId), card.slot, align::kCenter);
     cell->addChild(picture, 1, card.slot + kPictureTag);
     canvas->addChild(cell, 1, card.slot);
+}
+
+engine::Node* CSwallowUI::iconOf(const CCardAtt& card) {
+    SpriteExt1* icon = nullptr;
+    CDivine::createIconAnimation(char(card.colour), int(card.animId), &icon);
+    return icon;
 }
 
 bool CSwallowUI::isSameBloodID(uint64_t id, const std::vector<uint64_t>& ids) {
@@ -198,7 +210,8 @@ void CSwallowUI::showBloodAtt() {
 
     if (Layout::Component* icon = layout_.get("skill21")) {
         icon->removeAllChildren();
-        PENDING("CDivine::createIconAnimation, at the centre of the canvas", icon, card.colour, card.animId);
+        if (engine::Node* animation = iconOf(card))
+            place(icon, animation);
     }
 }
 
@@ -291,7 +304,7 @@ void CSwallowUI::startAutoSwallow() {
     if (!divine)
         return;
     showNetWait();
-    SendHandler::AutoSwallow(divine->getClickCard().id, divine->getAutoMoney());
+    SendHandler::AutoSwallow(divine->getClickCard().id, uint32_t(std::max(divine->getAutoMoney(), 0)));
 }
 
 } // namespace quivane

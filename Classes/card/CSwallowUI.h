@@ -77,6 +77,8 @@ public:
 private:
     void createAllBlood();
     void createPackBlood(engine::Node* canvas, const CCardAtt& card);
+    /// The card's animated icon, playing; null when it is missing.
+    static engine::Node* iconOf(const CCardAtt& card);
     static bool isSameBloodID(uint64_t id, const std::vector<uint64_t>& ids);
     void addMask(engine::Node* canvas, engine::Size size);
     void showBloodAtt();

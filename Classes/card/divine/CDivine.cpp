@@ -15,6 +15,7 @@
 #include "Classes/card/divine/PopUpSoulConsume.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CLicensing.h"
+#include "Classes/card/swallow/CQuickenUpgradeUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
 #include "Classes/net/messages/shortcut.h"
@@ -72,11 +73,13 @@ CDivine* CDivine::node() {
 
 CDivine::CDivine() {
     divine = this;
+    install(this);
 }
 
 CDivine::~CDivine() {
     if (divine == this)
         divine = nullptr;
+    uninstall(this);
     SendHandler::sendMessage(Request(msg::MenuShown));
 }
 
@@ -230,12 +233,21 @@ void CDivine::openSoulShop() {
     showNetWait();
 }
 
+std::vector<CCardAtt> CDivine::getPackCardInfo() const {
+    return cardPack_ ? cardPack_->getPackCardInfo() : std::vector<CCardAtt>();
+}
+
+void CDivine::setSwallowState(bool on) {
+    if (cardPack_)
+        cardPack_->setSwallowState(on);
+}
+
 void CDivine::itemAction(const std::string& action) {
     if (action == "confirm")
         return closeSchedule();
     if (action == "QuickenConfirm") {
         if (speedUpDialog_)
-            PENDING("CQuickenUpgradeUI::setClosedEvent");
+            speedUpDialog_->setClosedEvent();
         return SendHandler::quickenUpgarde(clickCard_.id);
     }
     if (action == "onesupper")
@@ -302,7 +314,7 @@ void CDivine::closeSchedule() {
     unschedule(&CDivine::remainderTimeUpdate);
     countdownRunning_ = false;
     if (speedUpDialog_)
-        PENDING("CQuickenUpgradeUI::setClosedEvent");
+        speedUpDialog_->setClosedEvent();
 }
 
 void CDivine::closeInfoBox() {

@@ -7,6 +7,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/CCardAtt.h"
+#include "Classes/card/swallow/SwallowHost.h"
 #include "engine/base/Geometry.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
@@ -27,6 +28,7 @@ class CCardpack;
 class CLicensing;
 class CQuickenUpgradeUI;
 class CSwallowUI;
+class SwallowListResponse;
 class PopUpSoulConsume;
 class SpriteExt1;
 class TextShow;
@@ -34,6 +36,7 @@ class TextShow;
 class CDivine final : public Screen,
                       public CUpLevelListener,
                       public CSoulShopListener,
+                      public SwallowHost,
                       private ui::UECompTouchListener {
 public:
     static constexpr char kLayout[] = "xuehun/ui_xuehun.gui.xml";
@@ -72,20 +75,23 @@ public:
     void setSwallowUI(CSwallowUI* panel) { swallowPanel_ = panel; }
     void setMessageBox(CCardMegBox* box) { infoBox_ = box; }
     void setQuickUpgrade(CQuickenUpgradeUI* dialog) { speedUpDialog_ = dialog; }
-    void setSwallowUINULL() { swallowPanel_ = nullptr; }
-    void setMessageBoxNULL() { infoBox_ = nullptr; }
+    void setSwallowUINULL() override { swallowPanel_ = nullptr; }
+    void setMessageBoxNULL() override { infoBox_ = nullptr; }
     void setConsumeBoxNULL() { consumeBox_ = nullptr; }
-    void setQuickUpgradeNULL() { speedUpDialog_ = nullptr; }
+    void setQuickUpgradeNULL() override { speedUpDialog_ = nullptr; }
 
-    CCardAtt getClickCard() const { return clickCard_; }
+    CCardAtt getClickCard() const override { return clickCard_; }
     void setClickCard(CCardAtt& card) { clickCard_ = card; }
-    int getCurstate() const { return curState_; }
-    void setCurstate(int state) { curState_ = state; }
+    int getCurstate() const override { return curState_; }
+    void setCurstate(int state) override { curState_ = state; }
     /// Cards still flying into the pack.
     int getActionCount() const { return flyingCount_; }
-    int GetPackSize() const { return packCapacity_; }
-    int getAutoMoney() const { return autoMoney_; }
-    void setAutoMoney(int amount) { autoMoney_ = amount; }
+    int GetPackSize() const override { return packCapacity_; }
+    int getAutoMoney() const override { return autoMoney_; }
+    void setAutoMoney(int amount) override { autoMoney_ = amount; }
+    std::vector<CCardAtt> getPackCardInfo() const override;
+    void setSwallowState(bool on) override;
+    void quickenConfirmed() override { itemAction("QuickenConfirm"); }
     void setIsPackOrEqu(char where) { packOrEquip_ = where; }
     char getIsPackOrEqu() const { return packOrEquip_; }
 
@@ -135,6 +141,7 @@ private:
     void closeInfoBox();
     void closeConsumeBox();
     void closeSwallowPanel();
+    void openSwallowPanel(const SwallowListResponse& list);
 
     void onDraw(NetPackage& package);
     void onState(NetPackage& package);

@@ -1,5 +1,6 @@
 // The card replies that the divination screen answers for itself and for its panels.
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
@@ -8,12 +9,14 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/card/CCardMegBox.h"
+#include "Classes/card/CSwallowUI.h"
 #include "Classes/card/CardMessages.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CLicensing.h"
 #include "Classes/card/shop/SoulShop.h"
+#include "Classes/card/swallow/CQuickenUpgradeUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
 #include "engine/base/Pending.h"
@@ -176,7 +179,7 @@ void CDivine::onDetail(NetPackage& package) {
     clickCard_.detail = reply.detail;
     if (curState_ == Swallowing) {
         if (swallowPanel_)
-            PENDING("CSwallowUI::reorderBloodAtt", clickCard_, false);
+            swallowPanel_->reorderBloodAtt(clickCard_, false);
         return;
     }
     infoBox_ = CCardMegBox::node(clickCard_, CCardMegBox::kCardBox, soulPoints_, this);
@@ -189,12 +192,12 @@ void CDivine::onSwallowList(NetPackage& package) {
         return;
     SwallowListResponse list(true);
     list.read(package);
-    if (package.truncated())
+    // The panel feeds the tapped card: a list for any other card has nothing to open.
+    if (package.truncated() || list.targetId == 0 || list.targetId != clickCard_.id)
         return;
     curState_ = Swallowing;
     cardPack_->setSwallowState(true);
-    PENDING("CSwallowUI::node", clickCard_, list.flag);
-    PENDING("CSwallowUI::drawBloodMask", list.targetId, list.foodIds);
+    openSwallowPanel(list);
 }
 
 void CDivine::onSwallowResult(NetPackage& package) {
@@ -265,7 +268,7 @@ void CDivine::onAutoQuote(NetPackage& package) {
     remainingSeconds_ = int(quote.seconds);
     const std::string words =
         text(kAutoUpgradeQuote, quote.cost, UtilExt::secondToString(int(quote.seconds), TimeUnit::Seconds));
-    PENDING("CSwallowUI::createPopupUI", words);
+    swallowPanel_->createPopupUI(words);
 }
 
 void CDivine::onAutoStarted(NetPackage& package) {
@@ -292,10 +295,14 @@ void CDivine::onAutoStatus(NetPackage& package) {
         return;
     }
     remainingSeconds_ = int(status.seconds);
-    if (!speedUpDialog_)
-        PENDING("CQuickenUpgradeUI::node");
-    PENDING("CQuickenUpgradeUI::setDrawContent", status.seconds, status.exp, status.coin, status.remain,
-            status.text);
+    if (!speedUpDialog_) {
+        speedUpDialog_ = CQuickenUpgradeUI::node();
+        openScreenAbove(*this, speedUpDialog_);
+    }
+    if (speedUpDialog_) {
+        speedUpDialog_->setDrawContent(status.seconds, status.exp, status.coin, status.remain, status.text);
+        speedUpDialog_->drawData();
+    }
     if (!countdownRunning_) {
         schedule(&CDivine::remainderTimeUpdate, kCountdownTick);
         countdownRunning_ = true;
@@ -325,13 +332,26 @@ void CDivine::remainderTimeUpdate(float) {
         SendHandler::getAutoSwallowExp(clickCard_.id);
         return closeSchedule();
     }
-    if (speedUpDialog_)
-        PENDING("CQuickenUpgradeUI::setRemainTime", remainingSeconds_);
+    if (speedUpDialog_) {
+        speedUpDialog_->setRemainTime(remainingSeconds_);
+        speedUpDialog_->drawData();
+    }
 }
 
 void CDivine::closeSwallowPanel() {
     if (swallowPanel_)
-        PENDING("CSwallowUI::setClosedEvent");
+        swallowPanel_->setClosedEvent();
+}
+
+void CDivine::openSwallowPanel(const SwallowListResponse& list) {
+    CSwallowUI* panel = CSwallowUI::node(clickCard_, list.flag);
+    MenuManage* stack = getControllerMenuManage();
+    if (!panel || !stack)
+        return;
+    swallowPanel_ = panel;
+    // In place of a box above the screen; above the screen itself, which handles the panel's replies.
+    stack->setMenuController(panel, getLastChild() != this);
+    panel->drawBloodMask(list.targetId, list.foodIds);
 }
 
 } // namespace quivane

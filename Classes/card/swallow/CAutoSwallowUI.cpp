@@ -87,7 +87,7 @@ void CAutoSwallowUI::confirm() {
     const uint32_t amount = uint32_t(std::min<uint64_t>(wide, UINT32_MAX));
     showNetWait();
     SendHandler::getAutoSwallowTime(divine->getClickCard().id, amount);
-    divine->setAutoMoney(amount);
+    divine->setAutoMoney(int(std::min<uint32_t>(amount, INT32_MAX)));
     setClosedEvent();
 }
 

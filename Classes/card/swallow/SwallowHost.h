@@ -14,7 +14,8 @@ class CCardAtt;
 
 class SwallowHost {
 public:
-    /// The screen's mode once swallowing is over.
+    /// The screen's modes while the panel is open, and once swallowing is over.
+    static constexpr int kSwallowing = 103;
     static constexpr int kIdle = 105;
 
     /// The installed screen, or null.
@@ -23,12 +24,13 @@ public:
     /// The card that the player tapped last.
     virtual CCardAtt getClickCard() const = 0;
     /// What an automatic upgrade is to cost, as the player last entered it.
-    virtual uint32_t getAutoMoney() const = 0;
-    virtual void setAutoMoney(uint32_t amount) = 0;
+    virtual int getAutoMoney() const = 0;
+    virtual void setAutoMoney(int amount) = 0;
     /// The pack slots that the role has opened.
     virtual int GetPackSize() const = 0;
     /// The pack's cards, in its order.
     virtual std::vector<CCardAtt> getPackCardInfo() const = 0;
+    virtual int getCurstate() const = 0;
     virtual void setCurstate(int mode) = 0;
     /// Turns the pack's swallow mode on or off.
     virtual void setSwallowState(bool on) = 0;

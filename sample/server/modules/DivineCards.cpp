@@ -4,6 +4,7 @@
 // with no colours).
 
 #include "sample/server/modules/DivineCards.h"
+#include "sample/server/modules/DivineSwallow.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Mall.h"
@@ -175,7 +176,6 @@ template <typename Picks> void dissolve(Realm& realm, Picks eaten, uint8_t bits,
 }
 
 void swallow(Realm& realm, Request& request) {
-    DivineCardStore& store = divineCards(realm);
     const uint64_t id = request.u64();
     const uint8_t bits = request.u8();
     if (id == 0) {
@@ -188,7 +188,7 @@ void swallow(Realm& realm, Request& request) {
             bits, true);
     }
     // The swallow panel's requests are answered with its own module.
-    if (id == store.swallowTarget || bits != 0)
+    if (answerSwallow(realm, id, bits) || bits != 0)
         return;
     dissolve(
         realm, [id](const BloodCard& card) { return card.id == id && card.lockState == 0; }, 0, false);

@@ -86,7 +86,7 @@ TEST_F(SwallowDialogs, TheAmountIsTypedThenSentForAQuoteAndKeptWithTheScreen) {
     sample::Request quote = server.next(0x6115);
     EXPECT_EQ(quote.u64(), 0x5104u);
     EXPECT_EQ(quote.u32(), 2'500u);
-    EXPECT_EQ(host->autoMoney, 2'500u);
+    EXPECT_EQ(host->autoMoney, 2'500);
     EXPECT_TRUE(netWaitShown());
     EXPECT_TRUE(dialog->getClosed());
 }

@@ -18,10 +18,11 @@ public:
     SwallowHostForTests& operator=(const SwallowHostForTests&) = delete;
 
     quivane::CCardAtt getClickCard() const override { return clickCard; }
-    uint32_t getAutoMoney() const override { return autoMoney; }
-    void setAutoMoney(uint32_t amount) override { autoMoney = amount; }
+    int getAutoMoney() const override { return autoMoney; }
+    void setAutoMoney(int amount) override { autoMoney = amount; }
     int GetPackSize() const override { return packSize; }
     std::vector<quivane::CCardAtt> getPackCardInfo() const override { return pack; }
+    int getCurstate() const override { return mode; }
     void setCurstate(int mode) override { this->mode = mode; }
     void setSwallowState(bool on) override { swallowing = on; }
     void setMessageBoxNULL() override { ++infoBoxDropped; }
@@ -31,7 +32,7 @@ public:
 
     quivane::CCardAtt clickCard;
     std::vector<quivane::CCardAtt> pack;
-    uint32_t autoMoney = 0;
+    int autoMoney = 0;
     int packSize = 15;
     int mode = 103;
     bool swallowing = true;

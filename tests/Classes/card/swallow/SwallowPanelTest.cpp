@@ -38,6 +38,7 @@ CCardAtt packCard(uint64_t id, int16_t slot) {
     card.slot = slot;
     card.nameId = 2;
     card.colour = 2;
+    card.animId = 1;
     card.level = 1;
     card.detail.hasAttributes = true;
     return card;

@@ -1,0 +1,114 @@
+// The swallow panel and the automatic upgrade as they are played on the divination screen, against the
+// stand-in's cards: the swallow list opens the panel, feeding grows the card, and an automatic upgrade is
+// quoted, started, followed on the speed-up dialog and sped up.
+
+#include "Classes/card/CSwallowUI.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/swallow/CQuickenUpgradeUI.h"
+#include "Classes/net/SendHandler.h"
+#include "sample/server/modules/DivineCards.h"
+#include "sample/server/modules/DivineSwallow.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class SwallowInTheDivination : public InGame {
+protected:
+    CDivine& openDivination() {
+        if (!isShown("1"))
+            tap("nk2");
+        EXPECT_TRUE(runUntil([this] { return isShown("1"); }, 2));
+        tap("1");
+        EXPECT_TRUE(runUntil([this] { return isShown("xuehun"); }, 2));
+        tap("xuehun");
+        waitForReplies();
+        EXPECT_TRUE(runUntil([this] { return CDivine::getDivine() && isShown("but6") && !netWaitShown(); }));
+        return *CDivine::getDivine();
+    }
+
+    /// The screen's tapped card becomes the stand-in's first equipped card, and the server offers it food.
+    uint64_t offerFood(CDivine& divine) {
+        sample::Packet list(0);
+        CCardAtt tapped;
+        server.with([&](sample::Realm& realm) {
+            const sample::BloodCard& card = sample::divineCards(realm).equipped.front();
+            tapped.id = card.id;
+            tapped.slot = card.slot;
+            tapped.nameId = card.nameId;
+            tapped.colour = card.colour;
+            tapped.animId = card.animId;
+            tapped.level = card.level;
+            tapped.progress = card.progress;
+            tapped.equipped = true;
+            list = sample::swallowList(realm, card.id);
+        });
+        divine.setClickCard(tapped);
+        server.push(list);
+        waitForReplies();
+        return tapped.id;
+    }
+};
+
+TEST_F(SwallowInTheDivination, TheSwallowListOpensThePanelAndFeedingAllGrowsTheCard) {
+    CDivine& divine = openDivination();
+    const uint64_t target = offerFood(divine);
+    CSwallowUI* panel = divine.getSwllow();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(divine.getCurstate(), CDivine::Swallowing);
+    EXPECT_EQ(panel->targetId(), target);
+    saveScreenshot("card-swallow-in-divination");
+
+    tap("but6");
+    waitForReplies();
+    runFrames(5);
+    server.with([&](sample::Realm& realm) {
+        EXPECT_TRUE(sample::divineCards(realm).swallowList.empty()) << "every listed card was eaten";
+    });
+    EXPECT_GT(divine.getClickCard().detail.levelUpCost, 0u) << "the detail came back to the panel";
+
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(divine.getSwllow(), nullptr);
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+}
+
+TEST_F(SwallowInTheDivination, AnAutomaticUpgradeIsStartedFollowedAndSpedUp) {
+    CDivine& divine = openDivination();
+    const uint64_t target = offerFood(divine);
+    tap("but7");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return confirmText().find("not returned") != std::string::npos; }, 3));
+    confirm();
+    waitForReplies();
+    runFrames(3);
+    EXPECT_EQ(divine.getSwllow(), nullptr) << "the started upgrade closes the panel";
+    EXPECT_EQ(divine.getCurstate(), CDivine::AutoUpgrading);
+
+    SendHandler::getAutoSwallowExp(target);
+    waitForReplies();
+    CQuickenUpgradeUI* dialog = divine.getQuickUpgrade();
+    ASSERT_NE(dialog, nullptr);
+    const int before = dialog->content().remainingTime;
+    EXPECT_GT(before, 0);
+    runFor(2.05);
+    EXPECT_LT(dialog->content().remainingTime, before) << "the dialog counts down";
+    saveScreenshot("card-speed-up-in-divination");
+
+    tap("but1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    runFrames(3);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_NE(confirmText(), "") << "the finished upgrade is told";
+    server.with(
+        [&](sample::Realm& realm) { EXPECT_FALSE(sample::divineCards(realm).autoUpgrade.has_value()); });
+}
+
+} // namespace
+} // namespace test
