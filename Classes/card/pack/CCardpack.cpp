@@ -206,14 +206,14 @@ void CCardpack::reorderNumberIcon(engine::Node* node, int level) {
 
 void CCardpack::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
     if (event)
-        onCardTapped(source, int(event->data()));
+        onCardTapped(source, event->name() == kCardCellAction, int(event->data()));
 }
 
-void CCardpack::onCardTapped(ui::UIComponent* source, int slot) {
+void CCardpack::onCardTapped(ui::UIComponent* source, bool onCard, int slot) {
     CDivine* host = CDivine::getDivine();
     if (host)
         host->setIsPackOrEqu(kOpenedFromPack);
-    auto found = std::ranges::find(cards_, int16_t(slot), &CCardAtt::slot);
+    auto found = onCard ? std::ranges::find(cards_, int16_t(slot), &CCardAtt::slot) : cards_.end();
     if (found != cards_.end()) {
         clicked_ = *found;
         clickedSlot_ = uint8_t(slot);

@@ -92,7 +92,7 @@ public:
 
 private:
     engine::Node* slotCanvas(int slot) const;
-    void onCardTapped(ui::UIComponent* source, int slot);
+    void onCardTapped(ui::UIComponent* source, bool onCard, int slot);
 
     ui::UESurfaceNode* surface_;
     std::vector<CCardAtt> cards_;

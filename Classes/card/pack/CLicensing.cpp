@@ -24,8 +24,8 @@ namespace quivane {
 namespace {
 
 constexpr int kCoverZ = 5;
-// The covers are the canvases after the six slots.
-constexpr int kCoverOffset = kCoverZ + 2;
+// The covers are the canvases after the six slots: "itemshow7" covers slot 0.
+constexpr int kCoverOffset = 7;
 constexpr int kCoverLabelTag = 1;
 constexpr int kCoverOutline = 4;
 constexpr uint8_t kUpgrading = 2;

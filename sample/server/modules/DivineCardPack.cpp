@@ -24,6 +24,7 @@ constexpr uint16_t kLevelledUp = 0x6120;
 constexpr uint8_t kPutOn = 1;
 constexpr uint8_t kTakeOff = 2;
 constexpr uint8_t kAdded = 1;
+constexpr uint8_t kReplaced = 3;
 constexpr uint8_t kTopLevel = 10;
 
 /// The equip slots that a role of `level` has open: one at 25, and one more every eight levels.
@@ -120,6 +121,10 @@ void levelUp(Realm& realm, Request& request) {
     for (const BloodCardAttribute& attribute : card->attributes)
         reply.string(attribute.name).u32(attribute.value).u32(attribute.next);
     realm.send(reply.string(card->level >= kTopLevel ? "Highest level" : ""));
+    // The card's cell shows the new level too.
+    Packet push(store.equippedCard(card->id) ? kEquippedPush : kPackPush);
+    push.u8(kReplaced);
+    realm.send(writeBloodCard(push, *card));
 }
 
 const Module kDivineCardPack([](Routes& routes) {

@@ -2,6 +2,7 @@
 // cards: their cells and marks, the slots that the role's level opens, a tap that opens a card's info box,
 // and equipping and taking off by dragging.
 
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/card/divine/CDivine.h"
@@ -105,6 +106,11 @@ TEST_F(CardPack, ATappedCardOpensItsInfoBoxWhichLevelsItUpAndLocksIt) {
     waitForReplies();
     EXPECT_EQ(findNode<CCardMegBox>()->card().level, first.level + 1);
     EXPECT_LT(divine.getSoulPoints(), soulPoints) << "the screen hears of the level-up";
+    auto* level = packCell(first.slot)
+                      ->getChildByTag(first.slot + cardtag::kPicture)
+                      ->getChildByTag<engine::LabelAtlas>(cardtag::kLevel);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->getString(), std::to_string(first.level + 1)) << "and so does the card's cell";
 
     tap("suoding");
     waitForReplies();
@@ -129,6 +135,35 @@ TEST_F(CardPack, ATapAsksNothingWhileASaleIsOpenAndFeedsTheSwallowedCardInSwallo
     tap(*packCell(first.slot));
     EXPECT_EQ(server.next(kSwallow).body, Packet(0).u64(4242).u8(0).body) << "the target, whichever card";
     EXPECT_FALSE(server.received(kDetail));
+}
+
+TEST_F(CardPack, WithoutTheInfoBoxsLayoutATapOpensNothingAndTheNextTapAsksAgain) {
+    CDivine& divine = openDivination();
+    loseFile("ui_xuehun1.gui.xml");
+    const CCardAtt first = pack().getPackCardInfo().front();
+    for (int round = 0; round < 2; ++round) {
+        tap(*packCell(first.slot));
+        EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(first.id).body) << round;
+        waitForReplies();
+        runFrames(2);
+        EXPECT_FALSE(findNode<CCardMegBox>());
+        EXPECT_FALSE(divine.getMessageBox());
+        EXPECT_FALSE(netWaitShown());
+    }
+    EXPECT_EQ(CDivine::getDivine(), &divine);
+}
+
+TEST_F(CardPack, ALevelUpReplyAfterTheScreensHaveClosedReachesNobody) {
+    openDivination();
+    tap(*packCell(pack().getPackCardInfo().front().slot));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return findNode<CCardMegBox>() != nullptr; }, 2));
+    closeScreens();
+    runFrames(3);
+    EXPECT_FALSE(findNode<CCardMegBox>());
+    EXPECT_FALSE(CDivine::getDivine());
+    push(Packet(0x6120).u32(900).u32(40).u32(0).u32(300).u8(0).string(""));
+    runFrames(2);
 }
 
 TEST_F(CardPack, AnUpgradingCardAsksForItsUpgradeInsteadOfItsDetail) {

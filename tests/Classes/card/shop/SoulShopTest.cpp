@@ -154,6 +154,24 @@ TEST_F(SoulShopTest, ATouchedCardOpensInTheInfoBoxWhoseBuyButtonBuysIt) {
     EXPECT_EQ(balance("hunshowed"), "30");
 }
 
+TEST_F(SoulShopTest, ARefusedCardDetailOpensNothingAndAnyLateReplyAfterTheShopClosedIsUnheard) {
+    openShop(offer(3));
+    server.replyTo(0x6123, Packet::refusal(0x6124, "No such card."));
+    tap(*page(0).get("kuang3"));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(findNode<CCardMegBox>());
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_TRUE(shop->selectedCard());
+    EXPECT_EQ(shop->selectedCard()->name, "Card 3") << "the touched card is chosen all the same";
+
+    shop->setClosedEvent();
+    shop = nullptr;
+    runFrames(2);
+    push(Packet(0x6126).u64(5005).u16(4).u32(9).string("Card 2").u8(3).u32(0).u32(1).u8(1).u32(0).u8(0));
+    EXPECT_TRUE(listener.told.empty());
+}
+
 TEST_F(SoulShopTest, ABuyButtonAsksAndAPurchaseLowersBothBalancesAndFloatsWhatWasSpent) {
     userData().setMoney(1000);
     openShop(offer(3), 50);
@@ -259,6 +277,18 @@ TEST_F(SoulShopFromDivination, PagesThroughTheCardsAndABoughtCardFliesIntoThePac
     tap("close");
     runFor(1.5);
     EXPECT_EQ(divine.getActionCount(), 0) << "the card has flown in";
+}
+
+TEST_F(SoulShopFromDivination, WithoutItsLayoutTheShopStaysShutAndTheDivinationScreenGoesOn) {
+    openDivination();
+    loseFile("ui_xuehun_shangdian.gui.xml");
+    tap("but4");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(findNode<SoulShop>());
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(CDivine::getDivine());
+    EXPECT_TRUE(isShown("but6"));
 }
 
 } // namespace
