@@ -42,7 +42,8 @@ CSwallowUI* CSwallowUI::node(CCardAtt card, bool showAutoButton) {
 
 CSwallowUI::~CSwallowUI() {
     SwallowHost* divine = SwallowHost::divine();
-    if (!divine)
+    // A panel opened for a later list took this one's place, and the screen's swallow mode with it.
+    if (!divine || (divine->getSwllow() && divine->getSwllow() != this))
         return;
     divine->setSwallowState(false);
     // A started automatic upgrade has put the screen in its own mode already.
@@ -217,8 +218,11 @@ void CSwallowUI::showBloodAtt() {
 
 void CSwallowUI::reorderBloodAtt(CCardAtt card, bool wholeRecord) {
     if (wholeRecord) {
+        // Another card's change is not the target's.
+        if (card.id != targetCard_.id)
+            return;
         // What the target gained since the last redraw is what the next one floats up.
-        if (card.id == targetCard_.id && card.progress > targetCard_.progress)
+        if (card.progress > targetCard_.progress)
             gainedExperience_ += int(card.progress - targetCard_.progress);
         targetCard_ = std::move(card);
         return;

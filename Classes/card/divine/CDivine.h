@@ -67,10 +67,10 @@ public:
 
     CCardpack* getCardPack() const { return cardPack_; }
     CLicensing* getLicensing() const { return equipPanel_; }
-    CSwallowUI* getSwllow() const { return swallowPanel_; }
+    CSwallowUI* getSwllow() const override { return swallowPanel_; }
     CCardMegBox* getMessageBox() const { return infoBox_; }
     PopUpSoulConsume* getConsumeBox() const { return consumeBox_; }
-    CQuickenUpgradeUI* getQuickUpgrade() const { return speedUpDialog_; }
+    CQuickenUpgradeUI* getQuickUpgrade() const override { return speedUpDialog_; }
     // Each child forgets itself here when it closes.
     void setSwallowUI(CSwallowUI* panel) { swallowPanel_ = panel; }
     void setMessageBox(CCardMegBox* box) { infoBox_ = box; }

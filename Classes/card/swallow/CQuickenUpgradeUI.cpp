@@ -21,7 +21,8 @@ CQuickenUpgradeUI* CQuickenUpgradeUI::node() {
 }
 
 CQuickenUpgradeUI::~CQuickenUpgradeUI() {
-    if (SwallowHost* divine = SwallowHost::divine())
+    SwallowHost* divine = SwallowHost::divine();
+    if (divine && (!divine->getQuickUpgrade() || divine->getQuickUpgrade() == this))
         divine->setQuickUpgradeNULL();
 }
 

@@ -11,6 +11,8 @@
 namespace quivane {
 
 class CCardAtt;
+class CQuickenUpgradeUI;
+class CSwallowUI;
 
 class SwallowHost {
 public:
@@ -34,6 +36,10 @@ public:
     virtual void setCurstate(int mode) = 0;
     /// Turns the pack's swallow mode on or off.
     virtual void setSwallowState(bool on) = 0;
+    /// The panel and the speed-up dialog that the screen holds now, or null. One that went to make room
+    /// for a newer one leaves the screen to it.
+    virtual CSwallowUI* getSwllow() const = 0;
+    virtual CQuickenUpgradeUI* getQuickUpgrade() const = 0;
     virtual void setMessageBoxNULL() = 0;
     virtual void setSwallowUINULL() = 0;
     virtual void setQuickUpgradeNULL() = 0;

@@ -25,6 +25,8 @@ public:
     int getCurstate() const override { return mode; }
     void setCurstate(int mode) override { this->mode = mode; }
     void setSwallowState(bool on) override { swallowing = on; }
+    quivane::CSwallowUI* getSwllow() const override { return panel; }
+    quivane::CQuickenUpgradeUI* getQuickUpgrade() const override { return speedUp; }
     void setMessageBoxNULL() override { ++infoBoxDropped; }
     void setSwallowUINULL() override { ++panelDropped; }
     void setQuickUpgradeNULL() override { ++speedUpDropped; }
@@ -32,6 +34,8 @@ public:
 
     quivane::CCardAtt clickCard;
     std::vector<quivane::CCardAtt> pack;
+    quivane::CSwallowUI* panel = nullptr;
+    quivane::CQuickenUpgradeUI* speedUp = nullptr;
     int autoMoney = 0;
     int packSize = 15;
     int mode = 103;

@@ -61,6 +61,13 @@ TEST_F(SwallowInTheDivination, TheSwallowListOpensThePanelAndFeedingAllGrowsTheC
     EXPECT_EQ(panel->targetId(), target);
     saveScreenshot("card-swallow-in-divination");
 
+    // A second list puts a new panel in place of the first, which leaves the screen's swallow mode to it.
+    offerFood(divine);
+    runFrames(3);
+    ASSERT_NE(divine.getSwllow(), nullptr);
+    EXPECT_NE(divine.getSwllow(), panel);
+    EXPECT_EQ(divine.getCurstate(), CDivine::Swallowing);
+
     tap("but6");
     waitForReplies();
     runFrames(5);

@@ -158,6 +158,12 @@ TEST_F(SwallowPanel, TheAutomaticUpgradeIsQuotedThenAskedTwiceThenStarted) {
 }
 
 TEST_F(SwallowPanel, ARedrawFloatsUpWhatTheTargetGained) {
+    CCardAtt other = targetCard();
+    other.id += 1;
+    other.level = 9;
+    other.progress = 90;
+    panel->reorderBloodAtt(other, true);
+    EXPECT_EQ(panel->targetCard().level, 3) << "another card's change leaves the target";
     CCardAtt fed = targetCard();
     fed.progress = 70;
     panel->reorderBloodAtt(fed, true);
