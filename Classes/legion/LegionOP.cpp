@@ -13,6 +13,7 @@
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/list/LegionTable.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/NetPackage.h"
@@ -236,7 +237,7 @@ void LegionOP::openGuildList() {
 void LegionOP::Table(const UnitId* npc) {
     ReSetData();
     remember(npc);
-    PENDING("LegionTable::node", npc_ ? &*npc_ : nullptr, centre_);
+    LegionTable::node(npc_ ? &*npc_ : nullptr, centre_);
 }
 
 void LegionOP::PreCreate(const UnitId* npc) {
