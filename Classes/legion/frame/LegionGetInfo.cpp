@@ -9,6 +9,7 @@
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/legion/members/LegionMembers.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
@@ -168,10 +169,15 @@ void LegionGetInfo::setOtherTableUnSelected(int tab) {
     openTabPage(tELegionType(tab));
 }
 
+void LegionGetInfo::addTabPage(engine::Node* page) {
+    if (page)
+        addChild(page, 0, kPageTag);
+}
+
 void LegionGetInfo::openTabPage(tELegionType tab) {
     switch (tab) {
     case LT_MEMBERS:
-        return PENDING("LegionMembers::node", this, centre_);
+        return addTabPage(LegionMembers::node(this, centre_));
     case LT_SKILLS:
         return PENDING("LegionSkills::node", this, centre_);
     case LT_MANOR:
