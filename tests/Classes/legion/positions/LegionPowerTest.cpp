@@ -3,6 +3,8 @@
 #include "Classes/legion/positions/LegionPower.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/positions/LegionAuth.h"
 #include "Classes/legion/positions/LegionDiy.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
@@ -61,6 +63,22 @@ protected:
 
     uint8_t position = 0;
 };
+
+TEST_F(Positions, TheLeaderOpensTheTitlesFromTheGuildsInformation) {
+    waitForReplies();
+    LegionManager::Intance()->LM_LegionInfo();
+    waitForReplies();
+    runFrames(2);
+    tap("chenghao");
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<LegionPower>(), nullptr);
+    EXPECT_TRUE(showsText("Captain"));
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionPower>(), nullptr);
+    EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
+}
 
 TEST_F(Positions, TheTitlesShowOnceTheyArriveAndARenameIsShownAfterTheServerTakesIt) {
     LegionPower* page = openTitles();
@@ -176,6 +194,15 @@ class ElderPositions : public Positions {
 protected:
     ElderPositions() { position = 2; }
 };
+
+TEST_F(ElderPositions, TheTitlesAreNotOfferedBelowTheDeputy) {
+    waitForReplies();
+    LegionManager::Intance()->LM_LegionInfo();
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_FALSE(isShown("chenghao"));
+}
 
 TEST_F(ElderPositions, OnlyAHigherPositionRaisesToDeputyAndARefusedTouchTakesItsCheckBack) {
     LegionAuth* dialog = openDialog(2);
