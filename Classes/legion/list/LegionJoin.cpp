@@ -73,12 +73,16 @@ void LegionJoin::HandleDetails(NetPackage& package) {
         return;
     if (!reply.isSuccess())
         return showError(reply.GetErrorMsg());
-    layout_.setText("1", reply.legion.name);
-    layout_.setText("2", reply.legion.secondName);
-    layout_.setNumber("3", reply.legion.level);
-    layout_.setNumber("4", reply.legion.memberCount);
+    ShowInfo(reply.legion);
+}
+
+void LegionJoin::ShowInfo(const TE& record) {
+    layout_.setText("1", record.name);
+    layout_.setText("2", record.secondName);
+    layout_.setNumber("3", record.level);
+    layout_.setNumber("4", record.memberCount);
     if (textArea_)
-        textArea_->setString(reply.legion.publicText);
+        textArea_->setString(record.publicText);
 }
 
 void LegionJoin::Join() {

@@ -5,6 +5,7 @@
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/Replies.h"
+#include "Classes/legion/LegionRecords.h"
 #include "Classes/unit/UnitId.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -31,6 +32,7 @@ public:
 private:
     void Details();
     void HandleDetails(NetPackage& package);
+    void ShowInfo(const TE& record);
     void Join();
     void HandleJoin(NetPackage& package);
     void close();

@@ -31,6 +31,9 @@ public:
     void onUIHandler(_LegionUIType type, int value) override;
 
     void TablePage(int page);
+    /// The list view's entries before and after the rows.
+    void ViewPageButtonUpCallBack(engine::Node*) { TablePage(currentPage() - 1); }
+    void ViewPageButtonDownCallBack(engine::Node*) { TablePage(currentPage() + 1); }
     /// The join dialog's news of a successful join.
     void changeStatus();
     /// Asks about a guild without naming one; nothing listens for the answer.

@@ -117,8 +117,8 @@ bool LegionMembers::init() {
         }
     }
     pager_.attach(
-        layout_, kPane, kTemplate, [this] { MembersPage(currentPage() - 1); },
-        [this] { MembersPage(currentPage() + 1); });
+        layout_, kPane, kTemplate, [this] { ViewPageButtonUpCallBack(pager_.view()); },
+        [this] { ViewPageButtonDownCallBack(pager_.view()); });
     if (Layout::Component* label = layout_.get(kCount)) {
         count_ = TextShow::node(label->getWidth(), kCountBorder, qv::Color{0, 0, 0, 1});
         count_->setAnchorPoint({0.5f, 0.5f});

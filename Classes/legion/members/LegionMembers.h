@@ -41,6 +41,9 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     void MembersPage(int page);
+    /// The list's entries before and after the rows.
+    void ViewPageButtonUpCallBack(engine::Node*) { MembersPage(currentPage() - 1); }
+    void ViewPageButtonDownCallBack(engine::Node*) { MembersPage(currentPage() + 1); }
     void ReloadMembers();
 
     /// The last column's text for a member.
