@@ -15,6 +15,7 @@
 #include "Classes/legion/found/LegionCreate.h"
 #include "Classes/legion/found/LegionDeclaration.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/list/LegionTable.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/NetPackage.h"
@@ -238,7 +239,7 @@ void LegionOP::openGuildList() {
 void LegionOP::Table(const UnitId* npc) {
     ReSetData();
     remember(npc);
-    PENDING("LegionTable::node", npc_ ? &*npc_ : nullptr, centre_);
+    LegionTable::node(npc_ ? &*npc_ : nullptr, centre_);
 }
 
 void LegionOP::PreCreate(const UnitId* npc) {

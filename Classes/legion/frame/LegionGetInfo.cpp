@@ -6,9 +6,12 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/hud/notice/BackLog.h"
 #include "Classes/legion/LegionHelp.h"
+#include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/legion/members/LegionMembers.h"
+#include "Classes/legion/positions/LegionPower.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
@@ -28,7 +31,10 @@ constexpr const char* kTabNames[] = {"xx", "cy", "jn", "ld", "rw"};
 constexpr char kSave[] = "xggg";
 constexpr char kAnnouncementHost[] = "srwz";
 constexpr char kCountHost[] = "jtgg";
+/// The position titles, which the leader and the deputy rename.
+constexpr char kTitles[] = "chenghao";
 constexpr uint32_t kGuildShop = 5;
+constexpr uint8_t kLowestTitlesPosition = 1;
 
 uint8_t ownRights() {
     const UserData* user = MainController::userData.get();
@@ -76,6 +82,7 @@ bool LegionGetInfo::init() {
     layout_.onTap(kSave, {this, &LegionGetInfo::ModifyAnnoun});
     layout_.onTap("jtsdan", {this, &LegionGetInfo::openShop});
     layout_.onTap("zjgx", {this, &LegionGetInfo::contribute});
+    layout_.onTap(kTitles, [this] { openScreenAbove(*this, LegionPower::create()); });
     replies_.on(msg::LGetInfoReply, {this, &LegionGetInfo::HandleGetInfo});
     replies_.on(msg::LModifyAnnounReply, {this, &LegionGetInfo::HandleModifyAnnoun});
     if (centre_)
@@ -119,6 +126,7 @@ void LegionGetInfo::ShowGetInfo(const TE& record) {
     level_ = record.level;
     layout_.setText("4", qv::stringFormat("{0%d}/{1%d}", record.memberCount, record.memberLimit));
     SetModifyAnnoun(ownRights());
+    layout_.setVisible(kTitles, legionPosition() <= kLowestTitlesPosition);
     for (size_t figure = 0; figure < std::size(record.figures); ++figure)
         layout_.setNumber(std::to_string(5 + figure), record.figures[figure]);
 }
@@ -168,10 +176,15 @@ void LegionGetInfo::setOtherTableUnSelected(int tab) {
     openTabPage(tELegionType(tab));
 }
 
+void LegionGetInfo::addTabPage(engine::Node* page) {
+    if (page)
+        addChild(page, 0, kPageTag);
+}
+
 void LegionGetInfo::openTabPage(tELegionType tab) {
     switch (tab) {
     case LT_MEMBERS:
-        return PENDING("LegionMembers::node", this, centre_);
+        return addTabPage(LegionMembers::node(this, centre_));
     case LT_SKILLS:
         return PENDING("LegionSkills::node", this, centre_);
     case LT_MANOR:

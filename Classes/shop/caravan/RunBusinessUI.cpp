@@ -5,10 +5,10 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/legion/members/LegionMembers.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/caravan.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
@@ -153,7 +153,8 @@ void RunBusinessUI::start() {
 }
 
 void RunBusinessUI::inviteEscort() {
-    PENDING("LegionMembers::node", kMemberListTag);
+    if (LegionMembers* page = LegionMembers::node(nullptr, nullptr))
+        addChild(page, 0, kMemberListTag);
 }
 
 void RunBusinessUI::closeInviteMenu(const std::string& name) {

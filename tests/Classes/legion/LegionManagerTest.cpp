@@ -9,6 +9,7 @@
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/LegionOP.h"
+#include "Classes/legion/list/LegionTable.h"
 #include "Classes/login/LoginData.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -178,7 +179,8 @@ TEST_F(GuildManager, ThoseWithoutAGuildMayGoStraightToTheListOnceTheyAskedTo) {
     runFrames(4);
     tap("checkbox1");
     confirm();
-    EXPECT_THAT(logged(), HasSubstr("pending: LegionTable::node"));
+    runFrames(2);
+    EXPECT_NE(findNode<LegionTable>(), nullptr);
     EXPECT_TRUE(GameSetData::getInstance()->getLegion());
 
     manager().LM_LegionInfo();

@@ -7,6 +7,7 @@
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/legion/members/LegionMembers.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
@@ -109,7 +110,7 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     EXPECT_FALSE(page.isVisible("nrk"));
     EXPECT_FALSE(page.isVisible("xggg"));
     EXPECT_EQ(frame->currentTab(), LT_MEMBERS);
-    EXPECT_THAT(logged(), HasSubstr("pending: LegionMembers::node"));
+    EXPECT_NE(findNode<LegionMembers>(), nullptr);
     server.forgetRequests();
     tap("xx");
     runFrames(2);

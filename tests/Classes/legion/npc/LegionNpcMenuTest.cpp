@@ -4,6 +4,7 @@
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/app/UserData.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/list/LegionTable.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "sample/server/modules/Guilds.h"
@@ -65,7 +66,12 @@ TEST_F(GuildNpc, WithoutAGuildThePlayerMayBrowseOrFoundAndAFailedCheckBringsTheD
     EXPECT_EQ(warningLine(), "Come back at level 10.");
 
     ASSERT_TRUE(tapText("Browse the guilds"));
-    EXPECT_THAT(logged(), HasSubstr("pending: LegionTable::node"));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<LegionTable>(), nullptr);
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
 
     tap("close");
     runFrames(3);

@@ -1,0 +1,122 @@
+#include "Classes/legion/LegionPager.h"
+
+#include "Classes/legion/LegionHelp.h"
+#include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kToggle[] = "xuanzhong";
+constexpr char kLegacyPageEntry[] = "More";
+constexpr int kLegacyPrevious = 1;
+constexpr int kLegacyNext = 2;
+/// Guild texts.
+constexpr int kPreviousPage = 204;
+constexpr int kNextPage = 205;
+
+} // namespace
+
+void LegionPager::attach(Layout& layout, const std::string& pane, const std::string& templateName,
+                         Callback<> previous, Callback<> next) {
+    layout_ = &layout;
+    template_ = templateName;
+    layout.hide(templateName);
+    auto* scrollPan = layout.get<ui::UEPScrollPan>(pane);
+    pane_ = scrollPan;
+    view_ = scrollPan ? scrollPan->getUIScrollViewExt() : nullptr;
+    if (view_) {
+        view_->setEnableScrollX(false);
+        view_->setPageButtonCallBack([previous](engine::Node*) { previous(); },
+                                     [next](engine::Node*) { next(); });
+    }
+    layout.onTap(kLegacyPageEntry, [previous, next](Layout::Component& entry) {
+        if (entry.getTag() == kLegacyPrevious)
+            previous();
+        else if (entry.getTag() == kLegacyNext)
+            next();
+    });
+}
+
+void LegionPager::begin(int page) {
+    if (page_ != 0) {
+        if (view_)
+            view_->resetPageButton();
+        for (size_t index = 0; index < kPageSize; ++index)
+            removeRow(index);
+    }
+    forgetSelection();
+    if (view_)
+        view_->lookAt(0, 0, false);
+    page_ = page;
+    nextY_ = 0;
+    if (view_ && page != 1)
+        view_->setBeginButton(LegionHelp::LHGetText(kPreviousPage));
+}
+
+void LegionPager::end(int pageCount) {
+    if (!view_)
+        return;
+    view_->resetBounds();
+    if (page_ != pageCount)
+        view_->setEndButton(LegionHelp::LHGetText(kNextPage));
+    view_->resetBounds();
+}
+
+LayoutView LegionPager::row(size_t index) const {
+    return index < kPageSize ? LayoutView(rows_[index].get()) : LayoutView();
+}
+
+LayoutView LegionPager::addRow(size_t index, float y) {
+    if (!layout_ || !pane_ || index >= kPageSize)
+        return {};
+    removeRow(index);
+    const int tag = rowTag(page_, index);
+    Layout::Component* made = layout_->copy(template_, tag);
+    if (!made)
+        return {};
+    made->setTag(tag);
+    made->setPosition(0, y);
+    const LayoutView row(made);
+    if (auto* toggle = row.get<qv_uiedit::UEToggleButton>(kToggle)) {
+        toggle->setChecked(false);
+        toggle->changeName(kRowToggle);
+        toggle->setTag(tag);
+        toggle->setEnable(true);
+        toggles_[index] = toggle;
+    }
+    pane_->addComponent(made);
+    rows_[index] = made;
+    return row;
+}
+
+void LegionPager::removeRow(size_t index) {
+    if (index >= kPageSize || !rows_[index])
+        return;
+    const engine::Ref<engine::Node> row = std::exchange(rows_[index], nullptr);
+    toggles_[index].reset();
+    if (selected_ && selected_->getTag() == row->getTag())
+        forgetSelection();
+    if (pane_)
+        pane_->removeComponent(row.get());
+}
+
+float LegionPager::rowHeight() const {
+    return layout_ ? layout_->sizeOf(template_).height : 0;
+}
+
+void LegionPager::select(Layout::Component& toggle) {
+    if (selected_ && selected_.get() != &toggle) {
+        if (auto* previous = dynamic_cast<qv_uiedit::UEToggleButton*>(selected_.get()))
+            previous->setChecked(false);
+    }
+    if (auto* touched = dynamic_cast<qv_uiedit::UEToggleButton*>(&toggle))
+        touched->setChecked(true);
+    selected_ = &toggle;
+}
+
+int LegionPager::selectedTag() const {
+    return selected_ ? selected_->getTag() : -1;
+}
+
+} // namespace quivane

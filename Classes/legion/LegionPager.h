@@ -1,0 +1,90 @@
+#pragma once
+
+// The rows of one page of a guild list that the server sends fifty entries at a time (the guilds, the
+// members), in a pane's scroll view, with the view's own entry before them that asks for the previous page
+// and one after them for the next. Row i of page p is a copy of a template tagged p * 100 + i, whose toggle
+// "xuanzhong" is renamed "LegionItem"; the last row touched stays selected until another page shows.
+
+#include "Classes/app/screen/Layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ui {
+class UIScrollViewExt;
+}
+
+namespace quivane {
+
+class LegionPager {
+public:
+    static constexpr size_t kPageSize = 50;
+    static constexpr int kTagsPerPage = 100;
+    static constexpr char kRowToggle[] = "LegionItem";
+
+    static int rowTag(int page, size_t index) { return page * kTagsPerPage + int(index); }
+    static int pageOfTag(int tag) { return tag / kTagsPerPage; }
+    static size_t indexOfTag(int tag) { return size_t(tag % kTagsPerPage); }
+
+    LegionPager() = default;
+    LegionPager(const LegionPager&) = delete;
+    LegionPager& operator=(const LegionPager&) = delete;
+
+    /// Hides the template and gives the view its two page entries, which call `previous` and `next`; so do
+    /// the components named "More" tagged 1 and 2. `layout` must be a member of the same object as this.
+    void attach(Layout& layout, const std::string& pane, const std::string& templateName, Callback<> previous,
+                Callback<> next);
+
+    /// Replaces the rows on screen by `count` rows of `page` from the top (at most `kPageSize`), each
+    /// filled by `fill(row, index)`, scrolled to the top, with the entry to the previous page unless it is
+    /// the first and the one to the next unless it is `pageCount`. The selection is forgotten.
+    template <typename Fill> void show(int page, int pageCount, size_t count, Fill fill) {
+        begin(page);
+        for (size_t index = 0; index < std::min(count, kPageSize); ++index) {
+            const LayoutView row = addRow(index, nextY_);
+            if (!row)
+                continue;
+            fill(row, index);
+            nextY_ = std::floor(nextY_ + rowHeight());
+        }
+        end(pageCount);
+    }
+
+    /// The page on screen; 0 before the first.
+    int page() const { return page_; }
+    /// The row of that slot of the page on screen, or an empty view.
+    LayoutView row(size_t index) const;
+    /// A row in that slot of the page on screen, at that height, in place of any there.
+    LayoutView addRow(size_t index, float y);
+    void removeRow(size_t index);
+    /// The touch area of a row on screen, or null.
+    Layout::Component* toggle(size_t index) const {
+        return index < kPageSize ? toggles_[index].get() : nullptr;
+    }
+    float rowHeight() const;
+
+    /// Marks the row of the toggle selected, and no other.
+    void select(Layout::Component& toggle);
+    void forgetSelection() { selected_.reset(); }
+    /// The tag of the selected row, or -1.
+    int selectedTag() const;
+
+    ui::UIScrollViewExt* view() const { return view_; }
+
+private:
+    void begin(int page);
+    void end(int pageCount);
+
+    Layout* layout_ = nullptr;
+    Layout::Component* pane_ = nullptr;
+    ui::UIScrollViewExt* view_ = nullptr;
+    std::string template_;
+    std::array<engine::Ref<engine::Node>, kPageSize> rows_;
+    std::array<engine::Ref<Layout::Component>, kPageSize> toggles_;
+    engine::Ref<Layout::Component> selected_;
+    int page_ = 0;
+    float nextY_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,139 @@
+#include "Classes/legion/members/LegionCheck.h"
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/legion/LegionHelp.h"
+#include "Classes/legion/LegionMemberMessages.h"
+#include "Classes/legion/LegionPager.h"
+#include "Classes/legion/members/LCheckSetting.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
+
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+constexpr char kPane[] = "nrk";
+constexpr char kTemplate[] = "nk";
+constexpr char kApprove[] = "tg";
+/// Guild text.
+constexpr int kApproved = 108;
+
+} // namespace
+
+LegionCheck* LegionCheck::node(LegionMembers* page) {
+    return engine::create<LegionCheck>(page);
+}
+
+bool LegionCheck::init() {
+    if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
+        return false;
+    pane_ = layout_.get(kPane);
+    if (qv::UIScrollView* view = layout_.scrollView(kPane))
+        view->setEnableScrollX(false);
+    layout_.hide(kTemplate);
+    layout_.onTap("close", [this] { CloseChild::closeChild(this, nullptr, nullptr, true); });
+    layout_.onTap(LegionPager::kRowToggle, [this](Layout::Component& button) { Approve(button.getTag()); });
+    layout_.onTap("qbtg", {this, &LegionCheck::AllApprove});
+    layout_.onTap("qbjj", {this, &LegionCheck::AllRefuse});
+    layout_.onTap("sqsz", [] { openScreen(LCheckSetting::create()); });
+    replies_.on(msg::LCheckReply, {this, &LegionCheck::HandleCheck});
+    replies_.on(msg::LJoinApproveReply, {this, &LegionCheck::HandleApprove});
+    replies_.on(msg::LJoinAllApproveReply, {this, &LegionCheck::HandleAllAnswered});
+    replies_.on(msg::LJoinAllRefuseReply, {this, &LegionCheck::HandleAllAnswered});
+    CheckPage();
+    return true;
+}
+
+void LegionCheck::CheckPage() {
+    SendHandler::sendMessage(LCheckRequest());
+}
+
+void LegionCheck::HandleCheck(NetPackage& package) {
+    LCheckResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (package.truncated() || !reply.isSuccess() || !pane_)
+        return;
+    applications_.insert(applications_.end(), reply.applicants.begin(), reply.applicants.end());
+    for (const engine::Ref<engine::Node>& row : std::exchange(rows_, {}))
+        pane_->removeComponent(row.get());
+    float y = 0;
+    for (size_t index = 0; index < applications_.size(); ++index) {
+        const ME& applicant = applications_[index];
+        Layout::Component* row = layout_.copy(kTemplate, int(index));
+        if (!row)
+            break;
+        row->setPosition(0, y);
+        y = std::floor(y + row->getContentSize().height);
+        const LayoutView view(row);
+        const Rgb shade = applicant.online ? rgb::kWhite : rgb::kGray;
+        view.setText("1", applicant.name, shade);
+        view.setText("2", LegionHelp::LHGetProfession(applicant.profession), shade);
+        view.setNumber("3", applicant.level, shade);
+        if (Layout::Component* button = view.get(kApprove)) {
+            button->changeName(LegionPager::kRowToggle);
+            button->setTag(int(index));
+            button->setEnable(true);
+            button->setVisible(true);
+        }
+        pane_->addComponent(row);
+        rows_.emplace_back(row);
+    }
+    removeHandledRows();
+    if (qv::UIScrollView* view = layout_.scrollView(kPane))
+        view->resetBounds();
+}
+
+void LegionCheck::Approve(int row) {
+    if (row < 0 || size_t(row) >= applications_.size())
+        return;
+    SendHandler::sendMessage(LJoinApproveRequest(applications_[size_t(row)].roleId));
+    handledRows_.push_back(row);
+    removeHandledRows();
+}
+
+void LegionCheck::AllApprove() {
+    SendHandler::sendMessage(LJoinAllApproveRequest());
+    for (size_t row = 0; row < applications_.size(); ++row)
+        handledRows_.push_back(int(row));
+    removeHandledRows();
+}
+
+void LegionCheck::AllRefuse() {
+    SendHandler::sendMessage(LJoinAllRefuseRequest());
+    for (size_t row = 0; row < applications_.size(); ++row)
+        handledRows_.push_back(int(row));
+    removeHandledRows();
+}
+
+// A handled row goes at once and stays gone while the page is open; the others keep their places.
+void LegionCheck::removeHandledRows() {
+    if (!pane_)
+        return;
+    for (const int index : handledRows_) {
+        if (size_t(index) < rows_.size() && rows_[size_t(index)])
+            pane_->removeComponent(std::exchange(rows_[size_t(index)], nullptr).get());
+    }
+}
+
+void LegionCheck::HandleApprove(NetPackage& package) {
+    LJoinApproveResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (package.truncated())
+        return;
+    showError(reply.isSuccess() ? LegionHelp::LHGetText(kApproved) : reply.GetMsg());
+}
+
+void LegionCheck::HandleAllAnswered(NetPackage& package) {
+    LJoinAllApproveResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (!package.truncated())
+        showError(reply.GetMsg());
+}
+
+} // namespace quivane

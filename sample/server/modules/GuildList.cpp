@@ -1,0 +1,94 @@
+// The list of guilds, a look at one, and joining one: at once, or by an application that the guild approves.
+
+#include "sample/server/modules/Guilds.h"
+
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kListAsked = 0x3802;
+constexpr uint16_t kList = 0x3803;
+constexpr uint16_t kJoin = 0x3806;
+constexpr uint16_t kJoined = 0x3807;
+constexpr uint16_t kLookAsked = 0x3826;
+constexpr uint16_t kLook = 0x3827;
+
+constexpr uint8_t kJoinsAtOnce = 0;
+constexpr uint8_t kByApplication = 1;
+constexpr uint8_t kApplied = 2;
+constexpr uint8_t kNewcomerPosition = 6;
+constexpr uint8_t kChangeJoined = 0;
+/// The role's renown, which a guild's second requirement is measured against.
+constexpr uint32_t kOwnRenown = 300;
+
+void sendPage(Realm& realm, Request& request) {
+    request.id();
+    const uint16_t page = std::max<uint16_t>(request.u16(), 1);
+    const uint16_t size = std::clamp<uint16_t>(request.u8(), 1, Guilds::kPageSize);
+    const auto& listed = realm.state<Guilds>().listed;
+    const auto pages = uint16_t(std::max<size_t>((listed.size() + size - 1) / size, 1));
+    const size_t first = std::min<size_t>(size_t(page - 1) * size, listed.size());
+    const size_t count = std::min<size_t>(size, listed.size() - first);
+    Packet reply(kList);
+    reply.u32(kOwnRenown).u16(pages).u16(page).u8(count);
+    for (size_t index = first; index < first + count; ++index) {
+        const Guild& guild = listed[index];
+        reply.id(guild.id).string(guild.tag).string(guild.name).u8(guild.level);
+        reply.u16(guild.members).u16(guild.limit).u8(guild.requiredLevel).u32(guild.requiredValue);
+        reply.u8(guild.joinState);
+    }
+    realm.send(reply);
+}
+
+void sendLook(Realm& realm, Request& request) {
+    request.id();
+    const Guild* guild = realm.state<Guilds>().find(request.id());
+    if (!guild)
+        return realm.send(Packet::refusal(kLook, "That guild is no more."));
+    realm.send(Packet(kLook)
+                   .string(guild->name)
+                   .string(guild->tag)
+                   .u8(guild->level)
+                   .u16(guild->members)
+                   .u16(guild->limit)
+                   .string(guild->publicText));
+}
+
+void join(Realm& realm, Request& request) {
+    request.id();
+    Guild* guild = realm.state<Guilds>().find(request.id());
+    const Role& player = realm.state<Role>();
+    if (!guild)
+        return realm.send(Packet::refusal(kJoined, "That guild is no more."));
+    if (player.guildPosition <= 6)
+        return realm.send(Packet::refusal(kJoined, "You already belong to a guild."));
+    if (guild->full())
+        return realm.send(Packet::refusal(kJoined, "That guild is full."));
+    if (player.level < guild->requiredLevel)
+        return realm.send(Packet::refusal(kJoined, "Your level is too low for that guild."));
+    if (kOwnRenown < guild->requiredValue)
+        return realm.send(Packet::refusal(kJoined, "Your renown is too low for that guild."));
+    switch (guild->joinState) {
+    case kByApplication:
+        guild->joinState = kApplied;
+        return realm.send(Packet(kJoined));
+    case kApplied:
+        return realm.send(Packet::refusal(kJoined, "You have applied to that guild already."));
+    case kJoinsAtOnce:
+    default:
+        realm.send(Packet(kJoined));
+        return enterGuild(realm, *guild, kNewcomerPosition, kChangeJoined);
+    }
+}
+
+const Module kGuildList([](Routes& routes) {
+    routes.on(kListAsked, sendPage);
+    routes.on(kLookAsked, sendLook);
+    routes.on(kJoin, join);
+});
+
+} // namespace
+} // namespace sample

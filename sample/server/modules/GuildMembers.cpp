@@ -1,0 +1,373 @@
+// The role's guild's members and what its leader and deputy do with them: positions, expelling, handing the
+// guild over, the applications and the joining requirements, invitations by name, and the position titles.
+
+#include "sample/server/modules/Guilds.h"
+
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kMembersAsked = 0x380A;
+constexpr uint16_t kMembers = 0x380B;
+constexpr uint16_t kPromote = 0x380E;
+constexpr uint16_t kPromoted = 0x380F;
+constexpr uint16_t kDemote = 0x3810;
+constexpr uint16_t kDemoted = 0x3811;
+constexpr uint16_t kHandOver = 0x3812;
+constexpr uint16_t kHandedOver = 0x3813;
+constexpr uint16_t kExpel = 0x3816;
+constexpr uint16_t kExpelled = 0x3817;
+constexpr uint16_t kInvite = 0x381D;
+constexpr uint16_t kInvited = 0x381E;
+constexpr uint16_t kApplicantsAsked = 0x381F;
+constexpr uint16_t kApplicants = 0x3820;
+constexpr uint16_t kApprove = 0x3821;
+constexpr uint16_t kApproved = 0x3822;
+constexpr uint16_t kResign = 0x384A;
+constexpr uint16_t kResigned = 0x384B;
+constexpr uint16_t kApproveAll = 0x3868;
+constexpr uint16_t kAllApproved = 0x3869;
+constexpr uint16_t kRefuseAll = 0x386A;
+constexpr uint16_t kAllRefused = 0x386B;
+constexpr uint16_t kChangeRequirement = 0x386C;
+constexpr uint16_t kRequirementsAsked = 0x386E;
+constexpr uint16_t kRequirements = 0x386F;
+constexpr uint16_t kRenamePositions = 0x3878;
+constexpr uint16_t kPositionsRenamed = 0x3879;
+constexpr uint16_t kSetPosition = 0x3882;
+constexpr uint16_t kPositionSet = 0x3883;
+constexpr uint16_t kTitlesAsked = 0x3884;
+constexpr uint16_t kTitles = 0x3885;
+constexpr uint16_t kGuildChanged = 0xD060;
+
+constexpr uint8_t kMembersChanged = 0;
+constexpr uint8_t kOwnRecordChanged = 2;
+constexpr uint8_t kLowestPosition = 6;
+constexpr size_t kLongestTitle = 4;
+/// The positions that have titles, in the titles' order.
+constexpr uint8_t kTitledPositions[] = {0, 1, 2, 3, 6};
+const char* const kDefaultTitles[] = {"Leader", "Deputy", "Elder", "Captain", "Recruit"};
+/// Names of roles that are online and not in a guild.
+const char* const kInvitable[] = {"Wanderer", "Traveller", "Pedlar"};
+
+/// What the guild keeps beside its members.
+struct GuildRules {
+    uint8_t lowestLevel = 10;
+    uint32_t lowestRenown = 0;
+    bool byApplication = true;
+    std::vector<std::string> titles{std::begin(kDefaultTitles), std::end(kDefaultTitles)};
+};
+
+Role& role(Realm& realm) {
+    return realm.state<Role>();
+}
+
+bool inGuild(const Role& player) {
+    return player.guildPosition <= kLowestPosition;
+}
+
+/// The role itself first, then the others.
+std::vector<GuildMember> everyone(Realm& realm) {
+    const Role& player = role(realm);
+    GuildMember self{.roleId = player.id,
+                     .name = player.name,
+                     .profession = player.profession,
+                     .level = player.level,
+                     .position = player.guildPosition};
+    std::vector<GuildMember> all{self};
+    const auto& others = realm.state<Guilds>().members;
+    all.insert(all.end(), others.begin(), others.end());
+    return all;
+}
+
+GuildMember* findMember(Realm& realm, uint32_t roleId) {
+    auto& members = realm.state<Guilds>().members;
+    const auto found = std::ranges::find(members, roleId, &GuildMember::roleId);
+    return found != members.end() ? &*found : nullptr;
+}
+
+void tellOfChange(Realm& realm, uint8_t kind, uint32_t value) {
+    realm.send(Packet(kGuildChanged).u8(kind).u32(value));
+}
+
+void sendMembers(Realm& realm, Request& request) {
+    const uint16_t page = std::max<uint16_t>(request.u16(), 1);
+    const uint16_t size = std::clamp<uint16_t>(request.u8(), 1, Guilds::kPageSize);
+    if (!inGuild(role(realm)))
+        return realm.send(Packet::refusal(kMembers, "You belong to no guild."));
+    const std::vector<GuildMember> all = everyone(realm);
+    const auto pages = uint16_t((all.size() + size - 1) / size);
+    const size_t first = std::min<size_t>(size_t(page - 1) * size, all.size());
+    const size_t count = std::min<size_t>(size, all.size() - first);
+    const auto online = std::ranges::count_if(all, &GuildMember::online);
+    Packet reply(kMembers);
+    reply.u16(pages).u16(page).u16(all.size()).u16(uint64_t(online)).u16(count);
+    for (size_t index = first; index < first + count; ++index) {
+        const GuildMember& member = all[index];
+        reply.u32(member.roleId)
+            .string(member.name)
+            .u8(member.profession)
+            .u8(member.level)
+            .u8(member.position);
+        reply.u16(0).u8(member.online ? 1 : 0).u32(member.contribution).u32(member.weeklyContribution);
+        reply.u32(uint32_t(member.hoursOffline)).u8(member.vipLevel);
+    }
+    realm.send(reply);
+}
+
+/// The member whom a leader or deputy may act on, or null after a refusal.
+GuildMember* subordinate(Realm& realm, Request& request, uint16_t replyType) {
+    GuildMember* member = findMember(realm, request.u32());
+    const uint8_t own = role(realm).guildPosition;
+    if (own > Guilds::kDeputy) {
+        realm.send(Packet::refusal(replyType, "Your position may not do that."));
+        return nullptr;
+    }
+    if (!member || member->position <= own) {
+        realm.send(Packet::refusal(replyType, "Only a member below you."));
+        return nullptr;
+    }
+    return member;
+}
+
+void promote(Realm& realm, Request& request) {
+    GuildMember* member = subordinate(realm, request, kPromoted);
+    if (!member)
+        return;
+    if (member->position - 1 <= role(realm).guildPosition)
+        return realm.send(Packet::refusal(kPromoted, "No higher position is yours to give."));
+    --member->position;
+    realm.send(Packet(kPromoted));
+    tellOfChange(realm, kMembersChanged, member->roleId);
+}
+
+void demote(Realm& realm, Request& request) {
+    GuildMember* member = subordinate(realm, request, kDemoted);
+    if (!member)
+        return;
+    if (member->position >= kLowestPosition)
+        return realm.send(Packet::refusal(kDemoted, "That member holds the lowest position already."));
+    ++member->position;
+    realm.send(Packet(kDemoted));
+    tellOfChange(realm, kMembersChanged, member->roleId);
+}
+
+void expel(Realm& realm, Request& request) {
+    GuildMember* member = subordinate(realm, request, kExpelled);
+    if (!member)
+        return;
+    const uint32_t id = member->roleId;
+    std::erase_if(realm.state<Guilds>().members, [id](const GuildMember& each) { return each.roleId == id; });
+    if (Guild* guild = realm.state<Guilds>().own(realm))
+        guild->members = uint16_t(guild->members - 1);
+    realm.send(Packet(kExpelled));
+    tellOfChange(realm, kMembersChanged, id);
+}
+
+void handOver(Realm& realm, Request& request) {
+    GuildMember* member = findMember(realm, request.u32());
+    Role& player = role(realm);
+    if (player.guildPosition != Guilds::kLeader)
+        return realm.send(Packet::refusal(kHandedOver, "Only the leader hands the guild over."));
+    if (!member)
+        return realm.send(Packet::refusal(kHandedOver, "That member is no more in the guild."));
+    member->position = Guilds::kLeader;
+    player.guildPosition = Guilds::kDeputy;
+    player.guildRights = rightsOf(Guilds::kDeputy);
+    realm.send(Packet(kHandedOver));
+    tellOfChange(realm, kOwnRecordChanged, player.id);
+}
+
+void resign(Realm& realm, Request&) {
+    Role& player = role(realm);
+    if (player.guildPosition != Guilds::kDeputy)
+        return realm.send(Packet::refusal(kResigned, "Only the deputy may resign."));
+    player.guildPosition = kLowestPosition;
+    player.guildRights = rightsOf(kLowestPosition);
+    realm.send(Packet(kResigned));
+    tellOfChange(realm, kOwnRecordChanged, player.id);
+}
+
+// Applications and the requirements.
+
+bool manages(Realm& realm) {
+    return role(realm).guildPosition <= Guilds::kDeputy;
+}
+
+void sendApplicants(Realm& realm, Request&) {
+    if (!manages(realm))
+        return realm.send(Packet::refusal(kApplicants, "Your position may not see applications."));
+    const auto& applicants = realm.state<Guilds>().applicants;
+    Packet reply(kApplicants);
+    reply.u16(applicants.size());
+    for (const GuildMember& applicant : applicants)
+        reply.u32(applicant.roleId)
+            .string(applicant.name)
+            .u8(applicant.profession)
+            .u8(applicant.level)
+            .u8(applicant.online ? 1 : 0);
+    realm.send(reply);
+}
+
+void admit(Realm& realm, const GuildMember& applicant) {
+    Guilds& guilds = realm.state<Guilds>();
+    GuildMember member = applicant;
+    member.position = kLowestPosition;
+    guilds.members.push_back(member);
+    if (Guild* guild = guilds.own(realm))
+        ++guild->members;
+}
+
+void approve(Realm& realm, Request& request) {
+    const uint32_t id = request.u32();
+    auto& applicants = realm.state<Guilds>().applicants;
+    const auto found = std::ranges::find(applicants, id, &GuildMember::roleId);
+    if (!manages(realm))
+        return realm.send(Packet::refusal(kApproved, "Your position may not approve."));
+    if (found == applicants.end())
+        return realm.send(Packet::refusal(kApproved, "That application is withdrawn."));
+    const std::string name = found->name;
+    admit(realm, *found);
+    applicants.erase(found);
+    realm.send(Packet(kApproved).string(name + " joins the guild."));
+    tellOfChange(realm, kMembersChanged, id);
+}
+
+void approveAll(Realm& realm, Request&) {
+    auto& applicants = realm.state<Guilds>().applicants;
+    if (!manages(realm))
+        return realm.send(Packet::refusal(kAllApproved, "Your position may not approve."));
+    const size_t count = applicants.size();
+    for (const GuildMember& applicant : std::exchange(applicants, {}))
+        admit(realm, applicant);
+    realm.send(Packet(kAllApproved).string(std::to_string(count) + " applications approved."));
+    if (count > 0)
+        tellOfChange(realm, kMembersChanged, 0);
+}
+
+void refuseAll(Realm& realm, Request&) {
+    auto& applicants = realm.state<Guilds>().applicants;
+    if (!manages(realm))
+        return realm.send(Packet::refusal(kAllRefused, "Your position may not refuse."));
+    const size_t count = std::exchange(applicants, {}).size();
+    realm.send(Packet(kAllRefused).string(std::to_string(count) + " applications refused."));
+}
+
+void sendRequirements(Realm& realm, Request&) {
+    if (!manages(realm))
+        return realm.send(Packet::refusal(kRequirements, "Your position may not set the requirements."));
+    const GuildRules& rules = realm.state<GuildRules>();
+    realm.send(
+        Packet(kRequirements).u8(rules.lowestLevel).u32(rules.lowestRenown).u8(rules.byApplication ? 1 : 0));
+}
+
+void changeRequirement(Realm& realm, Request& request) {
+    const uint8_t setting = request.u8();
+    const uint32_t value = request.u32();
+    GuildRules& rules = realm.state<GuildRules>();
+    if (!manages(realm))
+        return;
+    Guild* guild = realm.state<Guilds>().own(realm);
+    switch (setting) {
+    case 0:
+        rules.lowestLevel = uint8_t(std::min<uint32_t>(value, 255));
+        if (guild)
+            guild->requiredLevel = rules.lowestLevel;
+        return;
+    case 1:
+        rules.lowestRenown = value;
+        if (guild)
+            guild->requiredValue = value;
+        return;
+    case 2:
+        rules.byApplication = value != 0;
+        if (guild)
+            guild->joinState = rules.byApplication ? 1 : 0;
+        return;
+    default:
+        return;
+    }
+}
+
+// Invitations.
+
+void invite(Realm& realm, Request& request) {
+    const std::string name = request.string();
+    if (!manages(realm))
+        return realm.send(Packet::refusal(kInvited, "Your position may not invite."));
+    if (name.empty())
+        return realm.send(Packet::refusal(kInvited, "Type the name of the hero to invite."));
+    const bool known = std::ranges::any_of(kInvitable, [&](const char* each) { return name == each; });
+    if (!known)
+        return realm.send(Packet::refusal(kInvited, "No hero of that name is online."));
+    realm.send(Packet(kInvited));
+}
+
+// Positions and their titles.
+
+void sendTitles(Realm& realm, Request&) {
+    if (!inGuild(role(realm)))
+        return realm.send(Packet::refusal(kTitles, "You belong to no guild."));
+    const GuildRules& rules = realm.state<GuildRules>();
+    Packet reply(kTitles);
+    reply.u32(rules.titles.size());
+    for (const std::string& title : rules.titles)
+        reply.string(title);
+    realm.send(reply);
+}
+
+void renamePositions(Realm& realm, Request& request) {
+    const uint32_t count = request.u32();
+    std::vector<std::string> typed;
+    for (uint32_t index = 0; index < count && index < std::size(kTitledPositions); ++index)
+        typed.push_back(request.string());
+    if (role(realm).guildPosition != Guilds::kLeader)
+        return realm.send(Packet::refusal(kPositionsRenamed, "Only the leader renames the positions."));
+    if (std::ranges::any_of(typed, [](const std::string& title) { return title.size() > kLongestTitle * 3; }))
+        return realm.send(Packet::refusal(kPositionsRenamed, "A title has at most four characters."));
+    GuildRules& rules = realm.state<GuildRules>();
+    // An empty title keeps the one the position has.
+    for (size_t index = 0; index < typed.size(); ++index) {
+        if (!typed[index].empty())
+            rules.titles[index] = typed[index];
+    }
+    realm.send(Packet(kPositionsRenamed));
+}
+
+void setPosition(Realm& realm, Request& request) {
+    GuildMember* member = findMember(realm, request.u32());
+    const uint8_t position = request.u8();
+    const uint8_t own = role(realm).guildPosition;
+    if (own > Guilds::kDeputy)
+        return realm.send(Packet::refusal(kPositionSet, "Your position may not do that."));
+    if (!member || member->position <= own || position <= own || position > kLowestPosition)
+        return realm.send(Packet::refusal(kPositionSet, "That position is not yours to give."));
+    member->position = position;
+    realm.send(Packet(kPositionSet));
+    tellOfChange(realm, kMembersChanged, member->roleId);
+}
+
+const Module kGuildMembers([](Routes& routes) {
+    routes.on(kMembersAsked, sendMembers);
+    routes.on(kPromote, promote);
+    routes.on(kDemote, demote);
+    routes.on(kExpel, expel);
+    routes.on(kHandOver, handOver);
+    routes.on(kResign, resign);
+    routes.on(kApplicantsAsked, sendApplicants);
+    routes.on(kApprove, approve);
+    routes.on(kApproveAll, approveAll);
+    routes.on(kRefuseAll, refuseAll);
+    routes.on(kRequirementsAsked, sendRequirements);
+    routes.on(kChangeRequirement, changeRequirement);
+    routes.on(kInvite, invite);
+    routes.on(kTitlesAsked, sendTitles);
+    routes.on(kRenamePositions, renamePositions);
+    routes.on(kSetPosition, setPosition);
+});
+
+} // namespace
+} // namespace sample

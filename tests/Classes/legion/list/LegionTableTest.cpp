@@ -1,0 +1,189 @@
+// The guild list as a player without a guild pages through it, and the join dialog: applying to a guild that
+// approves its members, and joining one that admits at once.
+
+#include "Classes/legion/list/LegionTable.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/list/LegionJoin.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+constexpr auto kGreen = 0x00FF00;
+constexpr auto kRed = 0xFF0000;
+
+engine::Color3 colourOf(const LayoutView& row, const char* name) {
+    return row.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
+}
+
+class GuildList : public InGame {
+protected:
+    LegionTable* openList() {
+        waitForReplies();
+        LegionManager::Intance()->LM_Menu1();
+        waitForReplies();
+        runFrames(2);
+        return findNode<LegionTable>();
+    }
+
+    /// The list view's entry that turns the page, brought into view first.
+    void turnPage(LegionTable& list, const std::string& caption) {
+        ui::UIScrollViewExt* view = list.pager().view();
+        view->lookAt(0, caption == "Next page" ? view->getLocalBounds().height : 0, false);
+        runFrames(2);
+        ASSERT_TRUE(tapText(caption));
+        waitForReplies();
+        runFrames(1);
+    }
+
+    void touchRow(LegionTable& list, size_t index) {
+        const LayoutView row = list.pager().row(index);
+        list.pager().view()->lookAt(0, row.root()->getPositionY(), false);
+        runFrames(1);
+        tap(*list.pager().toggle(index));
+        waitForReplies();
+        runFrames(2);
+    }
+};
+
+TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(server.next(0x3802).body, Packet(0).u64(0).u16(1).u8(50).body);
+    EXPECT_EQ(list->pageCount(), 3);
+    EXPECT_EQ(list->currentPage(), 1);
+    saveScreenshot("guild_list");
+
+    const LayoutView open = list->pager().row(0);
+    EXPECT_EQ(open.root()->getTag(), 100);
+    EXPECT_EQ(open.textOf("1"), "Oakmen");
+    EXPECT_EQ(open.textOf("2"), "Oak");
+    EXPECT_EQ(open.textOf("4"), "3/30");
+    EXPECT_EQ(open.textOf("9"), "Open to all");
+    EXPECT_EQ(colourOf(open, "4"), engine::Color3::fromRgb(kGreen));
+    EXPECT_EQ(colourOf(open, "7"), engine::Color3::fromRgb(kGreen));
+    EXPECT_EQ(colourOf(open, "8"), engine::Color3::fromRgb(kGreen));
+
+    struct Case {
+        size_t row;
+        const char* label;
+        uint32_t colour;
+        const char* why;
+    };
+    for (const Case& each : {Case{1, "9", 0x00CCCC, "joins by application"},
+                             Case{2, "7", kRed, "needs level 20 of a hero of 12"}, Case{3, "4", kRed, "full"},
+                             Case{4, "8", kRed, "needs more renown"}})
+        EXPECT_EQ(colourOf(list->pager().row(each.row), each.label), engine::Color3::fromRgb(each.colour))
+            << each.why;
+    EXPECT_EQ(list->pager().row(1).textOf("9"), "By application");
+
+    turnPage(*list, "Next page");
+    EXPECT_EQ(list->currentPage(), 2);
+    EXPECT_EQ(list->pager().row(0).root()->getTag(), 200);
+    EXPECT_FALSE(list->pager().row(49).root() == nullptr);
+    EXPECT_TRUE(showsText("Previous page"));
+    turnPage(*list, "Previous page");
+    EXPECT_EQ(list->currentPage(), 1);
+    EXPECT_EQ(list->pager().row(0).textOf("1"), "Oakmen") << "the rows of page 2 are replaced";
+    EXPECT_FALSE(showsText("Previous page"));
+
+    list->TablePage(3);
+    waitForReplies();
+    EXPECT_EQ(list->pager().row(19).textOf("1").empty(), false);
+    EXPECT_FALSE(list->pager().row(20)) << "page 3 holds the last 20";
+    EXPECT_FALSE(showsText("Next page"));
+}
+
+TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 1);
+    ASSERT_NE(findNode<LegionJoin>(), nullptr);
+    EXPECT_TRUE(showsText("Ashmen welcomes you."));
+    saveScreenshot("guild_join");
+    tap("sqjr");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your application is sent. The guild will answer it.");
+    EXPECT_EQ(list->pager().row(1).textOf("9"), "Applied");
+    EXPECT_EQ(colourOf(list->pager().row(1), "9"), engine::Color3::fromRgb(0xFFFF00));
+    tap("sqjr");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have applied to that guild already.");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionJoin>(), nullptr);
+
+    touchRow(*list, 0);
+    tap("sqjr");
+    waitForReplies();
+    runFrames(3);
+    EXPECT_EQ(findNode<LegionTable>(), nullptr) << "every screen closes";
+    EXPECT_TRUE(server.received(0x3824)) << "the new guild is asked for";
+    waitForReplies();
+    runFrames(2);
+    EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
+}
+
+TEST_F(GuildList, ARefusedJoinIsShownAndTheListStays) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 3);
+    tap("sqjr");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That guild is full.");
+    EXPECT_EQ(list->pager().row(3).textOf("9"), "Open to all");
+    EXPECT_NE(findNode<LegionTable>(), nullptr);
+}
+
+TEST_F(GuildList, AShortOrRefusedPageChangesNothing) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    server.replyTo(0x3802, Packet(0x3803).u32(0).u16(3).u16(2).u8(4));
+    list->TablePage(2);
+    waitForReplies();
+    server.replyTo(0x3802, Packet::refusal(0x3803, "The list is closed."));
+    list->TablePage(2);
+    waitForReplies();
+    EXPECT_EQ(list->currentPage(), 1);
+    EXPECT_EQ(list->pager().row(0).textOf("1"), "Oakmen");
+    EXPECT_FALSE(netWaitShown());
+}
+
+class MemberAtTheGuildList : public GuildList {
+protected:
+    void prepare(sample::Realm& realm) override {
+        auto& guilds = realm.state<sample::Guilds>();
+        auto& player = realm.state<sample::Role>();
+        player.guildId = guilds.listed[0].id;
+        player.guildName = guilds.listed[0].name;
+        player.guildPosition = 5;
+        player.guildRights = sample::rightsOf(5);
+    }
+};
+
+TEST_F(MemberAtTheGuildList, TheOwnGuildOpensItsFrameInsideTheList) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 0);
+    auto* frame = findNode<LegionGetInfo>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getParent(), list);
+    EXPECT_EQ(findNode<LegionJoin>(), nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_EQ(findNode<LegionTable>(), list);
+}
+
+} // namespace
+} // namespace test

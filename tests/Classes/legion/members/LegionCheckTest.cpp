@@ -1,0 +1,173 @@
+// The leader's sub-pages of the member page: the applications with their joining requirements, the
+// invitation by name and the rank rights.
+
+#include "Classes/legion/members/LegionCheck.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextInputUI.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/members/LCheckSetting.h"
+#include "Classes/legion/members/LegionAddMember.h"
+#include "Classes/legion/members/LegionAuthority.h"
+#include "Classes/legion/members/LegionMembers.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+
+TEST(RankRights, SplitEndsAPieceAtEveryDelimiter) {
+    EXPECT_THAT(LegionAuthority::split("a,b,c", ","), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(LegionAuthority::split("a,b,", ","), ElementsAre("a", "b", ""));
+    EXPECT_THAT(LegionAuthority::split("a,,b", ","), ElementsAre("a", "", "b"));
+    EXPECT_THAT(LegionAuthority::split("", ","), ElementsAre(""));
+    EXPECT_THAT(LegionAuthority::split("no delimiter", ","), ElementsAre("no delimiter"));
+}
+
+class LeadersPages : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        auto& guilds = realm.state<sample::Guilds>();
+        auto& player = realm.state<sample::Role>();
+        player.guildId = guilds.listed[0].id;
+        player.guildName = guilds.listed[0].name;
+        player.guildPosition = sample::Guilds::kLeader;
+        player.guildRights = sample::rightsOf(sample::Guilds::kLeader);
+    }
+
+    void openMembers() {
+        waitForReplies();
+        LegionManager::Intance()->LM_LegionInfo();
+        waitForReplies();
+        runFrames(2);
+        tap("cy");
+        waitForReplies();
+        runFrames(2);
+    }
+
+    template <typename Page> Page* openSubPage(const std::string& button) {
+        openMembers();
+        tap(button);
+        waitForReplies();
+        runFrames(2);
+        return findNode<Page>();
+    }
+
+    void enterOnKeypad(const std::string& field, const std::string& digits) {
+        tap(field);
+        runFrames(2);
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+        runFrames(2);
+    }
+};
+
+TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
+    auto* page = openSubPage<LegionCheck>("sh");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->applications().size(), 5u);
+    EXPECT_TRUE(showsText("SeekerC"));
+    saveScreenshot("guild_applications");
+    const engine::Point fourth = centreOf("LegionItem");
+
+    page->Approve(2);
+    EXPECT_EQ(server.next(0x3821).body, Packet(0).u32(9802).body);
+    runFrames(1);
+    EXPECT_FALSE(showsText("SeekerC")) << "gone before the answer";
+    EXPECT_TRUE(showsText("SeekerD"));
+    EXPECT_EQ(centreOf("LegionItem"), fourth) << "the rows keep their places";
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The application is approved.");
+
+    tap("qbtg");
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(warningLine(), "4 applications approved.");
+    EXPECT_FALSE(showsText("SeekerA"));
+    tap("qbtg");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "0 applications approved.") << "sent though nothing is left";
+
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionCheck>(), nullptr);
+    EXPECT_NE(findNode<LegionMembers>(), nullptr);
+}
+
+TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Guilds>().listed[0].requiredLevel = 10; });
+    ASSERT_NE(openSubPage<LegionCheck>("sh"), nullptr);
+    tap("sqsz");
+    waitForReplies();
+    runFrames(2);
+    auto* settings = findNode<LCheckSetting>();
+    ASSERT_NE(settings, nullptr);
+    const LayoutView view(settings->getSurface());
+    EXPECT_TRUE(view.isChecked("button1"));
+    EXPECT_EQ(view.textOf("textbox1"), "10");
+    EXPECT_FALSE(view.isChecked("button2"));
+    EXPECT_EQ(view.textOf("textbox2"), "0");
+    EXPECT_TRUE(view.isChecked("button3"));
+    saveScreenshot("guild_requirements");
+
+    server.forgetRequests();
+    enterOnKeypad("textbox2", "12345678");
+    EXPECT_EQ(view.textOf("textbox2"), "9999999");
+    EXPECT_FALSE(server.received(0x386C)) << "kept while its switch is off";
+    tap("button2");
+    EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(1).u32(9999999).body);
+    tap("button1");
+    EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(0).u32(0).body);
+    EXPECT_EQ(view.textOf("textbox1"), "10");
+    tap("button1");
+    EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(0).u32(10).body);
+    tap("button3");
+    EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(2).u32(0).body);
+    tap("button3");
+    EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(2).u32(1).body);
+}
+
+TEST_F(LeadersPages, AnInvitationGoesOutByNameAndARefusalKeepsThePage) {
+    auto* page = openSubPage<LegionAddMember>("tjcy");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(isShown("name"));
+    tap("yq");
+    EXPECT_EQ(server.next(0x381D).string(), "");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Type the name of the hero to invite.");
+
+    tap("nrk");
+    type("Pedlar12345");
+    runFrames(2);
+    EXPECT_EQ(page->nameField()->getString(), "Pedlar1234") << "ten characters at most";
+    saveScreenshot("guild_invitation");
+    type("\b\b\b\b\n");
+    runFrames(2);
+    EXPECT_FALSE(isShown("name")) << "a typed name hides the hint";
+    tap("yq");
+    EXPECT_EQ(server.next(0x381D).string(), "Pedlar");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Your invitation is sent.");
+    EXPECT_EQ(findNode<LegionAddMember>(), nullptr);
+}
+
+TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
+    auto* page = openSubPage<LegionAuthority>("cygl");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(showsText("Leader: every right of the guild"));
+    EXPECT_TRUE(showsText("disbands the guild"));
+    saveScreenshot("guild_rank_rights");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
+}
+
+} // namespace
+} // namespace test

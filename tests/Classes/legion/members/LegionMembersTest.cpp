@@ -1,0 +1,294 @@
+// The guild frame's member page as the leader, the deputy and a member see it: pages, the switching column,
+// the action menu by position, the guild actions and the guild events that refresh or close it.
+
+#include "Classes/legion/members/LegionMembers.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/positions/LegionAuth.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using Items = std::vector<int32_t>;
+
+ME member(uint8_t position, bool online = true) {
+    ME made;
+    made.roleId = 7;
+    made.position = position;
+    made.online = online;
+    return made;
+}
+
+TEST(MemberMenu, OffersTheGuildActionsByPosition) {
+    using M = FunctionMenu;
+    const Items social{M::kPrivateChat, M::kViewPlayer, M::kViewPet, M::kInviteToTeam, M::kAddFriend};
+    const auto with = [&](Items extra) {
+        Items items = social;
+        items.insert(items.end(), extra.begin(), extra.end());
+        return items;
+    };
+    struct Case {
+        uint8_t target;
+        bool online;
+        bool self;
+        uint8_t own;
+        bool caravan;
+        Items expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, true, true, 0, false, {}, "the leader's own row opens nothing"},
+        {1, true, true, 1, false, {M::kResign, M::kLeaveGuild}, "the deputy resigns or leaves"},
+        {4, true, true, 4, false, {M::kLeaveGuild}, "a member only leaves"},
+        {1, true, true, 1, true, {M::kResign}, "no leaving from the caravan"},
+        {2, true, false, 1, false, with({M::kPromote, M::kDemote, M::kExpelFromGuild}),
+         "deputy over a lower one"},
+        {6, true, false, 1, false, with({M::kPromote, M::kDemote, M::kExpelFromGuild}),
+         "deputy over the lowest"},
+        {0, true, false, 1, false, social, "the deputy has no say over the leader"},
+        {1, true, false, 0, false, with({M::kPromote, M::kDemote, M::kExpelFromGuild, M::kHandOverGuild}),
+         "the leader over anyone"},
+        {5, true, false, 4, false, social, "a member of position 4 has no guild actions"},
+        {3,
+         false,
+         false,
+         0,
+         false,
+         {M::kAddFriend, M::kPromote, M::kDemote, M::kExpelFromGuild, M::kHandOverGuild},
+         "nothing that needs the member online"},
+        {3, true, false, 0, true, {M::kInviteToCaravan}, "the caravan only invites"},
+    };
+    for (const Case& each : cases)
+        EXPECT_THAT(
+            LegionMembers::menuItems(member(each.target, each.online), each.self, each.own, each.caravan),
+            ElementsAreArray(each.expected))
+            << each.why;
+}
+
+class MemberPage : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        auto& guilds = realm.state<sample::Guilds>();
+        auto& player = realm.state<sample::Role>();
+        player.guildId = guilds.listed[0].id;
+        player.guildName = guilds.listed[0].name;
+        player.guildPosition = position;
+        player.guildRights = sample::rightsOf(position);
+    }
+
+    LegionMembers* openMembers() {
+        waitForReplies();
+        LegionManager::Intance()->LM_LegionInfo();
+        waitForReplies();
+        runFrames(2);
+        tap("cy");
+        waitForReplies();
+        runFrames(2);
+        return findNode<LegionMembers>();
+    }
+
+    void touchRow(LegionMembers& page, size_t index) {
+        const LayoutView row = page.pager().row(index);
+        page.pager().view()->lookAt(0, row.root()->getPositionY(), false);
+        runFrames(1);
+        tap(*page.pager().toggle(index));
+        runFrames(2);
+    }
+
+    std::string positionShown(LegionMembers& page, size_t index) {
+        return page.pager().row(index).textOf("4");
+    }
+
+    uint8_t position = 0;
+};
+
+TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(server.next(0x380A).body, Packet(0).u16(1).u8(50).body);
+    EXPECT_EQ(page->currentPage(), 1);
+    EXPECT_EQ(page->pager().row(0).root()->getTag(), 100);
+    EXPECT_EQ(positionShown(*page, 0), "Leader");
+    EXPECT_EQ(positionShown(*page, 1), "Deputy");
+    EXPECT_TRUE(showsText("Aldo"));
+    EXPECT_TRUE(showsText("41"));
+    EXPECT_TRUE(isShown("sh"));
+    EXPECT_TRUE(isShown("biaoti"));
+    EXPECT_FALSE(isShown("biaoti1"));
+    saveScreenshot("guild_members");
+
+    EXPECT_EQ(page->pager().row(3).textOf("5"), "174") << "Cora's contribution";
+    tap("qiehuan");
+    EXPECT_TRUE(isShown("biaoti2"));
+    tap("qiehuan");
+    EXPECT_TRUE(isShown("biaoti1"));
+    EXPECT_EQ(page->pager().row(3).textOf("5"), "11h") << "Cora is away";
+    tap("qiehuan");
+    EXPECT_EQ(page->columnMode(), LegionMembers::kFirstFigure);
+    EXPECT_TRUE(isShown("biaoti"));
+    EXPECT_FALSE(isShown("biaoti1"));
+
+    page->MembersPage(2);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(page->currentPage(), 2);
+    EXPECT_EQ(page->pager().row(0).root()->getTag(), 200);
+    EXPECT_TRUE(page->pager().row(10));
+    EXPECT_FALSE(page->pager().row(11)) << "61 members in all";
+    EXPECT_FALSE(page->pager().row(49));
+}
+
+TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    touchRow(*page, 0);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr) << "the leader's own row";
+
+    touchRow(*page, 2);
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getName(), "Brin");
+    EXPECT_EQ(page->selectedMember().position, 3);
+    server.forgetRequests();
+    menu->doFunction(FunctionMenu::kPromote);
+    EXPECT_EQ(server.next(0x380E).body, Packet(0).u32(9001).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The member is promoted.");
+    EXPECT_EQ(positionShown(*page, 2), "Elder") << "refreshed in place";
+    EXPECT_FALSE(netWaitShown());
+
+    touchRow(*page, 1);
+    menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->doFunction(FunctionMenu::kPromote);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "No higher position is yours to give.");
+
+    page->MembersPage(2);
+    waitForReplies();
+    touchRow(*page, 10);
+    menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->doFunction(FunctionMenu::kExpelFromGuild);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Expel this member from the guild?");
+    confirm();
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The member is expelled.");
+    EXPECT_FALSE(page->pager().row(10)) << "the last row goes";
+    EXPECT_TRUE(page->pager().row(9));
+    EXPECT_EQ(page->pager().selectedTag(), -1);
+}
+
+TEST_F(MemberPage, TheLeaderSetsAPositionThroughTheDialog) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    touchRow(*page, 2);
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    const FunctionMenuItem entry = menu->items().back();
+    EXPECT_EQ(entry.text, "Set position");
+    ASSERT_EQ(entry.command, LegionMembers::kPositionCommand);
+    // What the menu hands its opener when the entry is touched.
+    const auto action = engine::makeRef<ui::Action>(entry.command);
+    ui::ActionEvent event(nullptr, action.get());
+    page->itemAction(nullptr, &event);
+    runFrames(2);
+    LegionAuth* dialog = findNode<LegionAuth>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->chosenPosition(), 3);
+    EXPECT_TRUE(showsText("Recruit"));
+    saveScreenshot("guild_position_dialog");
+    tap("check4");
+    tap("button5");
+    EXPECT_EQ(server.next(0x3882).body, Packet(0).u32(9001).u8(6).body);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionAuth>(), nullptr);
+    EXPECT_EQ(positionShown(*page, 2), "Recruit");
+}
+
+TEST_F(MemberPage, LeavingTheGuildClosesTheFrame) {
+    ASSERT_NE(openMembers(), nullptr);
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_MEMBERSHIP_1, -1);
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_EQ(findNode<LegionMembers>(), nullptr);
+}
+
+TEST_F(MemberPage, TheLastColumnTellsHowLongAMemberHasBeenAway) {
+    struct Case {
+        bool online;
+        int32_t hours;
+        const char* shown;
+    };
+    for (const Case& each : {Case{true, 0, "Online"}, Case{false, 0, "1h-"}, Case{false, 24, "24h"},
+                             Case{false, 48, "2d"}, Case{false, 720, "30d"}, Case{false, 744, "Long ago"}}) {
+        ME away;
+        away.online = each.online;
+        away.hoursOffline = each.hours;
+        away.firstFilterValue = 11;
+        away.secondFilterValue = 22;
+        EXPECT_EQ(LegionMembers::columnValue(away, LegionMembers::kOnline), each.shown) << each.hours;
+        EXPECT_EQ(LegionMembers::columnValue(away, LegionMembers::kFirstFigure), "11");
+        EXPECT_EQ(LegionMembers::columnValue(away, LegionMembers::kSecondFigure), "22");
+    }
+}
+
+class DeputyMemberPage : public MemberPage {
+protected:
+    DeputyMemberPage() { position = 1; }
+};
+
+TEST_F(DeputyMemberPage, TheDeputyResignsAndTheButtonsFollowTheNewPosition) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(isShown("tjcy"));
+    touchRow(*page, 0);
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items().size(), 2u);
+    EXPECT_EQ(menu->items()[0].id, FunctionMenu::kResign);
+    menu->doFunction(FunctionMenu::kResign);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "You have resigned your position.");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(isShown("tjcy"));
+    EXPECT_FALSE(isShown("sh"));
+    EXPECT_EQ(positionShown(*page, 0), "Recruit");
+}
+
+class LowMemberPage : public MemberPage {
+protected:
+    LowMemberPage() { position = 4; }
+};
+
+TEST_F(LowMemberPage, AMemberOfPositionFourManagesNothing) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    for (const char* button : {"sh", "tjcy", "cygl"})
+        EXPECT_FALSE(isShown(button)) << button;
+    touchRow(*page, 3);
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    for (const FunctionMenuItem& item : menu->items())
+        EXPECT_LT(item.id, FunctionMenu::kPromote) << "no guild action on another member";
+}
+
+} // namespace
+} // namespace test
