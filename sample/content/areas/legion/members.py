@@ -90,7 +90,7 @@ def settings():
 def invitation():
     return screen(window("Invite by name", "close",
                          stack(text_input("nrk", "", w=260, h=40),
-                               image("name", "juntuan/name_hint.png", w=200, h=28, touch=False), w=260, h=40),
+                               image("name", "juntuan/role_name_hint.png", w=200, h=28, touch=False), w=260, h=40),
                          row(space().grow(), button("yq", "Invite", w=120), space().grow()),
                          w=340, h=None, gap=12))
 
@@ -107,6 +107,6 @@ def build(content):
     content.layout("juntuan/ui_juntuan_she.gui.xml", settings())
     content.layout("juntuan/ui_juntuan10.gui.xml", invitation())
     content.layout("juntuan/ui_juntuan9.gui.xml", rights())
-    content.ui_picture("juntuan/name_hint.png", art.caption("Type a role name", 16, art.MIST))
+    content.ui_picture("juntuan/role_name_hint.png", art.caption("Type a role name", 16, art.MIST))
     content.ini("legion.ini", {"Legion": TEXTS})
     content.texts(Text.WARNING, {288: "That is you."})
