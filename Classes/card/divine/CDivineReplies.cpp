@@ -350,8 +350,12 @@ void CDivine::openSwallowPanel(const SwallowListResponse& list) {
     if (!panel || !stack)
         return;
     swallowPanel_ = panel;
-    // In place of a box above the screen; above the screen itself, which handles the panel's replies.
-    stack->setMenuController(panel, getLastChild() != this);
+    // In place of a box above the screen; above the screen itself, which handles the panel's replies. A
+    // box that gives its place is not asked to close, so the screen forgets it here.
+    MenuController* top = getLastChild();
+    if (top != this && top == infoBox_)
+        infoBox_ = nullptr;
+    stack->setMenuController(panel, top != this);
     panel->drawBloodMask(list.targetId, list.foodIds);
 }
 

@@ -155,9 +155,16 @@ Packet swallowList(Realm& realm, uint64_t targetId) {
 
 bool answerSwallow(Realm& realm, uint64_t targetId, uint8_t selector) {
     DivineCardStore& store = divineCards(realm);
-    if (targetId == 0 || targetId != store.swallowTarget)
+    if (targetId == 0)
         return false;
     const bool equipped = store.equippedCard(targetId) != nullptr;
+    // A list pushed by hand was never remembered. A dissolve names a pack card and no selector, so a
+    // selector, or an equipped card, is a feeding of the list that list would have been.
+    if (targetId != store.swallowTarget) {
+        if (selector == 0 && !equipped)
+            return false;
+        swallowList(realm, targetId);
+    }
     BloodCard* target = store.find(targetId);
     if (!target) {
         realm.send(Packet::refusal(kSwallowResult, "That card is gone."));

@@ -16,7 +16,9 @@ class Realm;
 Packet swallowList(Realm& realm, uint64_t targetId);
 
 /// Answers a 0x610e that feeds the card of the last swallow list: selector 0 feeds every listed card, any
-/// other the listed card whose id ends in that byte. False, with nothing sent, for any other 0x610e.
+/// other the listed card whose id ends in that byte. A target never listed (its list pushed by hand) feeds
+/// on the list it would have had, when the request cannot be a dissolve: an equipped target, or a selector.
+/// False, with nothing sent, for any other 0x610e.
 bool answerSwallow(Realm& realm, uint64_t targetId, uint8_t selector);
 
 } // namespace sample

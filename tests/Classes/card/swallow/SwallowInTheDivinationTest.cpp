@@ -54,7 +54,13 @@ protected:
 
 TEST_F(SwallowInTheDivination, TheSwallowListOpensThePanelAndFeedingAllGrowsTheCard) {
     CDivine& divine = openDivination();
+    // The list comes while a card's info box is open: the panel takes the box's place.
+    tap("1");
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return divine.getMessageBox() != nullptr; }, 3));
     const uint64_t target = offerFood(divine);
+    runFrames(2);
+    EXPECT_EQ(divine.getMessageBox(), nullptr) << "the box gave its place";
     CSwallowUI* panel = divine.getSwllow();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(divine.getCurstate(), CDivine::Swallowing);

@@ -222,6 +222,9 @@ TEST_F(SwallowPanel, TheServerFeedsTheListedCardsToTheTarget) {
         fed = store.swallowList.front();
         expected = store.find(target)->progress + store.inPack(fed)->soulValue();
         EXPECT_FALSE(sample::answerSwallow(realm, 0, 0x03)) << "a dissolve by colour is not a feeding";
+        EXPECT_FALSE(sample::answerSwallow(realm, store.pack.front().id, 0)) << "nor one of a pack card";
+        EXPECT_EQ(store.swallowTarget, target);
+        store.swallowTarget = 0; // the list was pushed by hand: the feeding rebuilds it
     });
 
     SendHandler::BolldsoulSwalloObj(target, uint8_t(fed & 0xFF));
