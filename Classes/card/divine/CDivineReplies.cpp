@@ -152,9 +152,12 @@ void CDivine::onPackPush(NetPackage& package) {
     push.read(package);
     if (package.truncated())
         return;
-    if (push.kind == CardPushResponse::Changed)
+    if (push.kind == CardPushResponse::Changed) {
         cardPack_->reorderPackBloodsou(push.card);
-    else if (push.kind == CardPushResponse::Added)
+        // A pack card being fed grows on the swallow panel too, as an equipped one does.
+        if (swallowPanel_ && curState_ == Swallowing)
+            swallowPanel_->reorderBloodAtt(push.card, true);
+    } else if (push.kind == CardPushResponse::Added)
         cardPack_->addCardInfo(push.card, true, push.card.slot);
 }
 

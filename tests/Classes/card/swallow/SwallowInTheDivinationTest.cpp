@@ -10,6 +10,8 @@
 #include "sample/server/modules/DivineSwallow.h"
 #include "tests/support/game/InGame.h"
 
+#include <utility>
+
 namespace test {
 namespace {
 
@@ -86,6 +88,29 @@ TEST_F(SwallowInTheDivination, TheSwallowListOpensThePanelAndFeedingAllGrowsTheC
     runFrames(3);
     EXPECT_EQ(divine.getSwllow(), nullptr);
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+}
+
+TEST_F(SwallowInTheDivination, AFedPackCardShowsWhatItGained) {
+    CDivine& divine = openDivination();
+    tap("2");
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return divine.getMessageBox() != nullptr; }, 3));
+    const CCardAtt tapped = divine.getClickCard();
+    server.push([&] {
+        sample::Packet list(0);
+        server.with([&](sample::Realm& realm) { list = sample::swallowList(realm, tapped.id); });
+        return list;
+    }());
+    waitForReplies();
+    CSwallowUI* panel = divine.getSwllow();
+    ASSERT_NE(panel, nullptr);
+
+    tap("but6");
+    waitForReplies();
+    runFrames(3);
+    const CCardAtt& grown = panel->targetCard();
+    EXPECT_GT(std::pair(grown.level, grown.progress), std::pair(tapped.level, tapped.progress))
+        << "the pack's new record of the target reaches the panel";
 }
 
 TEST_F(SwallowInTheDivination, AnAutomaticUpgradeIsStartedFollowedAndSpedUp) {
