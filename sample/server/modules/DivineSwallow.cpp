@@ -57,9 +57,13 @@ void feed(BloodCard& card, uint32_t experience) {
     }
 }
 
-void sendTarget(Realm& realm, const BloodCard& card, bool equipped) {
+void sendRecord(Realm& realm, const BloodCard& card, bool equipped) {
     Packet changed(equipped ? kEquippedCardPush : kPackCardPush);
     realm.send(writeBloodCard(changed.u8(kChanged), card));
+}
+
+void sendTarget(Realm& realm, const BloodCard& card, bool equipped) {
+    sendRecord(realm, card, equipped);
     Packet detail(kCardDetail);
     realm.send(writeBloodCardDetail(detail, card));
 }
@@ -89,6 +93,8 @@ void start(Realm& realm, Request& request) {
     store.autoUpgrade = AutoUpgrade{
         .cardId = id, .endsAt = realm.now() + secondsFor(price), .exp = kAutoExperience, .amount = price};
     realm.send(Packet(kAutoStartReply));
+    // The card's new state gives it its badge, and a tap on it asks how the upgrade goes.
+    sendRecord(realm, *card, store.equippedCard(id) != nullptr);
 }
 
 void state(Realm& realm, Request& request) {
@@ -104,6 +110,7 @@ void state(Realm& realm, Request& request) {
         if (BloodCard* card = store.find(id)) {
             feed(*card, upgrade.exp);
             card->lockState = 0;
+            sendRecord(realm, *card, store.equippedCard(id) != nullptr);
         }
     }
     realm.send(Packet(kAutoStateReply)
