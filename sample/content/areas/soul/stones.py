@@ -42,7 +42,7 @@ def detail_screen():
     purse = row(label("", "Diamonds", 15, art.MIST, w=80), label("diamondshowed", "0", 15, art.GOLD, w=80), gap=4)
     save = stack(button("hc", "Save", w=110, visible=False), button("hc1", "Save", w=110, skin=BUTTON_OFF).at(0, 0),
                  w=110, h=38)
-    actions = row(button("sx", "Refresh", w=120, h=38), save, button("qianghua", "Enhance", w=110), gap=12)
+    actions = row(button("sx", "Refresh", w=120, h=38, skin=Skin("big_picture/a60.png")), save, button("qianghua", "Enhance", w=110), gap=12)
     return screen(window("Soul stone", "close",
                          row(now, after, gap=16, justify=0.5),
                          row(material, kind, purse, gap=24, align=0.5),
