@@ -63,6 +63,7 @@ private:
     void HandleModifyAnnoun(NetPackage& package);
     void setOtherTableUnSelected(int tab);
     void openTabPage(tELegionType tab);
+    void addPage(engine::Node* page);
     void openShop();
     void contribute();
 

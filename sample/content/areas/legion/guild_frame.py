@@ -22,7 +22,8 @@ def information():
     notice = canvas("nrk",
                     row(label("", "Announcement", 18, art.GOLD, w=220), space().grow(), image("jtgg", w=100, h=26)),
                     text_input("srwz", "", w=396, h=270),
-                    row(space().grow(), button("xggg", "Save", w=120)),
+                    row(button("rz", "Log", w=70), button("sl", "Tax", w=70), button("qq", "Chat group", w=116),
+                        space().grow(), button("xggg", "Save", w=100)),
                     w=420, h=378, skin=PANEL, pad=12, gap=10)
     return row(facts, notice, gap=16)
 
