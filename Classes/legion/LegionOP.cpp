@@ -335,9 +335,12 @@ void LegionOP::HandleNotifyInvite(NetPackage& package) {
 }
 
 void LegionOP::update(float) {
-    // A box that went without an answer, as with the scene that held it, lets the next one show.
-    if (showingInvitation_ && !invitationBox_.anyOpen())
-        ClearCurPop();
+    // A box that went without an answer or its time running out was taken with all the others, as when the
+    // scene changes: the invitations that wait lapse with it rather than ask one after another.
+    if (showingInvitation_ && !invitationBox_.anyOpen()) {
+        invitations_.clear();
+        showingInvitation_ = false;
+    }
     if (!showingInvitation_ && !invitations_.empty())
         askAboutInvitation();
 }

@@ -11,6 +11,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/pet/summon/PetCardFace.h"
 #include "Classes/pet/summon/PetCardObtatinTen.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
@@ -35,19 +36,8 @@ constexpr char kTable[] = "totalcontainers";
 constexpr char kFlipEffect[] = "uieffect/fanpai/fanpai.xml";
 constexpr char kFlipSprite[] = "texiao";
 constexpr char kCardBack[] = "ui_edit/res/big_picture/fb2.png";
-constexpr char kCardFront[] = "ui_edit/res/big_picture/xhs2.png";
 constexpr float kHalfTurn = 0.5f;
 constexpr uint32_t kTen = 10;
-
-/// One of the three lines of a card's face.
-TextShow* faceLine(engine::Node* face, const std::string& text, Rgb color, float y) {
-    TextShow* line = upright(TextShow::node(int(face->getContentSize().width), 0, qv::COLOR_BLACK));
-    line->setText(text, color, qv::TextAnchor::Center);
-    line->setAnchorPoint({0, 0.5f});
-    line->setPosition(0, y);
-    face->addChild(line);
-    return line;
-}
 
 } // namespace
 
@@ -328,23 +318,12 @@ void PetCardObtain::creatCardFrontUI() {
     Layout::Component* table = layout_.get(kTable);
     if (frontCard_)
         frontCard_->removeFromParent();
-    frontCard_ = upright(ui::UIResourcesManage::create(kCardFront, false));
+    frontCard_ = createPetCardFront();
     if (!table || !frontCard_ || !oneReply_ || !oneReply_->card)
         return;
-    const PetCardInfo& card = *oneReply_->card;
-    frontCard_->setAnchorPoint({0.5f, 0.5f});
     frontCard_->setPosition(table->getContentSize().centre());
     table->addChild(frontCard_.get());
-    ItemShow* icon = ItemShow::node(1, true, {}, true);
-    icon->setIconPath("peticon");
-    icon->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
-    place(frontCard_.get(), icon);
-    const float height = frontCard_->getContentSize().height;
-    faceLine(frontCard_.get(), card.name, qualityColor(card.getQualityColor()), height * 0.9f);
-    TextShow* level =
-        faceLine(frontCard_.get(), "LV." + std::to_string(card.level), rgb::kWhite, height * 0.1f);
-    faceLine(frontCard_.get(), card.seriesText, qualityColor(card.seriesColour),
-             height * 0.1f + level->getContentSize().height);
+    drawPetCardFace(*frontCard_, PetCardFace::of(*oneReply_->card));
     frontCard_->setVisible(false);
 }
 

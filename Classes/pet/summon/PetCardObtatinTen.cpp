@@ -9,6 +9,7 @@
 #include "Classes/item/QualityColors.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/summon/PetCardFace.h"
 #include "Classes/pet/summon/PetCardObtain.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
@@ -33,21 +34,11 @@ constexpr char kRareSprite[] = "102011";
 constexpr char kTopGlow[] = "uieffect/huanshou/effect_jipin/output/effect.xml";
 constexpr char kTopGlowSprite[] = "001101";
 constexpr char kCardBack[] = "ui_edit/res/big_picture/fb2.png";
-constexpr char kCardFront[] = "ui_edit/res/big_picture/xhs2.png";
 constexpr float kHalfTurn = 0.5f;
 constexpr uint8_t kVeilOpacity = 150;
 
 bool isHighestTier(const PetCardSimpleInfo& card) {
     return card.quality >= 15 && card.quality <= 17;
-}
-
-TextShow* faceLine(engine::Node* face, const std::string& text, Rgb color, float y) {
-    TextShow* line = upright(TextShow::node(int(face->getContentSize().width), 0, qv::COLOR_BLACK));
-    line->setText(text, color, qv::TextAnchor::Center);
-    line->setAnchorPoint({0, 0.5f});
-    line->setPosition(0, y);
-    face->addChild(line);
-    return line;
 }
 
 } // namespace
@@ -127,25 +118,16 @@ void PetCardObtainOne::setFlip(const PetCardSimpleInfo& card) {
 }
 
 void PetCardObtainOne::buildFace(const PetCardSimpleInfo& card) {
-    frontCard_ = upright(ui::UIResourcesManage::create(kCardFront, false));
+    frontCard_ = createPetCardFront();
     if (!frontCard_)
         return;
-    frontCard_->setAnchorPoint({0.5f, 0.5f});
     frontCard_->setPosition(getContentSize().centre());
     addChild(frontCard_);
     if (hasTopGlow(card)) {
         if (ui::SimpleAnimat* glow = loopingAnimation(kTopGlow, kTopGlowSprite))
             place(frontCard_, glow);
     }
-    ItemShow* icon = ItemShow::node(1, true, {}, true);
-    icon->setIconPath("peticon");
-    icon->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
-    place(frontCard_, icon);
-    const float height = frontCard_->getContentSize().height;
-    faceLine(frontCard_, card.name, qualityColor(card.getQualityColor()), height * 0.9f);
-    TextShow* level = faceLine(frontCard_, "LV." + std::to_string(card.level), rgb::kWhite, height * 0.1f);
-    faceLine(frontCard_, card.seriesText, qualityColor(card.seriesColour),
-             height * 0.1f + level->getContentSize().height);
+    drawPetCardFace(*frontCard_, PetCardFace::of(card));
 }
 
 // The screen.

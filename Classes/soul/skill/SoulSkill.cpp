@@ -153,8 +153,8 @@ void SoulSkill::initUI() {
     initSkillTree();
     pane->addComponent(container_);
     pane->resetBounds();
-    if (container_->getContentSize().width <= room.width)
-        pane->setEnableScrollX(false);
+    // A wide tree that follows a narrow one scrolls again.
+    pane->setEnableScrollX(container_->getContentSize().width > room.width);
     updateExp();
     updateDetail();
 }

@@ -180,7 +180,7 @@ void SoulStoneDetailMenu::onLineOpened(NetPackage& package) {
 void SoulStoneDetailMenu::onOpeningRefused(NetPackage& package) {
     std::string why = package.popString();
     if (package.getResult() == kOpenForDiamonds)
-        return offerDiamonds(std::move(why), true);
+        return popupForUsingDiamonds(std::move(why), true);
     showError(why);
 }
 
@@ -190,14 +190,13 @@ void SoulStoneDetailMenu::onRefreshed(NetPackage&) {
     requestDetail(detail_->detail.stoneId);
     hasUnsaved_ = true;
     setSaveShown(true);
-    refreshLockTimer_ = kRefreshPause;
-    setRefreshEnabled(false);
+    disableResfreshBtnForWhile(kRefreshPause);
 }
 
 void SoulStoneDetailMenu::onRefreshRefused(NetPackage& package) {
     std::string why = package.popString();
     if (package.getResult() == kRefreshForDiamonds)
-        return offerDiamonds(std::move(why), false);
+        return popupForUsingDiamonds(std::move(why), false);
     showError(why);
 }
 
@@ -354,6 +353,11 @@ void SoulStoneDetailMenu::setRefreshEnabled(bool enabled) {
     layout_.setEnabled("sx", enabled);
 }
 
+void SoulStoneDetailMenu::disableResfreshBtnForWhile(float seconds) {
+    refreshLockTimer_ = seconds;
+    setRefreshEnabled(false);
+}
+
 void SoulStoneDetailMenu::setSaveShown(bool shown) {
     layout_.setVisible("hc", shown);
     layout_.setVisible("hc1", !shown);
@@ -438,7 +442,7 @@ void SoulStoneDetailMenu::openEnhancement() {
     openOnSoulScreenStack(SoulStoneEnhanceUI::create(currentStone()));
 }
 
-void SoulStoneDetailMenu::offerDiamonds(std::string offer, bool forOpening) {
+void SoulStoneDetailMenu::popupForUsingDiamonds(std::string offer, bool forOpening) {
     boxes_.ask(std::move(offer), [this, forOpening] {
         if (forOpening) {
             showNetWait();

@@ -62,6 +62,7 @@ private:
     void refreshCurMaterialCount();
     int neededMaterials() const;
     void setRefreshEnabled(bool enabled);
+    void disableResfreshBtnForWhile(float seconds);
     void setSaveShown(bool shown);
     void platEffect(const std::string& component);
 
@@ -73,7 +74,7 @@ private:
     void openSave();
     void openEnhancement();
     uint16_t getRefreshType() const;
-    void offerDiamonds(std::string offer, bool forOpening);
+    void popupForUsingDiamonds(std::string offer, bool forOpening);
 
     std::unique_ptr<SoulStoneDetailResponse> detail_;
     bool hasUnsaved_ = false;

@@ -165,7 +165,7 @@ void SoulStoneEnhanceAttrUI::onEnhanced(NetPackage& package) {
     closeNetWait();
     if (package.getResult() != 0)
         return showRefusal(package);
-    refreshContent();
+    onReceivedEnhanceResult();
 }
 
 } // namespace quivane

@@ -30,6 +30,7 @@ public:
     void setClosedEvent() override;
 
     void refreshContent();
+    void onReceivedEnhanceResult() { refreshContent(); }
     void refreshConsume();
     void refreshEnhanceResult();
     void reqEnhance(uint8_t mode);

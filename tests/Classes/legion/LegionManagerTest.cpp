@@ -5,6 +5,7 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/LegionOP.h"
@@ -219,6 +220,19 @@ TEST_F(GuildManager, InvitationsAreAskedOneAtATimeAndOneThatRunsOutGetsNoAnswer)
     push(invitation(3, "", 0));
     runFor(1);
     EXPECT_TRUE(manager().operations()->invitations().empty()) << "one without a text lapses";
+}
+
+TEST_F(GuildManager, InvitationsLapseWhenTheBoxesAreTakenAway) {
+    GameSetData::getInstance()->setFriend(false);
+    push(invitation(4, "Oakmen invites you to join them.", 0));
+    push(invitation(5, "Ashguard invites you to join them.", 0));
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    PopUpNode::release();
+    runFor(2);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_TRUE(manager().operations()->invitations().empty());
+    EXPECT_FALSE(server.received(0x384C));
 }
 
 TEST_F(GuildManager, TheRefuseSwitchAnswersNoAtOnce) {

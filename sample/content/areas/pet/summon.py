@@ -6,7 +6,9 @@ from builder.editor import flipbook
 from builder.layout import *
 
 PICTURES = "big_picture/chongwu"
-CARD = (96, 124)
+# Tall enough that a one-line name, the icon, the series line and the level stand apart at their shares of
+# the face's height, and as wide as a name of twelve letters.
+CARD = (116, 170)
 BAR = (300, 16)
 
 
@@ -44,7 +46,7 @@ def way(button_name, words, price_name, price_words):
 def build(content):
     month_card = row(image("yueka", f"{PICTURES}/month_card.png", 28, 28, visible=False),
                      label("times", "", 14, art.GREEN, w=40, visible=False), gap=4)
-    table = canvas("totalcontainers", w=360, h=130)
+    table = canvas("totalcontainers", w=360, h=CARD[1] + 10)
     # The ways stand to the right: the gain of a summon floats up in the space on their left.
     ways = row(space(w=250), column(way("b1", "Summon one", "cs", "Summons left"), way("b2", "Summon ten", "xs", "Worth"), gap=10),
                column(way("b3", "One for diamonds", "xs1", "Month card"),
@@ -68,10 +70,11 @@ def build(content):
 
 def results_layout():
     """The ten-card result: the card table of two rows and the buttons under it."""
-    table = canvas("1", w=600, h=290)
+    # Two rows of cards, each a face high.
+    table = canvas("1", w=600, h=2 * (CARD[1] + 2))
     buttons = row(button("b1", "Back", w=130), button("b2", "Ten more", w=130), button("b3", "Done", w=130),
                   gap=20, justify=0.5)
-    return screen(window("Summoned cards", "close", column(table, buttons, gap=12), w=640, h=420))
+    return screen(window("Summoned cards", "close", column(table, buttons, gap=8), w=640, h=476))
 
 
 def build_results(content):

@@ -181,6 +181,22 @@ TEST_F(MagicSkills, ARefusalClosesTheListAndTheDetailShowsAgain) {
     EXPECT_TRUE(detail.isVisible());
 }
 
+TEST_F(MagicSkills, WithoutTheirLayoutsNeitherScreenOpensNorAsks) {
+    loseFile(PetMagicSkill::kLayout);
+    PetCardDetail& detail = openCard(kEmberFox);
+    tap("but8");
+    runFrames(2);
+    EXPECT_EQ(findNode<PetMagicSkill>(), nullptr);
+    EXPECT_FALSE(server.received(0x6636));
+    EXPECT_TRUE(detail.isVisible()) << "the card's detail stays for the player";
+
+    loseFile(PetMagicSkillDetail::kLayout);
+    EXPECT_EQ(PetMagicSkillDetail::create(kEmberFox, 700), nullptr);
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x663C));
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(MagicSkills, ADetailPopUpThatWentFirstIsLeftAlone) {
     engine::Ref<PetCardDetailResponse> reply = engine::makeRef<PetCardDetailResponse>();
     reply->card->id = kEmberFox;

@@ -3,12 +3,16 @@
 
 #include "Classes/pet/summon/PetCardObtain.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/pet/summon/PetCardObtatinTen.h"
+#include "engine/sprite/Sprite.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/pet/PetCardScreens.h"
+#include "tests/support/driver/Widgets.h"
 
 namespace test {
 namespace {
@@ -27,6 +31,35 @@ TEST(SummonSums, ExperienceGainCountsTheRestOfAFullBar) {
     EXPECT_EQ(PetCardObtain::expGain(40, 100, 55), 15u);
     EXPECT_EQ(PetCardObtain::expGain(90, 100, 5), 15u) << "the bar went round";
     EXPECT_EQ(PetCardObtain::expGain(40, 100, 40), 0u);
+}
+
+/// The card's icon and its three lines each keep a band of the face of their own, inside the face.
+void expectFaceLegible(const engine::Node& face) {
+    const engine::Rect whole = test::viewRect(face);
+    std::vector<engine::Rect> parts;
+    for (engine::Node* child : face.getChildren()) {
+        if (dynamic_cast<TextShow*>(child)) {
+            parts.push_back(test::viewRect(*child));
+        } else if (dynamic_cast<ItemShow*>(child)) {
+            // The picture and its quality frame, as one.
+            float left = whole.maxX(), top = whole.maxY(), right = whole.minX(), bottom = whole.minY();
+            for (engine::Node* piece : child->getChildren()) {
+                const engine::Rect rect = test::viewRect(*piece);
+                left = std::min(left, rect.minX());
+                top = std::min(top, rect.minY());
+                right = std::max(right, rect.maxX());
+                bottom = std::max(bottom, rect.maxY());
+            }
+            parts.push_back({{left, top}, {right - left, bottom - top}});
+        }
+    }
+    ASSERT_EQ(parts.size(), 4u) << "the icon, the name, the level and the series";
+    for (size_t one = 0; one < parts.size(); ++one) {
+        EXPECT_FALSE(parts[one].empty()) << one;
+        EXPECT_TRUE(whole.intersection(parts[one]) == parts[one]) << one << " leaves the face";
+        for (size_t other = one + 1; other < parts.size(); ++other)
+            EXPECT_TRUE(parts[one].intersection(parts[other]).empty()) << one << " runs into " << other;
+    }
 }
 
 class Summoning : public OnPetCardStage {
@@ -145,6 +178,12 @@ TEST_F(Summoning, TenCardsTurnOneByOneAndARareOneWaitsForATouch) {
     runFor(2.6);
     EXPECT_EQ(results->stillFaceDown(), 0u);
     saveScreenshot("pet-summon-ten");
+    for (int index = 0; index < 10; ++index) {
+        const auto* card = dynamic_cast<PetCardObtainOne*>(table->getChildByTag(index));
+        ASSERT_TRUE(card && card->frontCard()) << index;
+        SCOPED_TRACE(card->data()->name);
+        expectFaceLegible(*card->frontCard());
+    }
 
     const auto* third = dynamic_cast<PetCardObtainOne*>(table->getChildByTag(2));
     ASSERT_NE(third, nullptr);

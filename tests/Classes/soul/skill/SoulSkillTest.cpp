@@ -160,6 +160,14 @@ TEST_F(SoulTree, ANarrowTreeIsCentredEachVisitAsksAgainAndARefusalKeepsTheTree) 
     EXPECT_EQ(warningLine(), "The soul tree is resting.");
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(item(tree, 3001), node);
+
+    // The wide tree again scrolls.
+    server.restore(0x3380);
+    tap("num1");
+    tap("num2");
+    waitForReplies();
+    EXPECT_EQ(tree.container()->getContentSize().width, 842);
+    EXPECT_TRUE(pane(tree)->isEnableScrollX());
 }
 
 TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {
