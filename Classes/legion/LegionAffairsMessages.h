@@ -6,6 +6,7 @@
 #include "Classes/legion/LegionRecords.h"
 #include "Classes/legion/LegionResponse.h"
 #include "Classes/net/messages/guild.h"
+#include "Classes/quest/MissionMessages.h"
 #include "engine/base/Ref.h"
 
 #include <array>
@@ -175,8 +176,8 @@ private:
     void readBody(NetPackage& package) override;
 };
 
-/// The mission's id is the one of its task-list record.
-using LPublishMissionRequest = LegionItemIdRequest<msg::PublishMission>;
+// Publishing a mission as a guild reward is `LPublishMissionRequest` of the mission messages, which the
+// mission detail sends.
 
 // These have no message type, so they are neither sent nor read by the game; their bodies are known.
 

@@ -10,8 +10,14 @@
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/legion/log/LegionLog.h"
+#include "Classes/legion/manor/LegionManor.h"
 #include "Classes/legion/members/LegionMembers.h"
+#include "Classes/legion/mission/LegionMission.h"
 #include "Classes/legion/positions/LegionPower.h"
+#include "Classes/legion/skill/LegionSkills.h"
+#include "Classes/legion/tax/LegionQQSetting.h"
+#include "Classes/legion/tax/LegionTaxSetting.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
@@ -35,6 +41,11 @@ constexpr char kCountHost[] = "jtgg";
 constexpr char kTitles[] = "chenghao";
 constexpr uint32_t kGuildShop = 5;
 constexpr uint8_t kLowestTitlesPosition = 1;
+// The information tab's entries to the log, for every member, and to the leader's settings.
+constexpr char kLog[] = "rz";
+constexpr char kTax[] = "sl";
+constexpr char kChatGroup[] = "qq";
+constexpr uint8_t kLeader = 0;
 
 uint8_t ownRights() {
     const UserData* user = MainController::userData.get();
@@ -83,6 +94,10 @@ bool LegionGetInfo::init() {
     layout_.onTap("jtsdan", {this, &LegionGetInfo::openShop});
     layout_.onTap("zjgx", {this, &LegionGetInfo::contribute});
     layout_.onTap(kTitles, [this] { openScreenAbove(*this, LegionPower::create()); });
+    layout_.onTap(kLog, [this] { openScreenAbove(*this, LegionLog::create()); });
+    layout_.onTap(kTax,
+                  [this] { openScreenAbove(*this, LegionTaxSetting::create(LegionTaxSetting::kNoLevel)); });
+    layout_.onTap(kChatGroup, [this] { openScreenAbove(*this, LegionQQSetting::create("")); });
     replies_.on(msg::LGetInfoReply, {this, &LegionGetInfo::HandleGetInfo});
     replies_.on(msg::LModifyAnnounReply, {this, &LegionGetInfo::HandleModifyAnnoun});
     if (centre_)
@@ -137,6 +152,10 @@ void LegionGetInfo::SetModifyAnnoun(uint8_t rights) {
     const bool mayEdit = LegionHelp::LHGetRight(rights, LRR_EDIT_ANNOUNCEMENT);
     layout_.setVisible(kSave, mayEdit && currentTab() == LT_INFO);
     announcement_.setEditable(mayEdit);
+    const UserData* user = MainController::userData.get();
+    const bool leader = user && user->legionId && user->legionPosition == kLeader;
+    layout_.setVisible(kTax, leader);
+    layout_.setVisible(kChatGroup, leader);
 }
 
 void LegionGetInfo::ModifyAnnoun() {
@@ -178,7 +197,7 @@ void LegionGetInfo::setOtherTableUnSelected(int tab) {
 
 void LegionGetInfo::addTabPage(engine::Node* page) {
     if (page)
-        addChild(page, 0, kPageTag);
+        addChild(page, 1, kPageTag);
 }
 
 void LegionGetInfo::openTabPage(tELegionType tab) {
@@ -186,17 +205,18 @@ void LegionGetInfo::openTabPage(tELegionType tab) {
     case LT_MEMBERS:
         return addTabPage(LegionMembers::node(this, centre_));
     case LT_SKILLS:
-        return PENDING("LegionSkills::node", this, centre_);
+        return addTabPage(LegionSkills::node(this, centre_));
     case LT_MANOR:
-        return PENDING("LegionManor::node", this);
+        return addTabPage(LegionManor::node(this));
     case LT_MISSION:
-        return PENDING("LegionMission::node", this);
+        return addTabPage(LegionMission::node(this));
     case LT_INFO:
         return;
     }
 }
 
 // The guild shop and contributing.
+
 
 void LegionGetInfo::openShop() {
     if (level_ < kLowestShopLevel)

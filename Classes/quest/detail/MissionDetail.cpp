@@ -10,6 +10,7 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/legion/mission/LegionMission.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/guild.h"
@@ -246,8 +247,7 @@ void MissionDetail::onHandedIn(NetPackage& package) {
     const uint32_t next = package.popU32();
     if (package.truncated())
         return tellOwner(package, nullptr);
-    const bool bothListsOpen =
-        TaskListLayer::getInstance() && QUERY_PENDING("LegionMission::getInstance", false);
+    const bool bothListsOpen = TaskListLayer::getInstance() && LegionMission::getInstance();
     if (!bothListsOpen)
         userData().getTaskList(true)->popUpMissionId = next;
     if (EffectCartoon* effects = EffectCartoon::current())
@@ -305,8 +305,8 @@ void MissionDetail::onPublished(NetPackage& package) {
     const uint8_t left = package.popU8();
     if (!package.truncated()) {
         userData().setlegionRewardCanPublishCount(left);
-        if (QUERY_PENDING("LegionMission::getInstance", false))
-            PENDING("LegionMission::setLegionRewardCanPublishCount", left);
+        if (LegionMission* missions = LegionMission::getInstance())
+            missions->setLegionRewardCanPublishCount(left);
     }
     tellOwner(package, nullptr);
 }

@@ -11,6 +11,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/legion/mission/LegionMission.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/community.h"
@@ -142,8 +143,8 @@ void onGuildRewardsLeft(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     userData().setlegionRewardCanPublishCount(count);
-    if (QUERY_PENDING("LegionMission::getInstance", false))
-        PENDING("LegionMission::setLegionRewardCanPublishCount", count);
+    if (LegionMission* missions = LegionMission::getInstance())
+        missions->setLegionRewardCanPublishCount(count);
 }
 
 void onGuildBattleInfo(GameWorld&, NetPackage& package) {

@@ -1,0 +1,56 @@
+#include "Classes/legion/log/LegionLog.h"
+
+#include "Classes/app/screen/Markup.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/guild.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+
+namespace quivane {
+
+LegionLogInfo LegionLogInfo::read(NetPackage& package) {
+    LegionLogInfo entry;
+    entry.left = package.popString();
+    entry.right = package.popString();
+    return entry;
+}
+
+LegionLog* LegionLog::create() {
+    return engine::create<LegionLog>();
+}
+
+bool LegionLog::init() {
+    if (!openLayout(kLayout))
+        return false;
+    rows_.attach(layout_, "nrk", "11");
+    replies_.on(msg::ReqLegionLogReply, {this, &LegionLog::onLog});
+    SendHandler::reqLegionLog();
+    return true;
+}
+
+std::string LegionLog::rightMarkup(const std::string& text) {
+    return qv::stringFormat("<a color=\"{0%s}\" size=\"18\"> {1%s}</a> ", kRightColor, escapeMarkup(text));
+}
+
+void LegionLog::onLog(NetPackage& package) {
+    // A refusal shows nothing.
+    if (!package.succeeded())
+        return;
+    auto entries = readList<int32_t>(package, LegionLogInfo::read);
+    if (package.truncated())
+        return;
+    for (auto& entry : entries)
+        entries_.push_back(std::move(entry));
+    showLogList();
+}
+
+void LegionLog::showLogList() {
+    rows_.scrollToTop();
+    rows_.show(entries_, [](LayoutView row, const LegionLogInfo& entry) {
+        row.setText("left", entry.left);
+        row.setMarkup("right", rightMarkup(entry.right), rgb::kBlack);
+    });
+}
+
+} // namespace quivane

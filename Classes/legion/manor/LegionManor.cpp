@@ -1,0 +1,102 @@
+#include "Classes/legion/manor/LegionManor.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/mission/LegionMission.h"
+#include "Classes/legion/skill/LegionWorkRow.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr const char* kFigureLabels[] = {"mc1", "my1", "jf1"};
+
+void ask(const Request& request) {
+    showNetWait();
+    SendHandler::sendMessage(request);
+}
+
+} // namespace
+
+LegionManor* LegionManor::node(LegionGetInfo* frame, LegionNotifyCenter*) {
+    return engine::create<LegionManor>(frame);
+}
+
+LegionManor::LegionManor(LegionGetInfo* frame) : frame_(frame) {}
+
+bool LegionManor::init() {
+    if (!openLayout(kLayout))
+        return false;
+    layout_.hideWorld();
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    // The manor has no fourth figure.
+    layout_.hide("grgx", "grgx1");
+    layout_.onTap("close", [this] {
+        if (frame_)
+            frame_->QuitInfo();
+    });
+    rows_.attach(layout_, "nrk", "1");
+    rows_.onTap(LegionWorkRow::kBuilding.actionButton, {this, &LegionManor::onUpgradeTap});
+    replies_.on(msg::LLookDemesneReply, {this, &LegionManor::HandleLookManors});
+    replies_.on(msg::LUpdateDemesneReply, {this, &LegionManor::HandlerUpdateManor});
+    LookManors();
+    return true;
+}
+
+void LegionManor::LookManors() {
+    ask(LLookDemesneRequest());
+}
+
+void LegionManor::UpdateManor(int id) {
+    ask(LUpdateDemesneRequest(id));
+}
+
+void LegionManor::onUpgradeTap(size_t row) {
+    if (row < buildings_.size())
+        UpdateManor(buildings_[row].id);
+}
+
+void LegionManor::HandleLookManors(NetPackage& package) {
+    LLookDemesneResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (!reply.isSuccess()) {
+        showError(reply.GetErrorMsg());
+    } else if (!package.truncated()) {
+        figures_ = reply.figures;
+        buildings_ = std::move(reply.buildings);
+        ShowPage();
+    }
+    closeNetWait();
+}
+
+void LegionManor::ShowPage() {
+    for (size_t figure = 0; figure < std::size(kFigureLabels); ++figure)
+        layout_.setNumber(kFigureLabels[figure], figures_[figure]);
+    rows_.clear();
+    rows_.scrollToTop();
+    for (const auto& building : buildings_)
+        LegionWorkRow::kBuilding.fill(rows_.add(), building);
+    rows_.finish();
+}
+
+void LegionManor::HandlerUpdateManor(NetPackage& package) {
+    LUpdateDemesneResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (!reply.isSuccess()) {
+        showError(reply.GetErrorMsg());
+    } else if (!package.truncated()) {
+        userData().setlegionRewardCanPublishCount(reply.rewardPublishCount);
+        if (LegionMission* missions = LegionMission::getInstance())
+            missions->setLegionRewardCanPublishCount(reply.rewardPublishCount);
+        LookManors();
+    }
+    // Also ends the wait of the request just sent: the list comes without it.
+    closeNetWait();
+}
+
+} // namespace quivane

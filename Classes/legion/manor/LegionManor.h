@@ -1,0 +1,47 @@
+#pragma once
+
+// The manor tab of the guild frame: three of the guild's figures and the buildings of its manor. A row's
+// button asks for the building's upgrade; a success brings the number of guild rewards that may be
+// published, which goes to the player's record and to the missions page, and the buildings are asked for
+// again.
+
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/legion/LegionAffairsMessages.h"
+
+namespace quivane {
+
+class LegionGetInfo;
+class LegionNotifyCenter;
+
+class LegionManor : public Screen {
+public:
+    static constexpr const char* kLayout = "juntuan/ui_juntuan12.gui.xml";
+
+    /// The frame outlives the page, which it adds as its tab page. The page hears no guild notifications.
+    static LegionManor* node(LegionGetInfo* frame, LegionNotifyCenter* centre = nullptr);
+
+    explicit LegionManor(LegionGetInfo* frame);
+
+    bool init() override;
+
+    void LookManors();
+    void UpdateManor(int id);
+
+    size_t shownRows() const { return rows_.size(); }
+    /// The research rows, then the study rows; the buildings on the manor page.
+    LayoutView row(size_t index) const { return rows_.row(index); }
+
+private:
+    void HandleLookManors(NetPackage& package);
+    void HandlerUpdateManor(NetPackage& package);
+    void ShowPage();
+    void onUpgradeTap(size_t row);
+
+    LegionGetInfo* frame_;
+    std::array<int32_t, 3> figures_{};
+    std::vector<_DemesneInfoStu> buildings_;
+    RowList rows_;
+};
+
+} // namespace quivane

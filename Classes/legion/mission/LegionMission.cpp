@@ -1,0 +1,238 @@
+#include "Classes/legion/mission/LegionMission.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/legion/LegionAffairsMessages.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/quest.h"
+#include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+namespace {
+
+LegionMission* instance = nullptr;
+
+constexpr char kDetailFrame[] = "neikuang";
+constexpr char kDetailArea[] = "liebiao1";
+constexpr char kActionButton[] = "js";
+constexpr char kAbandonButton[] = "fq";
+constexpr char kRowToggle[] = "1";
+constexpr char kRowLabel[] = "2";
+
+constexpr TextId kOnOffer{TextFile::TaskList, 51};
+constexpr TextId kUnderWay{TextFile::TaskList, 52};
+constexpr TextId kDone{TextFile::TaskList, 85};
+constexpr TextId kLevelTooLow{TextFile::TaskList, 87};
+constexpr TextId kGuildKind{TextFile::TaskList, 83};
+constexpr TextId kRewardKind{TextFile::TaskList, 84};
+constexpr TextId kReallyAbandon{TextFile::TaskList, 61};
+constexpr TextId kAbandonCaption{TextFile::TaskList, 59};
+constexpr TextId kKeepCaption{TextFile::TaskList, 60};
+
+/// The two kinds of guild mission.
+constexpr auto kGuildMission = MissionType(4);
+constexpr auto kRewardMission = MissionType(5);
+
+constexpr MissionDetailWidgets kWidgets{.conditionLabel = "miaoshu",
+                                        .rewardSlot1 = "jl1",
+                                        .rewardSlot2 = "jl2",
+                                        .amount2Icon = "jl3",
+                                        .amount2Label = "jl5",
+                                        .amount1Icon = "jl4",
+                                        .amount1Label = "jl6",
+                                        .textCanvas = "miaoshu1"};
+
+std::string stateText(uint8_t state) {
+    switch (state) {
+    case 0:
+        return text(kOnOffer);
+    case 1:
+        return text(kUnderWay);
+    case 2:
+        return text(kDone);
+    default:
+        return {};
+    }
+}
+
+struct RowText {
+    std::string text;
+    Rgb color = rgb::kWhite;
+};
+
+RowText rowText(const TaskListNotifyMission& mission) {
+    const auto state = uint8_t(mission.state);
+    const int level = mission.bracketValue;
+    if (mission.missionType == kGuildMission) {
+        const bool tooHigh = state == 0 && level > playerLevel();
+        return {qv::stringFormat("{0%s}[{1%d}]{2%s}{3%s}", text(kGuildKind), level, mission.name,
+                                 tooHigh ? text(kLevelTooLow) : stateText(state)),
+                tooHigh ? rgb::kRed : rgb::kWhite};
+    }
+    if (mission.missionType == kRewardMission)
+        return {qv::stringFormat("{0%s}{1%s}{2%s}", text(kRewardKind), mission.name, stateText(state))};
+    return {};
+}
+
+const MissionDetailCom* detailOf(const Response* response, bool& canAbandon) {
+    if (const auto* accepted = dynamic_cast<const TaskListMissionDetailResponse*>(response)) {
+        canAbandon = accepted->canAbandon;
+        return &accepted->detail;
+    }
+    if (const auto* offered = dynamic_cast<const TaskListMissionCanGetDetailResponse*>(response))
+        return &offered->detail;
+    return nullptr;
+}
+
+} // namespace
+
+LegionMission* LegionMission::node(LegionGetInfo* frame, LegionNotifyCenter*) {
+    return engine::create<LegionMission>(frame);
+}
+
+LegionMission* LegionMission::getInstance() {
+    return instance;
+}
+
+LegionMission::LegionMission(LegionGetInfo* frame) : frame_(frame) {
+    instance = this;
+}
+
+LegionMission::~LegionMission() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+bool LegionMission::init() {
+    if (!openLayout(kLayout))
+        return false;
+    layout_.hideWorld();
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    if (const Layout::Component* frame = layout_.get(kDetailFrame))
+        detailX_ = frame->getPositionX();
+    layout_.onTap("close", [this] {
+        if (frame_)
+            frame_->QuitInfo();
+    });
+    rows_.attach(layout_, "libiao", "1");
+    rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
+    layout_.onTap(kActionButton, {this, &LegionMission::act});
+    layout_.onTap(kAbandonButton, {this, &LegionMission::askToAbandon});
+    replies_.on(msg::LMissionListReply, {this, &LegionMission::HandleMissionList});
+    clearRender();
+    setLegionRewardCanPublishCount(userData().getlegionRewardCanPublishCount());
+    reqMissList();
+    return true;
+}
+
+void LegionMission::reqMissList() {
+    showNetWait();
+    SendHandler::sendMessage(LMissionListRequest());
+}
+
+void LegionMission::HandleMissionList(NetPackage& package) {
+    LMissionListResponse reply(package.getResult() == 0);
+    reply.read(package);
+    closeNetWait();
+    if (!reply.isSuccess()) {
+        missions_.clear();
+        clearRender();
+        return showError(reply.GetErrorMsg());
+    }
+    if (package.truncated())
+        return;
+    missions_ = std::move(reply.missions);
+    refreshList();
+    changeSelectFocus(selected_);
+}
+
+void LegionMission::clearRender() {
+    selected_.reset();
+    rows_.clear();
+    rows_.finish();
+    layout_.hide(kDetailArea, kActionButton, kAbandonButton);
+}
+
+void LegionMission::refreshList() {
+    if (missions_.empty())
+        return clearRender();
+    if (missions_.size() <= kRowsThatFit)
+        rows_.scrollToTop();
+    rows_.clear();
+    for (const auto& mission : missions_) {
+        LayoutView row = rows_.add();
+        const RowText line = rowText(*mission);
+        row.setText(kRowLabel, line.text, line.color);
+        if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))
+            toggle->setSelectedTouchInvalid(true);
+    }
+    rows_.finish();
+    // The selection keeps its place in the list, or falls to the last row when that place is gone.
+    if (!selected_ || missions_.size() == 1)
+        selected_ = 0;
+    else if (*selected_ >= missions_.size())
+        selected_ = missions_.size() - 1;
+}
+
+void LegionMission::changeSelectFocus(Row row) {
+    if (!detail_)
+        detail_ = std::make_unique<MissionDetail>(*this, *this);
+    if (!row || *row >= missions_.size())
+        return clearRender();
+    selected_ = row;
+    rows_.checkOnly(*selected_, kRowToggle);
+    detail_->newRequest(layout_.get(kActionButton), missions_[*selected_].get(), false);
+}
+
+void LegionMission::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
+    if (result != 0)
+        return;
+    layout_.hide(kAbandonButton);
+    if (type == msg::TaskListReply || type == msg::MissionsChanged)
+        return reqMissList();
+    bool canAbandon = false;
+    const MissionDetailCom* detail = detailOf(response, canAbandon);
+    if (!detail)
+        return;
+    layout_.setVisible(kAbandonButton, canAbandon);
+    // A list that was empty hid the description; a detail that comes shows it again.
+    layout_.show(kDetailArea);
+    if (Layout::Component* frame = layout_.get(kDetailFrame))
+        frame->setPositionX(detail->rewards.empty() ? detailX_ - kNoRewardsShift : detailX_);
+    detail_->fillLegionDataToDetail(*detail, layout_, kWidgets);
+    layout_.setEnabled(kActionButton, true);
+    if (qv::UIScrollView* view = layout_.scrollView(kDetailArea))
+        view->resetBounds();
+}
+
+void LegionMission::clearDetail() {
+    layout_.setText(kWidgets.conditionLabel, "");
+    layout_.hide(kWidgets.rewardSlot1, kWidgets.rewardSlot2, kWidgets.amount1Icon, kWidgets.amount1Label,
+                 kWidgets.amount2Icon, kWidgets.amount2Label);
+    layout_.clear(kWidgets.textCanvas);
+}
+
+void LegionMission::act() {
+    if (const Layout::Component* button = layout_.get(kActionButton); button && detail_)
+        detail_->sendRequstMsg(button->getTag());
+}
+
+void LegionMission::askToAbandon() {
+    if (!detail_)
+        return;
+    boxes_.open({.text = text(kReallyAbandon),
+                 .onOk = [this] { detail_->sendRequstMsg(MissionDetail::kAbandon); },
+                 .okCaption = text(kAbandonCaption),
+                 .cancelCaption = text(kKeepCaption)});
+}
+
+} // namespace quivane

@@ -1,0 +1,68 @@
+#pragma once
+
+// The missions tab of the guild frame: the guild's missions as rows, and beside them the detail of the one
+// selected, which a `MissionDetail` fills, with its action button (accept, hand in, go, or publish as a guild
+// reward) and its abandon button. The page asks for the list when it opens and whenever the detail passes
+// on a change of the player's missions.
+
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/quest/detail/MissionDetail.h"
+
+#include <memory>
+#include <optional>
+
+namespace quivane {
+
+class LegionGetInfo;
+class LegionNotifyCenter;
+class TaskListNotifyMission;
+
+class LegionMission : public Screen, public MissionDetailDataLisener {
+public:
+    static constexpr const char* kLayout = "juntuan/ui_juntuan14.gui.xml";
+    /// The detail frame moves this far to the left when the mission has no item rewards.
+    static constexpr float kNoRewardsShift = 111;
+    /// Lists of up to this many missions start at the top; longer ones keep their place.
+    static constexpr size_t kRowsThatFit = 4;
+    using Row = std::optional<size_t>;
+
+    /// The frame outlives the page, which it adds as its tab page. The page hears no guild notifications.
+    static LegionMission* node(LegionGetInfo* frame, LegionNotifyCenter* centre = nullptr);
+    /// The open missions page, or null.
+    static LegionMission* getInstance();
+
+    explicit LegionMission(LegionGetInfo* frame);
+    ~LegionMission() override;
+
+    bool init() override;
+    /// The number of guild rewards that may still be published. It lives in the player's record, where the
+    /// callers store it; the page has nothing that shows it.
+    void setLegionRewardCanPublishCount(uint8_t) {}
+
+    void reqMissList();
+    /// Empties the detail: its goal, rewards, amounts and story.
+    void clearDetail();
+    void onRecivedDetailData(MessageType type, uint8_t result, const Response* response) override;
+
+    Row selectedRow() const { return selected_; }
+    size_t rowCount() const { return missions_.size(); }
+    LayoutView row(size_t index) const { return rows_.row(index); }
+
+private:
+    void HandleMissionList(NetPackage& package);
+    void refreshList();
+    void changeSelectFocus(Row row);
+    void clearRender();
+    void act();
+    void askToAbandon();
+
+    LegionGetInfo* frame_;
+    std::vector<engine::Ref<TaskListNotifyMission>> missions_;
+    std::unique_ptr<MissionDetail> detail_;
+    RowList rows_;
+    Row selected_;
+    float detailX_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,131 @@
+#include "Classes/legion/skill/LegionSkills.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/legion/skill/LegionWorkRow.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr const char* kFigureLabels[] = {"mc1", "my1", "jf1", "grgx1"};
+
+/// Sends a request under the net wait.
+void ask(const Request& request) {
+    showNetWait();
+    SendHandler::sendMessage(request);
+}
+
+} // namespace
+
+LegionSkills* LegionSkills::node(LegionGetInfo* frame, LegionNotifyCenter* centre) {
+    return engine::create<LegionSkills>(frame, centre);
+}
+
+LegionSkills::LegionSkills(LegionGetInfo* frame, LegionNotifyCenter* centre)
+    : frame_(frame), centre_(centre) {}
+
+LegionSkills::~LegionSkills() {
+    if (centre_)
+        centre_->LNCremoveListener(this);
+}
+
+bool LegionSkills::init() {
+    if (!openLayout(kLayout))
+        return false;
+    layout_.hideWorld();
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    layout_.onTap("close", [this] {
+        if (frame_)
+            frame_->QuitInfo();
+    });
+    rows_.attach(layout_, "nrk", "1");
+    rows_.onTap(LegionWorkRow::kResearch.actionButton, {this, &LegionSkills::onResearchTap});
+    rows_.onTap(LegionWorkRow::kStudy.actionButton, {this, &LegionSkills::onStudyTap});
+    replies_.on(msg::LLookSkillReply, {this, &LegionSkills::HandleLookSkills});
+    replies_.on(msg::LResearchSkillReply, {this, &LegionSkills::researchSkillUpdate});
+    replies_.on(msg::LStudySkillReply, {this, &LegionSkills::studySkillUpdate});
+    if (centre_)
+        centre_->LNCaddListener(this);
+    lookSkills();
+    return true;
+}
+
+void LegionSkills::lookSkills() {
+    ask(LLookSkillRequest());
+}
+
+void LegionSkills::researchSkill(int id) {
+    ask(LResearchSKillRequest(id));
+}
+
+void LegionSkills::studySkill(int id) {
+    ask(LStudySKillRequest(id));
+}
+
+void LegionSkills::onResearchTap(size_t row) {
+    if (row < research_.size())
+        researchSkill(research_[row].id);
+}
+
+void LegionSkills::onStudyTap(size_t row) {
+    if (row >= research_.size() && row - research_.size() < study_.size())
+        studySkill(study_[row - research_.size()].id);
+}
+
+void LegionSkills::HandleLookSkills(NetPackage& package) {
+    LLookSKillResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (!reply.isSuccess()) {
+        showError(reply.GetErrorMsg());
+    } else if (!package.truncated()) {
+        figures_ = reply.figures;
+        research_ = std::move(reply.researchSkills);
+        study_ = std::move(reply.studySkills);
+        ShowPage();
+    }
+    closeNetWait();
+}
+
+void LegionSkills::ShowPage() {
+    for (size_t figure = 0; figure < std::size(kFigureLabels); ++figure)
+        layout_.setNumber(kFigureLabels[figure], figures_[figure]);
+    // A refresh keeps the place in the list; only a list that was empty starts again at the top.
+    if (rows_.size() == 0)
+        rows_.scrollToTop();
+    rows_.clear();
+    for (const auto& skill : research_)
+        LegionWorkRow::kResearch.fill(rows_.add(), skill);
+    for (const auto& skill : study_)
+        LegionWorkRow::kStudy.fill(rows_.add(), skill);
+    rows_.finish();
+}
+
+// Research and study: a success asks for the list again, which comes without the net wait.
+
+void LegionSkills::researchSkillUpdate(NetPackage& package) {
+    LResearchSKillResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (!reply.isSuccess())
+        showError(reply.GetErrorMsg());
+    else
+        lookSkills();
+    closeNetWait();
+}
+
+void LegionSkills::studySkillUpdate(NetPackage& package) {
+    LStudySKillResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (!reply.isSuccess())
+        showError(reply.GetErrorMsg());
+    else
+        lookSkills();
+    closeNetWait();
+}
+
+} // namespace quivane

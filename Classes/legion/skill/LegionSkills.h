@@ -1,0 +1,55 @@
+#pragma once
+
+// The skills tab of the guild frame: four of the guild's figures and one list of the skills that the guild
+// may research, then of those that a member may study. A row's button asks the server for the research or
+// the study; after a success the list is asked for again and rebuilt where it stands.
+
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/legion/ILegionUIHandler.h"
+#include "Classes/legion/LegionAffairsMessages.h"
+
+namespace quivane {
+
+class LegionGetInfo;
+class LegionNotifyCenter;
+
+class LegionSkills : public Screen, public ILegionUIHandler {
+public:
+    static constexpr const char* kLayout = "juntuan/ui_juntuan12.gui.xml";
+
+    /// The frame outlives the page, which it adds as its tab page.
+    static LegionSkills* node(LegionGetInfo* frame, LegionNotifyCenter* centre);
+
+    LegionSkills(LegionGetInfo* frame, LegionNotifyCenter* centre);
+    ~LegionSkills() override;
+
+    bool init() override;
+    /// The page hears the guild's notifications and needs none of them.
+    void onUIHandler(_LegionUIType, int) override {}
+
+    void lookSkills();
+    void researchSkill(int id);
+    void studySkill(int id);
+
+    size_t shownRows() const { return rows_.size(); }
+    /// The research rows, then the study rows; the buildings on the manor page.
+    LayoutView row(size_t index) const { return rows_.row(index); }
+
+private:
+    void HandleLookSkills(NetPackage& package);
+    void researchSkillUpdate(NetPackage& package);
+    void studySkillUpdate(NetPackage& package);
+    void ShowPage();
+    void onResearchTap(size_t row);
+    void onStudyTap(size_t row);
+
+    LegionGetInfo* frame_;
+    LegionNotifyCenter* centre_;
+    std::array<int32_t, 4> figures_{};
+    std::vector<_ResSkillInfo> research_;
+    std::vector<_StuSkillInfo> study_;
+    RowList rows_;
+};
+
+} // namespace quivane

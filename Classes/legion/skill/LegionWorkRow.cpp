@@ -1,0 +1,93 @@
+#include "Classes/legion/skill/LegionWorkRow.h"
+
+#include "Classes/app/screen/Upright.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/file/IniSimpleTool.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kIconCanvas[] = "1";
+constexpr char kTextCanvas[] = "2";
+constexpr const char* kButtons[] = {"3", "4", "5", "6", "7", "8"};
+constexpr uint8_t kActionState = 1;
+constexpr uint8_t kSecondState = 2;
+constexpr float kTextSize = 18;
+constexpr float kTextGap = 10;
+/// The top-left picture of a building stands this far above its canvas.
+constexpr engine::Point kTopLeftIconOffset{0, -10};
+
+constexpr int kThreeRequirements[] = {206, 207, 208};
+constexpr int kOneRequirement[] = {210};
+
+/// Guild texts of the requirements; false when the file cannot be read.
+bool loadGuildTexts(qv::IniSimpleToolA& texts) {
+    return texts.LoadFile("legion.ini") >= 0;
+}
+
+/// Adds the label with its top left at `at` and gives its width.
+float addLabel(engine::Node* canvas, const std::string& text, Rgb color, engine::Point at) {
+    engine::LabelTTF* label = uprightLabel(text, kTextSize, color);
+    place(canvas, label, align::kTopLeft, at);
+    return label ? label->getContentSize().width : 0;
+}
+
+} // namespace
+
+const LegionWorkRow LegionWorkRow::kResearch{Icon::Centred, "3", "5", kThreeRequirements};
+const LegionWorkRow LegionWorkRow::kStudy{Icon::Centred, "4", "6", kOneRequirement};
+const LegionWorkRow LegionWorkRow::kBuilding{Icon::TopLeft, "7", "8", kThreeRequirements};
+
+std::string LegionWorkRow::iconPath(int32_t icon) {
+    return qv::stringFormat("ui_edit/res/big_picture/bui/juntuan_jineng/juntuan_jnx{0%d}.png", icon);
+}
+
+void LegionWorkRow::fill(LayoutView row, const _ResSkillInfo& item) const {
+    fill(row, Item{item.icon, item.title, item.highlight, item.description, item.state,
+                   item.hasRequirements != 0, item.requirements});
+}
+
+void LegionWorkRow::fill(LayoutView row, const _StuSkillInfo& item) const {
+    fill(row, Item{item.icon, item.title, item.highlight, item.description, item.state,
+                   item.hasRequirements != 0, std::span(&item.requirement, 1)});
+}
+
+void LegionWorkRow::fill(LayoutView row, const Item& item) const {
+    // A picture that does not load leaves the row without one.
+    if (engine::Sprite* picture = uprightSprite(iconPath(item.icon))) {
+        if (icon == Icon::Centred)
+            place(row.get(kIconCanvas), picture, align::kCenter);
+        else
+            place(row.get(kIconCanvas), picture, align::kTopLeft, kTopLeftIconOffset);
+    }
+
+    for (const char* button : kButtons)
+        row.hide(button);
+    if (item.state == kActionState)
+        row.show(actionButton);
+    else if (item.state == kSecondState)
+        row.show(secondButton);
+
+    engine::Node* texts = row.get(kTextCanvas);
+    if (!texts)
+        return;
+    const float line = float(int(texts->getContentSize().height / 3));
+    const float titleWidth = addLabel(texts, item.title, rgb::kWhite, {0, 0});
+    addLabel(texts, item.highlight, rgb::kRed, {titleWidth + kTextGap, 0});
+    addLabel(texts, item.description, rgb::kWhite, {0, line});
+
+    qv::IniSimpleToolA guildTexts;
+    if (!item.showsRequirements || !loadGuildTexts(guildTexts))
+        return;
+    float x = 0;
+    const size_t count = std::min(item.requirements.size(), requirementTexts.size());
+    for (size_t index = 0; index < count; ++index) {
+        const LegionRequirement& requirement = item.requirements[index];
+        const std::string caption =
+            guildTexts.GetString("Legion", std::to_string(requirementTexts[index]), "") +
+            std::to_string(requirement.value);
+        x += addLabel(texts, caption, requirement.met ? rgb::kYellow : rgb::kRed, {x, 2 * line}) + kTextGap;
+    }
+}
+
+} // namespace quivane

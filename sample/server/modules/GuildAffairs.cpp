@@ -1,0 +1,293 @@
+// What the guild does together: the skills that it researches and its members study, the buildings of its
+// manor, its missions and their rewards to publish, the log, and the leader's tax and chat-group settings.
+
+#include "sample/server/modules/Guilds.h"
+
+#include "sample/server/modules/Quests.h"
+#include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kSkillsAsked = 0x3852;
+constexpr uint16_t kSkills = 0x3853;
+constexpr uint16_t kResearch = 0x384E;
+constexpr uint16_t kResearched = 0x384F;
+constexpr uint16_t kStudy = 0x3866;
+constexpr uint16_t kStudied = 0x3867;
+constexpr uint16_t kManorAsked = 0x382C;
+constexpr uint16_t kManor = 0x382D;
+constexpr uint16_t kUpgrade = 0x382E;
+constexpr uint16_t kUpgraded = 0x382F;
+constexpr uint16_t kMissionsAsked = 0x2733;
+constexpr uint16_t kMissions = 0x2734;
+constexpr uint16_t kPublish = 0x3837;
+constexpr uint16_t kPublished = 0x3838;
+constexpr uint16_t kChangeChatGroup = 0x3872;
+constexpr uint16_t kChatGroupChanged = 0x3873;
+constexpr uint16_t kChangeTax = 0x3874;
+constexpr uint16_t kTaxChanged = 0x3875;
+constexpr uint16_t kLogAsked = 0x3876;
+constexpr uint16_t kLog = 0x3877;
+
+constexpr uint8_t kActs = 1;
+constexpr uint8_t kTopLevel = 2;
+constexpr uint8_t kTaxLevels = 4;
+constexpr size_t kLongestChatGroup = 11;
+/// The building whose level is the number of rewards that may be published.
+constexpr uint32_t kMissionBoard = 22;
+constexpr uint8_t kHighestLevel = 5;
+constexpr uint8_t kGuildMission = 4;
+constexpr uint8_t kRewardMission = 5;
+constexpr uint8_t kToPublish = 2;
+constexpr uint32_t kFirstGuildMission = 7001;
+
+struct GuildLog {
+    std::vector<std::pair<std::string, std::string>> entries{
+        {"Day 1, 08:00", "The guild was founded."},
+        {"Day 2, 12:30", "<Aldo> became a deputy."},
+        {"Day 3, 18:45", "Brin gave 500 gold to the guild."},
+        {"Day 4, 09:10", "The Great Hall reached level 3."},
+        {"Day 5, 21:00", "Cora left the guild."},
+    };
+    uint8_t tax = 1;
+    std::string chatGroup;
+    /// The guild's missions join the role's with the first list.
+    bool missionsGiven = false;
+};
+
+Role& role(Realm& realm) {
+    return realm.state<Role>();
+}
+
+bool mayManage(const Role& player) {
+    return player.guildPosition <= Guilds::kDeputy;
+}
+
+bool inGuild(Realm& realm) {
+    return realm.state<Guilds>().own(realm) != nullptr;
+}
+
+void writeRequirement(Packet& packet, const GuildRequirement& requirement) {
+    packet.u32(requirement.value).u8(requirement.met);
+}
+
+template <typename Work> void writeHead(Packet& packet, const Work& work, bool hasRequirements) {
+    packet.u32(work.id).u32(work.icon).string(work.title).string(work.highlight).string(work.description);
+    packet.u8(work.state).u8(hasRequirements);
+}
+
+void writeWork(Packet& packet, const GuildWork& work) {
+    const bool hasRequirements = std::ranges::any_of(work.requirements, &GuildRequirement::value);
+    writeHead(packet, work, hasRequirements);
+    for (const GuildRequirement& requirement : work.requirements)
+        writeRequirement(packet, requirement);
+}
+
+/// "Lv 2" becomes "Lv 3"; the level reached.
+uint8_t raiseLevel(std::string& highlight) {
+    const uint8_t level = uint8_t(std::atoi(highlight.c_str() + std::min<size_t>(3, highlight.size())) + 1);
+    highlight = "Lv " + std::to_string(level);
+    return level;
+}
+
+bool allMet(const GuildWork& work) {
+    return std::ranges::all_of(work.requirements, &GuildRequirement::met);
+}
+
+void addToLog(Realm& realm, std::string text) {
+    realm.state<GuildLog>().entries.emplace_back("Today", std::move(text));
+}
+
+// Skills.
+
+void sendSkills(Realm& realm, Request&) {
+    if (!inGuild(realm))
+        return realm.send(Packet::refusal(kSkills, "You belong to no guild."));
+    const Guilds& guilds = realm.state<Guilds>();
+    Packet skills(kSkills);
+    for (uint32_t figure : guilds.figures)
+        skills.u32(figure);
+    skills.u16(guilds.research.size());
+    for (const GuildWork& skill : guilds.research)
+        writeWork(skills, skill);
+    skills.u16(guilds.study.size());
+    for (const GuildStudy& skill : guilds.study) {
+        writeHead(skills, skill, true);
+        writeRequirement(skills, skill.requirement);
+    }
+    realm.send(skills);
+}
+
+void research(Realm& realm, Request& request) {
+    Guilds& guilds = realm.state<Guilds>();
+    const uint32_t id = request.u32();
+    const auto skill = std::ranges::find(guilds.research, id, &GuildWork::id);
+    if (skill == guilds.research.end() || skill->state != kActs)
+        return realm.send(Packet::refusal(kResearched, "That skill cannot be researched now."));
+    if (!mayManage(role(realm)))
+        return realm.send(Packet::refusal(kResearched, "Only the leader and the deputies research skills."));
+    if (!allMet(*skill))
+        return realm.send(Packet::refusal(kResearched, "The guild lacks what this research needs."));
+    if (raiseLevel(skill->highlight) >= kHighestLevel)
+        skill->state = kTopLevel;
+    guilds.figures[0] -= std::min(guilds.figures[0], skill->requirements[1].value);
+    addToLog(realm, role(realm).name + " researched " + skill->title + ".");
+    realm.send(Packet(kResearched));
+}
+
+void study(Realm& realm, Request& request) {
+    Guilds& guilds = realm.state<Guilds>();
+    const uint32_t id = request.u32();
+    const auto skill = std::ranges::find(guilds.study, id, &GuildStudy::id);
+    if (skill == guilds.study.end() || skill->state != kActs)
+        return realm.send(Packet::refusal(kStudied, "That skill cannot be studied now."));
+    if (!skill->requirement.met)
+        return realm.send(
+            Packet::refusal(kStudied, "You have not given enough to the guild for this skill."));
+    if (raiseLevel(skill->highlight) >= kHighestLevel)
+        skill->state = kTopLevel;
+    realm.send(Packet(kStudied));
+}
+
+// The manor.
+
+void sendManor(Realm& realm, Request&) {
+    if (!inGuild(realm))
+        return realm.send(Packet::refusal(kManor, "You belong to no guild."));
+    const Guilds& guilds = realm.state<Guilds>();
+    Packet manor(kManor);
+    for (size_t figure = 0; figure < 3; ++figure)
+        manor.u32(guilds.figures[figure]);
+    manor.u16(guilds.buildings.size());
+    for (const GuildWork& building : guilds.buildings)
+        writeWork(manor, building);
+    realm.send(manor);
+}
+
+void upgrade(Realm& realm, Request& request) {
+    Guilds& guilds = realm.state<Guilds>();
+    const uint32_t id = request.u32();
+    const auto building = std::ranges::find(guilds.buildings, id, &GuildWork::id);
+    if (building == guilds.buildings.end() || building->state != kActs)
+        return realm.send(Packet::refusal(kUpgraded, "That building cannot be upgraded now."));
+    if (!mayManage(role(realm)))
+        return realm.send(Packet::refusal(kUpgraded, "Only the leader and the deputies upgrade buildings."));
+    if (!allMet(*building))
+        return realm.send(Packet::refusal(kUpgraded, "The guild lacks what this upgrade needs."));
+    if (raiseLevel(building->highlight) >= kHighestLevel)
+        building->state = kTopLevel;
+    guilds.figures[0] -= std::min(guilds.figures[0], building->requirements[1].value);
+    if (building->id == kMissionBoard)
+        ++guilds.rewardPublishCount;
+    addToLog(realm, "The " + building->title + " was upgraded.");
+    realm.send(Packet(kUpgraded).u8(guilds.rewardPublishCount));
+}
+
+// Missions. They are missions of the role as any other, so that their detail, accepting and abandoning go
+// as for the rest; the task list leaves their two kinds out.
+
+std::vector<QuestMission> guildMissions() {
+    auto mission = [](uint32_t id, uint8_t type, uint8_t level, std::string name, uint8_t state) {
+        QuestMission each{.id = id, .state = state, .type = type, .bracket = level, .name = std::move(name)};
+        each.goal = "Help the guild: " + each.name + ".";
+        each.story = "The guild's steward asks for able hands. Who helps, shares in the guild's renown.";
+        each.gold = 200u * level;
+        each.exp = 500u * level;
+        each.counted = "Done";
+        return each;
+    };
+    return {mission(7001, kGuildMission, 10, "Clear the Wolf Den", 0),
+            mission(7002, kGuildMission, 60, "Guard the Caravan", 0),
+            mission(7003, kGuildMission, 12, "Gather Timber", 1),
+            mission(7004, kRewardMission, 20, "Bounty: Bandit Chief", kToPublish),
+            mission(7005, kRewardMission, 15, "Bounty: Lost Relic", 0)};
+}
+
+bool isGuildMission(const QuestMission& mission) {
+    return mission.id >= kFirstGuildMission && mission.id < kFirstGuildMission + 100;
+}
+
+void sendMissions(Realm& realm, Request&) {
+    if (!inGuild(realm))
+        return realm.send(Packet::refusal(kMissions, "You belong to no guild."));
+    Quests& quests = realm.state<Quests>();
+    if (!std::exchange(realm.state<GuildLog>().missionsGiven, true)) {
+        for (QuestMission& mission : guildMissions())
+            quests.missions.push_back(std::move(mission));
+    }
+    Packet list(kMissions);
+    list.u16(std::ranges::count_if(quests.missions,
+                                   [](const QuestMission& each) { return isGuildMission(each); }));
+    for (const QuestMission& mission : quests.missions) {
+        if (isGuildMission(mission))
+            writeMission(list, mission);
+    }
+    realm.send(list);
+}
+
+void publish(Realm& realm, Request& request) {
+    Guilds& guilds = realm.state<Guilds>();
+    QuestMission* mission = realm.state<Quests>().find(request.u32());
+    if (!mission || mission->state != kToPublish)
+        return realm.send(Packet::refusal(kPublished, "That reward cannot be published."));
+    if (guilds.rewardPublishCount == 0)
+        return realm.send(Packet::refusal(kPublished, "The guild may publish no more rewards today."));
+    --guilds.rewardPublishCount;
+    addToLog(realm, "The reward \"" + mission->name + "\" was published.");
+    realm.send(Packet(kPublished).u8(guilds.rewardPublishCount));
+}
+
+// The log and the leader's settings.
+
+void sendLog(Realm& realm, Request&) {
+    if (!inGuild(realm))
+        return realm.send(Packet(kLog, 1));
+    const GuildLog& log = realm.state<GuildLog>();
+    Packet reply(kLog);
+    reply.u32(log.entries.size());
+    for (const auto& [when, what] : log.entries)
+        reply.string(when).string(what);
+    realm.send(reply);
+}
+
+void changeTax(Realm& realm, Request& request) {
+    const uint32_t level = request.u32();
+    if (role(realm).guildPosition != Guilds::kLeader)
+        return realm.send(Packet::refusal(kTaxChanged, "Only the leader sets the tax."));
+    if (level >= kTaxLevels)
+        return realm.send(Packet::refusal(kTaxChanged, "Choose one of the tax levels."));
+    realm.state<GuildLog>().tax = uint8_t(level);
+    addToLog(realm, "The tax was changed.");
+    realm.send(Packet(kTaxChanged));
+}
+
+void changeChatGroup(Realm& realm, Request& request) {
+    std::string number = request.string();
+    if (role(realm).guildPosition != Guilds::kLeader)
+        return realm.send(Packet::refusal(kChatGroupChanged, "Only the leader sets the chat group."));
+    if (number.size() > kLongestChatGroup ||
+        !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+        return realm.send(Packet::refusal(kChatGroupChanged, "A group number has digits only."));
+    realm.state<GuildLog>().chatGroup = std::move(number);
+    realm.send(Packet(kChatGroupChanged));
+}
+
+const Module kGuildAffairs([](Routes& routes) {
+    routes.on(kSkillsAsked, sendSkills);
+    routes.on(kResearch, research);
+    routes.on(kStudy, study);
+    routes.on(kManorAsked, sendManor);
+    routes.on(kUpgrade, upgrade);
+    routes.on(kMissionsAsked, sendMissions);
+    routes.on(kPublish, publish);
+    routes.on(kLogAsked, sendLog);
+    routes.on(kChangeTax, changeTax);
+    routes.on(kChangeChatGroup, changeChatGroup);
+});
+
+} // namespace
+} // namespace sample

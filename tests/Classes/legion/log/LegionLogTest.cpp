@@ -1,0 +1,60 @@
+// The guild log as a member opens it from the frame's information tab: one row an entry, the right-hand
+// text shown as the server wrote it.
+
+#include "Classes/legion/log/LegionLog.h"
+#include "tests/Classes/legion/GuildPages.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class GuildLogAsMember : public GuildPages {
+protected:
+    GuildLogAsMember() { position = 6; }
+};
+
+TEST_F(GuildLogAsMember, EveryMemberReadsTheLogAndItsTextsShowAsWritten) {
+    ASSERT_NE(openFrame(), nullptr);
+    EXPECT_FALSE(isShown("sl")) << "the settings are the leader's";
+    EXPECT_FALSE(isShown("qq"));
+    tap("rz");
+    waitForReplies();
+    runFrames(2);
+    LegionLog* log = findNode<LegionLog>();
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->entries().size(), 5u);
+    EXPECT_TRUE(showsText("Day 2, 12:30"));
+    EXPECT_TRUE(showsText("<Aldo> became a deputy.")) << "escaped on its way into the markup";
+    saveScreenshot("guild_log");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionLog>(), nullptr);
+}
+
+TEST_F(GuildLogAsMember, AShortOrRefusedReplyShowsNothing) {
+    waitForReplies();
+    const std::vector<std::pair<const char*, Packet>> replies = {
+        {"a count beyond the entries", Packet(0x3877).u32(3).string("Day 1").string("One entry only")},
+        {"a refusal", Packet(0x3877, 1).u32(1).string("Day 1").string("Refused")},
+    };
+    for (const auto& [what, reply] : replies) {
+        server.replyTo(0x3876, reply);
+        openScreen(LegionLog::create());
+        waitForReplies();
+        runFrames(1);
+        LegionLog* log = findNode<LegionLog>();
+        ASSERT_NE(log, nullptr) << what;
+        EXPECT_TRUE(log->entries().empty()) << what;
+        log->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST(LegionLogMarkup, TheRightTextIsColouredAndEscaped) {
+    EXPECT_EQ(LegionLog::rightMarkup("Brin gave <b>500</b> & more"),
+              "<a color=\"FECCCCCC\" size=\"18\"> Brin gave &lt;b&gt;500&lt;/b&gt; &amp; more</a> ");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,69 @@
+// The manor tab as the leader plays it: three figures, the buildings with their requirements, and an upgrade
+// whose reply brings the number of guild rewards that may be published.
+
+#include "Classes/legion/manor/LegionManor.h"
+#include "Classes/app/UserData.h"
+#include "Classes/legion/mission/LegionMission.h"
+#include "tests/Classes/legion/GuildPages.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+using GuildManor = GuildPages;
+
+class GuildManorAsMember : public GuildPages {
+protected:
+    GuildManorAsMember() { position = 4; }
+};
+
+TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
+    openTab("ld");
+    LegionManor* page = findNode<LegionManor>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textOf("jf1"), "340");
+    EXPECT_FALSE(isShown("grgx1")) << "the manor has three figures";
+    ASSERT_EQ(page->shownRows(), 3u);
+    EXPECT_TRUE(page->row(0).isVisible("7"));
+    EXPECT_FALSE(page->row(2).isVisible("7"));
+    EXPECT_TRUE(page->row(2).isVisible("8")) << "state 2";
+    EXPECT_EQ(colourOf("Level:4"), 0xFF0000);
+    EXPECT_EQ(colourOf("Renown:800"), 0xFFFF00);
+    saveScreenshot("guild_manor");
+
+    ASSERT_EQ(LegionMission::getInstance(), nullptr);
+    server.forgetRequests();
+    tap(*page->row(2).get("8"));
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x382E)) << "the second button tells only";
+    tap(*page->row(1).get("7"));
+    EXPECT_EQ(server.next(0x382E).u32(), 22u);
+    waitForReplies();
+    EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 4) << "stored with no missions page open";
+    EXPECT_TRUE(server.received(0x382C));
+    EXPECT_EQ(textOf("mc1"), "4400") << "the list came again";
+    EXPECT_EQ(page->shownRows(), 3u);
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(GuildManorAsMember, ARefusedUpgradeChangesNothing) {
+    openTab("ld");
+    LegionManor* page = findNode<LegionManor>();
+    ASSERT_NE(page, nullptr);
+    const uint8_t count = userData().getlegionRewardCanPublishCount();
+    tap(*page->row(0).get("7"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Only the leader and the deputies upgrade buildings.");
+    EXPECT_EQ(userData().getlegionRewardCanPublishCount(), count);
+    EXPECT_EQ(page->shownRows(), 3u);
+
+    server.replyTo(0x382C, Packet(0x382D).u32(1).u32(2).u32(3).u16(0));
+    page->LookManors();
+    waitForReplies();
+    EXPECT_EQ(page->shownRows(), 0u);
+    EXPECT_EQ(textOf("my1"), "2") << "an empty manor still shows its figures";
+}
+
+} // namespace
+} // namespace test

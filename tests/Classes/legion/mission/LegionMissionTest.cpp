@@ -1,0 +1,110 @@
+// The missions tab as the leader plays it: the guild's missions as rows, the detail of the selected one, its
+// actions, and a selection that keeps its place while the list changes.
+
+#include "Classes/legion/mission/LegionMission.h"
+#include "Classes/app/UserData.h"
+#include "sample/server/modules/Quests.h"
+#include "tests/Classes/legion/GuildPages.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class GuildMissions : public GuildPages {
+protected:
+    LegionMission* openMissions() {
+        openTab("rw");
+        return findNode<LegionMission>();
+    }
+
+    void selectRow(LegionMission& page, size_t index) {
+        tap(*page.row(index).get("1"));
+        waitForReplies();
+        runFrames(1);
+    }
+
+    /// The server's guild missions but those of these ids.
+    void dropMissions(std::vector<uint32_t> ids) {
+        server.with([ids](sample::Realm& realm) {
+            std::erase_if(realm.state<sample::Quests>().missions, [&](const sample::QuestMission& mission) {
+                return std::ranges::count(ids, mission.id);
+            });
+        });
+    }
+};
+
+TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->rowCount(), 5u);
+    EXPECT_EQ(page->selectedRow(), 0u);
+    EXPECT_EQ(server.next(0x2708).u32(), 7001u) << "the first row's detail is asked for";
+    EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den On offer");
+    EXPECT_EQ(colourOf("[Guild] [10]Clear the Wolf Den On offer"), 0xFFFFFF);
+    EXPECT_EQ(colourOf("[Guild] [60]Guard the Caravan Level too low"), 0xFF0000) << "above the role's 12";
+    EXPECT_EQ(page->row(2).textOf("2"), "[Guild] [12]Gather Timber Under way");
+    EXPECT_EQ(page->row(3).textOf("2"), "[Reward] Bounty: Bandit Chief Ready to publish");
+    EXPECT_TRUE(isShown("js"));
+    EXPECT_FALSE(isShown("fq")) << "a mission on offer is not abandoned";
+    EXPECT_TRUE(showsText("Done 0/1")) << "the detail came";
+    saveScreenshot("guild_missions");
+
+    server.forgetRequests();
+    tap("js");
+    EXPECT_EQ(server.next(0x2702).u32(), 7001u);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x2733)) << "the change of missions asks for the list again";
+    EXPECT_EQ(page->selectedRow(), 0u);
+    EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den Under way");
+}
+
+TEST_F(GuildMissions, AMissionIsAbandonedBehindABoxAndARewardPublished) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    selectRow(*page, 2);
+    EXPECT_EQ(page->selectedRow(), 2u);
+    ASSERT_TRUE(isShown("fq"));
+    server.forgetRequests();
+    tap("fq");
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "Abandon this mission? Its progress will be lost.");
+    confirm();
+    EXPECT_EQ(server.next(0x2704).u32(), 7003u);
+    waitForReplies();
+
+    selectRow(*page, 3);
+    tap("js");
+    EXPECT_EQ(server.next(0x3837).u32(), 7004u);
+    waitForReplies();
+    EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 2);
+}
+
+TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    selectRow(*page, 4);
+    dropMissions({7004, 7005});
+    page->reqMissList();
+    waitForReplies();
+    EXPECT_EQ(page->rowCount(), 3u);
+    EXPECT_EQ(page->selectedRow(), 2u);
+
+    dropMissions({7001, 7002, 7003});
+    page->reqMissList();
+    waitForReplies();
+    EXPECT_EQ(page->rowCount(), 0u);
+    EXPECT_FALSE(page->selectedRow());
+    EXPECT_FALSE(isShown("liebiao1"));
+    EXPECT_FALSE(isShown("js"));
+    EXPECT_FALSE(isShown("fq"));
+
+    server.replyTo(0x2733, Packet::refusal(0x2734, "The mission board is closed."));
+    page->reqMissList();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The mission board is closed.");
+    EXPECT_EQ(page->rowCount(), 0u);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,98 @@
+// The skills tab as the leader plays it: the guild's figures, the research rows and then the study rows, each
+// with its requirements in the colour of whether they are met and the button that its state names.
+
+#include "Classes/legion/skill/LegionSkills.h"
+#include "tests/Classes/legion/GuildPages.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class GuildSkills : public GuildPages {
+protected:
+    void prepareGuild(sample::Guilds& guilds) override {
+        // A study that the player may try, and which the server refuses.
+        guilds.study[1].state = 1;
+    }
+
+    LegionSkills* openSkills() {
+        openTab("jn");
+        return findNode<LegionSkills>();
+    }
+};
+
+TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
+    LegionSkills* page = openSkills();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textOf("mc1"), "5000");
+    EXPECT_EQ(textOf("grgx1"), "75");
+    ASSERT_EQ(page->shownRows(), 5u) << "three research rows, then two study rows";
+    EXPECT_TRUE(showsText("Members gain 2% more health."));
+    EXPECT_EQ(colourOf("Level:3"), 0xFFFF00) << "met";
+    EXPECT_EQ(colourOf("Renown:2000"), 0xFF0000) << "not met";
+    EXPECT_EQ(colourOf("Lv 2"), 0xFF0000) << "the highlight";
+    EXPECT_EQ(colourOf("Contribution:300"), 0xFFFF00);
+    saveScreenshot("guild_skills");
+
+    // Row, then the buttons that show: research state 1, 1, 0; study state 2, 1.
+    const std::vector<std::pair<size_t, std::vector<std::string>>> cases = {
+        {0, {"3"}}, {2, {}}, {3, {"6"}}, {4, {"4"}}};
+    for (const auto& [index, shown] : cases) {
+        for (const char* button : {"3", "4", "5", "6", "7", "8"}) {
+            const bool expected = std::ranges::find(shown, button) != shown.end();
+            EXPECT_EQ(page->row(index).isVisible(button), expected)
+                << "row " << index << " button " << button;
+        }
+    }
+    EXPECT_FALSE(showsText("Level:0")) << "a row without requirements shows none of its pairs";
+}
+
+TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
+    LegionSkills* page = openSkills();
+    ASSERT_NE(page, nullptr);
+    server.forgetRequests();
+    tap(*page->row(0).get("3"));
+    EXPECT_EQ(server.next(0x384E).u32(), 1u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guild lacks what this research needs.");
+    EXPECT_FALSE(server.received(0x3852));
+
+    tap(*page->row(1).get("3"));
+    EXPECT_EQ(server.next(0x384E).u32(), 2u);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x3852));
+    EXPECT_EQ(textOf("mc1"), "4500") << "rebuilt from the new list";
+    EXPECT_EQ(page->shownRows(), 5u);
+    EXPECT_FALSE(netWaitShown());
+
+    // The study rows lie below the fold.
+    drag({400, 420}, {400, 120});
+    runFor(1);
+    tap(*page->row(3).get("6"));
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x3866)) << "the second button tells only";
+    tap(*page->row(4).get("4"));
+    EXPECT_EQ(server.next(0x3866).u32(), 12u);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have not given enough to the guild for this skill.");
+
+    server.replyTo(0x3852, Packet::refusal(0x3853, "The archive is closed."));
+    page->lookSkills();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The archive is closed.");
+    EXPECT_EQ(page->shownRows(), 5u) << "the rows stay";
+}
+
+TEST_F(GuildSkills, ARowWhosePictureIsMissingIsBuiltWithoutIt) {
+    allowMissing("juntuan_jnx1.png");
+    loseFile("juntuan_jnx1.png");
+    LegionSkills* page = openSkills();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->row(0).inside("1").root()->getChildrenCount(), 0);
+    EXPECT_TRUE(showsText("Iron Will"));
+    EXPECT_NE(page->row(1).inside("1").root()->getChildrenCount(), 0);
+}
+
+} // namespace
+} // namespace test
