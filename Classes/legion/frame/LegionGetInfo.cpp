@@ -217,7 +217,6 @@ void LegionGetInfo::openTabPage(tELegionType tab) {
 
 // The guild shop and contributing.
 
-
 void LegionGetInfo::openShop() {
     if (level_ < kLowestShopLevel)
         return showError(kShopNeedsLevel);

@@ -22,8 +22,8 @@ def information():
     notice = canvas("nrk",
                     row(label("", "Announcement", 18, art.GOLD, w=220), space().grow(), image("jtgg", w=100, h=26)),
                     text_input("srwz", "", w=396, h=270),
-                    row(button("rz", "Log", w=60), button("sl", "Tax", w=60), button("qq", "Chat group", w=100),
-                        button("chenghao", "Titles", w=76), space().grow(), button("xggg", "Save", w=84)),
+                    row(button("rz", "Log", w=56), button("sl", "Tax", w=56), button("qq", "Chat group", w=96),
+                        button("chenghao", "Titles", w=70), space().grow(), button("xggg", "Save", w=70)),
                     w=420, h=378, skin=PANEL, pad=12, gap=10)
     return row(facts, notice, gap=16)
 
