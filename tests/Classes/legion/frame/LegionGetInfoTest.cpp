@@ -123,6 +123,39 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
 }
 
+TEST_F(GuildFrame, ARefusedRecordKeepsWhatTheFrameShowsAndALateOneReachesNobody) {
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    push(Packet(0x3825, 255).string("The guild is busy."));
+    EXPECT_EQ(warningLine(), "The guild is busy.");
+    EXPECT_EQ(textOf("1"), "Oakmen");
+    EXPECT_EQ(textOf("4"), "61/80");
+    EXPECT_TRUE(showsText("47/200"));
+
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findNode<LegionGetInfo>(), nullptr);
+    push(Packet(0x3825, 255).string("Too late."));
+    push(Packet(0x3815, 255).string("Too late."));
+    EXPECT_NE(warningLine(), "Too late.");
+}
+
+TEST_F(GuildFrame, WithoutItsLayoutTheContributionPanelDoesNotOpen) {
+    waitForReplies();
+    loseFile("juntuan/ui_juntuan13.gui.xml");
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    tap("zjgx");
+    waitForReplies();
+    EXPECT_EQ(findNode<LegionAddContribute>(), nullptr);
+}
+
+TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpen) {
+    waitForReplies();
+    loseFile("juntuan/ui_juntuan6.gui.xml");
+    EXPECT_EQ(openFrame(), nullptr);
+}
+
 class MemberGuildFrame : public GuildFrame {
 protected:
     MemberGuildFrame() { position = 5; }
