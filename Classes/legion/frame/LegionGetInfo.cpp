@@ -2,6 +2,7 @@
 
 #include "Classes/app/CloseChild.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/hud/notice/BackLog.h"
@@ -93,11 +94,10 @@ bool LegionGetInfo::init() {
     layout_.onTap(kSave, {this, &LegionGetInfo::ModifyAnnoun});
     layout_.onTap("jtsdan", {this, &LegionGetInfo::openShop});
     layout_.onTap("zjgx", {this, &LegionGetInfo::contribute});
-    layout_.onTap(kTitles, [this] { openScreenAbove(*this, LegionPower::create()); });
-    layout_.onTap(kLog, [this] { openScreenAbove(*this, LegionLog::create()); });
-    layout_.onTap(kTax,
-                  [this] { openScreenAbove(*this, LegionTaxSetting::create(LegionTaxSetting::kNoLevel)); });
-    layout_.onTap(kChatGroup, [this] { openScreenAbove(*this, LegionQQSetting::create("")); });
+    layout_.onTap(kTitles, [this] { openAbove(LegionPower::create()); });
+    layout_.onTap(kLog, [this] { openAbove(LegionLog::create()); });
+    layout_.onTap(kTax, [this] { openAbove(LegionTaxSetting::create(LegionTaxSetting::kNoLevel)); });
+    layout_.onTap(kChatGroup, [this] { openAbove(LegionQQSetting::create("")); });
     replies_.on(msg::LGetInfoReply, {this, &LegionGetInfo::HandleGetInfo});
     replies_.on(msg::LModifyAnnounReply, {this, &LegionGetInfo::HandleModifyAnnoun});
     if (centre_)
@@ -109,6 +109,22 @@ void LegionGetInfo::QuitInfo() {
     if (mode_ == GIT_LIST)
         return CloseChild::closeChild(this, nullptr, nullptr, true);
     setClosedEvent();
+}
+
+MenuManage* LegionGetInfo::stack() const {
+    if (MenuManage* own = getControllerMenuManage())
+        return own;
+    // Inside the guild list the frame is no screen of a stack: the list's stack holds it.
+    for (engine::Node* holder = getParent(); holder; holder = holder->getParent())
+        if (auto* screen = dynamic_cast<MenuController*>(holder))
+            if (MenuManage* held = screen->getControllerMenuManage())
+                return held;
+    return nullptr;
+}
+
+void LegionGetInfo::openAbove(MenuController* screen) {
+    if (MenuManage* holder = stack())
+        holder->setMenuController(screen);
 }
 
 void LegionGetInfo::onUIHandler(_LegionUIType type, int) {
@@ -221,8 +237,7 @@ void LegionGetInfo::openShop() {
     if (level_ < kLowestShopLevel)
         return showError(kShopNeedsLevel);
     const UnitId shop(kGuildShop);
-    if (NpcTradeUI* trade =
-            NpcTradeUI::getNpcTradeUI(&shop, nullptr, getControllerMenuManage(), eNpcTradeType::Contribution))
+    if (NpcTradeUI* trade = NpcTradeUI::getNpcTradeUI(&shop, nullptr, stack(), eNpcTradeType::Contribution))
         addChild(trade);
 }
 

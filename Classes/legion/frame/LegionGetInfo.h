@@ -17,6 +17,7 @@
 namespace quivane {
 
 class LegionNotifyCenter;
+class MenuManage;
 
 enum GetInfoType : int {
     GIT_LIST = 0, ///< A child of the guild list, which it leaves when it closes.
@@ -64,6 +65,10 @@ private:
     void setOtherTableUnSelected(int tab);
     void openTabPage(tELegionType tab);
     void addTabPage(engine::Node* page);
+    /// The stack that holds the frame, or in the guild list the list's.
+    MenuManage* stack() const;
+    /// Opens a screen over the frame.
+    void openAbove(MenuController* screen);
     void openShop();
     void contribute();
 

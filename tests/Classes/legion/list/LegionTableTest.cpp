@@ -6,6 +6,7 @@
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/list/LegionJoin.h"
+#include "Classes/legion/log/LegionLog.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
@@ -179,6 +180,13 @@ TEST_F(MemberAtTheGuildList, TheOwnGuildOpensItsFrameInsideTheList) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getParent(), list);
     EXPECT_EQ(findNode<LegionJoin>(), nullptr);
+    tap("rz");
+    waitForReplies();
+    runFrames(2);
+    LegionLog* log = findNode<LegionLog>();
+    ASSERT_NE(log, nullptr) << "the frame's entries open above the list";
+    log->setClosedEvent();
+    runFrames(2);
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
