@@ -123,6 +123,24 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
 }
 
+TEST_F(GuildFrame, ARefusedGiftOfMoneyLeavesTheFrameUsable) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().money = 300; });
+    ASSERT_NE(openFrame(), nullptr);
+    tap("zjgx");
+    waitForReplies();
+    giveOnKeypad("gx2", "50");
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().money = 10; });
+    tap("qd");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "You have not that much money.");
+    server.forgetRequests();
+    tap("xx");
+    EXPECT_TRUE(server.received(0x3824)) << "the hidden panel holds no touch";
+}
+
 TEST_F(GuildFrame, ARefusedRecordKeepsWhatTheFrameShowsAndALateOneReachesNobody) {
     LegionGetInfo* frame = openFrame();
     ASSERT_NE(frame, nullptr);
