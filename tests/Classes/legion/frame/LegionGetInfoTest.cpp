@@ -7,7 +7,9 @@
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/legion/manor/LegionManor.h"
 #include "Classes/legion/members/LegionMembers.h"
+#include "Classes/legion/skill/LegionSkills.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
@@ -111,6 +113,16 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     EXPECT_FALSE(page.isVisible("xggg"));
     EXPECT_EQ(frame->currentTab(), LT_MEMBERS);
     EXPECT_NE(findNode<LegionMembers>(), nullptr);
+    tap("jn");
+    EXPECT_NE(findNode<LegionSkills>(), nullptr) << "the new page comes at once";
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionMembers>(), nullptr) << "the old one goes with the next frame";
+    tap("ld");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionSkills>(), nullptr) << "each switch closes the page before it";
+    EXPECT_NE(findNode<LegionManor>(), nullptr);
     server.forgetRequests();
     tap("xx");
     runFrames(2);
