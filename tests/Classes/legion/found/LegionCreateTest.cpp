@@ -84,5 +84,13 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     saveScreenshot("guild_founded");
 }
 
+TEST_F(FoundingAGuild, WithoutItsLayoutThePageDoesNotOpenAndTheDialogShowsAgain) {
+    waitForReplies();
+    loseFile("juntuan/ui_juntuan4.gui.xml");
+    EXPECT_EQ(openFounding(), nullptr);
+    ASSERT_NE(LegionNpcMenu::instance, nullptr);
+    EXPECT_TRUE(LegionNpcMenu::instance->isVisible());
+}
+
 } // namespace
 } // namespace test
