@@ -19,13 +19,23 @@ constexpr char kCountPlace[] = "2";
 /// Guild text.
 constexpr int kSaved = 119;
 
+void showDialogAgain() {
+    if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+        dialog->setVisible(true);
+}
+
 } // namespace
 
 LegionDeclaration* LegionDeclaration::node(bool editable, const std::string& text, const UnitId* npc,
                                            LegionNotifyCenter* centre) {
     LegionDeclaration* page =
         engine::create<LegionDeclaration>(editable, text, npc ? *npc : UnitId(), centre);
-    if (page && centre)
+    if (!page) {
+        // The dialog hid itself for the page, which cannot open.
+        showDialogAgain();
+        return nullptr;
+    }
+    if (centre)
         centre->LNCaddListener(page);
     openScreen(page);
     return page;
@@ -94,8 +104,7 @@ void LegionDeclaration::HandleModifyDecla(NetPackage& package) {
 
 void LegionDeclaration::close() {
     setClosedEvent();
-    if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
-        dialog->setVisible(true);
+    showDialogAgain();
 }
 
 } // namespace quivane

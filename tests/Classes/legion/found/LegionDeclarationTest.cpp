@@ -101,6 +101,14 @@ TEST_F(GuildDeclaration, AnUnreadableDeclarationOpensNothing) {
     EXPECT_EQ(warningLine(), "The declaration cannot be read just now.");
 }
 
+TEST_F(GuildDeclaration, WithoutItsLayoutThePageDoesNotOpenAndTheDialogShowsAgain) {
+    waitForReplies();
+    loseFile("juntuan/ui_juntuan5.gui.xml");
+    EXPECT_EQ(openDeclaration(), nullptr);
+    ASSERT_NE(LegionNpcMenu::instance, nullptr);
+    EXPECT_TRUE(LegionNpcMenu::instance->isVisible());
+}
+
 class FixedGuildDeclaration : public GuildDeclaration {
 protected:
     FixedGuildDeclaration() { editable = false; }
