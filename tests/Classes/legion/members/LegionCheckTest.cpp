@@ -133,6 +133,26 @@ TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
     EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(2).u32(1).body);
 }
 
+TEST_F(LeadersPages, RefusedApplicationsAndSettingsLeaveTheirPagesAsLaidOut) {
+    server.replyTo(0x381F, Packet::refusal(0x3820, "The applications are sealed."));
+    auto* page = openSubPage<LegionCheck>("sh");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->applications().empty());
+    EXPECT_FALSE(showsText("SeekerA"));
+
+    server.replyTo(0x386E, Packet::refusal(0x386F, "Only the leader sets requirements."));
+    tap("sqsz");
+    waitForReplies();
+    runFrames(2);
+    auto* settings = findNode<LCheckSetting>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(warningLine(), "Only the leader sets requirements.");
+    EXPECT_FALSE(netWaitShown());
+    const LayoutView view(settings->getSurface());
+    EXPECT_FALSE(view.isChecked("button1"));
+    EXPECT_FALSE(view.isChecked("button3"));
+}
+
 TEST_F(LeadersPages, AnInvitationGoesOutByNameAndARefusalKeepsThePage) {
     auto* page = openSubPage<LegionAddMember>("tjcy");
     ASSERT_NE(page, nullptr);
