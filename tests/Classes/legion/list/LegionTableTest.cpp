@@ -159,6 +159,23 @@ TEST_F(GuildList, AShortOrRefusedPageChangesNothing) {
     EXPECT_FALSE(netWaitShown());
 }
 
+TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    const std::vector<TE> records = *list->cachedPage(1);
+    const engine::Ref<engine::Node> canvas = list->GetPageNode(2, {records[0], records[1]});
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->getTag(), 100);
+    engine::Node* second = canvas->getChildByTag(201);
+    ASSERT_NE(second, nullptr);
+    // The row's own index of names still knows the toggle by the template's name.
+    const auto* toggle = LayoutView(second).find("xuanzhong");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->getName(), LegionPager::kRowToggle);
+    EXPECT_EQ(toggle->getTag(), 201);
+    EXPECT_EQ(LayoutView(second).textOf("1"), records[1].name);
+}
+
 class MemberAtTheGuildList : public GuildList {
 protected:
     void prepare(sample::Realm& realm) override {
