@@ -176,6 +176,25 @@ TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
     EXPECT_EQ(LayoutView(second).textOf("1"), records[1].name);
 }
 
+TEST_F(GuildList, WithoutItsLayoutTheJoinDialogDoesNotOpenAndTheListStays) {
+    loseFile("ui_juntuan3.gui.xml");
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 0);
+    EXPECT_EQ(findNode<LegionJoin>(), nullptr) << "no join dialog without its layout";
+    touchRow(*list, 1);
+    EXPECT_EQ(findNode<LegionJoin>(), nullptr);
+    EXPECT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+}
+
+TEST_F(GuildList, WithoutItsLayoutTheListDoesNotOpen) {
+    loseFile("ui_juntuan1.gui.xml");
+    EXPECT_EQ(openList(), nullptr);
+    EXPECT_FALSE(server.received(0x3802)) << "no list, no page asked for";
+}
+
 class MemberAtTheGuildList : public GuildList {
 protected:
     void prepare(sample::Realm& realm) override {

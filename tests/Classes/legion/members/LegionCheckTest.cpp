@@ -5,6 +5,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextInputUI.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/members/LCheckSetting.h"
 #include "Classes/legion/members/LegionAddMember.h"
 #include "Classes/legion/members/LegionAuthority.h"
@@ -151,6 +152,20 @@ TEST_F(LeadersPages, RefusedApplicationsAndSettingsLeaveTheirPagesAsLaidOut) {
     const LayoutView view(settings->getSurface());
     EXPECT_FALSE(view.isChecked("button1"));
     EXPECT_FALSE(view.isChecked("button3"));
+}
+
+TEST_F(LeadersPages, WithoutItsLayoutTheApplicationsPageDoesNotOpen) {
+    loseFile("ui_juntuan7.gui.xml");
+    EXPECT_EQ(openSubPage<LegionCheck>("sh"), nullptr);
+    EXPECT_NE(findNode<LegionMembers>(), nullptr);
+}
+
+TEST_F(LeadersPages, WithoutItsLayoutTheMemberTabStaysEmpty) {
+    loseFile("ui_juntuan2.gui.xml");
+    openMembers();
+    EXPECT_EQ(findNode<LegionMembers>(), nullptr);
+    EXPECT_FALSE(server.received(0x380A));
+    EXPECT_NE(findNode<LegionGetInfo>(), nullptr) << "the frame stays";
 }
 
 TEST_F(LeadersPages, AnInvitationGoesOutByNameAndARefusalKeepsThePage) {
