@@ -63,6 +63,17 @@ void LegionPager::end(int pageCount) {
     view_->resetBounds();
 }
 
+Layout::Component* LegionPager::armToggle(LayoutView row, int tag) {
+    auto* toggle = row.get<qv_uiedit::UEToggleButton>(kToggle);
+    if (!toggle)
+        return nullptr;
+    toggle->setChecked(false);
+    toggle->changeName(kRowToggle);
+    toggle->setTag(tag);
+    toggle->setEnable(true);
+    return toggle;
+}
+
 LayoutView LegionPager::row(size_t index) const {
     return index < kPageSize ? LayoutView(rows_[index].get()) : LayoutView();
 }
@@ -78,13 +89,7 @@ LayoutView LegionPager::addRow(size_t index, float y) {
     made->setTag(tag);
     made->setPosition(0, y);
     const LayoutView row(made);
-    if (auto* toggle = row.get<qv_uiedit::UEToggleButton>(kToggle)) {
-        toggle->setChecked(false);
-        toggle->changeName(kRowToggle);
-        toggle->setTag(tag);
-        toggle->setEnable(true);
-        toggles_[index] = toggle;
-    }
+    toggles_[index] = armToggle(row, tag);
     pane_->addComponent(made);
     rows_[index] = made;
     return row;

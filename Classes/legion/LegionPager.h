@@ -26,6 +26,9 @@ public:
     static int rowTag(int page, size_t index) { return page * kTagsPerPage + int(index); }
     static int pageOfTag(int tag) { return tag / kTagsPerPage; }
     static size_t indexOfTag(int tag) { return size_t(tag % kTagsPerPage); }
+    /// Readies the toggle of a freshly copied row: unchecked, renamed `kRowToggle`, tagged, touchable.
+    /// Answers the toggle, or null when the row has none.
+    static Layout::Component* armToggle(LayoutView row, int tag);
 
     LegionPager() = default;
     LegionPager(const LegionPager&) = delete;

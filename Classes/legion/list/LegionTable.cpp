@@ -181,11 +181,13 @@ engine::Node* LegionTable::GetPageNode(int page, std::vector<TE> records) {
     canvas->setContentSize({float(uint16_t(rowWidth)), float(uint16_t(rowHeight * float(records.size())))});
     float y = 0;
     for (size_t index = 0; index < records.size() && index < LegionPager::kPageSize; ++index) {
-        Layout::Component* row = layout_.copy(kTemplate, LegionPager::rowTag(page, index));
+        const int tag = LegionPager::rowTag(page, index);
+        Layout::Component* row = layout_.copy(kTemplate, tag);
         if (!row)
             break;
         row->setContentSize({rowWidth, rowHeight});
         row->setPosition(0, y);
+        LegionPager::armToggle(row, tag);
         fillRow(row, records[index]);
         canvas->addChild(row);
         y = std::floor(y + rowHeight);

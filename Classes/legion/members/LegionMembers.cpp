@@ -163,7 +163,7 @@ void LegionMembers::close() {
 
 void LegionMembers::back() {
     if (frame_)
-        frame_->ReloadInfo();
+        return frame_->showInfoTab();
     CloseChild::closeChild(this, nullptr, nullptr, true);
 }
 
@@ -232,7 +232,9 @@ void LegionMembers::refreshInPlace(int page, const std::vector<ME>& members) {
         if (row && hasMember) {
             fillRow(row, members[index]);
         } else if (row) {
+            // A member gone from the page takes the selection with it, whichever row was selected.
             pager_.removeRow(index);
+            pager_.forgetSelection();
         } else if (hasMember) {
             if (const LayoutView added = pager_.addRow(index, float(index) * height))
                 fillRow(added, members[index]);

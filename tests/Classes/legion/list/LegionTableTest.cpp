@@ -160,6 +160,42 @@ TEST_F(GuildList, AShortOrRefusedPageChangesNothing) {
     EXPECT_FALSE(netWaitShown());
 }
 
+TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    const std::vector<TE> records = *list->cachedPage(1);
+    const engine::Ref<engine::Node> canvas = list->GetPageNode(2, {records[0], records[1]});
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->getTag(), 100);
+    engine::Node* second = canvas->getChildByTag(201);
+    ASSERT_NE(second, nullptr);
+    // The row's own index of names still knows the toggle by the template's name.
+    const auto* toggle = LayoutView(second).find("xuanzhong");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->getName(), LegionPager::kRowToggle);
+    EXPECT_EQ(toggle->getTag(), 201);
+    EXPECT_EQ(LayoutView(second).textOf("1"), records[1].name);
+}
+
+TEST_F(GuildList, WithoutItsLayoutTheJoinDialogDoesNotOpenAndTheListStays) {
+    loseFile("ui_juntuan3.gui.xml");
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 0);
+    EXPECT_EQ(findNode<LegionJoin>(), nullptr) << "no join dialog without its layout";
+    touchRow(*list, 1);
+    EXPECT_EQ(findNode<LegionJoin>(), nullptr);
+    EXPECT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+}
+
+TEST_F(GuildList, WithoutItsLayoutTheListDoesNotOpen) {
+    loseFile("ui_juntuan1.gui.xml");
+    EXPECT_EQ(openList(), nullptr);
+    EXPECT_FALSE(server.received(0x3802)) << "no list, no page asked for";
+}
+
 class MemberAtTheGuildList : public GuildList {
 protected:
     void prepare(sample::Realm& realm) override {

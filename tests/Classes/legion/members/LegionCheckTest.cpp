@@ -5,6 +5,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextInputUI.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/members/LCheckSetting.h"
 #include "Classes/legion/members/LegionAddMember.h"
 #include "Classes/legion/members/LegionAuthority.h"
@@ -131,6 +132,40 @@ TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
     EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(2).u32(0).body);
     tap("button3");
     EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(2).u32(1).body);
+}
+
+TEST_F(LeadersPages, RefusedApplicationsAndSettingsLeaveTheirPagesAsLaidOut) {
+    server.replyTo(0x381F, Packet::refusal(0x3820, "The applications are sealed."));
+    auto* page = openSubPage<LegionCheck>("sh");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->applications().empty());
+    EXPECT_FALSE(showsText("SeekerA"));
+
+    server.replyTo(0x386E, Packet::refusal(0x386F, "Only the leader sets requirements."));
+    tap("sqsz");
+    waitForReplies();
+    runFrames(2);
+    auto* settings = findNode<LCheckSetting>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(warningLine(), "Only the leader sets requirements.");
+    EXPECT_FALSE(netWaitShown());
+    const LayoutView view(settings->getSurface());
+    EXPECT_FALSE(view.isChecked("button1"));
+    EXPECT_FALSE(view.isChecked("button3"));
+}
+
+TEST_F(LeadersPages, WithoutItsLayoutTheApplicationsPageDoesNotOpen) {
+    loseFile("ui_juntuan7.gui.xml");
+    EXPECT_EQ(openSubPage<LegionCheck>("sh"), nullptr);
+    EXPECT_NE(findNode<LegionMembers>(), nullptr);
+}
+
+TEST_F(LeadersPages, WithoutItsLayoutTheMemberTabStaysEmpty) {
+    loseFile("ui_juntuan2.gui.xml");
+    openMembers();
+    EXPECT_EQ(findNode<LegionMembers>(), nullptr);
+    EXPECT_FALSE(server.received(0x380A));
+    EXPECT_NE(findNode<LegionGetInfo>(), nullptr) << "the frame stays";
 }
 
 TEST_F(LeadersPages, AnInvitationGoesOutByNameAndARefusalKeepsThePage) {

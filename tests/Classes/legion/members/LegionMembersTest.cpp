@@ -193,6 +193,27 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
     EXPECT_EQ(page->pager().selectedTag(), -1);
 }
 
+TEST_F(MemberPage, ARefreshThatRemovesARowForgetsTheSelection) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    page->MembersPage(2);
+    waitForReplies();
+    touchRow(*page, 3);
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->setClosedEvent();
+    runFrames(2);
+    ASSERT_EQ(page->pager().selectedTag(), 203);
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Guilds>().members.pop_back(); });
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_LEGION_0, -1);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(page->pager().row(10)) << "the last member left";
+    EXPECT_TRUE(page->pager().row(3));
+    EXPECT_EQ(page->pager().selectedTag(), -1);
+}
+
 TEST_F(MemberPage, TheLeaderSetsAPositionThroughTheDialog) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);
