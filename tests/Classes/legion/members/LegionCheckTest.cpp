@@ -2,6 +2,7 @@
 // invitation by name and the rank rights.
 
 #include "Classes/legion/members/LegionCheck.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextInputUI.h"
 #include "Classes/legion/LegionManager.h"
@@ -10,6 +11,7 @@
 #include "Classes/legion/members/LegionAuthority.h"
 #include "Classes/legion/members/LegionMembers.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -158,12 +160,54 @@ TEST_F(LeadersPages, AnInvitationGoesOutByNameAndARefusalKeepsThePage) {
     EXPECT_EQ(findNode<LegionAddMember>(), nullptr);
 }
 
+TEST_F(LeadersPages, TheNameFieldFollowsTheEditionAndItsHintComesBackWhenItIsCleared) {
+    openMembers();
+    // Default, Thai, Vietnamese and Singapore editions.
+    for (const auto& [code, longest] : {std::pair{4464, 10}, {1286, 18}, {1288, 18}, {1394, 18}}) {
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        tap("tjcy");
+        runFrames(2);
+        auto* page = findNode<LegionAddMember>();
+        ASSERT_NE(page, nullptr) << code;
+        tap("nrk");
+        type("ABCDEFGHIJKLMNOPQRST");
+        runFrames(2);
+        EXPECT_EQ(page->nameField()->getString().size(), size_t(longest)) << code;
+        type(std::string(size_t(longest), '\b') + "\n");
+        runFrames(2);
+        EXPECT_TRUE(isShown("name")) << "an emptied field shows its hint again";
+        tap("close");
+        runFrames(2);
+        ASSERT_EQ(findNode<LegionAddMember>(), nullptr);
+    }
+}
+
 TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
     auto* page = openSubPage<LegionAuthority>("cygl");
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(showsText("Leader: every right of the guild"));
     EXPECT_TRUE(showsText("disbands the guild"));
     saveScreenshot("guild_rank_rights");
+
+    // Each text's first piece starts a group at the margin, its others are indented, and an empty row
+    // follows each group; the rows are a tenth of the layout, which fills the 480-high screen.
+    constexpr float height = 48;
+    std::vector<engine::Point> rows;
+    for (const auto* canvas : findAll<ui::UEPCanvas>()) {
+        if (canvas->getContentSize().height != height)
+            continue; // the window around them
+        for (const engine::Node* node = canvas; node; node = node->getParent()) {
+            if (node == page) {
+                rows.push_back(canvas->getPosition());
+                break;
+            }
+        }
+    }
+    const std::vector<engine::Point> expected{{0, 0},          {20, height},     {20, 2 * height},
+                                              {0, 4 * height}, {20, 5 * height}, {20, 6 * height},
+                                              {0, 8 * height}, {20, 9 * height}};
+    EXPECT_EQ(rows, expected);
+
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
