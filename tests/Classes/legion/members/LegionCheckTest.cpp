@@ -182,6 +182,18 @@ TEST_F(LeadersPages, TheNameFieldFollowsTheEditionAndItsHintComesBackWhenItIsCle
     }
 }
 
+TEST_F(LeadersPages, ASubPageWhoseLayoutIsMissingDoesNotOpen) {
+    openMembers();
+    loseFile(LegionAddMember::kLayout);
+    loseFile(LegionAuthority::kLayout);
+    tap("tjcy");
+    tap("cygl");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionAddMember>(), nullptr);
+    EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
+    EXPECT_NE(findNode<LegionMembers>(), nullptr);
+}
+
 TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
     auto* page = openSubPage<LegionAuthority>("cygl");
     ASSERT_NE(page, nullptr);

@@ -162,6 +162,17 @@ TEST_F(Positions, AShortTitleReplyFillsWhatItHasAndARefusalClosesThePage) {
     EXPECT_EQ(findNode<LegionPower>(), nullptr);
 }
 
+TEST_F(Positions, AScreenWhoseLayoutIsMissingIsNotMade) {
+    waitForReplies();
+    for (const char* layout : {LegionPower::kLayout, LegionDiy::kLayout, LegionAuth::kLayout})
+        loseFile(layout);
+    server.forgetRequests();
+    EXPECT_EQ(LegionPower::create(), nullptr);
+    EXPECT_EQ(LegionDiy::create({}), nullptr);
+    EXPECT_EQ(LegionAuth::create({}, 9001, 2), nullptr);
+    EXPECT_FALSE(server.received(0x3884));
+}
+
 TEST_F(Positions, TheDialogStartsOnTheMembersPositionAndSendsTheChosenOne) {
     LegionAuth* dialog = openDialog(6);
     EXPECT_TRUE(checked(*dialog, "check4"));
