@@ -60,6 +60,23 @@ protected:
         return findNode<Page>();
     }
 
+    /// The rows of the rank-rights page, a tenth of the layout high, which fills the 480-high screen.
+    static constexpr float kRightsRow = 48;
+    std::vector<engine::Point> rightsRows(const LegionAuthority& page) const {
+        std::vector<engine::Point> rows;
+        for (const auto* canvas : findAll<ui::UEPCanvas>()) {
+            if (canvas->getContentSize().height != kRightsRow)
+                continue; // the window around them
+            for (const engine::Node* node = canvas; node; node = node->getParent()) {
+                if (node == &page) {
+                    rows.push_back(canvas->getPosition());
+                    break;
+                }
+            }
+        }
+        return rows;
+    }
+
     void enterOnKeypad(const std::string& field, const std::string& digits) {
         tap(field);
         runFrames(2);
@@ -202,27 +219,31 @@ TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
     saveScreenshot("guild_rank_rights");
 
     // Each text's first piece starts a group at the margin, its others are indented, and an empty row
-    // follows each group; the rows are a tenth of the layout, which fills the 480-high screen.
-    constexpr float height = 48;
-    std::vector<engine::Point> rows;
-    for (const auto* canvas : findAll<ui::UEPCanvas>()) {
-        if (canvas->getContentSize().height != height)
-            continue; // the window around them
-        for (const engine::Node* node = canvas; node; node = node->getParent()) {
-            if (node == page) {
-                rows.push_back(canvas->getPosition());
-                break;
-            }
-        }
-    }
-    const std::vector<engine::Point> expected{{0, 0},          {20, height},     {20, 2 * height},
-                                              {0, 4 * height}, {20, 5 * height}, {20, 6 * height},
-                                              {0, 8 * height}, {20, 9 * height}};
-    EXPECT_EQ(rows, expected);
+    // follows each group.
+    EXPECT_EQ(rightsRows(*page), (std::vector<engine::Point>{{0, 0},
+                                                             {20, kRightsRow},
+                                                             {20, 2 * kRightsRow},
+                                                             {0, 4 * kRightsRow},
+                                                             {20, 5 * kRightsRow},
+                                                             {20, 6 * kRightsRow},
+                                                             {0, 8 * kRightsRow},
+                                                             {20, 9 * kRightsRow}}));
 
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
+}
+
+TEST_F(LeadersPages, WithoutTheGuildTextsEachGroupOfRankRightsIsOneRowOfDashes) {
+    openMembers();
+    loseFile("legion.ini");
+    tap("cygl");
+    runFrames(2);
+    auto* page = findNode<LegionAuthority>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(showsText("------"));
+    EXPECT_EQ(rightsRows(*page),
+              (std::vector<engine::Point>{{0, 0}, {0, 2 * kRightsRow}, {0, 4 * kRightsRow}}));
 }
 
 } // namespace
