@@ -96,6 +96,7 @@ TEST_F(Positions, TheTitlesShowOnceTheyArriveAndARenameIsShownAfterTheServerTake
     auto* editor = findNode<LegionDiy>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(placeholderOf(*editor, "shuru1"), "As it is") << "the leader's title is its own name";
+    saveScreenshot("guild_title_editor");
     tap("button5");
     EXPECT_EQ(server.next(0x3878).body,
               Packet(0).u32(5).string("").string("").string("").string("").string("").body);
