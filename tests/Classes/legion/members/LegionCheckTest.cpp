@@ -2,6 +2,7 @@
 // invitation by name and the rank rights.
 
 #include "Classes/legion/members/LegionCheck.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextInputUI.h"
 #include "Classes/legion/LegionManager.h"
@@ -11,6 +12,7 @@
 #include "Classes/legion/members/LegionAuthority.h"
 #include "Classes/legion/members/LegionMembers.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -57,6 +59,23 @@ protected:
         waitForReplies();
         runFrames(2);
         return findNode<Page>();
+    }
+
+    /// The rows of the rank-rights page, a tenth of the layout high, which fills the 480-high screen.
+    static constexpr float kRightsRow = 48;
+    std::vector<engine::Point> rightsRows(const LegionAuthority& page) const {
+        std::vector<engine::Point> rows;
+        for (const auto* canvas : findAll<ui::UEPCanvas>()) {
+            if (canvas->getContentSize().height != kRightsRow)
+                continue; // the window around them
+            for (const engine::Node* node = canvas; node; node = node->getParent()) {
+                if (node == &page) {
+                    rows.push_back(canvas->getPosition());
+                    break;
+                }
+            }
+        }
+        return rows;
     }
 
     void enterOnKeypad(const std::string& field, const std::string& digits) {
@@ -193,15 +212,73 @@ TEST_F(LeadersPages, AnInvitationGoesOutByNameAndARefusalKeepsThePage) {
     EXPECT_EQ(findNode<LegionAddMember>(), nullptr);
 }
 
+TEST_F(LeadersPages, TheNameFieldFollowsTheEditionAndItsHintComesBackWhenItIsCleared) {
+    openMembers();
+    // Default, Thai, Vietnamese and Singapore editions.
+    for (const auto& [code, longest] : {std::pair{4464, 10}, {1286, 18}, {1288, 18}, {1394, 18}}) {
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        tap("tjcy");
+        runFrames(2);
+        auto* page = findNode<LegionAddMember>();
+        ASSERT_NE(page, nullptr) << code;
+        tap("nrk");
+        type("ABCDEFGHIJKLMNOPQRST");
+        runFrames(2);
+        EXPECT_EQ(page->nameField()->getString().size(), size_t(longest)) << code;
+        type(std::string(size_t(longest), '\b') + "\n");
+        runFrames(2);
+        EXPECT_TRUE(isShown("name")) << "an emptied field shows its hint again";
+        tap("close");
+        runFrames(2);
+        ASSERT_EQ(findNode<LegionAddMember>(), nullptr);
+    }
+}
+
+TEST_F(LeadersPages, ASubPageWhoseLayoutIsMissingDoesNotOpen) {
+    openMembers();
+    loseFile(LegionAddMember::kLayout);
+    loseFile(LegionAuthority::kLayout);
+    tap("tjcy");
+    tap("cygl");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionAddMember>(), nullptr);
+    EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
+    EXPECT_NE(findNode<LegionMembers>(), nullptr);
+}
+
 TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
     auto* page = openSubPage<LegionAuthority>("cygl");
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(showsText("Leader: every right of the guild"));
     EXPECT_TRUE(showsText("disbands the guild"));
     saveScreenshot("guild_rank_rights");
+
+    // Each text's first piece starts a group at the margin, its others are indented, and an empty row
+    // follows each group.
+    EXPECT_EQ(rightsRows(*page), (std::vector<engine::Point>{{0, 0},
+                                                             {20, kRightsRow},
+                                                             {20, 2 * kRightsRow},
+                                                             {0, 4 * kRightsRow},
+                                                             {20, 5 * kRightsRow},
+                                                             {20, 6 * kRightsRow},
+                                                             {0, 8 * kRightsRow},
+                                                             {20, 9 * kRightsRow}}));
+
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
+}
+
+TEST_F(LeadersPages, WithoutTheGuildTextsEachGroupOfRankRightsIsOneRowOfDashes) {
+    openMembers();
+    loseFile("legion.ini");
+    tap("cygl");
+    runFrames(2);
+    auto* page = findNode<LegionAuthority>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(showsText("------"));
+    EXPECT_EQ(rightsRows(*page),
+              (std::vector<engine::Point>{{0, 0}, {0, 2 * kRightsRow}, {0, 4 * kRightsRow}}));
 }
 
 } // namespace

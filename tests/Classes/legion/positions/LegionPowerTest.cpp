@@ -7,8 +7,10 @@
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/positions/LegionAuth.h"
 #include "Classes/legion/positions/LegionDiy.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
@@ -94,6 +96,7 @@ TEST_F(Positions, TheTitlesShowOnceTheyArriveAndARenameIsShownAfterTheServerTake
     auto* editor = findNode<LegionDiy>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(placeholderOf(*editor, "shuru1"), "As it is") << "the leader's title is its own name";
+    saveScreenshot("guild_title_editor");
     tap("button5");
     EXPECT_EQ(server.next(0x3878).body,
               Packet(0).u32(5).string("").string("").string("").string("").string("").body);
@@ -121,6 +124,15 @@ TEST_F(Positions, TheTitlesShowOnceTheyArriveAndARenameIsShownAfterTheServerTake
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(placeholderOf(*editor, "shuru2"), "Vice");
     EXPECT_EQ(placeholderOf(*editor, "shuru3"), "As it is");
+
+    server.forgetRequests();
+    server.replyTo(0x3878, Packet::refusal(0x3879, "Titles are carved once a day."));
+    tap("button5");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Titles are carved once a day.");
+    EXPECT_NE(findNode<LegionDiy>(), nullptr) << "a refusal keeps the editor for another try";
+    EXPECT_FALSE(server.received(0x3884)) << "nor are the titles asked again";
 }
 
 TEST_F(Positions, AShortTitleReplyFillsWhatItHasAndARefusalClosesThePage) {
@@ -149,6 +161,17 @@ TEST_F(Positions, AShortTitleReplyFillsWhatItHasAndARefusalClosesThePage) {
     runFrames(2);
     EXPECT_EQ(warningLine(), "The titles are being carved.");
     EXPECT_EQ(findNode<LegionPower>(), nullptr);
+}
+
+TEST_F(Positions, AScreenWhoseLayoutIsMissingIsNotMade) {
+    waitForReplies();
+    for (const char* layout : {LegionPower::kLayout, LegionDiy::kLayout, LegionAuth::kLayout})
+        loseFile(layout);
+    server.forgetRequests();
+    EXPECT_EQ(LegionPower::create(), nullptr);
+    EXPECT_EQ(LegionDiy::create({}), nullptr);
+    EXPECT_EQ(LegionAuth::create({}, 9001, 2), nullptr);
+    EXPECT_FALSE(server.received(0x3884));
 }
 
 TEST_F(Positions, TheDialogStartsOnTheMembersPositionAndSendsTheChosenOne) {
@@ -185,6 +208,12 @@ TEST_F(Positions, ARowThatCannotBeChosenIsGreyAndTakesNoTouch) {
     LegionAuth* dialog = openDialog(6, {{"Deputy", "1/1", 2}, {"Elder", "0/2", 1}});
     EXPECT_EQ(textOf("num1"), "1/1");
     EXPECT_EQ(textOf("des2"), "Elder");
+    const LayoutView view(dialog->getSurface());
+    const auto colourOf = [&](const char* label) {
+        return view.get<qv_uiedit::UELabel>(label)->getLabel()->getColor();
+    };
+    EXPECT_EQ(colourOf("des1"), engine::Color3::fromRgb(0xBFBFBF));
+    EXPECT_EQ(colourOf("des2"), engine::Color3::fromRgb(0xFFFFFF));
     tap("check1");
     EXPECT_FALSE(checked(*dialog, "check1"));
     EXPECT_EQ(dialog->chosenPosition(), 6);
