@@ -75,8 +75,9 @@ void LegionManor::HandleLookManors(NetPackage& package) {
 }
 
 void LegionManor::ShowPage() {
+    // The figures are unsigned on the wire.
     for (size_t figure = 0; figure < std::size(kFigureLabels); ++figure)
-        layout_.setNumber(kFigureLabels[figure], figures_[figure]);
+        layout_.setNumber(kFigureLabels[figure], uint32_t(figures_[figure]));
     rows_.clear();
     rows_.scrollToTop();
     for (const auto& building : buildings_)

@@ -14,6 +14,7 @@ protected:
     void prepareGuild(sample::Guilds& guilds) override {
         // A study that the player may try, and which the server refuses.
         guilds.study[1].state = 1;
+        guilds.figures[3] = 3'000'000'000;
     }
 
     LegionSkills* openSkills() {
@@ -26,7 +27,7 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     LegionSkills* page = openSkills();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(textOf("mc1"), "5000");
-    EXPECT_EQ(textOf("grgx1"), "75");
+    EXPECT_EQ(textOf("grgx1"), "3000000000") << "unsigned";
     ASSERT_EQ(page->shownRows(), 5u) << "three research rows, then two study rows";
     EXPECT_TRUE(showsText("Members gain 2% more health."));
     EXPECT_EQ(colourOf("Level:3"), 0xFFFF00) << "met";
