@@ -2,6 +2,8 @@
 // with its requirements in the colour of whether they are met and the button that its state names.
 
 #include "Classes/legion/skill/LegionSkills.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
 
 namespace test {
@@ -77,6 +79,18 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     EXPECT_EQ(server.next(0x3866).u32(), 12u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have not given enough to the guild for this skill.");
+
+    // A refresh keeps the list where it was scrolled to.
+    qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("nrk");
+    ASSERT_NE(list, nullptr);
+    const float scrolled = list->getViewPortRect().y;
+    ASSERT_NE(scrolled, 0.0f);
+    server.forgetRequests();
+    page->researchSkill(2);
+    waitForReplies();
+    runFrames(1);
+    ASSERT_TRUE(server.received(0x3852)) << "the research was granted";
+    EXPECT_EQ(list->getViewPortRect().y, scrolled);
 
     server.replyTo(0x3852, Packet::refusal(0x3853, "The archive is closed."));
     page->lookSkills();
