@@ -10,10 +10,13 @@
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
 
+#include <cmath>
+
 namespace quivane {
 namespace {
 
 constexpr const char* kFigureLabels[] = {"mc1", "my1", "jf1"};
+constexpr char kTemplate[] = "1";
 
 void ask(const Request& request) {
     showNetWait();
@@ -40,7 +43,7 @@ bool LegionManor::init() {
         if (frame_)
             frame_->QuitInfo();
     });
-    rows_.attach(layout_, "nrk", "1");
+    rows_.attach(layout_, "nrk", kTemplate);
     rows_.onTap(LegionWorkRow::kBuilding.actionButton, {this, &LegionManor::onUpgradeTap});
     replies_.on(msg::LLookDemesneReply, {this, &LegionManor::HandleLookManors});
     replies_.on(msg::LUpdateDemesneReply, {this, &LegionManor::HandlerUpdateManor});
@@ -75,12 +78,21 @@ void LegionManor::HandleLookManors(NetPackage& package) {
 }
 
 void LegionManor::ShowPage() {
+    // The figures are unsigned on the wire.
     for (size_t figure = 0; figure < std::size(kFigureLabels); ++figure)
-        layout_.setNumber(kFigureLabels[figure], figures_[figure]);
+        layout_.setNumber(kFigureLabels[figure], uint32_t(figures_[figure]));
     rows_.clear();
     rows_.scrollToTop();
-    for (const auto& building : buildings_)
-        LegionWorkRow::kBuilding.fill(rows_.add(), building);
+    // The rows lie on whole points: the offset drops its fraction after each template height.
+    const float height = layout_.sizeOf(kTemplate).height;
+    float offset = 0;
+    for (const auto& building : buildings_) {
+        LayoutView row = rows_.add();
+        LegionWorkRow::kBuilding.fill(row, building);
+        if (row)
+            row.root()->setPositionY(offset);
+        offset = std::trunc(offset + height);
+    }
     rows_.finish();
 }
 

@@ -93,8 +93,9 @@ void LegionSkills::HandleLookSkills(NetPackage& package) {
 }
 
 void LegionSkills::ShowPage() {
+    // The figures are unsigned on the wire.
     for (size_t figure = 0; figure < std::size(kFigureLabels); ++figure)
-        layout_.setNumber(kFigureLabels[figure], figures_[figure]);
+        layout_.setNumber(kFigureLabels[figure], uint32_t(figures_[figure]));
     // A refresh keeps the place in the list; only a list that was empty starts again at the top.
     if (rows_.size() == 0)
         rows_.scrollToTop();

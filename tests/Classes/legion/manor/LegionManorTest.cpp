@@ -4,6 +4,7 @@
 #include "Classes/legion/manor/LegionManor.h"
 #include "Classes/app/UserData.h"
 #include "Classes/legion/mission/LegionMission.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
 
 namespace test {
@@ -45,6 +46,20 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     EXPECT_EQ(textOf("mc1"), "4400") << "the list came again";
     EXPECT_EQ(page->shownRows(), 3u);
     EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(GuildManor, RowsLieOnWholePoints) {
+    openTab("ld");
+    LegionManor* page = findNode<LegionManor>();
+    ASSERT_NE(page, nullptr);
+    Layout::Component* row = page->getSurface() ? LayoutView(page->getSurface()).get("1") : nullptr;
+    ASSERT_NE(row, nullptr);
+    row->setContentSize({row->getContentSize().width, 50.5f});
+    page->LookManors();
+    waitForReplies();
+    ASSERT_EQ(page->shownRows(), 3u);
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_EQ(page->row(index).root()->getPositionY(), 50.0f * float(index)) << index;
 }
 
 TEST_F(GuildManorAsMember, ARefusedUpgradeChangesNothing) {

@@ -90,6 +90,13 @@ TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
     EXPECT_EQ(page->rowCount(), 3u);
     EXPECT_EQ(page->selectedRow(), 2u);
 
+    std::vector<sample::QuestMission> kept;
+    server.with([&kept](sample::Realm& realm) {
+        for (const auto& mission : realm.state<sample::Quests>().missions) {
+            if (mission.id >= 7001 && mission.id <= 7003)
+                kept.push_back(mission);
+        }
+    });
     dropMissions({7001, 7002, 7003});
     page->reqMissList();
     waitForReplies();
@@ -98,6 +105,20 @@ TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
     EXPECT_FALSE(isShown("liebiao1"));
     EXPECT_FALSE(isShown("js"));
     EXPECT_FALSE(isShown("fq"));
+
+    // A list that comes again after an empty one shows its rows, a selection and the detail.
+    server.with([kept](sample::Realm& realm) {
+        auto& missions = realm.state<sample::Quests>().missions;
+        missions.insert(missions.end(), kept.begin(), kept.end());
+    });
+    page->reqMissList();
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(page->rowCount(), 3u);
+    EXPECT_EQ(page->selectedRow(), 0u);
+    EXPECT_TRUE(page->row(0).isVisible("2"));
+    EXPECT_TRUE(isShown("liebiao1"));
+    EXPECT_TRUE(isShown("js"));
 
     server.replyTo(0x2733, Packet::refusal(0x2734, "The mission board is closed."));
     page->reqMissList();

@@ -2,6 +2,8 @@
 // with its requirements in the colour of whether they are met and the button that its state names.
 
 #include "Classes/legion/skill/LegionSkills.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
 
 namespace test {
@@ -14,6 +16,7 @@ protected:
     void prepareGuild(sample::Guilds& guilds) override {
         // A study that the player may try, and which the server refuses.
         guilds.study[1].state = 1;
+        guilds.figures[3] = 3'000'000'000;
     }
 
     LegionSkills* openSkills() {
@@ -26,7 +29,7 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     LegionSkills* page = openSkills();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(textOf("mc1"), "5000");
-    EXPECT_EQ(textOf("grgx1"), "75");
+    EXPECT_EQ(textOf("grgx1"), "3000000000") << "unsigned";
     ASSERT_EQ(page->shownRows(), 5u) << "three research rows, then two study rows";
     EXPECT_TRUE(showsText("Members gain 2% more health."));
     EXPECT_EQ(colourOf("Level:3"), 0xFFFF00) << "met";
@@ -76,6 +79,18 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     EXPECT_EQ(server.next(0x3866).u32(), 12u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have not given enough to the guild for this skill.");
+
+    // A refresh keeps the list where it was scrolled to.
+    qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("nrk");
+    ASSERT_NE(list, nullptr);
+    const float scrolled = list->getViewPortRect().y;
+    ASSERT_NE(scrolled, 0.0f);
+    server.forgetRequests();
+    page->researchSkill(2);
+    waitForReplies();
+    runFrames(1);
+    ASSERT_TRUE(server.received(0x3852)) << "the research was granted";
+    EXPECT_EQ(list->getViewPortRect().y, scrolled);
 
     server.replyTo(0x3852, Packet::refusal(0x3853, "The archive is closed."));
     page->lookSkills();

@@ -1,0 +1,56 @@
+// The frame's own pages and screens when their layouts are missing: none opens, none asks the server, and
+// the frame stays for the next choice.
+
+#include "tests/Classes/legion/GuildPages.h"
+#include "Classes/legion/log/LegionLog.h"
+#include "Classes/legion/manor/LegionManor.h"
+#include "Classes/legion/mission/LegionMission.h"
+#include "Classes/legion/skill/LegionSkills.h"
+#include "Classes/legion/tax/LegionQQSetting.h"
+#include "Classes/legion/tax/LegionTaxSetting.h"
+
+#include <functional>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+using GuildPagesWithoutLayouts = GuildPages;
+
+TEST_F(GuildPagesWithoutLayouts, NoneOpensOrAsksAndTheFrameStays) {
+    for (const char* layout : {LegionSkills::kLayout, LegionMission::kLayout, LegionLog::kLayout,
+                               LegionTaxSetting::kLayout, LegionQQSetting::kLayout})
+        loseFile(layout);
+    ASSERT_NE(openFrame(), nullptr);
+    server.forgetRequests();
+
+    struct Case {
+        const char* entry;
+        std::function<bool()> opened;
+        MessageType request;
+    };
+    const Case cases[] = {
+        {"jn", [this] { return findNode<LegionSkills>() != nullptr; }, 0x3852},
+        {"ld", [this] { return findNode<LegionManor>() != nullptr; }, 0x382c},
+        {"rw", [] { return LegionMission::getInstance() != nullptr; }, 0x2733},
+        {"xx", [] { return false; }, 0},
+        {"rz", [this] { return findNode<LegionLog>() != nullptr; }, 0x3876},
+        {"sl", [this] { return findNode<LegionTaxSetting>() != nullptr; }, 0},
+        {"qq", [this] { return findNode<LegionQQSetting>() != nullptr; }, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.entry);
+        tap(row.entry);
+        waitForReplies();
+        runFrames(2);
+        EXPECT_FALSE(row.opened());
+        if (row.request != 0) {
+            EXPECT_FALSE(server.received(row.request));
+        }
+        EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace test
