@@ -268,8 +268,12 @@ void LegionOP::Declaration(const UnitId* npc) {
 }
 
 void LegionOP::HandleDeclaration(NetPackage& package) {
-    if (!succeeded(package))
+    if (!succeeded(package)) {
+        // The dialog hid itself when the entry was picked; with no page to come it would stay hidden.
+        if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+            dialog->setVisible(true);
         return showLegionText(kNoDeclaration);
+    }
     LDeclarResponse reply;
     reply.read(package);
     if (package.truncated())
