@@ -203,8 +203,12 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
     if (package.truncated())
         return;
     if (reply.isSuccess()) {
+        // Without a frame to stack on it, the screen below stays shown.
+        LegionGetInfo* frame = LegionGetInfo::node(GIT_MENU, reply.legion, centre_);
+        if (!frame)
+            return;
         hideTopScreen(false);
-        return openScreen(LegionGetInfo::node(GIT_MENU, reply.legion, centre_));
+        return openScreen(frame);
     }
     if (package.getResult() == LGetInfoResponse::kRefusalWithoutFlag) {
         GameSetData* settings = GameSetData::getInstance();

@@ -2,8 +2,11 @@
 // announcement and its count, the tabs, the guild shop and the contribution panel.
 
 #include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
@@ -94,6 +97,20 @@ TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
     waitForReplies();
     runFrames(2);
     EXPECT_NE(findNode<NpcTradeUI>(), nullptr);
+}
+
+TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpenAndTheMainMenuStaysShown) {
+    loseFile(LegionGetInfo::kLayout);
+    waitForReplies();
+    tap("nk2");
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    MainMenuUI::getInstance()->doFunction(MainMenuUI::kGuild);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), MainMenuUI::getInstance());
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
 }
 
 TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
