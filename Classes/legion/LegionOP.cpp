@@ -234,8 +234,12 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
 }
 
 void LegionOP::openGuildList() {
-    hideTopScreen(false);
+    MenuManage* stack = mainScreenStack();
+    MenuController* below = stack ? stack->getController() : nullptr;
     LegionManager::Intance()->LM_Menu1();
+    // Only a list that opened hides the screen below it.
+    if (below && stack->getController() != below)
+        below->setVisible(false);
 }
 
 // Operations at the guild NPC.

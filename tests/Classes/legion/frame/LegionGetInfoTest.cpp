@@ -2,6 +2,7 @@
 // announcement and its count, the tabs, the guild shop and the contribution panel.
 
 #include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
@@ -10,6 +11,7 @@
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/legion/list/LegionTable.h"
 #include "Classes/legion/members/LegionMembers.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -43,6 +45,17 @@ protected:
         waitForReplies();
         runFrames(2);
         return findNode<LegionGetInfo>();
+    }
+
+    /// The guild button of the main menu, over which the guild opens.
+    void openFromMainMenu() {
+        waitForReplies();
+        tap("nk2");
+        ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+        ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+        MainMenuUI::getInstance()->doFunction(MainMenuUI::kGuild);
+        waitForReplies();
+        runFrames(2);
     }
 
     void giveOnKeypad(const std::string& button, const std::string& digits) {
@@ -101,16 +114,32 @@ TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
 
 TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpenAndTheMainMenuStaysShown) {
     loseFile(LegionGetInfo::kLayout);
-    waitForReplies();
-    tap("nk2");
-    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
-    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
-    MainMenuUI::getInstance()->doFunction(MainMenuUI::kGuild);
-    waitForReplies();
-    runFrames(2);
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
     EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
     EXPECT_EQ(mainScreenStack()->getController(), MainMenuUI::getInstance());
     EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+}
+
+class NewcomerGuildFrame : public GuildFrame {
+protected:
+    void prepare(sample::Realm&) override {}
+};
+
+TEST_F(NewcomerGuildFrame, TheRememberedChoiceOpensTheListOverTheHiddenMainMenu) {
+    GameSetData::getInstance()->setLegion(true, false);
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
+    EXPECT_NE(findNode<LegionTable>(), nullptr);
+    EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
+    GameSetData::getInstance()->setLegion(false, false);
+}
+
+TEST_F(NewcomerGuildFrame, WithoutItsLayoutTheListDoesNotOpenAndTheMainMenuStaysShown) {
+    loseFile(LegionTable::kLayout);
+    GameSetData::getInstance()->setLegion(true, false);
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+    GameSetData::getInstance()->setLegion(false, false);
 }
 
 TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
