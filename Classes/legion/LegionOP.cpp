@@ -203,8 +203,12 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
     if (package.truncated())
         return;
     if (reply.isSuccess()) {
+        // Without a frame to stack on it, the screen below stays shown.
+        LegionGetInfo* frame = LegionGetInfo::node(GIT_MENU, reply.legion, centre_);
+        if (!frame)
+            return;
         hideTopScreen(false);
-        return openScreen(LegionGetInfo::node(GIT_MENU, reply.legion, centre_));
+        return openScreen(frame);
     }
     if (package.getResult() == LGetInfoResponse::kRefusalWithoutFlag) {
         GameSetData* settings = GameSetData::getInstance();
@@ -230,8 +234,12 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
 }
 
 void LegionOP::openGuildList() {
-    hideTopScreen(false);
+    MenuManage* stack = mainScreenStack();
+    MenuController* below = stack ? stack->getController() : nullptr;
     LegionManager::Intance()->LM_Menu1();
+    // Only a list that opened hides the screen below it.
+    if (below && stack->getController() != below)
+        below->setVisible(false);
 }
 
 // Operations at the guild NPC.
@@ -268,8 +276,12 @@ void LegionOP::Declaration(const UnitId* npc) {
 }
 
 void LegionOP::HandleDeclaration(NetPackage& package) {
-    if (!succeeded(package))
+    if (!succeeded(package)) {
+        // The dialog hid itself when the entry was picked; with no page to come it would stay hidden.
+        if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+            dialog->setVisible(true);
         return showLegionText(kNoDeclaration);
+    }
     LDeclarResponse reply;
     reply.read(package);
     if (package.truncated())

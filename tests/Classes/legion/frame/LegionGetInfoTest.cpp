@@ -2,11 +2,16 @@
 // announcement and its count, the tabs, the guild shop and the contribution panel.
 
 #include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
+#include "Classes/legion/list/LegionTable.h"
 #include "Classes/legion/manor/LegionManor.h"
 #include "Classes/legion/members/LegionMembers.h"
 #include "Classes/legion/skill/LegionSkills.h"
@@ -42,6 +47,17 @@ protected:
         waitForReplies();
         runFrames(2);
         return findNode<LegionGetInfo>();
+    }
+
+    /// The guild button of the main menu, over which the guild opens.
+    void openFromMainMenu() {
+        waitForReplies();
+        tap("nk2");
+        ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+        ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+        MainMenuUI::getInstance()->doFunction(MainMenuUI::kGuild);
+        waitForReplies();
+        runFrames(2);
     }
 
     void giveOnKeypad(const std::string& button, const std::string& digits) {
@@ -96,6 +112,36 @@ TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
     waitForReplies();
     runFrames(2);
     EXPECT_NE(findNode<NpcTradeUI>(), nullptr);
+}
+
+TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpenAndTheMainMenuStaysShown) {
+    loseFile(LegionGetInfo::kLayout);
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), MainMenuUI::getInstance());
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+}
+
+class NewcomerGuildFrame : public GuildFrame {
+protected:
+    void prepare(sample::Realm&) override {}
+};
+
+TEST_F(NewcomerGuildFrame, TheRememberedChoiceOpensTheListOverTheHiddenMainMenu) {
+    GameSetData::getInstance()->setLegion(true, false);
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
+    EXPECT_NE(findNode<LegionTable>(), nullptr);
+    EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
+    GameSetData::getInstance()->setLegion(false, false);
+}
+
+TEST_F(NewcomerGuildFrame, WithoutItsLayoutTheListDoesNotOpenAndTheMainMenuStaysShown) {
+    loseFile(LegionTable::kLayout);
+    GameSetData::getInstance()->setLegion(true, false);
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+    GameSetData::getInstance()->setLegion(false, false);
 }
 
 TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {

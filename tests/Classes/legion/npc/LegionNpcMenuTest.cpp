@@ -105,6 +105,17 @@ TEST_F(LeaderAtGuildNpc, TheEntriesFollowThePositionAsItChanges) {
     EXPECT_THAT(dialog->entries(), ElementsAre(LegionManager::kGuildList, LegionManager::kFound));
 }
 
+TEST_F(LeaderAtGuildNpc, ARefusedDeclarationBringsTheDialogBack) {
+    LegionNpcMenu* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    server.replyTo(0x38FA, Packet::refusal(0x38FB, "Not now."));
+    ASSERT_TRUE(tapText("Guild declaration"));
+    EXPECT_FALSE(dialog->isVisible());
+    waitForReplies();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(warningLine(), "The declaration cannot be read just now.");
+}
+
 TEST_F(LeaderAtGuildNpc, ADemotedLeaderSeesTheEntriesOfTheNewPosition) {
     LegionNpcMenu* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
