@@ -13,6 +13,7 @@
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/battle/LegionBattleNpc.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -285,7 +286,11 @@ void NpcMenu::onFunction(int function) {
     case kGuild:
         return openGuild();
     case kGuildBattle:
-        return PENDING("LegionBattleNpc::create", npc_.get());
+        if (LegionBattleNpc* dialog = LegionBattleNpc::create(npc_.get())) {
+            innerStack_->setMenuController(dialog);
+            showMenuList(false);
+        }
+        return;
     case kTeleport:
         return openTeleport();
     case kArena:
