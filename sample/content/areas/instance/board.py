@@ -122,4 +122,4 @@ def build(content):
         1110: "The arena points are counted each night at ten. The best fighters of the season win these:",
         1120: "The battle scores are counted each night at ten. The best warriors of the season win these:",
         1111: "The rewards come by mail when the season ends."})
-    content.ini("legion.ini", {"LeaderBoard": {"6": "not ranked yet", "8": "Your cards' places: "}})
+    content.ini("legion.ini", {"LeaderBoard": {"6": "not ranked yet", "8": "Your cards' places:\u00a0"}})
