@@ -8,6 +8,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/depot/NpcDepot.h"
@@ -282,7 +283,7 @@ void NpcMenu::onFunction(int function) {
     case kGiftCode:
         return innerStack_->setMenuController(CDKeyExchange::node());
     case kLeaderBoards:
-        return PENDING("LeaderBoardContainer::create");
+        return openScreenAbove(*this, LeaderBoardContainer::create());
     case kGuild:
         return openGuild();
     case kGuildBattle:
@@ -354,7 +355,12 @@ void NpcMenu::openGuild() {
 }
 
 void NpcMenu::showLeaderBoards(int page) {
-    PENDING("LeaderBoardContainer::create, then InitPage and ShowPage", page);
+    LeaderBoardContainer* boards = LeaderBoardContainer::create();
+    openScreenAbove(*this, boards);
+    if (!boards)
+        return;
+    boards->InitPage(page);
+    boards->ShowPage(page);
 }
 
 void NpcMenu::showStatueBoards() {
