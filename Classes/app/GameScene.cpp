@@ -15,6 +15,7 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/pad/SoulButton.h"
+#include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/shop/caravan/RunBusiness.h"
@@ -144,7 +145,7 @@ void GameScene::reopenScreensOfLastMap() {
     if (user.worldMapOpen)
         WorldMapListener::Instance()->Init();
     if (hasJustLeft(user.inRobotHall, user.mapKind == MapKind::RobotHall))
-        PENDING("PKRobotManage::node", kRobotManagePage, getMenuManage());
+        getMenuManage()->setMenuController(PKRobotManage::node(kRobotManagePage), false);
     bool inLegionBattle = user.getLegionBattleMap();
     if (hasJustLeft(inLegionBattle, user.mapKind == MapKind::LegionBattle))
         SendHandler::reqLegionBattleInfo();

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -15,6 +16,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
+#include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/activity.h"
@@ -221,7 +223,12 @@ void onCountdownEnd(GameWorld&, NetPackage&) {
 
 void onRobotDuelResult(GameWorld&, NetPackage& package) {
     closeNetWait();
-    PENDING("PKRobotResult::node", package);
+    PKRobotResultResponse response;
+    response.read(package);
+    if (package.truncated())
+        return;
+    if (MenuManage* stack = mainScreenStack())
+        stack->setMenuController(PKRobotResult::node(std::move(response)), false);
 }
 
 void onRewardNotice(GameWorld&, NetPackage& package) {
