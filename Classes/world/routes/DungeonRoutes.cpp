@@ -15,6 +15,8 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/instance/dungeon/result/UnderCityStarUI.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/activity.h"
@@ -181,7 +183,7 @@ void onDungeonScore(GameWorld& world, NetPackage& package) {
     if (!score)
         return;
     if (userData().mapKind != MapKind::Dungeon)
-        return PENDING("UnderCityResult::node", score, 0);
+        return openScreen(UnderCityResult::node(score, UnderCityResult::kDungeon));
     if (outcome == kCleared)
         playClearedEffect();
     world.notes().dungeonResult = score;
@@ -256,7 +258,7 @@ void onMessageCountdown(GameWorld&, NetPackage& package) {
 void onDungeonStars(GameWorld&, NetPackage& package) {
     const uint8_t stars = package.popU8();
     if (!package.truncated())
-        PENDING("UnderCityStarUI::create", stars);
+        openScreen(UnderCityStarUI::create(stars));
 }
 
 void onTowerRevives(GameWorld&, NetPackage& package) {
