@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -17,6 +18,7 @@
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/result/UnderCityStarUI.h"
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/activity.h"
@@ -126,7 +128,23 @@ void onDungeonVoteClosed(GameWorld&, NetPackage& package) {
 }
 
 void onDungeonReward(GameWorld&, NetPackage& package) {
-    PENDING("UnderCityReward::node", package, mainScreenStack());
+    auto record = engine::makeRef<UnderCityRewardResponse>();
+    record->read(package);
+    MenuManage* stack = mainScreenStack();
+    if (package.truncated() || !stack)
+        return;
+    // It takes the place of the run's result, or of an earlier reward.
+    MenuController* earlier = UnderCityReward::instance;
+    UnderCityReward* screen = UnderCityReward::node(record);
+    if (!screen)
+        return;
+    if (!earlier)
+        earlier = stack->getControllerByObject(screen);
+    if (earlier)
+        stack->replaceMenuController(screen, earlier);
+    else
+        stack->setMenuController(screen);
+    screen->initUI();
 }
 
 void onKickedFromTeam(GameWorld&, NetPackage& package) {
