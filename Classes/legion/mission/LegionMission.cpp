@@ -9,6 +9,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/list/MissionPage.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
@@ -18,37 +19,18 @@
 namespace quivane {
 namespace {
 
+using namespace mission_page;
+
 LegionMission* instance = nullptr;
 
-constexpr char kDetailFrame[] = "neikuang";
-constexpr char kDetailArea[] = "liebiao1";
-constexpr char kActionButton[] = "js";
-constexpr char kAbandonButton[] = "fq";
-constexpr char kRowToggle[] = "1";
-constexpr char kRowLabel[] = "2";
-
-constexpr TextId kOnOffer{TextFile::TaskList, 51};
-constexpr TextId kUnderWay{TextFile::TaskList, 52};
 constexpr TextId kDone{TextFile::TaskList, 85};
 constexpr TextId kLevelTooLow{TextFile::TaskList, 87};
 constexpr TextId kGuildKind{TextFile::TaskList, 83};
 constexpr TextId kRewardKind{TextFile::TaskList, 84};
-constexpr TextId kReallyAbandon{TextFile::TaskList, 61};
-constexpr TextId kAbandonCaption{TextFile::TaskList, 59};
-constexpr TextId kKeepCaption{TextFile::TaskList, 60};
 
 /// The two kinds of guild mission.
 constexpr auto kGuildMission = MissionType(4);
 constexpr auto kRewardMission = MissionType(5);
-
-constexpr MissionDetailWidgets kWidgets{.conditionLabel = "miaoshu",
-                                        .rewardSlot1 = "jl1",
-                                        .rewardSlot2 = "jl2",
-                                        .amount2Icon = "jl3",
-                                        .amount2Label = "jl5",
-                                        .amount1Icon = "jl4",
-                                        .amount1Label = "jl6",
-                                        .textCanvas = "miaoshu1"};
 
 std::string stateText(uint8_t state) {
     switch (state) {

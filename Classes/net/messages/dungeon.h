@@ -8,6 +8,8 @@ namespace quivane::msg {
 
 inline constexpr MessageType RequestUnderCityList = 0x4300;
 inline constexpr MessageType RequestUnderCityListReply = 0x4301;
+/// Pushed after an entry request: the dungeon whose team the player now waits for, and the estimate.
+inline constexpr MessageType UnderCityWaiting = 0x4302;
 inline constexpr MessageType EnterUnderCityVote = 0x4304;
 inline constexpr MessageType EnterUnderCityVoteReply = 0x4305;
 inline constexpr MessageType CancelUnderCity = 0x4306;

@@ -4,6 +4,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/list/MissionPage.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -11,31 +12,13 @@
 namespace quivane {
 namespace {
 
+using namespace mission_page;
+
 TaskListLayer* instance = nullptr;
 
 constexpr char kLayout[] = "renwu/ui_renwu.gui.xml";
-constexpr char kDetailFrame[] = "neikuang";
-constexpr char kDetailArea[] = "liebiao1";
-constexpr char kActionButton[] = "js";
-constexpr char kAbandonButton[] = "fq";
-constexpr char kRowToggle[] = "1";
-constexpr char kRowLabel[] = "2";
 
-constexpr TextId kOnOffer{TextFile::TaskList, 51};
-constexpr TextId kUnderWay{TextFile::TaskList, 52};
 constexpr TextId kReadyToHandIn{TextFile::TaskList, 57};
-constexpr TextId kReallyAbandon{TextFile::TaskList, 61};
-constexpr TextId kAbandonCaption{TextFile::TaskList, 59};
-constexpr TextId kKeepCaption{TextFile::TaskList, 60};
-
-constexpr MissionDetailWidgets kWidgets{.conditionLabel = "miaoshu",
-                                        .rewardSlot1 = "jl1",
-                                        .rewardSlot2 = "jl2",
-                                        .amount2Icon = "jl3",
-                                        .amount2Label = "jl5",
-                                        .amount1Icon = "jl4",
-                                        .amount1Label = "jl6",
-                                        .textCanvas = "miaoshu1"};
 
 bool listed(const TaskListNotifyMission& mission) {
     switch (mission.missionType) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Classes/app/Text.h"
+#include "Classes/quest/detail/MissionDetail.h"
+
+namespace quivane::mission_page {
+
+// A mission page lists missions beside the selected one's detail. The task list and the guild's
+// missions page are drawn on layouts that name their widgets alike and share these texts.
+
+inline constexpr char kDetailFrame[] = "neikuang";
+inline constexpr char kDetailArea[] = "liebiao1";
+inline constexpr char kActionButton[] = "js";
+inline constexpr char kAbandonButton[] = "fq";
+inline constexpr char kRowToggle[] = "1";
+inline constexpr char kRowLabel[] = "2";
+
+inline constexpr TextId kOnOffer{TextFile::TaskList, 51};
+inline constexpr TextId kUnderWay{TextFile::TaskList, 52};
+inline constexpr TextId kReallyAbandon{TextFile::TaskList, 61};
+inline constexpr TextId kAbandonCaption{TextFile::TaskList, 59};
+inline constexpr TextId kKeepCaption{TextFile::TaskList, 60};
+
+inline constexpr MissionDetailWidgets kWidgets{.conditionLabel = "miaoshu",
+                                               .rewardSlot1 = "jl1",
+                                               .rewardSlot2 = "jl2",
+                                               .amount2Icon = "jl3",
+                                               .amount2Label = "jl5",
+                                               .amount1Icon = "jl4",
+                                               .amount1Label = "jl6",
+                                               .textCanvas = "miaoshu1"};
+
+} // namespace quivane::mission_page
