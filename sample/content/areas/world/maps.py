@@ -113,8 +113,8 @@ def add_effects(content):
 
 def build(content):
     sceneries = [town(), field()]
-    # The barrow downs, where the client fights the monsters itself, and the duel ground of the hall of heroes
-    # lie on the field's scenery.
+    # The barrow downs, where the client fights the monsters itself, the duel ground of the hall of heroes and
+    # the dungeon's crypt lie on the field's scenery.
     worlds = {2: (3, 40)}
     for scenery in sceneries:
         scenery.publish(content, worlds.get(scenery.number, ()))
