@@ -1,4 +1,5 @@
 #include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
@@ -278,7 +279,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
             openOnMainStack(CHuoDong::node(0, 0));
         return;
     case kQuiz:
-        return PENDING("ActivityAnswer::getInstance", true);
+        return openScreen(ActivityAnswer::getInstance(true));
     case kTowerOfFate:
         return PENDING("TOFMenuUI::node", 0);
     case kRobotDuel:
