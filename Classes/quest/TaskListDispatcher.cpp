@@ -1,4 +1,5 @@
 #include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
@@ -280,7 +281,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kQuiz:
         return PENDING("ActivityAnswer::getInstance", true);
     case kTowerOfFate:
-        return PENDING("TOFMenuUI::node", 0);
+        return openOnMainStack(TOFMenuUI::node(kTOFTower));
     case kRobotDuel:
         return MailRepair::openPKRobot();
     case kActivityPage:
