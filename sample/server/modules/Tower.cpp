@@ -1,10 +1,12 @@
 // The tower of fate: four groups of floors that are cleared, open or sealed, three free entries a day and a
-// price in diamonds after them, the progress reward and its waiting mark, the extra reward's notice, and
-// the news of the tower's other pages that comes while the role climbs.
+// price in diamonds after them, the tower's map that an entry leads to and that the role leaves for where
+// it stood, the progress reward and its waiting mark, the extra reward's notice, and the news of the
+// tower's other pages that comes while the role climbs.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
 
 #include <algorithm>
 #include <string>
@@ -31,6 +33,14 @@ constexpr uint16_t kStarNews = 0x7A09;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
 constexpr uint16_t kGoodsDetail = 0x2B51;
 constexpr uint16_t kMoneyChanged = 0x350C;
+constexpr uint16_t kInTower = 0x4339;
+constexpr uint16_t kLeaveAsked = 0x4308;
+constexpr uint16_t kLeft = 0x4309;
+
+/// The floors are fought on one map of the dungeon kind, drawn on the field's scenery.
+constexpr uint16_t kTowerMap = 61;
+constexpr uint8_t kDungeonKind = 1;
+constexpr Tile kTowerArrival{6, 22};
 
 constexpr uint8_t kDiamondKind = 2;
 constexpr uint8_t kLocked = 0;
@@ -88,6 +98,9 @@ struct Tower {
     bool extraRead = false;
     bool rewardWaiting = true;
     Item reward = towerItem(9301, "Tower Chest", 3, 4, 27);
+    /// Where the role stood before it entered a floor.
+    uint16_t returnMap = kTown;
+    Tile returnTile{30, 22};
     std::vector<Item> drops{
         towerItem(9311, "Fate Shard", 1, 2, 26),      towerItem(9312, "Star Dust", 1, 3, 27),
         towerItem(9313, "Healing Draught", 1, 1, 20), towerItem(9314, "Gilded Mail", 1, 4, 8),
@@ -150,6 +163,22 @@ void pushNews(Realm& realm) {
     realm.send(Packet(kStarNews).string("The Ram's third star can be lit now."));
 }
 
+Region towerRegion() {
+    Region region;
+    region.info = {.id = kTowerMap,
+                   .sceneId = kField,
+                   .musicId = 2,
+                   .name = "Tower of Fate",
+                   .kind = kDungeonKind,
+                   .level = 30,
+                   .peaceful = false};
+    return region;
+}
+
+bool inTower(Realm& realm) {
+    return realm.state<Role>().map.id == kTowerMap;
+}
+
 void enterFloor(Realm& realm, Request& request) {
     Tower& tower = realm.state<Tower>();
     const Floor* floor = findFloor(tower, request.u32());
@@ -170,6 +199,27 @@ void enterFloor(Realm& realm, Request& request) {
                        .u8(0));
     }
     realm.send(Packet(kEntered));
+    if (inTower(realm))
+        return;
+    tower.returnMap = role.map.id;
+    tower.returnTile = role.tile;
+    realm.state<World>().regions.try_emplace(kTowerMap, towerRegion());
+    travel(realm, kTowerMap, kTowerArrival);
+}
+
+void leaveTower(Realm& realm) {
+    if (!inTower(realm))
+        return;
+    const Tower& tower = realm.state<Tower>();
+    realm.send(Packet(kLeft));
+    travel(realm, tower.returnMap, tower.returnTile);
+}
+
+/// The news of the tower's other pages comes while the role climbs.
+void announceTower(Realm& realm) {
+    if (!inTower(realm))
+        return;
+    realm.send(Packet(kInTower));
     pushNews(realm);
 }
 
@@ -231,6 +281,8 @@ const Module kTowerOfFate([](Routes& routes) {
     routes.on(kClaimAsked, [](Realm& realm, Request&) { claimReward(realm); });
     routes.on(kExtraAsked, [](Realm& realm, Request&) { sendExtra(realm); });
     routes.on(kGoodsDetailAsked, describeItem);
+    routes.on(kLeaveAsked, [](Realm& realm, Request&) { leaveTower(realm); });
+    routes.when(Moment::MapEntered, announceTower);
 });
 
 } // namespace

@@ -12,7 +12,9 @@
 #include "Classes/instance/tower/TOFReward.h"
 #include "Classes/instance/tower/TowerMessages.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/soul/stone/SoulStoneMenu.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -184,19 +186,40 @@ TEST_F(TowerOfFate, AnOpenFloorIsEnteredFreeThenForItsPriceAndTheTowerReopensOnI
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Enter Stair of Rain?");
     confirm();
-    waitForReplies();
+    waitForMap();
     EXPECT_EQ(server.next(kEnterAsked).u32(), 202u);
     EXPECT_EQ(userData().getLastTOFPage(), 1);
+    EXPECT_TRUE(world().isInTOF());
+    EXPECT_EQ(userData().mapKind, MapKind::Dungeon);
+    EXPECT_EQ(userData().tofContents.size(), 2u) << "the news of the climb";
+    EXPECT_EQ(TOFContentTip::getInstance(), nullptr) << "no tip inside the tower";
+    saveScreenshot("tower-inside");
+
+    // Back in the world the tip shows the news.
+    SendHandler::leaveUnderCity();
+    waitForMap();
+    ASSERT_TRUE(runUntil([] { return TOFContentTip::getInstance() != nullptr; }, 3));
+    saveScreenshot("tower-news-after-climb");
+    TOFContentTip::getInstance()->setClosedEvent();
+    runFrames(2);
 
     // The second free entry, then none left.
+    openTower();
+    EXPECT_EQ(towerView().textOf("cishu"), "1/3");
+    openFloor(2, "kuang1");
     tap("lq");
     ASSERT_TRUE(waitForConfirm());
     confirm();
-    waitForReplies();
-    closeScreens();
+    waitForMap();
+    SendHandler::leaveUnderCity();
+    waitForMap();
+    ASSERT_TRUE(runUntil([] { return TOFContentTip::getInstance() != nullptr; }, 3));
+    TOFContentTip::getInstance()->setClosedEvent();
     runFrames(2);
+
     openTower();
     EXPECT_EQ(towerView().textOf("cishu"), "0/3");
+    EXPECT_EQ(colourOf(towerView(), "cishu"), engine::Color3::fromRgb(0xFF0000));
     TOFFBDetail& paid = openFloor(2, "kuang1");
     const LayoutView priced = paid.getSurface();
     EXPECT_TRUE(priced.isVisible("ewtz") && priced.isVisible("jts") && priced.isVisible("xiaohao"));
@@ -205,19 +228,20 @@ TEST_F(TowerOfFate, AnOpenFloorIsEnteredFreeThenForItsPriceAndTheTowerReopensOnI
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Your free entries are spent. Pay 30 diamonds to enter Stair of Rain?");
     saveScreenshot("tower-floor-paid");
+    server.forgetRequests();
     confirm();
-    waitForReplies();
+    waitForMap();
     EXPECT_EQ(server.next(kEnterAsked).u32(), 202u);
+    EXPECT_TRUE(world().isInTOF());
+}
 
-    // The remembered page wins over the states, and one past the groups is the last group's.
-    closeScreens();
-    runFrames(2);
-    userData().setLastTOFPage(3);
-    EXPECT_EQ(openTower().currentPage(), 3);
-    closeScreens();
-    runFrames(2);
-    userData().setLastTOFPage(7);
-    EXPECT_EQ(openTower().currentPage(), 3);
+TEST_F(TowerOfFate, TheRememberedPageWinsOverTheStates) {
+    for (const auto& [remembered, page] : {std::pair{3, 3}, {7, 3}, {0, 0}}) {
+        userData().setLastTOFPage(remembered);
+        EXPECT_EQ(openTower().currentPage(), page) << remembered;
+        closeScreens();
+        runFrames(2);
+    }
 }
 
 TEST_F(TowerOfFate, ASealedFloorOffersNoEntryAndRefusalsShowTheirText) {
