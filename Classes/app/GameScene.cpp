@@ -16,6 +16,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/instance/hero/PKRobotManage.h"
+#include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/shop/caravan/RunBusiness.h"
@@ -152,8 +153,8 @@ void GameScene::reopenScreensOfLastMap() {
     user.setLegionBattleMap(inLegionBattle);
     if (hasJustLeft(user.inCaravan, user.mapKind == MapKind::Caravan))
         getMenuManage()->setMenuController(RunBusiness::node());
-    if (user.mapKind == MapKind::OpenWorld && !user.tofContents.empty())
-        PENDING("TOFContentTip::node", getMenuManage());
+    if (user.mapKind == MapKind::OpenWorld && !user.tofContents.empty() && !TOFContentTip::getInstance())
+        getMenuManage()->setMenuController(TOFContentTip::node());
 }
 
 void GameScene::onExit() {

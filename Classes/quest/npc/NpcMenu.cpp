@@ -1,4 +1,5 @@
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
@@ -297,7 +298,7 @@ void NpcMenu::onFunction(int function) {
     case kArena:
         return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
     case kTowerOfFate:
-        return PENDING("TOFMenuUI::node", 0);
+        return openScreenAbove(*this, TOFMenuUI::node(kTOFTower));
     case kMarriageNotice:
         return openScreenAbove(*this, MarryMessageUI::node());
     case kMarriageApplication:

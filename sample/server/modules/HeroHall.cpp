@@ -32,7 +32,7 @@ constexpr uint16_t kRanking = 0xD033;
 constexpr uint16_t kDuelRefused = 0xD034;
 constexpr uint16_t kDuelFee = 0xD035;
 
-constexpr uint16_t kDuelMap = 40;
+constexpr uint16_t kDuelMap = 41;
 constexpr uint8_t kDuelMapKind = 10;
 constexpr Tile kDuelTile{20, 22};
 constexpr uint8_t kCountdownSeconds = 5;
