@@ -12,6 +12,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -127,7 +128,7 @@ void GameScene::checkConnection() {
     const int closeCode = SocketController::getCloseResult();
     if (closeCode <= SocketController::kConnected)
         return;
-    PENDING("PvpArenaManage::setBattleAgain", false);
+    PvpArenaManage::setBattleAgain(false);
     UserData& user = *MainController::userData;
     if (user.getIsSingleMode())
         return;

@@ -20,6 +20,7 @@
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/hero/PKRobotResult.h"
+#include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/world/GameWorld.h"
@@ -107,9 +108,9 @@ bool GameMenu::init() {
     notices_ = ShowItemLayer::getNode();
     addChild(notices_, kNoticeZ);
     addEventPanels();
-    if (QUERY_PENDING("PvpArenaManage::battleAgainState", false) &&
-        QUERY_PENDING("PvpArenaManage::getBattleAgainIns", false))
-        PENDING("PvpArenaBattleAgain::reqBattleAgain");
+    if (PvpArenaBattleAgain* again = PvpArenaManage::getBattleAgainIns();
+        PvpArenaManage::battleAgainState() && again)
+        again->reqBattleAgain();
 
     TopMessage* overlay = TopMessage::node();
     addChild(overlay, kTopMessageZ);

@@ -32,9 +32,16 @@ inline constexpr MessageType ReqSpenilaGwardReply = 0x5C41;
 inline constexpr MessageType ReqSpecNpcInfo = 0x5C42;
 inline constexpr MessageType ReqSpecNpcInfoReply = 0x5C43;
 
+inline constexpr MessageType PvpHelpString = 0x5C17;
+inline constexpr MessageType PvpHelpStringReply = 0x5C18;
+inline constexpr MessageType PvpQueueUp = 0x5C19;
+inline constexpr MessageType PvpQueueUpReply = 0x5C20;
+inline constexpr MessageType PvpQuitQueueUp = 0x5C21;
+inline constexpr MessageType PvpQuitQueueUpReply = 0x5C22;
 inline constexpr MessageType PvpEntryAnswer = 0x5C24;
 inline constexpr MessageType PvpArenaMenu = 0x5C27;
 inline constexpr MessageType PvpArenaMenuReply = 0x5C28;
+inline constexpr MessageType PvpExitScene = 0x5C2B;
 
 inline constexpr MessageType BattlefieldQuestion = 0x5C02;
 inline constexpr MessageType BattlefieldStart = 0x5C05;

@@ -10,6 +10,8 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
+#include "Classes/instance/pvp/PvpArenaManage.h"
+#include "Classes/instance/pvp/PvpLearnResult.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/depot/NpcDepot.h"
@@ -472,7 +474,10 @@ void NpcMenu::onArenaMenu(NetPackage& package) {
     if (package.truncated())
         return;
     innerStack_->closeMenu();
-    PENDING("PvpArenaManage::entryPvpNpcMenu, hiding the list", npc_.get(), info.get());
+    if (MenuController* menu = PvpArenaManage::entryPvpNpcMenu(npc_.get(), std::move(info))) {
+        innerStack_->setMenuController(menu);
+        showMenuList(false);
+    }
 }
 
 void NpcMenu::onWorship(NetPackage& package) {
@@ -485,7 +490,8 @@ void NpcMenu::onWorship(NetPackage& package) {
     const engine::Ref<NpcMenu> self(this);
     if (GameScene* scene = GameScene::getInstance())
         scene->showNpcMenu(npc.get());
-    PENDING("SpecilaTip::node", tip);
+    if (NpcMenu* fresh = getNpcMenu())
+        fresh->getInnerStack()->setMenuController(SpecilaTip::node(int(tip)));
 }
 
 void NpcMenu::onStatueRecord(NetPackage& package) {

@@ -17,6 +17,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/battlefield/BattlefieldListResponse.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
+#include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/NetPackage.h"
@@ -510,7 +511,7 @@ void CHuoDong::onArenaMenu(NetPackage& package) {
     info->read(package);
     if (package.truncated())
         return;
-    PENDING("PvpArenaManage::entryPvpNpcMenu, opening what it returns", nullptr, info.get());
+    openScreenAbove(*this, PvpArenaManage::entryPvpNpcMenu(nullptr, std::move(info)));
 }
 
 void CHuoDong::onSnowBattle(NetPackage& package) {

@@ -6,11 +6,14 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/pvp/PVPNotifyToEntry.h"
+#include "Classes/instance/pvp/PvpArenaManage.h"
+#include "Classes/instance/pvp/PvpLearnResult.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/autofight.h"
 #include "Classes/net/messages/forge.h"
@@ -80,15 +83,15 @@ void onArenaMatch(GameWorld& world, NetPackage& package) {
 }
 
 void onArenaState(GameWorld&, NetPackage& package) {
-    PENDING("PvpArenaManage::updateStateFollowNode", package);
+    PvpArenaManage::updateStateFollowNode(package);
 }
 
 void onArenaResult(GameWorld&, NetPackage& package) {
-    PENDING("PvpArenaManage::showFightResult", package);
+    PvpArenaManage::showFightResult(package);
 }
 
 void onArenaStateCleared(GameWorld&, NetPackage&) {
-    PENDING("PvpArenaManage::clearStateFollowNode");
+    PvpArenaManage::clearStateFollowNode();
 }
 
 void onArenaTicker(GameWorld&, NetPackage& package) {
@@ -111,7 +114,7 @@ void onSparringChallenge(GameWorld& world, NetPackage& package) {
 
 void onSparringResult(GameWorld&, NetPackage& package) {
     if (!route::showIfRefused(package))
-        PENDING("PvpLearnResult::node", package);
+        openScreen(PvpLearnResult::node(package));
 }
 
 struct Decomposed {

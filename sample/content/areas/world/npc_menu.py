@@ -36,7 +36,14 @@ def npc_window(with_rows):
                      image("npc", w=FIGURE[0], h=FIGURE[1]))
     statue = canvas("xianhua", row(label("", "Worshipped"), label("x2", w=60), label("", "Best"), label("x4", w=120)),
                     w=ROW[0], h=36, visible=False)
-    words = column(canvas("neirong", w=ROW[0], h=70, skin=PANEL, clipbounds=True), statue.at(0, 0))
+    arena = canvas("pvpneirong",
+                   column(row(label("p1", "Arena score", 15, art.MIST), label("p2", "0", 15, art.GOLD, w=70),
+                              label("p7", "", 15, w=10), h=26),
+                          row(label("", "Wins today", 15, art.MIST), label("p4", "", 15, art.GOLD, w=90),
+                              label("", "Fights left", 15, art.MIST), label("p6", "", 15, art.GOLD, w=90), h=26),
+                          align=0, gap=4, pad=6),
+                   w=ROW[0], h=70, skin=PANEL, visible=False)
+    words = column(canvas("neirong", w=ROW[0], h=70, skin=PANEL, clipbounds=True), statue.at(0, 0), arena.at(0, 0))
     body = [words]
     if with_rows:
         body.append(scroll("gongneng", nested("1", "shangdian/ui_npc_row.gui.xml", *ROW), w=ROW[0] + 16, h=196))

@@ -1,0 +1,197 @@
+#include "Classes/instance/pvp/PvpMenuList.h"
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/instance/pvp/PvpArenaManage.h"
+#include "Classes/instance/pvp/PvpArenaMessages.h"
+#include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/npctrade.h"
+#include "Classes/net/messages/pvp.h"
+#include "Classes/quest/npc/NpcFigure.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/shop/npc/NpcTrade.h"
+#include "Classes/unit/Npc.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/file/IniSimpleTool.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kRows[] = "gongneng";
+constexpr char kRowTemplate[] = "1";
+constexpr char kIcon[] = "b2";
+constexpr char kCaption[] = "b3";
+constexpr Rgb kTalkColour = 0x00FFFF;
+constexpr TextId kNone{TextFile::NpcMenu, 56};
+constexpr TextId kArenaTitle{TextFile::NpcMenu, 59};
+constexpr char kTitlePicture[] = "vip_icon/privilege/bag_text/5.png";
+/// The arena shop's keeper, as the server knows it.
+constexpr uint32_t kShopKeeper = 4;
+constexpr uint8_t kArenaShop = 5;
+constexpr int kArenaBoard = 5;
+
+} // namespace
+
+PvpMenuList* PvpMenuList::create(Npc* npc, std::unique_ptr<PvpResponseToMenuInfo> reply) {
+    return engine::create<PvpMenuList>(npc, reply);
+}
+
+PvpMenuList::PvpMenuList() = default;
+PvpMenuList::~PvpMenuList() = default;
+
+bool PvpMenuList::init(Npc* npc, std::unique_ptr<PvpResponseToMenuInfo>& reply) {
+    if (!reply)
+        return false;
+    qv::IniSimpleToolA texts;
+    if (texts.LoadFile(kTexts) < 0 || !openLayout(kLayout, Presentation::Modal))
+        return false;
+    menuInfo_ = std::move(reply);
+    npc_ = npc;
+    exitQueueText_ = texts.GetString(kTextSection, "exitQueue", "");
+    const PvpResponseToMenuInfo& info = *menuInfo_;
+
+    if (npc) {
+        layout_.setText("npcname", npc->getNpcName());
+        if (layout_.has("npc"))
+            NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
+        layout_.setMarkup("neirong", info.npcTalk, kTalkColour);
+    } else {
+        if (CHuoDong::getInstance())
+            layout_.setText("npcname", kArenaTitle);
+        else if (Layout::Component* title = layout_.get("npcname"))
+            title->setLayerImage(kTitlePicture);
+        layout_.hide("neirong");
+        layout_.show("pvpneirong", "p1");
+        layout_.hide("p7");
+        layout_.setNumber("p2", info.statValue);
+        const auto showStat = [this](const char* name, uint8_t value) {
+            if (value == 0)
+                layout_.setText(name, kNone);
+            else
+                layout_.setNumber(name, value);
+        };
+        showStat("p4", info.statA);
+        showStat("p6", info.statB);
+    }
+
+    rows_.attach(layout_, kRows, kRowTemplate);
+    rows_.onTap("b1", {this, &PvpMenuList::onRow});
+    replies_.onAnswer(msg::PvpQueueUpReply, {this, &PvpMenuList::showQueueUpResult});
+    replies_.onAnswer(msg::PvpQuitQueueUpReply, {this, &PvpMenuList::onQuit});
+    replies_.onAnswer(msg::PvpHelpStringReply, {this, &PvpMenuList::onHelp});
+
+    if (const std::string help = texts.GetString(kTextSection, "helpItem", ""); !help.empty())
+        copyListItem(kHelp, help, 0);
+    if (!info.menuItems.empty()) {
+        lastKind_ = info.menuItems[0].entryKind;
+        // At an NPC only the first entry is offered; the hall lists them all.
+        const size_t listed = npc ? 1 : info.menuItems.size();
+        for (size_t index = 0; index < listed; ++index)
+            copyListItem(int(index), info.menuItems[index].caption, info.menuItems[index].iconId);
+    } else if (const std::string quit = texts.GetString(kTextSection, "exit", ""); !quit.empty()) {
+        copyListItem(kQuit, quit, 0);
+    }
+    rows_.finish();
+    return true;
+}
+
+void PvpMenuList::setClosedEvent() {
+    setClosed();
+    NpcMenu* menu = NpcMenu::getNpcMenu();
+    if (npc_ && menu && menu->getMenuList())
+        menu->getMenuList()->setVisible(true);
+}
+
+void PvpMenuList::copyListItem(int tag, const std::string& caption, uint8_t iconId) {
+    LayoutView row = rows_.add();
+    tags_.push_back(tag);
+    row.setText(kCaption, caption, rgb::kWhite);
+    row.clear(kIcon);
+    if (qv::UICompoment* icon = UtilExt::getIcon(iconId)) {
+        row.fillCentered(kIcon, icon);
+        row.setVisible(kIcon, tag != kShop);
+    }
+}
+
+void PvpMenuList::onRow(size_t row) {
+    if (row >= tags_.size())
+        return;
+    switch (const int tag = tags_[row]) {
+    case kShop:
+        replies_.on(msg::NpcPackReply, {this, &PvpMenuList::onShop});
+        return SendHandler::sendMessage(NpcPackRequest(UnitId(kShopKeeper)));
+    case kRanking:
+        return PENDING("LeaderBoardContainer::create, then InitPage and ShowPage", kArenaBoard);
+    case kQuit:
+        SendHandler::sendMessage(PVPRequestToQuitQueueUp(lastKind_));
+        return showNetWait();
+    case kHelp:
+        SendHandler::sendMessage(PVPRequestToHelpString(lastKind_));
+        return showNetWait();
+    default:
+        return queueUp(size_t(tag));
+    }
+}
+
+void PvpMenuList::queueUp(size_t entry) {
+    if (entry >= menuInfo_->menuItems.size())
+        return;
+    const uint8_t kind = menuInfo_->menuItems[entry].entryKind;
+    const UnitId npcId = npc_ && npc_->getUnitId() ? *npc_->getUnitId() : UnitId();
+    SendHandler::sendMessage(PVPRequestToQueueUp(npcId, kind));
+    lastKind_ = kind;
+    showNetWait();
+}
+
+void PvpMenuList::showQueueUpResult(NetPackage& package) {
+    const bool joined = package.succeeded();
+    showQueueJoinNotice(package);
+    if (joined && !package.truncated())
+        setClosedEvent();
+}
+
+void PvpMenuList::onShop(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    auto goods = engine::makeRef<NpcPackResponse>();
+    goods->read(package);
+    const uint8_t kind = package.popU8();
+    if (package.truncated())
+        return;
+    if (kind != kArenaShop) {
+        const std::string why = package.popString();
+        if (!package.truncated())
+            showError(why);
+        return;
+    }
+    MenuManage* stack = mainScreenStack();
+    const UnitId keeper(kShopKeeper);
+    if (stack)
+        stack->setMenuController(NpcTrade::node(&keeper, goods.get(), stack, eNpcTradeType::Arena));
+}
+
+void PvpMenuList::onHelp(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    const std::string help = package.popString();
+    if (!package.truncated())
+        openConfirmBox({.text = help, .withCancel = false});
+}
+
+void PvpMenuList::onQuit(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    if (!exitQueueText_.empty())
+        showError(exitQueueText_);
+    setClosedEvent();
+}
+
+} // namespace quivane

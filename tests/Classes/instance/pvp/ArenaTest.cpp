@@ -1,0 +1,326 @@
+// The arena as it is played: the queue notice's texts, the arena master's menu and the one the activity hall
+// opens, the fight-state panel with its countdown, clock and result, the road back into the queue after a
+// fight, the duel result and the worship tip.
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/battle/CDCartoon.h"
+#include "Classes/instance/pvp/PvpArenaManage.h"
+#include "Classes/instance/pvp/PvpArenaStateFollow.h"
+#include "Classes/instance/pvp/PvpLearnResult.h"
+#include "Classes/instance/pvp/PvpMenuList.h"
+#include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
+#include "sample/server/modules/World.h"
+#include "tests/support/Hex.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const sample::Id kArenaMaster = sample::makeId(sample::kNpcUnit, 113);
+
+struct MenuEntry {
+    uint8_t kind;
+    std::string caption;
+};
+
+Packet menuInfo(const std::vector<MenuEntry>& entries, uint8_t statA = 0, uint8_t statB = 0,
+                uint32_t value = 0) {
+    Packet packet(0x5C28);
+    packet.string("Steel and sand.").u8(entries.size());
+    for (const MenuEntry& entry : entries)
+        packet.u8(entry.kind).string(entry.caption).u8(1).u16(10).u16(60).u8(0);
+    return packet.u8(statA).u8(statB).u32(value);
+}
+
+Packet fightResult(uint8_t outcome, int32_t changeA, int32_t changeB, uint32_t seconds) {
+    Packet packet(0x5C26);
+    packet.u8(outcome).u32(1222).u32(uint32_t(changeA)).u32(1187).u32(uint32_t(changeB)).string("Corwin");
+    packet.u32(3).u32(1).u32(2140).u32(1630).u32(5400).u32(4810).u32(seconds);
+    return packet.string("Aldric").u32(0x101).u32(12).u32(21).u32(35);
+}
+
+class Arena : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, {41, 22}); }
+
+    void TearDown() override {
+        PvpArenaManage::setBattleAgain(false);
+        InGame::TearDown();
+    }
+
+    PvpMenuList* menu() const {
+        PvpMenuList* open = findNode<PvpMenuList>();
+        return open && !open->getClosed() ? open : nullptr;
+    }
+
+    PvpMenuList* openFromHall(const Packet& reply) {
+        auto info = std::make_unique<PvpResponseToMenuInfo>();
+        info->read(*received(reply));
+        openScreen(PvpArenaManage::entryPvpNpcMenu(nullptr, std::move(info)));
+        runFrames(2);
+        return menu();
+    }
+
+    void notice(const Packet& packet) {
+        const auto package = received(packet);
+        showQueueJoinNotice(*package);
+        runFrames(2);
+    }
+};
+
+TEST_F(Arena, TheQueueNoticeReadsTheWaitInMinutesOrSecondsAndShowsWhyAJoinFailed) {
+    const struct {
+        uint32_t wait;
+        const char* shows;
+    } cases[] = {{0, "Expected wait: unknown"},
+                 {59, "Expected wait: 59 s"},
+                 {60, "Expected wait: 1 min"},
+                 {119, "Expected wait: 1 min"}};
+    for (const auto& [wait, shows] : cases) {
+        notice(Packet(0x5C20).u32(wait));
+        EXPECT_THAT(confirmText(), HasSubstr("You are in the queue for the arena.")) << wait;
+        EXPECT_THAT(confirmText(), HasSubstr(shows)) << wait;
+        confirm();
+    }
+
+    notice(Packet::refusal(0x5C20, "You are queued for a battlefield."));
+    EXPECT_EQ(confirmText(), "You are queued for a battlefield.");
+    confirm();
+    notice(Packet(0x5C20, 3).string(""));
+    EXPECT_EQ(warningLine(), "battlefield request error,result=3");
+    EXPECT_TRUE(confirmText().empty());
+}
+
+TEST_F(Arena, AtTheArenaMasterThePlayerReadsTheHelpQueuesForTheFirstEntryAndTheListComesBack) {
+    waitForReplies();
+    tapUnit(kArenaMaster);
+    tapUnit(kArenaMaster);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("Arena"));
+    waitForReplies();
+    runFrames(2);
+    PvpMenuList* open = menu();
+    ASSERT_NE(open, nullptr);
+    EXPECT_THAT(open->tags(), ElementsAre(PvpMenuList::kHelp, 0));
+    EXPECT_TRUE(showsText("Dorn"));
+    EXPECT_TRUE(showsText("Steel and sand, traveller. Prove yourself against a worthy rival."));
+    EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+    saveScreenshot("arena_menu");
+
+    ASSERT_TRUE(tapText("How the arena works"));
+    EXPECT_EQ(server.next(0x5C17).body, hex("01"));
+    waitForReplies();
+    EXPECT_THAT(confirmText(), HasSubstr("Join a queue"));
+    confirm();
+
+    ASSERT_TRUE(tapText("Fight one against one"));
+    const sample::Request queued = server.next(0x5C19);
+    EXPECT_EQ(queued.body.size(), 9u);
+    EXPECT_TRUE(std::equal(kArenaMaster.begin(), kArenaMaster.end(), queued.body.begin()));
+    EXPECT_EQ(queued.body.back(), 1);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_THAT(confirmText(), HasSubstr("1 min"));
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+}
+
+TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
+    PvpMenuList* open =
+        openFromHall(menuInfo({{1, "Duel"}, {2, "Shop"}, {3, "Ranking"}, {6, "Teams"}}, 0, 7, 1210));
+    ASSERT_NE(open, nullptr);
+    EXPECT_THAT(open->tags(), ElementsAre(PvpMenuList::kHelp, 0, 1, 2, 3));
+    EXPECT_EQ(textOf("p4"), "Nobody yet");
+    EXPECT_EQ(textOf("p6"), "7");
+    EXPECT_EQ(textOf("p2"), "1210");
+    EXPECT_FALSE(isShown("neirong"));
+    saveScreenshot("arena_menu_hall");
+
+    server.replyTo(0x2600, Packet(0x2601).u8(0).u8(3).string("The shop is closed today."));
+    ASSERT_TRUE(tapText("Shop"));
+    EXPECT_EQ(server.next(0x2600).body, hex("04000000 00000000"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The shop is closed today.");
+    ASSERT_TRUE(tapText("Ranking"));
+    EXPECT_FALSE(server.received(0x5C19));
+
+    // A refused queue keeps the menu, and quitting and the help go with the kind last queued for.
+    server.replyTo(0x5C19, Packet::refusal(0x5C20, "Too many are queued."));
+    ASSERT_TRUE(tapText("Teams"));
+    EXPECT_EQ(server.next(0x5C19).body, hex("00000000 00000000 06"));
+    waitForReplies();
+    EXPECT_EQ(confirmText(), "Too many are queued.");
+    confirm();
+    ASSERT_EQ(menu(), open);
+    EXPECT_EQ(open->lastKind(), 6);
+    tapText("How the arena works");
+    EXPECT_EQ(server.next(0x5C17).body, hex("06"));
+}
+
+TEST_F(Arena, WithoutEntriesTheMenuOffersToLeaveTheQueue) {
+    PvpMenuList* open = openFromHall(menuInfo({}));
+    ASSERT_NE(open, nullptr);
+    EXPECT_THAT(open->tags(), ElementsAre(PvpMenuList::kHelp, PvpMenuList::kQuit));
+
+    server.replyTo(0x5C21, Packet::refusal(0x5C22, "You are in no queue."));
+    ASSERT_TRUE(tapText("Leave the queue"));
+    EXPECT_EQ(server.next(0x5C21).body, hex("00"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You are in no queue.");
+    ASSERT_NE(menu(), nullptr);
+
+    server.replyTo(0x5C21, Packet(0x5C22));
+    tapText("Leave the queue");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "You have left the arena queue.");
+    EXPECT_EQ(menu(), nullptr);
+}
+
+TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSettles) {
+    push(fightResult(1, 1, 1, 1));
+    push(Packet(0x5C2C));
+    EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr);
+
+    userData().loadStartTime = uint32_t(UserData::getCurrentTime() - 3);
+    push(Packet(0x5C25).u8(1).u32(10));
+    PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(userData().isInPvpMatch());
+    ASSERT_NE(panel->getChildByTag(PvpArenaStateFollow::kCountdownTag), nullptr);
+    runFor(5.5);
+    EXPECT_NE(panel->getChildByTag(PvpArenaStateFollow::kCountdownTag), nullptr);
+    runFor(2);
+    EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kCountdownTag), nullptr);
+
+    push(Packet(0x5C25).u8(2).u32(60));
+    EXPECT_EQ(PvpArenaStateFollow::getInstance(), panel);
+    runFor(0.3);
+    EXPECT_EQ(panel->timeText(), "59 s");
+    push(Packet(0x5C25).u8(2).u32(1));
+    runFor(0.6);
+    EXPECT_EQ(panel->timeText(), "Time is up");
+
+    const struct {
+        uint8_t outcome;
+        int32_t change;
+        uint32_t seconds;
+        const char* picture;
+        const char* shownChange;
+        const char* length;
+    } results[] = {{1, 12, 59, "zhankuang", "+12", "59s"},
+                   {2, -5, 61, "zhankuang1", "-5", "1m1s"},
+                   {4, 0, 74, nullptr, "", "1m14s"}};
+    for (const auto& each : results) {
+        push(fightResult(each.outcome, each.change, 0, each.seconds));
+        ASSERT_TRUE(runUntil([] {
+            return PvpArenaStateFollow::getInstance()->getChildByTag(PvpArenaStateFollow::kEffectTag) ==
+                   nullptr;
+        }));
+        runFrames(2);
+        for (const char* picture : {"zhankuang", "zhankuang1", "zhankuang2"})
+            EXPECT_EQ(isShown(picture), each.picture && std::string(picture) == each.picture) << picture;
+        EXPECT_EQ(textOf("d7"), each.shownChange);
+        EXPECT_EQ(textOf("zdhsnum"), each.length);
+        EXPECT_EQ(textOf("d0"), "Aldric");
+        EXPECT_EQ(textOf("e0"), "Corwin");
+        EXPECT_EQ(textOf("d6"), "1222");
+        EXPECT_EQ(textOf("e5"), "1");
+        EXPECT_EQ(panel->timeText(), "Time is up");
+        if (each.outcome == 1)
+            saveScreenshot("arena_result");
+    }
+
+    tap("b1");
+    EXPECT_TRUE(server.next(0x5C2B).body.empty());
+    EXPECT_FALSE(PvpArenaManage::battleAgainState());
+    push(Packet(0x5C2C));
+    runFrames(2);
+    EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr);
+    EXPECT_FALSE(userData().isInPvpMatch());
+}
+
+TEST_F(Arena, FightingAgainQueuesOnTheNextMapOnceUnlessTheConnectionIsLost) {
+    push(Packet(0x5C25).u8(2).u32(60));
+    push(fightResult(1, 3, -3, 40));
+    ASSERT_TRUE(runUntil([] {
+        return PvpArenaStateFollow::getInstance()->getChildByTag(PvpArenaStateFollow::kEffectTag) == nullptr;
+    }));
+    tap("b2");
+    EXPECT_TRUE(server.next(0x5C2B).body.empty());
+    EXPECT_TRUE(PvpArenaManage::battleAgainState());
+    PvpArenaBattleAgain* first = PvpArenaManage::getBattleAgainIns();
+    ASSERT_NE(first, nullptr);
+    // Arming it twice leaves one listener: the reply shows one notice.
+    PvpArenaManage::createBattleAgainIns();
+    ASSERT_NE(PvpArenaManage::getBattleAgainIns(), nullptr);
+
+    travelTo(sample::kField, {20, 20});
+    EXPECT_EQ(server.next(0x5C19).body, hex("00000000 00000000 04"));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_THAT(confirmText(), HasSubstr("1 min"));
+    confirm();
+    runFrames(2);
+    EXPECT_TRUE(confirmText().empty());
+    EXPECT_FALSE(PvpArenaManage::battleAgainState());
+    EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
+
+    // Without the state set the request is never sent.
+    PvpArenaBattleAgain idle;
+    idle.reqBattleAgain();
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x5C19));
+
+    PvpArenaManage::setBattleAgain(true);
+    PvpArenaManage::createBattleAgainIns();
+    server.cut();
+    runFor(1);
+    EXPECT_FALSE(PvpArenaManage::battleAgainState());
+    EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
+}
+
+TEST_F(Arena, TheDuelResultShowsItsOutcomeAndOnlyItsButtonLeaves) {
+    for (const uint8_t outcome : {0, 1, 2, 7}) {
+        push(Packet(0x5C34).u8(outcome));
+        ASSERT_NE(findNode<PvpLearnResult>(), nullptr);
+        EXPECT_EQ(isShown("zhankuang"), outcome == 0) << int(outcome);
+        EXPECT_EQ(isShown("zhankuang1"), outcome == 1) << int(outcome);
+        EXPECT_EQ(isShown("zhankuang2"), outcome >= 2) << int(outcome);
+        if (outcome == 0)
+            saveScreenshot("duel_result");
+        tap("b1");
+        EXPECT_TRUE(server.next(0x5C2B).body.empty());
+        runFrames(2);
+        EXPECT_EQ(findNode<PvpLearnResult>(), nullptr);
+    }
+    push(Packet::refusal(0x5C34, "The duel was called off."));
+    EXPECT_EQ(warningLine(), "The duel was called off.");
+    EXPECT_EQ(findNode<PvpLearnResult>(), nullptr);
+}
+
+TEST_F(Arena, TheWorshipTipShowsItsNumber) {
+    for (const int number : {0, 1500}) {
+        openScreen(SpecilaTip::node(number));
+        runFrames(2);
+        EXPECT_EQ(textOf("tx1"), std::to_string(number));
+        if (number == 1500)
+            saveScreenshot("worship_tip");
+        tap("b1");
+        runFrames(2);
+        EXPECT_EQ(findNode<SpecilaTip>(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace test
