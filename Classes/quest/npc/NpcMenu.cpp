@@ -1,4 +1,5 @@
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
@@ -14,6 +15,7 @@
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/battle/LegionBattleNpc.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -286,13 +288,17 @@ void NpcMenu::onFunction(int function) {
     case kGuild:
         return openGuild();
     case kGuildBattle:
-        return PENDING("LegionBattleNpc::create", npc_.get());
+        if (LegionBattleNpc* dialog = LegionBattleNpc::create(npc_.get())) {
+            innerStack_->setMenuController(dialog);
+            showMenuList(false);
+        }
+        return;
     case kTeleport:
         return openTeleport();
     case kArena:
         return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
     case kTowerOfFate:
-        return PENDING("TOFMenuUI::node", 0);
+        return openScreenAbove(*this, TOFMenuUI::node(kTOFTower));
     case kMarriageNotice:
         return openScreenAbove(*this, MarryMessageUI::node());
     case kMarriageApplication:

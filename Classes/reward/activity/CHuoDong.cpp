@@ -1,4 +1,5 @@
 #include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
@@ -442,7 +443,7 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     case 2:
         return openOnMainStack(Shopping::create());
     case 3:
-        return PENDING("ActivityAnswer::getInstance, opened on the main stack", true);
+        return openOnMainStack(ActivityAnswer::getInstance(true));
     case 4:
         return openOnMainStack(ManorUI::node());
     case 5:
