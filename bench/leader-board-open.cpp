@@ -2,6 +2,7 @@
 // it, per row: a board of 2,000 rows over one of 100.
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/instance/board/LBScorePages.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/SendHandler.h"
 #include "bench/Bench.h"
@@ -49,6 +50,12 @@ int main() {
 
     const Drawing longBoard(game, kLongBoard);
     const Drawing shortBoard(game, kShortBoard);
+    longBoard();
+    const size_t drawn = boards->pvpMatchPage()->board(quivane::LBScorePage::kMain).size();
+    if (drawn != kLongBoard) {
+        std::fprintf(stderr, "the board has %zu rows\n", drawn);
+        return 1;
+    }
     const double perRow = bench::ratio(longBoard, shortBoard) * kShortBoard / kLongBoard;
     return bench::report("leader-board-open", perRow, kLimit);
 }

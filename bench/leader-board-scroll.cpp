@@ -55,21 +55,26 @@ int main() {
     bench::InWorld game([](sample::Realm&) {});
     if (!game.isReady())
         return 1;
-    game.server().replyTo(0x5C29, bench::scoreBoard(0xD05A, kLongBoard));
-    game.server().replyTo(0x5C2E, bench::scoreBoard(0xD05D, kShortBoard));
     auto* boards = quivane::LeaderBoardContainer::create();
     if (!boards)
         return 1;
     quivane::openScreen(boards);
-    for (const auto page : {quivane::_LBTYPE::kLBPvpMatch, quivane::_LBTYPE::kLBBattle}) {
+    game.waitForReplies();
+    // Each board comes as the pump would hand it over.
+    for (const auto& [page, reply] :
+         {std::pair{quivane::_LBTYPE::kLBPvpMatch, bench::scoreBoard(0xD05A, kLongBoard)},
+          std::pair{quivane::_LBTYPE::kLBBattle, bench::scoreBoard(0xD05D, kShortBoard)}}) {
         boards->InitPage(page);
         boards->ShowPage(page);
         game.waitForReplies();
+        quivane::SendHandler::checkPackages(*test::received(reply));
     }
     game.runFor(1);
     const Scrolling longBoard(game, *boards, quivane::_LBTYPE::kLBPvpMatch);
     const Scrolling shortBoard(game, *boards, quivane::_LBTYPE::kLBBattle);
-    if (longBoard.rows() != kLongBoard || shortBoard.rows() != kShortBoard)
+    if (longBoard.rows() != kLongBoard || shortBoard.rows() != kShortBoard) {
+        std::fprintf(stderr, "the boards have %zu and %zu rows\n", longBoard.rows(), shortBoard.rows());
         return 1;
+    }
     return bench::report("leader-board-scroll", bench::ratio(longBoard, shortBoard), kLimit);
 }

@@ -30,9 +30,6 @@ constexpr uint16_t kRewards = 0x5C37;
 constexpr uint16_t kItemAsked = 0x2B50;
 constexpr uint16_t kItem = 0x2B51;
 
-/// Stands for the role's own name on a board.
-const std::string kTheRole = "";
-
 const std::vector<std::string> kNames{"Brenna", "Corwin", "Dara", "Ember", "Fenn",   "Galen", "Hale",
                                       "Ivo",    "Jora",   "Kell", "Lysa",  "Maren",  "Nyle",  "Orla",
                                       "Pell",   "Quill",  "Rhea", "Soren", "Tamsin", "Ulric", "Vanya"};
@@ -50,12 +47,14 @@ constexpr uint32_t kRolePowerPlace = 5;
 void sendPower(Realm& realm, Request&) {
     Packet board(kPower);
     board.u32(8450).u32(kRolePowerPlace).u16(kPowerRows);
+    const Role& role = realm.state<Role>();
     for (uint32_t place = 1; place <= kPowerRows; ++place) {
-        const auto profession = std::to_string(place % 3 == 0 ? 21 : place % 3 == 1 ? 11 : 31);
+        const bool roles = place == kRolePowerPlace;
+        const int profession = roles ? role.profession : place % 3 == 0 ? 21 : place % 3 == 1 ? 11 : 31;
         board.u8(uint8_t(place))
             .string(playerAt(realm, place, kRolePowerPlace))
-            .string(profession)
-            .string(std::to_string(1 + place % 2))
+            .string(std::to_string(profession))
+            .string(std::to_string(roles ? role.nation : 1 + place % 2))
             .u32(12000 - place * 180)
             .u8(uint8_t(place % 4));
     }

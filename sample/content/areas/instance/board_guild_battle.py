@@ -31,7 +31,7 @@ def page(columns):
     line = stack(label("paihang", "", 18, w=360, h=LINE_H), hotspot("LBMyNode", w=360, h=LINE_H))
     rows = scroll("nrk", nested("1", ROW_LAYOUT, row_width(columns), ROW_H), w=row_width(columns) + 16,
                   h=BODY[1] - LINE_H - 24 - 28)
-    body = canvas("totalcontainers", line, heading, rows, w=BODY[0], h=BODY[1], gap=8, fills=False).at(*BODY_AT)
+    body = canvas("totalcontainers", row(line, space().grow()), heading, rows, w=BODY[0], h=BODY[1], gap=8, fills=False).at(*BODY_AT)
     return screen(body, touch=False)
 
 

@@ -1,11 +1,12 @@
 // The guild battle's rankings, against the stand-in server's.
 
 #include "Classes/legion/battle/LegionBattleLBContainer.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
-#include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 
 namespace test {
 namespace {
@@ -24,6 +25,18 @@ Packet fighters(int rows, int32_t ownRank) {
         reply.string("Fighter " + std::to_string(place)).string("11").string("1").u32(uint32_t(1000 - place));
     return reply;
 }
+
+const Packet kGuilds = Packet(0xD096)
+                           .u32(0)
+                           .u32(2)
+                           .string("Iron Wolves")
+                           .string("Corwin")
+                           .string("2")
+                           .u32(1280)
+                           .string("Dawn Watch")
+                           .string("Dara")
+                           .string("1")
+                           .u32(1175);
 
 class GuildBattleRankings : public OnBareStage {
 protected:
@@ -44,6 +57,8 @@ protected:
 };
 
 TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
+    server.replyTo(0xD093, fighters(12, 6));
+    server.replyTo(0xD095, kGuilds);
     openWindow();
     EXPECT_TRUE(server.next(0xD093).type);
     LegionBattleLeaderBoard* people = window->page(kLegionLBPerson);
@@ -76,7 +91,7 @@ TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {
     openWindow();
     EXPECT_EQ(warningLine(), "The battle has not begun.");
     EXPECT_EQ(window->page(kLegionLBPerson)->rows().size(), 0u);
-    server.restore(0xD093);
+    server.replyTo(0xD093, fighters(12, 6));
     visit("juntuan");
     server.forgetRequests();
     visit("shili");
@@ -102,6 +117,30 @@ TEST_F(GuildBattleRankings, PlacesKeepTheirFullWidth) {
     tap("LBMyNode");
     runFor(1);
     EXPECT_EQ(rows.scrollView()->getViewPortRect().y, before);
+}
+
+/// Beside the herald of the guild battle, in the town.
+class GuildBattleHerald : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {46, 22}); }
+};
+
+TEST_F(GuildBattleHerald, OpensTheRankings) {
+    const sample::Id herald = sample::makeId(sample::kNpcUnit, 112);
+    waitForReplies();
+    tapUnit(herald);
+    tapUnit(herald);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("Guild battle"));
+    runFrames(2);
+    ASSERT_TRUE(tapText("Battle rankings"));
+    waitForReplies();
+    runFrames(2);
+    auto* window = findNode<LegionBattleLBContainer>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->page(kLegionLBPerson));
+    EXPECT_GT(window->page(kLegionLBPerson)->rows().size(), 0u);
+    saveScreenshot("guild_battle_rankings_from_herald");
 }
 
 } // namespace
