@@ -3,11 +3,11 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
+#include "Classes/instance/board/first/FirstRank.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -223,7 +223,7 @@ void LeaderBoardContainer::HandleGetBattleScore(NetPackage& package) {
 }
 
 void LeaderBoardContainer::openRaceToFirst() {
-    PENDING("FirstRank::node, opened on the main stack");
+    openScreenAbove(*this, FirstRank::node());
 }
 
 } // namespace quivane

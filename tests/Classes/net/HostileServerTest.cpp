@@ -15,6 +15,8 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/board/first/FirstRank.h"
+#include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/item/depot/NpcDepot.h"
@@ -537,6 +539,8 @@ protected:
     void openOnlineGift() { openScreen(OnLineBigReward::node(OnLineBigReward::kClaimable, 0)); }
     void openRoulette() { openScreen(RouletteUI::node(0)); }
     void openActivityRanking() { openScreen(RankMainUI::node()); }
+    void openHeroHall() { openScreen(PKRobotManage::node(PKRobotManage::kChallenge)); }
+    void openRaceToFirst() { openScreen(FirstRank::node()); }
 
     struct Opener {
         const char* name;
@@ -556,6 +560,8 @@ protected:
         {"on-line gift", &HostileScreensBesideTheMenus::openOnlineGift},
         {"roulette", &HostileScreensBesideTheMenus::openRoulette},
         {"activity ranking", &HostileScreensBesideTheMenus::openActivityRanking},
+        {"hall of heroes", &HostileScreensBesideTheMenus::openHeroHall},
+        {"race to first", &HostileScreensBesideTheMenus::openRaceToFirst},
     };
 
 private:

@@ -1,6 +1,7 @@
 // The race-to-first screen and its rewards pop-up, as they are played.
 
 #include "Classes/instance/board/first/FirstRank.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/unit/player/Player.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -30,6 +31,17 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(RaceToFirst, TheLeaderBoardsOpenItAndItAsksForItsGroups) {
+    open(LeaderBoardContainer::create());
+    waitForReplies();
+    server.forgetRequests();
+    tap("diyi");
+    EXPECT_TRUE(server.next(0x3C26).type != 0);
+    waitForReplies();
+    ASSERT_NE(findNode<FirstRank>(), nullptr);
+    EXPECT_EQ(findNode<FirstRank>()->info()->groups.size(), 3u);
+}
 
 TEST_F(RaceToFirst, EachStepShowsWhoGotThereFirstInTheLookOfItsPlace) {
     openRace();

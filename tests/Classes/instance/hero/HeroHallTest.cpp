@@ -9,6 +9,7 @@
 #include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/instance/hero/PKRobotRecords.h"
 #include "Classes/instance/hero/PKRobotResult.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -223,6 +224,13 @@ TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     EXPECT_TRUE(server.received(0x4349));
     EXPECT_THAT(warningLine(), HasSubstr("New robots"));
     EXPECT_NE(challenge().reply()->groups[0].robots[0].name, before);
+
+    // The chest of a row shows what it holds, over the hall.
+    tapIn(challenge().row(1), "baoxiangtu");
+    EXPECT_EQ(server.next(0x434F).body, fromHex("01"));
+    waitForReplies();
+    EXPECT_NE(findNode<ItemDetail>(), nullptr);
+    EXPECT_TRUE(showsText("Hero's chest"));
 }
 
 TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
