@@ -1,4 +1,5 @@
 #include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
@@ -270,9 +271,10 @@ void TaskListDispatcher::openUI(uint16_t id) {
         return openOnMainStack(DailyTaskUI::getInstance(true));
     case kDungeon:
     case kDungeonList:
-        if (!QUERY_PENDING("UndercityUI::canOpenUI", false))
+        if (!UndercityUI::canOpenUI())
             return showError(kDungeonClosed);
-        return PENDING("UndercityUI::node", id == kDungeon ? 0 : 2);
+        return openOnMainStack(
+            UndercityUI::node(id == kDungeon ? UndercityUI::kFirstList : UndercityUI::kThirdList));
     case kActivities:
         if (!CHuoDong::getInstance())
             openOnMainStack(CHuoDong::node(0, 0));

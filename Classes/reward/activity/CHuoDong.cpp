@@ -1,4 +1,5 @@
 #include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
@@ -450,9 +451,9 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
             openOnMainStack(CMountsUI::getInstance(false));
         return;
     case 6:
-        if (!QUERY_PENDING("UndercityUI::canOpenUI", false))
+        if (!UndercityUI::canOpenUI())
             return showError(kDungeonClosed);
-        return PENDING("UndercityUI::node, opened on the main stack", 0);
+        return openOnMainStack(UndercityUI::node(UndercityUI::kFirstList));
     case 7:
         return openOnMainStack(QVVipMainScene::getInstance(true));
     case 8:

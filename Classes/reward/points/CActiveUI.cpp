@@ -1,4 +1,5 @@
 #include "Classes/reward/points/CActiveUI.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/pet/collection/PetCardUI.h"
 
@@ -309,8 +310,8 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     case kDungeon:
         if (refusedByRule(userData().checkMap(false, false, false, false, false, false)))
             return;
-        if (QUERY_PENDING("UndercityUI::canOpenUI", false))
-            return PENDING("UndercityUI::node", 0);
+        if (UndercityUI::canOpenUI())
+            return openScreen(UndercityUI::node(UndercityUI::kFirstList));
         if (PopUpNode* popUps = popUpHolder())
             popUps->createPopUpUI("mainui_ok", "", text(kDungeonsLocked), nullptr);
         return;
