@@ -1,5 +1,5 @@
 #include "Classes/reward/points/CActiveUI.h"
-#include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/pet/collection/PetCardUI.h"
 
@@ -13,6 +13,7 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/manor/ManorUI.h"
@@ -324,7 +325,7 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     case kDailyTasks:
         return openScreen(DailyTaskUI::getInstance(true));
     case kQuiz:
-        return PENDING("ActivityAnswer::getInstance", true);
+        return openScreen(ActivityAnswer::getInstance(true));
     case kManor:
     case kManorToo:
         return openScreen(ManorUI::node());
