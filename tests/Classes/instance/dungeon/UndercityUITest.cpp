@@ -6,6 +6,8 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/Guilds.h"
 #include "tests/support/game/InGame.h"
 
@@ -34,6 +36,14 @@ protected:
                 return tap(widget.rect.centre());
         }
         ADD_FAILURE() << "no row of " << dungeon;
+    }
+
+    /// The stars of the detail pane that are lit.
+    size_t litStars() const {
+        size_t lit = 0;
+        for (engine::Node* star : quivane::LayoutView(screen_->getSurface()).get("xingji")->getChildren())
+            lit += star->isVisible() ? 1 : 0;
+        return lit;
     }
 
     quivane::UndercityUI* screen_ = nullptr;
@@ -280,6 +290,108 @@ TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     EXPECT_EQ(screen_->selectedRow(), 1u);
     push(Packet::refusal(0x790A, "Pick a time from 00:00 to 23:59."));
     EXPECT_EQ(warningLine(), "Pick a time from 00:00 to 23:59.");
+}
+
+TEST_F(Dungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {
+    userData().undercityListMode = quivane::UndercityUI::kThirdList;
+    openFromHud();
+    EXPECT_EQ(server.next(0x4300).body, fromHex("02000000"));
+    EXPECT_TRUE(visible("hfb1"));
+    EXPECT_FALSE(visible("hfb2"));
+    EXPECT_EQ(litStars(), 1u) << "Elite Hall has two";
+    tapRow("Elite Keep");
+    EXPECT_EQ(litStars(), 0u);
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Elite Keep? Its rewards can be taken once a day.");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0xD030).body, fromHex("20000000 00000000 00"));
+}
+
+TEST_F(Dungeons, TheSecondListShowsMarksSharedCountsAndTheShareButton) {
+    userData().undercityListMode = quivane::UndercityUI::kSecondList;
+    openFromHud();
+    EXPECT_EQ(textOf("tx3"), "2/5+1");
+    EXPECT_TRUE(visible("zongcishu"));
+    EXPECT_FALSE(visible("cishu"));
+    EXPECT_TRUE(visible("libaodonghua"));
+    EXPECT_TRUE(visible("tztg"));
+    EXPECT_TRUE(visible("tz2"));
+    EXPECT_FALSE(visible("tz3"));
+    tapRow("Heroic Forge");
+    EXPECT_TRUE(visible("tztg"));
+    EXPECT_FALSE(visible("tz1"));
+    quivane::UndercityUI::hideShareButton();
+    runFrames(1);
+    EXPECT_FALSE(visible("libaodonghua"));
+
+    tap("diaoluo");
+    waitForReplies();
+    EXPECT_FALSE(visible("num2")) << "the second list's drops have no soul skills";
+}
+
+TEST_F(Dungeons, AnItemsJumpSelectsItsDungeonOnceAndOtherwiseTheLastWithinReach) {
+    server.with(
+        [](sample::Realm& realm) { realm.state<sample::Dungeons>().lists[0].rows[2].highlight = false; });
+    userData().setIsGetEquip(true);
+    userData().setUnderCityIndex(14);
+    openFromHud();
+    EXPECT_EQ(screen_->selectedRow(), 3u);
+    EXPECT_FALSE(userData().getIsGetEquip());
+    tap("close");
+    runFrames(2);
+
+    openFromHud();
+    EXPECT_EQ(screen_->selectedRow(), 4u) << "the row before the first that is beyond the level";
+    tap("close");
+    runFrames(2);
+
+    userData().setIsGetEquip(true);
+    userData().setUnderCityIndex(99);
+    openFromHud();
+    EXPECT_EQ(screen_->selectedRow(), 0u);
+}
+
+TEST_F(Dungeons, EachDropOpensItsOwnDetail) {
+    openFromHud();
+    tapRow("Mossy Cellar");
+    tap("diaoluo");
+    waitForReplies();
+    server.forgetRequests();
+    std::vector<Widget> rightIcons;
+    for (const Widget& widget : widgets()) {
+        if (widget.name == "3" && widget.kind == "UEPCanvas")
+            rightIcons.push_back(widget);
+    }
+    ASSERT_EQ(rightIcons.size(), 1u) << "the second row has no right item";
+    tap(rightIcons[0].rect.centre());
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2B50).body, fromHex("4aee0000")) << "Moss Potion";
+}
+
+TEST_F(Dungeons, ARefusedGuildListKeepsTheViewAndASelectionPastTheEndFallsToTheFirst) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    waitForReplies();
+    openFromHud();
+    tap("jtfb");
+    waitForReplies();
+    tapRow("Night Garden");
+    ASSERT_EQ(screen_->selectedRow(), 3u);
+    server.with([](sample::Realm& realm) { realm.state<sample::Dungeons>().guildDungeons.resize(2); });
+    screen_->getLegionUnderCityInfo();
+    waitForReplies();
+    EXPECT_EQ(screen_->selectedRow(), 0u);
+    EXPECT_FALSE(showsText("Night Garden"));
+
+    server.replyTo(0x7901, Packet::refusal(0x7902, "The guild hall is locked."));
+    screen_->getLegionUnderCityInfo();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guild hall is locked.");
+    EXPECT_TRUE(showsText("Iron Crypt"));
+    EXPECT_TRUE(visible("innerframea"));
 }
 
 } // namespace
