@@ -462,10 +462,13 @@ bool UndercityUI::mayEnter(const UnderCityInfo& record) {
         openScreenAbove(*this, UndercityGSUI::node(int32_t(record.requiredGs), int32_t(gs), record.name));
         return false;
     }
+    return checkRes(int(record.packageId));
+}
+
+bool UndercityUI::checkRes(int packageId) {
     // The world offers to download a package that is missing.
     GameWorld* world = GameWorld::current();
-    const int package = int(record.packageId);
-    return world ? !world->isNeedDownloadRes(package, true) : UserData::isResourceExist(package);
+    return world ? !world->isNeedDownloadRes(packageId, true) : UserData::isResourceExist(packageId);
 }
 
 void UndercityUI::enter(int id, int32_t wait) {

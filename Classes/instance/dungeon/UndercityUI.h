@@ -84,6 +84,8 @@ private:
     void askToStart(int settingId);
     void doStart(int id);
     bool mayEnter(const UnderCityInfo& record);
+    /// Whether the package is present; if not, the download is offered.
+    static bool checkRes(int packageId);
     void enter(int id, int32_t wait);
     void fastClear();
     void onWaiting(NetPackage& package);

@@ -77,6 +77,14 @@ TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
     EXPECT_EQ(textOf("tx2"), "8:00-22:00");
 }
 
+TEST_F(Dungeons, AGuildListThatNeverComesClosesTheScreen) {
+    openFromHud();
+    server.replyTo(0x7901, std::vector<Packet>{});
+    screen_->getLegionUnderCityInfo();
+    runFor(21);
+    EXPECT_EQ(findNode<quivane::UndercityUI>(), nullptr);
+}
+
 TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
     openFromHud();
     tapRow("Frost Keep");
