@@ -177,6 +177,9 @@ bool UndercityUI::init() {
 
     if (listMode_ == kLastList)
         listMode_ = userData().undercityListMode;
+    // A mode that names no list, from an item without a dungeon or a stale setting, opens the first.
+    if (listMode_ < kFirstList || listMode_ >= kLastList)
+        listMode_ = kFirstList;
     if (listMode_ == kGuildList)
         getLegionUnderCityInfo();
     else

@@ -317,6 +317,13 @@ TEST_F(Dungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {
     EXPECT_EQ(server.next(0xD030).body, fromHex("20000000 00000000 00"));
 }
 
+TEST_F(Dungeons, AStoredModeThatNamesNoListOpensTheFirst) {
+    userData().undercityListMode = 200;
+    openFromHud();
+    EXPECT_EQ(server.next(0x4300).body, fromHex("00000000"));
+    EXPECT_EQ(userData().undercityListMode, 0);
+}
+
 TEST_F(Dungeons, TheSecondListShowsMarksSharedCountsAndTheShareButton) {
     userData().undercityListMode = quivane::UndercityUI::kSecondList;
     openFromHud();
