@@ -13,6 +13,7 @@
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/activity.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -218,12 +219,12 @@ void MainUI::goShop() {
 void MainUI::goUnderCityUI() {
     if (refusedByRule(userData().checkMap()))
         return;
-    if (!QUERY_PENDING("UndercityUI::canOpenUI", false)) {
+    if (!UndercityUI::canOpenUI()) {
         showNoticeBox(text(kDungeonsLocked));
         return;
     }
     closeScreens();
-    PENDING("UndercityUI::node", kDungeonListMode);
+    openScreen(UndercityUI::node(kDungeonListMode));
 }
 
 void MainUI::goUnderCityMenu() {

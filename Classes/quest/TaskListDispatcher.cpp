@@ -11,6 +11,7 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/manor/ManorUI.h"
@@ -272,9 +273,10 @@ void TaskListDispatcher::openUI(uint16_t id) {
         return openOnMainStack(DailyTaskUI::getInstance(true));
     case kDungeon:
     case kDungeonList:
-        if (!QUERY_PENDING("UndercityUI::canOpenUI", false))
+        if (!UndercityUI::canOpenUI())
             return showError(kDungeonClosed);
-        return PENDING("UndercityUI::node", id == kDungeon ? 0 : 2);
+        return openOnMainStack(
+            UndercityUI::node(id == kDungeon ? UndercityUI::kFirstList : UndercityUI::kThirdList));
     case kActivities:
         if (!CHuoDong::getInstance())
             openOnMainStack(CHuoDong::node(0, 0));

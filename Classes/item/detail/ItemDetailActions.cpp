@@ -11,6 +11,7 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/rename/ModifyName.h"
 #include "Classes/hud/pad/FastShow.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/depot/NpcDepot.h"
@@ -532,7 +533,7 @@ void ItemDetail::getInDungeon() {
         user->setIsGetEquip(true);
         user->setUnderCityIndex(int32_t(best_.undercityIndex));
     }
-    openScreen(QUERY_PENDING("UndercityUI::node", static_cast<MenuController*>(nullptr)));
+    openScreen(UndercityUI::node(char(best_.undercityId)));
 }
 
 void ItemDetail::followLink(intptr_t templateId, bool fromLink) {

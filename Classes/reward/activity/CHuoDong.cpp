@@ -1,5 +1,4 @@
 #include "Classes/reward/activity/CHuoDong.h"
-#include "Classes/instance/quiz/ActivityAnswer.h"
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
@@ -17,8 +16,10 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/battlefield/BattlefieldListResponse.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -453,9 +454,9 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
             openOnMainStack(CMountsUI::getInstance(false));
         return;
     case 6:
-        if (!QUERY_PENDING("UndercityUI::canOpenUI", false))
+        if (!UndercityUI::canOpenUI())
             return showError(kDungeonClosed);
-        return PENDING("UndercityUI::node, opened on the main stack", 0);
+        return openOnMainStack(UndercityUI::node(UndercityUI::kFirstList));
     case 7:
         return openOnMainStack(QVVipMainScene::getInstance(true));
     case 8:

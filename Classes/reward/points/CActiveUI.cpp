@@ -13,6 +13,7 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/manor/ManorUI.h"
@@ -310,8 +311,8 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     case kDungeon:
         if (refusedByRule(userData().checkMap(false, false, false, false, false, false)))
             return;
-        if (QUERY_PENDING("UndercityUI::canOpenUI", false))
-            return PENDING("UndercityUI::node", 0);
+        if (UndercityUI::canOpenUI())
+            return openScreen(UndercityUI::node(UndercityUI::kFirstList));
         if (PopUpNode* popUps = popUpHolder())
             popUps->createPopUpUI("mainui_ok", "", text(kDungeonsLocked), nullptr);
         return;

@@ -1,0 +1,668 @@
+#include "Classes/instance/dungeon/UndercityUI.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/instance/dungeon/UndercityGSUI.h"
+#include "Classes/instance/dungeon/UndercityQueryUI.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/community.h"
+#include "Classes/net/messages/dungeon.h"
+#include "Classes/net/messages/guild.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/social/friend/UCInviteMainUI.h"
+#include "Classes/social/team/Team.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+UndercityUI* openScreen_ = nullptr;
+
+constexpr TextId kRangeSuffix{TextFile::Menu, 132};
+constexpr TextId kEstimate{TextFile::Menu, 224};
+constexpr TextId kTeamSoon{TextFile::Menu, 225};
+constexpr TextId kUnlimited{TextFile::UtilExt, 153};
+constexpr TextId kExtraCaption{TextFile::UtilExt, 198};
+constexpr TextId kReallyStart{TextFile::Warning, 63};
+constexpr TextId kNoFastWhileWaiting{TextFile::Warning, 70};
+constexpr TextId kReallyClearFast{TextFile::Warning, 71};
+constexpr TextId kTeamAsked{TextFile::Warning, 208};
+constexpr TextId kThirdListLocked{TextFile::Warning, 225};
+constexpr TextId kThirdListNote{TextFile::Warning, 256};
+constexpr TextId kRecoveryIn{TextFile::Warning, 268};
+constexpr TextId kPowerFull{TextFile::Warning, 269};
+constexpr TextId kSecondListLocked{TextFile::Warning, 510};
+constexpr TextId kNoMorePower{TextFile::Warning, 537};
+constexpr TextId kOpeningLevel{TextFile::Warning, 542};
+
+constexpr int kThirdListLevel = 48;
+constexpr int kSecondListLevel = 65;
+
+const std::vector<std::string> kTabs{"fb", "yfb", "hfb", "hdfb", "jtfb"};
+constexpr char kRowTemplate[] = "1";
+constexpr char kRowToggle[] = "1";
+constexpr char kPicture[] = "map1";
+constexpr char kStars[] = "xingji";
+constexpr char kPowerBar[] = "jindu";
+constexpr char kRecoveryText[] = "hfts";
+constexpr char kEstimateView[] = "pptsfb1";
+constexpr char kShareButton[] = "libaodonghua";
+constexpr char kShareEffect[] = "uieffect/fenxiangjiangli/ewaijiangli.xml";
+constexpr char kShareSprite[] = "unamed_Sprite";
+
+std::string pictureOf(uint32_t pictureId) {
+    return qv::stringFormat("dungeon/{0%d}.png", pictureId);
+}
+
+std::string rangeText(uint32_t low, uint32_t high) {
+    return qv::stringFormat("{0%d}-{1%d}{2%s}", low, high, text(kRangeSuffix));
+}
+
+/// The three global counts of list kind 1, or a dungeon's own.
+std::string countText(uint32_t used, uint32_t allowed, uint32_t extra) {
+    return extra != 0 ? qv::stringFormat("{0%d}/{1%d}+{2%d}", used, allowed, extra)
+                      : qv::stringFormat("{0%d}/{1%d}", used, allowed);
+}
+
+Rgb countColor(uint32_t used, uint32_t allowed, uint32_t extra) {
+    return allowed != 0 && uint64_t(used) == uint64_t(allowed) + extra ? rgb::kRed : rgb::kWhite;
+}
+
+} // namespace
+
+UndercityUI* UndercityUI::node(char mode) {
+    return engine::create<UndercityUI>(mode);
+}
+
+bool UndercityUI::canOpenUI() {
+    const User* user = GameWorld::localUser();
+    return user && int64_t(user->getLevel()) >= std::atoll(text(kOpeningLevel).c_str());
+}
+
+void UndercityUI::hideShareButton() {
+    if (openScreen_)
+        openScreen_->layout_.hide(kShareButton);
+}
+
+UndercityUI::UndercityUI(char mode) : listMode_(mode) {
+    openScreen_ = this;
+}
+
+UndercityUI::~UndercityUI() {
+    if (openScreen_ == this)
+        openScreen_ = nullptr;
+}
+
+bool UndercityUI::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    powerBar_.attach(layout_, {kPowerBar});
+    layout_.setText(kRecoveryText, "");
+    layout_.hide("button3");
+    for (size_t tab = 0; tab < kTabs.size(); ++tab) {
+        if (auto* toggle = layout_.find<ui::UEPToggleButton>(kTabs[tab]))
+            toggle->setSelectedTouchInvalid(true);
+    }
+    updateButton(kFirstList);
+    layout_.onTap("fb", [this] { sendList(kFirstList); });
+    layout_.onTap("yfb", [this] {
+        if (playerLevel() < kSecondListLevel) {
+            updateButton(userData().undercityListMode);
+            boxes_.tell(text(kSecondListLocked));
+            return;
+        }
+        sendList(kSecondList);
+    });
+    layout_.onTap("hfb", [this] {
+        if (playerLevel() < kThirdListLevel) {
+            updateButton(kFirstList);
+            boxes_.tell(text(kThirdListLocked));
+            return;
+        }
+        sendList(kThirdList);
+    });
+    layout_.onTap("hdfb", {this, &UndercityUI::markCurrentTab});
+    layout_.onTap("jtfb", {this, &UndercityUI::openGuildTab});
+
+    rowList_.attach(layout_, "taskbar1a", kRowTemplate);
+    rowList_.onTap(kRowToggle, [this](size_t index) {
+        if (guildView_)
+            return updateLegionUndercityInfo(guildRows_[index].getLegionUndercityInfo(), int(index));
+        selectRow(index);
+    });
+
+    layout_.onTap("button1", {this, &UndercityUI::teamWaitOrCancel});
+    layout_.onTap("button3", {this, &UndercityUI::teamWaitOrCancel});
+    layout_.onTap("button2", {this, &UndercityUI::start});
+    layout_.onTap("button", {this, &UndercityUI::fastClear});
+    layout_.onTap("increasea", {this, &UndercityUI::buyPower});
+    layout_.onTap("diaoluo", {this, &UndercityUI::showDrops});
+    layout_.onTap("yaoqinganiu", [this] { openScreenAbove(*this, UCInviteMainUI::create()); });
+    layout_.onTap(kShareButton, [] { PENDING("ShareRewardofUI::create"); });
+    layout_.onTap("button1a", {this, &UndercityUI::showGuildHelp});
+    layout_.onTap("button2a", {this, &UndercityUI::enterGuildDungeon});
+    layout_.onTap("yaoqinganiua", {this, &UndercityUI::askGuildRanking});
+    layout_.onTap("shezhibut", {this, &UndercityUI::askGuildSettings});
+
+    replies_.onAnswer(msg::RequestUnderCityListReply, {this, &UndercityUI::onList});
+    replies_.onAnswer(msg::UnderCityWaiting, {this, &UndercityUI::onWaiting});
+    replies_.onAnswer(msg::CancelUnderCityReply, {this, &UndercityUI::onCancelled});
+    replies_.onAnswer(msg::UcFastReply, {this, &UndercityUI::onFastCleared});
+    replies_.onAnswer(msg::UcPowerUpReply, {this, &UndercityUI::onPowerBought});
+    replies_.onAnswer(msg::UcPowerUpFeeReply, {this, &UndercityUI::onPowerFee});
+    replies_.onAnswer(msg::GetUnderCityQueryListReply, {this, &UndercityUI::onDrops});
+    replies_.on(msg::GetRecoverpowerReply, {this, &UndercityUI::onRecovery});
+    replies_.onAnswer(msg::ReqLegionUnderCityListReply, {this, &UndercityUI::onGuildList});
+    replies_.onAnswer(msg::ReqEditLegionUnderCityInfoReply, {this, &UndercityUI::onGuildSettingsSaved});
+    replies_.onAnswer(msg::ReqLegionUnderCityRankReply, {this, &UndercityUI::onGuildRanking});
+    replies_.onAnswer(msg::ReqGetSetLegionUndercityInfoReply, {this, &UndercityUI::onGuildSettings});
+
+    layout_.hide(kShareButton);
+    if (auto* effect = loopingAnimation(kShareEffect, kShareSprite))
+        place(layout_.get(kShareButton), effect);
+
+    if (listMode_ == kLastList)
+        listMode_ = userData().undercityListMode;
+    // A mode that names no list, from an item without a dungeon or a stale setting, opens the first.
+    if (listMode_ < kFirstList || listMode_ >= kLastList)
+        listMode_ = kFirstList;
+    if (listMode_ == kGuildList)
+        getLegionUnderCityInfo();
+    else
+        sendList(listMode_);
+    SendHandler::getRecoverpower();
+    scheduleUpdate();
+    return true;
+}
+
+void UndercityUI::setClosedEvent() {
+    setClosed();
+    if (estimate_ > 0)
+        userData().teamWaitEndTime = int32_t(UserData::getCurrentTime() + int64_t(std::ceil(estimate_)));
+}
+
+void UndercityUI::waitClosingOnTimeOut() {
+    netWait_.show([this] { setClosedEvent(); });
+}
+
+void UndercityUI::sendList(int mode) {
+    listMode_ = mode;
+    userData().undercityListMode = uint8_t(mode);
+    SendHandler::requestUnderCityList(mode);
+    waitClosingOnTimeOut();
+    updateButton(mode);
+}
+
+void UndercityUI::updateButton(int mode) {
+    for (size_t tab = 0; tab < kTabs.size(); ++tab) {
+        if (layout_.has(kTabs[tab]))
+            layout_.setChecked(kTabs[tab], int(tab) == mode);
+    }
+}
+
+void UndercityUI::markCurrentTab() {
+    updateButton(listMode_);
+}
+
+// The normal lists.
+
+void UndercityUI::onList(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    auto reply = std::make_unique<UnderCitiesResponse>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    list_ = std::move(reply);
+    if (list_->list.isWaiting()) {
+        UserData& user = userData();
+        estimate_ = float(int64_t(user.teamWaitEndTime) - UserData::getCurrentTime());
+        user.teamWaitEndTime = 0;
+        if (list_->list.listKind == 1 || list_->list.listKind == 2)
+            showEstimate(text(kTeamSoon));
+    }
+    initUndercityUI();
+}
+
+void UndercityUI::initUndercityUI() {
+    showLegionUndercityUI(false);
+    const UnderCitiesResponse::List& list = list_->list;
+    updatehHealth(list.currPower, list.maxPower);
+    rowList_.clear();
+    rows_.clear();
+    guildRows_.clear();
+    selected_.reset();
+    updateInfo(nullptr, false);
+
+    if (!list.cities.empty()) {
+        for (const UnderCityInfo& city : list.cities) {
+            UndercityItem row = UndercityItem::node(&city, rowList_.add(), char(list.listKind));
+            row.setTeamWait(city.id == list.waitingId);
+            rows_.push_back(row);
+        }
+        rowList_.finish();
+        size_t selection = defaultSelection();
+        UserData& user = userData();
+        if (user.getIsGetEquip()) {
+            selection = 0;
+            for (size_t i = 0; i < list.cities.size(); ++i) {
+                if (int32_t(list.cities[i].id) == user.getUnderCityIndex()) {
+                    selection = i;
+                    break;
+                }
+            }
+            user.setIsGetEquip(false);
+        }
+        selectRow(selection);
+        if (auto* view = rowList_.scrollView())
+            view->lookAt(0, float(selection) * layout_.sizeOf(kRowTemplate).height, false);
+    } else {
+        rowList_.finish();
+    }
+
+    layout_.setVisible("increasea", list.powerPurchase);
+    layout_.setVisible("button", list.fastClear);
+    layout_.setVisible("hfb1", list.listKind == 2);
+    layout_.setVisible("hfb2", list.listKind == 1);
+    if (list.share)
+        layout_.show(kShareButton);
+    if (list.listKind == 1) {
+        layout_.hide("cishu");
+        layout_.show("zongcishu");
+        layout_.setText("tx3", countText(list.globalUsed, list.globalAllowed, list.globalExtra),
+                        countColor(list.globalUsed, list.globalAllowed, list.globalExtra));
+    }
+}
+
+size_t UndercityUI::defaultSelection() const {
+    if (ThirdSdkMgr::isJapanVersion())
+        return 0;
+    // The first highlighted dungeon, else the last of the leading run that the player's level allows.
+    size_t selection = 0;
+    const auto& cities = list_->list.cities;
+    for (size_t i = 0; i < cities.size(); ++i) {
+        if (cities[i].highlighted)
+            return i;
+        if (cities[i].requiredLevel > playerLevel())
+            break;
+        selection = i;
+    }
+    return selection;
+}
+
+void UndercityUI::selectRow(size_t index) {
+    if (index >= rows_.size())
+        return;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].setSelected(i == index);
+    selected_ = index;
+    updateInfo(rows_[index].getInfo(), rows_[index].teamWait());
+}
+
+const UnderCityInfo* UndercityUI::selectedCity() const {
+    if (guildView_ || !selected_ || *selected_ >= rows_.size())
+        return nullptr;
+    return rows_[*selected_].getInfo();
+}
+
+void UndercityUI::updateInfo(const UnderCityInfo* record, bool wait) {
+    auto* stars = layout_.get(kStars);
+    const auto starViews = stars ? stars->getChildren() : engine::ChildList{};
+    if (!record) {
+        layout_.clear(kPicture);
+        layout_.hide("ytg");
+        for (const char* name : {"tx1", "tx2", "tx4", "tx6", "tx3", "tx5"})
+            layout_.setText(name, "");
+        for (engine::Node* star : starViews)
+            star->setVisible(false);
+        return setTeamWaitButton(false);
+    }
+    layout_.setPicture(kPicture, pictureOf(record->pictureId));
+    layout_.setText("tx1", qv::stringFormat("{0%d}", record->requiredGs));
+    layout_.setText("tx2", qv::stringFormat("{0%d}:00-{1%d}:00", record->openHourStart, record->openHourEnd));
+    const uint32_t gs = list_ ? list_->list.gs : 0;
+    layout_.setText("tx4", qv::stringFormat("{0%d}", gs), gs < record->requiredGs ? rgb::kRed : rgb::kWhite);
+    layout_.setText("tx6", qv::stringFormat("{0%d}", record->shownNumber));
+    if (layout_.has("kfewjl"))
+        layout_.setText("kfewjl", record->extraReward);
+    if (list_ && list_->list.listKind == 1)
+        showMarks(*record);
+    else
+        showEntryCount(*record);
+    layout_.setText("tx5", rangeText(record->rangeLow, record->rangeHigh));
+    // A star value of s lights s - 1 stars.
+    size_t k = 0;
+    for (engine::Node* star : starViews)
+        star->setVisible(k++ + 1 < record->stars);
+    layout_.setVisible("ytg", record->cleared);
+    setTeamWaitButton(wait);
+}
+
+void UndercityUI::showMarks(const UnderCityInfo& record) {
+    layout_.setVisible("tztg", record.markPanel);
+    if (!record.markPanel)
+        return;
+    const auto marks = numbered("tz", 1, UnderCityInfo::kMaxMarks);
+    for (size_t k = 0; k < marks.size(); ++k)
+        layout_.setVisible(marks[k], k < record.markCount);
+}
+
+void UndercityUI::showEntryCount(const UnderCityInfo& record) {
+    layout_.show("cishu");
+    layout_.hide("zongcishu", "tztg");
+    std::string count = text(kUnlimited);
+    if (record.entriesAllowed != 0) {
+        count = qv::stringFormat("{0%d}/{1%d}", record.entriesUsed, record.entriesAllowed);
+        if (record.extraEntries != 0)
+            count = qv::stringFormat("{0%s}({1%s}{2%d})", count, text(kExtraCaption), record.extraEntries);
+    }
+    layout_.setText("tx3", count, countColor(record.entriesUsed, record.entriesAllowed, record.extraEntries));
+}
+
+void UndercityUI::setTeamWaitButton(bool wait) {
+    if (wait != waiting_) {
+        waiting_ = wait;
+        layout_.setVisible("button1", !wait);
+        layout_.setVisible("button3", wait);
+    }
+    const bool optionalReward = layout_.has("kfewjl");
+    if (!list_ || !list_->list.isWaiting()) {
+        layout_.hide("ppts", "pptsfb", kEstimateView);
+        if (optionalReward)
+            layout_.show("kfewjl");
+        return;
+    }
+    const UnderCitiesResponse::List& list = list_->list;
+    layout_.setText("pptsfb", list.waitingName);
+    const bool listed = std::ranges::any_of(
+        list.cities, [&](const UnderCityInfo& city) { return city.id == list.waitingId; });
+    if (!listed)
+        return;
+    layout_.show("ppts", "pptsfb", kEstimateView);
+    if (optionalReward)
+        layout_.hide("kfewjl");
+}
+
+// Starting, waiting, clearing fast.
+
+void UndercityUI::teamWaitOrCancel() {
+    if (waiting_) {
+        SendHandler::cancelUnderCity();
+        return showNetWait();
+    }
+    if (userData().undercityListMode == kSecondList)
+        return openSetting(0);
+    doTeamWait(0);
+}
+
+void UndercityUI::start() {
+    if (userData().undercityListMode == kSecondList)
+        return openSetting(1);
+    askToStart(0);
+}
+
+void UndercityUI::openSetting(int fatherType) {
+    if (const UnderCityInfo* record = selectedCity())
+        PENDING("UnderCitySetting::create, told the screen and opened above it", record->id, fatherType);
+}
+
+void UndercityUI::doQuickStart(int id) {
+    askToStart(id);
+}
+
+void UndercityUI::askToStart(int settingId) {
+    const UnderCityInfo* record = selectedCity();
+    if (!record)
+        return;
+    std::string question = text(kReallyStart, escapeMarkup(record->name));
+    if (list_->list.listKind == 2)
+        question += text(kThirdListNote);
+    if (settingId == 0) {
+        boxes_.ask(question, [this] { doStart(0); });
+        return;
+    }
+    boxes_.open({.text = question,
+                 .onOk = [this, settingId] { doStart(settingId); },
+                 .event = PopUpEvent::DungeonStart,
+                 .subject = settingId});
+}
+
+void UndercityUI::doStart(int id) {
+    const UnderCityInfo* record = selectedCity();
+    if (!record || !mayEnter(*record))
+        return;
+    enter(id > 0 ? id : record->id, 0);
+    const Team* team = userData().getTeam();
+    const User* user = GameWorld::localUser();
+    if (team && user && uint32_t(team->getLeaderId()) == user->getRoleId())
+        showError(kTeamAsked);
+}
+
+void UndercityUI::doTeamWait(int id) {
+    const UnderCityInfo* record = selectedCity();
+    if (!record || !mayEnter(*record))
+        return;
+    enter(id > 0 ? id : record->id, 1);
+}
+
+bool UndercityUI::mayEnter(const UnderCityInfo& record) {
+    const uint32_t gs = list_->list.gs;
+    if (gs < record.requiredGs) {
+        openScreenAbove(*this, UndercityGSUI::node(int32_t(record.requiredGs), int32_t(gs), record.name));
+        return false;
+    }
+    return checkRes(int(record.packageId));
+}
+
+bool UndercityUI::checkRes(int packageId) {
+    // The world offers to download a package that is missing.
+    GameWorld* world = GameWorld::current();
+    return world ? !world->isNeedDownloadRes(packageId, true) : UserData::isResourceExist(packageId);
+}
+
+void UndercityUI::enter(int id, int32_t wait) {
+    SendHandler::enterUnderCity(id, wait, 0);
+    showNetWait();
+}
+
+void UndercityUI::fastClear() {
+    if (!list_)
+        return;
+    if (list_->list.isWaiting())
+        return showError(kNoFastWhileWaiting);
+    const UnderCityInfo* record = selectedCity();
+    if (!record)
+        return;
+    boxes_.ask(text(kReallyClearFast, escapeMarkup(record->name)), [id = record->id] {
+        SendHandler::ucFast(id);
+        showNetWait();
+    });
+}
+
+void UndercityUI::onFastCleared(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    SendHandler::getRecoverpower();
+}
+
+void UndercityUI::onWaiting(NetPackage& package) {
+    const uint32_t id = package.popU32();
+    const std::string why = package.popString();
+    const uint32_t seconds = package.popU32();
+    if (package.truncated())
+        return;
+    if (!package.succeeded())
+        return showError(why);
+    estimate_ = float(seconds);
+    if (!list_)
+        return;
+    UnderCitiesResponse::List& list = list_->list;
+    list.waitingId = id;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const bool waited = rows_[i].getInfo()->id == id;
+        rows_[i].setTeamWait(waited);
+        if (!waited)
+            continue;
+        list.waitingName = rows_[i].getInfo()->name;
+        if (selected_ == i)
+            setTeamWaitButton(true);
+    }
+}
+
+void UndercityUI::onCancelled(NetPackage& package) {
+    if (!package.succeeded() || !list_)
+        return;
+    list_->list.waitingId = UnderCitiesResponse::kNotWaiting;
+    for (UndercityItem& row : rows_)
+        row.setTeamWait(false);
+    setTeamWaitButton(false);
+}
+
+void UndercityUI::refreshEstimateTiming(float seconds) {
+    if (estimate_ > 0) {
+        estimate_ -= seconds;
+        showEstimate(text(kEstimate, int(estimate_)));
+    } else if (estimate_ == 0) {
+        estimate_ = -1;
+        showEstimate(text(kTeamSoon));
+    }
+}
+
+void UndercityUI::showEstimate(const std::string& markup) {
+    // Each frame asks, and the view is made anew only when the words change.
+    if (markup == estimateShown_)
+        return;
+    estimateShown_ = markup;
+    layout_.setMarkup(kEstimateView, markup);
+}
+
+// Power.
+
+void UndercityUI::update(float seconds) {
+    if (recovery_ && recovery_->secondsToRecovery > 0) {
+        recovery_->secondsToRecovery -= seconds;
+        if (recovery_->secondsToRecovery <= 0) {
+            SendHandler::getRecoverpower();
+        } else {
+            recoveryTextTimer_ -= seconds;
+            if (recoveryTextTimer_ <= 0) {
+                recoveryTextTimer_ = 1;
+                updaterRecoverPowerTxt(0, 0);
+            }
+        }
+    }
+    refreshEstimateTiming(seconds);
+}
+
+void UndercityUI::updatehHealth(uint32_t current, uint32_t maximum) {
+    powerBar_.set(kPowerBar, current, maximum);
+    layout_.setText("shuliang", qv::stringFormat("{0%d}/{1%d}", current, maximum));
+    updaterRecoverPowerTxt(current, maximum);
+}
+
+void UndercityUI::updaterRecoverPowerTxt(uint32_t current, uint32_t maximum) {
+    if (maximum > 0 && current == maximum)
+        return layout_.setText(kRecoveryText, text(kPowerFull));
+    if (recovery_ && (recovery_->secondsToRecovery != 0 || recovery_->recoveryAmount != 0)) {
+        const int wait = int(recovery_->secondsToRecovery + 1);
+        return layout_.setText(
+            kRecoveryText,
+            text(kRecoveryIn, UtilExt::secondToString(wait, TimeUnit::Seconds), recovery_->recoveryAmount));
+    }
+    layout_.setText(kRecoveryText, "");
+}
+
+void UndercityUI::buyPower() {
+    if (list_ && list_->list.currPower >= list_->list.maxPower)
+        return showError(kNoMorePower);
+    SendHandler::ucPowerUpFee();
+    showNetWait();
+}
+
+void UndercityUI::onPowerFee(NetPackage& package) {
+    const std::string offer = package.popString();
+    if (package.truncated())
+        return;
+    if (!package.succeeded())
+        return showError(offer);
+    boxes_.open({.text = offer,
+                 .onOk =
+                     [] {
+                         SendHandler::ucPowerUp();
+                         showNetWait();
+                     },
+                 .priority = 1});
+}
+
+void UndercityUI::onPowerBought(NetPackage& package) {
+    const uint32_t power = package.popU32();
+    const std::string why = package.popString();
+    engine::log("->%s", why.c_str());
+    if (package.truncated())
+        return;
+    if (!package.succeeded())
+        return showError(why);
+    if (!list_)
+        return;
+    list_->list.currPower = power;
+    updatehHealth(power, list_->list.maxPower);
+}
+
+void UndercityUI::onRecovery(NetPackage& package) {
+    if (!package.succeeded())
+        return;
+    UnderCitiesRecoverPowerResponse read;
+    read.read(package);
+    if (package.truncated())
+        return;
+    if (!recovery_)
+        recovery_ = std::make_unique<UnderCitiesRecoverPowerResponse>();
+    *recovery_ = read;
+    recoveryTextTimer_ = 0;
+    if (!list_)
+        return updaterRecoverPowerTxt(0, 0);
+    list_->list.currPower = recovery_->currPower;
+    list_->list.maxPower = recovery_->maxPower;
+    updatehHealth(recovery_->currPower, recovery_->maxPower);
+}
+
+// Drops.
+
+void UndercityUI::showDrops() {
+    if (listMode_ == kGuildList && guildView_) {
+        if (const LegionUnderCityInfo* record = selectedGuildCity()) {
+            SendHandler::getUnderCityQueryList(int32_t(record->undercityId));
+            showNetWait();
+        }
+        return;
+    }
+    if (const UnderCityInfo* record = list_ ? selectedCity() : nullptr) {
+        SendHandler::getUnderCityQueryList(record->id);
+        showNetWait();
+    }
+}
+
+void UndercityUI::onDrops(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
+    auto reply = std::make_unique<UnderCitiesQueryResponse>();
+    reply->read(package);
+    if (!package.truncated())
+        openScreenAbove(*this, UndercityQueryUI::node(std::move(reply)));
+}
+
+} // namespace quivane

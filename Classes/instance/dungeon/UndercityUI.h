@@ -1,0 +1,142 @@
+#pragma once
+
+// The dungeon screen: the dungeons of one list, the details of the selected one, starting it alone or after
+// waiting for a team with an estimate that outlives the screen, clearing it fast, its drops, and the dungeon
+// power with its purchase and recovery. Its fifth list is the guild's dungeons, with their opening time,
+// stars, help, ranking and settings.
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/ProgressBars.h"
+#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/instance/dungeon/DungeonMessages.h"
+#include "Classes/instance/dungeon/LegionDungeonMessages.h"
+#include "Classes/instance/dungeon/UndercityItem.h"
+
+#include <memory>
+#include <optional>
+
+namespace quivane {
+
+class UndercityUI : public Screen {
+public:
+    /// The lists, as `node` and the list request take them.
+    enum ListMode : int8_t {
+        kFirstList = 0,
+        kSecondList = 1, ///< Starting goes through the dungeon setting screen.
+        kThirdList = 2,
+        kFourthList = 3,
+        kGuildList = 4,
+        kLastList = 5, ///< The one stored in `UserData`.
+    };
+    static constexpr const char* kLayout = "fuben/ui_fb_kuang.gui.xml";
+
+    /// Autoreleased; open it on the main stack.
+    static UndercityUI* node(char mode);
+    /// Whether the player's level is high enough for the screen. Callers warn by themselves.
+    static bool canOpenUI();
+    /// Hides the share button of the open screen, if there is one.
+    static void hideShareButton();
+
+    explicit UndercityUI(char mode);
+    ~UndercityUI() override;
+
+    bool init() override;
+    void update(float seconds) override;
+    void setClosedEvent() override;
+
+    /// The start actions of the selected dungeon; the setting screen passes the setting the player chose, or
+    /// 0.
+    void doQuickStart(int id);
+    void doTeamWait(int id);
+
+    // The guild dungeon.
+    void getLegionUnderCityInfo();
+    void showLegionUndercityUI(bool show);
+    void updateLegionUndercityInfo(const LegionUnderCityInfo* record, int index);
+
+    int listMode() const { return listMode_; }
+    bool isWaiting() const { return waiting_; }
+    float estimatedWait() const { return estimate_; }
+    /// The row that is selected in the list shown, if any.
+    std::optional<size_t> selectedRow() const { return selected_; }
+
+private:
+    void sendList(int mode);
+    void updateButton(int mode);
+    void markCurrentTab();
+
+    // The normal lists.
+    void onList(NetPackage& package);
+    void initUndercityUI();
+    size_t defaultSelection() const;
+    void selectRow(size_t index);
+    void updateInfo(const UnderCityInfo* record, bool wait);
+    void showMarks(const UnderCityInfo& record);
+    void showEntryCount(const UnderCityInfo& record);
+    void setTeamWaitButton(bool wait);
+    const UnderCityInfo* selectedCity() const;
+
+    // Starting, waiting, clearing fast.
+    void teamWaitOrCancel();
+    void start();
+    void openSetting(int fatherType);
+    void askToStart(int settingId);
+    void doStart(int id);
+    bool mayEnter(const UnderCityInfo& record);
+    /// Whether the package is present; if not, the download is offered.
+    static bool checkRes(int packageId);
+    void enter(int id, int32_t wait);
+    void fastClear();
+    void onWaiting(NetPackage& package);
+    void onCancelled(NetPackage& package);
+    void onFastCleared(NetPackage& package);
+    void refreshEstimateTiming(float seconds);
+    void showEstimate(const std::string& markup);
+
+    // Power.
+    void buyPower();
+    void onPowerFee(NetPackage& package);
+    void onPowerBought(NetPackage& package);
+    void onRecovery(NetPackage& package);
+    void updatehHealth(uint32_t current, uint32_t maximum);
+    void updaterRecoverPowerTxt(uint32_t current, uint32_t maximum);
+
+    void showDrops();
+    void onDrops(NetPackage& package);
+
+    // The guild dungeon.
+    void openGuildTab();
+    void onGuildList(NetPackage& package);
+    void buildGuildList();
+    const LegionUnderCityInfo* selectedGuildCity() const;
+    void showGuildHelp();
+    void enterGuildDungeon();
+    void askGuildRanking();
+    void askGuildSettings();
+    void onGuildSettings(NetPackage& package);
+    void onGuildSettingsSaved(NetPackage& package);
+    void onGuildRanking(NetPackage& package);
+
+    /// A wait whose time-out closes the screen.
+    void waitClosingOnTimeOut();
+
+    int listMode_;
+    std::unique_ptr<UnderCitiesResponse> list_;
+    std::unique_ptr<LegionUnderCityResponse> guild_;
+    std::unique_ptr<UnderCitiesRecoverPowerResponse> recovery_;
+    std::vector<UndercityItem> rows_;
+    std::vector<LegionUndercityItem> guildRows_;
+    RowList rowList_;
+    std::optional<size_t> selected_;
+    bool guildView_ = false;
+    uint32_t guildSelection_ = 0;
+    bool waiting_ = false;
+    float recoveryTextTimer_ = 0;
+    float estimate_ = -1;
+    std::string estimateShown_;
+    ProgressBars powerBar_;
+    NetWait netWait_;
+};
+
+} // namespace quivane

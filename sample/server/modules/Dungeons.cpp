@@ -1,0 +1,495 @@
+// The dungeon lists, entering and waiting for a team, fast clears, power and its recovery, drops, and the
+// guild's dungeons.
+
+#include "sample/server/modules/Dungeons.h"
+
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/World.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kListAsked = 0x4300;
+constexpr uint16_t kList = 0x4301;
+constexpr uint16_t kWaiting = 0x4302;
+constexpr uint16_t kCancelAsked = 0x4306;
+constexpr uint16_t kCancelled = 0x4307;
+constexpr uint16_t kPowerFeeAsked = 0x431B;
+constexpr uint16_t kPowerFee = 0x431C;
+constexpr uint16_t kPowerAsked = 0x431D;
+constexpr uint16_t kPower = 0x431E;
+constexpr uint16_t kFastAsked = 0x431F;
+constexpr uint16_t kFast = 0x4320;
+constexpr uint16_t kDropsAsked = 0x4321;
+constexpr uint16_t kDrops = 0x4322;
+constexpr uint16_t kRecoveryAsked = 0x4323;
+constexpr uint16_t kEnterAsked = 0xD030;
+constexpr uint16_t kGoodsDetailAsked = 0x2B50;
+constexpr uint16_t kGoodsDetail = 0x2B51;
+
+constexpr uint16_t kGuildListAsked = 0x7901;
+constexpr uint16_t kGuildList = 0x7902;
+constexpr uint16_t kGuildEnterAsked = 0x7903;
+constexpr uint16_t kGuildEntered = 0x7904;
+constexpr uint16_t kGuildSettingsAsked = 0x7907;
+constexpr uint16_t kGuildSettings = 0x7908;
+constexpr uint16_t kGuildEditAsked = 0x7909;
+constexpr uint16_t kGuildEdited = 0x790A;
+constexpr uint16_t kGuildRankingAsked = 0xD0A0;
+constexpr uint16_t kGuildRanking = 0xD0A1;
+
+/// The list kind of each mode: the second list has marks and shared counts, the third daily rewards.
+uint32_t kindOf(int32_t mode) {
+    return mode == 1 || mode == 2 ? uint32_t(mode) : 0;
+}
+
+/// Adds the power that has recovered since the clock last started.
+void recover(Realm& realm) {
+    Dungeons& dungeons = realm.state<Dungeons>();
+    if (dungeons.power >= dungeons.maxPower) {
+        dungeons.recoveryStart = realm.now();
+        return;
+    }
+    const auto rounds = uint32_t((realm.now() - dungeons.recoveryStart) / dungeons.recoverySeconds);
+    dungeons.power = std::min(dungeons.maxPower, dungeons.power + rounds * dungeons.recoveryAmount);
+    dungeons.recoveryStart += double(rounds) * dungeons.recoverySeconds;
+}
+
+Packet waitingRefused(const std::string& why) {
+    return Packet(kWaiting, 1).u32(Dungeons::kNotWaiting).string(why).u32(0);
+}
+
+void enter(Realm& realm, Request& request) {
+    Dungeons& dungeons = realm.state<Dungeons>();
+    const uint32_t id = request.u32();
+    const bool waitForTeam = request.u32() == 1;
+    const Dungeon* dungeon = dungeons.find(id);
+    if (!dungeon)
+        return realm.send(waitingRefused("That dungeon is closed."));
+    if (dungeon->usedUp())
+        return realm.send(waitingRefused("No entries are left today."));
+    recover(realm);
+    if (dungeons.power < dungeons.runCost)
+        return realm.send(waitingRefused("You have too little power."));
+    if (waitForTeam) {
+        dungeons.waitingId = id;
+        return realm.send(Packet(kWaiting).u32(id).string("").u32(dungeons.estimate));
+    }
+    auto& regions = realm.state<World>().regions;
+    const auto map =
+        std::ranges::find_if(regions, [](const auto& entry) { return entry.second.info.kind == 1; });
+    if (map == regions.end())
+        return realm.send(waitingRefused("The dungeon gates are shut for now."));
+    dungeons.power -= dungeons.runCost;
+    ++dungeons.find(id)->used;
+    travel(realm, map->first,
+           map->second.entrances.empty() ? Tile{5, 5} : map->second.entrances.begin()->second);
+}
+
+void cancel(Realm& realm, Request&) {
+    Dungeons& dungeons = realm.state<Dungeons>();
+    if (dungeons.waitingId == Dungeons::kNotWaiting)
+        return realm.send(Packet(kCancelled, 1));
+    dungeons.waitingId = Dungeons::kNotWaiting;
+    realm.send(Packet(kCancelled));
+}
+
+void offerPower(Realm& realm, Request&) {
+    recover(realm);
+    const Dungeons& dungeons = realm.state<Dungeons>();
+    if (dungeons.power >= dungeons.maxPower)
+        return realm.send(Packet::refusal(kPowerFee, "Your power is full."));
+    realm.send(Packet(kPowerFee).string("Buy " + std::to_string(dungeons.powerBought) + " power for " +
+                                        std::to_string(dungeons.powerPrice) + " diamonds?"));
+}
+
+void buyPower(Realm& realm, Request&) {
+    Dungeons& dungeons = realm.state<Dungeons>();
+    if (dungeons.diamonds < dungeons.powerPrice)
+        return realm.send(Packet(kPower, 1).u32(dungeons.power).string("You have too few diamonds."));
+    dungeons.diamonds -= dungeons.powerPrice;
+    dungeons.power = std::min(dungeons.maxPower, dungeons.power + dungeons.powerBought);
+    realm.send(Packet(kPower).u32(dungeons.power).string(""));
+}
+
+void clearFast(Realm& realm, Request& request) {
+    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeon* dungeon = dungeons.find(request.u32());
+    recover(realm);
+    if (!dungeon || !dungeon->cleared)
+        return realm.send(Packet::refusal(kFast, "Clear it once before you clear it fast."));
+    if (dungeon->usedUp())
+        return realm.send(Packet::refusal(kFast, "No entries are left today."));
+    if (dungeons.power < dungeons.runCost)
+        return realm.send(Packet::refusal(kFast, "You have too little power."));
+    dungeons.power -= dungeons.runCost;
+    ++dungeon->used;
+    realm.send(Packet(kFast));
+}
+
+void sendDrops(Realm& realm, Request& request) {
+    Dungeons& dungeons = realm.state<Dungeons>();
+    const uint32_t id = request.u32();
+    if (!dungeons.find(id) && !std::ranges::any_of(dungeons.guildDungeons, [id](const GuildDungeon& guild) {
+            return guild.dungeonId == id;
+        }))
+        return realm.send(Packet::refusal(kDrops, "That dungeon gives nothing."));
+    // The odd dungeons give soul skills alone.
+    const bool itemsToo = id % 2 == 1 || id > 30;
+    Packet drops(kDrops);
+    drops.u32(itemsToo ? dungeons.drops.size() : 0);
+    for (const DungeonDrop& drop : dungeons.drops) {
+        if (itemsToo)
+            drops.u32(drop.templateId).string(drop.name).u8(drop.quality).u32(drop.icon);
+    }
+    drops.u32(dungeons.soulSkills.size());
+    for (const DungeonSoulSkill& skill : dungeons.soulSkills)
+        drops.u32(skill.id)
+            .u16(skill.icon)
+            .u16(skill.level)
+            .u32(skill.power)
+            .string(skill.name)
+            .string(skill.effect);
+    realm.send(drops);
+}
+
+void describeDrop(Realm& realm, Request& request) {
+    const uint32_t templateId = request.u32();
+    for (const DungeonDrop& drop : realm.state<Dungeons>().drops) {
+        if (drop.templateId != templateId)
+            continue;
+        const Item item{.templateId = drop.templateId,
+                        .count = 1,
+                        .name = drop.name,
+                        .kind = Item::kConsumable,
+                        .quality = drop.quality,
+                        .icon = uint16_t(drop.icon)};
+        Packet detail(kGoodsDetail);
+        return realm.send(writeDetail(detail, item));
+    }
+}
+
+bool inGuild(Realm& realm) {
+    return realm.state<Guilds>().own(realm) != nullptr;
+}
+
+void sendGuildList(Realm& realm, Request&) {
+    if (!inGuild(realm))
+        return realm.send(Packet::refusal(kGuildList, "You are in no guild."));
+    const Dungeons& dungeons = realm.state<Dungeons>();
+    Packet list(kGuildList);
+    list.u32(dungeons.guildPower).u32(dungeons.guildMaxPower).u32(dungeons.guildDungeons.size());
+    for (const GuildDungeon& guild : dungeons.guildDungeons) {
+        list.u32(guild.id).string(guild.name).u32(guild.dungeonId).u32(guild.level).u32(guild.hour);
+        list.u32(guild.minute).u32(guild.stars).u32(guild.teamLow).u32(guild.teamHigh).u32(guild.done);
+        list.u32(guild.total)
+            .u32(guild.rating)
+            .u8(guild.editable ? 1 : 0)
+            .string(guild.help)
+            .u32(guild.picture);
+    }
+    realm.send(list);
+}
+
+void enterGuildDungeon(Realm& realm, Request& request) {
+    const uint32_t id = request.u32();
+    for (const GuildDungeon& guild : realm.state<Dungeons>().guildDungeons) {
+        if (guild.id == id) {
+            return realm.send(Packet::refusal(
+                kGuildEntered, "The " + guild.name + " opens at " + std::to_string(guild.hour) + ":" +
+                                   (guild.minute < 10 ? "0" : "") + std::to_string(guild.minute) + "."));
+        }
+    }
+    realm.send(Packet::refusal(kGuildEntered, "That guild dungeon is closed."));
+}
+
+void sendGuildSettings(Realm& realm, Request&) {
+    if (!inGuild(realm))
+        return realm.send(Packet::refusal(kGuildSettings, "You are in no guild."));
+    const Dungeons& dungeons = realm.state<Dungeons>();
+    Packet settings(kGuildSettings);
+    settings.u32(dungeons.guildDifficulty).u32(dungeons.guildDungeonId).u32(dungeons.guildHour);
+    settings.u32(dungeons.guildMinute).u32(dungeons.guildChoices.size());
+    for (const GuildDungeonChoice& choice : dungeons.guildChoices)
+        settings.u32(choice.difficulty).u32(choice.dungeonId).string(choice.name);
+    realm.send(settings);
+}
+
+void editGuildSettings(Realm& realm, Request& request) {
+    Dungeons& dungeons = realm.state<Dungeons>();
+    const uint32_t difficulty = request.u32();
+    const uint32_t dungeonId = request.u32();
+    const uint32_t hour = request.u32();
+    const uint32_t minute = request.u32();
+    if (hour > 23 || minute > 59)
+        return realm.send(Packet::refusal(kGuildEdited, "Pick a time from 00:00 to 23:59."));
+    if (hour < 8)
+        return realm.send(Packet::refusal(kGuildEdited, "The guild dungeon cannot open before 08:00."));
+    dungeons.guildDifficulty = difficulty;
+    dungeons.guildDungeonId = dungeonId;
+    dungeons.guildHour = hour;
+    dungeons.guildMinute = minute;
+    for (GuildDungeon& guild : dungeons.guildDungeons) {
+        guild.hour = hour;
+        guild.minute = minute;
+    }
+    realm.send(Packet(kGuildEdited));
+}
+
+void sendGuildRanking(Realm& realm, Request&) {
+    if (!inGuild(realm))
+        return realm.send(Packet::refusal(kGuildRanking, "You are in no guild."));
+    const auto& rows = realm.state<Dungeons>().guildRanking;
+    Packet ranking(kGuildRanking);
+    ranking.u32(rows.size());
+    for (const GuildDungeonRank& row : rows)
+        ranking.u32(row.rank)
+            .u32(row.roleId)
+            .string(row.name)
+            .u32(row.profession)
+            .u32(row.damage)
+            .u32(row.kills);
+    realm.send(ranking);
+}
+
+const Module kDungeons([](Routes& routes) {
+    routes.on(kListAsked,
+              [](Realm& realm, Request& request) { realm.send(dungeonList(realm, int32_t(request.u32()))); });
+    routes.on(kEnterAsked, enter);
+    routes.on(kCancelAsked, cancel);
+    routes.on(kPowerFeeAsked, offerPower);
+    routes.on(kPowerAsked, buyPower);
+    routes.on(kFastAsked, clearFast);
+    routes.on(kDropsAsked, sendDrops);
+    routes.on(kGoodsDetailAsked, describeDrop);
+    routes.on(kRecoveryAsked, [](Realm& realm, Request&) { realm.send(powerRecovery(realm)); });
+    routes.on(kGuildListAsked, sendGuildList);
+    routes.on(kGuildEnterAsked, enterGuildDungeon);
+    routes.on(kGuildSettingsAsked, sendGuildSettings);
+    routes.on(kGuildEditAsked, editGuildSettings);
+    routes.on(kGuildRankingAsked, sendGuildRanking);
+});
+
+} // namespace
+
+Dungeons::Dungeons() {
+    // Every state of a row: cleared with stars, used up, extra entries, a GS too high, a missing package, a
+    // level too high; the third is marked.
+    lists[0].rows = {
+        {.id = 11,
+         .name = "Mossy Cellar",
+         .picture = 1,
+         .level = 5,
+         .gs = 500,
+         .opens = 8,
+         .closes = 22,
+         .used = 1,
+         .allowed = 3,
+         .rating = 45,
+         .stars = 4,
+         .teamLow = 1,
+         .teamHigh = 3,
+         .cleared = true,
+         .extraReward = "First clear: a moss charm"},
+        {.id = 12,
+         .name = "Drowned Hall",
+         .picture = 2,
+         .level = 8,
+         .gs = 800,
+         .used = 3,
+         .allowed = 3,
+         .rating = 60,
+         .stars = 2,
+         .cleared = true},
+        {.id = 13,
+         .name = "Ember Forge",
+         .picture = 5,
+         .level = 10,
+         .gs = 1500,
+         .used = 3,
+         .allowed = 2,
+         .extra = 1,
+         .rating = 80,
+         .stars = 3,
+         .highlight = true,
+         .cleared = true,
+         .extraReward = "Double ore this week"},
+        {.id = 14, .name = "Frost Keep", .picture = 4, .level = 12, .gs = 5000, .rating = 120, .stars = 1},
+        {.id = 15,
+         .name = "Sunken Archive",
+         .picture = 6,
+         .level = 12,
+         .gs = 1000,
+         .allowed = 5,
+         .rating = 95,
+         .package = 77},
+        {.id = 16,
+         .name = "Dragon's Maw",
+         .picture = 3,
+         .level = 60,
+         .gs = 9000,
+         .allowed = 1,
+         .rating = 300},
+    };
+    lists[1].rows = {
+        {.id = 21,
+         .name = "Heroic Cellar",
+         .picture = 1,
+         .level = 65,
+         .gs = 3000,
+         .rating = 200,
+         .stars = 3,
+         .cleared = true,
+         .markPanel = true,
+         .marks = 2},
+        {.id = 22,
+         .name = "Heroic Forge",
+         .picture = 5,
+         .level = 70,
+         .gs = 3200,
+         .rating = 240,
+         .markPanel = true},
+    };
+    lists[1].globalCounts = {2, 5, 1};
+    lists[1].share = true;
+    lists[2].rows = {
+        {.id = 31,
+         .name = "Elite Hall",
+         .picture = 2,
+         .level = 48,
+         .gs = 2500,
+         .used = 0,
+         .allowed = 1,
+         .rating = 150,
+         .stars = 2},
+        {.id = 32, .name = "Elite Keep", .picture = 4, .level = 50, .gs = 2800, .allowed = 1, .rating = 170},
+    };
+    lists[3].rows = {
+        {.id = 41, .name = "Harvest Vault", .picture = 7, .level = 10, .gs = 0, .rating = 30, .stars = 1},
+    };
+    drops = {{.templateId = 61001, .name = "Ember Ring", .quality = 4, .icon = 13},
+             {.templateId = 61002, .name = "Moss Potion", .quality = 1, .icon = 22},
+             {.templateId = 61003, .name = "Forge Key", .quality = 3, .icon = 32}};
+    soulSkills = {{.id = 31,
+                   .icon = 31,
+                   .level = 2,
+                   .power = 150,
+                   .name = "Ashen Call",
+                   .effect = "Burns the foes around you."},
+                  {.id = 35,
+                   .icon = 35,
+                   .level = 1,
+                   .power = 90,
+                   .name = "Tide Ward",
+                   .effect = "A shield of water for 8 s."}};
+    guildDungeons = {
+        {.id = 1,
+         .name = "Sunken Vault",
+         .dungeonId = 31,
+         .level = 30,
+         .hour = 20,
+         .minute = 30,
+         .stars = 3,
+         .done = 2,
+         .total = 6,
+         .rating = 81,
+         .help = "Bring torches. The vault floods after ten minutes.",
+         .picture = 8},
+        {.id = 2,
+         .name = "Iron Crypt",
+         .dungeonId = 32,
+         .level = 40,
+         .hour = 20,
+         .minute = 30,
+         .stars = 5,
+         .done = 0,
+         .total = 4,
+         .rating = 120,
+         .help = "The crypt's guards fall only to fire.",
+         .picture = 3},
+        {.id = 3,
+         .name = "Glass Spire",
+         .dungeonId = 31,
+         .level = 50,
+         .hour = 20,
+         .minute = 30,
+         .total = 8,
+         .rating = 160,
+         .editable = false,
+         .help = "Climb together.",
+         .picture = 6},
+        {.id = 4,
+         .name = "Night Garden",
+         .dungeonId = 32,
+         .level = 55,
+         .hour = 9,
+         .minute = 5,
+         .stars = 1,
+         .total = 3,
+         .rating = 200,
+         .editable = false,
+         .help = "Open by day only.",
+         .picture = 7},
+    };
+    guildChoices = {{1, 31, "Sunken Vault, normal"}, {2, 31, "Sunken Vault, hard"}, {3, 32, "Iron Crypt"}};
+    guildRanking = {{1, 90001, "Brannoc", 1, 98000, 41},
+                    {2, 90002, "Ysolde", 3, 76500, 33},
+                    {3, 1001, "Wanderer", 2, 40200, 17},
+                    {4, 90004, "Corvin", 4, 12000, 6}};
+}
+
+Dungeon* Dungeons::find(uint32_t id) {
+    for (DungeonList& list : lists) {
+        for (Dungeon& dungeon : list.rows) {
+            if (dungeon.id == id)
+                return &dungeon;
+        }
+    }
+    return nullptr;
+}
+
+Packet dungeonList(Realm& realm, int32_t mode) {
+    recover(realm);
+    const Dungeons& dungeons = realm.state<Dungeons>();
+    const DungeonList& list = dungeons.lists[mode >= 0 && size_t(mode) < Dungeons::kListCount ? mode : 0];
+    Packet packet(kList);
+    packet.u32(list.rows.size());
+    std::string waitingName;
+    for (const Dungeon& row : list.rows) {
+        packet.u16(row.id).string(row.name).u32(row.picture).u32(row.level).u32(row.gs).u32(row.opens);
+        packet.u32(row.closes).u32(row.used).u32(row.allowed).u32(row.extra).u32(row.rating).u32(row.stars);
+        packet.u32(row.teamLow).u32(row.teamHigh).u8(row.highlight ? 1 : 0).u8(row.cleared ? 1 : 0);
+        packet.u32(row.package).string(row.extraReward);
+    }
+    for (const DungeonList& any : dungeons.lists) {
+        for (const Dungeon& row : any.rows) {
+            if (row.id == dungeons.waitingId)
+                waitingName = row.name;
+        }
+    }
+    packet.u32(dungeons.waitingId).u32(dungeons.power).u32(dungeons.maxPower).u32(dungeons.gs);
+    packet.u8(dungeons.purchase ? 1 : 0).u8(dungeons.fastClear ? 1 : 0).string(waitingName);
+    const uint32_t kind = kindOf(mode);
+    packet.u32(kind);
+    if (kind == 1) {
+        packet.u8(0).u8(list.globalCounts[0]).u8(list.globalCounts[1]).u8(list.globalCounts[2]).u8(0);
+        for (const Dungeon& row : list.rows)
+            packet.u8(row.markPanel ? 1 : 0).u8(row.marks);
+        packet.u8(list.share ? 1 : 0);
+    }
+    return packet;
+}
+
+Packet powerRecovery(Realm& realm) {
+    recover(realm);
+    const Dungeons& dungeons = realm.state<Dungeons>();
+    if (dungeons.power >= dungeons.maxPower)
+        return Packet(0x4324).u32(dungeons.power).u32(dungeons.maxPower).u32(0).u32(0);
+    const auto left = uint32_t(dungeons.recoverySeconds - (realm.now() - dungeons.recoveryStart));
+    return Packet(0x4324).u32(dungeons.power).u32(dungeons.maxPower).u32(left).u32(dungeons.recoveryAmount);
+}
+
+} // namespace sample

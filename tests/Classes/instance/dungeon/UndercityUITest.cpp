@@ -1,0 +1,413 @@
+// The dungeon screen as the player meets it: opened from the HUD against the stand-in server's lists.
+
+#include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/instance/dungeon/UndercityGSUI.h"
+#include "Classes/instance/dungeon/UndercityQueryUI.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Dungeons.h"
+#include "sample/server/modules/Guilds.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+class Dungeons : public InGame {
+protected:
+    void openFromHud() {
+        auto* hud = findNode<quivane::MainUI>();
+        ASSERT_NE(hud, nullptr);
+        hud->goUnderCityUI();
+        waitForReplies();
+        screen_ = findNode<quivane::UndercityUI>();
+        ASSERT_NE(screen_, nullptr);
+    }
+
+    bool visible(const std::string& name) const { return isShown(name); }
+
+    /// Taps the row of that dungeon, and not the waiting line that may name it too.
+    void tapRow(const std::string& dungeon) {
+        for (const Widget& widget : widgets()) {
+            if (widget.name == "3" && widget.text == dungeon)
+                return tap(widget.rect.centre());
+        }
+        ADD_FAILURE() << "no row of " << dungeon;
+    }
+
+    /// The stars of the detail pane that are lit.
+    size_t litStars() const {
+        size_t lit = 0;
+        for (engine::Node* star : quivane::LayoutView(screen_->getSurface()).get("xingji")->getChildren())
+            lit += star->isVisible() ? 1 : 0;
+        return lit;
+    }
+
+    quivane::UndercityUI* screen_ = nullptr;
+};
+
+TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
+    openFromHud();
+    EXPECT_EQ(server.next(0x4300).body, fromHex("00000000"));
+    EXPECT_TRUE(server.received(0x4323));
+    EXPECT_TRUE(showsText("Dragon's Maw"));
+    ASSERT_EQ(screen_->selectedRow(), 2u) << "the highlighted row wins";
+    EXPECT_EQ(textOf("tx1"), "1500");
+    EXPECT_EQ(textOf("tx2"), "0:00-24:00");
+    EXPECT_EQ(textOf("tx3"), "3/2(extra 1)");
+    EXPECT_EQ(textOf("tx4"), "3300");
+    EXPECT_EQ(textOf("tx5"), "1-5 players");
+    EXPECT_EQ(textOf("tx6"), "80");
+    EXPECT_EQ(textOf("kfewjl"), "Double ore this week");
+    EXPECT_EQ(textOf("shuliang"), "40/120");
+    EXPECT_TRUE(visible("ytg"));
+    EXPECT_TRUE(visible("increasea"));
+    EXPECT_FALSE(visible("button3"));
+    saveScreenshot("dungeon_screen");
+
+    tapRow("Frost Keep");
+    EXPECT_EQ(screen_->selectedRow(), 3u);
+    EXPECT_EQ(textOf("tx3"), "No limit");
+    EXPECT_FALSE(visible("ytg"));
+    tapRow("Mossy Cellar");
+    EXPECT_EQ(textOf("tx3"), "1/3");
+    EXPECT_EQ(textOf("tx2"), "8:00-22:00");
+}
+
+TEST_F(Dungeons, AGuildListThatNeverComesClosesTheScreen) {
+    openFromHud();
+    server.replyTo(0x7901, std::vector<Packet>{});
+    screen_->getLegionUnderCityInfo();
+    runFor(21);
+    EXPECT_EQ(findNode<quivane::UndercityUI>(), nullptr);
+}
+
+TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
+    openFromHud();
+    tapRow("Frost Keep");
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Frost Keep?");
+    server.forgetRequests();
+    confirm();
+    runFrames(3);
+    ASSERT_NE(findNode<quivane::UndercityGSUI>(), nullptr);
+    EXPECT_EQ(textOf("shilizhi"), "3300");
+    EXPECT_TRUE(showsText("5000"));
+    saveScreenshot("dungeon_gs_notice");
+    tap("b1");
+    runFrames(3);
+    EXPECT_FALSE(server.received(0xD030));
+
+    tapRow("Sunken Archive");
+    tap("button1");
+    runFrames(3);
+    EXPECT_FALSE(server.received(0xD030)) << "the package is missing";
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_FALSE(confirmText().empty()) << "the download is offered";
+}
+
+TEST_F(Dungeons, WaitingForATeamCountsDownAndOutlivesTheScreen) {
+    openFromHud();
+    tapRow("Mossy Cellar");
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(server.next(0xD030).body, fromHex("0b000000 01000000 00"));
+    EXPECT_TRUE(screen_->isWaiting());
+    EXPECT_TRUE(visible("button3"));
+    EXPECT_EQ(textOf("pptsfb"), "Mossy Cellar");
+    runFor(2.5);
+    EXPECT_TRUE(showsText("About 37 s until your team is ready."));
+    saveScreenshot("dungeon_waiting");
+
+    tap("button");
+    EXPECT_EQ(warningLine(), "You cannot clear a dungeon fast while you wait for a team.");
+
+    const auto closedAt = quivane::UserData::getCurrentTime();
+    tap("close");
+    runFrames(3);
+    const int32_t stored = userData().teamWaitEndTime;
+    EXPECT_GE(stored, closedAt + 37);
+    EXPECT_LE(stored, closedAt + 39);
+
+    openFromHud();
+    EXPECT_EQ(userData().teamWaitEndTime, 0);
+    EXPECT_GT(screen_->estimatedWait(), 30);
+    tapRow("Mossy Cellar");
+    EXPECT_TRUE(screen_->isWaiting());
+    tap("button3");
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4306));
+    EXPECT_FALSE(screen_->isWaiting());
+    EXPECT_FALSE(visible("pptsfb"));
+}
+
+TEST_F(Dungeons, AnEstimateOfNothingSaysTheTeamIsNearlyReady) {
+    openFromHud();
+    push(Packet(0x4302).u32(13).string("").u32(0));
+    runFrames(2);
+    EXPECT_TRUE(showsText("Your team will be ready soon."));
+    EXPECT_TRUE(screen_->isWaiting()) << "the selected row is the one waited for";
+    push(Packet(0x4302, 1).u32(13).string("The team broke up.").u32(9));
+    EXPECT_EQ(warningLine(), "The team broke up.");
+    EXPECT_LT(screen_->estimatedWait(), 0) << "a refusal leaves the estimate alone";
+}
+
+TEST_F(Dungeons, FastClearAndPowerAskFirst) {
+    openFromHud();
+    tapRow("Mossy Cellar");
+    tap("button");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Clear Mossy Cellar fast? It uses power as a run would.");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x431F).body, fromHex("0b000000"));
+    EXPECT_TRUE(server.received(0x4323)) << "the power is asked for again";
+    EXPECT_EQ(textOf("shuliang"), "30/120");
+
+    tapRow("Frost Keep");
+    tap("button");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Clear it once before you clear it fast.");
+
+    tap("increasea");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Buy 30 power for 20 diamonds?");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(textOf("shuliang"), "60/120");
+    tap("increasea");
+    waitForReplies();
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(textOf("shuliang"), "90/120");
+    tap("increasea");
+    waitForReplies();
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too few diamonds.");
+    EXPECT_EQ(textOf("shuliang"), "90/120");
+}
+
+TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
+    openFromHud();
+    const std::string before = textOf("hfts");
+    EXPECT_THAT(before, HasSubstr("+5 power in 4m"));
+    runFor(2);
+    EXPECT_THAT(textOf("hfts"), HasSubstr("+5 power in 4m"));
+    EXPECT_NE(textOf("hfts"), before);
+
+    push(Packet(0x4324).u32(120).u32(120).u32(0).u32(0));
+    EXPECT_EQ(textOf("hfts"), "Your power is full.");
+    EXPECT_EQ(textOf("shuliang"), "120/120");
+    tap("increasea");
+    EXPECT_EQ(warningLine(), "Your power is full already.");
+    EXPECT_FALSE(server.received(0x431B));
+}
+
+TEST_F(Dungeons, LockedListsAndTheirLevels) {
+    openFromHud();
+    tap("hfb");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The elite dungeons open at level 48.");
+    confirm();
+    tap("yfb");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The heroic dungeons open at level 65.");
+    confirm();
+    server.next(0x4300);
+    EXPECT_FALSE(server.received(0x4300)) << "no other list was asked for";
+    EXPECT_EQ(userData().undercityListMode, 0);
+}
+
+TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
+    openFromHud();
+    tapRow("Mossy Cellar");
+    tap("diaoluo");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4321).body, fromHex("0b000000"));
+    ASSERT_NE(findNode<quivane::UndercityQueryUI>(), nullptr);
+    EXPECT_TRUE(showsText("Ember Ring"));
+    EXPECT_TRUE(showsText("Forge Key"));
+    saveScreenshot("dungeon_drops");
+    tap("num2");
+    runFrames(2);
+    EXPECT_TRUE(showsText("Ashen Call"));
+    EXPECT_TRUE(showsText("Level 2"));
+    EXPECT_TRUE(showsText("Power 150"));
+    EXPECT_FALSE(showsText("Ember Ring"));
+    saveScreenshot("dungeon_drops_soul_skills");
+}
+
+TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
+    openFromHud();
+    tap("jtfb");
+    EXPECT_EQ(warningLine(), "Join a guild to enter its dungeon.");
+    EXPECT_FALSE(server.received(0x7901));
+
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    waitForReplies();
+    tap("jtfb");
+    waitForReplies();
+    EXPECT_EQ(screen_->listMode(), quivane::UndercityUI::kGuildList);
+    EXPECT_EQ(userData().undercityListMode, 0) << "the guild tab is not remembered";
+    EXPECT_TRUE(visible("innerframea"));
+    EXPECT_FALSE(visible("innerframe"));
+    EXPECT_EQ(textOf("tx2a"), "20:30");
+    EXPECT_EQ(textOf("tx3a"), "2/6");
+    EXPECT_EQ(textOf("tx6a"), "81");
+    EXPECT_TRUE(visible("3a"));
+    EXPECT_FALSE(visible("4a"));
+    EXPECT_EQ(textOf("shuliang"), "60/100");
+    saveScreenshot("dungeon_guild");
+
+    tapRow("Night Garden");
+    EXPECT_EQ(textOf("tx2a"), "09:05");
+    EXPECT_FALSE(visible("shezhibut"));
+    tap("button2a");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7903).body, fromHex("04000000"));
+    EXPECT_EQ(warningLine(), "The Night Garden opens at 9:05.");
+
+    tap("fb");
+    waitForReplies();
+    EXPECT_TRUE(visible("innerframe"));
+    EXPECT_FALSE(visible("innerframea"));
+}
+
+TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    userData().undercityListMode = quivane::UndercityUI::kGuildList;
+    waitForReplies();
+    openFromHud();
+    EXPECT_TRUE(server.received(0x7901));
+    tapRow("Iron Crypt");
+    push(Packet(0x790A));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guild dungeon settings are saved.");
+    EXPECT_EQ(screen_->selectedRow(), 1u);
+    push(Packet::refusal(0x790A, "Pick a time from 00:00 to 23:59."));
+    EXPECT_EQ(warningLine(), "Pick a time from 00:00 to 23:59.");
+}
+
+TEST_F(Dungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {
+    userData().undercityListMode = quivane::UndercityUI::kThirdList;
+    openFromHud();
+    EXPECT_EQ(server.next(0x4300).body, fromHex("02000000"));
+    EXPECT_TRUE(visible("hfb1"));
+    EXPECT_FALSE(visible("hfb2"));
+    EXPECT_EQ(litStars(), 1u) << "Elite Hall has two";
+    tapRow("Elite Keep");
+    EXPECT_EQ(litStars(), 0u);
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Elite Keep? Its rewards can be taken once a day.");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0xD030).body, fromHex("20000000 00000000 00"));
+}
+
+TEST_F(Dungeons, AStoredModeThatNamesNoListOpensTheFirst) {
+    userData().undercityListMode = 200;
+    openFromHud();
+    EXPECT_EQ(server.next(0x4300).body, fromHex("00000000"));
+    EXPECT_EQ(userData().undercityListMode, 0);
+}
+
+TEST_F(Dungeons, TheSecondListShowsMarksSharedCountsAndTheShareButton) {
+    userData().undercityListMode = quivane::UndercityUI::kSecondList;
+    openFromHud();
+    EXPECT_EQ(textOf("tx3"), "2/5+1");
+    EXPECT_TRUE(visible("zongcishu"));
+    EXPECT_FALSE(visible("cishu"));
+    EXPECT_TRUE(visible("libaodonghua"));
+    EXPECT_TRUE(visible("tztg"));
+    EXPECT_TRUE(visible("tz2"));
+    EXPECT_FALSE(visible("tz3"));
+    tapRow("Heroic Forge");
+    EXPECT_TRUE(visible("tztg"));
+    EXPECT_FALSE(visible("tz1"));
+    quivane::UndercityUI::hideShareButton();
+    runFrames(1);
+    EXPECT_FALSE(visible("libaodonghua"));
+
+    tap("diaoluo");
+    waitForReplies();
+    EXPECT_FALSE(visible("num2")) << "the second list's drops have no soul skills";
+}
+
+TEST_F(Dungeons, AnItemsJumpSelectsItsDungeonOnceAndOtherwiseTheLastWithinReach) {
+    server.with(
+        [](sample::Realm& realm) { realm.state<sample::Dungeons>().lists[0].rows[2].highlight = false; });
+    userData().setIsGetEquip(true);
+    userData().setUnderCityIndex(14);
+    openFromHud();
+    EXPECT_EQ(screen_->selectedRow(), 3u);
+    EXPECT_FALSE(userData().getIsGetEquip());
+    tap("close");
+    runFrames(2);
+
+    openFromHud();
+    EXPECT_EQ(screen_->selectedRow(), 4u) << "the row before the first that is beyond the level";
+    tap("close");
+    runFrames(2);
+
+    userData().setIsGetEquip(true);
+    userData().setUnderCityIndex(99);
+    openFromHud();
+    EXPECT_EQ(screen_->selectedRow(), 0u);
+}
+
+TEST_F(Dungeons, EachDropOpensItsOwnDetail) {
+    openFromHud();
+    tapRow("Mossy Cellar");
+    tap("diaoluo");
+    waitForReplies();
+    server.forgetRequests();
+    std::vector<Widget> rightIcons;
+    for (const Widget& widget : widgets()) {
+        if (widget.name == "3" && widget.kind == "UEPCanvas")
+            rightIcons.push_back(widget);
+    }
+    ASSERT_EQ(rightIcons.size(), 1u) << "the second row has no right item";
+    tap(rightIcons[0].rect.centre());
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2B50).body, fromHex("4aee0000")) << "Moss Potion";
+}
+
+TEST_F(Dungeons, ARefusedGuildListKeepsTheViewAndASelectionPastTheEndFallsToTheFirst) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    waitForReplies();
+    openFromHud();
+    tap("jtfb");
+    waitForReplies();
+    tapRow("Night Garden");
+    ASSERT_EQ(screen_->selectedRow(), 3u);
+    server.with([](sample::Realm& realm) { realm.state<sample::Dungeons>().guildDungeons.resize(2); });
+    screen_->getLegionUnderCityInfo();
+    waitForReplies();
+    EXPECT_EQ(screen_->selectedRow(), 0u);
+    EXPECT_FALSE(showsText("Night Garden"));
+
+    server.replyTo(0x7901, Packet::refusal(0x7902, "The guild hall is locked."));
+    screen_->getLegionUnderCityInfo();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guild hall is locked.");
+    EXPECT_TRUE(showsText("Iron Crypt"));
+    EXPECT_TRUE(visible("innerframea"));
+}
+
+} // namespace
+} // namespace test
