@@ -19,6 +19,7 @@
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/result/UnderCityStarUI.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
+#include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/activity.h"
@@ -241,7 +242,12 @@ void onCountdownEnd(GameWorld&, NetPackage&) {
 
 void onRobotDuelResult(GameWorld&, NetPackage& package) {
     closeNetWait();
-    PENDING("PKRobotResult::node", package);
+    PKRobotResultResponse response;
+    response.read(package);
+    if (package.truncated())
+        return;
+    if (MenuManage* stack = mainScreenStack())
+        stack->setMenuController(PKRobotResult::node(std::move(response)), false);
 }
 
 void onRewardNotice(GameWorld&, NetPackage& package) {
