@@ -10,6 +10,7 @@
 #include "Classes/app/debug/LogoScene.h"
 #include "Classes/app/debug/TestMain.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/dungeon/setting/UnderCitySetting.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -85,7 +86,7 @@ void prepareForLogin() {
     MailRepair::haveOnLineReward = false;
     MainController::userData->resetLoginData();
     MainController::userData->setShouChongIconAnim(true);
-    PENDING("UnderCitySetting::clearSelcted");
+    UnderCitySetting::clearSelcted();
     PENDING("NewPlayerHelper::reset");
     if (ThirdSdkMgr::isSingapore())
         Sdk_Singapore::purchaseEvent("DownloadResources", "", "");

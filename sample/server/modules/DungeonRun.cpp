@@ -19,6 +19,8 @@ constexpr uint16_t kCard = 0x430C;
 constexpr uint16_t kCardDetailAsked = 0x4318;
 constexpr uint16_t kCardDetail = 0x4319;
 constexpr uint16_t kStars = 0x4379;
+constexpr uint16_t kSettingAsked = 0x4370;
+constexpr uint16_t kSetting = 0x4371;
 constexpr uint16_t kMoneyChanged = 0x350C;
 
 constexpr uint8_t kMapKindDungeon = 1;
@@ -237,7 +239,44 @@ void describeCard(Realm& realm, Request& request) {
     realm.send(writeDetail(reply, *found->second));
 }
 
+struct Target {
+    uint32_t id;
+    const char* description;
+    bool achieved;
+    std::vector<uint8_t> prizes; ///< Of `kPrizes`.
+};
+
+const Target kNormalTarget{21, "Clear the crypt.", true, {0, 3, 5}};
+// The last has four rewards, of which the setting shows three.
+const Target kChallengeTargets[] = {
+    {11, "Clear it within five minutes.", false, {1, 2}},
+    {12, "Let nobody fall.", true, {4}},
+    {13, "Slay the warden last.", false, {2, 4, 1, 0}},
+};
+/// The dungeon of this id has a challenge now; the others have none.
+constexpr uint32_t kChallengedDungeon = 1;
+constexpr uint32_t kChallengeId = 7001;
+
+void writeTarget(Packet& packet, const Target& target) {
+    packet.u32(target.id).string(target.description).u8(target.achieved ? 1 : 0).u8(target.prizes.size());
+    for (uint8_t index : target.prizes) {
+        const Item& prize = kPrizes[index];
+        packet.u32(prize.templateId).u32(prize.icon).u8(prize.quality).u16(prize.count).u8(0).string("");
+    }
+}
+
+void answerSetting(Realm& realm, Request& request) {
+    const uint32_t dungeonId = request.u32();
+    Packet reply = Packet(kSetting).u32(dungeonId == kChallengedDungeon ? kChallengeId : 0).u8(1);
+    writeTarget(reply, kNormalTarget);
+    reply.u8(std::size(kChallengeTargets));
+    for (const Target& target : kChallengeTargets)
+        writeTarget(reply, target);
+    realm.send(reply.string(kMateName));
+}
+
 const Module kDungeonRun([](Routes& routes) {
+    routes.on(kSettingAsked, answerSetting);
     routes.on(kTurnAsked, turnCard);
     routes.on(kCardDetailAsked, describeCard);
 });

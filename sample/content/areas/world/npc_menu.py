@@ -58,7 +58,7 @@ def build(content):
     content.texts(Text.MENU, {72: "Nobody has worshipped yet"})
     content.texts(Text.WARNING, {
         336: "You are divorced.", 337: "The divorce is done.",
-        333: "Divorcing {0%s} by force costs {1%d} gold.", 347: "Your partner cannot be found.",
+        333: "Divorcing {0%s} by force costs {1%d} gold.", 347: "What you look for is not there just now.",
         348: "You are not married.", 328: "Leave the quiz?", 93: "Leave this place?"})
     content.ui_picture("big_picture/npc2.png", art.icon("?", art.BLUE, 28, round_=True))
     content.atlas("game_1", {46: art.icon("$", art.GOLD, 24, round_=True)})

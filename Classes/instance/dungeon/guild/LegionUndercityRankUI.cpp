@@ -1,0 +1,71 @@
+#include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/instance/dungeon/LegionDungeonMessages.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kHeading{TextFile::Menu, 232};
+constexpr TextId kNotRanked{TextFile::Menu, 233};
+
+uint32_t localRoleId() {
+    const GameWorld* world = GameWorld::current();
+    return world && world->getUser() ? world->getUser()->getRoleId() : 0;
+}
+
+} // namespace
+
+LegionUndercityRankUI* LegionUndercityRankUI::node(engine::Ref<LegionUndercityRankResponse> reply) {
+    return engine::create<LegionUndercityRankUI>(std::move(reply));
+}
+
+bool LegionUndercityRankUI::init(engine::Ref<LegionUndercityRankResponse> reply) {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    reply_ = std::move(reply);
+    if (!reply_)
+        return true;
+    layout_.setEnabled("root", false);
+    layout_.setEnabled("totalcontainers", false);
+    if (layout_.has("paihang"))
+        layout_.setText("paihang", kHeading);
+    rows_.attach(layout_, "nrk", "1");
+    showRows();
+    return true;
+}
+
+void LegionUndercityRankUI::showRows() {
+    const uint32_t self = localRoleId();
+    int64_t ownRank = -1;
+    for (const LegionUndercityRankItem& row : reply_->rows) {
+        if (row.roleId == self)
+            ownRank = row.rank;
+    }
+    PublicConst* names = PublicConst::getInstance();
+    rows_.show(
+        reply_->rows, ownRank, [](const LegionUndercityRankItem& row) { return int64_t(row.rank); },
+        [names](LayoutView row, const LegionUndercityRankItem& entry, Rgb color) {
+            row.setText("2", entry.name, color);
+            row.setText("3", names->getRecommendProfession(uint8_t(entry.profession & 0xFF)), color);
+            row.setNumber("4", entry.firstValue, color);
+            row.setNumber("5", entry.secondValue, color);
+        });
+    if (layout_.has("paihang1")) {
+        if (ownRank < 0)
+            layout_.setText("paihang1", kNotRanked);
+        else
+            layout_.setNumber("paihang1", ownRank);
+    }
+    if (!reply_->rows.empty()) {
+        if (qv::UIScrollView* view = rows_.scrollView())
+            view->lookAt(0, 0);
+    }
+}
+
+} // namespace quivane

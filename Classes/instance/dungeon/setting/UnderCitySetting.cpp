@@ -1,0 +1,246 @@
+#include "Classes/instance/dungeon/setting/UnderCitySetting.h"
+
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/dungeon.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UILayerImage.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+namespace quivane {
+
+namespace {
+
+constexpr TextId kNoChallenge{TextFile::Warning, 347};
+
+constexpr const char* kNormalButton = "button2";
+constexpr const char* kChallengeButton = "button3";
+constexpr const char* kDescription = "mubiaomiaoshu";
+constexpr const char* kAchieved = "tzcg1";
+constexpr const char* kFriendName = "haoyoumingzi";
+constexpr const char* kFriendColor = "FECCCCCC";
+const std::vector<std::string> kTargetButtons = {"mb1", "mb2", "mb3"};
+// The one target button that the normal pattern uses.
+constexpr const char* kNormalTarget = "mb2";
+/// Where a challenge target's first three rewards go.
+const std::vector<std::string> kChallengeRewards = {"itemshow1", "itemshow2", "itemshow11"};
+/// The normal target's reward at position i (from 1) goes to this followed by i.
+constexpr const char* kNormalRewards = "itemshow2";
+
+// Shown in one pattern each.
+constexpr const char* kChallengeParts[] = {"unname5", "unname6", "scjlwp", "tgjlwp"};
+constexpr const char* kNormalParts[] = {"unname7", "ewjlwp"};
+
+_UCRewardItem readReward(NetPackage& package) {
+    _UCRewardItem reward;
+    reward.value1 = package.popU32();
+    reward.value2 = package.popU32();
+    reward.byte1 = package.popU8();
+    reward.short1 = package.popU16();
+    reward.byte2 = package.popU8();
+    reward.name = package.popString();
+    return reward;
+}
+
+} // namespace
+
+std::map<uint32_t, _kPattern> UnderCitySetting::ucSelcted;
+
+_milesSone _milesSone::read(NetPackage& package) {
+    _milesSone target;
+    target.id = package.popU32();
+    target.description = package.popString();
+    target.achieved = package.popU8() == 1;
+    target.rewards = readList<uint8_t>(package, readReward);
+    return target;
+}
+
+UnderCitySetting* UnderCitySetting::create(uint32_t cityId, uint8_t fatherType) {
+    return engine::create<UnderCitySetting>(cityId, fatherType);
+}
+
+bool UnderCitySetting::init(uint32_t cityId, uint8_t fatherType) {
+    setVisible(false);
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    cityId_ = cityId;
+    fatherType_ = fatherType;
+    for (const char* name : {kNormalButton, kChallengeButton, "mb1", "mb2", "mb3"}) {
+        if (auto* toggle = layout_.get<ui::UEPToggleButton>(name))
+            toggle->setSelectedTouchInvalid(true);
+    }
+    layout_.setVisible("b1", fatherType_ != kFromTeamWait);
+    layout_.setVisible("b2", fatherType_ == kFromTeamWait);
+    layout_.onTap(kNormalButton, [this] { updatePatternButton(kNormalPattern); });
+    layout_.onTap(kChallengeButton, {this, &UnderCitySetting::askForChallenge});
+    layout_.onTap("b1", {this, &UnderCitySetting::quickStart});
+    layout_.onTap("b2", {this, &UnderCitySetting::teamWait});
+    layout_.onTapOneOf(kTargetButtons, [this](int index) {
+        if (pattern_ == kChallengePattern)
+            showAimInfo(size_t(index));
+        else
+            updateChallengeButton(kTargetButtons.size());
+    });
+    replies_.on(msg::ReqYJFBSettingReply, {this, &UnderCitySetting::onSetting});
+    showNetWait();
+    SendHandler::reqYJFBSetting(cityId_);
+    return true;
+}
+
+void UnderCitySetting::onSetting(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return setClosedEvent();
+    const uint32_t challengeId = package.popU32();
+    auto normal = readList<uint8_t>(package, _milesSone::read);
+    auto challenge = readList<uint8_t>(package, _milesSone::read);
+    const std::string friendName = package.popString();
+    if (package.truncated())
+        return;
+    challengeId_ = challengeId;
+    normalTargets_ = std::move(normal);
+    challengeTargets_ = std::move(challenge);
+    layout_.setMarkup(kFriendName,
+                      qv::stringFormat("<a color=\"{0%s}\" size=\"18\"> {1%s}</a> ", kFriendColor,
+                                       escapeMarkup(friendName)),
+                      rgb::kBlack, qv::TextAnchor::Center);
+    // A dungeon seen for the first time reads as the normal pattern.
+    updatePatternButton(ucSelcted[cityId_]);
+    if (challengeId_ == 0) {
+        layout_.hide("tzms");
+        layout_.show("tzmshs");
+    }
+    setVisible(true);
+}
+
+void UnderCitySetting::askForChallenge() {
+    if (challengeId_ == 0) {
+        layout_.setChecked(kChallengeButton, false);
+        return showError(kNoChallenge);
+    }
+    updatePatternButton(kChallengePattern);
+}
+
+void UnderCitySetting::updatePatternButton(uint8_t pattern) {
+    ucSelcted[cityId_] = _kPattern(pattern);
+    pattern_ = pattern;
+    layout_.setChecked(kNormalButton, pattern == kNormalPattern);
+    layout_.setChecked(kChallengeButton, pattern == kChallengePattern);
+    layout_.setVisible("unname41", pattern == kNormalPattern);
+    layout_.setVisible("unname4", pattern == kChallengePattern);
+    updateRightInfo(pattern);
+    showInfo(pattern);
+}
+
+void UnderCitySetting::updateRightInfo(uint8_t pattern) {
+    if (pattern != kNormalPattern && pattern != kChallengePattern)
+        return;
+    const bool challenge = pattern == kChallengePattern;
+    layout_.setVisible("mb1", challenge);
+    layout_.setVisible("mb3", challenge);
+    layout_.show(kNormalTarget);
+    if (!challenge)
+        layout_.setChecked(kNormalTarget, false);
+    layout_.setEnabled(kNormalTarget, challenge);
+    for (const char* name : kChallengeParts)
+        layout_.setVisible(name, challenge);
+    for (const char* name : kNormalParts)
+        layout_.setVisible(name, !challenge);
+}
+
+void UnderCitySetting::showInfo(uint8_t pattern) {
+    if (pattern == kNormalPattern) {
+        if (normalTargets_.empty())
+            return layout_.setText(kDescription, "");
+        const _milesSone& target = normalTargets_.front();
+        layout_.setVisible(kAchieved, target.achieved);
+        for (size_t i = 0; i < target.rewards.size(); ++i) {
+            const std::string canvas = numbered(kNormalRewards, int(i + 1));
+            if (layout_.has(canvas))
+                putRewardSlot(layout_, canvas, target.rewards[i], this, kRewardAction);
+        }
+        showTargetPictures(kNormalTarget, target.id);
+        return layout_.setText(kDescription, target.description);
+    }
+    if (pattern != kChallengePattern)
+        return;
+    if (challengeTargets_.empty())
+        return layout_.setText(kDescription, "");
+    for (size_t i = 0; i < challengeTargets_.size() && i < kChallengeTargets; ++i)
+        showTargetPictures(kTargetButtons[i], challengeTargets_[i].id);
+    showAimInfo(0);
+}
+
+void UnderCitySetting::showAimInfo(size_t index) {
+    if (pattern_ == kNormalPattern || index >= challengeTargets_.size()) {
+        layout_.setText(kDescription, "");
+        // A touch on a button without a target leaves the selection as it was.
+        if (pattern_ == kChallengePattern)
+            updateChallengeButton(std::min(index, challengeTargets_.size()));
+        return;
+    }
+    for (const std::string& canvas : kChallengeRewards)
+        layout_.hide(canvas);
+    updateChallengeButton(index);
+    const _milesSone& target = challengeTargets_[index];
+    layout_.setText(kDescription, target.description);
+    layout_.setVisible(kAchieved, target.achieved);
+    for (size_t i = 0; i < target.rewards.size() && i < kChallengeRewards.size(); ++i)
+        putRewardSlot(layout_, kChallengeRewards[i], target.rewards[i], this, kRewardAction);
+}
+
+void UnderCitySetting::updateChallengeButton(size_t index) {
+    for (size_t i = 0; i < kTargetButtons.size(); ++i)
+        layout_.setChecked(kTargetButtons[i], i == index);
+}
+
+void UnderCitySetting::showTargetPictures(const std::string& button, uint32_t targetId) {
+    auto* toggle = layout_.get<ui::UEPToggleButton>(button);
+    if (!toggle)
+        return;
+    if (auto pressed = qv::UILayerImage::createFromPath(
+            qv::stringFormat("ui_edit/res/big_picture/event/{%d}b.png", targetId)))
+        toggle->setImgTextDown(std::move(pressed));
+    if (auto normal = qv::UILayerImage::createFromPath(
+            qv::stringFormat("ui_edit/res/big_picture/event/{%d}a.png", targetId)))
+        toggle->setImgTextUp(std::move(normal));
+}
+
+void UnderCitySetting::putRewardSlot(LayoutView layout, const std::string& canvas,
+                                     const _UCRewardItem& reward, ui::ActionListener* listener,
+                                     const std::string& action) {
+    LayoutView::Component* holder = layout.get(canvas);
+    if (!holder)
+        return;
+    ItemShow* slot = ItemShow::node(holder->getContentSize());
+    slot->updateItem(int16_t(reward.value2), int16_t(reward.short1), int8_t(reward.byte1), 0);
+    slot->setItemAction(intptr_t(reward.value1), listener, action);
+    layout.fill(canvas, slot);
+    layout.show(canvas);
+}
+
+void UnderCitySetting::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (event && event->name() == kRewardAction)
+        openScreen(ItemDetail::vipNode(uint32_t(event->data())));
+}
+
+void UnderCitySetting::quickStart() {
+    if (undercityUI_)
+        PENDING("UndercityUI::doQuickStart", pattern_ == kNormalPattern ? 0 : challengeId_);
+    setClosedEvent();
+}
+
+void UnderCitySetting::teamWait() {
+    if (undercityUI_)
+        PENDING("UndercityUI::doTeamWait", pattern_ == kNormalPattern ? 0 : challengeId_);
+    setVisible(false);
+}
+
+} // namespace quivane
