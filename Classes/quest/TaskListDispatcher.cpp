@@ -1,5 +1,4 @@
 #include "Classes/quest/TaskListDispatcher.h"
-#include "Classes/instance/quiz/ActivityAnswer.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
@@ -12,6 +11,8 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
@@ -281,7 +282,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kQuiz:
         return openScreen(ActivityAnswer::getInstance(true));
     case kTowerOfFate:
-        return PENDING("TOFMenuUI::node", 0);
+        return openOnMainStack(TOFMenuUI::node(kTOFTower));
     case kRobotDuel:
         return MailRepair::openPKRobot();
     case kActivityPage:

@@ -16,6 +16,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/battlefield/BattlefieldListResponse.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/NetPackage.h"
@@ -438,7 +439,7 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     childId_ = subPage;
     switch (screenCode) {
     case 1:
-        return PENDING("LeaderBoardContainer::create, opened on the main stack");
+        return openOnMainStack(LeaderBoardContainer::create());
     case 2:
         return openOnMainStack(Shopping::create());
     case 3:
