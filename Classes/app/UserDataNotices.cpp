@@ -77,15 +77,6 @@ bool isSound(const NetPackage& package) {
     return package.succeeded() && !package.truncated();
 }
 
-_UCRewardItem readReward(NetPackage& package) {
-    return {.value1 = package.popU32(),
-            .value2 = package.popU32(),
-            .byte1 = package.popU8(),
-            .short1 = package.popU16(),
-            .byte2 = package.popU8(),
-            .name = package.popString()};
-}
-
 _ChallengeMission readChallenge(NetPackage& package) {
     _ChallengeMission mission;
     mission.name = package.popString();
@@ -93,7 +84,7 @@ _ChallengeMission readChallenge(NetPackage& package) {
     mission.state = package.popU8();
     for (uint32_t& value : mission.values)
         value = package.popU32();
-    mission.rewards = readList<uint8_t>(package, readReward);
+    mission.rewards = readList<uint8_t>(package, _UCRewardItem::read);
     return mission;
 }
 
@@ -103,6 +94,15 @@ std::pair<uint32_t, uint8_t> readSoul(NetPackage& package) {
 }
 
 } // namespace
+
+_UCRewardItem _UCRewardItem::read(NetPackage& package) {
+    return {.value1 = package.popU32(),
+            .value2 = package.popU32(),
+            .byte1 = package.popU8(),
+            .short1 = package.popU16(),
+            .byte2 = package.popU8(),
+            .name = package.popString()};
+}
 
 void UserData::procUserSoulInfo(NetPackage& package) {
     const auto held = readList<uint8_t>(package, readSoul);

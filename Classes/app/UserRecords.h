@@ -13,6 +13,8 @@
 
 namespace quivane {
 
+class NetPackage;
+
 /// The figures that the role data fills, and that go to and from the local player's unit at a map change.
 struct RoleFigures {
     static constexpr size_t kEquipParts = 21;
@@ -150,7 +152,10 @@ struct _TOFContentItem {
     std::string text;
 };
 
+/// A dungeon reward. Body: u32 item key, u32 icon, u8 quality, u16 count, u8, string.
 struct _UCRewardItem {
+    static _UCRewardItem read(NetPackage& package);
+
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     uint8_t byte1 = 0;

@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/instance/challenge/ChallengeShow.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/social/team/TeamShow.h"
 #include "engine/action/Actions.h"
@@ -248,10 +249,12 @@ void TouchTaskTeam::showTeam() {
 }
 
 void TouchTaskTeam::showChallenge() {
-    if (challenge_)
+    if (challenge_) {
         challenge_->setVisible(true);
-    else
-        PENDING("ChallengeShow::create, at the place of the tab's list", kContentPlace, kContentZ);
+    } else if ((challenge_ = ChallengeShow::create())) {
+        challenge_->setPosition(kContentPlace);
+        addChild(challenge_, kContentZ);
+    }
     showChallengeButton();
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/challenge/ChallengeShow.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/result/UnderCityStarUI.h"
@@ -261,8 +262,8 @@ void onRewardNotice(GameWorld&, NetPackage& package) {
 
 void onChallengeMissions(GameWorld&, NetPackage& package) {
     userData().challengeMissionProcess(package);
-    if (QUERY_PENDING("ChallengeShow::getInstance", false))
-        return PENDING("ChallengeShow::listUpdate", true);
+    if (ChallengeShow* display = ChallengeShow::getInstance())
+        return display->listUpdate(true);
     MainUI* hud = MainUI::getInstance();
     TouchTaskTeam* panel = TouchTaskTeam::getInstance();
     if (hud && hud->getChildByTag(kTaskPanelTag) && panel)

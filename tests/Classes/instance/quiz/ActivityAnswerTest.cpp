@@ -205,5 +205,20 @@ TEST_F(ActivityQuiz, ARefusedTotalIsShownAndClosesTheQuiz) {
     EXPECT_EQ(quiz(), nullptr);
 }
 
+TEST_F(ActivityQuiz, ATotalsReplyAfterTheQuizHasGoneShowsTheKeptTotals) {
+    ActivityAnswer::m_gRightNum = 2;
+    ActivityAnswer::m_gAllExp = 90;
+    push(Packet(0x6203));
+    EXPECT_EQ(confirmText(), "Quiz over: 2 right answers, 90 experience.");
+    confirm();
+
+    // While a quiz is open, its own handler answers.
+    openQuiz();
+    push(Packet(0x6203));
+    runFrames(2);
+    EXPECT_EQ(quiz(), nullptr);
+    EXPECT_EQ(confirmText(), "Quiz over: 0 right answers, 0 experience.");
+}
+
 } // namespace
 } // namespace test

@@ -1,0 +1,179 @@
+#include "Classes/instance/challenge/ChallengeShow.h"
+
+#include "Classes/app/SoundController.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/instance/challenge/ChallengeGoalofUI.h"
+#include "engine/base/Create.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr char kRowPicture[] = "ui_edit/res/big_picture/a54.png";
+constexpr TextId kDone{TextFile::TaskList, 57};
+
+constexpr Rgb kName = 0x00FFFF;
+constexpr Rgb kNameDone = 0x00FF00;
+constexpr Rgb kText = 0xFFFFFF;
+constexpr float kTextSize = 16;
+constexpr char kFont[] = "song";
+constexpr engine::Point kNamePlace{2, 4};
+constexpr engine::Point kTextPlace{2, 28};
+constexpr int kListedKind = 1;
+
+ChallengeShow* current = nullptr;
+
+} // namespace
+
+ChallengeShow* ChallengeShow::create() {
+    return engine::create<ChallengeShow>();
+}
+
+ChallengeShow* ChallengeShow::getInstance() {
+    return current;
+}
+
+ChallengeShow::ChallengeShow() {
+    current = this;
+}
+
+ChallengeShow::~ChallengeShow() {
+    if (current == this)
+        current = nullptr;
+}
+
+bool ChallengeShow::init() {
+    engine::Sprite* picture = uprightSprite(kRowPicture);
+    if (!picture)
+        return false;
+    selectImg_ = picture->getTexture();
+    rowSize_ = picture->getContentSize();
+    list_ = engine::create<qv::UIScrollView>(uint16_t(rowSize_.width), uint16_t(kListHeight));
+    list_->setEnableScrollX(false);
+    list_->setEnableScrollY(true);
+    list_->setEnableElasticity(false);
+    addChild(list_);
+    setSize(uint16_t(rowSize_.width), uint16_t(kListHeight));
+    listUpdate(false);
+    return true;
+}
+
+void ChallengeShow::listUpdate(bool rebuild) {
+    if (rebuild)
+        list_->removeAllComponent();
+    float y = 0;
+    size_t rows = 0;
+    for (const _ChallengeMission& mission : userData().challengeMissions) {
+        const auto row =
+            engine::makeRef<ChallengeMissionNode>(selectImg_.get(), rowSize_, &mission, kListedKind);
+        row->setPosition(0, y);
+        row->setTag(mission.index);
+        y += rowSize_.height;
+        list_->addComponent(row.get());
+        ++rows;
+    }
+    const auto fitting = size_t(kRowsFitIn) / size_t(std::max(rowSize_.height, 1.0f));
+    list_->setEnableScrollY(rows > fitting);
+    list_->resetBounds();
+    list_->lookAt(0, 0);
+}
+
+void ChallengeShow::clickEvent(const _ChallengeMission*) {
+    SoundController::getInstance()->playOggEffectEffectByIndex(UiSound::Button);
+    // The goals always open on the first mission, whichever was tapped.
+    openScreen(ChallengeGoalofUI::create());
+}
+
+void ChallengeShow::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    if (!source || !event || event->data() != kMissionAction)
+        return;
+    // The pointer is only trusted while the player's list still holds that record.
+    const auto* mission = source->getUserData<_ChallengeMission>();
+    const auto& missions = userData().challengeMissions;
+    const bool held = std::any_of(missions.begin(), missions.end(),
+                                  [mission](const _ChallengeMission& each) { return &each == mission; });
+    if (mission && held)
+        clickEvent(mission);
+}
+
+void ChallengeShow::setTaskInLookAt(const engine::Node* row) {
+    if (row)
+        list_->lookAt(0, row->getPositionY());
+}
+
+// A row
+
+ChallengeMissionNode::ChallengeMissionNode(engine::Texture2D* picture, engine::Size size,
+                                           const _ChallengeMission* mission, int kind)
+    : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), mission_(mission), kind_(kind) {
+    setEnable(true);
+    if (picture)
+        highlight_ = upright(engine::Sprite::createWithTexture(picture));
+    place(this, highlight_, align::kTopLeft);
+    if (highlight_)
+        highlight_->setVisible(false);
+    fillData(mission);
+}
+
+void ChallengeMissionNode::fillData(const _ChallengeMission* mission) {
+    mission_ = mission;
+    for (engine::Node* child : engine::ChildList(getChildren())) {
+        if (child != highlight_)
+            child->removeFromParent();
+    }
+    if (!mission)
+        return;
+    const bool done = mission->state == 1;
+    const std::string title = done ? mission->name + text(kDone) : mission->name;
+    place(this, uprightLabel(title, kTextSize, done ? kNameDone : kName, kFont), align::kTopLeft, kNamePlace);
+    auto* words =
+        engine::LabelTTF::create(mission->description, getContentSize(), engine::TextAlignment::Left,
+                                 engine::VerticalAlignment::Top, kFont, kTextSize);
+    words->setColor(engine::Color3::fromRgb(kText));
+    place(this, upright(words), align::kTopLeft, kTextPlace);
+}
+
+void ChallengeMissionNode::setPressed(bool pressed) {
+    pressed_ = pressed;
+    if (highlight_)
+        highlight_->setVisible(pressed);
+}
+
+bool ChallengeMissionNode::contains(const qv::TouchEvent& event) const {
+    const engine::Size size = getContentSize();
+    const qv::Point2D point = event.localPoint;
+    return point.x >= 0 && point.y >= 0 && point.x <= size.width && point.y <= size.height;
+}
+
+void ChallengeMissionNode::onTouchBegan(const qv::TouchEvent*) {
+    setPressed(true);
+}
+
+void ChallengeMissionNode::onTouchMoved(const qv::TouchEvent* event) {
+    if (!contains(*event))
+        setPressed(false);
+}
+
+void ChallengeMissionNode::onTouchCancelled(const qv::TouchEvent*) {
+    setPressed(false);
+}
+
+void ChallengeMissionNode::onTouchEnded(const qv::TouchEvent* event) {
+    setPressed(false);
+    const TouchTaskTeam* side = TouchTaskTeam::getInstance();
+    if (side && side->getCurState() == TouchTaskTeam::kSliding)
+        return;
+    if (!contains(*event))
+        return engine::Director::instance().cleanLatestTouchUpNode();
+    if (ChallengeShow* display = ChallengeShow::getInstance())
+        display->clickEvent(mission_);
+}
+
+} // namespace quivane

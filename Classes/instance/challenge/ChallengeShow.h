@@ -1,0 +1,81 @@
+#pragma once
+
+// The challenge tab of the HUD's side panel: a row for each of the current challenge missions, with its name,
+// green and marked once done, and its text. A tap on a row opens the challenge goals. It sends nothing; the
+// side panel keeps it as its child, and every push of the list rebuilds its rows.
+
+#include "Classes/app/UserRecords.h"
+#include "engine/base/Ref.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
+#include "quivanelab/uiedit/widget/Action.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace quivane {
+
+class ChallengeShow : public ui::UIComponent, public ui::ActionListener {
+public:
+    /// The data of an action that acts as a tap on the mission that its component carries.
+    static constexpr intptr_t kMissionAction = 99;
+    static constexpr float kListHeight = 223;
+    /// The height by which the number of rows that fit is reckoned.
+    static constexpr float kRowsFitIn = 233;
+
+    /// Autoreleased, and the current display from now on; null without its row picture.
+    static ChallengeShow* create();
+    /// The current display, or null.
+    static ChallengeShow* getInstance();
+
+    ChallengeShow();
+    ~ChallengeShow() override;
+
+    bool init() override;
+    /// Lays the rows out from the player's missions, after taking out the old ones when `rebuild` is set.
+    virtual void listUpdate(bool rebuild);
+    void clickEvent(const _ChallengeMission* mission);
+    /// A component whose user data is one of the player's missions, with `kMissionAction`.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void setTaskInLookAt(const engine::Node* row);
+    void openUI(int) {}
+
+    engine::Texture2D* getSelectImg() const { return selectImg_.get(); }
+    qv::UIScrollView* rowList() const { return list_; }
+
+private:
+    qv::UIScrollView* list_ = nullptr; ///< A child.
+    engine::Ref<engine::Texture2D> selectImg_;
+    engine::Size rowSize_;
+};
+
+/// One mission's row. Its tag is the mission's number.
+class ChallengeMissionNode : public qv::UICompoment {
+public:
+    /// `mission` is a record of the player's list, which each push replaces along with the rows.
+    ChallengeMissionNode(engine::Texture2D* picture, engine::Size size, const _ChallengeMission* mission,
+                         int kind);
+
+    void fillData(const _ChallengeMission* mission);
+    const _ChallengeMission* mission() const { return mission_; }
+    bool isPressed() const { return pressed_; }
+    int kind() const { return kind_; }
+
+    void onTouchBegan(const qv::TouchEvent* event) override;
+    void onTouchMoved(const qv::TouchEvent* event) override;
+    void onTouchEnded(const qv::TouchEvent* event) override;
+    void onTouchCancelled(const qv::TouchEvent* event) override;
+
+private:
+    void setPressed(bool pressed);
+    bool contains(const qv::TouchEvent& event) const;
+
+    engine::Sprite* highlight_ = nullptr; ///< A child.
+    const _ChallengeMission* mission_;
+    int kind_;
+    bool pressed_ = false;
+};
+
+} // namespace quivane

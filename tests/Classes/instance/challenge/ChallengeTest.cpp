@@ -1,0 +1,187 @@
+// The challenge missions: the side panel's tab that a push of the list brings up, its rows and their taps,
+// and the goals screen that a row opens, with its selection, figures, done mark and rewards.
+
+#include "Classes/instance/challenge/ChallengeGoalofUI.h"
+#include "Classes/instance/challenge/ChallengeShow.h"
+
+#include "Classes/app/UserData.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/item/ItemShow.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Packet;
+
+struct Mission {
+    std::string name;
+    uint8_t state;
+    size_t rewards;
+};
+
+Packet missionList(const std::vector<Mission>& missions) {
+    Packet packet(0x4377);
+    packet.u8(missions.size());
+    for (const auto& [name, state, rewards] : missions) {
+        packet.string(name).string(name + " in the crypt.").u8(state).u32(1).u32(2).u32(3).u32(4).u8(rewards);
+        for (size_t each = 0; each < rewards; ++each)
+            packet.u32(7701 + each).u32(20 + each).u8(1).u16(each + 1).u8(0).string("");
+    }
+    return packet;
+}
+
+class Challenges : public InGame {
+protected:
+    ChallengeShow* display() const { return ChallengeShow::getInstance(); }
+    ChallengeMissionNode* rowOf(int number) const {
+        return dynamic_cast<ChallengeMissionNode*>(display()->rowList()->getComponentByTag(number));
+    }
+    static std::vector<std::string> textsOf(const engine::Node& row) {
+        std::vector<std::string> texts;
+        for (engine::Node* child : row.getChildren())
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+                texts.push_back(label->getString());
+        return texts;
+    }
+    void unfold() {
+        TouchTaskTeam::getInstance()->Fold(false);
+        ASSERT_TRUE(
+            runUntil([] { return TouchTaskTeam::getInstance()->getCurState() == TouchTaskTeam::kUnfolded; }));
+    }
+};
+
+TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
+    ASSERT_EQ(display(), nullptr);
+    push(missionList({{"Swift blade", 1, 0}, {"Untouched", 0, 0}}));
+    ASSERT_NE(display(), nullptr) << "the side panel switched to its tab";
+    EXPECT_EQ(display()->rowList()->getComponentCount(), 2);
+    const auto done = textsOf(*rowOf(0));
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0], "Swift blade Ready to hand in");
+    EXPECT_EQ(done[1], "Swift blade in the crypt.");
+    const auto* doneName = dynamic_cast<const engine::LabelTTF*>(rowOf(0)->getChildren()[1]);
+    const auto* openName = dynamic_cast<const engine::LabelTTF*>(rowOf(1)->getChildren()[1]);
+    ASSERT_TRUE(doneName && openName);
+    EXPECT_EQ(doneName->getColor(), engine::Color3::fromRgb(0x00FF00));
+    EXPECT_EQ(openName->getColor(), engine::Color3::fromRgb(0x00FFFF));
+    EXPECT_FALSE(display()->rowList()->isEnableScrollY()) << "five rows fit";
+    unfold();
+    saveScreenshot("challenge_tab");
+
+    // Let go outside the row: only the highlight goes.
+    const engine::Rect box = viewRect(*rowOf(1));
+    touch(engine::TouchPhase::Began, box.centre());
+    runFrames(1);
+    EXPECT_TRUE(rowOf(1)->isPressed());
+    touch(engine::TouchPhase::Moved, box.centre() + engine::Point{box.size.width, 0});
+    touch(engine::TouchPhase::Ended, box.centre() + engine::Point{box.size.width, 0});
+    runFrames(2);
+    EXPECT_FALSE(rowOf(1)->isPressed());
+    EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
+
+    // The goals open on the first mission, whichever row was tapped.
+    tap(*rowOf(1));
+    auto* goals = findNode<ChallengeGoalofUI>();
+    ASSERT_NE(goals, nullptr);
+    EXPECT_EQ(goals->selected(), 0);
+    tap("close");
+    runFrames(2);
+
+    // A new list while the tab is up replaces its rows.
+    push(missionList({{"A", 0, 0}, {"B", 0, 0}, {"C", 0, 0}, {"D", 0, 0}, {"E", 0, 0}, {"F", 0, 0}}));
+    EXPECT_EQ(display()->rowList()->getComponentCount(), 6);
+    EXPECT_EQ(textsOf(*rowOf(5))[0], "F");
+    EXPECT_TRUE(display()->rowList()->isEnableScrollY());
+
+    // While the panel slides, a tap does nothing.
+    TouchTaskTeam::getInstance()->Fold(false);
+    TouchTaskTeam::getInstance()->showCollapse();
+    runFrames(1);
+    ASSERT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kSliding);
+    rowOf(0)->onTouchBegan(nullptr);
+    qv::TouchEvent inside{};
+    rowOf(0)->onTouchEnded(&inside);
+    runFrames(1);
+    EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
+}
+
+class ChallengeGoals : public InGame {
+protected:
+    ChallengeGoalofUI* goals = nullptr;
+
+    void openGoals(const std::vector<Mission>& missions) {
+        userData().challengeMissionProcess(*received(missionList(missions)));
+        goals = ChallengeGoalofUI::create();
+        ASSERT_NE(goals, nullptr);
+        openScreen(goals);
+        runFrames(1);
+    }
+    LayoutView view() const { return LayoutView(goals->getSurface()); }
+    LayoutView row(size_t index) const { return LayoutView(goals->rows()[index].get()); }
+    ui::UEPToggleButton& toggleOf(size_t index) const { return *row(index).get<ui::UEPToggleButton>("1"); }
+    int slotsShown() const {
+        int shown = 0;
+        for (const char* canvas : {"jl2", "jl1", "jl11", "jl21"})
+            for (engine::Node* child : view().get(canvas)->getChildren())
+                shown += dynamic_cast<ItemShow*>(child) != nullptr;
+        return shown;
+    }
+};
+
+TEST_F(ChallengeGoals, TheFirstMissionShowsFirstAndEachRowSelectsItsOwn) {
+    openGoals({{"Swift blade", 1, 5}, {"Untouched", 0, 1}, {"Relic hunter", 2, 0}});
+    ASSERT_EQ(goals->rows().size(), 3u);
+    EXPECT_EQ(row(0).textOf("2"), "Swift blade Ready to hand in");
+    EXPECT_EQ(row(2).textOf("2"), "Relic hunter") << "state 2 is done but has no suffix";
+    EXPECT_GT(row(1).root()->getPositionY(), row(0).root()->getPositionY());
+    EXPECT_TRUE(toggleOf(0).getSelected());
+    EXPECT_EQ(view().textOf("miaoshu"), "Swift blade in the crypt.");
+    EXPECT_EQ(view().textOf("jl5"), "1");
+    EXPECT_EQ(view().textOf("jl61"), "4");
+    EXPECT_TRUE(view().isVisible("tzcg"));
+    EXPECT_EQ(slotsShown(), 4) << "five rewards, four slots";
+    saveScreenshot("challenge_goals");
+
+    tap(toggleOf(1));
+    EXPECT_EQ(goals->selected(), 1);
+    EXPECT_FALSE(toggleOf(0).getSelected());
+    EXPECT_FALSE(view().isVisible("tzcg"));
+    EXPECT_EQ(slotsShown(), 1) << "canvases that it leaves empty are emptied";
+
+    tap(toggleOf(2));
+    EXPECT_TRUE(view().isVisible("tzcg"));
+
+    // A reward opens its detail.
+    tap(toggleOf(0));
+    tap(*view().get("jl1"));
+    EXPECT_EQ(server.next(0x2B50).u32(), 7702u);
+}
+
+TEST_F(ChallengeGoals, AnEmptyListLeavesTheLayoutAsItIs) {
+    openGoals({});
+    EXPECT_TRUE(goals->rows().empty());
+    EXPECT_EQ(goals->selected(), -1);
+    EXPECT_EQ(view().textOf("miaoshu"), "");
+    EXPECT_EQ(slotsShown(), 0);
+}
+
+TEST_F(ChallengeGoals, TheShareScreenOnlyShowsItsLayout) {
+    auto* share = ChallengeShareofUI::create();
+    ASSERT_NE(share, nullptr);
+    ASSERT_NE(share->getSurface(), nullptr);
+    EXPECT_EQ(share->getSurface()->getParent(), share);
+    share->onTouchFromUEComp("jl5");
+    EXPECT_FALSE(share->getClosed());
+    share->onTouchFromUEComp("close");
+    EXPECT_TRUE(share->getClosed());
+}
+
+} // namespace
+} // namespace test

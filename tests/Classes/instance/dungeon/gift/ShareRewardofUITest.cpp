@@ -1,0 +1,101 @@
+// Sharing the dungeon gifts: the screen waits hidden for the list, lays out its rows and reward slots, opens
+// a reward's detail, and shares.
+
+#include "Classes/instance/dungeon/gift/ShareRewardofUI.h"
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Packet;
+using testing::HasSubstr;
+
+class SharedGifts : public InGame {
+protected:
+    ShareRewardofUI* screen = nullptr;
+
+    void openGifts() {
+        screen = ShareRewardofUI::create();
+        ASSERT_NE(screen, nullptr);
+        openScreen(screen);
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_TRUE(isNetWaiting());
+        waitForReplies();
+    }
+    static const ItemShow* slotIn(LayoutView row, const std::string& canvas) {
+        const ItemShow* found = nullptr;
+        if (auto* holder = row.find(canvas))
+            for (engine::Node* child : holder->getChildren())
+                if (auto* slot = dynamic_cast<const ItemShow*>(child))
+                    found = slot;
+        return found;
+    }
+};
+
+TEST_F(SharedGifts, RowsShowTheirPackagesWithASlotForEachRewardThatHasACanvas) {
+    openGifts();
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_FALSE(isNetWaiting());
+    ASSERT_EQ(screen->rowCount(), 2u);
+    EXPECT_TRUE(showsText("Cellar <Explorer> pack")) << "the name is shown as written";
+    EXPECT_TRUE(showsText("For a friend's first run of the Drowned Hall."));
+    const LayoutView first = screen->row(0);
+    const LayoutView second = screen->row(1);
+    EXPECT_EQ(second.root()->getPositionY() - first.root()->getPositionY(),
+              first.root()->getContentSize().height);
+    for (const char* canvas : {"1", "2", "3"}) {
+        ASSERT_NE(slotIn(first, canvas), nullptr) << canvas;
+        EXPECT_TRUE(first.isVisible(canvas));
+    }
+    EXPECT_EQ(slotIn(first, "1")->getData()->iconId, 20);
+    EXPECT_EQ(slotIn(first, "1")->getData()->count, 5);
+    EXPECT_EQ(slotIn(first, "3")->getData()->iconId, 26) << "the fourth reward has no canvas";
+    EXPECT_NE(slotIn(second, "1"), nullptr);
+    EXPECT_FALSE(second.isVisible("2"));
+    saveScreenshot("dungeon_gifts");
+
+    tap(*first.get("2"));
+    EXPECT_EQ(server.next(0x2B50).u32(), 7702u);
+    waitForReplies();
+    EXPECT_NE(findNode<ItemDetail>(), nullptr);
+}
+
+TEST_F(SharedGifts, SharingSendsClosesAndTheServersAnswerShowsAsANotice) {
+    openGifts();
+    tap("b2");
+    EXPECT_TRUE(server.next(0x4374).body.empty());
+    EXPECT_THAT(logged(), HasSubstr("UndercityUI::hideShareButton"));
+    runFrames(2);
+    EXPECT_EQ(findNode<ShareRewardofUI>(), nullptr);
+    EXPECT_TRUE(waitForText("Your friends have your gifts."));
+}
+
+TEST_F(SharedGifts, AnEmptyListStillSharesAndARefusedOneClosesUnseen) {
+    server.replyTo(0x4372, Packet(0x4373).u8(0));
+    openGifts();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->rowCount(), 0u);
+    tap("b2");
+    EXPECT_EQ(server.next(0x4374).type, 0x4374);
+    runFrames(2);
+
+    server.replyTo(0x4372, Packet::refusal(0x4373, "No gifts for you."));
+    openGifts();
+    runFrames(2);
+    EXPECT_EQ(findNode<ShareRewardofUI>(), nullptr);
+    EXPECT_FALSE(showsText("No gifts for you."));
+
+    // A list shorter than its count shows nothing and keeps the screen hidden.
+    server.replyTo(0x4372, Packet(0x4373).u8(2).string("Alone").string("").u8(0));
+    openGifts();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(screen->packages().empty());
+}
+
+} // namespace
+} // namespace test
