@@ -19,6 +19,8 @@
 #include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/battlefield/BattlefieldInfoUI.h"
+#include "Classes/instance/battlefield/BattlefieldResult.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/world/GameWorld.h"
@@ -144,7 +146,7 @@ void GameMenu::addEventPanels() {
     }
     if (user.isInBattlefield()) {
         getBattlefieldInfoUI();
-        if (QUERY_PENDING("BattlefieldResult::getInstance", false))
+        if (BattlefieldResult::getInstance())
             getBattlefieldResult();
     }
 }
@@ -170,13 +172,35 @@ PopUpNode* GameMenu::getPopUpNode() {
 }
 
 BattlefieldInfoUI* GameMenu::getBattlefieldInfoUI() {
-    PENDING("BattlefieldInfoUI::initBattlefieldInfoUI", this);
-    return nullptr;
+    BattlefieldInfoUI* panel = BattlefieldInfoUI::getInstance();
+    if (!panel) {
+        panel = BattlefieldInfoUI::initBattlefieldInfoUI();
+        if (!panel)
+            return nullptr;
+        panel->retain();
+    }
+    adoptKeptPanel(panel, 0);
+    return panel;
 }
 
 BattlefieldResult* GameMenu::getBattlefieldResult() {
-    PENDING("BattlefieldResult::initBattlefieldResult", this, kBattlefieldResultZ);
-    return nullptr;
+    BattlefieldResult* layer = BattlefieldResult::getInstance();
+    if (!layer) {
+        layer = BattlefieldResult::initBattlefieldResult();
+        if (!layer)
+            return nullptr;
+        layer->retain();
+    }
+    adoptKeptPanel(layer, kBattlefieldResultZ);
+    return layer;
+}
+
+// The battlefield's panels outlive the menu that held them, and a state message asks for one again and again.
+void GameMenu::adoptKeptPanel(engine::Node* panel, int z) {
+    if (panel->getParent() == this)
+        return;
+    panel->removeFromParent(false);
+    addChild(panel, z);
 }
 
 bool GameMenu::processMess(NetPackage& package) {

@@ -10,6 +10,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/pvp/PVPNotifyToEntry.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/autofight.h"
@@ -49,7 +50,7 @@ void onBattlefieldQuestion(GameWorld& world, NetPackage& package) {
 }
 
 void onBattlefieldEnd(GameWorld&, NetPackage&) {
-    PENDING("BattlefieldInfoUI::releaseNode");
+    BattlefieldInfoUI::releaseNode();
     if (GameMenu* menu = GameMenu::current())
         menu->getBattlefieldResult();
 }
@@ -146,7 +147,7 @@ RouteTable pvpRoutes() {
     static constexpr Route kRoutes[] = {
         {msg::VipChanged, onVipState},
         {msg::BattlefieldQuestion, onBattlefieldQuestion},
-        {msg::BattlefieldJoinReply, onBattlefieldEnd},
+        {msg::BattlefieldOutcome, onBattlefieldEnd},
         {msg::BattlefieldStart, onBattlefieldStart},
         {msg::BattlefieldNotice, onBattlefieldNotice},
         {msg::ArenaMatchFound, onArenaMatch},

@@ -22,6 +22,7 @@ constexpr uint32_t kAuctions = (1 << 13) | (1 << 8) | (1 << 6);
 constexpr uint32_t kAsksQuestions = 1 << 27;
 constexpr uint32_t kGuildAffairs = 1 << 19;
 constexpr uint32_t kMatchmaking = 1 << 17;
+constexpr uint32_t kBattlefields = 1 << 21;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
     return {{Role::kWeaponPart, {type, look}}};
@@ -54,6 +55,7 @@ Region town() {
         {109, 1002, "Perrin", "Coupon Trader", {33, 21}, kTrades},
         {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
         {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
+        {120, 1003, "Marshal Vey", "Battlemaster", {41, 28}, kBattlefields},
     };
     region.players = {
         {.roleId = 2001,

@@ -113,8 +113,9 @@ def add_effects(content):
 
 def build(content):
     sceneries = [town(), field()]
-    # The barrow downs, where the client fights the monsters itself, lie on the field's scenery.
-    worlds = {2: (3,)}
+    # The barrow downs, where the client fights the monsters itself, and the maps of the battlefield, the
+    # world boss, the seal battle and the snow battle lie on the field's scenery.
+    worlds = {2: (3, 40, 41, 42, 43)}
     for scenery in sceneries:
         scenery.publish(content, worlds.get(scenery.number, ()))
     content.file("g2d/project.g2d.save/scenes/scene.list",
