@@ -21,6 +21,7 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/battlefield/BattlefieldResult.h"
+#include "Classes/instance/snow/SnowBattleInfoUI.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/world/GameWorld.h"
@@ -139,7 +140,8 @@ void GameMenu::addEventPanels() {
         PENDING("AnswerUI::getInstance", this);
         break;
     case MapKind::SnowBattle:
-        PENDING("SnowBattleInfoUI::create", this);
+        if (SnowBattleInfoUI* panel = SnowBattleInfoUI::create())
+            addChild(panel);
         break;
     default:
         break;
