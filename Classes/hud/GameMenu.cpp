@@ -21,6 +21,8 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/battlefield/BattlefieldResult.h"
+#include "Classes/instance/boss/WorldBossInfoUI.h"
+#include "Classes/instance/seal/SealBattleInfoUI.h"
 #include "Classes/instance/snow/SnowBattleInfoUI.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/tip/AchievementTip.h"
@@ -131,10 +133,12 @@ void GameMenu::addEventPanels() {
         PENDING("EndlessTrialInfoUI::getInstance", this);
         break;
     case MapKind::WorldBoss:
-        PENDING("WorldBossInfoUI::getInstance", this);
+        if (WorldBossInfoUI* panel = WorldBossInfoUI::getInstance())
+            adoptKeptPanel(panel, 0);
         break;
     case MapKind::SealBattle:
-        PENDING("SealBattleInfoUI::getInstance", this);
+        if (SealBattleInfoUI* panel = SealBattleInfoUI::getInstance())
+            adoptKeptPanel(panel, 0);
         break;
     case MapKind::Quiz:
         PENDING("AnswerUI::getInstance", this);
@@ -197,7 +201,8 @@ BattlefieldResult* GameMenu::getBattlefieldResult() {
     return layer;
 }
 
-// The battlefield's panels outlive the menu that held them, and a state message asks for one again and again.
+// The battlefield's panels outlive the menu that held them, and a state message asks for one again and again;
+// the panels of the other events may still hang on the menu of the map that is being left.
 void GameMenu::adoptKeptPanel(engine::Node* panel, int z) {
     if (panel->getParent() == this)
         return;
