@@ -4,11 +4,12 @@
 #include "Classes/app/UndercityTickCount.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/instance/battlefield/BattlefieldInfoUI.h"
+#include "Classes/instance/battlefield/BattlefieldResult.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/update/ResourceData.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -232,8 +233,8 @@ UserData::MapEntryResult UserData::enterMapProcess(NetPackage& package) {
         setCurUndercityTickCount(UndercityTickCount::kStopped, true);
     if (mapKind != MapKind::Battlefield) {
         inBattlefield_ = false;
-        PENDING("BattlefieldInfoUI::releaseNode");
-        PENDING("BattlefieldResult::releaseNode");
+        BattlefieldInfoUI::releaseNode();
+        BattlefieldResult::releaseNode();
     }
     return getSlicedDownloadScene(mapLevel) ? MapEntryResult::Ready : MapEntryResult::MissingPackages;
 }

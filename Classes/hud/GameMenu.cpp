@@ -19,8 +19,13 @@
 #include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/battlefield/BattlefieldInfoUI.h"
+#include "Classes/instance/battlefield/BattlefieldResult.h"
+#include "Classes/instance/boss/WorldBossInfoUI.h"
 #include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
+#include "Classes/instance/seal/SealBattleInfoUI.h"
+#include "Classes/instance/snow/SnowBattleInfoUI.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/world/GameWorld.h"
@@ -130,23 +135,26 @@ void GameMenu::addEventPanels() {
         PENDING("EndlessTrialInfoUI::getInstance", this);
         break;
     case MapKind::WorldBoss:
-        PENDING("WorldBossInfoUI::getInstance", this);
+        if (WorldBossInfoUI* panel = WorldBossInfoUI::getInstance())
+            adoptKeptPanel(panel, 0);
         break;
     case MapKind::SealBattle:
-        PENDING("SealBattleInfoUI::getInstance", this);
+        if (SealBattleInfoUI* panel = SealBattleInfoUI::getInstance())
+            adoptKeptPanel(panel, 0);
         break;
     case MapKind::Quiz:
         PENDING("AnswerUI::getInstance", this);
         break;
     case MapKind::SnowBattle:
-        PENDING("SnowBattleInfoUI::create", this);
+        if (SnowBattleInfoUI* panel = SnowBattleInfoUI::create())
+            addChild(panel);
         break;
     default:
         break;
     }
     if (user.isInBattlefield()) {
         getBattlefieldInfoUI();
-        if (QUERY_PENDING("BattlefieldResult::getInstance", false))
+        if (BattlefieldResult::getInstance())
             getBattlefieldResult();
     }
 }
@@ -172,13 +180,36 @@ PopUpNode* GameMenu::getPopUpNode() {
 }
 
 BattlefieldInfoUI* GameMenu::getBattlefieldInfoUI() {
-    PENDING("BattlefieldInfoUI::initBattlefieldInfoUI", this);
-    return nullptr;
+    BattlefieldInfoUI* panel = BattlefieldInfoUI::getInstance();
+    if (!panel) {
+        panel = BattlefieldInfoUI::initBattlefieldInfoUI();
+        if (!panel)
+            return nullptr;
+        panel->retain();
+    }
+    adoptKeptPanel(panel, 0);
+    return panel;
 }
 
 BattlefieldResult* GameMenu::getBattlefieldResult() {
-    PENDING("BattlefieldResult::initBattlefieldResult", this, kBattlefieldResultZ);
-    return nullptr;
+    BattlefieldResult* layer = BattlefieldResult::getInstance();
+    if (!layer) {
+        layer = BattlefieldResult::initBattlefieldResult();
+        if (!layer)
+            return nullptr;
+        layer->retain();
+    }
+    adoptKeptPanel(layer, kBattlefieldResultZ);
+    return layer;
+}
+
+// The battlefield's panels outlive the menu that held them, and a state message asks for one again and again;
+// the panels of the other events may still hang on the menu of the map that is being left.
+void GameMenu::adoptKeptPanel(engine::Node* panel, int z) {
+    if (panel->getParent() == this)
+        return;
+    panel->removeFromParent(false);
+    addChild(panel, z);
 }
 
 bool GameMenu::processMess(NetPackage& package) {

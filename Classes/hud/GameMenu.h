@@ -87,6 +87,7 @@ public:
 
 private:
     void addEventPanels();
+    void adoptKeptPanel(engine::Node* panel, int z);
     void remainRunTimeUpdate();
     void createRunBussinessTime();
 

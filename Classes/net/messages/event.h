@@ -9,13 +9,18 @@ namespace quivane::msg {
 
 inline constexpr MessageType ReqJoinSealBattle = 0x6500;
 inline constexpr MessageType ReqJoinSealBattleReply = 0x6501;
+inline constexpr MessageType SealBattleScore = 0x6502;
 inline constexpr MessageType ReqQuitSealBattle = 0x6504;
 inline constexpr MessageType ReqQuitSealBattleReply = 0x6505;
+inline constexpr MessageType SealBattleNotice = 0x6506;
+inline constexpr MessageType SealBattleNoticeToo = 0x6507;
 
 inline constexpr MessageType ReqJoinWorldBoss = 0x6900;
 inline constexpr MessageType ReqJoinWorldBossReply = 0x6901;
 inline constexpr MessageType ReqQuitWorldBoss = 0x6902;
 inline constexpr MessageType ReqQuitWorldBossReply = 0x6903;
+inline constexpr MessageType WorldBossNotice = 0x6904;
+inline constexpr MessageType WorldBossRanking = 0x6906;
 /// The death notice of the world boss's map.
 inline constexpr MessageType EventKillNotice = 0x6905;
 
@@ -35,8 +40,15 @@ inline constexpr MessageType AnswerExitMapReply = 0x6F0A;
 inline constexpr MessageType ReqSnowBattle = 0x7000;
 inline constexpr MessageType ReqSnowBattleReply = 0x7001;
 inline constexpr MessageType ReqAnswerSnowBattle = 0x7003;
+inline constexpr MessageType SnowBattleResult = 0x7005;
+inline constexpr MessageType SnowBattleNotice = 0x7006;
+inline constexpr MessageType SnowBattleSkillChoice = 0x7007;
 inline constexpr MessageType ReqSBSkillChange = 0x7008;
 inline constexpr MessageType ExitSnowBattle = 0x7009;
+inline constexpr MessageType SnowBattleScores = 0x7011;
+inline constexpr MessageType SnowBattleTimeLeft = 0x7012;
+inline constexpr MessageType SnowBattleStartCountdown = 0x7013;
+inline constexpr MessageType SnowBattleBroadcast = 0x7014;
 inline constexpr MessageType ReqAnswerSnowBattleTeamTip = 0x7016;
 inline constexpr MessageType ReqAnswerSnowBattleTeamTipReply = 0x7017;
 inline constexpr MessageType ReqAnswerSnowBattleTeamLeaderTip = 0x7019;

@@ -9,7 +9,6 @@ namespace quivane::msg {
 inline constexpr MessageType BattlefieldQueueJoin = 0x5C00;
 inline constexpr MessageType BattlefieldQueueJoinReply = 0x5C01;
 inline constexpr MessageType BattlefieldJoin = 0x5C03;
-inline constexpr MessageType BattlefieldJoinReply = 0x5C04;
 inline constexpr MessageType GetBattlefieldHelp = 0x5C09;
 inline constexpr MessageType GetBattlefieldHelpReply = 0x5C0A;
 inline constexpr MessageType GetBattlefieldList = 0x5C0B;
@@ -44,7 +43,12 @@ inline constexpr MessageType PvpArenaMenuReply = 0x5C28;
 inline constexpr MessageType PvpExitScene = 0x5C2B;
 
 inline constexpr MessageType BattlefieldQuestion = 0x5C02;
+/// The end of a match: the outcome and both sides' rows.
+inline constexpr MessageType BattlefieldOutcome = 0x5C04;
 inline constexpr MessageType BattlefieldStart = 0x5C05;
+inline constexpr MessageType BattlefieldScore = 0x5C06;
+inline constexpr MessageType BattlefieldTarget = 0x5C07;
+inline constexpr MessageType BattlefieldFightStart = 0x5C08;
 inline constexpr MessageType BattlefieldNotice = 0x5C16;
 inline constexpr MessageType ArenaMatchFound = 0x5C23;
 inline constexpr MessageType ArenaState = 0x5C25;

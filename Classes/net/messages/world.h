@@ -10,6 +10,8 @@ namespace quivane::msg {
 inline constexpr MessageType KillNotice = 0x3700;
 inline constexpr MessageType DeadSelect = 0x3701;
 inline constexpr MessageType DeadSelectReply = 0x3702;
+/// A notice that counts down, on the battlefield's map.
+inline constexpr MessageType TimedNotice = 0x3706;
 
 inline constexpr MessageType NpcTransferList = 0x5000;
 inline constexpr MessageType NpcTransferListReply = 0x5001;

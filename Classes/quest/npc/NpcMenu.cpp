@@ -9,6 +9,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpLearnResult.h"
@@ -462,8 +463,16 @@ void NpcMenu::onDialog(NetPackage& package) {
 void NpcMenu::onBattlefields(NetPackage& package) {
     if (!showsList(package))
         return showRefusal(package);
+    BattlefieldListResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
     innerStack_->closeMenu();
-    PENDING("BattlefieldList::node, hiding the list", npc_.get(), &package, innerStack_.get());
+    if (BattlefieldList* list =
+            BattlefieldList::node(npc_.get(), reply.text, reply.takeBattlefields(), innerStack_.get())) {
+        innerStack_->setMenuController(list, false);
+        showMenuList(false);
+    }
 }
 
 void NpcMenu::onArenaMenu(NetPackage& package) {

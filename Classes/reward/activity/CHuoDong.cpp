@@ -14,6 +14,7 @@
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/instance/battlefield/BattlefieldListResponse.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
@@ -500,8 +501,8 @@ void CHuoDong::onBattlefields(NetPackage& package) {
     reply.read(package);
     if (package.truncated())
         return;
-    PENDING("BattlefieldList::node, opened on the main stack", nullptr, reply.text, reply.takeBattlefields(),
-            mainScreenStack(), reply.firstCount, reply.secondCount, reply.number);
+    openScreen(BattlefieldList::node(nullptr, reply.text, reply.takeBattlefields(), mainScreenStack(),
+                                     reply.firstCount, reply.secondCount, reply.number));
 }
 
 void CHuoDong::onArenaMenu(NetPackage& package) {

@@ -6,7 +6,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/hud/Badge.h"
-#include "Classes/instance/battlefield/BattlefieldListResponse.h"
+#include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/repair/RepairController.h"
@@ -24,7 +24,6 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -243,7 +242,7 @@ void QVVipPrivilege::onBattlefieldList(NetPackage& package) {
     reply.read(package);
     if (package.truncated())
         return;
-    PENDING("BattlefieldList::node", reply.text, reply.battlefields, mainScreenStack());
+    openScreen(BattlefieldList::node(nullptr, reply.text, reply.takeBattlefields(), mainScreenStack()));
 }
 
 void QVVipPrivilege::closeSelf() {

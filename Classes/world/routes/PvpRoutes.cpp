@@ -11,6 +11,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/pvp/PVPNotifyToEntry.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpLearnResult.h"
@@ -52,7 +53,7 @@ void onBattlefieldQuestion(GameWorld& world, NetPackage& package) {
 }
 
 void onBattlefieldEnd(GameWorld&, NetPackage&) {
-    PENDING("BattlefieldInfoUI::releaseNode");
+    BattlefieldInfoUI::releaseNode();
     if (GameMenu* menu = GameMenu::current())
         menu->getBattlefieldResult();
 }
@@ -149,7 +150,7 @@ RouteTable pvpRoutes() {
     static constexpr Route kRoutes[] = {
         {msg::VipChanged, onVipState},
         {msg::BattlefieldQuestion, onBattlefieldQuestion},
-        {msg::BattlefieldJoinReply, onBattlefieldEnd},
+        {msg::BattlefieldOutcome, onBattlefieldEnd},
         {msg::BattlefieldStart, onBattlefieldStart},
         {msg::BattlefieldNotice, onBattlefieldNotice},
         {msg::ArenaMatchFound, onArenaMatch},

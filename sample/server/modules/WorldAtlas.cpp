@@ -25,6 +25,7 @@ constexpr uint32_t kMatchmaking = 1 << 17;
 constexpr uint32_t kGuildBattle = 1 << 15;
 constexpr uint32_t kLeaderBoards = 1 << 14;
 constexpr uint32_t kArena = 1 << 11;
+constexpr uint32_t kBattlefields = 1 << 21;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
     return {{Role::kWeaponPart, {type, look}}};
@@ -60,6 +61,7 @@ Region town() {
         {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle},
         {131, 1004, "Wren", "Chronicler", {41, 28}, kLeaderBoards},
         {113, 1005, "Dorn", "Arena Master", {42, 21}, kArena},
+        {120, 1003, "Marshal Vey", "Battlemaster", {37, 28}, kBattlefields},
     };
     region.players = {
         {.roleId = 2001,

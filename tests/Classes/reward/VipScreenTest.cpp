@@ -5,6 +5,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/pay/recharge/CardRecharge.h"
@@ -262,7 +263,12 @@ TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsA
     tap(*tagged("kuang0", 1));
     waitForReplies();
     EXPECT_TRUE(server.received(0x5C0B));
-    EXPECT_THAT(logged(), HasSubstr("pending: BattlefieldList::node"));
+    BattlefieldList* battlefields = findNode<BattlefieldList>();
+    ASSERT_NE(battlefields, nullptr);
+    EXPECT_EQ(battlefields->rowTags(),
+              (std::vector<int>{BattlefieldList::kHelpRow, BattlefieldList::kLeaveQueueRow}));
+    battlefields->setClosedEvent();
+    runFrames(2);
 
     VipState::setCurVIPLevel(0);
     tap(*tagged("kuang0", 0));

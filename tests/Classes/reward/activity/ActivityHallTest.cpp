@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
@@ -240,7 +241,12 @@ TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
              .u8(0)
              .u32(0));
     waitForReplies();
-    EXPECT_THAT(logged(), HasSubstr("pending: BattlefieldList::node"));
+    BattlefieldList* battlefields = findNode<BattlefieldList>();
+    ASSERT_NE(battlefields, nullptr);
+    EXPECT_EQ(battlefields->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0}));
+    EXPECT_EQ(textOf("npcname"), "Battlefields");
+    battlefields->setClosedEvent();
+    runFrames(2);
 
     push(Packet(0x5C28, 3).string("The arena is closed."));
     waitForReplies();

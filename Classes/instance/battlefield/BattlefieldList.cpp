@@ -1,0 +1,253 @@
+#include "Classes/instance/battlefield/BattlefieldList.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/pvp.h"
+#include "Classes/quest/npc/NpcFigure.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/social/team/Team.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/StringFormat.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kHelpCaption{TextFile::Menu, 150};
+constexpr TextId kLeaveQueueCaption{TextFile::Menu, 151};
+constexpr TextId kQueuedFirst{TextFile::Menu, 154};
+constexpr TextId kQueuedSecond{TextFile::Menu, 155};
+constexpr TextId kWaitUnknown{TextFile::Menu, 156};
+constexpr TextId kWaitSeconds{TextFile::Menu, 157};
+constexpr TextId kWaitMinutes{TextFile::Menu, 158};
+constexpr TextId kNotQueued{TextFile::Menu, 159};
+constexpr TextId kNotLeader{TextFile::Menu, 160};
+constexpr TextId kTeamTooLarge{TextFile::Menu, 161};
+constexpr TextId kLevelOutside{TextFile::Menu, 162};
+constexpr TextId kActivityTitle{TextFile::NpcMenu, 58};
+constexpr TextId kNoneYet{TextFile::NpcMenu, 56};
+
+constexpr char kLayout[] = "shangdian/ui_npc.gui.xml";
+constexpr char kVipTitle[] = "vip_icon/privilege/bag_text/5.png";
+constexpr Rgb kWordsColour = 0x00FFFF;
+constexpr uint8_t kWasNotQueued = 1;
+constexpr uint32_t kShopKeeper = 3;
+
+} // namespace
+
+BattlefieldList* BattlefieldList::node(Npc* npc, std::string text, std::vector<BattlefieldInfo> items,
+                                       MenuManage* manage, uint8_t firstByte, uint8_t secondByte,
+                                       uint32_t number) {
+    return engine::create<BattlefieldList>(npc, std::move(text), std::move(items), manage, firstByte,
+                                           secondByte, number);
+}
+
+bool BattlefieldList::init(Npc* npc, std::string text, std::vector<BattlefieldInfo> items, MenuManage* manage,
+                           uint8_t firstByte, uint8_t secondByte, uint32_t number) {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    npc_ = npc;
+    manage_ = manage;
+    items_ = std::move(items);
+    if (npc_)
+        showWithNpc(text);
+    else
+        showWithoutNpc(firstByte, secondByte, number);
+
+    rows_.attach(layout_, "gongneng", "1");
+    rows_.onTap("b1", {this, &BattlefieldList::onRow});
+    rows_.clear();
+    copyListItem(kHelpRow, quivane::text(kHelpCaption), 0);
+    // The battlemaster offers only the first battlefield.
+    const size_t listed = npc_ ? std::min<size_t>(items_.size(), 1) : items_.size();
+    for (size_t index = 0; index < listed; ++index)
+        copyListItem(int(index), items_[index].name, items_[index].iconKind);
+    if (items_.empty())
+        copyListItem(kLeaveQueueRow, quivane::text(kLeaveQueueCaption), 0);
+    rows_.finish();
+
+    replies_.onSuccess(msg::GetBattlefieldHelpReply, {this, &BattlefieldList::onHelp});
+    replies_.onSuccess(msg::BattlefieldQueueJoinReply, {this, &BattlefieldList::onJoined},
+                       {this, &BattlefieldList::onJoinRefused});
+    replies_.onSuccess(msg::BattlefieldQueueQuitReply, {this, &BattlefieldList::onLeft});
+    return true;
+}
+
+void BattlefieldList::showWithNpc(const std::string& words) {
+    layout_.setText("npcname", npc_->getNpcName());
+    if (layout_.has("npc"))
+        NpcFigure::addTo(layout_.get("npc"), npc_->getActorId());
+    layout_.setMarkup("neirong", words, kWordsColour);
+}
+
+void BattlefieldList::showWithoutNpc(uint8_t firstByte, uint8_t secondByte, uint32_t number) {
+    if (CHuoDong::getInstance())
+        layout_.setText("npcname", kActivityTitle);
+    else
+        layout_.setPicture("npcname", kVipTitle);
+    layout_.hide("neirong", "p1");
+    layout_.show("pvpneirong", "p7");
+    layout_.setNumber("p2", number);
+    const auto count = [](uint8_t value) { return value ? std::to_string(value) : text(kNoneYet); };
+    layout_.setText("p4", count(firstByte));
+    layout_.setText("p6", count(secondByte));
+}
+
+void BattlefieldList::copyListItem(int tag, const std::string& caption, uint8_t icon) {
+    LayoutView row = rows_.add();
+    if (!row)
+        return;
+    rowTags_.push_back(tag);
+    row.setText("b3", caption, rgb::kWhite);
+    row.clear("b2");
+    if (qv::UICompoment* picture = UtilExt::getIcon(icon)) {
+        row.fill("b2", picture);
+        row.setVisible("b2", tag != kShopEntry);
+    }
+}
+
+void BattlefieldList::setClosedEvent() {
+    Screen::setClosedEvent();
+    if (npc_) {
+        if (NpcMenu* menu = NpcMenu::getNpcMenu())
+            menu->closed(nullptr);
+    }
+}
+
+void BattlefieldList::onRow(size_t index) {
+    if (index >= rowTags_.size())
+        return;
+    const int tag = rowTags_[index];
+    switch (tag) {
+    case kHelpRow:
+        SendHandler::getBattlefieldHelp();
+        return showNetWait();
+    case kLeaveQueueRow:
+        SendHandler::battlefieldQueueQuit();
+        return showNetWait();
+    default:
+        break;
+    }
+    // Beside the battlemaster's one battlefield, the second and third entries are the shop and the board.
+    if (!npc_ && tag == kShopEntry)
+        return openShop();
+    if (!npc_ && tag == kBoardEntry)
+        return openBoard();
+    join(size_t(tag));
+}
+
+void BattlefieldList::join(size_t battlefield) {
+    if (battlefield >= items_.size() || !isCanJoin(items_[battlefield]))
+        return;
+    const UnitId* npcId = npc_ ? npc_->getUnitId() : nullptr;
+    SendHandler::battlefieldQueueJoin(npcId ? *npcId : UnitId(0u), items_[battlefield].id);
+    showNetWait();
+}
+
+void BattlefieldList::openShop() {
+    const UnitId keeper(kShopKeeper);
+    if (NpcTradeUI* shop =
+            NpcTradeUI::getNpcTradeUI(&keeper, nullptr, getControllerMenuManage(), eNpcTradeType::Honour))
+        addChild(shop);
+}
+
+void BattlefieldList::openBoard() {
+    constexpr int kBattleScoreBoard = 6;
+    PENDING("LeaderBoardContainer::create, opened on the list's stack, InitPage and ShowPage", manage_,
+            kBattleScoreBoard);
+}
+
+bool BattlefieldList::isCanJoin(const BattlefieldInfo& info) {
+    return userData().getTeam() ? teamCheck(info) : singleCheck(info);
+}
+
+bool BattlefieldList::teamCheck(const BattlefieldInfo& info) {
+    const Team* team = userData().getTeam();
+    const GameWorld* world = GameWorld::current();
+    if (!team || !world || !world->getUser())
+        return false;
+    if (int64_t(world->getUser()->getRoleId()) != int64_t(team->getLeaderId())) {
+        showWarning(kNotLeader, rgb::kRed);
+        return false;
+    }
+    if (team->getTeamMatesNum() > info.teamSizeLimit) {
+        showWarning(kTeamTooLarge, rgb::kRed);
+        return false;
+    }
+    return checkLevel(info);
+}
+
+bool BattlefieldList::checkLevel(const BattlefieldInfo& info) {
+    const uint16_t level = playerLevel();
+    if (level < info.minLevel || level > info.maxLevel) {
+        showWarning(kLevelOutside, rgb::kRed);
+        return false;
+    }
+    return true;
+}
+
+bool BattlefieldList::checkTeamMatesLevel() {
+    const Team* team = userData().getTeam();
+    if (!team || team->getTeamMates().empty())
+        return true;
+    const int first = team->getTeamMates().front()->level / 10;
+    for (const auto& mate : team->getTeamMates()) {
+        if (mate->level / 10 != first)
+            return false;
+    }
+    return true;
+}
+
+void BattlefieldList::onHelp(NetPackage& package) {
+    const std::string help = package.popString();
+    if (!package.truncated())
+        boxes_.tell(help);
+}
+
+// Body: u32 the expected wait in seconds.
+void BattlefieldList::onJoined(NetPackage& package) {
+    const uint32_t wait = package.popU32();
+    if (package.truncated())
+        return;
+    const std::string base = text(kQueuedFirst) + "<br/><a>" + text(kQueuedSecond);
+    std::string notice;
+    if (wait == 0)
+        notice = qv::stringFormat("{0%s}{1%s}</a>", base, text(kWaitUnknown));
+    else if (wait / 60 == 0)
+        notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", base, int(wait), text(kWaitSeconds));
+    else
+        notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", base, int(wait / 60), text(kWaitMinutes));
+    showNoticeBox(notice);
+    setClosedEvent();
+}
+
+void BattlefieldList::onJoinRefused(NetPackage& package) {
+    const std::string why = package.popString();
+    if (package.truncated())
+        return;
+    if (why.empty())
+        return showWarning("battlefield request error,result=" + std::to_string(package.getResult()),
+                           rgb::kRed);
+    boxes_.tell(why);
+}
+
+// Body: u8, 1 when the player was in no queue.
+void BattlefieldList::onLeft(NetPackage& package) {
+    const uint8_t wasNotQueued = package.popU8();
+    if (package.truncated())
+        return;
+    if (wasNotQueued == kWasNotQueued)
+        showWarning(kNotQueued, rgb::kRed);
+    setClosedEvent();
+}
+
+} // namespace quivane

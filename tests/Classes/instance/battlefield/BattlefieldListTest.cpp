@@ -1,0 +1,217 @@
+// The battlefield list as it is played: at the battlemaster, from the activity hall's side with all its
+// entries, with a team, and the queue's answers.
+
+#include "Classes/instance/battlefield/BattlefieldList.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/instance/battlefield/BattlefieldInfoUI.h"
+#include "Classes/net/messages/community.h"
+#include "Classes/net/messages/pvp.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/unit/player/User.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+using testing::HasSubstr;
+
+const sample::Id kBattlemaster = sample::makeId(sample::kNpcUnit, 120);
+
+BattlefieldInfo field(uint8_t id, std::string name, uint8_t teamLimit, uint16_t minLevel, uint16_t maxLevel,
+                      uint8_t icon = 0) {
+    return {.id = id,
+            .name = std::move(name),
+            .teamSizeLimit = teamLimit,
+            .minLevel = minLevel,
+            .maxLevel = maxLevel,
+            .iconKind = icon};
+}
+
+class BattlefieldListPlay : public test::InGame {
+protected:
+    void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, {41, 30}); }
+
+    BattlefieldList* list() const { return findNode<BattlefieldList>(); }
+
+    /// From the activity hall's side: no NPC, and the two counts and the number.
+    BattlefieldList* openWithoutNpc(std::vector<BattlefieldInfo> items) {
+        openScreen(BattlefieldList::node(nullptr, "", std::move(items), mainScreenStack(), 3, 0, 1250));
+        runFrames(2);
+        return list();
+    }
+    void tapRow(size_t index) {
+        const auto rows = findAllNamed("b1");
+        ASSERT_GT(rows.size(), index);
+        tap(*rows[index]);
+        waitForReplies();
+    }
+    std::vector<const engine::Node*> findAllNamed(const std::string& name) const {
+        std::vector<const engine::Node*> found;
+        for (const test::Widget& widget : widgets()) {
+            if (widget.name == name)
+                found.push_back(widget.node);
+        }
+        return found;
+    }
+    void makeTeam(int32_t leader, int mates) {
+        Packet roster(msg::TeamRoster);
+        roster.u32(uint32_t(leader)).u16(mates);
+        for (int mate = 0; mate < mates; ++mate) {
+            const uint32_t id = mate == 0 ? user().getRoleId() : 3000 + mate;
+            roster.u32(id).string(mate == 0 ? user().getPlayerName() : "Mate " + std::to_string(mate)).u8(0);
+            roster.u8(1).u8(1).u16(12).string("Greenhollow").string("").u8(0).u8(0);
+        }
+        push(roster);
+        ASSERT_TRUE(userData().getTeam());
+    }
+};
+
+TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheField) {
+    tapUnit(kBattlemaster);
+    tapUnit(kBattlemaster);
+    ASSERT_TRUE(waitForText("Battlefields"));
+    tapText("Battlefields");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    // The help row and the first battlefield alone.
+    EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0}));
+    EXPECT_TRUE(showsText("Banner Vale"));
+    EXPECT_FALSE(showsText("Frost Pass"));
+    EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+    EXPECT_EQ(textOf("npcname"), "Marshal Vey");
+    saveScreenshot("battlefield_list_npc");
+
+    tapRow(0);
+    EXPECT_THAT(confirmText(), HasSubstr("Queue at the battlemaster."));
+    confirm();
+
+    tapRow(1);
+    const auto queued = server.next(msg::BattlefieldQueueJoin);
+    ASSERT_EQ(queued.body.size(), 9u);
+    EXPECT_EQ(queued.body[0], 1);
+    EXPECT_EQ(std::vector<uint8_t>(queued.body.begin() + 1, queued.body.end()),
+              std::vector<uint8_t>(kBattlemaster.begin(), kBattlemaster.end()));
+    EXPECT_THAT(confirmText(), HasSubstr("You are in the queue."));
+    EXPECT_THAT(confirmText(), HasSubstr("45 seconds"));
+    saveScreenshot("battlefield_queued");
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+
+    // The call comes; answering it takes the player to the field, where the match gets ready.
+    tap("close");
+    ASSERT_TRUE(runUntil([&] { return confirmText().find("Will you fight?") != std::string::npos; }, 10));
+    confirm();
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::Battlefield);
+    ASSERT_TRUE(runUntil([] { return BattlefieldInfoUI::getInstance() != nullptr; }, 5));
+    EXPECT_TRUE(BattlefieldInfoUI::getInstance()->isReady());
+
+    // The fight, its scores, and the result, from which the player leaves for the town.
+    ASSERT_TRUE(runUntil([] { return BattlefieldInfoUI::getInstance()->isFight(); }, 15));
+    ASSERT_TRUE(runUntil([&] { return textOf("text1") == "Your camp: 240 / 300"; }, 30));
+    ASSERT_TRUE(runUntil([&] { return isShown("b4"); }, 15));
+    EXPECT_EQ(BattlefieldInfoUI::getInstance(), nullptr);
+    tap("b4");
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    EXPECT_FALSE(isShown("b4"));
+}
+
+TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTheBoard) {
+    openWithoutNpc({field(1, "Frost Pass", 5, 40, 80, 21), field(2, "Honour shop", 0, 1, 255, 20),
+                    field(3, "Battle scores", 0, 1, 255, 55), field(4, "Banner Vale", 3, 10, 60, 26)});
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0, 1, 2, 3}));
+    EXPECT_FALSE(isShown("neirong"));
+    EXPECT_TRUE(isShown("pvpneirong"));
+    EXPECT_FALSE(isShown("p1"));
+    EXPECT_EQ(textOf("p2"), "1250");
+    EXPECT_EQ(textOf("p4"), "3");
+    EXPECT_EQ(textOf("p6"), "Nobody yet");
+    // The shop's row shows no icon; the others do.
+    EXPECT_EQ(findAllNamed("b2").size(), 4u);
+    saveScreenshot("battlefield_list_all");
+
+    // The first asks for level 40: nothing is sent.
+    tapRow(1);
+    EXPECT_EQ(warningLine(), "Your level does not fit this battlefield.");
+    EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
+
+    tapRow(2);
+    EXPECT_TRUE(findNode<NpcTradeUI>());
+    EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
+}
+
+TEST_F(BattlefieldListPlay, ATeamQueuesThroughItsLeaderWithinTheSizeLimit) {
+    makeTeam(77, 2);
+    openWithoutNpc({field(1, "Banner Vale", 3, 12, 12)});
+    tapRow(1);
+    EXPECT_EQ(warningLine(), "Only the team leader may queue the team.");
+
+    makeTeam(int32_t(user().getRoleId()), 4);
+    tapRow(1);
+    EXPECT_EQ(warningLine(), "Your team is too large for this battlefield.");
+    EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
+
+    // Both ends of the levels pass; without an NPC the unit id is all zeros.
+    makeTeam(int32_t(user().getRoleId()), 3);
+    tapRow(1);
+    EXPECT_EQ(server.next(msg::BattlefieldQueueJoin).body, (sample::Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(BattlefieldListPlay, TheWaitIsToldInSecondsOrWholeMinutes) {
+    struct Case {
+        uint32_t wait;
+        const char* shown;
+    };
+    for (const Case& each :
+         {Case{0, "unknown"}, Case{59, "59 seconds"}, Case{60, "1 minutes"}, Case{119, "1 minutes"}}) {
+        openWithoutNpc({field(1, "Banner Vale", 3, 1, 99)});
+        server.replyTo(msg::BattlefieldQueueJoin, Packet(msg::BattlefieldQueueJoinReply).u32(each.wait));
+        tapRow(1);
+        EXPECT_THAT(confirmText(), HasSubstr(std::string("Expected wait: ") + each.shown)) << each.wait;
+        confirm();
+        runFrames(2);
+        EXPECT_EQ(list(), nullptr);
+    }
+}
+
+TEST_F(BattlefieldListPlay, RefusalsLeaveTheListOpen) {
+    openWithoutNpc({field(1, "Banner Vale", 3, 1, 99)});
+    server.replyTo(msg::BattlefieldQueueJoin, Packet(msg::BattlefieldQueueJoinReply, 3).string(""));
+    tapRow(1);
+    EXPECT_EQ(warningLine(), "battlefield request error,result=3");
+    server.replyTo(msg::BattlefieldQueueJoin,
+                   Packet::refusal(msg::BattlefieldQueueJoinReply, "The vale is shut."));
+    tapRow(1);
+    EXPECT_EQ(confirmText(), "The vale is shut.");
+    confirm();
+    EXPECT_NE(list(), nullptr);
+}
+
+TEST_F(BattlefieldListPlay, AnEmptyListOffersToLeaveTheQueue) {
+    openWithoutNpc({});
+    EXPECT_EQ(list()->rowTags(),
+              (std::vector<int>{BattlefieldList::kHelpRow, BattlefieldList::kLeaveQueueRow}));
+    tapRow(1);
+    EXPECT_EQ(warningLine(), "You were in no queue.");
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+
+    // Left for real: no warning.
+    runFor(10);
+    server.replyTo(msg::BattlefieldQueueQuit, Packet(msg::BattlefieldQueueQuitReply).u8(0));
+    openWithoutNpc({});
+    tapRow(1);
+    EXPECT_EQ(warningLine(), "");
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,229 @@
+// The battlefield's panel and its result over the map, driven by the server's pushes.
+
+#include "Classes/app/UserData.h"
+#include "Classes/battle/CDCartoon.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/instance/battlefield/BattlefieldInfoUI.h"
+#include "Classes/instance/battlefield/BattlefieldResult.h"
+#include "Classes/instance/battlefield/BattlefieldResultResponse.h"
+#include "Classes/net/messages/pvp.h"
+#include "Classes/net/messages/world.h"
+#include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+
+struct Row {
+    std::string name;
+    int32_t change;
+};
+
+Packet resultOf(uint8_t outcome, const std::vector<Row>& first, const std::vector<Row>& second) {
+    Packet packet(msg::BattlefieldOutcome);
+    packet.u8(outcome).u32(1).u32(2).u32(3).u32(4).u32(5);
+    for (const auto* side : {&first, &second}) {
+        packet.u32(side->size());
+        for (const Row& row : *side)
+            packet.string(row.name)
+                .u32(0x0B)
+                .u32(7)
+                .u32(2)
+                .u32(3)
+                .u32(1)
+                .u32(uint32_t(-40))
+                .u32(uint32_t(row.change));
+    }
+    return packet;
+}
+
+class BattlefieldPanels : public test::InGame {
+protected:
+    std::string me() const { return user().getPlayerName(); }
+
+    /// The colour of the result's label that shows exactly this text, as 0xRRGGBB; -1 when none does.
+    int64_t colourOf(const std::string& text) const {
+        for (const auto* component : findAll<qv_uiedit::UELabel>()) {
+            if (onResult(component) && component->getLabel() && component->getLabel()->getString() == text)
+                return component->getLabel()->getColor().rgb();
+        }
+        return -1;
+    }
+    static bool onResult(const engine::Node* node) {
+        for (const engine::Node* up = node; up; up = up->getParent()) {
+            if (dynamic_cast<const BattlefieldResult*>(up))
+                return true;
+        }
+        return false;
+    }
+    /// The looping animations on the result's rows.
+    size_t mvpMarks() const {
+        size_t marks = 0;
+        for (const auto* animation : findAll<ui::SimpleAnimat>())
+            marks += onResult(animation) && animation->getParent() != BattlefieldResult::getInstance();
+        return marks;
+    }
+    void state(uint8_t state, uint32_t seconds, uint8_t camp) {
+        push(Packet(msg::BattlefieldStart).u8(1).u8(state).u32(seconds).u8(camp));
+    }
+};
+
+TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
+    push(resultOf(1, {{"Halvard", 12}, {me(), -5}}, {{"Isolde", 0}}));
+    BattlefieldResult* layer = BattlefieldResult::getInstance();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(isShown("b4"));
+    runFor(1);
+    ASSERT_TRUE(isShown("b4"));
+    EXPECT_TRUE(isShown("zhankuang"));
+    EXPECT_FALSE(isShown("zhankuang1"));
+    saveScreenshot("battlefield_result");
+
+    // The change with its sign and colour; none for 0. The figures are signed.
+    EXPECT_EQ(colourOf("+12"), 0x00FF00);
+    EXPECT_EQ(colourOf("-5"), 0xFF0000);
+    EXPECT_TRUE(showsText("-40"));
+    EXPECT_FALSE(showsText("+0"));
+    // The player's own row, and only it, is marked; the winners' first row is the best.
+    EXPECT_EQ(colourOf(me()), 0x17E8FB);
+    EXPECT_NE(colourOf("Halvard"), 0x17E8FB);
+    EXPECT_NE(colourOf("Isolde"), 0x17E8FB);
+    EXPECT_EQ(mvpMarks(), 1u);
+
+    tap("b4");
+    EXPECT_TRUE(server.received(msg::BattlefieldQuit));
+    EXPECT_EQ(BattlefieldResult::getInstance(), layer);
+}
+
+TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {
+    push(resultOf(2, {{"Halvard", 1}}, {{"Isolde", 2}, {"Jory", 3}}));
+    runFor(1);
+    EXPECT_EQ(mvpMarks(), 1u);
+    push(resultOf(3, {{"Kestrel", 4}}, {}));
+    runFor(1);
+    EXPECT_TRUE(isShown("zhankuang2"));
+    EXPECT_TRUE(showsText("Kestrel"));
+    for (const char* gone : {"Halvard", "Isolde", "Jory"})
+        EXPECT_FALSE(showsText(gone)) << gone;
+    EXPECT_EQ(mvpMarks(), 0u);
+}
+
+TEST_F(BattlefieldPanels, AnUnknownOutcomeLeavesTheResultHidden) {
+    push(resultOf(4, {{"Halvard", 1}}, {}));
+    runFor(2);
+    EXPECT_FALSE(isShown("b4"));
+    EXPECT_FALSE(showsText("Halvard"));
+}
+
+TEST(BattlefieldResultReply, ACountPastTheBodyChangesNothing) {
+    BattlefieldResultResponse reply;
+    Packet packet = resultOf(1, {{"Halvard", 1}}, {});
+    ASSERT_TRUE(test::readsWhole(reply, packet));
+    EXPECT_EQ(reply.firstSide.size(), 1u);
+    EXPECT_EQ(reply.firstSide[0].figures[4], -40);
+
+    BattlefieldResultResponse cut;
+    cut.read(*test::received(
+        Packet(msg::BattlefieldOutcome).u8(2).u32(0).u32(0).u32(0).u32(0).u32(0).u32(1000000)));
+    EXPECT_EQ(cut.outcome, 0);
+    EXPECT_TRUE(cut.firstSide.empty());
+}
+
+TEST_F(BattlefieldPanels, TheReadyCountdownGivesWayToTheFightsTimeLeft) {
+    state(BattlefieldInfoUI::kReady, 64, 2);
+    BattlefieldInfoUI* panel = BattlefieldInfoUI::getInstance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(userData().isInBattlefield());
+    EXPECT_TRUE(panel->isReady());
+    ASSERT_EQ(findAll<CDCartoon>().size(), 1u);
+    EXPECT_FALSE(isShown("text2"));
+    saveScreenshot("battlefield_ready");
+
+    // A second state message leaves one panel and one countdown.
+    state(BattlefieldInfoUI::kReady, 30, 2);
+    EXPECT_EQ(BattlefieldInfoUI::getInstance(), panel);
+    EXPECT_EQ(findAll<BattlefieldInfoUI>().size(), 1u);
+    EXPECT_EQ(findAll<CDCartoon>().size(), 1u);
+
+    // After a state message the fight's seconds are shown whole.
+    push(Packet(msg::BattlefieldFightStart).u32(125));
+    EXPECT_TRUE(panel->isFight());
+    EXPECT_TRUE(findAll<CDCartoon>().empty());
+    EXPECT_GT(panel->timeLeft(), 124);
+    runFor(0.2);
+    EXPECT_EQ(textOf("text2"), "3 minutes");
+    runFor(panel->timeLeft() - 59.5);
+    EXPECT_EQ(textOf("text2"), "59 seconds");
+    runFor(panel->timeLeft() - 0.4);
+    EXPECT_EQ(textOf("text2"), "Time is up");
+    runFor(1);
+    EXPECT_EQ(panel->timeLeft(), 0);
+}
+
+TEST_F(BattlefieldPanels, TheServersCountHoldsALeadOfFourSeconds) {
+    // Two seconds leave nothing to count.
+    push(Packet(msg::BattlefieldStart).u8(1).u8(BattlefieldInfoUI::kReady).u32(2).u8(1));
+    BattlefieldInfoUI* panel = BattlefieldInfoUI::getInstance();
+    ASSERT_NE(panel, nullptr);
+    runFor(0.1);
+    EXPECT_EQ(panel->timeLeft(), 0);
+
+    // A panel that the game menu makes for a player already in the battlefield has seen no state message.
+    BattlefieldInfoUI::releaseNode();
+    userData().setBattlefieldFlag(true);
+    ASSERT_NE(GameMenu::current(), nullptr);
+    panel = GameMenu::current()->getBattlefieldInfoUI();
+    ASSERT_NE(panel, nullptr);
+    push(Packet(msg::BattlefieldFightStart).u32(100));
+    EXPECT_NEAR(panel->timeLeft(), 96, 1);
+}
+
+TEST_F(BattlefieldPanels, ScoresGoToTheCampsLabels) {
+    state(BattlefieldInfoUI::kFight, 300, 2);
+    push(Packet(msg::BattlefieldTarget).u16(500));
+    push(Packet(msg::BattlefieldScore).u8(2).u16(120));
+    push(Packet(msg::BattlefieldScore).u8(1).u16(80));
+    EXPECT_EQ(textOf("text1"), "Your camp: 120 / 500");
+    EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 500");
+    EXPECT_TRUE(isShown("text2"));
+    saveScreenshot("battlefield_fight");
+
+    // A camp that does not exist, and a short body, change nothing.
+    push(Packet(msg::BattlefieldScore).u8(3).u16(999));
+    push(Packet(msg::BattlefieldScore).u8(2));
+    EXPECT_EQ(textOf("text1"), "Your camp: 120 / 500");
+    EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 500");
+
+    push(Packet(msg::TimedNotice).u32(30));
+    EXPECT_TRUE(waitForText("The battle ends in 25s."));
+}
+
+TEST_F(BattlefieldPanels, InATransformationsFormTheSecondBoardIsUsed) {
+    userData().setAvator(3);
+    state(BattlefieldInfoUI::kFight, 300, 1);
+    push(Packet(msg::BattlefieldScore).u8(1).u16(40));
+    EXPECT_FALSE(isShown("1"));
+    EXPECT_EQ(textOf("text11"), "Your camp: 40 / 0");
+    EXPECT_TRUE(isShown("text21"));
+    EXPECT_FALSE(isShown("text1"));
+}
+
+TEST_F(BattlefieldPanels, LeavingTheBattlefieldsMapLetsGoOfBothPanels) {
+    state(BattlefieldInfoUI::kFight, 300, 1);
+    push(resultOf(1, {{me(), 3}}, {}));
+    ASSERT_NE(BattlefieldResult::getInstance(), nullptr);
+    EXPECT_EQ(BattlefieldInfoUI::getInstance(), nullptr);
+    travelTo(sample::kField, {6, 22});
+    EXPECT_FALSE(userData().isInBattlefield());
+    EXPECT_EQ(BattlefieldResult::getInstance(), nullptr);
+    EXPECT_TRUE(findAll<BattlefieldResult>().empty());
+}
+
+} // namespace
+} // namespace quivane

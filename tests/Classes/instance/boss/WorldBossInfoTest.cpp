@@ -1,0 +1,102 @@
+// The world boss's panel on its map: the ranking, whose row views are filled again in place, and its notices.
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/instance/boss/WorldBossInfoUI.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/event.h"
+#include "Classes/unit/UnitId.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+
+Packet rankingOf(size_t rows, const std::string& prefix = "Fighter") {
+    Packet packet(msg::WorldBossRanking);
+    packet.u32(rows);
+    for (size_t row = 0; row < rows; ++row)
+        packet.string(prefix + " " + std::to_string(row + 1)).u32(row + 1).u32(1000 - row).u32(0xFFD700);
+    return packet;
+}
+
+class WorldBoss : public test::InGame {
+protected:
+    WorldBossInfoUI* addPanel() {
+        WorldBossInfoUI* panel = WorldBossInfoUI::getInstance();
+        GameMenu::current()->addChild(panel);
+        runFrames(1);
+        return panel;
+    }
+    std::vector<TextShow*> rowViews() const {
+        std::vector<TextShow*> views;
+        for (TextShow* view : findAll<TextShow>()) {
+            bool onPanel = false;
+            for (const engine::Node* up = view; up && !onPanel; up = up->getParent())
+                onPanel = dynamic_cast<const WorldBossInfoUI*>(up) != nullptr;
+            if (onPanel && view->getTag() >= WorldBossInfoUI::kFirstRowTag)
+                views.push_back(view);
+        }
+        std::ranges::sort(views, {}, &TextShow::getTag);
+        return views;
+    }
+};
+
+TEST_F(WorldBoss, ItsMapShowsTheRankingAndTheNotice) {
+    SendHandler::reqJoinWorldBoss();
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::WorldBoss);
+    EXPECT_TRUE(userData().getWorldBossFlag());
+    ASSERT_TRUE(runUntil([&] { return rowViews().size() == 4; }, 5));
+    EXPECT_TRUE(showsText("3. Aldric  2100"));
+    EXPECT_TRUE(showsText("The Ogre Chief"));
+    // The role has a transformation, whose button the pane keeps clear of.
+    ASSERT_TRUE(userData().getShowAvatarButton());
+    EXPECT_FALSE(isShown("test1"));
+    EXPECT_TRUE(isShown("test2"));
+    saveScreenshot("world_boss_panel");
+
+    // The next ranking is shorter: the rows past its end go.
+    ASSERT_TRUE(runUntil([&] { return rowViews().size() == 2; }, 12));
+    EXPECT_TRUE(showsText("1. Aldric  7200"));
+    EXPECT_FALSE(showsText("4. Dara  800"));
+
+    SendHandler::reqQuitWorldBoss(UnitId(0u));
+    waitForMap();
+    EXPECT_FALSE(userData().getWorldBossFlag());
+    EXPECT_TRUE(findAll<WorldBossInfoUI>().empty());
+}
+
+TEST_F(WorldBoss, ASecondRankingRefillsTheRowViewsInPlace) {
+    addPanel();
+    push(rankingOf(12));
+    const std::vector<TextShow*> first = rowViews();
+    ASSERT_EQ(first.size(), 12u);
+    for (size_t row = 1; row < first.size(); ++row) {
+        const float below = first[row - 1]->getPositionY() + first[row - 1]->getContentSize().height + 2;
+        EXPECT_EQ(first[row]->getPositionY(), std::trunc(below)) << row;
+    }
+    push(rankingOf(12, "Raider"));
+    EXPECT_EQ(rowViews(), first);
+    EXPECT_TRUE(showsText("1. Raider 1  1000"));
+    EXPECT_FALSE(showsText("1. Fighter 1  1000"));
+
+    // A count that the body cannot hold changes nothing.
+    push(Packet(msg::WorldBossRanking).u32(500).string("Cut"));
+    EXPECT_EQ(rowViews().size(), 12u);
+    EXPECT_EQ(WorldBossInfoUI::getInstance()->rows().front().name, "Raider 1");
+}
+
+TEST_F(WorldBoss, WithoutTheTransformationsButtonTheFirstPaneIsUsed) {
+    userData().setShowAvatarButton(false);
+    addPanel();
+    EXPECT_TRUE(isShown("test1"));
+    EXPECT_FALSE(isShown("test2"));
+    push(rankingOf(1));
+    EXPECT_TRUE(showsText("1. Fighter 1  1000"));
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,216 @@
+// The snow battle as it is played: the call, the panel on its map, the skill choice and the result.
+
+#include "Classes/app/UserData.h"
+#include "Classes/battle/CDCartoon.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/Post.h"
+#include "Classes/instance/snow/SBResultResponse.h"
+#include "Classes/instance/snow/SBSKillsChangUI.h"
+#include "Classes/instance/snow/SnowBattleInfoUI.h"
+#include "Classes/instance/snow/SnowBattleResultUI.h"
+#include "Classes/net/messages/event.h"
+#include "Classes/net/messages/item.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+
+struct Player {
+    std::string name;
+    uint32_t score;
+    bool best = false;
+};
+struct Reward {
+    uint32_t templateId;
+    uint32_t count;
+    std::string name;
+};
+
+Packet resultOf(uint8_t outcome, const std::vector<Player>& players, const std::vector<Reward>& rewards) {
+    Packet packet(msg::SnowBattleResult);
+    packet.u32(7).u8(outcome).u32(players.size());
+    for (const Player& player : players)
+        packet.string(player.name).u32(player.score).u8(player.best);
+    packet.u32(rewards.size());
+    for (const Reward& reward : rewards)
+        packet.u32(reward.templateId).u32(1).u32(2).u32(reward.count).string(reward.name);
+    return packet;
+}
+
+class SnowBattle : public test::InGame {
+protected:
+    /// The panel that the game menu builds on the snow map, here in the town.
+    SnowBattleInfoUI* addPanel() {
+        SnowBattleInfoUI* panel = SnowBattleInfoUI::create();
+        GameMenu::current()->addChild(panel);
+        runFrames(1);
+        return panel;
+    }
+    void closeTop() {
+        tap("close");
+        runFrames(2);
+    }
+    uint8_t chosenSkill() {
+        const auto chosen = server.next(msg::ReqSBSkillChange);
+        return chosen.body.empty() ? 0xFF : chosen.body[0];
+    }
+    size_t mvpMarks() const {
+        size_t marks = 0;
+        for (const auto* animation : findAll<ui::SimpleAnimat>()) {
+            for (const engine::Node* up = animation; up; up = up->getParent())
+                marks += dynamic_cast<const SnowBattleResultUI*>(up) != nullptr;
+        }
+        return marks;
+    }
+};
+
+TEST_F(SnowBattle, TheCallLeadsToTheSnowFieldAndTheResultBack) {
+    push(Packet(msg::SnowBattleInvitation).u32(20));
+    confirm();
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::SnowBattle);
+    SnowBattleInfoUI* panel = findNode<SnowBattleInfoUI>();
+    ASSERT_NE(panel, nullptr);
+    waitForReplies();
+    EXPECT_EQ(findAll<CDCartoon>().size(), 1u);
+    EXPECT_EQ(textOf("text0"), "Your side: 0");
+    EXPECT_TRUE(textOf("text2").starts_with("02:"));
+    saveScreenshot("snow_battle_panel");
+
+    // The skill choice, which the player answers with the third skill.
+    ASSERT_TRUE(runUntil([&] { return findNode<SBSKillsChangUI>() != nullptr; }, 15));
+    saveScreenshot("snow_battle_skills");
+    tap("b3");
+    runFrames(2);
+    EXPECT_EQ(chosenSkill(), 2);
+    EXPECT_TRUE(waitForText("You take up an ice wall."));
+
+    ASSERT_TRUE(runUntil([&] { return findNode<SnowBattleResultUI>() != nullptr; }, 30));
+    EXPECT_EQ(textOf("text0"), "Your side: 120");
+    EXPECT_TRUE(isShown("zhankuang"));
+    EXPECT_TRUE(showsText("Snow Crown"));
+    EXPECT_TRUE(showsText("Frost GemX3"));
+    EXPECT_EQ(mvpMarks(), 1u);
+    saveScreenshot("snow_battle_result");
+    tap("b4");
+    waitForMap();
+    EXPECT_TRUE(server.received(msg::ExitSnowBattle));
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    EXPECT_EQ(SnowBattleInfoUI::m_selfInfo, 0u);
+}
+
+TEST_F(SnowBattle, TheTimeLeftCountsFromWhenTheMapBeganLoading) {
+    userData().loadStartTime = uint32_t(UserData::getCurrentTime());
+    SnowBattleInfoUI* panel = addPanel();
+    push(Packet(msg::SnowBattleTimeLeft).u32(3725));
+    EXPECT_EQ(textOf("text2"), "02:05");
+    // A time that the loading has used up.
+    userData().loadStartTime = uint32_t(UserData::getCurrentTime() - 30);
+    push(Packet(msg::SnowBattleTimeLeft).u32(20));
+    EXPECT_EQ(textOf("text2"), "00:00");
+    EXPECT_LE(panel->timeLeft(), 0);
+
+    push(Packet(msg::SnowBattleScores).u32(12).u32(30));
+    EXPECT_EQ(textOf("text1"), "Other side: 30");
+    // The scores stay for the panel of the next map.
+    panel->removeFromParent();
+    addPanel();
+    EXPECT_EQ(textOf("text0"), "Your side: 12");
+}
+
+TEST_F(SnowBattle, OneChoiceGoesToTheServerHoweverTheDialogCloses) {
+    addPanel();
+    push(Packet(msg::SnowBattleSkillChoice).u32(3));
+    ASSERT_NE(findNode<SBSKillsChangUI>(), nullptr);
+    runFor(4);
+    EXPECT_EQ(findNode<SBSKillsChangUI>(), nullptr);
+    EXPECT_EQ(chosenSkill(), 0);
+
+    push(Packet(msg::SnowBattleSkillChoice).u32(10));
+    closeTop();
+    EXPECT_EQ(chosenSkill(), 0);
+    EXPECT_FALSE(server.received(msg::ReqSBSkillChange));
+}
+
+TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {
+    addPanel();
+    struct Case {
+        uint8_t outcome;
+        std::vector<Reward> rewards;
+        const char* picture; ///< Null for none.
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    };
+    const std::vector<Case> cases = {
+        {0, {{5001, 1, "Snow Crown"}}, "zhankuang1", {"Snow Crown"}, {"Snow CrownX1"}},
+        {2,
+         {{5001, 1, "Snow Crown"}, {5002, 3, "Frost Gem"}},
+         "zhankuang2",
+         {"Snow Crown", "Frost GemX3"},
+         {}},
+        {3,
+         {{5001, 1, "Snow Crown"}, {5002, 1, "Frost Gem"}, {5003, 1, "Ice Shard"}},
+         nullptr,
+         {},
+         {"Snow Crown", "Ice Shard"}},
+    };
+    const std::vector<Player> players = {
+        {"Halvard", 90, true}, {"Isolde", 70}, {"Jory", 50}, {"Kestrel", 30}, {"Lorcan", 10}};
+    for (const Case& each : cases) {
+        push(resultOf(each.outcome, players, each.rewards));
+        ASSERT_NE(findNode<SnowBattleResultUI>(), nullptr);
+        for (const char* picture : {"zhankuang", "zhankuang1", "zhankuang2"})
+            EXPECT_EQ(isShown(picture), each.picture && std::string(picture) == each.picture) << picture;
+        for (const std::string& words : each.shown)
+            EXPECT_TRUE(showsText(words)) << words;
+        for (const std::string& words : each.hidden)
+            EXPECT_FALSE(showsText(words)) << words;
+        // Four players, the fifth left out; the best one marked.
+        EXPECT_TRUE(showsText("Kestrel:"));
+        EXPECT_FALSE(showsText("Lorcan:"));
+        EXPECT_EQ(textOf("5"), "90");
+        EXPECT_EQ(mvpMarks(), 1u);
+        closeTop();
+        EXPECT_TRUE(server.received(msg::ExitSnowBattle));
+    }
+}
+
+TEST_F(SnowBattle, ARewardOpensItsDetailAndABlankBroadcastPostsNothing) {
+    addPanel();
+    push(resultOf(1, {{"Halvard", 9}}, {{5001, 1, "Snow Crown"}}));
+    tap("32");
+    EXPECT_EQ(server.next(msg::VipGoodsDetail).body, Packet(0).u32(5001).body);
+
+    push(Packet(msg::SnowBattleBroadcast).string(""));
+    EXPECT_TRUE(findAll<Post>().empty());
+    push(Packet(msg::SnowBattleNotice).u32(9).string("Snow falls for {0%s}."));
+    EXPECT_TRUE(waitForText("Snow falls for 5s."));
+}
+
+TEST(SnowBattleResultReply, ReadsBothListsAndACutOneChangesNothing) {
+    SBResultResponse reply;
+    ASSERT_TRUE(test::readsWhole(reply, resultOf(2, {{"Halvard", 9, true}}, {{5001, 3, "Snow Crown"}})));
+    EXPECT_EQ(reply.firstValue, 7u);
+    EXPECT_EQ(reply.outcome, 2);
+    ASSERT_EQ(reply.scores.size(), 1u);
+    EXPECT_EQ(reply.scores[0].best, 1);
+    ASSERT_EQ(reply.rewards.size(), 1u);
+    EXPECT_EQ(reply.rewards[0].count, 3u);
+    EXPECT_EQ(reply.rewards[0].name, "Snow Crown");
+
+    SBResultResponse empty;
+    ASSERT_TRUE(test::readsWhole(empty, resultOf(0, {}, {})));
+    EXPECT_TRUE(empty.scores.empty() && empty.rewards.empty());
+
+    SBResultResponse cut;
+    cut.read(*test::received(test::cutShort(resultOf(1, {{"Halvard", 9}}, {}))));
+    EXPECT_TRUE(cut.scores.empty());
+    EXPECT_EQ(cut.outcome, 0);
+}
+
+} // namespace
+} // namespace quivane
