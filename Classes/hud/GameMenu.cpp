@@ -19,6 +19,7 @@
 #include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/tip/AchievementTip.h"
@@ -215,7 +216,7 @@ void GameMenu::openRoleBag(const UnitId* itemId) {
             frame->CloseChildController();
         return;
     }
-    if (QUERY_PENDING("PKRobotResult::getInstance", false))
+    if (PKRobotResult::getInstance())
         screens_->setCurrentUnvisible(false);
     else
         screens_->closeMenu();

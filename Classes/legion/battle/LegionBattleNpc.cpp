@@ -2,12 +2,12 @@
 
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/legion/battle/LegionBattleLBContainer.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -84,7 +84,7 @@ void LegionBattleNpc::onChoice(size_t row) {
         showNetWait();
         return SendHandler::reqLegionBattleInfo();
     case kRankings:
-        return PENDING("LegionBattleLBContainer::create");
+        return openScreen(LegionBattleLBContainer::create());
     case kAbout:
         boxes_.tell(text(kAboutTheBattle));
         return;

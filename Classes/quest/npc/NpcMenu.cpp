@@ -1,4 +1,5 @@
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
@@ -8,6 +9,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpLearnResult.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
@@ -284,7 +286,7 @@ void NpcMenu::onFunction(int function) {
     case kGiftCode:
         return innerStack_->setMenuController(CDKeyExchange::node());
     case kLeaderBoards:
-        return PENDING("LeaderBoardContainer::create");
+        return openScreenAbove(*this, LeaderBoardContainer::create());
     case kGuild:
         return openGuild();
     case kGuildBattle:
@@ -298,7 +300,7 @@ void NpcMenu::onFunction(int function) {
     case kArena:
         return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
     case kTowerOfFate:
-        return PENDING("TOFMenuUI::node", 0);
+        return openScreenAbove(*this, TOFMenuUI::node(kTOFTower));
     case kMarriageNotice:
         return openScreenAbove(*this, MarryMessageUI::node());
     case kMarriageApplication:
@@ -356,7 +358,12 @@ void NpcMenu::openGuild() {
 }
 
 void NpcMenu::showLeaderBoards(int page) {
-    PENDING("LeaderBoardContainer::create, then InitPage and ShowPage", page);
+    LeaderBoardContainer* boards = LeaderBoardContainer::create();
+    openScreenAbove(*this, boards);
+    if (!boards)
+        return;
+    boards->InitPage(page);
+    boards->ShowPage(page);
 }
 
 void NpcMenu::showStatueBoards() {

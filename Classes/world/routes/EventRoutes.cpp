@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/legion/battle/LegionBattleResult.h"
@@ -81,11 +82,10 @@ void onHaveXuehun(GameWorld&, NetPackage& package) {
 }
 
 void onQuizResult(GameWorld&, NetPackage& package) {
-    if (QUERY_PENDING("ActivityAnswer::getInstance", false) || route::showIfRefused(package))
+    if (ActivityAnswer::getInstance(false) || route::showIfRefused(package))
         return;
     const std::string score =
-        qv::stringFormat(text(kQuizScore), QUERY_PENDING("ActivityAnswer::m_gRightNum", 0),
-                         QUERY_PENDING("ActivityAnswer::m_gAllExp", 0));
+        qv::stringFormat(text(kQuizScore), int(ActivityAnswer::m_gRightNum), ActivityAnswer::m_gAllExp);
     if (PopUpNode* holder = popUpHolder())
         holder->createPopUpUI(text(kQuizOk), "", score, nullptr);
 }

@@ -24,6 +24,7 @@ constexpr uint32_t kGuildAffairs = 1 << 19;
 constexpr uint32_t kMatchmaking = 1 << 17;
 constexpr uint32_t kGuildBattle = 1 << 15;
 constexpr uint32_t kArena = 1 << 11;
+constexpr uint32_t kLeaderBoards = 1 << 14;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
     return {{Role::kWeaponPart, {type, look}}};
@@ -58,6 +59,7 @@ Region town() {
         {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
         {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle},
         {113, 1005, "Dorn", "Arena Master", {42, 21}, kArena},
+        {131, 1004, "Wren", "Chronicler", {41, 28}, kLeaderBoards},
     };
     region.players = {
         {.roleId = 2001,

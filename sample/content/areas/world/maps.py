@@ -113,8 +113,9 @@ def add_effects(content):
 
 def build(content):
     sceneries = [town(), field()]
-    # The barrow downs, where the client fights the monsters itself, lie on the field's scenery.
-    worlds = {2: (3,)}
+    # The barrow downs, where the client fights the monsters itself, the dungeon's crypt, the duel ground of the
+    # hall of heroes and the tower of fate's floors lie on the field's scenery.
+    worlds = {2: (3, 40, 41, 61)}
     for scenery in sceneries:
         scenery.publish(content, worlds.get(scenery.number, ()))
     content.file("g2d/project.g2d.save/scenes/scene.list",
