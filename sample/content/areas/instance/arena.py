@@ -2,12 +2,12 @@
 the tip after worshipping a statue."""
 from builder import art
 from builder.content import Text
-from builder.editor import flipbook
 from builder.layout import *
+
+from areas.instance import _outcomes
 
 OUTCOMES = (("zhankuang", "Victory", art.GOLD), ("zhankuang1", "Defeat", art.RED), ("zhankuang2", "Draw", art.STEEL))
 ROW_FIELDS = ("Name", "Calling", "Level", "Damage", "Healing", "Kills", "Score", "Change")
-EFFECTS = {"effect_004068": ("Victory!", art.GOLD), "effect_004069": ("Defeat", art.RED), "effect": ("Draw", art.STEEL)}
 FIELD_W = 84
 
 
@@ -45,20 +45,13 @@ def worship_tip():
                                                        space().grow()), w=480, h=None, gap=14))
 
 
-def banner(words, colour, size):
-    return art.caption(words, size, colour)
-
-
 def build(content):
     content.layout("zhanchang/ui_jingjichang_jieshu.gui.xml", fight_result())
     content.layout("jingjichang/ui_qiecuo1.gui.xml", duel_result())
     content.layout("jingjichang/ui_mobai.gui.xml", worship_tip())
     for name, words, colour in OUTCOMES:
         content.ui_picture(f"jingjichang/{name}.png", art.caption(words, 30, colour))
-    for sprite, (words, colour) in EFFECTS.items():
-        frames = [banner(words, colour, size) for size in (24, 34, 44, 54, 60, 60, 60, 60)]
-        folder = sprite if sprite != "effect" else "effect_004070"
-        content.resource(f"uieffect/pvp/{folder}/effect.xml", flipbook(sprite, frames))
+    _outcomes.add(content)
     content.ini("txt/pvp_arena.txt", {"text": {
         "helpItem": "How the arena works",
         "exit": "Leave the queue",

@@ -4,6 +4,8 @@ from builder.content import Text
 from builder.editor import flipbook
 from builder.layout import *
 
+from areas.instance import _outcomes
+
 FOLDER = "big_picture/zhanchang/"
 ROW = (590, 30)
 MARK = 58  # Room before the name for the best player's mark.
@@ -11,14 +13,6 @@ COLUMNS = [("1", "Name", 100), ("2", "Class", 70), ("3", "Kills", 50), ("4", "De
            ("6", "Flags", 50), ("7", "Score", 60), ("8", "Honour", 64)]
 OUTCOMES = {"zhankuang": ("Victory of the Dawn", art.GOLD), "zhankuang1": ("Victory of the Dusk", art.BLUE),
             "zhankuang2": ("A Draw", art.MIST)}
-# The outcome animations, by file and sprite: a banner that swells in.
-ANIMATIONS = {"uieffect/pvp/effect_004068/effect.xml": ("effect_004068", "Dawn wins", art.GOLD),
-              "uieffect/pvp/effect_004069/effect.xml": ("effect_004069", "Dusk wins", art.BLUE),
-              "uieffect/pvp/effect_004070/effect.xml": ("effect", "Draw", art.MIST)}
-
-
-def banner(words, colour, frames=5):
-    return [art.caption(words, 24 + 4 * step, colour) for step in range(frames)]
 
 
 def mvp_frames(size=26):
@@ -69,8 +63,7 @@ def build(content):
     for name, (words, colour) in OUTCOMES.items():
         content.ui_picture(f"{FOLDER}{name}.png", art.caption(words, 28, colour))
     content.ui_picture(f"{FOLDER}own.png", art.plate(*ROW, art.rgba(art.BLUE, 0.3), art.BLUE))
-    for path, (sprite, words, colour) in ANIMATIONS.items():
-        content.resource(path, flipbook(sprite, banner(words, colour)))
+    _outcomes.add(content)
     content.resource("uieffect/mvp/output/mvp.xml", flipbook("mvp", mvp_frames()))
     content.texts(Text.NPC_MENU, {58: "Battlefields"})
     content.texts(Text.MENU, {
@@ -78,5 +71,5 @@ def build(content):
         155: "Expected wait: ", 156: "unknown", 159: "You were in no queue.",
         160: "Only the team leader may queue the team.", 161: "Your team is too large for this battlefield.",
         162: "Your level does not fit this battlefield.",
-        157: " seconds", 158: " minutes", 167: "Time is up", 168: "The battle ends in {0%s}.",
+        157: " s", 158: " min", 167: "Time is up", 168: "The battle ends in {0%s}.",
         169: "Enemy camp: {0%d} / {1%d}", 170: "Your camp: {0%d} / {1%d}"})

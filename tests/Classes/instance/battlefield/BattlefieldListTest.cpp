@@ -95,7 +95,7 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
     EXPECT_EQ(std::vector<uint8_t>(queued.body.begin() + 1, queued.body.end()),
               std::vector<uint8_t>(kBattlemaster.begin(), kBattlemaster.end()));
     EXPECT_THAT(confirmText(), HasSubstr("You are in the queue."));
-    EXPECT_THAT(confirmText(), HasSubstr("45 seconds"));
+    EXPECT_THAT(confirmText(), HasSubstr("45 s"));
     saveScreenshot("battlefield_queued");
     confirm();
     runFrames(2);
@@ -169,8 +169,7 @@ TEST_F(BattlefieldListPlay, TheWaitIsToldInSecondsOrWholeMinutes) {
         uint32_t wait;
         const char* shown;
     };
-    for (const Case& each :
-         {Case{0, "unknown"}, Case{59, "59 seconds"}, Case{60, "1 minutes"}, Case{119, "1 minutes"}}) {
+    for (const Case& each : {Case{0, "unknown"}, Case{59, "59 s"}, Case{60, "1 min"}, Case{119, "1 min"}}) {
         openWithoutNpc({field(1, "Banner Vale", 3, 1, 99)});
         server.replyTo(msg::BattlefieldQueueJoin, Packet(msg::BattlefieldQueueJoinReply).u32(each.wait));
         tapRow(1);

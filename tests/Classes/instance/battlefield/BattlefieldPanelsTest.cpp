@@ -157,9 +157,9 @@ TEST_F(BattlefieldPanels, TheReadyCountdownGivesWayToTheFightsTimeLeft) {
     EXPECT_TRUE(findAll<CDCartoon>().empty());
     EXPECT_GT(panel->timeLeft(), 124);
     runFor(0.2);
-    EXPECT_EQ(textOf("text2"), "3 minutes");
+    EXPECT_EQ(textOf("text2"), "3 min");
     runFor(panel->timeLeft() - 59.5);
-    EXPECT_EQ(textOf("text2"), "59 seconds");
+    EXPECT_EQ(textOf("text2"), "59 s");
     runFor(panel->timeLeft() - 0.4);
     EXPECT_EQ(textOf("text2"), "Time is up");
     runFor(1);
