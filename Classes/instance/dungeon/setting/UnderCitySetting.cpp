@@ -3,13 +3,13 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/dungeon.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -232,14 +232,14 @@ void UnderCitySetting::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void UnderCitySetting::quickStart() {
-    if (undercityUI_)
-        PENDING("UndercityUI::doQuickStart", pattern_ == kNormalPattern ? 0 : challengeId_);
+    if (auto* dungeons = dynamic_cast<UndercityUI*>(undercityUI_.get()))
+        dungeons->doQuickStart(pattern_ == kNormalPattern ? 0 : int(challengeId_));
     setClosedEvent();
 }
 
 void UnderCitySetting::teamWait() {
-    if (undercityUI_)
-        PENDING("UndercityUI::doTeamWait", pattern_ == kNormalPattern ? 0 : challengeId_);
+    if (auto* dungeons = dynamic_cast<UndercityUI*>(undercityUI_.get()))
+        dungeons->doTeamWait(pattern_ == kNormalPattern ? 0 : int(challengeId_));
     setVisible(false);
 }
 
