@@ -66,6 +66,7 @@ TEST_F(SharedGifts, RowsShowTheirPackagesWithASlotForEachRewardThatHasACanvas) {
 }
 
 TEST_F(SharedGifts, SharingSendsClosesAndTheServersAnswerShowsAsANotice) {
+    server.replyTo(0x4374, Packet(0x4375).u32(1).string("Your friends have your gifts."));
     openGifts();
     tap("b2");
     EXPECT_TRUE(server.next(0x4374).body.empty());
