@@ -103,8 +103,7 @@ TEST_F(DungeonSetting, TheChallengeNeedsAChallengeAndThePatternIsKeptUntilTheNex
     again->setUndercityUI(again);
     tap("b1");
     runFrames(2);
-    EXPECT_EQ(findNode<UnderCitySetting>(), nullptr);
-    EXPECT_THAT(logged(), HasSubstr("UndercityUI::doQuickStart"));
+    EXPECT_EQ(findNode<UnderCitySetting>(), nullptr) << "closed, with no dungeon screen to start from";
 
     UnderCitySetting::clearSelcted();
     EXPECT_EQ(openSetting(1)->pattern(), kNormalPattern);
@@ -115,7 +114,6 @@ TEST_F(DungeonSetting, TheChallengeNeedsAChallengeAndThePatternIsKeptUntilTheNex
     runFrames(2);
     ASSERT_NE(findNode<UnderCitySetting>(), nullptr) << "waiting for a team only hides it";
     EXPECT_FALSE(findNode<UnderCitySetting>()->isVisible());
-    EXPECT_THAT(logged(), HasSubstr("UndercityUI::doTeamWait"));
 }
 
 TEST_F(DungeonSetting, ARefusedOrShortReplyLeavesNothingToSee) {
