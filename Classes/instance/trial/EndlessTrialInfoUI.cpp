@@ -7,9 +7,9 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/instance/battlefield/EventPanel.h"
 #include "Classes/instance/trial/EndlessTrialScreens.h"
+#include "Classes/instance/trial/EndlessTrialShop.h"
 #include "Classes/net/messages/event.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
 namespace quivane {
@@ -83,7 +83,11 @@ void EndlessTrialInfoUI::removeQuanQuan(engine::Node* node, int tag) {
 }
 
 void EndlessTrialInfoUI::openShop() {
-    PENDING("EndlessTrialShop::create", shopButton);
+    EndlessTrialShop* shop = EndlessTrialShop::create();
+    if (!shop)
+        return;
+    removeQuanQuan(shopButton, kRingTag);
+    openScreen(shop);
 }
 
 // Body: four u32 figures of the run.
