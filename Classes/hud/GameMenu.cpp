@@ -19,6 +19,7 @@
 #include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/answer/AnswerUI.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/battlefield/BattlefieldResult.h"
 #include "Classes/instance/boss/WorldBossInfoUI.h"
@@ -145,7 +146,8 @@ void GameMenu::addEventPanels() {
             adoptKeptPanel(panel, 0);
         break;
     case MapKind::Quiz:
-        PENDING("AnswerUI::getInstance", this);
+        if (AnswerUI* panel = AnswerUI::getInstance())
+            adoptKeptPanel(panel, 0);
         break;
     case MapKind::SnowBattle:
         if (SnowBattleInfoUI* panel = SnowBattleInfoUI::create())

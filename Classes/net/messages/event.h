@@ -43,6 +43,9 @@ inline constexpr MessageType EndlessTrialPercent = 0x6C62;
 
 inline constexpr MessageType AnswerJoin = 0x6F03;
 inline constexpr MessageType AnswerJoinReply = 0x6F04;
+inline constexpr MessageType AnswerStart = 0x6F05;
+inline constexpr MessageType AnswerQuestion = 0x6F06;
+inline constexpr MessageType AnswerRevealed = 0x6F07;
 inline constexpr MessageType AnswerExit = 0x6F08;
 inline constexpr MessageType AnswerExitMap = 0x6F09;
 inline constexpr MessageType AnswerExitMapReply = 0x6F0A;

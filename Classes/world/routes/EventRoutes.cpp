@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/answer/AnswerUI.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/instance/trial/EndlessTrialScreens.h"
 #include "Classes/item/PackUpdates.h"
@@ -243,7 +244,7 @@ void onQuizResultScreen(GameWorld&, NetPackage& package) {
     if (route::showIfRefused(package))
         return;
     userData().setAnswerFlag(false);
-    PENDING("AnswerResult::node", package);
+    openScreen(AnswerResult::node(package));
 }
 
 } // namespace

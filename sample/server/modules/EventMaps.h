@@ -12,7 +12,8 @@ enum EventMapKind : uint8_t {
     kEndlessTrialKind = 13,
     kWorldBossKind = 14,
     kSealBattleKind = 15,
-    kSnowBattleKind = 16
+    kSnowBattleKind = 16,
+    kQuizKind = 18
 };
 
 constexpr uint16_t kBattlefieldMap = 44;
@@ -20,6 +21,7 @@ constexpr uint16_t kWorldBossMap = 45;
 constexpr uint16_t kSealBattleMap = 46;
 constexpr uint16_t kSnowBattleMap = 47;
 constexpr uint16_t kEndlessTrialMap = 48;
+constexpr uint16_t kQuizMap = 49;
 
 /// Sends the role to the event's map.
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind);
