@@ -77,21 +77,6 @@ struct GuildDungeon {
     uint32_t picture = 1;
 };
 
-struct GuildDungeonChoice {
-    uint32_t difficulty = 0;
-    uint32_t dungeonId = 0;
-    std::string name;
-};
-
-struct GuildDungeonRank {
-    uint32_t rank = 0;
-    uint32_t roleId = 0;
-    std::string name;
-    uint32_t profession = 1;
-    uint32_t damage = 0;
-    uint32_t kills = 0;
-};
-
 struct Dungeons {
     static constexpr uint32_t kNotWaiting = 0xFFFFFFFF;
     static constexpr size_t kListCount = 4;
@@ -122,12 +107,6 @@ struct Dungeons {
     uint32_t guildPower = 60;
     uint32_t guildMaxPower = 100;
     std::vector<GuildDungeon> guildDungeons;
-    std::vector<GuildDungeonChoice> guildChoices;
-    uint32_t guildDifficulty = 1;
-    uint32_t guildDungeonId = 31;
-    uint32_t guildHour = 20;
-    uint32_t guildMinute = 30;
-    std::vector<GuildDungeonRank> guildRanking;
 };
 
 /// 0x4301: the list of that mode.
