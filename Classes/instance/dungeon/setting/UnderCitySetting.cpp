@@ -88,6 +88,10 @@ bool UnderCitySetting::init(uint32_t cityId, uint8_t fatherType) {
 }
 
 void UnderCitySetting::onSetting(NetPackage& package) {
+    // The reply to a later setting screen's request is not this one's: a setting hidden by a team wait
+    // would show again under it.
+    if (shown_)
+        return;
     closeNetWait();
     if (!package.succeeded())
         return setClosedEvent();
@@ -110,6 +114,7 @@ void UnderCitySetting::onSetting(NetPackage& package) {
         layout_.hide("tzms");
         layout_.show("tzmshs");
     }
+    shown_ = true;
     setVisible(true);
 }
 

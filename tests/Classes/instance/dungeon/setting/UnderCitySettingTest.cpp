@@ -174,6 +174,16 @@ TEST_F(DungeonSetting, TheStartButtonsStartTheChosenPatternThroughTheDungeonScre
     ASSERT_TRUE(findNode<UndercityUI>()->isWaiting());
     tap("button3");
     EXPECT_TRUE(server.received(0x4306)) << "the hidden setting lets the wait be cancelled";
+    waitForReplies();
+    runFrames(2);
+
+    tap("button1");
+    waitForReplies();
+    runFrames(2);
+    const auto screens = findAll<UnderCitySetting>();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_FALSE(screens.front()->isVisible()) << "the reply is the new screen's";
+    EXPECT_TRUE(screens.back()->isVisible());
 }
 
 TEST_F(DungeonSetting, ARefusedOrShortReplyLeavesNothingToSee) {
