@@ -420,10 +420,11 @@ void UndercityUI::openSetting(int fatherType) {
     const UnderCityInfo* record = selectedCity();
     if (!record)
         return;
-    if (UnderCitySetting* setting = UnderCitySetting::create(record->id, uint8_t(fatherType))) {
-        setting->setUndercityUI(this);
-        openScreenAbove(*this, setting);
-    }
+    UnderCitySetting* setting = UnderCitySetting::create(record->id, uint8_t(fatherType));
+    if (!setting)
+        return;
+    setting->setUndercityUI(this);
+    openScreenAbove(*this, setting);
 }
 
 void UndercityUI::doQuickStart(int id) {

@@ -155,7 +155,7 @@ void UndercityUI::onGuildSettings(NetPackage& package) {
         return;
     if (!reply->success)
         return showError(reply->GetErrorMsg());
-    openScreenAbove(*this, LegionUndercitySet::node(std::move(reply), 0));
+    openScreenAbove(*this, LegionUndercitySet::node(reply, 0));
 }
 
 void UndercityUI::onGuildSettingsSaved(NetPackage& package) {
@@ -172,7 +172,7 @@ void UndercityUI::onGuildRanking(NetPackage& package) {
         return;
     if (!reply->success)
         return showError(reply->GetErrorMsg());
-    openScreenAbove(*this, LegionUndercityRankUI::node(std::move(reply)));
+    openScreenAbove(*this, LegionUndercityRankUI::node(reply));
 }
 
 } // namespace quivane

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpArenaMessages.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
@@ -19,7 +20,6 @@
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/file/IniSimpleTool.h"
 
 namespace quivane {
@@ -36,7 +36,6 @@ constexpr char kTitlePicture[] = "vip_icon/privilege/bag_text/5.png";
 /// The arena shop's keeper, as the server knows it.
 constexpr uint32_t kShopKeeper = 4;
 constexpr uint8_t kArenaShop = 5;
-constexpr int kArenaBoard = 5;
 
 } // namespace
 
@@ -129,7 +128,7 @@ void PvpMenuList::onRow(size_t row) {
         replies_.on(msg::NpcPackReply, {this, &PvpMenuList::onShop});
         return SendHandler::sendMessage(NpcPackRequest(UnitId(kShopKeeper)));
     case kRanking:
-        return PENDING("LeaderBoardContainer::create, then InitPage and ShowPage", kArenaBoard);
+        return openArenaRanking();
     case kQuit:
         SendHandler::sendMessage(PVPRequestToQuitQueueUp(lastKind_));
         return showNetWait();
@@ -139,6 +138,15 @@ void PvpMenuList::onRow(size_t row) {
     default:
         return queueUp(size_t(tag));
     }
+}
+
+void PvpMenuList::openArenaRanking() {
+    LeaderBoardContainer* boards = LeaderBoardContainer::create();
+    if (!boards)
+        return;
+    openScreen(boards);
+    boards->InitPage(_LBTYPE::kLBPvpMatch);
+    boards->ShowPage(_LBTYPE::kLBPvpMatch);
 }
 
 void PvpMenuList::queueUp(size_t entry) {

@@ -43,6 +43,7 @@ public:
 private:
     void copyListItem(int tag, const std::string& caption, uint8_t iconId);
     void onRow(size_t row);
+    void openArenaRanking();
     void queueUp(size_t entry);
     void showQueueUpResult(NetPackage& package);
 

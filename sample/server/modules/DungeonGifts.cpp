@@ -1,4 +1,4 @@
-// The dungeon gifts that a player may share with friends, and the answer to sharing them.
+// The dungeon gifts that a player may share with friends.
 
 #include "sample/server/Realm.h"
 
@@ -8,7 +8,6 @@ namespace {
 constexpr uint16_t kGiftsAsked = 0x4372;
 constexpr uint16_t kGifts = 0x4373;
 constexpr uint16_t kShareAsked = 0x4374;
-constexpr uint16_t kShared = 0x4375;
 
 struct Reward {
     uint32_t key;
@@ -48,11 +47,8 @@ const Module kDungeonGifts([](Routes& routes) {
         }
         realm.send(list);
     });
-    routes.on(kShareAsked, [](Realm& realm, Request&) {
-        ++realm.state<Sharing>().shared;
-        realm.send(
-            Packet(kShared).u32(realm.state<Sharing>().shared).string("Your friends have your gifts."));
-    });
+    // Sharing takes effect on the server alone, which sends no answer.
+    routes.on(kShareAsked, [](Realm& realm, Request&) { ++realm.state<Sharing>().shared; });
 });
 
 } // namespace

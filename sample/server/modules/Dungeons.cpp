@@ -1,5 +1,5 @@
 // The dungeon lists, entering and waiting for a team, fast clears, power and its recovery, drops, and the
-// guild's dungeons. The guild dungeon's settings and ranking are GuildDungeon's.
+// list of the guild's dungeons with their entry.
 
 #include "sample/server/modules/Dungeons.h"
 

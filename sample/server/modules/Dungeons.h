@@ -1,8 +1,9 @@
 #pragma once
 
 // The dungeons: the four lists with the role's entries, the power that a run uses with its purchase and
-// recovery, the team that the role waits for, the drops of each dungeon, and the guild's dungeons with
-// their settings and ranking. Every dungeon module answers from `realm.state<Dungeons>()`.
+// recovery, the team that the role waits for, the drops of each dungeon, and the list of the guild's
+// dungeons with their entry; their settings and ranking are the guild dungeon module's. Every dungeon
+// module answers from `realm.state<Dungeons>()`.
 
 #include "sample/server/Realm.h"
 

@@ -25,7 +25,7 @@ def panel():
                  ranked(numbered("nm", 3), numbered("ls", 3), "Fiercest hands"), gap=10, align=0)
     figures = row(label("", "Guilds in the field", 16, art.MIST), label("zj", "-", 16, art.GOLD, w=70),
                   label("", "Fighters", 16, art.MIST), label("zj1", "-", 16, art.GOLD, w=70), space().grow(), h=30)
-    results = column(label("", "Your battles this session", 16, art.MIST),
+    results = column(label("", "Your battles since you logged in", 16, art.MIST),
                      scroll("xnk", w=RESULTS[0], h=RESULTS[1], skin=PANEL), align=0, gap=4)
     actions = row(label("djs1", "Join in", 16, art.MIST), label("djs", "", 18, art.GOLD, w=60),
                   label("", "s", 16, art.MIST), space().grow(), button("qcan", "Clear the wait", w=150),

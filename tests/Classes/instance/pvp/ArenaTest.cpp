@@ -5,7 +5,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
-#include "Classes/battle/CDCartoon.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
 #include "Classes/instance/pvp/PvpLearnResult.h"
@@ -152,7 +152,12 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "The shop is closed today.");
     ASSERT_TRUE(tapText("Ranking"));
+    waitForReplies();
+    LeaderBoardContainer* boards = findNode<LeaderBoardContainer>();
+    ASSERT_NE(boards, nullptr);
     EXPECT_FALSE(server.received(0x5C19));
+    boards->setClosedEvent();
+    runFrames(3);
 
     // A refused queue keeps the menu, and quitting and the help go with the kind last queued for.
     server.replyTo(0x5C19, Packet::refusal(0x5C20, "Too many are queued."));

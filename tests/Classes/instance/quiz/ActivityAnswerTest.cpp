@@ -122,6 +122,7 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
 
     tap("close");
     runFrames(2);
+    saveScreenshot("activity_quiz_quit");
     tap(ui::SimpleMessageBox::getLeftBtnName());
     sample::Request totals = server.next(0x6202);
     EXPECT_EQ(totals.u8(), 1);

@@ -75,6 +75,7 @@ TEST_F(SharedGifts, SharingFromTheDungeonScreenSendsClosesAndHidesItsButton) {
     waitForReplies();
     runFrames(2);
     ASSERT_NE(findNode<ShareRewardofUI>(), nullptr);
+    server.replyTo(0x4374, Packet(0x4375).u32(1).string("Your friends have your gifts."));
     tap("b2");
     EXPECT_TRUE(server.next(0x4374).body.empty());
     runFrames(2);
