@@ -316,6 +316,7 @@ TEST_F(Dungeons, TheGuildRowOpensItsSettingsAndRankingWithOneReplyEach) {
     runFrames(2);
     EXPECT_TRUE(server.received(0x7907));
     ASSERT_EQ(findAll<quivane::LegionUndercitySet>().size(), 1u) << "one request, one reply";
+    saveScreenshot("guild_dungeon_settings_over_the_dungeon_screen");
     quivane::LayoutView settings(findNode<quivane::LegionUndercitySet>()->getSurface());
     settings.setText("input1", "21");
     settings.setText("input2", "15");

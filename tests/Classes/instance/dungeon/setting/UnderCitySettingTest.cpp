@@ -146,6 +146,7 @@ TEST_F(DungeonSetting, TheStartButtonsStartTheChosenPatternThroughTheDungeonScre
     ASSERT_NE(findNode<UnderCitySetting>(), nullptr);
     EXPECT_TRUE(isShown("b1"));
     tap("button3");
+    saveScreenshot("dungeon_setting_over_the_dungeon_screen");
     tap("b1");
     runFrames(2);
     EXPECT_EQ(findNode<UnderCitySetting>(), nullptr);
