@@ -15,6 +15,8 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/pad/SoulButton.h"
+#include "Classes/instance/hero/PKRobotManage.h"
+#include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/shop/caravan/RunBusiness.h"
@@ -144,15 +146,15 @@ void GameScene::reopenScreensOfLastMap() {
     if (user.worldMapOpen)
         WorldMapListener::Instance()->Init();
     if (hasJustLeft(user.inRobotHall, user.mapKind == MapKind::RobotHall))
-        PENDING("PKRobotManage::node", kRobotManagePage, getMenuManage());
+        getMenuManage()->setMenuController(PKRobotManage::node(kRobotManagePage), false);
     bool inLegionBattle = user.getLegionBattleMap();
     if (hasJustLeft(inLegionBattle, user.mapKind == MapKind::LegionBattle))
         SendHandler::reqLegionBattleInfo();
     user.setLegionBattleMap(inLegionBattle);
     if (hasJustLeft(user.inCaravan, user.mapKind == MapKind::Caravan))
         getMenuManage()->setMenuController(RunBusiness::node());
-    if (user.mapKind == MapKind::OpenWorld && !user.tofContents.empty())
-        PENDING("TOFContentTip::node", getMenuManage());
+    if (user.mapKind == MapKind::OpenWorld && !user.tofContents.empty() && !TOFContentTip::getInstance())
+        getMenuManage()->setMenuController(TOFContentTip::node());
 }
 
 void GameScene::onExit() {

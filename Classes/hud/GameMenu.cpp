@@ -22,6 +22,7 @@
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/battlefield/BattlefieldResult.h"
 #include "Classes/instance/boss/WorldBossInfoUI.h"
+#include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/instance/seal/SealBattleInfoUI.h"
 #include "Classes/instance/snow/SnowBattleInfoUI.h"
 #include "Classes/item/bag/RoleBag.h"
@@ -245,7 +246,7 @@ void GameMenu::openRoleBag(const UnitId* itemId) {
             frame->CloseChildController();
         return;
     }
-    if (QUERY_PENDING("PKRobotResult::getInstance", false))
+    if (PKRobotResult::getInstance())
         screens_->setCurrentUnvisible(false);
     else
         screens_->closeMenu();

@@ -11,6 +11,8 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
@@ -278,9 +280,9 @@ void TaskListDispatcher::openUI(uint16_t id) {
             openOnMainStack(CHuoDong::node(0, 0));
         return;
     case kQuiz:
-        return PENDING("ActivityAnswer::getInstance", true);
+        return openScreen(ActivityAnswer::getInstance(true));
     case kTowerOfFate:
-        return PENDING("TOFMenuUI::node", 0);
+        return openOnMainStack(TOFMenuUI::node(kTOFTower));
     case kRobotDuel:
         return MailRepair::openPKRobot();
     case kActivityPage:

@@ -8,6 +8,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/AbstractMessage.h"
@@ -22,7 +23,6 @@
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/routes/Route.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 
@@ -32,8 +32,6 @@ constexpr float kSortInterval = 0.5f;
 constexpr uint32_t kFramesPerBudgetCheck = 60;
 /// Seconds from the end of a dungeon to its result screen.
 constexpr float kResultDelay = 4;
-
-enum ResultKind { kDungeonResult = 0, kTowerResult = 1 };
 
 } // namespace
 
@@ -146,15 +144,15 @@ void GameWorld::showDueResults(float seconds) {
         return;
     // The two kinds share the timer, so that it counts each frame once.
     notes_->resultTimer += seconds;
-    const auto showWhenDue = [&](engine::Ref<UnderCityScoreResponse>& result, ResultKind kind) {
+    const auto showWhenDue = [&](engine::Ref<UnderCityScoreResponse>& result, UnderCityResult::eFBTpye kind) {
         if (!result || notes_->resultTimer <= kResultDelay)
             return;
-        PENDING("UnderCityResult::node", result, kind, mainScreenStack());
+        openScreen(UnderCityResult::node(result, kind));
         result.reset();
         notes_->resultTimer = 0;
     };
-    showWhenDue(notes_->dungeonResult, kDungeonResult);
-    showWhenDue(notes_->towerResult, kTowerResult);
+    showWhenDue(notes_->dungeonResult, UnderCityResult::kDungeon);
+    showWhenDue(notes_->towerResult, UnderCityResult::kTower);
 }
 
 bool GameWorld::isUser(const Unit* unit) const {

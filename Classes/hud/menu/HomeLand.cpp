@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/reward/roulette/RouletteUI.h"
@@ -72,7 +73,7 @@ bool HomeLand::init() {
         return false;
     addBadges();
     layout_.onTap("zy", [this] { openScreenAbove(*this, ManorUI::node()); });
-    layout_.onTap("dt", [this] { PENDING("ActivityAnswer::getInstance", true, getControllerMenuManage()); });
+    layout_.onTap("dt", [this] { openScreenAbove(*this, ActivityAnswer::getInstance(true)); });
     layout_.onTap("cbg", [] { showError(kNotOpen); });
     layout_.onTap("ps", {this, &HomeLand::openCaravan});
     layout_.onTap("zp", {this, &HomeLand::openRoulette});

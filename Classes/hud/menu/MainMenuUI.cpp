@@ -1,4 +1,5 @@
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/social/plaza/SquareMainUI.h"
 
@@ -25,7 +26,6 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/kinds/UEButton.h"
 
@@ -252,7 +252,7 @@ void MainMenuUI::openTowerOfFate() {
     showCurrentScreen(true);
     if (refusedByRule(userData().checkMap()))
         return;
-    PENDING("TOFMenuUI::node", 0, getControllerMenuManage());
+    openScreenAbove(*this, TOFMenuUI::node(kTOFTower));
 }
 
 void MainMenuUI::openVip() {

@@ -2,6 +2,7 @@
 
 #include "Classes/hud/notice/MailRepair.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -12,6 +13,7 @@
 #include "Classes/avatar/transform/AvatarMenuUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/item/notice/EquipChangeUi.h"
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/manor/ManorUI.h"
@@ -448,7 +450,8 @@ void MailRepair::openPKRobot() {
         return;
     const int needed = std::atoi(text(kRobotHallLevel).c_str());
     if (playerLevel() >= needed) {
-        PENDING("PKRobotManage::node", kRobotHallPage);
+        if (MenuManage* stack = mainScreenStack())
+            stack->setMenuController(PKRobotManage::node(kRobotHallPage), false);
     } else if (PopUpNode* holder = popUpHolder()) {
         holder->createPopUpUI("yinld_ok", "", text(kRobotHallLocked), nullptr);
     }

@@ -11,9 +11,9 @@ constexpr float kShownSeconds = 5;
 /// The wire counts grades upward from the worst.
 constexpr uint8_t kBestGradeOnWire = 5;
 
+/// A value above the best comes out as a grade beyond the worst, which has no picture.
 uint8_t gradeFromWire(uint32_t value) {
-    const auto low = uint8_t(value & 0xFF);
-    return low <= kBestGradeOnWire ? uint8_t(kBestGradeOnWire - low) : kBestGradeOnWire;
+    return uint8_t(kBestGradeOnWire - uint8_t(value & 0xFF));
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void UnderCityScoreResponse::read(NetPackage& package) {
 const char* UnderCityScoreResponse::gradePicture(uint8_t grade) {
     static constexpr const char* kPictures[kGradeCount] = {"fbs.png", "fba.png", "fbb.png",
                                                            "fbc.png", "fbd.png", "fbe.png"};
-    return kPictures[grade < kGradeCount ? grade : kGradeCount - 1];
+    return grade < kGradeCount ? kPictures[grade] : "";
 }
 
 } // namespace quivane

@@ -22,7 +22,7 @@ public:
     void read(NetPackage& package) override;
 
     bool isTower() const { return ofTower_; }
-    /// 0 the best, to 5; its picture is `gradePicture`.
+    /// 0 the best, to 5; its picture is `gradePicture`, empty for any other grade.
     static const char* gradePicture(uint8_t grade);
 
     struct Score {

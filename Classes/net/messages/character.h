@@ -20,6 +20,8 @@ inline constexpr MessageType ChangeTitleReply = 0x6403;
 
 inline constexpr MessageType StarMYZSNum = 0x7A00;
 inline constexpr MessageType StarMYZSNumReply = 0x7A01;
+/// Pushed: the player's new MYZS count.
+inline constexpr MessageType StarMYZSNumChanged = 0x7A02;
 inline constexpr MessageType StarMainInfo = 0x7A03;
 inline constexpr MessageType StarMainInfoReply = 0x7A04;
 inline constexpr MessageType StarOneDetail = 0x7A05;

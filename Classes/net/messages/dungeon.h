@@ -8,6 +8,8 @@ namespace quivane::msg {
 
 inline constexpr MessageType RequestUnderCityList = 0x4300;
 inline constexpr MessageType RequestUnderCityListReply = 0x4301;
+/// Pushed after an entry request: the dungeon whose team the player now waits for, and the estimate.
+inline constexpr MessageType UnderCityWaiting = 0x4302;
 inline constexpr MessageType EnterUnderCityVote = 0x4304;
 inline constexpr MessageType EnterUnderCityVoteReply = 0x4305;
 inline constexpr MessageType CancelUnderCity = 0x4306;
@@ -37,10 +39,18 @@ inline constexpr MessageType GetUnderCityQueryList = 0x4321;
 inline constexpr MessageType GetUnderCityQueryListReply = 0x4322;
 inline constexpr MessageType GetRecoverpower = 0x4323;
 inline constexpr MessageType GetRecoverpowerReply = 0x4324;
+inline constexpr MessageType TOFGlobalInfo = 0x4330;
+inline constexpr MessageType TOFGlobalInfoReply = 0x4331;
+inline constexpr MessageType TOFUnitFBDetail = 0x4332;
+inline constexpr MessageType TOFUnitFBDetailReply = 0x4333;
+inline constexpr MessageType TOFEnterFB = 0x4336;
+inline constexpr MessageType TOFEnterFBReply = 0x4337;
 inline constexpr MessageType TOFRewardItem = 0x433B;
 inline constexpr MessageType TOFRewardItemReply = 0x433C;
 inline constexpr MessageType TOFRewardGet = 0x433D;
 inline constexpr MessageType TOFRewardGetReply = 0x433E;
+inline constexpr MessageType TOFOtherReward = 0x4363;
+inline constexpr MessageType TOFOtherRewardReply = 0x4364;
 inline constexpr MessageType GetPKRobotChallenge = 0x4340;
 inline constexpr MessageType GetPKRobotChallengeReply = 0x4341;
 inline constexpr MessageType GetPKRobotDefend = 0x4342;

@@ -53,6 +53,9 @@ inline constexpr MessageType ReqAnswerSnowBattleTeamTip = 0x7016;
 inline constexpr MessageType ReqAnswerSnowBattleTeamTipReply = 0x7017;
 inline constexpr MessageType ReqAnswerSnowBattleTeamLeaderTip = 0x7019;
 
+inline constexpr MessageType ActivityAnswer = 0x6200;
+inline constexpr MessageType ActivityAnswerReply = 0x6201;
+inline constexpr MessageType ActivityAnswerResult = 0x6202;
 inline constexpr MessageType QuizResult = 0x6203;
 inline constexpr MessageType FloatingNotice = 0x6503;
 inline constexpr MessageType CaravanSettled = 0x6A05;

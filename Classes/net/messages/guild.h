@@ -91,6 +91,7 @@ inline constexpr MessageType ReqChangeAuthReply = 0x3883;
 inline constexpr MessageType ReqLegionPowers = 0x3884;
 inline constexpr MessageType ReqLegionPowersReply = 0x3885;
 
+inline constexpr MessageType JoinLegionBattleReply = 0x6B01;
 inline constexpr MessageType ExitLegionBattle = 0x6B03;
 
 inline constexpr MessageType ReqLegionUnderCityList = 0x7901;

@@ -1,4 +1,5 @@
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
@@ -9,11 +10,13 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/repair/RepairController.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/battle/LegionBattleNpc.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -282,17 +285,21 @@ void NpcMenu::onFunction(int function) {
     case kGiftCode:
         return innerStack_->setMenuController(CDKeyExchange::node());
     case kLeaderBoards:
-        return PENDING("LeaderBoardContainer::create");
+        return openScreenAbove(*this, LeaderBoardContainer::create());
     case kGuild:
         return openGuild();
     case kGuildBattle:
-        return PENDING("LegionBattleNpc::create", npc_.get());
+        if (LegionBattleNpc* dialog = LegionBattleNpc::create(npc_.get())) {
+            innerStack_->setMenuController(dialog);
+            showMenuList(false);
+        }
+        return;
     case kTeleport:
         return openTeleport();
     case kArena:
         return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
     case kTowerOfFate:
-        return PENDING("TOFMenuUI::node", 0);
+        return openScreenAbove(*this, TOFMenuUI::node(kTOFTower));
     case kMarriageNotice:
         return openScreenAbove(*this, MarryMessageUI::node());
     case kMarriageApplication:
@@ -350,7 +357,12 @@ void NpcMenu::openGuild() {
 }
 
 void NpcMenu::showLeaderBoards(int page) {
-    PENDING("LeaderBoardContainer::create, then InitPage and ShowPage", page);
+    LeaderBoardContainer* boards = LeaderBoardContainer::create();
+    openScreenAbove(*this, boards);
+    if (!boards)
+        return;
+    boards->InitPage(page);
+    boards->ShowPage(page);
 }
 
 void NpcMenu::showStatueBoards() {

@@ -1,4 +1,5 @@
 #include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
@@ -15,6 +16,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/NetPackage.h"
@@ -437,11 +439,11 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     childId_ = subPage;
     switch (screenCode) {
     case 1:
-        return PENDING("LeaderBoardContainer::create, opened on the main stack");
+        return openOnMainStack(LeaderBoardContainer::create());
     case 2:
         return openOnMainStack(Shopping::create());
     case 3:
-        return PENDING("ActivityAnswer::getInstance, opened on the main stack", true);
+        return openOnMainStack(ActivityAnswer::getInstance(true));
     case 4:
         return openOnMainStack(ManorUI::node());
     case 5:

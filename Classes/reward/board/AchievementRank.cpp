@@ -2,6 +2,7 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/instance/board/RankingRows.h"
 #include "engine/base/Create.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -26,17 +27,6 @@ constexpr char kTextSection[] = "LeaderBoard";
 constexpr char kNotRanked[] = "6";
 
 constexpr float kHeaderFontSize = 22;
-constexpr Rgb kOwnColor = 0xF09600;
-constexpr Rgb kRankColor = 0xF5F5A0;
-
-constexpr char kMedalAtlas[] = "atlas_game/output/game1.xml";
-constexpr char kMedalGroup[] = "youjian";
-constexpr auto kMedalStyle = qv::UILayerStyle{10};
-constexpr uint16_t kMedalBorder = 8;
-constexpr uint16_t kMedalSize = 32;
-/// The medals' frames follow the rank from here.
-constexpr int kFirstMedalFrame = 19;
-constexpr int kMedalRanks = 3;
 
 } // namespace
 
@@ -107,10 +97,10 @@ engine::Node* AchievementRank::createItem(size_t index, float x, float y, const 
     made->setPosition(x, y);
     made->setTag(int(index));
     const LayoutView row(made);
-    const Rgb rankColor = own ? kOwnColor : kRankColor;
-    const Rgb otherColor = own ? kOwnColor : rgb::kWhite;
-    if (entry.rank >= 1 && entry.rank <= kMedalRanks)
-        place(row.get("1"), GetIcon(entry.rank + kFirstMedalFrame));
+    const Rgb rankColor = own ? ranking::kOwnColor : ranking::kPlaceColor;
+    const Rgb otherColor = ranking::textColor(own);
+    if (const int frame = ranking::medalFrame(entry.rank))
+        place(row.get("1"), GetIcon(frame));
     else
         row.setNumber("1", entry.rank, rankColor);
     row.setColor("1", rankColor);
@@ -124,19 +114,7 @@ engine::Node* AchievementRank::createItem(size_t index, float x, float y, const 
 }
 
 ui::UIComponent* AchievementRank::GetIcon(int frame) {
-    ui::UIComponent* icon = ui::UIComponent::create(kMedalSize, kMedalSize);
-    if (frame == 0)
-        return icon;
-    engine::Size size;
-    auto background = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
-        kMedalAtlas, kMedalGroup, frame, kMedalStyle, kMedalBorder, &size);
-    if (!background)
-        return icon;
-    const engine::Size prefer = background->getPreferSize();
-    icon->setLayerRect(std::move(background));
-    icon->setPosition(0, 1);
-    icon->setSize(uint16_t(prefer.width), uint16_t(prefer.height));
-    return icon;
+    return ranking::medal(frame);
 }
 
 void AchievementRank::lookAtOwnRow() {

@@ -1,4 +1,5 @@
 #include "Classes/reward/points/CActiveUI.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/pet/collection/PetCardUI.h"
 
@@ -323,7 +324,7 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     case kDailyTasks:
         return openScreen(DailyTaskUI::getInstance(true));
     case kQuiz:
-        return PENDING("ActivityAnswer::getInstance", true);
+        return openScreen(ActivityAnswer::getInstance(true));
     case kManor:
     case kManorToo:
         return openScreen(ManorUI::node());

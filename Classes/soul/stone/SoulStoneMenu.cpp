@@ -1,4 +1,5 @@
 #include "Classes/soul/stone/SoulStoneMenu.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
@@ -11,7 +12,6 @@
 #include "Classes/soul/stone/SoulStoneLines.h"
 #include "Classes/soul/stone/SoulStoneRecords.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
@@ -156,8 +156,8 @@ void SoulStoneMenu::requestStoneDetail(uint16_t id) {
         return openScreen(SoulStoneDetailMenu::create(id));
     boxes_.ask(stone.hint, [] {
         // Inside the tower-of-fate box the hint leads to its page of the guide; elsewhere it only closes.
-        if (QUERY_PENDING("TOFMenuUI::getInstance", false))
-            PENDING("TOFMenuUI::createMenu", 0);
+        if (TOFMenuUI* frame = TOFMenuUI::getInstance())
+            frame->createMenu(kTOFTower);
     });
 }
 

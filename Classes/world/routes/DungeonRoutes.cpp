@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -15,6 +16,10 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/instance/dungeon/result/UnderCityStarUI.h"
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
+#include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/activity.h"
@@ -124,7 +129,23 @@ void onDungeonVoteClosed(GameWorld&, NetPackage& package) {
 }
 
 void onDungeonReward(GameWorld&, NetPackage& package) {
-    PENDING("UnderCityReward::node", package, mainScreenStack());
+    auto record = engine::makeRef<UnderCityRewardResponse>();
+    record->read(package);
+    MenuManage* stack = mainScreenStack();
+    if (package.truncated() || !stack)
+        return;
+    // It takes the place of the run's result, or of an earlier reward.
+    MenuController* earlier = UnderCityReward::instance;
+    UnderCityReward* screen = UnderCityReward::node(record);
+    if (!screen)
+        return;
+    if (!earlier)
+        earlier = stack->getControllerByObject(screen);
+    if (earlier)
+        stack->replaceMenuController(screen, earlier);
+    else
+        stack->setMenuController(screen);
+    screen->initUI();
 }
 
 void onKickedFromTeam(GameWorld&, NetPackage& package) {
@@ -181,7 +202,7 @@ void onDungeonScore(GameWorld& world, NetPackage& package) {
     if (!score)
         return;
     if (userData().mapKind != MapKind::Dungeon)
-        return PENDING("UnderCityResult::node", score, 0);
+        return openScreen(UnderCityResult::node(score, UnderCityResult::kDungeon));
     if (outcome == kCleared)
         playClearedEffect();
     world.notes().dungeonResult = score;
@@ -221,7 +242,12 @@ void onCountdownEnd(GameWorld&, NetPackage&) {
 
 void onRobotDuelResult(GameWorld&, NetPackage& package) {
     closeNetWait();
-    PENDING("PKRobotResult::node", package);
+    PKRobotResultResponse response;
+    response.read(package);
+    if (package.truncated())
+        return;
+    if (MenuManage* stack = mainScreenStack())
+        stack->setMenuController(PKRobotResult::node(std::move(response)), false);
 }
 
 void onRewardNotice(GameWorld&, NetPackage& package) {
@@ -256,7 +282,7 @@ void onMessageCountdown(GameWorld&, NetPackage& package) {
 void onDungeonStars(GameWorld&, NetPackage& package) {
     const uint8_t stars = package.popU8();
     if (!package.truncated())
-        PENDING("UnderCityStarUI::create", stars);
+        openScreen(UnderCityStarUI::create(stars));
 }
 
 void onTowerRevives(GameWorld&, NetPackage& package) {

@@ -8,8 +8,10 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/notice/ItemObtain.h"
+#include "Classes/legion/battle/LegionBattleResult.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
@@ -80,11 +82,10 @@ void onHaveXuehun(GameWorld&, NetPackage& package) {
 }
 
 void onQuizResult(GameWorld&, NetPackage& package) {
-    if (QUERY_PENDING("ActivityAnswer::getInstance", false) || route::showIfRefused(package))
+    if (ActivityAnswer::getInstance(false) || route::showIfRefused(package))
         return;
     const std::string score =
-        qv::stringFormat(text(kQuizScore), QUERY_PENDING("ActivityAnswer::m_gRightNum", 0),
-                         QUERY_PENDING("ActivityAnswer::m_gAllExp", 0));
+        qv::stringFormat(text(kQuizScore), int(ActivityAnswer::m_gRightNum), ActivityAnswer::m_gAllExp);
     if (PopUpNode* holder = popUpHolder())
         holder->createPopUpUI(text(kQuizOk), "", score, nullptr);
 }
@@ -183,17 +184,18 @@ void onCaravanTime(GameWorld&, NetPackage& package) {
 
 void onGuildBattleResult(GameWorld&, NetPackage& package) {
     package.popString();
-    std::array<uint32_t, 5> figures{};
-    for (uint32_t& figure : figures)
-        figure = package.popU32();
+    std::array<int32_t, 5> figures{};
+    for (int32_t& figure : figures)
+        figure = package.popI32();
     if (package.truncated())
         return;
     const auto [a, b, c, d, e] = figures;
-    if (a + b > 0)
-        userData().legionBattleResults.push_back({int32_t(c), int32_t(a + b)});
-    if (QUERY_PENDING("LegionBattleResult::create", false)) {
+    // Signed: a negative share must not pass for a result.
+    if (int64_t(a) + b > 0)
+        userData().legionBattleResults.push_back({c, a + b});
+    if (LegionBattleResult* result = LegionBattleResult::create(a, c, b, e, d)) {
         closeScreens();
-        PENDING("LegionBattleResult::open", a, c, b, e, d);
+        openScreen(result);
     }
 }
 

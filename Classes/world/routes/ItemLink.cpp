@@ -2,6 +2,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
@@ -9,7 +10,6 @@
 #include "Classes/unit/UnitId.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <array>
@@ -56,7 +56,7 @@ std::string chatLineOf(const ItemLink& link) {
 } // namespace
 
 void onItemLink(GameWorld& world, NetPackage& package) {
-    if (QUERY_PENDING("UnderCityReward::instance", false) || userData().mapKind == MapKind::SnowBattle)
+    if (UnderCityReward::instance || userData().mapKind == MapKind::SnowBattle)
         return;
     ItemLink link;
     link.read(package);

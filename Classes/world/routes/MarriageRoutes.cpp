@@ -16,6 +16,7 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/quiz/UnderCitySacrificeUI.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/activity.h"
@@ -230,8 +231,19 @@ void onGuildDungeonEntered(GameWorld&, NetPackage& package) {
 
 void onSacrificeQuestion(GameWorld&, NetPackage& package) {
     closeNetWait();
-    if (!route::showIfRefused(package))
-        PENDING("UnderCitySacrificeUI::updateUiData", package);
+    if (route::showIfRefused(package))
+        return;
+    auto question = std::make_shared<LegoinUnderCitySacrificeRespose>();
+    question->read(package);
+    if (package.truncated())
+        return;
+    UnderCitySacrificeUI* quiz = UnderCitySacrificeUI::getInstance();
+    if (!quiz)
+        quiz = UnderCitySacrificeUI::node();
+    if (!quiz)
+        return;
+    quiz->updateUiData(std::move(question));
+    openScreen(quiz);
 }
 
 void onGuildDungeonCountdown(GameWorld&, NetPackage& package) {

@@ -6,11 +6,13 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/legion/battle/LegionBattleInfo.h"
 #include "Classes/legion/mission/LegionMission.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -21,7 +23,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Pending.h"
+#include "engine/base/Ref.h"
 
 namespace quivane {
 
@@ -148,9 +150,13 @@ void onGuildRewardsLeft(GameWorld&, NetPackage& package) {
 }
 
 void onGuildBattleInfo(GameWorld&, NetPackage& package) {
-    if (!route::showIfRefused(package))
-        PENDING("LegionBattleInfo::create", package);
     closeNetWait();
+    if (route::showIfRefused(package))
+        return;
+    auto reply = engine::makeRef<LegionBattleInfoResponse>();
+    reply->read(package);
+    if (!package.truncated())
+        openScreen(LegionBattleInfo::create(reply.get()));
 }
 
 void onQuiet(GameWorld&, NetPackage&) {}

@@ -14,10 +14,10 @@ enum EventMapKind : uint8_t {
     kSnowBattleKind = 16
 };
 
-constexpr uint16_t kBattlefieldMap = 40;
-constexpr uint16_t kWorldBossMap = 41;
-constexpr uint16_t kSealBattleMap = 42;
-constexpr uint16_t kSnowBattleMap = 43;
+constexpr uint16_t kBattlefieldMap = 50;
+constexpr uint16_t kWorldBossMap = 51;
+constexpr uint16_t kSealBattleMap = 52;
+constexpr uint16_t kSnowBattleMap = 53;
 
 /// Sends the role to the event's map.
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind);

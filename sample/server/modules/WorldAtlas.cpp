@@ -22,6 +22,8 @@ constexpr uint32_t kAuctions = (1 << 13) | (1 << 8) | (1 << 6);
 constexpr uint32_t kAsksQuestions = 1 << 27;
 constexpr uint32_t kGuildAffairs = 1 << 19;
 constexpr uint32_t kMatchmaking = 1 << 17;
+constexpr uint32_t kGuildBattle = 1 << 15;
+constexpr uint32_t kLeaderBoards = 1 << 14;
 constexpr uint32_t kBattlefields = 1 << 21;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
@@ -55,7 +57,9 @@ Region town() {
         {109, 1002, "Perrin", "Coupon Trader", {33, 21}, kTrades},
         {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
         {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
-        {120, 1003, "Marshal Vey", "Battlemaster", {41, 28}, kBattlefields},
+        {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle},
+        {131, 1004, "Wren", "Chronicler", {41, 28}, kLeaderBoards},
+        {120, 1003, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},
     };
     region.players = {
         {.roleId = 2001,

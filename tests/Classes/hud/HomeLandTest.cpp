@@ -5,6 +5,7 @@
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/reward/roulette/RouletteUI.h"
 #include "Classes/shop/caravan/RunBusiness.h"
@@ -55,13 +56,22 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         int level;
         const char* outcome;
     } cases[] = {
-        {"ps", 33, "traders from level 34"},          {"zp", 40, "roulette opens at level 41"},
-        {"gc", 29, "mystery shop opens at level 30"}, {"yld", 1, "hall of heroes opens at level 20"},
-        {"yld", 20, "pending: PKRobotManage::node"},
+        {"ps", 33, "traders from level 34"},
+        {"zp", 40, "roulette opens at level 41"},
+        {"gc", 29, "mystery shop opens at level 30"},
+        {"yld", 1, "hall of heroes opens at level 20"},
     };
     for (const auto& [building, level, outcome] : cases)
         EXPECT_THAT(outcomeOf(building, level), HasSubstr(outcome)) << building << " at " << level;
     EXPECT_NE(findNode<HomeLand>(), nullptr);
+
+    user().setLevel(20);
+    tap("yld");
+    waitForReplies();
+    EXPECT_NE(findNode<PKRobotManage>(), nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<PKRobotManage>(), nullptr);
 
     user().setLevel(34);
     tap("ps");

@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShowParse.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/soul/SoulMenu.h"
 #include "Classes/soul/stone/MaterialItemShow.h"
@@ -79,7 +80,7 @@ TEST_F(SoulStones, TheTenStonesStandInTheirPlacesAndALockedOneTellsWhy) {
     saveScreenshot("soul-stone-locked");
     confirm();
     EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
-    EXPECT_THAT(logged(), HasSubstr("pending: TOFMenuUI::getInstance"));
+    EXPECT_EQ(findNode<TOFMenuUI>(), nullptr) << "outside the tower's frame the hint only closes";
 
     tapStone(page, 5); // stone 2
     waitForReplies();

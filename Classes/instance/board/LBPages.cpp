@@ -1,0 +1,198 @@
+#include "Classes/instance/board/LBPages.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/Strings.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr char kList[] = "nrk";
+constexpr char kRowTemplate[] = "1";
+constexpr char kOwnRankLine[] = "paihang";
+constexpr char kValueLine[] = "paihang2";
+
+constexpr TextId kYourRank{TextFile::Warning, 535};
+constexpr TextId kYourPower{TextFile::Warning, 529};
+constexpr TextId kYourMount{TextFile::Warning, 530};
+constexpr TextId kYourGuild{TextFile::Warning, 531};
+/// Of the boards' section of "legion.ini".
+constexpr char kNotRanked[] = "6";
+constexpr char kYourCards[] = "8";
+
+const PublicConst& names() {
+    return *PublicConst::getInstance();
+}
+
+/// A code that the board writes as a decimal text.
+uint8_t codeOf(const std::string& decimal) {
+    return uint8_t(qv::stringToInt(decimal));
+}
+
+void setNameWithVip(const LayoutView& row, const std::string& label, const std::string& name,
+                    uint8_t vipLevel, Rgb color) {
+    row.setText(label, "");
+    UtilExt::addVipSp(row.get(label), name, int(vipLevel), qv::Color::fromARGB(0xFF000000 | color));
+}
+
+/// Rows of a board where the player may hold several places: those rows are the player's, and the first of
+/// them is the one brought into view.
+template <typename Rows, typename Fill>
+void showRowsOfPlaces(RankingRows& list, const Rows& rows, const std::vector<int32_t>& places, Fill fill) {
+    list.clear();
+    bool marked = false;
+    for (const auto& row : rows) {
+        const bool own = std::ranges::find(places, int32_t(row.rank)) != places.end();
+        LayoutView shown = list.add(row.rank, own);
+        if (own && !std::exchange(marked, true))
+            list.markOwnRow();
+        fill(shown, row, ranking::textColor(own));
+    }
+    list.finish();
+}
+
+} // namespace
+
+bool LBPage::openPage(const std::string& file, const std::string& link) {
+    if (!Node::init() || !layout_.open(*this, file))
+        return false;
+    // The frame beneath holds the tabs and the close button.
+    layout_.letTouchesThrough();
+    layout_.setEnabled("root", false);
+    layout_.setEnabled("totalcontainers", false);
+    rows_.attach(layout_, kList, kRowTemplate);
+    line_.attach(layout_, kOwnRankLine, link);
+    return true;
+}
+
+void LBPage::clearBoard() {
+    rows_.clear();
+    line_.clear();
+    layout_.setText(kValueLine, "");
+}
+
+bool LBPage::showPlaces(const std::string& prefix, const std::vector<int32_t>& places) {
+    const auto notRanked = ranking::boardText(kNotRanked);
+    if (!notRanked)
+        return false;
+    std::string shown;
+    for (const int32_t place : places)
+        if (place > 0)
+            shown += (shown.empty() ? "" : ",") + std::to_string(place);
+    if (shown.empty())
+        line_.show(rows_, prefix + *notRanked, false);
+    else
+        line_.show(rows_, prefix + shown, true);
+    return true;
+}
+
+LBCapable* LBCapable::create() {
+    return engine::create<LBCapable>();
+}
+
+bool LBCapable::init() {
+    return openPage("paihangbang/ui_paihangbang.gui.xml", "LBCapable");
+}
+
+void LBCapable::GetPageNode(const std::vector<LBC>& rows, int32_t ownFigure, int32_t ownRank) {
+    clearBoard();
+    rows_.show(
+        rows, ownRank, [](const LBC& row) { return row.rank; },
+        [](LayoutView shown, const LBC& row, Rgb color) {
+            setNameWithVip(shown, "2", row.name, row.vipLevel, color);
+            shown.setText("3", names().getRecommendProfession(codeOf(row.profession)), color);
+            shown.setText("4", names().getCountry(codeOf(row.nation)), color);
+            shown.setText("5", std::to_string(row.power), color);
+        });
+    ShowRank(ownFigure, ownRank);
+}
+
+void LBCapable::ShowRank(int32_t ownFigure, int32_t ownRank) {
+    const auto notRanked = ranking::boardText(kNotRanked);
+    if (!notRanked)
+        return;
+    line_.show(rows_, text(kYourRank), ownRank, *notRanked);
+    layout_.setText(kValueLine, text(kYourPower) + std::to_string(ownFigure));
+}
+
+LBLegion* LBLegion::create() {
+    return engine::create<LBLegion>();
+}
+
+bool LBLegion::init() {
+    return openPage("paihangbang/ui_paihangbang1.gui.xml", "LBLegion");
+}
+
+void LBLegion::GetPageNode(const std::vector<LBL>& rows, int32_t ownFigure, int32_t ownRank) {
+    clearBoard();
+    rows_.show(
+        rows, ownRank, [](const LBL& row) { return row.rank; },
+        [](LayoutView shown, const LBL& row, Rgb color) {
+            shown.setText("2", row.guild, color);
+            setNameWithVip(shown, "3", row.player, row.vipLevel, color);
+            shown.setText("4", names().getCountry(codeOf(row.nation)), color);
+            shown.setText("5", std::to_string(row.figure), color);
+        });
+    ShowRank(ownFigure, ownRank);
+}
+
+void LBLegion::ShowRank(int32_t ownFigure, int32_t ownRank) {
+    const auto notRanked = ranking::boardText(kNotRanked);
+    if (!notRanked)
+        return;
+    line_.show(rows_, text(kYourRank), ownRank, *notRanked);
+    layout_.setText(kValueLine, text(kYourGuild) + std::to_string(ownFigure));
+}
+
+LBRiding* LBRiding::create() {
+    return engine::create<LBRiding>();
+}
+
+bool LBRiding::init() {
+    return openPage("paihangbang/ui_paihangbang2.gui.xml", "LBRiding");
+}
+
+void LBRiding::GetPageNode(int32_t ownFigure, const std::vector<LBR>& rows, std::vector<int32_t> ownPlaces) {
+    clearBoard();
+    std::ranges::sort(ownPlaces);
+    showRowsOfPlaces(rows_, rows, ownPlaces, [](LayoutView shown, const LBR& row, Rgb color) {
+        shown.setText("2", row.mount, color);
+        setNameWithVip(shown, "3", row.owner, row.vipLevel, color);
+        shown.setText("4", std::to_string(row.figure), color);
+    });
+    ShowRank(ownFigure, ownPlaces);
+}
+
+void LBRiding::ShowRank(int32_t ownFigure, const std::vector<int32_t>& ownPlaces) {
+    if (showPlaces(text(kYourRank), ownPlaces))
+        layout_.setText(kValueLine, text(kYourMount) + std::to_string(ownFigure));
+}
+
+LBPetCard* LBPetCard::create() {
+    return engine::create<LBPetCard>();
+}
+
+bool LBPetCard::init() {
+    return openPage("paihangbang/ui_paihangbang5.gui.xml", "LBPetCardTTT");
+}
+
+void LBPetCard::GetPageNode(const std::vector<LBP>& rows, std::vector<int32_t> ownPlaces) {
+    clearBoard();
+    std::ranges::sort(ownPlaces);
+    showRowsOfPlaces(rows_, rows, ownPlaces, [](LayoutView shown, const LBP& row, Rgb color) {
+        shown.setText("2", row.first, color);
+        shown.setText("3", row.second, color);
+        shown.setText("4", std::to_string(row.figure), color);
+    });
+    ShowRank(ownPlaces);
+}
+
+void LBPetCard::ShowRank(const std::vector<int32_t>& ownPlaces) {
+    if (const auto prefix = ranking::boardText(kYourCards))
+        showPlaces(*prefix, ownPlaces);
+}
+
+} // namespace quivane

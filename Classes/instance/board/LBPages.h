@@ -1,0 +1,76 @@
+#pragma once
+
+// The pages of the power, guild and mount boards, and of the pet cards, which no tab leads to. Each lies
+// over the leader board frame, draws the rows that the frame hands it, marks the player's own, and shows
+// two lines: the player's place, which brings the own row into view when tapped, and the player's own
+// figure. A page sends nothing: the frame asks for its board.
+
+#include "Classes/app/screen/Layout.h"
+#include "Classes/instance/board/LeaderBoardMessages.h"
+#include "Classes/instance/board/RankingRows.h"
+#include "engine/scene/Node.h"
+
+namespace quivane {
+
+/// What the four pages share.
+class LBPage : public engine::Node {
+public:
+    const RankingRows& rows() const { return rows_; }
+    const OwnRankLine& line() const { return line_; }
+    ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
+
+protected:
+    /// `link` is the component over the own-rank line.
+    bool openPage(const std::string& file, const std::string& link);
+    /// Empties the rows and both lines, for a board that comes again.
+    void clearBoard();
+    /// The own-rank line of several places; false without the boards' texts.
+    bool showPlaces(const std::string& prefix, const std::vector<int32_t>& places);
+
+    Layout layout_;
+    RankingRows rows_;
+    OwnRankLine line_;
+};
+
+/// The power board.
+class LBCapable : public LBPage {
+public:
+    /// Autoreleased; null without its layout.
+    static LBCapable* create();
+    bool init() override;
+
+    void GetPageNode(const std::vector<LBC>& rows, int32_t ownFigure, int32_t ownRank);
+    void ShowRank(int32_t ownFigure, int32_t ownRank);
+};
+
+/// The guild board.
+class LBLegion : public LBPage {
+public:
+    static LBLegion* create();
+    bool init() override;
+
+    void GetPageNode(const std::vector<LBL>& rows, int32_t ownFigure, int32_t ownRank);
+    void ShowRank(int32_t ownFigure, int32_t ownRank);
+};
+
+/// The mount board, where the player holds a place for each ranked mount.
+class LBRiding : public LBPage {
+public:
+    static LBRiding* create();
+    bool init() override;
+
+    void GetPageNode(int32_t ownFigure, const std::vector<LBR>& rows, std::vector<int32_t> ownPlaces);
+    void ShowRank(int32_t ownFigure, const std::vector<int32_t>& ownPlaces);
+};
+
+/// The pet-card board. It has no value line.
+class LBPetCard : public LBPage {
+public:
+    static LBPetCard* create();
+    bool init() override;
+
+    void GetPageNode(const std::vector<LBP>& rows, std::vector<int32_t> ownPlaces);
+    void ShowRank(const std::vector<int32_t>& ownPlaces);
+};
+
+} // namespace quivane

@@ -1,0 +1,170 @@
+#include "Classes/instance/board/LBScorePages.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/instance/board/AwardsArticlesUI.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "paihangbang/ui_paihangbang4.gui.xml";
+constexpr const char* kLists[] = {"nrk", "nrk1"};
+constexpr const char* kRowTemplates[] = {"1", "11"};
+constexpr const char* kTitles[] = {"biaoti", "biaoti1"};
+constexpr const char* kLinks[] = {"LBBattle", "LBMyNode"};
+constexpr char kOwnRankLine[] = "paihang";
+constexpr char kValueLine[] = "paihang2";
+constexpr char kSwitch[] = "qiehuan";
+constexpr char kRewardRules[] = "b1";
+
+constexpr TextId kYourRank{TextFile::Warning, 535};
+constexpr char kNotRanked[] = "6";
+
+constexpr LBScorePage::Kind kBattle{.secondRequest = msg::QuLBBattle,
+                                    .secondReply = msg::QuLBBattleReply,
+                                    .link = kLinks[0],
+                                    .valueText = {TextFile::Warning, 532},
+                                    .secondFigureShown = false,
+                                    .scrollsOnlyWithRows = false,
+                                    .signedFigure = true,
+                                    .rewardKind = 0};
+constexpr LBScorePage::Kind kArena{.secondRequest = msg::QuPVPCharts,
+                                   .secondReply = msg::QuPVPChartsReply,
+                                   .link = kLinks[1],
+                                   .valueText = {TextFile::Warning, 533},
+                                   .secondFigureShown = true,
+                                   .scrollsOnlyWithRows = true,
+                                   .signedFigure = false,
+                                   .rewardKind = 1};
+
+} // namespace
+
+bool LBScorePage::init() {
+    if (!Node::init() || !layout_.open(*this, kLayoutFile))
+        return false;
+    // The frame beneath holds the tabs and the close button.
+    layout_.letTouchesThrough();
+    layout_.setEnabled("root", false);
+    layout_.setEnabled("totalcontainers", false);
+    for (const Board board : {kMain, kSecond})
+        boards_[board].attach(layout_, kLists[board], kRowTemplates[board]);
+    layout_.hide(kLists[kSecond], kTitles[kSecond]);
+    // One layout serves both pages, each with its own name for the own-rank line.
+    for (const char* link : kLinks)
+        layout_.hide(link);
+    line_.attach(layout_, kOwnRankLine, kind_.link);
+    layout_.onTap(kSwitch, {this, &LBScorePage::switchBoards});
+    layout_.onTap(kRewardRules, {this, &LBScorePage::openRewardRules});
+    replies_.onSuccess(kind_.secondReply, {this, &LBScorePage::readSecondBoard});
+    return true;
+}
+
+void LBScorePage::changeFuRank() {
+    shown_ = kMain;
+    layout_.show(kLists[kMain], kTitles[kMain]);
+    layout_.hide(kLists[kSecond], kTitles[kSecond]);
+    refreshOwnRank();
+}
+
+void LBScorePage::buildBoard(Board board, const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank) {
+    if (qv::UIScrollView* view = boards_[board].scrollView(); view && kind_.scrollsOnlyWithRows)
+        view->setEnableScrollY(!rows.empty());
+    const bool signedFigure = kind_.signedFigure;
+    boards_[board].show(
+        rows, ownRank, [](const LBB& row) { return row.rank; },
+        [signedFigure](LayoutView shown, const LBB& row, Rgb color) {
+            shown.setText("2", "");
+            UtilExt::addVipSp(shown.get("2"), row.name, int(row.vipLevel),
+                              qv::Color::fromARGB(0xFF000000 | color));
+            const PublicConst& names = *PublicConst::getInstance();
+            shown.setText("3", names.getRecommendProfession(row.profession), color);
+            shown.setText("4", std::to_string(row.secondFigure), color);
+            shown.setText("5", names.getCountry(row.nation), color);
+            shown.setText("6",
+                          signedFigure ? std::to_string(int32_t(row.firstFigure))
+                                       : std::to_string(row.firstFigure),
+                          color);
+        });
+    ownRanks_[board] = ownRank;
+    if (board == kMain || kind_.secondFigureShown)
+        ownFigure_ = ownFigure;
+    boardCame_ = true;
+    refreshOwnRank();
+}
+
+void LBScorePage::refreshOwnRank() {
+    if (!boardCame_)
+        return;
+    const auto notRanked = ranking::boardText(kNotRanked);
+    if (!notRanked)
+        return;
+    line_.show(boards_[shown_], text(kYourRank), ownRanks_[shown_], *notRanked);
+    layout_.setText(kValueLine, text(kind_.valueText) + std::to_string(ownFigure_));
+}
+
+void LBScorePage::switchBoards() {
+    shown_ = shown_ == kMain ? kSecond : kMain;
+    for (const Board board : {kMain, kSecond}) {
+        layout_.setVisible(kLists[board], board == shown_);
+        layout_.setVisible(kTitles[board], board == shown_);
+    }
+    if (std::exchange(secondPending_, false)) {
+        showNetWait();
+        return SendHandler::sendMessage(Request(kind_.secondRequest));
+    }
+    refreshOwnRank();
+}
+
+void LBScorePage::openRewardRules() {
+    openScreen(AwardsArticlesUI::node(kind_.rewardKind));
+}
+
+LBBattle* LBBattle::create() {
+    return engine::create<LBBattle>();
+}
+
+LBBattle::LBBattle() : LBScorePage(kBattle) {}
+
+void LBBattle::GetPageNode(const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank) {
+    buildBoard(kMain, rows, ownFigure, ownRank);
+}
+
+void LBBattle::getPageNode2(const LBBattleResponse& reply) {
+    buildBoard(kSecond, reply.rows, reply.ownFigure, reply.ownRank);
+}
+
+void LBBattle::readSecondBoard(NetPackage& package) {
+    LBBattleResponse reply;
+    reply.read(package);
+    if (!package.truncated())
+        getPageNode2(reply);
+}
+
+LBPvpMatch* LBPvpMatch::create() {
+    return engine::create<LBPvpMatch>();
+}
+
+LBPvpMatch::LBPvpMatch() : LBScorePage(kArena) {}
+
+void LBPvpMatch::getPageNode(const PVPResponseToCharts& reply) {
+    buildBoard(kMain, reply.rows, reply.ownFigure, reply.ownRank);
+}
+
+void LBPvpMatch::getPageNode2(const PVPResponseToCharts& reply) {
+    buildBoard(kSecond, reply.rows, reply.ownFigure, reply.ownRank);
+}
+
+void LBPvpMatch::readSecondBoard(NetPackage& package) {
+    PVPResponseToCharts reply;
+    reply.read(package);
+    if (!package.truncated())
+        getPageNode2(reply);
+}
+
+} // namespace quivane

@@ -1,0 +1,105 @@
+#pragma once
+
+// The battle-score and the arena pages of the leader boards. Each has two boards on one layout: the main
+// board, which the frame asks for and hands over, and a second one, which the page asks for itself the
+// first time the player switches to it. The own-rank line shows the player's place on the board in view
+// and brings the player's row of that board into view; "b1" opens the board's reward rules.
+
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/Replies.h"
+#include "Classes/instance/board/LeaderBoardMessages.h"
+#include "Classes/instance/board/RankingRows.h"
+#include "engine/scene/Node.h"
+
+#include <array>
+
+namespace quivane {
+
+/// What the two pages share; `Kind` tells them apart.
+class LBScorePage : public engine::Node {
+public:
+    enum Board { kMain = 0, kSecond = 1 };
+
+    struct Kind {
+        MessageType secondRequest;
+        MessageType secondReply;
+        /// The name of the component over the own-rank line.
+        const char* link;
+        TextId valueText;
+        /// Whether the second board's own figure replaces the main board's in the value line.
+        bool secondFigureShown;
+        /// Whether a board scrolls only while it has rows; otherwise it scrolls as the layout says.
+        bool scrollsOnlyWithRows;
+        bool signedFigure;
+        /// Of the reward rules.
+        int rewardKind;
+    };
+
+    bool init() override;
+
+    /// Shows the main board again, and its own rank.
+    void changeFuRank();
+
+    Board shownBoard() const { return shown_; }
+    const RankingRows& board(Board board) const { return boards_[board]; }
+    const OwnRankLine& line() const { return line_; }
+    ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
+
+protected:
+    explicit LBScorePage(const Kind& kind) : kind_(kind) {}
+
+    /// Builds a board from a reply's rows, and shows the own-rank line of the board in view.
+    void buildBoard(Board board, const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank);
+    /// The own-rank line of the board in view. It stays empty until a board has come.
+    void refreshOwnRank();
+
+private:
+    void switchBoards();
+    void openRewardRules();
+    /// Reads the second board's reply and builds it; a short one changes nothing.
+    virtual void readSecondBoard(NetPackage& package) = 0;
+
+    const Kind& kind_;
+    Layout layout_;
+    Replies replies_;
+    std::array<RankingRows, 2> boards_;
+    std::array<int32_t, 2> ownRanks_{};
+    OwnRankLine line_;
+    Board shown_ = kMain;
+    int32_t ownFigure_ = 0;
+    bool boardCame_ = false;
+    bool secondPending_ = true;
+};
+
+/// The battle-score page.
+class LBBattle : public LBScorePage {
+public:
+    /// Autoreleased; null without its layout.
+    static LBBattle* create();
+    LBBattle();
+
+    /// The main board, from the frame's reply.
+    void GetPageNode(const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank);
+    void getPageNode2(const LBBattleResponse& reply);
+    void showMyRank() { refreshOwnRank(); }
+
+private:
+    void readSecondBoard(NetPackage& package) override;
+};
+
+/// The arena page.
+class LBPvpMatch : public LBScorePage {
+public:
+    static LBPvpMatch* create();
+    LBPvpMatch();
+
+    /// The main board, from the frame's reply.
+    void getPageNode(const PVPResponseToCharts& reply);
+    void getPageNode2(const PVPResponseToCharts& reply);
+    void ShowRank() { refreshOwnRank(); }
+
+private:
+    void readSecondBoard(NetPackage& package) override;
+};
+
+} // namespace quivane

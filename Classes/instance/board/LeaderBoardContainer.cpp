@@ -1,0 +1,229 @@
+#include "Classes/instance/board/LeaderBoardContainer.h"
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/instance/board/LBPages.h"
+#include "Classes/instance/board/LBScorePages.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/reward/activity/CHuoDong.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kLayoutFile[] = "paihangbang/ui_paihangbang_kuang.gui.xml";
+constexpr char kRaceToFirst[] = "diyi";
+/// Pages lie over the frame's own components.
+constexpr int kPageZ = 100;
+
+struct Tab {
+    const char* name;
+    _LBTYPE type;
+};
+/// In the order in which they are unchecked.
+constexpr Tab kTabs[] = {{"shili", _LBTYPE::kLBCapable},
+                         {"juntuan", _LBTYPE::kLBLegion},
+                         {"zuoji", _LBTYPE::kLBRiding},
+                         {"jingji", _LBTYPE::kLBPvpMatch},
+                         {"zhanchang", _LBTYPE::kLBBattle}};
+
+const char* tabOf(_LBTYPE type) {
+    for (const Tab& tab : kTabs)
+        if (tab.type == type)
+            return tab.name;
+    return nullptr;
+}
+
+template <typename RequestType> void ask() {
+    showNetWait();
+    SendHandler::sendMessage(RequestType());
+}
+
+} // namespace
+
+LeaderBoardContainer* LeaderBoardContainer::create() {
+    return engine::create<LeaderBoardContainer>();
+}
+
+bool LeaderBoardContainer::init() {
+    if (!openLayout(kLayoutFile, Presentation::FullScreen))
+        return false;
+    for (const Tab& tab : kTabs)
+        layout_.onTap(tab.name, [this, name = std::string(tab.name)] { ActivePage(name); });
+    layout_.onTap(kRaceToFirst, {this, &LeaderBoardContainer::openRaceToFirst});
+    replies_.onSuccess(msg::LBCapableReply, {this, &LeaderBoardContainer::HandleGetCapable});
+    replies_.onSuccess(msg::LBLegionReply, {this, &LeaderBoardContainer::HandleGetLegion});
+    replies_.onSuccess(msg::LBRidingReply, {this, &LeaderBoardContainer::HandleGetRiding});
+    replies_.onSuccess(msg::PVPChartsReply, {this, &LeaderBoardContainer::HandleGetPvpMatch});
+    replies_.onSuccess(msg::LBBattleReply, {this, &LeaderBoardContainer::HandleGetBattleScore});
+    // The achievement ranking shares the pet-card board's reply, and the frame has no page for it.
+    const _LBTYPE start = CHuoDong::getInstance() ? _LBTYPE(CHuoDong::getChlidId()) : _LBTYPE::kLBCapable;
+    InitPage(start);
+    ShowPage(start);
+    return true;
+}
+
+template <typename Page> Page* LeaderBoardContainer::pageOf(engine::Ref<Page>& page) {
+    if (!page) {
+        page = Page::create();
+        if (page)
+            addChild(page.get(), kPageZ);
+    }
+    return page.get();
+}
+
+void LeaderBoardContainer::InitPage(_LBTYPE type) {
+    switch (type) {
+    case _LBTYPE::kLBCapable:
+        if (pageOf(capable_) && !capableCame_)
+            GetCapable();
+        return;
+    case _LBTYPE::kLBLegion:
+        if (pageOf(legion_) && !legionCame_)
+            GetLegion();
+        return;
+    case _LBTYPE::kLBRiding:
+        if (pageOf(riding_) && !ridingCame_)
+            GetRiding();
+        return;
+    case _LBTYPE::kLBPvpMatch:
+        if (pageOf(pvpMatch_) && !arenaBoard_)
+            GetPVPMatch();
+        return;
+    case _LBTYPE::kLBBattle:
+        if (pageOf(battle_) && !battleCame_)
+            GetBattleScroe();
+        return;
+    }
+}
+
+void LeaderBoardContainer::ShowPage(_LBTYPE type) {
+    for (const Tab& tab : kTabs)
+        layout_.setChecked(tab.name, false);
+    for (engine::Node* page : pages())
+        if (page)
+            page->setVisible(false);
+    engine::Node* shown = nullptr;
+    switch (type) {
+    case _LBTYPE::kLBCapable:
+        shown = capable_.get();
+        break;
+    case _LBTYPE::kLBLegion:
+        shown = legion_.get();
+        break;
+    case _LBTYPE::kLBRiding:
+        shown = riding_.get();
+        break;
+    case _LBTYPE::kLBPvpMatch:
+        shown = pvpMatch_.get();
+        if (pvpMatch_)
+            pvpMatch_->changeFuRank();
+        break;
+    case _LBTYPE::kLBBattle:
+        shown = battle_.get();
+        if (battle_)
+            battle_->changeFuRank();
+        break;
+    }
+    if (!shown)
+        return;
+    shown->setVisible(true);
+    layout_.setChecked(tabOf(type), true);
+}
+
+void LeaderBoardContainer::ActivePage(const std::string& tab) {
+    for (const Tab& each : kTabs) {
+        if (tab == each.name) {
+            InitPage(each.type);
+            return ShowPage(each.type);
+        }
+    }
+}
+
+std::array<engine::Node*, 5> LeaderBoardContainer::pages() const {
+    return {capable_.get(), legion_.get(), riding_.get(), pvpMatch_.get(), battle_.get()};
+}
+
+engine::Node* LeaderBoardContainer::shownPage() const {
+    for (engine::Node* page : pages())
+        if (page && page->isVisible())
+            return page;
+    return nullptr;
+}
+
+void LeaderBoardContainer::GetCapable() {
+    ask<LBCapableRequest>();
+}
+
+void LeaderBoardContainer::GetLegion() {
+    ask<LBLegionRequest>();
+}
+
+void LeaderBoardContainer::GetRiding() {
+    ask<LBRidingRequest>();
+}
+
+void LeaderBoardContainer::GetPVPMatch() {
+    ask<PVPRequstToCharts>();
+}
+
+void LeaderBoardContainer::GetBattleScroe() {
+    ask<LBBattleRequest>();
+}
+
+void LeaderBoardContainer::HandleGetCapable(NetPackage& package) {
+    LBCapableResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    capableCame_ = !reply.rows.empty();
+    if (capable_)
+        capable_->GetPageNode(reply.rows, reply.ownFigure, reply.ownRank);
+}
+
+void LeaderBoardContainer::HandleGetLegion(NetPackage& package) {
+    LBLegionResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    legionCame_ = !reply.rows.empty();
+    if (legion_)
+        legion_->GetPageNode(reply.rows, reply.ownFigure, reply.ownRank);
+}
+
+void LeaderBoardContainer::HandleGetRiding(NetPackage& package) {
+    LBRidingResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    ridingCame_ = !reply.rows.empty();
+    if (riding_)
+        riding_->GetPageNode(reply.ownFigure, reply.rows, reply.ownPlaces);
+}
+
+void LeaderBoardContainer::HandleGetPvpMatch(NetPackage& package) {
+    auto reply = std::make_unique<PVPResponseToCharts>();
+    reply->read(package);
+    if (package.truncated())
+        return;
+    arenaBoard_ = std::move(reply);
+    if (pvpMatch_)
+        pvpMatch_->getPageNode(*arenaBoard_);
+}
+
+void LeaderBoardContainer::HandleGetBattleScore(NetPackage& package) {
+    LBBattleResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    battleCame_ = !reply.rows.empty();
+    if (battle_)
+        battle_->GetPageNode(reply.rows, reply.ownFigure, reply.ownRank);
+}
+
+void LeaderBoardContainer::openRaceToFirst() {
+    PENDING("FirstRank::node, opened on the main stack");
+}
+
+} // namespace quivane

@@ -1,0 +1,148 @@
+#include "Classes/instance/board/RankingRows.h"
+
+#include "Classes/app/screen/Upright.h"
+#include "engine/base/Create.h"
+#include "quivanelab/file/IniSimpleTool.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+#include <cmath>
+
+namespace quivane {
+namespace {
+
+constexpr char kPlace[] = "1";
+
+constexpr char kMedalAtlas[] = "atlas_game/output/game1.xml";
+constexpr char kMedalGroup[] = "youjian";
+constexpr auto kMedalStyle = qv::UILayerStyle{10};
+constexpr uint16_t kMedalBorder = 8;
+constexpr uint16_t kMedalSize = 32;
+/// The medals' frames follow the place from here.
+constexpr int kFrameBeforeFirstMedal = 19;
+constexpr int64_t kMedalPlaces = 3;
+
+constexpr char kTexts[] = "legion.ini";
+constexpr char kTextSection[] = "LeaderBoard";
+
+constexpr float kLineFontSize = 20;
+
+} // namespace
+
+namespace ranking {
+
+ui::UIComponent* medal(int frame) {
+    ui::UIComponent* icon = ui::UIComponent::create(kMedalSize, kMedalSize);
+    if (frame == 0)
+        return icon;
+    engine::Size size;
+    auto background = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+        kMedalAtlas, kMedalGroup, frame, kMedalStyle, kMedalBorder, &size);
+    if (!background)
+        return icon;
+    const engine::Size prefer = background->getPreferSize();
+    icon->setLayerRect(std::move(background));
+    icon->setPosition(0, 1);
+    icon->setSize(uint16_t(prefer.width), uint16_t(prefer.height));
+    return icon;
+}
+
+int medalFrame(int64_t place) {
+    return place >= 1 && place <= kMedalPlaces ? int(place) + kFrameBeforeFirstMedal : 0;
+}
+
+std::optional<std::string> boardText(const std::string& key) {
+    qv::IniSimpleToolA texts;
+    if (texts.LoadFile(kTexts) < 0)
+        return std::nullopt;
+    return texts.GetString(kTextSection, key, "");
+}
+
+} // namespace ranking
+
+void RankingRows::attach(Layout& layout, const std::string& pane, const std::string& templateName) {
+    rows_.attach(layout, pane, templateName);
+    ownRow_.reset();
+    if (qv::UIScrollView* view = rows_.scrollView())
+        view->setEnableScrollX(false);
+    // The rows start where the template stands, each one template height below the one before.
+    if (const auto* shape = layout.get(templateName))
+        rows_.setSpacing({std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())});
+}
+
+void RankingRows::clear() {
+    rows_.clear();
+    ownRow_.reset();
+}
+
+LayoutView RankingRows::add(int64_t place, bool own) {
+    LayoutView row = rows_.add();
+    const Rgb placeColor = own ? ranking::kOwnColor : ranking::kPlaceColor;
+    if (const int frame = ranking::medalFrame(place))
+        quivane::place(row.get(kPlace), ranking::medal(frame));
+    else
+        row.setText(kPlace, std::to_string(place));
+    row.setColor(kPlace, placeColor);
+    return row;
+}
+
+void RankingRows::markOwnRow() {
+    if (size() > 0)
+        ownRow_ = row(size() - 1).root();
+}
+
+bool RankingRows::lookAtOwnRow() const {
+    qv::UIScrollView* view = scrollView();
+    if (!view || !ownRow_)
+        return false;
+    view->lookAt(ownRow_.get(), qv::ScrollAxis::Vertical);
+    return true;
+}
+
+void OwnRankLine::attach(Layout& layout, const std::string& label, const std::string& link) {
+    layout_ = &layout;
+    label_ = label;
+    link_ = link;
+    layout.hide(link);
+    layout.onTap(link, {this, &OwnRankLine::lookAtOwnRow});
+}
+
+void OwnRankLine::show(const RankingRows& rows, const std::string& prefix, int64_t rank,
+                       const std::string& notRanked) {
+    if (rank >= 1)
+        return show(rows, prefix + std::to_string(rank), true);
+    show(rows, prefix + notRanked, false);
+}
+
+void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool ranked) {
+    if (!layout_)
+        return;
+    rows_ = &rows;
+    ranked_ = ranked;
+    engine::LabelTTF* shown = uprightLabel(words, kLineFontSize, ranked ? rgb::kGreen : rgb::kWhite);
+    // The underline runs under the text as it is now, and marks a line that can be tapped.
+    if (ranked)
+        shown->setUnderLine(engine::Color3{0, 255, 0});
+    layout_->setText(label_, "");
+    layout_->clear(label_);
+    place(layout_->get(label_), shown, align::kLeft);
+    layout_->setVisible(link_, ranked);
+}
+
+void OwnRankLine::clear() {
+    if (!layout_)
+        return;
+    ranked_ = false;
+    rows_ = nullptr;
+    layout_->setText(label_, "");
+    layout_->clear(label_);
+    layout_->hide(link_);
+}
+
+void OwnRankLine::lookAtOwnRow() const {
+    if (ranked_ && rows_)
+        rows_->lookAtOwnRow();
+}
+
+} // namespace quivane

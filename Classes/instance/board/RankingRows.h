@@ -1,0 +1,120 @@
+#pragma once
+
+// The rows of a ranking, and the line with the player's own rank above them. The first three places show
+// medals in place of their numbers, the player's own rows are drawn in one colour, and a tap on the own-rank
+// line brings the player's row into view. The leader boards, the hall of heroes and the guild battle draw
+// their rankings with these.
+//
+//     rows_.attach(layout_, "nrk", "1");
+//     line_.attach(layout_, "paihang", "LBMyNode");
+//     rows_.show(reply.rows, reply.ownRank, [](LayoutView row, const Row& entry, Rgb color) {
+//         row.setText("2", entry.name, color);
+//     });
+//     line_.show(rows_, text(kYourRank), reply.ownRank, notRanked);
+
+#include "Classes/app/screen/RowList.h"
+
+#include <optional>
+
+namespace ui {
+class UIComponent;
+}
+
+namespace quivane {
+
+namespace ranking {
+/// The player's own rows, every column.
+inline constexpr Rgb kOwnColor = 0xF09600;
+/// The place column of the other rows.
+inline constexpr Rgb kPlaceColor = 0xF5F5A0;
+/// The other columns of the other rows.
+inline constexpr Rgb kTextColor = rgb::kWhite;
+
+/// The colour of a row's columns but its place.
+constexpr Rgb textColor(bool own) {
+    return own ? kOwnColor : kTextColor;
+}
+
+/// The medal of a place from 1 to 3 (frames 20 to 22 of "youjian"); frame 0, or one that the atlas lacks,
+/// gives an empty 32 x 32 component. Autoreleased.
+ui::UIComponent* medal(int frame);
+/// The medal's frame for a place, or 0 for a place that has none.
+int medalFrame(int64_t place);
+
+/// The text of that key in the leader boards' section of "legion.ini": empty for a missing key, nothing
+/// when the file does not load.
+std::optional<std::string> boardText(const std::string& key);
+} // namespace ranking
+
+class RankingRows {
+public:
+    /// `templateName` names the row, whose label "1" takes the place; the rows start where it stands.
+    void attach(Layout& layout, const std::string& pane, const std::string& templateName);
+
+    /// Removes the rows and forgets the own row.
+    void clear();
+    /// Appends a row for `place`, with its medal or number; `own` draws it in the own colour. The caller
+    /// fills the other columns in `ranking::textColor(own)`.
+    LayoutView add(int64_t place, bool own);
+    /// The latest row becomes the one that the own-rank line brings into view.
+    void markOwnRow();
+    /// Fits the scroll range to the rows.
+    void finish() { rows_.finish(); }
+
+    /// Replaces the rows with one for each record. A row is the player's own when its place is `ownRank`,
+    /// and the row at position `ownRank` is the one brought into view. `placeOf(record)` gives the place,
+    /// `fill(row, record, color)` the other columns.
+    template <typename Records, typename PlaceOf, typename Fill>
+    void show(const Records& records, int64_t ownRank, PlaceOf placeOf, Fill fill) {
+        clear();
+        for (const auto& record : records) {
+            const int64_t place = placeOf(record);
+            const bool own = place == ownRank;
+            LayoutView row = add(place, own);
+            if (int64_t(size()) == ownRank)
+                markOwnRow();
+            fill(row, record, ranking::textColor(own));
+        }
+        finish();
+    }
+
+    size_t size() const { return rows_.size(); }
+    LayoutView row(size_t index) const { return rows_.row(index); }
+    /// Null until a row is marked.
+    engine::Node* ownRow() const { return ownRow_.get(); }
+    qv::UIScrollView* scrollView() const { return rows_.scrollView(); }
+    /// Centres the own row in the view; false when there is none.
+    bool lookAtOwnRow() const;
+
+private:
+    RowList rows_;
+    engine::Ref<engine::Node> ownRow_;
+};
+
+/// The own-rank line: a label, and over it a component that takes the tap while the player is ranked.
+class OwnRankLine {
+public:
+    /// `link` is the component over `label`; a tap on it brings the own row of the shown board into view.
+    void attach(Layout& layout, const std::string& label, const std::string& link);
+
+    /// Shows `prefix` and the rank, in green and tappable, for a rank of 1 or more; otherwise `prefix` and
+    /// `notRanked`, in white. The line then scrolls `rows`.
+    void show(const RankingRows& rows, const std::string& prefix, int64_t rank, const std::string& notRanked);
+    /// The same with the line's words given whole.
+    void show(const RankingRows& rows, const std::string& words, bool ranked);
+    /// Empties the line.
+    void clear();
+
+    bool isRanked() const { return ranked_; }
+
+private:
+    void lookAtOwnRow() const;
+
+    Layout* layout_ = nullptr;
+    std::string label_;
+    std::string link_;
+    const RankingRows* rows_ = nullptr;
+    bool ranked_ = false;
+};
+
+} // namespace quivane

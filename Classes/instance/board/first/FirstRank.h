@@ -1,0 +1,63 @@
+#pragma once
+
+// The race-to-first activity: a page for each group of steps, turned sideways or by its buttons, each step
+// with its two texts and a figure of whoever reached it first. A reward button asks for that step's
+// rewards and shows them in `FirstRankAward`.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/instance/board/first/FirstRankMessages.h"
+#include "quivanelab/core/Delegate.h"
+
+#include <memory>
+
+namespace quivane {
+
+class FirstRank : public Screen {
+public:
+    /// Autoreleased; null without its layout. It asks for the groups itself.
+    static FirstRank* node();
+
+    bool init() override;
+
+    /// 0-based.
+    uint16_t currentPage() const { return page_; }
+    /// Null until the groups have come.
+    const FirstRankInfoResponse* info() const { return info_.get(); }
+
+    /// The look of the figure of step j (from 0) of a group: nation, gender and profession.
+    struct Look {
+        uint8_t nation;
+        uint8_t gender;
+        uint8_t profession;
+    };
+    static Look lookOfStep(size_t step);
+
+private:
+    void onInfo(NetPackage& package);
+    void onAward(NetPackage& package);
+    void createUI();
+    void turnTo(LayoutView::Component& button);
+    void askForReward(LayoutView::Component& button);
+    void updatePage();
+
+    std::unique_ptr<FirstRankInfoResponse> info_;
+    uint16_t page_ = 0;
+    delegates::DelegateUnlink unlink_;
+};
+
+/// The rewards of one step over the race-to-first screen. A tap on one shows its detail.
+class FirstRankAward : public Screen {
+public:
+    /// Autoreleased; null without its layout. It keeps its own copy of the rewards.
+    static FirstRankAward* node(FirstRankAwardInfoResponse info);
+
+    bool init(FirstRankAwardInfoResponse info);
+
+private:
+    void createUI();
+    void showDetail(LayoutView::Component& canvas);
+
+    FirstRankAwardInfoResponse info_;
+};
+
+} // namespace quivane

@@ -1,0 +1,44 @@
+#pragma once
+
+// The replies of the race-to-first activity: the groups of steps with who reached each first, and the
+// rewards of one step.
+
+#include "Classes/item/PropItemDisplay.h"
+#include "engine/base/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace quivane {
+
+class NetPackage;
+
+/// One step of a group: two texts, the first of which also names the step's figure.
+struct ItemFirstRank {
+    std::string first;
+    std::string second;
+};
+
+struct GroupFirstRank {
+    uint8_t first = 0;
+    uint8_t second = 0;
+    std::vector<ItemFirstRank> steps;
+};
+
+/// 0x3c27: u8 group count; per group u8, u8, u8 step count and two strings a step.
+struct FirstRankInfoResponse {
+    void read(NetPackage& package);
+
+    std::vector<GroupFirstRank> groups;
+};
+
+/// 0x3c29: the title, u8 item count and the items without slots, then a closing byte.
+struct FirstRankAwardInfoResponse {
+    void read(NetPackage& package);
+
+    std::string title;
+    std::vector<engine::Ref<PropItemDisplay>> items;
+    uint8_t closing = 0;
+};
+
+} // namespace quivane

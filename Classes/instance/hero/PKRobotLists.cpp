@@ -1,0 +1,173 @@
+#include "Classes/instance/hero/PKRobotLists.h"
+
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/UtilExt.h"
+#include "Classes/instance/hero/PKRobotInfoUI.h"
+#include "Classes/instance/hero/PKRobotManage.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/community.h"
+#include "Classes/net/messages/dungeon.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kList[] = "nrk";
+constexpr char kRowTemplate[] = "1";
+constexpr char kDuel[] = "qd";
+constexpr char kWholeRow[] = "xuanzhong";
+
+constexpr TextId kAgo{TextFile::UtilExt, 218};
+constexpr TextId kDefenceLost{TextFile::UtilExt, 219};
+constexpr TextId kDefenceHeld{TextFile::UtilExt, 220};
+constexpr TextId kDefenceValue{TextFile::UtilExt, 221};
+
+constexpr Rgb kHeld = 0x00FF00;
+constexpr Rgb kLost = 0xFF0000;
+
+} // namespace
+
+// What both tabs do.
+
+bool PKRobotListTab::init() {
+    if (!Node::init())
+        return false;
+    // A refusal shows its text in red and leaves the list as it was.
+    replies_.onSuccess(kind_.reply, {this, &PKRobotListTab::onList});
+    return true;
+}
+
+void PKRobotListTab::onList(NetPackage& package) {
+    auto reply = read(package);
+    if (package.truncated())
+        return;
+    reply_ = std::move(reply);
+    if (!getSurface()) {
+        if (!embed(kind_.layoutFile))
+            return;
+        attachRows();
+    }
+    showRows(*reply_);
+    setOtherData();
+}
+
+void PKRobotListTab::setOtherData() {
+    const My_PKRbotData& own = reply_->myData;
+    layout_.setText("tx1", own.title);
+    layout_.setNumber("tx2", own.points);
+    layout_.setText("tx3", own.rank >= 0 ? std::to_string(int64_t(own.rank) + 1) : std::string());
+}
+
+void PKRobotListTab::openInfoFrom(const char* name) {
+    // The components of a copied row carry its index.
+    layout_.onTap(name, [this](LayoutView::Component& touched) {
+        if (touched.getTag() >= 0)
+            openInfo(size_t(touched.getTag()));
+    });
+}
+
+void PKRobotListTab::openInfo(size_t index) {
+    PKRobotManage* holder = frame();
+    if (!reply_ || index >= reply_->robots.size() || !holder)
+        return;
+    holder->getRobotInfo(kind_.source, uint32_t(index), reply_->myData, reply_->robots[index]);
+}
+
+// The ranking.
+
+PKRobotRankingList* PKRobotRankingList::node() {
+    return engine::create<PKRobotRankingList>();
+}
+
+PKRobotRankingList::PKRobotRankingList()
+    : PKRobotListTab({"yinlingdian/ui_yinglingdian1.gui.xml", msg::GetPKRobotRankingListReply,
+                      PKRobotInfoUI::kFromRanking}) {}
+
+void PKRobotRankingList::initUI() {
+    showNetWait();
+    SendHandler::getPKRobotRankingList();
+}
+
+std::unique_ptr<PKRobotListResponse> PKRobotRankingList::read(NetPackage& package) const {
+    auto reply = std::make_unique<PKRobotRankingListResponse>();
+    reply->read(package);
+    return reply;
+}
+
+void PKRobotRankingList::attachRows() {
+    rows_.attach(layout_, kList, kRowTemplate);
+    openInfoFrom(kDuel);
+}
+
+void PKRobotRankingList::showRows(const PKRobotListResponse& reply) {
+    rows_.clear();
+    for (const PKRbotData& robot : reply.robots) {
+        const bool own = robot.ranked() && robot.rank == reply.myData.rank;
+        const LayoutView row = rows_.add(int64_t(robot.rank) + 1, own);
+        // A row without a place shows none.
+        if (!robot.ranked())
+            row.setText("1", "");
+        const Rgb color = ranking::textColor(own);
+        row.setText("2", robot.name, color);
+        row.setText("3", PublicConst::getInstance()->getRecommendProfession(robot.profession), color);
+        row.setText("4", robot.title, color);
+        row.setNumber("5", robot.points, color);
+        row.setVisible(kDuel, !own);
+    }
+    rows_.finish();
+}
+
+// The defence record.
+
+PKRobotDefend* PKRobotDefend::node() {
+    return engine::create<PKRobotDefend>();
+}
+
+PKRobotDefend::PKRobotDefend()
+    : PKRobotListTab({"yinlingdian/ui_yinglingdian2.gui.xml", msg::GetPKRobotDefendReply,
+                      PKRobotInfoUI::kFromDefence}) {}
+
+void PKRobotDefend::initUI() {
+    showNetWait();
+    SendHandler::getPKRobotDefend();
+}
+
+std::unique_ptr<PKRobotListResponse> PKRobotDefend::read(NetPackage& package) const {
+    auto reply = std::make_unique<PKRobotDefendResponse>();
+    reply->read(package);
+    return reply;
+}
+
+void PKRobotDefend::attachRows() {
+    rows_.attach(layout_, kList, kRowTemplate);
+    // A touch anywhere on a row opens its robot.
+    openInfoFrom(kWholeRow);
+    openInfoFrom(kDuel);
+}
+
+void PKRobotDefend::showRows(const PKRobotListResponse& reply) {
+    rows_.show(reply.robots, &PKRobotDefend::fillRow);
+}
+
+std::string PKRobotDefend::outcomeMarkup(int8_t defenceResult) {
+    const bool held = defenceResult > 0;
+    const Rgb color = held ? kHeld : kLost;
+    return colored(escapeMarkup(text(held ? kDefenceHeld : kDefenceLost)), color) + "<p/>" +
+           colored(escapeMarkup(text(kDefenceValue)), rgb::kWhite) +
+           colored(std::to_string(int(defenceResult)), color);
+}
+
+void PKRobotDefend::fillRow(LayoutView row, const PKRbotData& robot) {
+    row.setText("2", robot.name);
+    row.setText("3", PublicConst::getInstance()->getRecommendProfession(robot.profession));
+    row.setText("4", robot.title);
+    row.setText("5", UtilExt::secondToString(robot.elapsedSeconds, TimeUnit::Minutes) + text(kAgo));
+    row.setMarkup("6", outcomeMarkup(robot.defenceResult), rgb::kWhite, qv::TextAnchor::Center);
+    // A lost defence that the player has not answered yet.
+    row.setVisible(kDuel, robot.defenceResult <= 0 && robot.beaten == 0);
+}
+
+} // namespace quivane

@@ -1,0 +1,251 @@
+#include "Classes/instance/quiz/UnderCitySacrificeUI.h"
+
+#include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/community.h"
+#include "Classes/net/messages/guild.h"
+#include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <array>
+
+namespace quivane {
+namespace {
+
+constexpr char kLayout[] = "dati/ui_dati.gui.xml";
+constexpr char kAnswers[] = "dakuang";
+constexpr char kProgress[] = "xjjdk";
+constexpr char kCell[] = "jdt1";
+constexpr char kCellLit[] = "t2";
+constexpr char kCountdown[] = "daojishi";
+constexpr char kEffectHolder[] = "zhuangtai";
+constexpr std::array<const char*, 4> kAnswerLayouts{"a", "b", "c", "d"};
+constexpr std::array<const char*, 4> kLetters{"A", "B", "C", "D"};
+constexpr std::array<const char*, 4> kChosenMarks{"e", "f", "g", "h"};
+constexpr char kGiveUp[] = "ERROR";
+
+constexpr char kResultEffect[] = "uieffect/uieffect_000003/output/uieffect.xml";
+constexpr char kResultSprite[] = "000003";
+constexpr int kRightAnimation = 0;
+constexpr int kWrongAnimation = 1;
+
+constexpr int kTextSize = 16;
+constexpr char kTextFont[] = "song";
+constexpr float kTick = 1.0f;
+
+UnderCitySacrificeUI* openQuiz = nullptr;
+
+engine::Color3 white() {
+    return engine::Color3::fromRgb(rgb::kWhite);
+}
+
+void showTextBox(LayoutView view, std::string_view name, const std::string& words) {
+    if (auto* canvas = view.find<ui::UEPCanvas>(name))
+        canvas->setCanvasAsTextBox(false, words, white(), true, engine::TextAlignment::Left, kTextSize,
+                                   kTextFont);
+}
+
+} // namespace
+
+UnderCitySacrificeUI* UnderCitySacrificeUI::node() {
+    return engine::create<UnderCitySacrificeUI>();
+}
+
+UnderCitySacrificeUI* UnderCitySacrificeUI::getInstance() {
+    return openQuiz;
+}
+
+UnderCitySacrificeUI::UnderCitySacrificeUI() {
+    openQuiz = this;
+    layout_.onTap("close", {this, &UnderCitySacrificeUI::giveUp});
+    layout_.onTap("dati", [this](Layout::Component& button) {
+        const ui::UEPFileNode* holder = ui::UEEditDecode::getParentFileNode(&button);
+        int found = -1;
+        for (size_t each = 0; holder && each < kAnswerLayouts.size(); ++each)
+            if (holder->getName() == kAnswerLayouts[each])
+                found = int(each);
+        answer(found);
+    });
+    replies_.on(msg::ReqLegionUndercityAnswerReply, {this, &UnderCitySacrificeUI::onJudged});
+    replies_.on(msg::CommunityQuiet, [this] { setClosedEvent(); });
+}
+
+UnderCitySacrificeUI::~UnderCitySacrificeUI() {
+    if (openQuiz == this)
+        openQuiz = nullptr;
+}
+
+bool UnderCitySacrificeUI::init() {
+    if (!openLayout(kLayout))
+        return false;
+    layout_.hide("dabiaoti", "tongji", "umn1");
+    layout_.show("dabiaoti1", "jdbt");
+    schedule(&UnderCitySacrificeUI::updateTime, kTick);
+    return true;
+}
+
+void UnderCitySacrificeUI::setClosedEvent() {
+    if (openQuiz == this)
+        openQuiz = nullptr;
+    setClosed();
+}
+
+void UnderCitySacrificeUI::updateUiData(std::shared_ptr<const LegoinUnderCitySacrificeRespose> question) {
+    choice_ = -1;
+    state_ = kUnanswered;
+    sent_ = false;
+    question_ = std::move(question);
+    if (!getSurface() || !question_)
+        return;
+    timeLeft_ = float(question_->getTime());
+    setRightUI(false, false);
+    showChoiceImage(-1);
+    for (int each = 0; each < 4; ++each)
+        layout_.hide(numbered("zhengque", each));
+    setAnswersEnabled(true);
+    showProgress();
+    showTextBox(layout_, "timu", question_->getQuestion());
+    const auto& answers = question_->answers();
+    for (size_t each = 0; each < answers.size(); ++each)
+        showTextBox(layout_, qv::stringFormat("neirong{0%d}", int(each)), answers[each]);
+    showSeconds();
+}
+
+void UnderCitySacrificeUI::showProgress() {
+    Layout::Component* row = layout_.get(kProgress);
+    Layout::Component* cell = layout_.get(kCell);
+    if (!row || !cell)
+        return;
+    cell->setVisible(false);
+    row->setVisible(true);
+    // Only as many cells as the row has room for.
+    const float width = cell->getContentSize().width;
+    const uint32_t fit = width > 0 ? uint32_t(row->getContentSize().width / width) : 0;
+    const uint32_t length = std::min(question_->getMaxNum(), fit);
+    for (uint32_t position = 0; position < length; ++position) {
+        engine::Node* shown = row->getChildByTag(int(position));
+        if (!shown) {
+            shown = layout_.copy(kCell, int(position));
+            if (!shown)
+                return;
+            shown->setPosition(cell->getPositionX() + float(position) * width, cell->getPositionY());
+            row->addChild(shown, 0, int(position));
+        }
+        LayoutView view(shown);
+        if (Layout::Component* lit = view.find(kCellLit))
+            lit->setVisible(position < question_->getCurrNum());
+        shown->setVisible(true);
+    }
+}
+
+void UnderCitySacrificeUI::showSeconds() {
+    if (auto* canvas = layout_.find<ui::UEPCanvas>(kCountdown))
+        canvas->setCanvasAsLabel(false, std::to_string(int(timeLeft_)), white(), true, kTextSize, kTextFont);
+}
+
+void UnderCitySacrificeUI::answer(int choice) {
+    if (choice < 0 || !question_ || state_ != kUnanswered || sent_)
+        return;
+    choice_ = choice;
+    showChoiceImage(choice);
+    sendAnswer(kLetters[size_t(choice)]);
+}
+
+void UnderCitySacrificeUI::giveUp() {
+    if (question_)
+        SendHandler::reqLegionUndercityAnswer(question_->getEntityId(), question_->getQuestionId(),
+                                              question_->getId(), kGiveUp);
+    setClosedEvent();
+}
+
+void UnderCitySacrificeUI::sendAnswer(std::string_view letter) {
+    sent_ = true;
+    showNetWait();
+    SendHandler::reqLegionUndercityAnswer(question_->getEntityId(), question_->getQuestionId(),
+                                          question_->getId(), letter);
+}
+
+void UnderCitySacrificeUI::onJudged(NetPackage& package) {
+    if (GameMenu* menu = GameMenu::current())
+        menu->closeTopMessage();
+    if (!package.succeeded()) {
+        const std::string refusal = package.popString();
+        if (!refusal.empty())
+            showWarning(refusal, rgb::kRed);
+        state_ = kFailed;
+        return setRightUI(false, true);
+    }
+    const uint8_t wrong = package.popU8();
+    const uint32_t goOn = package.popU32();
+    if (package.truncated())
+        return;
+    if (wrong != 0) {
+        state_ = kFailed;
+        return setRightUI(false, true);
+    }
+    state_ = goOn == 0 ? kRightEnd : kRightGoOn;
+    setRightUI(true, true);
+}
+
+void UnderCitySacrificeUI::setRightUI(bool right, bool withEffect) {
+    if (!getSurface())
+        return;
+    setAnswersEnabled(false);
+    if (right && choice_ >= 0)
+        layout_.show(numbered("zhengque", choice_));
+    layout_.clear(kEffectHolder);
+    if (!withEffect)
+        return;
+    ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromPathAndSrcId(kResultEffect, kResultSprite);
+    Layout::Component* holder = layout_.get(kEffectHolder);
+    if (!effect || !holder)
+        return runActionFinishCall();
+    effect->setAnimateWithIndex(right ? kRightAnimation : kWrongAnimation);
+    place(holder, effect);
+    effect->setEndFrameCallback([this](ui::SimpleAnimat*) { runActionFinishCall(); });
+    effect->play(false);
+}
+
+void UnderCitySacrificeUI::runActionFinishCall() {
+    setAnswersEnabled(true);
+    if (state_ == kFailed || state_ == kRightEnd)
+        setClosedEvent();
+}
+
+void UnderCitySacrificeUI::showChoiceImage(int choice) {
+    for (size_t each = 0; each < kChosenMarks.size(); ++each)
+        if (Layout::Component* mark = layout_.find(kChosenMarks[each]))
+            mark->setVisible(int(each) == choice);
+}
+
+void UnderCitySacrificeUI::setAnswersEnabled(bool enabled) {
+    Layout::Component* area = layout_.get(kAnswers);
+    if (!area)
+        return;
+    for (engine::Node* child : area->getChildren())
+        if (auto* component = dynamic_cast<qv::UICompoment*>(child))
+            component->setEnable(enabled);
+}
+
+void UnderCitySacrificeUI::updateTime(float seconds) {
+    if (timeLeft_ <= 0)
+        return;
+    timeLeft_ -= seconds;
+    if (timeLeft_ <= 0) {
+        // A question that has had its answer sends nothing more when its time runs out.
+        if (state_ == kUnanswered && !sent_ && question_)
+            sendAnswer(kGiveUp);
+        timeLeft_ = 0;
+    }
+    showSeconds();
+}
+
+} // namespace quivane

@@ -1,0 +1,33 @@
+#pragma once
+
+// Lines of the server's markup stacked in a component, one below the other, each as high as its wrapped
+// text. The tower's news tip and the constellations' bonus lines are drawn so.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace quivane {
+
+class TextShow;
+
+class MarkupLines {
+public:
+    /// Takes out whatever `holder` held; each line is as wide as it.
+    explicit MarkupLines(engine::Node* holder);
+
+    /// Adds the markup inside one element; `style` may set the view's font before the text goes in.
+    TextShow* add(const std::string& markup, const std::function<void(TextShow&)>& style = {});
+
+    float height() const { return y_; }
+
+private:
+    engine::Node* holder_;
+    int width_ = 0;
+    float y_ = 0;
+};
+
+} // namespace quivane

@@ -1,0 +1,60 @@
+#include "Classes/instance/tower/TOFContentTip.h"
+
+#include "Classes/app/Text.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/instance/tower/MarkupLines.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
+#include "engine/base/Create.h"
+
+namespace quivane {
+namespace {
+
+constexpr TextId kClosingLine{TextFile::Warning, 521};
+constexpr int kSoulStoneNews = 1;
+constexpr int kFontSize = 20;
+constexpr char kFont[] = "fonts/123.ttf";
+
+} // namespace
+
+TOFContentTip* TOFContentTip::sm_pInstance = nullptr;
+
+TOFContentTip* TOFContentTip::node() {
+    return engine::create<TOFContentTip>();
+}
+
+TOFContentTip::TOFContentTip() : targetPage_(kTOFConstellations) {
+    sm_pInstance = this;
+    layout_.onTap("b1", {this, &TOFContentTip::jump});
+}
+
+TOFContentTip::~TOFContentTip() {
+    if (sm_pInstance == this)
+        sm_pInstance = nullptr;
+    // Lines that came while the tip was open wait for the next one.
+    auto& news = userData().tofContents;
+    news.erase(news.begin(), news.begin() + ptrdiff_t(std::min(shown_, news.size())));
+}
+
+bool TOFContentTip::init() {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    const auto& news = userData().tofContents;
+    shown_ = news.size();
+    MarkupLines lines(layout_.get("2"));
+    const auto style = [](TextShow& line) { line.setFont(kFontSize, kFont); };
+    for (const _TOFContentItem& item : news) {
+        if (item.kind == kSoulStoneNews)
+            targetPage_ = kTOFSoulStones;
+        lines.add(item.text, style);
+    }
+    lines.add(text(kClosingLine), style);
+    return true;
+}
+
+void TOFContentTip::jump() {
+    // The tip stays; the frame closes it when the frame goes.
+    openScreen(TOFMenuUI::node(targetPage_));
+}
+
+} // namespace quivane

@@ -1,0 +1,38 @@
+#pragma once
+
+// The tip that shows the tower's news of soul stones and constellations, which the player model has
+// collected, and leads to the page that they concern. The lines that it showed are used up when it goes.
+
+#include "Classes/app/screen/Screen.h"
+
+#include <cstddef>
+
+namespace quivane {
+
+class TOFContentTip final : public Screen {
+public:
+    static constexpr char kLayout[] = "mingyunzhita/ui_tiaozhuan.gui.xml";
+
+    /// Autoreleased.
+    static TOFContentTip* node();
+    /// The open tip, or null.
+    static TOFContentTip* getInstance() { return sm_pInstance; }
+
+    TOFContentTip();
+    ~TOFContentTip() override;
+
+    bool init() override;
+
+    /// The page of the tower's frame that "b1" opens.
+    int targetPage() const { return targetPage_; }
+
+private:
+    static TOFContentTip* sm_pInstance;
+
+    void jump();
+
+    int targetPage_;
+    size_t shown_ = 0;
+};
+
+} // namespace quivane

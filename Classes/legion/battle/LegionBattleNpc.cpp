@@ -1,0 +1,94 @@
+#include "Classes/legion/battle/LegionBattleNpc.h"
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/quest/npc/NpcFigure.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/Npc.h"
+#include "engine/base/Create.h"
+#include "engine/base/Pending.h"
+
+namespace quivane {
+namespace {
+
+constexpr char kRows[] = "gongneng";
+constexpr char kRowTemplate[] = "1";
+constexpr char kChoiceMarker[] = "ui_edit/res/big_picture/npc2.png";
+constexpr char kWords[] = "...............";
+constexpr Rgb kWordsColour = 0x00FFFF;
+constexpr TextId kAboutTheBattle{TextFile::UtilExt, 240};
+
+struct ChoiceText {
+    LegionBattleNpc::Choice choice;
+    TextId caption;
+};
+
+constexpr ChoiceText kChoices[] = {
+    {LegionBattleNpc::kBattleInfo, {TextFile::NpcMenu, 35}},
+    {LegionBattleNpc::kRankings, {TextFile::NpcMenu, 36}},
+    {LegionBattleNpc::kAbout, {TextFile::NpcMenu, 37}},
+};
+
+} // namespace
+
+LegionBattleNpc* LegionBattleNpc::create(Npc* npc) {
+    return engine::create<LegionBattleNpc>(npc);
+}
+
+bool LegionBattleNpc::init(Npc* npc) {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    npc_ = npc;
+    if (npc) {
+        layout_.setText("npcname", npc->getNpcName());
+        if (layout_.has("npc"))
+            NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
+    }
+    rows_.attach(layout_, kRows, kRowTemplate);
+    rows_.onTap("b1", {this, &LegionBattleNpc::onChoice});
+    createDialog();
+    return true;
+}
+
+void LegionBattleNpc::setClosedEvent() {
+    setClosed();
+    NpcMenu* menu = NpcMenu::getNpcMenu();
+    if (npc_ && menu && menu->getMenuList())
+        menu->getMenuList()->setVisible(true);
+}
+
+void LegionBattleNpc::createDialog() {
+    layout_.setMarkup("neirong", kWords, kWordsColour);
+    choices_.clear();
+    std::vector<std::string> captions;
+    for (const ChoiceText& each : kChoices) {
+        std::string caption = text(each.caption);
+        if (caption.empty())
+            continue;
+        choices_.push_back(each.choice);
+        captions.push_back(std::move(caption));
+    }
+    rows_.show(captions, [](LayoutView row, const std::string& caption) {
+        row.clear("b2");
+        place(row.get("b2"), uprightSprite(kChoiceMarker), align::kLeft);
+        row.setText("b3", caption);
+    });
+}
+
+void LegionBattleNpc::onChoice(size_t row) {
+    if (row >= choices_.size())
+        return;
+    switch (choices_[row]) {
+    case kBattleInfo:
+        showNetWait();
+        return SendHandler::reqLegionBattleInfo();
+    case kRankings:
+        return PENDING("LegionBattleLBContainer::create");
+    case kAbout:
+        boxes_.tell(text(kAboutTheBattle));
+        return;
+    }
+}
+
+} // namespace quivane

@@ -1,0 +1,51 @@
+"""The guild battle's rankings: a window of two tabs, the fighters' page and the guilds' page."""
+from builder import art
+from builder.layout import *
+
+FRAME = (720, 440)
+BODY_AT = ((800 - FRAME[0]) // 2 + 12, (480 - FRAME[1]) // 2 + 12 + 36 + 8 + 38 + 8)
+BODY = (FRAME[0] - 24, FRAME[1] - 24 - 36 - 38 - 16)
+ROW_H = 32
+LINE_H = 30
+# By page: its layout, and its columns (label, caption, width).
+PAGES = {
+    "juntuan/ui_juntuanpaihangbang1.gui.xml": (("1", "Rank", 80), ("2", "Name", 200), ("3", "Profession", 150),
+                                               ("4", "Nation", 120), ("5", "Kills", 110)),
+    "juntuan/ui_juntuanpaihangbang2.gui.xml": (("1", "Rank", 80), ("2", "Guild", 200), ("3", "Leader", 150),
+                                               ("4", "Nation", 120), ("5", "Points", 110)),
+}
+ROW_LAYOUT = "juntuan/ui_juntuanpaihangbang_row.gui.xml"
+
+
+def row_width(columns):
+    return sum(width for _, _, width in columns) + 8
+
+
+def rank_row(columns):
+    cells = (label(name, "", 15, anchor="C_C", w=width) for name, _, width in columns)
+    return canvas("", row(*cells, gap=0, pad=4), w=row_width(columns), h=ROW_H, skin=SHADE)
+
+
+def page(columns):
+    heading = row(*(label("", words, 15, art.GOLD, "C_C", w=width) for _, words, width in columns), gap=0, pad=4)
+    line = stack(label("paihang", "", 18, w=360, h=LINE_H), hotspot("LBMyNode", w=360, h=LINE_H))
+    rows = scroll("nrk", nested("1", ROW_LAYOUT, row_width(columns), ROW_H), w=row_width(columns) + 16,
+                  h=BODY[1] - LINE_H - 24 - 28)
+    body = canvas("totalcontainers", line, heading, rows, w=BODY[0], h=BODY[1], gap=8, fills=False).at(*BODY_AT)
+    return screen(body, touch=False)
+
+
+def frame():
+    tabs = row(toggle("shili", "Fighters", checked=True, w=130), toggle("juntuan", "Guilds", w=130), gap=8)
+    return screen(window("Guild battle rankings", "close", tabs, canvas("", w=BODY[0], h=BODY[1]),
+                         w=FRAME[0], h=FRAME[1]))
+
+
+def build(content):
+    content.layout("juntuan/ui_juntuanpaihangbang_kuang.gui.xml", frame())
+    for file, columns in PAGES.items():
+        content.layout(file, page(columns))
+    content.layout(ROW_LAYOUT, rank_row(next(iter(PAGES.values()))))
+    # The file's values lose their blanks at either end, so a no-break space parts the words from the rank.
+    content.ini("legion.ini", {"LeaderBoard": {"6": "not ranked yet", "9": "Your rank:\u00a0",
+                                               "10": "Your guild's rank:\u00a0"}})

@@ -1,0 +1,265 @@
+// A dungeon run on the crypt's map, and the card reward at its end: the server's prices by turn, its two
+// phases, the turn limit, a team mate who turns cards too, and the stars.
+
+#include "sample/server/modules/DungeonRun.h"
+
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/World.h"
+
+#include <array>
+#include <set>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kScore = 0x4317;
+constexpr uint16_t kReward = 0x430A;
+constexpr uint16_t kTurnAsked = 0x430B;
+constexpr uint16_t kCard = 0x430C;
+constexpr uint16_t kCardDetailAsked = 0x4318;
+constexpr uint16_t kCardDetail = 0x4319;
+constexpr uint16_t kStars = 0x4379;
+constexpr uint16_t kMoneyChanged = 0x350C;
+
+constexpr uint8_t kMapKindDungeon = 1;
+constexpr uint8_t kCleared = 1;
+constexpr uint8_t kMoneyKind = 4;
+constexpr uint8_t kDiamondsKind = 2;
+
+constexpr double kRunSeconds = 12;
+/// The score shows for four seconds on the map and five on its screen.
+constexpr double kScoreSeconds = 9;
+constexpr double kMateTurnsAfter = 3;
+constexpr uint32_t kFirstPhase = 10;
+constexpr uint32_t kSecondPhase = 20;
+constexpr uint32_t kExitDelay = 10;
+constexpr uint8_t kFirstPhaseTurns = 3;
+constexpr uint8_t kCardCount = 12;
+constexpr uint8_t kStarsEarned = 2;
+constexpr uint32_t kMateRoleId = 2004;
+/// The stars follow the reward's close.
+constexpr double kStarsAfterClose = 1;
+constexpr const char* kMateName = "Ulfar";
+
+enum Cost : uint8_t { kFree = 0, kGold = 1, kDiamonds = 2 };
+
+struct Price {
+    Cost cost;
+    uint32_t price;
+};
+
+// Gold runs short at the fourth turn: the fifth, in diamonds, is offered instead.
+constexpr std::array<Price, 6> kPrices{
+    {{kFree, 0}, {kGold, 1000}, {kDiamonds, 10}, {kGold, 30000}, {kDiamonds, 20}, {kDiamonds, 40}}};
+constexpr uint8_t kTurnLimit = 5;
+
+const std::array<Item, 6> kPrizes{{
+    {.templateId = 41,
+     .count = 3,
+     .name = "Healing Draught",
+     .kind = Item::kConsumable,
+     .quality = 1,
+     .icon = 20},
+    {.templateId = 52, .count = 1, .name = "Moonstone", .kind = Item::kGem, .quality = 3, .icon = 26},
+    {.templateId = 63, .count = 1, .name = "Crypt Ring", .kind = Item::kEquipment, .quality = 4, .icon = 13},
+    {.templateId = 74, .count = 5, .name = "Iron Ore", .kind = Item::kMaterial, .quality = 0, .icon = 28},
+    {.templateId = 85,
+     .count = 1,
+     .name = "Warden's Helm",
+     .kind = Item::kEquipment,
+     .quality = 5,
+     .icon = 6},
+    {.templateId = 96, .count = 2, .name = "Old Key", .kind = Item::kMaterial, .quality = 2, .icon = 32},
+}};
+
+struct CardReward {
+    bool open = false;
+    double openedAt = 0;
+    uint8_t nextSlot = 0;
+    uint8_t ownTurns = 0;
+    /// Card number to the prize it gave.
+    std::map<uint8_t, const Item*> turned{};
+    uint8_t mateCard = 0;
+};
+
+struct DungeonRun {
+    uint32_t dungeonId = 0;
+    /// Each run has its own, so that the timers of an earlier one find it gone.
+    uint32_t run = 0;
+    CardReward reward{};
+};
+
+Region crypt() {
+    Region region;
+    region.info = {.id = kCryptMap,
+                   .sceneId = kField,
+                   .musicId = 2,
+                   .name = "Sunken Crypt",
+                   .kind = kMapKindDungeon,
+                   .peaceful = false};
+    region.entrances = {{kTown, {6, 22}}};
+    region.monsters = {
+        {1, 205, {.tile{14, 22}, .level = 12, .hp = 500, .maxHp = 500}},
+        {2, 206, {.tile{24, 24}, .level = 15, .hp = 2400, .maxHp = 2400}},
+    };
+    return region;
+}
+
+Packet scoreOf() {
+    // Time, monsters slain, the two grades (5 the best), eight bonuses, experience and gold.
+    Packet packet = Packet(kScore).u8(kCleared).u32(184).u32(23).u32(5).u32(3);
+    for (uint32_t bonus : {10, 5, 20, 0, 15, 3, 8, 12})
+        packet.u32(bonus);
+    return packet.u32(4600).u32(1250);
+}
+
+Packet cardOf(uint8_t number, const Item& prize, std::string_view turner, uint32_t roleId) {
+    return Packet(kCard)
+        .string("")
+        .string(turner)
+        .u8(number)
+        .u8(prize.quality)
+        .u16(prize.icon)
+        .u32(prize.templateId)
+        .u16(prize.count)
+        .string(prize.name)
+        .u32(roleId);
+}
+
+const Item& prizeFor(uint8_t number) {
+    return kPrizes[(number * 7u) % kPrizes.size()];
+}
+
+void announceTurn(Realm& realm, uint8_t number, std::string_view turner, uint32_t roleId) {
+    CardReward& reward = realm.state<DungeonRun>().reward;
+    const Item& prize = prizeFor(number);
+    reward.turned[number] = &prize;
+    realm.send(cardOf(number, prize, turner, roleId));
+}
+
+/// The team mate turns the first card still face down from the right.
+void mateTurns(Realm& realm) {
+    CardReward& reward = realm.state<DungeonRun>().reward;
+    for (uint8_t number = kCardCount; number >= 1; --number) {
+        if (!reward.turned.count(number)) {
+            reward.mateCard = number;
+            return announceTurn(realm, number, kMateName, kMateRoleId);
+        }
+    }
+}
+
+void sendPurse(Realm& realm, uint8_t kind, uint32_t paid) {
+    const Role& role = realm.state<Role>();
+    const uint32_t purse = kind == kMoneyKind ? role.money : role.diamonds;
+    realm.send(Packet(kMoneyChanged).u8(kind).u32(uint64_t(-int64_t(paid))).u32(purse).string("").u8(0));
+}
+
+/// The slot that the turn is priced by: a gold slot beyond the purse gives way to the next diamond slot.
+std::optional<uint8_t> slotToPay(const Role& role, uint8_t slot) {
+    if (slot >= kPrices.size())
+        return std::nullopt;
+    if (kPrices[slot].cost != kGold || role.money >= kPrices[slot].price)
+        return slot;
+    for (uint8_t later = slot + 1; later < kPrices.size(); ++later) {
+        if (kPrices[later].cost == kDiamonds)
+            return later;
+    }
+    return std::nullopt;
+}
+
+void turnCard(Realm& realm, Request& request) {
+    const uint8_t number = request.u8();
+    CardReward& reward = realm.state<DungeonRun>().reward;
+    Role& role = realm.state<Role>();
+    const auto refuse = [&](std::string_view why) { realm.send(Packet::refusal(kCard, why)); };
+    if (!reward.open)
+        return refuse("The reward has closed.");
+    if (number < 1 || number > kCardCount)
+        return refuse("There is no such card.");
+    if (reward.turned.count(number))
+        return refuse("That card is turned already.");
+    if (reward.ownTurns >= kTurnLimit)
+        return refuse("You have no turns left.");
+    if (reward.nextSlot >= kFirstPhaseTurns && realm.now() - reward.openedAt < kFirstPhase)
+        return refuse("The next turn is not open yet.");
+    const auto slot = slotToPay(role, reward.nextSlot);
+    if (!slot)
+        return refuse("You are short of gold.");
+    const Price& price = kPrices[*slot];
+    if (price.cost == kDiamonds && role.diamonds < price.price)
+        return refuse("You are short of diamonds.");
+    if (price.cost == kGold) {
+        role.money -= price.price;
+        sendPurse(realm, kMoneyKind, price.price);
+    } else if (price.cost == kDiamonds) {
+        role.diamonds -= price.price;
+        sendPurse(realm, kDiamondsKind, price.price);
+    }
+    reward.nextSlot = uint8_t(*slot + 1);
+    ++reward.ownTurns;
+    announceTurn(realm, number, role.name, role.id);
+    // A careless server repeats a card that is face up and names one that no screen has.
+    if (reward.ownTurns == 2 && reward.mateCard) {
+        realm.send(cardOf(reward.mateCard, kPrizes[0], role.name, role.id));
+        realm.send(cardOf(kCardCount + 1, kPrizes[1], role.name, role.id));
+    }
+}
+
+void openReward(Realm& realm, uint32_t run) {
+    DungeonRun& state = realm.state<DungeonRun>();
+    if (state.run != run)
+        return;
+    state.reward = {.open = true, .openedAt = realm.now()};
+    Packet packet = Packet(kReward).u32(kFirstPhase).u32(kSecondPhase).u32(kExitDelay).u8(kPrices.size());
+    for (const Price& slot : kPrices)
+        packet.u8(slot.cost).u32(slot.price);
+    realm.send(packet.u8(kTurnLimit));
+    realm.after(kMateTurnsAfter, [run](Realm& later) {
+        if (later.state<DungeonRun>().run == run)
+            mateTurns(later);
+    });
+    realm.after(kFirstPhase + kSecondPhase + kStarsAfterClose, [run](Realm& later) {
+        DungeonRun& ended = later.state<DungeonRun>();
+        if (ended.run != run)
+            return;
+        ended.reward.open = false;
+        later.send(Packet(kStars).u8(kStarsEarned));
+    });
+}
+
+void describeCard(Realm& realm, Request& request) {
+    const uint8_t number = request.u8();
+    const auto& turned = realm.state<DungeonRun>().reward.turned;
+    const auto found = turned.find(number);
+    if (found == turned.end())
+        return realm.send(Packet::refusal(kCardDetail, "That card lies face down."));
+    Packet reply(kCardDetail);
+    realm.send(writeDetail(reply, *found->second));
+}
+
+const Module kDungeonRun([](Routes& routes) {
+    routes.on(kTurnAsked, turnCard);
+    routes.on(kCardDetailAsked, describeCard);
+});
+
+} // namespace
+
+void startDungeonRun(Realm& realm, uint32_t dungeonId) {
+    DungeonRun& state = realm.state<DungeonRun>();
+    state.dungeonId = dungeonId;
+    const uint32_t run = ++state.run;
+    realm.state<World>().regions.try_emplace(kCryptMap, crypt());
+    travel(realm, kCryptMap, {8, 22});
+    realm.after(kRunSeconds, [run](Realm& later) {
+        if (later.state<DungeonRun>().run == run)
+            clearDungeonRun(later);
+    });
+}
+
+void clearDungeonRun(Realm& realm) {
+    const uint32_t run = realm.state<DungeonRun>().run;
+    realm.send(scoreOf());
+    realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
+}
+
+} // namespace sample

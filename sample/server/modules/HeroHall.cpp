@@ -1,0 +1,320 @@
+// The hall of heroes: three rows of robots to duel, with a chest for each row, a ranking, a defence record,
+// a fee for duels beyond the free ones, and a duel on a map of its own whose result comes after a while.
+
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/World.h"
+
+#include <array>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kChallengeAsked = 0x4340;
+constexpr uint16_t kChallenge = 0x4341;
+constexpr uint16_t kDefenceAsked = 0x4342;
+constexpr uint16_t kDefence = 0x4343;
+constexpr uint16_t kCountdown = 0x4344;
+constexpr uint16_t kCountdownOver = 0x4345;
+constexpr uint16_t kChangeTermsAsked = 0x4346;
+constexpr uint16_t kChangeTerms = 0x4347;
+constexpr uint16_t kDuelResult = 0x4348;
+constexpr uint16_t kChangeAsked = 0x4349;
+constexpr uint16_t kChanged = 0x434A;
+constexpr uint16_t kChestAsked = 0x434B;
+constexpr uint16_t kChestClaimed = 0x434C;
+constexpr uint16_t kLeaveAsked = 0x434D;
+constexpr uint16_t kLeft = 0x434E;
+constexpr uint16_t kChestDetailAsked = 0x434F;
+constexpr uint16_t kItemDetail = 0x670D;
+constexpr uint16_t kDuelAsked = 0xD031;
+constexpr uint16_t kRankingAsked = 0xD032;
+constexpr uint16_t kRanking = 0xD033;
+constexpr uint16_t kDuelRefused = 0xD034;
+constexpr uint16_t kDuelFee = 0xD035;
+
+constexpr uint16_t kDuelMap = 41;
+constexpr uint8_t kDuelMapKind = 10;
+constexpr Tile kDuelTile{20, 22};
+constexpr uint8_t kCountdownSeconds = 5;
+constexpr double kDuelSeconds = 8;
+constexpr uint32_t kFee = 10;
+constexpr uint32_t kPointsAWin = 12;
+constexpr uint32_t kPointsALoss = 5;
+
+enum Source : uint8_t { kFromChallenge = 0, kFromRanking = 1, kFromDefence = 2 };
+enum Chest : uint8_t { kNotEarned = 0, kClaimable = 1, kClaimed = 2 };
+
+struct Robot {
+    std::string name;
+    uint8_t profession = 1;
+    uint8_t level = 10;
+    uint32_t points = 0;
+    std::string title;
+    int32_t rank = -1;
+    uint32_t might = 0;
+    bool beaten = false;
+    uint8_t frameA = 0;
+    uint8_t frameB = 0;
+};
+
+struct Defence {
+    Robot by;
+    int8_t outcome = 0;
+    uint32_t minutesAgo = 0;
+};
+
+const std::vector<Robot>& champions() {
+    static const std::vector<Robot> all = {
+        {"Isolde[S2]", 31, 48, 2410, "Grand champion", 0, 9120},
+        {"Bram", 1, 46, 2260, "Champion", 1, 8800},
+        {"Kestrel", 21, 45, 2105, "Champion", 2, 8420},
+        {"Maud", 11, 44, 1990, "Hero", 3, 8010},
+        {"Aldric", 1, 12, 1600, "Squire", 4, 4200}, // the player's own robot
+        {"Tamsin", 31, 40, 1540, "Squire", 5, 5100},
+        {"Osric", 21, 38, 1480, "Squire", 6, 4980},
+        {"Wynne", 11, 36, 1390, "Squire", 7, 4700},
+        {"Hale", 1, 35, 1320, "Recruit", 8, 4400},
+        {"Perrin", 31, 33, 1250, "Recruit", 9, 4250},
+        {"Sable", 21, 30, 1170, "Recruit", 10, 4010},
+    };
+    return all;
+}
+
+const std::vector<std::string>& names() {
+    static const std::vector<std::string> all = {"Ashby", "Brisa",  "Cade", "Dell", "Edda",  "Fenn",
+                                                 "Gale",  "Hollis", "Ivo",  "Jory", "Kael",  "Lark",
+                                                 "Mira",  "Nell",   "Orla", "Pell", "Quill", "Rhys"};
+    return all;
+}
+
+struct Hall {
+    Hall() { change(); }
+
+    /// Thirteen robots: two full rows and three in the last.
+    void change() {
+        robots.clear();
+        for (size_t index = 0; index < 13; ++index) {
+            const std::string& name = names()[(index + generation * 5) % names().size()];
+            const uint8_t profession = std::array<uint8_t, 4>{1, 11, 21, 31}[index % 4];
+            robots.push_back({.name = name,
+                              .profession = profession,
+                              .level = uint8_t(8 + index * 2),
+                              .points = uint32_t(900 + index * 60),
+                              .title = index < 5 ? "Recruit" : "Squire",
+                              .rank = int32_t(30 + index),
+                              .might = uint32_t(2500 + index * 150),
+                              .frameA = uint8_t(index % 2),
+                              .frameB = uint8_t(index % 3 == 0 ? 1 : 0)});
+        }
+        robots[1].beaten = true;
+        ++generation;
+    }
+
+    std::vector<Robot> robots;
+    std::array<uint8_t, 3> chests{kClaimable, kNotEarned, kClaimed};
+    std::array<int16_t, 3> chestItems{24, 36, 24};
+    uint32_t points = 1600;
+    int32_t rank = 4;
+    uint8_t duelsLeft = 0;
+    int32_t changeSeconds = 3725;
+    size_t generation = 0;
+    std::vector<Defence> defences = {
+        {{"Orla", 11, 30, 1210, "Recruit", 12, 3900}, -3, 25},
+        {{"Bram", 1, 46, 2260, "Champion", 1, 8800}, 2, 190},
+        {{"Cade", 21, 22, 980, "Recruit", 40, 2800}, -1, 1500},
+    };
+
+    // The duel under way.
+    bool dueling = false;
+    bool started = false;
+    std::string opponent;
+    uint32_t opponentPoints = 0;
+    size_t challengeIndex = SIZE_MAX;
+    uint16_t homeMap = kTown;
+    Tile homeTile{};
+};
+
+Packet& writeRobot(Packet& packet, const Robot& robot) {
+    return packet.u32(robot.rank + 1000)
+        .string(robot.name)
+        .u8(robot.profession)
+        .u8(robot.level)
+        .u32(robot.points)
+        .string(robot.title)
+        .u32(uint32_t(robot.rank))
+        .u32(robot.might);
+}
+
+Packet& writeOwn(Packet& packet, const Hall& hall) {
+    return packet.u32(hall.points).string("Squire").u32(uint32_t(hall.rank)).u32(4200);
+}
+
+void sendChallenge(Realm& realm) {
+    const Hall& hall = realm.state<Hall>();
+    Packet packet(kChallenge);
+    packet.u32(hall.points).string("Squire").string("Knight").u16(1600).u16(2000).u32(uint32_t(hall.rank));
+    packet.u8(hall.duelsLeft).u32(uint32_t(hall.changeSeconds));
+    for (uint8_t chest : hall.chests)
+        packet.u8(chest);
+    for (int16_t item : hall.chestItems)
+        packet.u16(uint16_t(item));
+    packet.u32(4200).u8(hall.robots.size());
+    for (const Robot& robot : hall.robots)
+        writeRobot(packet, robot).u8(robot.beaten).u8(robot.frameA).u8(robot.frameB);
+    realm.send(packet.string("Knight is the highest title of the season."));
+}
+
+void sendRanking(Realm& realm) {
+    Packet packet(kRanking);
+    packet.u8(champions().size());
+    for (const Robot& robot : champions())
+        writeRobot(packet, robot);
+    realm.send(writeOwn(packet, realm.state<Hall>()));
+}
+
+void sendDefence(Realm& realm) {
+    const Hall& hall = realm.state<Hall>();
+    Packet packet(kDefence);
+    packet.u32(hall.defences.size());
+    for (const Defence& defence : hall.defences)
+        writeRobot(packet, defence.by).u8(0).u8(uint8_t(defence.outcome)).u32(defence.minutesAgo);
+    realm.send(writeOwn(packet, hall));
+}
+
+/// The robot that a duel request names, or null with the reason sent.
+const Robot* opponentOf(Realm& realm, uint8_t source, uint32_t index) {
+    const Hall& hall = realm.state<Hall>();
+    const Robot* robot = nullptr;
+    if (source == kFromChallenge && index < hall.robots.size())
+        robot = &hall.robots[index];
+    else if (source == kFromRanking && index < champions().size())
+        robot = &champions()[index];
+    else if (source == kFromDefence && index < hall.defences.size())
+        robot = &hall.defences[index].by;
+    if (!robot)
+        realm.send(Packet(kDuelRefused).string("That hero has left the hall."));
+    else if (robot->beaten)
+        realm.send(Packet(kDuelRefused).string("You have beaten this hero already."));
+    return robot && !robot->beaten ? robot : nullptr;
+}
+
+Region duelHall() {
+    Region region;
+    region.info = {.id = kDuelMap,
+                   .sceneId = kField,
+                   .musicId = 2,
+                   .name = "Hall of Heroes",
+                   .kind = kDuelMapKind,
+                   .peaceful = false};
+    return region;
+}
+
+void duel(Realm& realm, Request& request) {
+    const uint8_t source = request.u8();
+    const uint32_t index = request.u32();
+    const bool feePaid = request.u8() != 0;
+    const Robot* robot = opponentOf(realm, source, index);
+    if (!robot)
+        return;
+    Hall& hall = realm.state<Hall>();
+    Role& role = realm.state<Role>();
+    if (hall.duelsLeft == 0 && !feePaid)
+        return realm.send(Packet(kDuelFee).string("No free duels are left today. Duel for " +
+                                                  std::to_string(kFee) + " diamonds?"));
+    if (hall.duelsLeft == 0 && role.diamonds < kFee)
+        return realm.send(Packet(kDuelRefused).string("You have too few diamonds."));
+    if (hall.duelsLeft > 0)
+        --hall.duelsLeft;
+    else
+        role.diamonds -= kFee;
+    hall.dueling = true;
+    hall.started = false;
+    hall.opponent = robot->name;
+    hall.opponentPoints = robot->points;
+    hall.challengeIndex = source == kFromChallenge ? index : SIZE_MAX;
+    hall.homeMap = role.map.id;
+    hall.homeTile = role.tile;
+    realm.state<World>().regions.try_emplace(kDuelMap, duelHall());
+    travel(realm, kDuelMap, kDuelTile);
+}
+
+/// Once the client stands in the duel map: the countdown, the fight, and the result.
+void startDuel(Realm& realm) {
+    Hall& hall = realm.state<Hall>();
+    if (!hall.dueling || hall.started || realm.state<Role>().map.id != kDuelMap)
+        return;
+    hall.started = true;
+    realm.send(Packet(kCountdown).u8(kCountdownSeconds));
+    realm.after(kCountdownSeconds, [](Realm& later) { later.send(Packet(kCountdownOver)); });
+    realm.after(kDuelSeconds, [](Realm& later) {
+        Hall& after = later.state<Hall>();
+        if (!after.dueling)
+            return;
+        after.points += kPointsAWin;
+        if (after.challengeIndex < after.robots.size())
+            after.robots[after.challengeIndex].beaten = true;
+        Packet result(kDuelResult);
+        result.u8(0).u32(after.points).u32(kPointsAWin).string(after.opponent);
+        result.u32(after.opponentPoints - kPointsALoss).u32(uint32_t(-int32_t(kPointsALoss)));
+        later.send(
+            result.string("Place " + std::to_string(after.rank + 1) + " & rising: <b>well fought</b>."));
+    });
+}
+
+void leave(Realm& realm, Request&) {
+    Hall& hall = realm.state<Hall>();
+    if (!hall.dueling)
+        return realm.send(Packet::refusal(kLeft, "You are not in a duel."));
+    hall.dueling = false;
+    realm.send(Packet(kLeft).string("You have left the hall of heroes."));
+    travel(realm, hall.homeMap, hall.homeTile);
+}
+
+void claimChest(Realm& realm, Request& request) {
+    const uint8_t row = request.u8();
+    Hall& hall = realm.state<Hall>();
+    if (row >= hall.chests.size() || hall.chests[row] != kClaimable)
+        return realm.send(Packet::refusal(kChestClaimed, "This chest cannot be opened yet."));
+    hall.chests[row] = kClaimed;
+    realm.send(Packet(kChestClaimed).u8(row));
+}
+
+void chestDetail(Realm& realm, Request& request) {
+    const uint8_t row = request.u8();
+    const Hall& hall = realm.state<Hall>();
+    if (row >= hall.chestItems.size())
+        return realm.send(Packet::refusal(kItemDetail, "There is no such chest."));
+    const Item chest{.templateId = uint32_t(hall.chestItems[row]),
+                     .name = row == 1 ? "Hero's chest" : "Squire's chest",
+                     .kind = Item::kConsumable,
+                     .quality = uint8_t(row == 1 ? 4 : 2),
+                     .icon = uint16_t(hall.chestItems[row])};
+    Packet reply(kItemDetail);
+    realm.send(writeDetail(reply, chest));
+}
+
+void change(Realm& realm, Request&) {
+    Hall& hall = realm.state<Hall>();
+    hall.change();
+    hall.chests = {kNotEarned, kNotEarned, kNotEarned};
+    realm.send(Packet(kChanged).string("New robots have entered the hall."));
+    sendChallenge(realm);
+}
+
+const Module kHeroHall([](Routes& routes) {
+    routes.on(kChallengeAsked, [](Realm& realm, Request&) { sendChallenge(realm); });
+    routes.on(kRankingAsked, [](Realm& realm, Request&) { sendRanking(realm); });
+    routes.on(kDefenceAsked, [](Realm& realm, Request&) { sendDefence(realm); });
+    routes.on(kChestAsked, claimChest);
+    routes.on(kChestDetailAsked, chestDetail);
+    routes.on(kChangeTermsAsked, [](Realm& realm, Request&) {
+        realm.send(Packet(kChangeTerms).string("Change all thirteen robots for 20 diamonds?"));
+    });
+    routes.on(kChangeAsked, change);
+    routes.on(kDuelAsked, duel);
+    routes.on(kLeaveAsked, leave);
+    routes.when(Moment::MapEntered, startDuel, 5);
+});
+
+} // namespace
+} // namespace sample

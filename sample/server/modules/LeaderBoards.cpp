@@ -1,0 +1,198 @@
+// The leader boards: power, guilds, mounts, the battle scores and the arena with their second boards, and
+// the reward rules of the last two. The role stands on most of them; the guild board does not know it.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+
+#include <string>
+#include <vector>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kPowerAsked = 0xD054;
+constexpr uint16_t kPower = 0xD055;
+constexpr uint16_t kGuildsAsked = 0xD056;
+constexpr uint16_t kGuilds = 0xD057;
+constexpr uint16_t kMountsAsked = 0xD058;
+constexpr uint16_t kMounts = 0xD059;
+constexpr uint16_t kArenaAsked = 0x5C29;
+constexpr uint16_t kArena = 0xD05A;
+constexpr uint16_t kScoresAsked = 0x5C2E;
+constexpr uint16_t kScores = 0xD05D;
+constexpr uint16_t kLastScoresAsked = 0x5C38;
+constexpr uint16_t kLastScores = 0xD05E;
+constexpr uint16_t kLastArenaAsked = 0x5C39;
+constexpr uint16_t kLastArena = 0xD05F;
+constexpr uint16_t kRewardsAsked = 0x5C36;
+constexpr uint16_t kRewards = 0x5C37;
+constexpr uint16_t kItemAsked = 0x2B50;
+constexpr uint16_t kItem = 0x2B51;
+
+/// Stands for the role's own name on a board.
+const std::string kTheRole = "";
+
+const std::vector<std::string> kNames{"Brenna", "Corwin", "Dara", "Ember", "Fenn",   "Galen", "Hale",
+                                      "Ivo",    "Jora",   "Kell", "Lysa",  "Maren",  "Nyle",  "Orla",
+                                      "Pell",   "Quill",  "Rhea", "Soren", "Tamsin", "Ulric", "Vanya"};
+
+/// A player of the boards: the role at `rolePlace`, the others by turns.
+std::string playerAt(Realm& realm, size_t place, size_t rolePlace) {
+    if (place == rolePlace)
+        return realm.state<Role>().name;
+    return kNames[(place - 1) % kNames.size()];
+}
+
+constexpr uint32_t kPowerRows = 24;
+constexpr uint32_t kRolePowerPlace = 5;
+
+void sendPower(Realm& realm, Request&) {
+    Packet board(kPower);
+    board.u32(8450).u32(kRolePowerPlace).u16(kPowerRows);
+    for (uint32_t place = 1; place <= kPowerRows; ++place) {
+        const auto profession = std::to_string(place % 3 == 0 ? 21 : place % 3 == 1 ? 11 : 31);
+        board.u8(uint8_t(place))
+            .string(playerAt(realm, place, kRolePowerPlace))
+            .string(profession)
+            .string(std::to_string(1 + place % 2))
+            .u32(12000 - place * 180)
+            .u8(uint8_t(place % 4));
+    }
+    realm.send(board);
+}
+
+struct Guild {
+    std::string name;
+    std::string leader;
+    uint8_t nation;
+    int32_t points;
+};
+
+void sendGuilds(Realm& realm, Request&) {
+    static const std::vector<Guild> guilds{
+        {"Iron Wolves", "Corwin", 2, 3200}, {"Dawn Watch", "Dara", 1, 2950}, {"Saltroad", "Fenn", 2, 2210},
+        {"Ashen Oak", "Galen", 1, 1870},    {"Moonward", "Rhea", 2, 1420},   {"Greyhelm", "Soren", 1, 980}};
+    Packet board(kGuilds);
+    board.u32(0).u32(0).u16(uint16_t(guilds.size()));
+    for (size_t index = 0; index < guilds.size(); ++index) {
+        const Guild& guild = guilds[index];
+        board.u8(uint8_t(index + 1))
+            .string(guild.name)
+            .string(guild.leader)
+            .string(std::to_string(guild.nation));
+        board.u32(uint32_t(guild.points)).u8(uint8_t(index % 3));
+    }
+    realm.send(board);
+}
+
+void sendMounts(Realm& realm, Request&) {
+    static const std::vector<std::string> mounts{
+        "Storm Elk",  "Ember Drake",  "Grey Courser", "Marsh Strider", "Sand Runner",
+        "Frost Wolf", "Bramble Boar", "Sky Heron",    "Dusk Panther",  "Iron Ram",
+        "Reed Pony",  "Moon Stag",    "Ash Lynx",     "Gale Hawk"};
+    // The role owns the third and the twelfth; a place of 0 holds nothing.
+    const std::vector<uint32_t> rolePlaces{12, 3, 0};
+    Packet board(kMounts);
+    board.u32(640).u16(uint16_t(rolePlaces.size()));
+    for (const uint32_t place : rolePlaces)
+        board.u32(place);
+    board.u16(uint16_t(mounts.size()));
+    for (size_t index = 0; index < mounts.size(); ++index) {
+        const size_t place = index + 1;
+        const bool roles = place == 3 || place == 12;
+        board.u8(uint8_t(place))
+            .string(mounts[index])
+            .string(roles ? realm.state<Role>().name : kNames[(index + 3) % kNames.size()])
+            .u32(uint32_t(900 - index * 20))
+            .u8(uint8_t(roles ? realm.state<Role>().vipLevel : index % 3));
+    }
+    realm.send(board);
+}
+
+/// A board of the battle scores or of the arena: `rows` players, the role at `rolePlace` (0 for none).
+Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top) {
+    Packet board(type);
+    const uint32_t roleFigure = rolePlace ? top - rolePlace * 40 : 120;
+    board.u32(roleFigure).u32(rolePlace).u32(rows);
+    for (uint32_t place = 1; place <= rows; ++place) {
+        const bool role = place == rolePlace;
+        board.u32(place)
+            .u32(place * 7)
+            .string(playerAt(realm, place, rolePlace))
+            .u8(role ? realm.state<Role>().profession
+                     : uint8_t(place % 3 == 0   ? 21
+                               : place % 3 == 1 ? 11
+                                                : 31))
+            .u8(role ? realm.state<Role>().nation : uint8_t(1 + place % 2))
+            .u32(top - place * 40)
+            .u32(60 - place)
+            .u8(uint8_t(role ? realm.state<Role>().vipLevel : place % 4));
+    }
+    return board;
+}
+
+struct Bracket {
+    uint8_t kind;
+    uint32_t first;
+    uint32_t last;
+    std::vector<Item> rewards;
+};
+
+Item reward(uint32_t templateId, const char* name, uint16_t count, uint8_t quality, uint16_t icon) {
+    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
+}
+
+const std::vector<Bracket>& brackets() {
+    static const std::vector<Bracket> list{
+        {0, 1, 1, {reward(9301, "Champion's crest", 1, 5, 14), reward(9302, "Treasure chest", 2, 4, 24)}},
+        {0, 2, 3, {reward(9303, "Gold pouch", 3, 3, 33), reward(9304, "Spirit herb", 5, 3, 29)}},
+        {0, 4, 10, {reward(9303, "Gold pouch", 1, 3, 33), reward(9305, "Healing draught", 10, 1, 20)}},
+        {0, 0, 50, {reward(9305, "Healing draught", 5, 1, 20)}},
+        {1, 1, 1, {reward(9306, "Guild banner", 1, 4, 15)}},
+    };
+    return list;
+}
+
+void sendRewards(Realm& realm, Request& request) {
+    request.u8();
+    Packet rules(kRewards);
+    rules.u32(uint32_t(brackets().size()));
+    for (const Bracket& bracket : brackets()) {
+        rules.u8(bracket.kind).u32(bracket.first).u32(bracket.last).u32(uint32_t(bracket.rewards.size()));
+        for (const Item& item : bracket.rewards)
+            rules.u32(item.templateId).u32(item.count).u32(item.icon).u8(item.quality).string(item.name);
+    }
+    realm.send(rules);
+}
+
+void describeReward(Realm& realm, Request& request) {
+    const uint32_t templateId = request.u32();
+    for (const Bracket& bracket : brackets()) {
+        for (const Item& item : bracket.rewards) {
+            if (item.templateId == templateId) {
+                Packet detail(kItem);
+                return realm.send(writeDetail(detail, item));
+            }
+        }
+    }
+}
+
+const Module kLeaderBoards([](Routes& routes) {
+    routes.on(kPowerAsked, sendPower);
+    routes.on(kGuildsAsked, sendGuilds);
+    routes.on(kMountsAsked, sendMounts);
+    routes.on(kArenaAsked,
+              [](Realm& realm, Request&) { realm.send(scoreBoard(realm, kArena, 30, 7, 2400)); });
+    routes.on(kLastArenaAsked,
+              [](Realm& realm, Request&) { realm.send(scoreBoard(realm, kLastArena, 20, 2, 2200)); });
+    routes.on(kScoresAsked,
+              [](Realm& realm, Request&) { realm.send(scoreBoard(realm, kScores, 18, 0, 1500)); });
+    routes.on(kLastScoresAsked,
+              [](Realm& realm, Request&) { realm.send(scoreBoard(realm, kLastScores, 12, 4, 1300)); });
+    routes.on(kRewardsAsked, sendRewards);
+    routes.on(kItemAsked, describeReward);
+});
+
+} // namespace
+} // namespace sample

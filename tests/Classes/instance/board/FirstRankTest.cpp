@@ -1,0 +1,102 @@
+// The race-to-first screen and its rewards pop-up, as they are played.
+
+#include "Classes/instance/board/first/FirstRank.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/unit/player/Player.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class RaceToFirst : public OnBareStage {
+protected:
+    FirstRank& openRace() {
+        FirstRank* race = open(FirstRank::node());
+        waitForReplies();
+        return *race;
+    }
+
+    /// The figure that stands on a step of a page, or null.
+    Player* figureOn(const std::string& page, int step) const {
+        const LayoutView view = LayoutView(findNode<FirstRank>()->getSurface()).inside(page);
+        auto* canvas = view.get(numbered("step", step));
+        for (engine::Node* child : canvas->getChildren())
+            if (auto* figure = dynamic_cast<Player*>(child))
+                return figure;
+        return nullptr;
+    }
+};
+
+TEST_F(RaceToFirst, EachStepShowsWhoGotThereFirstInTheLookOfItsPlace) {
+    openRace();
+    EXPECT_FALSE(netWaitShown());
+    saveScreenshot("race_to_first");
+    const LayoutView levels = LayoutView(findNode<FirstRank>()->getSurface()).inside("11");
+    EXPECT_EQ(levels.textOf("time1"), "Isolde");
+    EXPECT_EQ(levels.textOf("name5"), "Level 50");
+    EXPECT_FALSE(levels.isVisible("moxing1"));
+    // The looks come round again from the fifth step.
+    const uint8_t professions[] = {13, 12, 14, 10, 13};
+    for (int step = 1; step <= 5; ++step) {
+        const Player* figure = figureOn("11", step);
+        ASSERT_NE(figure, nullptr) << step;
+        EXPECT_EQ(figure->getPro(), professions[step - 1]) << step;
+        EXPECT_EQ(figure->getPlayerName(), levels.textOf(numbered("time", step))) << step;
+    }
+    // The third group has two steps: the others keep their statues.
+    EXPECT_NE(figureOn("33", 2), nullptr);
+    EXPECT_EQ(figureOn("33", 3), nullptr);
+    EXPECT_TRUE(LayoutView(findNode<FirstRank>()->getSurface()).inside("33").isVisible("moxing3"));
+}
+
+TEST_F(RaceToFirst, WithoutGroupsNoPageIsFilled) {
+    server.replyTo(0x3C26, Packet(0x3C27).u8(0));
+    openRace();
+    EXPECT_EQ(figureOn("11", 1), nullptr);
+    EXPECT_TRUE(LayoutView(findNode<FirstRank>()->getSurface()).inside("11").isVisible("moxing1"));
+}
+
+TEST_F(RaceToFirst, APageButtonTurnsToItsPageAndMarksIt) {
+    FirstRank& race = openRace();
+    tap("but7");
+    runFor(3);
+    EXPECT_EQ(race.currentPage(), 1);
+    EXPECT_FALSE(isShown("time1") && textOf("time1") == "Isolde");
+    const LayoutView view(race.getSurface());
+    EXPECT_FALSE(view.isChecked("ye1"));
+    EXPECT_TRUE(view.isChecked("ye2"));
+}
+
+TEST_F(RaceToFirst, ARewardButtonAsksForThePagesRewardsAndTheirDetailOpens) {
+    FirstRank& race = openRace();
+    tap("but7");
+    runFor(3);
+    tap("reward2");
+    EXPECT_EQ(server.next(0x3C28).body, fromHex("0202"));
+    waitForReplies();
+    ASSERT_TRUE(waitFor("tx11"));
+    saveScreenshot("race_to_first_rewards");
+    EXPECT_EQ(textOf("tx11"), "Battle score: the first's rewards");
+    EXPECT_EQ(race.currentPage(), 1);
+
+    tap("reward2");
+    EXPECT_EQ(server.next(0x2B50).body, fromHex("b91c0000"));
+    waitForReplies();
+    EXPECT_NE(findNode<ItemDetail>(), nullptr);
+}
+
+TEST_F(RaceToFirst, ARewardThatTheServerRefusesIsShownInRed) {
+    openRace();
+    tap("but7");
+    runFor(3);
+    tap("reward3");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "This step has no reward yet.");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,311 @@
+// The leader board frame and its pages, against the stand-in server's boards.
+
+#include "Classes/instance/board/LeaderBoardContainer.h"
+#include "Classes/instance/board/AwardsArticlesUI.h"
+#include "Classes/instance/board/LBPages.h"
+#include "Classes/instance/board/LBScorePages.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+uint32_t colorOf(const LayoutView& row, const std::string& label) {
+    return row.get<qv_uiedit::UELabel>(label)->getLabel()->getColor().rgb();
+}
+
+/// The words of the own-rank line, which the line draws as a label of its own.
+std::string lineOf(ui::UESurfaceNode* page) {
+    std::string words;
+    const std::function<void(engine::Node&)> look = [&](engine::Node& node) {
+        if (const auto* label = dynamic_cast<engine::LabelTTF*>(&node))
+            words += label->getString();
+        for (engine::Node* child : node.getChildren())
+            look(*child);
+    };
+    if (engine::Node* line = LayoutView(page).get("paihang"))
+        for (engine::Node* child : line->getChildren())
+            look(*child);
+    return words;
+}
+
+class LeaderBoards : public OnBareStage {
+protected:
+    LeaderBoardContainer* boards = nullptr;
+
+    LayoutView frame() const { return LayoutView(boards->getSurface()); }
+
+    void openBoards() {
+        boards = open(LeaderBoardContainer::create());
+        ASSERT_TRUE(boards);
+        waitForReplies();
+    }
+
+    /// A tab's visit, with its reply.
+    void visit(const std::string& tab) {
+        tap(tab);
+        waitForReplies();
+        runFrames(1);
+    }
+};
+
+TEST_F(LeaderBoards, EachTabAsksForItsBoardOnceWhileItHasRows) {
+    openBoards();
+    EXPECT_TRUE(server.next(0xD054).type) << "the power board is the first page";
+    EXPECT_TRUE(boards->capablePage()->isVisible());
+    EXPECT_TRUE(frame().isChecked("shili"));
+
+    struct Tab {
+        const char* name;
+        uint16_t request;
+    };
+    for (const Tab& tab :
+         {Tab{"juntuan", 0xD056}, Tab{"zuoji", 0xD058}, Tab{"jingji", 0x5C29}, Tab{"zhanchang", 0x5C2E}}) {
+        visit(tab.name);
+        EXPECT_TRUE(server.next(tab.request).type) << tab.name;
+        EXPECT_TRUE(frame().isChecked(tab.name));
+        EXPECT_FALSE(frame().isChecked("shili"));
+    }
+    server.forgetRequests();
+    for (const char* tab : {"shili", "juntuan", "zuoji", "jingji", "zhanchang"})
+        visit(tab);
+    for (uint16_t request : {0xD054, 0xD056, 0xD058, 0x5C29, 0x5C2E})
+        EXPECT_FALSE(server.received(request)) << std::hex << request;
+    EXPECT_EQ(boards->shownPage(), boards->battlePage());
+}
+
+TEST_F(LeaderBoards, ABoardThatWasRefusedCutOrEmptyIsAskedForAgain) {
+    struct Case {
+        const char* tab;
+        uint16_t request;
+        Packet reply;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"zuoji", 0xD058, Packet::refusal(0xD059, "The stables are closed."), "The stables are closed."},
+        {"juntuan", 0xD056, Packet(0xD057).u32(0).u32(0).u16(2).u8(1).string("Dawn Watch"), ""},
+        {"zhanchang", 0x5C2E, Packet(0xD05D).u32(0).u32(0).u32(0), ""},
+        {"jingji", 0x5C29, Packet(0xD05A).u32(0).u32(0).u32(1).u32(1), ""},
+    };
+    for (const Case& each : cases)
+        server.replyTo(each.request, each.reply);
+    openBoards();
+    for (const Case& each : cases) {
+        visit(each.tab);
+        EXPECT_EQ(warningLine(), each.warning) << each.tab;
+        EXPECT_FALSE(netWaitShown()) << each.tab;
+        visit("shili");
+        server.forgetRequests();
+        visit(each.tab);
+        EXPECT_TRUE(server.received(each.request)) << each.tab << " is asked for again";
+        runFor(5);
+    }
+
+    // An arena board without rows is kept: the tab does not ask again.
+    server.replyTo(0x5C29, Packet(0xD05A).u32(0).u32(0).u32(0));
+    visit("jingji");
+    visit("shili");
+    server.forgetRequests();
+    visit("jingji");
+    EXPECT_FALSE(server.received(0x5C29));
+}
+
+TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
+    openBoards();
+    LBCapable* page = boards->capablePage();
+    const RankingRows& rows = page->rows();
+    ASSERT_EQ(rows.size(), 24u);
+    EXPECT_EQ(rows.row(3).textOf("1"), "4");
+    EXPECT_EQ(rows.ownRow(), rows.row(4).root());
+    EXPECT_EQ(colorOf(rows.row(4), "5"), ranking::kOwnColor);
+    EXPECT_EQ(colorOf(rows.row(5), "5"), ranking::kTextColor);
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 5");
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your power: 8450");
+    saveScreenshot("leader_board_power");
+
+    // The guild board does not know the player.
+    visit("juntuan");
+    EXPECT_EQ(lineOf(boards->legionPage()->getSurface()), "Your rank: not ranked yet");
+    EXPECT_FALSE(isShown("LBLegion"));
+    EXPECT_FALSE(boards->legionPage()->rows().ownRow());
+    saveScreenshot("leader_board_guilds");
+}
+
+TEST_F(LeaderBoards, OnTheMountBoardThePlayerHoldsEachPlaceOfItsMounts) {
+    openBoards();
+    visit("zuoji");
+    LBRiding* page = boards->ridingPage();
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 3,12");
+    const RankingRows& rows = page->rows();
+    for (size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(colorOf(rows.row(index), "2") == ranking::kOwnColor, index == 2 || index == 11) << index;
+    EXPECT_EQ(rows.ownRow(), rows.row(2).root()) << "the first of them";
+    saveScreenshot("leader_board_mounts");
+
+    // Another board replaces the rows and both lines.
+    page->GetPageNode(7, {LBR{.rank = 1, .mount = "Reed Pony", .owner = "Ivo"}}, {});
+    EXPECT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows.ownRow());
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: not ranked yet");
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your best mount: 7");
+}
+
+TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
+    server.replyTo(0x5C29, std::vector<Packet>{});
+    openBoards();
+    visit("jingji");
+    LBPvpMatch* page = boards->pvpMatchPage();
+    EXPECT_EQ(lineOf(page->getSurface()), "") << "nothing until the board comes";
+    push(Packet(0xD05A)
+             .u32(2120)
+             .u32(7)
+             .u32(1)
+             .u32(1)
+             .u32(0)
+             .string("Corwin")
+             .u8(21)
+             .u8(2)
+             .u32(2150)
+             .u32(30)
+             .u8(0));
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 7");
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your arena points: 2120");
+    EXPECT_FALSE(isShown("LBBattle")) << "the battle page's name for the line";
+    ASSERT_TRUE(isShown("LBMyNode"));
+    tap("LBMyNode");
+    runFor(1);
+    EXPECT_FALSE(page->board(LBScorePage::kMain).ownRow()) << "no row stands at the seventh place";
+
+    server.replyTo(0x5C39, std::vector<Packet>{});
+    tap("qiehuan");
+    EXPECT_TRUE(server.next(0x5C39).type);
+    EXPECT_EQ(page->shownBoard(), LBScorePage::kSecond);
+    push(Packet(0xD05F)
+             .u32(1990)
+             .u32(2)
+             .u32(2)
+             .u32(1)
+             .u32(0)
+             .string("Corwin")
+             .u8(21)
+             .u8(2)
+             .u32(2150)
+             .u32(30)
+             .u8(0)
+             .u32(2)
+             .u32(0)
+             .string("Me")
+             .u8(11)
+             .u8(1)
+             .u32(1990)
+             .u32(28)
+             .u8(2));
+    EXPECT_EQ(page->board(LBScorePage::kSecond).size(), 2u);
+    EXPECT_EQ(page->board(LBScorePage::kSecond).ownRow(), page->board(LBScorePage::kSecond).row(1).root());
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 2");
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your arena points: 1990");
+
+    // Later switches only turn the boards.
+    tap("qiehuan");
+    runFrames(1);
+    EXPECT_EQ(page->shownBoard(), LBScorePage::kMain);
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 7");
+    tap("qiehuan");
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x5C39)) << "asked for once";
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 2");
+    saveScreenshot("leader_board_arena_second");
+
+    // Showing the page again brings the main board back.
+    visit("shili");
+    visit("jingji");
+    EXPECT_EQ(page->shownBoard(), LBScorePage::kMain);
+    EXPECT_TRUE(isShown("nrk"));
+    EXPECT_FALSE(isShown("nrk1"));
+}
+
+TEST_F(LeaderBoards, TheBattleScoresHaveTheirOwnRewardRules) {
+    openBoards();
+    visit("zhanchang");
+    EXPECT_EQ(lineOf(boards->battlePage()->getSurface()), "Your rank: not ranked yet");
+    saveScreenshot("leader_board_battle");
+    tap("b1");
+    EXPECT_EQ(server.next(0x5C36).body, (Bytes{0}));
+    visit("jingji");
+    tap("b1");
+    EXPECT_EQ(server.next(0x5C36).body, (Bytes{1}));
+}
+
+using RewardRules = OnBareStage;
+
+TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
+    server.replyTo(0x5C36, std::vector<Packet>{});
+    const Packet brackets = Packet(0x5C37)
+                                .u32(6)
+                                .u8(0)
+                                .u32(3)
+                                .u32(3)
+                                .u32(1)
+                                .u32(9303)
+                                .u32(2)
+                                .u32(33)
+                                .u8(3)
+                                .string("Gold")
+                                .u8(0)
+                                .u32(0)
+                                .u32(10)
+                                .u32(0)
+                                .u8(0)
+                                .u32(0)
+                                .u32(0)
+                                .u32(0)
+                                .u8(0)
+                                .u32(4)
+                                .u32(10)
+                                .u32(0)
+                                .u8(1)
+                                .u32(5)
+                                .u32(5)
+                                .u32(0)
+                                .u8(1)
+                                .u32(2)
+                                .u32(9)
+                                .u32(0);
+    auto* rules = open(AwardsArticlesUI::node(AwardsArticlesUI::kArena));
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(server.next(0x5C36).body, (Bytes{1}));
+    EXPECT_FALSE(rules->isVisible()) << "until the brackets come";
+    push(brackets);
+    ASSERT_TRUE(rules->isVisible());
+    std::vector<std::string> shown;
+    for (size_t index = 0; index < rules->brackets().size(); ++index)
+        shown.push_back(rules->brackets().row(index).textOf("1"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Place 3", "The first 10 places", "Place 0", "Places 4 to 10",
+                                               "Guild place 5", "Guild places 2 to 9"}));
+
+    // The first cell of the first bracket has its item; the second has none and opens nothing.
+    tap(*rules->brackets().row(0).get("itemshow2"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x2B50));
+    tap(*rules->brackets().row(0).get("itemshow1"));
+    EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x57, 0x24, 0, 0}));
+}
+
+TEST_F(RewardRules, RefusedOnesCloseUnseen) {
+    server.replyTo(0x5C36, Packet::refusal(0x5C37, "The season has not begun."));
+    open(AwardsArticlesUI::node(AwardsArticlesUI::kBattleScores));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5C36).body, (Bytes{0}));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The season has not begun.");
+    EXPECT_FALSE(findNode<AwardsArticlesUI>());
+}
+
+} // namespace
+} // namespace test

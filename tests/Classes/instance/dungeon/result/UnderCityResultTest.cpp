@@ -1,0 +1,112 @@
+// The result and star screens at the end of a run, opened by the server's messages as a player meets them.
+
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/app/UserData.h"
+#include "Classes/instance/dungeon/result/UnderCityStarUI.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+/// Figures 11 and 22, grades from the wire values given, bonuses 1 to 8 (the tower's without the third),
+/// and figures 33 and 44.
+Packet score(uint16_t type, uint32_t firstGrade, uint32_t secondGrade) {
+    Packet packet = Packet(type).u8(1).u32(11).u32(22).u32(firstGrade).u32(secondGrade);
+    for (uint32_t bonus = 1; bonus <= 8; ++bonus) {
+        if (!(type == 0x4338 && bonus == 3))
+            packet.u32(bonus);
+    }
+    return packet.u32(33).u32(44);
+}
+
+class DungeonEnd : public InGame {
+protected:
+    size_t picturesIn(const std::string& canvas) {
+        auto* screen = findNode<UnderCityResult>();
+        return screen ? LayoutView(screen->getSurface()).get(canvas)->getChildrenCount() : 0;
+    }
+};
+
+TEST_F(DungeonEnd, AScoreOffTheDungeonMapShowsAtOnceForFiveSecondsAndNoTouchClosesIt) {
+    push(score(0x4317, 5, 0));
+    runFrames(2);
+    auto* screen = findNode<UnderCityResult>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->kind(), UnderCityResult::kDungeon);
+    const std::pair<const char*, const char*> shown[] = {
+        {"tx", "11"},    {"tx1", "22"},   {"tx2", "+1%"},  {"tx3", "+1%"},   {"tx4", "+2%"},
+        {"tx5", "+2%"},  {"tx6", "+3%"},  {"tx7", "+3%"},  {"tx14", "+4%"},  {"tx15", "+4%"},
+        {"tx12", "+5%"}, {"tx13", "+6%"}, {"tx10", "+7%"}, {"tx11", "+7%"},  {"tx8", "+8%"},
+        {"tx9", "+8%"},  {"tx16", "33"},  {"tx17", "44"},  {"miaoshu", "5"},
+    };
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(textOf(name), text) << name;
+    EXPECT_EQ(picturesIn("jb"), 1u);
+    EXPECT_EQ(picturesIn("jb1"), 1u);
+    saveScreenshot("dungeon_result");
+
+    tap("tx");
+    tap("miaoshu");
+    runFor(2.5);
+    EXPECT_EQ(textOf("miaoshu"), "3");
+    ASSERT_NE(findNode<UnderCityResult>(), nullptr) << "touches do not close it";
+    runFor(3);
+    EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
+}
+
+TEST_F(DungeonEnd, OnTheDungeonMapTheTowerScoreWaitsAndKeepsTheThirdBonusAsLaidOut) {
+    userData().mapKind = MapKind::Dungeon;
+    push(score(0x4338, 7, 3));
+    runFor(3.5);
+    EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
+    runFor(1);
+    auto* screen = findNode<UnderCityResult>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->kind(), UnderCityResult::kTower);
+    EXPECT_EQ(textOf("tx4"), "+2%");
+    EXPECT_EQ(textOf("tx6"), "+0%") << "as the layout has it";
+    EXPECT_EQ(textOf("tx14"), "+4%");
+    EXPECT_EQ(picturesIn("jb"), 0u) << "a grade beyond the worst has no picture";
+    EXPECT_EQ(picturesIn("jb1"), 1u);
+    saveScreenshot("tower_result");
+}
+
+TEST(DungeonGrades, EachGradeHasItsPictureAndOthersNone) {
+    EXPECT_EQ(UnderCityResult::getLvString(0), "ui_edit/res/big_picture/fbs.png");
+    EXPECT_EQ(UnderCityResult::getLvString(5), "ui_edit/res/big_picture/fbe.png");
+    EXPECT_EQ(UnderCityResult::getLvString(6), "");
+    EXPECT_EQ(UnderCityResult::getLvString(254), "");
+}
+
+TEST_F(DungeonEnd, TheStarsLightOneByOneAndTheScreenGoesAfterItsPause) {
+    push(Packet(0x4379).u8(2));
+    runFrames(1);
+    ASSERT_NE(findNode<UnderCityStarUI>(), nullptr);
+    EXPECT_FALSE(isShown("tz1"));
+    runFor(1.3);
+    EXPECT_EQ(findNode<UnderCityStarUI>()->shownCount(), 2);
+    EXPECT_TRUE(isShown("tz1"));
+    EXPECT_TRUE(isShown("tz2"));
+    EXPECT_FALSE(isShown("tz3"));
+    saveScreenshot("dungeon_stars");
+    runFor(2.5);
+    EXPECT_NE(findNode<UnderCityStarUI>(), nullptr);
+    runFor(1);
+    EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr);
+}
+
+TEST_F(DungeonEnd, MoreStarsThanPlacesLightThePlacesAndATouchClosesTheScreen) {
+    push(Packet(0x4379).u8(5));
+    runFor(2);
+    EXPECT_EQ(findNode<UnderCityStarUI>()->shownCount(), 3);
+    EXPECT_TRUE(isShown("tz3"));
+    tap("tztg");
+    runFrames(2);
+    EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,268 @@
+// The card flip after a cleared dungeon, played through the world's messages and real taps: the server's
+// prices and phases, a team mate's turns, the limits, and what closing it leads to.
+
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/instance/dungeon/result/UnderCityStarUI.h"
+#include "Classes/instance/dungeon/reward/UnderCityCard.h"
+#include "Classes/unit/player/User.h"
+#include "sample/server/modules/DungeonRun.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+struct Slot {
+    uint8_t kind;
+    uint32_t price;
+};
+
+constexpr Slot kFree{0, 0};
+
+Packet rewardOf(uint32_t firstPhase, uint32_t secondPhase, std::vector<Slot> slots, uint8_t limit = 0) {
+    Packet packet = Packet(0x430A).u32(firstPhase).u32(secondPhase).u32(5).u8(slots.size());
+    for (const Slot& slot : slots)
+        packet.u8(slot.kind).u32(slot.price);
+    return packet.u8(limit);
+}
+
+Packet cardOf(uint8_t number, uint32_t roleId, std::string turner = "Aldric",
+              std::string item = "Moonstone") {
+    return Packet(0x430C)
+        .string("")
+        .string(turner)
+        .u8(number)
+        .u8(3)
+        .u16(7)
+        .u32(900 + number)
+        .u16(2)
+        .string(item)
+        .u32(roleId);
+}
+
+class CardFlip : public InGame {
+protected:
+    UnderCityReward* openReward(const Packet& reward) {
+        push(reward);
+        runFrames(1);
+        return UnderCityReward::instance;
+    }
+    uint32_t self() { return user().getRoleId(); }
+    void tapCard(int number) { tap(*UnderCityReward::instance->card(number - 1)); }
+    /// Taps a card, takes the request and answers it as the local player's turn.
+    void turnOwn(int number) {
+        server.replyTo(0x430B, cardOf(uint8_t(number), self()));
+        tapCard(number);
+        EXPECT_EQ(server.next(0x430B).body, Bytes{uint8_t(number)});
+        waitForReplies();
+    }
+};
+
+TEST_F(CardFlip, TheFirstPhaseOpensThreeTurnsAndAShortPurseOffersADiamondSlot) {
+    UnderCityReward* screen = openReward(rewardOf(10, 20, {kFree, kFree, kFree, {1, 500}, {2, 20}}));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(textOf("tx1"), "Free");
+    for (int number = 1; number <= 3; ++number)
+        turnOwn(number);
+    runFor(0.5);
+    saveScreenshot("card_flip_mid_turn");
+    runFor(1);
+    EXPECT_EQ(screen->nextSlot(), 3);
+    EXPECT_EQ(screen->ownTurns(), 3);
+    EXPECT_EQ(screen->card(0)->record()->card.itemName, "Moonstone");
+    EXPECT_TRUE(showsText("Moonstone"));
+    EXPECT_EQ(textOf("tx1"), "500");
+    EXPECT_TRUE(isShown("mane"));
+    EXPECT_FALSE(isShown("mane1"));
+    saveScreenshot("card_flip_turned");
+
+    tapCard(4);
+    EXPECT_THAT(warningLine(), HasSubstr("opens in"));
+    EXPECT_FALSE(server.received(0x430B));
+
+    runFor(8.6);
+    ASSERT_TRUE(screen->inSecondPhase());
+    userData().setMoney(400);
+    tapCard(4);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("short of gold"));
+    EXPECT_THAT(confirmText(), HasSubstr("20"));
+    server.replyTo(0x430B, cardOf(4, self()));
+    confirm();
+    EXPECT_EQ(server.next(0x430B).body, Bytes{4});
+    waitForReplies();
+    EXPECT_EQ(screen->nextSlot(), 5) << "the money slot is skipped";
+    EXPECT_EQ(textOf("tx1"), "No more turns");
+}
+
+TEST_F(CardFlip, ATeamMatesTurnAndBadRepliesLeaveTheOwnTurnsAlone) {
+    UnderCityReward* screen = openReward(rewardOf(0, 30, {kFree, kFree}));
+    push(cardOf(6, self() + 1, "Brenna", "Iron Ring"));
+    runFor(1.2);
+    UnderCityCard* mate = screen->card(5);
+    ASSERT_FALSE(mate->canUse());
+    EXPECT_FALSE(mate->isMe());
+    EXPECT_TRUE(showsText("Brenna"));
+    EXPECT_EQ(screen->ownTurns(), 0);
+    EXPECT_EQ(screen->nextSlot(), 0);
+
+    const std::pair<const char*, Packet> ignored[] = {
+        {"a card already turned", cardOf(6, self(), "Aldric", "Gold Ring")},
+        {"card 13", cardOf(13, self())},
+        {"card 0", cardOf(0, self())},
+        {"a short reply", Packet(0x430C).string("").string("Aldric").u8(2)},
+    };
+    for (const auto& [what, reply] : ignored) {
+        push(reply);
+        EXPECT_EQ(screen->ownTurns(), 0) << what;
+        EXPECT_EQ(mate->record()->card.itemName, "Iron Ring") << what;
+    }
+
+    server.replyTo(0x430B, Packet::refusal(0x430C, "Too late to turn it."));
+    tapCard(2);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Too late to turn it.");
+    EXPECT_TRUE(screen->card(1)->canUse());
+    EXPECT_EQ(textOf("tx1"), "Free");
+}
+
+TEST_F(CardFlip, TheLimitAndTheLastPriceStopTheTurnsWithoutARequest) {
+    UnderCityReward* screen = openReward(rewardOf(0, 30, {kFree, kFree, kFree, kFree, kFree}, 3));
+    runFor(0.2);
+    for (int number = 1; number <= 3; ++number)
+        turnOwn(number);
+    EXPECT_EQ(textOf("tx1"), "No turns left");
+    tapCard(7);
+    EXPECT_EQ(warningLine(), "You may turn at most 3 cards.");
+    EXPECT_FALSE(server.received(0x430B));
+    screen->setClosed();
+    runFrames(2);
+
+    openReward(rewardOf(0, 30, {}));
+    EXPECT_EQ(textOf("tx1"), "No more turns");
+    tapCard(1);
+    EXPECT_EQ(warningLine(), "No more turns");
+    EXPECT_FALSE(server.received(0x430B));
+}
+
+TEST_F(CardFlip, DiamondTurnsAskUnlessTheTickSaysOtherwiseAndTheTickIsKept) {
+    GameSetData::getInstance()->setunderCiytFeeFlag(false);
+    UnderCityReward* screen = openReward(rewardOf(0, 30, {{2, 20}, {2, 30}}));
+    runFor(0.2);
+    EXPECT_EQ(textOf("tx1"), "20");
+    EXPECT_TRUE(isShown("mane1"));
+    tapCard(1);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Turn this card for 20 diamonds?");
+    server.replyTo(0x430B, cardOf(1, self()));
+    confirm();
+    EXPECT_EQ(server.next(0x430B).body, Bytes{1});
+    waitForReplies();
+
+    tap("checkbox0");
+    tapCard(2);
+    EXPECT_EQ(server.next(0x430B).body, Bytes{2}) << "no box";
+    screen->setClosed();
+    runFrames(2);
+    EXPECT_TRUE(GameSetData::getInstance()->isUnderCiytFeeFlag());
+}
+
+TEST_F(CardFlip, AFaceUpCardAsksForItsRewardsDetail) {
+    openReward(rewardOf(0, 30, {kFree}));
+    push(cardOf(3, self() + 1));
+    runFor(1.2);
+    tapCard(3);
+    EXPECT_EQ(server.next(0x4318).body, Bytes{3});
+}
+
+TEST_F(CardFlip, ItTakesTheResultsPlaceAndOnTheDungeonMapOffersToLeaveWhenItCloses) {
+    userData().mapKind = MapKind::Dungeon;
+    Packet score = Packet(0x4317).u8(1);
+    for (int value = 0; value < 14; ++value)
+        score.u32(1);
+    push(score);
+    runFor(4.5);
+    ASSERT_NE(findNode<UnderCityResult>(), nullptr);
+
+    openReward(rewardOf(2, 8, {kFree}));
+    runFrames(2);
+    EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
+    ASSERT_NE(UnderCityReward::instance, nullptr);
+    runFor(4);
+    tap("close");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("free turn"));
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(UnderCityReward::instance, nullptr);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Leave the dungeon now?");
+    const PopUpUI* box = PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::QuizOrDungeonReward);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->getTime(), 10 - 4 + 5, 1.5);
+    confirm();
+    EXPECT_TRUE(server.received(0x4308));
+}
+
+TEST_F(CardFlip, AtItsCloseTimeItClosesWithoutAskingEvenWithAFreeTurnLeft) {
+    openReward(rewardOf(10, 20, {kFree}));
+    runFor(29);
+    EXPECT_NE(UnderCityReward::instance, nullptr) << "it lasts both phases, not the first countdown of 60 s";
+    runFor(1.5);
+    EXPECT_EQ(UnderCityReward::instance, nullptr);
+    EXPECT_EQ(confirmText(), "") << "off a dungeon map nothing offers to leave";
+}
+
+TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheStars) {
+    server.with([](sample::Realm& realm) { sample::startDungeonRun(realm, 1); });
+    waitForMap();
+    ASSERT_EQ(userData().mapKind, MapKind::Dungeon);
+    runFor(12 + 4.5);
+    ASSERT_NE(findNode<UnderCityResult>(), nullptr);
+    runFor(5);
+    UnderCityReward* screen = UnderCityReward::instance;
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
+
+    tapCard(1);
+    waitForReplies();
+    tapCard(2);
+    waitForReplies();
+    EXPECT_EQ(userData().getMoney(), 25000 - 1000);
+    EXPECT_EQ(screen->ownTurns(), 2);
+    runFor(3);
+    EXPECT_FALSE(screen->card(11)->canUse()) << "the team mate's";
+    EXPECT_FALSE(screen->card(11)->isMe());
+    saveScreenshot("card_flip_on_the_crypt");
+
+    tapCard(3);
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(userData().getDiamond(), 300 - 10);
+    tapCard(4);
+    EXPECT_THAT(warningLine(), HasSubstr("opens in"));
+    runFor(5);
+    tapCard(4);
+    ASSERT_TRUE(waitForConfirm()) << "30000 gold is more than the purse";
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(screen->nextSlot(), 5);
+    EXPECT_EQ(userData().getDiamond(), 300 - 10 - 20);
+
+    for (int step = 0; step < 60 && UnderCityReward::instance; ++step)
+        runFor(0.5);
+    EXPECT_EQ(UnderCityReward::instance, nullptr) << "it closes by itself";
+    EXPECT_EQ(confirmText(), "Leave the dungeon now?");
+    EXPECT_TRUE(waitFor("tztg")) << "the stars follow";
+}
+
+} // namespace
+} // namespace test

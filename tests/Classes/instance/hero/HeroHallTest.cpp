@@ -1,0 +1,347 @@
+// The hall of heroes as it is played: its records, the challenge rows, the ranking and defence record, the
+// opponent's info with the fee question, and a duel from the request to the way back out.
+
+#include "Classes/app/UserData.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/hero/PKRobotChallenge.h"
+#include "Classes/instance/hero/PKRobotInfoUI.h"
+#include "Classes/instance/hero/PKRobotLists.h"
+#include "Classes/instance/hero/PKRobotManage.h"
+#include "Classes/instance/hero/PKRobotRecords.h"
+#include "Classes/instance/hero/PKRobotResult.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+/// One robot as the challenge list sends it.
+Packet& challengeRobot(Packet& packet, const std::string& name, uint8_t beaten = 0) {
+    return packet.u32(1)
+        .string(name)
+        .u8(1)
+        .u8(20)
+        .u32(900)
+        .string("Recruit")
+        .u32(40)
+        .u32(2500)
+        .u8(beaten)
+        .u8(0)
+        .u8(1);
+}
+
+Packet challengeReply(size_t robots, const std::string& maxText = "") {
+    Packet packet(0x4341);
+    packet.u32(100).string("Squire").string("Knight").u16(0).u16(0).u32(-1).u8(2).u32(60);
+    packet.u8(0).u8(1).u8(2).u16(24).u16(36).u16(24).u32(4200).u8(robots);
+    for (size_t index = 0; index < robots; ++index)
+        challengeRobot(packet, "R" + std::to_string(index));
+    return packet.string(maxText);
+}
+
+using HeroRecords = InGame;
+
+TEST_F(HeroRecords, TheChallengeListFillsRowsByFivesAndKeepsNoMoreThanTheyHold) {
+    const struct {
+        size_t robots;
+        std::array<size_t, 3> rows;
+    } cases[] = {{6, {5, 1, 0}}, {15, {5, 5, 5}}, {17, {5, 5, 5}}};
+    for (const auto& [robots, rows] : cases) {
+        PKRobotChallengeResponse reply;
+        ASSERT_TRUE(readsWhole(reply, challengeReply(robots, "Top title"))) << robots;
+        for (size_t row = 0; row < rows.size(); ++row)
+            EXPECT_EQ(reply.groups[row].robots.size(), rows[row]) << robots << " robots, row " << row;
+        // The text after a longer list is still found.
+        EXPECT_EQ(reply.maxText, "Top title") << robots;
+        EXPECT_EQ(reply.groups[2].rewardItem, 24);
+        EXPECT_EQ(reply.myData.rank, -1);
+    }
+    PKRobotChallengeResponse shortReply;
+    const auto package = received(cutShort(challengeReply(6)));
+    shortReply.read(*package);
+    EXPECT_TRUE(package->truncated());
+}
+
+TEST_F(HeroRecords, TheListsReadTheirOwnCountWidthsAndTheDefenceInMinutes) {
+    const auto robot = [](Packet& packet) -> Packet& {
+        return packet.u32(7).string("Orla").u8(11).u8(30).u32(1210).string("Recruit").u32(-1).u32(3900);
+    };
+    Packet defence(0x4343);
+    robot(defence.u32(1)).u8(0).u8(uint8_t(-2)).u32(3);
+    defence.u32(1600).string("Squire").u32(4).u32(4200);
+    PKRobotDefendResponse record;
+    ASSERT_TRUE(readsWhole(record, defence));
+    ASSERT_EQ(record.robots.size(), 1u);
+    EXPECT_EQ(record.robots[0].elapsedSeconds, 180);
+    EXPECT_EQ(record.robots[0].defenceResult, -2);
+    EXPECT_FALSE(record.robots[0].ranked());
+    EXPECT_EQ(record.myData.rank, 4);
+    EXPECT_EQ(record.myData.slValue, 4200u);
+
+    Packet ranking(0xD033);
+    robot(ranking.u8(1));
+    ranking.u32(1600).string("Squire").u32(4).u32(4200);
+    PKRobotRankingListResponse list;
+    ASSERT_TRUE(readsWhole(list, ranking));
+    EXPECT_EQ(list.robots.at(0).name, "Orla");
+
+    PKRobotResultResponse result;
+    ASSERT_TRUE(readsWhole(
+        result,
+        Packet(0x4348).u8(1).u32(90).bytes(fromHex("fbffffff")).string("Bram").u32(80).u32(5).string("")));
+    EXPECT_EQ(result.myChange, -5);
+    EXPECT_FALSE(result.won());
+}
+
+/// The demo role, old enough for the hall, with the hall open on its challenge tab.
+class HeroHall : public InGame {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        user().setLevel(30);
+        MailRepair::openPKRobot();
+        waitForReplies();
+        ASSERT_NE(frame(), nullptr);
+    }
+
+    PKRobotManage* frame() const { return findNode<PKRobotManage>(); }
+    PKRobotChallenge& challenge() const { return *findNode<PKRobotChallenge>(); }
+    template <typename Tab> Tab& tab() const { return *findNode<Tab>(); }
+
+    std::string labelText(LayoutView view, const std::string& name) const { return view.textOf(name); }
+    engine::Color3 colorOf(LayoutView view, const std::string& name) const {
+        return view.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
+    }
+    void tapIn(LayoutView view, const std::string& name) { tap(*view.get(name)); }
+};
+
+TEST_F(HeroHall, TheChallengeTabDrawsItsRowsRewardsProgressAndCountdown) {
+    saveScreenshot("hero_hall_challenge");
+    const PKRobotChallenge& tab = challenge();
+    const struct {
+        int row;
+        const char* visibleState;
+        size_t robots;
+    } rows[] = {{0, "lj", 5}, {1, "lj1", 5}, {2, "ydc", 3}};
+    for (const auto& [row, visibleState, robots] : rows) {
+        const LayoutView view = tab.row(row);
+        ASSERT_TRUE(view) << row;
+        for (const char* state : {"lj", "lj1", "ydc"})
+            EXPECT_EQ(view.isVisible(state), std::string(state) == visibleState) << row << " " << state;
+        for (size_t slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(view.isVisible(slot == 0 ? "wj" : numbered("wj", int(slot))), slot < robots)
+                << row << slot;
+    }
+    // The second robot is beaten already.
+    EXPECT_TRUE(tab.row(0).isVisible("zs1"));
+    EXPECT_FALSE(tab.row(0).isVisible("zs"));
+    EXPECT_EQ(tab.row(0).textOf("dj"), "LV.8");
+    EXPECT_EQ(tab.getRobotWithIndex(1, 0), tab.row(1).find("zy1"));
+
+    EXPECT_EQ(textOf("jingyan2"), "1600/2000");
+    EXPECT_EQ(textOf("cs"), "0");
+    EXPECT_EQ(textOf("sj"), "01:02:05");
+    // The label shows each second before it goes: the first tick still shows the value that came.
+    runFrames(31);
+    EXPECT_EQ(textOf("sj"), "01:02:05");
+    runFrames(30);
+    EXPECT_EQ(textOf("sj"), "01:02:04");
+
+    tapIn(tab.row(0), "zy1");
+    EXPECT_EQ(findNode<PKRobotInfoUI>(), nullptr);
+    tapIn(tab.row(2), "zy1");
+    ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
+    saveScreenshot("hero_hall_opponent");
+    EXPECT_EQ(textOf("tx2"), tab.reply()->groups[2].robots[1].name);
+    EXPECT_EQ(textOf("ph"), "5");
+}
+
+TEST_F(HeroHall, TheChallengeTabShowsAnEndlessCountdownAndAFullBarPastTheTop) {
+    // Progress 30 of 20, and no time to count down.
+    server.replyTo(0x4340, Packet(0x4341)
+                               .u32(100)
+                               .string("Squire")
+                               .string("Knight")
+                               .u16(30)
+                               .u16(20)
+                               .u32(2)
+                               .u8(1)
+                               .u32(-1)
+                               .u8(0)
+                               .u8(0)
+                               .u8(0)
+                               .u16(24)
+                               .u16(24)
+                               .u16(24)
+                               .u32(10)
+                               .u8(0)
+                               .string(""));
+    tap("paihang");
+    waitForReplies();
+    tap("tiaozhan");
+    waitForReplies();
+    EXPECT_EQ(textOf("jingyan2"), "30/20");
+    const LayoutView layout(challenge().getSurface());
+    EXPECT_EQ(layout.sizeOf("jingyan1").width, layout.sizeOf("jingyan").width);
+    EXPECT_EQ(textOf("sj"), "00:00:00");
+    runFor(3);
+    EXPECT_EQ(textOf("sj"), "00:00:00");
+    EXPECT_EQ(challenge().reply()->refreshSeconds, -1);
+}
+
+TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
+    // A claimable row asks first, and cancelling sends nothing.
+    tap("button1");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("row reward is still waiting"));
+    cancel();
+    EXPECT_FALSE(server.received(0x4346));
+
+    tapIn(challenge().row(0), "lj");
+    EXPECT_EQ(server.next(0x434B).body, fromHex("00"));
+    waitForReplies();
+    EXPECT_TRUE(challenge().row(0).isVisible("ydc"));
+    EXPECT_FALSE(challenge().row(0).isVisible("lj"));
+    // A row that the list lacks changes nothing.
+    push(Packet(0x434C).u8(7));
+    EXPECT_TRUE(challenge().row(1).isVisible("lj1"));
+
+    const std::string before = challenge().reply()->groups[0].robots[0].name;
+    tap("button1");
+    EXPECT_TRUE(server.received(0x4346));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4349));
+    EXPECT_THAT(warningLine(), HasSubstr("New robots"));
+    EXPECT_NE(challenge().reply()->groups[0].robots[0].name, before);
+}
+
+TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
+    tap("paihang");
+    waitForReplies();
+    saveScreenshot("hero_hall_ranking");
+    auto& ranking = tab<PKRobotRankingList>();
+    ASSERT_EQ(ranking.rowCount(), 11u);
+    for (size_t medalled = 0; medalled < 3; ++medalled)
+        EXPECT_EQ(ranking.row(medalled).get("1")->getChildrenCount() > 0, true) << medalled;
+    EXPECT_EQ(ranking.row(3).textOf("1"), "4");
+    // The player stands at place 5.
+    EXPECT_EQ(textOf("tx3"), "5");
+    EXPECT_FALSE(ranking.row(4).isVisible("qd"));
+    EXPECT_EQ(colorOf(ranking.row(4), "2"), engine::Color3::fromRgb(0xF09600));
+    EXPECT_EQ(colorOf(ranking.row(5), "2"), engine::Color3::fromRgb(rgb::kWhite));
+
+    // The tab already shown asks nothing again.
+    server.forgetRequests();
+    tap("paihang");
+    waitForReplies();
+    EXPECT_FALSE(server.received(0xD032));
+
+    tapIn(ranking.row(7), "qd");
+    ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
+    tap("qd");
+    EXPECT_EQ(server.next(0xD031).body, fromHex("010700000000"));
+}
+
+TEST_F(HeroHall, ARefusedRankingKeepsItsRows) {
+    tap("paihang");
+    waitForReplies();
+    server.replyTo(0xD032, Packet::refusal(0xD033, "The ranking is being counted."));
+    tap("fangshou");
+    waitForReplies();
+    tap("paihang");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The ranking is being counted.");
+}
+
+TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
+    tap("fangshou");
+    waitForReplies();
+    saveScreenshot("hero_hall_defence");
+    auto& record = tab<PKRobotDefend>();
+    ASSERT_EQ(record.rowCount(), 3u);
+    EXPECT_TRUE(record.row(0).isVisible("qd"));
+    EXPECT_FALSE(record.row(1).isVisible("qd"));
+    EXPECT_THAT(record.row(0).textOf("5"), HasSubstr(" ago"));
+    EXPECT_THAT(PKRobotDefend::outcomeMarkup(3), HasSubstr("\"ff00ff00\">3<"));
+    EXPECT_THAT(PKRobotDefend::outcomeMarkup(-2), HasSubstr("\"ffff0000\">-2<"));
+
+    tapIn(record.row(2), "xuanzhong");
+    ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
+    EXPECT_EQ(textOf("tx2"), "Cade");
+}
+
+TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughTheDuelMapAndBackToTheHall) {
+    tapIn(challenge().row(2), "zy1");
+    tap("qd");
+    // The second robot of the third row is the twelfth of the list.
+    EXPECT_EQ(server.next(0xD031).body, fromHex("000b00000000"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("10 diamonds"));
+    confirm();
+    EXPECT_EQ(server.next(0xD031).body, fromHex("000b00000001"));
+
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::RobotHall);
+    ASSERT_TRUE(runUntil([this] { return frame() == nullptr && findNode<PKRobotInfoUI>() == nullptr; }));
+    ASSERT_TRUE(runUntil([this] { return PKRobotResult::getInstance() != nullptr; }));
+    saveScreenshot("hero_hall_result");
+    EXPECT_TRUE(isShown("zhankuang"));
+    EXPECT_FALSE(isShown("zhankuang1"));
+    EXPECT_EQ(textOf("jf2"), "up 12");
+    EXPECT_EQ(textOf("jf4"), "down -5");
+    // The server's words are not read as markup.
+    EXPECT_TRUE(showsText("Place 5 & rising: <b>well fought</b>."));
+
+    tap("b5");
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_NE(PKRobotResult::getInstance(), nullptr);
+    waitForReplies();
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x434D));
+    tap("close");
+    EXPECT_TRUE(server.next(0x434D).type != 0);
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    ASSERT_TRUE(runUntil([this] { return frame() != nullptr; }));
+    EXPECT_EQ(frame()->getUIType(), PKRobotManage::kChallenge);
+}
+
+TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
+    const struct {
+        uint8_t result;
+        bool win;
+        bool loss;
+        const char* mine;
+        Rgb mineColour;
+    } cases[] = {{0, true, false, "up 3", rgb::kGreen},
+                 {1, false, true, "down 3", rgb::kRed},
+                 {2, false, false, "down 3", rgb::kRed}};
+    for (const auto& [result, win, loss, mine, mineColour] : cases) {
+        push(Packet(0x4348).u8(result).u32(50).u32(3).string("Bram").u32(60).u32(-3).string(""));
+        PKRobotResult* shown = PKRobotResult::getInstance();
+        ASSERT_NE(shown, nullptr);
+        const LayoutView view(shown->getSurface());
+        EXPECT_EQ(view.isVisible("zhankuang"), win) << int(result);
+        EXPECT_EQ(view.isVisible("zhankuang1"), loss) << int(result);
+        EXPECT_EQ(view.textOf("jf2"), mine) << int(result);
+        EXPECT_EQ(colorOf(view, "jf2"), engine::Color3::fromRgb(mineColour)) << int(result);
+        EXPECT_EQ(view.textOf("name1"), user().getPlayerName());
+        tap("b4");
+        EXPECT_TRUE(server.next(0x434D).type != 0) << int(result);
+        runFrames(2);
+    }
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,209 @@
+// The activity quiz, played as a player plays it: the set, its start box and countdown, answers, a time-out,
+// quitting half-way, and the summary of the server's reply.
+
+#include "Classes/instance/quiz/ActivityAnswer.h"
+
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/hud/menu/HomeLand.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/screen/SimpleMessageBox.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Packet;
+using testing::HasSubstr;
+
+TEST(ActivityAnswerMessages, TheSetIsReadWholeAndAShortOneChangesNothing) {
+    Packet set(0x6201);
+    set.u8(7).u8(8).u8(1).string("Join?").string("unused").u8(3).u8(12).u32(40).u32(5).u8(2);
+    set.string("First?").u8(2).string("Yes").u8(1).string("Pass").u8(2);
+    set.string("Empty").u8(0);
+    ActivityAnswerResponse read;
+    ASSERT_TRUE(readsWhole(read, set));
+    EXPECT_EQ(read.startAtOnce, 1);
+    EXPECT_EQ(read.confirmText, "Join?");
+    EXPECT_EQ(read.countdown, 3);
+    EXPECT_EQ(read.answerTime, 12);
+    EXPECT_EQ(read.rightExp, 40u);
+    EXPECT_EQ(read.missedExp, 5u);
+    ASSERT_EQ(read.programs.size(), 2u);
+    EXPECT_EQ(read.programs[0].options[1].text, "Pass");
+    EXPECT_EQ(read.programs[0].options[1].kind, ActivityAnswerResponse::ActivityAnswerOption::kMissed);
+    EXPECT_TRUE(read.programs[1].options.empty());
+
+    // A count larger than what follows leaves the set as it was.
+    EXPECT_FALSE(readsWhole(read, cutShort(set)));
+    EXPECT_EQ(read.programs.size(), 2u);
+    EXPECT_FALSE(readsWhole(
+        read, Packet(0x6201).u8(0).u8(0).u8(0).string("").string("").u8(0).u8(0).u32(0).u32(0).u8(200).string(
+                  "Only one")));
+    EXPECT_EQ(read.confirmText, "Join?");
+}
+
+class ActivityQuiz : public InGame {
+protected:
+    ActivityAnswer* quiz() const { return ActivityAnswer::getInstance(false); }
+    LayoutView view() const { return LayoutView(quiz() ? quiz()->getSurface() : nullptr); }
+
+    void openQuiz() {
+        openScreen(ActivityAnswer::getInstance(true));
+        waitForReplies();
+    }
+    void answer(char letter) { tap(*view().inside(std::string(1, letter)).get("dati")); }
+    std::string label(const std::string& name) const { return view().textOf(name); }
+    bool shows(int question) {
+        return runUntil([&] {
+            return quiz() && quiz()->state() == ActivityAnswer::kWaiting &&
+                   quiz()->currentIndex() == question - 1;
+        });
+    }
+};
+
+TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
+    user().setLevel(30);
+    tap("nk2");
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    tap("5");
+    ASSERT_NE(findNode<HomeLand>(), nullptr);
+    tap("dt");
+    EXPECT_TRUE(server.next(0x6200).body.empty());
+    waitForReplies();
+    EXPECT_EQ(confirmText(), "The quiz of the day begins. Join in?");
+    EXPECT_FALSE(ActivityAnswer::isInAnswerQuestion());
+    confirm();
+    ASSERT_TRUE(ActivityAnswer::isInAnswerQuestion());
+    EXPECT_EQ(quiz()->state(), ActivityAnswer::kCountdown);
+    runFor(2.5);
+    EXPECT_EQ(quiz()->state(), ActivityAnswer::kCountdown) << "three seconds and the start";
+    saveScreenshot("activity_quiz_countdown");
+
+    // Right: its mark, the tallies and the right answer's experience.
+    ASSERT_TRUE(shows(1));
+    EXPECT_EQ(label("shengyutishu"), "3");
+    EXPECT_EQ(label("bentijingyan"), "50");
+    answer('a');
+    EXPECT_TRUE(view().isVisible("e"));
+    EXPECT_TRUE(view().isVisible("zhengque0"));
+    EXPECT_EQ(label("daduitishu"), "1");
+    EXPECT_EQ(label("leijijingyan"), "50");
+    saveScreenshot("activity_quiz_right");
+    answer('b');
+    EXPECT_EQ(label("daduitishu"), "1") << "one answer a question";
+
+    // Wrong: the right one is marked, nothing counted, however long the effect takes.
+    ASSERT_TRUE(shows(2));
+    EXPECT_FALSE(view().isVisible("zhengque0"));
+    answer('a');
+    EXPECT_TRUE(view().isVisible("zhengque1"));
+    EXPECT_EQ(label("leijijingyan"), "50");
+
+    // A question of three options, which runs out: one missed question.
+    ASSERT_TRUE(shows(3));
+    EXPECT_FALSE(view().isVisible("d"));
+    EXPECT_EQ(quiz()->missedCount(), 0);
+    answer('d');
+    ASSERT_TRUE(runUntil([this] { return quiz()->missedCount() == 1; }, 11));
+    EXPECT_EQ(label("leijijingyan"), "60");
+    EXPECT_TRUE(view().isVisible("zhengque0"));
+
+    // Pop-ups wait while the quiz runs.
+    ASSERT_TRUE(shows(4));
+    EXPECT_TRUE(view().isVisible("d"));
+    showNoticeBox("A parcel has come.");
+    runFrames(2);
+    EXPECT_FALSE(PopUpNode::getInstance()->isVisible());
+
+    tap("close");
+    runFrames(2);
+    tap(ui::SimpleMessageBox::getLeftBtnName());
+    sample::Request totals = server.next(0x6202);
+    EXPECT_EQ(totals.u8(), 1);
+    EXPECT_EQ(totals.u8(), 2) << "the time-out and the question not answered";
+    EXPECT_EQ(totals.u32(), 70u);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(quiz(), nullptr);
+    EXPECT_TRUE(PopUpNode::getInstance()->isVisible());
+    EXPECT_EQ(confirmText(), "A parcel has come.");
+    confirm();
+    EXPECT_TRUE(runUntil([this] { return confirmText() == "Quiz over: 1 right answers, 70 experience."; }));
+    saveScreenshot("activity_quiz_summary");
+}
+
+TEST_F(ActivityQuiz, TheLastAnswerSendsTheTotalsAndTheSummaryFollows) {
+    Packet set(0x6201);
+    set.u8(0).u8(0).u8(1).string("").string("").u8(1).u8(5).u32(30).u32(3).u8(1);
+    set.string("Last?").u8(2).string("Yes").u8(1).string("No").u8(0);
+    server.replyTo(0x6200, set);
+    openQuiz();
+    EXPECT_TRUE(confirmText().empty()) << "it starts at once";
+    ASSERT_TRUE(shows(1));
+    answer('a');
+    EXPECT_EQ(quiz()->state(), ActivityAnswer::kIdle);
+    EXPECT_EQ(quiz()->currentIndex(), 1);
+    ASSERT_TRUE(runUntil([this] { return server.received(0x6202); })) << "after the effect";
+    sample::Request totals = server.next(0x6202);
+    EXPECT_EQ(totals.u8(), 1);
+    EXPECT_EQ(totals.u8(), 0);
+    EXPECT_EQ(totals.u32(), 30u);
+}
+
+TEST_F(ActivityQuiz, RefusalsAndACancelledStartCloseTheQuizWithNothingSent) {
+    openQuiz();
+    cancel();
+    runFrames(2);
+    EXPECT_EQ(quiz(), nullptr);
+    EXPECT_FALSE(server.received(0x6202));
+
+    const struct {
+        Packet reply;
+        std::string box;
+        std::string warning;
+    } cases[] = {
+        {Packet(0x6201, 1).string("The quiz opens at eight.").u8(1), "The quiz opens at eight.", ""},
+        {Packet(0x6201, 1).string("You have played today.").u8(0), "", "You have played today."},
+    };
+    for (const auto& [reply, box, warning] : cases) {
+        server.replyTo(0x6200, reply);
+        openQuiz();
+        runFrames(2);
+        EXPECT_EQ(quiz(), nullptr);
+        EXPECT_EQ(confirmText(), box);
+        if (!warning.empty()) {
+            EXPECT_EQ(warningLine(), warning);
+        }
+        if (!box.empty())
+            confirm();
+    }
+
+    // No set at all: the quiz does not keep the window's touches for ever.
+    server.replyTo(0x6200, std::vector<Packet>{});
+    openQuiz();
+    ASSERT_NE(quiz(), nullptr);
+    runFor(21);
+    EXPECT_EQ(quiz(), nullptr);
+}
+
+TEST_F(ActivityQuiz, ARefusedTotalIsShownAndClosesTheQuiz) {
+    server.replyTo(0x6202, Packet::refusal(0x6203, "The quiz is over."));
+    openQuiz();
+    confirm();
+    ASSERT_TRUE(shows(1));
+    tap("close");
+    runFrames(2);
+    tap(ui::SimpleMessageBox::getLeftBtnName());
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The quiz is over.");
+    EXPECT_EQ(quiz(), nullptr);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,173 @@
+// The guild dungeon's sacrifice quiz: the server's questions one at a time, an answer, a time-out, a wrong
+// answer, giving up, and the progress row.
+
+#include "Classes/instance/quiz/UnderCitySacrificeUI.h"
+
+#include "Classes/net/SendHandler.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using sample::Packet;
+
+const sample::Id kAltar{7, 0, 0, 0, 0, 0, 0, 0};
+
+class SacrificeQuiz : public InGame {
+protected:
+    UnderCitySacrificeUI* quiz() const { return UnderCitySacrificeUI::getInstance(); }
+    LayoutView view() const { return LayoutView(quiz() ? quiz()->getSurface() : nullptr); }
+
+    void sacrifice() {
+        const UnitId altar = toUnitId(kAltar);
+        SendHandler::reqLegionUndercitySacrifice(altar);
+        waitForReplies();
+        ASSERT_NE(quiz(), nullptr);
+    }
+    void answer(char letter) { tap(*view().inside(std::string(1, letter)).get("dati")); }
+    /// The letter of the next answer sent, and the question's id.
+    std::pair<std::string, uint32_t> sent() {
+        sample::Request request = server.next(0x790D);
+        EXPECT_EQ(request.id(), kAltar);
+        request.id();
+        const uint32_t id = request.u32();
+        return {request.string(), id};
+    }
+    int litCells() const {
+        int lit = 0;
+        for (int cell = 0; cell < 8; ++cell) {
+            engine::Node* shown = view().get("xjjdk")->getChildByTag(cell);
+            lit += shown && shown->isVisible() && LayoutView(shown).isVisible("t2");
+        }
+        return lit;
+    }
+    bool waitsForAnswer(uint32_t id) {
+        return runUntil([&] {
+            return quiz() && quiz()->state() == UnderCitySacrificeUI::kUnanswered && quiz()->timeLeft() > 0 &&
+                   view().get("xjjdk")->getChildByTag(int(id) - 1);
+        });
+    }
+};
+
+Packet question(uint32_t id, uint32_t done, uint32_t length) {
+    Packet packet(0x790C);
+    packet.id(kAltar).u32(done).u32(length).u32(20).id(kAltar).u32(id).string("Which?");
+    return packet.string("1").string("2").string("3").string("4");
+}
+
+TEST_F(SacrificeQuiz, OneAnswerAQuestionATimeOutGivesUpOnceAndAWrongAnswerCloses) {
+    server.replyTo(0x790D, std::vector<Packet>{});
+    sacrifice();
+    EXPECT_FALSE(view().isVisible("dabiaoti"));
+    EXPECT_TRUE(view().isVisible("dabiaoti1"));
+    EXPECT_TRUE(view().isVisible("xjjdk"));
+    EXPECT_EQ(litCells(), 0);
+    answer('a');
+    EXPECT_TRUE(view().isVisible("e"));
+    answer('b');
+    EXPECT_EQ(sent(), std::make_pair(std::string("A"), 1u));
+    EXPECT_FALSE(server.received(0x790D)) << "one answer a question";
+    EXPECT_FALSE(view().isVisible("f"));
+    push(Packet(0x790E).u8(0).u32(1));
+    waitForReplies();
+    EXPECT_TRUE(view().isVisible("zhengque0"));
+    saveScreenshot("sacrifice_quiz_answered");
+
+    // The second question, left to run out: "ERROR" goes once, and the countdown stays at 0.
+    push(question(2, 1, 3));
+    ASSERT_TRUE(waitsForAnswer(2));
+    EXPECT_EQ(litCells(), 1);
+    EXPECT_FALSE(view().isVisible("e"));
+    EXPECT_FALSE(view().isVisible("zhengque0"));
+    runFor(21);
+    EXPECT_EQ(sent(), std::make_pair(std::string("ERROR"), 2u));
+    runFor(3);
+    EXPECT_FALSE(server.received(0x790D));
+    EXPECT_EQ(quiz()->timeLeft(), 0);
+    answer('c');
+    EXPECT_FALSE(server.received(0x790D)) << "given up already";
+
+    // The server's judgement of the time-out: wrong, and the quiz closes after the effect.
+    push(Packet(0x790E).u8(1).u32(0));
+    runFrames(1);
+    EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kFailed);
+    ASSERT_TRUE(runUntil([this] { return quiz() == nullptr; }));
+
+    server.replyTo(0x790D, Packet(0x790E).u8(1).u32(0));
+    sacrifice();
+    answer('d');
+    EXPECT_EQ(sent().first, "D");
+    ASSERT_TRUE(runUntil([this] { return quiz() == nullptr; }));
+}
+
+TEST_F(SacrificeQuiz, ThreeRightAnswersEndTheQuizAndClosingGivesUpEvenAfterARightOne) {
+    sacrifice();
+    for (const char letter : {'a', 'b', 'c'}) {
+        ASSERT_TRUE(waitsForAnswer(uint32_t(letter - 'a' + 1))) << letter;
+        answer(letter);
+    }
+    ASSERT_TRUE(runUntil([this] { return quiz() == nullptr; }));
+
+    server.replyTo(0x790D, Packet(0x790E).u8(0).u32(1));
+    sacrifice();
+    answer('a');
+    sent();
+    waitForReplies();
+    EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kRightGoOn);
+    server.forgetRequests();
+    tap("close");
+    EXPECT_EQ(sent(), std::make_pair(std::string("ERROR"), 1u));
+    runFrames(2);
+    EXPECT_EQ(quiz(), nullptr);
+}
+
+TEST_F(SacrificeQuiz, RefusalsAndTheQuietSignal) {
+    // A refused question shows its text and opens nothing.
+    push(Packet::refusal(0x790C, "The altar is cold."));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The altar is cold.");
+    EXPECT_EQ(quiz(), nullptr);
+
+    server.replyTo(0x790D, Packet::refusal(0x790E, "Too late."));
+    sacrifice();
+    answer('b');
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Too late.");
+    EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kFailed);
+    ASSERT_TRUE(runUntil([this] { return quiz() == nullptr; }));
+
+    sacrifice();
+    push(Packet(0xD0A2));
+    runFrames(2);
+    EXPECT_EQ(quiz(), nullptr);
+}
+
+TEST_F(SacrificeQuiz, TheProgressRowGrowsKeepsExtraCellsAndStopsAtItsWidth) {
+    const auto cells = [this] {
+        int made = 0;
+        for (engine::Node* child : view().get("xjjdk")->getChildren())
+            made += child->getTag() >= 0 && child->isVisible();
+        return made;
+    };
+    push(question(9, 1, 2));
+    waitForReplies();
+    ASSERT_NE(quiz(), nullptr);
+    const int before = cells();
+    push(question(9, 3, 4));
+    waitForReplies();
+    EXPECT_EQ(cells(), before + 2);
+    EXPECT_EQ(litCells(), 3);
+    push(question(9, 0, 1));
+    waitForReplies();
+    EXPECT_EQ(cells(), before + 2) << "cells beyond a shorter row stay";
+    EXPECT_EQ(litCells(), 2) << "only the first is redone";
+    push(question(9, 0, 1000));
+    waitForReplies();
+    const float room = view().sizeOf("xjjdk").width / view().sizeOf("jdt1").width;
+    EXPECT_LE(cells(), int(room) + 1);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,457 @@
+// The tower of fate as it is played against the stand-in server: its frame, the pager of floor groups, a
+// floor's detail and entry, the progress and extra rewards, and the news tip.
+
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/instance/tower/TOFContentTip.h"
+#include "Classes/instance/tower/TOFCountReward.h"
+#include "Classes/instance/tower/TOFFBDetail.h"
+#include "Classes/instance/tower/TOFMainGui.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
+#include "Classes/instance/tower/TOFReward.h"
+#include "Classes/instance/tower/TowerMessages.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/soul/stone/SoulStoneMenu.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+using testing::HasSubstr;
+
+constexpr uint16_t kTowerAsked = 0x4330;
+constexpr uint16_t kTower = 0x4331;
+constexpr uint16_t kFloorAsked = 0x4332;
+constexpr uint16_t kFloor = 0x4333;
+constexpr uint16_t kEnterAsked = 0x4336;
+constexpr uint16_t kEntered = 0x4337;
+
+engine::Color3 colourOf(LayoutView view, const std::string& name) {
+    auto* label = view.get<qv_uiedit::UELabel>(name);
+    return label && label->getLabel() ? label->getLabel()->getColor() : engine::Color3{};
+}
+
+/// A tower reply of groups whose floors have these states, two free entries of three, and that flag.
+Packet towerOf(std::vector<std::vector<uint8_t>> groups, uint8_t extraFlag = 0, uint16_t freeLeft = 2) {
+    Packet reply(kTower);
+    reply.u16(freeLeft).u16(3).u8(extraFlag).u8(groups.size());
+    uint32_t id = 1;
+    for (size_t group = 0; group < groups.size(); ++group) {
+        reply.u8(group + 1).string("Group " + std::to_string(group + 1)).u8(groups[group].size());
+        for (uint8_t state : groups[group])
+            reply.u32(id++).string("Floor").u32(1).u8(state).string("Note");
+    }
+    return reply;
+}
+
+class TowerOfFate : public test::InGame {
+protected:
+    TOFMainGui& openTower() {
+        openScreen(TOFMenuUI::node(kTOFTower));
+        waitForReplies();
+        TOFMainGui* tower = TOFMainGui::getInstance();
+        EXPECT_NE(tower, nullptr);
+        return *tower;
+    }
+    LayoutView towerView() const { return TOFMainGui::getInstance()->getSurface(); }
+    LayoutView pageView(int number) const { return towerView().inside(std::to_string(number)); }
+    TOFFBDetail& openFloor(int page, const std::string& canvas) {
+        tap(*pageView(page).get(canvas));
+        waitForReplies();
+        TOFFBDetail* detail = findNode<TOFFBDetail>();
+        EXPECT_NE(detail, nullptr);
+        return *detail;
+    }
+    void turnTo(int page) {
+        TOFMainGui::getInstance()->updatePage();
+        for (int guard = 0; guard < 4 && TOFMainGui::getInstance()->currentPage() != page; ++guard) {
+            tap(TOFMainGui::getInstance()->currentPage() < page ? "but2" : "but1");
+            runFor(1.5);
+        }
+        ASSERT_EQ(TOFMainGui::getInstance()->currentPage(), page);
+    }
+};
+
+TEST_F(TowerOfFate, TheTowerOpensOnTheLastOpenFloorsPageAndPagesByArrowsAndDots) {
+    TOFMainGui& tower = openTower();
+    ASSERT_NE(tower.info(), nullptr);
+    EXPECT_EQ(tower.info()->groups.size(), 4u);
+    EXPECT_EQ(tower.currentPage(), 1) << "the page of the open floor";
+    const LayoutView view = towerView();
+    EXPECT_EQ(view.textOf("name"), "The Winding Stair");
+    EXPECT_EQ(view.textOf("cishu"), "2/3");
+    EXPECT_EQ(colourOf(view, "cishu"), engine::Color3::fromRgb(0xFFFF00));
+    EXPECT_TRUE(view.isVisible("but1") && view.isVisible("but2"));
+    EXPECT_TRUE(view.isVisible("wlqjl")) << "the role entered with a progress reward waiting";
+    EXPECT_FALSE(view.isVisible("ylqjl"));
+    EXPECT_TRUE(view.isVisible("sm1") && view.isVisible("sm2")) << "the server's flag is not 1";
+
+    const LayoutView stair = pageView(2);
+    EXPECT_EQ(stair.textOf("name1"), "Stair of Rain");
+    EXPECT_FALSE(stair.isVisible("sd2")) << "the lock of the second floor";
+    EXPECT_TRUE(stair.isVisible("sd3"));
+    EXPECT_EQ(colourOf(stair, "ms"), engine::Color3::fromRgb(0x00FFFF)) << "cleared";
+    EXPECT_EQ(colourOf(stair, "ms2"), engine::Color3::fromRgb(0xFF0000)) << "sealed";
+    auto* dots = view.get("n1");
+    ASSERT_EQ(dots->getChildren().size(), 4u);
+    EXPECT_TRUE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[1])->getIsChecked());
+    saveScreenshot("tower-of-fate");
+
+    turnTo(3);
+    EXPECT_EQ(view.textOf("name"), "The Crown");
+    EXPECT_TRUE(view.isVisible("but1"));
+    EXPECT_FALSE(view.isVisible("but2"));
+    tap(*dots->getChildren()[0]);
+    runFor(1.5);
+    EXPECT_EQ(tower.currentPage(), 0);
+    EXPECT_FALSE(view.isVisible("but1"));
+    EXPECT_TRUE(view.isVisible("but2"));
+    EXPECT_TRUE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[0])->getIsChecked());
+}
+
+TEST_F(TowerOfFate, TheFloorStatesChooseTheFirstPage) {
+    const struct {
+        std::vector<std::vector<uint8_t>> groups;
+        int page;
+    } cases[] = {
+        {{{2, 2}, {2}, {2, 2}}, 2}, // all cleared: the last page
+        {{{2, 0}, {0, 0}}, 0},      // the first sealed floor
+        {{{1}, {1}}, 1},            // the last open floor
+        {{{2}, {2, 0}}, 1},         // a sealed floor on the last page
+        {{}, 0},                    // no groups at all
+    };
+    for (const auto& each : cases) {
+        server.replyTo(kTowerAsked, towerOf(each.groups));
+        TOFMainGui& tower = openTower();
+        EXPECT_EQ(tower.currentPage(), each.page) << each.groups.size();
+        closeScreens();
+        runFrames(2);
+    }
+    server.replyTo(kTowerAsked, towerOf({{2}}, 1, 0));
+    openTower();
+    EXPECT_EQ(towerView().textOf("cishu"), "0/3");
+    EXPECT_EQ(colourOf(towerView(), "cishu"), engine::Color3::fromRgb(0xFF0000));
+    EXPECT_FALSE(towerView().isVisible("sm1")) << "flag 1";
+    EXPECT_FALSE(towerView().isVisible("but1"));
+    EXPECT_TRUE(towerView().isVisible("but2")) << "one page: the previous arrow hides, the next shows";
+}
+
+TEST_F(TowerOfFate, ARefusedTowerShowsItsTextAndCloses) {
+    server.replyTo(kTowerAsked, Packet(kTower, 1).string("The tower sleeps.").u8(0));
+    openScreen(TOFMenuUI::node(kTOFTower));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The tower sleeps.");
+    runFrames(2);
+    EXPECT_EQ(TOFMainGui::getInstance(), nullptr);
+    EXPECT_NE(TOFMenuUI::getInstance(), nullptr) << "the frame stays on an empty page";
+
+    server.replyTo(kTowerAsked, Packet(kTower, 1).string("Come back at dawn.").u8(1));
+    TOFMenuUI::getInstance()->createMenu(kTOFTower);
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Come back at dawn.");
+
+    // A short reply changes nothing.
+    confirm();
+    Packet cut(kTower);
+    cut.u16(1).u16(3).u8(0).u8(2).u8(1).string("Only one");
+    server.replyTo(kTowerAsked, cut);
+    TOFMenuUI::getInstance()->createMenu(kTOFTower);
+    waitForReplies();
+    ASSERT_NE(TOFMainGui::getInstance(), nullptr);
+    EXPECT_EQ(TOFMainGui::getInstance()->info(), nullptr);
+    EXPECT_EQ(TOFMainGui::getInstance()->getSurface(), nullptr);
+}
+
+TEST_F(TowerOfFate, AnOpenFloorIsEnteredFreeThenForItsPriceAndTheTowerReopensOnItsPage) {
+    openTower();
+    TOFFBDetail& detail = openFloor(2, "kuang1");
+    EXPECT_EQ(server.next(kFloorAsked).u32(), 202u);
+    const LayoutView shown = detail.getSurface();
+    EXPECT_EQ(shown.textOf("name"), "Stair of Rain");
+    EXPECT_EQ(shown.textOf("tx1"), "30");
+    EXPECT_TRUE(shown.isVisible("lq"));
+    EXPECT_FALSE(shown.isVisible("sd1"));
+    EXPECT_FALSE(shown.isVisible("ewtz") || shown.isVisible("jts") || shown.isVisible("xiaohao"));
+    saveScreenshot("tower-floor");
+    tap("lq");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Stair of Rain?");
+    confirm();
+    waitForMap();
+    EXPECT_EQ(server.next(kEnterAsked).u32(), 202u);
+    EXPECT_EQ(userData().getLastTOFPage(), 1);
+    EXPECT_TRUE(world().isInTOF());
+    EXPECT_EQ(userData().mapKind, MapKind::Dungeon);
+    EXPECT_EQ(userData().tofContents.size(), 2u) << "the news of the climb";
+    EXPECT_EQ(TOFContentTip::getInstance(), nullptr) << "no tip inside the tower";
+    saveScreenshot("tower-inside");
+
+    // Back in the world the tip shows the news.
+    SendHandler::leaveUnderCity();
+    waitForMap();
+    ASSERT_TRUE(runUntil([] { return TOFContentTip::getInstance() != nullptr; }, 3));
+    saveScreenshot("tower-news-after-climb");
+    TOFContentTip::getInstance()->setClosedEvent();
+    runFrames(2);
+
+    // The second free entry, then none left.
+    openTower();
+    EXPECT_EQ(towerView().textOf("cishu"), "1/3");
+    openFloor(2, "kuang1");
+    tap("lq");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForMap();
+    SendHandler::leaveUnderCity();
+    waitForMap();
+    ASSERT_TRUE(runUntil([] { return TOFContentTip::getInstance() != nullptr; }, 3));
+    TOFContentTip::getInstance()->setClosedEvent();
+    runFrames(2);
+
+    openTower();
+    EXPECT_EQ(towerView().textOf("cishu"), "0/3");
+    EXPECT_EQ(colourOf(towerView(), "cishu"), engine::Color3::fromRgb(0xFF0000));
+    TOFFBDetail& paid = openFloor(2, "kuang1");
+    const LayoutView priced = paid.getSurface();
+    EXPECT_TRUE(priced.isVisible("ewtz") && priced.isVisible("jts") && priced.isVisible("xiaohao"));
+    EXPECT_EQ(priced.textOf("ewtz"), "30");
+    tap("lq");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Your free entries are spent. Pay 30 diamonds to enter Stair of Rain?");
+    saveScreenshot("tower-floor-paid");
+    server.forgetRequests();
+    confirm();
+    waitForMap();
+    EXPECT_EQ(server.next(kEnterAsked).u32(), 202u);
+    EXPECT_TRUE(world().isInTOF());
+}
+
+TEST_F(TowerOfFate, TheRememberedPageWinsOverTheStates) {
+    for (const auto& [remembered, page] : {std::pair{3, 3}, {7, 3}, {0, 0}}) {
+        userData().setLastTOFPage(remembered);
+        EXPECT_EQ(openTower().currentPage(), page) << remembered;
+        closeScreens();
+        runFrames(2);
+    }
+}
+
+TEST_F(TowerOfFate, ASealedFloorOffersNoEntryAndRefusalsShowTheirText) {
+    openTower();
+    turnTo(2);
+    TOFFBDetail& detail = openFloor(3, "kuang");
+    const LayoutView shown = detail.getSurface();
+    EXPECT_TRUE(shown.isVisible("sd1"));
+    EXPECT_FALSE(shown.isVisible("lq") || shown.isVisible("ewtz") || shown.isVisible("jts"));
+    saveScreenshot("tower-floor-sealed");
+
+    push(Packet(kEntered, 1).string("This floor is still sealed."));
+    EXPECT_EQ(warningLine(), "This floor is still sealed.");
+    EXPECT_EQ(findNode<TOFFBDetail>(), &detail) << "the detail stays";
+    push(Packet::refusal(kFloor, "The floor is being rebuilt."));
+    EXPECT_EQ(warningLine(), "The floor is being rebuilt.");
+    ASSERT_NE(detail.detail(), nullptr);
+    EXPECT_EQ(detail.detail()->floorId, 0u) << "a refusal leaves an empty record";
+}
+
+TEST_F(TowerOfFate, TheDropSlotsOpenTheirItemsAndAFloorNameIsEscaped) {
+    Packet floor(kFloor);
+    floor.u32(202).string("<b>Rain</b>").u16(1).u32(uint32_t(-5)).string("a").string("b").u32(0).u8(7);
+    for (uint32_t drop = 1; drop <= 7; ++drop)
+        floor.u32(9310 + drop).string("drop").u8(1).u32(1);
+    server.replyTo(kFloorAsked, floor);
+    openTower();
+    TOFFBDetail& detail = openFloor(2, "kuang1");
+    const LayoutView shown = detail.getSurface();
+    EXPECT_EQ(shown.textOf("tx2"), "-5");
+    EXPECT_EQ(shown.textOf("ewtz"), "-") << "a price of 0 keeps the layout's text";
+    ASSERT_EQ(detail.detail()->drops.size(), 7u);
+    tap("lq");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter <b>Rain</b>?");
+    cancel();
+
+    for (int slot : {1, 5}) {
+        shown.show(numbered("itemshow", slot));
+        server.forgetRequests();
+        tap(*shown.get(numbered("itemshow", slot)));
+        waitForReplies();
+        EXPECT_EQ(server.next(0x2B50).u32(), 9310u + uint32_t(slot));
+        ASSERT_NE(findNode<ItemDetail>(), nullptr);
+        findNode<ItemDetail>()->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(TowerOfFate, TheProgressRewardIsClaimedOnceAndTheTowerMarksChange) {
+    openTower();
+    tap("jdjlk");
+    waitForReplies();
+    TOFReward* reward = findNode<TOFReward>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->claimable());
+    const LayoutView shown = reward->getSurface();
+    EXPECT_TRUE(shown.isVisible("b1"));
+    EXPECT_FALSE(shown.isVisible("4"));
+    saveScreenshot("tower-progress-reward");
+    tap(*shown.get("b1"));
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x433D));
+    EXPECT_FALSE(shown.isVisible("b1"));
+    EXPECT_TRUE(shown.isVisible("4"));
+    EXPECT_FALSE(towerView().isVisible("wlqjl"));
+    EXPECT_TRUE(towerView().isVisible("ylqjl"));
+
+    tap(*shown.get("itemshow1"));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2B50).u32(), 9301u);
+    findNode<ItemDetail>()->setClosedEvent();
+    reward->setClosedEvent();
+    runFrames(2);
+
+    // Nothing to claim: no button, and the claim is never sent.
+    tap("jdjlk");
+    waitForReplies();
+    reward = findNode<TOFReward>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(reward->claimable());
+    EXPECT_FALSE(LayoutView(reward->getSurface()).isVisible("b1"));
+    server.forgetRequests();
+    tap(*LayoutView(reward->getSurface()).get("4"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x433D));
+    reward->setClosedEvent();
+    runFrames(2);
+
+    server.replyTo(0x433B, Packet::refusal(0x433C, "The chest is stuck."));
+    tap("jdjlk");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The chest is stuck.");
+    runFrames(2);
+    EXPECT_EQ(findNode<TOFReward>(), nullptr);
+}
+
+TEST_F(TowerOfFate, TheExtraRewardShowsTheServersThreeLines) {
+    server.replyTo(kTowerAsked, towerOf({{1}}, 1));
+    openTower();
+    EXPECT_FALSE(towerView().isVisible("sm1"));
+    tap("b1");
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4363));
+    TOFCountReward* notice = findNode<TOFCountReward>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(LayoutView(notice->getSurface()).textOf("2"), "Clear three floors today: a Fate Shard.");
+    EXPECT_TRUE(towerView().isVisible("sm1") && towerView().isVisible("sm2"));
+    saveScreenshot("tower-extra-reward");
+    tap(*LayoutView(notice->getSurface()).get("b1"));
+    runFrames(2);
+    EXPECT_EQ(findNode<TOFCountReward>(), nullptr);
+}
+
+TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWithIt) {
+    tap("nk2");
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    MainMenuUI::getInstance()->doFunction(MainMenuUI::kTowerOfFate);
+    waitForReplies();
+    TOFMenuUI* frame = TOFMenuUI::getInstance();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num1"));
+    EXPECT_NE(dynamic_cast<TOFMainGui*>(frame->currentScreen()), nullptr);
+    tap("num2");
+    waitForReplies();
+    auto* stones = dynamic_cast<SoulStoneMenu*>(frame->currentScreen());
+    ASSERT_NE(stones, nullptr);
+    EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num2"));
+    saveScreenshot("tower-soul-stones");
+    // A locked stone's hint leads back to the tower.
+    tap(*stones->getSoulStoneButton("hj7"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_NE(dynamic_cast<TOFMainGui*>(frame->currentScreen()), nullptr);
+    tap("num2");
+    waitForReplies();
+    stones = dynamic_cast<SoulStoneMenu*>(frame->currentScreen());
+    ASSERT_NE(stones, nullptr);
+    tap("num2");
+    waitForReplies();
+    EXPECT_NE(dynamic_cast<SoulStoneMenu*>(frame->currentScreen()), nullptr);
+    EXPECT_NE(frame->currentScreen(), stones) << "a new list";
+
+    frame->createMenu(3);
+    EXPECT_EQ(frame->currentScreen(), nullptr);
+    EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num2"));
+
+    userData().tofContents = {{2, "A star."}, {1, "A stone."}, {2, "Another star."}};
+    openScreen(TOFContentTip::node());
+    ASSERT_NE(TOFContentTip::getInstance(), nullptr);
+    frame->setClosedEvent();
+    runFrames(3);
+    EXPECT_EQ(TOFMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
+    EXPECT_TRUE(userData().tofContents.empty());
+}
+
+TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
+    const struct {
+        std::vector<_TOFContentItem> news;
+        int page;
+    } cases[] = {
+        {{{2, "A star."}, {1, "A stone."}, {2, "Another star."}}, kTOFSoulStones},
+        {{{2, "A star."}}, kTOFConstellations},
+    };
+    for (const auto& each : cases) {
+        userData().tofContents = each.news;
+        openScreen(TOFContentTip::node());
+        TOFContentTip* tip = TOFContentTip::getInstance();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->targetPage(), each.page);
+        // The news, then the closing line, one below the other.
+        auto* lines = LayoutView(tip->getSurface()).get("2");
+        ASSERT_EQ(lines->getChildren().size(), each.news.size() + 1);
+        for (size_t line = 1; line < lines->getChildren().size(); ++line)
+            EXPECT_GT(lines->getChildren()[line]->getPositionY(),
+                      lines->getChildren()[line - 1]->getPositionY());
+        saveScreenshot("tower-news-tip");
+
+        // A line that comes while the tip is open waits for the next one.
+        push(Packet(0x7A09).string("Late news."));
+        tap(*LayoutView(tip->getSurface()).get("b1"));
+        waitForReplies();
+        ASSERT_NE(TOFMenuUI::getInstance(), nullptr);
+        EXPECT_EQ(TOFMenuUI::getInstance()->currentPage(), each.page);
+        TOFMenuUI::getInstance()->setClosedEvent();
+        runFrames(3);
+        EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
+        ASSERT_EQ(userData().tofContents.size(), 1u);
+        EXPECT_EQ(userData().tofContents[0].text, "Late news.");
+    }
+}
+
+TEST_F(TowerOfFate, NewsCollectedAwayFromTheWorldOpensTheTipOnTheNextOrdinaryMap) {
+    userData().mapKind = MapKind::Dungeon;
+    push(Packet(0x6717).string("A stone woke."));
+    push(Packet(0x7A09).string("A star woke."));
+    EXPECT_EQ(userData().tofContents.size(), 2u);
+    EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
+    travelTo(2, {6, 22});
+    ASSERT_TRUE(runUntil([] { return TOFContentTip::getInstance() != nullptr; }, 3));
+    EXPECT_EQ(TOFContentTip::getInstance()->targetPage(), kTOFSoulStones);
+    TOFContentTip::getInstance()->setClosedEvent();
+    runFrames(2);
+    EXPECT_TRUE(userData().tofContents.empty());
+    travelTo(1, {20, 20});
+    runFor(1);
+    EXPECT_EQ(TOFContentTip::getInstance(), nullptr) << "no news, no tip";
+}
+
+} // namespace
+} // namespace quivane

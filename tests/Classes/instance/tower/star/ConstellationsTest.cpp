@@ -1,0 +1,183 @@
+// The constellations page of the tower's frame, a sign's panel with stars of each kind, and a star's
+// upgrade to its highest level, against the stand-in server's twelve signs.
+
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/instance/tower/TOFMainGui.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
+#include "Classes/instance/tower/star/StarDescInfo.h"
+#include "Classes/instance/tower/star/StarDetail.h"
+#include "Classes/instance/tower/star/StarMainUI.h"
+#include "Classes/instance/tower/star/StarMessages.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+
+constexpr uint16_t kSignAsked = 0x7A03;
+constexpr uint16_t kSign = 0x7A04;
+
+class Constellations : public test::InGame {
+protected:
+    StarMainUI& openPage() {
+        openScreen(TOFMenuUI::node(kTOFConstellations));
+        waitForReplies();
+        auto* page = dynamic_cast<StarMainUI*>(TOFMenuUI::getInstance()->currentScreen());
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    StarDescInfo* panel() const { return findNode<StarDescInfo>(); }
+    LayoutView star(int index) const {
+        return LayoutView(panel()->getSurface())
+            .inside(numbered(numbered("xz", panel()->sign()) + "xx", index));
+    }
+    engine::Color3 levelColour(int index) const {
+        return star(index).get<qv_uiedit::UELabel>("lv")->getLabel()->getColor();
+    }
+    LayoutView pageView(const StarMainUI& page) const { return page.getSurface(); }
+};
+
+TEST_F(Constellations, TheRamShowsStarsOfEveryKindAndItsBonusLines) {
+    StarMainUI& page = openPage();
+    ASSERT_NE(page.info(), nullptr);
+    EXPECT_EQ(page.currentSign(), 1);
+    EXPECT_EQ(pageView(page).textOf("myzsnum"), "120");
+    EXPECT_TRUE(pageView(page).isChecked("i1"));
+    EXPECT_FALSE(pageView(page).isChecked("i2"));
+    EXPECT_EQ(pageView(page).get("xzsxjc")->getChildren().size(), 2u);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(page.descScreen(), panel());
+
+    EXPECT_TRUE(star(1).isVisible("3"));
+    EXPECT_FALSE(star(1).isVisible("2") || star(1).isVisible("1"));
+    EXPECT_EQ(star(1).textOf("lv"), "3/3");
+    EXPECT_EQ(levelColour(1), engine::Color3::fromRgb(0xFFFF00));
+    EXPECT_EQ(star(2).textOf("lv"), "1/3");
+    EXPECT_EQ(levelColour(2), engine::Color3::fromRgb(0x00FF00));
+    EXPECT_TRUE(star(3).isVisible("2"));
+    EXPECT_FALSE(star(3).isVisible("3"));
+    for (int index : {4, 5}) {
+        EXPECT_TRUE(star(index).isVisible("1")) << index;
+        EXPECT_FALSE(star(index).isVisible("2") || star(index).isVisible("3")) << index;
+    }
+    EXPECT_EQ(LayoutView(panel()->getSurface()).get("dljc1")->getChildren().size(), 1u);
+    EXPECT_TRUE(showsText("All stars of the Ram: Guard +5%"));
+    saveScreenshot("tower-constellations");
+
+    tap(*star(5).get("1"));
+    EXPECT_EQ(warningLine(), "This star answers only to heroes of level 40.");
+    EXPECT_EQ(findNode<PopUpUI>(), nullptr) << "a barred star opens no box";
+
+    tap(*star(4).get("1"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Clear the Stair of Frost in the tower to light this star.");
+    saveScreenshot("tower-star-locked");
+    confirm();
+    waitForReplies();
+    EXPECT_NE(dynamic_cast<TOFMainGui*>(TOFMenuUI::getInstance()->currentScreen()), nullptr);
+    EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
+}
+
+TEST_F(Constellations, AStarIsUpgradedToItsHighestLevelAndThePageIsDrawnAnew) {
+    openPage();
+    tap(*star(1).get("3"));
+    waitForReplies();
+    StarDetail* detail = findNode<StarDetail>();
+    ASSERT_NE(detail, nullptr);
+    server.forgetRequests();
+    detail->setClosedEvent();
+    runFrames(2);
+    EXPECT_FALSE(server.received(kSignAsked)) << "closing without an upgrade sends nothing";
+
+    tap(*star(3).get("2"));
+    waitForReplies();
+    detail = findNode<StarDetail>();
+    ASSERT_NE(detail, nullptr);
+    const LayoutView shown = detail->getSurface();
+    EXPECT_EQ(shown.textOf("1"), "Ram star 3(0/3)");
+    EXPECT_EQ(shown.textOf("3"), "None");
+    EXPECT_EQ(shown.textOf("4"), "Might +4");
+    EXPECT_EQ(shown.textOf("5"), "20");
+    EXPECT_EQ(shown.textOf("6"), "500");
+    saveScreenshot("tower-star-detail");
+    for (int upgrade = 1; upgrade <= 3; ++upgrade) {
+        tap(*shown.get("b1"));
+        waitForReplies();
+    }
+    EXPECT_TRUE(detail->upgraded());
+    EXPECT_EQ(shown.textOf("1"), "Ram star 3(3/3)");
+    EXPECT_FALSE(shown.isVisible("b1") || shown.isVisible("t1") || shown.isVisible("t2"));
+    EXPECT_EQ(shown.textOf("4"), "Highest level reached");
+    EXPECT_EQ(shown.textOf("5"), "Highest level reached");
+    EXPECT_EQ(shown.textOf("6"), "");
+    saveScreenshot("tower-star-highest");
+
+    server.forgetRequests();
+    tap(*shown.get("close"));
+    waitForReplies();
+    EXPECT_EQ(server.next(kSignAsked).u32(), 1u);
+    EXPECT_EQ(star(3).textOf("lv"), "3/3");
+    EXPECT_EQ(pageView(*findNode<StarMainUI>()).textOf("myzsnum"), "60") << "the server's push";
+
+    // A refused upgrade leaves the detail; a refused detail closes it.
+    tap(*star(2).get("3"));
+    waitForReplies();
+    detail = findNode<StarDetail>();
+    ASSERT_NE(detail, nullptr);
+    push(Packet::refusal(0x7A08, "The sky is clouded."));
+    EXPECT_EQ(warningLine(), "The sky is clouded.");
+    EXPECT_FALSE(detail->upgraded());
+    push(Packet::refusal(0x7A06, "That star is not lit."));
+    runFrames(2);
+    EXPECT_EQ(findNode<StarDetail>(), nullptr);
+}
+
+TEST_F(Constellations, OtherSignsShowTheirNoticeOrTheirRefusal) {
+    StarMainUI& page = openPage();
+    server.forgetRequests();
+    tap("i1");
+    waitForReplies();
+    EXPECT_EQ(server.next(kSignAsked).u32(), 1u) << "the sign on show is asked for again";
+    EXPECT_TRUE(pageView(page).isChecked("i1"));
+
+    tap("i2");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The Bull stirs: its first star wakes at level 20.");
+    EXPECT_EQ(page.currentSign(), 2);
+    EXPECT_TRUE(pageView(page).isChecked("i2"));
+    EXPECT_FALSE(pageView(page).isChecked("i1"));
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->sign(), 2);
+    EXPECT_TRUE(pageView(page).get("xzsxjc")->getChildren().empty()) << "no bonus lines";
+
+    // A sign without a layout opens no panel, and a short reply changes nothing.
+    Packet outside(kSign);
+    outside.u32(13).u32(1).u32(0).u32(3).u16(0).string("").u8(0);
+    push(outside);
+    runFrames(2);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_FALSE(pageView(page).isChecked("i2"));
+    const StarInfoResponse* held = page.info();
+    push(Packet(kSign).u32(3).u32(1).u32(1000).u32(7));
+    EXPECT_EQ(page.info(), held);
+
+    pageView(page).scrollView("zuogd")->lookAt(pageView(page).get("i12"), qv::ScrollAxis::Vertical);
+    runFrames(2);
+    tap("i12");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The Fish hides until the Water-bearer shines.");
+    saveScreenshot("tower-sign-refused");
+    runFrames(2);
+    EXPECT_EQ(findNode<StarMainUI>(), nullptr) << "the page closes";
+    EXPECT_NE(TOFMenuUI::getInstance(), nullptr);
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,108 @@
+// The guild battle's rankings, against the stand-in server's.
+
+#include "Classes/legion/battle/LegionBattleLBContainer.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/game/GameTest.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+uint32_t colorOf(const LayoutView& row, const std::string& label) {
+    return row.get<qv_uiedit::UELabel>(label)->getLabel()->getColor().rgb();
+}
+
+/// A ranking of `rows` fighters with the player at `ownRank`.
+Packet fighters(int rows, int32_t ownRank) {
+    Packet reply(0xD094);
+    reply.u32(uint32_t(ownRank)).u32(uint32_t(rows));
+    for (int place = 1; place <= rows; ++place)
+        reply.string("Fighter " + std::to_string(place)).string("11").string("1").u32(uint32_t(1000 - place));
+    return reply;
+}
+
+class GuildBattleRankings : public OnBareStage {
+protected:
+    LegionBattleLBContainer* window = nullptr;
+
+    void openWindow() {
+        window = open(LegionBattleLBContainer::create());
+        ASSERT_TRUE(window);
+        waitForReplies();
+        runFrames(1);
+    }
+
+    void visit(const std::string& tab) {
+        tap(tab);
+        waitForReplies();
+        runFrames(1);
+    }
+};
+
+TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
+    openWindow();
+    EXPECT_TRUE(server.next(0xD093).type);
+    LegionBattleLeaderBoard* people = window->page(kLegionLBPerson);
+    ASSERT_TRUE(people);
+    const RankingRows& rows = people->rows();
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows.ownRow(), rows.row(5).root());
+    EXPECT_EQ(colorOf(rows.row(5), "2"), ranking::kOwnColor);
+    EXPECT_EQ(rows.row(3).textOf("1"), "4");
+    EXPECT_TRUE(showsText("Your rank:\u00a06"));
+    saveScreenshot("guild_battle_fighters");
+
+    visit("juntuan");
+    EXPECT_TRUE(server.next(0xD095).type);
+    EXPECT_FALSE(people->isVisible());
+    EXPECT_TRUE(showsText("Your guild's rank:\u00a0not ranked yet"));
+    EXPECT_FALSE(isShown("LBMyNode"));
+    EXPECT_EQ(window->page(kLegionLBLegion)->rows().row(0).textOf("3"), "Corwin")
+        << "the guilds' second text";
+    saveScreenshot("guild_battle_guilds");
+
+    visit("shili");
+    visit("juntuan");
+    EXPECT_FALSE(server.received(0xD093));
+    EXPECT_FALSE(server.received(0xD095));
+}
+
+TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {
+    server.replyTo(0xD093, Packet::refusal(0xD094, "The battle has not begun."));
+    openWindow();
+    EXPECT_EQ(warningLine(), "The battle has not begun.");
+    EXPECT_EQ(window->page(kLegionLBPerson)->rows().size(), 0u);
+    server.restore(0xD093);
+    visit("juntuan");
+    server.forgetRequests();
+    visit("shili");
+    EXPECT_TRUE(server.received(0xD093));
+    EXPECT_EQ(window->page(kLegionLBPerson)->rows().size(), 12u);
+}
+
+TEST_F(GuildBattleRankings, PlacesKeepTheirFullWidth) {
+    server.replyTo(0xD093, fighters(300, 1));
+    openWindow();
+    const RankingRows& rows = window->page(kLegionLBPerson)->rows();
+    ASSERT_EQ(rows.size(), 300u);
+    EXPECT_EQ(rows.row(255).textOf("1"), "256");
+    EXPECT_EQ(rows.row(256).textOf("1"), "257") << "no medal past the first three";
+    EXPECT_EQ(colorOf(rows.row(256), "2"), ranking::kTextColor) << "not the player's";
+    EXPECT_EQ(rows.ownRow(), rows.row(0).root());
+
+    // Ranked beyond the rows: the line is green, but there is no row to go to.
+    push(fighters(50, 57));
+    EXPECT_TRUE(showsText("Your rank:\u00a057"));
+    EXPECT_FALSE(rows.ownRow());
+    const float before = rows.scrollView()->getViewPortRect().y;
+    tap("LBMyNode");
+    runFor(1);
+    EXPECT_EQ(rows.scrollView()->getViewPortRect().y, before);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,267 @@
+// The guild battle as it is played: the herald's dialog, the battle panel with its wait, joining and clearing
+// the wait, and the result that ends the battle and is listed on the next panel.
+
+#include "Classes/app/UserData.h"
+#include "Classes/legion/battle/LegionBattleInfo.h"
+#include "Classes/legion/battle/LegionBattleNpc.h"
+#include "Classes/legion/battle/LegionBattleResult.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
+#include "tests/support/Hex.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const sample::Id kHerald = sample::makeId(sample::kNpcUnit, 112);
+
+struct Entry {
+    std::string name;
+    int32_t value;
+};
+
+Packet info(const std::array<Entry, 9>& entries, int32_t a, int32_t b, int32_t seconds, int32_t price = 20) {
+    Packet packet(0xD091);
+    packet.string("The battle of the fords");
+    for (const Entry& entry : entries)
+        packet.string(entry.name).u32(uint32_t(entry.value));
+    return packet.u32(uint32_t(a)).u32(uint32_t(b)).u32(uint32_t(seconds)).u32(uint32_t(price));
+}
+
+Packet result(std::array<int32_t, 5> values, uint8_t resultByte = 0) {
+    Packet packet(0x6B02, resultByte);
+    packet.string("");
+    for (int32_t value : values)
+        packet.u32(uint32_t(value));
+    return packet;
+}
+
+const std::array<Entry, 9> kBusyBattle{{{"Dawn Watch", 1840},
+                                        {"Iron Oath", 0},
+                                        {"Salt Road", 300},
+                                        {"Brenna", 42},
+                                        {"Corwin", 35},
+                                        {"Dara", -1},
+                                        {"Corwin", 17},
+                                        {"Brenna", 0},
+                                        {"Ilse", 6}}};
+
+class GuildBattle : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::placeRole(realm, sample::kTown, {46, 22});
+        if (!inGuild)
+            return;
+        auto& guilds = realm.state<sample::Guilds>();
+        auto& player = realm.state<sample::Role>();
+        player.guildId = guilds.listed[0].id;
+        player.guildName = guilds.listed[0].name;
+        player.guildPosition = 6;
+    }
+
+    LegionBattleInfo* panel() const {
+        LegionBattleInfo* open = findNode<LegionBattleInfo>();
+        return open && !open->getClosed() ? open : nullptr;
+    }
+
+    LegionBattleResult* resultScreen() const {
+        LegionBattleResult* open = findNode<LegionBattleResult>();
+        return open && !open->getClosed() ? open : nullptr;
+    }
+
+    LegionBattleNpc* openDialog() {
+        waitForReplies();
+        tapUnit(kHerald);
+        tapUnit(kHerald);
+        if (!runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+            ADD_FAILURE() << "the menu was not built";
+        EXPECT_TRUE(tapText("Guild battle"));
+        runFrames(2);
+        return findNode<LegionBattleNpc>();
+    }
+
+    bool inGuild = true;
+};
+
+TEST_F(GuildBattle, TheHeraldOffersTheBattleItsRankingsAndAWordOnItAndBringsTheMenuBack) {
+    LegionBattleNpc* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(dialog->choices(), ElementsAre(LegionBattleNpc::kBattleInfo, LegionBattleNpc::kRankings,
+                                               LegionBattleNpc::kAbout));
+    EXPECT_TRUE(showsText("Marshal Tavin"));
+    EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+    saveScreenshot("guild_battle_npc");
+
+    ASSERT_TRUE(tapText("About the guild battle"));
+    EXPECT_THAT(confirmText(), HasSubstr("guilds meet on the battlefield"));
+    confirm();
+
+    ASSERT_TRUE(tapText("How goes the battle?"));
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_TRUE(server.next(0xD090).body.empty());
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(textOf("tx1"), "Dawn Watch");
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(panel(), nullptr);
+
+    ASSERT_NE(findNode<LegionBattleNpc>(), nullptr);
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(findNode<LegionBattleNpc>(), nullptr);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+}
+
+TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
+    push(info(kBusyBattle, 3, 0, 0));
+    ASSERT_NE(panel(), nullptr);
+    const std::pair<const char*, const char*> shown[] = {
+        {"tx1", "Dawn Watch"}, {"t1", "1840"}, {"tx2", "-"},    {"t2", "-"},           {"tx3", "Salt Road"},
+        {"t3", "300"},         {"zj", "3"},    {"zj1", "-"},    {"gr1", "Brenna"},     {"gzj1", "42"},
+        {"gr2", "Corwin"},     {"gzj2", "35"}, {"gr3", "-"},    {"nm1", "Corwin"},     {"ls1", "17 defeated"},
+        {"nm2", "-"},          {"ls2", "-"},   {"nm3", "Ilse"}, {"ls3", "6 defeated"},
+    };
+    for (const auto& [name, words] : shown)
+        EXPECT_EQ(textOf(name), words) << name;
+    EXPECT_TRUE(isShown("xnkimg"));
+    EXPECT_TRUE(isShown("jl"));
+    EXPECT_FALSE(isShown("jl1"));
+    EXPECT_FALSE(isShown("qcan"));
+    EXPECT_FALSE(isShown("djs"));
+
+    // Without a first fighter the second group stays as laid out, whatever its other entries hold.
+    tap("close");
+    runFrames(2);
+    std::array<Entry, 9> noLeader = kBusyBattle;
+    noLeader[3].value = 0;
+    push(info(noLeader, 3, 0, 0));
+    EXPECT_FALSE(isShown("xnkimg"));
+    EXPECT_EQ(textOf("gr2"), "-");
+    EXPECT_EQ(textOf("gzj2"), "-");
+
+    push(Packet::refusal(0xD091, "The battle has not begun."));
+    EXPECT_EQ(warningLine(), "The battle has not begun.");
+    EXPECT_EQ(findAll<LegionBattleInfo>().size(), 1u);
+    // Each reply opens a panel of its own, over any that is open.
+    push(info(kBusyBattle, 3, 0, 0));
+    EXPECT_EQ(findAll<LegionBattleInfo>().size(), 2u);
+}
+
+TEST_F(GuildBattle, TheWaitCountsDownByHalfTheElapsedTimeAndThenOffersTheWayIn) {
+    push(info(kBusyBattle, 1, 1, 10));
+    LegionBattleInfo* open = panel();
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(isShown("jl1"));
+    EXPECT_TRUE(isShown("qcan"));
+    EXPECT_FALSE(isShown("jl"));
+    EXPECT_EQ(textOf("djs"), "10");
+    saveScreenshot("guild_battle_panel");
+
+    runFor(1.05);
+    EXPECT_EQ(textOf("djs"), "9");
+    runFor(8);
+    EXPECT_EQ(textOf("djs"), "1");
+    runFor(1);
+    EXPECT_TRUE(isShown("jl"));
+    EXPECT_FALSE(isShown("djs"));
+    EXPECT_FALSE(isShown("qcan"));
+
+    push(info(kBusyBattle, 1, 1, 10));
+    LegionBattleInfo* again = panel();
+    ASSERT_NE(again, open);
+    again->updateTimeLeft(2.5f);
+    EXPECT_EQ(again->secondsLeft(), 8);
+}
+
+TEST_F(GuildBattle, ClearingTheWaitAsksForThePriceAndARefusalKeepsTheWait) {
+    push(info(kBusyBattle, 1, 1, 60, 20));
+    ASSERT_NE(panel(), nullptr);
+
+    server.replyTo(0xD097, Packet::refusal(0xD098, "You have too few diamonds."));
+    tap("qcan");
+    EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
+    confirm();
+    EXPECT_TRUE(server.next(0xD097).body.empty());
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too few diamonds.");
+    EXPECT_TRUE(isShown("qcan"));
+    EXPECT_FALSE(isShown("jl"));
+
+    server.replyTo(0xD097, Packet(0xD098));
+    tap("qcan");
+    confirm();
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(isShown("jl"));
+    EXPECT_FALSE(isShown("qcan"));
+    EXPECT_FALSE(isShown("djs1"));
+}
+
+TEST_F(GuildBattle, JoiningShowsTheServersWordInRedWhateverItsResult) {
+    push(info(kBusyBattle, 1, 1, 0));
+    tap("jl");
+    EXPECT_EQ(server.next(0xD092).body, hex("01000000"));
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_THAT(warningLine(), HasSubstr("has taken the field"));
+    ASSERT_NE(panel(), nullptr);
+
+    server.replyTo(0xD092, Packet::refusal(0x6B01, "The lists are closed."));
+    tap("jl");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The lists are closed.");
+}
+
+TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsASignedShareAndIsListedOnTheNextPanel) {
+    struct Case {
+        std::array<int32_t, 5> values;
+        uint8_t resultByte;
+        const char* streak;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {{3, 5, 2, 9, 7}, 0, "Best streak: 2 wins", true},
+        {{0, 0, 4, 1, 1}, 0, "Best streak: 4 wins", false},
+        {{-5, 3, 0, 1, 1}, 2, "No streak this time", false},
+    };
+    for (const Case& each : cases) {
+        userData().legionBattleResults.clear();
+        push(info(kBusyBattle, 1, 1, 0));
+        ASSERT_NE(panel(), nullptr);
+        push(result(each.values, each.resultByte));
+        runFrames(2);
+        EXPECT_EQ(panel(), nullptr);
+        ASSERT_NE(resultScreen(), nullptr);
+        EXPECT_EQ(textOf("tx1"), std::to_string(each.values[0]));
+        EXPECT_EQ(textOf("tx2"), std::to_string(each.values[1]));
+        EXPECT_EQ(textOf("tx3"), std::to_string(each.values[4]));
+        EXPECT_EQ(textOf("tx4"), std::to_string(each.values[3]));
+        EXPECT_EQ(textOf("tx22"), each.streak);
+        EXPECT_EQ(userData().legionBattleResults.size(), each.recorded ? 1u : 0u) << each.values[0];
+        if (each.values[0] == 3)
+            saveScreenshot("guild_battle_result");
+        tap("but1");
+        EXPECT_TRUE(netWaitShown());
+        EXPECT_TRUE(server.next(0x6B03).body.empty());
+        runFrames(2);
+        EXPECT_EQ(resultScreen(), nullptr);
+    }
+
+    userData().legionBattleResults = {{2, 8}, {1, 40}};
+    push(info(kBusyBattle, 1, 1, 0));
+    EXPECT_TRUE(showsText("A streak of 2 wins, 8 points"));
+    EXPECT_TRUE(showsText("40 points"));
+}
+
+} // namespace
+} // namespace test
