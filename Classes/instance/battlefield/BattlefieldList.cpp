@@ -1,10 +1,12 @@
 #include "Classes/instance/battlefield/BattlefieldList.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/pvp.h"
 #include "Classes/quest/npc/NpcFigure.h"
@@ -16,7 +18,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
@@ -161,9 +162,12 @@ void BattlefieldList::openShop() {
 }
 
 void BattlefieldList::openBoard() {
-    constexpr int kBattleScoreBoard = 6;
-    PENDING("LeaderBoardContainer::create, opened on the list's stack, InitPage and ShowPage", manage_,
-            kBattleScoreBoard);
+    LeaderBoardContainer* boards = LeaderBoardContainer::create();
+    if (!boards || !manage_)
+        return;
+    manage_->setMenuController(boards, false);
+    boards->InitPage(_LBTYPE::kLBBattle);
+    boards->ShowPage(_LBTYPE::kLBBattle);
 }
 
 bool BattlefieldList::isCanJoin(const BattlefieldInfo& info) {
