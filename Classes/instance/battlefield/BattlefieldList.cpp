@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/pvp.h"
 #include "Classes/quest/npc/NpcFigure.h"
@@ -16,7 +17,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
@@ -161,9 +161,12 @@ void BattlefieldList::openShop() {
 }
 
 void BattlefieldList::openBoard() {
-    constexpr int kBattleScoreBoard = 6;
-    PENDING("LeaderBoardContainer::create, opened on the list's stack, InitPage and ShowPage", manage_,
-            kBattleScoreBoard);
+    LeaderBoardContainer* boards = LeaderBoardContainer::create();
+    openScreenAbove(*this, boards);
+    if (!boards)
+        return;
+    boards->InitPage(_LBTYPE::kLBBattle);
+    boards->ShowPage(_LBTYPE::kLBBattle);
 }
 
 bool BattlefieldList::isCanJoin(const BattlefieldInfo& info) {

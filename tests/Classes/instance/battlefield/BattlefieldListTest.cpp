@@ -5,6 +5,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
+#include "Classes/instance/board/LBScorePages.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/pvp.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -144,6 +146,17 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
 
     tapRow(2);
     EXPECT_TRUE(findNode<NpcTradeUI>());
+    EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
+
+    // With the shop gone, the third entry opens the leader boards on the battle scores.
+    findNode<NpcTradeUI>()->removeFromParent();
+    tapRow(3);
+    waitForReplies();
+    auto* boards = findNode<LeaderBoardContainer>();
+    ASSERT_TRUE(boards);
+    EXPECT_TRUE(server.received(0x5C2E));
+    EXPECT_EQ(boards->shownPage(), boards->battlePage());
+    EXPECT_GT(boards->battlePage()->board(LBScorePage::kMain).size(), 0u);
     EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
 }
 
