@@ -343,6 +343,19 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x57, 0x24, 0, 0}));
 }
 
+TEST_F(RewardRules, AnItemOfTheServersRulesOpensItsOwnDetail) {
+    auto* rules = open(AwardsArticlesUI::node(AwardsArticlesUI::kBattleScores));
+    ASSERT_TRUE(rules);
+    waitForReplies();
+    ASSERT_GT(rules->brackets().size(), 0u);
+    const uint64_t sent = server.traffic().packetsSent;
+    tap(*rules->brackets().row(0).get("itemshow1"));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(showsText("Champion's crest"));
+    EXPECT_EQ(server.traffic().packetsSent, sent + 1) << "one answer, for this item alone";
+}
+
 TEST_F(RewardRules, RefusedOnesCloseUnseen) {
     server.replyTo(0x5C36, Packet::refusal(0x5C37, "The season has not begun."));
     open(AwardsArticlesUI::node(AwardsArticlesUI::kBattleScores));
