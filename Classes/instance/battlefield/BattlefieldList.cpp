@@ -1,5 +1,6 @@
 #include "Classes/instance/battlefield/BattlefieldList.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -162,9 +163,9 @@ void BattlefieldList::openShop() {
 
 void BattlefieldList::openBoard() {
     LeaderBoardContainer* boards = LeaderBoardContainer::create();
-    openScreenAbove(*this, boards);
-    if (!boards)
+    if (!boards || !manage_)
         return;
+    manage_->setMenuController(boards, false);
     boards->InitPage(_LBTYPE::kLBBattle);
     boards->ShowPage(_LBTYPE::kLBBattle);
 }

@@ -6,6 +6,8 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
+#include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
+#include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/Guilds.h"
@@ -298,6 +300,38 @@ TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     EXPECT_EQ(screen_->selectedRow(), 1u);
     push(Packet::refusal(0x790A, "Pick a time from 00:00 to 23:59."));
     EXPECT_EQ(warningLine(), "Pick a time from 00:00 to 23:59.");
+}
+
+TEST_F(Dungeons, TheGuildRowOpensItsSettingsAndRankingWithOneReplyEach) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    userData().undercityListMode = quivane::UndercityUI::kGuildList;
+    waitForReplies();
+    openFromHud();
+    tapRow("Iron Crypt");
+    server.forgetRequests();
+    tap("shezhibut");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(server.received(0x7907));
+    ASSERT_EQ(findAll<quivane::LegionUndercitySet>().size(), 1u) << "one request, one reply";
+    saveScreenshot("guild_dungeon_settings_over_the_dungeon_screen");
+    quivane::LayoutView settings(findNode<quivane::LegionUndercitySet>()->getSurface());
+    settings.setText("input1", "21");
+    settings.setText("input2", "15");
+    tap("b2");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<quivane::LegionUndercitySet>(), nullptr);
+    EXPECT_EQ(warningLine(), "The guild dungeon settings are saved.");
+    EXPECT_EQ(textOf("tx2a"), "21:15");
+
+    tap("yaoqinganiua");
+    waitForReplies();
+    runFrames(2);
+    ASSERT_EQ(findAll<quivane::LegionUndercityRankUI>().size(), 1u);
+    EXPECT_EQ(textOf("paihang1"), "4");
 }
 
 TEST_F(Dungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {
