@@ -6,6 +6,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
+#include "Classes/skill/detail/SkillDetail.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/Guilds.h"
@@ -238,11 +239,20 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     saveScreenshot("dungeon_drops");
     tap("num2");
     runFrames(2);
-    EXPECT_TRUE(showsText("Ashen Call"));
+    EXPECT_TRUE(showsText("Ember Wraith"));
     EXPECT_TRUE(showsText("Level 2"));
     EXPECT_TRUE(showsText("Power 150"));
     EXPECT_FALSE(showsText("Ember Ring"));
     saveScreenshot("dungeon_drops_soul_skills");
+
+    const std::vector<Widget> shown = widgets();
+    const auto firstIcon = std::ranges::find(shown, "11", &Widget::name);
+    ASSERT_NE(firstIcon, shown.end());
+    tap(firstIcon->rect.centre());
+    waitForReplies();
+    EXPECT_EQ(server.next(0x3317).body, fromHex("b90b0000 02000000")) << "Ember Wraith at level 2";
+    EXPECT_NE(findNode<quivane::SkillDetail>(), nullptr);
+    EXPECT_TRUE(showsText("Deals 240 damage around you"));
 }
 
 TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
