@@ -111,6 +111,34 @@ TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
     EXPECT_FALSE(confirmText().empty()) << "the download is offered";
 }
 
+TEST_F(Dungeons, WithoutTheirLayoutsTheScreensStayShut) {
+    loseFile(quivane::UndercityGSUI::kLayout);
+    loseFile(quivane::UndercityQueryUI::kLayout);
+    openFromHud();
+    tapRow("Frost Keep");
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
+    runFrames(3);
+    EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr);
+    EXPECT_FALSE(server.received(0xD030)) << "the GS is still too low";
+    tap("diaoluo");
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4321));
+    EXPECT_EQ(findNode<quivane::UndercityQueryUI>(), nullptr);
+    EXPECT_NE(findNode<quivane::UndercityUI>(), nullptr);
+}
+
+TEST_F(Dungeons, WithoutItsLayoutTheDungeonScreenAsksForNothing) {
+    loseFile(quivane::UndercityUI::kLayout);
+    findNode<quivane::MainUI>()->goUnderCityUI();
+    waitForReplies();
+    EXPECT_EQ(findNode<quivane::UndercityUI>(), nullptr);
+    EXPECT_FALSE(server.received(0x4300));
+    EXPECT_FALSE(server.received(0x4323));
+}
+
 TEST_F(Dungeons, WaitingForATeamCountsDownAndOutlivesTheScreen) {
     openFromHud();
     tapRow("Mossy Cellar");
