@@ -3,9 +3,11 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/message/PopUpEvent.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/pvp.h"
@@ -230,7 +232,8 @@ void BattlefieldList::onJoined(NetPackage& package) {
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", base, int(wait), text(kWaitSeconds));
     else
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", base, int(wait / 60), text(kWaitMinutes));
-    showNoticeBox(notice);
+    // Of the join boxes: the battlefield's call closes it with the others.
+    openConfirmBox({.text = std::move(notice), .withCancel = false, .event = PopUpEvent::JoinInvitation});
     setClosedEvent();
 }
 
@@ -241,7 +244,7 @@ void BattlefieldList::onJoinRefused(NetPackage& package) {
     if (why.empty())
         return showWarning("battlefield request error,result=" + std::to_string(package.getResult()),
                            rgb::kRed);
-    boxes_.tell(why);
+    boxes_.open({.text = why, .withCancel = false, .event = PopUpEvent::JoinInvitation});
 }
 
 // Body: u8, 1 when the player was in no queue.

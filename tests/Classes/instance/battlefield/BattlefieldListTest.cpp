@@ -3,7 +3,9 @@
 
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/hud/message/PopUpEvent.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/messages/community.h"
@@ -182,7 +184,10 @@ TEST_F(BattlefieldListPlay, TheWaitIsToldInSecondsOrWholeMinutes) {
         server.replyTo(msg::BattlefieldQueueJoin, Packet(msg::BattlefieldQueueJoinReply).u32(each.wait));
         tapRow(1);
         EXPECT_THAT(confirmText(), HasSubstr(std::string("Expected wait: ") + each.shown)) << each.wait;
-        confirm();
+        // A join box: the battlefield's call closes it.
+        closeConfirmBox(PopUpEvent::JoinInvitation);
+        runFrames(1);
+        EXPECT_EQ(confirmText(), "");
         runFrames(2);
         EXPECT_EQ(list(), nullptr);
     }
@@ -197,7 +202,9 @@ TEST_F(BattlefieldListPlay, RefusalsLeaveTheListOpen) {
                    Packet::refusal(msg::BattlefieldQueueJoinReply, "The vale is shut."));
     tapRow(1);
     EXPECT_EQ(confirmText(), "The vale is shut.");
-    confirm();
+    closeConfirmBox(PopUpEvent::JoinInvitation);
+    runFrames(1);
+    EXPECT_EQ(confirmText(), "");
     EXPECT_NE(list(), nullptr);
 }
 
