@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpEvent.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
@@ -85,6 +86,19 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
     EXPECT_FALSE(showsText("Frost Pass"));
     EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
     EXPECT_EQ(textOf("npcname"), "Captain Ysra");
+    const auto words = find("neirong");
+    ASSERT_TRUE(words);
+    const auto inWords = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == words->node)
+                return true;
+        }
+        return false;
+    };
+    const auto views = findAll<TextShow>();
+    const auto view = std::ranges::find_if(views, inWords);
+    ASSERT_NE(view, views.end());
+    EXPECT_EQ((*view)->getFontSize(), 20);
     saveScreenshot("battlefield_list_npc");
 
     tapRow(0);
