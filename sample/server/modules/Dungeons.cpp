@@ -3,6 +3,8 @@
 
 #include "sample/server/modules/Dungeons.h"
 
+#include "sample/server/modules/DungeonRun.h"
+
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/World.h"
@@ -72,15 +74,9 @@ void enter(Realm& realm, Request& request) {
         dungeons.waitingId = id;
         return realm.send(Packet(kWaiting).u32(id).string("").u32(dungeons.estimate));
     }
-    auto& regions = realm.state<World>().regions;
-    const auto map =
-        std::ranges::find_if(regions, [](const auto& entry) { return entry.second.info.kind == 1; });
-    if (map == regions.end())
-        return realm.send(waitingRefused("The dungeon gates are shut for now."));
     dungeons.power -= dungeons.runCost;
     ++dungeons.find(id)->used;
-    travel(realm, map->first,
-           map->second.entrances.empty() ? Tile{5, 5} : map->second.entrances.begin()->second);
+    startDungeonRun(realm, id);
 }
 
 void cancel(Realm& realm, Request&) {
