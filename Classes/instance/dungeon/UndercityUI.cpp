@@ -7,6 +7,8 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
+#include "Classes/instance/dungeon/gift/ShareRewardofUI.h"
+#include "Classes/instance/dungeon/setting/UnderCitySetting.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/community.h"
@@ -19,7 +21,6 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -152,7 +153,7 @@ bool UndercityUI::init() {
     layout_.onTap("increasea", {this, &UndercityUI::buyPower});
     layout_.onTap("diaoluo", {this, &UndercityUI::showDrops});
     layout_.onTap("yaoqinganiu", [this] { openScreenAbove(*this, UCInviteMainUI::create()); });
-    layout_.onTap(kShareButton, [] { PENDING("ShareRewardofUI::create"); });
+    layout_.onTap(kShareButton, [this] { openScreenAbove(*this, ShareRewardofUI::create()); });
     layout_.onTap("button1a", {this, &UndercityUI::showGuildHelp});
     layout_.onTap("button2a", {this, &UndercityUI::enterGuildDungeon});
     layout_.onTap("yaoqinganiua", {this, &UndercityUI::askGuildRanking});
@@ -416,8 +417,14 @@ void UndercityUI::start() {
 }
 
 void UndercityUI::openSetting(int fatherType) {
-    if (const UnderCityInfo* record = selectedCity())
-        PENDING("UnderCitySetting::create, told the screen and opened above it", record->id, fatherType);
+    const UnderCityInfo* record = selectedCity();
+    if (!record)
+        return;
+    UnderCitySetting* setting = UnderCitySetting::create(record->id, uint8_t(fatherType));
+    if (!setting)
+        return;
+    setting->setUndercityUI(this);
+    openScreenAbove(*this, setting);
 }
 
 void UndercityUI::doQuickStart(int id) {

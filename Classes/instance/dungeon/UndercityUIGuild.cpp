@@ -4,9 +4,10 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
+#include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
@@ -148,13 +149,13 @@ void UndercityUI::askGuildSettings() {
 }
 
 void UndercityUI::onGuildSettings(NetPackage& package) {
-    auto reply = std::make_unique<LegionUndercitySetInfoRespose>(package.succeeded());
+    auto reply = engine::makeRef<LegionUndercitySetInfoRespose>(package.succeeded());
     reply->read(package);
     if (package.truncated())
         return;
     if (!reply->success)
         return showError(reply->GetErrorMsg());
-    PENDING("LegionUndercitySet::node, opened above the screen with the reply", reply.get(), 0);
+    openScreenAbove(*this, LegionUndercitySet::node(reply, 0));
 }
 
 void UndercityUI::onGuildSettingsSaved(NetPackage& package) {
@@ -165,13 +166,13 @@ void UndercityUI::onGuildSettingsSaved(NetPackage& package) {
 }
 
 void UndercityUI::onGuildRanking(NetPackage& package) {
-    auto reply = std::make_unique<LegionUndercityRankResponse>(package.succeeded());
+    auto reply = engine::makeRef<LegionUndercityRankResponse>(package.succeeded());
     reply->read(package);
     if (package.truncated())
         return;
     if (!reply->success)
         return showError(reply->GetErrorMsg());
-    PENDING("LegionUndercityRankUI::node, opened above the screen with the reply", reply.get());
+    openScreenAbove(*this, LegionUndercityRankUI::node(reply));
 }
 
 } // namespace quivane

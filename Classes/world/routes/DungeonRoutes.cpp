@@ -213,8 +213,11 @@ void onDungeonScore(GameWorld& world, NetPackage& package) {
 void onTowerScore(GameWorld& world, NetPackage& package) {
     package.skip(1);
     playClearedEffect();
-    world.notes().towerResult = readScore(package, true);
-    world.notes().resultTimer = 0;
+    // A short record leaves the earlier one waiting.
+    if (auto score = readScore(package, true)) {
+        world.notes().towerResult = std::move(score);
+        world.notes().resultTimer = 0;
+    }
 }
 
 void onInTowerOfFate(GameWorld& world, NetPackage&) {

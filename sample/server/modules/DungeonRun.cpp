@@ -254,7 +254,7 @@ const Target kChallengeTargets[] = {
     {13, "Slay the warden last.", false, {2, 4, 1, 0}},
 };
 /// The dungeon of this id has a challenge now; the others have none.
-constexpr uint32_t kChallengedDungeon = 1;
+constexpr uint32_t kChallengedDungeon = 21;
 constexpr uint32_t kChallengeId = 7001;
 
 void writeTarget(Packet& packet, const Target& target) {

@@ -1,5 +1,5 @@
 // The dungeon lists, entering and waiting for a team, fast clears, power and its recovery, drops, and the
-// guild's dungeons.
+// list of the guild's dungeons with their entry.
 
 #include "sample/server/modules/Dungeons.h"
 
@@ -34,12 +34,6 @@ constexpr uint16_t kGuildListAsked = 0x7901;
 constexpr uint16_t kGuildList = 0x7902;
 constexpr uint16_t kGuildEnterAsked = 0x7903;
 constexpr uint16_t kGuildEntered = 0x7904;
-constexpr uint16_t kGuildSettingsAsked = 0x7907;
-constexpr uint16_t kGuildSettings = 0x7908;
-constexpr uint16_t kGuildEditAsked = 0x7909;
-constexpr uint16_t kGuildEdited = 0x790A;
-constexpr uint16_t kGuildRankingAsked = 0xD0A0;
-constexpr uint16_t kGuildRanking = 0xD0A1;
 
 /// The list kind of each mode: the second list has marks and shared counts, the third daily rewards.
 uint32_t kindOf(int32_t mode) {
@@ -206,55 +200,6 @@ void enterGuildDungeon(Realm& realm, Request& request) {
     realm.send(Packet::refusal(kGuildEntered, "That guild dungeon is closed."));
 }
 
-void sendGuildSettings(Realm& realm, Request&) {
-    if (!inGuild(realm))
-        return realm.send(Packet::refusal(kGuildSettings, "You are in no guild."));
-    const Dungeons& dungeons = realm.state<Dungeons>();
-    Packet settings(kGuildSettings);
-    settings.u32(dungeons.guildDifficulty).u32(dungeons.guildDungeonId).u32(dungeons.guildHour);
-    settings.u32(dungeons.guildMinute).u32(dungeons.guildChoices.size());
-    for (const GuildDungeonChoice& choice : dungeons.guildChoices)
-        settings.u32(choice.difficulty).u32(choice.dungeonId).string(choice.name);
-    realm.send(settings);
-}
-
-void editGuildSettings(Realm& realm, Request& request) {
-    Dungeons& dungeons = realm.state<Dungeons>();
-    const uint32_t difficulty = request.u32();
-    const uint32_t dungeonId = request.u32();
-    const uint32_t hour = request.u32();
-    const uint32_t minute = request.u32();
-    if (hour > 23 || minute > 59)
-        return realm.send(Packet::refusal(kGuildEdited, "Pick a time from 00:00 to 23:59."));
-    if (hour < 8)
-        return realm.send(Packet::refusal(kGuildEdited, "The guild dungeon cannot open before 08:00."));
-    dungeons.guildDifficulty = difficulty;
-    dungeons.guildDungeonId = dungeonId;
-    dungeons.guildHour = hour;
-    dungeons.guildMinute = minute;
-    for (GuildDungeon& guild : dungeons.guildDungeons) {
-        guild.hour = hour;
-        guild.minute = minute;
-    }
-    realm.send(Packet(kGuildEdited));
-}
-
-void sendGuildRanking(Realm& realm, Request&) {
-    if (!inGuild(realm))
-        return realm.send(Packet::refusal(kGuildRanking, "You are in no guild."));
-    const auto& rows = realm.state<Dungeons>().guildRanking;
-    Packet ranking(kGuildRanking);
-    ranking.u32(rows.size());
-    for (const GuildDungeonRank& row : rows)
-        ranking.u32(row.rank)
-            .u32(row.roleId)
-            .string(row.name)
-            .u32(row.profession)
-            .u32(row.damage)
-            .u32(row.kills);
-    realm.send(ranking);
-}
-
 const Module kDungeons([](Routes& routes) {
     routes.on(kListAsked,
               [](Realm& realm, Request& request) { realm.send(dungeonList(realm, int32_t(request.u32()))); });
@@ -268,9 +213,6 @@ const Module kDungeons([](Routes& routes) {
     routes.on(kRecoveryAsked, [](Realm& realm, Request&) { realm.send(powerRecovery(realm)); });
     routes.on(kGuildListAsked, sendGuildList);
     routes.on(kGuildEnterAsked, enterGuildDungeon);
-    routes.on(kGuildSettingsAsked, sendGuildSettings);
-    routes.on(kGuildEditAsked, editGuildSettings);
-    routes.on(kGuildRankingAsked, sendGuildRanking);
 });
 
 } // namespace
@@ -373,18 +315,19 @@ Dungeons::Dungeons() {
     drops = {{.templateId = 61001, .name = "Ember Ring", .quality = 4, .icon = 13},
              {.templateId = 61002, .name = "Moss Potion", .quality = 1, .icon = 22},
              {.templateId = 61003, .name = "Forge Key", .quality = 3, .icon = 32}};
-    soulSkills = {{.id = 31,
+    // Two of the soul tree's skills, whose details the soul module gives.
+    soulSkills = {{.id = 3001,
                    .icon = 31,
                    .level = 2,
                    .power = 150,
-                   .name = "Ashen Call",
+                   .name = "Ember Wraith",
                    .effect = "Burns the foes around you."},
-                  {.id = 35,
+                  {.id = 3005,
                    .icon = 35,
                    .level = 1,
                    .power = 90,
-                   .name = "Tide Ward",
-                   .effect = "A shield of water for 8 s."}};
+                   .name = "Wailing Tide",
+                   .effect = "Drags your foes back."}};
     guildDungeons = {
         {.id = 1,
          .name = "Sunken Vault",
@@ -434,11 +377,6 @@ Dungeons::Dungeons() {
          .help = "Open by day only.",
          .picture = 7},
     };
-    guildChoices = {{1, 31, "Sunken Vault, normal"}, {2, 31, "Sunken Vault, hard"}, {3, 32, "Iron Crypt"}};
-    guildRanking = {{1, 90001, "Brannoc", 1, 98000, 41},
-                    {2, 90002, "Ysolde", 3, 76500, 33},
-                    {3, 1001, "Wanderer", 2, 40200, 17},
-                    {4, 90004, "Corvin", 4, 12000, 6}};
 }
 
 Dungeon* Dungeons::find(uint32_t id) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The dungeons: the four lists with the role's entries, the power that a run uses with its purchase and
-// recovery, the team that the role waits for, the drops of each dungeon, and the guild's dungeons with
-// their settings and ranking. Every dungeon module answers from `realm.state<Dungeons>()`.
+// recovery, the team that the role waits for, the drops of each dungeon, and the list of the guild's
+// dungeons with their entry; their settings and ranking are the guild dungeon module's. Every dungeon
+// module answers from `realm.state<Dungeons>()`.
 
 #include "sample/server/Realm.h"
 
@@ -77,21 +78,6 @@ struct GuildDungeon {
     uint32_t picture = 1;
 };
 
-struct GuildDungeonChoice {
-    uint32_t difficulty = 0;
-    uint32_t dungeonId = 0;
-    std::string name;
-};
-
-struct GuildDungeonRank {
-    uint32_t rank = 0;
-    uint32_t roleId = 0;
-    std::string name;
-    uint32_t profession = 1;
-    uint32_t damage = 0;
-    uint32_t kills = 0;
-};
-
 struct Dungeons {
     static constexpr uint32_t kNotWaiting = 0xFFFFFFFF;
     static constexpr size_t kListCount = 4;
@@ -122,12 +108,6 @@ struct Dungeons {
     uint32_t guildPower = 60;
     uint32_t guildMaxPower = 100;
     std::vector<GuildDungeon> guildDungeons;
-    std::vector<GuildDungeonChoice> guildChoices;
-    uint32_t guildDifficulty = 1;
-    uint32_t guildDungeonId = 31;
-    uint32_t guildHour = 20;
-    uint32_t guildMinute = 30;
-    std::vector<GuildDungeonRank> guildRanking;
 };
 
 /// 0x4301: the list of that mode.

@@ -1,5 +1,6 @@
 // The guild battle's two rankings: the fighters, the role among them, and the guilds, without the role's.
-// The guild battle module (GuildBattle.cpp) answers the panel, joining and the wait; these answer the rankings.
+// The guild battle module (GuildBattle.cpp) answers the panel, joining and the wait; these answer the
+// rankings.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"

@@ -4,6 +4,7 @@
 #include "sample/server/modules/GuildDungeon.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 
@@ -90,6 +91,11 @@ void saveSettings(Realm& realm, Request& request) {
     settings.dungeonId = dungeonId;
     settings.hour = uint32_t(hour);
     settings.minute = uint32_t(minute);
+    // The guild's dungeons open at the new time.
+    for (GuildDungeon& guild : realm.state<Dungeons>().guildDungeons) {
+        guild.hour = settings.hour;
+        guild.minute = settings.minute;
+    }
     realm.send(Packet(kSettingsSaved));
 }
 

@@ -64,7 +64,7 @@ Region town() {
         {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle},
         {131, 1004, "Wren", "Chronicler", {41, 28}, kLeaderBoards},
         {113, 1005, "Dorn", "Arena Master", {42, 21}, kArena},
-        {120, 1003, "Marshal Vey", "Battlemaster", {37, 28}, kBattlefields},
+        {120, 1003, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},
         {121, 1001, "Statue of Valour", "Champion of Greenhollow", {33, 28}, kStatue, kStatueOfValour},
     };
     region.players = {

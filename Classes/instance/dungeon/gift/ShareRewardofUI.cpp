@@ -2,12 +2,12 @@
 
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/dungeon/gift/UCRewardSlot.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/dungeon.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
@@ -90,7 +90,7 @@ void ShareRewardofUI::careteShareItemPackage(LayoutView row, const _ShareItemPac
 
 void ShareRewardofUI::share() {
     SendHandler::reqShareYJFBGift();
-    PENDING("UndercityUI::hideShareButton");
+    UndercityUI::hideShareButton();
     setClosedEvent();
 }
 

@@ -3,13 +3,13 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
-#include "Classes/item/ItemShow.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/instance/dungeon/gift/UCRewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/dungeon.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -38,17 +38,6 @@ constexpr const char* kNormalRewards = "itemshow2";
 constexpr const char* kChallengeParts[] = {"unname5", "unname6", "scjlwp", "tgjlwp"};
 constexpr const char* kNormalParts[] = {"unname7", "ewjlwp"};
 
-_UCRewardItem readReward(NetPackage& package) {
-    _UCRewardItem reward;
-    reward.value1 = package.popU32();
-    reward.value2 = package.popU32();
-    reward.byte1 = package.popU8();
-    reward.short1 = package.popU16();
-    reward.byte2 = package.popU8();
-    reward.name = package.popString();
-    return reward;
-}
-
 } // namespace
 
 std::map<uint32_t, _kPattern> UnderCitySetting::ucSelcted;
@@ -58,12 +47,16 @@ _milesSone _milesSone::read(NetPackage& package) {
     target.id = package.popU32();
     target.description = package.popString();
     target.achieved = package.popU8() == 1;
-    target.rewards = readList<uint8_t>(package, readReward);
+    target.rewards = readList<uint8_t>(package, _UCRewardItem::read);
     return target;
 }
 
 UnderCitySetting* UnderCitySetting::create(uint32_t cityId, uint8_t fatherType) {
     return engine::create<UnderCitySetting>(cityId, fatherType);
+}
+
+void UnderCitySetting::setUndercityUI(UndercityUI* undercityUI) {
+    undercityUI_ = undercityUI;
 }
 
 bool UnderCitySetting::init(uint32_t cityId, uint8_t fatherType) {
@@ -95,6 +88,10 @@ bool UnderCitySetting::init(uint32_t cityId, uint8_t fatherType) {
 }
 
 void UnderCitySetting::onSetting(NetPackage& package) {
+    // The reply to a later setting screen's request is not this one's: a setting hidden by a team wait
+    // would show again under it.
+    if (shown_)
+        return;
     closeNetWait();
     if (!package.succeeded())
         return setClosedEvent();
@@ -117,6 +114,7 @@ void UnderCitySetting::onSetting(NetPackage& package) {
         layout_.hide("tzms");
         layout_.show("tzmshs");
     }
+    shown_ = true;
     setVisible(true);
 }
 
@@ -164,7 +162,7 @@ void UnderCitySetting::showInfo(uint8_t pattern) {
         for (size_t i = 0; i < target.rewards.size(); ++i) {
             const std::string canvas = numbered(kNormalRewards, int(i + 1));
             if (layout_.has(canvas))
-                putRewardSlot(layout_, canvas, target.rewards[i], this, kRewardAction);
+                putRewardSlot(canvas, target.rewards[i]);
         }
         showTargetPictures(kNormalTarget, target.id);
         return layout_.setText(kDescription, target.description);
@@ -183,7 +181,7 @@ void UnderCitySetting::showAimInfo(size_t index) {
         layout_.setText(kDescription, "");
         // A touch on a button without a target leaves the selection as it was.
         if (pattern_ == kChallengePattern)
-            updateChallengeButton(std::min(index, challengeTargets_.size()));
+            updateChallengeButton(shownTarget_);
         return;
     }
     for (const std::string& canvas : kChallengeRewards)
@@ -193,10 +191,11 @@ void UnderCitySetting::showAimInfo(size_t index) {
     layout_.setText(kDescription, target.description);
     layout_.setVisible(kAchieved, target.achieved);
     for (size_t i = 0; i < target.rewards.size() && i < kChallengeRewards.size(); ++i)
-        putRewardSlot(layout_, kChallengeRewards[i], target.rewards[i], this, kRewardAction);
+        putRewardSlot(kChallengeRewards[i], target.rewards[i]);
 }
 
 void UnderCitySetting::updateChallengeButton(size_t index) {
+    shownTarget_ = index;
     for (size_t i = 0; i < kTargetButtons.size(); ++i)
         layout_.setChecked(kTargetButtons[i], i == index);
 }
@@ -213,17 +212,11 @@ void UnderCitySetting::showTargetPictures(const std::string& button, uint32_t ta
         toggle->setImgTextUp(std::move(normal));
 }
 
-void UnderCitySetting::putRewardSlot(LayoutView layout, const std::string& canvas,
-                                     const _UCRewardItem& reward, ui::ActionListener* listener,
-                                     const std::string& action) {
-    LayoutView::Component* holder = layout.get(canvas);
-    if (!holder)
+void UnderCitySetting::putRewardSlot(const std::string& canvas, const _UCRewardItem& reward) {
+    if (!layout_.has(canvas))
         return;
-    ItemShow* slot = ItemShow::node(holder->getContentSize());
-    slot->updateItem(int16_t(reward.value2), int16_t(reward.short1), int8_t(reward.byte1), 0);
-    slot->setItemAction(intptr_t(reward.value1), listener, action);
-    layout.fill(canvas, slot);
-    layout.show(canvas);
+    showRewardSlot(layout_.get(canvas), reward, *this, kRewardAction);
+    layout_.show(canvas);
 }
 
 void UnderCitySetting::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
@@ -233,13 +226,13 @@ void UnderCitySetting::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 
 void UnderCitySetting::quickStart() {
     if (undercityUI_)
-        PENDING("UndercityUI::doQuickStart", pattern_ == kNormalPattern ? 0 : challengeId_);
+        undercityUI_->doQuickStart(pattern_ == kNormalPattern ? 0 : int(challengeId_));
     setClosedEvent();
 }
 
 void UnderCitySetting::teamWait() {
     if (undercityUI_)
-        PENDING("UndercityUI::doTeamWait", pattern_ == kNormalPattern ? 0 : challengeId_);
+        undercityUI_->doTeamWait(pattern_ == kNormalPattern ? 0 : int(challengeId_));
     setVisible(false);
 }
 

@@ -27,6 +27,8 @@ struct _milesSone {
     static _milesSone read(NetPackage& package);
 };
 
+class UndercityUI;
+
 class UnderCitySetting : public Screen, public ui::ActionListener {
 public:
     static constexpr const char* kLayout = "fuben/ui_fubensheding.gui.xml";
@@ -39,7 +41,7 @@ public:
     bool init(uint32_t cityId, uint8_t fatherType);
 
     /// The dungeon screen, which the start buttons report to.
-    void setUndercityUI(MenuController* undercityUI) { undercityUI_ = undercityUI; }
+    void setUndercityUI(UndercityUI* undercityUI);
     /// Forgets the pattern of every dungeon.
     static void clearSelcted() { ucSelcted.clear(); }
 
@@ -49,10 +51,6 @@ public:
     /// The pattern last shown for each dungeon.
     static std::map<uint32_t, _kPattern> ucSelcted;
 
-    /// The reward slot of the dungeon screens: the item's icon in the canvas, whose tap opens its detail.
-    static void putRewardSlot(LayoutView layout, const std::string& canvas, const _UCRewardItem& reward,
-                              ui::ActionListener* listener, const std::string& action);
-
 private:
     void onSetting(NetPackage& package);
     void updatePatternButton(uint8_t pattern);
@@ -60,18 +58,23 @@ private:
     void showInfo(uint8_t pattern);
     void showAimInfo(size_t index);
     void updateChallengeButton(size_t index);
+    void putRewardSlot(const std::string& canvas, const _UCRewardItem& reward);
     void showTargetPictures(const std::string& button, uint32_t targetId);
     void askForChallenge();
     void quickStart();
     void teamWait();
 
-    engine::Ref<MenuController> undercityUI_;
+    engine::Ref<UndercityUI> undercityUI_;
     std::vector<_milesSone> normalTargets_;
     std::vector<_milesSone> challengeTargets_;
     uint32_t challengeId_ = 0;
     uint32_t cityId_ = 0;
     uint8_t fatherType_ = kFromTeamWait;
     uint8_t pattern_ = kNormalPattern;
+    /// The target button of the challenge target shown; the count of buttons while none is.
+    size_t shownTarget_ = kChallengeTargets;
+    /// Whether a reply has filled the screen.
+    bool shown_ = false;
 };
 
 } // namespace quivane

@@ -6,6 +6,9 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
+#include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
+#include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
+#include "Classes/skill/detail/SkillDetail.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/Guilds.h"
@@ -108,6 +111,34 @@ TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
     EXPECT_FALSE(server.received(0xD030)) << "the package is missing";
     ASSERT_TRUE(waitForConfirm());
     EXPECT_FALSE(confirmText().empty()) << "the download is offered";
+}
+
+TEST_F(Dungeons, WithoutTheirLayoutsTheScreensStayShut) {
+    loseFile(quivane::UndercityGSUI::kLayout);
+    loseFile(quivane::UndercityQueryUI::kLayout);
+    openFromHud();
+    tapRow("Frost Keep");
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
+    runFrames(3);
+    EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr);
+    EXPECT_FALSE(server.received(0xD030)) << "the GS is still too low";
+    tap("diaoluo");
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4321));
+    EXPECT_EQ(findNode<quivane::UndercityQueryUI>(), nullptr);
+    EXPECT_NE(findNode<quivane::UndercityUI>(), nullptr);
+}
+
+TEST_F(Dungeons, WithoutItsLayoutTheDungeonScreenAsksForNothing) {
+    loseFile(quivane::UndercityUI::kLayout);
+    findNode<quivane::MainUI>()->goUnderCityUI();
+    waitForReplies();
+    EXPECT_EQ(findNode<quivane::UndercityUI>(), nullptr);
+    EXPECT_FALSE(server.received(0x4300));
+    EXPECT_FALSE(server.received(0x4323));
 }
 
 TEST_F(Dungeons, WaitingForATeamCountsDownAndOutlivesTheScreen) {
@@ -238,11 +269,20 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     saveScreenshot("dungeon_drops");
     tap("num2");
     runFrames(2);
-    EXPECT_TRUE(showsText("Ashen Call"));
+    EXPECT_TRUE(showsText("Ember Wraith"));
     EXPECT_TRUE(showsText("Level 2"));
     EXPECT_TRUE(showsText("Power 150"));
     EXPECT_FALSE(showsText("Ember Ring"));
     saveScreenshot("dungeon_drops_soul_skills");
+
+    const std::vector<Widget> shown = widgets();
+    const auto firstIcon = std::ranges::find(shown, "11", &Widget::name);
+    ASSERT_NE(firstIcon, shown.end());
+    tap(firstIcon->rect.centre());
+    waitForReplies();
+    EXPECT_EQ(server.next(0x3317).body, fromHex("b90b0000 02000000")) << "Ember Wraith at level 2";
+    EXPECT_NE(findNode<quivane::SkillDetail>(), nullptr);
+    EXPECT_TRUE(showsText("Deals 240 damage around you"));
 }
 
 TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
@@ -298,6 +338,38 @@ TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     EXPECT_EQ(screen_->selectedRow(), 1u);
     push(Packet::refusal(0x790A, "Pick a time from 00:00 to 23:59."));
     EXPECT_EQ(warningLine(), "Pick a time from 00:00 to 23:59.");
+}
+
+TEST_F(Dungeons, TheGuildRowOpensItsSettingsAndRankingWithOneReplyEach) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    userData().undercityListMode = quivane::UndercityUI::kGuildList;
+    waitForReplies();
+    openFromHud();
+    tapRow("Iron Crypt");
+    server.forgetRequests();
+    tap("shezhibut");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(server.received(0x7907));
+    ASSERT_EQ(findAll<quivane::LegionUndercitySet>().size(), 1u) << "one request, one reply";
+    saveScreenshot("guild_dungeon_settings_over_the_dungeon_screen");
+    quivane::LayoutView settings(findNode<quivane::LegionUndercitySet>()->getSurface());
+    settings.setText("input1", "21");
+    settings.setText("input2", "15");
+    tap("b2");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<quivane::LegionUndercitySet>(), nullptr);
+    EXPECT_EQ(warningLine(), "The guild dungeon settings are saved.");
+    EXPECT_EQ(textOf("tx2a"), "21:15");
+
+    tap("yaoqinganiua");
+    waitForReplies();
+    runFrames(2);
+    ASSERT_EQ(findAll<quivane::LegionUndercityRankUI>().size(), 1u);
+    EXPECT_EQ(textOf("paihang1"), "4");
 }
 
 TEST_F(Dungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {

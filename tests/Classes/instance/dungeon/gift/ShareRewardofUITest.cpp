@@ -3,7 +3,10 @@
 
 #include "Classes/instance/dungeon/gift/ShareRewardofUI.h"
 
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "tests/support/game/InGame.h"
@@ -13,7 +16,6 @@ namespace {
 
 using namespace quivane;
 using sample::Packet;
-using testing::HasSubstr;
 
 class SharedGifts : public InGame {
 protected:
@@ -65,13 +67,19 @@ TEST_F(SharedGifts, RowsShowTheirPackagesWithASlotForEachRewardThatHasACanvas) {
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
 }
 
-TEST_F(SharedGifts, SharingSendsClosesAndTheServersAnswerShowsAsANotice) {
-    openGifts();
+TEST_F(SharedGifts, SharingSendsClosesHidesTheDungeonsShareButtonAndTheServersAnswerShowsAsANotice) {
+    userData().undercityListMode = UndercityUI::kSecondList;
+    findNode<MainUI>()->goUnderCityUI();
+    waitForReplies();
+    ASSERT_TRUE(isShown("libaodonghua"));
+    tap("libaodonghua");
+    waitForReplies();
+    ASSERT_NE(findNode<ShareRewardofUI>(), nullptr);
     tap("b2");
     EXPECT_TRUE(server.next(0x4374).body.empty());
-    EXPECT_THAT(logged(), HasSubstr("UndercityUI::hideShareButton"));
     runFrames(2);
     EXPECT_EQ(findNode<ShareRewardofUI>(), nullptr);
+    EXPECT_FALSE(isShown("libaodonghua"));
     EXPECT_TRUE(waitForText("Your friends have your gifts."));
 }
 

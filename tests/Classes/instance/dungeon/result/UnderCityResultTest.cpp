@@ -2,7 +2,11 @@
 
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/app/UserData.h"
+#include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/instance/dungeon/result/UnderCityStarUI.h"
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotes.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -106,6 +110,32 @@ TEST_F(DungeonEnd, MoreStarsThanPlacesLightThePlacesAndATouchClosesTheScreen) {
     tap("tztg");
     runFrames(2);
     EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr);
+}
+
+TEST_F(DungeonEnd, WithoutItsLayoutEachEndScreenStaysAwayAndAShortScoreChangesNothing) {
+    const Packet reward = Packet(0x430A).u32(10).u32(20).u32(5).u8(1).u8(0).u32(0).u8(0);
+    const std::pair<const char*, Packet> cases[] = {
+        {"fuben/ui_fb_zhanji.gui.xml", score(0x4317, 5, 0)},
+        {"fuben/ui_fb_jieshuxingxing.gui.xml", Packet(0x4379).u8(2)},
+        {"fuben/ui_fb_fanpai.gui.xml", reward},
+    };
+    for (const auto& [layout, packet] : cases) {
+        loseFile(layout);
+        push(packet);
+        runFor(1);
+        EXPECT_EQ(findNode<UnderCityResult>(), nullptr) << layout;
+        EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr) << layout;
+        EXPECT_EQ(UnderCityReward::instance, nullptr) << layout;
+    }
+    userData().mapKind = MapKind::Dungeon;
+    loseFile("mingyunzhita/ui_myzt_tongguan.gui.xml");
+    push(score(0x4338, 5, 0));
+    push(Packet(0x4338).u8(1).u32(99));
+    ASSERT_TRUE(world().notes().towerResult) << "a short tower score leaves the one waiting";
+    EXPECT_EQ(world().notes().towerResult->score.firstFigure, 11u);
+    runFor(5);
+    EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
+    EXPECT_FALSE(world().notes().towerResult);
 }
 
 } // namespace

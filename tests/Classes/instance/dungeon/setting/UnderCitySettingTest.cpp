@@ -1,7 +1,12 @@
 // The dungeon setting before a start, with the stand-in server's targets: the two patterns, their targets
-// and rewards, the start buttons, and the pattern kept per dungeon until the next login.
+// and rewards, the start buttons that start through the dungeon screen, and the pattern kept per dungeon
+// until the next login.
 
 #include "Classes/instance/dungeon/setting/UnderCitySetting.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/Replies.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -11,7 +16,6 @@ namespace test {
 namespace {
 
 using namespace quivane;
-using testing::HasSubstr;
 
 class DungeonSetting : public InGame {
 protected:
@@ -37,7 +41,7 @@ protected:
 };
 
 TEST_F(DungeonSetting, ThePatternsShowTheirTargetsAndEachRewardSlotOnce) {
-    UnderCitySetting* screen = openSetting(1);
+    UnderCitySetting* screen = openSetting(21);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->pattern(), kNormalPattern) << "a dungeon seen for the first time";
@@ -84,7 +88,7 @@ TEST_F(DungeonSetting, ThePatternsShowTheirTargetsAndEachRewardSlotOnce) {
 }
 
 TEST_F(DungeonSetting, TheChallengeNeedsAChallengeAndThePatternIsKeptUntilTheNextLogin) {
-    ASSERT_NE(openSetting(2, kFromTeamWait), nullptr);
+    ASSERT_NE(openSetting(22, kFromTeamWait), nullptr);
     EXPECT_FALSE(isShown("tzms"));
     EXPECT_TRUE(isShown("tzmshs"));
     EXPECT_TRUE(isShown("b2"));
@@ -95,39 +99,104 @@ TEST_F(DungeonSetting, TheChallengeNeedsAChallengeAndThePatternIsKeptUntilTheNex
     EXPECT_TRUE(layout().isChecked("button2"));
     close();
 
-    openSetting(1)->setUndercityUI(findNode<UnderCitySetting>());
+    openSetting(21);
     tap("button3");
     close();
-    UnderCitySetting* again = openSetting(1);
-    EXPECT_EQ(again->pattern(), kChallengePattern);
-    again->setUndercityUI(again);
+    EXPECT_EQ(openSetting(21)->pattern(), kChallengePattern);
+    close();
+    UnderCitySetting::clearSelcted();
+    EXPECT_EQ(openSetting(21)->pattern(), kNormalPattern);
+    close();
+}
+
+TEST_F(DungeonSetting, ATargetButtonWithoutATargetKeepsTheSelection) {
+    Packet reply = Packet(0x4371).u32(7001).u8(0).u8(2);
+    for (uint32_t id : {11, 12})
+        reply.u32(id).string("Target " + std::to_string(id)).u8(0).u8(0);
+    server.replyTo(0x4370, reply.string("Ulfar"));
+    openSetting(21);
+    tap("button3");
+    tap("mb2");
+    EXPECT_EQ(textOf("mubiaomiaoshu"), "Target 12");
+    tap("mb3");
+    EXPECT_EQ(textOf("mubiaomiaoshu"), "");
+    EXPECT_TRUE(layout().isChecked("mb2"));
+    EXPECT_FALSE(layout().isChecked("mb3"));
+    EXPECT_FALSE(layout().isChecked("mb1"));
+}
+
+TEST_F(DungeonSetting, TheStartButtonsStartTheChosenPatternThroughTheDungeonScreen) {
+    userData().undercityListMode = UndercityUI::kSecondList;
+    findNode<MainUI>()->goUnderCityUI();
+    waitForReplies();
+    for (const Widget& widget : widgets()) {
+        if (widget.name == "3" && widget.text == "Heroic Cellar")
+            tap(widget.rect.centre());
+    }
+    int settings = 0;
+    Replies counted;
+    counted.on(0x4371, [&settings](NetPackage&) { ++settings; });
+    server.forgetRequests();
+
+    tap("button2");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(server.next(0x4370).body, fromHex("15000000"));
+    EXPECT_EQ(settings, 1) << "one request, one reply";
+    ASSERT_NE(findNode<UnderCitySetting>(), nullptr);
+    EXPECT_TRUE(isShown("b1"));
+    tap("button3");
+    saveScreenshot("dungeon_setting_over_the_dungeon_screen");
     tap("b1");
     runFrames(2);
     EXPECT_EQ(findNode<UnderCitySetting>(), nullptr);
-    EXPECT_THAT(logged(), HasSubstr("UndercityUI::doQuickStart"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Heroic Cellar?");
+    confirm();
+    EXPECT_EQ(server.next(0xD030).body, fromHex("591b0000 00000000 00")) << "the challenge's id";
+    waitForReplies();
+    runFrames(2);
 
-    UnderCitySetting::clearSelcted();
-    EXPECT_EQ(openSetting(1)->pattern(), kNormalPattern);
-    close();
-
-    openSetting(1, kFromTeamWait)->setUndercityUI(findNode<UnderCitySetting>());
+    server.forgetRequests();
+    tap("button1");
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<UnderCitySetting>(), nullptr);
+    EXPECT_TRUE(isShown("b2"));
+    EXPECT_EQ(findNode<UnderCitySetting>()->pattern(), kChallengePattern);
+    tap("button2");
     tap("b2");
     runFrames(2);
     ASSERT_NE(findNode<UnderCitySetting>(), nullptr) << "waiting for a team only hides it";
     EXPECT_FALSE(findNode<UnderCitySetting>()->isVisible());
-    EXPECT_THAT(logged(), HasSubstr("UndercityUI::doTeamWait"));
+    EXPECT_EQ(server.next(0xD030).body, fromHex("15000000 01000000 00")) << "the dungeon's own id";
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(findNode<UndercityUI>()->isWaiting());
+    tap("button3");
+    EXPECT_TRUE(server.received(0x4306)) << "the hidden setting lets the wait be cancelled";
+    waitForReplies();
+    runFrames(2);
+
+    tap("button1");
+    waitForReplies();
+    runFrames(2);
+    const auto screens = findAll<UnderCitySetting>();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_FALSE(screens.front()->isVisible()) << "the reply is the new screen's";
+    EXPECT_TRUE(screens.back()->isVisible());
 }
 
 TEST_F(DungeonSetting, ARefusedOrShortReplyLeavesNothingToSee) {
     server.replyTo(0x4370, Packet::refusal(0x4371, "Not today."));
-    openScreen(UnderCitySetting::create(1, kFromQuickStart));
+    openScreen(UnderCitySetting::create(21, kFromQuickStart));
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(findNode<UnderCitySetting>(), nullptr);
     EXPECT_EQ(warningLine(), "") << "its text is not shown";
 
     server.replyTo(0x4370, Packet(0x4371).u32(7001).u8(3).u32(1));
-    openScreen(UnderCitySetting::create(1, kFromQuickStart));
+    openScreen(UnderCitySetting::create(21, kFromQuickStart));
     waitForReplies();
     runFrames(1);
     ASSERT_NE(findNode<UnderCitySetting>(), nullptr);
