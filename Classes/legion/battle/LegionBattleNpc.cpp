@@ -72,7 +72,7 @@ void LegionBattleNpc::createDialog() {
     rows_.show(captions, [](LayoutView row, const std::string& caption) {
         row.clear("b2");
         place(row.get("b2"), uprightSprite(kChoiceMarker), align::kLeft);
-        row.setText("b3", caption);
+        row.setText("b3", caption, kWordsColour);
     });
 }
 

@@ -35,6 +35,9 @@
 #include "engine/base/Pending.h"
 #include "engine/text/LabelTTF.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace quivane {
 
 namespace {
@@ -193,8 +196,9 @@ void onGuildBattleResult(GameWorld&, NetPackage& package) {
         return;
     const auto [a, b, c, d, e] = figures;
     // Signed: a negative share must not pass for a result.
-    if (int64_t(a) + b > 0)
-        userData().legionBattleResults.push_back({c, a + b});
+    const int64_t sum = int64_t(a) + b;
+    if (sum > 0)
+        userData().legionBattleResults.push_back({c, int32_t(std::min<int64_t>(sum, INT32_MAX))});
     if (LegionBattleResult* result = LegionBattleResult::create(a, c, b, e, d)) {
         closeScreens();
         openScreen(result);

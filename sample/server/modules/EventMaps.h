@@ -1,7 +1,8 @@
 #pragma once
 
-// The maps of the event modes: the battlefield, the snow battle, the seal battle and the world boss. Each is
-// the field's scenery under a name and a kind of its own, made when the role first goes there.
+// The maps of the event modes: the battlefield, the snow battle, the seal battle, the world boss and the
+// guild battle. Each is the field's scenery under a name and a kind of its own, made when the role first goes
+// there.
 
 #include "sample/server/modules/World.h"
 
@@ -9,6 +10,7 @@ namespace sample {
 
 enum EventMapKind : uint8_t {
     kBattlefieldKind = 2,
+    kGuildBattleKind = 12,
     kEndlessTrialKind = 13,
     kWorldBossKind = 14,
     kSealBattleKind = 15,
@@ -22,6 +24,7 @@ constexpr uint16_t kSealBattleMap = 46;
 constexpr uint16_t kSnowBattleMap = 47;
 constexpr uint16_t kEndlessTrialMap = 48;
 constexpr uint16_t kQuizMap = 49;
+constexpr uint16_t kGuildBattleMap = 42;
 
 /// Sends the role to the event's map.
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind);

@@ -1,5 +1,7 @@
-// The guild battle: its state, the wait before joining and its clearing, and joining.
+// The guild battle: its state, the wait before joining and its clearing, joining, which takes the player to
+// the battle's map a moment later, and leaving it for the town.
 
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 
@@ -15,6 +17,8 @@ constexpr uint16_t kWaitCleared = 0xD098;
 constexpr uint16_t kLeave = 0x6B03;
 
 constexpr uint32_t kClearPrice = 20;
+constexpr double kSecondsToTheField = 3;
+constexpr Tile kByTheHerald{47, 22};
 
 struct Named {
     std::string name;
@@ -55,6 +59,15 @@ void join(Realm& realm, Request& request) {
     if (!guild)
         return realm.send(Packet::refusal(kJoined, "Only members of a guild may join the battle."));
     realm.send(Packet(kJoined).string("Your guild " + guild->name + " has taken the field. Make ready!"));
+    realm.after(kSecondsToTheField, [](Realm& later) {
+        if (!isOnMap(later, kGuildBattleMap))
+            enterEventMap(later, kGuildBattleMap, "The Fords", kGuildBattleKind);
+    });
+}
+
+/// Also from the town, where the map change is the only answer that ends the client's wait.
+void leave(Realm& realm, Request&) {
+    travel(realm, kTown, kByTheHerald);
 }
 
 void clearWait(Realm& realm, Request&) {
@@ -70,7 +83,7 @@ const Module kGuildBattle([](Routes& routes) {
     routes.on(kInfoAsked, sendInfo);
     routes.on(kJoinAsked, join);
     routes.on(kClearWaitAsked, clearWait);
-    routes.ignore({kLeave});
+    routes.on(kLeave, leave);
 });
 
 } // namespace

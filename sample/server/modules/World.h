@@ -54,7 +54,8 @@ struct Npc {
     std::string name{};
     std::string title{};
     Tile tile{};
-    uint32_t services = 0; ///< A bit for each.
+    uint32_t services = 0;  ///< A bit for each.
+    uint8_t statueType = 0; ///< Above 0 for a statue, which the player worships.
 };
 
 /// The template of monsters or pets.

@@ -26,6 +26,9 @@ constexpr uint32_t kGuildBattle = 1 << 15;
 constexpr uint32_t kLeaderBoards = 1 << 14;
 constexpr uint32_t kArena = 1 << 11;
 constexpr uint32_t kBattlefields = 1 << 21;
+constexpr uint32_t kStatue = 1 << 3;
+
+constexpr uint8_t kStatueOfValour = 1;
 
 std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
     return {{Role::kWeaponPart, {type, look}}};
@@ -62,6 +65,7 @@ Region town() {
         {131, 1004, "Wren", "Chronicler", {41, 28}, kLeaderBoards},
         {113, 1005, "Dorn", "Arena Master", {42, 21}, kArena},
         {120, 1003, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},
+        {121, 1001, "Statue of Valour", "Champion of Greenhollow", {33, 28}, kStatue, kStatueOfValour},
     };
     region.players = {
         {.roleId = 2001,

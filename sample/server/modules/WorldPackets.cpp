@@ -40,7 +40,9 @@ Packet spawnOfBeast(const Id& id, uint32_t species, const Body& body) {
 Packet infoOf(const Npc& npc) {
     Packet packet(kNpcInfo);
     packet.u32(npc.templateId).u16(0).u16(npc.actor).u16(10);
-    return packet.string(npc.name).string(npc.title).u8(0);
+    packet.string(npc.name).string(npc.title).u8(npc.statueType);
+    // A statue also names the lowest VIP level that it serves.
+    return npc.statueType != 0 ? packet.u8(0) : packet;
 }
 
 Packet infoOf(uint32_t templateId, const Species& species) {

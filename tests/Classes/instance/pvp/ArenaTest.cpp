@@ -327,5 +327,39 @@ TEST_F(Arena, TheWorshipTipShowsItsNumber) {
     }
 }
 
+class Statue : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, {34, 28}); }
+};
+
+TEST_F(Statue, WorshipOpensTheTipOverAFreshMenuOnceADay) {
+    const sample::Id statue = sample::makeId(sample::kNpcUnit, 121);
+    waitForReplies();
+    tapUnit(statue);
+    tapUnit(statue);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    EXPECT_EQ(textOf("x2"), "128");
+    EXPECT_EQ(textOf("x4"), "42");
+    NpcMenu* first = NpcMenu::getNpcMenu();
+
+    ASSERT_TRUE(tapText("Worship(once a day)"));
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_EQ(server.next(0x5C40).body, hex("01"));
+    ASSERT_TRUE(runUntil([this] { return findNode<SpecilaTip>() != nullptr; }));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_NE(NpcMenu::getNpcMenu(), first);
+    EXPECT_EQ(textOf("tx1"), "1500");
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(findNode<SpecilaTip>(), nullptr);
+
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    EXPECT_EQ(textOf("x2"), "129");
+    ASSERT_TRUE(tapText("Worship(once a day)"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have already worshipped today.");
+    EXPECT_EQ(findNode<SpecilaTip>(), nullptr);
+}
+
 } // namespace
 } // namespace test

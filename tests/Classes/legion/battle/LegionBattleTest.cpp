@@ -13,6 +13,9 @@
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
 
+#include <limits>
+#include <optional>
+
 namespace test {
 namespace {
 
@@ -222,17 +225,40 @@ TEST_F(GuildBattle, JoiningShowsTheServersWordInRedWhateverItsResult) {
     EXPECT_EQ(warningLine(), "The lists are closed.");
 }
 
+TEST_F(GuildBattle, TheBattleHasAMapOfItsOwnWhoseLeavingBringsBackThePanelWithTheResult) {
+    push(info(kBusyBattle, 1, 1, 0));
+    tap("jl");
+    waitForReplies();
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::LegionBattle);
+    userData().legionBattleResults.clear();
+
+    push(result({3, 5, 2, 9, 7}));
+    runFrames(2);
+    ASSERT_NE(resultScreen(), nullptr);
+    tap("but1");
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    EXPECT_TRUE(server.next(0xD090).body.empty());
+    ASSERT_TRUE(runUntil([this] { return panel() != nullptr; }));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(showsText("A streak of 2 wins, 8 points"));
+}
+
 TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsASignedShareAndIsListedOnTheNextPanel) {
     struct Case {
         std::array<int32_t, 5> values;
         uint8_t resultByte;
         const char* streak;
-        bool recorded;
+        std::optional<std::pair<int32_t, int32_t>> recorded;
     };
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
     const Case cases[] = {
-        {{3, 5, 2, 9, 7}, 0, "Best streak: 2 wins", true},
-        {{0, 0, 4, 1, 1}, 0, "Best streak: 4 wins", false},
-        {{-5, 3, 0, 1, 1}, 2, "No streak this time", false},
+        {{3, 5, 2, 9, 7}, 0, "Best streak: 2 wins", std::pair(2, 8)},
+        {{0, 0, 4, 1, 1}, 0, "Best streak: 4 wins", std::nullopt},
+        {{-5, 3, 0, 1, 1}, 2, "No streak this time", std::nullopt},
+        // A share too large to hold is kept at the largest, not wrapped below zero.
+        {{kMost, 5, 3, 1, 1}, 0, "Best streak: 3 wins", std::pair(3, kMost)},
     };
     for (const Case& each : cases) {
         userData().legionBattleResults.clear();
@@ -247,7 +273,11 @@ TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsASignedShareAndIsListedOn
         EXPECT_EQ(textOf("tx3"), std::to_string(each.values[4]));
         EXPECT_EQ(textOf("tx4"), std::to_string(each.values[3]));
         EXPECT_EQ(textOf("tx22"), each.streak);
-        EXPECT_EQ(userData().legionBattleResults.size(), each.recorded ? 1u : 0u) << each.values[0];
+        const auto& results = userData().legionBattleResults;
+        ASSERT_EQ(results.size(), each.recorded ? 1u : 0u) << each.values[0];
+        if (each.recorded) {
+            EXPECT_EQ(std::pair(results[0].first, results[0].second), *each.recorded);
+        }
         if (each.values[0] == 3)
             saveScreenshot("guild_battle_result");
         tap("but1");
@@ -255,6 +285,9 @@ TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsASignedShareAndIsListedOn
         EXPECT_TRUE(server.next(0x6B03).body.empty());
         runFrames(2);
         EXPECT_EQ(resultScreen(), nullptr);
+        // The server answers by taking the player to the town.
+        waitForMap();
+        EXPECT_FALSE(netWaitShown());
     }
 
     userData().legionBattleResults = {{2, 8}, {1, 40}};
