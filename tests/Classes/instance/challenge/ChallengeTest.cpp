@@ -135,6 +135,17 @@ protected:
     }
 };
 
+TEST_F(Challenges, WithoutTheGoalsLayoutARowOpensNothing) {
+    loseFile("fuben/ui_tiaozhan.gui.xml");
+    push(missionList({{"Swift blade", 1, 0}}));
+    ASSERT_NE(display(), nullptr);
+    unfold();
+    tap(*rowOf(0));
+    runFrames(2);
+    EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
+    EXPECT_NE(display(), nullptr);
+}
+
 TEST_F(ChallengeGoals, TheFirstMissionShowsFirstAndEachRowSelectsItsOwn) {
     openGoals({{"Swift blade", 1, 5}, {"Untouched", 0, 1}, {"Relic hunter", 2, 0}});
     ASSERT_EQ(goals->rows().size(), 3u);

@@ -176,6 +176,18 @@ TEST_F(ActivityQuiz, AQuitDuringTheLastAnimationSendsTheTotalsOnce) {
     EXPECT_FALSE(server.received(0x6202)) << "neither the animation's end nor a second quit sends again";
 }
 
+TEST_F(ActivityQuiz, WithoutItsLayoutTheQuizClosesAtItsStartAndPopUpsShowAgain) {
+    loseFile("dati/ui_dati.gui.xml");
+    openQuiz();
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(quiz(), nullptr);
+    EXPECT_FALSE(ActivityAnswer::isInAnswerQuestion());
+    EXPECT_FALSE(server.received(0x6202));
+    showNoticeBox("A parcel has come.");
+    EXPECT_TRUE(runUntil([this] { return confirmText() == "A parcel has come."; }));
+}
+
 TEST_F(ActivityQuiz, RefusalsAndACancelledStartCloseTheQuizWithNothingSent) {
     openQuiz();
     cancel();

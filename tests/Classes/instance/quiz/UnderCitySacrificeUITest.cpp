@@ -57,6 +57,15 @@ Packet question(uint32_t id, uint32_t done, uint32_t length) {
     return packet.string("1").string("2").string("3").string("4");
 }
 
+TEST_F(SacrificeQuiz, WithoutItsLayoutAQuestionOpensNothing) {
+    loseFile("dati/ui_dati.gui.xml");
+    server.push(question(1, 0, 3));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(quiz(), nullptr);
+    EXPECT_EQ(findNode<UnderCitySacrificeUI>(), nullptr);
+}
+
 TEST_F(SacrificeQuiz, OneAnswerAQuestionATimeOutGivesUpOnceAndAWrongAnswerCloses) {
     server.replyTo(0x790D, std::vector<Packet>{});
     sacrifice();

@@ -83,6 +83,19 @@ TEST_F(SharedGifts, SharingSendsClosesHidesTheDungeonsShareButtonAndTheServersAn
     EXPECT_TRUE(waitForText("Your friends have your gifts."));
 }
 
+TEST_F(SharedGifts, WithoutItsLayoutTheDungeonsGiftButtonOpensNothing) {
+    loseFile("fuben/ui_fenxiang.gui.xml");
+    userData().undercityListMode = UndercityUI::kSecondList;
+    findNode<MainUI>()->goUnderCityUI();
+    waitForReplies();
+    ASSERT_TRUE(isShown("libaodonghua"));
+    tap("libaodonghua");
+    runFrames(2);
+    EXPECT_EQ(findNode<ShareRewardofUI>(), nullptr);
+    EXPECT_FALSE(server.received(0x4372));
+    EXPECT_NE(findNode<UndercityUI>(), nullptr);
+}
+
 TEST_F(SharedGifts, AnEmptyListStillSharesAndARefusedOneClosesUnseen) {
     server.replyTo(0x4372, Packet(0x4373).u8(0));
     openGifts();
