@@ -13,6 +13,7 @@
 #include "Classes/instance/tower/TowerMessages.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
@@ -354,6 +355,22 @@ TEST_F(TowerOfFate, TheExtraRewardShowsTheServersThreeLines) {
     tap(*LayoutView(notice->getSurface()).get("b1"));
     runFrames(2);
     EXPECT_EQ(findNode<TOFCountReward>(), nullptr);
+}
+
+TEST_F(TowerOfFate, TheQuartermasterOpensTheFrameOnTheTowerPage) {
+    const sample::Id quartermaster = sample::makeId(sample::kNpcUnit, 108);
+    // The first tap takes aim, the second talks.
+    tapUnit(quartermaster);
+    tapUnit(quartermaster);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("Tower of fate"));
+    waitForReplies();
+    TOFMenuUI* frame = TOFMenuUI::getInstance();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num1"));
+    auto* tower = dynamic_cast<TOFMainGui*>(frame->currentScreen());
+    ASSERT_NE(tower, nullptr);
+    EXPECT_NE(tower->info(), nullptr);
 }
 
 TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWithIt) {
