@@ -11,6 +11,8 @@
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/instance/tower/TOFReward.h"
 #include "Classes/instance/tower/TowerMessages.h"
+#include "Classes/instance/tower/star/StarDescInfo.h"
+#include "Classes/instance/tower/star/StarMessages.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -371,6 +373,29 @@ TEST_F(TowerOfFate, TheQuartermasterOpensTheFrameOnTheTowerPage) {
     auto* tower = dynamic_cast<TOFMainGui*>(frame->currentScreen());
     ASSERT_NE(tower, nullptr);
     EXPECT_NE(tower->info(), nullptr);
+}
+
+TEST_F(TowerOfFate, ScreensWithoutTheirLayoutsOpenNothingOrStayEmpty) {
+    for (const char* name :
+         {"ui_mtzt.gui.xml", "ui_mtzt1.gui.xml", "ui_tiaozhuan.gui.xml", "ui_12xingzuo1.gui.xml"})
+        loseFile(name);
+    openScreen(TOFMenuUI::node(kTOFTower));
+    waitForReplies();
+    TOFMainGui* tower = TOFMainGui::getInstance();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_NE(tower->info(), nullptr) << "the answer is kept";
+    EXPECT_EQ(tower->getSurface(), nullptr);
+    tower->updatePage();
+    tower->setVisibleRewardBtn(false);
+
+    EXPECT_EQ(TOFFBDetail::create(1, 1, 1, 2, 0), nullptr);
+    userData().tofContents = {{1, "A stone."}};
+    EXPECT_EQ(TOFContentTip::node(), nullptr);
+    runFrames(2);
+    EXPECT_EQ(userData().tofContents.size(), 1u) << "the lines wait for a tip that shows them";
+    StarInfoResponse ram;
+    ram.sign = 1;
+    EXPECT_EQ(StarDescInfo::node(1, &ram), nullptr);
 }
 
 TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWithIt) {
