@@ -26,6 +26,7 @@
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/seal/SealBattleInfoUI.h"
 #include "Classes/instance/snow/SnowBattleInfoUI.h"
+#include "Classes/instance/trial/EndlessTrialInfoUI.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/world/GameWorld.h"
@@ -132,7 +133,8 @@ void GameMenu::addEventPanels() {
     user.setAnswerFlag(user.mapKind == MapKind::Quiz);
     switch (user.mapKind) {
     case MapKind::EndlessTrial:
-        PENDING("EndlessTrialInfoUI::getInstance", this);
+        if (EndlessTrialInfoUI* panel = EndlessTrialInfoUI::getInstance())
+            adoptKeptPanel(panel, 0);
         break;
     case MapKind::WorldBoss:
         if (WorldBossInfoUI* panel = WorldBossInfoUI::getInstance())

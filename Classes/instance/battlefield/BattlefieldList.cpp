@@ -3,9 +3,14 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/GameFont.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/message/PopUpEvent.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/pvp.h"
@@ -40,6 +45,7 @@ constexpr TextId kNoneYet{TextFile::NpcMenu, 56};
 constexpr char kLayout[] = "shangdian/ui_npc.gui.xml";
 constexpr char kVipTitle[] = "vip_icon/privilege/bag_text/5.png";
 constexpr Rgb kWordsColour = 0x00FFFF;
+constexpr int kWordsSize = 20;
 constexpr uint8_t kWasNotQueued = 1;
 constexpr uint32_t kShopKeeper = 3;
 
@@ -87,7 +93,12 @@ void BattlefieldList::showWithNpc(const std::string& words) {
     layout_.setText("npcname", npc_->getNpcName());
     if (layout_.has("npc"))
         NpcFigure::addTo(layout_.get("npc"), npc_->getActorId());
-    layout_.setMarkup("neirong", words, kWordsColour);
+    if (const qv::UICompoment* canvas = layout_.get("neirong")) {
+        TextShow* view = TextShow::node(canvas->getWidth());
+        view->setFont(kWordsSize, kGameFont);
+        view->addText(colored(words, kWordsColour), qv::TextAnchor::Left);
+        layout_.fill("neirong", view);
+    }
 }
 
 void BattlefieldList::showWithoutNpc(uint8_t firstByte, uint8_t secondByte, uint32_t number) {
@@ -230,7 +241,8 @@ void BattlefieldList::onJoined(NetPackage& package) {
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", base, int(wait), text(kWaitSeconds));
     else
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", base, int(wait / 60), text(kWaitMinutes));
-    showNoticeBox(notice);
+    // Of the join boxes: the battlefield's call closes it with the others.
+    openConfirmBox({.text = std::move(notice), .withCancel = false, .event = PopUpEvent::JoinInvitation});
     setClosedEvent();
 }
 
@@ -241,7 +253,7 @@ void BattlefieldList::onJoinRefused(NetPackage& package) {
     if (why.empty())
         return showWarning("battlefield request error,result=" + std::to_string(package.getResult()),
                            rgb::kRed);
-    boxes_.tell(why);
+    boxes_.open({.text = why, .withCancel = false, .event = PopUpEvent::JoinInvitation});
 }
 
 // Body: u8, 1 when the player was in no queue.

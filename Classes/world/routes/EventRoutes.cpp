@@ -9,6 +9,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
+#include "Classes/instance/trial/EndlessTrialScreens.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/legion/battle/LegionBattleResult.h"
@@ -213,11 +214,11 @@ void onEndlessTrialEntry(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (!package.succeeded())
         return;
-    const uint32_t a = package.popU32();
-    const uint32_t b = package.popU32();
-    const uint32_t c = package.popU32();
+    const int32_t a = package.popI32();
+    const int32_t b = package.popI32();
+    const int32_t c = package.popI32();
     if (!package.truncated())
-        PENDING("EndLessJoin::create", a, b, c);
+        openScreen(EndLessJoin::create(a, b, c));
 }
 
 void onQuizReply(GameWorld&, NetPackage& package) {

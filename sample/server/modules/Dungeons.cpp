@@ -315,18 +315,19 @@ Dungeons::Dungeons() {
     drops = {{.templateId = 61001, .name = "Ember Ring", .quality = 4, .icon = 13},
              {.templateId = 61002, .name = "Moss Potion", .quality = 1, .icon = 22},
              {.templateId = 61003, .name = "Forge Key", .quality = 3, .icon = 32}};
-    soulSkills = {{.id = 31,
+    // Two of the soul tree's skills, whose details the soul module gives.
+    soulSkills = {{.id = 3001,
                    .icon = 31,
                    .level = 2,
                    .power = 150,
-                   .name = "Ashen Call",
+                   .name = "Ember Wraith",
                    .effect = "Burns the foes around you."},
-                  {.id = 35,
+                  {.id = 3005,
                    .icon = 35,
                    .level = 1,
                    .power = 90,
-                   .name = "Tide Ward",
-                   .effect = "A shield of water for 8 s."}};
+                   .name = "Wailing Tide",
+                   .effect = "Drags your foes back."}};
     guildDungeons = {
         {.id = 1,
          .name = "Sunken Vault",

@@ -3,7 +3,10 @@
 
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/message/PopUpEvent.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/messages/community.h"
@@ -83,6 +86,19 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
     EXPECT_FALSE(showsText("Frost Pass"));
     EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
     EXPECT_EQ(textOf("npcname"), "Captain Ysra");
+    const auto words = find("neirong");
+    ASSERT_TRUE(words);
+    const auto inWords = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == words->node)
+                return true;
+        }
+        return false;
+    };
+    const auto views = findAll<TextShow>();
+    const auto view = std::ranges::find_if(views, inWords);
+    ASSERT_NE(view, views.end());
+    EXPECT_EQ((*view)->getFontSize(), 20);
     saveScreenshot("battlefield_list_npc");
 
     tapRow(0);
@@ -182,7 +198,10 @@ TEST_F(BattlefieldListPlay, TheWaitIsToldInSecondsOrWholeMinutes) {
         server.replyTo(msg::BattlefieldQueueJoin, Packet(msg::BattlefieldQueueJoinReply).u32(each.wait));
         tapRow(1);
         EXPECT_THAT(confirmText(), HasSubstr(std::string("Expected wait: ") + each.shown)) << each.wait;
-        confirm();
+        // A join box: the battlefield's call closes it.
+        closeConfirmBox(PopUpEvent::JoinInvitation);
+        runFrames(1);
+        EXPECT_EQ(confirmText(), "");
         runFrames(2);
         EXPECT_EQ(list(), nullptr);
     }
@@ -197,7 +216,9 @@ TEST_F(BattlefieldListPlay, RefusalsLeaveTheListOpen) {
                    Packet::refusal(msg::BattlefieldQueueJoinReply, "The vale is shut."));
     tapRow(1);
     EXPECT_EQ(confirmText(), "The vale is shut.");
-    confirm();
+    closeConfirmBox(PopUpEvent::JoinInvitation);
+    runFrames(1);
+    EXPECT_EQ(confirmText(), "");
     EXPECT_NE(list(), nullptr);
 }
 

@@ -121,6 +121,18 @@ TEST_F(BattlefieldPanels, AnUnknownOutcomeLeavesTheResultHidden) {
     EXPECT_FALSE(showsText("Halvard"));
 }
 
+TEST_F(BattlefieldPanels, WithoutTheirLayoutsThePanelAndTheResultStayAway) {
+    loseFile("ui_zhanchang_xinxi.gui.xml");
+    loseFile("ui_zhanchang_jieshu.gui.xml");
+    state(BattlefieldInfoUI::kReady, 20, 1);
+    push(Packet(msg::BattlefieldScore).u8(1).u16(40));
+    push(resultOf(1, {{"Halvard", 1}}, {}));
+    runFor(1);
+    EXPECT_EQ(BattlefieldInfoUI::getInstance(), nullptr);
+    EXPECT_EQ(BattlefieldResult::getInstance(), nullptr);
+    EXPECT_TRUE(findAll<BattlefieldInfoUI>().empty());
+}
+
 TEST(BattlefieldResultReply, ACountPastTheBodyChangesNothing) {
     BattlefieldResultResponse reply;
     Packet packet = resultOf(1, {{"Halvard", 1}}, {});

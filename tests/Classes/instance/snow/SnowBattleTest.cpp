@@ -191,6 +191,18 @@ TEST_F(SnowBattle, ARewardOpensItsDetailAndABlankBroadcastPostsNothing) {
     EXPECT_TRUE(waitForText("Snow falls for 5s."));
 }
 
+TEST_F(SnowBattle, WithoutTheirLayoutsTheSkillChoiceAndTheResultOpenNothing) {
+    addPanel();
+    loseFile("ui_xueqiu1.gui.xml");
+    loseFile("ui_xueqiu2.gui.xml");
+    push(Packet(msg::SnowBattleSkillChoice).u32(5));
+    push(resultOf(1, {{"Halvard", 9, true}}, {{5001, 1, "Snow Crown"}}));
+    runFrames(2);
+    EXPECT_EQ(findNode<SBSKillsChangUI>(), nullptr);
+    EXPECT_EQ(findNode<SnowBattleResultUI>(), nullptr);
+    EXPECT_NE(findNode<SnowBattleInfoUI>(), nullptr);
+}
+
 TEST(SnowBattleResultReply, ReadsBothListsAndACutOneChangesNothing) {
     SBResultResponse reply;
     ASSERT_TRUE(test::readsWhole(reply, resultOf(2, {{"Halvard", 9, true}}, {{5001, 3, "Snow Crown"}})));
