@@ -27,6 +27,7 @@ constexpr uint32_t kLeaderBoards = 1 << 14;
 constexpr uint32_t kArena = 1 << 11;
 constexpr uint32_t kBattlefields = 1 << 21;
 constexpr uint32_t kStatue = 1 << 3;
+constexpr uint32_t kTowerOfFate = 1 << 5;
 
 constexpr uint8_t kStatueOfValour = 1;
 
@@ -57,7 +58,7 @@ Region town() {
         {106, 1006, "Ysolde", "Matchmaker", {40, 19}, kMatchmaking},
         {107, 1007, "Maelis", "Auctioneer", {44, 20}, kAuctions},
         // The shops of the other currencies.
-        {108, 1004, "Ansel", "Quartermaster", {27, 21}, kTrades},
+        {108, 1004, "Ansel", "Quartermaster", {27, 21}, kTrades | kTowerOfFate},
         {109, 1002, "Perrin", "Coupon Trader", {33, 21}, kTrades},
         {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
         {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},

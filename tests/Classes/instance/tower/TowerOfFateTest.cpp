@@ -11,8 +11,11 @@
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/instance/tower/TOFReward.h"
 #include "Classes/instance/tower/TowerMessages.h"
+#include "Classes/instance/tower/star/StarDescInfo.h"
+#include "Classes/instance/tower/star/StarMessages.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
@@ -354,6 +357,45 @@ TEST_F(TowerOfFate, TheExtraRewardShowsTheServersThreeLines) {
     tap(*LayoutView(notice->getSurface()).get("b1"));
     runFrames(2);
     EXPECT_EQ(findNode<TOFCountReward>(), nullptr);
+}
+
+TEST_F(TowerOfFate, TheQuartermasterOpensTheFrameOnTheTowerPage) {
+    const sample::Id quartermaster = sample::makeId(sample::kNpcUnit, 108);
+    // The first tap takes aim, the second talks.
+    tapUnit(quartermaster);
+    tapUnit(quartermaster);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("Tower of fate"));
+    waitForReplies();
+    TOFMenuUI* frame = TOFMenuUI::getInstance();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num1"));
+    auto* tower = dynamic_cast<TOFMainGui*>(frame->currentScreen());
+    ASSERT_NE(tower, nullptr);
+    EXPECT_NE(tower->info(), nullptr);
+}
+
+TEST_F(TowerOfFate, ScreensWithoutTheirLayoutsOpenNothingOrStayEmpty) {
+    for (const char* name :
+         {"ui_mtzt.gui.xml", "ui_mtzt1.gui.xml", "ui_tiaozhuan.gui.xml", "ui_12xingzuo1.gui.xml"})
+        loseFile(name);
+    openScreen(TOFMenuUI::node(kTOFTower));
+    waitForReplies();
+    TOFMainGui* tower = TOFMainGui::getInstance();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_NE(tower->info(), nullptr) << "the answer is kept";
+    EXPECT_EQ(tower->getSurface(), nullptr);
+    tower->updatePage();
+    tower->setVisibleRewardBtn(false);
+
+    EXPECT_EQ(TOFFBDetail::create(1, 1, 1, 2, 0), nullptr);
+    userData().tofContents = {{1, "A stone."}};
+    EXPECT_EQ(TOFContentTip::node(), nullptr);
+    runFrames(2);
+    EXPECT_EQ(userData().tofContents.size(), 1u) << "the lines wait for a tip that shows them";
+    StarInfoResponse ram;
+    ram.sign = 1;
+    EXPECT_EQ(StarDescInfo::node(1, &ram), nullptr);
 }
 
 TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWithIt) {
