@@ -5,7 +5,6 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/board/LBScorePages.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
-#include "Classes/net/SendHandler.h"
 #include "bench/Bench.h"
 #include "bench/InWorld.h"
 #include "bench/LeaderBoardRows.h"
@@ -55,19 +54,18 @@ int main() {
     bench::InWorld game([](sample::Realm&) {});
     if (!game.isReady())
         return 1;
+    // The stand-in server answers each board's request with its rows.
+    game.server().replyTo(0x5C29, bench::scoreBoard(0xD05A, kLongBoard));
+    game.server().replyTo(0x5C2E, bench::scoreBoard(0xD05D, kShortBoard));
     auto* boards = quivane::LeaderBoardContainer::create();
     if (!boards)
         return 1;
     quivane::openScreen(boards);
     game.waitForReplies();
-    // Each board comes as the pump would hand it over.
-    for (const auto& [page, reply] :
-         {std::pair{quivane::_LBTYPE::kLBPvpMatch, bench::scoreBoard(0xD05A, kLongBoard)},
-          std::pair{quivane::_LBTYPE::kLBBattle, bench::scoreBoard(0xD05D, kShortBoard)}}) {
+    for (const quivane::_LBTYPE page : {quivane::_LBTYPE::kLBPvpMatch, quivane::_LBTYPE::kLBBattle}) {
         boards->InitPage(page);
         boards->ShowPage(page);
         game.waitForReplies();
-        quivane::SendHandler::checkPackages(*test::received(reply));
     }
     game.runFor(1);
     const Scrolling longBoard(game, *boards, quivane::_LBTYPE::kLBPvpMatch);

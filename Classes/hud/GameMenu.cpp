@@ -19,6 +19,7 @@
 #include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/answer/AnswerUI.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/battlefield/BattlefieldResult.h"
 #include "Classes/instance/boss/WorldBossInfoUI.h"
@@ -26,6 +27,7 @@
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/seal/SealBattleInfoUI.h"
 #include "Classes/instance/snow/SnowBattleInfoUI.h"
+#include "Classes/instance/trial/EndlessTrialInfoUI.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/world/GameWorld.h"
@@ -132,7 +134,8 @@ void GameMenu::addEventPanels() {
     user.setAnswerFlag(user.mapKind == MapKind::Quiz);
     switch (user.mapKind) {
     case MapKind::EndlessTrial:
-        PENDING("EndlessTrialInfoUI::getInstance", this);
+        if (EndlessTrialInfoUI* panel = EndlessTrialInfoUI::getInstance())
+            adoptKeptPanel(panel, 0);
         break;
     case MapKind::WorldBoss:
         if (WorldBossInfoUI* panel = WorldBossInfoUI::getInstance())
@@ -143,7 +146,8 @@ void GameMenu::addEventPanels() {
             adoptKeptPanel(panel, 0);
         break;
     case MapKind::Quiz:
-        PENDING("AnswerUI::getInstance", this);
+        if (AnswerUI* panel = AnswerUI::getInstance())
+            adoptKeptPanel(panel, 0);
         break;
     case MapKind::SnowBattle:
         if (SnowBattleInfoUI* panel = SnowBattleInfoUI::create())

@@ -1,11 +1,13 @@
 #include "sample/server/Packet.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace sample {
 namespace {
 
 constexpr size_t kHeaderSize = 5;
+constexpr size_t kMaxLength = 0xFFFF;
 constexpr uint8_t kStringTrailer = 0x45;
 
 } // namespace
@@ -39,6 +41,10 @@ Packet& Packet::bytes(std::span<const uint8_t> data) {
 }
 
 Bytes Packet::wire() const {
+    // The length has 16 bits: a longer packet would reach the game cut short, and what follows out of step.
+    if (kHeaderSize + body.size() > kMaxLength)
+        std::fprintf(stderr, "packet 0x%04x of %zu bytes is too long to send\n", type,
+                     kHeaderSize + body.size());
     return Packet(0).u16(kHeaderSize + body.size()).u16(type).u8(result).bytes(body).body;
 }
 

@@ -62,14 +62,15 @@ public:
     void finish() { rows_.finish(); }
 
     /// Replaces the rows with one for each record. A row is the player's own when its place is `ownRank`,
-    /// and the row at position `ownRank` is the one brought into view. `placeOf(record)` gives the place,
-    /// `fill(row, record, color)` the other columns.
+    /// and the row at position `ownRank` is the one brought into view; an `ownRank` below 1 means the player
+    /// is not on the board, so no row is. `placeOf(record)` gives the place, `fill(row, record, color)` the
+    /// other columns.
     template <typename Records, typename PlaceOf, typename Fill>
     void show(const Records& records, int64_t ownRank, PlaceOf placeOf, Fill fill) {
         clear();
         for (const auto& record : records) {
             const int64_t place = placeOf(record);
-            const bool own = place == ownRank;
+            const bool own = ownRank >= 1 && place == ownRank;
             LayoutView row = add(place, own);
             if (int64_t(size()) == ownRank)
                 markOwnRow();

@@ -350,6 +350,8 @@ void ActivityAnswer::resultCount(uint8_t kind) {
 }
 
 void ActivityAnswer::onResultShown() {
+    if (committed_)
+        return;
     if (set_ && current_ < set_->programs.size())
         showProgram(false);
     else
@@ -363,6 +365,9 @@ void ActivityAnswer::askToQuit() {
 
 void ActivityAnswer::resultCommit() {
     state_ = kIdle;
+    if (committed_)
+        return;
+    committed_ = true;
     const size_t count = set_ ? set_->programs.size() : 0;
     if (current_ < count) {
         const auto left = uint32_t(count - current_);

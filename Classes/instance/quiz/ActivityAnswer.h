@@ -71,6 +71,8 @@ private:
     State state_ = kIdle;
     uint8_t missed_ = 0;
     bool started_ = false;
+    /// The totals go out once a quiz: later answers, animations, quits and the player's death send nothing.
+    bool committed_ = false;
     NetWait setWait_;
     SceneBoxes quitBox_{*this};
 };

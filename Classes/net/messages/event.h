@@ -26,13 +26,26 @@ inline constexpr MessageType EventKillNotice = 0x6905;
 
 inline constexpr MessageType ReqJoinEndLessTrial = 0x6C50;
 inline constexpr MessageType ReqJoinEndLessTrialReply = 0x6C51;
+inline constexpr MessageType EndlessTrialOver = 0x6C52;
 inline constexpr MessageType ReqQuitEndLessTrial = 0x6C53;
 inline constexpr MessageType ReqQuitEndLessTrialReply = 0x6C54;
+inline constexpr MessageType EndlessTrialWarning = 0x6C55;
+inline constexpr MessageType ETDrugList = 0x6C56;
+inline constexpr MessageType ETDrugListReply = 0x6C57;
+inline constexpr MessageType ETDrugUpdate = 0x6C58;
+inline constexpr MessageType ETDrugUpdateReply = 0x6C59;
+inline constexpr MessageType EndlessTrialStones = 0x6C5A;
+inline constexpr MessageType EndlessTrialTitledCountdown = 0x6C5B;
+inline constexpr MessageType EndlessTrialShopCountdown = 0x6C5C;
 inline constexpr MessageType ReqJoinEndLessTrialWithChoice = 0x6C61;
-inline constexpr MessageType ReqJoinEndLessTrialWithChoiceReply = 0x6C62;
+/// How much of the trial is left, in per cent.
+inline constexpr MessageType EndlessTrialPercent = 0x6C62;
 
 inline constexpr MessageType AnswerJoin = 0x6F03;
 inline constexpr MessageType AnswerJoinReply = 0x6F04;
+inline constexpr MessageType AnswerStart = 0x6F05;
+inline constexpr MessageType AnswerQuestion = 0x6F06;
+inline constexpr MessageType AnswerRevealed = 0x6F07;
 inline constexpr MessageType AnswerExit = 0x6F08;
 inline constexpr MessageType AnswerExitMap = 0x6F09;
 inline constexpr MessageType AnswerExitMapReply = 0x6F0A;

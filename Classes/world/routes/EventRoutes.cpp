@@ -8,7 +8,9 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/instance/answer/AnswerUI.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
+#include "Classes/instance/trial/EndlessTrialScreens.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/legion/battle/LegionBattleResult.h"
@@ -213,11 +215,11 @@ void onEndlessTrialEntry(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (!package.succeeded())
         return;
-    const uint32_t a = package.popU32();
-    const uint32_t b = package.popU32();
-    const uint32_t c = package.popU32();
+    const int32_t a = package.popI32();
+    const int32_t b = package.popI32();
+    const int32_t c = package.popI32();
     if (!package.truncated())
-        PENDING("EndLessJoin::create", a, b, c);
+        openScreen(EndLessJoin::create(a, b, c));
 }
 
 void onQuizReply(GameWorld&, NetPackage& package) {
@@ -242,7 +244,7 @@ void onQuizResultScreen(GameWorld&, NetPackage& package) {
     if (route::showIfRefused(package))
         return;
     userData().setAnswerFlag(false);
-    PENDING("AnswerResult::node", package);
+    openScreen(AnswerResult::node(package));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The dungeon gifts that a player may share with friends.
+// The dungeon gifts that a player may share with friends, and the answer to sharing them.
 
 #include "sample/server/Realm.h"
 
@@ -8,6 +8,7 @@ namespace {
 constexpr uint16_t kGiftsAsked = 0x4372;
 constexpr uint16_t kGifts = 0x4373;
 constexpr uint16_t kShareAsked = 0x4374;
+constexpr uint16_t kShared = 0x4375;
 
 struct Reward {
     uint32_t key;
@@ -47,8 +48,11 @@ const Module kDungeonGifts([](Routes& routes) {
         }
         realm.send(list);
     });
-    // Sharing takes effect on the server alone, which sends no answer.
-    routes.on(kShareAsked, [](Realm& realm, Request&) { ++realm.state<Sharing>().shared; });
+    routes.on(kShareAsked, [](Realm& realm, Request&) {
+        ++realm.state<Sharing>().shared;
+        realm.send(
+            Packet(kShared).u32(realm.state<Sharing>().shared).string("Your friends have your gifts."));
+    });
 });
 
 } // namespace

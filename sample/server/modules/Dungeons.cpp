@@ -3,6 +3,8 @@
 
 #include "sample/server/modules/Dungeons.h"
 
+#include "sample/server/modules/DungeonRun.h"
+
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/World.h"
@@ -72,15 +74,9 @@ void enter(Realm& realm, Request& request) {
         dungeons.waitingId = id;
         return realm.send(Packet(kWaiting).u32(id).string("").u32(dungeons.estimate));
     }
-    auto& regions = realm.state<World>().regions;
-    const auto map =
-        std::ranges::find_if(regions, [](const auto& entry) { return entry.second.info.kind == 1; });
-    if (map == regions.end())
-        return realm.send(waitingRefused("The dungeon gates are shut for now."));
     dungeons.power -= dungeons.runCost;
     ++dungeons.find(id)->used;
-    travel(realm, map->first,
-           map->second.entrances.empty() ? Tile{5, 5} : map->second.entrances.begin()->second);
+    startDungeonRun(realm, id);
 }
 
 void cancel(Realm& realm, Request&) {
@@ -315,18 +311,19 @@ Dungeons::Dungeons() {
     drops = {{.templateId = 61001, .name = "Ember Ring", .quality = 4, .icon = 13},
              {.templateId = 61002, .name = "Moss Potion", .quality = 1, .icon = 22},
              {.templateId = 61003, .name = "Forge Key", .quality = 3, .icon = 32}};
-    soulSkills = {{.id = 31,
+    // Two of the soul tree's skills, whose details the soul module gives.
+    soulSkills = {{.id = 3001,
                    .icon = 31,
                    .level = 2,
                    .power = 150,
-                   .name = "Ashen Call",
+                   .name = "Ember Wraith",
                    .effect = "Burns the foes around you."},
-                  {.id = 35,
+                  {.id = 3005,
                    .icon = 35,
                    .level = 1,
                    .power = 90,
-                   .name = "Tide Ward",
-                   .effect = "A shield of water for 8 s."}};
+                   .name = "Wailing Tide",
+                   .effect = "Drags your foes back."}};
     guildDungeons = {
         {.id = 1,
          .name = "Sunken Vault",

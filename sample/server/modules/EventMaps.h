@@ -9,15 +9,19 @@ namespace sample {
 
 enum EventMapKind : uint8_t {
     kBattlefieldKind = 2,
+    kEndlessTrialKind = 13,
     kWorldBossKind = 14,
     kSealBattleKind = 15,
-    kSnowBattleKind = 16
+    kSnowBattleKind = 16,
+    kQuizKind = 18
 };
 
 constexpr uint16_t kBattlefieldMap = 44;
 constexpr uint16_t kWorldBossMap = 45;
 constexpr uint16_t kSealBattleMap = 46;
 constexpr uint16_t kSnowBattleMap = 47;
+constexpr uint16_t kEndlessTrialMap = 48;
+constexpr uint16_t kQuizMap = 49;
 
 /// Sends the role to the event's map.
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind);

@@ -144,11 +144,11 @@ Item reward(uint32_t templateId, const char* name, uint16_t count, uint8_t quali
 
 const std::vector<Bracket>& brackets() {
     static const std::vector<Bracket> list{
-        {0, 1, 1, {reward(9301, "Champion's crest", 1, 5, 14), reward(9302, "Treasure chest", 2, 4, 24)}},
-        {0, 2, 3, {reward(9303, "Gold pouch", 3, 3, 33), reward(9304, "Spirit herb", 5, 3, 29)}},
-        {0, 4, 10, {reward(9303, "Gold pouch", 1, 3, 33), reward(9305, "Healing draught", 10, 1, 20)}},
-        {0, 0, 50, {reward(9305, "Healing draught", 5, 1, 20)}},
-        {1, 1, 1, {reward(9306, "Guild banner", 1, 4, 15)}},
+        {0, 1, 1, {reward(9341, "Champion's crest", 1, 5, 14), reward(9342, "Treasure chest", 2, 4, 24)}},
+        {0, 2, 3, {reward(9343, "Gold pouch", 3, 3, 33), reward(9344, "Spirit herb", 5, 3, 29)}},
+        {0, 4, 10, {reward(9343, "Gold pouch", 1, 3, 33), reward(9345, "Healing draught", 10, 1, 20)}},
+        {0, 0, 50, {reward(9345, "Healing draught", 5, 1, 20)}},
+        {1, 1, 1, {reward(9346, "Guild banner", 1, 4, 15)}},
     };
     return list;
 }

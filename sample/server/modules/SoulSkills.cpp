@@ -36,6 +36,8 @@ constexpr uint16_t kNodeDetail = 0x3384;
 constexpr uint16_t kNodeDetailReply = 0x3385;
 constexpr uint16_t kSkillDetail = 0x3310;
 constexpr uint16_t kSkillDetailReply = 0x3311;
+constexpr uint16_t kSoulSkillDetail = 0x3317;
+constexpr uint16_t kSoulSkillDetailReply = 0x3318;
 constexpr uint16_t kShortcutSet = 0x3400;
 constexpr uint16_t kShortcutCleared = 0x3401;
 constexpr uint16_t kLevelUp = 0x3502;
@@ -175,8 +177,8 @@ Packet nodeDetailOf(SoulSkills& souls, const Node& node) {
     return detail.u32(node.level < node.maxLevel ? learnCost(node) : 0);
 }
 
-Packet skillDetailOf(SoulSkills& souls, const Node& node) {
-    Packet detail(kSkillDetailReply);
+Packet skillDetailOf(SoulSkills& souls, const Node& node, uint16_t type = kSkillDetailReply) {
+    Packet detail(type);
     detail.string(node.name).string(node.description).string("").u8(0).u8(0);
     requirement(detail, souls, node);
     const Skill skill = shortcutOf(node);
@@ -295,6 +297,14 @@ const Module kSoulSkills([](Routes& routes) {
         SoulSkills& souls = realm.state<SoulSkills>();
         if (const Node* node = souls.find(request.u32()))
             realm.send(skillDetailOf(souls, *node));
+    });
+    // A soul skill seen elsewhere, such as among a dungeon's drops.
+    routes.on(kSoulSkillDetail, [](Realm& realm, Request& request) {
+        SoulSkills& souls = realm.state<SoulSkills>();
+        const Node* node = souls.find(request.u32());
+        if (!node)
+            return realm.send(Packet::refusal(kSoulSkillDetailReply, "There is no such soul skill."));
+        realm.send(skillDetailOf(souls, *node, kSoulSkillDetailReply));
     });
 });
 

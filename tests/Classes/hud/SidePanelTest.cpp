@@ -120,7 +120,7 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     runFor(1.5);
     EXPECT_TRUE(showsText("[Main] Wolves at the gate"));
     EXPECT_TRUE(showsText("Wolves slain 0/5"));
-    EXPECT_TRUE(showsText("Ready to hand in"));
+    EXPECT_TRUE(showsText("(complete)"));
     EXPECT_TRUE(showsText("On offer"));
     EXPECT_FALSE(showsText("A secret"));
     saveScreenshot("side_panel_tasks");

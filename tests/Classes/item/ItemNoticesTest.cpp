@@ -229,6 +229,16 @@ TEST_F(GainNotices, ACardShowsItsCountOnlyAboveOneAndAnswersOneTouch) {
     EXPECT_EQ(ItemObtain::itemObtainWith(nullptr, 1, 8, "Nothing", 0), nullptr);
 }
 
+TEST_F(GainNotices, ACardThatOpensNothingLetsATapThroughToWhatLiesBeneath) {
+    int touches = 0;
+    show(ItemObtain::itemObtainWith("item/1.png", 1, ItemObtain::kItemGain, "Iron Blade", 2,
+                                    [&](engine::Node*) { ++touches; }));
+    show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
+    runFor(1);
+    tap("totalcontainers");
+    EXPECT_EQ(touches, 1);
+}
+
 TEST_F(GainNotices, ACardFadesInStaysAndGoesByItself) {
     auto* card = show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
     engine::Ref<ItemObtain> held(card);

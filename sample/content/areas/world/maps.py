@@ -116,7 +116,7 @@ def build(content):
     # The barrow downs, where the client fights the monsters itself, the dungeon's crypt, the duel ground of the
     # hall of heroes, the maps of the battlefield, the world boss, the seal battle and the snow battle, and the
     # tower of fate's floors lie on the field's scenery.
-    worlds = {2: (3, 40, 41, 44, 45, 46, 47, 61)}
+    worlds = {2: (3, 40, 41, 44, 45, 46, 47, 48, 49, 61)}
     for scenery in sceneries:
         scenery.publish(content, worlds.get(scenery.number, ()))
     content.file("g2d/project.g2d.save/scenes/scene.list",

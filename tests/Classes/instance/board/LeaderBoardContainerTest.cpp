@@ -4,6 +4,7 @@
 #include "Classes/instance/board/AwardsArticlesUI.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -114,6 +115,51 @@ TEST_F(LeaderBoards, ABoardThatWasRefusedCutOrEmptyIsAskedForAgain) {
     server.forgetRequests();
     visit("jingji");
     EXPECT_FALSE(server.received(0x5C29));
+}
+
+TEST_F(LeaderBoards, TheAchievementRankingsReplyIsNotTakenForABoard) {
+    server.replyTo(0x5C29, std::vector<Packet>{});
+    openBoards();
+    visit("jingji");
+    const size_t powerRows = boards->capablePage()->rows().size();
+    ASSERT_TRUE(netWaitShown());
+    push(Packet(0xD05C).u32(0).u32(1).u32(1).u32(1).u32(0).string("Ivo").u32(11).u32(1).u32(40).u32(2));
+    EXPECT_TRUE(netWaitShown()) << "the arena board is still awaited";
+    EXPECT_EQ(boards->pvpMatchPage()->board(LBScorePage::kMain).size(), 0u);
+    EXPECT_EQ(boards->capablePage()->rows().size(), powerRows);
+}
+
+TEST_F(LeaderBoards, WithTheActivityHallOpenItStartsOnThePageTheHallChose) {
+    // No activity was chosen, so the hall's child is 0: no page of that type.
+    ASSERT_TRUE(open(CHuoDong::node(CHuoDong::kFirstTab, "")));
+    waitForReplies();
+    ASSERT_EQ(CHuoDong::getChlidId(), 0);
+    server.forgetRequests();
+    openBoards();
+    EXPECT_FALSE(boards->shownPage());
+    for (const char* tab : {"shili", "juntuan", "zuoji", "jingji", "zhanchang"})
+        EXPECT_FALSE(frame().isChecked(tab)) << tab;
+    for (uint16_t request : {0xD054, 0xD056, 0xD058, 0x5C29, 0x5C2E})
+        EXPECT_FALSE(server.received(request)) << std::hex << request;
+    visit("zuoji");
+    EXPECT_TRUE(server.received(0xD058));
+    EXPECT_EQ(boards->shownPage(), boards->ridingPage());
+}
+
+TEST_F(LeaderBoards, APageWithoutItsLayoutIsNeitherShownNorAskedFor) {
+    loseFile("ui_paihangbang4.gui.xml");
+    openBoards();
+    server.forgetRequests();
+    for (const char* tab : {"jingji", "zhanchang"}) {
+        visit(tab);
+        EXPECT_FALSE(frame().isChecked(tab)) << tab;
+        EXPECT_FALSE(boards->shownPage()) << tab;
+    }
+    EXPECT_FALSE(boards->pvpMatchPage());
+    EXPECT_FALSE(server.received(0x5C29));
+    EXPECT_FALSE(server.received(0x5C2E));
+    visit("shili");
+    EXPECT_EQ(boards->shownPage(), boards->capablePage());
 }
 
 TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
@@ -295,6 +341,19 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     EXPECT_FALSE(server.received(0x2B50));
     tap(*rules->brackets().row(0).get("itemshow1"));
     EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x57, 0x24, 0, 0}));
+}
+
+TEST_F(RewardRules, AnItemOfTheServersRulesOpensItsOwnDetail) {
+    auto* rules = open(AwardsArticlesUI::node(AwardsArticlesUI::kBattleScores));
+    ASSERT_TRUE(rules);
+    waitForReplies();
+    ASSERT_GT(rules->brackets().size(), 0u);
+    const uint64_t sent = server.traffic().packetsSent;
+    tap(*rules->brackets().row(0).get("itemshow1"));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(showsText("Champion's crest"));
+    EXPECT_EQ(server.traffic().packetsSent, sent + 1) << "one answer, for this item alone";
 }
 
 TEST_F(RewardRules, RefusedOnesCloseUnseen) {

@@ -126,6 +126,15 @@ TEST_F(RankingRowsOnStage, WithoutAnOwnRowTheLineDoesNotScroll) {
     for (size_t index = 0; index < board->rows.size(); ++index)
         ASSERT_NE(colorOf(board->rows.row(index), "2"), ranking::kOwnColor) << index;
 
+    // Unranked, and rows of no place: none of them is the player's.
+    const std::vector<int64_t> unplaced{0, -1, 1};
+    for (const int64_t ownRank : {0, -1}) {
+        board->rows.show(
+            unplaced, ownRank, [](int64_t place) { return place; }, [](LayoutView, int64_t, Rgb) {});
+        for (size_t index = 0; index < unplaced.size(); ++index)
+            EXPECT_EQ(colorOf(board->rows.row(index), "1"), ranking::kPlaceColor) << ownRank << " " << index;
+    }
+
     // A board that no longer has the player forgets the row it had.
     board->fill(10, 7);
     ASSERT_TRUE(board->rows.ownRow());

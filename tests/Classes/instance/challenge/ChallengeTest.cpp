@@ -64,7 +64,7 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     EXPECT_EQ(display()->rowList()->getComponentCount(), 2);
     const auto done = textsOf(*rowOf(0));
     ASSERT_EQ(done.size(), 2u);
-    EXPECT_EQ(done[0], "Swift blade Ready to hand in");
+    EXPECT_EQ(done[0], "Swift blade (complete)");
     EXPECT_EQ(done[1], "Swift blade in the crypt.");
     const auto* doneName = dynamic_cast<const engine::LabelTTF*>(rowOf(0)->getChildren()[1]);
     const auto* openName = dynamic_cast<const engine::LabelTTF*>(rowOf(1)->getChildren()[1]);
@@ -138,7 +138,7 @@ protected:
 TEST_F(ChallengeGoals, TheFirstMissionShowsFirstAndEachRowSelectsItsOwn) {
     openGoals({{"Swift blade", 1, 5}, {"Untouched", 0, 1}, {"Relic hunter", 2, 0}});
     ASSERT_EQ(goals->rows().size(), 3u);
-    EXPECT_EQ(row(0).textOf("2"), "Swift blade Ready to hand in");
+    EXPECT_EQ(row(0).textOf("2"), "Swift blade (complete)");
     EXPECT_EQ(row(2).textOf("2"), "Relic hunter") << "state 2 is done but has no suffix";
     EXPECT_GT(row(1).root()->getPositionY(), row(0).root()->getPositionY());
     EXPECT_TRUE(toggleOf(0).getSelected());

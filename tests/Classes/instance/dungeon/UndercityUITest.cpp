@@ -8,6 +8,7 @@
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
+#include "Classes/skill/detail/SkillDetail.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/Guilds.h"
@@ -110,6 +111,34 @@ TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
     EXPECT_FALSE(server.received(0xD030)) << "the package is missing";
     ASSERT_TRUE(waitForConfirm());
     EXPECT_FALSE(confirmText().empty()) << "the download is offered";
+}
+
+TEST_F(Dungeons, WithoutTheirLayoutsTheScreensStayShut) {
+    loseFile(quivane::UndercityGSUI::kLayout);
+    loseFile(quivane::UndercityQueryUI::kLayout);
+    openFromHud();
+    tapRow("Frost Keep");
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
+    runFrames(3);
+    EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr);
+    EXPECT_FALSE(server.received(0xD030)) << "the GS is still too low";
+    tap("diaoluo");
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4321));
+    EXPECT_EQ(findNode<quivane::UndercityQueryUI>(), nullptr);
+    EXPECT_NE(findNode<quivane::UndercityUI>(), nullptr);
+}
+
+TEST_F(Dungeons, WithoutItsLayoutTheDungeonScreenAsksForNothing) {
+    loseFile(quivane::UndercityUI::kLayout);
+    findNode<quivane::MainUI>()->goUnderCityUI();
+    waitForReplies();
+    EXPECT_EQ(findNode<quivane::UndercityUI>(), nullptr);
+    EXPECT_FALSE(server.received(0x4300));
+    EXPECT_FALSE(server.received(0x4323));
 }
 
 TEST_F(Dungeons, WaitingForATeamCountsDownAndOutlivesTheScreen) {
@@ -240,11 +269,20 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     saveScreenshot("dungeon_drops");
     tap("num2");
     runFrames(2);
-    EXPECT_TRUE(showsText("Ashen Call"));
+    EXPECT_TRUE(showsText("Ember Wraith"));
     EXPECT_TRUE(showsText("Level 2"));
     EXPECT_TRUE(showsText("Power 150"));
     EXPECT_FALSE(showsText("Ember Ring"));
     saveScreenshot("dungeon_drops_soul_skills");
+
+    const std::vector<Widget> shown = widgets();
+    const auto firstIcon = std::ranges::find(shown, "11", &Widget::name);
+    ASSERT_NE(firstIcon, shown.end());
+    tap(firstIcon->rect.centre());
+    waitForReplies();
+    EXPECT_EQ(server.next(0x3317).body, fromHex("b90b0000 02000000")) << "Ember Wraith at level 2";
+    EXPECT_NE(findNode<quivane::SkillDetail>(), nullptr);
+    EXPECT_TRUE(showsText("Deals 240 damage around you"));
 }
 
 TEST_F(Dungeons, TheGuildTabNeedsAGuild) {

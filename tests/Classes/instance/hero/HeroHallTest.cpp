@@ -1,6 +1,7 @@
 // The hall of heroes as it is played: its records, the challenge rows, the ranking and defence record, the
 // opponent's info with the fee question, and a duel from the request to the way back out.
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/hero/PKRobotChallenge.h"
@@ -263,12 +264,33 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
 TEST_F(HeroHall, ARefusedRankingKeepsItsRows) {
     tap("paihang");
     waitForReplies();
+    // A refusal over the shown list is not read as rows.
+    push(Packet::refusal(0xD033, "Counting."));
+    EXPECT_EQ(warningLine(), "Counting.");
+    EXPECT_EQ(tab<PKRobotRankingList>().rowCount(), 11u);
+    EXPECT_EQ(textOf("tx3"), "5");
+
     server.replyTo(0xD032, Packet::refusal(0xD033, "The ranking is being counted."));
     tap("fangshou");
     waitForReplies();
     tap("paihang");
     waitForReplies();
     EXPECT_EQ(warningLine(), "The ranking is being counted.");
+}
+
+TEST_F(HeroHall, AFrameWithoutATabAsksNothingUntilATabIsTouched) {
+    frame()->setClosed();
+    runFrames(2);
+    server.forgetRequests();
+    mainScreenStack()->setMenuController(PKRobotManage::node(PKRobotManage::kNoTab), false);
+    runFrames(2);
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_EQ(frame()->currentTab(), nullptr);
+    EXPECT_FALSE(server.received(0x4340));
+    tap("fangshou");
+    EXPECT_TRUE(server.received(0x4342));
+    waitForReplies();
+    EXPECT_EQ(tab<PKRobotDefend>().rowCount(), 3u);
 }
 
 TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {

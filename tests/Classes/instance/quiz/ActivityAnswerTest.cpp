@@ -156,6 +156,26 @@ TEST_F(ActivityQuiz, TheLastAnswerSendsTheTotalsAndTheSummaryFollows) {
     EXPECT_EQ(totals.u32(), 30u);
 }
 
+TEST_F(ActivityQuiz, AQuitDuringTheLastAnimationSendsTheTotalsOnce) {
+    Packet set(0x6201);
+    set.u8(0).u8(0).u8(1).string("").string("").u8(1).u8(5).u32(30).u32(3).u8(1);
+    set.string("Last?").u8(2).string("Yes").u8(1).string("No").u8(0);
+    server.replyTo(0x6200, set);
+    server.replyTo(0x6202, std::vector<Packet>{});
+    openQuiz();
+    ASSERT_TRUE(shows(1));
+    answer('a');
+    tap("close");
+    runFrames(2);
+    tap(ui::SimpleMessageBox::getLeftBtnName());
+    EXPECT_EQ(server.next(0x6202).u8(), 1);
+    tap("close");
+    runFrames(2);
+    tap(ui::SimpleMessageBox::getLeftBtnName());
+    runFor(3);
+    EXPECT_FALSE(server.received(0x6202)) << "neither the animation's end nor a second quit sends again";
+}
+
 TEST_F(ActivityQuiz, RefusalsAndACancelledStartCloseTheQuizWithNothingSent) {
     openQuiz();
     cancel();

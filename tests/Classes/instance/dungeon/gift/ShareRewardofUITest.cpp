@@ -67,15 +67,14 @@ TEST_F(SharedGifts, RowsShowTheirPackagesWithASlotForEachRewardThatHasACanvas) {
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
 }
 
-TEST_F(SharedGifts, SharingFromTheDungeonScreenSendsClosesAndHidesItsButton) {
+TEST_F(SharedGifts, SharingSendsClosesHidesTheDungeonsShareButtonAndTheServersAnswerShowsAsANotice) {
     userData().undercityListMode = UndercityUI::kSecondList;
     findNode<MainUI>()->goUnderCityUI();
     waitForReplies();
+    ASSERT_TRUE(isShown("libaodonghua"));
     tap("libaodonghua");
     waitForReplies();
-    runFrames(2);
     ASSERT_NE(findNode<ShareRewardofUI>(), nullptr);
-    server.replyTo(0x4374, Packet(0x4375).u32(1).string("Your friends have your gifts."));
     tap("b2");
     EXPECT_TRUE(server.next(0x4374).body.empty());
     runFrames(2);

@@ -1,0 +1,172 @@
+#include "Classes/instance/trial/EndlessTrialShop.h"
+
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/instance/battlefield/EventPanel.h"
+#include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+
+#include <array>
+
+namespace quivane {
+namespace {
+
+struct Tab {
+    const char* toggle;
+    ShopType type;
+};
+
+constexpr std::array<Tab, 4> kTabs{{{"yj", ShopType::Drug},
+                                    {"sc", ShopType::Reinforce},
+                                    {"sw", ShopType::Guarder},
+                                    {"qh", ShopType::Follower}}};
+
+constexpr char kIconPattern[] = "ui_edit/res/big_picture/icon/sl{0%d}.png";
+constexpr Rgb kGrey = 0x808080;
+
+struct RowColours {
+    Rgb title;
+    Rgb subtitle;
+    uint32_t detail;
+    uint32_t blank;
+    uint32_t detailNote;
+};
+
+constexpr RowColours kActive{rgb::kWhite, rgb::kGreen, 0xFF00FFFF, 0xFFFFFFFF, 0xFFFF0000};
+constexpr RowColours kGreyed{kGrey, kGrey, 0xFF666666, 0xFFFFFFFF, 0xFF666666};
+
+} // namespace
+
+ETDrug* ETDrug::create(ShopType type) {
+    return engine::create<ETDrug>(type);
+}
+
+bool ETDrug::init(ShopType type) {
+    shopType = type;
+    if (!UIComponent::init() || !openEventPanel(layout_, *this, kLayout))
+        return false;
+    list.attach(layout_, "nrk", "1");
+    list.onTap("7", {this, &ETDrug::upgrade});
+    if (qv::UIScrollView* view = list.scrollView())
+        view->setEnableScrollX(false);
+    if (type == ShopType::Reinforce)
+        layout_.show("ts1");
+    else if (type == ShopType::Guarder)
+        layout_.show("ts2");
+    replies_.onSuccess(msg::ETDrugListReply, {this, &ETDrug::onList});
+    replies_.onSuccess(msg::ETDrugUpdateReply, {this, &ETDrug::onUpdated});
+    reqDrugList(type);
+    return true;
+}
+
+void ETDrug::reqDrugList(ShopType type) {
+    showNetWait();
+    ETDrugRequest request;
+    request.setTab(int32_t(type));
+    SendHandler::sendMessage(request);
+}
+
+void ETDrug::reqUpdateItem(int32_t id) {
+    showNetWait();
+    ETDrugUpdateRequest request;
+    request.setId(id);
+    SendHandler::sendMessage(request);
+}
+
+void ETDrug::onList(NetPackage& package) {
+    ETDrugResponse reply(true);
+    reply.read(package);
+    if (package.truncated())
+        return;
+    material = reply.getMaterial();
+    items = std::move(reply.items);
+    showDrugList();
+    layout_.setNumber("sl1", material);
+}
+
+void ETDrug::onUpdated(NetPackage&) {
+    reqDrugList(shopType);
+}
+
+void ETDrug::upgrade(size_t row) {
+    if (row < items.size())
+        reqUpdateItem(int32_t(items[row].id));
+}
+
+void ETDrug::showDrugList() {
+    if (list.size() == 0)
+        list.scrollToTop();
+    list.show(items, [this](LayoutView row, const _drugItem& record) { CreateDrugItem(row, record); });
+}
+
+void ETDrug::CreateDrugItem(LayoutView row, const _drugItem& record) const {
+    // A picture that is missing leaves the canvas empty.
+    row.fillCentered("0", uprightSprite(qv::stringFormat(kIconPattern, int32_t(record.iconId))));
+    const RowColours& colours = record.active != 0 ? kActive : kGreyed;
+    row.setText("3", record.title, colours.title);
+    row.setText("4", record.subtitle, colours.subtitle);
+    if (engine::Node* field = row.get("5")) {
+        TextShow* lines = TextShow::node(int(field->getContentSize().width));
+        lines->addText(record.detail, colours.detail);
+        lines->addText(" ", colours.blank);
+        lines->addText(record.detailNote, colours.detailNote);
+        row.fill("5", lines);
+    }
+    row.setNumber("10", record.upgradeCost, rgb::kYellow);
+    row.hide("7", "8", "manji");
+    switch (record.state) {
+    case 0:
+        row.show("7");
+        break;
+    case 1:
+        row.show("8");
+        break;
+    case 2:
+        row.hide("6", "10", "9");
+        row.show("manji");
+        break;
+    default:
+        break;
+    }
+}
+
+EndlessTrialShop* EndlessTrialShop::create() {
+    return engine::create<EndlessTrialShop>();
+}
+
+bool EndlessTrialShop::init() {
+    if (!openLayout(kLayout, Presentation::FullScreen))
+        return false;
+    for (size_t index = 0; index < kTabs.size(); ++index) {
+        if (auto* toggle = layout_.get<ui::UEPToggleButton>(kTabs[index].toggle))
+            toggle->setSelectedTouchInvalid(true);
+        layout_.setChecked(kTabs[index].toggle, false);
+        layout_.onTap(kTabs[index].toggle, [this, index] { showTab(index); });
+        if (kTabs[index].type == kFirstTab)
+            currentTab = index;
+    }
+    layout_.setChecked(kTabs[currentTab].toggle, true);
+    if (ETDrug* tab = ETDrug::create(kFirstTab))
+        addChild(tab, 0, kTabTag);
+    return true;
+}
+
+ETDrug* EndlessTrialShop::shownTab() const {
+    return dynamic_cast<ETDrug*>(getChildByTag(kTabTag));
+}
+
+void EndlessTrialShop::showTab(size_t toggle) {
+    if (toggle != currentTab) {
+        removeChildByTag(kTabTag, true);
+        layout_.setChecked(kTabs[currentTab].toggle, false);
+        currentTab = toggle;
+        if (ETDrug* tab = ETDrug::create(kTabs[toggle].type))
+            addChild(tab, 0, kTabTag);
+    }
+    layout_.setChecked(kTabs[currentTab].toggle, true);
+}
+
+} // namespace quivane

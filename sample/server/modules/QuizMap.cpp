@@ -1,0 +1,80 @@
+// The quiz map: the invitation's answer, the start, two questions with their revealed tiles, the result and
+// the ways off the map.
+
+#include "sample/server/modules/EventMaps.h"
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kJoin = 0x6F03;
+constexpr uint16_t kJoinReply = 0x6F04;
+constexpr uint16_t kStart = 0x6F05;
+constexpr uint16_t kQuestion = 0x6F06;
+constexpr uint16_t kRevealed = 0x6F07;
+constexpr uint16_t kExit = 0x6F08;
+constexpr uint16_t kExitMap = 0x6F09;
+constexpr uint16_t kOut = 0x6F0A;
+constexpr uint16_t kResult = 0x6F0C;
+
+constexpr uint8_t kStartSeconds = 3;
+constexpr uint8_t kAnswerSeconds = 6;
+
+struct QuizMap {
+    bool arriving = false;
+};
+
+void ask(Realm& realm, float at, uint8_t lives, uint32_t total, const std::string& question) {
+    realm.after(at, [=](Realm& later) {
+        if (isOnMap(later, kQuizMap))
+            later.send(Packet(kQuestion).u8(lives).u8(kAnswerSeconds).u32(total).string(question));
+    });
+}
+
+void reveal(Realm& realm, float at, uint8_t outcome, uint8_t lives, uint16_t x, uint16_t y, uint32_t number,
+            const std::string& broadcast) {
+    realm.after(at, [=](Realm& later) {
+        if (isOnMap(later, kQuizMap))
+            later.send(Packet(kRevealed).u8(outcome).u8(lives).u16(x).u16(y).u32(number).string(broadcast));
+    });
+}
+
+void greet(Realm& realm) {
+    auto& quiz = realm.state<QuizMap>();
+    if (!quiz.arriving || !isOnMap(realm, kQuizMap))
+        return;
+    quiz.arriving = false;
+    realm.send(Packet(kStart).u8(kStartSeconds).u8(2).string("Stand on the tile of your answer!"));
+    const float first = kStartSeconds;
+    ask(realm, first, 3, 600, "Which herb closes a wound fastest? Left: Silverleaf, right: Ashroot.");
+    reveal(realm, first + kAnswerSeconds + 0.5f, 1, 3, 10, 20, 600, "Silverleaf it was!");
+    const float second = first + kAnswerSeconds + 2;
+    ask(realm, second, 3, 1200, "How many gates has the old town wall? Left: two, right: four.");
+    reveal(realm, second + kAnswerSeconds + 0.5f, 0, 2, 14, 20, 0, "");
+    realm.after(second + kAnswerSeconds + 3, [](Realm& later) {
+        if (isOnMap(later, kQuizMap))
+            later.send(Packet(kResult).u8(1).u8(1).u8(2).u32(600).u32(120));
+    });
+}
+
+const Module kQuizMapModule([](Routes& routes) {
+    routes.on(kJoin, [](Realm& realm, Request& request) {
+        if (request.u8() != 1)
+            return realm.send(Packet(kJoinReply));
+        realm.send(Packet(kJoinReply));
+        realm.state<QuizMap>().arriving = true;
+        enterEventMap(realm, kQuizMap, "Quiz Meadow", kQuizKind);
+    });
+    routes.on(kExit, [](Realm& realm, Request&) {
+        if (isOnMap(realm, kQuizMap))
+            leaveEventMap(realm);
+    });
+    routes.on(kExitMap, [](Realm& realm, Request&) {
+        realm.send(Packet(kOut).string("You left the quiz.").u8(2));
+        if (isOnMap(realm, kQuizMap))
+            leaveEventMap(realm);
+    });
+    routes.when(Moment::MapEntered, greet);
+});
+
+} // namespace
+} // namespace sample

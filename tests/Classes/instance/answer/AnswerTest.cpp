@@ -1,0 +1,173 @@
+// The quiz map as it is played: the invitation, the start box, the questions with their climbing reward and
+// hearts, the revealed tiles, being put out, and the result that leaves the map.
+
+#include "Classes/app/UserData.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/Post.h"
+#include "Classes/instance/answer/AnswerUI.h"
+#include "Classes/net/messages/event.h"
+#include "Classes/world/map/GameMap.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+
+Packet question(uint8_t lives, uint8_t seconds, uint32_t total, const std::string& words = "Two or four?") {
+    return Packet(msg::AnswerQuestion).u8(lives).u8(seconds).u32(total).string(words);
+}
+
+Packet revealed(uint8_t outcome, uint8_t lives, const std::string& broadcast = "") {
+    return Packet(msg::AnswerRevealed).u8(outcome).u8(lives).u16(10).u16(20).u32(300).string(broadcast);
+}
+
+class QuizMap : public test::InGame {
+protected:
+    /// The panel that the game menu builds on the quiz map, here in the town, with its tick stopped.
+    AnswerUI* addPanel() {
+        AnswerUI* panel = AnswerUI::getInstance();
+        GameMenu::current()->addChild(panel);
+        runFrames(1);
+        return panel;
+    }
+    /// Animations on the map and in the question's canvas.
+    std::pair<size_t, size_t> marks() const {
+        std::pair<size_t, size_t> found;
+        for (const auto* animation : findAll<ui::SimpleAnimat>()) {
+            for (const engine::Node* up = animation->getParent(); up; up = up->getParent()) {
+                if (dynamic_cast<const GameMap*>(up)) {
+                    ++found.first;
+                    break;
+                }
+                if (dynamic_cast<const AnswerUI*>(up)) {
+                    ++found.second;
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+    std::vector<std::string> hearts() const {
+        std::vector<std::string> shown;
+        for (const char* name : {"h1", "h2", "h3", "k1", "k2", "k3", "6"})
+            if (isShown(name))
+                shown.push_back(name);
+        return shown;
+    }
+};
+
+TEST_F(QuizMap, TheInvitationLeadsThroughTheQuestionsToTheResultAndBack) {
+    push(Packet(msg::QuizInvitation).string("Join the quiz?").u8(20));
+    confirm();
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::Quiz);
+    EXPECT_TRUE(userData().getAnswerFlag());
+    AnswerUI* panel = findNode<AnswerUI>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(showsText("Stand on the tile of your answer!"));
+    EXPECT_TRUE(showsText("The quiz is about to begin"));
+    ASSERT_TRUE(runUntil([&] { return showsText("Which herb closes a wound fastest?"); }, 6));
+    EXPECT_FALSE(showsText("Stand on the tile of your answer!"));
+    runFor(2);
+    EXPECT_GT(panel->shownReward(), 0);
+    EXPECT_LT(panel->shownReward(), 600);
+    saveScreenshot("quiz_map_question");
+
+    ASSERT_TRUE(runUntil([&] { return !findAll<Post>().empty(); }, 8));
+    EXPECT_EQ(panel->shownReward(), 600);
+    EXPECT_EQ(marks(), std::make_pair(size_t(1), size_t(1)));
+    saveScreenshot("quiz_map_revealed");
+
+    ASSERT_TRUE(runUntil([&] { return isShown("k1"); }, 12));
+    EXPECT_EQ(hearts(), (std::vector<std::string>{"h2", "h3", "k1"}));
+    EXPECT_EQ(panel->shownReward(), 1200);
+
+    ASSERT_TRUE(runUntil([&] { return findNode<AnswerResult>() != nullptr; }, 6));
+    EXPECT_FALSE(userData().getAnswerFlag());
+    EXPECT_TRUE(isShown("11"));
+    EXPECT_FALSE(isShown("12"));
+    EXPECT_EQ(textOf("2"), "600");
+    EXPECT_EQ(textOf("3"), "2");
+    saveScreenshot("quiz_map_result");
+    tap("hc");
+    waitForMap();
+    EXPECT_TRUE(server.received(msg::AnswerExit));
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    EXPECT_EQ(findNode<AnswerUI>(), nullptr);
+    EXPECT_EQ(findNode<AnswerResult>(), nullptr);
+}
+
+TEST_F(QuizMap, TheRewardClimbsInThreePhasesAndEndsOnTheTotal) {
+    AnswerUI* panel = addPanel();
+    push(question(3, 10, 1000));
+    panel->unscheduleAll();
+    EXPECT_EQ(award_arry, (std::array<int32_t, 3>{22, 1, 1}));
+    // The pushed frame may have ticked already; from here each tick is counted.
+    int32_t shown = panel->shownReward();
+    float left = 10 - float(shown / 22) * AnswerUI::kTick;
+    while (left - AnswerUI::kTick >= 0) {
+        left -= AnswerUI::kTick;
+        panel->remainTimeUpdate(AnswerUI::kTick);
+        const int32_t step = int32_t(left) > 5 ? 22 : 1;
+        EXPECT_EQ(panel->shownReward(), std::min(shown + step, 1000)) << left;
+        shown = panel->shownReward();
+    }
+    panel->remainTimeUpdate(AnswerUI::kTick);
+    EXPECT_EQ(panel->shownReward(), 1000);
+
+    // No time to answer in: no steps, and the total at once.
+    push(question(3, 0, 1500));
+    EXPECT_EQ(award_arry, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(panel->shownReward(), 1500);
+}
+
+TEST_F(QuizMap, HeartsRevealsAndBeingPutOut) {
+    AnswerUI* panel = addPanel();
+    for (int lives : {3, 5, -1})
+        panel->heartChange(lives);
+    EXPECT_EQ(hearts(), (std::vector<std::string>{"h1", "h2", "h3"}));
+    push(question(1, 4, 100));
+    EXPECT_EQ(hearts(), (std::vector<std::string>{"h3", "k1", "k2"}));
+
+    // A missed answer marks the tile and shows the number, but nothing in the question's place; a blank
+    // broadcast posts nothing.
+    const size_t onTheTown = marks().first;
+    push(revealed(2, 1));
+    EXPECT_EQ(marks(), std::make_pair(onTheTown + 1, size_t(0)));
+    EXPECT_TRUE(findAll<Post>().empty());
+    // Each mark plays once and goes.
+    runFor(1);
+    EXPECT_EQ(marks(), std::make_pair(onTheTown, size_t(0)));
+    push(revealed(0, 1, "Four it was."));
+    EXPECT_EQ(marks(), std::make_pair(onTheTown + 1, size_t(1)));
+    EXPECT_EQ(findAll<Post>().size(), 1u);
+
+    // A refused question changes nothing; being put out empties every heart, whatever the result.
+    push(Packet::refusal(msg::AnswerQuestion, "No quiz now."));
+    EXPECT_EQ(warningLine(), "No quiz now.");
+    EXPECT_EQ(hearts(), (std::vector<std::string>{"h3", "k1", "k2"}));
+    push(Packet(msg::AnswerExitMapReply, 1).string("You are out.").u8(3));
+    EXPECT_TRUE(showsText("You are out."));
+    EXPECT_EQ(hearts(), (std::vector<std::string>{"k1", "k2", "k3", "6"}));
+    runFor(4);
+    EXPECT_FALSE(showsText("You are out."));
+}
+
+TEST_F(QuizMap, TheResultShowsItsVerdictAndAShortOneNothing) {
+    for (uint8_t flag : {0, 1, 2}) {
+        push(Packet(msg::QuizResultScreen).u8(flag).u8(3).u8(1).u32(0x80000000u).u32(7));
+        ASSERT_NE(findNode<AnswerResult>(), nullptr);
+        EXPECT_EQ(isShown("11"), flag == 1);
+        EXPECT_EQ(isShown("12"), flag != 1);
+        EXPECT_EQ(textOf("2"), "-2147483648");
+        findNode<AnswerResult>()->setClosedEvent();
+        runFrames(2);
+    }
+    push(Packet(msg::QuizResultScreen).u8(1).u8(3).u8(1).u32(5));
+    EXPECT_EQ(findNode<AnswerResult>(), nullptr);
+}
+
+} // namespace
+} // namespace quivane

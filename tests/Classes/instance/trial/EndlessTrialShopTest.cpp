@@ -1,0 +1,171 @@
+// The endless trial's shop: opened from the panel, its tabs, its rows of goods in each state, upgrades and
+// the server's refusals.
+
+#include "Classes/instance/trial/EndlessTrialShop.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/instance/trial/EndlessTrialInfoUI.h"
+#include "Classes/net/messages/event.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+
+struct Row {
+    uint32_t id;
+    uint32_t active;
+    uint8_t state;
+    std::string title = "Keen edge";
+    std::string detail = "+10%";
+    std::string note = "(this run)";
+};
+
+Packet listOf(uint32_t stones, const std::vector<Row>& rows) {
+    Packet packet(msg::ETDrugListReply);
+    packet.u32(stones).u32(uint32_t(rows.size()));
+    for (const Row& row : rows)
+        packet.u32(row.id)
+            .u32(2)
+            .string(row.title)
+            .u32(row.active)
+            .string("Attack")
+            .string(row.detail)
+            .string(row.note)
+            .u32(15)
+            .u8(row.state);
+    return packet;
+}
+
+class EndlessTrialShopping : public test::InGame {
+protected:
+    EndlessTrialShop* openShop() {
+        GameMenu::current()->addChild(EndlessTrialInfoUI::getInstance());
+        runFrames(1);
+        tap("slsd");
+        waitForReplies();
+        return findNode<EndlessTrialShop>();
+    }
+    sample::Bytes tabAsked() { return server.next(msg::ETDrugList).body; }
+    static sample::Bytes tab(uint32_t type) { return Packet(0).u32(type).body; }
+    /// Taps the button of that name on the row that shows `title`.
+    void tapOnRow(const std::string& title, const std::string& button) {
+        const auto line = findText(title);
+        ASSERT_TRUE(line.has_value()) << title;
+        const float y = line->rect.centre().y;
+        std::optional<test::Widget> nearest;
+        for (const test::Widget& widget : widgets()) {
+            if (widget.name == button &&
+                (!nearest || std::abs(widget.rect.centre().y - y) < std::abs(nearest->rect.centre().y - y)))
+                nearest = widget;
+        }
+        ASSERT_TRUE(nearest.has_value()) << button;
+        tap(*nearest->node);
+    }
+    size_t rings() const {
+        size_t count = 0;
+        for (const auto* animation : findAll<ui::SimpleAnimat>())
+            count += animation->getTag() == EndlessTrialInfoUI::kRingTag;
+        return count;
+    }
+};
+
+TEST_F(EndlessTrialShopping, ThePanelOpensTheShopOnItsSecondTabAndAnUpgradeRefreshesIt) {
+    EndlessTrialShop* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(rings(), 0u);
+    EXPECT_EQ(tabAsked(), tab(2));
+    EXPECT_TRUE(isShown("ts1"));
+    EXPECT_FALSE(isShown("ts2"));
+    EXPECT_TRUE(showsText("Keen edge Lv.0"));
+    EXPECT_TRUE(showsText("Stone heart Lv.0"));
+    EXPECT_EQ(textOf("sl1"), "30");
+    saveScreenshot("endless_trial_shop");
+
+    tapOnRow("Keen edge Lv.0", "7");
+    waitForReplies();
+    EXPECT_EQ(server.next(msg::ETDrugUpdate).body, Packet(0).u32(201).body);
+    EXPECT_EQ(tabAsked(), tab(2));
+    EXPECT_TRUE(showsText("Keen edge Lv.1"));
+    EXPECT_EQ(textOf("sl1"), "25");
+    EXPECT_FALSE(netWaitShown());
+
+    // The shown tab's toggle asks for nothing; another builds its own tab.
+    tap("sc");
+    waitForReplies();
+    EXPECT_FALSE(server.received(msg::ETDrugList));
+    ETDrug* before = shop->shownTab();
+    tap("sw");
+    waitForReplies();
+    EXPECT_EQ(tabAsked(), tab(3));
+    EXPECT_NE(shop->shownTab(), before);
+    EXPECT_TRUE(isShown("ts2"));
+    EXPECT_FALSE(isShown("ts1"));
+    EXPECT_TRUE(showsText("Shield bearer Lv.0"));
+    EXPECT_FALSE(showsText("Keen edge Lv.1"));
+
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<EndlessTrialShop>(), nullptr);
+    // The ring comes back with the next restock.
+    push(Packet(msg::EndlessTrialShopCountdown).u32(9).string("Restock in {0%s}"));
+    EXPECT_EQ(rings(), 1u);
+}
+
+TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
+    ASSERT_NE(openShop(), nullptr);
+    struct Case {
+        uint8_t state;
+        bool upgrade, refused, top, price;
+    };
+    for (const Case& each : {Case{0, true, false, false, true}, Case{1, false, true, false, true},
+                             Case{2, false, false, true, false}, Case{3, false, false, false, true}}) {
+        push(listOf(8, {{7, 1, each.state}}));
+        const std::string state = "state " + std::to_string(each.state);
+        EXPECT_EQ(isShown("7"), each.upgrade) << state;
+        EXPECT_EQ(isShown("8"), each.refused) << state;
+        EXPECT_EQ(isShown("manji"), each.top) << state;
+        EXPECT_EQ(isShown("10"), each.price) << state;
+        EXPECT_EQ(isShown("9"), each.price) << state;
+    }
+    // A greyed row with empty lines still holds the blank between them; the disabled button sends nothing.
+    push(listOf(8, {{7, 0, 1, "Stone heart", "", ""}}));
+    EXPECT_TRUE(showsText("Stone heart"));
+    tap("8");
+    runFrames(2);
+    EXPECT_FALSE(server.received(msg::ETDrugUpdate));
+
+    // An empty list takes the rows away.
+    push(listOf(3, {}));
+    EXPECT_FALSE(showsText("Stone heart"));
+    EXPECT_EQ(textOf("sl1"), "3");
+}
+
+TEST_F(EndlessTrialShopping, ARefusalOrAShortListLeavesTheRowsAsTheyAre) {
+    EndlessTrialShop* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    server.next(msg::ETDrugList);
+    push(listOf(8, {{7, 1, 0}, {8, 1, 0}, {9, 1, 0, "Iron skin"}}));
+    ASSERT_EQ(shop->shownTab()->getItems().size(), 3u);
+
+    push(Packet::refusal(msg::ETDrugListReply, "The shop is closed."));
+    EXPECT_EQ(warningLine(), "The shop is closed.");
+    Packet cut = listOf(4, {{1, 1, 0}, {2, 1, 0}});
+    cut.body.resize(cut.body.size() - 3);
+    push(cut);
+    Packet overstated = listOf(4, {{1, 1, 0}});
+    overstated.body[4] = 200;
+    push(overstated);
+    EXPECT_EQ(shop->shownTab()->getItems().size(), 3u);
+    EXPECT_TRUE(showsText("Iron skin"));
+    EXPECT_EQ(textOf("sl1"), "8");
+
+    push(Packet::refusal(msg::ETDrugUpdateReply, "Not enough stones."));
+    EXPECT_EQ(warningLine(), "Not enough stones.");
+    EXPECT_FALSE(server.received(msg::ETDrugList));
+    EXPECT_FALSE(netWaitShown());
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,148 @@
+// The endless trial as it is played: the offer of its ways in, the panel on its map, the result and the way
+// out; and what the panel makes of the server's pushes.
+
+#include "Classes/app/UserData.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/GameMessCountdown.h"
+#include "Classes/hud/message/Post.h"
+#include "Classes/instance/trial/EndlessTrialInfoUI.h"
+#include "Classes/instance/trial/EndlessTrialScreens.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/event.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Packet;
+
+class EndlessTrial : public test::InGame {
+protected:
+    /// The panel that the game menu builds on the trial's map, here in the town.
+    EndlessTrialInfoUI* addPanel() {
+        EndlessTrialInfoUI* panel = EndlessTrialInfoUI::getInstance();
+        GameMenu::current()->addChild(panel);
+        runFrames(1);
+        return panel;
+    }
+    size_t rings() const {
+        size_t count = 0;
+        for (const auto* animation : findAll<ui::SimpleAnimat>())
+            count += animation->getTag() == EndlessTrialInfoUI::kRingTag;
+        return count;
+    }
+    std::vector<uint8_t> choiceSent() { return server.next(msg::ReqJoinEndLessTrialWithChoice).body; }
+};
+
+TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
+    SendHandler::reqJoinEndLessTrial();
+    ASSERT_TRUE(runUntil([&] { return findNode<EndLessJoin>() != nullptr; }, 5));
+    EXPECT_EQ(textOf("1"), "50");
+    EXPECT_EQ(textOf("2"), "12");
+    EXPECT_TRUE(showsText("Enter for 20 stones"));
+    saveScreenshot("endless_trial_join");
+    tap("b2");
+    waitForMap();
+    EXPECT_EQ(choiceSent(), std::vector<uint8_t>{1});
+    EXPECT_EQ(userData().mapKind, MapKind::EndlessTrial);
+    EXPECT_TRUE(userData().getEndLessTrialFlag());
+    EXPECT_EQ(userData().getEndLessStoneCount(), 30);
+    ASSERT_NE(findNode<EndlessTrialInfoUI>(), nullptr);
+    EXPECT_EQ(textOf("2"), "30");
+    EXPECT_EQ(textOf("4"), "100%");
+    EXPECT_EQ(rings(), 1u);
+    EXPECT_TRUE(showsText("Endless trial"));
+
+    ASSERT_TRUE(runUntil([&] { return textOf("4") == "80%"; }, 8));
+    EXPECT_EQ(textOf("2"), "36");
+    // The stones of the label only: the count kept is the one of joining.
+    EXPECT_EQ(userData().getEndLessStoneCount(), 30);
+    saveScreenshot("endless_trial_panel");
+
+    ASSERT_TRUE(runUntil([&] { return warningLine() == "The guardian is enraged!"; }, 8));
+    ASSERT_TRUE(runUntil([&] { return findNode<EndlessTrialResult>() != nullptr; }, 8));
+    EXPECT_EQ(textOf("4"), "36");
+    EXPECT_EQ(textOf("6"), "1450");
+    EXPECT_EQ(textOf("8"), "3");
+    saveScreenshot("endless_trial_result");
+    tap("b1");
+    EXPECT_TRUE(netWaitShown());
+    waitForMap();
+    EXPECT_TRUE(server.received(msg::ReqQuitEndLessTrial));
+    EXPECT_FALSE(userData().getEndLessTrialFlag());
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    EXPECT_EQ(findNode<EndlessTrialInfoUI>(), nullptr);
+    EXPECT_EQ(findNode<EndlessTrialResult>(), nullptr);
+}
+
+TEST_F(EndlessTrial, TheDialogSendsTheChosenWayOrNothing) {
+    push(Packet(msg::EndlessTrialEntry).u32(0x80000000u).u32(7).u32(uint32_t(-5)));
+    EXPECT_EQ(textOf("1"), "-2147483648");
+    EXPECT_TRUE(showsText("Enter for -5 stones"));
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<EndLessJoin>(), nullptr);
+    EXPECT_FALSE(server.received(msg::ReqJoinEndLessTrialWithChoice));
+
+    push(Packet(msg::EndlessTrialEntry).u32(1).u32(2).u32(3));
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(findNode<EndLessJoin>(), nullptr);
+    EXPECT_EQ(choiceSent(), std::vector<uint8_t>{0});
+
+    // A refusal or a short offer opens nothing.
+    push(Packet::refusal(msg::EndlessTrialEntry, "Not now"));
+    push(Packet(msg::EndlessTrialEntry).u32(1).u32(2));
+    EXPECT_EQ(findNode<EndLessJoin>(), nullptr);
+}
+
+TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
+    userData().setEndLessStoneCount(4);
+    addPanel();
+    EXPECT_EQ(textOf("2"), "4");
+
+    push(Packet(msg::EndlessTrialStones).u32(9).string(""));
+    EXPECT_EQ(textOf("2"), "9");
+    EXPECT_TRUE(findAll<Post>().empty());
+    push(Packet(msg::EndlessTrialPercent).u32(0));
+    EXPECT_EQ(textOf("4"), "0%");
+    push(Packet(msg::EndlessTrialPercent).u32(0xFFFFFFFFu));
+    EXPECT_EQ(textOf("4"), "-1%");
+
+    // The ring goes while the shop is open; a restock brings it back once, with a countdown each time.
+    ASSERT_EQ(rings(), 1u);
+    engine::Node* shopButton = find("slsd")->node;
+    EndlessTrialInfoUI::removeQuanQuan(shopButton, EndlessTrialInfoUI::kRingTag);
+    ASSERT_EQ(rings(), 0u);
+    EXPECT_EQ(findAll<GameMessCountdown>().size(), 0u);
+    push(Packet(msg::EndlessTrialShopCountdown).u32(30).string("Restock in {0%s}"));
+    push(Packet(msg::EndlessTrialShopCountdown).u32(30).string("Restock in {0%s}"));
+    EXPECT_EQ(rings(), 1u);
+    EXPECT_EQ(findAll<GameMessCountdown>().size(), 2u);
+
+    push(Packet(msg::EndlessTrialStones).u32(10).string("Ten stones"));
+    EXPECT_EQ(findAll<Post>().size(), 1u);
+    push(Packet(msg::EndlessTrialOver).u32(1).u32(2).u32(3));
+    EXPECT_EQ(findNode<EndlessTrialResult>(), nullptr);
+    push(Packet(msg::EndlessTrialOver).u32(1).u32(2).u32(3).u32(0x80000000u));
+    ASSERT_NE(findNode<EndlessTrialResult>(), nullptr);
+    EXPECT_EQ(textOf("8"), "-2147483648");
+    // The result leaves the panel in place.
+    EXPECT_NE(findNode<EndlessTrialInfoUI>(), nullptr);
+}
+
+TEST_F(EndlessTrial, WithoutThePanelItsPushesChangeNothing) {
+    push(Packet(msg::EndlessTrialOver).u32(1).u32(2).u32(3).u32(4));
+    push(Packet(msg::EndlessTrialPercent).u32(5));
+    EXPECT_EQ(findNode<EndlessTrialResult>(), nullptr);
+    EXPECT_EQ(findNode<EndlessTrialInfoUI>(), nullptr);
+
+    // The flag of an earlier trial goes with the next map of another kind.
+    userData().setEndLessTrialFlag(true);
+    travelTo(2, {12, 22});
+    EXPECT_FALSE(userData().getEndLessTrialFlag());
+}
+
+} // namespace
+} // namespace quivane
