@@ -11,6 +11,7 @@
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/net/messages/event.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 
 #include <array>
 #include <cstdio>
@@ -48,6 +49,10 @@ bool SnowBattleInfoUI::init() {
         return false;
     layout_.setColor(kOwnLabel, rgb::kGreen);
     layout_.setColor(kEnemyLabel, rgb::kRed);
+    for (const char* name : {kOwnLabel, kEnemyLabel}) {
+        if (auto* label = layout_.get<qv_uiedit::UELabel>(name))
+            label->setTextAnchor(qv::ImageAnchor::CenterLeft);
+    }
     showInfo();
     layout_.setColor(kTimeLabel, rgb::kYellow);
     updateSBTimeLeft(0);

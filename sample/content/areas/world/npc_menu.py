@@ -31,31 +31,22 @@ def destination_row():
                   hotspot("b1", w=ROW[0], h=ROW[1]).at(0, 0), w=ROW[0], h=ROW[1], skin=SHADE)
 
 
-def battle_figures():
-    """What the arena menu and the battlefield list show in place of the NPC's words when no NPC opened them."""
-    points = stack(label("p1", "Arena points", 15, art.GOLD, w=100), label("p7", "Honour", 15, art.GOLD, w=100,
-                                                                         visible=False))
-    return canvas("pvpneirong", column(
-        row(points, label("p2", "", 15, w=90), gap=4),
-        row(label("p3", "Joined today", 15, art.GOLD), label("p4", "", 15, w=100),
-            label("p5", "Won today", 15, art.GOLD), label("p6", "", 15, w=100), gap=4), gap=4, pad=6, align=0),
-                  w=ROW[0], h=70, skin=PANEL, visible=False)
-
-
 def npc_window(with_rows):
     heading = column(label("npcname", w=FIGURE[0], anchor="C_C", colour=art.GOLD),
                      image("npc", w=FIGURE[0], h=FIGURE[1]))
     statue = canvas("xianhua", row(label("", "Worshipped"), label("x2", w=60), label("", "Best"), label("x4", w=120)),
                     w=ROW[0], h=36, visible=False)
+    # In place of the NPC's words when no NPC opened the list: the arena's figures under "p1", the
+    # battlefield's under "p7".
+    caption = stack(label("p1", "Arena score", 15, art.MIST, w=100),
+                    label("p7", "Honour", 15, art.MIST, w=100, visible=False))
     arena = canvas("pvpneirong",
-                   column(row(label("p1", "Arena score", 15, art.MIST), label("p2", "0", 15, art.GOLD, w=70),
-                              label("p7", "", 15, w=10), h=26),
+                   column(row(caption, label("p2", "0", 15, art.GOLD, w=70), h=26),
                           row(label("", "Wins today", 15, art.MIST), label("p4", "", 15, art.GOLD, w=90),
                               label("", "Fights left", 15, art.MIST), label("p6", "", 15, art.GOLD, w=90), h=26),
                           align=0, gap=4, pad=6),
                    w=ROW[0], h=70, skin=PANEL, visible=False)
-    words = column(canvas("neirong", w=ROW[0], h=70, skin=PANEL, clipbounds=True), statue.at(0, 0), arena.at(0, 0),
-                   battle_figures().at(0, 0))
+    words = column(canvas("neirong", w=ROW[0], h=70, skin=PANEL, clipbounds=True), statue.at(0, 0), arena.at(0, 0))
     body = [words]
     if with_rows:
         body.append(scroll("gongneng", nested("1", "shangdian/ui_npc_row.gui.xml", *ROW), w=ROW[0] + 16, h=196))

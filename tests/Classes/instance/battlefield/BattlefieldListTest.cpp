@@ -147,6 +147,7 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
     EXPECT_FALSE(isShown("neirong"));
     EXPECT_TRUE(isShown("pvpneirong"));
     EXPECT_FALSE(isShown("p1"));
+    EXPECT_EQ(textOf("p7"), "Honour");
     EXPECT_EQ(textOf("p2"), "1250");
     EXPECT_EQ(textOf("p4"), "3");
     EXPECT_EQ(textOf("p6"), "Nobody yet");

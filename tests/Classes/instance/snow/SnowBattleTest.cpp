@@ -10,7 +10,9 @@
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/net/messages/item.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -113,6 +115,14 @@ TEST_F(SnowBattle, TheTimeLeftCountsFromWhenTheMapBeganLoading) {
     push(Packet(msg::SnowBattleTimeLeft).u32(20));
     EXPECT_EQ(textOf("text2"), "00:00");
     EXPECT_LE(panel->timeLeft(), 0);
+    // Both scores start at the left edge.
+    for (const char* name : {"text0", "text1"}) {
+        const auto label = find(name);
+        ASSERT_TRUE(label) << name;
+        const auto* text = dynamic_cast<const qv_uiedit::UELabel*>(label->node);
+        ASSERT_TRUE(text && text->getLabel()) << name;
+        EXPECT_EQ(text->getLabel()->getAnchorPoint().x, 0) << name;
+    }
 
     push(Packet(msg::SnowBattleScores).u32(12).u32(30));
     EXPECT_EQ(textOf("text1"), "Other side: 30");
