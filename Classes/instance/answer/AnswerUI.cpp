@@ -211,9 +211,10 @@ void AnswerUI::addAwardNum(int32_t gain) {
         award_arry = {};
         return;
     }
-    const double ticks = answerTime / kTick;
-    award_arry[0] = int32_t(std::trunc(double(int32_t(gain * 0.9)) / (ticks * 0.4)));
-    award_arry[1] = award_arry[2] = int32_t(std::trunc(double(int32_t(gain * 0.05)) / (ticks * 0.3)));
+    // The ticks of each phase, in double precision: the answer time's share over the tick of 0.1 s.
+    const double time = answerTime;
+    award_arry[0] = int32_t(std::trunc(double(int32_t(gain * 0.9)) / (time * 0.4 / 0.1)));
+    award_arry[1] = award_arry[2] = int32_t(std::trunc(double(int32_t(gain * 0.05)) / (time * 0.3 / 0.1)));
 }
 
 void AnswerUI::remainTimeUpdate(float seconds) {

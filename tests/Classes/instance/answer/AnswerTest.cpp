@@ -123,6 +123,13 @@ TEST_F(QuizMap, TheRewardClimbsInThreePhasesAndEndsOnTheTotal) {
     EXPECT_EQ(panel->shownReward(), 1500);
 }
 
+TEST_F(QuizMap, TheStepsDivideInDoublePrecision) {
+    // Over 3 s the first phase has 3 x 0.4 / 0.1 ticks, a hair above 12 in double precision.
+    addPanel();
+    push(question(3, 3, 27));
+    EXPECT_EQ(award_arry, (std::array<int32_t, 3>{1, 0, 0}));
+}
+
 TEST_F(QuizMap, HeartsRevealsAndBeingPutOut) {
     AnswerUI* panel = addPanel();
     for (int lives : {3, 5, -1})

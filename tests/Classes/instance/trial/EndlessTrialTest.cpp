@@ -132,6 +132,33 @@ TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
     EXPECT_NE(findNode<EndlessTrialInfoUI>(), nullptr);
 }
 
+TEST_F(EndlessTrial, ARefusedJoinOrLeaveKeepsTheFlagAndStones) {
+    userData().setEndLessStoneCount(4);
+    push(Packet::refusal(msg::ReqJoinEndLessTrialReply, "The trial is full"));
+    EXPECT_EQ(warningLine(), "The trial is full");
+    EXPECT_FALSE(userData().getEndLessTrialFlag());
+    EXPECT_EQ(userData().getEndLessStoneCount(), 4);
+
+    push(Packet(msg::ReqJoinEndLessTrialReply).u32(7));
+    EXPECT_TRUE(userData().getEndLessTrialFlag());
+    EXPECT_EQ(userData().getEndLessStoneCount(), 7);
+    push(Packet::refusal(msg::ReqQuitEndLessTrialReply, "Not while fighting"));
+    EXPECT_EQ(warningLine(), "Not while fighting");
+    EXPECT_TRUE(userData().getEndLessTrialFlag());
+    push(Packet(msg::ReqQuitEndLessTrialReply));
+    EXPECT_FALSE(userData().getEndLessTrialFlag());
+}
+
+TEST_F(EndlessTrial, TheScreensOpenNothingWithoutTheirLayouts) {
+    loseFile("ui_shilian4.gui.xml");
+    loseFile("ui_shilian2.gui.xml");
+    addPanel();
+    push(Packet(msg::EndlessTrialEntry).u32(1).u32(2).u32(3));
+    push(Packet(msg::EndlessTrialOver).u32(1).u32(2).u32(3).u32(4));
+    EXPECT_EQ(findNode<EndLessJoin>(), nullptr);
+    EXPECT_EQ(findNode<EndlessTrialResult>(), nullptr);
+}
+
 TEST_F(EndlessTrial, WithoutThePanelItsPushesChangeNothing) {
     push(Packet(msg::EndlessTrialOver).u32(1).u32(2).u32(3).u32(4));
     push(Packet(msg::EndlessTrialPercent).u32(5));
