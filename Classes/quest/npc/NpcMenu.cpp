@@ -499,8 +499,9 @@ void NpcMenu::onWorship(NetPackage& package) {
     const engine::Ref<NpcMenu> self(this);
     if (GameScene* scene = GameScene::getInstance())
         scene->showNpcMenu(npc.get());
+    // Above the fresh menu, whose panel is built later and would cover a screen of its own stack.
     if (NpcMenu* fresh = getNpcMenu())
-        fresh->getInnerStack()->setMenuController(SpecilaTip::node(int(tip)));
+        openScreenAbove(*fresh, SpecilaTip::node(int(tip)));
 }
 
 void NpcMenu::onStatueRecord(NetPackage& package) {

@@ -348,6 +348,8 @@ TEST_F(Statue, WorshipOpensTheTipOverAFreshMenuOnceADay) {
     ASSERT_TRUE(runUntil([this] { return findNode<SpecilaTip>() != nullptr; }));
     EXPECT_FALSE(netWaitShown());
     EXPECT_NE(NpcMenu::getNpcMenu(), first);
+    // Above the fresh menu's panel, not under it.
+    EXPECT_EQ(mainScreenStack()->getController(), findNode<SpecilaTip>());
     EXPECT_EQ(textOf("tx1"), "1500");
     tap("b1");
     runFrames(2);
