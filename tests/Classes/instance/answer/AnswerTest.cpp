@@ -174,6 +174,12 @@ TEST_F(QuizMap, TheResultShowsItsVerdictAndAShortOneNothing) {
     }
     push(Packet(msg::QuizResultScreen).u8(1).u8(3).u8(1).u32(5));
     EXPECT_EQ(findNode<AnswerResult>(), nullptr);
+    // A refused result is only its warning: the player stays in the quiz.
+    userData().setAnswerFlag(true);
+    push(Packet::refusal(msg::QuizResultScreen, "No results yet."));
+    EXPECT_EQ(warningLine(), "No results yet.");
+    EXPECT_EQ(findNode<AnswerResult>(), nullptr);
+    EXPECT_TRUE(userData().getAnswerFlag());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Classes/instance/trial/EndlessTrialInfoUI.h"
 #include "Classes/net/messages/event.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -165,6 +166,27 @@ TEST_F(EndlessTrialShopping, ARefusalOrAShortListLeavesTheRowsAsTheyAre) {
     EXPECT_EQ(warningLine(), "Not enough stones.");
     EXPECT_FALSE(server.received(msg::ETDrugList));
     EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(EndlessTrialShopping, WithoutItsLayoutTheShopOrItsTabStaysAway) {
+    loseFile("ui_shiliankuang.gui.xml");
+    EXPECT_EQ(openShop(), nullptr);
+    EXPECT_EQ(rings(), 1u);
+    EXPECT_FALSE(server.received(msg::ETDrugList));
+}
+
+TEST_F(EndlessTrialShopping, WithoutTheTabsLayoutTheShopShowsItsToggleAndNoList) {
+    loseFile("ui_shilian1.gui.xml");
+    EndlessTrialShop* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->shownTab(), nullptr);
+    EXPECT_FALSE(server.received(msg::ETDrugList));
+    tap("qh");
+    runFrames(2);
+    auto* toggle = dynamic_cast<ui::UEPToggleButton*>(find("qh")->node);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->getSelected());
+    EXPECT_EQ(shop->shownTab(), nullptr);
 }
 
 } // namespace
