@@ -1,0 +1,184 @@
+#include "Classes/guide/NewPlayerHelper.h"
+
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/base/Pending.h"
+#include "quivanelab/core/Strings.h"
+
+#include <array>
+#include <utility>
+
+namespace quivane {
+
+namespace {
+
+constexpr std::string_view kAliasSection = "Alias";
+constexpr char kAliasMark = '@';
+
+struct Keyword {
+    std::string_view name;
+    NewPlayerHelper::tStepActionType type;
+};
+
+using H = NewPlayerHelper;
+constexpr std::array kKeywords{
+    Keyword{"destroy", H::kActionDestroy},
+    Keyword{"force", H::kActionForce},
+    Keyword{"unforce", H::kActionUnforce},
+    Keyword{"create", H::kActionCreate},
+    Keyword{"cleanEffect", H::kActionCleanEffect},
+    Keyword{"destroyWithoutEffect", H::kActionDestroyWithoutEffect},
+    Keyword{"darken", H::kActionDarken},
+    Keyword{"undarken", H::kActionUndarken},
+    Keyword{"unvisibleTasklist", H::kActionUnvisibleTasklist},
+    Keyword{"visibleTasklist", H::kActionVisibleTasklist},
+    Keyword{"autorun", H::kActionAutorun},
+    Keyword{"waitfind", H::kActionWaitFind},
+    Keyword{"waitMissionChange", H::kActionWaitMissionChange},
+    Keyword{"waitSoulSkillIn", H::kActionWaitSoulSkillIn},
+    Keyword{"waitCloseGui", H::kActionWaitCloseGui},
+    Keyword{"waitCreateGui", H::kActionWaitCreateGui},
+    Keyword{"waitProgamNext", H::kActionWaitProgamNext},
+    Keyword{"waitDataSuccess", H::kActionWaitDataSuccess},
+    Keyword{"waitfinish", H::kActionWaitFinish},
+    Keyword{"waitAllChecked", H::kActionWaitAllChecked},
+    Keyword{"waitMissionAccept", H::kActionWaitMissionAccept},
+    Keyword{"autoCamera", H::kActionAutoCamera},
+    Keyword{"sleep", H::kActionSleep},
+    Keyword{"improvePriority", H::kActionImprovePriority},
+    Keyword{"staticCamera", H::kActionStaticCamera},
+    Keyword{"selectMail", H::kActionSelectMail},
+    Keyword{"goto", H::kActionGoto},
+    Keyword{"if", H::kActionIf},
+    Keyword{"nif", H::kActionNif},
+    Keyword{"exit", H::kActionExit},
+    Keyword{"enable", H::kActionEnable},
+    Keyword{"disable", H::kActionDisable},
+    Keyword{"cleanArrowAndTextBox", H::kActionCleanArrowAndTextBox},
+    Keyword{"return", H::kActionReturn},
+    Keyword{"setViewPort", H::kActionSetViewPort},
+    Keyword{"exitTime", H::kActionExitTime},
+};
+
+// The keys of a step's lists, in the order of `NewPlayerHelper::StepList`.
+constexpr std::array<const char*, NewPlayerHelper::kStepListCount> kListKeys{
+    "InitAction", "NormalAction", "TouchAction", "EndedAction", "FailAction", "ForkAction"};
+
+} // namespace
+
+int16_t NewPlayerHelper::exitTime_ = 300;
+bool NewPlayerHelper::taskListHidden_ = false;
+
+NewPlayerHelper::NewPlayerHelper()
+    : qv::UICompoment(static_cast<uint16_t>(kDefaultViewWidth), static_cast<uint16_t>(kDefaultViewHeight)) {}
+
+NewPlayerHelper::~NewPlayerHelper() = default;
+
+std::string NewPlayerHelper::scriptFolder() {
+    return ThirdSdkMgr::isAppStoreVersion() ? "new_player_app/" : "new_player/";
+}
+
+bool NewPlayerHelper::loadScript(std::string_view fileName) {
+    qv::IniSimpleToolA script;
+    if (script.LoadFile(scriptFolder() + std::string(fileName)) != qv::IniDocument::kOk) {
+        return false;
+    }
+    takeScript(std::move(script));
+    return true;
+}
+
+void NewPlayerHelper::takeScript(qv::IniSimpleToolA script) {
+    script_ = std::move(script);
+}
+
+NewPlayerHelper::tStepActionType NewPlayerHelper::actionTypeOfKeyword(std::string_view keyword) {
+    for (const Keyword& entry : kKeywords) {
+        if (entry.name == keyword) {
+            return entry.type;
+        }
+    }
+    return kActionNone;
+}
+
+void NewPlayerHelper::explainWithStep() {
+    sectionName_ = qv::stringFormat("{%0d}", curStep_);
+    if (!script_.hasSection(sectionName_)) {
+        PENDING("NewPlayerHelper::setClose");
+        return;
+    }
+    stepParsed_ = true;
+    for (size_t i = 0; i < kListKeys.size(); ++i) {
+        const std::string key = kListKeys[i];
+        if (explainActions(key, lists_[i], true)) {
+            for (int n = 1; explainActions(key + "_" + std::to_string(n), lists_[i], false); ++n) {
+            }
+        }
+    }
+    for (const StepAction& action : stepList(StepList::init)) {
+        if (action.type == kActionUnvisibleTasklist) {
+            taskListHidden_ = true;
+        }
+    }
+    PENDING("NewPlayerHelper::resetDrawPixel");
+}
+
+bool NewPlayerHelper::explainActions(const std::string& key, std::vector<StepAction>& list, bool clearFirst) {
+    if (clearFirst) {
+        list.clear();
+    }
+    const char* value = script_.GetValue(sectionName_, key);
+    if (!value) {
+        return false;
+    }
+    for (const std::string& text : qv::stringSplit(value, " ")) {
+        StepAction action;
+        explainAction(text, action);
+        list.push_back(std::move(action));
+    }
+    return true;
+}
+
+bool NewPlayerHelper::explainAction(std::string_view text, StepAction& action) const {
+    action = StepAction();
+    const size_t colon = text.find(':');
+    action.type = actionTypeOfKeyword(text.substr(0, colon));
+    if (action.type != kActionNone) {
+        const std::string_view paramText = colon == std::string_view::npos ? text : text.substr(colon + 1);
+        for (const std::string& param : qv::stringSplit(paramText, ",")) {
+            action.params.push_back(substituteAliases(param));
+        }
+    }
+    action.step = curStep_;
+    return true;
+}
+
+std::vector<std::string> NewPlayerHelper::getParamContent(std::string_view text) {
+    return qv::stringSplit(text, "|");
+}
+
+std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
+    std::string result(text);
+    for (int round = 0; round < kMaxAliasRounds && result.find(kAliasMark) != std::string::npos; ++round) {
+        std::string next;
+        size_t from = 0;
+        for (size_t open = result.find(kAliasMark); open != std::string::npos;
+             open = result.find(kAliasMark, from)) {
+            next.append(result, from, open - from);
+            const size_t close = result.find(kAliasMark, open + 1);
+            const size_t end = close == std::string::npos ? result.size() : close;
+            const std::string name = result.substr(open + 1, end - open - 1);
+            const char* value = script_.GetValue(std::string(kAliasSection), name);
+            next += value ? value : name;
+            from = close == std::string::npos ? result.size() : close + 1;
+        }
+        next.append(result, from);
+        result = std::move(next);
+    }
+    return result;
+}
+
+void NewPlayerHelper::setWaitState(tStepWatiState state) {
+    preWaitState_ = waitState_;
+    waitState_ = state;
+}
+
+} // namespace quivane

@@ -1,0 +1,141 @@
+#include "Classes/guide/NewPlayerHelper.h"
+
+#include "tests/support/FrameworkTest.h"
+
+#include <gmock/gmock.h>
+
+namespace quivane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using H = NewPlayerHelper;
+
+class NewPlayerHelperScript : public test::FrameworkFileTest {
+protected:
+    void load(std::string_view text) {
+        qv::IniSimpleToolA script;
+        ASSERT_EQ(script.LoadData(text), qv::IniDocument::kOk);
+        guide->takeScript(std::move(script));
+    }
+
+    /// The types of one list of the current step.
+    std::vector<int> types(H::StepList list) const {
+        std::vector<int> result;
+        for (const H::StepAction& action : guide->getStepActions(list)) {
+            result.push_back(action.type);
+        }
+        return result;
+    }
+
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(NewPlayerHelperScript, ReadsTheListsOfAStepWithTheirContinuations) {
+    H::setTaskListHidden(false);
+    load("[2]\n"
+         "InitAction=unvisibleTasklist force  darken\n"
+         "InitAction_1=sleep:30\n"
+         "InitAction_2=waitDataSuccess:0x2703\n"
+         "InitAction_4=exit\n"
+         "normalaction=Force destroy:x waitCreateGui:a.gui.xml|b.gui.xml\n"
+         "TouchAction_1=exit\n"
+         "ForkAction=create:tasklist,,text=go,\n");
+    guide->setCurStep(2);
+    guide->explainWithStep();
+
+    EXPECT_TRUE(guide->isStepParsed());
+    EXPECT_EQ(guide->getSectionName(), "2");
+    // The double blank gives an action that does nothing; the continuations stop at the first gap.
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(10, 2, 0, 8, 24, 19));
+    // Keywords match case; key names do not.
+    EXPECT_THAT(types(H::StepList::normal), ElementsAre(0, 1, 17));
+    // A continuation without its base key is never read.
+    EXPECT_THAT(types(H::StepList::touch), IsEmpty());
+    EXPECT_THAT(types(H::StepList::ended), IsEmpty());
+    EXPECT_TRUE(H::isTaskListHidden());
+
+    const auto& init = guide->getStepActions(H::StepList::init);
+    EXPECT_THAT(init[4].params, ElementsAre("30"));
+    EXPECT_EQ(init[4].step, 2);
+    // An action without ":" has its whole text as its parameter.
+    EXPECT_THAT(init[1].params, ElementsAre("force"));
+    // Empty fields between commas are kept.
+    EXPECT_THAT(guide->getStepActions(H::StepList::fork)[0].params, ElementsAre("tasklist", "", "text=go"));
+    EXPECT_THAT(H::getParamContent(guide->getStepActions(H::StepList::normal)[2].params[0]),
+                ElementsAre("a.gui.xml", "b.gui.xml"));
+}
+
+TEST_F(NewPlayerHelperScript, ANewParseReplacesTheListsAndAMissingStepLeavesThem) {
+    load("[1]\nInitAction=force darken\nFailAction=exit\n[3]\nInitAction=undarken\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->setCurStep(3);
+    guide->explainWithStep();
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(9));
+    EXPECT_THAT(types(H::StepList::fail), IsEmpty());
+
+    auto fresh = engine::makeRef<H>();
+    qv::IniSimpleToolA script;
+    script.LoadData("[1]\nInitAction=force\n");
+    fresh->takeScript(std::move(script));
+    fresh->setCurStep(2);
+    fresh->explainWithStep();
+    EXPECT_FALSE(fresh->isStepParsed());
+    // A script that cannot be read leaves the loaded one in place.
+    EXPECT_FALSE(fresh->loadScript("90001.ini"));
+    EXPECT_TRUE(fresh->getScript().hasSection("1"));
+    EXPECT_THAT(fresh->getStepActions(H::StepList::init), IsEmpty());
+}
+
+TEST_F(NewPlayerHelperScript, SubstitutesAliasesInEveryParameter) {
+    load("[Alias]\n"
+         "hello=Hello there\n"
+         "outer=<@inner@>\n"
+         "inner=deep\n"
+         "loop=@loop@x\n"
+         "[1]\n"
+         "InitAction=create:tasklist,@HELLO@,text=@hello@|@nobody@\n");
+    struct Case {
+        std::string_view text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"text=@hello@!", "text=Hello there!"},
+        {"@missing@", "missing"},
+        {"a@outer@b", "a<deep>b"},
+        {"@hello@ and @inner@", "Hello there and deep"},
+        {"tail @inner", "tail deep"},
+        {"no marks", "no marks"},
+        // A value that leads back to itself stops after a bounded number of rounds.
+        {"@loop@", "@loop@" + std::string(H::kMaxAliasRounds, 'x')},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(guide->substituteAliases(c.text), c.expected) << c.text;
+    }
+
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    EXPECT_THAT(guide->getStepActions(H::StepList::init)[0].params,
+                ElementsAre("tasklist", "Hello there", "text=Hello there|nobody"));
+}
+
+TEST_F(NewPlayerHelperScript, AnActionOfUnknownKeywordHasNoParameters) {
+    H::StepAction action;
+    action.done = true;
+    action.params = {"old"};
+    EXPECT_TRUE(guide->explainAction("teleport:1,2", action));
+    EXPECT_EQ(action.type, H::kActionNone);
+    EXPECT_THAT(action.params, IsEmpty());
+    EXPECT_FALSE(action.done);
+
+    EXPECT_TRUE(guide->explainAction("exitTime:", action));
+    EXPECT_EQ(action.type, H::kActionExitTime);
+    EXPECT_THAT(action.params, IsEmpty());
+    EXPECT_TRUE(guide->explainAction("goto:7:8", action));
+    EXPECT_EQ(action.type, H::kActionGoto);
+    EXPECT_THAT(action.params, ElementsAre("7:8"));
+}
+
+} // namespace
+} // namespace quivane
