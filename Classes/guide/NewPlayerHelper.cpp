@@ -1,8 +1,16 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
+#include "Classes/app/CloseChild.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/manor/ManorUI.h"
+#include "Classes/manor/game/ManorGame.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
 #include "engine/base/Pending.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <array>
 #include <utility>
@@ -11,6 +19,7 @@ namespace quivane {
 
 namespace {
 
+constexpr std::string_view kMissionPopUpLayout = "renwu/ui_renwu_tanchu.gui.xml";
 constexpr std::string_view kAliasSection = "Alias";
 constexpr char kAliasMark = '@';
 
@@ -179,6 +188,99 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
 void NewPlayerHelper::setWaitState(tStepWatiState state) {
     preWaitState_ = waitState_;
     waitState_ = state;
+}
+
+void NewPlayerHelper::actionWithStateChange(const StepAction& action) {
+    if (action.params.empty()) {
+        return;
+    }
+    const bool on = action.type == kActionEnable;
+    const std::string& option = action.params[0];
+    const bool all = action.params.size() > 1 && action.params[1] == "all";
+    if (option == "createMustNewSurface") {
+        createMustNewSurface_ = on;
+    } else if (option == "autoParent") {
+        autoParent_ = on;
+    } else if (option == "autoCloseMenu") {
+        autoCloseMenu_ = on;
+    } else if (option == "holdCreate") {
+        holdCreate_ = on;
+    } else if (option == "notPopupTaskDetail") {
+        notPopupTaskDetail_ = on;
+        if (all) {
+            notPopupTaskDetailAll_ = on;
+        }
+        if (on && forced_) {
+            closeMissionPopUp();
+        }
+    } else if (option == "visiableMsgBox") {
+        // Hiding the boxes to come is for a guide that holds the touches, which it shows itself.
+        if (on || forced_) {
+            PopUpNode::setCreateFutureVisiable(on);
+        }
+    } else if (option == "msgBoxOrderByCreateTime") {
+        if (!on || forced_) {
+            PopUpNode::setOrderByCreateTime(on);
+        }
+    } else if (option == "manorGamePause") {
+        ManorUI* manor = ManorUI::getInstance();
+        if (auto* game = manor ? dynamic_cast<ManorGame*>(manor->getManor()) : nullptr) {
+            game->setReadyAnimatPlay(!on);
+        }
+    }
+}
+
+void NewPlayerHelper::closeMissionPopUp() const {
+    ui::UEEditDecode* decode = ui::UEEditDecode::getInstance();
+    const auto surfaces = decode ? decode->getMultiSurfaceWithName(std::string(kMissionPopUpLayout))
+                                 : std::vector<ui::UESurfaceNode*>();
+    if (surfaces.empty()) {
+        return;
+    }
+    auto* popUp = dynamic_cast<MissionDetailPop*>(surfaces.back()->getParent());
+    if (!popUp) {
+        return;
+    }
+    const TaskListNotifyMission* mission = popUp->getMission();
+    if (notPopupTaskDetailAll_ || !mission || mission->missionId != missionId_) {
+        CloseChild::closeChild(popUp, nullptr, nullptr, true);
+    }
+}
+
+bool NewPlayerHelper::checkIsNoMissionPro(uint32_t missionId) const {
+    bool forced = forced_;
+    if (!forced) {
+        // The actions ahead: a "force" among them before the next wait holds the touches soon.
+        std::vector<const StepAction*> ahead;
+        const auto addList = [&](tStepWatiState state) {
+            const StepList lists[] = {StepList::init, StepList::normal, StepList::ended};
+            const tStepWatiState states[] = {init, normal, ended};
+            for (size_t i = 0; i < std::size(states); ++i) {
+                if (states[i] == state) {
+                    for (const StepAction& action : getStepActions(lists[i])) {
+                        ahead.push_back(&action);
+                    }
+                }
+            }
+        };
+        if (waitState_ == pending) {
+            ahead.push_back(&pendingAction_);
+            addList(preWaitState_);
+        } else {
+            addList(waitState_);
+        }
+        for (const StepAction* action : ahead) {
+            if (action->type == kActionForce) {
+                forced = true;
+                break;
+            }
+            const bool isWait = action->type >= kActionWaitFind && action->type <= kActionWaitMissionAccept;
+            if (isWait && !(action->type == kActionWaitFind && missionId == missionId_)) {
+                break;
+            }
+        }
+    }
+    return notPopupTaskDetail_ && forced && (missionId != missionId_ || notPopupTaskDetailAll_);
 }
 
 } // namespace quivane

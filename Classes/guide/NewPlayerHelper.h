@@ -162,6 +162,23 @@ public:
     float getViewWidth() const { return viewWidth_; }
     float getViewHeight() const { return viewHeight_; }
 
+    // Conditions and state options.
+
+    /// Applies an "enable" or "disable"; an option that is not one does nothing.
+    void actionWithStateChange(const StepAction& action);
+    /// Whether no mission pop-up for `missionId` may open now: the guide keeps them shut while it holds the
+    /// touches, or is about to, unless the mission is its own.
+    bool checkIsNoMissionPro(uint32_t missionId) const;
+
+    bool isCreateMustNewSurface() const { return createMustNewSurface_; }
+    bool isHoldCreate() const { return holdCreate_; }
+    bool isAutoParent() const { return autoParent_; }
+    bool isAutoCloseMenu() const { return autoCloseMenu_; }
+    bool isNotPopupTaskDetail() const { return notPopupTaskDetail_; }
+    bool isNotPopupTaskDetailAll() const { return notPopupTaskDetailAll_; }
+    /// The touch lock is on.
+    bool isForced() const { return forced_; }
+
     // Process-wide state, which no step change resets.
 
     /// The watchdog limit of a forced step, in frames.
@@ -171,6 +188,9 @@ public:
     static void setTaskListHidden(bool hidden) { taskListHidden_ = hidden; }
 
 private:
+    /// Closes the newest mission pop-up when it shows another mission, or any with the "all" form.
+    void closeMissionPopUp() const;
+
     static constexpr size_t index(StepList list) { return static_cast<size_t>(list); }
     std::vector<StepAction>& stepList(StepList list) { return lists_[index(list)]; }
 

@@ -137,5 +137,86 @@ TEST_F(NewPlayerHelperScript, AnActionOfUnknownKeywordHasNoParameters) {
     EXPECT_THAT(action.params, ElementsAre("7:8"));
 }
 
+TEST_F(NewPlayerHelperScript, EnableAndDisableSetTheStateOptions) {
+    EXPECT_FALSE(guide->isCreateMustNewSurface());
+    EXPECT_TRUE(guide->isHoldCreate());
+    EXPECT_TRUE(guide->isAutoParent());
+    EXPECT_TRUE(guide->isAutoCloseMenu());
+
+    const auto apply = [&](std::string_view text) {
+        H::StepAction action;
+        guide->explainAction(text, action);
+        guide->actionWithStateChange(action);
+    };
+    const auto options = [&] {
+        return std::vector<bool>{guide->isCreateMustNewSurface(), guide->isHoldCreate(),
+                                 guide->isAutoParent(),           guide->isAutoCloseMenu(),
+                                 guide->isNotPopupTaskDetail(),   guide->isNotPopupTaskDetailAll()};
+    };
+    struct Case {
+        std::string_view action;
+        std::vector<bool> options;
+    };
+    const Case cases[] = {
+        {"enable:createMustNewSurface", {true, true, true, true, false, false}},
+        {"disable:holdCreate", {true, false, true, true, false, false}},
+        {"disable:autoParent", {true, false, false, true, false, false}},
+        {"disable:autoCloseMenu", {true, false, false, false, false, false}},
+        {"enable:notPopupTaskDetail,all", {true, false, false, false, true, true}},
+        {"disable:notPopupTaskDetail", {true, false, false, false, false, true}},
+        {"disable:notPopupTaskDetail,all", {true, false, false, false, false, false}},
+        {"enable:notPopupTaskDetail", {true, false, false, false, true, false}},
+        {"enable:holdCreate", {true, true, false, false, true, false}},
+        {"enable:noSuchOption", {true, true, false, false, true, false}},
+        {"enable", {true, true, false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        apply(c.action);
+        EXPECT_EQ(options(), c.options) << c.action;
+    }
+}
+
+TEST_F(NewPlayerHelperScript, KeepsMissionPopUpsShutWhileAForceIsAhead) {
+    load("[1]\n"
+         "InitAction=waitfind force\n"
+         "NormalAction=waitCloseGui:a.gui.xml force\n"
+         "EndedAction=undarken force\n");
+    guide->setMissionId(7);
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    H::StepAction enable;
+    guide->explainAction("enable:notPopupTaskDetail", enable);
+
+    struct Case {
+        H::tStepWatiState state;
+        uint32_t missionId;
+        bool all;
+        bool shut;
+    };
+    const Case cases[] = {
+        // Another mission's "waitfind" stops the look ahead before the "force".
+        {H::init, 8, false, false},
+        // The guide's own "waitfind" is passed over, but its own pop-up may open without the "all" form.
+        {H::init, 7, false, false},
+        {H::init, 7, true, true},
+        {H::normal, 8, false, false},
+        {H::ended, 8, false, true},
+        {H::touch, 8, true, false},
+    };
+    EXPECT_FALSE(guide->checkIsNoMissionPro(8));
+    for (const Case& c : cases) {
+        guide->explainAction(c.all ? "enable:notPopupTaskDetail,all" : "disable:notPopupTaskDetail,all",
+                             enable);
+        guide->actionWithStateChange(enable);
+        guide->explainAction("enable:notPopupTaskDetail", enable);
+        guide->actionWithStateChange(enable);
+        guide->setWaitState(c.state);
+        EXPECT_EQ(guide->checkIsNoMissionPro(c.missionId), c.shut) << c.state << " " << c.missionId;
+    }
+    guide->explainAction("disable:notPopupTaskDetail", enable);
+    guide->actionWithStateChange(enable);
+    EXPECT_FALSE(guide->checkIsNoMissionPro(8));
+}
+
 } // namespace
 } // namespace quivane
