@@ -8,10 +8,13 @@
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
 #include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -188,6 +191,43 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
 void NewPlayerHelper::setWaitState(tStepWatiState state) {
     preWaitState_ = waitState_;
     waitState_ = state;
+}
+
+void NewPlayerHelper::addCurStepNode(engine::Node* node, bool noHole) {
+    if (!node) {
+        return;
+    }
+    if (!noHole) {
+        PENDING("NewPlayerHelper::addDrawPixel");
+    }
+    if (forced_) {
+        engine::Director::instance().addPriorityTouchNode(node);
+    }
+    curStepNodes_.emplace_back(node);
+}
+
+bool NewPlayerHelper::removeCurStepNode(engine::Node* node) {
+    const auto found =
+        std::find_if(curStepNodes_.begin(), curStepNodes_.end(),
+                     [node](const engine::Ref<engine::Node>& held) { return held.get() == node; });
+    if (!node || found == curStepNodes_.end()) {
+        return false;
+    }
+    touchSeen_ = false;
+    // Held until its pointer and hole are gone.
+    const engine::Ref<engine::Node> held = *found;
+    curStepNodes_.erase(found);
+    PENDING("NewPlayerHelper::breakGuideBind");
+    engine::Director::instance().removePriorityTouchNode(node);
+    PENDING("NewPlayerHelper::removeDrawPixel");
+    return true;
+}
+
+bool NewPlayerHelper::isAllToggleBtnChecked() const {
+    return std::all_of(curStepNodes_.begin(), curStepNodes_.end(), [](const engine::Ref<engine::Node>& node) {
+        const auto* toggle = dynamic_cast<const ui::UEPToggleButton*>(node.get());
+        return !toggle || toggle->getSelected();
+    });
 }
 
 void NewPlayerHelper::actionWithStateChange(const StepAction& action) {

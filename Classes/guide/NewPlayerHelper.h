@@ -12,6 +12,7 @@
 // The guide object is at the same time the full-screen node that darkens the game, points at the targets
 // and holds the touches. Everything here runs on the GL thread.
 
+#include "engine/base/Ref.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UICompoment.h"
 
@@ -162,6 +163,18 @@ public:
     float getViewWidth() const { return viewWidth_; }
     float getViewHeight() const { return viewHeight_; }
 
+    // The step nodes: the targets that wait for a touch. The guide holds them, so that a screen that closes
+    // meanwhile leaves no dangling node behind.
+
+    /// Adds a found target; unless `noHole`, its hole is cut in the dark mask. A forced guide gives it the
+    /// touches first.
+    void addCurStepNode(engine::Node* node, bool noHole);
+    /// Drops a step node with its pointer, priority touch and hole; false when it is not one.
+    bool removeCurStepNode(engine::Node* node);
+    /// Whether every step node that is a toggle button is checked; other nodes do not count.
+    bool isAllToggleBtnChecked() const;
+    const std::vector<engine::Ref<engine::Node>>& getCurStepNodes() const { return curStepNodes_; }
+
     // Conditions and state options.
 
     /// Applies an "enable" or "disable"; an option that is not one does nothing.
@@ -207,6 +220,7 @@ private:
     StepAction pendingAction_;
     StepAction lastCreateAction_;
     StepAction curTryAction_;
+    std::vector<engine::Ref<engine::Node>> curStepNodes_;
     std::vector<uint32_t> waitDataTypes_;
     int32_t waitDataCounter_ = 0;
     int32_t sleepCounter_ = 0;

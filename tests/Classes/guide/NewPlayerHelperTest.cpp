@@ -1,5 +1,7 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
+#include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/support/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -135,6 +137,31 @@ TEST_F(NewPlayerHelperScript, AnActionOfUnknownKeywordHasNoParameters) {
     EXPECT_TRUE(guide->explainAction("goto:7:8", action));
     EXPECT_EQ(action.type, H::kActionGoto);
     EXPECT_THAT(action.params, ElementsAre("7:8"));
+}
+
+TEST_F(NewPlayerHelperScript, HoldsItsStepNodesAndChecksTheirToggleButtons) {
+    EXPECT_TRUE(guide->isAllToggleBtnChecked());
+    engine::Ref<ui::UEPToggleButton> first = engine::create<ui::UEPToggleButton>();
+    engine::Ref<ui::UEPToggleButton> second = engine::create<ui::UEPToggleButton>();
+    auto plain = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(first.get(), true);
+    guide->addCurStepNode(second.get(), true);
+    guide->addCurStepNode(plain.get(), true);
+
+    first->setChecked(true);
+    EXPECT_FALSE(guide->isAllToggleBtnChecked());
+    second->setChecked(true);
+    EXPECT_TRUE(guide->isAllToggleBtnChecked());
+
+    // A step node outlives the screen that let it go.
+    engine::Node* kept = plain.get();
+    plain = nullptr;
+    EXPECT_EQ(guide->getCurStepNodes().back().get(), kept);
+
+    EXPECT_TRUE(guide->removeCurStepNode(first.get()));
+    EXPECT_FALSE(guide->removeCurStepNode(first.get()));
+    EXPECT_FALSE(guide->removeCurStepNode(nullptr));
+    EXPECT_EQ(guide->getCurStepNodes().size(), 2u);
 }
 
 TEST_F(NewPlayerHelperScript, EnableAndDisableSetTheStateOptions) {
