@@ -4,6 +4,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
+#include "Classes/net/NetPackage.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
@@ -23,6 +24,7 @@ namespace quivane {
 namespace {
 
 constexpr std::string_view kMissionPopUpLayout = "renwu/ui_renwu_tanchu.gui.xml";
+constexpr std::string_view kNoLayout = "null";
 constexpr std::string_view kAliasSection = "Alias";
 constexpr char kAliasMark = '@';
 
@@ -191,6 +193,134 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
 void NewPlayerHelper::setWaitState(tStepWatiState state) {
     preWaitState_ = waitState_;
     waitState_ = state;
+}
+
+bool NewPlayerHelper::releaseHead(StepAction& action, const std::string* layoutName, bool betweenSteps,
+                                  tStepActionType fromType, tStepActionType toType) {
+    if (action.type != fromType) {
+        return false;
+    }
+    if (fromType == kActionWaitCloseGui || fromType == kActionWaitCreateGui) {
+        if (action.params.empty()) {
+            return false;
+        }
+        std::vector<std::string> names = getParamContent(action.params[0]);
+        if (layoutName) {
+            const auto found = std::find(names.begin(), names.end(), *layoutName);
+            if (found == names.end()) {
+                return false;
+            }
+            names.erase(found);
+            if (betweenSteps) {
+                // Remembered for the step's start, which releases the wait when every layout is there.
+                std::string rewritten(kNoLayout);
+                for (const std::string& name : names) {
+                    rewritten += "|" + name;
+                }
+                action.params[0] = std::move(rewritten);
+                return false;
+            }
+        } else {
+            std::erase(names, std::string(kNoLayout));
+        }
+        if (!names.empty()) {
+            return false;
+        }
+    }
+    action.type = toType;
+    return true;
+}
+
+bool NewPlayerHelper::translateWaitToActionType(ui::UESurfaceNode* surface, tStepActionType fromType,
+                                                tStepActionType toType) {
+    return translateWaitToActionType(surface ? &surface->getConfigXmlName() : nullptr, fromType, toType);
+}
+
+bool NewPlayerHelper::translateWaitToActionType(const std::string* layoutName, tStepActionType fromType,
+                                                tStepActionType toType) {
+    bool released = false;
+    if (waitState_ == pending) {
+        if (pendingAction_.type == fromType) {
+            pendingAction_.type = toType;
+            released = true;
+        }
+    } else {
+        StepList running = StepList::init;
+        switch (waitState_) {
+        case normal:
+            running = StepList::normal;
+            break;
+        case touch:
+            running = StepList::touch;
+            break;
+        case fail:
+            running = StepList::fail;
+            break;
+        case ended:
+            running = StepList::ended;
+            break;
+        default:
+            break;
+        }
+        std::vector<StepAction>& list = stepList(running);
+        released =
+            !list.empty() && releaseHead(list.front(), layoutName, waitState_ == idle, fromType, toType);
+    }
+    std::vector<StepAction>& fork = stepList(StepList::fork);
+    if (!released && !fork.empty()) {
+        released = releaseHead(fork.front(), layoutName, waitState_ == idle, fromType, toType);
+    }
+    return released;
+}
+
+void NewPlayerHelper::translateWaitAction(ui::UESurfaceNode* surface, int type, uint32_t missionId) {
+    if (missionId_ != 0 && missionId != 0 && missionId != missionId_) {
+        return;
+    }
+    // A message wait needs its message.
+    if (type != kActionWaitDataSuccess) {
+        translateWaitToActionType(surface, static_cast<tStepActionType>(type), kActionReleased);
+    }
+}
+
+void NewPlayerHelper::translateWaitAction(const NetPackage& message, int type, uint32_t missionId) {
+    if (type != kActionWaitDataSuccess) {
+        return translateWaitAction(static_cast<ui::UESurfaceNode*>(nullptr), type, missionId);
+    }
+    if (missionId_ != 0 && missionId != 0 && missionId != missionId_) {
+        return;
+    }
+    const auto awaited = std::find(waitDataTypes_.begin(), waitDataTypes_.end(), message.getType());
+    if (awaited == waitDataTypes_.end()) {
+        return;
+    }
+    if (translateWaitToActionType(nullptr, kActionWaitDataSuccess, kActionReleased)) {
+        waitDataTypes_.erase(awaited);
+    }
+}
+
+void NewPlayerHelper::translateWaitToFail(const NetPackage* message, int type, uint32_t missionId) {
+    const uint32_t mission = missionId != 0 ? missionId : missionId_;
+    if (missionId_ != 0 && mission != missionId_) {
+        return;
+    }
+    if (type != kActionWaitDataSuccess) {
+        return;
+    }
+    const auto awaited = message ? std::find(waitDataTypes_.begin(), waitDataTypes_.end(), message->getType())
+                                 : waitDataTypes_.end();
+    if (message && awaited == waitDataTypes_.end()) {
+        return;
+    }
+    if (!translateWaitToActionType(nullptr, kActionWaitDataSuccess, kActionDataFailed)) {
+        return;
+    }
+    if (message) {
+        waitDataTypes_.erase(awaited);
+    } else {
+        waitDataTypes_.clear();
+    }
+    PENDING("NewPlayerHelper::setClose");
 }
 
 void NewPlayerHelper::addCurStepNode(engine::Node* node, bool noHole) {

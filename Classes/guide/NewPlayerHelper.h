@@ -16,12 +16,19 @@
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UICompoment.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace ui {
+class UESurfaceNode;
+}
+
 namespace quivane {
+
+class NetPackage;
 
 class NewPlayerHelper : public qv::UICompoment {
 public:
@@ -163,6 +170,28 @@ public:
     float getViewWidth() const { return viewWidth_; }
     float getViewHeight() const { return viewHeight_; }
 
+    // Releasing waits. Events of another mission than the guide's are ignored.
+
+    /// An awaited event happened: a layout opened (17) or closed (16) with its surface, or one of the waits
+    /// without a subject.
+    void translateWaitAction(ui::UESurfaceNode* surface, int type, uint32_t missionId);
+    /// A received message, after its listeners: it releases a "waitDataSuccess" that awaits its type.
+    void translateWaitAction(const NetPackage& message, int type, uint32_t missionId);
+    /// An awaited message failed, or never came when `message` is null: the data wait fails and the guide
+    /// ends.
+    void translateWaitToFail(const NetPackage* message, int type, uint32_t missionId);
+    /// Turns the waiting action of `fromType` into `toType`: the head of the running list, else of the Fork
+    /// list. A layout wait is matched against the surface's layout. False when nothing was released.
+    bool translateWaitToActionType(ui::UESurfaceNode* surface, tStepActionType fromType,
+                                   tStepActionType toType);
+    /// The same by layout name; null stands for no layout.
+    bool translateWaitToActionType(const std::string* layoutName, tStepActionType fromType,
+                                   tStepActionType toType);
+    bool translateWaitToActionType(std::nullptr_t, tStepActionType fromType, tStepActionType toType) {
+        return translateWaitToActionType(static_cast<const std::string*>(nullptr), fromType, toType);
+    }
+    const std::vector<uint32_t>& getWaitDataTypes() const { return waitDataTypes_; }
+
     // The step nodes: the targets that wait for a touch. The guide holds them, so that a screen that closes
     // meanwhile leaves no dangling node behind.
 
@@ -201,6 +230,10 @@ public:
     static void setTaskListHidden(bool hidden) { taskListHidden_ = hidden; }
 
 private:
+    /// Releases one head action; `betweenSteps` keeps a layout event for the step to come.
+    static bool releaseHead(StepAction& action, const std::string* layoutName, bool betweenSteps,
+                            tStepActionType fromType, tStepActionType toType);
+
     /// Closes the newest mission pop-up when it shows another mission, or any with the "all" form.
     void closeMissionPopUp() const;
 

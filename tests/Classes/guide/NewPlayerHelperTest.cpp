@@ -139,6 +139,63 @@ TEST_F(NewPlayerHelperScript, AnActionOfUnknownKeywordHasNoParameters) {
     EXPECT_THAT(action.params, ElementsAre("7:8"));
 }
 
+TEST_F(NewPlayerHelperScript, ReleasesTheWaitAtTheHeadOfTheRunningListOrOfTheForkList) {
+    load("[1]\n"
+         "InitAction=waitCreateGui:a.gui.xml|b.gui.xml\n"
+         "NormalAction=waitCloseGui\n"
+         "ForkAction=waitMissionChange\n"
+         "[2]\n"
+         "InitAction=waitCreateGui:a.gui.xml|b.gui.xml\n"
+         "[3]\n"
+         "InitAction=waitDataSuccess:0x2703\n");
+    const std::string a = "a.gui.xml";
+    const std::string b = "b.gui.xml";
+    const auto head = [&](H::StepList list) { return guide->getStepActions(list).front(); };
+    guide->setMissionId(7);
+
+    // Both layouts open between the steps: the step's start releases the wait.
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    EXPECT_FALSE(guide->translateWaitToActionType(&a, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_THAT(head(H::StepList::init).params, ElementsAre("null|b.gui.xml"));
+    EXPECT_FALSE(guide->translateWaitToActionType(&b, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_TRUE(guide->translateWaitToActionType(nullptr, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionReleased);
+
+    // An event of another mission is ignored; the guide's own reaches the Fork list.
+    guide->setWaitState(H::init);
+    guide->translateWaitAction(nullptr, H::kActionWaitMissionChange, 8);
+    EXPECT_EQ(head(H::StepList::fork).type, H::kActionWaitMissionChange);
+    guide->translateWaitAction(nullptr, H::kActionWaitMissionChange, 7);
+    EXPECT_EQ(head(H::StepList::fork).type, H::kActionReleased);
+
+    // A layout wait without layouts is never released.
+    guide->setWaitState(H::normal);
+    EXPECT_FALSE(guide->translateWaitToActionType(&a, H::kActionWaitCloseGui, H::kActionReleased));
+    EXPECT_FALSE(guide->translateWaitToActionType(nullptr, H::kActionWaitCloseGui, H::kActionReleased));
+
+    // Only one layout opened between the steps: no later layout event releases the wait.
+    guide->setCurStep(2);
+    guide->explainWithStep();
+    guide->setWaitState(H::idle);
+    guide->translateWaitToActionType(&a, H::kActionWaitCreateGui, H::kActionReleased);
+    guide->setWaitState(H::init);
+    EXPECT_FALSE(guide->translateWaitToActionType(nullptr, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_FALSE(guide->translateWaitToActionType(&b, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_FALSE(guide->translateWaitToActionType(&a, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionWaitCreateGui);
+
+    // A data wait that never got its reply fails; other waits do not fail.
+    guide->setCurStep(3);
+    guide->explainWithStep();
+    guide->translateWaitToFail(nullptr, H::kActionWaitFind, 0);
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionWaitDataSuccess);
+    guide->translateWaitToFail(nullptr, H::kActionWaitDataSuccess, 8);
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionWaitDataSuccess);
+    guide->translateWaitToFail(nullptr, H::kActionWaitDataSuccess, 0);
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionDataFailed);
+}
+
 TEST_F(NewPlayerHelperScript, HoldsItsStepNodesAndChecksTheirToggleButtons) {
     EXPECT_TRUE(guide->isAllToggleBtnChecked());
     engine::Ref<ui::UEPToggleButton> first = engine::create<ui::UEPToggleButton>();
