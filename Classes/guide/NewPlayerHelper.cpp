@@ -190,6 +190,36 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
     return result;
 }
 
+void NewPlayerHelper::newStepInit() {
+    PENDING("NewPlayerHelper::forgetTargetSprite");
+    stepEnded_ = false;
+    stepParsed_ = false;
+    targetLost_ = false;
+    touchSeen_ = false;
+    touched_ = false;
+    // The previous wait state stays as it was.
+    waitState_ = init;
+    curTagString_.clear();
+    waitDataTypes_.clear();
+    if (!keepLastCreate_) {
+        lastCreateAction_.type = kActionNone;
+    }
+    keepLastCreate_ = false;
+    // A layout wait whose layouts all opened while the guide was between the steps.
+    translateWaitToActionType(nullptr, kActionWaitCreateGui, kActionReleased);
+}
+
+void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
+    if (!curStepNodes_.empty()) {
+        return;
+    }
+    if (!keepPrevious) {
+        preStep_ = curStep_;
+    }
+    ++curStep_;
+    explainWithStep();
+}
+
 void NewPlayerHelper::setWaitState(tStepWatiState state) {
     preWaitState_ = waitState_;
     waitState_ = state;

@@ -151,6 +151,12 @@ public:
     const std::string& getSectionName() const { return sectionName_; }
     const std::vector<StepAction>& getStepActions(StepList list) const { return lists_[index(list)]; }
 
+    /// Starts a freshly parsed step: its flags clear, and its Init list runs from the next pass.
+    void newStepInit();
+    /// Goes on to the next step, unless step nodes remain; unless `keepPrevious`, the current step becomes
+    /// the previous one.
+    void tryToNextSetp(bool keepPrevious);
+
     tStepWatiState getWaitState() const { return waitState_; }
     tStepWatiState getPreWaitState() const { return preWaitState_; }
     /// Keeps the current state as the previous one.

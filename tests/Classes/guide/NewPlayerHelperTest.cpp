@@ -196,6 +196,39 @@ TEST_F(NewPlayerHelperScript, ReleasesTheWaitAtTheHeadOfTheRunningListOrOfTheFor
     EXPECT_EQ(head(H::StepList::init).type, H::kActionDataFailed);
 }
 
+TEST_F(NewPlayerHelperScript, AdvancesOnlyWithoutStepNodesAndStartsTheParsedStep) {
+    load("[1]\nInitAction=force\n"
+         "[2]\nInitAction=waitCreateGui:a.gui.xml undarken\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    guide->setCurTagString("a.gui.xml");
+    EXPECT_FALSE(guide->isStepParsed());
+    EXPECT_EQ(guide->getWaitState(), H::init);
+
+    auto node = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(node.get(), true);
+    guide->tryToNextSetp(false);
+    EXPECT_EQ(guide->getCurStep(), 1);
+    ASSERT_TRUE(guide->removeCurStepNode(node.get()));
+
+    guide->setWaitState(H::idle);
+    guide->tryToNextSetp(false);
+    EXPECT_EQ(guide->getCurStep(), 2);
+    EXPECT_EQ(guide->getPreStep(), 1);
+    EXPECT_TRUE(guide->isStepParsed());
+    // Its layout opened between the steps: the start releases the wait.
+    const std::string layout = "a.gui.xml";
+    guide->translateWaitToActionType(&layout, H::kActionWaitCreateGui, H::kActionReleased);
+    guide->newStepInit();
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionReleased, H::kActionUndarken));
+    EXPECT_EQ(guide->getCurTagString(), "");
+
+    guide->tryToNextSetp(true);
+    EXPECT_EQ(guide->getCurStep(), 3);
+    EXPECT_EQ(guide->getPreStep(), 1);
+}
+
 TEST_F(NewPlayerHelperScript, HoldsItsStepNodesAndChecksTheirToggleButtons) {
     EXPECT_TRUE(guide->isAllToggleBtnChecked());
     engine::Ref<ui::UEPToggleButton> first = engine::create<ui::UEPToggleButton>();
