@@ -220,6 +220,32 @@ void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
     explainWithStep();
 }
 
+bool NewPlayerHelper::actionWithSleep(const StepAction& action) {
+    const int32_t count = action.params.empty() ? -1 : qv::stringToInt(action.params[0]);
+    if (++sleepCounter_ < count) {
+        return false;
+    }
+    sleepCounter_ = 0;
+    return true;
+}
+
+void NewPlayerHelper::actionWithSetViewPort(const StepAction& action) {
+    int32_t width = 0;
+    int32_t height = 0;
+    if (action.params.size() >= 2 && qv::stringToInt(action.params[0], &width) &&
+        qv::stringToInt(action.params[1], &height)) {
+        viewWidth_ = static_cast<float>(width);
+        viewHeight_ = static_cast<float>(height);
+    }
+}
+
+void NewPlayerHelper::actionWithExitTime(const StepAction& action) {
+    const int32_t frames = action.params.empty() ? 0 : qv::stringToInt(action.params[0]);
+    if (frames > 0) {
+        exitTime_ = static_cast<int16_t>(std::min<int32_t>(frames, INT16_MAX));
+    }
+}
+
 void NewPlayerHelper::setWaitState(tStepWatiState state) {
     preWaitState_ = waitState_;
     waitState_ = state;

@@ -157,6 +157,14 @@ public:
     /// the previous one.
     void tryToNextSetp(bool keepPrevious);
 
+    /// Counts one pass of a "sleep"; true once the guide's counter reaches the count, which restarts it.
+    /// The counter is the guide's, so a sleep cut short by a step change shortens the next one.
+    bool actionWithSleep(const StepAction& action);
+    /// Sets the guide's screen size when both numbers parse.
+    void actionWithSetViewPort(const StepAction& action);
+    /// Sets the watchdog limit when the count is above 0.
+    static void actionWithExitTime(const StepAction& action);
+
     tStepWatiState getWaitState() const { return waitState_; }
     tStepWatiState getPreWaitState() const { return preWaitState_; }
     /// Keeps the current state as the previous one.

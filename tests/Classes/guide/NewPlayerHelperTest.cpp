@@ -229,6 +229,58 @@ TEST_F(NewPlayerHelperScript, AdvancesOnlyWithoutStepNodesAndStartsTheParsedStep
     EXPECT_EQ(guide->getPreStep(), 1);
 }
 
+TEST_F(NewPlayerHelperScript, SleepsOnTheGuidesOneCounter) {
+    H::StepAction ten;
+    H::StepAction thirty;
+    guide->explainAction("sleep:10", ten);
+    guide->explainAction("sleep:30", thirty);
+    const auto passes = [&](const H::StepAction& sleep) {
+        int count = 1;
+        while (!guide->actionWithSleep(sleep)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(passes(ten), 10);
+    EXPECT_EQ(passes(thirty), 30);
+    // Ten passes of a sleep that a step change cut short count toward the next one.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(guide->actionWithSleep(thirty));
+    }
+    EXPECT_EQ(passes(thirty), 20);
+}
+
+TEST_F(NewPlayerHelperScript, SetsTheViewPortAndTheWatchdogOnlyFromNumbers) {
+    struct Case {
+        std::string_view action;
+        float width;
+        float height;
+    };
+    const Case cases[] = {
+        {"setViewPort:1024,768", 1024, 768},
+        {"setViewPort:640", 1024, 768},
+        {"setViewPort:640,x", 1024, 768},
+        {"setViewPort:640,360", 640, 360},
+    };
+    H::StepAction action;
+    for (const Case& c : cases) {
+        guide->explainAction(c.action, action);
+        guide->actionWithSetViewPort(action);
+        EXPECT_EQ(guide->getViewWidth(), c.width) << c.action;
+        EXPECT_EQ(guide->getViewHeight(), c.height) << c.action;
+    }
+
+    const int16_t before = H::getExitTime();
+    guide->explainAction("exitTime:0", action);
+    H::actionWithExitTime(action);
+    EXPECT_EQ(H::getExitTime(), before);
+    guide->explainAction("exitTime:450", action);
+    H::actionWithExitTime(action);
+    EXPECT_EQ(H::getExitTime(), 450);
+    guide->explainAction("exitTime:" + std::to_string(before), action);
+    H::actionWithExitTime(action);
+}
+
 TEST_F(NewPlayerHelperScript, HoldsItsStepNodesAndChecksTheirToggleButtons) {
     EXPECT_TRUE(guide->isAllToggleBtnChecked());
     engine::Ref<ui::UEPToggleButton> first = engine::create<ui::UEPToggleButton>();
