@@ -220,6 +220,32 @@ void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
     explainWithStep();
 }
 
+void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
+    setWaitState(idle);
+    stepEnded_ = true;
+    stepList(StepList::init).clear();
+    stepList(StepList::touch).clear();
+    stepList(StepList::fail).clear();
+    if (clean) {
+        PENDING("NewPlayerHelper::cleanEffect");
+    }
+    PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+    while (!curStepNodes_.empty()) {
+        removeCurStepNode(curStepNodes_.back().get());
+    }
+    if (advance) {
+        tryToNextSetp(false);
+    }
+}
+
+void NewPlayerHelper::actionWithGoto(const StepAction& action) {
+    preStep_ = curStep_;
+    curStep_ = static_cast<int16_t>(action.params.empty() ? -1 : qv::stringToInt(action.params[0]));
+    actionWithDestroy(false, false);
+    PENDING("NewPlayerHelper::rebuildDarkTexture");
+    explainWithStep();
+}
+
 bool NewPlayerHelper::actionWithSleep(const StepAction& action) {
     const int32_t count = action.params.empty() ? -1 : qv::stringToInt(action.params[0]);
     if (++sleepCounter_ < count) {

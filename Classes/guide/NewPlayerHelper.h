@@ -157,6 +157,12 @@ public:
     /// the previous one.
     void tryToNextSetp(bool keepPrevious);
 
+    /// Clears the step: wait state idle, its Init, Touch and Fail lists emptied, its pointers, holes and step
+    /// nodes gone, and with `clean` its trail effects too. With `advance` the next step is parsed.
+    void actionWithDestroy(bool clean, bool advance);
+    /// Jumps to the step that the first parameter names, taken as it stands.
+    void actionWithGoto(const StepAction& action);
+
     /// Counts one pass of a "sleep"; true once the guide's counter reaches the count, which restarts it.
     /// The counter is the guide's, so a sleep cut short by a step change shortens the next one.
     bool actionWithSleep(const StepAction& action);

@@ -229,6 +229,41 @@ TEST_F(NewPlayerHelperScript, AdvancesOnlyWithoutStepNodesAndStartsTheParsedStep
     EXPECT_EQ(guide->getPreStep(), 1);
 }
 
+TEST_F(NewPlayerHelperScript, ClearingAStepKeepsItsNormalEndedAndForkListsUntilTheNextParse) {
+    load("[1]\nInitAction=force\nNormalAction=darken\nTouchAction=exit\nEndedAction=undarken\n"
+         "FailAction=exit\nForkAction=goto:5\n"
+         "[2]\nInitAction=undarken\n"
+         "[5]\nInitAction=darken\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    auto node = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(node.get(), true);
+
+    guide->actionWithDestroy(true, false);
+    EXPECT_EQ(guide->getWaitState(), H::idle);
+    EXPECT_EQ(guide->getPreWaitState(), H::init);
+    EXPECT_TRUE(guide->isStepEnded());
+    EXPECT_THAT(guide->getCurStepNodes(), IsEmpty());
+    for (H::StepList list : {H::StepList::init, H::StepList::touch, H::StepList::fail}) {
+        EXPECT_THAT(types(list), IsEmpty());
+    }
+    for (H::StepList list : {H::StepList::normal, H::StepList::ended, H::StepList::fork}) {
+        EXPECT_EQ(types(list).size(), 1u);
+    }
+
+    guide->actionWithGoto(guide->getStepActions(H::StepList::fork).front());
+    EXPECT_EQ(guide->getCurStep(), 5);
+    EXPECT_EQ(guide->getPreStep(), 1);
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionDarken));
+    EXPECT_THAT(types(H::StepList::fork), IsEmpty());
+
+    guide->setCurStep(1);
+    guide->actionWithDestroy(false, true);
+    EXPECT_EQ(guide->getCurStep(), 2);
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionUndarken));
+}
+
 TEST_F(NewPlayerHelperScript, SleepsOnTheGuidesOneCounter) {
     H::StepAction ten;
     H::StepAction thirty;
