@@ -1,0 +1,538 @@
+#include "Classes/guide/NewPlayerHelper.h"
+
+#include "Classes/app/CloseChild.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/manor/ManorUI.h"
+#include "Classes/manor/game/ManorGame.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Director.h"
+#include "quivanelab/core/Strings.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace quivane {
+
+namespace {
+
+constexpr std::string_view kMissionPopUpLayout = "renwu/ui_renwu_tanchu.gui.xml";
+constexpr std::string_view kNoLayout = "null";
+constexpr std::string_view kAliasSection = "Alias";
+constexpr char kAliasMark = '@';
+
+struct Keyword {
+    std::string_view name;
+    NewPlayerHelper::tStepActionType type;
+};
+
+using H = NewPlayerHelper;
+constexpr std::array kKeywords{
+    Keyword{"destroy", H::kActionDestroy},
+    Keyword{"force", H::kActionForce},
+    Keyword{"unforce", H::kActionUnforce},
+    Keyword{"create", H::kActionCreate},
+    Keyword{"cleanEffect", H::kActionCleanEffect},
+    Keyword{"destroyWithoutEffect", H::kActionDestroyWithoutEffect},
+    Keyword{"darken", H::kActionDarken},
+    Keyword{"undarken", H::kActionUndarken},
+    Keyword{"unvisibleTasklist", H::kActionUnvisibleTasklist},
+    Keyword{"visibleTasklist", H::kActionVisibleTasklist},
+    Keyword{"autorun", H::kActionAutorun},
+    Keyword{"waitfind", H::kActionWaitFind},
+    Keyword{"waitMissionChange", H::kActionWaitMissionChange},
+    Keyword{"waitSoulSkillIn", H::kActionWaitSoulSkillIn},
+    Keyword{"waitCloseGui", H::kActionWaitCloseGui},
+    Keyword{"waitCreateGui", H::kActionWaitCreateGui},
+    Keyword{"waitProgamNext", H::kActionWaitProgamNext},
+    Keyword{"waitDataSuccess", H::kActionWaitDataSuccess},
+    Keyword{"waitfinish", H::kActionWaitFinish},
+    Keyword{"waitAllChecked", H::kActionWaitAllChecked},
+    Keyword{"waitMissionAccept", H::kActionWaitMissionAccept},
+    Keyword{"autoCamera", H::kActionAutoCamera},
+    Keyword{"sleep", H::kActionSleep},
+    Keyword{"improvePriority", H::kActionImprovePriority},
+    Keyword{"staticCamera", H::kActionStaticCamera},
+    Keyword{"selectMail", H::kActionSelectMail},
+    Keyword{"goto", H::kActionGoto},
+    Keyword{"if", H::kActionIf},
+    Keyword{"nif", H::kActionNif},
+    Keyword{"exit", H::kActionExit},
+    Keyword{"enable", H::kActionEnable},
+    Keyword{"disable", H::kActionDisable},
+    Keyword{"cleanArrowAndTextBox", H::kActionCleanArrowAndTextBox},
+    Keyword{"return", H::kActionReturn},
+    Keyword{"setViewPort", H::kActionSetViewPort},
+    Keyword{"exitTime", H::kActionExitTime},
+};
+
+// The keys of a step's lists, in the order of `NewPlayerHelper::StepList`.
+constexpr std::array<const char*, NewPlayerHelper::kStepListCount> kListKeys{
+    "InitAction", "NormalAction", "TouchAction", "EndedAction", "FailAction", "ForkAction"};
+
+} // namespace
+
+int16_t NewPlayerHelper::exitTime_ = 300;
+bool NewPlayerHelper::taskListHidden_ = false;
+
+NewPlayerHelper::NewPlayerHelper()
+    : qv::UICompoment(static_cast<uint16_t>(kDefaultViewWidth), static_cast<uint16_t>(kDefaultViewHeight)) {}
+
+NewPlayerHelper::~NewPlayerHelper() = default;
+
+std::string NewPlayerHelper::scriptFolder() {
+    return ThirdSdkMgr::isAppStoreVersion() ? "new_player_app/" : "new_player/";
+}
+
+bool NewPlayerHelper::loadScript(std::string_view fileName) {
+    qv::IniSimpleToolA script;
+    if (script.LoadFile(scriptFolder() + std::string(fileName)) != qv::IniDocument::kOk) {
+        return false;
+    }
+    takeScript(std::move(script));
+    return true;
+}
+
+void NewPlayerHelper::takeScript(qv::IniSimpleToolA script) {
+    script_ = std::move(script);
+}
+
+NewPlayerHelper::tStepActionType NewPlayerHelper::actionTypeOfKeyword(std::string_view keyword) {
+    for (const Keyword& entry : kKeywords) {
+        if (entry.name == keyword) {
+            return entry.type;
+        }
+    }
+    return kActionNone;
+}
+
+void NewPlayerHelper::explainWithStep() {
+    sectionName_ = qv::stringFormat("{%0d}", curStep_);
+    if (!script_.hasSection(sectionName_)) {
+        PENDING("NewPlayerHelper::setClose");
+        return;
+    }
+    stepParsed_ = true;
+    for (size_t i = 0; i < kListKeys.size(); ++i) {
+        const std::string key = kListKeys[i];
+        if (explainActions(key, lists_[i], true)) {
+            for (int n = 1; explainActions(key + "_" + std::to_string(n), lists_[i], false); ++n) {
+            }
+        }
+    }
+    for (const StepAction& action : stepList(StepList::init)) {
+        if (action.type == kActionUnvisibleTasklist) {
+            taskListHidden_ = true;
+        }
+    }
+    PENDING("NewPlayerHelper::resetDrawPixel");
+}
+
+bool NewPlayerHelper::explainActions(const std::string& key, std::vector<StepAction>& list, bool clearFirst) {
+    if (clearFirst) {
+        list.clear();
+    }
+    const char* value = script_.GetValue(sectionName_, key);
+    if (!value) {
+        return false;
+    }
+    for (const std::string& text : qv::stringSplit(value, " ")) {
+        StepAction action;
+        explainAction(text, action);
+        list.push_back(std::move(action));
+    }
+    return true;
+}
+
+bool NewPlayerHelper::explainAction(std::string_view text, StepAction& action) const {
+    action = StepAction();
+    const size_t colon = text.find(':');
+    action.type = actionTypeOfKeyword(text.substr(0, colon));
+    if (action.type != kActionNone) {
+        const std::string_view paramText = colon == std::string_view::npos ? text : text.substr(colon + 1);
+        for (const std::string& param : qv::stringSplit(paramText, ",")) {
+            action.params.push_back(substituteAliases(param));
+        }
+    }
+    action.step = curStep_;
+    return true;
+}
+
+std::vector<std::string> NewPlayerHelper::getParamContent(std::string_view text) {
+    return qv::stringSplit(text, "|");
+}
+
+std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
+    std::string result(text);
+    for (int round = 0; round < kMaxAliasRounds && result.find(kAliasMark) != std::string::npos; ++round) {
+        std::string next;
+        size_t from = 0;
+        for (size_t open = result.find(kAliasMark); open != std::string::npos;
+             open = result.find(kAliasMark, from)) {
+            next.append(result, from, open - from);
+            const size_t close = result.find(kAliasMark, open + 1);
+            const size_t end = close == std::string::npos ? result.size() : close;
+            const std::string name = result.substr(open + 1, end - open - 1);
+            const char* value = script_.GetValue(std::string(kAliasSection), name);
+            next += value ? value : name;
+            from = close == std::string::npos ? result.size() : close + 1;
+        }
+        next.append(result, from);
+        result = std::move(next);
+    }
+    return result;
+}
+
+void NewPlayerHelper::newStepInit() {
+    PENDING("NewPlayerHelper::forgetTargetSprite");
+    stepEnded_ = false;
+    stepParsed_ = false;
+    targetLost_ = false;
+    touchSeen_ = false;
+    touched_ = false;
+    // The previous wait state stays as it was.
+    waitState_ = init;
+    curTagString_.clear();
+    waitDataTypes_.clear();
+    if (!keepLastCreate_) {
+        lastCreateAction_.type = kActionNone;
+    }
+    keepLastCreate_ = false;
+    // A layout wait whose layouts all opened while the guide was between the steps.
+    translateWaitToActionType(nullptr, kActionWaitCreateGui, kActionReleased);
+}
+
+void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
+    if (!curStepNodes_.empty()) {
+        return;
+    }
+    if (!keepPrevious) {
+        preStep_ = curStep_;
+    }
+    ++curStep_;
+    explainWithStep();
+}
+
+void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
+    setWaitState(idle);
+    stepEnded_ = true;
+    stepList(StepList::init).clear();
+    stepList(StepList::touch).clear();
+    stepList(StepList::fail).clear();
+    if (clean) {
+        PENDING("NewPlayerHelper::cleanEffect");
+    }
+    PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+    while (!curStepNodes_.empty()) {
+        removeCurStepNode(curStepNodes_.back().get());
+    }
+    if (advance) {
+        tryToNextSetp(false);
+    }
+}
+
+void NewPlayerHelper::actionWithGoto(const StepAction& action) {
+    preStep_ = curStep_;
+    curStep_ = static_cast<int16_t>(action.params.empty() ? -1 : qv::stringToInt(action.params[0]));
+    actionWithDestroy(false, false);
+    PENDING("NewPlayerHelper::rebuildDarkTexture");
+    explainWithStep();
+}
+
+bool NewPlayerHelper::actionWithSleep(const StepAction& action) {
+    const int32_t count = action.params.empty() ? -1 : qv::stringToInt(action.params[0]);
+    if (++sleepCounter_ < count) {
+        return false;
+    }
+    sleepCounter_ = 0;
+    return true;
+}
+
+void NewPlayerHelper::actionWithSetViewPort(const StepAction& action) {
+    int32_t width = 0;
+    int32_t height = 0;
+    if (action.params.size() >= 2 && qv::stringToInt(action.params[0], &width) &&
+        qv::stringToInt(action.params[1], &height)) {
+        viewWidth_ = static_cast<float>(width);
+        viewHeight_ = static_cast<float>(height);
+    }
+}
+
+void NewPlayerHelper::actionWithExitTime(const StepAction& action) {
+    const int32_t frames = action.params.empty() ? 0 : qv::stringToInt(action.params[0]);
+    if (frames > 0) {
+        exitTime_ = static_cast<int16_t>(std::min<int32_t>(frames, INT16_MAX));
+    }
+}
+
+void NewPlayerHelper::setWaitState(tStepWatiState state) {
+    preWaitState_ = waitState_;
+    waitState_ = state;
+}
+
+bool NewPlayerHelper::releaseHead(StepAction& action, const std::string* layoutName, bool betweenSteps,
+                                  tStepActionType fromType, tStepActionType toType) {
+    if (action.type != fromType) {
+        return false;
+    }
+    if (fromType == kActionWaitCloseGui || fromType == kActionWaitCreateGui) {
+        if (action.params.empty()) {
+            return false;
+        }
+        std::vector<std::string> names = getParamContent(action.params[0]);
+        if (layoutName) {
+            const auto found = std::find(names.begin(), names.end(), *layoutName);
+            if (found == names.end()) {
+                return false;
+            }
+            names.erase(found);
+            if (betweenSteps) {
+                // Remembered for the step's start, which releases the wait when every layout is there.
+                std::string rewritten(kNoLayout);
+                for (const std::string& name : names) {
+                    rewritten += "|" + name;
+                }
+                action.params[0] = std::move(rewritten);
+                return false;
+            }
+        } else {
+            std::erase(names, std::string(kNoLayout));
+        }
+        if (!names.empty()) {
+            return false;
+        }
+    }
+    action.type = toType;
+    return true;
+}
+
+bool NewPlayerHelper::translateWaitToActionType(ui::UESurfaceNode* surface, tStepActionType fromType,
+                                                tStepActionType toType) {
+    return translateWaitToActionType(surface ? &surface->getConfigXmlName() : nullptr, fromType, toType);
+}
+
+bool NewPlayerHelper::translateWaitToActionType(const std::string* layoutName, tStepActionType fromType,
+                                                tStepActionType toType) {
+    bool released = false;
+    if (waitState_ == pending) {
+        if (pendingAction_.type == fromType) {
+            pendingAction_.type = toType;
+            released = true;
+        }
+    } else {
+        StepList running = StepList::init;
+        switch (waitState_) {
+        case normal:
+            running = StepList::normal;
+            break;
+        case touch:
+            running = StepList::touch;
+            break;
+        case fail:
+            running = StepList::fail;
+            break;
+        case ended:
+            running = StepList::ended;
+            break;
+        default:
+            break;
+        }
+        std::vector<StepAction>& list = stepList(running);
+        released =
+            !list.empty() && releaseHead(list.front(), layoutName, waitState_ == idle, fromType, toType);
+    }
+    std::vector<StepAction>& fork = stepList(StepList::fork);
+    if (!released && !fork.empty()) {
+        released = releaseHead(fork.front(), layoutName, waitState_ == idle, fromType, toType);
+    }
+    return released;
+}
+
+void NewPlayerHelper::translateWaitAction(ui::UESurfaceNode* surface, int type, uint32_t missionId) {
+    if (missionId_ != 0 && missionId != 0 && missionId != missionId_) {
+        return;
+    }
+    // A message wait needs its message.
+    if (type != kActionWaitDataSuccess) {
+        translateWaitToActionType(surface, static_cast<tStepActionType>(type), kActionReleased);
+    }
+}
+
+void NewPlayerHelper::translateWaitAction(const NetPackage& message, int type, uint32_t missionId) {
+    if (type != kActionWaitDataSuccess) {
+        return translateWaitAction(static_cast<ui::UESurfaceNode*>(nullptr), type, missionId);
+    }
+    if (missionId_ != 0 && missionId != 0 && missionId != missionId_) {
+        return;
+    }
+    const auto awaited = std::find(waitDataTypes_.begin(), waitDataTypes_.end(), message.getType());
+    if (awaited == waitDataTypes_.end()) {
+        return;
+    }
+    if (translateWaitToActionType(nullptr, kActionWaitDataSuccess, kActionReleased)) {
+        waitDataTypes_.erase(awaited);
+    }
+}
+
+void NewPlayerHelper::translateWaitToFail(const NetPackage* message, int type, uint32_t missionId) {
+    const uint32_t mission = missionId != 0 ? missionId : missionId_;
+    if (missionId_ != 0 && mission != missionId_) {
+        return;
+    }
+    if (type != kActionWaitDataSuccess) {
+        return;
+    }
+    const auto awaited = message ? std::find(waitDataTypes_.begin(), waitDataTypes_.end(), message->getType())
+                                 : waitDataTypes_.end();
+    if (message && awaited == waitDataTypes_.end()) {
+        return;
+    }
+    if (!translateWaitToActionType(nullptr, kActionWaitDataSuccess, kActionDataFailed)) {
+        return;
+    }
+    if (message) {
+        waitDataTypes_.erase(awaited);
+    } else {
+        waitDataTypes_.clear();
+    }
+    PENDING("NewPlayerHelper::setClose");
+}
+
+void NewPlayerHelper::addCurStepNode(engine::Node* node, bool noHole) {
+    if (!node) {
+        return;
+    }
+    if (!noHole) {
+        PENDING("NewPlayerHelper::addDrawPixel");
+    }
+    if (forced_) {
+        engine::Director::instance().addPriorityTouchNode(node);
+    }
+    curStepNodes_.emplace_back(node);
+}
+
+bool NewPlayerHelper::removeCurStepNode(engine::Node* node) {
+    const auto found =
+        std::find_if(curStepNodes_.begin(), curStepNodes_.end(),
+                     [node](const engine::Ref<engine::Node>& held) { return held.get() == node; });
+    if (!node || found == curStepNodes_.end()) {
+        return false;
+    }
+    touchSeen_ = false;
+    // Held until its pointer and hole are gone.
+    const engine::Ref<engine::Node> held = *found;
+    curStepNodes_.erase(found);
+    PENDING("NewPlayerHelper::breakGuideBind");
+    engine::Director::instance().removePriorityTouchNode(node);
+    PENDING("NewPlayerHelper::removeDrawPixel");
+    return true;
+}
+
+bool NewPlayerHelper::isAllToggleBtnChecked() const {
+    return std::all_of(curStepNodes_.begin(), curStepNodes_.end(), [](const engine::Ref<engine::Node>& node) {
+        const auto* toggle = dynamic_cast<const ui::UEPToggleButton*>(node.get());
+        return !toggle || toggle->getSelected();
+    });
+}
+
+void NewPlayerHelper::actionWithStateChange(const StepAction& action) {
+    if (action.params.empty()) {
+        return;
+    }
+    const bool on = action.type == kActionEnable;
+    const std::string& option = action.params[0];
+    const bool all = action.params.size() > 1 && action.params[1] == "all";
+    if (option == "createMustNewSurface") {
+        createMustNewSurface_ = on;
+    } else if (option == "autoParent") {
+        autoParent_ = on;
+    } else if (option == "autoCloseMenu") {
+        autoCloseMenu_ = on;
+    } else if (option == "holdCreate") {
+        holdCreate_ = on;
+    } else if (option == "notPopupTaskDetail") {
+        notPopupTaskDetail_ = on;
+        if (all) {
+            notPopupTaskDetailAll_ = on;
+        }
+        if (on && forced_) {
+            closeMissionPopUp();
+        }
+    } else if (option == "visiableMsgBox") {
+        // Hiding the boxes to come is for a guide that holds the touches, which it shows itself.
+        if (on || forced_) {
+            PopUpNode::setCreateFutureVisiable(on);
+        }
+    } else if (option == "msgBoxOrderByCreateTime") {
+        if (!on || forced_) {
+            PopUpNode::setOrderByCreateTime(on);
+        }
+    } else if (option == "manorGamePause") {
+        ManorUI* manor = ManorUI::getInstance();
+        if (auto* game = manor ? dynamic_cast<ManorGame*>(manor->getManor()) : nullptr) {
+            game->setReadyAnimatPlay(!on);
+        }
+    }
+}
+
+void NewPlayerHelper::closeMissionPopUp() const {
+    ui::UEEditDecode* decode = ui::UEEditDecode::getInstance();
+    const auto surfaces = decode ? decode->getMultiSurfaceWithName(std::string(kMissionPopUpLayout))
+                                 : std::vector<ui::UESurfaceNode*>();
+    if (surfaces.empty()) {
+        return;
+    }
+    auto* popUp = dynamic_cast<MissionDetailPop*>(surfaces.back()->getParent());
+    if (!popUp) {
+        return;
+    }
+    const TaskListNotifyMission* mission = popUp->getMission();
+    if (notPopupTaskDetailAll_ || !mission || mission->missionId != missionId_) {
+        CloseChild::closeChild(popUp, nullptr, nullptr, true);
+    }
+}
+
+bool NewPlayerHelper::checkIsNoMissionPro(uint32_t missionId) const {
+    bool forced = forced_;
+    if (!forced) {
+        // The actions ahead: a "force" among them before the next wait holds the touches soon.
+        std::vector<const StepAction*> ahead;
+        const auto addList = [&](tStepWatiState state) {
+            const StepList lists[] = {StepList::init, StepList::normal, StepList::ended};
+            const tStepWatiState states[] = {init, normal, ended};
+            for (size_t i = 0; i < std::size(states); ++i) {
+                if (states[i] == state) {
+                    for (const StepAction& action : getStepActions(lists[i])) {
+                        ahead.push_back(&action);
+                    }
+                }
+            }
+        };
+        if (waitState_ == pending) {
+            ahead.push_back(&pendingAction_);
+            addList(preWaitState_);
+        } else {
+            addList(waitState_);
+        }
+        for (const StepAction* action : ahead) {
+            if (action->type == kActionForce) {
+                forced = true;
+                break;
+            }
+            const bool isWait = action->type >= kActionWaitFind && action->type <= kActionWaitMissionAccept;
+            if (isWait && !(action->type == kActionWaitFind && missionId == missionId_)) {
+                break;
+            }
+        }
+    }
+    return notPopupTaskDetail_ && forced && (missionId != missionId_ || notPopupTaskDetailAll_);
+}
+
+} // namespace quivane

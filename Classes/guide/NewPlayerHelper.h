@@ -1,0 +1,308 @@
+#pragma once
+
+// The new-player guide: an interpreter of guide scripts that runs over the game, one guide at a time.
+//
+// A guide script is an ini file of numbered steps. Section "Condition" holds the restart steps and "no_jump",
+// section "Alias" names texts that action parameters quote between two "@", and each step is a section named
+// by its number, with up to six action lists: "InitAction", "NormalAction", "TouchAction", "EndedAction",
+// "FailAction" and "ForkAction". A list key may go on in keys with 1, 2, ... appended, read until the first
+// one that is missing. A list is a run of actions separated by single blanks; an action is a keyword,
+// optionally followed by ":" and its parameters separated by ",".
+//
+// The guide object is at the same time the full-screen node that darkens the game, points at the targets
+// and holds the touches. Everything here runs on the GL thread.
+
+#include "engine/base/Ref.h"
+#include "quivanelab/file/IniSimpleTool.h"
+#include "quivanelab/ui/UICompoment.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+class UESurfaceNode;
+}
+
+namespace quivane {
+
+class NetPackage;
+
+class NewPlayerHelper : public qv::UICompoment {
+public:
+    /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
+    enum tStepActionType : int32_t {
+        kActionNone = 0,
+        kActionDestroy = 1,
+        kActionForce = 2,
+        kActionUnforce = 3,
+        kActionCreate = 4,
+        kActionCleanEffect = 6,
+        kActionDestroyWithoutEffect = 7,
+        kActionDarken = 8,
+        kActionUndarken = 9,
+        kActionUnvisibleTasklist = 10,
+        kActionVisibleTasklist = 11,
+        kActionAutorun = 12,
+        kActionWaitFind = 13,
+        kActionWaitMissionChange = 14,
+        kActionWaitSoulSkillIn = 15,
+        kActionWaitCloseGui = 16,
+        kActionWaitCreateGui = 17,
+        kActionWaitProgamNext = 18,
+        kActionWaitDataSuccess = 19,
+        kActionWaitFinish = 20,
+        kActionWaitAllChecked = 21,
+        kActionWaitMissionAccept = 22,
+        kActionAutoCamera = 23,
+        kActionSleep = 24,
+        kActionImprovePriority = 25,
+        kActionStaticCamera = 26,
+        kActionSelectMail = 27,
+        kActionGoto = 28,
+        kActionIf = 29,
+        kActionNif = 30,
+        kActionExit = 31,
+        /// A wait that was released: it completes at once.
+        kActionReleased = 33,
+        /// A data wait that failed: it ends the guide.
+        kActionDataFailed = 34,
+        kActionEnable = 35,
+        kActionDisable = 36,
+        kActionCleanArrowAndTextBox = 37,
+        kActionReturn = 38,
+        kActionSetViewPort = 39,
+        kActionExitTime = 40,
+    };
+
+    /// Which list the step machine is running.
+    enum tStepWatiState : int32_t {
+        idle = 0,
+        init = 1,
+        normal = 2,
+        touch = 3,
+        fail = 4,
+        ended = 5,
+        /// The single action that an "if" or "nif" chose; then back to the previous state.
+        pending = 6,
+    };
+
+    /// One parsed action. Copied by value into the lists.
+    struct StepAction {
+        tStepActionType type = kActionNone;
+        /// The last create action was put back into a list.
+        bool restored = false;
+        /// Counts as completed without being run.
+        bool done = false;
+        /// The last create action's arrow and text box were dropped.
+        bool boxErased = false;
+        /// The step that was current when the action was parsed.
+        int16_t step = 0;
+        /// After alias substitution.
+        std::vector<std::string> params;
+    };
+
+    /// A step's six action lists, in the order the step's section is read.
+    enum class StepList { init, normal, touch, ended, fail, fork };
+    static constexpr int kStepListCount = 6;
+
+    /// The screen size of a guide when it starts.
+    static constexpr float kDefaultViewWidth = 800;
+    static constexpr float kDefaultViewHeight = 480;
+    /// Alias substitution gives up after this many rounds and leaves the text as it then is.
+    static constexpr int kMaxAliasRounds = 32;
+
+    NewPlayerHelper();
+    ~NewPlayerHelper() override;
+
+    // The script.
+
+    /// The folder of the guide scripts in the package file system.
+    static std::string scriptFolder();
+    /// Loads a script by file name from the scripts' folder; false when it is missing or empty.
+    bool loadScript(std::string_view fileName);
+    /// Takes a script that is already loaded.
+    void takeScript(qv::IniSimpleToolA script);
+    const qv::IniSimpleToolA& getScript() const { return script_; }
+
+    /// The keyword's action type; 0 for a keyword that is not one.
+    static tStepActionType actionTypeOfKeyword(std::string_view keyword);
+
+    /// Parses the current step into the six lists. A step without its section ends the guide.
+    void explainWithStep();
+    /// Appends the actions of one key of the current step's section, emptying the list first when asked.
+    /// False when the key is missing.
+    bool explainActions(const std::string& key, std::vector<StepAction>& list, bool clearFirst);
+    /// Parses one action text. Always true, also for a keyword that is not one.
+    bool explainAction(std::string_view text, StepAction& action) const;
+    /// Splits a parameter at "|", with no alias work.
+    static std::vector<std::string> getParamContent(std::string_view text);
+    /// Replaces every name between two "@" by its value in section "Alias", or by the bare name.
+    std::string substituteAliases(std::string_view text) const;
+
+    // The steps.
+
+    int16_t getCurStep() const { return curStep_; }
+    int16_t getPreStep() const { return preStep_; }
+    /// The step that the next parse reads.
+    void setCurStep(int16_t step) { curStep_ = step; }
+    const std::string& getSectionName() const { return sectionName_; }
+    const std::vector<StepAction>& getStepActions(StepList list) const { return lists_[index(list)]; }
+
+    /// Starts a freshly parsed step: its flags clear, and its Init list runs from the next pass.
+    void newStepInit();
+    /// Goes on to the next step, unless step nodes remain; unless `keepPrevious`, the current step becomes
+    /// the previous one.
+    void tryToNextSetp(bool keepPrevious);
+
+    /// Clears the step: wait state idle, its Init, Touch and Fail lists emptied, its pointers, holes and step
+    /// nodes gone, and with `clean` its trail effects too. With `advance` the next step is parsed.
+    void actionWithDestroy(bool clean, bool advance);
+    /// Jumps to the step that the first parameter names, taken as it stands.
+    void actionWithGoto(const StepAction& action);
+
+    /// Counts one pass of a "sleep"; true once the guide's counter reaches the count, which restarts it.
+    /// The counter is the guide's, so a sleep cut short by a step change shortens the next one.
+    bool actionWithSleep(const StepAction& action);
+    /// Sets the guide's screen size when both numbers parse.
+    void actionWithSetViewPort(const StepAction& action);
+    /// Sets the watchdog limit when the count is above 0.
+    static void actionWithExitTime(const StepAction& action);
+
+    tStepWatiState getWaitState() const { return waitState_; }
+    tStepWatiState getPreWaitState() const { return preWaitState_; }
+    /// Keeps the current state as the previous one.
+    void setWaitState(tStepWatiState state);
+
+    bool isStepParsed() const { return stepParsed_; }
+    bool isStepEnded() const { return stepEnded_; }
+
+    /// The layout that the last "create" targeted; emptied at each new step.
+    const std::string& getCurTagString() const { return curTagString_; }
+    void setCurTagString(std::string tag) { curTagString_ = std::move(tag); }
+    /// The mission whose guide this is, 0 for the other guides.
+    uint32_t getMissionId() const { return missionId_; }
+    void setMissionId(uint32_t missionId) { missionId_ = missionId; }
+
+    /// The guide's screen size, which the note mask covers.
+    float getViewWidth() const { return viewWidth_; }
+    float getViewHeight() const { return viewHeight_; }
+
+    // Releasing waits. Events of another mission than the guide's are ignored.
+
+    /// An awaited event happened: a layout opened (17) or closed (16) with its surface, or one of the waits
+    /// without a subject.
+    void translateWaitAction(ui::UESurfaceNode* surface, int type, uint32_t missionId);
+    /// A received message, after its listeners: it releases a "waitDataSuccess" that awaits its type.
+    void translateWaitAction(const NetPackage& message, int type, uint32_t missionId);
+    /// An awaited message failed, or never came when `message` is null: the data wait fails and the guide
+    /// ends.
+    void translateWaitToFail(const NetPackage* message, int type, uint32_t missionId);
+    /// Turns the waiting action of `fromType` into `toType`: the head of the running list, else of the Fork
+    /// list. A layout wait is matched against the surface's layout. False when nothing was released.
+    bool translateWaitToActionType(ui::UESurfaceNode* surface, tStepActionType fromType,
+                                   tStepActionType toType);
+    /// The same by layout name; null stands for no layout.
+    bool translateWaitToActionType(const std::string* layoutName, tStepActionType fromType,
+                                   tStepActionType toType);
+    bool translateWaitToActionType(std::nullptr_t, tStepActionType fromType, tStepActionType toType) {
+        return translateWaitToActionType(static_cast<const std::string*>(nullptr), fromType, toType);
+    }
+    const std::vector<uint32_t>& getWaitDataTypes() const { return waitDataTypes_; }
+
+    // The step nodes: the targets that wait for a touch. The guide holds them, so that a screen that closes
+    // meanwhile leaves no dangling node behind.
+
+    /// Adds a found target; unless `noHole`, its hole is cut in the dark mask. A forced guide gives it the
+    /// touches first.
+    void addCurStepNode(engine::Node* node, bool noHole);
+    /// Drops a step node with its pointer, priority touch and hole; false when it is not one.
+    bool removeCurStepNode(engine::Node* node);
+    /// Whether every step node that is a toggle button is checked; other nodes do not count.
+    bool isAllToggleBtnChecked() const;
+    const std::vector<engine::Ref<engine::Node>>& getCurStepNodes() const { return curStepNodes_; }
+
+    // Conditions and state options.
+
+    /// Applies an "enable" or "disable"; an option that is not one does nothing.
+    void actionWithStateChange(const StepAction& action);
+    /// Whether no mission pop-up for `missionId` may open now: the guide keeps them shut while it holds the
+    /// touches, or is about to, unless the mission is its own.
+    bool checkIsNoMissionPro(uint32_t missionId) const;
+
+    bool isCreateMustNewSurface() const { return createMustNewSurface_; }
+    bool isHoldCreate() const { return holdCreate_; }
+    bool isAutoParent() const { return autoParent_; }
+    bool isAutoCloseMenu() const { return autoCloseMenu_; }
+    bool isNotPopupTaskDetail() const { return notPopupTaskDetail_; }
+    bool isNotPopupTaskDetailAll() const { return notPopupTaskDetailAll_; }
+    /// The touch lock is on.
+    bool isForced() const { return forced_; }
+
+    // Process-wide state, which no step change resets.
+
+    /// The watchdog limit of a forced step, in frames.
+    static int16_t getExitTime() { return exitTime_; }
+    /// Whether a step asked to hide the task list; its reader clears it.
+    static bool isTaskListHidden() { return taskListHidden_; }
+    static void setTaskListHidden(bool hidden) { taskListHidden_ = hidden; }
+
+private:
+    /// Releases one head action; `betweenSteps` keeps a layout event for the step to come.
+    static bool releaseHead(StepAction& action, const std::string* layoutName, bool betweenSteps,
+                            tStepActionType fromType, tStepActionType toType);
+
+    /// Closes the newest mission pop-up when it shows another mission, or any with the "all" form.
+    void closeMissionPopUp() const;
+
+    static constexpr size_t index(StepList list) { return static_cast<size_t>(list); }
+    std::vector<StepAction>& stepList(StepList list) { return lists_[index(list)]; }
+
+    // The script and the step being run.
+    qv::IniSimpleToolA script_;
+    int16_t curStep_ = 0;
+    int16_t preStep_ = 0;
+    std::string sectionName_;
+    std::vector<StepAction> lists_[kStepListCount];
+
+    // The step machine.
+    tStepWatiState waitState_ = idle;
+    tStepWatiState preWaitState_ = idle;
+    StepAction pendingAction_;
+    StepAction lastCreateAction_;
+    StepAction curTryAction_;
+    std::vector<engine::Ref<engine::Node>> curStepNodes_;
+    std::vector<uint32_t> waitDataTypes_;
+    int32_t waitDataCounter_ = 0;
+    int32_t sleepCounter_ = 0;
+    std::string curTagString_;
+    uint32_t missionId_ = 0;
+    bool forced_ = false;
+
+    bool stepParsed_ = false;
+    bool stepEnded_ = false;
+    bool enteredFromFork_ = false;
+    bool keepLastCreate_ = false;
+    bool targetLost_ = false;
+    bool touchSeen_ = false;
+    bool touched_ = false;
+    bool touchUpCheck_ = false;
+
+    // The state options that "enable" and "disable" set.
+    bool createMustNewSurface_ = false;
+    bool holdCreate_ = true;
+    bool autoParent_ = true;
+    bool autoCloseMenu_ = true;
+    bool notPopupTaskDetail_ = false;
+    bool notPopupTaskDetailAll_ = false;
+
+    float viewWidth_ = kDefaultViewWidth;
+    float viewHeight_ = kDefaultViewHeight;
+
+    static int16_t exitTime_;
+    static bool taskListHidden_;
+};
+
+} // namespace quivane

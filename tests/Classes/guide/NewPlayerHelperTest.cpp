@@ -1,0 +1,426 @@
+#include "Classes/guide/NewPlayerHelper.h"
+
+#include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "tests/support/FrameworkTest.h"
+
+#include <gmock/gmock.h>
+
+namespace quivane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using H = NewPlayerHelper;
+
+class NewPlayerHelperScript : public test::FrameworkFileTest {
+protected:
+    void load(std::string_view text) {
+        qv::IniSimpleToolA script;
+        ASSERT_EQ(script.LoadData(text), qv::IniDocument::kOk);
+        guide->takeScript(std::move(script));
+    }
+
+    /// The types of one list of the current step.
+    std::vector<int> types(H::StepList list) const {
+        std::vector<int> result;
+        for (const H::StepAction& action : guide->getStepActions(list)) {
+            result.push_back(action.type);
+        }
+        return result;
+    }
+
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(NewPlayerHelperScript, ReadsTheListsOfAStepWithTheirContinuations) {
+    H::setTaskListHidden(false);
+    load("[2]\n"
+         "InitAction=unvisibleTasklist force  darken\n"
+         "InitAction_1=sleep:30\n"
+         "InitAction_2=waitDataSuccess:0x2703\n"
+         "InitAction_4=exit\n"
+         "normalaction=Force destroy:x waitCreateGui:a.gui.xml|b.gui.xml\n"
+         "TouchAction_1=exit\n"
+         "ForkAction=create:tasklist,,text=go,\n");
+    guide->setCurStep(2);
+    guide->explainWithStep();
+
+    EXPECT_TRUE(guide->isStepParsed());
+    EXPECT_EQ(guide->getSectionName(), "2");
+    // The double blank gives an action that does nothing; the continuations stop at the first gap.
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(10, 2, 0, 8, 24, 19));
+    // Keywords match case; key names do not.
+    EXPECT_THAT(types(H::StepList::normal), ElementsAre(0, 1, 17));
+    // A continuation without its base key is never read.
+    EXPECT_THAT(types(H::StepList::touch), IsEmpty());
+    EXPECT_THAT(types(H::StepList::ended), IsEmpty());
+    EXPECT_TRUE(H::isTaskListHidden());
+
+    const auto& init = guide->getStepActions(H::StepList::init);
+    EXPECT_THAT(init[4].params, ElementsAre("30"));
+    EXPECT_EQ(init[4].step, 2);
+    // An action without ":" has its whole text as its parameter.
+    EXPECT_THAT(init[1].params, ElementsAre("force"));
+    // Empty fields between commas are kept.
+    EXPECT_THAT(guide->getStepActions(H::StepList::fork)[0].params, ElementsAre("tasklist", "", "text=go"));
+    EXPECT_THAT(H::getParamContent(guide->getStepActions(H::StepList::normal)[2].params[0]),
+                ElementsAre("a.gui.xml", "b.gui.xml"));
+}
+
+TEST_F(NewPlayerHelperScript, ANewParseReplacesTheListsAndAMissingStepLeavesThem) {
+    load("[1]\nInitAction=force darken\nFailAction=exit\n[3]\nInitAction=undarken\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->setCurStep(3);
+    guide->explainWithStep();
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(9));
+    EXPECT_THAT(types(H::StepList::fail), IsEmpty());
+
+    auto fresh = engine::makeRef<H>();
+    qv::IniSimpleToolA script;
+    script.LoadData("[1]\nInitAction=force\n");
+    fresh->takeScript(std::move(script));
+    fresh->setCurStep(2);
+    fresh->explainWithStep();
+    EXPECT_FALSE(fresh->isStepParsed());
+    // A script that cannot be read leaves the loaded one in place.
+    EXPECT_FALSE(fresh->loadScript("90001.ini"));
+    EXPECT_TRUE(fresh->getScript().hasSection("1"));
+    EXPECT_THAT(fresh->getStepActions(H::StepList::init), IsEmpty());
+}
+
+TEST_F(NewPlayerHelperScript, SubstitutesAliasesInEveryParameter) {
+    load("[Alias]\n"
+         "hello=Hello there\n"
+         "outer=<@inner@>\n"
+         "inner=deep\n"
+         "loop=@loop@x\n"
+         "[1]\n"
+         "InitAction=create:tasklist,@HELLO@,text=@hello@|@nobody@\n");
+    struct Case {
+        std::string_view text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"text=@hello@!", "text=Hello there!"},
+        {"@missing@", "missing"},
+        {"a@outer@b", "a<deep>b"},
+        {"@hello@ and @inner@", "Hello there and deep"},
+        {"tail @inner", "tail deep"},
+        {"no marks", "no marks"},
+        // A value that leads back to itself stops after a bounded number of rounds.
+        {"@loop@", "@loop@" + std::string(H::kMaxAliasRounds, 'x')},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(guide->substituteAliases(c.text), c.expected) << c.text;
+    }
+
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    EXPECT_THAT(guide->getStepActions(H::StepList::init)[0].params,
+                ElementsAre("tasklist", "Hello there", "text=Hello there|nobody"));
+}
+
+TEST_F(NewPlayerHelperScript, AnActionOfUnknownKeywordHasNoParameters) {
+    H::StepAction action;
+    action.done = true;
+    action.params = {"old"};
+    EXPECT_TRUE(guide->explainAction("teleport:1,2", action));
+    EXPECT_EQ(action.type, H::kActionNone);
+    EXPECT_THAT(action.params, IsEmpty());
+    EXPECT_FALSE(action.done);
+
+    EXPECT_TRUE(guide->explainAction("exitTime:", action));
+    EXPECT_EQ(action.type, H::kActionExitTime);
+    EXPECT_THAT(action.params, IsEmpty());
+    EXPECT_TRUE(guide->explainAction("goto:7:8", action));
+    EXPECT_EQ(action.type, H::kActionGoto);
+    EXPECT_THAT(action.params, ElementsAre("7:8"));
+}
+
+TEST_F(NewPlayerHelperScript, ReleasesTheWaitAtTheHeadOfTheRunningListOrOfTheForkList) {
+    load("[1]\n"
+         "InitAction=waitCreateGui:a.gui.xml|b.gui.xml\n"
+         "NormalAction=waitCloseGui\n"
+         "ForkAction=waitMissionChange\n"
+         "[2]\n"
+         "InitAction=waitCreateGui:a.gui.xml|b.gui.xml\n"
+         "[3]\n"
+         "InitAction=waitDataSuccess:0x2703\n");
+    const std::string a = "a.gui.xml";
+    const std::string b = "b.gui.xml";
+    const auto head = [&](H::StepList list) { return guide->getStepActions(list).front(); };
+    guide->setMissionId(7);
+
+    // Both layouts open between the steps: the step's start releases the wait.
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    EXPECT_FALSE(guide->translateWaitToActionType(&a, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_THAT(head(H::StepList::init).params, ElementsAre("null|b.gui.xml"));
+    EXPECT_FALSE(guide->translateWaitToActionType(&b, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_TRUE(guide->translateWaitToActionType(nullptr, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionReleased);
+
+    // An event of another mission is ignored; the guide's own reaches the Fork list.
+    guide->setWaitState(H::init);
+    guide->translateWaitAction(nullptr, H::kActionWaitMissionChange, 8);
+    EXPECT_EQ(head(H::StepList::fork).type, H::kActionWaitMissionChange);
+    guide->translateWaitAction(nullptr, H::kActionWaitMissionChange, 7);
+    EXPECT_EQ(head(H::StepList::fork).type, H::kActionReleased);
+
+    // A layout wait without layouts is never released.
+    guide->setWaitState(H::normal);
+    EXPECT_FALSE(guide->translateWaitToActionType(&a, H::kActionWaitCloseGui, H::kActionReleased));
+    EXPECT_FALSE(guide->translateWaitToActionType(nullptr, H::kActionWaitCloseGui, H::kActionReleased));
+
+    // Only one layout opened between the steps: no later layout event releases the wait.
+    guide->setCurStep(2);
+    guide->explainWithStep();
+    guide->setWaitState(H::idle);
+    guide->translateWaitToActionType(&a, H::kActionWaitCreateGui, H::kActionReleased);
+    guide->setWaitState(H::init);
+    EXPECT_FALSE(guide->translateWaitToActionType(nullptr, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_FALSE(guide->translateWaitToActionType(&b, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_FALSE(guide->translateWaitToActionType(&a, H::kActionWaitCreateGui, H::kActionReleased));
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionWaitCreateGui);
+
+    // A data wait that never got its reply fails; other waits do not fail.
+    guide->setCurStep(3);
+    guide->explainWithStep();
+    guide->translateWaitToFail(nullptr, H::kActionWaitFind, 0);
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionWaitDataSuccess);
+    guide->translateWaitToFail(nullptr, H::kActionWaitDataSuccess, 8);
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionWaitDataSuccess);
+    guide->translateWaitToFail(nullptr, H::kActionWaitDataSuccess, 0);
+    EXPECT_EQ(head(H::StepList::init).type, H::kActionDataFailed);
+}
+
+TEST_F(NewPlayerHelperScript, AdvancesOnlyWithoutStepNodesAndStartsTheParsedStep) {
+    load("[1]\nInitAction=force\n"
+         "[2]\nInitAction=waitCreateGui:a.gui.xml undarken\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    guide->setCurTagString("a.gui.xml");
+    EXPECT_FALSE(guide->isStepParsed());
+    EXPECT_EQ(guide->getWaitState(), H::init);
+
+    auto node = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(node.get(), true);
+    guide->tryToNextSetp(false);
+    EXPECT_EQ(guide->getCurStep(), 1);
+    ASSERT_TRUE(guide->removeCurStepNode(node.get()));
+
+    guide->setWaitState(H::idle);
+    guide->tryToNextSetp(false);
+    EXPECT_EQ(guide->getCurStep(), 2);
+    EXPECT_EQ(guide->getPreStep(), 1);
+    EXPECT_TRUE(guide->isStepParsed());
+    // Its layout opened between the steps: the start releases the wait.
+    const std::string layout = "a.gui.xml";
+    guide->translateWaitToActionType(&layout, H::kActionWaitCreateGui, H::kActionReleased);
+    guide->newStepInit();
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionReleased, H::kActionUndarken));
+    EXPECT_EQ(guide->getCurTagString(), "");
+
+    guide->tryToNextSetp(true);
+    EXPECT_EQ(guide->getCurStep(), 3);
+    EXPECT_EQ(guide->getPreStep(), 1);
+}
+
+TEST_F(NewPlayerHelperScript, ClearingAStepKeepsItsNormalEndedAndForkListsUntilTheNextParse) {
+    load("[1]\nInitAction=force\nNormalAction=darken\nTouchAction=exit\nEndedAction=undarken\n"
+         "FailAction=exit\nForkAction=goto:5\n"
+         "[2]\nInitAction=undarken\n"
+         "[5]\nInitAction=darken\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    auto node = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(node.get(), true);
+
+    guide->actionWithDestroy(true, false);
+    EXPECT_EQ(guide->getWaitState(), H::idle);
+    EXPECT_EQ(guide->getPreWaitState(), H::init);
+    EXPECT_TRUE(guide->isStepEnded());
+    EXPECT_THAT(guide->getCurStepNodes(), IsEmpty());
+    for (H::StepList list : {H::StepList::init, H::StepList::touch, H::StepList::fail}) {
+        EXPECT_THAT(types(list), IsEmpty());
+    }
+    for (H::StepList list : {H::StepList::normal, H::StepList::ended, H::StepList::fork}) {
+        EXPECT_EQ(types(list).size(), 1u);
+    }
+
+    guide->actionWithGoto(guide->getStepActions(H::StepList::fork).front());
+    EXPECT_EQ(guide->getCurStep(), 5);
+    EXPECT_EQ(guide->getPreStep(), 1);
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionDarken));
+    EXPECT_THAT(types(H::StepList::fork), IsEmpty());
+
+    guide->setCurStep(1);
+    guide->actionWithDestroy(false, true);
+    EXPECT_EQ(guide->getCurStep(), 2);
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionUndarken));
+}
+
+TEST_F(NewPlayerHelperScript, SleepsOnTheGuidesOneCounter) {
+    H::StepAction ten;
+    H::StepAction thirty;
+    guide->explainAction("sleep:10", ten);
+    guide->explainAction("sleep:30", thirty);
+    const auto passes = [&](const H::StepAction& sleep) {
+        int count = 1;
+        while (!guide->actionWithSleep(sleep)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(passes(ten), 10);
+    EXPECT_EQ(passes(thirty), 30);
+    // Ten passes of a sleep that a step change cut short count toward the next one.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(guide->actionWithSleep(thirty));
+    }
+    EXPECT_EQ(passes(thirty), 20);
+}
+
+TEST_F(NewPlayerHelperScript, SetsTheViewPortAndTheWatchdogOnlyFromNumbers) {
+    struct Case {
+        std::string_view action;
+        float width;
+        float height;
+    };
+    const Case cases[] = {
+        {"setViewPort:1024,768", 1024, 768},
+        {"setViewPort:640", 1024, 768},
+        {"setViewPort:640,x", 1024, 768},
+        {"setViewPort:640,360", 640, 360},
+    };
+    H::StepAction action;
+    for (const Case& c : cases) {
+        guide->explainAction(c.action, action);
+        guide->actionWithSetViewPort(action);
+        EXPECT_EQ(guide->getViewWidth(), c.width) << c.action;
+        EXPECT_EQ(guide->getViewHeight(), c.height) << c.action;
+    }
+
+    const int16_t before = H::getExitTime();
+    guide->explainAction("exitTime:0", action);
+    H::actionWithExitTime(action);
+    EXPECT_EQ(H::getExitTime(), before);
+    guide->explainAction("exitTime:450", action);
+    H::actionWithExitTime(action);
+    EXPECT_EQ(H::getExitTime(), 450);
+    guide->explainAction("exitTime:" + std::to_string(before), action);
+    H::actionWithExitTime(action);
+}
+
+TEST_F(NewPlayerHelperScript, HoldsItsStepNodesAndChecksTheirToggleButtons) {
+    EXPECT_TRUE(guide->isAllToggleBtnChecked());
+    engine::Ref<ui::UEPToggleButton> first = engine::create<ui::UEPToggleButton>();
+    engine::Ref<ui::UEPToggleButton> second = engine::create<ui::UEPToggleButton>();
+    auto plain = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(first.get(), true);
+    guide->addCurStepNode(second.get(), true);
+    guide->addCurStepNode(plain.get(), true);
+
+    first->setChecked(true);
+    EXPECT_FALSE(guide->isAllToggleBtnChecked());
+    second->setChecked(true);
+    EXPECT_TRUE(guide->isAllToggleBtnChecked());
+
+    // A step node outlives the screen that let it go.
+    engine::Node* kept = plain.get();
+    plain = nullptr;
+    EXPECT_EQ(guide->getCurStepNodes().back().get(), kept);
+
+    EXPECT_TRUE(guide->removeCurStepNode(first.get()));
+    EXPECT_FALSE(guide->removeCurStepNode(first.get()));
+    EXPECT_FALSE(guide->removeCurStepNode(nullptr));
+    EXPECT_EQ(guide->getCurStepNodes().size(), 2u);
+}
+
+TEST_F(NewPlayerHelperScript, EnableAndDisableSetTheStateOptions) {
+    EXPECT_FALSE(guide->isCreateMustNewSurface());
+    EXPECT_TRUE(guide->isHoldCreate());
+    EXPECT_TRUE(guide->isAutoParent());
+    EXPECT_TRUE(guide->isAutoCloseMenu());
+
+    const auto apply = [&](std::string_view text) {
+        H::StepAction action;
+        guide->explainAction(text, action);
+        guide->actionWithStateChange(action);
+    };
+    const auto options = [&] {
+        return std::vector<bool>{guide->isCreateMustNewSurface(), guide->isHoldCreate(),
+                                 guide->isAutoParent(),           guide->isAutoCloseMenu(),
+                                 guide->isNotPopupTaskDetail(),   guide->isNotPopupTaskDetailAll()};
+    };
+    struct Case {
+        std::string_view action;
+        std::vector<bool> options;
+    };
+    const Case cases[] = {
+        {"enable:createMustNewSurface", {true, true, true, true, false, false}},
+        {"disable:holdCreate", {true, false, true, true, false, false}},
+        {"disable:autoParent", {true, false, false, true, false, false}},
+        {"disable:autoCloseMenu", {true, false, false, false, false, false}},
+        {"enable:notPopupTaskDetail,all", {true, false, false, false, true, true}},
+        {"disable:notPopupTaskDetail", {true, false, false, false, false, true}},
+        {"disable:notPopupTaskDetail,all", {true, false, false, false, false, false}},
+        {"enable:notPopupTaskDetail", {true, false, false, false, true, false}},
+        {"enable:holdCreate", {true, true, false, false, true, false}},
+        {"enable:noSuchOption", {true, true, false, false, true, false}},
+        {"enable", {true, true, false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        apply(c.action);
+        EXPECT_EQ(options(), c.options) << c.action;
+    }
+}
+
+TEST_F(NewPlayerHelperScript, KeepsMissionPopUpsShutWhileAForceIsAhead) {
+    load("[1]\n"
+         "InitAction=waitfind force\n"
+         "NormalAction=waitCloseGui:a.gui.xml force\n"
+         "EndedAction=undarken force\n");
+    guide->setMissionId(7);
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    H::StepAction enable;
+    guide->explainAction("enable:notPopupTaskDetail", enable);
+
+    struct Case {
+        H::tStepWatiState state;
+        uint32_t missionId;
+        bool all;
+        bool shut;
+    };
+    const Case cases[] = {
+        // Another mission's "waitfind" stops the look ahead before the "force".
+        {H::init, 8, false, false},
+        // The guide's own "waitfind" is passed over, but its own pop-up may open without the "all" form.
+        {H::init, 7, false, false},
+        {H::init, 7, true, true},
+        {H::normal, 8, false, false},
+        {H::ended, 8, false, true},
+        {H::touch, 8, true, false},
+    };
+    EXPECT_FALSE(guide->checkIsNoMissionPro(8));
+    for (const Case& c : cases) {
+        guide->explainAction(c.all ? "enable:notPopupTaskDetail,all" : "disable:notPopupTaskDetail,all",
+                             enable);
+        guide->actionWithStateChange(enable);
+        guide->explainAction("enable:notPopupTaskDetail", enable);
+        guide->actionWithStateChange(enable);
+        guide->setWaitState(c.state);
+        EXPECT_EQ(guide->checkIsNoMissionPro(c.missionId), c.shut) << c.state << " " << c.missionId;
+    }
+    guide->explainAction("disable:notPopupTaskDetail", enable);
+    guide->actionWithStateChange(enable);
+    EXPECT_FALSE(guide->checkIsNoMissionPro(8));
+}
+
+} // namespace
+} // namespace quivane
