@@ -36,8 +36,6 @@ namespace {
 
 TaskListDispatcher* instance = nullptr;
 
-constexpr char kRowPicture[] = "ui_edit/res/big_picture/a54.png";
-
 constexpr int kArrivalRange = 4;
 constexpr float kTilePixels = 32;
 /// The guide's wait for the player to find a mission's target ends this many frames after arrival.
@@ -128,17 +126,8 @@ TaskListDispatcher::~TaskListDispatcher() {
 }
 
 bool TaskListDispatcher::init() {
-    engine::Sprite* picture = uprightSprite(kRowPicture);
-    if (!picture)
+    if (!rows_.build(*this))
         return false;
-    selectImg_ = picture->getTexture();
-    rowSize_ = picture->getContentSize();
-    list_ = engine::create<qv::UIScrollView>(uint16_t(rowSize_.width), uint16_t(kListHeight));
-    list_->setEnableScrollX(false);
-    list_->setEnableScrollY(true);
-    list_->setEnableElasticity(false);
-    addChild(list_);
-    setSize(uint16_t(rowSize_.width), uint16_t(kListHeight));
 
     if (TaskListNotifify* tasks = MainController::userData->getTaskList(false))
         tasks->updateListener = nullptr;
@@ -172,37 +161,34 @@ void TaskListDispatcher::listUpdate(TaskListNotifyMission* mission) {
 }
 
 void TaskListDispatcher::rebuild(const TaskListNotifify& tasks) {
-    list_->removeAllComponent();
+    rows_.list->removeAllComponent();
     float y = 0;
     size_t index = 0;
     for (const auto& mission : tasks.missions) {
         if (!listed(*mission))
             continue;
-        const auto row = engine::makeRef<ShowMissionNode>(*this, mission.get(), index++, rowSize_);
+        const auto row = engine::makeRef<ShowMissionNode>(*this, mission.get(), index++, rows_.rowSize);
         row->setPosition(0, y);
-        y += rowSize_.height;
-        list_->addComponent(row.get());
+        y += rows_.rowSize.height;
+        rows_.list->addComponent(row.get());
         PENDING("NewPlayerHelper::mayBeCreateEffect", row.get(), mission.get());
         if (mission->isAccepted())
             releaseGuideWait(kGuideAcceptWait, mission->missionId);
     }
-    const auto fitting = size_t(kRowsFitIn) / size_t(std::max(rowSize_.height, 1.0f));
-    list_->setEnableScrollY(index > fitting);
-    list_->resetBounds();
-    list_->lookAt(0, 0);
+    rows_.settle(index);
 }
 
 size_t TaskListDispatcher::rowCount() const {
-    return size_t(list_->getComponentCount());
+    return size_t(rows_.list->getComponentCount());
 }
 
 ShowMissionNode* TaskListDispatcher::getMissionDisplay(int tag) const {
-    return dynamic_cast<ShowMissionNode*>(list_->getComponentByTag(tag));
+    return dynamic_cast<ShowMissionNode*>(rows_.list->getComponentByTag(tag));
 }
 
 void TaskListDispatcher::setTaskInLookAt(const ShowMissionNode* row) {
     if (row)
-        list_->lookAt(0, row->getPositionY());
+        rows_.list->lookAt(0, row->getPositionY());
 }
 
 TaskListNotifyMission* TaskListDispatcher::getAutoRunMission() const {

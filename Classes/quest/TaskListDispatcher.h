@@ -5,6 +5,7 @@
 // the screen that it names, or opens its detail. The panel hears the task list's changes and the end of the
 // player's walk, where it turns the player to the target and talks, gathers or fights.
 
+#include "Classes/hud/SidePanelList.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/world/AutoRunListener.h"
 #include "engine/base/Ref.h"
@@ -27,11 +28,6 @@ class TaskListDispatcher : public ui::UIComponent,
 public:
     /// The data of an action that acts as a touch on the mission that its component carries.
     static constexpr intptr_t kMissionAction = 99;
-
-    /// The size of the row list.
-    static constexpr float kListHeight = 223;
-    /// The height by which the number of rows that fit is reckoned.
-    static constexpr float kRowsFitIn = 233;
     /// Of the screens that `openUI` opens.
     enum Screen : uint16_t {
         kRoleBag = 1,
@@ -76,10 +72,10 @@ public:
     ShowMissionNode* getMissionDisplay(int tag) const;
     void setTaskInLookAt(const ShowMissionNode* row);
     size_t rowCount() const;
-    float rowHeight() const { return rowSize_.height; }
-    qv::UIScrollView* rowList() const { return list_; }
+    float rowHeight() const { return rows_.rowSize.height; }
+    qv::UIScrollView* rowList() const { return rows_.list; }
     /// The picture behind a pressed row.
-    engine::Texture2D* getSelectImg() const { return selectImg_.get(); }
+    engine::Texture2D* getSelectImg() const { return rows_.picture.get(); }
     /// The rows are drawn from the task list alone, so being told of one mission changes nothing.
     void moveToMission(uint32_t /*missionId*/) {}
 
@@ -87,9 +83,7 @@ private:
     void rebuild(const TaskListNotifify& list);
     void faceTargetOnArrival(const TaskListNotifyMission& mission);
 
-    qv::UIScrollView* list_ = nullptr; ///< A child.
-    engine::Ref<engine::Texture2D> selectImg_;
-    engine::Size rowSize_;
+    SidePanelList rows_;
     int16_t arrivalFrames_ = -1;
 };
 

@@ -16,7 +16,6 @@
 namespace quivane {
 namespace {
 
-constexpr char kRowPicture[] = "ui_edit/res/big_picture/a54.png";
 constexpr TextId kDone{TextFile::TaskList, 57};
 
 constexpr Rgb kName = 0x00FFFF;
@@ -50,39 +49,27 @@ ChallengeShow::~ChallengeShow() {
 }
 
 bool ChallengeShow::init() {
-    engine::Sprite* picture = uprightSprite(kRowPicture);
-    if (!picture)
+    if (!rows_.build(*this))
         return false;
-    selectImg_ = picture->getTexture();
-    rowSize_ = picture->getContentSize();
-    list_ = engine::create<qv::UIScrollView>(uint16_t(rowSize_.width), uint16_t(kListHeight));
-    list_->setEnableScrollX(false);
-    list_->setEnableScrollY(true);
-    list_->setEnableElasticity(false);
-    addChild(list_);
-    setSize(uint16_t(rowSize_.width), uint16_t(kListHeight));
     listUpdate(false);
     return true;
 }
 
 void ChallengeShow::listUpdate(bool rebuild) {
     if (rebuild)
-        list_->removeAllComponent();
+        rows_.list->removeAllComponent();
     float y = 0;
     size_t rows = 0;
     for (const _ChallengeMission& mission : userData().challengeMissions) {
         const auto row =
-            engine::makeRef<ChallengeMissionNode>(selectImg_.get(), rowSize_, &mission, kListedKind);
+            engine::makeRef<ChallengeMissionNode>(rows_.picture.get(), rows_.rowSize, &mission, kListedKind);
         row->setPosition(0, y);
         row->setTag(mission.index);
-        y += rowSize_.height;
-        list_->addComponent(row.get());
+        y += rows_.rowSize.height;
+        rows_.list->addComponent(row.get());
         ++rows;
     }
-    const auto fitting = size_t(kRowsFitIn) / size_t(std::max(rowSize_.height, 1.0f));
-    list_->setEnableScrollY(rows > fitting);
-    list_->resetBounds();
-    list_->lookAt(0, 0);
+    rows_.settle(rows);
 }
 
 void ChallengeShow::clickEvent(const _ChallengeMission*) {
@@ -105,7 +92,7 @@ void ChallengeShow::itemAction(ui::UIComponent* source, ui::ActionEvent* event) 
 
 void ChallengeShow::setTaskInLookAt(const engine::Node* row) {
     if (row)
-        list_->lookAt(0, row->getPositionY());
+        rows_.list->lookAt(0, row->getPositionY());
 }
 
 // A row

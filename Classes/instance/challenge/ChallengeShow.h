@@ -5,6 +5,7 @@
 // side panel keeps it as its child, and every push of the list rebuilds its rows.
 
 #include "Classes/app/UserRecords.h"
+#include "Classes/hud/SidePanelList.h"
 #include "engine/base/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
@@ -21,9 +22,6 @@ class ChallengeShow : public ui::UIComponent, public ui::ActionListener {
 public:
     /// The data of an action that acts as a tap on the mission that its component carries.
     static constexpr intptr_t kMissionAction = 99;
-    static constexpr float kListHeight = 223;
-    /// The height by which the number of rows that fit is reckoned.
-    static constexpr float kRowsFitIn = 233;
 
     /// Autoreleased, and the current display from now on; null without its row picture.
     static ChallengeShow* create();
@@ -42,13 +40,11 @@ public:
     void setTaskInLookAt(const engine::Node* row);
     void openUI(int) {}
 
-    engine::Texture2D* getSelectImg() const { return selectImg_.get(); }
-    qv::UIScrollView* rowList() const { return list_; }
+    engine::Texture2D* getSelectImg() const { return rows_.picture.get(); }
+    qv::UIScrollView* rowList() const { return rows_.list; }
 
 private:
-    qv::UIScrollView* list_ = nullptr; ///< A child.
-    engine::Ref<engine::Texture2D> selectImg_;
-    engine::Size rowSize_;
+    SidePanelList rows_;
 };
 
 /// One mission's row. Its tag is the mission's number.

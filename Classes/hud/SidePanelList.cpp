@@ -1,0 +1,39 @@
+#include "Classes/hud/SidePanelList.h"
+
+#include "Classes/app/screen/Upright.h"
+#include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+constexpr char kRowPicture[] = "ui_edit/res/big_picture/a54.png";
+
+} // namespace
+
+bool SidePanelList::build(ui::UIComponent& tab) {
+    engine::Sprite* row = uprightSprite(kRowPicture);
+    if (!row)
+        return false;
+    picture = row->getTexture();
+    rowSize = row->getContentSize();
+    list = engine::create<qv::UIScrollView>(uint16_t(rowSize.width), uint16_t(kHeight));
+    list->setEnableScrollX(false);
+    list->setEnableScrollY(true);
+    list->setEnableElasticity(false);
+    tab.addChild(list);
+    tab.setSize(uint16_t(rowSize.width), uint16_t(kHeight));
+    return true;
+}
+
+void SidePanelList::settle(size_t rows) {
+    const auto fitting = size_t(kRowsFitIn) / size_t(std::max(rowSize.height, 1.0f));
+    list->setEnableScrollY(rows > fitting);
+    list->resetBounds();
+    list->lookAt(0, 0);
+}
+
+} // namespace quivane

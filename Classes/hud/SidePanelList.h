@@ -1,0 +1,36 @@
+#pragma once
+
+// The scroll list that each list tab of the HUD's side panel lays its rows in: as wide as the row picture,
+// scrolling up and down only, without elasticity. The tab keeps one as a member and lays its rows into
+// `list`.
+
+#include "engine/base/Ref.h"
+#include "engine/texture/Texture2D.h"
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace ui {
+class UIComponent;
+}
+
+namespace quivane {
+
+struct SidePanelList {
+    static constexpr float kHeight = 223;
+    /// The height by which the number of rows that fit is reckoned.
+    static constexpr float kRowsFitIn = 233;
+
+    /// Loads the row picture and adds the list to `tab`, which takes the list's size; false without the
+    /// picture.
+    bool build(ui::UIComponent& tab);
+    /// After the rows are laid out: the list scrolls only when there are more than fit, and shows the top.
+    void settle(size_t rows);
+
+    qv::UIScrollView* list = nullptr; ///< A child of the tab.
+    engine::Ref<engine::Texture2D> picture;
+    engine::Size rowSize;
+};
+
+} // namespace quivane
