@@ -107,8 +107,7 @@ bool LegionMission::init() {
     });
     rows_.attach(layout_, "libiao", "1");
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
-    layout_.onTap(kActionButton, {this, &LegionMission::act});
-    layout_.onTap(kAbandonButton, {this, &LegionMission::askToAbandon});
+    wireDetailButtons(layout_, boxes_, detail_);
     replies_.on(msg::LMissionListReply, {this, &LegionMission::HandleMissionList});
     clearRender();
     setLegionRewardCanPublishCount(userData().getlegionRewardCanPublishCount());
@@ -202,19 +201,4 @@ void LegionMission::clearDetail() {
                  kWidgets.amount2Icon, kWidgets.amount2Label);
     layout_.clear(kWidgets.textCanvas);
 }
-
-void LegionMission::act() {
-    if (const Layout::Component* button = layout_.get(kActionButton); button && detail_)
-        detail_->sendRequstMsg(button->getTag());
-}
-
-void LegionMission::askToAbandon() {
-    if (!detail_)
-        return;
-    boxes_.open({.text = text(kReallyAbandon),
-                 .onOk = [this] { detail_->sendRequstMsg(MissionDetail::kAbandon); },
-                 .okCaption = text(kAbandonCaption),
-                 .cancelCaption = text(kKeepCaption)});
-}
-
 } // namespace quivane

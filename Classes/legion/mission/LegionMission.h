@@ -54,8 +54,6 @@ private:
     void refreshList();
     void changeSelectFocus(Row row);
     void clearRender();
-    void act();
-    void askToAbandon();
 
     LegionGetInfo* frame_;
     std::vector<engine::Ref<TaskListNotifyMission>> missions_;

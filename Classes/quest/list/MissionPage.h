@@ -3,6 +3,13 @@
 #include "Classes/app/Text.h"
 #include "Classes/quest/detail/MissionDetail.h"
 
+#include <memory>
+
+namespace quivane {
+class ConfirmBoxes;
+class Layout;
+} // namespace quivane
+
 namespace quivane::mission_page {
 
 // A mission page lists missions beside the selected one's detail. The task list and the guild's
@@ -29,5 +36,9 @@ inline constexpr MissionDetailWidgets kWidgets{.conditionLabel = "miaoshu",
                                                .amount1Icon = "jl4",
                                                .amount1Label = "jl6",
                                                .textCanvas = "miaoshu1"};
+
+/// A tap on the action button has the detail send the action that the button stands for; one on the abandon
+/// button asks first. Both do nothing while the page has no detail.
+void wireDetailButtons(Layout& layout, ConfirmBoxes& boxes, const std::unique_ptr<MissionDetail>& detail);
 
 } // namespace quivane::mission_page

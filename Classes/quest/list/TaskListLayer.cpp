@@ -75,8 +75,7 @@ bool TaskListLayer::init() {
     detailBaseY_ = layout_.get(kDetailFrame) ? layout_.get(kDetailFrame)->getPositionY() : 0;
     rows_.attach(layout_, "libiao", "1");
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
-    layout_.onTap(kActionButton, {this, &TaskListLayer::act});
-    layout_.onTap(kAbandonButton, {this, &TaskListLayer::askToAbandon});
+    wireDetailButtons(layout_, boxes_, detail_);
     // The detail hears the server's change notices, also for a list that opens without a mission.
     detail_ = std::make_unique<MissionDetail>(*this, *this);
 
@@ -159,19 +158,4 @@ void TaskListLayer::showDetail(const MissionDetailCom& detail) {
     if (qv::UIScrollView* view = layout_.scrollView(kDetailArea))
         view->resetBounds();
 }
-
-void TaskListLayer::act() {
-    if (const Layout::Component* button = layout_.get(kActionButton); button && detail_)
-        detail_->sendRequstMsg(button->getTag());
-}
-
-void TaskListLayer::askToAbandon() {
-    if (!detail_)
-        return;
-    boxes_.open({.text = text(kReallyAbandon),
-                 .onOk = [this] { detail_->sendRequstMsg(MissionDetail::kAbandon); },
-                 .okCaption = text(kAbandonCaption),
-                 .cancelCaption = text(kKeepCaption)});
-}
-
 } // namespace quivane

@@ -41,8 +41,6 @@ public:
     void setNullShow() {}
 
 private:
-    void act();
-    void askToAbandon();
     void hideDetail();
     void showDetail(const MissionDetailCom& detail);
 
