@@ -1,5 +1,7 @@
 #include "Classes/instance/quiz/ActivityAnswer.h"
 
+#include "Classes/instance/quiz/QuizBoard.h"
+
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Messages.h"
@@ -29,14 +31,13 @@
 namespace quivane {
 namespace {
 
+using namespace quiz_board;
+
 using Option = ActivityAnswerResponse::ActivityAnswerOption;
 
-constexpr char kLayout[] = "dati/ui_dati.gui.xml";
 constexpr char kHolder[] = "zhuangtai";
-constexpr char kAnswers[] = "dakuang";
 constexpr char kSeconds[] = "daojishi";
 constexpr std::array<const char*, 4> kOptionLayouts{"a", "b", "c", "d"};
-constexpr std::array<const char*, 4> kChosenMarks{"e", "f", "g", "h"};
 constexpr size_t kOptionPlaces = kOptionLayouts.size();
 
 constexpr char kCountdownAtlas[] = "atlas_game/output/game1.xml";
@@ -49,10 +50,6 @@ constexpr auto kCountdownStyle = qv::UILayerStyle{10};
 constexpr uint16_t kCountdownBorder = 8;
 constexpr engine::Size kCountdownSize{40, 60};
 
-constexpr char kResultEffect[] = "uieffect/uieffect_000003/output/uieffect.xml";
-constexpr char kResultSprite[] = "000003";
-constexpr int kRightAnimation = 0;
-constexpr int kWrongAnimation = 1;
 constexpr int kMissedAnimation = 2;
 constexpr char kRightSound[] = "right_answer";
 
@@ -64,9 +61,6 @@ constexpr int kQuitBox = 1;
 
 constexpr uint8_t kBoxRefusal = 1;
 constexpr char kRefusalOk[] = "answer_ok";
-
-constexpr int kTextSize = 16;
-constexpr char kTextFont[] = "song";
 
 ActivityAnswer* openQuiz = nullptr;
 bool answering = false;
@@ -219,7 +213,7 @@ void ActivityAnswer::startActivityAnswer() {
     }
     countdownStart_ = nowSeconds();
     scheduleUpdate();
-    setAnswersEnabled(false);
+    setAnswersEnabled(layout_, false);
 }
 
 void ActivityAnswer::showCountdownFrame(int frame) {
@@ -271,7 +265,7 @@ void ActivityAnswer::showProgram(bool first) {
         layout_.setVisible(kOptionLayouts[option], used);
         layout_.hide(kChosenMarks[option], rightMark(option));
     }
-    setAnswersEnabled(true);
+    setAnswersEnabled(layout_, true);
     if (first) {
         layout_.setNumber("bentijingyan", set_->rightExp);
         layout_.setNumber("leijijingyan", m_gAllExp);
@@ -335,7 +329,7 @@ void ActivityAnswer::resultCount(uint8_t kind) {
     default:
         break;
     }
-    setAnswersEnabled(false);
+    setAnswersEnabled(layout_, false);
     layout_.setNumber("leijijingyan", m_gAllExp);
     layout_.setNumber("daduitishu", m_gRightNum);
     Layout::Component* holder = layout_.get(kHolder);
@@ -388,15 +382,6 @@ void ActivityAnswer::onTotalsReply(NetPackage& package) {
         holder->createPopUpUI(text(kOk), "", qv::stringFormat(text(kSummary), int(m_gRightNum), m_gAllExp),
                               nullptr);
     close();
-}
-
-void ActivityAnswer::setAnswersEnabled(bool enabled) {
-    Layout::Component* area = layout_.get(kAnswers);
-    if (!area)
-        return;
-    for (engine::Node* child : area->getChildren())
-        if (auto* component = dynamic_cast<qv::UICompoment*>(child))
-            component->setEnable(enabled);
 }
 
 } // namespace quivane

@@ -57,7 +57,6 @@ private:
     void resultCount(uint8_t kind);
     void onResultShown();
     void resultCommit();
-    void setAnswersEnabled(bool enabled);
     void close();
     static int nowSeconds();
 

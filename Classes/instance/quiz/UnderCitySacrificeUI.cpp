@@ -1,5 +1,7 @@
 #include "Classes/instance/quiz/UnderCitySacrificeUI.h"
 
+#include "Classes/instance/quiz/QuizBoard.h"
+
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -20,8 +22,8 @@
 namespace quivane {
 namespace {
 
-constexpr char kLayout[] = "dati/ui_dati.gui.xml";
-constexpr char kAnswers[] = "dakuang";
+using namespace quiz_board;
+
 constexpr char kProgress[] = "xjjdk";
 constexpr char kCell[] = "jdt1";
 constexpr char kCellLit[] = "t2";
@@ -29,16 +31,8 @@ constexpr char kCountdown[] = "daojishi";
 constexpr char kEffectHolder[] = "zhuangtai";
 constexpr std::array<const char*, 4> kAnswerLayouts{"a", "b", "c", "d"};
 constexpr std::array<const char*, 4> kLetters{"A", "B", "C", "D"};
-constexpr std::array<const char*, 4> kChosenMarks{"e", "f", "g", "h"};
 constexpr char kGiveUp[] = "ERROR";
 
-constexpr char kResultEffect[] = "uieffect/uieffect_000003/output/uieffect.xml";
-constexpr char kResultSprite[] = "000003";
-constexpr int kRightAnimation = 0;
-constexpr int kWrongAnimation = 1;
-
-constexpr int kTextSize = 16;
-constexpr char kTextFont[] = "song";
 constexpr float kTick = 1.0f;
 
 UnderCitySacrificeUI* openQuiz = nullptr;
@@ -110,7 +104,7 @@ void UnderCitySacrificeUI::updateUiData(std::shared_ptr<const LegoinUnderCitySac
     showChoiceImage(-1);
     for (int each = 0; each < 4; ++each)
         layout_.hide(numbered("zhengque", each));
-    setAnswersEnabled(true);
+    setAnswersEnabled(layout_, true);
     showProgress();
     showTextBox(layout_, "timu", question_->getQuestion());
     const auto& answers = question_->answers();
@@ -198,7 +192,7 @@ void UnderCitySacrificeUI::onJudged(NetPackage& package) {
 void UnderCitySacrificeUI::setRightUI(bool right, bool withEffect) {
     if (!getSurface())
         return;
-    setAnswersEnabled(false);
+    setAnswersEnabled(layout_, false);
     if (right && choice_ >= 0)
         layout_.show(numbered("zhengque", choice_));
     layout_.clear(kEffectHolder);
@@ -215,7 +209,7 @@ void UnderCitySacrificeUI::setRightUI(bool right, bool withEffect) {
 }
 
 void UnderCitySacrificeUI::runActionFinishCall() {
-    setAnswersEnabled(true);
+    setAnswersEnabled(layout_, true);
     if (state_ == kFailed || state_ == kRightEnd)
         setClosedEvent();
 }
@@ -224,15 +218,6 @@ void UnderCitySacrificeUI::showChoiceImage(int choice) {
     for (size_t each = 0; each < kChosenMarks.size(); ++each)
         if (Layout::Component* mark = layout_.find(kChosenMarks[each]))
             mark->setVisible(int(each) == choice);
-}
-
-void UnderCitySacrificeUI::setAnswersEnabled(bool enabled) {
-    Layout::Component* area = layout_.get(kAnswers);
-    if (!area)
-        return;
-    for (engine::Node* child : area->getChildren())
-        if (auto* component = dynamic_cast<qv::UICompoment*>(child))
-            component->setEnable(enabled);
 }
 
 void UnderCitySacrificeUI::updateTime(float seconds) {

@@ -40,7 +40,6 @@ private:
     void setRightUI(bool right, bool withEffect);
     void runActionFinishCall();
     void showChoiceImage(int choice);
-    void setAnswersEnabled(bool enabled);
     void sendAnswer(std::string_view letter);
     void showProgress();
     void showSeconds();
