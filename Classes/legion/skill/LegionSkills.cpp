@@ -48,8 +48,8 @@ bool LegionSkills::init() {
     rows_.onTap(LegionWorkRow::kResearch.actionButton, {this, &LegionSkills::onResearchTap});
     rows_.onTap(LegionWorkRow::kStudy.actionButton, {this, &LegionSkills::onStudyTap});
     replies_.on(msg::LLookSkillReply, {this, &LegionSkills::HandleLookSkills});
-    replies_.on(msg::LResearchSkillReply, {this, &LegionSkills::researchSkillUpdate});
-    replies_.on(msg::LStudySkillReply, {this, &LegionSkills::studySkillUpdate});
+    replies_.on(msg::LResearchSkillReply, {this, &LegionSkills::skillWorkDone<LResearchSKillResponse>});
+    replies_.on(msg::LStudySkillReply, {this, &LegionSkills::skillWorkDone<LStudySKillResponse>});
     if (centre_)
         centre_->LNCaddListener(this);
     lookSkills();
@@ -109,18 +109,8 @@ void LegionSkills::ShowPage() {
 
 // Research and study: a success asks for the list again, which comes without the net wait.
 
-void LegionSkills::researchSkillUpdate(NetPackage& package) {
-    LResearchSKillResponse reply(package.getResult() == 0);
-    reply.read(package);
-    if (!reply.isSuccess())
-        showError(reply.GetErrorMsg());
-    else
-        lookSkills();
-    closeNetWait();
-}
-
-void LegionSkills::studySkillUpdate(NetPackage& package) {
-    LStudySKillResponse reply(package.getResult() == 0);
+template <class Reply> void LegionSkills::skillWorkDone(NetPackage& package) {
+    Reply reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.isSuccess())
         showError(reply.GetErrorMsg());

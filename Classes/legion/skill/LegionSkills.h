@@ -38,8 +38,8 @@ public:
 
 private:
     void HandleLookSkills(NetPackage& package);
-    void researchSkillUpdate(NetPackage& package);
-    void studySkillUpdate(NetPackage& package);
+    /// The reply to a research or a study.
+    template <class Reply> void skillWorkDone(NetPackage& package);
     void ShowPage();
     void onResearchTap(size_t row);
     void onStudyTap(size_t row);
