@@ -1,14 +1,13 @@
 #include "Classes/instance/tower/TOFMainGui.h"
 
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/instance/tower/TOFCountReward.h"
 #include "Classes/instance/tower/TOFFBDetail.h"
 #include "Classes/instance/tower/TOFReward.h"
 #include "Classes/instance/tower/TowerMessages.h"
+#include "Classes/instance/tower/TowerRefusal.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
@@ -36,7 +35,6 @@ constexpr char kGroupName[] = "name";
 constexpr char kEntries[] = "cishu";
 constexpr char kPicture[] = "dungeon/mingyunta/{0%d}.png";
 
-constexpr uint8_t kRefusalInBox = 1;
 constexpr float kDragThreshold = 50;
 constexpr float kElasticityTime = 2.0f;
 constexpr float kGroupNameSize = 20;
@@ -86,14 +84,8 @@ bool TOFMainGui::init() {
 
 void TOFMainGui::onGlobalInfo(NetPackage& package) {
     if (!package.succeeded()) {
-        const std::string why = package.popString();
-        const uint8_t mode = package.popU8();
         setClosedEvent();
-        if (mode == kRefusalInBox)
-            showNoticeBox(why);
-        else
-            showError(why);
-        return;
+        return showTowerRefusal(package);
     }
     auto info = std::make_unique<TOFResponseToGlobalInfo>();
     info->read(package);

@@ -1,10 +1,10 @@
 #include "Classes/instance/tower/star/StarMainUI.h"
 
 #include "Classes/app/MenuManage.h"
-#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/tower/MarkupLines.h"
+#include "Classes/instance/tower/TowerRefusal.h"
 #include "Classes/instance/tower/star/StarDescInfo.h"
 #include "Classes/instance/tower/star/StarMessages.h"
 #include "Classes/net/NetPackage.h"
@@ -20,7 +20,6 @@ namespace {
 constexpr char kCount[] = "myzsnum";
 constexpr char kBonusLines[] = "xzsxjc";
 constexpr char kSignPane[] = "zuogd";
-constexpr uint8_t kRefusalInBox = 1;
 constexpr int kConstellationGuide = 11;
 
 std::string signButton(int sign) {
@@ -87,13 +86,8 @@ void StarMainUI::onInfo(NetPackage& package) {
 }
 
 void StarMainUI::onInfoRefused(NetPackage& package) {
-    const std::string why = package.popString();
-    const uint8_t mode = package.popU8();
     setClosedEvent();
-    if (mode == kRefusalInBox)
-        showNoticeBox(why);
-    else
-        showError(why);
+    showTowerRefusal(package);
 }
 
 void StarMainUI::createUI() {

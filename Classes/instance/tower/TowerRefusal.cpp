@@ -1,0 +1,24 @@
+#include "Classes/instance/tower/TowerRefusal.h"
+
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Messages.h"
+#include "Classes/net/NetPackage.h"
+
+#include <string>
+
+namespace quivane {
+namespace {
+
+constexpr uint8_t kRefusalInBox = 1;
+
+} // namespace
+
+void showTowerRefusal(NetPackage& package) {
+    const std::string why = package.popString();
+    if (package.popU8() == kRefusalInBox)
+        showNoticeBox(why);
+    else
+        showError(why);
+}
+
+} // namespace quivane
