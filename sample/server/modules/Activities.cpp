@@ -22,7 +22,16 @@ constexpr uint16_t kOpenHall = 0x3C05;
 constexpr uint16_t kJoin = 0x3C06;
 constexpr uint16_t kJoinReply = 0x3C07;
 
-enum Kind : uint8_t { kRun = 1, kScreen = 2, kNotice = 3 };
+enum Kind : uint8_t {
+    kRun = 1,
+    kScreen = 2,
+    kNotice = 3,
+    // The event modes: a granted join has the hall ask the mode's own module to let the player in.
+    kSealBattle = 5,
+    kWorldBoss = 8,
+    kEndlessTrial = 9,
+    kSnowBattle = 10,
+};
 enum Mark : uint8_t { kNoMark = 0, kHot = 1, kPrize = 2 };
 enum ScreenCode : uint8_t { kMall = 2, kSignIn = 12, kWishingWell = 14, kRanking = 17 };
 enum Caption : uint16_t { kJoinCaption = 1, kGoCaption = 2, kOpenCaption = 3 };
@@ -138,6 +147,33 @@ const std::vector<Activity> kSecond = {
      .kind = kScreen,
      .caption = kOpenCaption,
      .screen = kWishingWell},
+    {.id = 204,
+     .icon = 10,
+     .name = "Seal battle",
+     .intro = "Break the seals of the Sealed Vale before the other side does.",
+     .tips = "Holding the altar scores for the whole side.",
+     .kind = kSealBattle,
+     .times = "Every day, 20:00 to 20:30"},
+    {.id = 205,
+     .icon = 11,
+     .name = "World boss",
+     .intro = "A beast of the old wars wakes in its lair. Everyone who strikes it shares the spoils.",
+     .tips = "The hardest hitters are named when it falls.",
+     .kind = kWorldBoss,
+     .times = "Every day, 12:30 and 21:00"},
+    {.id = 206,
+     .icon = 12,
+     .name = "Snow battle",
+     .intro = "Two sides, one field of snow, and as many snowballs as you can throw.",
+     .kind = kSnowBattle,
+     .times = "Winter evenings, 19:30"},
+    {.id = 207,
+     .icon = 13,
+     .name = "Endless trial",
+     .intro = "Wave after wave of foes, each harder than the last. How far can you go?",
+     .tips = "Stones won in the trial buy blessings in its shop.",
+     .kind = kEndlessTrial,
+     .times = "Any time"},
 };
 
 const std::vector<Activity> kOpening = {
@@ -201,6 +237,9 @@ void join(Realm& realm, Request& request) {
         break;
     case kNotice:
         answer.string(activity->word).u8(activity->asNotice);
+        break;
+    default:
+        // An event mode: the bare grant, after which the hall asks the mode itself.
         break;
     }
     realm.send(answer);

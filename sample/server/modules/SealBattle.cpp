@@ -29,7 +29,11 @@ void greet(Realm& realm) {
         if (!isOnMap(later, kSealBattleMap))
             return;
         later.send(Packet(kScores).u32(260).u32(2).u32(15));
-        later.send(Packet(kNoticeToo).u32(30).string("Hold the altar for {0%s}"));
+    });
+    // Notices share one spot over the chat, so the next one waits until the first has run out.
+    realm.after(61, [](Realm& later) {
+        if (isOnMap(later, kSealBattleMap))
+            later.send(Packet(kNoticeToo).u32(30).string("Hold the altar for {0%s}"));
     });
 }
 

@@ -5,9 +5,10 @@ from builder.layout import *
 
 
 def info_layout():
+    # Below the mail button, where the world boss's ranking stands too.
     figures = column(row(label("text0", "Score", 15, art.GOLD, w=60), label("text1", w=120, outlined=True)),
                      label("text2", w=190, outlined=True), label("text4", w=190, outlined=True), gap=2, pad=6)
-    return screen(canvas("totalcontainers", figures, w=210, h=90, skin=SHADE).pin(1, 0, -120, 76), touch=False)
+    return screen(canvas("totalcontainers", figures, w=210, h=90, skin=SHADE).pin(1, 0, -120, 116), touch=False)
 
 
 def build(content):

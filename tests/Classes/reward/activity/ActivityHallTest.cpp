@@ -174,6 +174,29 @@ TEST_F(ActivityHall, ANameOnlyOnTheSecondTabSwitchesToIt) {
     EXPECT_TRUE(view().isVisible("kaifu")) << "opened on a name, no tab is hidden";
 }
 
+TEST_F(ActivityHall, TheTimedTabLeadsIntoTheEventModes) {
+    openByPush();
+    ASSERT_TRUE(tap("shiduan"));
+    waitForReplies();
+    EXPECT_EQ(hall()->getHuoDongMax(), 7);
+    EXPECT_TRUE(showsText("Seal battle"));
+    EXPECT_TRUE(showsText("World boss"));
+    saveScreenshot("activity_hall_timed");
+    // The last two lie below the fold until the list is dragged up.
+    const engine::Rect list = viewRect(*view().get("huadong"));
+    drag({list.centre().x, list.centre().y + 100}, {list.centre().x, list.centre().y - 100});
+    runFor(1);
+    EXPECT_TRUE(showsText("Snow battle"));
+    EXPECT_TRUE(showsText("Endless trial"));
+    saveScreenshot("activity_hall_timed_scrolled");
+
+    server.forgetRequests();
+    join("Seal battle");
+    EXPECT_TRUE(server.received(0x6500));
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::SealBattle);
+}
+
 TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
     openOn(CHuoDong::kNamedActivity, "Daily events");
     EXPECT_FALSE(server.received(0x3C02));
