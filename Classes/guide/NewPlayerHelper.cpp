@@ -1,6 +1,9 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
 #include "Classes/app/CloseChild.h"
+#include "Classes/app/MainController.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
@@ -8,6 +11,9 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
+#include "Classes/social/mail/MailListUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/Strings.h"
@@ -17,6 +23,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 #include <utility>
 
 namespace quivane {
@@ -120,6 +128,7 @@ void NewPlayerHelper::explainWithStep() {
         return;
     }
     stepParsed_ = true;
+    ++listGeneration_;
     for (size_t i = 0; i < kListKeys.size(); ++i) {
         const std::string key = kListKeys[i];
         if (explainActions(key, lists_[i], true)) {
@@ -223,6 +232,7 @@ void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
 void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
     setWaitState(idle);
     stepEnded_ = true;
+    ++listGeneration_;
     stepList(StepList::init).clear();
     stepList(StepList::touch).clear();
     stepList(StepList::fail).clear();
@@ -244,6 +254,224 @@ void NewPlayerHelper::actionWithGoto(const StepAction& action) {
     actionWithDestroy(false, false);
     PENDING("NewPlayerHelper::rebuildDarkTexture");
     explainWithStep();
+}
+
+bool NewPlayerHelper::tryDoActions(std::vector<StepAction>& list, bool fromFork) {
+    while (!list.empty()) {
+        bool keepOut = false;
+        if (!fromFork) {
+            curTryAction_ = list.front();
+        }
+        if (createMustNewSurface_ && list.front().type == kActionCreate) {
+            // While the option is on, a create runs only when a layout opens.
+            return false;
+        }
+        // The action may replace the lists, this one included: it runs on a copy, written back only when
+        // the lists are still those it came from.
+        const uint32_t generation = listGeneration_;
+        StepAction action = list.front();
+        const bool completed = tryDoAction(action, fromFork, keepOut);
+        if (generation != listGeneration_) {
+            return false;
+        }
+        list.front() = std::move(action);
+        if (completed || keepOut) {
+            list.erase(list.begin());
+        }
+        if (!completed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepOut) {
+    if (action.done) {
+        return true;
+    }
+    bool completed = true;
+    switch (action.type) {
+    case kActionDestroy:
+        actionWithDestroy(true, true);
+        return false;
+    case kActionDestroyWithoutEffect:
+        keepLastCreate_ = true;
+        actionWithDestroy(false, true);
+        PENDING("NewPlayerHelper::eraseLastCreateActionArrowTextBox");
+        return false;
+    case kActionGoto:
+        actionWithGoto(action);
+        return false;
+    case kActionExit:
+    case kActionDataFailed:
+        PENDING("NewPlayerHelper::setClose", true);
+        return false;
+    case kActionReturn:
+        return false;
+    case kActionForce:
+        PENDING("NewPlayerHelper::actionWithForce", true);
+        break;
+    case kActionUnforce:
+        PENDING("NewPlayerHelper::actionWithForce", false);
+        break;
+    case kActionDarken:
+        PENDING("NewPlayerHelper::actionWithDark", true);
+        break;
+    case kActionUndarken:
+        PENDING("NewPlayerHelper::actionWithDark", false);
+        break;
+    case kActionCleanEffect:
+        PENDING("NewPlayerHelper::cleanEffect");
+        break;
+    case kActionCleanArrowAndTextBox:
+        PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+        break;
+    case kActionCreate:
+        // Finding the target is the targets' work; until it is there, the create keeps its list waiting.
+        PENDING("NewPlayerHelper::actionWithCreate", action);
+        completed = false;
+        break;
+    case kActionUnvisibleTasklist:
+        actionWithTaskList(false);
+        break;
+    case kActionVisibleTasklist:
+        actionWithTaskList(true);
+        break;
+    case kActionAutorun:
+        actionWithAutoRun(action);
+        break;
+    case kActionAutoCamera:
+    case kActionStaticCamera:
+        if (GameWorld* world = GameWorld::current()) {
+            world->setAutoCamera(action.type == kActionAutoCamera);
+        }
+        break;
+    case kActionWaitFind:
+    case kActionWaitMissionChange:
+    case kActionWaitSoulSkillIn:
+    case kActionWaitCloseGui:
+    case kActionWaitCreateGui:
+    case kActionWaitProgamNext:
+    case kActionWaitFinish:
+    case kActionWaitMissionAccept:
+        // Released by the events of the game, which turn the action into a released one.
+        completed = false;
+        break;
+    case kActionWaitDataSuccess:
+        completed = actionWithWaitData(action);
+        break;
+    case kActionWaitAllChecked:
+        completed = isAllToggleBtnChecked();
+        break;
+    case kActionSleep:
+        completed = actionWithSleep(action);
+        break;
+    case kActionSelectMail:
+        completed = actionWithSelectMail(action);
+        break;
+    case kActionIf:
+    case kActionNif:
+        PENDING("NewPlayerHelper::actionWithIfDo", action, fromFork, keepOut);
+        break;
+    case kActionEnable:
+    case kActionDisable:
+        actionWithStateChange(action);
+        break;
+    case kActionSetViewPort:
+        actionWithSetViewPort(action);
+        break;
+    case kActionExitTime:
+        actionWithExitTime(action);
+        break;
+    case kActionNone:
+    case kActionImprovePriority:
+    case kActionReleased:
+        break;
+    }
+    if (completed) {
+        curTryAction_.done = true;
+    }
+    return completed;
+}
+
+bool NewPlayerHelper::actionWithWaitData(const StepAction& action) {
+    if (!waitDataTypes_.empty()) {
+        if (++waitDataCounter_ > kMaxDataWaitTries) {
+            translateWaitToFail(nullptr, kActionWaitDataSuccess, 0);
+        }
+        return false;
+    }
+    int32_t type = -1;
+    if (!action.params.empty()) {
+        const std::string& text = action.params[0];
+        const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+        const std::string digits = hex ? text.substr(2) : text;
+        char* end = nullptr;
+        const long value = std::strtol(digits.c_str(), &end, hex ? 16 : 10);
+        if (!digits.empty() && end && *end == '\0' && value > 0 && value <= INT32_MAX) {
+            type = static_cast<int32_t>(value);
+        }
+    }
+    if (type <= 0) {
+        return true;
+    }
+    waitDataTypes_.push_back(static_cast<uint32_t>(type));
+    waitDataCounter_ = 0;
+    return false;
+}
+
+bool NewPlayerHelper::actionWithSelectMail(const StepAction& action) {
+    MailMenuUI* window = MailMenuUI::getInstance();
+    MailListUI* list = window ? window->getMailListUI() : nullptr;
+    if (!list || action.params.size() != 2) {
+        return true;
+    }
+    const int32_t sendType = qv::stringToInt(action.params[0]);
+    if (sendType < 1) {
+        return true;
+    }
+    const int selected = list->setSelectBySendTypeAndTitle(static_cast<uint8_t>(sendType), action.params[1]);
+    if (selected < 0) {
+        PENDING("NewPlayerHelper::setClose", true);
+    }
+    // 0: the list has not arrived yet.
+    return selected > 0;
+}
+
+void NewPlayerHelper::actionWithTaskList(bool visible) {
+    MainUI* hud = MainUI::getInstance();
+    auto* panel = hud ? hud->getChildByTag<TouchTaskTeam>(MainUI::kSidePanelTag) : nullptr;
+    if (!panel) {
+        return;
+    }
+    if (!visible) {
+        panel->Fold(true);
+        return;
+    }
+    if (MainController::taskTemState == TouchTaskTeam::kTeamTab) {
+        panel->changeLableTask();
+    }
+    panel->showNormal();
+}
+
+void NewPlayerHelper::actionWithAutoRun(const StepAction& action) {
+    GameWorld* world = GameWorld::current();
+    if (!world || action.params.size() < 3) {
+        return;
+    }
+    const auto coordinate = [&](size_t i) {
+        return static_cast<uint16_t>(qv::stringToInt(action.params[i]));
+    };
+    world->setAutoRun(coordinate(0), coordinate(1), coordinate(2));
+    world->setAutoRunLiser(this);
+}
+
+bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {
+    if (GameWorld* world = GameWorld::current()) {
+        world->setAutoRunLiser(nullptr);
+    }
+    translateWaitAction(static_cast<ui::UESurfaceNode*>(nullptr), kActionWaitFind, 0);
+    return true;
 }
 
 bool NewPlayerHelper::actionWithSleep(const StepAction& action) {

@@ -12,6 +12,7 @@
 // The guide object is at the same time the full-screen node that darkens the game, points at the targets
 // and holds the touches. Everything here runs on the GL thread.
 
+#include "Classes/world/AutoRunListener.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UICompoment.h"
@@ -30,7 +31,7 @@ namespace quivane {
 
 class NetPackage;
 
-class NewPlayerHelper : public qv::UICompoment {
+class NewPlayerHelper : public qv::UICompoment, public AutoRunListener {
 public:
     /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
     enum tStepActionType : int32_t {
@@ -113,6 +114,8 @@ public:
     static constexpr float kDefaultViewHeight = 480;
     /// Alias substitution gives up after this many rounds and leaves the text as it then is.
     static constexpr int kMaxAliasRounds = 32;
+    /// A data wait fails after this many tries without its reply.
+    static constexpr int32_t kMaxDataWaitTries = 90;
 
     NewPlayerHelper();
     ~NewPlayerHelper() override;
@@ -162,6 +165,22 @@ public:
     void actionWithDestroy(bool clean, bool advance);
     /// Jumps to the step that the first parameter names, taken as it stands.
     void actionWithGoto(const StepAction& action);
+
+    // Running the actions.
+
+    /// Runs a list from its head until an action does not complete; true when the list is empty afterwards.
+    /// Actions of the Fork list (`fromFork`) do not become the current try action.
+    bool tryDoActions(std::vector<StepAction>& list, bool fromFork);
+    /// Runs one action; true when it completed. `keepOut` is set when the action leaves its list without
+    /// completing, as a decided "if" does.
+    bool tryDoAction(StepAction& action, bool fromFork, bool& keepOut);
+    /// The action of a main list that was tried last.
+    const StepAction& getCurTryAction() const { return curTryAction_; }
+
+    /// Starts the local player's auto-run to the map and place of the parameters and hears its arrival.
+    void actionWithAutoRun(const StepAction& action);
+    /// The auto-run of an "autorun" arrived: a "waitfind" is released.
+    bool autoRunFinishCallback(intptr_t data) override;
 
     /// Counts one pass of a "sleep"; true once the guide's counter reaches the count, which restarts it.
     /// The counter is the guide's, so a sleep cut short by a step change shortens the next one.
@@ -254,6 +273,13 @@ private:
     static bool releaseHead(StepAction& action, const std::string* layoutName, bool betweenSteps,
                             tStepActionType fromType, tStepActionType toType);
 
+    /// One try of a "waitDataSuccess": records its message type, or counts the tries after that.
+    bool actionWithWaitData(const StepAction& action);
+    /// Selects the mail of a "selectMail" in the open mail list.
+    bool actionWithSelectMail(const StepAction& action);
+    /// Slides the HUD's task panel out, or back in on its task page.
+    static void actionWithTaskList(bool visible);
+
     /// Closes the newest mission pop-up when it shows another mission, or any with the "all" form.
     void closeMissionPopUp() const;
 
@@ -266,6 +292,8 @@ private:
     int16_t preStep_ = 0;
     std::string sectionName_;
     std::vector<StepAction> lists_[kStepListCount];
+    /// Grows whenever the lists are parsed or cleared, so that a run notices an action that replaced them.
+    uint32_t listGeneration_ = 0;
 
     // The step machine.
     tStepWatiState waitState_ = idle;

@@ -422,5 +422,110 @@ TEST_F(NewPlayerHelperScript, KeepsMissionPopUpsShutWhileAForceIsAhead) {
     EXPECT_FALSE(guide->checkIsNoMissionPro(8));
 }
 
+TEST_F(NewPlayerHelperScript, RunsAListUntilAnActionWaits) {
+    load("[1]\n"
+         "NormalAction=force  sleep:2 improvePriority exitTime:0 setViewPort:640,360 disable:autoParent "
+         "return enable:autoParent\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::normal);
+
+    // The sleep waits; everything before it completed and left the list.
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front().type, H::kActionSleep);
+    EXPECT_EQ(guide->getCurTryAction().type, H::kActionSleep);
+    EXPECT_FALSE(guide->getCurTryAction().done);
+
+    // "return" holds the list for good: what follows it never runs.
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_FALSE(guide->tryDoActions(list, false));
+    }
+    EXPECT_THAT(list.size(), 2u);
+    EXPECT_EQ(list.front().type, H::kActionReturn);
+    EXPECT_FALSE(guide->isAutoParent());
+    EXPECT_EQ(guide->getViewWidth(), 640);
+    EXPECT_EQ(guide->getViewHeight(), 360);
+
+    // An action already done completes without being run, also from the Fork list.
+    list.front().done = true;
+    EXPECT_TRUE(guide->tryDoActions(list, true));
+    EXPECT_TRUE(guide->isAutoParent());
+}
+
+TEST_F(NewPlayerHelperScript, AnActionThatReplacesTheListsLeavesTheRunningListAsItWas) {
+    load("[1]\nInitAction=disable:holdCreate goto:3 exit\n"
+         "[3]\nInitAction=sleep:5\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+    EXPECT_FALSE(guide->isHoldCreate());
+    EXPECT_EQ(guide->getCurStep(), 3);
+    EXPECT_EQ(guide->getPreStep(), 1);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.front().type, H::kActionGoto);
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionSleep));
+}
+
+TEST_F(NewPlayerHelperScript, ADataWaitRecordsItsTypeAndFailsAfterNinetyTries) {
+    struct Case {
+        const char* action;
+        bool completes;
+        std::vector<uint32_t> awaited;
+    };
+    const Case cases[] = {
+        {"waitDataSuccess", true, {}},
+        {"waitDataSuccess:0", true, {}},
+        {"waitDataSuccess:-5", true, {}},
+        {"waitDataSuccess:abc", true, {}},
+        {"waitDataSuccess:0x2703", false, {0x2703}},
+        {"waitDataSuccess:0X1a", false, {0x1a}},
+        {"waitDataSuccess:10019", false, {10019}},
+    };
+    for (const Case& c : cases) {
+        guide = engine::makeRef<H>();
+        load(std::string("[1]\nInitAction=") + c.action + "\n");
+        guide->setCurStep(1);
+        guide->explainWithStep();
+        guide->newStepInit();
+        std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+        EXPECT_EQ(guide->tryDoActions(list, false), c.completes) << c.action;
+        EXPECT_EQ(guide->getWaitDataTypes(), c.awaited) << c.action;
+    }
+
+    // The last case waits: ninety more tries keep waiting, the next one fails the wait of the guide's step.
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+    for (int tries = 0; tries < H::kMaxDataWaitTries; ++tries) {
+        guide->tryDoActions(list, false);
+    }
+    EXPECT_THAT(guide->getWaitDataTypes(), ElementsAre(10019u));
+    guide->tryDoActions(list, false);
+    EXPECT_THAT(guide->getWaitDataTypes(), IsEmpty());
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionDataFailed));
+
+    // The failed wait never completes.
+    list = guide->getStepActions(H::StepList::init);
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+}
+
+TEST_F(NewPlayerHelperScript, EventWaitsHoldTheirListUntilReleased) {
+    load("[1]\nInitAction=waitfind waitAllChecked waitMissionAccept\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+    EXPECT_EQ(list.size(), 3u);
+
+    // The auto-run's arrival releases the "waitfind" of the running list; no toggle button is unchecked.
+    EXPECT_TRUE(guide->autoRunFinishCallback(0));
+    list = guide->getStepActions(H::StepList::init);
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().type, H::kActionWaitMissionAccept);
+}
+
 } // namespace
 } // namespace quivane
