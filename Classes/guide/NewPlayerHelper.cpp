@@ -256,6 +256,123 @@ void NewPlayerHelper::actionWithGoto(const StepAction& action) {
     explainWithStep();
 }
 
+void NewPlayerHelper::stepFrame() {
+    if (stepParsed_) {
+        newStepInit();
+    }
+    if (targetLost_) {
+        targetLost_ = false;
+        setWaitState(fail);
+    }
+    visitActions();
+}
+
+void NewPlayerHelper::visitActions() {
+    switch (waitState_) {
+    case idle:
+        break;
+    case init:
+        if (tryDoActions(stepList(StepList::init), false)) {
+            setWaitState(normal);
+        }
+        break;
+    case normal:
+        if (tryDoActions(stepList(StepList::normal), false)) {
+            setWaitState(touch);
+        }
+        break;
+    case touch:
+        visitTouchActions();
+        break;
+    case fail:
+        if (tryDoActions(stepList(StepList::fail), false)) {
+            if (holdCreate_) {
+                // The step points at its target again.
+                actionWithDestroy(false, false);
+                stepList(StepList::init).insert(stepList(StepList::init).begin(), lastCreateAction_);
+                setWaitState(init);
+            } else {
+                actionWithDestroy(false, true);
+            }
+        }
+        break;
+    case ended:
+        if (tryDoActions(stepList(StepList::ended), false)) {
+            actionWithDestroy(true, true);
+        }
+        break;
+    case pending: {
+        curTryAction_ = pendingAction_;
+        if (createMustNewSurface_ && pendingAction_.type == kActionCreate) {
+            break;
+        }
+        const uint32_t generation = listGeneration_;
+        bool keepOut = false;
+        StepAction action = pendingAction_;
+        const bool completed = tryDoAction(action, false, keepOut);
+        if (generation == listGeneration_ && waitState_ == pending) {
+            pendingAction_ = std::move(action);
+            if (completed) {
+                setWaitState(preWaitState_);
+            }
+        }
+        break;
+    }
+    }
+
+    if (stepEnded_ && stepParsed_) {
+        // The step was replaced during this pass: the new one's Fork list waits for its start.
+        enteredFromFork_ = false;
+        return;
+    }
+    tryDoActions(stepList(StepList::fork), true);
+    if (stepEnded_ && stepParsed_) {
+        enteredFromFork_ = true;
+    }
+}
+
+void NewPlayerHelper::visitTouchActions() {
+    engine::Director& director = engine::Director::instance();
+    if (!touched_ && director.isCurTouchUp() && (!touchSeen_ || !curStepNodes_.empty())) {
+        if (touchSeen_ && !curStepNodes_.empty()) {
+            dropStepNodesOutOfScene();
+            if (curStepNodes_.empty()) {
+                targetLost_ = true;
+                return;
+            }
+        }
+        if (touchUpCheck_) {
+            touchSeen_ = true;
+            if (removeCurStepNode(director.getLatestTouchUpNode())) {
+                touched_ = true;
+            }
+        }
+    }
+    const uint32_t generation = listGeneration_;
+    if (touched_) {
+        tryDoActions(stepList(StepList::touch), false);
+        if (generation != listGeneration_) {
+            return;
+        }
+    }
+    if (curStepNodes_.empty() && stepList(StepList::touch).empty()) {
+        touched_ = false;
+        setWaitState(ended);
+    }
+}
+
+void NewPlayerHelper::dropStepNodesOutOfScene() {
+    std::vector<engine::Node*> gone;
+    for (const engine::Ref<engine::Node>& node : curStepNodes_) {
+        if (!node->isRunning()) {
+            gone.push_back(node.get());
+        }
+    }
+    for (engine::Node* node : gone) {
+        removeCurStepNode(node);
+    }
+}
+
 bool NewPlayerHelper::tryDoActions(std::vector<StepAction>& list, bool fromFork) {
     while (!list.empty()) {
         bool keepOut = false;

@@ -168,6 +168,14 @@ public:
 
     // Running the actions.
 
+    /// The frame's work: starts a freshly parsed step, turns a step whose targets vanished to its Fail list,
+    /// then runs one pass of the step machine.
+    void stepFrame();
+    /// One pass of the step machine: the list of the wait state, then the Fork list.
+    void visitActions();
+    /// The current step was entered by an action of the Fork list.
+    bool isStartWithFork() const { return enteredFromFork_; }
+
     /// Runs a list from its head until an action does not complete; true when the list is empty afterwards.
     /// Actions of the Fork list (`fromFork`) do not become the current try action.
     bool tryDoActions(std::vector<StepAction>& list, bool fromFork);
@@ -279,6 +287,11 @@ private:
     bool actionWithSelectMail(const StepAction& action);
     /// Slides the HUD's task panel out, or back in on its task page.
     static void actionWithTaskList(bool visible);
+
+    /// The touch state's part of a pass.
+    void visitTouchActions();
+    /// Drops the step nodes that have left the running scene.
+    void dropStepNodesOutOfScene();
 
     /// Closes the newest mission pop-up when it shows another mission, or any with the "all" form.
     void closeMissionPopUp() const;

@@ -527,5 +527,74 @@ TEST_F(NewPlayerHelperScript, EventWaitsHoldTheirListUntilReleased) {
     EXPECT_EQ(list.front().type, H::kActionWaitMissionAccept);
 }
 
+TEST_F(NewPlayerHelperScript, AStepWithoutActionsPassesInFourFrames) {
+    load("[1]\nNote=nothing to do\n[2]\nInitAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+
+    const H::tStepWatiState states[] = {H::normal, H::touch, H::ended};
+    for (const H::tStepWatiState state : states) {
+        guide->stepFrame();
+        EXPECT_EQ(guide->getWaitState(), state);
+        EXPECT_EQ(guide->getCurStep(), 1);
+    }
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::idle);
+    EXPECT_EQ(guide->getCurStep(), 2);
+    EXPECT_TRUE(guide->isStepParsed());
+
+    // The next step starts on the next frame and holds at its "return".
+    for (int frame = 0; frame < 3; ++frame) {
+        guide->stepFrame();
+        EXPECT_EQ(guide->getWaitState(), H::init);
+    }
+    EXPECT_FALSE(guide->isStepParsed());
+    EXPECT_FALSE(guide->isStartWithFork());
+}
+
+TEST_F(NewPlayerHelperScript, TheForkListRunsInEveryWaitStateAndMayReplaceTheStep) {
+    load("[1]\nNormalAction=return\nForkAction=sleep:3 goto:2\n"
+         "[2]\nInitAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+
+    guide->stepFrame();
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::normal);
+    EXPECT_EQ(guide->getCurStep(), 1);
+    // The Fork's "goto" replaces the step while the Normal list waits at its "return".
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 2);
+    EXPECT_EQ(guide->getPreStep(), 1);
+    EXPECT_TRUE(guide->isStartWithFork());
+
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::init);
+    EXPECT_TRUE(guide->isStartWithFork());
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionReturn));
+}
+
+TEST_F(NewPlayerHelperScript, AStepWaitsForItsNodesBeforeItsEndedList) {
+    load("[1]\nEndedAction=sleep:2\n[2]\nInitAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    const auto target = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(target.get(), true);
+
+    for (int frame = 0; frame < 5; ++frame) {
+        guide->stepFrame();
+    }
+    EXPECT_EQ(guide->getWaitState(), H::touch);
+
+    // What a touch on the target does; the step ends on the next frame and runs its Ended list.
+    EXPECT_TRUE(guide->removeCurStepNode(target.get()));
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 1);
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 2);
+}
+
 } // namespace
 } // namespace quivane
