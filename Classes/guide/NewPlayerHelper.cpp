@@ -2,17 +2,27 @@
 
 #include "Classes/app/CloseChild.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
+#include "Classes/reward/vip/VipState.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/social/mail/MailListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
@@ -402,7 +412,7 @@ bool NewPlayerHelper::tryDoActions(std::vector<StepAction>& list, bool fromFork)
     return true;
 }
 
-bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepOut) {
+bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool fromFork, bool& keepOut) {
     if (action.done) {
         return true;
     }
@@ -487,9 +497,21 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepO
         completed = actionWithSelectMail(action);
         break;
     case kActionIf:
-    case kActionNif:
-        PENDING("NewPlayerHelper::actionWithIfDo", action, fromFork, keepOut);
+    case kActionNif: {
+        // Without an action, or run as the action of another "if", it completes without effect.
+        if (action.params.size() < 2 || waitState_ == pending) {
+            break;
+        }
+        bool decided = true;
+        const bool holds = actionWithIfDo(action, decided);
+        if (!decided) {
+            completed = false;
+        } else if (holds) {
+            keepOut = true;
+            completed = false;
+        }
         break;
+    }
     case kActionEnable:
     case kActionDisable:
         actionWithStateChange(action);
@@ -785,6 +807,166 @@ bool NewPlayerHelper::isAllToggleBtnChecked() const {
         const auto* toggle = dynamic_cast<const ui::UEPToggleButton*>(node.get());
         return !toggle || toggle->getSelected();
     });
+}
+
+namespace {
+
+/// The number between the first "{" and the first "}" after `from`; 0 without braces.
+int32_t braced(std::string_view text, size_t from = 0) {
+    const size_t open = text.find('{', from);
+    const size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
+    if (close == std::string_view::npos) {
+        return 0;
+    }
+    return qv::stringToInt(std::string(text.substr(open + 1, close - open - 1)));
+}
+
+/// The text between the first "{" and the first "}".
+std::string bracedText(std::string_view text) {
+    const size_t open = text.find('{');
+    const size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
+    return close == std::string_view::npos ? std::string()
+                                           : std::string(text.substr(open + 1, close - open - 1));
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+bool NewPlayerHelper::actionWithIfDo(const StepAction& action, bool& decided) {
+    decided = true;
+    const std::string condition = action.params.empty() ? std::string() : action.params[0];
+    bool holds = checkCondition(condition, decided);
+    if (action.type == kActionNif) {
+        holds = !holds;
+    }
+    if (holds && decided && action.params.size() > 1) {
+        explainAction(action.params[1], pendingAction_);
+        setWaitState(pending);
+    }
+    return holds;
+}
+
+bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided) const {
+    UserData* user = MainController::userData.get();
+    const auto guideMission = [&]() -> const TaskListNotifyMission* {
+        TaskListNotifify* tasks = user ? user->getTaskList(false) : nullptr;
+        return tasks ? tasks->getMissionFromId(missionId_) : nullptr;
+    };
+    if (condition == "targetFinish") {
+        const TaskListNotifyMission* mission = guideMission();
+        return mission && !mission->conditions.empty() && mission->conditions[0].done;
+    }
+    if (condition == "findPathOk") {
+        const TaskListNotifyMission* mission = guideMission();
+        return mission && (!mission->target.hasTarget || mission->canHandIn());
+    }
+    if (condition == "submit") {
+        const TaskListNotifyMission* mission = guideMission();
+        return mission && mission->canHandIn();
+    }
+    if (startsWith(condition, "preStep")) {
+        return preStep_ == braced(condition);
+    }
+    if (condition == "notInFB" || condition == "inFB") {
+        const bool dungeon = user && user->mapKind == MapKind::Dungeon;
+        return dungeon == (condition == "inFB");
+    }
+    if (startsWith(condition, "packsack")) {
+        // "packsack{T}" or "packsack{T}{C}": T from the tenth character, C up to the last "}".
+        const size_t firstClose = condition.find('}');
+        if (condition.size() < 10 || firstClose == std::string::npos || firstClose < 9) {
+            return false;
+        }
+        const int32_t templateId = qv::stringToInt(condition.substr(9, firstClose - 9));
+        int32_t count = 0;
+        const size_t open = condition.find('{', firstClose);
+        const size_t lastClose = condition.rfind('}');
+        if (open != std::string::npos && lastClose > open) {
+            count = qv::stringToInt(condition.substr(open + 1, lastClose - open - 1));
+        }
+        const Pack* bag = user ? user->getPacksack() : nullptr;
+        if (!bag || templateId <= 0) {
+            return false;
+        }
+        const auto id = static_cast<uint32_t>(templateId);
+        return count != 0 ? bag->getItemByTempId(id, count) != nullptr : bag->getItemByTempId(id) != nullptr;
+    }
+    if (condition == "onHook") {
+        return user && user->isOnHook();
+    }
+    if (condition == "rideMount") {
+        const User* player = GameWorld::localUser();
+        return player && player->getHorse() != 0;
+    }
+    if (startsWith(condition, "hasCrop")) {
+        const ManorUI* manor = ManorUI::getInstance();
+        if (!manor) {
+            return false;
+        }
+        const int16_t crop = manor->checkHasCrop(bracedText(condition));
+        decided = crop >= 0;
+        return crop == 1;
+    }
+    if (startsWith(condition, "noCanAccept")) {
+        const DailyTaskUI* daily = DailyTaskUI::getInstance(false);
+        const int16_t canAccept = daily ? daily->checkIsCanAccept(bracedText(condition)) : -1;
+        decided = canAccept >= 0;
+        return canAccept == 0;
+    }
+    if (startsWith(condition, "startWithFork")) {
+        return enteredFromFork_;
+    }
+    if (condition == "curEqipHasHole") {
+        return QUERY_PENDING("NewPlayerHelper::curEquipSocketCount", 0) != 0;
+    }
+    if (startsWith(condition, "mountsNum")) {
+        const int32_t wanted = braced(condition);
+        const CMountsUI* mounts = CMountsUI::getInstance(true);
+        const int count = mounts ? mounts->getMountsNum() : -1;
+        decided = count >= 0;
+        return wanted > 0 && count == wanted;
+    }
+    if (startsWith(condition, "isRunBusiness")) {
+        const RunBusiness* caravan = RunBusiness::getInstance();
+        if (!caravan) {
+            return false;
+        }
+        const int running = caravan->checkIsRunNow();
+        decided = running >= 0;
+        return running == 1;
+    }
+    if (startsWith(condition, "allChecked")) {
+        return isAllToggleBtnChecked();
+    }
+    if (condition == "isPad") {
+        const engine::Size window = engine::Director::instance().getUISize();
+        return window.width == 1024 && window.height == 768;
+    }
+    if (startsWith(condition, "vip")) {
+        const std::vector<std::string> parts = getParamContent(condition);
+        int32_t level = 0;
+        if (parts.size() != 3 || !qv::stringToInt(parts[2], &level)) {
+            return false;
+        }
+        const int current = VipState::getCurVIPLevel();
+        return (parts[1] == "=" && current == level) || (parts[1] == "<" && current < level) ||
+               (parts[1] == ">" && current > level);
+    }
+    if (startsWith(condition, "shoppingCD")) {
+        const RoleBag* bag = RoleBag::getInstance();
+        const Packsack* packsack = bag ? bag->getPacksack() : nullptr;
+        return packsack && packsack->isInShoopingCD();
+    }
+    if (startsWith(condition, "hasXuehun")) {
+        return user && user->getHaveXuehun();
+    }
+    if (startsWith(condition, "hasPet")) {
+        return user && user->getBackLogData().counterH > 0;
+    }
+    return false;
 }
 
 void NewPlayerHelper::actionWithStateChange(const StepAction& action) {

@@ -253,6 +253,12 @@ public:
 
     // Conditions and state options.
 
+    /// Whether the condition of an "if" holds, inverted for a "nif"; `decided` is false only while a screen
+    /// that the condition needs is missing. A condition that holds sets up the action of the "if" as the
+    /// pending action.
+    bool actionWithIfDo(const StepAction& action, bool& decided);
+    const StepAction& getPendingAction() const { return pendingAction_; }
+
     /// Applies an "enable" or "disable"; an option that is not one does nothing.
     void actionWithStateChange(const StepAction& action);
     /// Whether no mission pop-up for `missionId` may open now: the guide keeps them shut while it holds the
@@ -287,6 +293,9 @@ private:
     bool actionWithSelectMail(const StepAction& action);
     /// Slides the HUD's task panel out, or back in on its task page.
     static void actionWithTaskList(bool visible);
+
+    /// Evaluates one condition of an "if".
+    bool checkCondition(const std::string& condition, bool& decided) const;
 
     /// The touch state's part of a pass.
     void visitTouchActions();

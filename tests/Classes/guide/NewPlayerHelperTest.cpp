@@ -1,5 +1,7 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
+#include "Classes/reward/vip/VipState.h"
+
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/support/FrameworkTest.h"
@@ -594,6 +596,95 @@ TEST_F(NewPlayerHelperScript, AStepWaitsForItsNodesBeforeItsEndedList) {
     EXPECT_EQ(guide->getCurStep(), 1);
     guide->stepFrame();
     EXPECT_EQ(guide->getCurStep(), 2);
+}
+
+TEST_F(NewPlayerHelperScript, AnIfOnThePreviousStepRunsItsActionOnlyAfterThatStep) {
+    const std::string script = "[3]\nInitAction=goto:5\n"
+                               "[4]\nNote=nothing to do\n"
+                               "[5]\nInitAction=if:preStep{3},goto:7 disable:autoParent return\n"
+                               "[7]\nInitAction=return\n";
+    // Entered by the "goto" from step 3: the "if" leaves its list, and its pending "goto" jumps on.
+    load(script);
+    guide->setCurStep(3);
+    guide->explainWithStep();
+    guide->stepFrame();
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::pending);
+    EXPECT_EQ(guide->getPendingAction().type, H::kActionGoto);
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionDisable, H::kActionReturn));
+    guide->stepFrame();
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 7);
+    EXPECT_TRUE(guide->isAutoParent());
+
+    // Reached by the advance from step 4: the "if" completes and the list goes on.
+    guide = engine::makeRef<H>();
+    load(script);
+    guide->setCurStep(4);
+    guide->explainWithStep();
+    for (int frame = 0; frame < 6; ++frame) {
+        guide->stepFrame();
+    }
+    EXPECT_EQ(guide->getCurStep(), 5);
+    EXPECT_EQ(guide->getWaitState(), H::init);
+    EXPECT_FALSE(guide->isAutoParent());
+}
+
+TEST_F(NewPlayerHelperScript, DecidesTheConditionsOfIfAndNif) {
+    VipState::setCurVIPLevel(3);
+    struct Case {
+        const char* action;
+        bool holds;
+        bool decided;
+    };
+    const Case cases[] = {
+        {"if:vip|>|2,exit", true, true},
+        {"if:vip|<|3,exit", false, true},
+        {"if:vip|=|3,exit", true, true},
+        {"if:vip|=,exit", false, true},
+        {"if:vip|=|x,exit", false, true},
+        {"if:allChecked,exit", true, true},
+        {"if:startWithFork,exit", false, true},
+        {"if:preStep{0},exit", true, true},
+        {"if:unknown,exit", false, true},
+        {"nif:unknown,exit", true, true},
+        // Screens that are not open.
+        {"if:hasCrop{t2},exit", false, true},
+        {"if:shoppingCD,exit", false, true},
+        {"nif:mountsNum{2},exit", true, false},
+        {"if:noCanAccept{daily},exit", false, false},
+    };
+    for (const Case& c : cases) {
+        guide = engine::makeRef<H>();
+        H::StepAction action;
+        guide->explainAction(c.action, action);
+        bool decided = true;
+        EXPECT_EQ(guide->actionWithIfDo(action, decided), c.holds) << c.action;
+        EXPECT_EQ(decided, c.decided) << c.action;
+        const bool pends = c.holds && c.decided;
+        EXPECT_EQ(guide->getWaitState(), pends ? H::pending : H::idle) << c.action;
+        EXPECT_EQ(guide->getPendingAction().type, pends ? H::kActionExit : H::kActionNone) << c.action;
+    }
+    VipState::setCurVIPLevel(0);
+}
+
+TEST_F(NewPlayerHelperScript, AnUndecidedIfHoldsItsListAndOneWithoutActionCompletes) {
+    load("[1]\nInitAction=nif:mountsNum{2},exit disable:autoParent\n"
+         "NormalAction=if:allChecked disable:holdCreate\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    std::vector<H::StepAction> init = guide->getStepActions(H::StepList::init);
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_FALSE(guide->tryDoActions(init, false));
+    }
+    EXPECT_EQ(init.size(), 2u);
+    EXPECT_TRUE(guide->isAutoParent());
+
+    std::vector<H::StepAction> normal = guide->getStepActions(H::StepList::normal);
+    EXPECT_TRUE(guide->tryDoActions(normal, false));
+    EXPECT_FALSE(guide->isHoldCreate());
+    EXPECT_EQ(guide->getWaitState(), H::init);
 }
 
 } // namespace
