@@ -613,6 +613,75 @@ bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {
     return true;
 }
 
+void NewPlayerHelper::onCreateSurface(ui::UESurfaceNode* surface) {
+    if (createMustNewSurface_ && curTryAction_.type == kActionCreate && !curTryAction_.done) {
+        if (QUERY_PENDING("NewPlayerHelper::actionWithCreate", false)) {
+            curTryAction_.done = true;
+        }
+    }
+    translateWaitAction(surface, kActionWaitCreateGui, missionId_);
+}
+
+void NewPlayerHelper::onDestorySurface(ui::UESurfaceNode* surface) {
+    translateWaitAction(surface, kActionWaitCloseGui, missionId_);
+}
+
+void NewPlayerHelper::onTouchFromUEDecode(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
+    if (!surface || surface->getConfigXmlName() != curTagString_) {
+        return;
+    }
+    touchSeen_ = true;
+    if (!removeCurStepNode(component)) {
+        if (forced_) {
+            touchSeen_ = false;
+        }
+        return;
+    }
+    touched_ = true;
+    const uint32_t generation = listGeneration_;
+    tryDoActions(stepList(StepList::touch), false);
+    if (generation != listGeneration_) {
+        return;
+    }
+    targetLost_ = false;
+    dropStepNodesOutOfScene();
+    if (curStepNodes_.empty() && stepList(StepList::touch).empty()) {
+        touched_ = false;
+        setWaitState(ended);
+    }
+}
+
+bool NewPlayerHelper::touchingOk(engine::Node* node, engine::Node* touchNode) {
+    if (!removeCurStepNode(node)) {
+        return false;
+    }
+    engine::Director& director = engine::Director::instance();
+    if (touchNode) {
+        director.removePriorityTouchNode(touchNode);
+    }
+    tryDoActions(stepList(StepList::touch), false);
+    director.cleanLatestTouchUpNode();
+    return true;
+}
+
+void NewPlayerHelper::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    const intptr_t tag = event ? event->data() : 0;
+    if (tag == kSkipButtonTag) {
+        PENDING("NewPlayerHelper::onSkip");
+    } else if (tag == kNoteMaskTag) {
+        touched_ = true;
+    }
+}
+
+void NewPlayerHelper::failToAcceptMission(uint32_t missionId) {
+    if (missionId != missionId_ || waitState_ != ended || curTryAction_.type != kActionWaitMissionAccept) {
+        return;
+    }
+    setWaitState(init);
+    curTryAction_.type = kActionReleased;
+    PENDING("NewPlayerHelper::restoreLastCreateAction");
+}
+
 bool NewPlayerHelper::actionWithSleep(const StepAction& action) {
     const int32_t count = action.params.empty() ? -1 : qv::stringToInt(action.params[0]);
     if (++sleepCounter_ < count) {

@@ -16,6 +16,8 @@
 #include "engine/base/Ref.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/uiedit/screen/UEDecodeListener.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +33,10 @@ namespace quivane {
 
 class NetPackage;
 
-class NewPlayerHelper : public qv::UICompoment, public AutoRunListener {
+class NewPlayerHelper : public qv::UICompoment,
+                        public ui::UEDecodeListener,
+                        public ui::ActionListener,
+                        public AutoRunListener {
 public:
     /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
     enum tStepActionType : int32_t {
@@ -116,6 +121,9 @@ public:
     static constexpr int kMaxAliasRounds = 32;
     /// A data wait fails after this many tries without its reply.
     static constexpr int32_t kMaxDataWaitTries = 90;
+    /// The action data of the guide's own widgets: the skip button, and the note mask that any touch ends.
+    static constexpr intptr_t kSkipButtonTag = 15;
+    static constexpr intptr_t kNoteMaskTag = 255;
 
     NewPlayerHelper();
     ~NewPlayerHelper() override;
@@ -189,6 +197,23 @@ public:
     void actionWithAutoRun(const StepAction& action);
     /// The auto-run of an "autorun" arrived: a "waitfind" is released.
     bool autoRunFinishCallback(intptr_t data) override;
+
+    // Events of the game.
+
+    /// A layout opened: a "create" that waits for a new layout runs again, then a "waitCreateGui" may be
+    /// released.
+    void onCreateSurface(ui::UESurfaceNode* surface) override;
+    /// A layout closed: a "waitCloseGui" may be released.
+    void onDestorySurface(ui::UESurfaceNode* surface) override;
+    /// A component of a layout was touched: when it is a step node of the targeted layout, the step goes on.
+    void onTouchFromUEDecode(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    /// A widget that the game draws itself reports a touch on `node`; false when it is not a step node.
+    /// `touchNode` loses its priority touch when given.
+    bool touchingOk(engine::Node* node, engine::Node* touchNode);
+    /// The guide's own widgets: the skip button and the note mask.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    /// Accepting the guide's mission failed: the step points at the accept button again.
+    void failToAcceptMission(uint32_t missionId);
 
     /// Counts one pass of a "sleep"; true once the guide's counter reaches the count, which restarts it.
     /// The counter is the guide's, so a sleep cut short by a step change shortens the next one.

@@ -687,5 +687,71 @@ TEST_F(NewPlayerHelperScript, AnUndecidedIfHoldsItsListAndOneWithoutActionComple
     EXPECT_EQ(guide->getWaitState(), H::init);
 }
 
+TEST_F(NewPlayerHelperScript, ATouchOnAStepNodeRunsTheTouchListAndEndsTheStep) {
+    load("[1]\nTouchAction=disable:autoParent\nEndedAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    const auto target = engine::makeRef<engine::Node>();
+    const auto other = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(target.get(), true);
+    for (int frame = 0; frame < 3; ++frame) {
+        guide->stepFrame();
+    }
+    ASSERT_EQ(guide->getWaitState(), H::touch);
+
+    EXPECT_FALSE(guide->touchingOk(other.get(), nullptr));
+    EXPECT_TRUE(guide->isAutoParent());
+    EXPECT_TRUE(guide->touchingOk(target.get(), nullptr));
+    EXPECT_FALSE(guide->isAutoParent());
+    EXPECT_THAT(guide->getCurStepNodes(), IsEmpty());
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+}
+
+TEST_F(NewPlayerHelperScript, TheNoteMaskTouchRunsTheTouchList) {
+    load("[1]\nTouchAction=disable:autoParent\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    for (int frame = 0; frame < 3; ++frame) {
+        guide->stepFrame();
+    }
+    // Without a touch the Touch list waits.
+    EXPECT_EQ(guide->getWaitState(), H::touch);
+    EXPECT_TRUE(guide->isAutoParent());
+
+    auto other = engine::makeRef<ui::Action>("other");
+    other->setActionData(16);
+    ui::ActionEvent ignored(nullptr, other.get());
+    guide->itemAction(nullptr, &ignored);
+    guide->stepFrame();
+    EXPECT_TRUE(guide->isAutoParent());
+
+    auto mask = engine::makeRef<ui::Action>("mask");
+    mask->setActionData(H::kNoteMaskTag);
+    ui::ActionEvent touch(nullptr, mask.get());
+    guide->itemAction(nullptr, &touch);
+    guide->stepFrame();
+    EXPECT_FALSE(guide->isAutoParent());
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+}
+
+TEST_F(NewPlayerHelperScript, AFailedAcceptOfTheGuidesMissionReturnsToTheInitList) {
+    load("[1]\nEndedAction=waitMissionAccept\n");
+    guide->setMissionId(7);
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    for (int frame = 0; frame < 5; ++frame) {
+        guide->stepFrame();
+    }
+    ASSERT_EQ(guide->getWaitState(), H::ended);
+    ASSERT_EQ(guide->getCurTryAction().type, H::kActionWaitMissionAccept);
+
+    guide->failToAcceptMission(8);
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+    guide->failToAcceptMission(7);
+    EXPECT_EQ(guide->getWaitState(), H::init);
+    EXPECT_EQ(guide->getCurTryAction().type, H::kActionReleased);
+}
+
 } // namespace
 } // namespace quivane
