@@ -1,13 +1,29 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
 #include "Classes/app/CloseChild.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
+#include "Classes/reward/vip/VipState.h"
+#include "Classes/shop/caravan/RunBusiness.h"
+#include "Classes/social/mail/MailListUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/Strings.h"
@@ -17,6 +33,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 #include <utility>
 
 namespace quivane {
@@ -120,6 +138,7 @@ void NewPlayerHelper::explainWithStep() {
         return;
     }
     stepParsed_ = true;
+    ++listGeneration_;
     for (size_t i = 0; i < kListKeys.size(); ++i) {
         const std::string key = kListKeys[i];
         if (explainActions(key, lists_[i], true)) {
@@ -223,6 +242,7 @@ void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
 void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
     setWaitState(idle);
     stepEnded_ = true;
+    ++listGeneration_;
     stepList(StepList::init).clear();
     stepList(StepList::touch).clear();
     stepList(StepList::fail).clear();
@@ -244,6 +264,422 @@ void NewPlayerHelper::actionWithGoto(const StepAction& action) {
     actionWithDestroy(false, false);
     PENDING("NewPlayerHelper::rebuildDarkTexture");
     explainWithStep();
+}
+
+void NewPlayerHelper::stepFrame() {
+    if (stepParsed_) {
+        newStepInit();
+    }
+    if (targetLost_) {
+        targetLost_ = false;
+        setWaitState(fail);
+    }
+    visitActions();
+}
+
+void NewPlayerHelper::visitActions() {
+    switch (waitState_) {
+    case idle:
+        break;
+    case init:
+        if (tryDoActions(stepList(StepList::init), false)) {
+            setWaitState(normal);
+        }
+        break;
+    case normal:
+        if (tryDoActions(stepList(StepList::normal), false)) {
+            setWaitState(touch);
+        }
+        break;
+    case touch:
+        visitTouchActions();
+        break;
+    case fail:
+        if (tryDoActions(stepList(StepList::fail), false)) {
+            if (holdCreate_) {
+                // The step points at its target again.
+                actionWithDestroy(false, false);
+                stepList(StepList::init).insert(stepList(StepList::init).begin(), lastCreateAction_);
+                setWaitState(init);
+            } else {
+                actionWithDestroy(false, true);
+            }
+        }
+        break;
+    case ended:
+        if (tryDoActions(stepList(StepList::ended), false)) {
+            actionWithDestroy(true, true);
+        }
+        break;
+    case pending: {
+        curTryAction_ = pendingAction_;
+        if (createMustNewSurface_ && pendingAction_.type == kActionCreate) {
+            break;
+        }
+        const uint32_t generation = listGeneration_;
+        bool keepOut = false;
+        StepAction action = pendingAction_;
+        const bool completed = tryDoAction(action, false, keepOut);
+        if (generation == listGeneration_ && waitState_ == pending) {
+            pendingAction_ = std::move(action);
+            if (completed) {
+                setWaitState(preWaitState_);
+            }
+        }
+        break;
+    }
+    }
+
+    if (stepEnded_ && stepParsed_) {
+        // The step was replaced during this pass: the new one's Fork list waits for its start.
+        enteredFromFork_ = false;
+        return;
+    }
+    tryDoActions(stepList(StepList::fork), true);
+    if (stepEnded_ && stepParsed_) {
+        enteredFromFork_ = true;
+    }
+}
+
+void NewPlayerHelper::visitTouchActions() {
+    engine::Director& director = engine::Director::instance();
+    if (!touched_ && director.isCurTouchUp() && (!touchSeen_ || !curStepNodes_.empty())) {
+        if (touchSeen_ && !curStepNodes_.empty()) {
+            dropStepNodesOutOfScene();
+            if (curStepNodes_.empty()) {
+                targetLost_ = true;
+                return;
+            }
+        }
+        if (touchUpCheck_) {
+            touchSeen_ = true;
+            if (removeCurStepNode(director.getLatestTouchUpNode())) {
+                touched_ = true;
+            }
+        }
+    }
+    const uint32_t generation = listGeneration_;
+    if (touched_) {
+        tryDoActions(stepList(StepList::touch), false);
+        if (generation != listGeneration_) {
+            return;
+        }
+    }
+    if (curStepNodes_.empty() && stepList(StepList::touch).empty()) {
+        touched_ = false;
+        setWaitState(ended);
+    }
+}
+
+void NewPlayerHelper::dropStepNodesOutOfScene() {
+    std::vector<engine::Node*> gone;
+    for (const engine::Ref<engine::Node>& node : curStepNodes_) {
+        if (!node->isRunning()) {
+            gone.push_back(node.get());
+        }
+    }
+    for (engine::Node* node : gone) {
+        removeCurStepNode(node);
+    }
+}
+
+bool NewPlayerHelper::tryDoActions(std::vector<StepAction>& list, bool fromFork) {
+    while (!list.empty()) {
+        bool keepOut = false;
+        if (!fromFork) {
+            curTryAction_ = list.front();
+        }
+        if (createMustNewSurface_ && list.front().type == kActionCreate) {
+            // While the option is on, a create runs only when a layout opens.
+            return false;
+        }
+        // The action may replace the lists, this one included: it runs on a copy, written back only when
+        // the lists are still those it came from.
+        const uint32_t generation = listGeneration_;
+        StepAction action = list.front();
+        const bool completed = tryDoAction(action, fromFork, keepOut);
+        if (generation != listGeneration_) {
+            return false;
+        }
+        list.front() = std::move(action);
+        if (completed || keepOut) {
+            list.erase(list.begin());
+        }
+        if (!completed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool fromFork, bool& keepOut) {
+    if (action.done) {
+        return true;
+    }
+    bool completed = true;
+    switch (action.type) {
+    case kActionDestroy:
+        actionWithDestroy(true, true);
+        return false;
+    case kActionDestroyWithoutEffect:
+        keepLastCreate_ = true;
+        actionWithDestroy(false, true);
+        PENDING("NewPlayerHelper::eraseLastCreateActionArrowTextBox");
+        return false;
+    case kActionGoto:
+        actionWithGoto(action);
+        return false;
+    case kActionExit:
+    case kActionDataFailed:
+        PENDING("NewPlayerHelper::setClose", true);
+        return false;
+    case kActionReturn:
+        return false;
+    case kActionForce:
+        PENDING("NewPlayerHelper::actionWithForce", true);
+        break;
+    case kActionUnforce:
+        PENDING("NewPlayerHelper::actionWithForce", false);
+        break;
+    case kActionDarken:
+        PENDING("NewPlayerHelper::actionWithDark", true);
+        break;
+    case kActionUndarken:
+        PENDING("NewPlayerHelper::actionWithDark", false);
+        break;
+    case kActionCleanEffect:
+        PENDING("NewPlayerHelper::cleanEffect");
+        break;
+    case kActionCleanArrowAndTextBox:
+        PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+        break;
+    case kActionCreate:
+        // Finding the target is the targets' work; until it is there, the create keeps its list waiting.
+        PENDING("NewPlayerHelper::actionWithCreate", action);
+        completed = false;
+        break;
+    case kActionUnvisibleTasklist:
+        actionWithTaskList(false);
+        break;
+    case kActionVisibleTasklist:
+        actionWithTaskList(true);
+        break;
+    case kActionAutorun:
+        actionWithAutoRun(action);
+        break;
+    case kActionAutoCamera:
+    case kActionStaticCamera:
+        if (GameWorld* world = GameWorld::current()) {
+            world->setAutoCamera(action.type == kActionAutoCamera);
+        }
+        break;
+    case kActionWaitFind:
+    case kActionWaitMissionChange:
+    case kActionWaitSoulSkillIn:
+    case kActionWaitCloseGui:
+    case kActionWaitCreateGui:
+    case kActionWaitProgamNext:
+    case kActionWaitFinish:
+    case kActionWaitMissionAccept:
+        // Released by the events of the game, which turn the action into a released one.
+        completed = false;
+        break;
+    case kActionWaitDataSuccess:
+        completed = actionWithWaitData(action);
+        break;
+    case kActionWaitAllChecked:
+        completed = isAllToggleBtnChecked();
+        break;
+    case kActionSleep:
+        completed = actionWithSleep(action);
+        break;
+    case kActionSelectMail:
+        completed = actionWithSelectMail(action);
+        break;
+    case kActionIf:
+    case kActionNif: {
+        // Without an action, or run as the action of another "if", it completes without effect.
+        if (action.params.size() < 2 || waitState_ == pending) {
+            break;
+        }
+        bool decided = true;
+        const bool holds = actionWithIfDo(action, decided);
+        if (!decided) {
+            completed = false;
+        } else if (holds) {
+            keepOut = true;
+            completed = false;
+        }
+        break;
+    }
+    case kActionEnable:
+    case kActionDisable:
+        actionWithStateChange(action);
+        break;
+    case kActionSetViewPort:
+        actionWithSetViewPort(action);
+        break;
+    case kActionExitTime:
+        actionWithExitTime(action);
+        break;
+    case kActionNone:
+    case kActionImprovePriority:
+    case kActionReleased:
+        break;
+    }
+    if (completed) {
+        curTryAction_.done = true;
+    }
+    return completed;
+}
+
+bool NewPlayerHelper::actionWithWaitData(const StepAction& action) {
+    if (!waitDataTypes_.empty()) {
+        if (++waitDataCounter_ > kMaxDataWaitTries) {
+            translateWaitToFail(nullptr, kActionWaitDataSuccess, 0);
+        }
+        return false;
+    }
+    int32_t type = -1;
+    if (!action.params.empty()) {
+        const std::string& text = action.params[0];
+        const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+        const std::string digits = hex ? text.substr(2) : text;
+        char* end = nullptr;
+        const long value = std::strtol(digits.c_str(), &end, hex ? 16 : 10);
+        if (!digits.empty() && end && *end == '\0' && value > 0 && value <= INT32_MAX) {
+            type = static_cast<int32_t>(value);
+        }
+    }
+    if (type <= 0) {
+        return true;
+    }
+    waitDataTypes_.push_back(static_cast<uint32_t>(type));
+    waitDataCounter_ = 0;
+    return false;
+}
+
+bool NewPlayerHelper::actionWithSelectMail(const StepAction& action) {
+    MailMenuUI* window = MailMenuUI::getInstance();
+    MailListUI* list = window ? window->getMailListUI() : nullptr;
+    if (!list || action.params.size() != 2) {
+        return true;
+    }
+    const int32_t sendType = qv::stringToInt(action.params[0]);
+    if (sendType < 1) {
+        return true;
+    }
+    const int selected = list->setSelectBySendTypeAndTitle(static_cast<uint8_t>(sendType), action.params[1]);
+    if (selected < 0) {
+        PENDING("NewPlayerHelper::setClose", true);
+    }
+    // 0: the list has not arrived yet.
+    return selected > 0;
+}
+
+void NewPlayerHelper::actionWithTaskList(bool visible) {
+    MainUI* hud = MainUI::getInstance();
+    auto* panel = hud ? hud->getChildByTag<TouchTaskTeam>(MainUI::kSidePanelTag) : nullptr;
+    if (!panel) {
+        return;
+    }
+    if (!visible) {
+        panel->Fold(true);
+        return;
+    }
+    if (MainController::taskTemState == TouchTaskTeam::kTeamTab) {
+        panel->changeLableTask();
+    }
+    panel->showNormal();
+}
+
+void NewPlayerHelper::actionWithAutoRun(const StepAction& action) {
+    GameWorld* world = GameWorld::current();
+    if (!world || action.params.size() < 3) {
+        return;
+    }
+    const auto coordinate = [&](size_t i) {
+        return static_cast<uint16_t>(qv::stringToInt(action.params[i]));
+    };
+    world->setAutoRun(coordinate(0), coordinate(1), coordinate(2));
+    world->setAutoRunLiser(this);
+}
+
+bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {
+    if (GameWorld* world = GameWorld::current()) {
+        world->setAutoRunLiser(nullptr);
+    }
+    translateWaitAction(static_cast<ui::UESurfaceNode*>(nullptr), kActionWaitFind, 0);
+    return true;
+}
+
+void NewPlayerHelper::onCreateSurface(ui::UESurfaceNode* surface) {
+    if (createMustNewSurface_ && curTryAction_.type == kActionCreate && !curTryAction_.done) {
+        if (QUERY_PENDING("NewPlayerHelper::actionWithCreate", false)) {
+            curTryAction_.done = true;
+        }
+    }
+    translateWaitAction(surface, kActionWaitCreateGui, missionId_);
+}
+
+void NewPlayerHelper::onDestorySurface(ui::UESurfaceNode* surface) {
+    translateWaitAction(surface, kActionWaitCloseGui, missionId_);
+}
+
+void NewPlayerHelper::onTouchFromUEDecode(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
+    if (!surface || surface->getConfigXmlName() != curTagString_) {
+        return;
+    }
+    touchSeen_ = true;
+    if (!removeCurStepNode(component)) {
+        if (forced_) {
+            touchSeen_ = false;
+        }
+        return;
+    }
+    touched_ = true;
+    const uint32_t generation = listGeneration_;
+    tryDoActions(stepList(StepList::touch), false);
+    if (generation != listGeneration_) {
+        return;
+    }
+    targetLost_ = false;
+    dropStepNodesOutOfScene();
+    if (curStepNodes_.empty() && stepList(StepList::touch).empty()) {
+        touched_ = false;
+        setWaitState(ended);
+    }
+}
+
+bool NewPlayerHelper::touchingOk(engine::Node* node, engine::Node* touchNode) {
+    if (!removeCurStepNode(node)) {
+        return false;
+    }
+    engine::Director& director = engine::Director::instance();
+    if (touchNode) {
+        director.removePriorityTouchNode(touchNode);
+    }
+    tryDoActions(stepList(StepList::touch), false);
+    director.cleanLatestTouchUpNode();
+    return true;
+}
+
+void NewPlayerHelper::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    const intptr_t tag = event ? event->data() : 0;
+    if (tag == kSkipButtonTag) {
+        PENDING("NewPlayerHelper::onSkip");
+    } else if (tag == kNoteMaskTag) {
+        touched_ = true;
+    }
+}
+
+void NewPlayerHelper::failToAcceptMission(uint32_t missionId) {
+    if (missionId != missionId_ || waitState_ != ended || curTryAction_.type != kActionWaitMissionAccept) {
+        return;
+    }
+    setWaitState(init);
+    curTryAction_.type = kActionReleased;
+    PENDING("NewPlayerHelper::restoreLastCreateAction");
 }
 
 bool NewPlayerHelper::actionWithSleep(const StepAction& action) {
@@ -440,6 +876,166 @@ bool NewPlayerHelper::isAllToggleBtnChecked() const {
         const auto* toggle = dynamic_cast<const ui::UEPToggleButton*>(node.get());
         return !toggle || toggle->getSelected();
     });
+}
+
+namespace {
+
+/// The number between the first "{" and the first "}" after `from`; 0 without braces.
+int32_t braced(std::string_view text, size_t from = 0) {
+    const size_t open = text.find('{', from);
+    const size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
+    if (close == std::string_view::npos) {
+        return 0;
+    }
+    return qv::stringToInt(std::string(text.substr(open + 1, close - open - 1)));
+}
+
+/// The text between the first "{" and the first "}".
+std::string bracedText(std::string_view text) {
+    const size_t open = text.find('{');
+    const size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
+    return close == std::string_view::npos ? std::string()
+                                           : std::string(text.substr(open + 1, close - open - 1));
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+bool NewPlayerHelper::actionWithIfDo(const StepAction& action, bool& decided) {
+    decided = true;
+    const std::string condition = action.params.empty() ? std::string() : action.params[0];
+    bool holds = checkCondition(condition, decided);
+    if (action.type == kActionNif) {
+        holds = !holds;
+    }
+    if (holds && decided && action.params.size() > 1) {
+        explainAction(action.params[1], pendingAction_);
+        setWaitState(pending);
+    }
+    return holds;
+}
+
+bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided) const {
+    UserData* user = MainController::userData.get();
+    const auto guideMission = [&]() -> const TaskListNotifyMission* {
+        TaskListNotifify* tasks = user ? user->getTaskList(false) : nullptr;
+        return tasks ? tasks->getMissionFromId(missionId_) : nullptr;
+    };
+    if (condition == "targetFinish") {
+        const TaskListNotifyMission* mission = guideMission();
+        return mission && !mission->conditions.empty() && mission->conditions[0].done;
+    }
+    if (condition == "findPathOk") {
+        const TaskListNotifyMission* mission = guideMission();
+        return mission && (!mission->target.hasTarget || mission->canHandIn());
+    }
+    if (condition == "submit") {
+        const TaskListNotifyMission* mission = guideMission();
+        return mission && mission->canHandIn();
+    }
+    if (startsWith(condition, "preStep")) {
+        return preStep_ == braced(condition);
+    }
+    if (condition == "notInFB" || condition == "inFB") {
+        const bool dungeon = user && user->mapKind == MapKind::Dungeon;
+        return dungeon == (condition == "inFB");
+    }
+    if (startsWith(condition, "packsack")) {
+        // "packsack{T}" or "packsack{T}{C}": T from the tenth character, C up to the last "}".
+        const size_t firstClose = condition.find('}');
+        if (condition.size() < 10 || firstClose == std::string::npos || firstClose < 9) {
+            return false;
+        }
+        const int32_t templateId = qv::stringToInt(condition.substr(9, firstClose - 9));
+        int32_t count = 0;
+        const size_t open = condition.find('{', firstClose);
+        const size_t lastClose = condition.rfind('}');
+        if (open != std::string::npos && lastClose > open) {
+            count = qv::stringToInt(condition.substr(open + 1, lastClose - open - 1));
+        }
+        const Pack* bag = user ? user->getPacksack() : nullptr;
+        if (!bag || templateId <= 0) {
+            return false;
+        }
+        const auto id = static_cast<uint32_t>(templateId);
+        return count != 0 ? bag->getItemByTempId(id, count) != nullptr : bag->getItemByTempId(id) != nullptr;
+    }
+    if (condition == "onHook") {
+        return user && user->isOnHook();
+    }
+    if (condition == "rideMount") {
+        const User* player = GameWorld::localUser();
+        return player && player->getHorse() != 0;
+    }
+    if (startsWith(condition, "hasCrop")) {
+        const ManorUI* manor = ManorUI::getInstance();
+        if (!manor) {
+            return false;
+        }
+        const int16_t crop = manor->checkHasCrop(bracedText(condition));
+        decided = crop >= 0;
+        return crop == 1;
+    }
+    if (startsWith(condition, "noCanAccept")) {
+        const DailyTaskUI* daily = DailyTaskUI::getInstance(false);
+        const int16_t canAccept = daily ? daily->checkIsCanAccept(bracedText(condition)) : -1;
+        decided = canAccept >= 0;
+        return canAccept == 0;
+    }
+    if (startsWith(condition, "startWithFork")) {
+        return enteredFromFork_;
+    }
+    if (condition == "curEqipHasHole") {
+        return QUERY_PENDING("NewPlayerHelper::curEquipSocketCount", 0) != 0;
+    }
+    if (startsWith(condition, "mountsNum")) {
+        const int32_t wanted = braced(condition);
+        const CMountsUI* mounts = CMountsUI::getInstance(true);
+        const int count = mounts ? mounts->getMountsNum() : -1;
+        decided = count >= 0;
+        return wanted > 0 && count == wanted;
+    }
+    if (startsWith(condition, "isRunBusiness")) {
+        const RunBusiness* caravan = RunBusiness::getInstance();
+        if (!caravan) {
+            return false;
+        }
+        const int running = caravan->checkIsRunNow();
+        decided = running >= 0;
+        return running == 1;
+    }
+    if (startsWith(condition, "allChecked")) {
+        return isAllToggleBtnChecked();
+    }
+    if (condition == "isPad") {
+        const engine::Size window = engine::Director::instance().getUISize();
+        return window.width == 1024 && window.height == 768;
+    }
+    if (startsWith(condition, "vip")) {
+        const std::vector<std::string> parts = getParamContent(condition);
+        int32_t level = 0;
+        if (parts.size() != 3 || !qv::stringToInt(parts[2], &level)) {
+            return false;
+        }
+        const int current = VipState::getCurVIPLevel();
+        return (parts[1] == "=" && current == level) || (parts[1] == "<" && current < level) ||
+               (parts[1] == ">" && current > level);
+    }
+    if (startsWith(condition, "shoppingCD")) {
+        const RoleBag* bag = RoleBag::getInstance();
+        const Packsack* packsack = bag ? bag->getPacksack() : nullptr;
+        return packsack && packsack->isInShoopingCD();
+    }
+    if (startsWith(condition, "hasXuehun")) {
+        return user && user->getHaveXuehun();
+    }
+    if (startsWith(condition, "hasPet")) {
+        return user && user->getBackLogData().counterH > 0;
+    }
+    return false;
 }
 
 void NewPlayerHelper::actionWithStateChange(const StepAction& action) {

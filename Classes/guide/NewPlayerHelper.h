@@ -12,9 +12,12 @@
 // The guide object is at the same time the full-screen node that darkens the game, points at the targets
 // and holds the touches. Everything here runs on the GL thread.
 
+#include "Classes/world/AutoRunListener.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/uiedit/screen/UEDecodeListener.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +33,10 @@ namespace quivane {
 
 class NetPackage;
 
-class NewPlayerHelper : public qv::UICompoment {
+class NewPlayerHelper : public qv::UICompoment,
+                        public ui::UEDecodeListener,
+                        public ui::ActionListener,
+                        public AutoRunListener {
 public:
     /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
     enum tStepActionType : int32_t {
@@ -113,6 +119,11 @@ public:
     static constexpr float kDefaultViewHeight = 480;
     /// Alias substitution gives up after this many rounds and leaves the text as it then is.
     static constexpr int kMaxAliasRounds = 32;
+    /// A data wait fails after this many tries without its reply.
+    static constexpr int32_t kMaxDataWaitTries = 90;
+    /// The action data of the guide's own widgets: the skip button, and the note mask that any touch ends.
+    static constexpr intptr_t kSkipButtonTag = 15;
+    static constexpr intptr_t kNoteMaskTag = 255;
 
     NewPlayerHelper();
     ~NewPlayerHelper() override;
@@ -162,6 +173,47 @@ public:
     void actionWithDestroy(bool clean, bool advance);
     /// Jumps to the step that the first parameter names, taken as it stands.
     void actionWithGoto(const StepAction& action);
+
+    // Running the actions.
+
+    /// The frame's work: starts a freshly parsed step, turns a step whose targets vanished to its Fail list,
+    /// then runs one pass of the step machine.
+    void stepFrame();
+    /// One pass of the step machine: the list of the wait state, then the Fork list.
+    void visitActions();
+    /// The current step was entered by an action of the Fork list.
+    bool isStartWithFork() const { return enteredFromFork_; }
+
+    /// Runs a list from its head until an action does not complete; true when the list is empty afterwards.
+    /// Actions of the Fork list (`fromFork`) do not become the current try action.
+    bool tryDoActions(std::vector<StepAction>& list, bool fromFork);
+    /// Runs one action; true when it completed. `keepOut` is set when the action leaves its list without
+    /// completing, as a decided "if" does.
+    bool tryDoAction(StepAction& action, bool fromFork, bool& keepOut);
+    /// The action of a main list that was tried last.
+    const StepAction& getCurTryAction() const { return curTryAction_; }
+
+    /// Starts the local player's auto-run to the map and place of the parameters and hears its arrival.
+    void actionWithAutoRun(const StepAction& action);
+    /// The auto-run of an "autorun" arrived: a "waitfind" is released.
+    bool autoRunFinishCallback(intptr_t data) override;
+
+    // Events of the game.
+
+    /// A layout opened: a "create" that waits for a new layout runs again, then a "waitCreateGui" may be
+    /// released.
+    void onCreateSurface(ui::UESurfaceNode* surface) override;
+    /// A layout closed: a "waitCloseGui" may be released.
+    void onDestorySurface(ui::UESurfaceNode* surface) override;
+    /// A component of a layout was touched: when it is a step node of the targeted layout, the step goes on.
+    void onTouchFromUEDecode(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    /// A widget that the game draws itself reports a touch on `node`; false when it is not a step node.
+    /// `touchNode` loses its priority touch when given.
+    bool touchingOk(engine::Node* node, engine::Node* touchNode);
+    /// The guide's own widgets: the skip button and the note mask.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    /// Accepting the guide's mission failed: the step points at the accept button again.
+    void failToAcceptMission(uint32_t missionId);
 
     /// Counts one pass of a "sleep"; true once the guide's counter reaches the count, which restarts it.
     /// The counter is the guide's, so a sleep cut short by a step change shortens the next one.
@@ -226,6 +278,12 @@ public:
 
     // Conditions and state options.
 
+    /// Whether the condition of an "if" holds, inverted for a "nif"; `decided` is false only while a screen
+    /// that the condition needs is missing. A condition that holds sets up the action of the "if" as the
+    /// pending action.
+    bool actionWithIfDo(const StepAction& action, bool& decided);
+    const StepAction& getPendingAction() const { return pendingAction_; }
+
     /// Applies an "enable" or "disable"; an option that is not one does nothing.
     void actionWithStateChange(const StepAction& action);
     /// Whether no mission pop-up for `missionId` may open now: the guide keeps them shut while it holds the
@@ -254,6 +312,21 @@ private:
     static bool releaseHead(StepAction& action, const std::string* layoutName, bool betweenSteps,
                             tStepActionType fromType, tStepActionType toType);
 
+    /// One try of a "waitDataSuccess": records its message type, or counts the tries after that.
+    bool actionWithWaitData(const StepAction& action);
+    /// Selects the mail of a "selectMail" in the open mail list.
+    bool actionWithSelectMail(const StepAction& action);
+    /// Slides the HUD's task panel out, or back in on its task page.
+    static void actionWithTaskList(bool visible);
+
+    /// Evaluates one condition of an "if".
+    bool checkCondition(const std::string& condition, bool& decided) const;
+
+    /// The touch state's part of a pass.
+    void visitTouchActions();
+    /// Drops the step nodes that have left the running scene.
+    void dropStepNodesOutOfScene();
+
     /// Closes the newest mission pop-up when it shows another mission, or any with the "all" form.
     void closeMissionPopUp() const;
 
@@ -266,6 +339,8 @@ private:
     int16_t preStep_ = 0;
     std::string sectionName_;
     std::vector<StepAction> lists_[kStepListCount];
+    /// Grows whenever the lists are parsed or cleared, so that a run notices an action that replaced them.
+    uint32_t listGeneration_ = 0;
 
     // The step machine.
     tStepWatiState waitState_ = idle;

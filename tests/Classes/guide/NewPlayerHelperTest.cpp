@@ -1,5 +1,7 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
+#include "Classes/reward/vip/VipState.h"
+
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/support/FrameworkTest.h"
@@ -420,6 +422,335 @@ TEST_F(NewPlayerHelperScript, KeepsMissionPopUpsShutWhileAForceIsAhead) {
     guide->explainAction("disable:notPopupTaskDetail", enable);
     guide->actionWithStateChange(enable);
     EXPECT_FALSE(guide->checkIsNoMissionPro(8));
+}
+
+TEST_F(NewPlayerHelperScript, RunsAListUntilAnActionWaits) {
+    load("[1]\n"
+         "NormalAction=force  sleep:2 improvePriority exitTime:0 setViewPort:640,360 disable:autoParent "
+         "return enable:autoParent\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::normal);
+
+    // The sleep waits; everything before it completed and left the list.
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.front().type, H::kActionSleep);
+    EXPECT_EQ(guide->getCurTryAction().type, H::kActionSleep);
+    EXPECT_FALSE(guide->getCurTryAction().done);
+
+    // "return" holds the list for good: what follows it never runs.
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_FALSE(guide->tryDoActions(list, false));
+    }
+    EXPECT_THAT(list.size(), 2u);
+    EXPECT_EQ(list.front().type, H::kActionReturn);
+    EXPECT_FALSE(guide->isAutoParent());
+    EXPECT_EQ(guide->getViewWidth(), 640);
+    EXPECT_EQ(guide->getViewHeight(), 360);
+
+    // An action already done completes without being run, also from the Fork list.
+    list.front().done = true;
+    EXPECT_TRUE(guide->tryDoActions(list, true));
+    EXPECT_TRUE(guide->isAutoParent());
+}
+
+TEST_F(NewPlayerHelperScript, AnActionThatReplacesTheListsLeavesTheRunningListAsItWas) {
+    load("[1]\nInitAction=disable:holdCreate goto:3 exit\n"
+         "[3]\nInitAction=sleep:5\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+    EXPECT_FALSE(guide->isHoldCreate());
+    EXPECT_EQ(guide->getCurStep(), 3);
+    EXPECT_EQ(guide->getPreStep(), 1);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.front().type, H::kActionGoto);
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionSleep));
+}
+
+TEST_F(NewPlayerHelperScript, ADataWaitRecordsItsTypeAndFailsAfterNinetyTries) {
+    struct Case {
+        const char* action;
+        bool completes;
+        std::vector<uint32_t> awaited;
+    };
+    const Case cases[] = {
+        {"waitDataSuccess", true, {}},
+        {"waitDataSuccess:0", true, {}},
+        {"waitDataSuccess:-5", true, {}},
+        {"waitDataSuccess:abc", true, {}},
+        {"waitDataSuccess:0x2703", false, {0x2703}},
+        {"waitDataSuccess:0X1a", false, {0x1a}},
+        {"waitDataSuccess:10019", false, {10019}},
+    };
+    for (const Case& c : cases) {
+        guide = engine::makeRef<H>();
+        load(std::string("[1]\nInitAction=") + c.action + "\n");
+        guide->setCurStep(1);
+        guide->explainWithStep();
+        guide->newStepInit();
+        std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+        EXPECT_EQ(guide->tryDoActions(list, false), c.completes) << c.action;
+        EXPECT_EQ(guide->getWaitDataTypes(), c.awaited) << c.action;
+    }
+
+    // The last case waits: ninety more tries keep waiting, the next one fails the wait of the guide's step.
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+    for (int tries = 0; tries < H::kMaxDataWaitTries; ++tries) {
+        guide->tryDoActions(list, false);
+    }
+    EXPECT_THAT(guide->getWaitDataTypes(), ElementsAre(10019u));
+    guide->tryDoActions(list, false);
+    EXPECT_THAT(guide->getWaitDataTypes(), IsEmpty());
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionDataFailed));
+
+    // The failed wait never completes.
+    list = guide->getStepActions(H::StepList::init);
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+}
+
+TEST_F(NewPlayerHelperScript, EventWaitsHoldTheirListUntilReleased) {
+    load("[1]\nInitAction=waitfind waitAllChecked waitMissionAccept\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+    EXPECT_EQ(list.size(), 3u);
+
+    // The auto-run's arrival releases the "waitfind" of the running list; no toggle button is unchecked.
+    EXPECT_TRUE(guide->autoRunFinishCallback(0));
+    list = guide->getStepActions(H::StepList::init);
+    EXPECT_FALSE(guide->tryDoActions(list, false));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().type, H::kActionWaitMissionAccept);
+}
+
+TEST_F(NewPlayerHelperScript, AStepWithoutActionsPassesInFourFrames) {
+    load("[1]\nNote=nothing to do\n[2]\nInitAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+
+    const H::tStepWatiState states[] = {H::normal, H::touch, H::ended};
+    for (const H::tStepWatiState state : states) {
+        guide->stepFrame();
+        EXPECT_EQ(guide->getWaitState(), state);
+        EXPECT_EQ(guide->getCurStep(), 1);
+    }
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::idle);
+    EXPECT_EQ(guide->getCurStep(), 2);
+    EXPECT_TRUE(guide->isStepParsed());
+
+    // The next step starts on the next frame and holds at its "return".
+    for (int frame = 0; frame < 3; ++frame) {
+        guide->stepFrame();
+        EXPECT_EQ(guide->getWaitState(), H::init);
+    }
+    EXPECT_FALSE(guide->isStepParsed());
+    EXPECT_FALSE(guide->isStartWithFork());
+}
+
+TEST_F(NewPlayerHelperScript, TheForkListRunsInEveryWaitStateAndMayReplaceTheStep) {
+    load("[1]\nNormalAction=return\nForkAction=sleep:3 goto:2\n"
+         "[2]\nInitAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+
+    guide->stepFrame();
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::normal);
+    EXPECT_EQ(guide->getCurStep(), 1);
+    // The Fork's "goto" replaces the step while the Normal list waits at its "return".
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 2);
+    EXPECT_EQ(guide->getPreStep(), 1);
+    EXPECT_TRUE(guide->isStartWithFork());
+
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::init);
+    EXPECT_TRUE(guide->isStartWithFork());
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionReturn));
+}
+
+TEST_F(NewPlayerHelperScript, AStepWaitsForItsNodesBeforeItsEndedList) {
+    load("[1]\nEndedAction=sleep:2\n[2]\nInitAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    const auto target = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(target.get(), true);
+
+    for (int frame = 0; frame < 5; ++frame) {
+        guide->stepFrame();
+    }
+    EXPECT_EQ(guide->getWaitState(), H::touch);
+
+    // What a touch on the target does; the step ends on the next frame and runs its Ended list.
+    EXPECT_TRUE(guide->removeCurStepNode(target.get()));
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 1);
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 2);
+}
+
+TEST_F(NewPlayerHelperScript, AnIfOnThePreviousStepRunsItsActionOnlyAfterThatStep) {
+    const std::string script = "[3]\nInitAction=goto:5\n"
+                               "[4]\nNote=nothing to do\n"
+                               "[5]\nInitAction=if:preStep{3},goto:7 disable:autoParent return\n"
+                               "[7]\nInitAction=return\n";
+    // Entered by the "goto" from step 3: the "if" leaves its list, and its pending "goto" jumps on.
+    load(script);
+    guide->setCurStep(3);
+    guide->explainWithStep();
+    guide->stepFrame();
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::pending);
+    EXPECT_EQ(guide->getPendingAction().type, H::kActionGoto);
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionDisable, H::kActionReturn));
+    guide->stepFrame();
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 7);
+    EXPECT_TRUE(guide->isAutoParent());
+
+    // Reached by the advance from step 4: the "if" completes and the list goes on.
+    guide = engine::makeRef<H>();
+    load(script);
+    guide->setCurStep(4);
+    guide->explainWithStep();
+    for (int frame = 0; frame < 6; ++frame) {
+        guide->stepFrame();
+    }
+    EXPECT_EQ(guide->getCurStep(), 5);
+    EXPECT_EQ(guide->getWaitState(), H::init);
+    EXPECT_FALSE(guide->isAutoParent());
+}
+
+TEST_F(NewPlayerHelperScript, DecidesTheConditionsOfIfAndNif) {
+    VipState::setCurVIPLevel(3);
+    struct Case {
+        const char* action;
+        bool holds;
+        bool decided;
+    };
+    const Case cases[] = {
+        {"if:vip|>|2,exit", true, true},
+        {"if:vip|<|3,exit", false, true},
+        {"if:vip|=|3,exit", true, true},
+        {"if:vip|=,exit", false, true},
+        {"if:vip|=|x,exit", false, true},
+        {"if:allChecked,exit", true, true},
+        {"if:startWithFork,exit", false, true},
+        {"if:preStep{0},exit", true, true},
+        {"if:unknown,exit", false, true},
+        {"nif:unknown,exit", true, true},
+        // Screens that are not open.
+        {"if:hasCrop{t2},exit", false, true},
+        {"if:shoppingCD,exit", false, true},
+        {"nif:mountsNum{2},exit", true, false},
+        {"if:noCanAccept{daily},exit", false, false},
+    };
+    for (const Case& c : cases) {
+        guide = engine::makeRef<H>();
+        H::StepAction action;
+        guide->explainAction(c.action, action);
+        bool decided = true;
+        EXPECT_EQ(guide->actionWithIfDo(action, decided), c.holds) << c.action;
+        EXPECT_EQ(decided, c.decided) << c.action;
+        const bool pends = c.holds && c.decided;
+        EXPECT_EQ(guide->getWaitState(), pends ? H::pending : H::idle) << c.action;
+        EXPECT_EQ(guide->getPendingAction().type, pends ? H::kActionExit : H::kActionNone) << c.action;
+    }
+    VipState::setCurVIPLevel(0);
+}
+
+TEST_F(NewPlayerHelperScript, AnUndecidedIfHoldsItsListAndOneWithoutActionCompletes) {
+    load("[1]\nInitAction=nif:mountsNum{2},exit disable:autoParent\n"
+         "NormalAction=if:allChecked disable:holdCreate\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    std::vector<H::StepAction> init = guide->getStepActions(H::StepList::init);
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_FALSE(guide->tryDoActions(init, false));
+    }
+    EXPECT_EQ(init.size(), 2u);
+    EXPECT_TRUE(guide->isAutoParent());
+
+    std::vector<H::StepAction> normal = guide->getStepActions(H::StepList::normal);
+    EXPECT_TRUE(guide->tryDoActions(normal, false));
+    EXPECT_FALSE(guide->isHoldCreate());
+    EXPECT_EQ(guide->getWaitState(), H::init);
+}
+
+TEST_F(NewPlayerHelperScript, ATouchOnAStepNodeRunsTheTouchListAndEndsTheStep) {
+    load("[1]\nTouchAction=disable:autoParent\nEndedAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    const auto target = engine::makeRef<engine::Node>();
+    const auto other = engine::makeRef<engine::Node>();
+    guide->addCurStepNode(target.get(), true);
+    for (int frame = 0; frame < 3; ++frame) {
+        guide->stepFrame();
+    }
+    ASSERT_EQ(guide->getWaitState(), H::touch);
+
+    EXPECT_FALSE(guide->touchingOk(other.get(), nullptr));
+    EXPECT_TRUE(guide->isAutoParent());
+    EXPECT_TRUE(guide->touchingOk(target.get(), nullptr));
+    EXPECT_FALSE(guide->isAutoParent());
+    EXPECT_THAT(guide->getCurStepNodes(), IsEmpty());
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+}
+
+TEST_F(NewPlayerHelperScript, TheNoteMaskTouchRunsTheTouchList) {
+    load("[1]\nTouchAction=disable:autoParent\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    for (int frame = 0; frame < 3; ++frame) {
+        guide->stepFrame();
+    }
+    // Without a touch the Touch list waits.
+    EXPECT_EQ(guide->getWaitState(), H::touch);
+    EXPECT_TRUE(guide->isAutoParent());
+
+    auto other = engine::makeRef<ui::Action>("other");
+    other->setActionData(16);
+    ui::ActionEvent ignored(nullptr, other.get());
+    guide->itemAction(nullptr, &ignored);
+    guide->stepFrame();
+    EXPECT_TRUE(guide->isAutoParent());
+
+    auto mask = engine::makeRef<ui::Action>("mask");
+    mask->setActionData(H::kNoteMaskTag);
+    ui::ActionEvent touch(nullptr, mask.get());
+    guide->itemAction(nullptr, &touch);
+    guide->stepFrame();
+    EXPECT_FALSE(guide->isAutoParent());
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+}
+
+TEST_F(NewPlayerHelperScript, AFailedAcceptOfTheGuidesMissionReturnsToTheInitList) {
+    load("[1]\nEndedAction=waitMissionAccept\n");
+    guide->setMissionId(7);
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    for (int frame = 0; frame < 5; ++frame) {
+        guide->stepFrame();
+    }
+    ASSERT_EQ(guide->getWaitState(), H::ended);
+    ASSERT_EQ(guide->getCurTryAction().type, H::kActionWaitMissionAccept);
+
+    guide->failToAcceptMission(8);
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+    guide->failToAcceptMission(7);
+    EXPECT_EQ(guide->getWaitState(), H::init);
+    EXPECT_EQ(guide->getCurTryAction().type, H::kActionReleased);
 }
 
 } // namespace
