@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -86,8 +87,8 @@ void FastShow::showSlots() {
         if (!button)
             continue;
         if (!guideRunning)
-            PENDING("NewPlayerHelper::createStaticTramEffect", nullptr, button, false, kTrackEffect,
-                    kTrackEffectWidth, kTrackEffectHeight);
+            NewPlayerHelper::createStaticTramEffect(nullptr, button, false, kTrackEffect, kTrackEffectWidth,
+                                                    kTrackEffectHeight);
         button->setTag(slot);
         button->setEnableAcceptDragDrop(true, slot);
         const Fast* shortcut = slotShortcut(slot);

@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/NodeRGB.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
@@ -93,7 +94,7 @@ engine::Size screenSize() {
 GainNotice::~GainNotice() {
     if (content_)
         content_->stopAllActions();
-    PENDING("NewPlayerHelper::clearStaticTramPoint", this);
+    NewPlayerHelper::clearStaticTramPoint(this);
 }
 
 bool GainNotice::openNotice(const std::string& layout, TouchHandler onTouch) {
@@ -118,7 +119,7 @@ void GainNotice::touched() {
     const TouchHandler handler = std::move(onTouch_);
     onTouch_ = {};
     layout_.setEnabled(kContainer, false);
-    PENDING("NewPlayerHelper::cleanStaticTramEffect");
+    NewPlayerHelper::cleanStaticTramEffect();
     handler(this);
 }
 
@@ -218,11 +219,11 @@ void ItemObtain::startActions() {
         if (alertRaised)
             player->setGuideAlert(0);
         content_->runAction(act::sequence(act::fadeIn(kCardFadeIn), act::delay(kCardStay)));
-        PENDING("NewPlayerHelper::createStaticTramEffect", this, kContainer, kGuideTrail, kGuideTrailWidth,
-                kGuideTrailHeight, kGuideKindOfGains);
+        NewPlayerHelper::createStaticTramEffect(this, layout_.get(kContainer), false, kGuideTrail,
+                                                kGuideTrailWidth, kGuideTrailHeight);
         return;
     }
-    PENDING("NewPlayerHelper::cleanStaticTramEffect");
+    NewPlayerHelper::cleanStaticTramEffect();
     content_->runAction(act::sequence(act::fadeIn(kCardFadeIn), act::delay(kCardStay),
                                       act::fadeOut(kCardFadeOut), act::call([this] { exitDialogue(); })));
 }
