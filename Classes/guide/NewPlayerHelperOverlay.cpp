@@ -268,7 +268,7 @@ void NewPlayerHelper::rebuildDarkTexture() {
         resetDrawPixel();
     }
     darkTexture_.reset();
-    darkTexture_ = std::make_unique<qv::QVTexture2D>(engine::kDefaultAlphaPixelFormat, true,
+    darkTexture_ = std::make_unique<qv::QVTexture2D>(engine::PixelFormat::A8, false,
                                                      engine::TextureParameters::kClampToEdge);
     darkTexture_->initWithLoader(this);
 }

@@ -273,11 +273,18 @@ TEST_F(GuideOverlay, PointersShowOnlyWhileTheirTargetIsSeen) {
     EXPECT_THAT(guide->getPointerHolders(), ElementsAre(holder));
 }
 
-TEST_F(GuideOverlay, ANoteBoxStandsWhereItsScriptSaysAndTakesTheTouch) {
-    guide->resetDrawPixel();
-    guide->actionWithDark(true);
+TEST_F(GuideOverlay, ANoteBoxStandsWhereItsScriptSaysAndATouchAnywhereIsTheSteps) {
+    // The step holds the touches and waits for one; its Touch list then sets a mark and holds.
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(script.LoadData("[1]\nInitAction=force darken\nTouchAction=exitTime:77 return\n"),
+              qv::IniDocument::kOk);
+    guide->takeScript(std::move(script));
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    runFrames(2);
+    ASSERT_TRUE(guide->isForced());
+    ASSERT_EQ(guide->getWaitState(), H::touch);
     bool noTouch = false;
-    guide->actionWithForce(true);
     guide->createArrowAndTextBox(&hudButton(), {"note(%Follow the road to the gate.%100%50%300%80%touch)"},
                                  noTouch);
     runFrames(2);
@@ -285,7 +292,6 @@ TEST_F(GuideOverlay, ANoteBoxStandsWhereItsScriptSaysAndTakesTheTouch) {
 
     auto* mask = guide->getChildByTag<ui::UIComponent>(H::kNoteMaskChildTag);
     ASSERT_NE(mask, nullptr);
-    EXPECT_EQ(mask->getEventActionTag(), H::kNoteMaskTag);
     ASSERT_EQ(mask->getChildrenCount(), 1);
     auto* note = dynamic_cast<qv::UICompoment*>(mask->getChildren()[0]);
     EXPECT_EQ(note->getWidth(), 300);
@@ -299,8 +305,11 @@ TEST_F(GuideOverlay, ANoteBoxStandsWhereItsScriptSaysAndTakesTheTouch) {
         EXPECT_EQ(dynamic_cast<ui::SimpleAnimat*>(child), nullptr);
     }
 
-    // A touch anywhere ends the note; the destroy takes the mask away.
+    EXPECT_NE(H::getExitTime(), 77);
     tap(engine::Point{700, 400});
+    runFrames(1);
+    EXPECT_EQ(H::getExitTime(), 77);
+    // The destroy takes the mask away.
     guide->actionWithDestroy(true, false);
     EXPECT_EQ(guide->getChildByTag(H::kNoteMaskChildTag), nullptr);
 }
