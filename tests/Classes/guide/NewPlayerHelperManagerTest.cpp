@@ -6,10 +6,13 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "Classes/unit/player/User.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
@@ -55,6 +58,8 @@ std::string scripts() {
 
 class GuideManager : public test::InGame {
 protected:
+    explicit GuideManager(engine::PixelSize size = {800, 480}) : InGame(size) {}
+
     void SetUp() override {
         std::ofstream(host.assets() / "system.ini", std::ios::app) << "\n[Switch]\nNewPlayerHelper=1\n";
         InGame::SetUp();
@@ -308,6 +313,46 @@ TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
     travelTo(sample::kField, {12, 22});
     EXPECT_EQ(H::getInstance(), guide.get());
     EXPECT_EQ(guide->getParent(), GameScene::getInstance());
+}
+
+TEST_F(GuideManager, AKillNoticeKeptByTheGuideShowsWhenItEndsWithThePlayerDead) {
+    engine::Ref<H> guide = running();
+    GameWorld::KillNotice notice;
+    notice.message = "Gorrum";
+    notice.reviveTime = 10;
+    guide->saveDeadData(notice);
+    guide->setClose(false);
+    finish(guide);
+    EXPECT_FALSE(KillPopup::getInstance()) << "the player lives";
+
+    ASSERT_TRUE(H::initInstance(1001, 0, false));
+    guide = running();
+    guide->saveDeadData(notice);
+    user().setHP(0);
+    guide->setClose(false);
+    finish(guide);
+    runFrames(2);
+    EXPECT_TRUE(KillPopup::getInstance());
+}
+
+/// Letterboxed: the guide covers the layouts' area, and its confirm box stands in it.
+class LetterboxedGuide : public GuideManager {
+protected:
+    LetterboxedGuide() : GuideManager({1024, 600}) {}
+};
+
+TEST_F(LetterboxedGuide, TheSkipQuestionStandsInTheLayoutArea) {
+    engine::Ref<H> guide = running();
+    EXPECT_EQ(guide->getContentSize(), ui::UEEditDecode::getRealUsedScreenSize());
+    ui::Action skip("TagAction");
+    skip.setActionData(H::kSkipButtonTag);
+    ui::ActionEvent skipTapped(nullptr, &skip);
+    guide->itemAction(nullptr, &skipTapped);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    saveScreenshot("guide-skip-question-letterboxed");
+    tap("msgbox_leftbtn");
+    runFrames(2);
+    EXPECT_TRUE(guide->isClosing());
 }
 
 class NewRole : public test::InGame {
