@@ -23,6 +23,7 @@
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
@@ -501,6 +502,8 @@ void NewPlayerHelper::onGuideDestroyed() {
     engine::Director::instance().setPriorityTouchNodeEnable(true);
     if (ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance())
         decoder->removeGlobalListener(this);
+    PENDING("NewPlayerHelper::cleanEffect");
+    PENDING("NewPlayerHelper::cleanArrowAndTextBox");
     if (running_ == this)
         running_ = nullptr;
     showDeadData();
