@@ -4,7 +4,6 @@
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/net/NetPackage.h"
-#include "engine/base/Pending.h"
 
 #include <algorithm>
 

@@ -32,6 +32,7 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/ImageButton.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ void NewPlayerHelper::visit() {
                     panel->showNormal();
                 }
             }
-            PENDING("NewPlayerHelper::setClose", true);
+            setClose(true);
         }
     } else {
         watchdogCounter_ = 0;
@@ -221,7 +222,9 @@ void NewPlayerHelper::visit() {
     guideNodeVisiableWithAddedNode();
     stepFrame();
     UICompoment::visit();
-    if (QUERY_PENDING("NewPlayerHelper::isClosing", false)) {
+    if (closing_) {
+        // The scene may hold the last reference: the guide lives to the end of this call.
+        const engine::Ref<NewPlayerHelper> self(this);
         actionWithDestroy(true, false);
         removeFromParent(true);
     }
@@ -331,7 +334,7 @@ void NewPlayerHelper::actionWithForce(bool on) {
     UserData* player = MainController::userData.get();
     OnHookAI* autoFight = player ? player->getOnHookAI() : nullptr;
     MailRepair* notices = MailRepair::getInstance();
-    ui::UIComponent* skipButton = QUERY_PENDING("NewPlayerHelper::getSkipButton", (ui::UIComponent*)nullptr);
+    ui::ImageButton* skipButton = getSkipButton();
 
     if (on && menu && autoCloseMenu_) {
         menu->closeTopMessage();
@@ -379,7 +382,7 @@ void NewPlayerHelper::actionWithForce(bool on) {
             notices->setShowSlicedDownBtn(true);
         }
         // The kill notice that arrived while the touches were held.
-        PENDING("NewPlayerHelper::showDeadData");
+        showDeadData();
     }
     setEnable(on, kForcedTouchPriority, true);
     const bool changed = forced_ != on;
@@ -486,8 +489,7 @@ engine::Node* NewPlayerHelper::createArrowAndTextBox(engine::Node* target,
                 bubble->setPosition(anchor.x + values[2] + kBubbleShiftX,
                                     anchor.y - kBubbleShiftY - values[3]);
             }
-            ui::UIComponent* skip =
-                QUERY_PENDING("NewPlayerHelper::getSkipButton", (ui::UIComponent*)nullptr);
+            ui::ImageButton* skip = getSkipButton();
             if (skip && !skip->getParent()) {
                 const engine::Size button = skip->getContentSize();
                 skip->setPosition(room.width - button.width + button.width / 3,
@@ -549,7 +551,7 @@ void NewPlayerHelper::createNote(const PointerDescription& pointer) {
     text->setScaleY(-1);
     box->addChild(text, 0, kPointerTextTag);
 
-    ui::UIComponent* skip = QUERY_PENDING("NewPlayerHelper::getSkipButton", (ui::UIComponent*)nullptr);
+    ui::ImageButton* skip = getSkipButton();
     if (skip && !skip->getParent()) {
         const engine::Size button = skip->getContentSize();
         skip->setPosition(width - button.width + button.width / 3,

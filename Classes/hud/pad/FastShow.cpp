@@ -1,11 +1,11 @@
 #include "Classes/hud/pad/FastShow.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/skill/detail/SkillDetail.h"
 
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/Fast.h"
-#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -15,7 +15,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/Strings.h"
@@ -81,7 +80,7 @@ bool FastShow::init(uint8_t openerKind) {
 }
 
 void FastShow::showSlots() {
-    const bool guideRunning = QUERY_PENDING("NewPlayerHelper::isEnable", false);
+    const bool guideRunning = NewPlayerHelper::isRunningAndEnabled();
     for (int slot = 0; slot < kSlots; ++slot) {
         qv::UICompoment* button = layout_.get(slotName(slot));
         if (!button)

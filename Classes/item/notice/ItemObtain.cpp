@@ -13,7 +13,6 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -211,7 +210,9 @@ void ItemObtain::addPictures(const char* iconPath, int16_t count, uint8_t kind, 
 }
 
 void ItemObtain::startActions() {
-    const bool guidePointsHere = QUERY_PENDING("NewPlayerHelper::getInstance", false);
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    const bool guidePointsHere = guide && (guide->getSecondeType() == kGuideKindOfGains ||
+                                           guide->getNextGuideType() == kGuideKindOfGains);
     UserData* player = MainController::userData.get();
     const bool alertRaised = player && player->getGuideAlert() == kGuideAlertRaised;
     if (guidePointsHere || alertRaised) {
@@ -221,6 +222,9 @@ void ItemObtain::startActions() {
         content_->runAction(act::sequence(act::fadeIn(kCardFadeIn), act::delay(kCardStay)));
         NewPlayerHelper::createStaticTramEffect(this, layout_.get(kContainer), false, kGuideTrail,
                                                 kGuideTrailWidth, kGuideTrailHeight);
+        // The guide of the gains follows the one that runs.
+        if (guide && guide->getNextGuideType() == kGuideKindOfGains)
+            guide->setClose(true);
         return;
     }
     NewPlayerHelper::cleanStaticTramEffect();
