@@ -42,9 +42,9 @@ namespace quivane {
 
 namespace {
 
-constexpr char kArrowEffect[] = "uieffect/uieffect_000001/output/uieffect.xml";
+constexpr char AnimArrow_Config_Path[] = "uieffect/uieffect_000001/output/uieffect.xml";
 constexpr char kArrowSprite[] = "000001";
-constexpr char kNextEffect[] = "uieffect/uieffect_000002/output/yindao.xml";
+constexpr char AnimTextNext_Config_Path[] = "uieffect/uieffect_000002/output/yindao.xml";
 constexpr char kNextSprite[] = "yindao";
 constexpr char kTrailSprite[] = "gif";
 constexpr char kTrailPrefix[] = "uieffect";
@@ -457,7 +457,7 @@ engine::Node* NewPlayerHelper::createArrowAndTextBox(engine::Node* target,
 
     ui::SimpleAnimat* arrow = nullptr;
     if (pointer.arrow) {
-        arrow = loopingAnimation(kArrowEffect, kArrowSprite);
+        arrow = loopingAnimation(AnimArrow_Config_Path, kArrowSprite);
         if (arrow) {
             arrow->setPosition(anchor);
             arrow->setVisible(true);
@@ -559,7 +559,7 @@ void NewPlayerHelper::createNote(const PointerDescription& pointer) {
         box->addChild(skip);
     }
     if (pointer.noteArrow) {
-        if (ui::SimpleAnimat* next = loopingAnimation(kNextEffect, kNextSprite)) {
+        if (ui::SimpleAnimat* next = loopingAnimation(AnimTextNext_Config_Path, kNextSprite)) {
             next->setPosition(width - 20, 20);
             box->addChild(next);
             next->play(true);

@@ -5,9 +5,12 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -393,6 +396,34 @@ TEST_F(GuideOverlay, AForcedGuideLetsOnlyItsTargetTakeTouches) {
     guide->actionWithForce(true);
     tap(target);
     EXPECT_EQ(engine::Director::instance().getLatestTouchUpNode(), &target);
+}
+
+TEST_F(GuideOverlay, AForcedStepWithoutAPointerEndsAfterItsExitTimeAndUnforcingShowsAKeptKill) {
+    // A kill while the touches were held shows when they are let go.
+    GameWorld::KillNotice notice;
+    notice.message = "Gorrum";
+    notice.reviveTime = 10;
+    guide->actionWithForce(true);
+    guide->saveDeadData(notice);
+    user().setHP(0);
+    guide->actionWithForce(false);
+    runFrames(2);
+    EXPECT_TRUE(KillPopup::getInstance());
+
+    H::StepAction limit;
+    limit.params = {"20"};
+    H::actionWithExitTime(limit);
+    guide->setMissionId(1500);
+    TouchTaskTeam::getInstance()->Fold(true);
+    runFrames(30);
+    guide->actionWithForce(true);
+    runFrames(15);
+    ASSERT_EQ(guide->getParent(), GameScene::getInstance());
+    runFrames(10);
+    EXPECT_TRUE(guide->isClosing());
+    EXPECT_EQ(guide->getParent(), nullptr);
+    // The mission's guide leaves its task panel open.
+    EXPECT_NE(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
 }
 
 } // namespace
