@@ -202,7 +202,12 @@ TEST_F(GuideOverlay, AClosedHoleIsDarkerAndTheLowestQualityDrawsNoMask) {
     GameSetData::getInstance()->setFrameQuality(0, false);
     guide->actionWithDark(true);
     EXPECT_TRUE(guide->isDark());
-    EXPECT_NE(guide->getDarkTexture(), nullptr);
+    ASSERT_NE(guide->getDarkTexture(), nullptr);
+    // A lost GL context has the guide fill the texture again from its mask.
+    auto* texture = const_cast<qv::QVTexture2D*>(guide->getDarkTexture());
+    texture->reloadContext();
+    EXPECT_NE(texture->beginRender(), 0U);
+    EXPECT_EQ(texture->getContentW(), static_cast<uint32_t>(mask.getWidth()));
     guide->actionWithDark(false);
     EXPECT_EQ(guide->getDarkTexture(), nullptr);
 }
