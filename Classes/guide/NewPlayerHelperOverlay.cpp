@@ -25,6 +25,7 @@
 #include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -479,6 +480,9 @@ engine::Node* NewPlayerHelper::createArrowAndTextBox(engine::Node* target,
             auto* label = engine::LabelTTF::create(
                 pointer.text, {room.width - 40, room.height - 5}, engine::TextAlignment::Center,
                 engine::VerticalAlignment::Center, kGuideFont, kBubbleFontSize);
+            if (engine::Texture2D* words = label->getTexture()) {
+                words->setAntiAliasTexParameters();
+            }
             label->setPosition(room.centre());
             bubble->addChild(label, 0, kPointerTextTag);
             if (scale < 0) {
