@@ -260,6 +260,45 @@ TEST_F(GuideOverlay, APointerInAClippingAreaIsCarriedAboveIt) {
     EXPECT_THAT(guide->getPointerHolders(), IsEmpty());
 }
 
+TEST_F(GuideOverlay, ArrowAndBubbleStandUprightOnEitherKindOfHostAndFlip) {
+    // A host whose y axis runs down, as the layouts' does, and one whose y axis runs up.
+    engine::Node* downward = engine::Node::create();
+    downward->setScaleY(-1);
+    GameScene::getInstance()->addChild(downward);
+    engine::Node* upward = engine::Node::create();
+    GameScene::getInstance()->addChild(upward);
+    const auto pointer = [&](engine::Node& host, const std::vector<std::string>& subKeys) {
+        engine::Node* target = engine::Node::create();
+        target->setPosition(200, 300);
+        host.addChild(target);
+        bool noTouch = false;
+        engine::Node* holder = guide->createArrowAndTextBox(target, subKeys, noTouch);
+        EXPECT_EQ(holder->getParent(), &host);
+        engine::Node* arrow = nullptr;
+        engine::Node* bubble = nullptr;
+        for (engine::Node* child : holder->getChildren()) {
+            (dynamic_cast<ui::SimpleAnimat*>(child) ? arrow : bubble) = child;
+        }
+        return std::pair{arrow, bubble};
+    };
+
+    const auto [downArrow, downBubble] = pointer(*downward, {"arrow", "text=Here", "offet(10%20%5%6)"});
+    ASSERT_TRUE(downArrow && downBubble);
+    EXPECT_FLOAT_EQ(downArrow->getScaleY(), 1);
+    EXPECT_FLOAT_EQ(downBubble->getScaleY(), -1);
+    // The offsets move the anchor right and down on the screen; the bubble stands below and right of it.
+    EXPECT_EQ(downArrow->getPosition(), (engine::Point{210, 320}));
+    EXPECT_EQ(downBubble->getPosition(), (engine::Point{210 + 5 + 50, 320 + 6 + 40}));
+
+    const auto [upArrow, upBubble] = pointer(*upward, {"arrow", "text=Here", "flip"});
+    ASSERT_TRUE(upArrow && upBubble);
+    EXPECT_FLOAT_EQ(upArrow->getScaleY(), -1);
+    EXPECT_FLOAT_EQ(upArrow->getScaleX(), -1);
+    EXPECT_FLOAT_EQ(upBubble->getScaleY(), 1);
+    EXPECT_EQ(upBubble->getPosition(),
+              (engine::Point{200 + 50 - upBubble->getContentSize().width - 100, 300 - 40}));
+}
+
 TEST_F(GuideOverlay, PointersShowOnlyWhileTheirTargetIsSeen) {
     auto* panel = box(*GameScene::getInstance(), 300, 200, false);
     engine::Node* target = engine::Node::create();
