@@ -361,6 +361,8 @@ private:
     std::string curTagString_;
     uint32_t missionId_ = 0;
     bool forced_ = false;
+    /// The pending action is being run, so an "if" now is the action of another "if".
+    bool runningPending_ = false;
 
     bool stepParsed_ = false;
     bool stepEnded_ = false;
