@@ -51,6 +51,8 @@ std::string scripts() {
     package.add("/new_player/lvup_20.ini", waitingScript(), kVersion);
     package.add("/new_player/lvup_32.ini", waitingScript(), kVersion);
     package.add("/new_player/skippable.ini", "[1]\nNormalAction=sleep:1000000\n", kVersion);
+    package.add("/new_player/datawait.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=waitDataSuccess:0x2703 sleep:1000000\n", kVersion);
     for (const int kind : {4, 5, 7, 9, 11})
         package.add("/new_player/second_" + std::to_string(kind) + ".ini", waitingScript(), kVersion);
     return package.build();
@@ -306,6 +308,33 @@ TEST_F(GuideManager, MissionRulesHoldARequestForItsBitAndMoveTheGuideOn) {
     H::checkAfterMissionStateChange(10403, 2, msg::FinishMissionReply);
     ASSERT_TRUE(H::getInstance());
     EXPECT_EQ(H::getInstance()->getIniName(), "lvup_32.ini");
+}
+
+TEST_F(GuideManager, AnAwaitedReplyReleasesItsWaitAndARefusedOneEndsTheGuide) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    struct Case {
+        uint16_t type;
+        uint8_t result;
+        bool released;
+        bool ends;
+    };
+    const Case cases[] = {
+        {0x2703, 0, true, false}, {0x2703, 3, false, true}, {0x2705, 3, false, false}, // not awaited
+    };
+    for (const Case& c : cases) {
+        engine::Ref<H> guide = H::initInstance("datawait.ini", 1);
+        ASSERT_TRUE(guide);
+        ASSERT_THAT(guide->getWaitDataTypes(), testing::ElementsAre(0x2703u));
+        push(sample::Packet(c.type, c.result));
+        const auto& head = guide->getStepActions(H::StepList::init).front();
+        EXPECT_EQ(head.type == H::kActionReleased, c.released) << std::hex << c.type << " " << int(c.result);
+        EXPECT_EQ(guide->isClosing(), c.ends) << std::hex << c.type << " " << int(c.result);
+        if (!guide->isClosing())
+            guide->setClose(false);
+        finish(guide);
+    }
 }
 
 TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
