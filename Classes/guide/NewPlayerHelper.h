@@ -505,8 +505,10 @@ private:
     bool startScript(const std::string& fileName);
     void initValue();
     void createSkipButton();
-    /// Adds a started guide to the game scene; null and gone when it did not start.
-    static NewPlayerHelper* adopt(engine::Ref<NewPlayerHelper> guide, bool started);
+    /// Adds a started guide to the game scene; null and gone when it did not start, and then `previous` is
+    /// the running guide again.
+    static NewPlayerHelper* adopt(engine::Ref<NewPlayerHelper> guide, bool started,
+                                  NewPlayerHelper* previous);
     /// The end effects, when the object goes.
     void onGuideDestroyed();
     /// Starts the queued guide.

@@ -337,6 +337,17 @@ TEST_F(GuideManager, AnAwaitedReplyReleasesItsWaitAndARefusedOneEndsTheGuide) {
     }
 }
 
+TEST_F(GuideManager, AStartThatFailsLeavesTheRunningGuideRunning) {
+    const engine::Ref<H> mission = running();
+    ASSERT_TRUE(mission);
+    // A script that is not there, and one without the step to start at.
+    EXPECT_EQ(H::initInstance("absent.ini", 1), nullptr);
+    EXPECT_EQ(H::initInstance("1030.ini", 5), nullptr);
+    EXPECT_EQ(H::initInstance(8), nullptr);
+    EXPECT_EQ(H::getInstance(), mission.get());
+    EXPECT_FALSE(mission->isClosing());
+}
+
 TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
     engine::Ref<H> guide = running();
     travelTo(sample::kField, {12, 22});
