@@ -5,8 +5,11 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
@@ -346,6 +349,47 @@ TEST_F(GuideManager, AStartThatFailsLeavesTheRunningGuideRunning) {
     EXPECT_EQ(H::initInstance(8), nullptr);
     EXPECT_EQ(H::getInstance(), mission.get());
     EXPECT_FALSE(mission->isClosing());
+}
+
+TEST_F(GuideManager, ConditionsReadTheGuidesMissionTheMapAndTheBag) {
+    const Pack* bag = MainController::userData->getPacksack();
+    ASSERT_TRUE(bag && !bag->getItems().empty());
+    const PropItemDisplay& item = *bag->getItems().begin()->second;
+    const std::string id = std::to_string(item.templateId);
+    const std::string count = std::to_string(item.count);
+    const std::string otherCount = std::to_string(item.count + 1);
+    struct Case {
+        uint32_t mission;
+        std::string condition;
+        bool holds;
+    };
+    // 1040 is accepted with its condition still open and no path target; 1030 is accepted and done.
+    const Case cases[] = {
+        {1040, "targetFinish", false},
+        {1040, "findPathOk", true},
+        {1040, "submit", false},
+        {1030, "targetFinish", true},
+        {1030, "submit", true},
+        {9999, "findPathOk", false},
+        {9999, "targetFinish", false},
+        {0, "notInFB", true},
+        {0, "inFB", false},
+        {0, "packsack{" + id + "}", true},
+        {0, "packsack{" + id + "}{" + count + "}", true},
+        {0, "packsack{" + id + "}{0}", true},
+        {0, "packsack{" + id + "}{" + otherCount + "}", false},
+        {0, "packsack{999999}", false},
+        {0, "packsack{", false},
+    };
+    for (const Case& c : cases) {
+        const auto guide = engine::makeRef<H>();
+        guide->setMissionId(c.mission);
+        H::StepAction action;
+        guide->explainAction("if:" + c.condition + ",exit", action);
+        bool decided = false;
+        EXPECT_EQ(guide->actionWithIfDo(action, decided), c.holds) << c.mission << " " << c.condition;
+        EXPECT_TRUE(decided) << c.condition;
+    }
 }
 
 TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
