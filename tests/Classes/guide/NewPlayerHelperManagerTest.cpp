@@ -8,6 +8,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/SendHandler.h"
@@ -32,6 +33,9 @@ using H = NewPlayerHelper;
 constexpr uint16_t kStoreTags = 0x3410;
 constexpr uint16_t kTaskListAsked = 0x271A;
 
+/// The layout of a screen that a test opens and closes.
+constexpr char kAppLayout[] = "ui_app/ui_app_gonglueluntan.gui.xml";
+
 /// A step that waits for as long as a test lasts.
 std::string waitingScript(std::string_view condition = "") {
     return "[Condition]\nno_jump=1\n" + std::string(condition) + "\n[1]\nNormalAction=sleep:1000000\n" +
@@ -54,6 +58,10 @@ std::string scripts() {
     package.add("/new_player/lvup_20.ini", waitingScript(), kVersion);
     package.add("/new_player/lvup_32.ini", waitingScript(), kVersion);
     package.add("/new_player/skippable.ini", "[1]\nNormalAction=sleep:1000000\n", kVersion);
+    package.add("/new_player/layouts.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=waitCreateGui:" + std::string(kAppLayout) +
+                    " waitCloseGui:" + kAppLayout + " sleep:1000000\n",
+                kVersion);
     package.add("/new_player/datawait.ini",
                 "[Condition]\nno_jump=1\n[1]\nInitAction=waitDataSuccess:0x2703 sleep:1000000\n", kVersion);
     for (const int kind : {4, 5, 7, 9, 11})
@@ -390,6 +398,27 @@ TEST_F(GuideManager, ConditionsReadTheGuidesMissionTheMapAndTheBag) {
         EXPECT_EQ(guide->actionWithIfDo(action, decided), c.holds) << c.mission << " " << c.condition;
         EXPECT_TRUE(decided) << c.condition;
     }
+}
+
+TEST_F(GuideManager, ALayoutOpeningAndClosingReleasesItsWaits) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    engine::Ref<H> guide = H::initInstance("layouts.ini", 1);
+    ASSERT_TRUE(guide);
+    const auto head = [&] { return guide->getStepActions(H::StepList::init).front().type; };
+    ASSERT_EQ(head(), H::kActionWaitCreateGui);
+
+    openScreen(AppExtendUI::create());
+    runFrames(2);
+    guide->stepFrame();
+    EXPECT_EQ(head(), H::kActionWaitCloseGui);
+    closeScreens();
+    runFrames(2);
+    guide->stepFrame();
+    EXPECT_EQ(head(), H::kActionSleep);
+    guide->setClose(false);
+    finish(guide);
 }
 
 TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
