@@ -1,0 +1,321 @@
+// The guide's targets, found on the real screens of a role in the town.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
+#include "Classes/hud/pad/SoulButton.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/player/MapTouchUnit.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/TouchSmallMap.h"
+#include "engine/base/Create.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using H = NewPlayerHelper;
+using testing::Contains;
+using testing::ElementsAre;
+
+const sample::Id kElder = sample::makeId(sample::kNpcUnit, 101);
+const sample::Id kTeleporter = sample::makeId(sample::kNpcUnit, 104);
+constexpr uint32_t kElderTemplate = 101;
+constexpr uint32_t kScroll = 9101;
+constexpr int16_t kScrollSlot = 25;
+
+class GuideTargets : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::placeRole(realm, sample::kTown, {35, 21});
+        sample::Containers& own = realm.state<sample::Containers>();
+        own.at(sample::Place::Bag).items[kScrollSlot] = own.mint(
+            {.templateId = kScroll, .name = "Guide Scroll", .kind = sample::Item::kMaterial, .icon = 30});
+    }
+
+    H::StepAction action(std::string_view text) const {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return parsed;
+    }
+    bool create(const std::string& text) { return guide->actionWithCreate(action(text)); }
+    engine::Node* stepNode() const {
+        return guide->getCurStepNodes().empty() ? nullptr : guide->getCurStepNodes().back().get();
+    }
+
+    RoleBag& openBag() {
+        server.replyTo(0x3517, Packet(0x3518).u32(1234));
+        server.replyTo(0x3523, Packet(0x3524).u32(56));
+        GameMenu::current()->openRoleBag(nullptr);
+        waitForReplies();
+        EXPECT_TRUE(RoleBag::getInstance());
+        return *RoleBag::getInstance();
+    }
+
+    static MainUI& hud() { return *MainUI::getInstance(); }
+
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuideTargets, TheHudTargetsAreItsWidgets) {
+    RightPad& pad = *hud().getRightPad();
+    struct Case {
+        std::string create;
+        engine::Node* expected;
+    };
+    const Case cases[] = {
+        {"create:upmenu,1,text=go", hud().getMenuButton(MainUI::kActivityButton)},
+        {"create:rightpad,ok,text=go", pad.getOkButton()},
+        {"create:touchwheel,,text=go", hud().getTouchWheel()->getTouchWheelBackNode()},
+        {"create:soulskill,,text=go", hud().getSoulButton()},
+        {"create:smallmap,,text=go", TouchSmallMap::SmallMap->getChildByTag(TouchSmallMap::kMapButtonTag)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.create);
+        ASSERT_TRUE(each.expected);
+        guide->actionWithDestroy(false, false);
+        ASSERT_TRUE(create(each.create));
+        EXPECT_EQ(stepNode(), each.expected);
+        EXPECT_TRUE(guide->isJustCreated());
+        EXPECT_TRUE(guide->isTouchUpCheck());
+        EXPECT_EQ(guide->getLastCreateAction().params[0], guide->getCurTagString());
+    }
+    // The soul button's hole is raised by its height, as the joystick's is by its plate's.
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point(0, hud().getSoulButton()->getContentSize().height));
+
+    guide->actionWithDestroy(false, false);
+    EXPECT_FALSE(create("create:nothing,1,text=go"));
+    EXPECT_TRUE(guide->getCurStepNodes().empty());
+}
+
+TEST_F(GuideTargets, APadSlotWithoutASkillFallsBackOnTheFirstSkill) {
+    RightPad& pad = *hud().getRightPad();
+    int firstSkill = -1;
+    for (int slot = 0; slot < 5 && firstSkill < 0; ++slot) {
+        const SkillButton* button = pad.getSkillButton(slot);
+        if (button && button->isVisible() && button->getFast() && button->getFast()->isSkillFast())
+            firstSkill = slot;
+    }
+    ASSERT_GE(firstSkill, 0) << "the demo role has a skill on its pad";
+    // A slot that the pad lacks.
+    ASSERT_FALSE(pad.getSkillButton(40));
+    ASSERT_TRUE(create("create:rightpad,40,text=go"));
+    EXPECT_EQ(stepNode(), pad.getSkillButton(firstSkill));
+}
+
+TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
+    Packet tasks = Packet(0x271B).u16(1).u32(7).u8(1).u8(1).u8(0).u8(1).string("Wolves at the gate");
+    tasks.u8(1).string("Wolves slain 0/5").u8(0).u8(0).u8(0).u8(1);
+    tasks.u32(sample::kTown).u8(0).string("Elder").u8(1).u8(30).u8(21).u32(101).u8(0).u16(0);
+    TaskListNotifify& list = *userData().getTaskList(true);
+    list.read(*received(tasks));
+    list.updateListener = TaskListDispatcher::getInstance();
+    list.updateListener->listUpdate(nullptr);
+    guide->setMissionId(7);
+
+    // Folded, and not forced: nothing yet, and the panel stays as it is.
+    ASSERT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
+    EXPECT_FALSE(create("create:tasklist,find,text=go"));
+    runFor(1.5);
+    EXPECT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
+
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    EXPECT_FALSE(create("create:tasklist,take,text=go"));
+    EXPECT_FALSE(create("create:tasklist,finish,text=go"));
+    ASSERT_TRUE(create("create:tasklist,find,text=go"));
+    EXPECT_EQ(stepNode(), TaskListDispatcher::getInstance()->getMissionDisplay(7));
+
+    // Another mission's guide finds no row.
+    guide->actionWithDestroy(false, false);
+    guide->setMissionId(8);
+    EXPECT_FALSE(create("create:tasklist,find,text=go"));
+}
+
+TEST_F(GuideTargets, ABagItemBeyondTheFirstPageTurnsTheBagFirst) {
+    openBag();
+    Packsack& bag = *Packsack::getInstance();
+    ASSERT_EQ(bag.getCurPageIndex(), 0);
+    const std::string create = "create:packsack," + std::to_string(kScroll) + ",text=go";
+    EXPECT_FALSE(this->create(create));
+    runFor(1);
+    EXPECT_NE(bag.getCurPageIndex(), 0);
+    ASSERT_TRUE(this->create(create));
+    EXPECT_EQ(stepNode(), bag.getItemShow(kScrollSlot));
+    EXPECT_EQ(guide->getSelectedTempId(), kScroll);
+    saveScreenshot("guide-target-bag-page");
+}
+
+TEST_F(GuideTargets, TheProfessionTableChoosesTheItemOfTheRolesProfession) {
+    openBag();
+    const int pro = GameWorld::localUser()->getPro();
+    const std::string other = std::to_string(pro + 1);
+    const std::string mine = std::to_string(pro);
+    struct Case {
+        std::string selection;
+        bool found;
+    };
+    const Case cases[] = {
+        {"2|" + other + "|" + mine + "|1|" + std::to_string(kScroll), true},
+        {"2|" + mine + "|" + other + "|" + std::to_string(kScroll) + "|1", true},
+        {"2|" + other + "|" + other + "|" + std::to_string(kScroll) + "|" + std::to_string(kScroll), false},
+        // Two professions but one template id: the table is short and finds nothing.
+        {"2|" + mine + "|" + other + "|" + std::to_string(kScroll), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.selection);
+        guide->actionWithDestroy(false, false);
+        // The page turns on the first try; the second finds the cell.
+        create("create:packsack," + each.selection + ",text=go");
+        runFor(0.5);
+        EXPECT_EQ(create("create:packsack," + each.selection + ",text=go"), each.found);
+    }
+}
+
+TEST_F(GuideTargets, AMapUnitIsAimedAtAndTheMapKeepsItsTouch) {
+    ASSERT_TRUE(create("create:sprite," + std::to_string(kElderTemplate) + ",text=go"));
+    Unit* elder = unit(kElder);
+    ASSERT_TRUE(elder);
+    EXPECT_EQ(guide->getCurSprite(), elder);
+    EXPECT_EQ(user().getAim(), elder);
+    EXPECT_TRUE(user().aimChosen);
+    // The map's touch unit waits for the touch; the unit itself is the step's pointer host.
+    EXPECT_THAT(guide->getCurStepNodes(), Contains(engine::Ref<engine::Node>(MapTouchUnit::getInstance())));
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point(elder->getRect().origin.x, -elder->getRect().origin.y));
+
+    guide->newStepInit();
+    EXPECT_FALSE(guide->getCurSprite());
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point());
+    EXPECT_FALSE(create("create:sprite,999999,text=go")) << "no unit of that template";
+}
+
+TEST_F(GuideTargets, TheNpcMenuTargetIsTheRowOfTheNamedItem) {
+    EXPECT_FALSE(create("create:npcmenu,Teleport,text=go")) << "no menu open";
+    // The first tap takes aim, the second talks.
+    tapUnit(kTeleporter);
+    tapUnit(kTeleporter);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(waitForText("Where shall I send you?"));
+    EXPECT_FALSE(create("create:npcmenu,Sell,text=go"));
+    ASSERT_TRUE(create("create:npcmenu,Teleport,text=go"));
+    EXPECT_EQ(stepNode(), NpcMenu::getNpcMenu()->getNpcMenuItem("Teleport"));
+}
+
+TEST_F(GuideTargets, TheEquipmentTargetAsksOnceForTheWornListAndSortsItByPart) {
+    RoleBag& bag = openBag();
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    waitForReplies();
+    EXPECT_TRUE(server.next(0x280F).type);
+    EXPECT_FALSE(server.received(0x280F)) << "asked once";
+    EXPECT_THAT(SendHandler::listenedTypes(), testing::Not(Contains(0x2810)));
+
+    std::vector<uint8_t> parts;
+    for (const auto& record : guide->getEquipList())
+        parts.push_back(record->equip ? record->equip->part : 0xFF);
+    ASSERT_EQ(parts.size(), 2u) << "the training sword and the padded vest";
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+    // Neither allows a socket, so nothing is picked and the guide cannot go on.
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_EQ(guide->curEquipSocketCount(), 0);
+    (void)bag;
+}
+
+TEST_F(GuideTargets, APunchedPieceIsNotPickedForPunching) {
+    RoleBag& bag = openBag();
+    // A worn piece that allows sockets and has none yet, beside one without sockets.
+    sample::Item vest{.templateId = 110,
+                      .name = "Padded Vest",
+                      .kind = sample::Item::kEquipment,
+                      .subtype = 7,
+                      .quality = 1,
+                      .icon = 7};
+    sample::Item sword{.templateId = 100,
+                       .name = "Training Sword",
+                       .kind = sample::Item::kEquipment,
+                       .subtype = 1,
+                       .quality = 3,
+                       .icon = 1};
+    Packet reply = Packet(0x2810).u8(2);
+    sample::writeDetail(reply, vest);
+    sample::writeDetail(reply, sword);
+
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    const auto package = received(reply);
+    guide->onReceived(*package);
+    ASSERT_EQ(guide->getEquipList().size(), 2u);
+    EXPECT_EQ(guide->getEquipList()[0]->equip->part, 1) << "sorted by part";
+    // The sword's sockets are all punched, so with the punching not yet shown there is nothing to pick.
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_EQ(guide->curEquipSocketCount(), 0);
+    (void)bag;
+}
+
+TEST_F(GuideTargets, ARefusedOrEmptyEquipmentListStopsTheListening) {
+    for (Packet reply : {Packet::refusal(0x2810, "No."), Packet(0x2810).u8(0)}) {
+        guide = engine::makeRef<H>();
+        EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+        EXPECT_THAT(SendHandler::listenedTypes(), Contains(0x2810));
+        guide->onReceived(*received(reply));
+        EXPECT_THAT(SendHandler::listenedTypes(), testing::Not(Contains(0x2810)));
+        EXPECT_TRUE(guide->getEquipList().empty());
+    }
+}
+
+TEST_F(GuideTargets, TheLastCreateGoesBackIntoTheListOfItsWaitState) {
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(
+        script.LoadData("[1]\nInitAction=create:upmenu,1,text=go|noTouch,uieffect/trail.gif sleep:1000\n"),
+        qv::IniDocument::kOk);
+    guide->takeScript(std::move(script));
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(guide->getLastCreateAction().type, H::kActionCreate);
+    ASSERT_EQ(guide->getWaitState(), H::init);
+    const auto initTypes = [this] {
+        std::vector<int> types;
+        for (const H::StepAction& each : guide->getStepActions(H::StepList::init))
+            types.push_back(each.type);
+        return types;
+    };
+    ASSERT_THAT(initTypes(), ElementsAre(H::kActionSleep));
+
+    guide->restoreLastCreateAction();
+    EXPECT_THAT(initTypes(), ElementsAre(H::kActionCreate, H::kActionSleep));
+    EXPECT_TRUE(guide->getStepActions(H::StepList::init)[0].restored);
+
+    guide->eraseLastCreateActionArrowTextBox();
+    EXPECT_EQ(guide->getLastCreateAction().params[2], "null");
+    EXPECT_TRUE(guide->getLastCreateAction().boxErased);
+
+    // A create of another step is put back only once its box was erased.
+    guide->setCurStep(2);
+    guide->restoreLastCreateAction();
+    EXPECT_THAT(initTypes(), ElementsAre(H::kActionCreate, H::kActionCreate, H::kActionSleep));
+}
+
+} // namespace
+} // namespace test
