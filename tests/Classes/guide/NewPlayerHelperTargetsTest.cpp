@@ -2,12 +2,16 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
 #include "Classes/hud/pad/SoulButton.h"
@@ -15,6 +19,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListDispatcher.h"
@@ -24,6 +29,9 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "tests/support/game/InGame.h"
@@ -315,6 +323,68 @@ TEST_F(GuideTargets, TheLastCreateGoesBackIntoTheListOfItsWaitState) {
     guide->setCurStep(2);
     guide->restoreLastCreateAction();
     EXPECT_THAT(initTypes(), ElementsAre(H::kActionCreate, H::kActionCreate, H::kActionSleep));
+}
+
+TEST_F(GuideTargets, TheItemDetailTargetIsAButtonOfThePopUpOfTheSelectedItem) {
+    SendHandler::getPacksack();
+    waitForReplies();
+    // The red potion has a use button.
+    PropItemDisplay* potion = userData().getPacksack()->getItem(13);
+    ASSERT_TRUE(potion);
+    engine::Ref<ItemDetail> popUp(ItemDetail::roleBagAndEquipNode(potion, ItemContext::Bag, true, false));
+    openScreen(popUp);
+    ASSERT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
+    runFor(0.6);
+    ASSERT_TRUE(popUp->getButtonWithIndex(0));
+
+    // Another item was chosen in the bag: the button names no component of the layout either.
+    EXPECT_FALSE(create("create:wupin/ui_wupin.gui.xml,0,text=go"));
+    ASSERT_TRUE(create("create:wupin/ui_wupin.gui.xml,0|noId,text=go"));
+    EXPECT_EQ(stepNode(), popUp->getButtonWithIndex(0));
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    saveScreenshot("guide-target-item-detail");
+}
+
+TEST_F(GuideTargets, TheMainMenuTargetWaitsUntilTheMenuHasSlidIn) {
+    EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,5,text=go")) << "no menu";
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(MainMenuUI::getInstance());
+    if (!MainMenuUI::getInstance()->isFullVisible()) {
+        EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,5,text=go"));
+        EXPECT_EQ(guide->getSurfaceKind(), 1);
+    }
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    ASSERT_TRUE(create("create:kuang/ui_zhucaidan.gui.xml,5,text=go"));
+    ui::UESurfaceNode* surface =
+        ui::UEEditDecode::getInstance()->getSurfaceWithName("kuang/ui_zhucaidan.gui.xml");
+    EXPECT_EQ(stepNode(), surface->findUENode("5"));
+
+    // The whole layout is pointed at, but no touch on it ends the step.
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:kuang/ui_zhucaidan.gui.xml,null,text=go"));
+    EXPECT_TRUE(guide->getCurStepNodes().empty());
+    EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,noSuchButton,text=go"));
+    // A path goes on only through nested layouts.
+    EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,5|inner,text=go"));
+    guide->actionWithDestroy(false, false);
+    EXPECT_EQ(guide->getSurfaceKind(), 0);
+}
+
+TEST_F(GuideTargets, TheConfirmBoxTargetWaitsUntilTheBoxHasGrown) {
+    PopUpUI* box = openConfirmBox({.text = "Go on?"});
+    ASSERT_TRUE(box);
+    const auto* ok = dynamic_cast<qv_uiedit::UEComponent*>(box->getOkButton());
+    ASSERT_TRUE(ok);
+    const std::string create = "create:denglu_ui/ui_tanchu.gui.xml," + ok->getName() + ",text=go";
+    runFrames(1);
+    ASSERT_LT(box->getScaleX(), 1.0f);
+    EXPECT_FALSE(this->create(create));
+    ASSERT_TRUE(waitForConfirm());
+    // Waiting for an answer, but still growing.
+    EXPECT_FALSE(this->create(create));
+    ASSERT_TRUE(runUntil([box] { return box->getScaleX() >= 1.0f; }, 1));
+    ASSERT_TRUE(this->create(create));
+    EXPECT_EQ(stepNode(), box->getOkButton());
 }
 
 } // namespace
