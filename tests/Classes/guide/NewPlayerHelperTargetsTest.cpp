@@ -17,6 +17,7 @@
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -24,10 +25,15 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/shop/npc/NpcTrade.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/MapTouchUnit.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
+#include "Classes/world/worldmap/WorldMap.h"
+#include "Classes/world/worldmap/WorldMapListener.h"
+#include "Classes/world/worldmap/WorldMapManager.h"
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -385,6 +391,46 @@ TEST_F(GuideTargets, TheConfirmBoxTargetWaitsUntilTheBoxHasGrown) {
     ASSERT_TRUE(runUntil([box] { return box->getScaleX() >= 1.0f; }, 1));
     ASSERT_TRUE(this->create(create));
     EXPECT_EQ(stepNode(), box->getOkButton());
+}
+
+TEST_F(GuideTargets, TheWorldMapTargetIsTheButtonOfTheNpc) {
+    EXPECT_FALSE(create("create:worldmap_npc,102,text=go")) << "no world map";
+    WorldMapListener::Instance()->Init();
+    waitForReplies();
+    ASSERT_TRUE(WorldMapManager::getWorldMapManager());
+    const WorldMap& map = *WorldMapManager::getWorldMapManager()->getWorldMap();
+    ASSERT_TRUE(create("create:worldmap_npc,102,text=go"));
+    EXPECT_EQ(stepNode(), map.GetNPCNodeByTempId(102));
+    EXPECT_FALSE(create("create:worldmap_npc,999,text=go"));
+}
+
+TEST_F(GuideTargets, TheShopTargetTurnsToItsPageAndRemembersTheItem) {
+    EXPECT_FALSE(create("create:npcshop,Fishing Line,text=go")) << "no shop";
+    const UnitId grocer = toUnitId(sample::makeId(sample::kNpcUnit, 102));
+    openScreen(NpcTrade::node(&grocer, nullptr, mainScreenStack(), eNpcTradeType::Ordinary));
+    waitForReplies();
+    NpcTradeUI& shop = *NpcTradeUI::getInstance();
+    EXPECT_FALSE(create("create:npcshop,Fishing Line,text=go")) << "it lies on another page";
+    ASSERT_TRUE(create("create:npcshop,1|Fishing Line,text=go"));
+    EXPECT_EQ(shop.getCurrentPage(), 1);
+    PropItemDisplay* item = nullptr;
+    EXPECT_EQ(stepNode(), shop.getItemNode("Fishing Line", item));
+    EXPECT_EQ(guide->getSelectedTempId(), 512u);
+}
+
+TEST_F(GuideTargets, TheHomelandScrollsToABuildingBeyondItsEdge) {
+    user().setLevel(30);
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    ASSERT_TRUE(tap("5"));
+    runFor(0.5);
+    ui::UESurfaceNode* surface =
+        ui::UEEditDecode::getInstance()->getSurfaceWithName("jiayuan/ui_jiayuan.gui.xml");
+    ASSERT_TRUE(surface);
+    ASSERT_TRUE(create("create:jiayuan/ui_jiayuan.gui.xml,yld,text=go"));
+    EXPECT_EQ(stepNode(), surface->findUENode("yld"));
+    EXPECT_FALSE(create("create:jiayuan/ui_jiayuan.gui.xml,noSuchBuilding,text=go"));
+    saveScreenshot("guide-target-homeland");
 }
 
 } // namespace
