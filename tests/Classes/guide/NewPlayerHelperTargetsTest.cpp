@@ -5,6 +5,8 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/pack/CCardpack.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
@@ -27,6 +29,9 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/soul/SoulMenu.h"
+#include "Classes/soul/skill/SoulSkill.h"
+#include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/unit/player/MapTouchUnit.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -40,6 +45,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -431,6 +437,60 @@ TEST_F(GuideTargets, TheHomelandScrollsToABuildingBeyondItsEdge) {
     EXPECT_EQ(stepNode(), surface->findUENode("yld"));
     EXPECT_FALSE(create("create:jiayuan/ui_jiayuan.gui.xml,noSuchBuilding,text=go"));
     saveScreenshot("guide-target-homeland");
+}
+
+/// A role of a level that opens the divination and the soul tree.
+class GuideTargetsOfLaterScreens : public GuideTargets {
+protected:
+    void prepare(sample::Realm& realm) override {
+        GuideTargets::prepare(realm);
+        realm.state<sample::Role>().level = 45;
+    }
+    void fromMainMenu(const std::string& entry) {
+        ASSERT_TRUE(tap("nk2"));
+        ASSERT_TRUE(runUntil([this, entry] { return isShown(entry); }, 2));
+        ASSERT_TRUE(tap(entry));
+    }
+};
+
+TEST_F(GuideTargetsOfLaterScreens, TheCardPackTargetIsItsFirstFilledCell) {
+    EXPECT_FALSE(create("create:new_blood_soul,,text=go")) << "no divination screen";
+    fromMainMenu("1");
+    ASSERT_TRUE(runUntil([this] { return isShown("xuehun"); }, 2));
+    ASSERT_TRUE(tap("xuehun"));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return CDivine::getDivine() && isShown("but6") && !netWaitShown(); }));
+    ASSERT_TRUE(create("create:new_blood_soul,,text=go"));
+    bool rebuilt = false;
+    EXPECT_EQ(stepNode(), CDivine::getDivine()->getCardPack()->getFirstColorItem(rebuilt));
+    EXPECT_FALSE(create("create:blood_soul_swallow,,text=go")) << "no swallow panel";
+    saveScreenshot("guide-target-card-pack");
+}
+
+TEST_F(GuideTargetsOfLaterScreens, TheSoulStoneTargetIsTheButtonOfItsPlace) {
+    openScreen(SoulStoneMenu::create());
+    waitForReplies();
+    const SoulStoneMenu* page = findNode<SoulStoneMenu>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(create("create:hunji/ui_fenghun2.gui.xml,hj3,text=go"));
+    EXPECT_EQ(stepNode(), page->getSoulStoneButton("hj3"));
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    EXPECT_FALSE(create("create:hunji/ui_fenghun2.gui.xml,nothing,text=go"));
+}
+
+TEST_F(GuideTargetsOfLaterScreens, TheSoulTreeTargetIsAnItemOfTheTree) {
+    fromMainMenu("2");
+    waitForReplies();
+    ASSERT_TRUE(SoulMenu::getInstance());
+    ASSERT_TRUE(tap("num2"));
+    waitForReplies();
+    runFor(0.5);
+    const SoulSkill* tree = SoulMenu::getInstance()->getSoulSkill();
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(tree->getTouchSoulItemById(1));
+    ASSERT_TRUE(create("create:hunji/ui_huiji_zhuhun.gui.xml,itemshow|1,text=go"));
+    EXPECT_EQ(stepNode(), tree->getTouchSoulItemById(1));
+    EXPECT_EQ(guide->getSurfaceKind(), 2);
 }
 
 } // namespace
