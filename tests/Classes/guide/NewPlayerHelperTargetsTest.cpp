@@ -26,6 +26,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
@@ -491,6 +492,34 @@ TEST_F(GuideTargetsOfLaterScreens, TheSoulTreeTargetIsAnItemOfTheTree) {
     ASSERT_TRUE(create("create:hunji/ui_huiji_zhuhun.gui.xml,itemshow|1,text=go"));
     EXPECT_EQ(stepNode(), tree->getTouchSoulItemById(1));
     EXPECT_EQ(guide->getSurfaceKind(), 2);
+}
+
+TEST_F(GuideTargets, TheMissionPopUpTargetWaitsForThePopUpOfTheGuidesMission) {
+    constexpr uint32_t kElderMission = 1001;
+    ASSERT_TRUE(runUntil([this] {
+        const TaskListNotifify* tasks = userData().getTaskList(false);
+        return tasks && !tasks->missions.empty() && TaskListDispatcher::getInstance();
+    }));
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    guide->setMissionId(kElderMission);
+    // The mission is on offer: its row is the target of a "take".
+    ASSERT_TRUE(create("create:tasklist,take,text=go"));
+    EXPECT_EQ(stepNode(), TaskListDispatcher::getInstance()->getMissionDisplay(kElderMission));
+
+    const std::string accept = "create:renwu/ui_renwu_tanchu.gui.xml,js,text=go";
+    EXPECT_FALSE(create(accept)) << "no pop-up";
+    ASSERT_TRUE(tapText("The elder's call"));
+    waitForReplies();
+    ui::UESurfaceNode* surface =
+        ui::UEEditDecode::getInstance()->getSurfaceWithName("renwu/ui_renwu_tanchu.gui.xml");
+    ASSERT_TRUE(surface);
+    ASSERT_TRUE(create(accept));
+    EXPECT_EQ(stepNode(), surface->findUENode("js"));
+    saveScreenshot("guide-target-mission-pop-up");
+
+    guide->setMissionId(kElderMission + 1);
+    EXPECT_FALSE(create(accept)) << "the pop-up shows another mission than the guide's";
 }
 
 } // namespace
