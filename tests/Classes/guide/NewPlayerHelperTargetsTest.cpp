@@ -522,5 +522,23 @@ TEST_F(GuideTargets, TheMissionPopUpTargetWaitsForThePopUpOfTheGuidesMission) {
     EXPECT_FALSE(create(accept)) << "the pop-up shows another mission than the guide's";
 }
 
+TEST_F(GuideTargets, DuringAutomaticFightingTheFightButtonTargetIsTheStopButton) {
+    SendHandler::startOnHook();
+    ASSERT_TRUE(runUntil([this] { return userData().isOnHook(); }));
+    runFrames(2);
+    engine::Node* start = hud().getMenuButton(MainUI::kAutoFightButton);
+    engine::Node* stop = hud().getMenuButton(MainUI::kStopFightButton);
+    ASSERT_TRUE(start && stop);
+    ASSERT_FALSE(start->isVisible());
+    ASSERT_TRUE(create("create:upmenu,3,text=go"));
+    EXPECT_EQ(stepNode(), stop);
+
+    // Without the stop button the hidden one stays the target.
+    guide->actionWithDestroy(false, false);
+    stop->removeFromParent();
+    ASSERT_TRUE(create("create:upmenu,3,text=go"));
+    EXPECT_EQ(stepNode(), start);
+}
+
 } // namespace
 } // namespace test
