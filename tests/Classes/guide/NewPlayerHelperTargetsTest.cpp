@@ -23,6 +23,8 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/manor/ManorSeedSelect.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListDispatcher.h"
@@ -538,6 +540,32 @@ TEST_F(GuideTargets, DuringAutomaticFightingTheFightButtonTargetIsTheStopButton)
     stop->removeFromParent();
     ASSERT_TRUE(create("create:upmenu,3,text=go"));
     EXPECT_EQ(stepNode(), start);
+}
+
+TEST_F(GuideTargets, TheManorTargetsAreAFieldAndASeedOfTheStrip) {
+    user().setLevel(30);
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    ASSERT_TRUE(tap("5"));
+    ASSERT_TRUE(tap("zy"));
+    waitForReplies();
+    ASSERT_TRUE(ManorUI::getInstance());
+    ui::UESurfaceNode* manor =
+        ui::UEEditDecode::getInstance()->getSurfaceWithName("zhuanyuan/ui_zhuangyuan1.gui.xml");
+    ASSERT_TRUE(manor);
+    ASSERT_TRUE(create("create:zhuanyuan/ui_zhuangyuan1.gui.xml,t4,text=go"));
+    EXPECT_EQ(stepNode(), manor->findUENode("t4"));
+
+    const std::string seed = "create:zhuanyuan/ui_zhuangyuan2.gui.xml,1,text=go";
+    EXPECT_FALSE(create(seed)) << "no seed strip";
+    ASSERT_TRUE(tap("t4"));
+    waitForReplies();
+    ASSERT_TRUE(ManorSeedSelect::getInstance());
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create(seed));
+    EXPECT_EQ(stepNode(), ManorSeedSelect::getInstance()->getSeedByTag(1));
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    saveScreenshot("guide-target-seed");
 }
 
 } // namespace
