@@ -14,9 +14,11 @@
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
 #include "Classes/hud/pad/SoulButton.h"
+#include "Classes/instance/hero/PKRobotChallenge.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -49,6 +51,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -566,6 +569,49 @@ TEST_F(GuideTargets, TheManorTargetsAreAFieldAndASeedOfTheStrip) {
     EXPECT_EQ(stepNode(), ManorSeedSelect::getInstance()->getSeedByTag(1));
     EXPECT_TRUE(guide->isTouchUpCheck());
     saveScreenshot("guide-target-seed");
+}
+
+TEST_F(GuideTargets, TheRobotTargetIsTheRobotOfItsRowAndColumn) {
+    EXPECT_FALSE(create("create:yld_pk,0|0,text=go")) << "no hero hall";
+    user().setLevel(30);
+    MailRepair::openPKRobot();
+    waitForReplies();
+    const PKRobotChallenge* challenge = findNode<PKRobotChallenge>();
+    ASSERT_TRUE(challenge);
+    ASSERT_TRUE(challenge->getRobotWithIndex(1, 2));
+    ASSERT_TRUE(create("create:yld_pk,1|2,text=go"));
+    EXPECT_EQ(stepNode(), challenge->getRobotWithIndex(1, 2));
+    EXPECT_FALSE(create("create:yld_pk,1|x,text=go")) << "both must be numbers";
+    EXPECT_FALSE(create("create:yld_pk,1,text=go"));
+}
+
+class GuidePetTargets : public OnPetCardStage {
+protected:
+    bool create(const std::string& text) {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return guide->actionWithCreate(parsed);
+    }
+    engine::Node* stepNode() const {
+        return guide->getCurStepNodes().empty() ? nullptr : guide->getCurStepNodes().back().get();
+    }
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuidePetTargets, ThePetTargetsAreEntriesOfTheCollectionAndOfThePicker) {
+    PetCardUI& collection = *PetCardUI::getInstance(true);
+    ASSERT_TRUE(collection.getAPetWithIndex(0));
+    ASSERT_TRUE(create("create:pet_select,0,text=go"));
+    EXPECT_EQ(stepNode(), collection.getAPetWithIndex(0));
+    EXPECT_FALSE(create("create:petcard_select,0,text=go")) << "no picker";
+
+    open(PetCardSelect::create(nullptr, PetCardSelect::kSale, 50));
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_TRUE(picker() && picker()->getPetCardWithIndex(0));
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:petcard_select,0,text=go"));
+    EXPECT_EQ(stepNode(), picker()->getPetCardWithIndex(0));
 }
 
 } // namespace
