@@ -5,6 +5,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/card/CSwallowUI.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/guide/NewPlayerHelper.h"
@@ -49,6 +50,8 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DivineCards.h"
+#include "sample/server/modules/DivineSwallow.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/pet/PetCardScreens.h"
@@ -459,7 +462,7 @@ protected:
     }
 };
 
-TEST_F(GuideTargetsOfLaterScreens, TheCardPackTargetIsItsFirstFilledCell) {
+TEST_F(GuideTargetsOfLaterScreens, TheDivinationTargetsAreItsCardCells) {
     EXPECT_FALSE(create("create:new_blood_soul,,text=go")) << "no divination screen";
     fromMainMenu("1");
     ASSERT_TRUE(runUntil([this] { return isShown("xuehun"); }, 2));
@@ -469,8 +472,42 @@ TEST_F(GuideTargetsOfLaterScreens, TheCardPackTargetIsItsFirstFilledCell) {
     ASSERT_TRUE(create("create:new_blood_soul,,text=go"));
     bool rebuilt = false;
     EXPECT_EQ(stepNode(), CDivine::getDivine()->getCardPack()->getFirstColorItem(rebuilt));
-    EXPECT_FALSE(create("create:blood_soul_swallow,,text=go")) << "no swallow panel";
     saveScreenshot("guide-target-card-pack");
+
+    // An equipped card's cell on the divination layout.
+    guide->actionWithDestroy(false, false);
+    ui::UESurfaceNode* surface = CDivine::getDivine()->getSurface();
+    ASSERT_TRUE(create("create:xuehun/ui_xuehun.gui.xml,itemshow1,text=go"));
+    EXPECT_EQ(stepNode(), *surface->findUENode("itemshow1")->getChildren().begin());
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    EXPECT_FALSE(create("create:xuehun/ui_xuehun.gui.xml,itemshowX,text=go"));
+
+    // The swallow panel, once the server offers food for the first equipped card.
+    EXPECT_FALSE(create("create:blood_soul_swallow,,text=go")) << "no swallow panel";
+    CDivine& divine = *CDivine::getDivine();
+    sample::Packet list(0);
+    CCardAtt tapped;
+    server.with([&](sample::Realm& realm) {
+        const sample::BloodCard& card = sample::divineCards(realm).equipped.front();
+        tapped.id = card.id;
+        tapped.slot = card.slot;
+        tapped.nameId = card.nameId;
+        tapped.colour = card.colour;
+        tapped.animId = card.animId;
+        tapped.level = card.level;
+        tapped.progress = card.progress;
+        tapped.equipped = true;
+        list = sample::swallowList(realm, card.id);
+    });
+    divine.setClickCard(tapped);
+    server.push(list);
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(divine.getSwllow());
+    ASSERT_TRUE(divine.getSwllow()->getFirstColorItem());
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:blood_soul_swallow,,text=go"));
+    EXPECT_EQ(stepNode(), divine.getSwllow()->getFirstColorItem());
 }
 
 TEST_F(GuideTargetsOfLaterScreens, TheSoulStoneTargetIsTheButtonOfItsPlace) {
