@@ -363,14 +363,15 @@ engine::Node* NewPlayerHelper::createFromXmlSurfaceZhuCaidan(ui::UESurfaceNode*,
 }
 
 engine::Node* NewPlayerHelper::createFromXmlSurfaceJiNeng(ui::UESurfaceNode* surface,
-                                                          const StepAction& action, bool&) {
+                                                          const StepAction& action, bool& wait) {
     qv_uiedit::UEComponent* component = surface->findUENode(entry(action, 1));
     if (!component)
         return nullptr;
     touchUpCheck_ = true;
     if (component->getTag() != 0) {
-        // The skill is not to be had here: the guide cannot go on.
+        // The skill is not to be had here: the guide ends, and nothing more is looked up.
         closeForMissingTarget();
+        wait = true;
         return nullptr;
     }
     const auto children = component->getChildren();

@@ -55,6 +55,7 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/pet/PetCardScreens.h"
+#include "tests/Classes/skill/SkillScreens.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -649,6 +650,32 @@ TEST_F(GuidePetTargets, ThePetTargetsAreEntriesOfTheCollectionAndOfThePicker) {
     guide->actionWithDestroy(false, false);
     ASSERT_TRUE(create("create:petcard_select,0,text=go"));
     EXPECT_EQ(stepNode(), picker()->getPetCardWithIndex(0));
+}
+
+class GuideSkillTargets : public SkillScreens {
+protected:
+    bool create(const std::string& text) {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return guide->actionWithCreate(parsed);
+    }
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuideSkillTargets, TheSkillTreeTargetIsTheIconOfAnOpenSkill) {
+    SkillTree& tree = openTree(kCharacterModule);
+    ui::UESurfaceNode* surface = tree.getSurface();
+    ASSERT_TRUE(surface);
+    ASSERT_EQ(surface->findUENode("skillicon12")->getTag(), 0);
+    ASSERT_TRUE(create("create:jineng/ui_jineng.gui.xml,skillicon12,text=go"));
+    ASSERT_FALSE(guide->getCurStepNodes().empty());
+    EXPECT_EQ(guide->getCurStepNodes().back().get(),
+              *surface->findUENode("skillicon12")->getChildren().begin());
+    EXPECT_TRUE(guide->isTouchUpCheck());
+
+    // A mastered skill cannot be the guide's: it finds nothing, and the guide ends.
+    ASSERT_NE(surface->findUENode("skillicon11")->getTag(), 0);
+    EXPECT_FALSE(create("create:jineng/ui_jineng.gui.xml,skillicon11,text=go"));
 }
 
 } // namespace
