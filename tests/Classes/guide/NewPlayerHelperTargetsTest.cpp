@@ -175,7 +175,18 @@ TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
     EXPECT_FALSE(create("create:tasklist,take,text=go"));
     EXPECT_FALSE(create("create:tasklist,finish,text=go"));
     ASSERT_TRUE(create("create:tasklist,find,text=go"));
-    EXPECT_EQ(stepNode(), TaskListDispatcher::getInstance()->getMissionDisplay(7));
+    ShowMissionNode* row = TaskListDispatcher::getInstance()->getMissionDisplay(7);
+    EXPECT_EQ(stepNode(), row);
+
+    // The list builds the row anew: the step waits for the new one, and only for a row in the named state.
+    engine::Ref<engine::Node> rebuilt = engine::makeRef<engine::Node>();
+    TaskListNotifyMission* mission = row->getNotifyMission();
+    guide->mayBeCreateEffect(rebuilt.get(), mission);
+    EXPECT_THAT(guide->getCurStepNodes(), ElementsAre(rebuilt));
+    mission->unfinished = 0;
+    guide->mayBeCreateEffect(row, mission);
+    EXPECT_THAT(guide->getCurStepNodes(), ElementsAre(rebuilt));
+    mission->unfinished = 1;
 
     // Another mission's guide finds no row.
     guide->actionWithDestroy(false, false);
@@ -233,6 +244,11 @@ TEST_F(GuideTargets, AMapUnitIsAimedAtAndTheMapKeepsItsTouch) {
     // The map's touch unit waits for the touch; the unit itself is the step's pointer host.
     EXPECT_THAT(guide->getCurStepNodes(), Contains(engine::Ref<engine::Node>(MapTouchUnit::getInstance())));
     EXPECT_EQ(guide->getHoleOffset(), engine::Point(elder->getRect().origin.x, -elder->getRect().origin.y));
+
+    // "lock" takes the unit that the player aims at.
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:sprite,lock,text=go"));
+    EXPECT_EQ(guide->getCurSprite(), elder);
 
     guide->newStepInit();
     EXPECT_FALSE(guide->getCurSprite());
