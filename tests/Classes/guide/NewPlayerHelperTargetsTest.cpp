@@ -35,6 +35,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/soul/SoulMenu.h"
 #include "Classes/soul/skill/SoulSkill.h"
 #include "Classes/soul/stone/SoulStoneMenu.h"
@@ -692,6 +693,17 @@ TEST_F(GuideSkillTargets, TheSkillTreeTargetIsTheIconOfAnOpenSkill) {
     // A mastered skill cannot be the guide's: it finds nothing, and the guide ends.
     ASSERT_NE(surface->findUENode("skillicon11")->getTag(), 0);
     EXPECT_FALSE(create("create:jineng/ui_jineng.gui.xml,skillicon11,text=go"));
+
+    // The skill's detail: a button of its menu.
+    const std::string detailButton = "create:jineng/ui_jinengxiangqing.gui.xml,0,text=go";
+    EXPECT_FALSE(create(detailButton)) << "no detail open";
+    tap(*guide->getCurStepNodes().back());
+    waitForReplies();
+    ASSERT_TRUE(
+        runUntil([] { return SkillDetail::getInstance() && SkillDetail::getInstance()->getMenuButton(0); }));
+    runFor(0.5);
+    ASSERT_TRUE(create(detailButton));
+    EXPECT_EQ(guide->getCurStepNodes().back().get(), SkillDetail::getInstance()->getMenuButton(0));
 }
 
 } // namespace
