@@ -5,6 +5,8 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/stage/SingleController.h"
+#include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/card/CSwallowUI.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
@@ -57,6 +59,7 @@
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -704,6 +707,41 @@ TEST_F(GuideSkillTargets, TheSkillTreeTargetIsTheIconOfAnOpenSkill) {
     runFor(0.5);
     ASSERT_TRUE(create(detailButton));
     EXPECT_EQ(guide->getCurStepNodes().back().get(), SkillDetail::getInstance()->getMenuButton(0));
+}
+
+/// The opening stage, started from the login menu without a role.
+class GuideStageTargets : public AtLogin {
+protected:
+    void SetUp() override {
+        AtLogin::SetUp();
+        start(kOverHttp);
+        tap("button4");
+        ASSERT_TRUE(runUntil([] { return SingleController::current() && GameWorld::current(); }, 30));
+    }
+    bool create(const std::string& text) {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return guide->actionWithCreate(parsed);
+    }
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuideStageTargets, TheStageMonsterTargetSizesItsHoleFromTheScript) {
+    ASSERT_TRUE(
+        runUntil([] { return SingleController::current()->getSingleData().getSingleMonster(1); }, 30));
+    SingleMonster* monster = SingleController::current()->getSingleData().getSingleMonster(1);
+    const engine::Size before = monster->getContentSize();
+    ASSERT_TRUE(create("create:sprite,singleMonster|120|90,text=go"));
+    EXPECT_EQ(guide->getCurSprite(), monster);
+    EXPECT_EQ(guide->getHoleExtraSize(), engine::Size(120 - before.width, 90 - before.height));
+    EXPECT_TRUE(guide->isHoleAtParentPosition());
+    EXPECT_EQ(monster->getContentSize(), monster->getRect().size);
+    EXPECT_THAT(guide->getCurStepNodes(), Contains(engine::Ref<engine::Node>(MapTouchUnit::getInstance())));
+
+    // Without the sizes the hole keeps the monster's own.
+    guide->newStepInit();
+    ASSERT_TRUE(create("create:sprite,singleMonster,text=go"));
+    EXPECT_EQ(guide->getHoleExtraSize(), engine::Size());
 }
 
 } // namespace
