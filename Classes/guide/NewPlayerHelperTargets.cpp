@@ -713,9 +713,11 @@ void NewPlayerHelper::onReceived(NetPackage& package) {
         closeForMissingTarget();
         return;
     }
-    // Records without an equipment block keep their places among themselves and are passed over.
+    // Records without an equipment block are passed over by the pick; they go last.
     std::stable_sort(equipList_.begin(), equipList_.end(), [](const auto& a, const auto& b) {
-        return a->equip && b->equip && a->equip->part < b->equip->part;
+        if (!a->equip || !b->equip)
+            return a->equip && !b->equip;
+        return a->equip->part < b->equip->part;
     });
     equipListArrived_ = true;
 }

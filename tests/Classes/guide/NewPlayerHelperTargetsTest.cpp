@@ -307,15 +307,22 @@ TEST_F(GuideTargets, APunchedPieceIsNotPickedForPunching) {
                        .subtype = 1,
                        .quality = 3,
                        .icon = 1};
-    Packet reply = Packet(0x2810).u8(2);
+    const sample::Item potion{
+        .templateId = 204, .name = "Elixir", .kind = sample::Item::kConsumable, .icon = 38};
+    Packet reply = Packet(0x2810).u8(3);
+    sample::writeDetail(reply, potion);
     sample::writeDetail(reply, vest);
     sample::writeDetail(reply, sword);
 
     EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
     const auto package = received(reply);
     guide->onReceived(*package);
-    ASSERT_EQ(guide->getEquipList().size(), 2u);
-    EXPECT_EQ(guide->getEquipList()[0]->equip->part, 1) << "sorted by part";
+    const auto& list = guide->getEquipList();
+    ASSERT_EQ(list.size(), 3u);
+    ASSERT_TRUE(list[0]->equip && list[1]->equip);
+    EXPECT_EQ(list[0]->equip->part, 1) << "sorted by part";
+    EXPECT_EQ(list[1]->equip->part, 7);
+    EXPECT_FALSE(list[2]->equip) << "what is no equipment goes last";
     // The sword's sockets are all punched, so with the punching not yet shown there is nothing to pick.
     EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
     EXPECT_EQ(guide->curEquipSocketCount(), 0);
