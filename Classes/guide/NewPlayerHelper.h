@@ -475,7 +475,8 @@ private:
 
     /// Ends the guide when a target cannot be had.
     void closeForMissingTarget();
-    /// Ends the step's wait for a component path below the surface: its first name, then file nodes.
+    /// The component of a path of names on the surface: the first name on the surface, each further one
+    /// inside the nested layout before it. `close` is set when the guide must end.
     static engine::Node* lookUpComponents(ui::UESurfaceNode* surface, const std::vector<std::string>& names,
                                           bool& close);
     /// The equipment that "autoCheckPunchingAndInset" asks for, from the sorted list.

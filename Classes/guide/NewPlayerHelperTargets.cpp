@@ -68,7 +68,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 namespace quivane {
 
@@ -77,7 +76,8 @@ namespace {
 using H = NewPlayerHelper;
 
 constexpr std::string_view kNull = "null";
-/// The guide's note mask, and the action of its touch that ends a note.
+/// The guide's child that holds a note box; while its touch ends the note, a target takes no touch of its
+/// own.
 constexpr int kNoteMaskChildTag = 4095;
 
 /// The bag's cells of one page, and the bag panel's UI type that shows the gems.
