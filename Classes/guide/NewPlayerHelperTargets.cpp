@@ -861,8 +861,12 @@ void NewPlayerHelper::changeLastCreateParents() {
     dropStepNodesOutOfScene();
     if (curStepNodes_.empty())
         return;
+    // The newest pointer holder is emptied and dropped, then the pointer is drawn again on the newest step
+    // node, so that it gets the host that suits the new forced state.
+    PENDING("NewPlayerHelper::changeLastCreateParents, the newest pointer holder");
     const std::vector<std::string> pointer = values(lastCreateAction_, 2);
-    PENDING("NewPlayerHelper::redrawNewestPointer", curStepNodes_.back().get(), pointer);
+    bool noTouch = false;
+    PENDING("NewPlayerHelper::createArrowAndTextBox", curStepNodes_.back().get(), pointer, noTouch);
 }
 
 void NewPlayerHelper::mayBeCreateEffect(engine::Node* node, TaskListNotifyMission* mission) {
