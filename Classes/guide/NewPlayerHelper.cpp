@@ -107,6 +107,7 @@ NewPlayerHelper::NewPlayerHelper()
     : qv::UICompoment(static_cast<uint16_t>(kDefaultViewWidth), static_cast<uint16_t>(kDefaultViewHeight)) {}
 
 NewPlayerHelper::~NewPlayerHelper() {
+    onGuideDestroyed();
     SendHandler::removePackageListener(msg::GuideEquipListReply, this);
 }
 
@@ -139,7 +140,7 @@ NewPlayerHelper::tStepActionType NewPlayerHelper::actionTypeOfKeyword(std::strin
 void NewPlayerHelper::explainWithStep() {
     sectionName_ = qv::stringFormat("{%0d}", curStep_);
     if (!script_.hasSection(sectionName_)) {
-        PENDING("NewPlayerHelper::setClose");
+        setClose(true);
         return;
     }
     stepParsed_ = true;
@@ -437,7 +438,7 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
         return false;
     case kActionExit:
     case kActionDataFailed:
-        PENDING("NewPlayerHelper::setClose", true);
+        setClose(true);
         return false;
     case kActionReturn:
         return false;
@@ -576,7 +577,7 @@ bool NewPlayerHelper::actionWithSelectMail(const StepAction& action) {
     }
     const int selected = list->setSelectBySendTypeAndTitle(static_cast<uint8_t>(sendType), action.params[1]);
     if (selected < 0) {
-        PENDING("NewPlayerHelper::setClose", true);
+        setClose(true);
     }
     // 0: the list has not arrived yet.
     return selected > 0;
@@ -672,7 +673,7 @@ bool NewPlayerHelper::touchingOk(engine::Node* node, engine::Node* touchNode) {
 void NewPlayerHelper::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     const intptr_t tag = event ? event->data() : 0;
     if (tag == kSkipButtonTag) {
-        PENDING("NewPlayerHelper::onSkip");
+        onSkip();
     } else if (tag == kNoteMaskTag) {
         touched_ = true;
     }
@@ -843,7 +844,7 @@ void NewPlayerHelper::translateWaitToFail(const NetPackage* message, int type, u
     } else {
         waitDataTypes_.clear();
     }
-    PENDING("NewPlayerHelper::setClose");
+    setClose(true);
 }
 
 void NewPlayerHelper::addCurStepNode(engine::Node* node, bool noHole) {

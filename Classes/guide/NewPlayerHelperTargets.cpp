@@ -93,9 +93,6 @@ constexpr std::string_view kPetCardPickerLayout = "zhaohuan/ui_zhaohuan3.gui.xml
 constexpr std::string_view kRobotChallengeLayout = "yinlingdian/ui_yinglingdian3.gui.xml";
 constexpr std::string_view kFashionMaterialLayout = "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml";
 
-/// The guide tag that is set once the punching of an equipment was shown.
-constexpr int kPunchedGuideTag = 4;
-
 bool parseInt(std::string_view text, int32_t& value) {
     return !text.empty() && qv::stringToInt(text, &value);
 }
@@ -223,7 +220,7 @@ bool NewPlayerHelper::actionWithCreate(const StepAction& action) {
 }
 
 void NewPlayerHelper::closeForMissingTarget() {
-    PENDING("NewPlayerHelper::setClose", true);
+    setClose(true);
 }
 
 // The layouts.
@@ -311,7 +308,7 @@ engine::Node* NewPlayerHelper::createFromXmlSurface(const StepAction& action, bo
         }
         break;
     }
-    if (wait || QUERY_PENDING("NewPlayerHelper::isClosing", false))
+    if (wait || isClosing())
         return nullptr;
     if (target)
         return target;
@@ -504,7 +501,7 @@ engine::Node* NewPlayerHelper::createFormPacksack(const StepAction& action) {
     uint32_t templateId = 0;
     int32_t secondKey = 0;
     if (selection.size() == 1 && selection[0] == "auto") {
-        templateId = QUERY_PENDING("NewPlayerHelper::getSavedTmpId", 0u);
+        templateId = getSavedTmpId();
     } else if (selection.size() == 1 && selection[0] == kNull) {
         const PropItemDisplay* last = bag->getLastItem();
         if (!last) {
@@ -678,7 +675,7 @@ engine::Node* NewPlayerHelper::createFromEquipBag(const StepAction& action) {
 PropItemDetailInfoReponse* NewPlayerHelper::pickEquipment(const std::string& mode) const {
     if (mode != "autoCheckPunchingAndInset")
         return nullptr;
-    const bool punched = QUERY_PENDING("NewPlayerHelper::checkAndResetGuideTag", false);
+    const bool punched = checkAndResetGuideTag(kTagPunched, false);
     for (const auto& record : equipList_) {
         if (!record->equip)
             continue;

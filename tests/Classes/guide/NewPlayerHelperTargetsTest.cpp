@@ -292,41 +292,50 @@ TEST_F(GuideTargets, TheEquipmentTargetAsksOnceForTheWornListAndSortsItByPart) {
     (void)bag;
 }
 
-TEST_F(GuideTargets, APunchedPieceIsNotPickedForPunching) {
+TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithThem) {
     RoleBag& bag = openBag();
-    // A worn piece that allows sockets and has none yet, beside one without sockets.
-    sample::Item vest{.templateId = 110,
-                      .name = "Padded Vest",
-                      .kind = sample::Item::kEquipment,
-                      .subtype = 7,
-                      .quality = 1,
-                      .icon = 7};
-    sample::Item sword{.templateId = 100,
-                       .name = "Training Sword",
-                       .kind = sample::Item::kEquipment,
-                       .subtype = 1,
-                       .quality = 3,
-                       .icon = 1};
+    // A piece that allows a socket and has none, a piece whose sockets are punched, and no equipment at all.
     const sample::Item potion{
         .templateId = 204, .name = "Elixir", .kind = sample::Item::kConsumable, .icon = 38};
+    const sample::Item vest{
+        .templateId = 110, .name = "Padded Vest", .kind = sample::Item::kEquipment, .subtype = 7, .icon = 7};
+    const sample::Item sword{.templateId = 100,
+                             .name = "Training Sword",
+                             .kind = sample::Item::kEquipment,
+                             .subtype = 1,
+                             .quality = 3,
+                             .icon = 1};
     Packet reply = Packet(0x2810).u8(3);
     sample::writeDetail(reply, potion);
     sample::writeDetail(reply, vest);
     sample::writeDetail(reply, sword);
 
-    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
-    const auto package = received(reply);
-    guide->onReceived(*package);
-    const auto& list = guide->getEquipList();
-    ASSERT_EQ(list.size(), 3u);
-    ASSERT_TRUE(list[0]->equip && list[1]->equip);
-    EXPECT_EQ(list[0]->equip->part, 1) << "sorted by part";
-    EXPECT_EQ(list[1]->equip->part, 7);
-    EXPECT_FALSE(list[2]->equip) << "what is no equipment goes last";
-    // The sword's sockets are all punched, so with the punching not yet shown there is nothing to pick.
-    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
-    EXPECT_EQ(guide->curEquipSocketCount(), 0);
-    (void)bag;
+    struct Case {
+        uint32_t tags;
+        bool picked;
+        int sockets;
+    };
+    // The sample writes as many sockets allowed as punched, so without the tag nothing fits.
+    for (const Case& each : {Case{~H::kTagPunched, false, 0}, Case{H::kTagPunched, true, 2}}) {
+        SCOPED_TRACE(each.tags);
+        userData().setGuideTag(each.tags);
+        guide = engine::makeRef<H>();
+        EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+        guide->onReceived(*received(reply));
+        const auto& list = guide->getEquipList();
+        ASSERT_EQ(list.size(), 3u);
+        ASSERT_TRUE(list[0]->equip && list[1]->equip);
+        EXPECT_EQ(list[0]->equip->part, 1) << "sorted by part";
+        EXPECT_EQ(list[1]->equip->part, 7);
+        EXPECT_FALSE(list[2]->equip) << "what is no equipment goes last";
+
+        EXPECT_EQ(create("create:equip,autoCheckPunchingAndInset,text=go"), each.picked);
+        EXPECT_EQ(guide->curEquipSocketCount(), each.sockets);
+        if (each.picked) {
+            EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(1));
+        }
+        EXPECT_FALSE(create("create:equip,other,text=go")) << "only one way of picking is known";
+    }
 }
 
 TEST_F(GuideTargets, ARefusedOrEmptyEquipmentListStopsTheListening) {
@@ -699,15 +708,18 @@ TEST_F(GuideSkillTargets, TheSkillTreeTargetIsTheIconOfAnOpenSkill) {
     EXPECT_EQ(guide->getCurStepNodes().back().get(),
               *surface->findUENode("skillicon12")->getChildren().begin());
     EXPECT_TRUE(guide->isTouchUpCheck());
+    engine::Node* icon = guide->getCurStepNodes().back().get();
 
     // A mastered skill cannot be the guide's: it finds nothing, and the guide ends.
     ASSERT_NE(surface->findUENode("skillicon11")->getTag(), 0);
     EXPECT_FALSE(create("create:jineng/ui_jineng.gui.xml,skillicon11,text=go"));
+    EXPECT_TRUE(guide->isClosing());
 
-    // The skill's detail: a button of its menu.
+    // The skill's detail: a button of its menu, for a guide that goes on.
+    guide = engine::makeRef<H>();
     const std::string detailButton = "create:jineng/ui_jinengxiangqing.gui.xml,0,text=go";
     EXPECT_FALSE(create(detailButton)) << "no detail open";
-    tap(*guide->getCurStepNodes().back());
+    tap(*icon);
     waitForReplies();
     ASSERT_TRUE(
         runUntil([] { return SkillDetail::getInstance() && SkillDetail::getInstance()->getMenuButton(0); }));
