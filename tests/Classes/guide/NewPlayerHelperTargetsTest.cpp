@@ -210,6 +210,15 @@ TEST_F(GuideTargets, ABagItemBeyondTheFirstPageTurnsTheBagFirst) {
     EXPECT_EQ(stepNode(), bag.getItemShow(kScrollSlot));
     EXPECT_EQ(guide->getSelectedTempId(), kScroll);
     saveScreenshot("guide-target-bag-page");
+
+    // The item that the game saved for the guide; the gem form waits for the gem bag.
+    guide->actionWithDestroy(false, false);
+    guide->setSavedTmpId(kScroll);
+    ASSERT_TRUE(this->create("create:packsack,auto,text=go"));
+    EXPECT_EQ(stepNode(), bag.getItemShow(kScrollSlot));
+    ASSERT_NE(bag.getUIType(), 20);
+    EXPECT_FALSE(this->create("create:packsack|gem,auto,text=go"));
+    EXPECT_FALSE(guide->isClosing());
 }
 
 TEST_F(GuideTargets, TheProfessionTableChoosesTheItemOfTheRolesProfession) {
