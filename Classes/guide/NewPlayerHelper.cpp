@@ -326,7 +326,9 @@ void NewPlayerHelper::visitActions() {
         const uint32_t generation = listGeneration_;
         bool keepOut = false;
         StepAction action = pendingAction_;
+        runningPending_ = true;
         const bool completed = tryDoAction(action, false, keepOut);
+        runningPending_ = false;
         if (generation == listGeneration_ && waitState_ == pending) {
             pendingAction_ = std::move(action);
             if (completed) {
@@ -419,7 +421,7 @@ bool NewPlayerHelper::tryDoActions(std::vector<StepAction>& list, bool fromFork)
     return true;
 }
 
-bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool fromFork, bool& keepOut) {
+bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepOut) {
     if (action.done) {
         return true;
     }
@@ -504,8 +506,9 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
         break;
     case kActionIf:
     case kActionNif: {
-        // Without an action, or run as the action of another "if", it completes without effect.
-        if (action.params.size() < 2 || waitState_ == pending) {
+        // Without an action, or run as the action of another "if", it completes without effect. One of the
+        // Fork list is decided also while a pending action runs.
+        if (action.params.size() < 2 || runningPending_) {
             break;
         }
         bool decided = true;
@@ -533,7 +536,9 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
     case kActionReleased:
         break;
     }
-    if (completed) {
+    // The Fork list's actions are not the current try action, so they leave its mark alone: a "create" that
+    // waits for a new layout stays undone.
+    if (completed && !fromFork) {
         curTryAction_.done = true;
     }
     return completed;
@@ -919,7 +924,11 @@ bool NewPlayerHelper::actionWithIfDo(const StepAction& action, bool& decided) {
     }
     if (holds && decided && action.params.size() > 1) {
         explainAction(action.params[1], pendingAction_);
-        setWaitState(pending);
+        // A Fork action that holds while another pending action runs takes its place; the list that waits
+        // for the pending action stays the one to return to.
+        if (waitState_ != pending) {
+            setWaitState(pending);
+        }
     }
     return holds;
 }

@@ -456,6 +456,8 @@ private:
     std::string curTagString_;
     uint32_t missionId_ = 0;
     bool forced_ = false;
+    /// The pending action is being run, so an "if" now is the action of another "if".
+    bool runningPending_ = false;
 
     bool stepParsed_ = false;
     bool stepEnded_ = false;
@@ -622,8 +624,10 @@ private:
     bool startScript(const std::string& fileName);
     void initValue();
     void createSkipButton();
-    /// Adds a started guide to the game scene; null and gone when it did not start.
-    static NewPlayerHelper* adopt(engine::Ref<NewPlayerHelper> guide, bool started);
+    /// Adds a started guide to the game scene; null and gone when it did not start, and then `previous` is
+    /// the running guide again.
+    static NewPlayerHelper* adopt(engine::Ref<NewPlayerHelper> guide, bool started,
+                                  NewPlayerHelper* previous);
     /// The end effects, when the object goes.
     void onGuideDestroyed();
     /// Starts the queued guide.

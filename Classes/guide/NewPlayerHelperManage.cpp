@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
@@ -182,6 +183,8 @@ void NewPlayerHelperManage::checkSecondGuide(int32_t kind) {
     case NewPlayerHelper::kSecondLevelUp:
         if (player)
             player->levelUpNotice = true;
+        if (MailRepair* column = MailRepair::getInstance())
+            column->setLvUpShow(true);
         break;
     default:
         break;

@@ -157,29 +157,34 @@ NewPlayerHelper* NewPlayerHelper::initInstance(uint32_t missionId, int mode, boo
 
 NewPlayerHelper* NewPlayerHelper::create(const std::string& name, int32_t step) {
     // The new object's own reference is the guide's hold on itself; the local one outlives a failed start.
+    NewPlayerHelper* previous = running_;
     engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
     guide->holdsItself_ = true;
     running_ = guide;
-    return adopt(guide, guide->initGuide(name, step));
+    return adopt(guide, guide->initGuide(name, step), previous);
 }
 
 NewPlayerHelper* NewPlayerHelper::create(int32_t kind) {
+    NewPlayerHelper* previous = running_;
     engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
     guide->holdsItself_ = true;
     running_ = guide;
-    return adopt(guide, guide->initGuide(kind));
+    return adopt(guide, guide->initGuide(kind), previous);
 }
 
 NewPlayerHelper* NewPlayerHelper::create(uint32_t missionId, int mode, bool restart) {
+    NewPlayerHelper* previous = running_;
     engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
     guide->holdsItself_ = true;
     running_ = guide;
-    return adopt(guide, guide->initGuide(missionId, mode, restart));
+    return adopt(guide, guide->initGuide(missionId, mode, restart), previous);
 }
 
-NewPlayerHelper* NewPlayerHelper::adopt(engine::Ref<NewPlayerHelper> guide, bool started) {
+NewPlayerHelper* NewPlayerHelper::adopt(engine::Ref<NewPlayerHelper> guide, bool started,
+                                        NewPlayerHelper* previous) {
     if (!started) {
-        // Nothing is queued yet, so nothing follows it.
+        // Nothing is queued yet, so nothing follows it; a guide that was running before goes on running.
+        running_ = previous;
         guide->setClose(false);
         return nullptr;
     }

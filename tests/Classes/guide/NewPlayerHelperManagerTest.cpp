@@ -5,8 +5,12 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/hud/menu/AppExtendUI.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
@@ -28,6 +32,9 @@ using H = NewPlayerHelper;
 
 constexpr uint16_t kStoreTags = 0x3410;
 constexpr uint16_t kTaskListAsked = 0x271A;
+
+/// The layout of a screen that a test opens and closes.
+constexpr char kAppLayout[] = "ui_app/ui_app_gonglueluntan.gui.xml";
 
 /// A step that waits for as long as a test lasts.
 std::string waitingScript(std::string_view condition = "") {
@@ -51,6 +58,12 @@ std::string scripts() {
     package.add("/new_player/lvup_20.ini", waitingScript(), kVersion);
     package.add("/new_player/lvup_32.ini", waitingScript(), kVersion);
     package.add("/new_player/skippable.ini", "[1]\nNormalAction=sleep:1000000\n", kVersion);
+    package.add("/new_player/layouts.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=waitCreateGui:" + std::string(kAppLayout) +
+                    " waitCloseGui:" + kAppLayout + " sleep:1000000\n",
+                kVersion);
+    package.add("/new_player/datawait.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=waitDataSuccess:0x2703 sleep:1000000\n", kVersion);
     for (const int kind : {4, 5, 7, 9, 11})
         package.add("/new_player/second_" + std::to_string(kind) + ".ini", waitingScript(), kVersion);
     return package.build();
@@ -306,6 +319,106 @@ TEST_F(GuideManager, MissionRulesHoldARequestForItsBitAndMoveTheGuideOn) {
     H::checkAfterMissionStateChange(10403, 2, msg::FinishMissionReply);
     ASSERT_TRUE(H::getInstance());
     EXPECT_EQ(H::getInstance()->getIniName(), "lvup_32.ini");
+}
+
+TEST_F(GuideManager, AnAwaitedReplyReleasesItsWaitAndARefusedOneEndsTheGuide) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    struct Case {
+        uint16_t type;
+        uint8_t result;
+        bool released;
+        bool ends;
+    };
+    const Case cases[] = {
+        {0x2703, 0, true, false}, {0x2703, 3, false, true}, {0x2705, 3, false, false}, // not awaited
+    };
+    for (const Case& c : cases) {
+        engine::Ref<H> guide = H::initInstance("datawait.ini", 1);
+        ASSERT_TRUE(guide);
+        ASSERT_THAT(guide->getWaitDataTypes(), testing::ElementsAre(0x2703u));
+        push(sample::Packet(c.type, c.result));
+        const auto& head = guide->getStepActions(H::StepList::init).front();
+        EXPECT_EQ(head.type == H::kActionReleased, c.released) << std::hex << c.type << " " << int(c.result);
+        EXPECT_EQ(guide->isClosing(), c.ends) << std::hex << c.type << " " << int(c.result);
+        if (!guide->isClosing())
+            guide->setClose(false);
+        finish(guide);
+    }
+}
+
+TEST_F(GuideManager, AStartThatFailsLeavesTheRunningGuideRunning) {
+    const engine::Ref<H> mission = running();
+    ASSERT_TRUE(mission);
+    // A script that is not there, and one without the step to start at.
+    EXPECT_EQ(H::initInstance("absent.ini", 1), nullptr);
+    EXPECT_EQ(H::initInstance("1030.ini", 5), nullptr);
+    EXPECT_EQ(H::initInstance(8), nullptr);
+    EXPECT_EQ(H::getInstance(), mission.get());
+    EXPECT_FALSE(mission->isClosing());
+}
+
+TEST_F(GuideManager, ConditionsReadTheGuidesMissionTheMapAndTheBag) {
+    const Pack* bag = MainController::userData->getPacksack();
+    ASSERT_TRUE(bag && !bag->getItems().empty());
+    const PropItemDisplay& item = *bag->getItems().begin()->second;
+    const std::string id = std::to_string(item.templateId);
+    const std::string count = std::to_string(item.count);
+    const std::string otherCount = std::to_string(item.count + 1);
+    struct Case {
+        uint32_t mission;
+        std::string condition;
+        bool holds;
+    };
+    // 1040 is accepted with its condition still open and no path target; 1030 is accepted and done.
+    const Case cases[] = {
+        {1040, "targetFinish", false},
+        {1040, "findPathOk", true},
+        {1040, "submit", false},
+        {1030, "targetFinish", true},
+        {1030, "submit", true},
+        {9999, "findPathOk", false},
+        {9999, "targetFinish", false},
+        {0, "notInFB", true},
+        {0, "inFB", false},
+        {0, "packsack{" + id + "}", true},
+        {0, "packsack{" + id + "}{" + count + "}", true},
+        {0, "packsack{" + id + "}{0}", true},
+        {0, "packsack{" + id + "}{" + otherCount + "}", false},
+        {0, "packsack{999999}", false},
+        {0, "packsack{", false},
+    };
+    for (const Case& c : cases) {
+        const auto guide = engine::makeRef<H>();
+        guide->setMissionId(c.mission);
+        H::StepAction action;
+        guide->explainAction("if:" + c.condition + ",exit", action);
+        bool decided = false;
+        EXPECT_EQ(guide->actionWithIfDo(action, decided), c.holds) << c.mission << " " << c.condition;
+        EXPECT_TRUE(decided) << c.condition;
+    }
+}
+
+TEST_F(GuideManager, ALayoutOpeningAndClosingReleasesItsWaits) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    engine::Ref<H> guide = H::initInstance("layouts.ini", 1);
+    ASSERT_TRUE(guide);
+    const auto head = [&] { return guide->getStepActions(H::StepList::init).front().type; };
+    ASSERT_EQ(head(), H::kActionWaitCreateGui);
+
+    openScreen(AppExtendUI::create());
+    runFrames(2);
+    guide->stepFrame();
+    EXPECT_EQ(head(), H::kActionWaitCloseGui);
+    closeScreens();
+    runFrames(2);
+    guide->stepFrame();
+    EXPECT_EQ(head(), H::kActionSleep);
+    guide->setClose(false);
+    finish(guide);
 }
 
 TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
