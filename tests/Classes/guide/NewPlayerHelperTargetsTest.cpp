@@ -156,6 +156,14 @@ TEST_F(GuideTargets, APadSlotWithoutASkillFallsBackOnTheFirstSkill) {
     ASSERT_FALSE(pad.getSkillButton(40));
     ASSERT_TRUE(create("create:rightpad,40,text=go"));
     EXPECT_EQ(stepNode(), pad.getSkillButton(firstSkill));
+
+    // With no skill shown on the first five slots there is nothing to point at.
+    for (int slot = 0; slot < 5; ++slot) {
+        if (SkillButton* button = pad.getSkillButton(slot))
+            button->setVisible(false);
+    }
+    EXPECT_FALSE(create("create:rightpad,40,text=go"));
+    EXPECT_FALSE(create("create:rightpad,0,text=go"));
 }
 
 TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
