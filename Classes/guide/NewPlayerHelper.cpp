@@ -8,11 +8,14 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/equipment.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
@@ -105,6 +108,7 @@ NewPlayerHelper::NewPlayerHelper()
 
 NewPlayerHelper::~NewPlayerHelper() {
     onGuideDestroyed();
+    SendHandler::removePackageListener(msg::GuideEquipListReply, this);
 }
 
 std::string NewPlayerHelper::scriptFolder() {
@@ -212,7 +216,7 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
 }
 
 void NewPlayerHelper::newStepInit() {
-    PENDING("NewPlayerHelper::forgetTargetSprite");
+    forgetTargetSprite();
     stepEnded_ = false;
     stepParsed_ = false;
     targetLost_ = false;
@@ -244,11 +248,11 @@ void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
 void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
     setWaitState(idle);
     stepEnded_ = true;
+    surfaceKind_ = 0;
     ++listGeneration_;
     stepList(StepList::init).clear();
     stepList(StepList::touch).clear();
     stepList(StepList::fail).clear();
-    PENDING("NewPlayerHelper::resetSurfaceKind");
     removeChildByTag(kNoteMaskChildTag, true);
     if (clean) {
         cleanEffect();
@@ -437,7 +441,7 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepO
     case kActionDestroyWithoutEffect:
         keepLastCreate_ = true;
         actionWithDestroy(false, true);
-        PENDING("NewPlayerHelper::eraseLastCreateActionArrowTextBox");
+        eraseLastCreateActionArrowTextBox();
         return false;
     case kActionGoto:
         actionWithGoto(action);
@@ -467,9 +471,8 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepO
         cleanArrowAndTextBox();
         break;
     case kActionCreate:
-        // Finding the target is the targets' work; until it is there, the create keeps its list waiting.
-        PENDING("NewPlayerHelper::actionWithCreate", action);
-        completed = false;
+        // Until its target is there, the create keeps its list waiting.
+        completed = actionWithCreate(action);
         break;
     case kActionUnvisibleTasklist:
         actionWithTaskList(false);
@@ -631,7 +634,7 @@ bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {
 
 void NewPlayerHelper::onCreateSurface(ui::UESurfaceNode* surface) {
     if (createMustNewSurface_ && curTryAction_.type == kActionCreate && !curTryAction_.done) {
-        if (QUERY_PENDING("NewPlayerHelper::actionWithCreate", false)) {
+        if (actionWithCreate(curTryAction_)) {
             curTryAction_.done = true;
         }
     }
@@ -695,7 +698,7 @@ void NewPlayerHelper::failToAcceptMission(uint32_t missionId) {
     }
     setWaitState(init);
     curTryAction_.type = kActionReleased;
-    PENDING("NewPlayerHelper::restoreLastCreateAction");
+    restoreLastCreateAction();
 }
 
 bool NewPlayerHelper::actionWithSleep(const StepAction& action) {
@@ -1009,7 +1012,7 @@ bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided
         return enteredFromFork_;
     }
     if (condition == "curEqipHasHole") {
-        return QUERY_PENDING("NewPlayerHelper::curEquipSocketCount", 0) != 0;
+        return curEquipSocketCount() != 0;
     }
     if (startsWith(condition, "mountsNum")) {
         const int32_t wanted = braced(condition);

@@ -12,8 +12,10 @@
 // The guide object is at the same time the full-screen node that darkens the game, points at the targets
 // and holds the touches. Everything here runs on the GL thread.
 
+#include "Classes/net/NetListeners.h"
 #include "Classes/world/AutoRunListener.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/file/IniSimpleTool.h"
@@ -42,11 +44,15 @@ class UESurfaceNode;
 namespace quivane {
 
 class NetPackage;
+class PropItemDetailInfoReponse;
+class TaskListNotifyMission;
+class Unit;
 
 class NewPlayerHelper : public qv::UICompoment,
                         public ui::UEDecodeListener,
                         public ui::ActionListener,
                         public AutoRunListener,
+                        public NetPackageListener,
                         public qv::QVTexture2DListener {
 public:
     /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
@@ -437,6 +443,95 @@ private:
     static engine::Node* staticTramOwner_;
 
 public:
+    // The targets of "create": where a step points, found among the screens, the HUD and the map.
+
+    /// Runs one "create": true once its target was found and pointed at; false while it is not there yet.
+    bool actionWithCreate(const StepAction& action);
+    /// The target on the newest open surface of the layout that entry 0 names. `trailOnParent` is set for a
+    /// target whose trail goes on its parent.
+    engine::Node* createFromXmlSurface(const StepAction& action, bool& trailOnParent);
+
+    engine::Node* createFormTaskList(const StepAction& action);
+    engine::Node* createFormPacksack(const StepAction& action);
+    engine::Node* createFormUpMenu(const StepAction& action);
+    engine::Node* createFormSprite(const StepAction& action);
+    engine::Node* createFormRightpad(const StepAction& action);
+    engine::Node* createFromTouchWheel(const StepAction& action);
+    engine::Node* createFromTouchSmallMap(const StepAction& action);
+    engine::Node* createFromSourSoulskill(const StepAction& action);
+    engine::Node* createFromEquipBag(const StepAction& action);
+    engine::Node* createFromNpcMenu(const StepAction& action);
+    engine::Node* createFromNpcShop(const StepAction& action);
+    engine::Node* createBloodSoul(const StepAction& action);
+    engine::Node* createBloodSoulSwallow(const StepAction& action);
+    engine::Node* createFromWorldMap_NpcNode(const StepAction& action);
+    engine::Node* createPKRobotChallenge(const StepAction& action);
+    engine::Node* createSelectPet(const StepAction& action);
+    engine::Node* createSelectPetCard(const StepAction& action);
+    engine::Node* createSelectFashion(const StepAction& action);
+
+    // The layout handlers: each sets `wait` while its screen is not ready, and returns null to leave the
+    // target to the lookup by component names.
+    engine::Node* createFromXmlSurfaceWupin(ui::UESurfaceNode* surface, const StepAction& action, bool& wait);
+    engine::Node* createFromXmlSurfaceRenWuTanChu(ui::UESurfaceNode* surface, const StepAction& action,
+                                                  bool& wait);
+    engine::Node* createFromXmlSurfaceZhuCaidan(ui::UESurfaceNode* surface, const StepAction& action,
+                                                bool& wait);
+    engine::Node* createFromXmlSurfaceJiNeng(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFromXmlSurfaceJiNengXiangQing(ui::UESurfaceNode* surface, const StepAction& action,
+                                                      bool& wait);
+    engine::Node* createFromXmlSurfaceZhuangYuan2(ui::UESurfaceNode* surface, const StepAction& action,
+                                                  bool& wait);
+    engine::Node* createFromXmlSurfaceXunHun(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFromXmlSurfaceTanchuPop(ui::UESurfaceNode* surface, const StepAction& action,
+                                                bool& wait);
+    engine::Node* createFormXmlSurfaceZhuhun(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFormXmlSurfaceWorldMap(ui::UESurfaceNode* surface, const StepAction& action,
+                                               bool& wait);
+    engine::Node* createFormXmlSurfaceSoulStoneItem(ui::UESurfaceNode* surface, const StepAction& action,
+                                                    bool& wait);
+
+    /// The map unit that the last "sprite" target chose; while forced, the only unit that a touch may pick.
+    Unit* getCurSprite() const { return curSprite_.get(); }
+    /// Forgets the chosen unit and the hole's offset, extra size and placement; each new step does.
+    void forgetTargetSprite();
+    /// Puts the last create back into the list of the wait state, to point again after the screens were
+    /// rebuilt.
+    void restoreLastCreateAction();
+    /// The last create points again without its arrow and text box.
+    void eraseLastCreateActionArrowTextBox();
+    /// Drops the step nodes that left the scene and draws the pointer again on the newest one.
+    void changeLastCreateParents();
+    /// The task list built the row of a mission anew: when it is the row that the guide points at, the step
+    /// points at the new row.
+    void mayBeCreateEffect(engine::Node* node, TaskListNotifyMission* mission);
+    const StepAction& getLastCreateAction() const { return lastCreateAction_; }
+
+    /// The sockets of the equipment that the "equip" target picked; 0 when it picked none.
+    int curEquipSocketCount() const;
+    /// The equipment list of the "equip" target.
+    void onReceived(NetPackage& package) override;
+    const std::vector<engine::Ref<PropItemDetailInfoReponse>>& getEquipList() const { return equipList_; }
+
+    uint32_t getSelectedTempId() const { return selectedTempId_; }
+    /// Added to the target's place when its hole is cut; the cut resets it.
+    engine::Point getHoleOffset() const { return holeOffset_; }
+    void resetHoleOffset() { holeOffset_ = {}; }
+    engine::Size getHoleExtraSize() const { return holeExtraSize_; }
+    /// The hole goes where the target is in its parent's space rather than at its own origin.
+    bool isHoleAtParentPosition() const { return holeAtParentPosition_; }
+    /// 1 after a target on the main menu, 2 after a soul skill item, 0 after a destroy.
+    int getSurfaceKind() const { return surfaceKind_; }
+    /// A create found its target in the last two frames.
+    bool isJustCreated() const { return justCreated_; }
+    int& justCreatedCounter() { return justCreatedCounter_; }
+    void clearJustCreated() { justCreated_ = false; }
+    /// Whether the step machine compares the latest touched node with the step nodes.
+    bool isTouchUpCheck() const { return touchUpCheck_; }
+
     // Process-wide state, which no step change resets.
 
     /// The watchdog limit of a forced step, in frames.
@@ -515,6 +610,30 @@ private:
 
     float viewWidth_ = kDefaultViewWidth;
     float viewHeight_ = kDefaultViewHeight;
+
+    // The targets' state.
+
+    /// Ends the guide when a target cannot be had.
+    void closeForMissingTarget();
+    /// The component of a path of names on the surface: the first name on the surface, each further one
+    /// inside the nested layout before it. `close` is set when the guide must end.
+    static engine::Node* lookUpComponents(ui::UESurfaceNode* surface, const std::vector<std::string>& names,
+                                          bool& close);
+    /// The equipment that "autoCheckPunchingAndInset" asks for, from the sorted list.
+    PropItemDetailInfoReponse* pickEquipment(const std::string& mode) const;
+
+    uint32_t selectedTempId_ = 0;
+    engine::Ref<Unit> curSprite_;
+    engine::Point holeOffset_;
+    engine::Size holeExtraSize_;
+    bool holeAtParentPosition_ = false;
+    int surfaceKind_ = 0;
+    bool equipRequestSent_ = false;
+    bool equipListArrived_ = false;
+    std::vector<engine::Ref<PropItemDetailInfoReponse>> equipList_;
+    engine::Ref<PropItemDetailInfoReponse> chosenEquip_;
+    bool justCreated_ = false;
+    int justCreatedCounter_ = 0;
 
     static int16_t exitTime_;
     static bool taskListHidden_;

@@ -22,7 +22,6 @@
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
@@ -205,7 +204,10 @@ NewPlayerHelper::parsePointerDescription(const std::vector<std::string>& subKeys
 
 void NewPlayerHelper::visit() {
     // A create marks itself for two frames, within which a change of the touch lock points again.
-    PENDING("NewPlayerHelper::justCreatedCounter");
+    if (isJustCreated() && ++justCreatedCounter() >= 2) {
+        clearJustCreated();
+        justCreatedCounter() = -1;
+    }
 
     if (forced_ && pointerHolders_.empty()) {
         if (++watchdogCounter_ > static_cast<uint32_t>(std::max<int16_t>(exitTime_, 0))) {
@@ -294,10 +296,10 @@ void NewPlayerHelper::setGuideNodeDrawPixel(engine::Node* node, bool on) {
     if (!node || maskImage_.isEmpty()) {
         return;
     }
-    const bool atParentPosition = QUERY_PENDING("NewPlayerHelper::isHoleAtParentPosition", false);
-    const engine::Point holeOffset = QUERY_PENDING("NewPlayerHelper::getHoleOffset", engine::Point());
-    const engine::Size extra = QUERY_PENDING("NewPlayerHelper::getHoleExtraSize", engine::Size());
-    PENDING("NewPlayerHelper::resetHoleOffset");
+    const bool atParentPosition = isHoleAtParentPosition();
+    const engine::Point holeOffset = getHoleOffset();
+    const engine::Size extra = getHoleExtraSize();
+    resetHoleOffset();
 
     // The hole's top left corner in the world, whose y axis runs upward: a component's origin is its top
     // left corner as it is seen.
@@ -388,8 +390,8 @@ void NewPlayerHelper::actionWithForce(bool on) {
     setEnable(on, kForcedTouchPriority, true);
     const bool changed = forced_ != on;
     forced_ = on;
-    if (changed && QUERY_PENDING("NewPlayerHelper::isJustCreated", false)) {
-        PENDING("NewPlayerHelper::changeLastCreateParents");
+    if (changed && isJustCreated()) {
+        changeLastCreateParents();
     }
 }
 
@@ -687,7 +689,7 @@ void NewPlayerHelper::onNodeDestory(engine::Node* node) {
     if (std::find(pointerHolders_.begin(), pointerHolders_.end(), node) != pointerHolders_.end()) {
         forget(pointerHolders_, node);
         breakGuideBind(node, false);
-        const int surfaceKind = QUERY_PENDING("NewPlayerHelper::getSurfaceKind", 0);
+        const int surfaceKind = getSurfaceKind();
         if (!forced_ && !destroying && (touchSeen_ || surfaceKind == 1 || surfaceKind == 2)) {
             targetLost_ = true;
             touchSeen_ = false;

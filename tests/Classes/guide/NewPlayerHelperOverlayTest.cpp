@@ -470,5 +470,35 @@ TEST_F(GuideOverlay, AForcedStepWithoutAPointerEndsAfterItsExitTimeAndUnforcingS
     EXPECT_NE(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
 }
 
+TEST_F(GuideOverlay, TheHoleOfATargetFoundWithAnOffsetCoversItToo) {
+    // The joystick's plate is a picture whose origin is its bottom left corner; its finder moves the hole.
+    H::StepAction create;
+    guide->explainAction("create:touchwheel,,arrow", create);
+    guide->resetDrawPixel();
+    ASSERT_TRUE(guide->actionWithCreate(create));
+    const engine::Image& mask = guide->getMaskImage();
+    engine::Rect hole{9999, 9999, 0, 0};
+    float right = -1;
+    float bottom = -1;
+    for (int row = 0; row < mask.getHeight(); ++row) {
+        for (int x = 0; x < mask.getWidth(); ++x) {
+            if (mask.getPixel(x, row) != 0)
+                continue;
+            // The mask's first row is the screen's bottom one.
+            const float top = static_cast<float>(mask.getHeight() - 1 - row);
+            hole.origin = {std::min(hole.minX(), static_cast<float>(x)), std::min(hole.minY(), top)};
+            right = std::max(right, static_cast<float>(x + 1));
+            bottom = std::max(bottom, top + 1);
+        }
+    }
+    const engine::Rect plate =
+        test::viewRect(*MainUI::getInstance()->getTouchWheel()->getTouchWheelBackNode());
+    const engine::Point offset = ui::UEEditDecode::getRealOffetPoint();
+    EXPECT_NEAR(hole.minX(), plate.minX() + offset.x, 1);
+    EXPECT_NEAR(right, plate.maxX() + offset.x, 1);
+    EXPECT_NEAR(hole.minY(), plate.minY() + offset.y, 1);
+    EXPECT_NEAR(bottom, plate.maxY() + offset.y, 1);
+}
+
 } // namespace
 } // namespace quivane
