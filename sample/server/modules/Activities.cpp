@@ -33,7 +33,13 @@ enum Kind : uint8_t {
     kSnowBattle = 10,
 };
 enum Mark : uint8_t { kNoMark = 0, kHot = 1, kPrize = 2 };
-enum ScreenCode : uint8_t { kMall = 2, kSignIn = 12, kWishingWell = 14, kRanking = 17 };
+enum ScreenCode : uint8_t {
+    kMall = 2,
+    kBattlefieldList = 10,
+    kSignIn = 12,
+    kWishingWell = 14,
+    kRanking = 17
+};
 enum Caption : uint16_t { kJoinCaption = 1, kGoCaption = 2, kOpenCaption = 3 };
 
 struct RewardItem {
@@ -174,6 +180,16 @@ const std::vector<Activity> kSecond = {
      .tips = "Stones won in the trial buy blessings in its shop.",
      .kind = kEndlessTrial,
      .times = "Any time"},
+    {.id = 208,
+     .icon = 14,
+     .name = "Battlefields",
+     .intro =
+         "Two camps fight for the banners. Queue for a field, or see the honour shop and the battle scores.",
+     .tips = "Each field admits heroes of its own levels.",
+     .kind = kScreen,
+     .times = "Every day",
+     .caption = kOpenCaption,
+     .screen = kBattlefieldList},
 };
 
 const std::vector<Activity> kOpening = {

@@ -12,8 +12,11 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/pvp.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -170,6 +173,23 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
     ASSERT_NE(findNode<LeaderBoardContainer>(), nullptr);
     EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
     saveScreenshot("battlefield_score_board");
+}
+
+TEST_F(BattlefieldListPlay, TheActivityHallsEntryOpensTheListOfEveryField) {
+    push(Packet(0x3C05).u8(0).u8(0));
+    waitForReplies();
+    ASSERT_TRUE(tap("shiduan"));
+    waitForReplies();
+    const engine::Rect rows =
+        test::viewRect(*LayoutView(CHuoDong::getInstance()->getSurface()).get("huadong"));
+    drag({rows.centre().x, rows.centre().y + 100}, {rows.centre().x, rows.centre().y - 100});
+    runFor(1);
+    ASSERT_TRUE(tapText("Battlefields"));
+    ASSERT_TRUE(tap(LayoutView(CHuoDong::getInstance()->getSurface()).isVisible("but1") ? "but1" : "but2"));
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0, 1, 2, 3}));
+    EXPECT_TRUE(isShown("pvpneirong"));
 }
 
 TEST_F(BattlefieldListPlay, ATeamQueuesThroughItsLeaderWithinTheSizeLimit) {
