@@ -142,6 +142,42 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
     EXPECT_FALSE(isShown("b4"));
 }
 
+TEST_F(BattlefieldListPlay, WhileQueuedTheBattlemasterOffersToLeaveTheQueue) {
+    const auto openList = [&] {
+        tapUnit(kBattlemaster);
+        tapUnit(kBattlemaster);
+        ASSERT_TRUE(waitForText("Battlefields"));
+        tapText("Battlefields");
+        waitForReplies();
+        ASSERT_NE(list(), nullptr);
+    };
+    openList();
+    tapRow(1);
+    confirm();
+    runFrames(2);
+    ASSERT_EQ(list(), nullptr);
+
+    tapText("Battlefields");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->rowTags(),
+              (std::vector<int>{BattlefieldList::kHelpRow, BattlefieldList::kLeaveQueueRow}));
+    EXPECT_FALSE(showsText("Banner Vale"));
+    saveScreenshot("battlefield_list_queued");
+    tapRow(1);
+    EXPECT_EQ(warningLine(), "");
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+
+    // Out of the queue, no call comes and the list offers the battlefield again.
+    runFor(8);
+    EXPECT_EQ(confirmText().find("Will you fight?"), std::string::npos);
+    tapText("Battlefields");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0}));
+}
+
 TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTheBoard) {
     openWithoutNpc({field(1, "Frost Pass", 5, 40, 80, 21), field(2, "Honour shop", 0, 1, 255, 20),
                     field(3, "Battle scores", 0, 1, 255, 55), field(4, "Banner Vale", 3, 10, 60, 26)});
