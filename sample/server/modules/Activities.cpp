@@ -21,6 +21,8 @@ constexpr uint16_t kHudAsked = 0x3C04;
 constexpr uint16_t kOpenHall = 0x3C05;
 constexpr uint16_t kJoin = 0x3C06;
 constexpr uint16_t kJoinReply = 0x3C07;
+constexpr uint16_t kQuizInvitation = 0x6F02;
+constexpr uint8_t kQuizAnswerSeconds = 20;
 
 enum Kind : uint8_t {
     kRun = 1,
@@ -76,6 +78,8 @@ struct Activity {
     uint8_t page = 0;
     std::string word;
     bool asNotice = false;
+    /// The quiz on its own map: after the crier's word its invitation follows.
+    bool invitesToQuiz = false;
 };
 
 const std::vector<Activity> kFirst = {
@@ -190,6 +194,16 @@ const std::vector<Activity> kSecond = {
      .times = "Every day",
      .caption = kOpenCaption,
      .screen = kBattlefieldList},
+    {.id = 209,
+     .icon = 5,
+     .name = "Meadow quiz",
+     .intro =
+         "Questions are called out on the meadow; stand on the tile of your answer before time runs out.",
+     .tips = "Three wrong answers and you watch from the side.",
+     .kind = kNotice,
+     .times = "Every day",
+     .word = "The meadow quiz is about to begin.",
+     .invitesToQuiz = true},
 };
 
 const std::vector<Activity> kOpening = {
@@ -259,6 +273,12 @@ void join(Realm& realm, Request& request) {
         break;
     }
     realm.send(answer);
+    if (activity->invitesToQuiz)
+        realm.after(1, [](Realm& later) {
+            later.send(Packet(kQuizInvitation)
+                           .string("The meadow quiz begins. Will you take part?")
+                           .u8(kQuizAnswerSeconds));
+        });
 }
 
 const Module kActivities([](Routes& routes) {
