@@ -16,6 +16,7 @@ inline constexpr uint32_t kAuctioneer = 107;
 inline constexpr uint32_t kArenaSteward = 110;
 inline constexpr uint32_t kChronicler = 131;
 inline constexpr uint32_t kArenaMaster = 113;
+inline constexpr uint32_t kStatueOfValour = 121;
 
 inline constexpr ScreenRow kScreenTable[] = {
     // The HUD and the main menu.
@@ -87,6 +88,17 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"ItemDetail", fromScreen("NpcTrade", "b1"), "wupin/ui_wupin.gui.xml"},
     {"NumInput", fromScreen("CoinExchange", "txin"), "shangdian/ui_shuzishuru.gui.xml"},
     {"FirstRank", fromScreen("LeaderBoardContainer", "diyi"), "huodong/ui_lizheng.gui.xml"},
+    {"FirstRankAward", fromScreen("FirstRank", "reward1"), "huodong/ui_reward_tanchu.gui.xml"},
+    {"CMountsMore", fromScreen("CMountsUI", "b3"), "zuoqi_ui/ui_zuoqi2.gui.xml"},
+    {"MountsInherit", fromScreen("CMountsUI", "b5"), "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml"},
+    {"RechargeInput", fromScreen("CardRecharge", "bt4"), "chongzhi/ui_chongzhi3.gui.xml"},
+    {"DailyTaskDetail", fromScreen("DailyTaskUI", "zy"), "richangrenwu/ui_richang_tanchu.gui.xml"},
+    {"PetMagicSkill", fromScreen("PetCardDetail", "b0"), "zhaohuan/ui_zhaohuan11.gui.xml"},
+    {"PetCardSkill", fromScreen("PetCardDetail", "but2"), "zhaohuan/ui_zhaohuan7.gui.xml"},
+    {"PetCardEvolution", fromScreen("PetCardDetail", "but5"), "zhaohuan/ui_zhaohuan5.gui.xml"},
+    {"SoulStoneEffectMenu", fromScreen("SoulStoneMenu", "b1"), "hunji/ui_fenghun.gui.xml"},
+    {"StarDescInfo", fromScreen("TOFMenuUI", "num3"), "shierxingzuo/ui_12xingzuo1.gui.xml"},
+    {"StarDetail", fromScreen("StarMainUI", "2"), "mingyunzhita/ui_shengjixingxing.gui.xml"},
 };
 
 } // namespace test

@@ -43,6 +43,8 @@ constexpr char kNpcRowText[] = "b3";
 constexpr int kQueuedBoxes = 20;
 constexpr double kNextBoxSeconds = 0.6;
 constexpr double kMenuSlideSeconds = 2;
+/// For what a screen shows as it opens, such as the fields of a manor, to come into place.
+constexpr double kSettleSeconds = 0.5;
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
 
@@ -83,7 +85,7 @@ void OnTheRoads::follow(std::span<const ScreenRow> table, const ScreenRow& row) 
             return fail(std::string(before->screen) + " has not opened on the way to " +
                         std::string(row.screen));
         waitForReplies();
-        runFrames(2);
+        runFor(kSettleSeconds);
     }
     followOne(row);
     waitForReplies();
