@@ -39,6 +39,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"QVVipMainScene", menu("8"), "vip/ui_vip1.gui.xml"},
     {"CSystem", menu("10"), "xitongshezhi/ui_xitongshezhi.gui.xml"},
     {"SquareMainUI", menu("11"), "guangchang/ui_gc_kuang1.gui.xml"},
+    {"LegionTable", menu("9", kConfirm), "juntuan/ui_juntuan1.gui.xml"},
 
     // The HUD's function buttons.
     {"GetRewardMainUI", hudIcon("rewards"), "lingjiang/ui_lingjiang_kuang.gui.xml"},
@@ -54,6 +55,11 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CoinExchange", npcRow(kAuctioneer, "Coin exchange"), "paimai/paimai_wk.gui.xml"},
     {"LeaderBoardContainer", npcRow(kChronicler, "Leader boards"),
      "paihangbang/ui_paihangbang_kuang.gui.xml"},
+    // Screens that the server opens unasked.
+    {"UnderCityStarUI", pushed(0x4379, "03"), "fuben/ui_fb_jieshuxingxing.gui.xml"},
+    {"DailyNotic", pushed(0x3C11, "03 00 00 00"), "huodong/ui_gonggao.gui.xml"},
+    {"EndLessJoin", pushed(0x6C60, "01 00 00 00  02 00 00 00  03 00 00 00"), "shilian/ui_shilian4.gui.xml"},
+
     // Screens that others open.
     {"PickupUI", fromScreen("OnHookFightUI", "sqsz"), "guaji/ui_fuzhubaohu_xuan.gui.xml"},
     {"PeresonalDetail", fromScreen("RoleAttribute", "b1"), "shuxing/ui_shuxingxiangqing.gui.xml"},
@@ -70,6 +76,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"Intimacy", fromScreen("FriendListUI", "button5"), "shejiao/ui_qinmidushuoming.gui.xml"},
     {"DailyTaskUI", fromScreen("HomeLand", "myzt"), "richangrenwu/ui_richang_kuang.gui.xml"},
     {"ManorUI", fromScreen("HomeLand", "zy"), "zhuanyuan/ui_zhuangyuan1.gui.xml"},
+    {"ActivityAnswer", fromScreen("HomeLand", "dt (yes)"), "dati/ui_dati.gui.xml"},
     {"StarMainUI", fromScreen("TOFMenuUI", "num3"), "shierxingzuo/ui_12xingzuo.gui.xml"},
     {"SoulStoneMenu", fromScreen("TOFMenuUI", "num2"), "hunji/ui_fenghun2.gui.xml"},
     {"TOFCountReward", fromScreen("TOFMenuUI", "b1"), "mingyunzhita/ui_zhaohuijiangli.gui.xml"},

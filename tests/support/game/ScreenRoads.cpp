@@ -102,7 +102,7 @@ void OnTheRoads::followOne(const ScreenRow& row) {
             // The frame's first page may wait for the server, which holds the touches.
             waitForReplies();
             runFrames(2);
-            tap(std::string(road.step));
+            tapStep(road.step);
         }
         return;
     case RoadKind::NpcRow:
@@ -114,11 +114,21 @@ void OnTheRoads::followOne(const ScreenRow& row) {
     case RoadKind::FromScreen:
         for (const std::string_view name : words(road.step)) {
             runFrames(1);
-            if (!tap(std::string(name)))
+            if (!tapStep(name))
                 return;
         }
         return;
     }
+}
+
+bool OnTheRoads::tapStep(std::string_view step) {
+    if (step != kConfirm)
+        return tap(std::string(step));
+    if (!waitForConfirm())
+        return false;
+    confirm();
+    waitForReplies();
+    return true;
 }
 
 bool OnTheRoads::isOpen(std::string_view screen) const {

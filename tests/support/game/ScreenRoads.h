@@ -15,13 +15,16 @@
 namespace test {
 
 enum class RoadKind {
-    Menu,       ///< `from` is the main menu's function, `step` the frame's tab, if any.
+    Menu,       ///< `from` is the main menu's function, `step` the frame's tab or `kConfirm`, if any.
     NpcRow,     ///< `npc` is the NPC's template number, `step` the text of its menu's row.
     HudIcon,    ///< `from` is a component of the HUD, or one of its function buttons (`kHudButtons`).
     Pushed,     ///< The server sends `type` with `step`, its body in hexadecimal.
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
                 ///< two.
 };
+
+/// A step that says yes to the confirm box that the step before has raised.
+inline constexpr std::string_view kConfirm = "(yes)";
 
 struct Road {
     RoadKind kind;
@@ -75,6 +78,8 @@ protected:
 
 private:
     void followOne(const ScreenRow& row);
+    /// Taps a component, or answers a confirm box; false when neither is there.
+    bool tapStep(std::string_view step);
     void tapNpcRow(uint32_t npc, std::string_view row);
     /// Brings the role near the unit, which stands in the town.
     void walkUpTo(const sample::Id& id);
