@@ -39,8 +39,8 @@ constexpr HudButton kHudButtons[] = {
 constexpr char kNpcRowButton[] = "b1";
 constexpr char kNpcRowText[] = "b3";
 /// Boxes that wait their turn, as the guild's invitations do, are taken away this many times at most, each
-/// given this long to show.
-constexpr int kQueuedBoxes = 20;
+/// given this long to show. A hostile server may have queued thousands.
+constexpr int kQueuedBoxes = 5000;
 constexpr double kNextBoxSeconds = 0.6;
 constexpr double kMenuSlideSeconds = 2;
 /// For what a screen shows as it opens, such as the fields of a manor, to come into place.
@@ -139,9 +139,10 @@ bool OnTheRoads::isOpen(std::string_view screen) const {
 void OnTheRoads::openMainMenu() {
     if (!MainMenuUI::getInstance())
         tap("nk2");
-    if (!runUntil([] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); },
-                  kMenuSlideSeconds))
-        fail("The main menu has not slid in");
+    ASSERT_TRUE(
+        runUntil([] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); },
+                 kMenuSlideSeconds))
+        << "the main menu has not slid in";
 }
 
 std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
@@ -220,11 +221,10 @@ void OnTheRoads::closeScreens() {
     }
     PopUpNode::release();
     closeNetWait();
-    if (!GameMenu::current())
-        return fail("The menu layer is gone");
+    ASSERT_TRUE(GameMenu::current()) << "the menu layer is gone";
     GameMenu::current()->getMenuManage()->closeMenu();
-    if (!runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
-        fail("The main menu stays");
+    EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
+        << "the main menu stays";
     runFrames(2);
 }
 

@@ -71,7 +71,8 @@ protected:
     void openMainMenu();
     /// Walks up to the NPC, talks, and gives the buttons of its menu's rows, each with the row's words.
     std::vector<Widget> openNpcMenu(uint32_t npc);
-    /// Closes every screen, box and net wait, as a player who taps them all away would.
+    /// Closes every screen, box and net wait, as a player who taps them all away would: a request that the
+    /// server leaves unanswered would hold the touches.
     void closeScreens();
     /// Taps one component of the HUD by name or by the name of a function button.
     void tapHudIcon(std::string_view icon);
