@@ -8,11 +8,14 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/equipment.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
@@ -103,7 +106,10 @@ bool NewPlayerHelper::taskListHidden_ = false;
 NewPlayerHelper::NewPlayerHelper()
     : qv::UICompoment(static_cast<uint16_t>(kDefaultViewWidth), static_cast<uint16_t>(kDefaultViewHeight)) {}
 
-NewPlayerHelper::~NewPlayerHelper() = default;
+NewPlayerHelper::~NewPlayerHelper() {
+    onGuideDestroyed();
+    SendHandler::removePackageListener(msg::GuideEquipListReply, this);
+}
 
 std::string NewPlayerHelper::scriptFolder() {
     return ThirdSdkMgr::isAppStoreVersion() ? "new_player_app/" : "new_player/";
@@ -134,7 +140,7 @@ NewPlayerHelper::tStepActionType NewPlayerHelper::actionTypeOfKeyword(std::strin
 void NewPlayerHelper::explainWithStep() {
     sectionName_ = qv::stringFormat("{%0d}", curStep_);
     if (!script_.hasSection(sectionName_)) {
-        PENDING("NewPlayerHelper::setClose");
+        setClose(true);
         return;
     }
     stepParsed_ = true;
@@ -210,7 +216,7 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
 }
 
 void NewPlayerHelper::newStepInit() {
-    PENDING("NewPlayerHelper::forgetTargetSprite");
+    forgetTargetSprite();
     stepEnded_ = false;
     stepParsed_ = false;
     targetLost_ = false;
@@ -242,6 +248,7 @@ void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
 void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
     setWaitState(idle);
     stepEnded_ = true;
+    surfaceKind_ = 0;
     ++listGeneration_;
     stepList(StepList::init).clear();
     stepList(StepList::touch).clear();
@@ -319,7 +326,9 @@ void NewPlayerHelper::visitActions() {
         const uint32_t generation = listGeneration_;
         bool keepOut = false;
         StepAction action = pendingAction_;
+        runningPending_ = true;
         const bool completed = tryDoAction(action, false, keepOut);
+        runningPending_ = false;
         if (generation == listGeneration_ && waitState_ == pending) {
             pendingAction_ = std::move(action);
             if (completed) {
@@ -412,7 +421,7 @@ bool NewPlayerHelper::tryDoActions(std::vector<StepAction>& list, bool fromFork)
     return true;
 }
 
-bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool fromFork, bool& keepOut) {
+bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepOut) {
     if (action.done) {
         return true;
     }
@@ -424,14 +433,14 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
     case kActionDestroyWithoutEffect:
         keepLastCreate_ = true;
         actionWithDestroy(false, true);
-        PENDING("NewPlayerHelper::eraseLastCreateActionArrowTextBox");
+        eraseLastCreateActionArrowTextBox();
         return false;
     case kActionGoto:
         actionWithGoto(action);
         return false;
     case kActionExit:
     case kActionDataFailed:
-        PENDING("NewPlayerHelper::setClose", true);
+        setClose(true);
         return false;
     case kActionReturn:
         return false;
@@ -454,9 +463,8 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
         PENDING("NewPlayerHelper::cleanArrowAndTextBox");
         break;
     case kActionCreate:
-        // Finding the target is the targets' work; until it is there, the create keeps its list waiting.
-        PENDING("NewPlayerHelper::actionWithCreate", action);
-        completed = false;
+        // Until its target is there, the create keeps its list waiting.
+        completed = actionWithCreate(action);
         break;
     case kActionUnvisibleTasklist:
         actionWithTaskList(false);
@@ -498,8 +506,9 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
         break;
     case kActionIf:
     case kActionNif: {
-        // Without an action, or run as the action of another "if", it completes without effect.
-        if (action.params.size() < 2 || waitState_ == pending) {
+        // Without an action, or run as the action of another "if", it completes without effect. One of the
+        // Fork list is decided also while a pending action runs.
+        if (action.params.size() < 2 || runningPending_) {
             break;
         }
         bool decided = true;
@@ -527,7 +536,9 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
     case kActionReleased:
         break;
     }
-    if (completed) {
+    // The Fork list's actions are not the current try action, so they leave its mark alone: a "create" that
+    // waits for a new layout stays undone.
+    if (completed && !fromFork) {
         curTryAction_.done = true;
     }
     return completed;
@@ -571,7 +582,7 @@ bool NewPlayerHelper::actionWithSelectMail(const StepAction& action) {
     }
     const int selected = list->setSelectBySendTypeAndTitle(static_cast<uint8_t>(sendType), action.params[1]);
     if (selected < 0) {
-        PENDING("NewPlayerHelper::setClose", true);
+        setClose(true);
     }
     // 0: the list has not arrived yet.
     return selected > 0;
@@ -615,7 +626,7 @@ bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {
 
 void NewPlayerHelper::onCreateSurface(ui::UESurfaceNode* surface) {
     if (createMustNewSurface_ && curTryAction_.type == kActionCreate && !curTryAction_.done) {
-        if (QUERY_PENDING("NewPlayerHelper::actionWithCreate", false)) {
+        if (actionWithCreate(curTryAction_)) {
             curTryAction_.done = true;
         }
     }
@@ -667,7 +678,7 @@ bool NewPlayerHelper::touchingOk(engine::Node* node, engine::Node* touchNode) {
 void NewPlayerHelper::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     const intptr_t tag = event ? event->data() : 0;
     if (tag == kSkipButtonTag) {
-        PENDING("NewPlayerHelper::onSkip");
+        onSkip();
     } else if (tag == kNoteMaskTag) {
         touched_ = true;
     }
@@ -679,7 +690,7 @@ void NewPlayerHelper::failToAcceptMission(uint32_t missionId) {
     }
     setWaitState(init);
     curTryAction_.type = kActionReleased;
-    PENDING("NewPlayerHelper::restoreLastCreateAction");
+    restoreLastCreateAction();
 }
 
 bool NewPlayerHelper::actionWithSleep(const StepAction& action) {
@@ -838,7 +849,7 @@ void NewPlayerHelper::translateWaitToFail(const NetPackage* message, int type, u
     } else {
         waitDataTypes_.clear();
     }
-    PENDING("NewPlayerHelper::setClose");
+    setClose(true);
 }
 
 void NewPlayerHelper::addCurStepNode(engine::Node* node, bool noHole) {
@@ -913,7 +924,11 @@ bool NewPlayerHelper::actionWithIfDo(const StepAction& action, bool& decided) {
     }
     if (holds && decided && action.params.size() > 1) {
         explainAction(action.params[1], pendingAction_);
-        setWaitState(pending);
+        // A Fork action that holds while another pending action runs takes its place; the list that waits
+        // for the pending action stays the one to return to.
+        if (waitState_ != pending) {
+            setWaitState(pending);
+        }
     }
     return holds;
 }
@@ -989,7 +1004,7 @@ bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided
         return enteredFromFork_;
     }
     if (condition == "curEqipHasHole") {
-        return QUERY_PENDING("NewPlayerHelper::curEquipSocketCount", 0) != 0;
+        return curEquipSocketCount() != 0;
     }
     if (startsWith(condition, "mountsNum")) {
         const int32_t wanted = braced(condition);

@@ -12,31 +12,43 @@
 // The guide object is at the same time the full-screen node that darkens the game, points at the targets
 // and holds the touches. Everything here runs on the GL thread.
 
+#include "Classes/net/NetListeners.h"
 #include "Classes/world/AutoRunListener.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/screen/UEDecodeListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ui {
+class ImageButton;
 class UESurfaceNode;
-}
+} // namespace ui
 
 namespace quivane {
 
 class NetPackage;
+class PropItemDetailInfoReponse;
+class TaskListNotifyMission;
+class Unit;
 
 class NewPlayerHelper : public qv::UICompoment,
                         public ui::UEDecodeListener,
                         public ui::ActionListener,
-                        public AutoRunListener {
+                        public AutoRunListener,
+                        public NetPackageListener {
 public:
     /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
     enum tStepActionType : int32_t {
@@ -299,6 +311,95 @@ public:
     /// The touch lock is on.
     bool isForced() const { return forced_; }
 
+    // The targets of "create": where a step points, found among the screens, the HUD and the map.
+
+    /// Runs one "create": true once its target was found and pointed at; false while it is not there yet.
+    bool actionWithCreate(const StepAction& action);
+    /// The target on the newest open surface of the layout that entry 0 names. `trailOnParent` is set for a
+    /// target whose trail goes on its parent.
+    engine::Node* createFromXmlSurface(const StepAction& action, bool& trailOnParent);
+
+    engine::Node* createFormTaskList(const StepAction& action);
+    engine::Node* createFormPacksack(const StepAction& action);
+    engine::Node* createFormUpMenu(const StepAction& action);
+    engine::Node* createFormSprite(const StepAction& action);
+    engine::Node* createFormRightpad(const StepAction& action);
+    engine::Node* createFromTouchWheel(const StepAction& action);
+    engine::Node* createFromTouchSmallMap(const StepAction& action);
+    engine::Node* createFromSourSoulskill(const StepAction& action);
+    engine::Node* createFromEquipBag(const StepAction& action);
+    engine::Node* createFromNpcMenu(const StepAction& action);
+    engine::Node* createFromNpcShop(const StepAction& action);
+    engine::Node* createBloodSoul(const StepAction& action);
+    engine::Node* createBloodSoulSwallow(const StepAction& action);
+    engine::Node* createFromWorldMap_NpcNode(const StepAction& action);
+    engine::Node* createPKRobotChallenge(const StepAction& action);
+    engine::Node* createSelectPet(const StepAction& action);
+    engine::Node* createSelectPetCard(const StepAction& action);
+    engine::Node* createSelectFashion(const StepAction& action);
+
+    // The layout handlers: each sets `wait` while its screen is not ready, and returns null to leave the
+    // target to the lookup by component names.
+    engine::Node* createFromXmlSurfaceWupin(ui::UESurfaceNode* surface, const StepAction& action, bool& wait);
+    engine::Node* createFromXmlSurfaceRenWuTanChu(ui::UESurfaceNode* surface, const StepAction& action,
+                                                  bool& wait);
+    engine::Node* createFromXmlSurfaceZhuCaidan(ui::UESurfaceNode* surface, const StepAction& action,
+                                                bool& wait);
+    engine::Node* createFromXmlSurfaceJiNeng(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFromXmlSurfaceJiNengXiangQing(ui::UESurfaceNode* surface, const StepAction& action,
+                                                      bool& wait);
+    engine::Node* createFromXmlSurfaceZhuangYuan2(ui::UESurfaceNode* surface, const StepAction& action,
+                                                  bool& wait);
+    engine::Node* createFromXmlSurfaceXunHun(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFromXmlSurfaceTanchuPop(ui::UESurfaceNode* surface, const StepAction& action,
+                                                bool& wait);
+    engine::Node* createFormXmlSurfaceZhuhun(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFormXmlSurfaceWorldMap(ui::UESurfaceNode* surface, const StepAction& action,
+                                               bool& wait);
+    engine::Node* createFormXmlSurfaceSoulStoneItem(ui::UESurfaceNode* surface, const StepAction& action,
+                                                    bool& wait);
+
+    /// The map unit that the last "sprite" target chose; while forced, the only unit that a touch may pick.
+    Unit* getCurSprite() const { return curSprite_.get(); }
+    /// Forgets the chosen unit and the hole's offset, extra size and placement; each new step does.
+    void forgetTargetSprite();
+    /// Puts the last create back into the list of the wait state, to point again after the screens were
+    /// rebuilt.
+    void restoreLastCreateAction();
+    /// The last create points again without its arrow and text box.
+    void eraseLastCreateActionArrowTextBox();
+    /// Drops the step nodes that left the scene and draws the pointer again on the newest one.
+    void changeLastCreateParents();
+    /// The task list built the row of a mission anew: when it is the row that the guide points at, the step
+    /// points at the new row.
+    void mayBeCreateEffect(engine::Node* node, TaskListNotifyMission* mission);
+    const StepAction& getLastCreateAction() const { return lastCreateAction_; }
+
+    /// The sockets of the equipment that the "equip" target picked; 0 when it picked none.
+    int curEquipSocketCount() const;
+    /// The equipment list of the "equip" target.
+    void onReceived(NetPackage& package) override;
+    const std::vector<engine::Ref<PropItemDetailInfoReponse>>& getEquipList() const { return equipList_; }
+
+    uint32_t getSelectedTempId() const { return selectedTempId_; }
+    /// Added to the target's place when its hole is cut; the cut resets it.
+    engine::Point getHoleOffset() const { return holeOffset_; }
+    void resetHoleOffset() { holeOffset_ = {}; }
+    engine::Size getHoleExtraSize() const { return holeExtraSize_; }
+    /// The hole goes where the target is in its parent's space rather than at its own origin.
+    bool isHoleAtParentPosition() const { return holeAtParentPosition_; }
+    /// 1 after a target on the main menu, 2 after a soul skill item, 0 after a destroy.
+    int getSurfaceKind() const { return surfaceKind_; }
+    /// A create found its target in the last two frames.
+    bool isJustCreated() const { return justCreated_; }
+    int& justCreatedCounter() { return justCreatedCounter_; }
+    void clearJustCreated() { justCreated_ = false; }
+    /// Whether the step machine compares the latest touched node with the step nodes.
+    bool isTouchUpCheck() const { return touchUpCheck_; }
+
     // Process-wide state, which no step change resets.
 
     /// The watchdog limit of a forced step, in frames.
@@ -355,6 +456,8 @@ private:
     std::string curTagString_;
     uint32_t missionId_ = 0;
     bool forced_ = false;
+    /// The pending action is being run, so an "if" now is the action of another "if".
+    bool runningPending_ = false;
 
     bool stepParsed_ = false;
     bool stepEnded_ = false;
@@ -376,8 +479,194 @@ private:
     float viewWidth_ = kDefaultViewWidth;
     float viewHeight_ = kDefaultViewHeight;
 
+    // The targets' state.
+
+    /// Ends the guide when a target cannot be had.
+    void closeForMissingTarget();
+    /// The component of a path of names on the surface: the first name on the surface, each further one
+    /// inside the nested layout before it. `close` is set when the guide must end.
+    static engine::Node* lookUpComponents(ui::UESurfaceNode* surface, const std::vector<std::string>& names,
+                                          bool& close);
+    /// The equipment that "autoCheckPunchingAndInset" asks for, from the sorted list.
+    PropItemDetailInfoReponse* pickEquipment(const std::string& mode) const;
+
+    uint32_t selectedTempId_ = 0;
+    engine::Ref<Unit> curSprite_;
+    engine::Point holeOffset_;
+    engine::Size holeExtraSize_;
+    bool holeAtParentPosition_ = false;
+    int surfaceKind_ = 0;
+    bool equipRequestSent_ = false;
+    bool equipListArrived_ = false;
+    std::vector<engine::Ref<PropItemDetailInfoReponse>> equipList_;
+    engine::Ref<PropItemDetailInfoReponse> chosenEquip_;
+    bool justCreated_ = false;
+    int justCreatedCounter_ = 0;
+
     static int16_t exitTime_;
     static bool taskListHidden_;
+
+    // The manager: which guide runs, when guides start, the guide to follow, the end of a guide, the skip
+    // button and the progress tags that the server keeps.
+public:
+    /// The second-guide kinds that the triggers treat on their own.
+    enum SecondKind : int32_t {
+        kSecondLevel18A = 2,
+        kSecondLevel18B = 3,
+        kSecondFirstItem = 4,
+        kSecondLevelUp = 7,
+        kSecondStars = 11,
+        kSecondOnce12 = 12,
+    };
+    /// The bits of the player's guide tag mask.
+    static constexpr uint32_t kTagFirstItem = 0x1;
+    static constexpr uint32_t kTagMissionHeld = 0x2;
+    static constexpr uint32_t kTagPunched = 0x4;
+    static constexpr uint32_t kTagStars = 0x10;
+    static constexpr uint32_t kTagOnce12 = 0x20;
+    /// Where the game scene holds the guide.
+    static constexpr int kSceneZ = 10;
+    /// Level-up guides start from this level.
+    static constexpr int32_t kFirstGuidedLevel = 11;
+    /// The guide's settings file in the scripts' folder.
+    static constexpr std::string_view kGlobalScript = "new_player.ini";
+
+    /// The running guide; null when none runs or it is closing.
+    static NewPlayerHelper* getInstance();
+    static bool isRunning() { return getInstance() != nullptr; }
+    /// A guide runs and holds the game's touches.
+    static bool isRunningAndEnabled();
+
+    /// Starts a guide and adds it to the game scene; null when it did not start. The mission form does
+    /// nothing while a guide runs; `mode` 0, 1 and 2 restart where the script says for a mission that can be
+    /// accepted, that is accepted, and that can be handed in.
+    static NewPlayerHelper* initInstance(const std::string& name, int32_t step);
+    static NewPlayerHelper* initInstance(int32_t kind);
+    static NewPlayerHelper* initInstance(uint32_t missionId, int mode, bool restart);
+    /// The same without looking whether a guide runs.
+    static NewPlayerHelper* create(const std::string& name, int32_t step);
+    static NewPlayerHelper* create(int32_t kind);
+    static NewPlayerHelper* create(uint32_t missionId, int mode, bool restart);
+
+    // Triggers.
+
+    /// After each task list: on the first call with the guide switched on, reads the settings and starts the
+    /// guide of the first entry mission that starts. True when it ran that first start.
+    static bool checkFirstEnter();
+    /// Starts, queues or drops a second guide of that kind, after the rules of its kind.
+    static void checkSecondGuide(int32_t kind);
+    /// Starts or queues the level-up guide of the level.
+    static void checkLvUp(int32_t level);
+    /// Starts the guide of the first mission of the task list that can be accepted and has one.
+    static void checkAccessMissionInList();
+    /// Whether the guide of that acceptable mission may start now; queues it behind another mission's guide.
+    static bool checkAccessMission(uint32_t missionId);
+    /// Starts an entry mission's guide in the accept mode.
+    static void checkAcceptedMission(uint32_t missionId);
+    /// The mission screen's rules around a request or a reply; false while it must hold its request.
+    static bool checkAfterMissionStateChange(uint32_t missionId, int32_t state, uint32_t messageType);
+    /// True when the bit is stored; otherwise, with `send`, asks the server to store it.
+    static bool checkAndResetGuideTag(uint32_t bit, bool send);
+    /// Back to the login: the queue is emptied, the running guide closes, and the first entry is armed.
+    static void reset();
+
+    static bool isEnableSwitch() { return switchOn_; }
+    static bool isfirstInit() { return firstEntry_; }
+    static const std::vector<uint32_t>& getEntryMissions() { return entryMissions_; }
+    static const std::vector<uint32_t>& getAcceptableMissions() { return acceptableMissions_; }
+    /// The level-up script of the level; empty when it has none.
+    static std::string levelScript(int32_t level);
+
+    // The running guide's end and what follows it.
+
+    /// Ends the guide from the next frame on; with `chain`, the queued guide starts after it.
+    void setClose(bool chain);
+    /// Ends the guide so that the second guide of that kind follows it.
+    void setClose(int32_t kind);
+    bool isClosing() const { return closing_; }
+    /// Ends a guide of that mission.
+    void wouldBeClose(uint32_t missionId);
+    /// Queue a guide to follow; a second or named guide that does not hold the touches gives way at once.
+    void setNextConfigIniName(std::string name, int32_t step);
+    void setNextGuideType(int32_t kind);
+    void setNextGuideMission(uint32_t missionId);
+    const std::string& getNextConfigIniName() const { return nextIniName_; }
+    int32_t getNextGuideType() const { return nextGuideType_; }
+    uint32_t getNextGuideMission() const { return nextGuideMission_; }
+
+    int32_t getSecondeType() const { return secondKind_; }
+    const std::string& getIniName() const { return iniName_; }
+    int32_t getCurTryActionType() const { return curTryAction_.type; }
+    void cleanCheckNodes() { curStepNodes_.clear(); }
+    void gotoNextStep(bool clean) { actionWithDestroy(clean, true); }
+
+    /// The template id that the bag target looks for.
+    uint32_t getSavedTmpId() const { return savedTmpId_; }
+    void setSavedTmpId(uint32_t id) { savedTmpId_ = id; }
+    /// Keeps a kill notice that arrived while the guide held the touches.
+    void saveDeadData(const GameWorld::KillNotice& notice) { deadData_ = notice; }
+    /// Shows the kept kill notice when the local player is dead and no kill pop-up is open.
+    void showDeadData();
+
+    /// The skip button, hidden until a forced step shows it; null with "no_jump".
+    ui::ImageButton* getSkipButton() const { return skipButton_; }
+    /// A tap on the skip button: asks whether to end the guide.
+    void onSkip();
+    /// The confirmation is open.
+    bool isSkipAsked() const { return !skipBox_.expired(); }
+
+private:
+    // The three starts; the step state called init keeps these from that name.
+    bool initGuide(uint32_t missionId, int mode, bool restart);
+    bool initGuide(const std::string& name, int32_t step);
+    bool initGuide(int32_t kind);
+    /// Loads the script, unless the player stands on a map where no guide runs.
+    bool startScript(const std::string& fileName);
+    void initValue();
+    void createSkipButton();
+    /// Adds a started guide to the game scene; null and gone when it did not start, and then `previous` is
+    /// the running guide again.
+    static NewPlayerHelper* adopt(engine::Ref<NewPlayerHelper> guide, bool started,
+                                  NewPlayerHelper* previous);
+    /// The end effects, when the object goes.
+    void onGuideDestroyed();
+    /// Starts the queued guide.
+    void chainToNext() const;
+    void answerSkip(bool ok);
+
+    static void readGlobalSettings();
+    static bool readSwitch();
+    static bool isAcceptable(uint32_t missionId);
+
+    /// Hears the confirm box of the skip button.
+    struct SkipListener final : ui::UECompTouchListener {
+        NewPlayerHelper* guide = nullptr;
+        void onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    };
+
+    int32_t secondKind_ = 0;
+    std::string iniName_;
+    std::string nextIniName_;
+    int32_t nextStartStep_ = 0;
+    int32_t nextGuideType_ = 0;
+    uint32_t nextGuideMission_ = 0;
+    uint32_t savedTmpId_ = 0;
+    std::optional<GameWorld::KillNotice> deadData_;
+    bool chainOnClose_ = true;
+    bool closing_ = false;
+    /// The guide's reference to itself, from its start until it closes.
+    bool holdsItself_ = false;
+    engine::Ref<ui::ImageButton> skipButton_;
+    std::string skipText_;
+    std::weak_ptr<ui::UESurfaceNode> skipBox_;
+    SkipListener skipListener_;
+
+    static NewPlayerHelper* running_;
+    static bool switchOn_;
+    static bool firstEntry_;
+    static std::vector<uint32_t> entryMissions_;
+    static std::vector<uint32_t> acceptableMissions_;
+    static std::map<int32_t, std::string> levelGuides_;
 };
 
 } // namespace quivane

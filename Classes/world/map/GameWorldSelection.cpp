@@ -2,9 +2,9 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Random.h"
 
 #include <algorithm>
@@ -53,8 +53,8 @@ bool isLivingEnemy(const Unit& unit) {
 
 /// While the new-player guide runs, only the unit that it points at can be picked.
 bool isAllowedByGuide(const Unit& unit) {
-    return !QUERY_PENDING("NewPlayerHelper::isEnable", false) ||
-           &unit == QUERY_PENDING("NewPlayerHelper::getCurSprite", static_cast<const Unit*>(nullptr));
+    const NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    return !NewPlayerHelper::isRunningAndEnabled() || (guide && &unit == guide->getCurSprite());
 }
 
 bool isCentredIn(const Unit& unit, Point centre, engine::Size size) {

@@ -576,6 +576,32 @@ TEST_F(NewPlayerHelperScript, TheForkListRunsInEveryWaitStateAndMayReplaceTheSte
     EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionReturn));
 }
 
+TEST_F(NewPlayerHelperScript, TheForkListDecidesItsIfWhileAPendingActionRuns) {
+    load("[1]\nInitAction=if:allChecked,sleep:5 return\nForkAction=if:allChecked,goto:2\n"
+         "[2]\nInitAction=return\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+
+    // The Init list's "if" sets up its sleep; the Fork's "if" holds in the same pass and its "goto" takes
+    // the pending place, without losing the list to return to.
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::pending);
+    EXPECT_EQ(guide->getPreWaitState(), H::init);
+    EXPECT_EQ(guide->getPendingAction().type, H::kActionGoto);
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 2);
+}
+
+TEST_F(NewPlayerHelperScript, AForkActionLeavesTheCurrentTryActionUndone) {
+    load("[1]\nInitAction=waitfind\nForkAction=disable:autoParent\n");
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->stepFrame();
+    EXPECT_FALSE(guide->isAutoParent());
+    EXPECT_EQ(guide->getCurTryAction().type, H::kActionWaitFind);
+    EXPECT_FALSE(guide->getCurTryAction().done);
+}
+
 TEST_F(NewPlayerHelperScript, AStepWaitsForItsNodesBeforeItsEndedList) {
     load("[1]\nEndedAction=sleep:2\n[2]\nInitAction=return\n");
     guide->setCurStep(1);
