@@ -20,6 +20,11 @@ using namespace quivane;
 
 class ScreenRoads : public OnTheRoads, public testing::WithParamInterface<size_t> {
 protected:
+    void prepare(sample::Realm& realm) override {
+        if (row().level > 0)
+            realm.state<sample::Role>().level = row().level;
+    }
+
     const ScreenRow& row() const { return kScreenTable[GetParam()]; }
     std::string layout() const { return std::string(row().layout); }
 

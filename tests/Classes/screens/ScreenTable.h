@@ -18,6 +18,9 @@ inline constexpr uint32_t kChronicler = 131;
 inline constexpr uint32_t kArenaMaster = 113;
 inline constexpr uint32_t kStatueOfValour = 121;
 
+/// Old enough for every road of the homeland and the main menu.
+inline constexpr uint8_t kVeteran = 45;
+
 inline constexpr ScreenRow kScreenTable[] = {
     // The HUD and the main menu.
     {"MainMenuUI", hudIcon("nk2"), "kuang/ui_zhucaidan.gui.xml"},
@@ -40,6 +43,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CSystem", menu("10"), "xitongshezhi/ui_xitongshezhi.gui.xml"},
     {"SquareMainUI", menu("11"), "guangchang/ui_gc_kuang1.gui.xml"},
     {"LegionTable", menu("9", kConfirm), "juntuan/ui_juntuan1.gui.xml"},
+    {"SoulMenu", menu("2"), "hunji/ui_huiji_kuang.gui.xml", kVeteran},
 
     // The HUD's function buttons.
     {"GetRewardMainUI", hudIcon("rewards"), "lingjiang/ui_lingjiang_kuang.gui.xml"},
@@ -47,6 +51,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
     {"UndercityUI", hudIcon("dungeons"), "fuben/ui_fb_kuang.gui.xml"},
     {"OnHookFightUI", hudIcon("auto-fight"), "guaji/ui_fuzhubaohu.gui.xml"},
+    {"AvatarChange", hudIcon("hs"), "shuxing/ui_zhuanzhi.gui.xml"},
 
     // The NPCs of the town.
     {"NpcTrade", npcRow(kGrocer, "Buy and sell"), "shangdian/ui_shangdian.gui.xml"},
@@ -77,6 +82,12 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"DailyTaskUI", fromScreen("HomeLand", "myzt"), "richangrenwu/ui_richang_kuang.gui.xml"},
     {"ManorUI", fromScreen("HomeLand", "zy"), "zhuanyuan/ui_zhuangyuan1.gui.xml"},
     {"ActivityAnswer", fromScreen("HomeLand", "dt (yes)"), "dati/ui_dati.gui.xml"},
+    {"MysteryShop", fromScreen("HomeLand", "gc"), "shangdian/ui_shenmishangdian.gui.xml", kVeteran},
+    {"RunBusiness", fromScreen("HomeLand", "ps"), "paoshang/paoshang.gui.xml", kVeteran},
+    {"PKRobotManage", fromScreen("HomeLand", "yld"), "yinlingdian/ui_yinglingdian_kuang.gui.xml", kVeteran},
+    {"RouletteUI", fromScreen("HomeLand", "zp"), "zhuanpan/ui_zhuanpan.gui.xml", kVeteran},
+    {"PKRobotInfoUI", fromScreen("PKRobotManage", "10"), "yinlingdian/ui_yinglingdian4.gui.xml", kVeteran},
+    {"RunBusinessUI", fromScreen("RunBusiness", "ksps"), "paoshang/paoshang2.gui.xml", kVeteran},
     {"StarMainUI", fromScreen("TOFMenuUI", "num3"), "shierxingzuo/ui_12xingzuo.gui.xml"},
     {"SoulStoneMenu", fromScreen("TOFMenuUI", "num2"), "hunji/ui_fenghun2.gui.xml"},
     {"TOFCountReward", fromScreen("TOFMenuUI", "b1"), "mingyunzhita/ui_zhaohuijiangli.gui.xml"},
