@@ -21,8 +21,8 @@ using namespace quivane;
 class ScreenRoads : public OnTheRoads, public testing::WithParamInterface<size_t> {
 protected:
     void prepare(sample::Realm& realm) override {
-        if (row().level > 0)
-            realm.state<sample::Role>().level = row().level;
+        if (row().role)
+            row().role(realm);
     }
 
     const ScreenRow& row() const { return kScreenTable[GetParam()]; }

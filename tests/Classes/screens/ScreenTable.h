@@ -3,6 +3,8 @@
 // Every screen of the game, with the road by which a player reaches it and the layout that it opens. The
 // roads follow the sample content and the stand-in servers; the NPCs are those of the town.
 
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/ScreenRoads.h"
 
 namespace test {
@@ -19,7 +21,20 @@ inline constexpr uint32_t kArenaMaster = 113;
 inline constexpr uint32_t kStatueOfValour = 121;
 
 /// Old enough for every road of the homeland and the main menu.
-inline constexpr uint8_t kVeteran = 45;
+inline void asVeteran(sample::Realm& realm) {
+    constexpr uint8_t kVeteranLevel = 45;
+    realm.state<sample::Role>().level = kVeteranLevel;
+}
+
+/// The leader of the first guild on the list.
+inline void asGuildLeader(sample::Realm& realm) {
+    auto& guilds = realm.state<sample::Guilds>();
+    auto& role = realm.state<sample::Role>();
+    role.guildId = guilds.listed[0].id;
+    role.guildName = guilds.listed[0].name;
+    role.guildPosition = sample::Guilds::kLeader;
+    role.guildRights = sample::rightsOf(sample::Guilds::kLeader);
+}
 
 inline constexpr ScreenRow kScreenTable[] = {
     // The HUD and the main menu.
@@ -43,7 +58,16 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CSystem", menu("10"), "xitongshezhi/ui_xitongshezhi.gui.xml"},
     {"SquareMainUI", menu("11"), "guangchang/ui_gc_kuang1.gui.xml"},
     {"LegionTable", menu("9", kConfirm), "juntuan/ui_juntuan1.gui.xml"},
-    {"SoulMenu", menu("2"), "hunji/ui_huiji_kuang.gui.xml", kVeteran},
+    {"SoulMenu", menu("2"), "hunji/ui_huiji_kuang.gui.xml", asVeteran},
+
+    // The guild, as its leader reaches it.
+    {"LegionGetInfo", menu("9"), "juntuan/ui_juntuan6.gui.xml", asGuildLeader},
+    {"LegionSkills", fromScreen("LegionGetInfo", "jn"), "juntuan/ui_juntuan12.gui.xml", asGuildLeader},
+    {"LegionManor", fromScreen("LegionGetInfo", "ld"), "juntuan/ui_juntuan12.gui.xml", asGuildLeader},
+    {"LegionMission", fromScreen("LegionGetInfo", "rw"), "juntuan/ui_juntuan14.gui.xml", asGuildLeader},
+    {"LegionLog", fromScreen("LegionGetInfo", "rz"), "juntuan/ui_rizhi.gui.xml", asGuildLeader},
+    {"LegionTaxSetting", fromScreen("LegionGetInfo", "sl"), "juntuan/ui_shuilv.gui.xml", asGuildLeader},
+    {"LegionQQSetting", fromScreen("LegionGetInfo", "qq"), "cdkey/ui_cdkey1.gui.xml", asGuildLeader},
 
     // The HUD's function buttons.
     {"GetRewardMainUI", hudIcon("rewards"), "lingjiang/ui_lingjiang_kuang.gui.xml"},
@@ -82,12 +106,12 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"DailyTaskUI", fromScreen("HomeLand", "myzt"), "richangrenwu/ui_richang_kuang.gui.xml"},
     {"ManorUI", fromScreen("HomeLand", "zy"), "zhuanyuan/ui_zhuangyuan1.gui.xml"},
     {"ActivityAnswer", fromScreen("HomeLand", "dt (yes)"), "dati/ui_dati.gui.xml"},
-    {"MysteryShop", fromScreen("HomeLand", "gc"), "shangdian/ui_shenmishangdian.gui.xml", kVeteran},
-    {"RunBusiness", fromScreen("HomeLand", "ps"), "paoshang/paoshang.gui.xml", kVeteran},
-    {"PKRobotManage", fromScreen("HomeLand", "yld"), "yinlingdian/ui_yinglingdian_kuang.gui.xml", kVeteran},
-    {"RouletteUI", fromScreen("HomeLand", "zp"), "zhuanpan/ui_zhuanpan.gui.xml", kVeteran},
-    {"PKRobotInfoUI", fromScreen("PKRobotManage", "10"), "yinlingdian/ui_yinglingdian4.gui.xml", kVeteran},
-    {"RunBusinessUI", fromScreen("RunBusiness", "ksps"), "paoshang/paoshang2.gui.xml", kVeteran},
+    {"MysteryShop", fromScreen("HomeLand", "gc"), "shangdian/ui_shenmishangdian.gui.xml", asVeteran},
+    {"RunBusiness", fromScreen("HomeLand", "ps"), "paoshang/paoshang.gui.xml", asVeteran},
+    {"PKRobotManage", fromScreen("HomeLand", "yld"), "yinlingdian/ui_yinglingdian_kuang.gui.xml", asVeteran},
+    {"RouletteUI", fromScreen("HomeLand", "zp"), "zhuanpan/ui_zhuanpan.gui.xml", asVeteran},
+    {"PKRobotInfoUI", fromScreen("PKRobotManage", "10"), "yinlingdian/ui_yinglingdian4.gui.xml", asVeteran},
+    {"RunBusinessUI", fromScreen("RunBusiness", "ksps"), "paoshang/paoshang2.gui.xml", asVeteran},
     {"StarMainUI", fromScreen("TOFMenuUI", "num3"), "shierxingzuo/ui_12xingzuo.gui.xml"},
     {"SoulStoneMenu", fromScreen("TOFMenuUI", "num2"), "hunji/ui_fenghun2.gui.xml"},
     {"TOFCountReward", fromScreen("TOFMenuUI", "b1"), "mingyunzhita/ui_zhaohuijiangli.gui.xml"},

@@ -56,8 +56,8 @@ struct ScreenRow {
     std::string_view screen;
     Road road;
     std::string_view layout;
-    /// The role's, where the road is closed to the demo role's level; 0 keeps that.
-    uint8_t level = 0;
+    /// Makes the role one whom the road is open to, before it enters the world; null for the demo role.
+    void (*role)(sample::Realm&) = nullptr;
 };
 
 std::string_view roadKindName(RoadKind kind);
