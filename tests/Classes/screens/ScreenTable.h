@@ -68,6 +68,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"LegionLog", fromScreen("LegionGetInfo", "rz"), "juntuan/ui_rizhi.gui.xml", asGuildLeader},
     {"LegionTaxSetting", fromScreen("LegionGetInfo", "sl"), "juntuan/ui_shuilv.gui.xml", asGuildLeader},
     {"LegionQQSetting", fromScreen("LegionGetInfo", "qq"), "cdkey/ui_cdkey1.gui.xml", asGuildLeader},
+    {"LegionPower", fromScreen("LegionGetInfo", "chenghao"), "juntuan/ui_jquanxian.gui.xml", asGuildLeader},
+    {"LegionDiy", fromScreen("LegionPower", "diy"), "juntuan/ui_guanzhi_diy.gui.xml", asGuildLeader},
 
     // The HUD's function buttons.
     {"GetRewardMainUI", hudIcon("rewards"), "lingjiang/ui_lingjiang_kuang.gui.xml"},
