@@ -18,7 +18,6 @@ inline constexpr uint32_t kAuctioneer = 107;
 inline constexpr uint32_t kArenaSteward = 110;
 inline constexpr uint32_t kChronicler = 131;
 inline constexpr uint32_t kArenaMaster = 113;
-inline constexpr uint32_t kStatueOfValour = 121;
 
 /// Old enough for every road of the homeland and the main menu.
 inline void asVeteran(sample::Realm& realm) {
@@ -86,6 +85,11 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CoinExchange", npcRow(kAuctioneer, "Coin exchange"), "paimai/paimai_wk.gui.xml"},
     {"LeaderBoardContainer", npcRow(kChronicler, "Leader boards"),
      "paihangbang/ui_paihangbang_kuang.gui.xml"},
+    {"MarryMessageUI", npcRow(kMatchmaker, "Marriage notices"), "jiehun/ui_jiehunshuoming.gui.xml"},
+    {"MarryAppUI", npcRow(kMatchmaker, "Apply to marry"), "jiehun/ui_jiehun1.gui.xml"},
+    {"NpcMarket", npcRow(kAuctioneer, "Market"), "paimai/paimai_wk.gui.xml"},
+    {"NpcSupply", npcRow(kAuctioneer, "Supplies"), "paimai/paimai_wk2.gui.xml"},
+
     // Screens that the server opens unasked.
     {"UnderCityStarUI", pushed(0x4379, "03"), "fuben/ui_fb_jieshuxingxing.gui.xml"},
     {"DailyNotic", pushed(0x3C11, "03 00 00 00"), "huodong/ui_gonggao.gui.xml"},
