@@ -766,7 +766,6 @@ TEST_F(GuideStageTargets, TheStageMonsterTargetSizesItsHoleFromTheScript) {
     ASSERT_TRUE(
         runUntil([] { return SingleController::current()->getSingleData().getSingleMonster(1); }, 30));
     SingleMonster* monster = SingleController::current()->getSingleData().getSingleMonster(1);
-    const engine::Size before = monster->getContentSize();
     // The bounds of the hole cut in the mask.
     const auto hole = [this] {
         const engine::Image& mask = guide->getMaskImage();
@@ -788,9 +787,10 @@ TEST_F(GuideStageTargets, TheStageMonsterTargetSizesItsHoleFromTheScript) {
     guide->resetDrawPixel();
     ASSERT_TRUE(create("create:sprite,singleMonster|120|90,text=go"));
     const engine::Rect sized = hole();
-    const engine::Size extra = guide->getHoleExtraSize();
     EXPECT_EQ(guide->getCurSprite(), monster);
-    EXPECT_EQ(guide->getHoleExtraSize(), engine::Size(120 - before.width, 90 - before.height));
+    // The hole is as big as the script says, also the first time the monster is pointed at.
+    const engine::Size drawn = monster->getRect().size;
+    EXPECT_EQ(guide->getHoleExtraSize(), engine::Size(120 - drawn.width, 90 - drawn.height));
     EXPECT_TRUE(guide->isHoleAtParentPosition());
     EXPECT_EQ(monster->getContentSize(), monster->getRect().size);
     EXPECT_THAT(guide->getCurStepNodes(), Contains(engine::Ref<engine::Node>(MapTouchUnit::getInstance())));
@@ -801,10 +801,10 @@ TEST_F(GuideStageTargets, TheStageMonsterTargetSizesItsHoleFromTheScript) {
     ASSERT_TRUE(create("create:sprite,singleMonster,text=go"));
     EXPECT_EQ(guide->getHoleExtraSize(), engine::Size());
 
-    // The extra size widens the hole evenly on every side of the monster's own.
+    // The script's size is the hole's, spread evenly on every side of the monster's own.
     const engine::Rect own = hole();
-    EXPECT_NEAR(sized.size.width, own.size.width + extra.width, 1);
-    EXPECT_NEAR(sized.size.height, own.size.height + extra.height, 1);
+    EXPECT_NEAR(sized.size.width, 120, 1);
+    EXPECT_NEAR(sized.size.height, 90, 1);
     EXPECT_NEAR(sized.centre().x, own.centre().x, 1);
     EXPECT_NEAR(sized.centre().y, own.centre().y, 1);
 }
