@@ -71,7 +71,12 @@ protected:
         runFor(1);
         MainController::getInstance()->closeConnect();
         enterAsTheRole();
-        // Some screens, such as the world map, stay open from one map to the next.
+        closeWhatStays();
+    }
+
+    /// Some screens, such as the world map, are no menu of the menu layer and stay open from one map to the
+    /// next: the player closes them.
+    void closeWhatStays() {
         for (int closed = 0; closed < kMostScreensOpen && isShown("close"); ++closed)
             tap("close");
     }
@@ -254,6 +259,7 @@ protected:
             comeBack();
         disturbed_ = false;
         closeScreens();
+        closeWhatStays();
         bool inTown = false;
         server.with(
             [&](sample::Realm& realm) { inTown = realm.state<sample::Role>().map.id == sample::kTown; });
