@@ -68,6 +68,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace quivane {
 
@@ -699,17 +700,16 @@ void NewPlayerHelper::onReceived(NetPackage& package) {
         closeForMissingTarget();
         return;
     }
+    // A list cut short is no list: nothing of it is kept, and the guide cannot go on without it.
     const int8_t count = package.popI8();
-    for (int8_t i = 0; i < count; ++i) {
-        engine::Ref<PropItemDetailInfoReponse> record = PropItemDetailInfoReponse::readFrom(package);
-        if (!record)
-            break;
-        equipList_.push_back(std::move(record));
-    }
-    if (count <= 0) {
+    std::vector<engine::Ref<PropItemDetailInfoReponse>> records;
+    for (int8_t i = 0; i < count && !package.truncated(); ++i)
+        records.push_back(PropItemDetailInfoReponse::readFrom(package));
+    if (count <= 0 || package.truncated()) {
         closeForMissingTarget();
         return;
     }
+    std::move(records.begin(), records.end(), std::back_inserter(equipList_));
     // Records without an equipment block are passed over by the pick; they go last.
     std::stable_sort(equipList_.begin(), equipList_.end(), [](const auto& a, const auto& b) {
         if (!a->equip || !b->equip)

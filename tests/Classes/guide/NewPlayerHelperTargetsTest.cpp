@@ -303,10 +303,16 @@ TEST_F(GuideTargets, TheEquipmentTargetAsksOnceForTheWornListAndSortsItByPart) {
         parts.push_back(record->equip ? record->equip->part : 0xFF);
     ASSERT_EQ(parts.size(), 2u) << "the training sword and the padded vest";
     EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
-    // Neither allows a socket, so nothing is picked and the guide cannot go on.
-    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+
+    // A new role, which has punched nothing yet, is led to the first piece that takes a socket: the sword.
+    userData().setGuideTag(0);
+    ASSERT_TRUE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(parts.front()));
     EXPECT_EQ(guide->curEquipSocketCount(), 0);
-    (void)bag;
+    // Once it has punched, it is led to a piece with sockets; it wears none, and the guide cannot go on.
+    userData().setGuideTag(H::kTagPunched);
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_TRUE(guide->isClosing());
 }
 
 TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithThem) {
@@ -329,11 +335,11 @@ TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithT
 
     struct Case {
         uint32_t tags;
-        bool picked;
+        uint8_t part;
         int sockets;
     };
-    // The sample writes as many sockets allowed as punched, so without the tag nothing fits.
-    for (const Case& each : {Case{~H::kTagPunched, false, 0}, Case{H::kTagPunched, true, 2}}) {
+    // Before the first punch, the vest, which has no socket yet; after it, the sword, which has two.
+    for (const Case& each : {Case{~H::kTagPunched, 7, 0}, Case{H::kTagPunched, 1, 2}}) {
         SCOPED_TRACE(each.tags);
         userData().setGuideTag(each.tags);
         guide = engine::makeRef<H>();
@@ -346,23 +352,24 @@ TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithT
         EXPECT_EQ(list[1]->equip->part, 7);
         EXPECT_FALSE(list[2]->equip) << "what is no equipment goes last";
 
-        EXPECT_EQ(create("create:equip,autoCheckPunchingAndInset,text=go"), each.picked);
+        ASSERT_TRUE(create("create:equip,autoCheckPunchingAndInset,text=go"));
         EXPECT_EQ(guide->curEquipSocketCount(), each.sockets);
-        if (each.picked) {
-            EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(1));
-        }
+        EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(each.part));
         EXPECT_FALSE(create("create:equip,other,text=go")) << "only one way of picking is known";
     }
 }
 
-TEST_F(GuideTargets, ARefusedOrEmptyEquipmentListStopsTheListening) {
-    for (Packet reply : {Packet::refusal(0x2810, "No."), Packet(0x2810).u8(0)}) {
+TEST_F(GuideTargets, ARefusedEmptyOrShortEquipmentListEndsTheGuide) {
+    Packet cutShort = Packet(0x2810).u8(2);
+    sample::writeDetail(cutShort, sample::Item{.templateId = 100, .kind = sample::Item::kEquipment});
+    for (Packet reply : {Packet::refusal(0x2810, "No."), Packet(0x2810).u8(0), cutShort}) {
         guide = engine::makeRef<H>();
         EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
         EXPECT_THAT(SendHandler::listenedTypes(), Contains(0x2810));
         guide->onReceived(*received(reply));
         EXPECT_THAT(SendHandler::listenedTypes(), testing::Not(Contains(0x2810)));
         EXPECT_TRUE(guide->getEquipList().empty());
+        EXPECT_TRUE(guide->isClosing());
     }
 }
 
