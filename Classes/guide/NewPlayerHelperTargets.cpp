@@ -494,7 +494,8 @@ engine::Node* NewPlayerHelper::createFormPacksack(const StepAction& action) {
     const std::vector<std::string> kind = values(action, 0);
     if (kind.size() > 1 && kind[1] == "gem" && panel->getUIType() != kGemBagUIType)
         return nullptr;
-    const Pack* bag = MainController::userData ? MainController::userData->getPacksack() : nullptr;
+    // The items of the container that the panel shows: the gem bag, for one, numbers its gems anew.
+    const Pack* bag = panel->getBagController() ? panel->getBagController()->getPack() : nullptr;
     if (!bag)
         return nullptr;
 

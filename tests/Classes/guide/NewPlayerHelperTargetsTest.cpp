@@ -28,6 +28,7 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/manor/ManorSeedSelect.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/NetPackage.h"
@@ -57,6 +58,7 @@
 #include "sample/server/modules/DivineSwallow.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/Classes/skill/SkillScreens.h"
 #include "tests/support/game/AtLogin.h"
@@ -249,9 +251,11 @@ TEST_F(GuideTargets, TheProfessionTableChoosesTheItemOfTheRolesProfession) {
         SCOPED_TRACE(each.selection);
         guide->actionWithDestroy(false, false);
         // The page turns on the first try; the second finds the cell.
+        guide = engine::makeRef<H>();
         create("create:packsack," + each.selection + ",text=go");
         runFor(0.5);
         EXPECT_EQ(create("create:packsack," + each.selection + ",text=go"), each.found);
+        EXPECT_EQ(guide->isClosing(), !each.found) << "an item that the bag lacks ends the guide";
     }
 }
 
@@ -681,6 +685,32 @@ TEST_F(GuideTargets, TheRobotTargetIsTheRobotOfItsRowAndColumn) {
     EXPECT_EQ(stepNode(), challenge->getRobotWithIndex(1, 2));
     EXPECT_FALSE(create("create:yld_pk,1|x,text=go")) << "both must be numbers";
     EXPECT_FALSE(create("create:yld_pk,1,text=go"));
+}
+
+class GuideGemTargets : public ForgeFixture {
+protected:
+    bool create(const std::string& text) {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return guide->actionWithCreate(parsed);
+    }
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuideGemTargets, TheGemFormFindsTheGemAmongTheGemsThatTheBagShows) {
+    constexpr uint32_t kRuby = 301;
+    ASSERT_TRUE(bagItem(16) && bagItem(16)->templateId == kRuby) << "the role carries its rubies in slot 16";
+    openForgeOnWornWeapon();
+    tap("setbutton");
+    waitForReplies();
+    ASSERT_TRUE(ItemSet::getInstance());
+    Packsack& gems = *ItemSet::getInstance()->getPacksack();
+    ASSERT_EQ(gems.getUIType(), 20);
+    ASSERT_TRUE(gems.getPropItemDisplay(0) && gems.getPropItemDisplay(0)->templateId == kRuby);
+    ASSERT_TRUE(create("create:packsack|gem," + std::to_string(kRuby) + ",text=go"));
+    ASSERT_FALSE(guide->getCurStepNodes().empty());
+    EXPECT_EQ(guide->getCurStepNodes().back().get(), gems.getItemShow(0)) << "the gem bag's own first cell";
+    EXPECT_FALSE(guide->isClosing());
 }
 
 class GuidePetTargets : public OnPetCardStage {
