@@ -456,6 +456,29 @@ TEST_F(GuideTargets, TheMainMenuTargetWaitsUntilTheMenuHasSlidIn) {
     EXPECT_EQ(guide->getSurfaceKind(), 0);
 }
 
+TEST_F(GuideTargets, ALayoutTargetIsOnTheNewestSurfaceAndAHiddenDurabilityFigureEndsTheGuide) {
+    const std::string layout = "kuang/ui_zhujiemian_naijiu.gui.xml";
+    const std::string figure = "create:" + layout + ",naijiu,text=go";
+    ui::UEEditDecode& decode = *ui::UEEditDecode::getInstance();
+    ui::UESurfaceNode* column = decode.getSurfaceWithName(layout);
+    ASSERT_TRUE(column && column->findUENode("naijiu"));
+    ASSERT_FALSE(column->findUENode("naijiu")->isVisible()) << "nothing is worn out";
+    EXPECT_FALSE(create(figure));
+    EXPECT_TRUE(guide->isClosing());
+
+    // Another surface of the same layout, made later, is the one pointed at.
+    guide = engine::makeRef<H>();
+    ui::UESurfaceNode* newer = decode.createFromFile(layout);
+    ASSERT_TRUE(newer);
+    hud().addChild(newer);
+    newer->findUENode("naijiu")->setVisible(true);
+    ASSERT_TRUE(create(figure));
+    EXPECT_EQ(stepNode(), newer->findUENode("naijiu"));
+    EXPECT_FALSE(guide->isClosing());
+    decode.closeSurface(newer);
+    runFrames(2);
+}
+
 TEST_F(GuideTargets, TheConfirmBoxTargetWaitsUntilTheBoxHasGrown) {
     PopUpUI* box = openConfirmBox({.text = "Go on?"});
     ASSERT_TRUE(box);
