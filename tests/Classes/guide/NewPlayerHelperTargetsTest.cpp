@@ -1,5 +1,6 @@
 // The guide's targets, found on the real screens of a role in the town.
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
@@ -50,6 +51,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "engine/base/Create.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -61,6 +63,7 @@
 #include "tests/Classes/item/forge/ForgeFixture.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -409,6 +412,34 @@ TEST_F(GuideTargets, TheLastCreateGoesBackIntoTheListOfItsWaitState) {
     guide->setCurStep(2);
     guide->restoreLastCreateAction();
     EXPECT_THAT(initTypes(), ElementsAre(H::kActionCreate, H::kActionCreate, H::kActionSleep));
+}
+
+TEST_F(GuideTargets, AfterAChangeOfMapTheGuidePointsAgainAtItsTarget) {
+    test::PackageBuilder package;
+    package.add("/new_player/pointing.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=create:upmenu,1,text=go\n", 1'000'000);
+    host.writeAsset("guide_targets.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_targets.mpq"));
+    engine::Ref<H> running(H::initInstance("pointing.ini", 1));
+    ASSERT_TRUE(running);
+    running->stepFrame();
+    ASSERT_EQ(running->getWaitState(), H::touch) << "the step waits for its button to be touched";
+    const engine::Ref<engine::Node> before(running->getCurStepNodes().back());
+    EXPECT_EQ(before.get(), hud().getMenuButton(MainUI::kActivityButton));
+
+    travelTo(sample::kField, {12, 22});
+    ASSERT_EQ(running->getParent(), GameScene::getInstance());
+    // The create goes back into the list that ran it.
+    EXPECT_EQ(running->getWaitState(), H::normal);
+    ASSERT_EQ(running->getStepActions(H::StepList::normal).size(), 1u);
+    EXPECT_TRUE(running->getStepActions(H::StepList::normal).front().restored);
+    running->stepFrame();
+    ASSERT_FALSE(running->getCurStepNodes().empty());
+    EXPECT_EQ(running->getCurStepNodes().back().get(), hud().getMenuButton(MainUI::kActivityButton));
+    EXPECT_NE(running->getCurStepNodes().back(), before) << "the button of the new map's HUD";
+    EXPECT_EQ(running->getWaitState(), H::touch);
+    running->setClose(false);
+    running->removeFromParent();
 }
 
 TEST_F(GuideTargets, TheItemDetailTargetIsAButtonOfThePopUpOfTheSelectedItem) {
