@@ -378,6 +378,13 @@ TEST_F(GuideTargets, ARefusedEmptyOrShortEquipmentListEndsTheGuide) {
         EXPECT_TRUE(guide->getEquipList().empty());
         EXPECT_TRUE(guide->isClosing());
     }
+
+    // A guide that is gone before the answer comes stops listening with it.
+    guide = engine::makeRef<H>();
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    guide = nullptr;
+    EXPECT_THAT(SendHandler::listenedTypes(), testing::Not(Contains(0x2810)));
+    waitForReplies();
 }
 
 TEST_F(GuideTargets, TheLastCreateGoesBackIntoTheListOfItsWaitState) {
@@ -627,6 +634,12 @@ TEST_F(GuideTargetsOfLaterScreens, TheDivinationTargetsAreItsCardCells) {
     guide->actionWithDestroy(false, false);
     ASSERT_TRUE(create("create:blood_soul_swallow,,text=go"));
     EXPECT_EQ(stepNode(), divine.getSwllow()->getFirstColorItem());
+
+    // The swallow panel's own layout has no handler: its buttons are found by name.
+    guide->actionWithDestroy(false, false);
+    const std::string swallow = CSwallowUI::kLayout;
+    ASSERT_TRUE(create("create:" + swallow + ",but6,text=go"));
+    EXPECT_EQ(stepNode(), ui::UEEditDecode::getInstance()->getSurfaceWithName(swallow)->findUENode("but6"));
 }
 
 TEST_F(GuideTargetsOfLaterScreens, TheSoulStoneTargetIsTheButtonOfItsPlace) {
