@@ -5,6 +5,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/fashion/FashionCompResponse.h"
+#include "Classes/avatar/fashion/FashionCompSelect.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleMonster.h"
@@ -572,6 +574,26 @@ TEST_F(GuideTargets, TheHomelandScrollsToABuildingBeyondItsEdge) {
     EXPECT_EQ(stepNode(), surface->findUENode("yld"));
     EXPECT_FALSE(create("create:jiayuan/ui_jiayuan.gui.xml,noSuchBuilding,text=go"));
     saveScreenshot("guide-target-homeland");
+}
+
+TEST_F(GuideTargets, TheFashionMaterialTargetIsTheTickOfTheMaterialThatTheBagHolds) {
+    EXPECT_FALSE(create("create:fashion_select," + std::to_string(kScroll) + ",text=go")) << "no list";
+    openBag();
+    const PropItemDisplay* scroll = Packsack::getInstance()->getPropItemDisplay(kScrollSlot);
+    ASSERT_TRUE(scroll && scroll->templateId == kScroll);
+    auto offer = std::make_shared<FashionCompResponse>();
+    offer->items = {FASHIONITEM{.name = "Linen Shirt", .exp = 40},
+                    FASHIONITEM{.unitId = scroll->unitId, .name = "Guide Scroll", .exp = 50}};
+    openScreen(FashionCompSelect::node(offer, 0));
+    runFor(0.5);
+    ASSERT_TRUE(findNode<FashionCompSelect>());
+    ASSERT_TRUE(Packsack::getInstance()) << "the bag stays open under the list";
+
+    ASSERT_TRUE(create("create:fashion_select," + std::to_string(kScroll) + ",text=go"));
+    EXPECT_EQ(stepNode(), findNode<FashionCompSelect>()->getCheckNodeWithTempId(kScroll));
+    EXPECT_EQ(dynamic_cast<qv_uiedit::UEComponent*>(stepNode())->getTag(), 1) << "the second row's tick";
+    EXPECT_FALSE(create("create:fashion_select,204,text=go")) << "the bag holds no such material";
+    EXPECT_FALSE(create("create:fashion_select,tick,text=go"));
 }
 
 /// A role of a level that opens the divination and the soul tree.
