@@ -200,12 +200,12 @@ bool NewPlayerHelper::actionWithCreate(const StepAction& action) {
 
     bool noTouch = false;
     const std::vector<std::string> pointer = values(action, 2);
-    PENDING("NewPlayerHelper::createArrowAndTextBox", target, pointer, noTouch);
+    createArrowAndTextBox(target, pointer, noTouch);
 
     const bool wholeSurface = isWholeSurface(target);
     if (action.params.size() == 4 && !wholeSurface) {
         const std::vector<std::string> trail = values(action, 3);
-        PENDING("NewPlayerHelper::createTramEffect", trailNode, spriteMode, trail);
+        createTramEffect(trailNode, spriteMode, trail);
     }
     curTagString_ = keyword;
 
@@ -857,14 +857,18 @@ void NewPlayerHelper::eraseLastCreateActionArrowTextBox() {
 
 void NewPlayerHelper::changeLastCreateParents() {
     dropStepNodesOutOfScene();
-    if (curStepNodes_.empty())
+    if (curStepNodes_.empty() || pointerHolders_.empty())
         return;
     // The newest pointer holder is emptied and dropped, then the pointer is drawn again on the newest step
     // node, so that it gets the host that suits the new forced state.
-    PENDING("NewPlayerHelper::changeLastCreateParents, the newest pointer holder");
+    engine::Node* newest = pointerHolders_.back();
+    pointerHolders_.pop_back();
+    breakGuideBind(newest, false);
+    newest->setDestorySELHandle(nullptr);
+    newest->removeAllChildren(true);
     const std::vector<std::string> pointer = values(lastCreateAction_, 2);
     bool noTouch = false;
-    PENDING("NewPlayerHelper::createArrowAndTextBox", curStepNodes_.back().get(), pointer, noTouch);
+    createArrowAndTextBox(curStepNodes_.back().get(), pointer, noTouch);
 }
 
 void NewPlayerHelper::mayBeCreateEffect(engine::Node* node, TaskListNotifyMission* mission) {
@@ -875,11 +879,11 @@ void NewPlayerHelper::mayBeCreateEffect(engine::Node* node, TaskListNotifyMissio
         return;
     while (!curStepNodes_.empty())
         removeCurStepNode(curStepNodes_.back().get());
-    PENDING("NewPlayerHelper::cleanEffect");
+    cleanEffect();
     addCurStepNode(node, !forced_);
-    PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+    cleanArrowAndTextBox();
     const std::vector<std::string> trail = values(lastCreateAction_, 3);
-    PENDING("NewPlayerHelper::createTramEffect", node, false, trail);
+    createTramEffect(node, false, trail);
 }
 
 } // namespace quivane
