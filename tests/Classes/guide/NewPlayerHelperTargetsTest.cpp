@@ -150,6 +150,37 @@ TEST_F(GuideTargets, TheHudTargetsAreItsWidgets) {
     EXPECT_TRUE(guide->getCurStepNodes().empty());
 }
 
+TEST_F(GuideTargets, ACreateTrailsItsTargetAndWaitsForItsTouchOnlyAsItsScriptSays) {
+    engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
+    const std::string trail = ",uieffect/track/230_85/effect.xml|246|95";
+    const std::string column = "create:kuang/ui_zhujiemian_naijiu.gui.xml,null,arrow";
+    struct Case {
+        std::string create;
+        bool waitsForTouch;
+        size_t pointers;
+        size_t trails;
+    };
+    const Case cases[] = {
+        {"create:upmenu,1,arrow", true, 1, 0},
+        {"create:upmenu,1,arrow" + trail, true, 1, 1},
+        {"create:upmenu,1,arrow|noTouch" + trail, false, 1, 1},
+        {"create:upmenu,1,null" + trail, true, 0, 1},
+        // A whole layout is pointed at, but neither trailed nor touched.
+        {column + trail, false, 1, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.create);
+        guide->actionWithDestroy(true, false);
+        ASSERT_TRUE(create(each.create));
+        EXPECT_EQ(stepNode() != nullptr, each.waitsForTouch);
+        EXPECT_EQ(guide->getPointerHolders().size(), each.pointers);
+        ASSERT_EQ(guide->getTrailEffects().size(), each.trails);
+        if (each.trails) {
+            EXPECT_EQ(guide->getTrailEffects()[0]->getParent(), button);
+        }
+    }
+}
+
 TEST_F(GuideTargets, APadSlotWithoutASkillFallsBackOnTheFirstSkill) {
     RightPad& pad = *hud().getRightPad();
     int firstSkill = -1;
@@ -431,24 +462,26 @@ TEST_F(GuideTargets, AfterAChangeOfMapTheGuidePointsAgainAtItsTarget) {
     ASSERT_TRUE(qv::loadFileSystem("guide_targets.mpq"));
     engine::Ref<H> running(H::initInstance("pointing.ini", 1));
     ASSERT_TRUE(running);
-    running->stepFrame();
+    runFrames(2);
     ASSERT_EQ(running->getWaitState(), H::touch) << "the step waits for its button to be touched";
     const engine::Ref<engine::Node> before(running->getCurStepNodes().back());
     EXPECT_EQ(before.get(), hud().getMenuButton(MainUI::kActivityButton));
+    EXPECT_FALSE(running->getLastCreateAction().restored);
 
     travelTo(sample::kField, {12, 22});
+    runFrames(2);
     ASSERT_EQ(running->getParent(), GameScene::getInstance());
-    // The create goes back into the list that ran it.
-    EXPECT_EQ(running->getWaitState(), H::normal);
-    ASSERT_EQ(running->getStepActions(H::StepList::normal).size(), 1u);
-    EXPECT_TRUE(running->getStepActions(H::StepList::normal).front().restored);
-    running->stepFrame();
+    // The create went back into the list that ran it, and found the button of the new map's HUD.
+    EXPECT_TRUE(running->getLastCreateAction().restored);
     ASSERT_FALSE(running->getCurStepNodes().empty());
     EXPECT_EQ(running->getCurStepNodes().back().get(), hud().getMenuButton(MainUI::kActivityButton));
-    EXPECT_NE(running->getCurStepNodes().back(), before) << "the button of the new map's HUD";
+    EXPECT_NE(running->getCurStepNodes().back(), before);
     EXPECT_EQ(running->getWaitState(), H::touch);
+    ASSERT_EQ(running->getPointerHolders().size(), 1u) << "the old HUD took its pointer along";
+    EXPECT_EQ(running->getPointerHolders()[0]->getParent(),
+              hud().getMenuButton(MainUI::kActivityButton)->getParent());
     running->setClose(false);
-    running->removeFromParent();
+    runFrames(2);
 }
 
 TEST_F(GuideTargets, TheItemDetailTargetIsAButtonOfThePopUpOfTheSelectedItem) {
@@ -846,10 +879,14 @@ TEST_F(GuideSkillTargets, TheSkillTreeTargetIsTheIconOfAnOpenSkill) {
     ui::UESurfaceNode* surface = tree.getSurface();
     ASSERT_TRUE(surface);
     ASSERT_EQ(surface->findUENode("skillicon12")->getTag(), 0);
-    ASSERT_TRUE(create("create:jineng/ui_jineng.gui.xml,skillicon12,text=go"));
+    ASSERT_TRUE(
+        create("create:jineng/ui_jineng.gui.xml,skillicon12,text=go,uieffect/track/skill/effect.xml"));
     ASSERT_FALSE(guide->getCurStepNodes().empty());
     EXPECT_EQ(guide->getCurStepNodes().back().get(),
               *surface->findUENode("skillicon12")->getChildren().begin());
+    // The trail goes round the skill's place, not its icon.
+    ASSERT_EQ(guide->getTrailEffects().size(), 1u);
+    EXPECT_EQ(guide->getTrailEffects()[0]->getParent(), surface->findUENode("skillicon12"));
     EXPECT_TRUE(guide->isTouchUpCheck());
     engine::Node* icon = guide->getCurStepNodes().back().get();
 
