@@ -202,6 +202,15 @@ TEST_F(GuideTargets, APadSlotWithoutASkillFallsBackOnTheFirstSkill) {
     }
     EXPECT_FALSE(create("create:rightpad,40,text=go"));
     EXPECT_FALSE(create("create:rightpad,0,text=go"));
+
+    // A forced guide that points at the pad takes the screens away from over it.
+    guide->actionWithForce(true);
+    runFrames(2);
+    openBag();
+    ASSERT_TRUE(create("create:rightpad,ok,text=go"));
+    runFrames(2);
+    EXPECT_FALSE(RoleBag::getInstance());
+    guide->actionWithForce(false);
 }
 
 TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
@@ -220,8 +229,16 @@ TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
     runFor(1.5);
     EXPECT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
 
-    ASSERT_TRUE(tap("renwu"));
+    // A forced guide turns the folded panel to its task page and slides it in.
+    TouchTaskTeam::getInstance()->changeLableTeam();
+    guide->actionWithForce(true);
+    EXPECT_FALSE(create("create:tasklist,find,text=go"));
+    EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
+    EXPECT_FALSE(create("create:tasklist,find,text=go")) << "still sliding";
     runFor(1.5);
+    EXPECT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kUnfolded);
+    guide->actionWithForce(false);
+
     EXPECT_FALSE(create("create:tasklist,take,text=go"));
     EXPECT_FALSE(create("create:tasklist,finish,text=go"));
     ASSERT_TRUE(create("create:tasklist,find,text=go"));
