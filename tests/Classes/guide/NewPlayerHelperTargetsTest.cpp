@@ -181,6 +181,22 @@ TEST_F(GuideTargets, ACreateTrailsItsTargetAndWaitsForItsTouchOnlyAsItsScriptSay
     }
 }
 
+TEST_F(GuideTargets, ForcingRightAfterACreateMovesItsPointerOntoTheGuide) {
+    engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
+    ASSERT_TRUE(create("create:upmenu,1,arrow"));
+    ASSERT_EQ(guide->getPointerHolders().size(), 1u);
+    const engine::Ref<engine::Node> loose(guide->getPointerHolders()[0]);
+    ASSERT_EQ(loose->getParent(), button->getParent()) << "a guide that holds no touch points from the HUD";
+    ASSERT_TRUE(guide->isJustCreated());
+
+    guide->actionWithForce(true);
+    ASSERT_EQ(guide->getPointerHolders().size(), 1u);
+    EXPECT_EQ(guide->getPointerHolders()[0]->getParent(), guide.get());
+    EXPECT_EQ(loose->getChildrenCount(), 0) << "the old pointer is emptied";
+    EXPECT_THAT(guide->getCurStepNodes(), ElementsAre(engine::Ref<engine::Node>(button)));
+    guide->actionWithForce(false);
+}
+
 TEST_F(GuideTargets, APadSlotWithoutASkillFallsBackOnTheFirstSkill) {
     RightPad& pad = *hud().getRightPad();
     int firstSkill = -1;
