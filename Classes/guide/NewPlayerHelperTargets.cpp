@@ -78,9 +78,6 @@ namespace {
 using H = NewPlayerHelper;
 
 constexpr std::string_view kNull = "null";
-/// The guide's child that holds a note box; while its touch ends the note, a target takes no touch of its
-/// own.
-constexpr int kNoteMaskChildTag = 4095;
 
 /// The bag's cells of one page, and the bag panel's UI type that shows the gems.
 constexpr int kBagPageCells = 20;
@@ -211,6 +208,7 @@ bool NewPlayerHelper::actionWithCreate(const StepAction& action) {
     curTagString_ = keyword;
 
     if (!noTouch && !wholeSurface) {
+        // While a note's touch ends the step, the target takes no touch of its own.
         auto* mask = dynamic_cast<ui::UIComponent*>(getChildByTag(kNoteMaskChildTag));
         const bool noteHoldsTouches = mask && mask->getEventActionTag() == kNoteMaskTag;
         if (!noteHoldsTouches)

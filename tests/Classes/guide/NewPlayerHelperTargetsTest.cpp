@@ -165,6 +165,9 @@ TEST_F(GuideTargets, ACreateTrailsItsTargetAndWaitsForItsTouchOnlyAsItsScriptSay
         {"create:upmenu,1,arrow" + trail, true, 1, 1},
         {"create:upmenu,1,arrow|noTouch" + trail, false, 1, 1},
         {"create:upmenu,1,null" + trail, true, 0, 1},
+        // A note that any touch ends leaves the target no touch of its own.
+        {"create:upmenu,1,note(Go%100%50%300%80%touch)", false, 1, 0},
+        {"create:upmenu,1,note(Go%100%50%300%80)", true, 1, 0},
         // A whole layout is pointed at, but neither trailed nor touched.
         {column + trail, false, 1, 0},
     };
