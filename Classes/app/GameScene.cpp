@@ -26,7 +26,6 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "engine/base/MessageBox.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -109,7 +108,7 @@ void GameScene::buildNodes() {
     NewPlayerHelper* guide = NewPlayerHelper::getInstance();
     if (guide && !guide->getParent()) {
         addChild(guide, kGuideZ);
-        PENDING("NewPlayerHelper::restoreLastCreateAction");
+        guide->restoreLastCreateAction();
     }
 }
 

@@ -8,11 +8,14 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/equipment.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
@@ -105,6 +108,7 @@ NewPlayerHelper::NewPlayerHelper()
 
 NewPlayerHelper::~NewPlayerHelper() {
     onGuideDestroyed();
+    SendHandler::removePackageListener(msg::GuideEquipListReply, this);
 }
 
 std::string NewPlayerHelper::scriptFolder() {
@@ -153,7 +157,7 @@ void NewPlayerHelper::explainWithStep() {
             taskListHidden_ = true;
         }
     }
-    PENDING("NewPlayerHelper::resetDrawPixel");
+    resetDrawPixel();
 }
 
 bool NewPlayerHelper::explainActions(const std::string& key, std::vector<StepAction>& list, bool clearFirst) {
@@ -212,7 +216,7 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
 }
 
 void NewPlayerHelper::newStepInit() {
-    PENDING("NewPlayerHelper::forgetTargetSprite");
+    forgetTargetSprite();
     stepEnded_ = false;
     stepParsed_ = false;
     targetLost_ = false;
@@ -244,18 +248,25 @@ void NewPlayerHelper::tryToNextSetp(bool keepPrevious) {
 void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
     setWaitState(idle);
     stepEnded_ = true;
+    surfaceKind_ = 0;
     ++listGeneration_;
     stepList(StepList::init).clear();
     stepList(StepList::touch).clear();
     stepList(StepList::fail).clear();
+    removeChildByTag(kNoteMaskChildTag, true);
     if (clean) {
-        PENDING("NewPlayerHelper::cleanEffect");
+        cleanEffect();
     }
-    PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+    cleanArrowAndTextBox();
     while (!curStepNodes_.empty()) {
         removeCurStepNode(curStepNodes_.back().get());
     }
+    guideBind_.clear();
     if (advance) {
+        resetDrawPixel();
+        if (dark_) {
+            rebuildDarkTexture();
+        }
         tryToNextSetp(false);
     }
 }
@@ -264,7 +275,9 @@ void NewPlayerHelper::actionWithGoto(const StepAction& action) {
     preStep_ = curStep_;
     curStep_ = static_cast<int16_t>(action.params.empty() ? -1 : qv::stringToInt(action.params[0]));
     actionWithDestroy(false, false);
-    PENDING("NewPlayerHelper::rebuildDarkTexture");
+    if (dark_) {
+        rebuildDarkTexture();
+    }
     explainWithStep();
 }
 
@@ -428,7 +441,7 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepO
     case kActionDestroyWithoutEffect:
         keepLastCreate_ = true;
         actionWithDestroy(false, true);
-        PENDING("NewPlayerHelper::eraseLastCreateActionArrowTextBox");
+        eraseLastCreateActionArrowTextBox();
         return false;
     case kActionGoto:
         actionWithGoto(action);
@@ -440,27 +453,26 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepO
     case kActionReturn:
         return false;
     case kActionForce:
-        PENDING("NewPlayerHelper::actionWithForce", true);
+        actionWithForce(true);
         break;
     case kActionUnforce:
-        PENDING("NewPlayerHelper::actionWithForce", false);
+        actionWithForce(false);
         break;
     case kActionDarken:
-        PENDING("NewPlayerHelper::actionWithDark", true);
+        actionWithDark(true);
         break;
     case kActionUndarken:
-        PENDING("NewPlayerHelper::actionWithDark", false);
+        actionWithDark(false);
         break;
     case kActionCleanEffect:
-        PENDING("NewPlayerHelper::cleanEffect");
+        cleanEffect();
         break;
     case kActionCleanArrowAndTextBox:
-        PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+        cleanArrowAndTextBox();
         break;
     case kActionCreate:
-        // Finding the target is the targets' work; until it is there, the create keeps its list waiting.
-        PENDING("NewPlayerHelper::actionWithCreate", action);
-        completed = false;
+        // Until its target is there, the create keeps its list waiting.
+        completed = actionWithCreate(action);
         break;
     case kActionUnvisibleTasklist:
         actionWithTaskList(false);
@@ -622,7 +634,7 @@ bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {
 
 void NewPlayerHelper::onCreateSurface(ui::UESurfaceNode* surface) {
     if (createMustNewSurface_ && curTryAction_.type == kActionCreate && !curTryAction_.done) {
-        if (QUERY_PENDING("NewPlayerHelper::actionWithCreate", false)) {
+        if (actionWithCreate(curTryAction_)) {
             curTryAction_.done = true;
         }
     }
@@ -686,7 +698,7 @@ void NewPlayerHelper::failToAcceptMission(uint32_t missionId) {
     }
     setWaitState(init);
     curTryAction_.type = kActionReleased;
-    PENDING("NewPlayerHelper::restoreLastCreateAction");
+    restoreLastCreateAction();
 }
 
 bool NewPlayerHelper::actionWithSleep(const StepAction& action) {
@@ -853,7 +865,7 @@ void NewPlayerHelper::addCurStepNode(engine::Node* node, bool noHole) {
         return;
     }
     if (!noHole) {
-        PENDING("NewPlayerHelper::addDrawPixel");
+        setGuideNodeDrawPixel(node, true);
     }
     if (forced_) {
         engine::Director::instance().addPriorityTouchNode(node);
@@ -872,9 +884,9 @@ bool NewPlayerHelper::removeCurStepNode(engine::Node* node) {
     // Held until its pointer and hole are gone.
     const engine::Ref<engine::Node> held = *found;
     curStepNodes_.erase(found);
-    PENDING("NewPlayerHelper::breakGuideBind");
+    breakGuideBind(node, true);
     engine::Director::instance().removePriorityTouchNode(node);
-    PENDING("NewPlayerHelper::removeDrawPixel");
+    setGuideNodeDrawPixel(node, false);
     return true;
 }
 
@@ -1000,7 +1012,7 @@ bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided
         return enteredFromFork_;
     }
     if (condition == "curEqipHasHole") {
-        return QUERY_PENDING("NewPlayerHelper::curEquipSocketCount", 0) != 0;
+        return curEquipSocketCount() != 0;
     }
     if (startsWith(condition, "mountsNum")) {
         const int32_t wanted = braced(condition);

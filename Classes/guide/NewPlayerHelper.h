@@ -12,17 +12,23 @@
 // The guide object is at the same time the full-screen node that darkens the game, points at the targets
 // and holds the touches. Everything here runs on the GL thread.
 
+#include "Classes/net/NetListeners.h"
 #include "Classes/world/AutoRunListener.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/file/IniSimpleTool.h"
+#include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/screen/UEDecodeListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,11 +44,16 @@ class UESurfaceNode;
 namespace quivane {
 
 class NetPackage;
+class PropItemDetailInfoReponse;
+class TaskListNotifyMission;
+class Unit;
 
 class NewPlayerHelper : public qv::UICompoment,
                         public ui::UEDecodeListener,
                         public ui::ActionListener,
-                        public AutoRunListener {
+                        public AutoRunListener,
+                        public NetPackageListener,
+                        public qv::QVTexture2DListener {
 public:
     /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
     enum tStepActionType : int32_t {
@@ -305,6 +316,222 @@ public:
     /// The touch lock is on.
     bool isForced() const { return forced_; }
 
+    // The overlay: the dark mask with a hole over each target, the pointers and trails on the targets, the
+    // touch lock, and the trail that other screens show outside any guide.
+
+    /// What entry 2 of a "create" asks to draw, read from its sub-keys.
+    struct PointerDescription {
+        /// The bubble's text; empty for no bubble.
+        std::string text;
+        bool arrow = false;
+        bool flip = false;
+        bool note = false;
+        std::string noteText;
+        /// The note box shows its "next" animation.
+        bool noteArrow = false;
+        /// A touch anywhere on the note's mask completes the step.
+        bool noteTouch = false;
+        /// "null": nothing at all is drawn.
+        bool none = false;
+        bool noTouch = false;
+        /// Pointer offset x and y, bubble offset x and y, note box left, top, width and height.
+        std::array<float, 8> values{};
+    };
+    static PointerDescription parsePointerDescription(const std::vector<std::string>& subKeys);
+
+    /// The child of the guide that holds the note box and, with "touch", turns any touch into the step's.
+    static constexpr int kNoteMaskChildTag = 4095;
+    /// The tag of a trail effect on its node.
+    static constexpr int kTrailEffectTag = 8210;
+    /// The label of a bubble and the text of a note box.
+    static constexpr int kPointerTextTag = 15;
+    /// The z order of a pointer holder on its host.
+    static constexpr int kHolderZ = 100;
+    /// The mask's darkness: the rest of the screen, and a hole closed again.
+    static constexpr uint8_t kMaskAlpha = 150;
+    static constexpr uint8_t kClosedHoleAlpha = 200;
+
+    /// The watchdog, then the step machine, then the mask, pointers and note that the guide carries; a
+    /// closing guide clears its step and leaves the scene.
+    void visit() override;
+    /// The dark mask under the guide's own children.
+    void draw() override;
+    /// A touch on the forced overlay: the note's mask fires its action.
+    void onTouchEnded(const qv::TouchEvent* event) override;
+    /// Fills the dark texture from the mask image, also after the GL context was lost.
+    bool onContentReload(qv::QVTexture2D* texture) override;
+
+    /// Darkens the screen, unless the frame quality is the lowest; false lifts it.
+    void actionWithDark(bool on);
+    /// Locks the touches to the step's targets and the guide's own buttons, or releases them.
+    void actionWithForce(bool on);
+
+    /// Draws the pointer of entry 2 on `target`; returns its holder, or null for "null". `noTouch` tells
+    /// whether the target must not become a step node.
+    engine::Node* createArrowAndTextBox(engine::Node* target, const std::vector<std::string>& subKeys,
+                                        bool& noTouch);
+    /// Puts the trail animation of entry 3 on `node`; in sprite mode `node` is a map unit.
+    void createTramEffect(engine::Node* node, bool spriteMode, const std::vector<std::string>& values);
+    /// Removes the trail effects and resets the mask.
+    void cleanEffect();
+    /// Removes every pointer.
+    void cleanArrowAndTextBox();
+
+    /// The whole mask at its darkness, made at the guide's size when it is missing or of another size.
+    void resetDrawPixel();
+    /// Cuts (`on`) or closes the hole of `node` in the mask.
+    void setGuideNodeDrawPixel(engine::Node* node, bool on);
+    /// Uploads the mask image as the dark texture.
+    void rebuildDarkTexture();
+
+    /// Forgets the pointer of a target (`byTarget`) or the entry of a holder.
+    void breakGuideBind(engine::Node* node, bool byTarget);
+    /// A pointer holder or trail effect is being destroyed.
+    void onNodeDestory(engine::Node* node);
+    /// Shows each pointer exactly while its target can be seen.
+    void guideNodeVisiableWithAddedNode();
+
+    /// Shows the trail on `target` for `owner`, closing the previous owner. The reference sizes scale the
+    /// animation to the target when they are positive.
+    static void createStaticTramEffect(engine::Node* owner, engine::Node* target, bool spriteMode,
+                                       const std::string& effectPath, float refWidth, float refHeight);
+    /// Closes the owner of the static trail.
+    static void cleanStaticTramEffect();
+    /// Forgets the static trail's owner when it is `node`, which is going away.
+    static void clearStaticTramPoint(engine::Node* node);
+    static engine::Node* getStaticTramOwner() { return staticTramOwner_; }
+
+    bool isDark() const { return dark_; }
+    const engine::Image& getMaskImage() const { return maskImage_; }
+    const qv::QVTexture2D* getDarkTexture() const { return darkTexture_.get(); }
+    const std::vector<engine::Node*>& getPointerHolders() const { return pointerHolders_; }
+    const std::vector<engine::Node*>& getTrailEffects() const { return trailEffects_; }
+    /// The holder of the pointer on `target`, or null.
+    engine::Node* getBoundHolder(engine::Node* target) const;
+    uint32_t getWatchdogCounter() const { return watchdogCounter_; }
+
+private:
+    /// The host that carries a pointer on `target`, and the vertical scale from the host up to the root.
+    engine::Node* pointerHost(engine::Node* target, float& scale);
+    /// The note box and its mask.
+    void createNote(const PointerDescription& pointer);
+    /// The value of `key` in the texts of the guide's folder; empty when it is missing.
+    static std::string guideText(const std::string& key);
+    /// Takes the pointers and trails off their hosts: the guide is going.
+    void releaseOverlay();
+    /// Hears the death of a pointer holder or trail effect for as long as the guide lives.
+    std::function<void(engine::Node*)> destroyHandler();
+
+    /// A target and the holder of its newest pointer. The target is held, so that a closed screen cannot
+    /// free one that the guide still names.
+    struct GuideBind {
+        engine::Ref<engine::Node> target;
+        engine::Node* holder = nullptr;
+    };
+
+    std::vector<engine::Node*> pointerHolders_;
+    std::vector<GuideBind> guideBind_;
+    std::vector<engine::Node*> trailEffects_;
+    engine::Image maskImage_;
+    std::unique_ptr<qv::QVTexture2D> darkTexture_;
+    bool dark_ = false;
+    uint32_t watchdogCounter_ = 0;
+
+    /// Expires with the guide, so that a holder or trail that outlives it calls nobody.
+    std::shared_ptr<NewPlayerHelper*> lifetime_ = std::make_shared<NewPlayerHelper*>(this);
+
+    static engine::Node* staticTramOwner_;
+
+public:
+    // The targets of "create": where a step points, found among the screens, the HUD and the map.
+
+    /// Runs one "create": true once its target was found and pointed at; false while it is not there yet.
+    bool actionWithCreate(const StepAction& action);
+    /// The target on the newest open surface of the layout that entry 0 names. `trailOnParent` is set for a
+    /// target whose trail goes on its parent.
+    engine::Node* createFromXmlSurface(const StepAction& action, bool& trailOnParent);
+
+    engine::Node* createFormTaskList(const StepAction& action);
+    engine::Node* createFormPacksack(const StepAction& action);
+    engine::Node* createFormUpMenu(const StepAction& action);
+    engine::Node* createFormSprite(const StepAction& action);
+    engine::Node* createFormRightpad(const StepAction& action);
+    engine::Node* createFromTouchWheel(const StepAction& action);
+    engine::Node* createFromTouchSmallMap(const StepAction& action);
+    engine::Node* createFromSourSoulskill(const StepAction& action);
+    engine::Node* createFromEquipBag(const StepAction& action);
+    engine::Node* createFromNpcMenu(const StepAction& action);
+    engine::Node* createFromNpcShop(const StepAction& action);
+    engine::Node* createBloodSoul(const StepAction& action);
+    engine::Node* createBloodSoulSwallow(const StepAction& action);
+    engine::Node* createFromWorldMap_NpcNode(const StepAction& action);
+    engine::Node* createPKRobotChallenge(const StepAction& action);
+    engine::Node* createSelectPet(const StepAction& action);
+    engine::Node* createSelectPetCard(const StepAction& action);
+    engine::Node* createSelectFashion(const StepAction& action);
+
+    // The layout handlers: each sets `wait` while its screen is not ready, and returns null to leave the
+    // target to the lookup by component names.
+    engine::Node* createFromXmlSurfaceWupin(ui::UESurfaceNode* surface, const StepAction& action, bool& wait);
+    engine::Node* createFromXmlSurfaceRenWuTanChu(ui::UESurfaceNode* surface, const StepAction& action,
+                                                  bool& wait);
+    engine::Node* createFromXmlSurfaceZhuCaidan(ui::UESurfaceNode* surface, const StepAction& action,
+                                                bool& wait);
+    engine::Node* createFromXmlSurfaceJiNeng(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFromXmlSurfaceJiNengXiangQing(ui::UESurfaceNode* surface, const StepAction& action,
+                                                      bool& wait);
+    engine::Node* createFromXmlSurfaceZhuangYuan2(ui::UESurfaceNode* surface, const StepAction& action,
+                                                  bool& wait);
+    engine::Node* createFromXmlSurfaceXunHun(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFromXmlSurfaceTanchuPop(ui::UESurfaceNode* surface, const StepAction& action,
+                                                bool& wait);
+    engine::Node* createFormXmlSurfaceZhuhun(ui::UESurfaceNode* surface, const StepAction& action,
+                                             bool& wait);
+    engine::Node* createFormXmlSurfaceWorldMap(ui::UESurfaceNode* surface, const StepAction& action,
+                                               bool& wait);
+    engine::Node* createFormXmlSurfaceSoulStoneItem(ui::UESurfaceNode* surface, const StepAction& action,
+                                                    bool& wait);
+
+    /// The map unit that the last "sprite" target chose; while forced, the only unit that a touch may pick.
+    Unit* getCurSprite() const { return curSprite_.get(); }
+    /// Forgets the chosen unit and the hole's offset, extra size and placement; each new step does.
+    void forgetTargetSprite();
+    /// Puts the last create back into the list of the wait state, to point again after the screens were
+    /// rebuilt.
+    void restoreLastCreateAction();
+    /// The last create points again without its arrow and text box.
+    void eraseLastCreateActionArrowTextBox();
+    /// Drops the step nodes that left the scene and draws the pointer again on the newest one.
+    void changeLastCreateParents();
+    /// The task list built the row of a mission anew: when it is the row that the guide points at, the step
+    /// points at the new row.
+    void mayBeCreateEffect(engine::Node* node, TaskListNotifyMission* mission);
+    const StepAction& getLastCreateAction() const { return lastCreateAction_; }
+
+    /// The sockets of the equipment that the "equip" target picked; 0 when it picked none.
+    int curEquipSocketCount() const;
+    /// The equipment list of the "equip" target.
+    void onReceived(NetPackage& package) override;
+    const std::vector<engine::Ref<PropItemDetailInfoReponse>>& getEquipList() const { return equipList_; }
+
+    uint32_t getSelectedTempId() const { return selectedTempId_; }
+    /// Added to the target's place when its hole is cut; the cut resets it.
+    engine::Point getHoleOffset() const { return holeOffset_; }
+    void resetHoleOffset() { holeOffset_ = {}; }
+    engine::Size getHoleExtraSize() const { return holeExtraSize_; }
+    /// The hole goes where the target is in its parent's space rather than at its own origin.
+    bool isHoleAtParentPosition() const { return holeAtParentPosition_; }
+    /// 1 after a target on the main menu, 2 after a soul skill item, 0 after a destroy.
+    int getSurfaceKind() const { return surfaceKind_; }
+    /// A create found its target in the last two frames.
+    bool isJustCreated() const { return justCreated_; }
+    int& justCreatedCounter() { return justCreatedCounter_; }
+    void clearJustCreated() { justCreated_ = false; }
+    /// Whether the step machine compares the latest touched node with the step nodes.
+    bool isTouchUpCheck() const { return touchUpCheck_; }
+
     // Process-wide state, which no step change resets.
 
     /// The watchdog limit of a forced step, in frames.
@@ -383,6 +610,30 @@ private:
 
     float viewWidth_ = kDefaultViewWidth;
     float viewHeight_ = kDefaultViewHeight;
+
+    // The targets' state.
+
+    /// Ends the guide when a target cannot be had.
+    void closeForMissingTarget();
+    /// The component of a path of names on the surface: the first name on the surface, each further one
+    /// inside the nested layout before it. `close` is set when the guide must end.
+    static engine::Node* lookUpComponents(ui::UESurfaceNode* surface, const std::vector<std::string>& names,
+                                          bool& close);
+    /// The equipment that "autoCheckPunchingAndInset" asks for, from the sorted list.
+    PropItemDetailInfoReponse* pickEquipment(const std::string& mode) const;
+
+    uint32_t selectedTempId_ = 0;
+    engine::Ref<Unit> curSprite_;
+    engine::Point holeOffset_;
+    engine::Size holeExtraSize_;
+    bool holeAtParentPosition_ = false;
+    int surfaceKind_ = 0;
+    bool equipRequestSent_ = false;
+    bool equipListArrived_ = false;
+    std::vector<engine::Ref<PropItemDetailInfoReponse>> equipList_;
+    engine::Ref<PropItemDetailInfoReponse> chosenEquip_;
+    bool justCreated_ = false;
+    int justCreatedCounter_ = 0;
 
     static int16_t exitTime_;
     static bool taskListHidden_;

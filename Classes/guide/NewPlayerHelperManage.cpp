@@ -8,7 +8,6 @@
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Strings.h"
 
 #include <algorithm>
@@ -116,10 +115,9 @@ bool NewPlayerHelperManage::touchingOk(engine::Node* node, engine::Node* touchNo
     return guide && guide->touchingOk(node, touchNode);
 }
 
-void NewPlayerHelperManage::mayBeCreateEffect([[maybe_unused]] engine::Node* row,
-                                              [[maybe_unused]] TaskListNotifyMission* mission) const {
+void NewPlayerHelperManage::mayBeCreateEffect(engine::Node* row, TaskListNotifyMission* mission) const {
     for (const auto& guide : helpers_)
-        PENDING("NewPlayerHelper::mayBeCreateEffect", guide, row, mission);
+        guide->mayBeCreateEffect(row, mission);
 }
 
 void NewPlayerHelperManage::translateWaitAction(ui::UESurfaceNode* surface, int type,

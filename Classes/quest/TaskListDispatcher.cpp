@@ -26,7 +26,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 
@@ -153,7 +152,8 @@ void TaskListDispatcher::listUpdate(TaskListNotifyMission* mission) {
     if (mission && !isHidden(*mission)) {
         if (ShowMissionNode* row = getMissionDisplay(ShowMissionNode::tagOf(*mission))) {
             row->fillData(mission);
-            PENDING("NewPlayerHelper::mayBeCreateEffect", row, mission);
+            if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+                guide->mayBeCreateEffect(row, mission);
             if (mission->isAccepted())
                 releaseGuideWait(kGuideAcceptWait, mission->missionId);
         }
@@ -174,7 +174,8 @@ void TaskListDispatcher::rebuild(const TaskListNotifify& tasks) {
         row->setPosition(0, y);
         y += rows_.rowSize.height;
         rows_.list->addComponent(row.get());
-        PENDING("NewPlayerHelper::mayBeCreateEffect", row.get(), mission.get());
+        if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+            guide->mayBeCreateEffect(row.get(), mission.get());
         if (mission->isAccepted())
             releaseGuideWait(kGuideAcceptWait, mission->missionId);
     }

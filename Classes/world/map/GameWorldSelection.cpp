@@ -5,7 +5,6 @@
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Random.h"
 
 #include <algorithm>
@@ -54,8 +53,8 @@ bool isLivingEnemy(const Unit& unit) {
 
 /// While the new-player guide runs, only the unit that it points at can be picked.
 bool isAllowedByGuide(const Unit& unit) {
-    return !NewPlayerHelper::isRunningAndEnabled() ||
-           &unit == QUERY_PENDING("NewPlayerHelper::getCurSprite", static_cast<const Unit*>(nullptr));
+    const NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    return !NewPlayerHelper::isRunningAndEnabled() || (guide && &unit == guide->getCurSprite());
 }
 
 bool isCentredIn(const Unit& unit, Point centre, engine::Size size) {

@@ -21,6 +21,8 @@ constexpr uint16_t kHudAsked = 0x3C04;
 constexpr uint16_t kOpenHall = 0x3C05;
 constexpr uint16_t kJoin = 0x3C06;
 constexpr uint16_t kJoinReply = 0x3C07;
+constexpr uint16_t kQuizInvitation = 0x6F02;
+constexpr uint8_t kQuizAnswerSeconds = 20;
 
 enum Kind : uint8_t {
     kRun = 1,
@@ -33,7 +35,13 @@ enum Kind : uint8_t {
     kSnowBattle = 10,
 };
 enum Mark : uint8_t { kNoMark = 0, kHot = 1, kPrize = 2 };
-enum ScreenCode : uint8_t { kMall = 2, kSignIn = 12, kWishingWell = 14, kRanking = 17 };
+enum ScreenCode : uint8_t {
+    kMall = 2,
+    kBattlefieldList = 10,
+    kSignIn = 12,
+    kWishingWell = 14,
+    kRanking = 17
+};
 enum Caption : uint16_t { kJoinCaption = 1, kGoCaption = 2, kOpenCaption = 3 };
 
 struct RewardItem {
@@ -70,6 +78,8 @@ struct Activity {
     uint8_t page = 0;
     std::string word;
     bool asNotice = false;
+    /// The quiz on its own map: after the crier's word its invitation follows.
+    bool invitesToQuiz = false;
 };
 
 const std::vector<Activity> kFirst = {
@@ -174,6 +184,26 @@ const std::vector<Activity> kSecond = {
      .tips = "Stones won in the trial buy blessings in its shop.",
      .kind = kEndlessTrial,
      .times = "Any time"},
+    {.id = 208,
+     .icon = 14,
+     .name = "Battlefields",
+     .intro =
+         "Two camps fight for the banners. Queue for a field, or see the honour shop and the battle scores.",
+     .tips = "Each field admits heroes of its own levels.",
+     .kind = kScreen,
+     .times = "Every day",
+     .caption = kOpenCaption,
+     .screen = kBattlefieldList},
+    {.id = 209,
+     .icon = 5,
+     .name = "Meadow quiz",
+     .intro =
+         "Questions are called out on the meadow; stand on the tile of your answer before time runs out.",
+     .tips = "Three wrong answers and you watch from the side.",
+     .kind = kNotice,
+     .times = "Every day",
+     .word = "The meadow quiz is about to begin.",
+     .invitesToQuiz = true},
 };
 
 const std::vector<Activity> kOpening = {
@@ -243,6 +273,12 @@ void join(Realm& realm, Request& request) {
         break;
     }
     realm.send(answer);
+    if (activity->invitesToQuiz)
+        realm.after(1, [](Realm& later) {
+            later.send(Packet(kQuizInvitation)
+                           .string("The meadow quiz begins. Will you take part?")
+                           .u8(kQuizAnswerSeconds));
+        });
 }
 
 const Module kActivities([](Routes& routes) {

@@ -62,11 +62,14 @@ struct Battlefields {
     uint16_t dusk = 0;
 };
 
+/// While the role waits in the queue the list holds no battlefield, which has the client offer to leave it.
 void sendList(Realm& realm) {
+    const bool queued = realm.state<Battlefields>().queued;
     Packet reply(kListReply);
-    reply.string("Two camps fight for the banners of the vale. Queue alone or lead your team in.");
-    reply.u8(kFields.size());
-    for (const Field& field : kFields)
+    reply.string(queued ? "You are in the queue already. The call comes when the field is ready."
+                        : "Two camps fight for the banners of the vale. Queue alone or lead your team in.");
+    reply.u8(queued ? 0 : kFields.size());
+    for (const Field& field : queued ? std::vector<Field>{} : kFields)
         reply.u8(field.id)
             .string(field.name)
             .u8(field.teamLimit)

@@ -33,6 +33,8 @@ constexpr uint32_t kSlime = 201;
 constexpr uint8_t kRewardKind = 9;
 /// The task list's screen code of the activity hall.
 constexpr uint16_t kOpensTheActivityHall = 9;
+/// The task list's screen code of the tower of fate.
+constexpr uint16_t kOpensTheTower = 12;
 
 enum MissionId : uint32_t {
     kWordFromTheElder = 1001,
@@ -42,6 +44,7 @@ enum MissionId : uint32_t {
     kBarrowSecret = 1020,
     kBoardDuties = 1030,
     kTodaysEvents = 1035,
+    kTowerClimb = 1036,
     kOgreChief = 1050,
 };
 
@@ -144,6 +147,15 @@ Quests::Quests() {
          .openUiId = kOpensTheActivityHall,
          .exp = 80,
          .counted = "Event joined"},
+        {.id = kTowerClimb,
+         .state = QuestMission::kAccepted,
+         .type = 3,
+         .name = "Climb the tower",
+         .goal = "Take a floor of the tower of fate.",
+         .story = "Each day the tower lets its climbers in for free a few times.",
+         .openUiId = kOpensTheTower,
+         .exp = 80,
+         .counted = "Floor entered"},
         {.id = kOgreChief,
          .type = 2,
          .bracket = 9,

@@ -3,6 +3,9 @@
 
 #include "sample/server/modules/EventMaps.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sample {
 namespace {
 
@@ -30,6 +33,7 @@ const char* const kSkills[] = {"a frost ball", "a snow storm", "an ice wall"};
 
 struct SnowBattle {
     bool arriving = false;
+    double calledIn = 0; ///< When the role set off for the field, by the realm's clock.
     uint32_t own = 0;
     uint32_t other = 0;
 };
@@ -54,10 +58,12 @@ void startBattle(Realm& realm) {
     auto& battle = realm.state<SnowBattle>();
     if (!battle.arriving || !isOnMap(realm, kSnowBattleMap))
         return;
+    // The client counts the times from when its map began loading, so they hold the loading's seconds too.
+    const auto loading = uint32_t(std::lround(std::max(0.0, realm.now() - battle.calledIn)));
     battle = {};
     realm.send(Packet(kScores).u32(0).u32(0));
-    realm.send(Packet(kTimeLeft).u32(kBattleSeconds + kStartSeconds));
-    realm.send(Packet(kStartCountdown).u32(kStartSeconds));
+    realm.send(Packet(kTimeLeft).u32(kBattleSeconds + kStartSeconds + loading));
+    realm.send(Packet(kStartCountdown).u32(kStartSeconds + loading));
     realm.send(Packet(kNotice).u32(kStartSeconds).string("The snowballs fly in {0%s}."));
     realm.after(kStartSeconds + 2, [](Realm& later) {
         if (isOnMap(later, kSnowBattleMap))
@@ -83,7 +89,7 @@ const Module kSnowBattle([](Routes& routes) {
     routes.on(kAnswer, [](Realm& realm, Request& request) {
         if (request.u8() == 0 || isOnMap(realm, kSnowBattleMap))
             return;
-        realm.state<SnowBattle>().arriving = true;
+        realm.state<SnowBattle>() = {.arriving = true, .calledIn = realm.now()};
         enterEventMap(realm, kSnowBattleMap, "Frostmere", kSnowBattleKind);
     });
     routes.on(kSkillChosen, [](Realm& realm, Request& request) {

@@ -14,7 +14,8 @@ TIMES = "big_picture/kfhd"
 # The sample activities' icons, by number.
 ACTIVITY_ICONS = {1: ("⚒", art.GREEN), 2: ("✎", art.BLUE), 3: ("♛", art.GOLD), 4: ("♫", art.ORANGE),
                   5: ("?", art.PURPLE), 6: ("☾", art.STEEL), 7: ("✿", art.RED), 8: ("❄", art.BLUE),
-                  10: ("⚑", art.PURPLE), 11: ("⚔", art.RED), 12: ("◆", art.BLUE), 13: ("▲", art.ORANGE)}
+                  10: ("⚑", art.PURPLE), 11: ("⚔", art.RED), 12: ("◆", art.BLUE), 13: ("▲", art.ORANGE),
+                  14: ("⚔", art.STEEL)}
 # The join button's captions, by picture number.
 CAPTIONS = {1: "Join", 2: "Go now", 3: "Open"}
 

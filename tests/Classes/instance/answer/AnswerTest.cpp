@@ -6,8 +6,11 @@
 #include "Classes/hud/message/Post.h"
 #include "Classes/instance/answer/AnswerUI.h"
 #include "Classes/net/messages/event.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/world/map/GameMap.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -97,6 +100,28 @@ TEST_F(QuizMap, TheInvitationLeadsThroughTheQuestionsToTheResultAndBack) {
     EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
     EXPECT_EQ(findNode<AnswerUI>(), nullptr);
     EXPECT_EQ(findNode<AnswerResult>(), nullptr);
+}
+
+TEST_F(QuizMap, TheActivityHallsMeadowQuizBringsItsInvitation) {
+    push(Packet(0x3C05).u8(0).u8(0));
+    waitForReplies();
+    ASSERT_TRUE(tap("shiduan"));
+    waitForReplies();
+    // The quiz stands last in the list.
+    const engine::Rect rows =
+        test::viewRect(*LayoutView(CHuoDong::getInstance()->getSurface()).get("huadong"));
+    for (int pull = 0; pull < 2; ++pull) {
+        drag({rows.centre().x, rows.centre().y + 150}, {rows.centre().x, rows.centre().y - 150});
+        runFor(1);
+    }
+    ASSERT_TRUE(tapText("Meadow quiz"));
+    ASSERT_TRUE(tap(LayoutView(CHuoDong::getInstance()->getSurface()).isVisible("but1") ? "but1" : "but2"));
+    waitForReplies();
+    ASSERT_TRUE(
+        runUntil([&] { return confirmText().find("The meadow quiz begins.") != std::string::npos; }, 3));
+    confirm();
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::Quiz);
 }
 
 TEST_F(QuizMap, TheRewardClimbsInThreePhasesAndEndsOnTheTotal) {

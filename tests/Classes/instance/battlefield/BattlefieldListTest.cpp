@@ -12,8 +12,11 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/pvp.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -139,6 +142,42 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
     EXPECT_FALSE(isShown("b4"));
 }
 
+TEST_F(BattlefieldListPlay, WhileQueuedTheBattlemasterOffersToLeaveTheQueue) {
+    const auto openList = [&] {
+        tapUnit(kBattlemaster);
+        tapUnit(kBattlemaster);
+        ASSERT_TRUE(waitForText("Battlefields"));
+        tapText("Battlefields");
+        waitForReplies();
+        ASSERT_NE(list(), nullptr);
+    };
+    openList();
+    tapRow(1);
+    confirm();
+    runFrames(2);
+    ASSERT_EQ(list(), nullptr);
+
+    tapText("Battlefields");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->rowTags(),
+              (std::vector<int>{BattlefieldList::kHelpRow, BattlefieldList::kLeaveQueueRow}));
+    EXPECT_FALSE(showsText("Banner Vale"));
+    saveScreenshot("battlefield_list_queued");
+    tapRow(1);
+    EXPECT_EQ(warningLine(), "");
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+
+    // Out of the queue, no call comes and the list offers the battlefield again.
+    runFor(8);
+    EXPECT_EQ(confirmText().find("Will you fight?"), std::string::npos);
+    tapText("Battlefields");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0}));
+}
+
 TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTheBoard) {
     openWithoutNpc({field(1, "Frost Pass", 5, 40, 80, 21), field(2, "Honour shop", 0, 1, 255, 20),
                     field(3, "Battle scores", 0, 1, 255, 55), field(4, "Banner Vale", 3, 10, 60, 26)});
@@ -170,6 +209,23 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
     ASSERT_NE(findNode<LeaderBoardContainer>(), nullptr);
     EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
     saveScreenshot("battlefield_score_board");
+}
+
+TEST_F(BattlefieldListPlay, TheActivityHallsEntryOpensTheListOfEveryField) {
+    push(Packet(0x3C05).u8(0).u8(0));
+    waitForReplies();
+    ASSERT_TRUE(tap("shiduan"));
+    waitForReplies();
+    const engine::Rect rows =
+        test::viewRect(*LayoutView(CHuoDong::getInstance()->getSurface()).get("huadong"));
+    drag({rows.centre().x, rows.centre().y + 100}, {rows.centre().x, rows.centre().y - 100});
+    runFor(1);
+    ASSERT_TRUE(tapText("Battlefields"));
+    ASSERT_TRUE(tap(LayoutView(CHuoDong::getInstance()->getSurface()).isVisible("but1") ? "but1" : "but2"));
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0, 1, 2, 3}));
+    EXPECT_TRUE(isShown("pvpneirong"));
 }
 
 TEST_F(BattlefieldListPlay, ATeamQueuesThroughItsLeaderWithinTheSizeLimit) {

@@ -81,6 +81,8 @@ TEST_F(SnowBattle, TheCallLeadsToTheSnowFieldAndTheResultBack) {
     EXPECT_EQ(findAll<CDCartoon>().size(), 1u);
     EXPECT_EQ(textOf("text0"), "Your side: 0");
     EXPECT_TRUE(textOf("text2").starts_with("02:"));
+    // The server's times hold the seconds that the map took to load, which the panel takes off again.
+    EXPECT_NEAR(panel->timeLeft(), 150 + 8, 2);
     saveScreenshot("snow_battle_panel");
 
     // The skill choice, which the player answers with the third skill.

@@ -375,6 +375,20 @@ TEST_F(TowerOfFate, TheQuartermasterOpensTheFrameOnTheTowerPage) {
     EXPECT_NE(tower->info(), nullptr);
 }
 
+TEST_F(TowerOfFate, TheTaskListsTowerMissionOpensTheFrameOnTheTowerPage) {
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    // The mission stands last in the list, below its fold.
+    drag({100, 280}, {100, 120});
+    runFor(1);
+    ASSERT_TRUE(tapText("Climb the tower"));
+    waitForReplies();
+    TOFMenuUI* frame = TOFMenuUI::getInstance();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num1"));
+    EXPECT_NE(dynamic_cast<TOFMainGui*>(frame->currentScreen()), nullptr);
+}
+
 TEST_F(TowerOfFate, ScreensWithoutTheirLayoutsOpenNothingOrStayEmpty) {
     for (const char* name :
          {"ui_mtzt.gui.xml", "ui_mtzt1.gui.xml", "ui_tiaozhuan.gui.xml", "ui_12xingzuo1.gui.xml"})

@@ -178,17 +178,19 @@ TEST_F(ActivityHall, TheTimedTabLeadsIntoTheEventModes) {
     openByPush();
     ASSERT_TRUE(tap("shiduan"));
     waitForReplies();
-    EXPECT_EQ(hall()->getHuoDongMax(), 7);
+    EXPECT_EQ(hall()->getHuoDongMax(), 9);
     EXPECT_TRUE(showsText("Seal battle"));
     EXPECT_TRUE(showsText("World boss"));
     saveScreenshot("activity_hall_timed");
-    // The last two lie below the fold until the list is dragged up.
+    // The last ones lie below the fold until the list is dragged up.
     const engine::Rect list = viewRect(*view().get("huadong"));
     drag({list.centre().x, list.centre().y + 100}, {list.centre().x, list.centre().y - 100});
     runFor(1);
     EXPECT_TRUE(showsText("Snow battle"));
     EXPECT_TRUE(showsText("Endless trial"));
     saveScreenshot("activity_hall_timed_scrolled");
+    drag({list.centre().x, list.centre().y - 100}, {list.centre().x, list.centre().y + 100});
+    runFor(1);
 
     server.forgetRequests();
     join("Seal battle");

@@ -1,0 +1,784 @@
+// The guide's targets, found on the real screens of a role in the town.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/battle/stage/SingleController.h"
+#include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/card/CSwallowUI.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/card/pack/CCardpack.h"
+#include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
+#include "Classes/hud/pad/SoulButton.h"
+#include "Classes/instance/hero/PKRobotChallenge.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/item/detail/ItemDetail.h"
+#include "Classes/manor/ManorSeedSelect.h"
+#include "Classes/manor/ManorUI.h"
+#include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/shop/npc/NpcTrade.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/soul/SoulMenu.h"
+#include "Classes/soul/skill/SoulSkill.h"
+#include "Classes/soul/stone/SoulStoneMenu.h"
+#include "Classes/unit/player/MapTouchUnit.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/TouchSmallMap.h"
+#include "Classes/world/worldmap/WorldMap.h"
+#include "Classes/world/worldmap/WorldMapListener.h"
+#include "Classes/world/worldmap/WorldMapManager.h"
+#include "engine/base/Create.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DivineCards.h"
+#include "sample/server/modules/DivineSwallow.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+#include "tests/Classes/pet/PetCardScreens.h"
+#include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/game/AtLogin.h"
+#include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using H = NewPlayerHelper;
+using testing::Contains;
+using testing::ElementsAre;
+
+const sample::Id kElder = sample::makeId(sample::kNpcUnit, 101);
+const sample::Id kTeleporter = sample::makeId(sample::kNpcUnit, 104);
+constexpr uint32_t kElderTemplate = 101;
+constexpr uint32_t kScroll = 9101;
+constexpr int16_t kScrollSlot = 25;
+
+class GuideTargets : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::placeRole(realm, sample::kTown, {35, 21});
+        sample::Containers& own = realm.state<sample::Containers>();
+        own.at(sample::Place::Bag).items[kScrollSlot] = own.mint(
+            {.templateId = kScroll, .name = "Guide Scroll", .kind = sample::Item::kMaterial, .icon = 30});
+    }
+
+    H::StepAction action(std::string_view text) const {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return parsed;
+    }
+    bool create(const std::string& text) { return guide->actionWithCreate(action(text)); }
+    engine::Node* stepNode() const {
+        return guide->getCurStepNodes().empty() ? nullptr : guide->getCurStepNodes().back().get();
+    }
+
+    RoleBag& openBag() {
+        server.replyTo(0x3517, Packet(0x3518).u32(1234));
+        server.replyTo(0x3523, Packet(0x3524).u32(56));
+        GameMenu::current()->openRoleBag(nullptr);
+        waitForReplies();
+        EXPECT_TRUE(RoleBag::getInstance());
+        return *RoleBag::getInstance();
+    }
+
+    static MainUI& hud() { return *MainUI::getInstance(); }
+
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuideTargets, TheHudTargetsAreItsWidgets) {
+    RightPad& pad = *hud().getRightPad();
+    struct Case {
+        std::string create;
+        engine::Node* expected;
+    };
+    const Case cases[] = {
+        {"create:upmenu,1,text=go", hud().getMenuButton(MainUI::kActivityButton)},
+        {"create:rightpad,ok,text=go", pad.getOkButton()},
+        {"create:touchwheel,,text=go", hud().getTouchWheel()->getTouchWheelBackNode()},
+        {"create:soulskill,,text=go", hud().getSoulButton()},
+        {"create:smallmap,,text=go", TouchSmallMap::SmallMap->getChildByTag(TouchSmallMap::kMapButtonTag)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.create);
+        ASSERT_TRUE(each.expected);
+        guide->actionWithDestroy(false, false);
+        ASSERT_TRUE(create(each.create));
+        EXPECT_EQ(stepNode(), each.expected);
+        EXPECT_TRUE(guide->isJustCreated());
+        EXPECT_TRUE(guide->isTouchUpCheck());
+        EXPECT_EQ(guide->getLastCreateAction().params[0], guide->getCurTagString());
+    }
+    // The soul button's hole is raised by its height, as the joystick's is by its plate's.
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point(0, hud().getSoulButton()->getContentSize().height));
+
+    guide->actionWithDestroy(false, false);
+    EXPECT_FALSE(create("create:nothing,1,text=go"));
+    EXPECT_TRUE(guide->getCurStepNodes().empty());
+}
+
+TEST_F(GuideTargets, APadSlotWithoutASkillFallsBackOnTheFirstSkill) {
+    RightPad& pad = *hud().getRightPad();
+    int firstSkill = -1;
+    for (int slot = 0; slot < 5 && firstSkill < 0; ++slot) {
+        const SkillButton* button = pad.getSkillButton(slot);
+        if (button && button->isVisible() && button->getFast() && button->getFast()->isSkillFast())
+            firstSkill = slot;
+    }
+    ASSERT_GE(firstSkill, 0) << "the demo role has a skill on its pad";
+    // A slot that the pad lacks.
+    ASSERT_FALSE(pad.getSkillButton(40));
+    ASSERT_TRUE(create("create:rightpad,40,text=go"));
+    EXPECT_EQ(stepNode(), pad.getSkillButton(firstSkill));
+
+    // With no skill shown on the first five slots there is nothing to point at.
+    for (int slot = 0; slot < 5; ++slot) {
+        if (SkillButton* button = pad.getSkillButton(slot))
+            button->setVisible(false);
+    }
+    EXPECT_FALSE(create("create:rightpad,40,text=go"));
+    EXPECT_FALSE(create("create:rightpad,0,text=go"));
+}
+
+TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
+    Packet tasks = Packet(0x271B).u16(1).u32(7).u8(1).u8(1).u8(0).u8(1).string("Wolves at the gate");
+    tasks.u8(1).string("Wolves slain 0/5").u8(0).u8(0).u8(0).u8(1);
+    tasks.u32(sample::kTown).u8(0).string("Elder").u8(1).u8(30).u8(21).u32(101).u8(0).u16(0);
+    TaskListNotifify& list = *userData().getTaskList(true);
+    list.read(*received(tasks));
+    list.updateListener = TaskListDispatcher::getInstance();
+    list.updateListener->listUpdate(nullptr);
+    guide->setMissionId(7);
+
+    // Folded, and not forced: nothing yet, and the panel stays as it is.
+    ASSERT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
+    EXPECT_FALSE(create("create:tasklist,find,text=go"));
+    runFor(1.5);
+    EXPECT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
+
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    EXPECT_FALSE(create("create:tasklist,take,text=go"));
+    EXPECT_FALSE(create("create:tasklist,finish,text=go"));
+    ASSERT_TRUE(create("create:tasklist,find,text=go"));
+    ShowMissionNode* row = TaskListDispatcher::getInstance()->getMissionDisplay(7);
+    EXPECT_EQ(stepNode(), row);
+
+    // The list builds the row anew: the step waits for the new one, and only for a row in the named state.
+    engine::Ref<engine::Node> rebuilt = engine::makeRef<engine::Node>();
+    TaskListNotifyMission* mission = row->getNotifyMission();
+    guide->mayBeCreateEffect(rebuilt.get(), mission);
+    EXPECT_THAT(guide->getCurStepNodes(), ElementsAre(rebuilt));
+    mission->unfinished = 0;
+    guide->mayBeCreateEffect(row, mission);
+    EXPECT_THAT(guide->getCurStepNodes(), ElementsAre(rebuilt));
+    mission->unfinished = 1;
+
+    // Another mission's guide finds no row.
+    guide->actionWithDestroy(false, false);
+    guide->setMissionId(8);
+    EXPECT_FALSE(create("create:tasklist,find,text=go"));
+}
+
+TEST_F(GuideTargets, ABagItemBeyondTheFirstPageTurnsTheBagFirst) {
+    openBag();
+    Packsack& bag = *Packsack::getInstance();
+    ASSERT_EQ(bag.getCurPageIndex(), 0);
+    const std::string create = "create:packsack," + std::to_string(kScroll) + ",text=go";
+    EXPECT_FALSE(this->create(create));
+    runFor(1);
+    EXPECT_NE(bag.getCurPageIndex(), 0);
+    ASSERT_TRUE(this->create(create));
+    EXPECT_EQ(stepNode(), bag.getItemShow(kScrollSlot));
+    EXPECT_EQ(guide->getSelectedTempId(), kScroll);
+    saveScreenshot("guide-target-bag-page");
+
+    // The item that the game saved for the guide; the gem form waits for the gem bag.
+    guide->actionWithDestroy(false, false);
+    guide->setSavedTmpId(kScroll);
+    ASSERT_TRUE(this->create("create:packsack,auto,text=go"));
+    EXPECT_EQ(stepNode(), bag.getItemShow(kScrollSlot));
+    ASSERT_NE(bag.getUIType(), 20);
+    EXPECT_FALSE(this->create("create:packsack|gem,auto,text=go"));
+    EXPECT_FALSE(guide->isClosing());
+}
+
+TEST_F(GuideTargets, TheProfessionTableChoosesTheItemOfTheRolesProfession) {
+    openBag();
+    const int pro = GameWorld::localUser()->getPro();
+    const std::string other = std::to_string(pro + 1);
+    const std::string mine = std::to_string(pro);
+    struct Case {
+        std::string selection;
+        bool found;
+    };
+    const Case cases[] = {
+        {"2|" + other + "|" + mine + "|1|" + std::to_string(kScroll), true},
+        {"2|" + mine + "|" + other + "|" + std::to_string(kScroll) + "|1", true},
+        {"2|" + other + "|" + other + "|" + std::to_string(kScroll) + "|" + std::to_string(kScroll), false},
+        // Two professions but one template id: the table is short and finds nothing.
+        {"2|" + mine + "|" + other + "|" + std::to_string(kScroll), false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.selection);
+        guide->actionWithDestroy(false, false);
+        // The page turns on the first try; the second finds the cell.
+        create("create:packsack," + each.selection + ",text=go");
+        runFor(0.5);
+        EXPECT_EQ(create("create:packsack," + each.selection + ",text=go"), each.found);
+    }
+}
+
+TEST_F(GuideTargets, AMapUnitIsAimedAtAndTheMapKeepsItsTouch) {
+    ASSERT_TRUE(create("create:sprite," + std::to_string(kElderTemplate) + ",text=go"));
+    Unit* elder = unit(kElder);
+    ASSERT_TRUE(elder);
+    EXPECT_EQ(guide->getCurSprite(), elder);
+    EXPECT_EQ(user().getAim(), elder);
+    EXPECT_TRUE(user().aimChosen);
+    // The map's touch unit waits for the touch; the unit itself is the step's pointer host.
+    EXPECT_THAT(guide->getCurStepNodes(), Contains(engine::Ref<engine::Node>(MapTouchUnit::getInstance())));
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point(elder->getRect().origin.x, -elder->getRect().origin.y));
+
+    // "lock" takes the unit that the player aims at.
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:sprite,lock,text=go"));
+    EXPECT_EQ(guide->getCurSprite(), elder);
+
+    guide->newStepInit();
+    EXPECT_FALSE(guide->getCurSprite());
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point());
+    EXPECT_FALSE(create("create:sprite,999999,text=go")) << "no unit of that template";
+}
+
+TEST_F(GuideTargets, TheNpcMenuTargetIsTheRowOfTheNamedItem) {
+    EXPECT_FALSE(create("create:npcmenu,Teleport,text=go")) << "no menu open";
+    // The first tap takes aim, the second talks.
+    tapUnit(kTeleporter);
+    tapUnit(kTeleporter);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(waitForText("Where shall I send you?"));
+    EXPECT_FALSE(create("create:npcmenu,Sell,text=go"));
+    ASSERT_TRUE(create("create:npcmenu,Teleport,text=go"));
+    EXPECT_EQ(stepNode(), NpcMenu::getNpcMenu()->getNpcMenuItem("Teleport"));
+}
+
+TEST_F(GuideTargets, TheEquipmentTargetAsksOnceForTheWornListAndSortsItByPart) {
+    RoleBag& bag = openBag();
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    waitForReplies();
+    EXPECT_TRUE(server.next(0x280F).type);
+    EXPECT_FALSE(server.received(0x280F)) << "asked once";
+    EXPECT_THAT(SendHandler::listenedTypes(), testing::Not(Contains(0x2810)));
+
+    std::vector<uint8_t> parts;
+    for (const auto& record : guide->getEquipList())
+        parts.push_back(record->equip ? record->equip->part : 0xFF);
+    ASSERT_EQ(parts.size(), 2u) << "the training sword and the padded vest";
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+    // Neither allows a socket, so nothing is picked and the guide cannot go on.
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_EQ(guide->curEquipSocketCount(), 0);
+    (void)bag;
+}
+
+TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithThem) {
+    RoleBag& bag = openBag();
+    // A piece that allows a socket and has none, a piece whose sockets are punched, and no equipment at all.
+    const sample::Item potion{
+        .templateId = 204, .name = "Elixir", .kind = sample::Item::kConsumable, .icon = 38};
+    const sample::Item vest{
+        .templateId = 110, .name = "Padded Vest", .kind = sample::Item::kEquipment, .subtype = 7, .icon = 7};
+    const sample::Item sword{.templateId = 100,
+                             .name = "Training Sword",
+                             .kind = sample::Item::kEquipment,
+                             .subtype = 1,
+                             .quality = 3,
+                             .icon = 1};
+    Packet reply = Packet(0x2810).u8(3);
+    sample::writeDetail(reply, potion);
+    sample::writeDetail(reply, vest);
+    sample::writeDetail(reply, sword);
+
+    struct Case {
+        uint32_t tags;
+        bool picked;
+        int sockets;
+    };
+    // The sample writes as many sockets allowed as punched, so without the tag nothing fits.
+    for (const Case& each : {Case{~H::kTagPunched, false, 0}, Case{H::kTagPunched, true, 2}}) {
+        SCOPED_TRACE(each.tags);
+        userData().setGuideTag(each.tags);
+        guide = engine::makeRef<H>();
+        EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+        guide->onReceived(*received(reply));
+        const auto& list = guide->getEquipList();
+        ASSERT_EQ(list.size(), 3u);
+        ASSERT_TRUE(list[0]->equip && list[1]->equip);
+        EXPECT_EQ(list[0]->equip->part, 1) << "sorted by part";
+        EXPECT_EQ(list[1]->equip->part, 7);
+        EXPECT_FALSE(list[2]->equip) << "what is no equipment goes last";
+
+        EXPECT_EQ(create("create:equip,autoCheckPunchingAndInset,text=go"), each.picked);
+        EXPECT_EQ(guide->curEquipSocketCount(), each.sockets);
+        if (each.picked) {
+            EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(1));
+        }
+        EXPECT_FALSE(create("create:equip,other,text=go")) << "only one way of picking is known";
+    }
+}
+
+TEST_F(GuideTargets, ARefusedOrEmptyEquipmentListStopsTheListening) {
+    for (Packet reply : {Packet::refusal(0x2810, "No."), Packet(0x2810).u8(0)}) {
+        guide = engine::makeRef<H>();
+        EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+        EXPECT_THAT(SendHandler::listenedTypes(), Contains(0x2810));
+        guide->onReceived(*received(reply));
+        EXPECT_THAT(SendHandler::listenedTypes(), testing::Not(Contains(0x2810)));
+        EXPECT_TRUE(guide->getEquipList().empty());
+    }
+}
+
+TEST_F(GuideTargets, TheLastCreateGoesBackIntoTheListOfItsWaitState) {
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(
+        script.LoadData("[1]\nInitAction=create:upmenu,1,text=go|noTouch,uieffect/trail.gif sleep:1000\n"),
+        qv::IniDocument::kOk);
+    guide->takeScript(std::move(script));
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(guide->getLastCreateAction().type, H::kActionCreate);
+    ASSERT_EQ(guide->getWaitState(), H::init);
+    const auto initTypes = [this] {
+        std::vector<int> types;
+        for (const H::StepAction& each : guide->getStepActions(H::StepList::init))
+            types.push_back(each.type);
+        return types;
+    };
+    ASSERT_THAT(initTypes(), ElementsAre(H::kActionSleep));
+
+    guide->restoreLastCreateAction();
+    EXPECT_THAT(initTypes(), ElementsAre(H::kActionCreate, H::kActionSleep));
+    EXPECT_TRUE(guide->getStepActions(H::StepList::init)[0].restored);
+
+    guide->eraseLastCreateActionArrowTextBox();
+    EXPECT_EQ(guide->getLastCreateAction().params[2], "null");
+    EXPECT_TRUE(guide->getLastCreateAction().boxErased);
+
+    // A create of another step is put back only once its box was erased.
+    guide->setCurStep(2);
+    guide->restoreLastCreateAction();
+    EXPECT_THAT(initTypes(), ElementsAre(H::kActionCreate, H::kActionCreate, H::kActionSleep));
+}
+
+TEST_F(GuideTargets, TheItemDetailTargetIsAButtonOfThePopUpOfTheSelectedItem) {
+    SendHandler::getPacksack();
+    waitForReplies();
+    // The red potion has a use button.
+    PropItemDisplay* potion = userData().getPacksack()->getItem(13);
+    ASSERT_TRUE(potion);
+    engine::Ref<ItemDetail> popUp(ItemDetail::roleBagAndEquipNode(potion, ItemContext::Bag, true, false));
+    openScreen(popUp);
+    ASSERT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
+    runFor(0.6);
+    ASSERT_TRUE(popUp->getButtonWithIndex(0));
+
+    // Another item was chosen in the bag: the button names no component of the layout either.
+    EXPECT_FALSE(create("create:wupin/ui_wupin.gui.xml,0,text=go"));
+    ASSERT_TRUE(create("create:wupin/ui_wupin.gui.xml,0|noId,text=go"));
+    EXPECT_EQ(stepNode(), popUp->getButtonWithIndex(0));
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    saveScreenshot("guide-target-item-detail");
+}
+
+TEST_F(GuideTargets, TheMainMenuTargetWaitsUntilTheMenuHasSlidIn) {
+    EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,5,text=go")) << "no menu";
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(MainMenuUI::getInstance());
+    if (!MainMenuUI::getInstance()->isFullVisible()) {
+        EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,5,text=go"));
+        EXPECT_EQ(guide->getSurfaceKind(), 1);
+    }
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    ASSERT_TRUE(create("create:kuang/ui_zhucaidan.gui.xml,5,text=go"));
+    ui::UESurfaceNode* surface =
+        ui::UEEditDecode::getInstance()->getSurfaceWithName("kuang/ui_zhucaidan.gui.xml");
+    EXPECT_EQ(stepNode(), surface->findUENode("5"));
+
+    // The whole layout is pointed at, but no touch on it ends the step.
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:kuang/ui_zhucaidan.gui.xml,null,text=go"));
+    EXPECT_TRUE(guide->getCurStepNodes().empty());
+    EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,noSuchButton,text=go"));
+    // A path goes on only through nested layouts.
+    EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,5|inner,text=go"));
+    guide->actionWithDestroy(false, false);
+    EXPECT_EQ(guide->getSurfaceKind(), 0);
+}
+
+TEST_F(GuideTargets, TheConfirmBoxTargetWaitsUntilTheBoxHasGrown) {
+    PopUpUI* box = openConfirmBox({.text = "Go on?"});
+    ASSERT_TRUE(box);
+    const auto* ok = dynamic_cast<qv_uiedit::UEComponent*>(box->getOkButton());
+    ASSERT_TRUE(ok);
+    const std::string create = "create:denglu_ui/ui_tanchu.gui.xml," + ok->getName() + ",text=go";
+    runFrames(1);
+    ASSERT_LT(box->getScaleX(), 1.0f);
+    EXPECT_FALSE(this->create(create));
+    ASSERT_TRUE(waitForConfirm());
+    // Waiting for an answer, but still growing.
+    EXPECT_FALSE(this->create(create));
+    ASSERT_TRUE(runUntil([box] { return box->getScaleX() >= 1.0f; }, 1));
+    ASSERT_TRUE(this->create(create));
+    EXPECT_EQ(stepNode(), box->getOkButton());
+}
+
+TEST_F(GuideTargets, TheWorldMapTargetIsTheButtonOfTheNpc) {
+    EXPECT_FALSE(create("create:worldmap_npc,102,text=go")) << "no world map";
+    WorldMapListener::Instance()->Init();
+    waitForReplies();
+    ASSERT_TRUE(WorldMapManager::getWorldMapManager());
+    const WorldMap& map = *WorldMapManager::getWorldMapManager()->getWorldMap();
+    ASSERT_TRUE(create("create:worldmap_npc,102,text=go"));
+    EXPECT_EQ(stepNode(), map.GetNPCNodeByTempId(102));
+    EXPECT_FALSE(create("create:worldmap_npc,999,text=go"));
+}
+
+TEST_F(GuideTargets, TheShopTargetTurnsToItsPageAndRemembersTheItem) {
+    EXPECT_FALSE(create("create:npcshop,Fishing Line,text=go")) << "no shop";
+    const UnitId grocer = toUnitId(sample::makeId(sample::kNpcUnit, 102));
+    openScreen(NpcTrade::node(&grocer, nullptr, mainScreenStack(), eNpcTradeType::Ordinary));
+    waitForReplies();
+    NpcTradeUI& shop = *NpcTradeUI::getInstance();
+    EXPECT_FALSE(create("create:npcshop,Fishing Line,text=go")) << "it lies on another page";
+    ASSERT_TRUE(create("create:npcshop,1|Fishing Line,text=go"));
+    EXPECT_EQ(shop.getCurrentPage(), 1);
+    PropItemDisplay* item = nullptr;
+    EXPECT_EQ(stepNode(), shop.getItemNode("Fishing Line", item));
+    EXPECT_EQ(guide->getSelectedTempId(), 512u);
+}
+
+TEST_F(GuideTargets, TheHomelandScrollsToABuildingBeyondItsEdge) {
+    user().setLevel(30);
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    ASSERT_TRUE(tap("5"));
+    runFor(0.5);
+    ui::UESurfaceNode* surface =
+        ui::UEEditDecode::getInstance()->getSurfaceWithName("jiayuan/ui_jiayuan.gui.xml");
+    ASSERT_TRUE(surface);
+    ASSERT_TRUE(create("create:jiayuan/ui_jiayuan.gui.xml,yld,text=go"));
+    EXPECT_EQ(stepNode(), surface->findUENode("yld"));
+    EXPECT_FALSE(create("create:jiayuan/ui_jiayuan.gui.xml,noSuchBuilding,text=go"));
+    saveScreenshot("guide-target-homeland");
+}
+
+/// A role of a level that opens the divination and the soul tree.
+class GuideTargetsOfLaterScreens : public GuideTargets {
+protected:
+    void prepare(sample::Realm& realm) override {
+        GuideTargets::prepare(realm);
+        realm.state<sample::Role>().level = 45;
+    }
+    void fromMainMenu(const std::string& entry) {
+        ASSERT_TRUE(tap("nk2"));
+        ASSERT_TRUE(runUntil([this, entry] { return isShown(entry); }, 2));
+        ASSERT_TRUE(tap(entry));
+    }
+};
+
+TEST_F(GuideTargetsOfLaterScreens, TheDivinationTargetsAreItsCardCells) {
+    EXPECT_FALSE(create("create:new_blood_soul,,text=go")) << "no divination screen";
+    fromMainMenu("1");
+    ASSERT_TRUE(runUntil([this] { return isShown("xuehun"); }, 2));
+    ASSERT_TRUE(tap("xuehun"));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return CDivine::getDivine() && isShown("but6") && !netWaitShown(); }));
+    ASSERT_TRUE(create("create:new_blood_soul,,text=go"));
+    bool rebuilt = false;
+    EXPECT_EQ(stepNode(), CDivine::getDivine()->getCardPack()->getFirstColorItem(rebuilt));
+    saveScreenshot("guide-target-card-pack");
+
+    // An equipped card's cell on the divination layout.
+    guide->actionWithDestroy(false, false);
+    ui::UESurfaceNode* surface = CDivine::getDivine()->getSurface();
+    ASSERT_TRUE(create("create:xuehun/ui_xuehun.gui.xml,itemshow1,text=go"));
+    EXPECT_EQ(stepNode(), *surface->findUENode("itemshow1")->getChildren().begin());
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    EXPECT_FALSE(create("create:xuehun/ui_xuehun.gui.xml,itemshowX,text=go"));
+
+    // The swallow panel, once the server offers food for the first equipped card.
+    EXPECT_FALSE(create("create:blood_soul_swallow,,text=go")) << "no swallow panel";
+    CDivine& divine = *CDivine::getDivine();
+    sample::Packet list(0);
+    CCardAtt tapped;
+    server.with([&](sample::Realm& realm) {
+        const sample::BloodCard& card = sample::divineCards(realm).equipped.front();
+        tapped.id = card.id;
+        tapped.slot = card.slot;
+        tapped.nameId = card.nameId;
+        tapped.colour = card.colour;
+        tapped.animId = card.animId;
+        tapped.level = card.level;
+        tapped.progress = card.progress;
+        tapped.equipped = true;
+        list = sample::swallowList(realm, card.id);
+    });
+    divine.setClickCard(tapped);
+    server.push(list);
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(divine.getSwllow());
+    ASSERT_TRUE(divine.getSwllow()->getFirstColorItem());
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:blood_soul_swallow,,text=go"));
+    EXPECT_EQ(stepNode(), divine.getSwllow()->getFirstColorItem());
+}
+
+TEST_F(GuideTargetsOfLaterScreens, TheSoulStoneTargetIsTheButtonOfItsPlace) {
+    openScreen(SoulStoneMenu::create());
+    waitForReplies();
+    const SoulStoneMenu* page = findNode<SoulStoneMenu>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(create("create:hunji/ui_fenghun2.gui.xml,hj3,text=go"));
+    EXPECT_EQ(stepNode(), page->getSoulStoneButton("hj3"));
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    EXPECT_FALSE(create("create:hunji/ui_fenghun2.gui.xml,nothing,text=go"));
+}
+
+TEST_F(GuideTargetsOfLaterScreens, TheSoulTreeTargetIsAnItemOfTheTree) {
+    fromMainMenu("2");
+    waitForReplies();
+    ASSERT_TRUE(SoulMenu::getInstance());
+    ASSERT_TRUE(tap("num2"));
+    waitForReplies();
+    runFor(0.5);
+    const SoulSkill* tree = SoulMenu::getInstance()->getSoulSkill();
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(tree->getTouchSoulItemById(1));
+    ASSERT_TRUE(create("create:hunji/ui_huiji_zhuhun.gui.xml,itemshow|1,text=go"));
+    EXPECT_EQ(stepNode(), tree->getTouchSoulItemById(1));
+    EXPECT_EQ(guide->getSurfaceKind(), 2);
+}
+
+TEST_F(GuideTargets, TheMissionPopUpTargetWaitsForThePopUpOfTheGuidesMission) {
+    constexpr uint32_t kElderMission = 1001;
+    ASSERT_TRUE(runUntil([this] {
+        const TaskListNotifify* tasks = userData().getTaskList(false);
+        return tasks && !tasks->missions.empty() && TaskListDispatcher::getInstance();
+    }));
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    guide->setMissionId(kElderMission);
+    // The mission is on offer: its row is the target of a "take".
+    ASSERT_TRUE(create("create:tasklist,take,text=go"));
+    EXPECT_EQ(stepNode(), TaskListDispatcher::getInstance()->getMissionDisplay(kElderMission));
+
+    const std::string accept = "create:renwu/ui_renwu_tanchu.gui.xml,js,text=go";
+    EXPECT_FALSE(create(accept)) << "no pop-up";
+    ASSERT_TRUE(tapText("The elder's call"));
+    waitForReplies();
+    ui::UESurfaceNode* surface =
+        ui::UEEditDecode::getInstance()->getSurfaceWithName("renwu/ui_renwu_tanchu.gui.xml");
+    ASSERT_TRUE(surface);
+    ASSERT_TRUE(create(accept));
+    EXPECT_EQ(stepNode(), surface->findUENode("js"));
+    saveScreenshot("guide-target-mission-pop-up");
+
+    guide->setMissionId(kElderMission + 1);
+    EXPECT_FALSE(create(accept)) << "the pop-up shows another mission than the guide's";
+}
+
+TEST_F(GuideTargets, DuringAutomaticFightingTheFightButtonTargetIsTheStopButton) {
+    SendHandler::startOnHook();
+    ASSERT_TRUE(runUntil([this] { return userData().isOnHook(); }));
+    runFrames(2);
+    engine::Node* start = hud().getMenuButton(MainUI::kAutoFightButton);
+    engine::Node* stop = hud().getMenuButton(MainUI::kStopFightButton);
+    ASSERT_TRUE(start && stop);
+    ASSERT_FALSE(start->isVisible());
+    ASSERT_TRUE(create("create:upmenu,3,text=go"));
+    EXPECT_EQ(stepNode(), stop);
+
+    // Without the stop button the hidden one stays the target.
+    guide->actionWithDestroy(false, false);
+    stop->removeFromParent();
+    ASSERT_TRUE(create("create:upmenu,3,text=go"));
+    EXPECT_EQ(stepNode(), start);
+}
+
+TEST_F(GuideTargets, TheManorTargetsAreAFieldAndASeedOfTheStrip) {
+    user().setLevel(30);
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    ASSERT_TRUE(tap("5"));
+    ASSERT_TRUE(tap("zy"));
+    waitForReplies();
+    ASSERT_TRUE(ManorUI::getInstance());
+    ui::UESurfaceNode* manor =
+        ui::UEEditDecode::getInstance()->getSurfaceWithName("zhuanyuan/ui_zhuangyuan1.gui.xml");
+    ASSERT_TRUE(manor);
+    ASSERT_TRUE(create("create:zhuanyuan/ui_zhuangyuan1.gui.xml,t4,text=go"));
+    EXPECT_EQ(stepNode(), manor->findUENode("t4"));
+
+    const std::string seed = "create:zhuanyuan/ui_zhuangyuan2.gui.xml,1,text=go";
+    EXPECT_FALSE(create(seed)) << "no seed strip";
+    ASSERT_TRUE(tap("t4"));
+    waitForReplies();
+    ASSERT_TRUE(ManorSeedSelect::getInstance());
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create(seed));
+    EXPECT_EQ(stepNode(), ManorSeedSelect::getInstance()->getSeedByTag(1));
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    saveScreenshot("guide-target-seed");
+}
+
+TEST_F(GuideTargets, TheRobotTargetIsTheRobotOfItsRowAndColumn) {
+    EXPECT_FALSE(create("create:yld_pk,0|0,text=go")) << "no hero hall";
+    user().setLevel(30);
+    MailRepair::openPKRobot();
+    waitForReplies();
+    const PKRobotChallenge* challenge = findNode<PKRobotChallenge>();
+    ASSERT_TRUE(challenge);
+    ASSERT_TRUE(challenge->getRobotWithIndex(1, 2));
+    ASSERT_TRUE(create("create:yld_pk,1|2,text=go"));
+    EXPECT_EQ(stepNode(), challenge->getRobotWithIndex(1, 2));
+    EXPECT_FALSE(create("create:yld_pk,1|x,text=go")) << "both must be numbers";
+    EXPECT_FALSE(create("create:yld_pk,1,text=go"));
+}
+
+class GuidePetTargets : public OnPetCardStage {
+protected:
+    bool create(const std::string& text) {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return guide->actionWithCreate(parsed);
+    }
+    engine::Node* stepNode() const {
+        return guide->getCurStepNodes().empty() ? nullptr : guide->getCurStepNodes().back().get();
+    }
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuidePetTargets, ThePetTargetsAreEntriesOfTheCollectionAndOfThePicker) {
+    PetCardUI& collection = *PetCardUI::getInstance(true);
+    ASSERT_TRUE(collection.getAPetWithIndex(0));
+    ASSERT_TRUE(create("create:pet_select,0,text=go"));
+    EXPECT_EQ(stepNode(), collection.getAPetWithIndex(0));
+    EXPECT_FALSE(create("create:petcard_select,0,text=go")) << "no picker";
+
+    open(PetCardSelect::create(nullptr, PetCardSelect::kSale, 50));
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_TRUE(picker() && picker()->getPetCardWithIndex(0));
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:petcard_select,0,text=go"));
+    EXPECT_EQ(stepNode(), picker()->getPetCardWithIndex(0));
+}
+
+class GuideSkillTargets : public SkillScreens {
+protected:
+    bool create(const std::string& text) {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return guide->actionWithCreate(parsed);
+    }
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuideSkillTargets, TheSkillTreeTargetIsTheIconOfAnOpenSkill) {
+    SkillTree& tree = openTree(kCharacterModule);
+    ui::UESurfaceNode* surface = tree.getSurface();
+    ASSERT_TRUE(surface);
+    ASSERT_EQ(surface->findUENode("skillicon12")->getTag(), 0);
+    ASSERT_TRUE(create("create:jineng/ui_jineng.gui.xml,skillicon12,text=go"));
+    ASSERT_FALSE(guide->getCurStepNodes().empty());
+    EXPECT_EQ(guide->getCurStepNodes().back().get(),
+              *surface->findUENode("skillicon12")->getChildren().begin());
+    EXPECT_TRUE(guide->isTouchUpCheck());
+    engine::Node* icon = guide->getCurStepNodes().back().get();
+
+    // A mastered skill cannot be the guide's: it finds nothing, and the guide ends.
+    ASSERT_NE(surface->findUENode("skillicon11")->getTag(), 0);
+    EXPECT_FALSE(create("create:jineng/ui_jineng.gui.xml,skillicon11,text=go"));
+    EXPECT_TRUE(guide->isClosing());
+
+    // The skill's detail: a button of its menu, for a guide that goes on.
+    guide = engine::makeRef<H>();
+    const std::string detailButton = "create:jineng/ui_jinengxiangqing.gui.xml,0,text=go";
+    EXPECT_FALSE(create(detailButton)) << "no detail open";
+    tap(*icon);
+    waitForReplies();
+    ASSERT_TRUE(
+        runUntil([] { return SkillDetail::getInstance() && SkillDetail::getInstance()->getMenuButton(0); }));
+    runFor(0.5);
+    ASSERT_TRUE(create(detailButton));
+    EXPECT_EQ(guide->getCurStepNodes().back().get(), SkillDetail::getInstance()->getMenuButton(0));
+}
+
+/// The opening stage, started from the login menu without a role.
+class GuideStageTargets : public AtLogin {
+protected:
+    void SetUp() override {
+        AtLogin::SetUp();
+        start(kOverHttp);
+        tap("button4");
+        ASSERT_TRUE(runUntil([] { return SingleController::current() && GameWorld::current(); }, 30));
+    }
+    bool create(const std::string& text) {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return guide->actionWithCreate(parsed);
+    }
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuideStageTargets, TheStageMonsterTargetSizesItsHoleFromTheScript) {
+    ASSERT_TRUE(
+        runUntil([] { return SingleController::current()->getSingleData().getSingleMonster(1); }, 30));
+    SingleMonster* monster = SingleController::current()->getSingleData().getSingleMonster(1);
+    const engine::Size before = monster->getContentSize();
+    ASSERT_TRUE(create("create:sprite,singleMonster|120|90,text=go"));
+    EXPECT_EQ(guide->getCurSprite(), monster);
+    EXPECT_EQ(guide->getHoleExtraSize(), engine::Size(120 - before.width, 90 - before.height));
+    EXPECT_TRUE(guide->isHoleAtParentPosition());
+    EXPECT_EQ(monster->getContentSize(), monster->getRect().size);
+    EXPECT_THAT(guide->getCurStepNodes(), Contains(engine::Ref<engine::Node>(MapTouchUnit::getInstance())));
+
+    // Without the sizes the hole keeps the monster's own.
+    guide->newStepInit();
+    ASSERT_TRUE(create("create:sprite,singleMonster,text=go"));
+    EXPECT_EQ(guide->getHoleExtraSize(), engine::Size());
+}
+
+} // namespace
+} // namespace test
