@@ -68,6 +68,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace quivane {
 
@@ -564,6 +565,8 @@ engine::Node* NewPlayerHelper::createFormSprite(const StepAction& action) {
         return nullptr;
     const std::string& wanted = entry(action, 1);
     Unit* unit = nullptr;
+    // The size that the script gives the hole, whatever size the unit had before it was pointed at.
+    std::optional<engine::Size> holeSize;
     if (wanted == "lock") {
         unit = user->getAim();
     } else if (qv::stringStartWith(wanted, "singleMonster")) {
@@ -573,11 +576,8 @@ engine::Node* NewPlayerHelper::createFormSprite(const StepAction& action) {
         if (!monster)
             return nullptr;
         const std::vector<std::string> parts = getParamContent(wanted);
-        if (parts.size() == 3) {
-            const engine::Size size = monster->getContentSize();
-            holeExtraSize_ = {qv::stringToFloat(parts[1]) - size.width,
-                              qv::stringToFloat(parts[2]) - size.height};
-        }
+        if (parts.size() == 3)
+            holeSize = engine::Size(qv::stringToFloat(parts[1]), qv::stringToFloat(parts[2]));
         holeAtParentPosition_ = true;
         unit = monster;
     } else {
@@ -592,6 +592,8 @@ engine::Node* NewPlayerHelper::createFormSprite(const StepAction& action) {
         return nullptr;
     const engine::Rect rect = unit->getRect();
     unit->setContentSize(rect.size);
+    if (holeSize)
+        holeExtraSize_ = {holeSize->width - rect.size.width, holeSize->height - rect.size.height};
     holeOffset_ = {rect.origin.x, -rect.origin.y};
     curSprite_ = unit;
     addCurStepNode(MapTouchUnit::getInstance(), true);
