@@ -1,0 +1,72 @@
+// The entry mission of a new role: offered when it enters, done when Tilda's menu is opened.
+
+#include "sample/server/modules/EntryMission.h"
+
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kChanged = 0x271C;
+constexpr uint16_t kDialogAsked = 0x3606;
+constexpr uint8_t kUpdate = 1;
+constexpr uint8_t kNewRoleLevel = 1;
+constexpr uint8_t kRewardKind = 9;
+constexpr uint32_t kTravelBread = 503;
+
+struct EntryMissionState {
+    /// Once offered, it is not offered again, also after it was handed in.
+    bool offered = false;
+};
+
+void onDialogAsked(Realm& realm, Request& request) {
+    if (request.id() != makeId(kNpcUnit, kEntryMissionNpc))
+        return;
+    QuestMission* mission = realm.state<Quests>().find(kEntryMission);
+    if (!mission || !mission->unfinished())
+        return;
+    ++mission->reached;
+    Packet notice = Packet(kChanged).u16(1).u8(kUpdate);
+    realm.send(writeMission(notice, *mission));
+}
+
+} // namespace
+
+QuestMission entryMission() {
+    return {.id = kEntryMission,
+            .bracket = 0,
+            .name = "Supplies for the road",
+            .goal = "Visit Tilda the grocer and see what she sells.",
+            .story = "No traveller leaves Greenhollow without a word with Tilda, and a loaf of her bread.",
+            .target = QuestMission::Target{kTown, "Tilda", 25, 19, kEntryMissionNpc},
+            .gold = 100,
+            .exp = 100,
+            .rewards = {{.templateId = kTravelBread,
+                         .id = makeId(kRewardKind, kTravelBread),
+                         .count = 2,
+                         .name = "Travel Bread",
+                         .kind = Item::kConsumable,
+                         .icon = 29}},
+            .counted = "Tilda visited"};
+}
+
+void offerEntryMission(Realm& realm) {
+    Quests& quests = realm.state<Quests>();
+    realm.state<EntryMissionState>().offered = true;
+    if (!quests.find(kEntryMission))
+        quests.missions.insert(quests.missions.begin(), entryMission());
+}
+
+namespace {
+
+const Module kEntryMissionModule([](Routes& routes) {
+    routes.on(kDialogAsked, onDialogAsked);
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        if (realm.state<Role>().level == kNewRoleLevel && !realm.state<EntryMissionState>().offered)
+            offerEntryMission(realm);
+    });
+});
+
+} // namespace
+} // namespace sample
