@@ -5,6 +5,8 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 
+#include <algorithm>
+
 namespace sample {
 namespace {
 
@@ -14,6 +16,8 @@ constexpr uint8_t kUpdate = 1;
 constexpr uint8_t kNewRoleLevel = 1;
 constexpr uint8_t kRewardKind = 9;
 constexpr uint32_t kTravelBread = 503;
+constexpr uint32_t kSlimesInTheFields = 1002;
+constexpr int kAfterTheOthers = 1;
 
 struct EntryMissionState {
     /// Once offered, it is not offered again, also after it was handed in.
@@ -48,24 +52,30 @@ QuestMission entryMission() {
                          .name = "Travel Bread",
                          .kind = Item::kConsumable,
                          .icon = 29}},
+            .next = kSlimesInTheFields,
             .counted = "Tilda visited"};
 }
 
 void offerEntryMission(Realm& realm) {
     Quests& quests = realm.state<Quests>();
     realm.state<EntryMissionState>().offered = true;
-    if (!quests.find(kEntryMission))
-        quests.missions.insert(quests.missions.begin(), entryMission());
+    // The guide's script follows this record, so it takes the place of any other under the same id.
+    std::erase_if(quests.missions, [](const QuestMission& mission) { return mission.id == kEntryMission; });
+    quests.missions.insert(quests.missions.begin(), entryMission());
 }
 
 namespace {
 
 const Module kEntryMissionModule([](Routes& routes) {
     routes.on(kDialogAsked, onDialogAsked);
-    routes.when(Moment::RoleEntered, [](Realm& realm) {
-        if (realm.state<Role>().level == kNewRoleLevel && !realm.state<EntryMissionState>().offered)
-            offerEntryMission(realm);
-    });
+    // After the other modules have set the role's missions.
+    routes.when(
+        Moment::RoleEntered,
+        [](Realm& realm) {
+            if (realm.state<Role>().level == kNewRoleLevel && !realm.state<EntryMissionState>().offered)
+                offerEntryMission(realm);
+        },
+        kAfterTheOthers);
 });
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/bag/Packsack.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/world/GameWorld.h"
 
 #include "engine/base/Create.h"
@@ -17,6 +21,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/EntryMission.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 #include "tests/quivanelab/uiedit/ScreenFixture.h"
 #include "tests/support/SampleContent.h"
@@ -37,6 +42,8 @@ using H = NewPlayerHelper;
 constexpr char kSettings[] = "new_player.ini";
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 480;
+/// The item on the bag's second page that the entry mission's guide points at.
+constexpr uint32_t kReturnScroll = 1701;
 
 const std::set<std::string, std::less<>> kListKeys{"InitAction",  "NormalAction", "TouchAction",
                                                    "EndedAction", "FailAction",   "ForkAction"};
@@ -396,10 +403,19 @@ TEST_F(SampleScripts, TheSettingsNameMissionsLevelsAndKindsThatExist) {
     EXPECT_TRUE(system.GetBoolValue("Switch", "NewPlayerHelper"));
 }
 
-/// A new role in the town, with its entry mission on offer.
+/// A new role in the town: the stand-in gives it its entry mission.
 class EntryMissionGuide : public InGame {
 protected:
-    void prepare(sample::Realm& realm) override { sample::offerEntryMission(realm); }
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 1; }
+
+    quivane::ShowMissionNode* missionRow() const {
+        auto* panel = quivane::TaskListDispatcher::getInstance();
+        return panel ? panel->getMissionDisplay(int(sample::kEntryMission)) : nullptr;
+    }
+    const quivane::TaskListNotifyMission* mission() const {
+        const quivane::ShowMissionNode* row = missionRow();
+        return row ? row->getNotifyMission() : nullptr;
+    }
 
     static quivane::TouchTaskTeam* sidePanel() {
         quivane::MainUI* hud = quivane::MainUI::getInstance();
@@ -430,15 +446,8 @@ protected:
 
 TEST_F(EntryMissionGuide, SlidesTheTaskPanelInAndPointsAtTheMissionOnOffer) {
     // The mission's row is in the task panel, on offer, so that the first step's "take" fits it.
-    auto* panel = quivane::TaskListDispatcher::getInstance();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(runUntil([&] { return panel->getMissionDisplay(int(sample::kEntryMission)) != nullptr; }));
-    const quivane::TaskListNotifyMission* mission =
-        panel->getMissionDisplay(int(sample::kEntryMission))->getNotifyMission();
-    ASSERT_NE(mission, nullptr);
-    EXPECT_FALSE(mission->isAccepted());
-    // Tilda, whom the mission sends the role to, stands on the map.
-    EXPECT_NE(world().getSpFromTemId(sample::kEntryMissionNpc), nullptr);
+    ASSERT_TRUE(runUntil([&] { return mission() != nullptr; }));
+    EXPECT_FALSE(mission()->isAccepted());
 
     quivane::TouchTaskTeam* side = sidePanel();
     ASSERT_NE(side, nullptr);
@@ -458,6 +467,44 @@ TEST_F(EntryMissionGuide, SlidesTheTaskPanelInAndPointsAtTheMissionOnOffer) {
     EXPECT_EQ(waiting.type, H::kActionCreate);
     EXPECT_THAT(waiting.params, testing::ElementsAre("tasklist", "take", testing::_, testing::_));
     EXPECT_EQ(guide->getStepActions(H::StepList::init).size(), 1u);
+}
+
+// The way that the script leads, played without it: each of its targets is there when its step comes.
+TEST_F(EntryMissionGuide, TheMissionLeadsToTheGrocersMenuAndTheScrollOnTheBagsSecondPage) {
+    ASSERT_TRUE(runUntil([&] { return missionRow() != nullptr; }));
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    tap(*missionRow());
+    waitForReplies();
+    runFor(1);
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2702).u32(), sample::kEntryMission);
+    ASSERT_TRUE(runUntil([&] { return mission() && mission()->isAccepted(); }));
+    EXPECT_EQ(mission()->unfinished, 1);
+    EXPECT_TRUE(mission()->target.hasTarget);
+
+    // The next mission's window, which a guide keeps shut, follows the accept.
+    runFor(1);
+    ASSERT_TRUE(tap("close"));
+    runFor(1);
+    tap(*missionRow());
+    ASSERT_TRUE(runUntil([] { return quivane::NpcMenu::getNpcMenu() != nullptr; }, 30));
+    EXPECT_EQ(server.next(0x3606).id(), sample::makeId(sample::kNpcUnit, sample::kEntryMissionNpc));
+    ASSERT_TRUE(
+        runUntil([] { return quivane::NpcMenu::getNpcMenu()->getNpcMenuItem("Buy and sell") != nullptr; }));
+    // Her menu opening is what the mission asks.
+    ASSERT_TRUE(runUntil([&] { return mission() && mission()->unfinished == 0; }));
+
+    tapText("Buy and sell");
+    waitForReplies();
+    quivane::Packsack* bag = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (bag = quivane::Packsack::getInstance()) != nullptr; }));
+    EXPECT_EQ(bag->getCurPageIndex(), 0);
+    runFor(1);
+    saveScreenshot("entry-mission-shop");
+    const quivane::PropItemDisplay* scroll = userData().getPacksack()->getItemByTempId(kReturnScroll);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GE(scroll->slot, 20) << "the scroll lies on the bag's second page";
 }
 
 } // namespace

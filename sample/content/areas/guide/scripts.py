@@ -94,8 +94,10 @@ MENU_ALIASES = {"portrait": "Tap your portrait to open the menu."}
 def supplies():
     """The entry mission: accept it, walk to the grocer, open her stall and find the scroll in the bag."""
     return script([
-        # 1: the mission's row in the task panel, which slides in first.
-        step(init=["visibleTasklist", "force", "darken", create("tasklist", "take", bubble("row"), True)],
+        # 1: the mission's row in the task panel, which slides in first. The windows of other missions stay
+        # shut while the guide holds the touches.
+        step(init=["enable:notPopupTaskDetail", "visibleTasklist", "force", "darken",
+                   create("tasklist", "take", bubble("row"), True)],
              ended=["undarken", "unforce"]),
         # 2: the accept button of the mission's pop-up; when the pop-up closes unaccepted, back to the row.
         step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("accept"))],
@@ -109,10 +111,10 @@ def supplies():
         # 5: the scroll, on the second page of the bag beside the goods: the bag turns to it.
         step(init=["force", "darken", create("packsack", str(RETURN_SCROLL), bubble("scroll"))],
              ended=["undarken", "unforce"]),
-        # 6: the first button of the scroll's detail.
+        # 6: the first button of the scroll's detail, which beside a shop is the sale.
         step(init=["force", "darken", create("wupin/ui_wupin.gui.xml", "0", bubble("detail"))],
              ended=["undarken", "unforce"]),
-        # 7: a word to end with.
+        # 7: a word to end with, over the count of the sale.
         noted("shangdian/ui_shangdian.gui.xml", "done", then=["exit"]),
         # 8, where a guide restarts for the finished mission: hand it in.
         step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", bubble("finish"), True)],
@@ -126,8 +128,8 @@ def supplies():
         "trade": "Buy and sell",
         "stall": "Ask Tilda what she sells.",
         "scroll": "Your Return Scroll is on the second page of the bag.",
-        "detail": "Every item has its own buttons here.",
-        "done": "Well done! Tilda buys what you do not need, and sells what you do.",
+        "detail": "Tilda buys what you do not need. Tap Sell.",
+        "done": "Choose how many to sell, or close the pad to keep them. Tilda is here whenever you need her.",
         "finish": "The mission is done. Tap it to hand it in.",
         "handIn": "Hand the mission in for its reward.",
     }, {"RestartAccess": 1, "RestartAccept": 3, "RestartFinish": 8})
