@@ -200,6 +200,10 @@ protected:
             EXPECT_TRUE(std::ranges::any_of(
                 lines, [&](const std::string& line) { return line.ends_with("=" + argument); }))
                 << where << ": no menu row " << argument;
+        } else if (target.starts_with("sprite")) {
+            EXPECT_TRUE(argument == "lock" || argument.starts_with("singleMonster") ||
+                        npcs.contains(qv::stringToInt(argument)))
+                << where << ": no unit " << argument;
         } else if (target == "worldmap_npc") {
             EXPECT_TRUE(npcs.contains(qv::stringToInt(argument))) << where << ": no NPC " << argument;
         } else if (target == "fashion_select") {
@@ -272,7 +276,13 @@ protected:
         case H::kActionSelectMail:
             EXPECT_TRUE(params.size() == 2 && qv::stringToInt(params[0]) >= 1) << where;
             break;
-        case H::kActionWaitDataSuccess:
+        case H::kActionWaitDataSuccess: {
+            // A message type, decimal or after "0x"; one that is not above 0 waits for nothing.
+            const std::string& type = params.at(0);
+            const bool hex = type.starts_with("0x") || type.starts_with("0X");
+            EXPECT_GT(hex ? int64_t(qv::stringHexToU32(type.substr(2))) : qv::stringToInt(type), 0) << where;
+            break;
+        }
         case H::kActionSleep:
         case H::kActionExitTime:
             EXPECT_GT(qv::stringToInt(params.at(0)), 0) << where;

@@ -16,6 +16,7 @@ TRAIL_SIZE = (120, 48)
 # The missions of a new role: it arrives with the first; the second and third are the town's main line.
 SUPPLIES, ELDER, SLIMES = 1000, 1001, 1002
 TILDA, ELDER_MAREN = 102, 101
+TOWN, ELDER_TILE = 1, (30, 19)
 RETURN_SCROLL = 1701  # In bag slot 23, on the bag's second page.
 
 LISTS = ("InitAction", "NormalAction", "TouchAction", "EndedAction", "FailAction", "ForkAction")
@@ -99,9 +100,11 @@ def supplies():
         step(init=["enable:notPopupTaskDetail", "visibleTasklist", "force", "darken",
                    create("tasklist", "take", bubble("row"), True)],
              ended=["undarken", "unforce"]),
-        # 2: the accept button of the mission's pop-up; when the pop-up closes unaccepted, back to the row.
+        # 2: the accept button of the mission's pop-up. The server's answer is awaited from the touch on, as
+        # the mission's change follows it at once: a refusal ends the guide. When the pop-up closes
+        # unaccepted, back to the row.
         step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("accept"))],
-             ended=["waitMissionAccept", "undarken", "unforce"], fail=["goto:1"]),
+             touch=["waitDataSuccess:0x2703"], ended=["undarken", "unforce"], fail=["goto:1"]),
         # 3: the accepted mission's row walks the hero to the grocer.
         step(init=["force", "darken", create("tasklist", "find", bubble("walk"), True)],
              ended=["undarken", "unforce", "waitfind"]),
@@ -109,7 +112,8 @@ def supplies():
         step(init=["force", "darken", create("npcmenu", "@trade@", bubble("stall"))],
              ended=["undarken", "unforce"]),
         # 5: the scroll, on the second page of the bag beside the goods: the bag turns to it.
-        step(init=["force", "darken", create("packsack", str(RETURN_SCROLL), bubble("scroll"))],
+        step(init=[f"nif:packsack{{{RETURN_SCROLL}}}{{0}},exit", "force", "darken",
+                   create("packsack", str(RETURN_SCROLL), bubble("scroll"))],
              ended=["undarken", "unforce"]),
         # 6: the first button of the scroll's detail, which beside a shop is the sale.
         step(init=["force", "darken", create("wupin/ui_wupin.gui.xml", "0", bubble("detail"))],
@@ -136,20 +140,26 @@ def supplies():
 
 
 def elder():
-    """The elder's call, once it is accepted: walk to her, hear her out, and hand the mission in."""
+    """The elder's call, once it is accepted: walk up to her, talk to her on the map, hear her out, and hand
+    the mission in."""
     return script([
-        step(init=["visibleTasklist", "force", "darken", create("tasklist", "find", bubble("walk"), True)],
-             ended=["undarken", "unforce", "waitfind"]),
-        step(init=["waitMissionChange"], normal=["if:targetFinish,goto:3", "goto:2"]),
+        # 1: the walk, which stops short of her; the Fork list skips ahead once she has been heard.
+        step(init=["visibleTasklist", f"autorun:{TOWN},{ELDER_TILE[0] - 2},{ELDER_TILE[1]}", "waitfind"],
+             fork=["if:findPathOk,goto:4"]),
+        # 2: the elder herself, held still under the pointer.
+        step(init=["staticCamera", "force", "darken", create("sprite", str(ELDER_MAREN), bubble("talk"))],
+             ended=["undarken", "unforce", "autoCamera"]),
+        # 3: her words, which may have come before this step began.
+        step(init=["if:targetFinish,goto:4", "waitMissionChange"], normal=["if:targetFinish,goto:4", "goto:3"]),
         step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", bubble("finish"), True)],
              ended=["undarken", "unforce"]),
         step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("handIn"))],
-             ended=["undarken", "unforce"], fail=["goto:3"]),
+             ended=["undarken", "unforce"], fail=["goto:4"]),
     ], {
-        "walk": "Elder Maren waits by the well. Tap the mission to walk there.",
+        "talk": "Tap Elder Maren to hear what she has to say.",
         "finish": "She has spoken. Tap the mission to report back.",
         "handIn": "Hand the mission in for your reward.",
-    }, {"RestartAccept": 1, "RestartFinish": 3})
+    }, {"RestartAccept": 1, "RestartFinish": 4})
 
 
 def slimes():
@@ -157,21 +167,28 @@ def slimes():
     return script([
         step(init=["visibleTasklist", "force", "darken", create("tasklist", "find", bubble("walk"), True)],
              ended=["undarken", "unforce"]),
-        step(init=["nif:notInFB,exit", "waitfinish"], ended=["sleep:15"]),
+        # 2: out in the fields, the button that lets the hero fight on its own, unless it already does.
+        step(init=["nif:notInFB,exit", "if:onHook,goto:3", "force", "darken",
+                   create("upmenu", "3", bubble("auto"))],
+             ended=["undarken", "unforce"]),
+        step(init=["waitfinish"], ended=["sleep:15"], fork=["if:submit,goto:4"]),
         noted("kuang/ui_zhujiemian.gui.xml", "cleared"),
         step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", bubble("finish"), True)],
              ended=["undarken", "unforce"]),
     ], {
         "walk": "Tap the mission: the road to Windmere Fields starts at the east gate.",
+        "auto": "Let the hero fight on its own.",
         "cleared": "The slimes are gone. The hero fights on by itself while a mission leads it.",
         "finish": "Tap the mission to hand it in.",
-    }, {"RestartAccept": 1, "RestartFinish": 4})
+    }, {"RestartAccept": 1, "RestartFinish": 5})
 
 
 def prologue():
     """The opening stage: the joystick, the attack button and the soul button."""
     return script([
-        step(init=["force", "darken", create("touchwheel", "", bubble("wheel"))], ended=["undarken", "unforce"]),
+        # The stage's own cartoons come between the lessons, so a lesson waits longer for its target.
+        step(init=["exitTime:450", "force", "darken", create("touchwheel", "", bubble("wheel"))],
+             ended=["undarken", "unforce"]),
         step(init=["waitProgamNext", "force", "darken", create("rightpad", "ok", bubble("strike", "flip"))],
              ended=["undarken", "unforce"]),
         step(init=["waitProgamNext", "force", "darken", create("soulskill", "", bubble("soul", "flip"))],
@@ -266,7 +283,9 @@ def caravan():
         step(init=["if:isRunBusiness,exit", "force", "darken",
                    create("paoshang/paoshang.gui.xml", "ksps", bubble("start"))],
              ended=["undarken", "unforce"]),
-    ], {"start": "Start a run, and sell at the far market."})
+        # The run asks to be confirmed.
+        pointed("denglu_ui/ui_tanchu.gui.xml", "but1", "confirm"),
+    ], {"start": "Start a run, and sell at the far market.", "confirm": "Set off with the cart."})
 
 
 def hero_hall():
@@ -285,13 +304,18 @@ def pets():
     return script([
         *through_main_menu(MENU_PETS, "pets"),
         pointed("pet_select", "0", "card"),
-        step(init=["nif:hasPet,goto:5"]),
+        # 4: a card waits to be fed only when the server counts one.
+        step(init=["nif:hasPet,goto:6"]),
         pointed("petcard_select", "0", "pick"),
+        # 6: the divination, once the hero has a blood soul, from the hero's screens.
+        step(init=["nif:hasXuehun,exit", "cleanArrowAndTextBox"]),
+        *through_main_menu(MENU_HERO, "hero"),
         pointed(HERO_WINDOW, "xuehun", "divine"),
         pointed("xuehun/ui_xuehun.gui.xml", "itemshow1", "cell"),
         pointed("new_blood_soul", "", "new"),
         pointed("blood_soul_swallow", "", "swallow"),
-    ], {**MENU_ALIASES, "pets": "Your pets live behind this button.", "card": "Tap a card to call its pet.",
+    ], {**MENU_ALIASES, "pets": "Your pets live behind this button.",
+        "hero": "Blood souls are divined from the hero's screens.", "card": "Tap a card to call its pet.",
         "pick": "Choose the card to feed it.", "divine": "Divine for blood souls here.",
         "cell": "A soul you divined waits here.", "new": "Open your newest soul.",
         "swallow": "A soul can swallow another to grow."})
@@ -302,7 +326,8 @@ def forge():
     return script([
         *through_main_menu(MENU_HERO, "hero"),
         pointed("equip", "autoCheckPunchingAndInset", "gear", with_trail=True),
-        step(init=["if:curEqipHasHole,goto:5"]),
+        # 4: gear that has its socket goes straight to the gems.
+        step(init=["if:curEqipHasHole,goto:6"]),
         pointed("qianghua/ui_dakong1.gui.xml", "eq1", "punch"),
         pointed("qianghua/ui_xiangqian1.gui.xml", "eq1", "inset"),
     ], {**MENU_ALIASES, "hero": "Your gear can grow stronger.", "gear": "Tap this piece of gear.",
@@ -323,12 +348,14 @@ def manor():
     return script([
         *through_main_menu(MENU_HOME, "home"),
         pointed("jiayuan/ui_jiayuan.gui.xml", "zy", "manor"),
-        step(init=["enable:manorGamePause", "if:hasCrop{d1},goto:6", "force", "darken",
+        # 4: a field, once the manor is open; a sown one skips the seeds. The mini-game holds its start
+        # meanwhile, and the task panel makes room.
+        step(init=["unvisibleTasklist", "force", "darken",
                    create("zhuanyuan/ui_zhuangyuan1.gui.xml", "d1", bubble("field"))],
-             ended=["undarken", "unforce"]),
+             normal=["enable:manorGamePause"], ended=["undarken", "unforce"], fork=["if:hasCrop{d1},goto:6"]),
         pointed("zhuanyuan/ui_zhuangyuan2.gui.xml", "0", "seed"),
-        step(init=["exit"]),
-        step(init=["disable:manorGamePause", "exit"]),
+        # 6: the mini-game may start.
+        step(init=["disable:manorGamePause", "visibleTasklist", "exit"]),
     ], {**MENU_ALIASES, "home": "Your home land opens now.", "manor": "The manor grows crops for you.",
         "field": "Tap a field to sow it.", "seed": "Choose a seed to sow."})
 
