@@ -9,6 +9,7 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/battle/stage/SingleController.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
@@ -105,7 +106,7 @@ void GameScene::buildNodes() {
         singleController_ = SingleController::node();
         commonLayer_->addChild(singleController_, kSingleControllerZ);
     }
-    auto* guide = QUERY_PENDING("NewPlayerHelper::getInstance", static_cast<engine::Node*>(nullptr));
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
     if (guide && !guide->getParent()) {
         addChild(guide, kGuideZ);
         PENDING("NewPlayerHelper::restoreLastCreateAction");

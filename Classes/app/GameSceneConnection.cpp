@@ -8,6 +8,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -22,7 +23,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
-#include "engine/base/Pending.h"
+#include "engine/base/Log.h"
 #include "quivanelab/core/PlatformHelper.h"
 
 #include <algorithm>
@@ -171,8 +172,8 @@ void GameScene::showConnectionBox(const std::string& message, bool offerReconnec
     if (PopUpUI* box =
             holder->createPopUpUI(kLeaveAction, offerReconnect ? kReconnectAction : "", message, this))
         box->setOkCancelString(text(kOk), text(offerReconnect ? kReconnect : kCancel));
-    if (QUERY_PENDING("NewPlayerHelper::getInstance", false))
-        PENDING("NewPlayerHelper::setClose", false);
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->setClose(false);
 }
 
 void GameScene::fastConnect() {

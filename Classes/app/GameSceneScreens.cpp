@@ -8,6 +8,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -17,7 +18,6 @@
 #include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/social/chat/ChatRoomUI.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -90,10 +90,10 @@ void GameScene::doBackKey() {
         return;
     if (const MenuManage* screens = getMenuManage(); !screens || screens->menuEmpty())
         return openExitPopNode();
-    if (QUERY_PENDING("NewPlayerHelper::getInstance", false)) {
-        if (QUERY_PENDING("NewPlayerHelper::isEnable", false))
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
+        if (guide->isEnable())
             return;
-        PENDING("NewPlayerHelper::setClose", true);
+        guide->setClose(true);
     } else if (KillPopup::getInstance()) {
         return;
     }

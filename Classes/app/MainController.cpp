@@ -9,6 +9,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/debug/LogoScene.h"
 #include "Classes/app/debug/TestMain.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/dungeon/setting/UnderCitySetting.h"
 #include "Classes/login/LoginData.h"
@@ -24,7 +25,6 @@
 #include "Classes/update/DownloadScene.h"
 #include "Classes/update/SlicedDownloadScene.h"
 #include "Classes/update/UpdateScene.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/core/PlatformHelper.h"
@@ -87,7 +87,7 @@ void prepareForLogin() {
     MainController::userData->resetLoginData();
     MainController::userData->setShouChongIconAnim(true);
     UnderCitySetting::clearSelcted();
-    PENDING("NewPlayerHelper::reset");
+    NewPlayerHelper::reset();
     if (ThirdSdkMgr::isSingapore())
         Sdk_Singapore::purchaseEvent("DownloadResources", "", "");
 }

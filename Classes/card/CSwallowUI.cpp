@@ -8,12 +8,12 @@
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/swallow/SwallowHost.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <algorithm>
@@ -275,7 +275,8 @@ void CSwallowUI::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
     const auto card = std::ranges::find(packCards_, slot, &CCardAtt::slot);
     if (card != packCards_.end())
         SendHandler::BolldsoulSwalloObj(targetId_, uint8_t(card->id & 0xFF));
-    PENDING("NewPlayerHelper::getInstance, then touchingOk with the tapped cell", source);
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->touchingOk(source, nullptr);
 }
 
 void CSwallowUI::swallowAll() {

@@ -103,7 +103,9 @@ bool NewPlayerHelper::taskListHidden_ = false;
 NewPlayerHelper::NewPlayerHelper()
     : qv::UICompoment(static_cast<uint16_t>(kDefaultViewWidth), static_cast<uint16_t>(kDefaultViewHeight)) {}
 
-NewPlayerHelper::~NewPlayerHelper() = default;
+NewPlayerHelper::~NewPlayerHelper() {
+    onGuideDestroyed();
+}
 
 std::string NewPlayerHelper::scriptFolder() {
     return ThirdSdkMgr::isAppStoreVersion() ? "new_player_app/" : "new_player/";
@@ -134,7 +136,7 @@ NewPlayerHelper::tStepActionType NewPlayerHelper::actionTypeOfKeyword(std::strin
 void NewPlayerHelper::explainWithStep() {
     sectionName_ = qv::stringFormat("{%0d}", curStep_);
     if (!script_.hasSection(sectionName_)) {
-        PENDING("NewPlayerHelper::setClose");
+        setClose(true);
         return;
     }
     stepParsed_ = true;
@@ -431,7 +433,7 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
         return false;
     case kActionExit:
     case kActionDataFailed:
-        PENDING("NewPlayerHelper::setClose", true);
+        setClose(true);
         return false;
     case kActionReturn:
         return false;
@@ -571,7 +573,7 @@ bool NewPlayerHelper::actionWithSelectMail(const StepAction& action) {
     }
     const int selected = list->setSelectBySendTypeAndTitle(static_cast<uint8_t>(sendType), action.params[1]);
     if (selected < 0) {
-        PENDING("NewPlayerHelper::setClose", true);
+        setClose(true);
     }
     // 0: the list has not arrived yet.
     return selected > 0;
@@ -667,7 +669,7 @@ bool NewPlayerHelper::touchingOk(engine::Node* node, engine::Node* touchNode) {
 void NewPlayerHelper::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     const intptr_t tag = event ? event->data() : 0;
     if (tag == kSkipButtonTag) {
-        PENDING("NewPlayerHelper::onSkip");
+        onSkip();
     } else if (tag == kNoteMaskTag) {
         touched_ = true;
     }
@@ -838,7 +840,7 @@ void NewPlayerHelper::translateWaitToFail(const NetPackage* message, int type, u
     } else {
         waitDataTypes_.clear();
     }
-    PENDING("NewPlayerHelper::setClose");
+    setClose(true);
 }
 
 void NewPlayerHelper::addCurStepNode(engine::Node* node, bool noHole) {

@@ -13,21 +13,27 @@
 // and holds the touches. Everything here runs on the GL thread.
 
 #include "Classes/world/AutoRunListener.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/screen/UEDecodeListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ui {
+class ImageButton;
 class UESurfaceNode;
-}
+} // namespace ui
 
 namespace quivane {
 
@@ -378,6 +384,166 @@ private:
 
     static int16_t exitTime_;
     static bool taskListHidden_;
+
+    // The manager: which guide runs, when guides start, the guide to follow, the end of a guide, the skip
+    // button and the progress tags that the server keeps.
+public:
+    /// The second-guide kinds that the triggers treat on their own.
+    enum SecondKind : int32_t {
+        kSecondLevel18A = 2,
+        kSecondLevel18B = 3,
+        kSecondFirstItem = 4,
+        kSecondLevelUp = 7,
+        kSecondStars = 11,
+        kSecondOnce12 = 12,
+    };
+    /// The bits of the player's guide tag mask.
+    static constexpr uint32_t kTagFirstItem = 0x1;
+    static constexpr uint32_t kTagMissionHeld = 0x2;
+    static constexpr uint32_t kTagPunched = 0x4;
+    static constexpr uint32_t kTagStars = 0x10;
+    static constexpr uint32_t kTagOnce12 = 0x20;
+    /// Where the game scene holds the guide.
+    static constexpr int kSceneZ = 10;
+    /// Level-up guides start from this level.
+    static constexpr int32_t kFirstGuidedLevel = 11;
+    /// The guide's settings file in the scripts' folder.
+    static constexpr std::string_view kGlobalScript = "new_player.ini";
+
+    /// The running guide; null when none runs or it is closing.
+    static NewPlayerHelper* getInstance();
+    static bool isRunning() { return getInstance() != nullptr; }
+    /// A guide runs and holds the game's touches.
+    static bool isRunningAndEnabled();
+
+    /// Starts a guide and adds it to the game scene; null when it did not start. The mission form does
+    /// nothing while a guide runs; `mode` 0, 1 and 2 restart where the script says for a mission that can be
+    /// accepted, that is accepted, and that can be handed in.
+    static NewPlayerHelper* initInstance(const std::string& name, int32_t step);
+    static NewPlayerHelper* initInstance(int32_t kind);
+    static NewPlayerHelper* initInstance(uint32_t missionId, int mode, bool restart);
+    /// The same without looking whether a guide runs.
+    static NewPlayerHelper* create(const std::string& name, int32_t step);
+    static NewPlayerHelper* create(int32_t kind);
+    static NewPlayerHelper* create(uint32_t missionId, int mode, bool restart);
+
+    // Triggers.
+
+    /// After each task list: on the first call with the guide switched on, reads the settings and starts the
+    /// guide of the first entry mission that starts. True when it ran that first start.
+    static bool checkFirstEnter();
+    /// Starts, queues or drops a second guide of that kind, after the rules of its kind.
+    static void checkSecondGuide(int32_t kind);
+    /// Starts or queues the level-up guide of the level.
+    static void checkLvUp(int32_t level);
+    /// Starts the guide of the first mission of the task list that can be accepted and has one.
+    static void checkAccessMissionInList();
+    /// Whether the guide of that acceptable mission may start now; queues it behind another mission's guide.
+    static bool checkAccessMission(uint32_t missionId);
+    /// Starts an entry mission's guide in the accept mode.
+    static void checkAcceptedMission(uint32_t missionId);
+    /// The mission screen's rules around a request or a reply; false while it must hold its request.
+    static bool checkAfterMissionStateChange(uint32_t missionId, int32_t state, uint32_t messageType);
+    /// True when the bit is stored; otherwise, with `send`, asks the server to store it.
+    static bool checkAndResetGuideTag(uint32_t bit, bool send);
+    /// Back to the login: the queue is emptied, the running guide closes, and the first entry is armed.
+    static void reset();
+
+    static bool isEnableSwitch() { return switchOn_; }
+    static bool isfirstInit() { return firstEntry_; }
+    static const std::vector<uint32_t>& getEntryMissions() { return entryMissions_; }
+    static const std::vector<uint32_t>& getAcceptableMissions() { return acceptableMissions_; }
+    /// The level-up script of the level; empty when it has none.
+    static std::string levelScript(int32_t level);
+
+    // The running guide's end and what follows it.
+
+    /// Ends the guide from the next frame on; with `chain`, the queued guide starts after it.
+    void setClose(bool chain);
+    /// Ends the guide so that the second guide of that kind follows it.
+    void setClose(int32_t kind);
+    bool isClosing() const { return closing_; }
+    /// Ends a guide of that mission.
+    void wouldBeClose(uint32_t missionId);
+    /// Queue a guide to follow; a second or named guide that does not hold the touches gives way at once.
+    void setNextConfigIniName(std::string name, int32_t step);
+    void setNextGuideType(int32_t kind);
+    void setNextGuideMission(uint32_t missionId);
+    const std::string& getNextConfigIniName() const { return nextIniName_; }
+    int32_t getNextGuideType() const { return nextGuideType_; }
+    uint32_t getNextGuideMission() const { return nextGuideMission_; }
+
+    int32_t getSecondeType() const { return secondKind_; }
+    const std::string& getIniName() const { return iniName_; }
+    int32_t getCurTryActionType() const { return curTryAction_.type; }
+    void cleanCheckNodes() { curStepNodes_.clear(); }
+    void gotoNextStep(bool clean) { actionWithDestroy(clean, true); }
+
+    /// The template id that the bag target looks for.
+    uint32_t getSavedTmpId() const { return savedTmpId_; }
+    void setSavedTmpId(uint32_t id) { savedTmpId_ = id; }
+    /// Keeps a kill notice that arrived while the guide held the touches.
+    void saveDeadData(const GameWorld::KillNotice& notice) { deadData_ = notice; }
+    /// Shows the kept kill notice when the local player is dead and no kill pop-up is open.
+    void showDeadData();
+
+    /// The skip button, hidden until a forced step shows it; null with "no_jump".
+    ui::ImageButton* getSkipButton() const { return skipButton_; }
+    /// A tap on the skip button: asks whether to end the guide.
+    void onSkip();
+    /// The confirmation is open.
+    bool isSkipAsked() const { return !skipBox_.expired(); }
+
+private:
+    // The three starts; the step state called init keeps these from that name.
+    bool initGuide(uint32_t missionId, int mode, bool restart);
+    bool initGuide(const std::string& name, int32_t step);
+    bool initGuide(int32_t kind);
+    /// Loads the script, unless the player stands on a map where no guide runs.
+    bool startScript(const std::string& fileName);
+    void initValue();
+    void createSkipButton();
+    /// Adds a started guide to the game scene; null and gone when it did not start.
+    static NewPlayerHelper* adopt(engine::Ref<NewPlayerHelper> guide, bool started);
+    /// The end effects, when the object goes.
+    void onGuideDestroyed();
+    /// Starts the queued guide.
+    void chainToNext() const;
+    void answerSkip(bool ok);
+
+    static void readGlobalSettings();
+    static bool readSwitch();
+    static bool isAcceptable(uint32_t missionId);
+
+    /// Hears the confirm box of the skip button.
+    struct SkipListener final : ui::UECompTouchListener {
+        NewPlayerHelper* guide = nullptr;
+        void onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    };
+
+    int32_t secondKind_ = 0;
+    std::string iniName_;
+    std::string nextIniName_;
+    int32_t nextStartStep_ = 0;
+    int32_t nextGuideType_ = 0;
+    uint32_t nextGuideMission_ = 0;
+    uint32_t savedTmpId_ = 0;
+    std::optional<GameWorld::KillNotice> deadData_;
+    bool chainOnClose_ = true;
+    bool closing_ = false;
+    /// The guide's reference to itself, from its start until it closes.
+    bool holdsItself_ = false;
+    engine::Ref<ui::ImageButton> skipButton_;
+    std::string skipText_;
+    std::weak_ptr<ui::UESurfaceNode> skipBox_;
+    SkipListener skipListener_;
+
+    static NewPlayerHelper* running_;
+    static bool switchOn_;
+    static bool firstEntry_;
+    static std::vector<uint32_t> entryMissions_;
+    static std::vector<uint32_t> acceptableMissions_;
+    static std::map<int32_t, std::string> levelGuides_;
 };
 
 } // namespace quivane

@@ -1,10 +1,11 @@
 #include "Classes/net/DataProcess.h"
 
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/SocketController.h"
-#include "engine/base/Pending.h"
+#include "engine/base/Log.h"
 
 namespace quivane {
 
@@ -14,12 +15,13 @@ namespace {
 void offerToGuide(const NetPackage& package) {
     constexpr int kWaitForMessage = 19;
     constexpr uint32_t kCurrentStep = 0;
-    if (!QUERY_PENDING("NewPlayerHelper::getInstance", false))
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    if (!guide)
         return;
     if (package.succeeded())
-        PENDING("NewPlayerHelper::translateWaitAction", package, kWaitForMessage, kCurrentStep);
+        guide->translateWaitAction(package, kWaitForMessage, kCurrentStep);
     else
-        PENDING("NewPlayerHelper::translateWaitToFail", package, kWaitForMessage, kCurrentStep);
+        guide->translateWaitToFail(&package, kWaitForMessage, kCurrentStep);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
@@ -44,6 +45,8 @@ constexpr uint16_t kAutoFightLevel = 10;
 
 // The guide's waits that the panel ends.
 constexpr int kGuideAcceptWait = 22;
+/// The guide of an accepted mission that is not finished.
+constexpr int kGuideAcceptedMode = 1;
 constexpr int kGuideFindWait = 13;
 
 constexpr float kTitleSize = 16;
@@ -92,8 +95,8 @@ std::string titleOf(const TaskListNotifyMission& mission) {
 }
 
 void releaseGuideWait(int wait, uint32_t missionId) {
-    if (QUERY_PENDING("NewPlayerHelper::getInstance", false))
-        PENDING("NewPlayerHelper::translateWaitAction", wait, missionId);
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->translateWaitAction(nullptr, wait, missionId);
 }
 
 void openOnMainStack(MenuController* screen) {
@@ -146,7 +149,7 @@ void TaskListDispatcher::onExit() {
 }
 
 void TaskListDispatcher::listUpdate(TaskListNotifyMission* mission) {
-    PENDING("NewPlayerHelper::checkAccessMissionInList");
+    NewPlayerHelper::checkAccessMissionInList();
     if (mission && !isHidden(*mission)) {
         if (ShowMissionNode* row = getMissionDisplay(ShowMissionNode::tagOf(*mission))) {
             row->fillData(mission);
@@ -209,7 +212,7 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     const bool accepted = mission->isAccepted();
     const bool hasTarget = mission->target.hasTarget;
     if (accepted && mission->unfinished != 0 && !hasTarget &&
-        QUERY_PENDING("NewPlayerHelper::initInstance, for the mission", false))
+        NewPlayerHelper::initInstance(mission->missionId, kGuideAcceptedMode, true))
         return;
     SoundController::getInstance()->playOggEffectEffectByIndex(UiSound::Button);
     if (!hasTarget) {

@@ -11,6 +11,7 @@
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/TargetUI.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
@@ -34,7 +35,6 @@
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/file/IniSimpleTool.h"
 
@@ -117,9 +117,9 @@ void rateInStore() {
 }
 
 void pressActionButton(GameWorld& world) {
-    if (world.getUser()->getWeaponType() == 0 &&
-        QUERY_PENDING("NewPlayerHelper::getCurTag", "") == std::string("rightpad"))
-        PENDING("NewPlayerHelper::setClose", true);
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    if (guide && world.getUser()->getWeaponType() == 0 && guide->getCurTagString() == "rightpad")
+        guide->setClose(true);
     world.doOk(false);
 }
 
@@ -280,7 +280,7 @@ void GameWorld::backToLogin() {
 
 void GameWorld::ShowKillPopup(const KillNotice& notice) {
     closeNetWait();
-    if (!QUERY_PENDING("NewPlayerHelper::isEnable", false))
+    if (!NewPlayerHelper::isRunningAndEnabled())
         closeScreens();
     KillPopup* popup = KillPopup::create();
     if (!popup)

@@ -4,10 +4,10 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/unit/TargetRules.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 
@@ -104,7 +104,8 @@ bool GameWorld::castOnEnemy(SkillFast& shortcut, bool showWarning) {
         if (!changeTargetToNearEnemy(user_, kEnemySearchRange, EnemyFilter::Fighters)) {
             if (showWarning)
                 showError(kNoEnemyNear);
-            PENDING("NewPlayerHelper::translateWaitAction", nullptr, kGuideNoEnemy, 0);
+            if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+                guide->translateWaitAction(nullptr, kGuideNoEnemy, 0);
             return false;
         }
     }

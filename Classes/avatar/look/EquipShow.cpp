@@ -6,6 +6,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/avatar/look/RoleShow.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
@@ -13,7 +14,6 @@
 #include "Classes/net/messages/character.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
@@ -102,7 +102,7 @@ ItemShow* EquipView::makeSlot(engine::Node& canvas, int16_t slot, const char* ac
         widget->updateItem(item);
     widget->setText(partName(slot), kPartNameColor);
     widget->setItemAction(slot, this, action);
-    if (draggable && !QUERY_PENDING("NewPlayerHelper::isEnable", false))
+    if (draggable && !NewPlayerHelper::isRunningAndEnabled())
         widget->setEnableDragDrop(true, EquipShow::kDragTag);
     return widget;
 }

@@ -5,13 +5,13 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -26,8 +26,8 @@ void onKilled(GameWorld& world, NetPackage& package) {
     notice.message = package.popString();
     if (package.truncated())
         return;
-    if (QUERY_PENDING("NewPlayerHelper::isEnable", false))
-        return PENDING("NewPlayerHelper::saveDeadData", notice);
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance(); guide && guide->isEnable())
+        return guide->saveDeadData(notice);
     world.ShowKillPopup(notice);
 }
 

@@ -7,11 +7,13 @@
 #include "Classes/avatar/sheet/SingleAttributeResponse.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/stage/SingleMonster.h"
+#include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/State.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 
 #include <algorithm>
 
@@ -20,6 +22,8 @@ namespace {
 
 /// The bar shows full this long after the power has filled up.
 constexpr float kFullAfterSeconds = 5;
+/// The tag of the guide's step that points at the pad.
+constexpr char kGuidePadTag[] = "rightpad";
 
 constexpr float kLowSynchroRegenInterval = 5;
 constexpr uint32_t kLastingAreaBuffId = 5000;
@@ -346,9 +350,16 @@ void SingleUser::powerChange(uint32_t amount) {
 }
 
 void SingleUser::checkNewPlayHelper(uint32_t skillId) {
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
     const Fast* basic = getFast(UserData::kBasicAttackSlot);
-    if (!lowSynchro_ && basic && basic->getId() == skillId)
-        PENDING("NewPlayerHelper::touchingOk", "rightpad");
+    if (!guide || guide->getCurTagString() != kGuidePadTag || lowSynchro_ || !basic ||
+        basic->getId() != skillId)
+        return;
+    const MainUI* hud = MainUI::getInstance();
+    const RightPad* pad = hud ? hud->getRightPad() : nullptr;
+    guide->touchingOk(pad ? pad->getOkButton() : nullptr, nullptr);
+    guide->translateWaitAction(nullptr, NewPlayerHelper::kActionWaitProgamNext, 0);
+    cancelFollow();
 }
 
 } // namespace quivane

@@ -6,10 +6,10 @@
 #include "Classes/card/CardIcon.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CardCells.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -224,7 +224,8 @@ void CCardpack::onCardTapped(ui::UIComponent* source, bool onCard, int slot) {
             SendHandler::getAutoSwallowExp(clicked_.id);
             return;
         }
-        PENDING("NewPlayerHelper::touchingOk", source);
+        if (NewPlayerHelper* guide = NewPlayerHelper::getInstance(); guide && guide->isEnable())
+            guide->touchingOk(source, nullptr);
     }
     switch (divineMode()) {
     case CDivine::Selling:

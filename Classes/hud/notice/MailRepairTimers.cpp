@@ -4,12 +4,12 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/transform/AvatarBag.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/reward/firstrecharge/FirstRecharge.h"
 #include "Classes/reward/online/OnLineBigReward.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <cmath>
@@ -81,7 +81,7 @@ struct RechargeTime {
 bool MailRepair::mayChangeOnlineReward() {
     if (!MainMenuUI::getInstance())
         return true;
-    return QUERY_PENDING("NewPlayerHelper::isEnable", false);
+    return NewPlayerHelper::isRunningAndEnabled();
 }
 
 void MailRepair::setHaveOnLineReward(uint8_t state, int seconds, int total) {

@@ -1,4 +1,5 @@
 #include "Classes/hud/pad/FastShow.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/skill/detail/SkillDetail.h"
 
 #include "Classes/app/screen/Messages.h"
@@ -80,7 +81,7 @@ bool FastShow::init(uint8_t openerKind) {
 }
 
 void FastShow::showSlots() {
-    const bool guideRunning = QUERY_PENDING("NewPlayerHelper::isEnable", false);
+    const bool guideRunning = NewPlayerHelper::isRunningAndEnabled();
     for (int slot = 0; slot < kSlots; ++slot) {
         qv::UICompoment* button = layout_.get(slotName(slot));
         if (!button)

@@ -9,13 +9,13 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
@@ -282,7 +282,8 @@ void SoulButton::startCatch() {
     User* user = GameWorld::localUser();
     if (!skill || !skill->isSkillFast() || !world || !user)
         return;
-    PENDING("NewPlayerHelper::translateWaitAction", nullptr, kGuideSoulCatch, 0);
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->translateWaitAction(nullptr, kGuideSoulCatch, 0);
     if (world->isInTOF())
         return showWarning(kNoCatchInTower, rgb::kRed);
     user->cancelFollow();

@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/NodeRGB.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
@@ -210,7 +211,9 @@ void ItemObtain::addPictures(const char* iconPath, int16_t count, uint8_t kind, 
 }
 
 void ItemObtain::startActions() {
-    const bool guidePointsHere = QUERY_PENDING("NewPlayerHelper::getInstance", false);
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    const bool guidePointsHere = guide && (guide->getSecondeType() == kGuideKindOfGains ||
+                                           guide->getNextGuideType() == kGuideKindOfGains);
     UserData* player = MainController::userData.get();
     const bool alertRaised = player && player->getGuideAlert() == kGuideAlertRaised;
     if (guidePointsHere || alertRaised) {
@@ -220,6 +223,9 @@ void ItemObtain::startActions() {
         content_->runAction(act::sequence(act::fadeIn(kCardFadeIn), act::delay(kCardStay)));
         PENDING("NewPlayerHelper::createStaticTramEffect", this, kContainer, kGuideTrail, kGuideTrailWidth,
                 kGuideTrailHeight, kGuideKindOfGains);
+        // The guide of the gains follows the one that runs.
+        if (guide && guide->getNextGuideType() == kGuideKindOfGains)
+            guide->setClose(true);
         return;
     }
     PENDING("NewPlayerHelper::cleanStaticTramEffect");

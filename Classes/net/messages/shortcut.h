@@ -31,6 +31,8 @@ inline constexpr MessageType SetPopUpOptions = 0x3419;
 /// Pushed: the server's copy of the switches that `SetPopUpOptions` changes.
 inline constexpr MessageType PopUpOptions = 0x3421;
 
+/// The guide tag mask to store; answered by `GuideTag` with the stored mask.
+inline constexpr MessageType SetGuideTag = 0x3410;
 inline constexpr MessageType GuideTag = 0x3411;
 
 } // namespace quivane::msg

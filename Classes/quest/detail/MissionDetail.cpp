@@ -8,6 +8,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/legion/mission/LegionMission.h"
@@ -21,7 +22,6 @@
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
 
@@ -51,6 +51,12 @@ constexpr TextId kHandInRefused{TextFile::TaskList, 41};
 // The guide's view of a mission: as its state, but 2 for one that can be handed in.
 constexpr uint8_t kGuideCanHandIn = 2;
 constexpr uint8_t kGuideAccepted = 1;
+
+/// A mission that has gone ends its guide.
+void closeGuideOf(uint32_t missionId) {
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->wouldBeClose(missionId);
+}
 
 engine::Node* captionOf(int tile, const Layout::Component& button) {
     auto* caption = engine::create<qv::UICompoment>(button.getWidth(), button.getHeigh());
@@ -143,7 +149,9 @@ void MissionDetail::setButton(Layout::Component* button) {
 }
 
 bool MissionDetail::guideLetsDetailGo() const {
-    return QUERY_PENDING("NewPlayerHelper::checkAfterMissionStateChange, with the guide's state", true);
+    const bool canHandIn = mission_->isAccepted() && mission_->unfinished == 0;
+    const int32_t state = canHandIn ? kGuideCanHandIn : static_cast<int32_t>(mission_->state);
+    return NewPlayerHelper::checkAfterMissionStateChange(mission_->missionId, state, detailType_);
 }
 
 void MissionDetail::sendNetMessage() {
@@ -214,7 +222,8 @@ void MissionDetail::onAccepted(NetPackage& package) {
     const uint32_t id = mission_->missionId;
     if (!package.succeeded()) {
         showError(kAcceptRefused + package.getResult());
-        PENDING("NewPlayerHelper::failToAcceptMission", id);
+        if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+            guide->failToAcceptMission(id);
         return tellOwner(package, nullptr);
     }
     // The copy keeps the state that it had before: only an accepted one runs to its target from here.
@@ -223,7 +232,7 @@ void MissionDetail::onAccepted(NetPackage& package) {
         panel->clickEvent(mission_.get());
     if (EffectCartoon* effects = EffectCartoon::current())
         effects->addEffect(EffectCartoon::kTaskAccepted);
-    PENDING("NewPlayerHelper::checkAfterMissionStateChange", id, kGuideAccepted, msg::AcceptMissionReply);
+    NewPlayerHelper::checkAfterMissionStateChange(id, kGuideAccepted, msg::AcceptMissionReply);
     tellOwner(package, nullptr);
 }
 
@@ -233,7 +242,7 @@ void MissionDetail::onAbandoned(NetPackage& package) {
     if (!package.succeeded())
         showError(kAbandonRefused + package.getResult());
     else
-        PENDING("NewPlayerHelper::wouldBeClose", abandonedId_);
+        closeGuideOf(abandonedId_);
     tellOwner(package, nullptr);
 }
 
@@ -253,8 +262,8 @@ void MissionDetail::onHandedIn(NetPackage& package) {
     if (EffectCartoon* effects = EffectCartoon::current())
         effects->addEffect(EffectCartoon::kTaskFinished);
     const uint32_t id = mission_->missionId;
-    PENDING("NewPlayerHelper::wouldBeClose", id);
-    PENDING("NewPlayerHelper::checkAfterMissionStateChange", id, kGuideCanHandIn, msg::FinishMissionReply);
+    closeGuideOf(id);
+    NewPlayerHelper::checkAfterMissionStateChange(id, kGuideCanHandIn, msg::FinishMissionReply);
     if (mission_->missionType == MissionType::Daily)
         openScreen(DailyTaskUI::getInstance(true));
     tellOwner(package, nullptr);

@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/quest.h"
@@ -13,7 +14,6 @@
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -60,8 +60,8 @@ const MissionDetailCom* detailOf(const Response* response) {
 MissionDetailPop* MissionDetailPop::createAndAdd(TaskListNotifyMission* mission) {
     if (!mission || TaskListLayer::getInstance())
         return nullptr;
-    if (QUERY_PENDING("NewPlayerHelper::getInstance", false) &&
-        QUERY_PENDING("NewPlayerHelper::checkIsNoMissionPro", false))
+    if (const NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+        guide && guide->checkIsNoMissionPro(mission->missionId))
         return nullptr;
     GameMenu* menu = GameMenu::current();
     GameScene* scene = GameScene::getInstance();

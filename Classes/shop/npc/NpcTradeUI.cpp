@@ -1,4 +1,5 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 
 #include "Classes/app/MenuManage.h"
@@ -18,7 +19,6 @@
 #include "Classes/shop/NpcTradeMessages.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/ui/UILayerImage.h"
@@ -162,7 +162,7 @@ engine::Node* NpcTradeUI::pageBody(int index) const {
 }
 
 void NpcTradeUI::fillNpcPack() {
-    const bool guided = QUERY_PENDING("NewPlayerHelper::isEnable", false);
+    const bool guided = NewPlayerHelper::isRunningAndEnabled();
     for (int index = 0; index < pagesShown(); ++index) {
         auto* tab = layout_.find<ui::UEPToggleButton>(tabName(index));
         if (!tab)

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -15,7 +16,6 @@
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/skill/emblem/SkillHeraldry.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -307,10 +307,9 @@ void SkillTree::hidePositions() {
 }
 
 void SkillTree::closeGuideWhenSpent(uint16_t freePoints) {
-    const bool guideRunning = QUERY_PENDING("NewPlayerHelper::getInstance", false);
-    const std::string step = QUERY_PENDING("NewPlayerHelper::getCurTagString", std::string());
-    if (guideRunning && step.ends_with("ui_jineng.gui.xml") && freePoints == 0)
-        PENDING("NewPlayerHelper::setClose", true);
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    if (guide && guide->getCurTagString().ends_with("ui_jineng.gui.xml") && freePoints == 0)
+        guide->setClose(true);
 }
 
 void SkillTree::placeEntry(const SkillListEntry& entry, size_t indexInBranch, intptr_t flatIndex) {

@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -14,7 +15,6 @@
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailListUI.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {
@@ -157,8 +157,9 @@ void MailMenuUI::onTaken(NetPackage& package) {
     const UnitId mailId = package.popUnitId();
     if (!package.succeeded()) {
         showRefusal(package);
-        if (QUERY_PENDING("NewPlayerHelper::getSecondeType", 0) == kGuideTakeStep)
-            PENDING("NewPlayerHelper::setClose", true);
+        if (NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+            guide && guide->getSecondeType() == kGuideTakeStep)
+            guide->setClose(true);
         return;
     }
     const std::string serverText = package.popString();

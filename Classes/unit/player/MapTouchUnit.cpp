@@ -1,8 +1,8 @@
 #include "Classes/unit/player/MapTouchUnit.h"
 
 #include "Classes/battle/BlinkSkill.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -16,7 +16,7 @@ constexpr int kTouchPriority = 200;
 MapTouchUnit* instance = nullptr;
 
 bool isGuiding() {
-    return QUERY_PENDING("NewPlayerHelper::isEnable", false);
+    return NewPlayerHelper::isRunningAndEnabled();
 }
 
 } // namespace
@@ -74,10 +74,10 @@ void MapTouchUnit::touchUnit(Unit& unit) {
         return;
     const engine::Ref<Unit> keptForGuide = &unit;
     // A guide that points at something else lets no unit be chosen.
-    if (!isGuiding() || QUERY_PENDING("NewPlayerHelper::getCurTagString", std::string()) == "sprite")
+    if (!isGuiding() || NewPlayerHelper::getInstance()->getCurTagString() == "sprite")
         receiver->spriteTouched(&unit);
-    if (QUERY_PENDING("NewPlayerHelper::getInstance", false))
-        PENDING("NewPlayerHelper::touchingOk", &unit, this);
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->touchingOk(&unit, this);
 }
 
 void MapTouchUnit::setTouchEffect(engine::Point point) {

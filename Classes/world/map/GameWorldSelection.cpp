@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
@@ -53,7 +54,7 @@ bool isLivingEnemy(const Unit& unit) {
 
 /// While the new-player guide runs, only the unit that it points at can be picked.
 bool isAllowedByGuide(const Unit& unit) {
-    return !QUERY_PENDING("NewPlayerHelper::isEnable", false) ||
+    return !NewPlayerHelper::isRunningAndEnabled() ||
            &unit == QUERY_PENDING("NewPlayerHelper::getCurSprite", static_cast<const Unit*>(nullptr));
 }
 

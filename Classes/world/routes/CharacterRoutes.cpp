@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/hud/pad/SoulButton.h"
@@ -26,7 +27,7 @@
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Pending.h"
+#include "engine/base/Log.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <array>
@@ -108,7 +109,7 @@ void onLevelUp(GameWorld& world, NetPackage& package) {
     userData().levelUpNotice = true;
     if (MailRepair* column = MailRepair::getInstance()) {
         column->setLvUpShow(true);
-        PENDING("NewPlayerHelper::checkLvUp", level);
+        NewPlayerHelper::checkLvUp(level);
     }
     if (ThirdSdkMgr::isJapanVersion() && MainUI::getInstance())
         MainUI::getInstance()->hideMenuUI(true);
@@ -259,7 +260,7 @@ void onSoulCatchingOpened(GameWorld&, NetPackage&) {
 void onSecondGuide(GameWorld&, NetPackage& package) {
     const uint32_t value = package.popU32();
     if (package.succeeded() && !package.truncated())
-        PENDING("NewPlayerHelper::checkSecondGuide", value);
+        NewPlayerHelper::checkSecondGuide(static_cast<int32_t>(value));
 }
 
 void onSoulDamage(GameWorld& world, NetPackage& package) {

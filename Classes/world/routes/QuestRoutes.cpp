@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/profession/ChangeProMenu.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/PackUpdates.h"
@@ -28,7 +29,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Pending.h"
+#include "engine/base/Log.h"
 
 namespace quivane {
 
@@ -44,6 +45,11 @@ constexpr uint32_t kSecondEffectKind = 2;
 // What a waiting step of the guide is done by.
 constexpr int kGuideMissionAccepted = 14;
 constexpr int kGuideMissionFinished = 20;
+
+void releaseGuideWait(int wait, uint32_t missionId) {
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->translateWaitAction(nullptr, wait, missionId);
+}
 // The results of an item use that carry a warning.
 constexpr uint8_t kLastWarnedUse = 1;
 
@@ -82,7 +88,7 @@ void onTaskList(GameWorld&, NetPackage& package) {
     list.read(package);
     if (package.truncated())
         return;
-    PENDING("NewPlayerHelper::checkFirstEnter");
+    NewPlayerHelper::checkFirstEnter();
     listenForChanges(list);
     list.sortMissions();
     if (list.updateListener) {
@@ -132,7 +138,7 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
     for (const MissionChangeNotifyData& change : notice.entries) {
         const TaskListNotifyMission& mission = *change.mission;
         if (change.changeKind == MissionChangeNotifyData::Kind::Update)
-            PENDING("NewPlayerHelper::translateWaitAction", kGuideMissionAccepted, mission.missionId);
+            releaseGuideWait(kGuideMissionAccepted, mission.missionId);
         if (change.changeKind != MissionChangeNotifyData::Kind::Remove && mission.popsUpOnChange()) {
             poppedUp = true;
             list.popUpPending = false;
@@ -140,7 +146,7 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
                 break;
         }
         if (mission.isAccepted() && (mission.unfinished == 0 || mission.firstConditionDone))
-            PENDING("NewPlayerHelper::translateWaitAction", kGuideMissionFinished, mission.missionId);
+            releaseGuideWait(kGuideMissionFinished, mission.missionId);
     }
     if (!poppedUp)
         popUpDueDetail(list);

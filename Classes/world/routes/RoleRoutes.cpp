@@ -6,6 +6,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/other/OtherPlayerInfo.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
@@ -36,7 +37,7 @@
 #include "Classes/world/routes/ItemLink.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Pending.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 
 namespace quivane {
@@ -169,11 +170,11 @@ bool guideWaitsForItem() {
     constexpr int kUseItemStep = 4;
     constexpr int kEquipItemStep = 6;
     const auto waitsFor = [](int step) { return step == kUseItemStep || step == kEquipItemStep; };
-    if (!QUERY_PENDING("NewPlayerHelper::getInstance", false))
+    const NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    if (!guide)
         return false;
-    return (waitsFor(QUERY_PENDING("NewPlayerHelper::getSecondeType", 0)) ||
-            waitsFor(QUERY_PENDING("NewPlayerHelper::getNextGuideType", 0))) &&
-           QUERY_PENDING("NewPlayerHelper::getSavedTmpId", 0) == 0;
+    return (waitsFor(guide->getSecondeType()) || waitsFor(guide->getNextGuideType())) &&
+           guide->getSavedTmpId() == 0;
 }
 
 void onBagChanged(GameWorld&, NetPackage& package) {
@@ -183,7 +184,7 @@ void onBagChanged(GameWorld&, NetPackage& package) {
         return;
     for (const auto& item : changes.items) {
         if (guideWaitsForItem())
-            PENDING("NewPlayerHelper::setSavedTmpId", item->templateId);
+            NewPlayerHelper::getInstance()->setSavedTmpId(item->templateId);
     }
 }
 

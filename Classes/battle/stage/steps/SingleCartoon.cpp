@@ -3,10 +3,10 @@
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SingleUser.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
@@ -24,16 +24,21 @@ bool SingleCartoon::init() {
     return true;
 }
 
+void SingleCartoon::releaseGuideWait() {
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->translateWaitAction(nullptr, NewPlayerHelper::kActionWaitProgamNext, 0);
+}
+
 void SingleCartoon::actOnce() {
     SingleUser* player = SingleUser::current();
     switch (*type_) {
     case StepType::AttackTeach:
         if (player)
             player->cancelAutoRun();
-        PENDING("NewPlayerHelper::translateWaitAction", 18);
+        releaseGuideWait();
         return;
     case StepType::UnlockSoulSkill:
-        PENDING("NewPlayerHelper::translateWaitAction", 18);
+        releaseGuideWait();
         unlockSoulSkill();
         return setCartoonFinish();
     case StepType::RemoveMonster:

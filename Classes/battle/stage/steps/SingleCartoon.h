@@ -31,6 +31,8 @@ public:
     SingleController* getSingleController() const { return controller_; }
 
 protected:
+    /// A running guide's wait for the prologue's next step is over.
+    static void releaseGuideWait();
     /// Autoreleased, and not yet initialised: the controller calls `init` once the screen has its step.
     template <typename T> static T* made() {
         const engine::Ref<T> screen = engine::makeRef<T>();

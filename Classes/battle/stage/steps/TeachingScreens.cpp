@@ -6,6 +6,7 @@
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SingleUser.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
@@ -15,7 +16,6 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -26,6 +26,9 @@
 namespace quivane {
 namespace {
 
+/// The guide of the prologue, and the tag of its step that points at the joystick.
+constexpr char kGuideScript[] = "single.ini";
+constexpr char kWheelTag[] = "touchwheel";
 constexpr char kFingerFile[] = "uieffect/shouzi/shouzhi.xml";
 constexpr char kHandImage[] = "ui_edit/res/big_picture/hand.png";
 constexpr char kSoulMarkerImage[] = "ui_edit/res/big_picture/bui/bclick.png";
@@ -83,7 +86,7 @@ bool TouchWheelScreen::init() {
     SingleCartoon::init();
     coverScreen();
     flipBack();
-    PENDING("NewPlayerHelper::initInstance", "single.ini", 1);
+    NewPlayerHelper::initInstance(kGuideScript, 1);
     wheel_ = hudWheel();
     if (wheel_) {
         engine::Director::instance().addPriorityTouchNode(wheel_.get());
@@ -148,7 +151,13 @@ void TouchWheelScreen::visit() {
     if (over_ || !controller_ || !controller_->isControllerOk() ||
         !engine::Director::instance().isCurTouchDown())
         return;
-    PENDING("NewPlayerHelper::touchingOk", "touchwheel");
+    NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+    if (guide && guide->getCurTagString() == kWheelTag) {
+        TouchWheel* wheel = hudWheel();
+        if (wheel)
+            engine::Director::instance().removePriorityTouchNode(wheel);
+        guide->touchingOk(wheel ? wheel->getTouchWheelBackNode() : nullptr, nullptr);
+    }
     releaseWheel();
     setCartoonFinish();
 }
@@ -393,7 +402,7 @@ InfoScreen* InfoScreen::node() {
 bool InfoScreen::init() {
     SingleCartoon::init();
     coverScreen();
-    PENDING("NewPlayerHelper::translateWaitAction", 18);
+    releaseGuideWait();
     if (SingleUser* player = SingleUser::current()) {
         player->setPower(player->getMaxPower());
         if (SoulButton* button = SoulButton::current()) {
@@ -422,7 +431,7 @@ void InfoScreen::visit() {
     // With a guide running only a touch on the soul button ends the lesson; without one, any touch does.
     SoulButton* button = SoulButton::current();
     const bool onButton = button && engine::Director::instance().getLatestTouchUpNode() == button;
-    if (!onButton && QUERY_PENDING("NewPlayerHelper::isRunning", false))
+    if (!onButton && NewPlayerHelper::isRunning())
         return;
     if (button)
         button->removeChildByTag(kSoulMarkerTag);

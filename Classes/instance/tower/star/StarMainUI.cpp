@@ -3,6 +3,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/instance/tower/MarkupLines.h"
 #include "Classes/instance/tower/TowerRefusal.h"
 #include "Classes/instance/tower/star/StarDescInfo.h"
@@ -10,7 +11,6 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
@@ -82,7 +82,8 @@ void StarMainUI::onInfo(NetPackage& package) {
     panels_->closeMenu();
     info_ = std::move(info);
     createUI();
-    PENDING("NewPlayerHelper::checkSecondGuide", kConstellationGuide);
+    if (!NewPlayerHelper::getInstance())
+        NewPlayerHelper::checkSecondGuide(kConstellationGuide);
 }
 
 void StarMainUI::onInfoRefused(NetPackage& package) {

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -16,7 +17,6 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/forge.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/kinds/UECheckBox.h"
@@ -209,7 +209,8 @@ void ItemSet::onPunched(NetPackage& package) {
     SendHandler::punchInfo(packOrEqu_, itemId_);
     showNetWait();
     showResult();
-    PENDING("NewPlayerHelper::checkAndResetGuideTag", kPunchGuideTag, true);
+    if (NewPlayerHelper::isRunningAndEnabled())
+        NewPlayerHelper::checkAndResetGuideTag(kPunchGuideTag, true);
     askForSetting();
 }
 

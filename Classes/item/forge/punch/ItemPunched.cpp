@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/forge/ItemMenuUI.h"
@@ -15,7 +16,6 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/forge.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
@@ -140,7 +140,8 @@ void ItemPunched::onPunched(NetPackage& package) {
         SendHandler::punchInfo(frame()->getPackOrEqu(), item->unitId);
     }
     showResult();
-    PENDING("NewPlayerHelper::checkAndResetGuideTag", kPunchGuideTag, true);
+    if (NewPlayerHelper::isRunningAndEnabled())
+        NewPlayerHelper::checkAndResetGuideTag(kPunchGuideTag, true);
 }
 
 // Drawing.

@@ -1,0 +1,377 @@
+// The guide's manager in the running game: which guide starts after the task list, the server's pushes and
+// the mission rules, what follows a guide that ends, the skip button, and the tag bits that the stand-in
+// server stores.
+
+#include "Classes/guide/NewPlayerHelper.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/app/UserData.h"
+#include "Classes/battle/KillPopup.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/quest.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/unit/player/User.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/Action.h"
+#include "sample/server/modules/Quests.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/PackageBuilder.h"
+#include "tests/support/game/InGame.h"
+
+#include <fstream>
+
+namespace quivane {
+namespace {
+
+using H = NewPlayerHelper;
+
+constexpr uint16_t kStoreTags = 0x3410;
+constexpr uint16_t kTaskListAsked = 0x271A;
+
+/// A step that waits for as long as a test lasts.
+std::string waitingScript(std::string_view condition = "") {
+    return "[Condition]\nno_jump=1\n" + std::string(condition) + "\n[1]\nNormalAction=sleep:1000000\n" +
+           "[3]\nNormalAction=sleep:1000000\n[11]\nNormalAction=sleep:1000000\n";
+}
+
+std::string scripts() {
+    // Above the version of anything that the sample's own packages hold.
+    constexpr int64_t kVersion = 1'000'000;
+    test::PackageBuilder package;
+    package.add("/new_player/new_player.ini",
+                "[NewPlayerGlobal]\nmissions_check=1030, 1040,1001\nmission_check_get=1001\n"
+                "[lvup]\n20=lvup_20.ini\nabc=never.ini\n[Second]\nCover=5,9 5,9,1 x,7\n"
+                "[Text]\nstep_over=Skip the lesson?\n",
+                kVersion);
+    // The finished mission's script has no restart step, so its guide ends at once.
+    package.add("/new_player/1030.ini", waitingScript(), kVersion);
+    package.add("/new_player/1040.ini", waitingScript("RestartAccept=3"), kVersion);
+    package.add("/new_player/1001.ini", waitingScript("RestartAccess=1"), kVersion);
+    package.add("/new_player/lvup_20.ini", waitingScript(), kVersion);
+    package.add("/new_player/lvup_32.ini", waitingScript(), kVersion);
+    package.add("/new_player/skippable.ini", "[1]\nNormalAction=sleep:1000000\n", kVersion);
+    for (const int kind : {4, 5, 7, 9, 11})
+        package.add("/new_player/second_" + std::to_string(kind) + ".ini", waitingScript(), kVersion);
+    return package.build();
+}
+
+class GuideManager : public test::InGame {
+protected:
+    explicit GuideManager(engine::PixelSize size = {800, 480}) : InGame(size) {}
+
+    void SetUp() override {
+        std::ofstream(host.assets() / "system.ini", std::ios::app) << "\n[Switch]\nNewPlayerHelper=1\n";
+        InGame::SetUp();
+        host.writeAsset("guide_test.mpq", scripts());
+        ASSERT_TRUE(qv::loadFileSystem("guide_test.mpq"));
+        // The first task list came before the scripts were there; going back to the login arms it again.
+        H::reset();
+        askForTaskList();
+    }
+
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().guideTag = 0; }
+
+    void askForTaskList() {
+        server.forgetRequests();
+        SendHandler::sendMessage(Request(msg::TaskList));
+        ASSERT_EQ(server.next(kTaskListAsked).type, kTaskListAsked);
+        waitForReplies();
+    }
+
+    /// The running guide, kept so that a test can end it as the frame after its close does.
+    static engine::Ref<H> running() { return H::getInstance(); }
+    /// The same, also while it closes.
+    static engine::Ref<H> runningOrClosing() { return H::getInstance() ? H::getInstance() : closing(); }
+    static H* closing() {
+        H* found = nullptr;
+        for (engine::Node* child : GameScene::getInstance()->getChildren()) {
+            if (auto* guide = dynamic_cast<H*>(child))
+                found = guide;
+        }
+        return found;
+    }
+    static void finish(engine::Ref<H>& guide) {
+        ASSERT_TRUE(guide);
+        EXPECT_TRUE(guide->isClosing());
+        guide->removeFromParent();
+        guide.reset();
+    }
+
+    void pushSecondGuide(uint32_t kind) { push(sample::Packet(0x351B).u32(kind)); }
+    void pushLevelUp(uint8_t level) {
+        sample::Packet levelUp(0x3502);
+        levelUp.u8(level);
+        for (int figure = 0; figure < 6; ++figure)
+            levelUp.u32(100);
+        push(levelUp);
+    }
+    uint32_t storedMask() {
+        uint32_t mask = 0;
+        server.with([&](sample::Realm& realm) { mask = realm.state<sample::Role>().guideTag; });
+        return mask;
+    }
+};
+
+TEST_F(GuideManager, TheFirstEntryStartsTheFirstEntryMissionWhoseGuideKeepsRunning) {
+    // 1030 can be handed in, but its script has no finish step; 1040 is accepted and restarts at step 3.
+    engine::Ref<H> guide = running();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getMissionId(), 1040u);
+    EXPECT_EQ(guide->getCurStep(), 3);
+    EXPECT_EQ(guide->getParent(), GameScene::getInstance());
+    EXPECT_FALSE(H::isfirstInit());
+    EXPECT_THAT(H::getAcceptableMissions(), testing::ElementsAre(1001u));
+
+    // The task panel saw the acceptable mission 1001 meanwhile and queued its guide.
+    EXPECT_EQ(guide->getNextGuideMission(), 1001u);
+
+    // Later task lists start no entry mission, but the panel starts the acceptable mission's guide.
+    guide->setClose(false);
+    finish(guide);
+    askForTaskList();
+    guide = running();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getMissionId(), 1001u);
+    EXPECT_EQ(guide->getCurStep(), 1);
+    EXPECT_EQ(H::checkFirstEnter(), false);
+}
+
+TEST_F(GuideManager, TheFirstItemGuideStoresItsBitOnceAndThenOnlyRaisesTheAlert) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+
+    pushSecondGuide(H::kSecondFirstItem);
+    engine::Ref<H> guide = running();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getSecondeType(), H::kSecondFirstItem);
+    sample::Request store = server.next(kStoreTags);
+    EXPECT_EQ(store.u32(), H::kTagFirstItem);
+    waitForReplies();
+    EXPECT_EQ(storedMask(), H::kTagFirstItem);
+    EXPECT_EQ(userData().getGuideTag(), H::kTagFirstItem);
+    guide->setClose(true);
+    finish(guide);
+
+    server.forgetRequests();
+    pushSecondGuide(H::kSecondFirstItem);
+    EXPECT_FALSE(H::isRunning());
+    EXPECT_EQ(userData().getGuideAlert(), 1u);
+    EXPECT_FALSE(server.received(kStoreTags));
+}
+
+TEST_F(GuideManager, SecondGuidesWaitBehindAMissionGuideAndGiveWayByTheCoverPairs) {
+    engine::Ref<H> mission = running();
+    ASSERT_EQ(mission->getMissionId(), 1040u);
+    server.forgetRequests();
+    pushSecondGuide(H::kSecondStars);
+    EXPECT_EQ(H::getInstance(), mission.get());
+    EXPECT_EQ(mission->getNextGuideType(), H::kSecondStars);
+    EXPECT_FALSE(server.received(kStoreTags))
+        << "the bit is sent only when the guide is asked while none runs";
+
+    // When the mission guide ends, the queued kind follows it, and gives way at once to the guide of the
+    // mission that the task panel queued.
+    mission->setClose(true);
+    finish(mission);
+    engine::Ref<H> stars = runningOrClosing();
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->getSecondeType(), H::kSecondStars);
+    EXPECT_EQ(stars->getNextGuideMission(), 1001u);
+    finish(stars);
+    engine::Ref<H> access = running();
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->getMissionId(), 1001u);
+    access->setClose(false);
+    finish(access);
+
+    // Asked while none runs, it starts and is never asked again.
+    pushSecondGuide(H::kSecondStars);
+    engine::Ref<H> again = running();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagStars);
+    waitForReplies();
+    again->setClose(false);
+    finish(again);
+    pushSecondGuide(H::kSecondStars);
+    EXPECT_FALSE(H::isRunning());
+
+    // "5,9" lets kind 9 replace kind 5; no pair names 5 and 7, so that request is dropped.
+    pushSecondGuide(5);
+    engine::Ref<H> five = running();
+    ASSERT_TRUE(five);
+    pushSecondGuide(7);
+    EXPECT_EQ(H::getInstance(), five.get());
+    EXPECT_EQ(five->getNextGuideType(), 0);
+    pushSecondGuide(9);
+    EXPECT_TRUE(five->isClosing());
+    finish(five);
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
+}
+
+TEST_F(GuideManager, LevelUpGuidesStartWaitOrReplaceAfterTheRunningGuide) {
+    engine::Ref<H> mission = running();
+    pushLevelUp(10);
+    EXPECT_TRUE(mission->getNextConfigIniName().empty());
+    pushLevelUp(20);
+    EXPECT_EQ(mission->getNextConfigIniName(), "lvup_20.ini") << "queued behind the mission guide";
+    EXPECT_FALSE(mission->isClosing());
+
+    // Going back to the login empties the queue first, so nothing follows.
+    H::reset();
+    finish(mission);
+    EXPECT_FALSE(H::isRunning());
+    EXPECT_TRUE(H::isfirstInit());
+
+    pushSecondGuide(5);
+    engine::Ref<H> second = running();
+    ASSERT_TRUE(second);
+    pushLevelUp(20);
+    EXPECT_TRUE(second->isClosing()) << "a second guide that does not hold the touches gives way";
+    finish(second);
+    engine::Ref<H> level = running();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->getIniName(), "lvup_20.ini");
+    EXPECT_EQ(level->getCurStep(), 1);
+    pushLevelUp(20);
+    EXPECT_FALSE(level->isClosing()) << "its own script again";
+}
+
+TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    allowMissing("close_normal.png");
+    allowMissing("close_select.png");
+
+    ASSERT_TRUE(H::initInstance("skippable.ini", 1));
+    engine::Ref<H> guide = running();
+    guide->setNextGuideMission(1001);
+    // Queueing on a named guide that does not hold the touches ends it at once.
+    EXPECT_TRUE(guide->isClosing());
+    finish(guide);
+    guide = running();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getMissionId(), 1001u);
+
+    // The mission's script has no skip button, but the guide's own action still asks.
+    guide->setNextGuideType(9);
+    ui::Action skip("TagAction");
+    skip.setActionData(H::kSkipButtonTag);
+    ui::ActionEvent skipTapped(nullptr, &skip);
+    guide->itemAction(nullptr, &skipTapped);
+    ASSERT_TRUE(waitFor("msgbox_rightbtn"));
+    EXPECT_TRUE(guide->isSkipAsked());
+    saveScreenshot("guide-skip-question");
+    tap("msgbox_rightbtn");
+    runFrames(2);
+    EXPECT_FALSE(guide->isSkipAsked());
+    EXPECT_FALSE(guide->isClosing());
+
+    guide->itemAction(nullptr, &skipTapped);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    tap("msgbox_leftbtn");
+    runFrames(2);
+    EXPECT_FALSE(guide->isSkipAsked());
+    finish(guide);
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
+}
+
+TEST_F(GuideManager, MissionRulesHoldARequestForItsBitAndMoveTheGuideOn) {
+    engine::Ref<H> mission = running();
+    server.forgetRequests();
+    EXPECT_FALSE(H::checkAfterMissionStateChange(10007, 1, 0x270F));
+    EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagMissionHeld);
+    waitForReplies();
+    EXPECT_TRUE(H::checkAfterMissionStateChange(10007, 1, 0x270F));
+    EXPECT_TRUE(H::checkAfterMissionStateChange(1786, 0, 0x2708)) << "a mission on offer is not held";
+
+    mission->setCurStep(1);
+    EXPECT_TRUE(H::checkAfterMissionStateChange(8012, 2, 0x2707));
+    EXPECT_EQ(mission->getCurStep(), 10);
+
+    EXPECT_TRUE(H::checkAfterMissionStateChange(10403, 2, msg::FinishMissionReply));
+    EXPECT_EQ(H::getInstance(), mission.get()) << "a running guide is left alone";
+    mission->wouldBeClose(1001);
+    EXPECT_FALSE(mission->isClosing());
+    mission->wouldBeClose(1040);
+    finish(mission);
+    engine::Ref<H> access = running();
+    ASSERT_TRUE(access) << "the task panel's queued mission follows";
+    access->setClose(false);
+    finish(access);
+    H::checkAfterMissionStateChange(10403, 2, msg::FinishMissionReply);
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getIniName(), "lvup_32.ini");
+}
+
+TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
+    engine::Ref<H> guide = running();
+    travelTo(sample::kField, {12, 22});
+    EXPECT_EQ(H::getInstance(), guide.get());
+    EXPECT_EQ(guide->getParent(), GameScene::getInstance());
+}
+
+TEST_F(GuideManager, AKillNoticeKeptByTheGuideShowsWhenItEndsWithThePlayerDead) {
+    engine::Ref<H> guide = running();
+    GameWorld::KillNotice notice;
+    notice.message = "Gorrum";
+    notice.reviveTime = 10;
+    guide->saveDeadData(notice);
+    guide->setClose(false);
+    finish(guide);
+    EXPECT_FALSE(KillPopup::getInstance()) << "the player lives";
+
+    ASSERT_TRUE(H::initInstance(1001, 0, false));
+    guide = running();
+    guide->saveDeadData(notice);
+    user().setHP(0);
+    guide->setClose(false);
+    finish(guide);
+    runFrames(2);
+    EXPECT_TRUE(KillPopup::getInstance());
+}
+
+/// Letterboxed: the guide covers the layouts' area, and its confirm box stands in it.
+class LetterboxedGuide : public GuideManager {
+protected:
+    LetterboxedGuide() : GuideManager({1024, 600}) {}
+};
+
+TEST_F(LetterboxedGuide, TheSkipQuestionStandsInTheLayoutArea) {
+    engine::Ref<H> guide = running();
+    EXPECT_EQ(guide->getContentSize(), ui::UEEditDecode::getRealUsedScreenSize());
+    ui::Action skip("TagAction");
+    skip.setActionData(H::kSkipButtonTag);
+    ui::ActionEvent skipTapped(nullptr, &skip);
+    guide->itemAction(nullptr, &skipTapped);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    saveScreenshot("guide-skip-question-letterboxed");
+    tap("msgbox_leftbtn");
+    runFrames(2);
+    EXPECT_TRUE(guide->isClosing());
+}
+
+class NewRole : public test::InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::Role& role = realm.state<sample::Role>();
+        role.id = 7001;
+        role.level = 1;
+    }
+};
+
+TEST_F(NewRole, FindsItsEntryMissionAndAnEmptyGuideMask) {
+    waitForReplies();
+    const TaskListNotifify* list = userData().getTaskList(false);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->getMissionFromId(1000));
+    EXPECT_FALSE(list->getMissionFromId(1001)) << "the entry mission takes the elder's place";
+    EXPECT_EQ(userData().getGuideTag(), 0u);
+}
+
+} // namespace
+} // namespace quivane
