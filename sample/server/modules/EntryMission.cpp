@@ -1,11 +1,8 @@
-// The entry mission of a new role: offered when it enters, done when Tilda's menu is opened.
+// The entry mission of a new role: done when Tilda's menu is opened.
 
 #include "sample/server/modules/EntryMission.h"
 
-#include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
-
-#include <algorithm>
 
 namespace sample {
 namespace {
@@ -13,16 +10,9 @@ namespace {
 constexpr uint16_t kChanged = 0x271C;
 constexpr uint16_t kDialogAsked = 0x3606;
 constexpr uint8_t kUpdate = 1;
-constexpr uint8_t kNewRoleLevel = 1;
 constexpr uint8_t kRewardKind = 9;
 constexpr uint32_t kTravelBread = 503;
 constexpr uint32_t kSlimesInTheFields = 1002;
-constexpr int kAfterTheOthers = 1;
-
-struct EntryMissionState {
-    /// Once offered, it is not offered again, also after it was handed in.
-    bool offered = false;
-};
 
 void onDialogAsked(Realm& realm, Request& request) {
     if (request.id() != makeId(kNpcUnit, kEntryMissionNpc))
@@ -58,25 +48,13 @@ QuestMission entryMission() {
 
 void offerEntryMission(Realm& realm) {
     Quests& quests = realm.state<Quests>();
-    realm.state<EntryMissionState>().offered = true;
-    // The guide's script follows this record, so it takes the place of any other under the same id.
-    std::erase_if(quests.missions, [](const QuestMission& mission) { return mission.id == kEntryMission; });
-    quests.missions.insert(quests.missions.begin(), entryMission());
+    if (!quests.find(kEntryMission))
+        quests.missions.insert(quests.missions.begin(), entryMission());
 }
 
 namespace {
 
-const Module kEntryMissionModule([](Routes& routes) {
-    routes.on(kDialogAsked, onDialogAsked);
-    // After the other modules have set the role's missions.
-    routes.when(
-        Moment::RoleEntered,
-        [](Realm& realm) {
-            if (realm.state<Role>().level == kNewRoleLevel && !realm.state<EntryMissionState>().offered)
-                offerEntryMission(realm);
-        },
-        kAfterTheOthers);
-});
+const Module kEntryMissionModule([](Routes& routes) { routes.on(kDialogAsked, onDialogAsked); });
 
 } // namespace
 } // namespace sample

@@ -1,8 +1,8 @@
 #pragma once
 
 // The mission with which a new role begins, and which the new-player guide leads it through: take the
-// mission, walk to Tilda the grocer, open her stall and look at the bag beside her goods. A role that has
-// just been made (level 1) is offered it when it enters the game; the demo roles, further on, never hold it.
+// mission, walk to Tilda the grocer, open her stall and look at the bag beside her goods. The guide's tags
+// offer it to a role that enters for the first time at level 1; the demo roles, further on, never hold it.
 
 #include "sample/server/modules/Quests.h"
 

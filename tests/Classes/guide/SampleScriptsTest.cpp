@@ -379,7 +379,7 @@ TEST_F(SampleScripts, TheSettingsNameMissionsLevelsAndKindsThatExist) {
     const std::set<uint32_t> acceptable = ids("mission_check_get");
     EXPECT_TRUE(std::ranges::includes(entry, acceptable));
     for (const uint32_t id : entry) {
-        EXPECT_NE(findIn(forNewRole, id), nullptr) << id;
+        EXPECT_TRUE(findIn(quests, id) || id == sample::kEntryMission) << id;
         // The demo role enters with no mission whose guide would start: none acceptable on offer, none
         // accepted.
         const sample::QuestMission* held = quests.find(id);
@@ -413,9 +413,12 @@ TEST_F(SampleScripts, TheSettingsNameMissionsLevelsAndKindsThatExist) {
     EXPECT_TRUE(system.GetBoolValue("Switch", "NewPlayerHelper"));
 }
 
-/// A new role in the town: the stand-in gives it its entry mission.
+/// A new role in the town: the stand-in gives it its entry mission, and the game starts its guide.
 class EntryMissionGuide : public InGame {
 protected:
+    // The skip button's pictures come with the guide's own pictures, not with its scripts.
+    EntryMissionGuide() { allowMissing("new_player/close_"); }
+
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 1; }
 
     quivane::ShowMissionNode* missionRow() const {
@@ -432,56 +435,46 @@ protected:
         return hud ? hud->getChildByTag<quivane::TouchTaskTeam>(quivane::MainUI::kSidePanelTag) : nullptr;
     }
 
-    /// Starts the mission's guide where a guide of a mission on offer starts, on the game scene, and runs
-    /// its frames alongside the game's.
-    void startGuide() {
-        ASSERT_TRUE(guide->loadScript(std::to_string(sample::kEntryMission) + ".ini"));
-        guide->setMissionId(sample::kEntryMission);
-        guide->setCurStep(int16_t(guide->getScript().GetLongValue("Condition", "RestartAccess", -1) - 1));
-        guide->tryToNextSetp(true);
-        guide->newStepInit();
-        quivane::GameScene::getInstance()->addChild(guide.get(), kGuideZ);
-    }
-
-    void runGuide(int frames) {
+    /// Frames with a pass of the guide's steps in each.
+    void runGuide(H& guide, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             runFrames(1);
-            guide->stepFrame();
+            guide.stepFrame();
         }
     }
-
-    static constexpr int kGuideZ = 10;
-    engine::Ref<H> guide = engine::makeRef<H>();
 };
 
-TEST_F(EntryMissionGuide, SlidesTheTaskPanelInAndPointsAtTheMissionOnOffer) {
+TEST_F(EntryMissionGuide, StartsOnEntryAndPointsAtTheMissionOnOffer) {
     // The mission's row is in the task panel, on offer, so that the first step's "take" fits it.
     ASSERT_TRUE(runUntil([&] { return mission() != nullptr; }));
     EXPECT_FALSE(mission()->isAccepted());
+    H* guide = H::getInstance();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getMissionId(), sample::kEntryMission);
+    EXPECT_EQ(guide->getCurStep(), 1) << "where a guide of a mission on offer starts";
 
-    quivane::TouchTaskTeam* side = sidePanel();
-    ASSERT_NE(side, nullptr);
-    side->Fold(true);
-    runFor(1);
-    ASSERT_EQ(side->getCurState(), quivane::TouchTaskTeam::kFolded);
-
-    startGuide();
+    // The first pass has slid the task panel in and points at the row.
+    ASSERT_NE(sidePanel(), nullptr);
+    EXPECT_NE(sidePanel()->getCurState(), quivane::TouchTaskTeam::kFolded);
+    const H::StepAction& pointing = guide->getCurTryAction();
+    EXPECT_EQ(pointing.type, H::kActionCreate);
+    EXPECT_THAT(pointing.params, testing::ElementsAre("tasklist", "take", testing::_, testing::_));
     EXPECT_EQ(guide->getCurStep(), 1);
-    runGuide(3);
-    EXPECT_NE(side->getCurState(), quivane::TouchTaskTeam::kFolded);
-    runGuide(90);
-    EXPECT_EQ(side->getCurState(), quivane::TouchTaskTeam::kUnfolded);
-    // The Init list has gone as far as pointing at the row, and holds there until the row is found.
-    EXPECT_EQ(guide->getWaitState(), H::init);
-    const H::StepAction& waiting = guide->getCurTryAction();
-    EXPECT_EQ(waiting.type, H::kActionCreate);
-    EXPECT_THAT(waiting.params, testing::ElementsAre("tasklist", "take", testing::_, testing::_));
-    EXPECT_EQ(guide->getStepActions(H::StepList::init).size(), 1u);
+}
+
+using DemoRole = InGame;
+
+TEST_F(DemoRole, EntersWithoutAGuide) {
+    waitForReplies();
+    ASSERT_TRUE(userData().getTaskList(false));
+    EXPECT_EQ(H::getInstance(), nullptr);
 }
 
 // The way that the script leads, played without it: each of its targets is there when its step comes.
 TEST_F(EntryMissionGuide, TheMissionLeadsToTheGrocersMenuAndTheScrollOnTheBagsSecondPage) {
-    ASSERT_TRUE(runUntil([&] { return missionRow() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return missionRow() != nullptr && H::getInstance() != nullptr; }));
+    H::getInstance()->setClose(false);
+    runFor(0.5);
     ASSERT_TRUE(tap("renwu"));
     runFor(1.5);
     tap(*missionRow());
