@@ -416,9 +416,6 @@ TEST_F(SampleScripts, TheSettingsNameMissionsLevelsAndKindsThatExist) {
 /// A new role in the town: the stand-in gives it its entry mission, and the game starts its guide.
 class EntryMissionGuide : public InGame {
 protected:
-    // The skip button's pictures come with the guide's own pictures, not with its scripts.
-    EntryMissionGuide() { allowMissing("new_player/close_"); }
-
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 1; }
 
     quivane::ShowMissionNode* missionRow() const {
