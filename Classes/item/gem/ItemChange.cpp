@@ -48,7 +48,7 @@ ItemChange* ItemChange::getInstance() {
     return instance;
 }
 
-ItemChange::ItemChange(PropItemDisplay* item) : item_(item) {
+ItemChange::ItemChange(PropItemDisplay* item) : GemTrade(kChooseFirst), item_(item) {
     instance = this;
     replies_.onAnswer(msg::GemChangeInfoReply, {this, &ItemChange::onInfo});
     replies_.onAnswer(msg::GemChangeReply, {this, &ItemChange::onChanged});
@@ -105,21 +105,8 @@ const GemChangeOption* ItemChange::chosen() const {
     return &response_->options[size_t(selected_)];
 }
 
-void ItemChange::updateUI(int index, bool resetCount) {
-    if (!response_ || index < 0 || size_t(index) >= response_->options.size())
-        return;
-    selected_ = index;
-    if (resetCount)
-        count_ = 1;
-    showUI();
-    showMaterial();
-}
-
-void ItemChange::getInputNum(int32_t value, uint8_t) {
-    if (value <= 0)
-        return;
-    count_ = value;
-    updateUI(selected_, false);
+size_t ItemChange::offerCount() const {
+    return response_ ? response_->options.size() : 0;
 }
 
 void ItemChange::onInfo(NetPackage& package) {
@@ -251,13 +238,6 @@ void ItemChange::openPicker() {
     openScreen(ItemGemSelect::node(response_));
 }
 
-void ItemChange::chooseLargest() {
-    if (selected_ == -1)
-        return showError(kChooseFirst);
-    count_ = getMaxNum();
-    updateUI(selected_, false);
-}
-
 void ItemChange::change() {
     const GemChangeOption* option = chosen();
     if (!option)
@@ -272,12 +252,6 @@ void ItemChange::change() {
         return;
     showNetWait();
     SendHandler::gemChange(source, required, uint32_t(count_));
-}
-
-void ItemChange::chooseCount() {
-    if (selected_ == -1)
-        return showError(kChooseFirst);
-    openScreenAbove(*this, NumInput::node(this, 0, getMaxNum()));
 }
 
 void ItemChange::openDetail(LayoutView::Component& slot) {

@@ -35,7 +35,7 @@ ItemExchange* ItemExchange::getInstance() {
     return instance;
 }
 
-ItemExchange::ItemExchange(PropItemDisplay* item) : item_(item) {
+ItemExchange::ItemExchange(PropItemDisplay* item) : GemTrade(kChooseFirst), item_(item) {
     instance = this;
     replies_.onAnswer(msg::GemExchangeInfoReply, {this, &ItemExchange::onInfo});
     replies_.onAnswer(msg::GemExchangeReply, {this, &ItemExchange::onExchanged});
@@ -82,21 +82,8 @@ const GemExchangeEntry* ItemExchange::chosen() const {
     return &response_->targets[size_t(selected_)];
 }
 
-void ItemExchange::updateUI(int index, bool resetCount) {
-    if (!response_ || index < 0 || size_t(index) >= response_->targets.size())
-        return;
-    selected_ = index;
-    if (resetCount)
-        count_ = 1;
-    showUI();
-    showMaterial();
-}
-
-void ItemExchange::getInputNum(int32_t value, uint8_t) {
-    if (value <= 0)
-        return;
-    count_ = value;
-    updateUI(selected_, false);
+size_t ItemExchange::offerCount() const {
+    return response_ ? response_->targets.size() : 0;
 }
 
 void ItemExchange::onInfo(NetPackage& package) {
@@ -179,13 +166,6 @@ void ItemExchange::openPicker() {
     openScreen(ItemExchangeGemSelect::node(response_));
 }
 
-void ItemExchange::chooseLargest() {
-    if (selected_ == -1)
-        return showError(kChooseFirst);
-    count_ = getMaxNum();
-    updateUI(selected_, false);
-}
-
 void ItemExchange::exchange() {
     const GemExchangeEntry* target = chosen();
     if (!target)
@@ -194,12 +174,6 @@ void ItemExchange::exchange() {
         return;
     showNetWait();
     SendHandler::gemExchange(response_->source.templateId, target->templateId, uint32_t(count_));
-}
-
-void ItemExchange::chooseCount() {
-    if (selected_ == -1)
-        return showError(kChooseFirst);
-    openScreenAbove(*this, NumInput::node(this, 0, getMaxNum()));
 }
 
 ItemExchangeGemSelect* ItemExchangeGemSelect::node(GemExchangeInfoResponse* reply) {
