@@ -16,12 +16,12 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
+#include "Classes/shop/ShopPages.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
-#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 
 #include <algorithm>
 
@@ -44,9 +44,6 @@ constexpr TextId kGoldSpent{TextFile::Warning, 571};
 const std::vector<std::string> kPageButtonNames = numbered("but", 6, 9);
 constexpr float kPageButtonStep = 30;
 constexpr float kPageButtonHalfWidth = 19;
-/// The pages turn once a finger has moved this far, and spring back over this time.
-constexpr float kPageDragThreshold = 50;
-constexpr float kPageElasticity = 2.0f;
 constexpr int kBalanceOutline = 8;
 constexpr char kFloatFont[] = "Arial";
 constexpr float kFloatSize = 20;
@@ -129,12 +126,7 @@ void SoulShop::createUI() {
             pane->addComponent(copy);
             pages_.emplace_back(copy);
         }
-        pane->setMoveComplete([this](engine::Node* view) { updatePage(view); });
-        pane->setViewPortAlignPage(true);
-        pane->setEnableScrollY(false);
-        pane->setDragThreshold(kPageDragThreshold);
-        pane->setPageViewAttribute(true, true, 0);
-        pane->setElasticityTime(kPageElasticity);
+        turnByPages(*pane, [this](engine::Node* view) { updatePage(view); });
     }
     for (size_t index = 0; index < cards().size(); ++index)
         fillCell(index);
@@ -144,9 +136,7 @@ void SoulShop::createUI() {
 }
 
 LayoutView SoulShop::pageOf(size_t index, std::string& number) const {
-    const size_t page = index / kCardsPerPage;
-    number = std::to_string(index % kCardsPerPage + 1);
-    return page < pages_.size() ? LayoutView(pages_[page].get()) : LayoutView();
+    return shelfSlot(pages_, index, kCardsPerPage, number);
 }
 
 void SoulShop::fillCell(size_t index) {
@@ -256,18 +246,11 @@ void SoulShop::resetButtonPos() {
 }
 
 void SoulShop::updatePage(engine::Node*) {
-    qv::UIScrollView* pane = layout_.scrollView(kPages);
-    const int page = pane ? pane->getPageIndex(qv::ScrollAxis::Horizontal) : 0;
-    for (size_t each = 0; each < pageButtons_.size(); ++each)
-        if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(pageButtons_[each].get()))
-            toggle->setChecked(int(each) == page);
+    checkShownPage(pageButtons_, layout_.scrollView(kPages));
 }
 
 void SoulShop::turnTo(Layout::Component& button) {
-    const int page = button.getEditUserTag() - 1;
-    if (qv::UIScrollView* pane = layout_.scrollView(kPages);
-        pane && page >= 0 && size_t(page) < pages_.size())
-        pane->setPageIndex(qv::ScrollAxis::Horizontal, page, true);
+    turnToPage(layout_.scrollView(kPages), button.getEditUserTag() - 1, pages_.size());
     updatePage();
 }
 
