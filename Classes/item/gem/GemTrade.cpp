@@ -1,8 +1,37 @@
 #include "Classes/item/gem/GemTrade.h"
 
+#include "Classes/app/SoundController.h"
 #include "Classes/app/screen/Messages.h"
+#include "Classes/battle/EffectCartoon.h"
 
 namespace quivane {
+namespace {
+
+/// Heard when a trade is done.
+constexpr char kSound[] = "dakong";
+
+} // namespace
+
+bool GemTrade::openPage(const char* file) {
+    if (layout_.surface())
+        return false;
+    // Without its page the screen could not be closed, and as the open one it would keep others from opening.
+    if (!openLayout(file)) {
+        setClosedEvent();
+        return false;
+    }
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    layout_.onTap("zuidazhi", {this, &GemTrade::chooseLargest});
+    layout_.onTap("shuru", {this, &GemTrade::chooseCount});
+    return true;
+}
+
+void GemTrade::celebrate(int kind) {
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->addEffect(kind);
+    SoundController::getInstance()->playOggEffect(kSound);
+}
 
 void GemTrade::updateUI(int index, bool resetCount) {
     if (index < 0 || size_t(index) >= offerCount())

@@ -32,6 +32,12 @@ protected:
     /// Shows what the chosen offer takes and gives.
     virtual void showMaterial() = 0;
 
+    /// Opens the page `file` the first time, and has its largest-count and count buttons work; false when
+    /// it was open already, or could not open, in which case the screen closes.
+    bool openPage(const char* file);
+    /// Plays the screen's effect `kind` and the gem sound after a trade.
+    static void celebrate(int kind);
+
     void chooseLargest();
     void chooseCount();
     /// True once an offer is chosen; else the player is told to choose one first.

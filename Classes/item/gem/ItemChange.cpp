@@ -1,6 +1,5 @@
 #include "Classes/item/gem/ItemChange.h"
 
-#include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -27,7 +26,6 @@ constexpr char kPlusFile[] = "uieffect/chongwu/jiahao/jia.xml";
 constexpr char kPlusSprite[] = "gif";
 /// The plus stands this far in from the top right corner of the empty option slot.
 constexpr float kPlusInset = 15;
-constexpr char kSound[] = "dakong";
 /// The answer to the question after a change that used up the source gems.
 constexpr uint8_t kNoGemsLeft = 2;
 
@@ -67,17 +65,10 @@ bool ItemChange::init() {
 }
 
 void ItemChange::createUI() {
-    if (layout_.surface())
+    if (!openPage(kLayoutFile))
         return;
-    // Without its page the screen could not be closed, and as the open one it would keep others from opening.
-    if (!openLayout(kLayoutFile))
-        return setClosedEvent();
-    layout_.letTouchesThrough();
-    layout_.setEnabled("totalcontainers", false);
     layout_.onTap("baoshi3", {this, &ItemChange::openPicker});
-    layout_.onTap("zuidazhi", {this, &ItemChange::chooseLargest});
     layout_.onTap("hc", {this, &ItemChange::change});
-    layout_.onTap("shuru", {this, &ItemChange::chooseCount});
     layout_.onTap("baoshi2", {this, &ItemChange::openDetail});
     layout_.onTap("baoshi4", {this, &ItemChange::openDetail});
     layout_.onTap("baoshi1", [this](LayoutView::Component& slot) {
@@ -148,9 +139,7 @@ void ItemChange::onInfo(NetPackage& package) {
 void ItemChange::onChanged(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    if (EffectCartoon* effects = EffectCartoon::current())
-        effects->addEffect(EffectCartoon::kAwakened);
-    SoundController::getInstance()->playOggEffect(kSound);
+    celebrate(EffectCartoon::kAwakened);
     MonthCardRate card = card_;
     card.readStanding(package);
     if (!package.truncated()) {

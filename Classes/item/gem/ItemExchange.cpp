@@ -1,6 +1,5 @@
 #include "Classes/item/gem/ItemExchange.h"
 
-#include "Classes/app/SoundController.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/EffectCartoon.h"
@@ -18,7 +17,6 @@ constexpr TextId kNoTargets{TextFile::Menu, 1121};
 constexpr TextId kNoSource{TextFile::Menu, 1122};
 constexpr TextId kChooseFirst{TextFile::Menu, 1123};
 constexpr char kLayoutFile[] = "hecheng/ui_duihuan.gui.xml";
-constexpr char kSound[] = "dakong";
 /// The answer to the question after an exchange that used up the source gems.
 constexpr uint8_t kNoGemsLeft = 2;
 
@@ -54,17 +52,10 @@ bool ItemExchange::init() {
 }
 
 void ItemExchange::createUI() {
-    if (layout_.surface())
+    if (!openPage(kLayoutFile))
         return;
-    // Without its page the screen could not be closed, and as the open one it would keep others from opening.
-    if (!openLayout(kLayoutFile))
-        return setClosedEvent();
-    layout_.letTouchesThrough();
-    layout_.setEnabled("totalcontainers", false);
     layout_.onTap("baoshi2", {this, &ItemExchange::openPicker});
-    layout_.onTap("zuidazhi", {this, &ItemExchange::chooseLargest});
     layout_.onTap("hc", {this, &ItemExchange::exchange});
-    layout_.onTap("shuru", {this, &ItemExchange::chooseCount});
     layout_.onTap("baoshi1", [this](LayoutView::Component& slot) {
         openScreenAbove(*this, ItemDetail::vipNode(uint32_t(slot.getTag())));
     });
@@ -114,9 +105,7 @@ void ItemExchange::onInfo(NetPackage& package) {
 void ItemExchange::onExchanged(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    if (EffectCartoon* effects = EffectCartoon::current())
-        effects->addEffect(EffectCartoon::kExchanged);
-    SoundController::getInstance()->playOggEffect(kSound);
+    celebrate(EffectCartoon::kExchanged);
     if (!response_)
         return;
     showNetWait();
