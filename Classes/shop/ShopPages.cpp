@@ -18,6 +18,21 @@ void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)>
     pane.setMoveComplete(std::move(onTurned));
 }
 
+void addShelfPages(const Layout& layout, qv::UIScrollView& pane, Layout::Component& first,
+                   const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages) {
+    pages.emplace_back(&first);
+    const float width = first.getContentSize().width;
+    for (size_t page = 1; page < count; ++page) {
+        Layout::Component* copy = layout.copy(pageTemplate, int(page));
+        if (!copy)
+            break;
+        copy->setTag(int(page));
+        copy->setPosition(first.getPositionX() + width * float(page), first.getPositionY());
+        pane.addComponent(copy);
+        pages.emplace_back(copy);
+    }
+}
+
 LayoutView shelfSlot(const std::vector<engine::Ref<engine::Node>>& pages, size_t index, size_t perPage,
                      std::string& number) {
     const size_t page = index / perPage;

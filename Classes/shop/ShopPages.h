@@ -3,6 +3,7 @@
 // The shelves of a shop that shows its goods a page at a time: a pane that turns sideways by whole pages,
 // the slots of each page numbered from 1, and a strip of page buttons of which the shown page's is checked.
 
+#include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -17,6 +18,11 @@ namespace quivane {
 
 /// Makes `pane` turn a whole page at a time and only sideways; `onTurned` runs as each turn ends.
 void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)> onTurned);
+
+/// Appends to `pages` the layout's page `first`, then copies of its template `pageTemplate` side by side
+/// after it in `pane`, tagged with their index, until there are `count`.
+void addShelfPages(const Layout& layout, qv::UIScrollView& pane, Layout::Component& first,
+                   const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages);
 
 /// The page of slot `index` with `perPage` slots a page, and in `number` the slot's number on it; an empty
 /// view past the last page.

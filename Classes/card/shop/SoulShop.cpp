@@ -115,17 +115,7 @@ void SoulShop::createUI() {
     auto* first = layout_.get(kPageTemplate);
     const size_t count = (cards().size() + kCardsPerPage - 1) / kCardsPerPage;
     if (pane && first && count > 0) {
-        pages_.emplace_back(first);
-        const float width = first->getContentSize().width;
-        for (size_t page = 1; page < count; ++page) {
-            auto* copy = layout_.copy(kPageTemplate, int(page));
-            if (!copy)
-                break;
-            copy->setTag(int(page));
-            copy->setPosition(first->getPositionX() + width * float(page), first->getPositionY());
-            pane->addComponent(copy);
-            pages_.emplace_back(copy);
-        }
+        addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
         turnByPages(*pane, [this](engine::Node* view) { updatePage(view); });
     }
     for (size_t index = 0; index < cards().size(); ++index)

@@ -150,18 +150,8 @@ void ActivityShop::buildPages() {
         pane->removeComponent(pages_[page].get());
     pages_.clear();
     const size_t count = std::max<size_t>(1, (offers_.size() + kOffersPerPage - 1) / kOffersPerPage);
-    const float width = first->getContentSize().width;
     first->setTag(0);
-    pages_.emplace_back(first);
-    for (size_t page = 1; page < count; ++page) {
-        auto* copy = layout_.copy(kPageTemplate, int(page));
-        if (!copy)
-            break;
-        copy->setTag(int(page));
-        copy->setPosition(first->getPositionX() + width * float(page), first->getPositionY());
-        pane->addComponent(copy);
-        pages_.emplace_back(copy);
-    }
+    addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
     pane->resetBounds();
     pane->setPageIndex(qv::ScrollAxis::Horizontal, 0, false);
     for (size_t index = 0; index < count * kOffersPerPage; ++index)
