@@ -59,20 +59,6 @@ struct ShopAttribute {
     uint32_t next = 0;
 };
 
-/// The card fields of a shop card's detail and of a bought card.
-void readCardHead(NetPackage& package, CCardAtt& card) {
-    card.id = package.popU64();
-    card.slot = int16_t(package.popU16());
-    card.nameId = package.popU32();
-    card.label = package.popString();
-    card.colour = package.popU8();
-    card.carriedValue = package.popU32();
-    card.animId = package.popU32();
-    card.level = package.popU8();
-    card.progress = package.popU32();
-    card.lockState = package.popU8();
-}
-
 } // namespace
 
 SoulShop* SoulShop::create(std::unique_ptr<SoulShopResponse> response, uint32_t fragments,
@@ -280,8 +266,7 @@ void SoulShop::buySelected() {
 void SoulShop::onCardDetail(NetPackage& package) {
     if (!package.succeeded())
         return;
-    CCardAtt card;
-    CCardInfo& detail = card.detail;
+    CCardInfo detail;
     detail.figure = package.popU32();
     detail.fragments = package.popU32();
     detail.levelUpCost = package.popU32();
@@ -292,7 +277,7 @@ void SoulShop::onCardDetail(NetPackage& package) {
         line.next = body.popU32();
         return line;
     });
-    readCardHead(package, card);
+    CCardAtt card = readCardRecord(package, false);
     detail.hasAttributes = package.popU8() != 0;
     if (package.truncated())
         return;
@@ -302,6 +287,7 @@ void SoulShop::onCardDetail(NetPackage& package) {
         detail.nextValues.push_back(line.next);
     }
     detail.id = card.id;
+    card.detail = std::move(detail);
     shownCard_ = card;
     if (CCardMegBox* box = CCardMegBox::node(shownCard_, CCardMegBox::kSoulShopBox, soulPoints_, nullptr)) {
         openScreenAbove(*this, box);
@@ -311,11 +297,9 @@ void SoulShop::onCardDetail(NetPackage& package) {
 void SoulShop::onBought(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    CCardAtt card;
-    readCardHead(package, card);
+    const CCardAtt card = readCardRecord(package, false);
     if (package.truncated())
         return;
-    card.detail.hasAttributes = true;
     // Without a chosen card there is no price to charge; the card still comes.
     const uint32_t fragmentPrice = selected_ ? selected_->fragmentPrice : 0;
     const uint32_t goldPrice = selected_ ? selected_->goldPrice : 0;
