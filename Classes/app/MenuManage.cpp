@@ -1,9 +1,9 @@
 #include "Classes/app/MenuManage.h"
 
 #include "Classes/app/MenuController.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/net/NetPackage.h"
-#include "engine/base/Pending.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ void MenuManage::setMenuController(MenuController* screen, bool replace) {
         current_ = screen;
     }
     if (screen != MainMenuUI::getInstance())
-        PENDING("NewPlayerHelper::cleanStaticTramEffect");
+        NewPlayerHelper::cleanStaticTramEffect();
     manageNode_->addChild(screen->getNode());
 }
 

@@ -1,6 +1,6 @@
 #include "Classes/app/TextParse.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/Missing.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/file/LoadData.h"
 
@@ -64,7 +64,7 @@ int leadingNumber(std::string_view text) {
 std::string TextParse::getString(int file, int id) {
     if (const std::string* found = findText(file, id))
         return *found;
-    engine::log("missing: text %d of text file %d", id, file);
+    engine::logMissing("text", std::to_string(id) + " of text file " + std::to_string(file));
     return qv::stringFormat("not found string index={0%d} , pos={1%d}", file, id);
 }
 

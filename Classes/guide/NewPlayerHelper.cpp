@@ -157,7 +157,7 @@ void NewPlayerHelper::explainWithStep() {
             taskListHidden_ = true;
         }
     }
-    PENDING("NewPlayerHelper::resetDrawPixel");
+    resetDrawPixel();
 }
 
 bool NewPlayerHelper::explainActions(const std::string& key, std::vector<StepAction>& list, bool clearFirst) {
@@ -253,14 +253,20 @@ void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
     stepList(StepList::init).clear();
     stepList(StepList::touch).clear();
     stepList(StepList::fail).clear();
+    removeChildByTag(kNoteMaskChildTag, true);
     if (clean) {
-        PENDING("NewPlayerHelper::cleanEffect");
+        cleanEffect();
     }
-    PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+    cleanArrowAndTextBox();
     while (!curStepNodes_.empty()) {
         removeCurStepNode(curStepNodes_.back().get());
     }
+    guideBind_.clear();
     if (advance) {
+        resetDrawPixel();
+        if (dark_) {
+            rebuildDarkTexture();
+        }
         tryToNextSetp(false);
     }
 }
@@ -269,7 +275,9 @@ void NewPlayerHelper::actionWithGoto(const StepAction& action) {
     preStep_ = curStep_;
     curStep_ = static_cast<int16_t>(action.params.empty() ? -1 : qv::stringToInt(action.params[0]));
     actionWithDestroy(false, false);
-    PENDING("NewPlayerHelper::rebuildDarkTexture");
+    if (dark_) {
+        rebuildDarkTexture();
+    }
     explainWithStep();
 }
 
@@ -445,22 +453,22 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepO
     case kActionReturn:
         return false;
     case kActionForce:
-        PENDING("NewPlayerHelper::actionWithForce", true);
+        actionWithForce(true);
         break;
     case kActionUnforce:
-        PENDING("NewPlayerHelper::actionWithForce", false);
+        actionWithForce(false);
         break;
     case kActionDarken:
-        PENDING("NewPlayerHelper::actionWithDark", true);
+        actionWithDark(true);
         break;
     case kActionUndarken:
-        PENDING("NewPlayerHelper::actionWithDark", false);
+        actionWithDark(false);
         break;
     case kActionCleanEffect:
-        PENDING("NewPlayerHelper::cleanEffect");
+        cleanEffect();
         break;
     case kActionCleanArrowAndTextBox:
-        PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+        cleanArrowAndTextBox();
         break;
     case kActionCreate:
         // Until its target is there, the create keeps its list waiting.
@@ -857,7 +865,7 @@ void NewPlayerHelper::addCurStepNode(engine::Node* node, bool noHole) {
         return;
     }
     if (!noHole) {
-        PENDING("NewPlayerHelper::addDrawPixel");
+        setGuideNodeDrawPixel(node, true);
     }
     if (forced_) {
         engine::Director::instance().addPriorityTouchNode(node);
@@ -876,9 +884,9 @@ bool NewPlayerHelper::removeCurStepNode(engine::Node* node) {
     // Held until its pointer and hole are gone.
     const engine::Ref<engine::Node> held = *found;
     curStepNodes_.erase(found);
-    PENDING("NewPlayerHelper::breakGuideBind");
+    breakGuideBind(node, true);
     engine::Director::instance().removePriorityTouchNode(node);
-    PENDING("NewPlayerHelper::removeDrawPixel");
+    setGuideNodeDrawPixel(node, false);
     return true;
 }
 

@@ -17,14 +17,18 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/file/IniSimpleTool.h"
+#include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/screen/UEDecodeListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +52,8 @@ class NewPlayerHelper : public qv::UICompoment,
                         public ui::UEDecodeListener,
                         public ui::ActionListener,
                         public AutoRunListener,
-                        public NetPackageListener {
+                        public NetPackageListener,
+                        public qv::QVTexture2DListener {
 public:
     /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
     enum tStepActionType : int32_t {
@@ -311,6 +316,133 @@ public:
     /// The touch lock is on.
     bool isForced() const { return forced_; }
 
+    // The overlay: the dark mask with a hole over each target, the pointers and trails on the targets, the
+    // touch lock, and the trail that other screens show outside any guide.
+
+    /// What entry 2 of a "create" asks to draw, read from its sub-keys.
+    struct PointerDescription {
+        /// The bubble's text; empty for no bubble.
+        std::string text;
+        bool arrow = false;
+        bool flip = false;
+        bool note = false;
+        std::string noteText;
+        /// The note box shows its "next" animation.
+        bool noteArrow = false;
+        /// A touch anywhere on the note's mask completes the step.
+        bool noteTouch = false;
+        /// "null": nothing at all is drawn.
+        bool none = false;
+        bool noTouch = false;
+        /// Pointer offset x and y, bubble offset x and y, note box left, top, width and height.
+        std::array<float, 8> values{};
+    };
+    static PointerDescription parsePointerDescription(const std::vector<std::string>& subKeys);
+
+    /// The child of the guide that holds the note box and, with "touch", turns any touch into the step's.
+    static constexpr int kNoteMaskChildTag = 4095;
+    /// The tag of a trail effect on its node.
+    static constexpr int kTrailEffectTag = 8210;
+    /// The label of a bubble and the text of a note box.
+    static constexpr int kPointerTextTag = 15;
+    /// The z order of a pointer holder on its host.
+    static constexpr int kHolderZ = 100;
+    /// The mask's darkness: the rest of the screen, and a hole closed again.
+    static constexpr uint8_t kMaskAlpha = 150;
+    static constexpr uint8_t kClosedHoleAlpha = 200;
+
+    /// The watchdog, then the step machine, then the mask, pointers and note that the guide carries; a
+    /// closing guide clears its step and leaves the scene.
+    void visit() override;
+    /// The dark mask under the guide's own children.
+    void draw() override;
+    /// A touch on the forced overlay: the note's mask fires its action.
+    void onTouchEnded(const qv::TouchEvent* event) override;
+    /// Fills the dark texture from the mask image, also after the GL context was lost.
+    bool onContentReload(qv::QVTexture2D* texture) override;
+
+    /// Darkens the screen, unless the frame quality is the lowest; false lifts it.
+    void actionWithDark(bool on);
+    /// Locks the touches to the step's targets and the guide's own buttons, or releases them.
+    void actionWithForce(bool on);
+
+    /// Draws the pointer of entry 2 on `target`; returns its holder, or null for "null". `noTouch` tells
+    /// whether the target must not become a step node.
+    engine::Node* createArrowAndTextBox(engine::Node* target, const std::vector<std::string>& subKeys,
+                                        bool& noTouch);
+    /// Puts the trail animation of entry 3 on `node`; in sprite mode `node` is a map unit.
+    void createTramEffect(engine::Node* node, bool spriteMode, const std::vector<std::string>& values);
+    /// Removes the trail effects and resets the mask.
+    void cleanEffect();
+    /// Removes every pointer.
+    void cleanArrowAndTextBox();
+
+    /// The whole mask at its darkness, made at the guide's size when it is missing or of another size.
+    void resetDrawPixel();
+    /// Cuts (`on`) or closes the hole of `node` in the mask.
+    void setGuideNodeDrawPixel(engine::Node* node, bool on);
+    /// Uploads the mask image as the dark texture.
+    void rebuildDarkTexture();
+
+    /// Forgets the pointer of a target (`byTarget`) or the entry of a holder.
+    void breakGuideBind(engine::Node* node, bool byTarget);
+    /// A pointer holder or trail effect is being destroyed.
+    void onNodeDestory(engine::Node* node);
+    /// Shows each pointer exactly while its target can be seen.
+    void guideNodeVisiableWithAddedNode();
+
+    /// Shows the trail on `target` for `owner`, closing the previous owner. The reference sizes scale the
+    /// animation to the target when they are positive.
+    static void createStaticTramEffect(engine::Node* owner, engine::Node* target, bool spriteMode,
+                                       const std::string& effectPath, float refWidth, float refHeight);
+    /// Closes the owner of the static trail.
+    static void cleanStaticTramEffect();
+    /// Forgets the static trail's owner when it is `node`, which is going away.
+    static void clearStaticTramPoint(engine::Node* node);
+    static engine::Node* getStaticTramOwner() { return staticTramOwner_; }
+
+    bool isDark() const { return dark_; }
+    const engine::Image& getMaskImage() const { return maskImage_; }
+    const qv::QVTexture2D* getDarkTexture() const { return darkTexture_.get(); }
+    const std::vector<engine::Node*>& getPointerHolders() const { return pointerHolders_; }
+    const std::vector<engine::Node*>& getTrailEffects() const { return trailEffects_; }
+    /// The holder of the pointer on `target`, or null.
+    engine::Node* getBoundHolder(engine::Node* target) const;
+    uint32_t getWatchdogCounter() const { return watchdogCounter_; }
+
+private:
+    /// The host that carries a pointer on `target`, and the vertical scale from the host up to the root.
+    engine::Node* pointerHost(engine::Node* target, float& scale);
+    /// The note box and its mask.
+    void createNote(const PointerDescription& pointer);
+    /// The value of `key` in the texts of the guide's folder; empty when it is missing.
+    static std::string guideText(const std::string& key);
+    /// Takes the pointers and trails off their hosts: the guide is going.
+    void releaseOverlay();
+    /// Hears the death of a pointer holder or trail effect for as long as the guide lives.
+    std::function<void(engine::Node*)> destroyHandler();
+
+    /// A target and the holder of its newest pointer. The target is held, so that a closed screen cannot
+    /// free one that the guide still names.
+    struct GuideBind {
+        engine::Ref<engine::Node> target;
+        engine::Node* holder = nullptr;
+    };
+
+    std::vector<engine::Node*> pointerHolders_;
+    std::vector<GuideBind> guideBind_;
+    std::vector<engine::Node*> trailEffects_;
+    engine::Image maskImage_;
+    std::unique_ptr<qv::QVTexture2D> darkTexture_;
+    bool dark_ = false;
+    uint32_t watchdogCounter_ = 0;
+
+    /// Expires with the guide, so that a holder or trail that outlives it calls nobody.
+    std::shared_ptr<NewPlayerHelper*> lifetime_ = std::make_shared<NewPlayerHelper*>(this);
+
+    static engine::Node* staticTramOwner_;
+
+public:
     // The targets of "create": where a step points, found among the screens, the HUD and the map.
 
     /// Runs one "create": true once its target was found and pointed at; false while it is not there yet.

@@ -507,8 +507,7 @@ void NewPlayerHelper::onGuideDestroyed() {
     engine::Director::instance().setPriorityTouchNodeEnable(true);
     if (ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance())
         decoder->removeGlobalListener(this);
-    PENDING("NewPlayerHelper::cleanEffect");
-    PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+    releaseOverlay();
     if (running_ == this)
         running_ = nullptr;
     showDeadData();

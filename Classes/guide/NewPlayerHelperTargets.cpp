@@ -68,6 +68,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace quivane {
 
@@ -199,12 +200,12 @@ bool NewPlayerHelper::actionWithCreate(const StepAction& action) {
 
     bool noTouch = false;
     const std::vector<std::string> pointer = values(action, 2);
-    PENDING("NewPlayerHelper::createArrowAndTextBox", target, pointer, noTouch);
+    createArrowAndTextBox(target, pointer, noTouch);
 
     const bool wholeSurface = isWholeSurface(target);
     if (action.params.size() == 4 && !wholeSurface) {
         const std::vector<std::string> trail = values(action, 3);
-        PENDING("NewPlayerHelper::createTramEffect", trailNode, spriteMode, trail);
+        createTramEffect(trailNode, spriteMode, trail);
     }
     curTagString_ = keyword;
 
@@ -564,6 +565,8 @@ engine::Node* NewPlayerHelper::createFormSprite(const StepAction& action) {
         return nullptr;
     const std::string& wanted = entry(action, 1);
     Unit* unit = nullptr;
+    // The size that the script gives the hole, whatever size the unit had before it was pointed at.
+    std::optional<engine::Size> holeSize;
     if (wanted == "lock") {
         unit = user->getAim();
     } else if (qv::stringStartWith(wanted, "singleMonster")) {
@@ -573,11 +576,8 @@ engine::Node* NewPlayerHelper::createFormSprite(const StepAction& action) {
         if (!monster)
             return nullptr;
         const std::vector<std::string> parts = getParamContent(wanted);
-        if (parts.size() == 3) {
-            const engine::Size size = monster->getContentSize();
-            holeExtraSize_ = {qv::stringToFloat(parts[1]) - size.width,
-                              qv::stringToFloat(parts[2]) - size.height};
-        }
+        if (parts.size() == 3)
+            holeSize = engine::Size(qv::stringToFloat(parts[1]), qv::stringToFloat(parts[2]));
         holeAtParentPosition_ = true;
         unit = monster;
     } else {
@@ -592,6 +592,8 @@ engine::Node* NewPlayerHelper::createFormSprite(const StepAction& action) {
         return nullptr;
     const engine::Rect rect = unit->getRect();
     unit->setContentSize(rect.size);
+    if (holeSize)
+        holeExtraSize_ = {holeSize->width - rect.size.width, holeSize->height - rect.size.height};
     holeOffset_ = {rect.origin.x, -rect.origin.y};
     curSprite_ = unit;
     addCurStepNode(MapTouchUnit::getInstance(), true);
@@ -856,14 +858,18 @@ void NewPlayerHelper::eraseLastCreateActionArrowTextBox() {
 
 void NewPlayerHelper::changeLastCreateParents() {
     dropStepNodesOutOfScene();
-    if (curStepNodes_.empty())
+    if (curStepNodes_.empty() || pointerHolders_.empty())
         return;
     // The newest pointer holder is emptied and dropped, then the pointer is drawn again on the newest step
     // node, so that it gets the host that suits the new forced state.
-    PENDING("NewPlayerHelper::changeLastCreateParents, the newest pointer holder");
+    engine::Node* newest = pointerHolders_.back();
+    pointerHolders_.pop_back();
+    breakGuideBind(newest, false);
+    newest->setDestorySELHandle(nullptr);
+    newest->removeAllChildren(true);
     const std::vector<std::string> pointer = values(lastCreateAction_, 2);
     bool noTouch = false;
-    PENDING("NewPlayerHelper::createArrowAndTextBox", curStepNodes_.back().get(), pointer, noTouch);
+    createArrowAndTextBox(curStepNodes_.back().get(), pointer, noTouch);
 }
 
 void NewPlayerHelper::mayBeCreateEffect(engine::Node* node, TaskListNotifyMission* mission) {
@@ -874,11 +880,11 @@ void NewPlayerHelper::mayBeCreateEffect(engine::Node* node, TaskListNotifyMissio
         return;
     while (!curStepNodes_.empty())
         removeCurStepNode(curStepNodes_.back().get());
-    PENDING("NewPlayerHelper::cleanEffect");
+    cleanEffect();
     addCurStepNode(node, !forced_);
-    PENDING("NewPlayerHelper::cleanArrowAndTextBox");
+    cleanArrowAndTextBox();
     const std::vector<std::string> trail = values(lastCreateAction_, 3);
-    PENDING("NewPlayerHelper::createTramEffect", node, false, trail);
+    createTramEffect(node, false, trail);
 }
 
 } // namespace quivane

@@ -15,7 +15,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/Strings.h"
@@ -87,8 +86,8 @@ void FastShow::showSlots() {
         if (!button)
             continue;
         if (!guideRunning)
-            PENDING("NewPlayerHelper::createStaticTramEffect", nullptr, button, false, kTrackEffect,
-                    kTrackEffectWidth, kTrackEffectHeight);
+            NewPlayerHelper::createStaticTramEffect(nullptr, button, false, kTrackEffect, kTrackEffectWidth,
+                                                    kTrackEffectHeight);
         button->setTag(slot);
         button->setEnableAcceptDragDrop(true, slot);
         const Fast* shortcut = slotShortcut(slot);

@@ -32,8 +32,11 @@ void TOFCountReward::onReward(NetPackage& package) {
 }
 
 void TOFCountReward::fillData(const TOFResponseToOtherReward* reward) {
-    if (!reward || (!layout_.surface() && !openLayout(kLayout, Presentation::Modal)))
+    if (!reward)
         return;
+    // The screen waits for the reply before it shows anything: without its layout it leaves again.
+    if (!layout_.surface() && !openLayout(kLayout, Presentation::Modal))
+        return setClosedEvent();
     const std::pair<const char*, const std::string*> lines[] = {
         {"1", &reward->text1}, {"2", &reward->text2}, {"3", &reward->text3}};
     for (const auto& [name, line] : lines)

@@ -61,8 +61,9 @@ void TOFReward::onRewardRefused(NetPackage& package) {
 }
 
 void TOFReward::createUI() {
+    // The screen waits for the reply before it shows anything: without its layout it leaves again.
     if (!layout_.surface() && !openLayout(kLayout, Presentation::Modal))
-        return;
+        return setClosedEvent();
     layout_.setText("2", progress_);
     if (Layout::Component* slot = layout_.get(kItemSlot)) {
         slot->setTag(int(templateId_));

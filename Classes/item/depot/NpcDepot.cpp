@@ -50,8 +50,11 @@ NpcDepot::~NpcDepot() = default;
 bool NpcDepot::init(const UnitId* npcId, MenuManage* manage) {
     npcId_ = npcId ? *npcId : UnitId();
     manage_ = manage;
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    // The depot is on its stack already: without its layout it leaves again.
+    if (!openLayout(kLayout, Presentation::FullScreen)) {
+        setClosedEvent();
         return false;
+    }
     layout_.forwardTo(this);
     depot_ = BagController::node(getSurface(), BagController::kSlotsPerPage, this, true,
                                  BagController::kDepotGrid);

@@ -13,7 +13,6 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -94,7 +93,7 @@ engine::Size screenSize() {
 GainNotice::~GainNotice() {
     if (content_)
         content_->stopAllActions();
-    PENDING("NewPlayerHelper::clearStaticTramPoint", this);
+    NewPlayerHelper::clearStaticTramPoint(this);
 }
 
 bool GainNotice::openNotice(const std::string& layout, TouchHandler onTouch) {
@@ -119,7 +118,7 @@ void GainNotice::touched() {
     const TouchHandler handler = std::move(onTouch_);
     onTouch_ = {};
     layout_.setEnabled(kContainer, false);
-    PENDING("NewPlayerHelper::cleanStaticTramEffect");
+    NewPlayerHelper::cleanStaticTramEffect();
     handler(this);
 }
 
@@ -221,14 +220,14 @@ void ItemObtain::startActions() {
         if (alertRaised)
             player->setGuideAlert(0);
         content_->runAction(act::sequence(act::fadeIn(kCardFadeIn), act::delay(kCardStay)));
-        PENDING("NewPlayerHelper::createStaticTramEffect", this, kContainer, kGuideTrail, kGuideTrailWidth,
-                kGuideTrailHeight, kGuideKindOfGains);
+        NewPlayerHelper::createStaticTramEffect(this, layout_.get(kContainer), false, kGuideTrail,
+                                                kGuideTrailWidth, kGuideTrailHeight);
         // The guide of the gains follows the one that runs.
         if (guide && guide->getNextGuideType() == kGuideKindOfGains)
             guide->setClose(true);
         return;
     }
-    PENDING("NewPlayerHelper::cleanStaticTramEffect");
+    NewPlayerHelper::cleanStaticTramEffect();
     content_->runAction(act::sequence(act::fadeIn(kCardFadeIn), act::delay(kCardStay),
                                       act::fadeOut(kCardFadeOut), act::call([this] { exitDialogue(); })));
 }

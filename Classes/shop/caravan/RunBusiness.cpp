@@ -147,8 +147,9 @@ void RunBusiness::onState(NetPackage& package) {
     state.read(package);
     if (package.truncated())
         return;
+    // The screen waits for the state before it shows anything: without its layout it leaves again.
     if (!layout_.surface() && !buildLayout())
-        return;
+        return setClosedEvent();
     playerPer_ = state.getPlayerPer();
     cdTime_ = state.getCdTime();
     remainTime_ = state.getRemainTime();

@@ -67,15 +67,15 @@ bool SoulStoneMenu::init() {
     replies_.onSuccess(msg::ReqSoulStoneListReply, {this, &SoulStoneMenu::onList},
                        {this, &SoulStoneMenu::onListRefused});
     replies_.onSuccess(msg::SoulStoneListFigure, {this, &SoulStoneMenu::onFigure});
-    const bool opened = openLayout(kLayout);
-    if (opened) {
-        getSurface()->setVisible(false);
-        layout_.letTouchesThrough();
-        layout_.setEnabled("totalcontainers", false);
-    }
+    // Without its layout the page asks for nothing, and nothing waits for an answer.
+    if (!openLayout(kLayout))
+        return false;
+    getSurface()->setVisible(false);
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
     showNetWait();
     SendHandler::reqSoulStoneList();
-    return opened;
+    return true;
 }
 
 void SoulStoneMenu::onList(NetPackage& package) {

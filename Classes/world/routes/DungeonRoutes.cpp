@@ -73,9 +73,13 @@ void onActivities(GameWorld&, NetPackage& package) {
     const uint8_t second = package.popU8();
     if (package.truncated() || CHuoDong::getInstance())
         return;
-    // The activities screen asks for its pages as it opens; the wait lasts until they come.
+    // The activities screen asks for its pages as it opens; the wait lasts until they come. A screen that
+    // could not be made asks for nothing.
+    CHuoDong* screen = CHuoDong::node(first, second);
+    if (!screen)
+        return;
     showNetWait();
-    openScreen(CHuoDong::node(first, second));
+    openScreen(screen);
 }
 
 void onActivityStarted(GameWorld& world, NetPackage& package) {

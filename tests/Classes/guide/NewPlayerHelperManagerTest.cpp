@@ -339,8 +339,10 @@ TEST_F(GuideManager, AnAwaitedReplyReleasesItsWaitAndARefusedOneEndsTheGuide) {
         ASSERT_TRUE(guide);
         ASSERT_THAT(guide->getWaitDataTypes(), testing::ElementsAre(0x2703u));
         push(sample::Packet(c.type, c.result));
-        const auto& head = guide->getStepActions(H::StepList::init).front();
-        EXPECT_EQ(head.type == H::kActionReleased, c.released) << std::hex << c.type << " " << int(c.result);
+        // The step machine runs every frame: a released wait is gone from the list by now, and so is the
+        // type that it awaited.
+        EXPECT_EQ(guide->getWaitDataTypes().empty(), c.released || c.ends)
+            << std::hex << c.type << " " << int(c.result);
         EXPECT_EQ(guide->isClosing(), c.ends) << std::hex << c.type << " " << int(c.result);
         if (!guide->isClosing())
             guide->setClose(false);

@@ -766,18 +766,47 @@ TEST_F(GuideStageTargets, TheStageMonsterTargetSizesItsHoleFromTheScript) {
     ASSERT_TRUE(
         runUntil([] { return SingleController::current()->getSingleData().getSingleMonster(1); }, 30));
     SingleMonster* monster = SingleController::current()->getSingleData().getSingleMonster(1);
-    const engine::Size before = monster->getContentSize();
+    // The bounds of the hole cut in the mask.
+    const auto hole = [this] {
+        const engine::Image& mask = guide->getMaskImage();
+        int left = mask.getWidth(), right = -1, low = mask.getHeight(), high = -1;
+        for (int row = 0; row < mask.getHeight(); ++row) {
+            for (int x = 0; x < mask.getWidth(); ++x) {
+                if (mask.getPixel(x, row) == 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    low = std::min(low, row);
+                    high = std::max(high, row + 1);
+                }
+            }
+        }
+        return engine::Rect(left, low, right - left, high - low);
+    };
+    // In the middle of the screen, so that its hole lies inside the mask.
+    monster->setPosition(monster->getParent()->convertToNodeSpace({400, 240}));
+    guide->resetDrawPixel();
     ASSERT_TRUE(create("create:sprite,singleMonster|120|90,text=go"));
+    const engine::Rect sized = hole();
     EXPECT_EQ(guide->getCurSprite(), monster);
-    EXPECT_EQ(guide->getHoleExtraSize(), engine::Size(120 - before.width, 90 - before.height));
+    // The hole is as big as the script says, also the first time the monster is pointed at.
+    const engine::Size drawn = monster->getRect().size;
+    EXPECT_EQ(guide->getHoleExtraSize(), engine::Size(120 - drawn.width, 90 - drawn.height));
     EXPECT_TRUE(guide->isHoleAtParentPosition());
     EXPECT_EQ(monster->getContentSize(), monster->getRect().size);
     EXPECT_THAT(guide->getCurStepNodes(), Contains(engine::Ref<engine::Node>(MapTouchUnit::getInstance())));
 
     // Without the sizes the hole keeps the monster's own.
     guide->newStepInit();
+    guide->resetDrawPixel();
     ASSERT_TRUE(create("create:sprite,singleMonster,text=go"));
     EXPECT_EQ(guide->getHoleExtraSize(), engine::Size());
+
+    // The script's size is the hole's, spread evenly on every side of the monster's own.
+    const engine::Rect own = hole();
+    EXPECT_NEAR(sized.size.width, 120, 1);
+    EXPECT_NEAR(sized.size.height, 90, 1);
+    EXPECT_NEAR(sized.centre().x, own.centre().x, 1);
+    EXPECT_NEAR(sized.centre().y, own.centre().y, 1);
 }
 
 } // namespace

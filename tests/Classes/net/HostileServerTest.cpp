@@ -9,7 +9,6 @@
 #include "Classes/app/MenuController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
@@ -39,7 +38,7 @@
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/support/game/AtLogin.h"
-#include "tests/support/game/InGame.h"
+#include "tests/support/game/ScreenRoads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -72,10 +71,6 @@ constexpr double kBatchPatience = 2;
 constexpr uint8_t kOtherFailure = 0xFF;
 /// Of the server's, to bring the role back into the world.
 constexpr int kAttemptsToComeBack = 3;
-/// At most this many boxes that wait their turn are taken away before a screen is opened, each given this
-/// long to show.
-constexpr int kQueuedBoxes = 5000;
-constexpr double kNextBoxSeconds = 0.6;
 /// Pixels above a unit's feet.
 constexpr float kChestHeight = 24;
 /// The touched component of a row of an NPC's menu.
@@ -231,7 +226,7 @@ std::vector<MessageType> worldTypes() {
     return merged(merged(routedTypes(), SendHandler::listenedTypes()), GameScene::getInstance()->ownTypes());
 }
 
-class HostileServer : public InGame {
+class HostileServer : public OnTheRoads {
 protected:
     void SetUp() override {
         InGame::SetUp();
@@ -372,27 +367,6 @@ protected:
             sample::placeRole(realm, sample::kTown, kHome);
             sample::enterWorld(realm);
         });
-    }
-
-    void openMainMenu() {
-        tap("nk2");
-        ASSERT_TRUE(runUntil(
-            [] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); }, 2));
-    }
-
-    /// And the boxes and the net wait: a request that the stand-in server leaves unanswered would hold
-    /// touches.
-    void closeScreens() {
-        // Some boxes wait their turn and show on a later tick, as the guild's invitations do.
-        for (int round = 0; round < kQueuedBoxes && PopUpNode::getInstance(); ++round) {
-            PopUpNode::release();
-            (void)runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);
-        }
-        PopUpNode::release();
-        closeNetWait();
-        ASSERT_TRUE(GameMenu::current()) << "the menu layer is gone";
-        GameMenu::current()->getMenuManage()->closeMenu();
-        EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, 2)) << "the main menu stays";
     }
 
     /// The role walks a few tiles and the server hears of it; a screen opens and closes.

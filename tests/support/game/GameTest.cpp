@@ -145,6 +145,7 @@ void GameTest::loseFile(const std::string& name) {
     bool lost = false;
     for (qv::FileEntry& entry : entries) {
         if (entry.name.ends_with("/" + name)) {
+            lost_.push_back(entry);
             ++entry.version;
             entry.stream = nullptr;
             qv::getFileSystem()->insertEntry(entry);
@@ -153,6 +154,21 @@ void GameTest::loseFile(const std::string& name) {
     }
     EXPECT_TRUE(lost) << name << " is not in the mounted packages";
     allowMissing(name);
+}
+
+void GameTest::restoreFile(const std::string& name) {
+    const auto taken = [&](const qv::FileEntry& entry) { return entry.name.ends_with("/" + name); };
+    bool restored = false;
+    for (qv::FileEntry entry : lost_) {
+        if (taken(entry)) {
+            // Above the version that took its place.
+            entry.version += 2;
+            qv::getFileSystem()->insertEntry(entry);
+            restored = true;
+        }
+    }
+    std::erase_if(lost_, taken);
+    EXPECT_TRUE(restored) << name << " was not taken away";
 }
 
 std::string GameTest::logged() const {

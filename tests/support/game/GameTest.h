@@ -8,6 +8,7 @@
 // engine's message box.
 
 #include "hosts/desktop/GameLoop.h"
+#include "quivanelab/file/FileSystemStream.h"
 #include "sample/launch/Backend.h"
 #include "tests/support/TestHost.h"
 #include "tests/support/driver/Driver.h"
@@ -75,6 +76,8 @@ protected:
     /// Takes every mounted file whose name ends in "/" + `name` out of the packages, as content that lacks
     /// it would, and allows the complaints of its absence. The game must have mounted its packages.
     void loseFile(const std::string& name);
+    /// Gives back what `loseFile` took of that name, as a later package would. Its complaints stay allowed.
+    void restoreFile(const std::string& name);
 
     void fail(const std::string& why) override;
 
@@ -91,6 +94,8 @@ private:
     mutable std::mutex logMutex_;
     std::vector<std::string> log_;
     std::vector<std::string> allowed_;
+    /// What `loseFile` took, as it was.
+    std::vector<qv::FileEntry> lost_;
 };
 
 /// For a widget or a record by itself: the game is launched with its packages mounted and is connected to

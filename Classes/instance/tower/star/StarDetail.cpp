@@ -60,8 +60,9 @@ void StarDetail::onDetailRefused(NetPackage& package) {
 }
 
 void StarDetail::createUI() {
+    // The screen waits for the reply before it shows anything: without its layout it leaves again.
     if (!layout_.surface() && !openLayout(kLayout, Presentation::Modal))
-        return;
+        return setClosedEvent();
     const StarDetailResponse& star = *detail_;
     layout_.setText("1", qv::stringFormat("{0%s}({1%d}/{2%d})", star.name, star.level, star.maxLevel));
     layout_.setText("3", star.currentText.empty() ? text(kNoEffectYet) : star.currentText);

@@ -1,0 +1,107 @@
+// Every screen of the game, reached as a player reaches it. Each row of the table is a case of its own, in a
+// process of its own: the road is walked once with the screen's layout taken out of the content, where the
+// screen must refuse cleanly, and once more with it, where the screen must draw with nothing missing and
+// close again. The layout goes first, as a layout that has been read once is kept.
+
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "engine/base/Missing.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "tests/Classes/screens/ScreenTable.h"
+
+#include <ranges>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+class ScreenRoads : public OnTheRoads, public testing::WithParamInterface<size_t> {
+protected:
+    void prepare(sample::Realm& realm) override {
+        if (row().role)
+            row().role(realm);
+    }
+
+    const ScreenRow& row() const { return kScreenTable[GetParam()]; }
+    std::string layout() const { return std::string(row().layout); }
+
+    void walk() { follow(kScreenTable, row()); }
+
+    /// What the game has logged since `from` lines, each line that names the text.
+    std::vector<std::string> linesSince(size_t from, std::string_view text) const {
+        std::vector<std::string> found;
+        size_t place = 0;
+        const std::string all = logged();
+        for (const auto line : std::views::split(std::string_view(all), '\n')) {
+            const std::string_view view(line.begin(), line.end());
+            if (place++ >= from && view.find(text) != view.npos)
+                found.emplace_back(view);
+        }
+        return found;
+    }
+    size_t linesLogged() const { return size_t(std::ranges::count(logged(), '\n')); }
+
+    static bool layoutShown(const std::string& layout) {
+        return ui::UEEditDecode::getInstance()->getSurfaceWithName(layout) != nullptr;
+    }
+
+    /// Nothing holds the touches: the main menu slides in, and out again.
+    void expectTheGameStillPlays() {
+        closeScreens();
+        openMainMenu();
+        closeScreens();
+        EXPECT_TRUE(GameMenu::current()->getMenuManage()->menuEmpty());
+    }
+};
+
+TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
+    SCOPED_TRACE(std::string(roadKindName(row().road.kind)) + " road to " + std::string(row().screen));
+
+    loseFile(layout());
+    const uint64_t missingBefore = engine::missingReportCount();
+    const size_t linesBefore = linesLogged();
+    walk();
+    runFor(1);
+    EXPECT_FALSE(layoutShown(layout()));
+    // A page may stay in its frame, empty, for the next choice; a screen must not stay on the main stack.
+    const MenuController* top = mainScreenStack()->getController();
+    EXPECT_FALSE(top && className(*top) == row().screen) << "it stays on the stack without " << layout();
+    EXPECT_FALSE(netWaitShown()) << "a net wait is left";
+    EXPECT_EQ(confirmText(), "") << "a box is left";
+    EXPECT_EQ(linesSince(linesBefore, layout()).size(), 1u) << "the absent layout is not logged once:\n"
+                                                            << logged();
+    EXPECT_EQ(engine::missingReportCount() - missingBefore, 1u) << "more is missing than the layout:\n"
+                                                                << logged();
+    restoreFile(layout());
+    expectTheGameStillPlays();
+    if (HasFatalFailure())
+        return;
+
+    const uint64_t missingWith = engine::missingReportCount();
+    walk();
+    ASSERT_TRUE(runUntil([&] { return isOpen(row().screen); })) << "it does not open";
+    waitForReplies();
+    runFor(1);
+    EXPECT_TRUE(layoutShown(layout())) << layout() << " is not shown";
+    (void)timePaintedFrame();
+    saveScreenshot("screen_" + std::string(row().screen));
+    EXPECT_EQ(engine::missingReportCount(), missingWith) << "something is missing:\n" << logged();
+
+    closeScreens();
+    EXPECT_TRUE(runUntil([&] { return !isOpen(row().screen); }, 2)) << "it does not close";
+    EXPECT_FALSE(layoutShown(layout())) << layout() << " stays";
+    expectTheGameStillPlays();
+}
+
+std::string rowName(const testing::TestParamInfo<size_t>& info) {
+    const ScreenRow& row = kScreenTable[info.param];
+    return std::string(row.screen) + "_" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenRoads, testing::Range(size_t{0}, std::size(kScreenTable)), rowName);
+
+} // namespace
+} // namespace test

@@ -1,0 +1,231 @@
+#include "tests/support/game/ScreenRoads.h"
+
+#include "Classes/app/MenuController.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/unit/Direction.h"
+#include "Classes/unit/Unit.h"
+#include "Classes/unit/player/User.h"
+#include "sample/server/modules/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+/// The HUD's function buttons, which have pictures and no names.
+struct HudButton {
+    std::string_view name;
+    int button;
+};
+constexpr HudButton kHudButtons[] = {
+    {"rewards", MainUI::kRewardButton},
+    {"activities", MainUI::kActivityButton},
+    {"dungeons", MainUI::kDungeonButton},
+    {"auto-fight", MainUI::kAutoFightButton},
+};
+
+/// The touched component of a row of an NPC's menu.
+constexpr char kNpcRowButton[] = "b1";
+constexpr char kNpcRowText[] = "b3";
+/// Boxes that wait their turn, as the guild's invitations do, are taken away this many times at most, each
+/// given this long to show. A hostile server may have queued thousands.
+constexpr int kQueuedBoxes = 5000;
+constexpr double kNextBoxSeconds = 0.6;
+constexpr double kMenuSlideSeconds = 2;
+/// For what a screen shows as it opens, such as the fields of a manor, to come into place.
+constexpr double kSettleSeconds = 0.5;
+/// Tiles from the role within which a unit is talked to where it stands.
+constexpr int kNear = 4;
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (const auto part : std::views::split(text, ' ')) {
+        if (!part.empty())
+            parts.emplace_back(part.begin(), part.end());
+    }
+    return parts;
+}
+
+} // namespace
+
+std::string_view roadKindName(RoadKind kind) {
+    switch (kind) {
+    case RoadKind::Menu:
+        return "menu";
+    case RoadKind::NpcRow:
+        return "NPC";
+    case RoadKind::HudIcon:
+        return "HUD";
+    case RoadKind::Pushed:
+        return "pushed";
+    case RoadKind::FromScreen:
+        return "from";
+    }
+    return "?";
+}
+
+void OnTheRoads::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
+    if (row.road.kind == RoadKind::FromScreen) {
+        const auto before = std::ranges::find(table, row.road.from, &ScreenRow::screen);
+        if (before == table.end())
+            return fail("No row leads to " + std::string(row.road.from));
+        follow(table, *before);
+        if (!runUntil([&] { return isOpen(before->screen); }))
+            return fail(std::string(before->screen) + " has not opened on the way to " +
+                        std::string(row.screen));
+        waitForReplies();
+        runFor(kSettleSeconds);
+    }
+    followOne(row);
+    waitForReplies();
+    runFrames(2);
+}
+
+void OnTheRoads::followOne(const ScreenRow& row) {
+    const Road& road = row.road;
+    switch (road.kind) {
+    case RoadKind::Menu:
+        openMainMenu();
+        tap(std::string(road.from));
+        if (!road.step.empty()) {
+            // The frame's first page may wait for the server, which holds the touches.
+            waitForReplies();
+            runFrames(2);
+            tapStep(road.step);
+        }
+        return;
+    case RoadKind::NpcRow:
+        return tapNpcRow(road.npc, road.step);
+    case RoadKind::HudIcon:
+        return tapHudIcon(road.from);
+    case RoadKind::Pushed:
+        return push(Packet(road.type).bytes(fromHex(road.step)));
+    case RoadKind::FromScreen:
+        for (const std::string_view name : words(road.step)) {
+            runFrames(1);
+            if (!tapStep(name))
+                return;
+        }
+        return;
+    }
+}
+
+bool OnTheRoads::tapStep(std::string_view step) {
+    if (step != kConfirm)
+        return tap(std::string(step));
+    if (!waitForConfirm())
+        return false;
+    confirm();
+    waitForReplies();
+    return true;
+}
+
+bool OnTheRoads::isOpen(std::string_view screen) const {
+    return std::ranges::any_of(findAll<engine::Node>(),
+                               [&](const engine::Node* node) { return className(*node) == screen; });
+}
+
+void OnTheRoads::openMainMenu() {
+    if (!MainMenuUI::getInstance())
+        tap("nk2");
+    ASSERT_TRUE(
+        runUntil([] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); },
+                 kMenuSlideSeconds))
+        << "the main menu has not slid in";
+}
+
+std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
+    closeScreens();
+    const sample::Id id = sample::makeId(sample::kNpcUnit, npc);
+    walkUpTo(id);
+    // The first tap takes aim, the second talks.
+    tapUnit(id);
+    tapUnit(id);
+    const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
+    if (!runUntil(menuShown)) {
+        fail("No menu for the NPC " + std::to_string(npc));
+        return {};
+    }
+    waitForReplies();
+    runFrames(2);
+    const std::vector<Widget> shown = visibleWidgets(*NpcMenu::getNpcMenu()->getMenuList());
+    std::vector<Widget> rows;
+    for (const Widget& widget : shown) {
+        if (widget.name == kNpcRowButton)
+            rows.push_back(widget);
+    }
+    // A row's words are on a label beneath its button.
+    for (Widget& row : rows) {
+        for (const Widget& widget : shown) {
+            if (widget.name == kNpcRowText && row.rect.contains(widget.rect.centre()))
+                row.text = widget.text;
+        }
+    }
+    return rows;
+}
+
+void OnTheRoads::walkUpTo(const sample::Id& id) {
+    const Unit* target = unit(id);
+    if (!target)
+        return fail("The unit to walk up to is not on the map");
+    const engine::Point tile = tileAt(target->getPosition());
+    const engine::Point here = tileAt(user().getPosition());
+    if (std::abs(int(here.x) - int(tile.x)) <= kNear && std::abs(int(here.y) - int(tile.y)) <= kNear)
+        return;
+    // The town's people stand in the way of a walk across it: the server takes the role there, as a
+    // teleport would.
+    travelTo(sample::kTown, {uint16_t(tile.x), uint16_t(tile.y + 1)});
+}
+
+void OnTheRoads::tapNpcRow(uint32_t npc, std::string_view row) {
+    const std::vector<Widget> rows = openNpcMenu(npc);
+    const auto found = std::ranges::find_if(
+        rows, [&](const Widget& widget) { return widget.text.find(row) != std::string::npos; });
+    if (found == rows.end()) {
+        std::string shown;
+        for (const Widget& widget : rows)
+            shown += " \"" + widget.text + "\"";
+        return fail("The NPC " + std::to_string(npc) + " has no row \"" + std::string(row) + "\", only" +
+                    shown);
+    }
+    tap(*found->node);
+}
+
+void OnTheRoads::tapHudIcon(std::string_view icon) {
+    const auto button = std::ranges::find(kHudButtons, icon, &HudButton::name);
+    if (button == std::end(kHudButtons)) {
+        tap(std::string(icon));
+        return;
+    }
+    const engine::Node* node = MainUI::getInstance()->getMenuButton(button->button);
+    if (!node || !node->isVisible())
+        return fail("The HUD does not show its " + std::string(icon) + " button");
+    tap(*node);
+}
+
+void OnTheRoads::closeScreens() {
+    for (int round = 0; round < kQueuedBoxes && PopUpNode::getInstance(); ++round) {
+        PopUpNode::release();
+        (void)runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);
+    }
+    PopUpNode::release();
+    closeNetWait();
+    ASSERT_TRUE(GameMenu::current()) << "the menu layer is gone";
+    GameMenu::current()->getMenuManage()->closeMenu();
+    EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
+        << "the main menu stays";
+    runFrames(2);
+}
+
+} // namespace test
