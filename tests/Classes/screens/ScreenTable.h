@@ -151,6 +151,20 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SoulStoneEffectMenu", fromScreen("SoulStoneMenu", "b1"), "hunji/ui_fenghun.gui.xml"},
     {"StarDescInfo", fromScreen("TOFMenuUI", "num3"), "shierxingzuo/ui_12xingzuo1.gui.xml"},
     {"StarDetail", fromScreen("StarMainUI", "2"), "mingyunzhita/ui_shengjixingxing.gui.xml"},
+
+    // Pages and panels inside the frames above.
+    {"MailInputUI", fromScreen("MailMenuUI", "xiexin"), "shejiao/ui_youjianfa.gui.xml"},
+    {"LegionMembers", fromScreen("LegionGetInfo", "cy"), "juntuan/ui_juntuan2.gui.xml", asGuildLeader},
+    {"LegionAddContribute", fromScreen("LegionGetInfo", "zjgx"), "juntuan/ui_juntuan13.gui.xml",
+     asGuildLeader},
+    {"QVVipPrivilege", fromScreen("QVVipMainScene", "tq"), "vip/ui_vip2.gui.xml"},
+    {"QVVipGiftBag", fromScreen("QVVipMainScene", "lq"), "vip/ui_vip3.gui.xml"},
+    {"QVVipMonth", fromScreen("QVVipMainScene", "yueka"), "vip/ui_yueka.gui.xml"},
+    {"LBCapable", npcRow(kChronicler, "Leader boards"), "paihangbang/ui_paihangbang.gui.xml"},
+    {"LBLegion", fromScreen("LeaderBoardContainer", "juntuan"), "paihangbang/ui_paihangbang1.gui.xml"},
+    {"LBRiding", fromScreen("LeaderBoardContainer", "zuoji"), "paihangbang/ui_paihangbang2.gui.xml"},
+    {"LBPvpMatch", fromScreen("LeaderBoardContainer", "jingji"), "paihangbang/ui_paihangbang4.gui.xml"},
+    {"LBBattle", fromScreen("LeaderBoardContainer", "zhanchang"), "paihangbang/ui_paihangbang4.gui.xml"},
 };
 
 } // namespace test
