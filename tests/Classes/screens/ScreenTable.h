@@ -95,6 +95,12 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"DailyNotic", pushed(0x3C11, "03 00 00 00"), "huodong/ui_gonggao.gui.xml"},
     {"EndLessJoin", pushed(0x6C60, "01 00 00 00  02 00 00 00  03 00 00 00"), "shilian/ui_shilian4.gui.xml"},
     {"AvatarMenuUI", pushed(0x7305, "01"), "huashen/ui_hs_kuang.gui.xml"},
+    // The caravan is home with the words "Home with 800 gold.".
+    {"RunBusinessResult",
+     pushed(0x6A05, "00 13 00 48 6f 6d 65 20 77 69 74 68 20 38 30 30 20 67 6f 6c 64 2e 45"),
+     "paoshang/ui_ps_jiesuan.gui.xml"},
+    {"AnswerResult", pushed(0x6F0C, "01 05 03  2c 01 00 00  c8 00 00 00"), "dati/ui_datijieguo.gui.xml"},
+    {"PvpLearnResult", pushed(0x5C34, "01"), "jingjichang/ui_qiecuo1.gui.xml"},
 
     // Screens that others open.
     {"PickupUI", fromScreen("OnHookFightUI", "sqsz"), "guaji/ui_fuzhubaohu_xuan.gui.xml"},
@@ -171,6 +177,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"LegionJoin", fromScreen("LegionTable", "1"), "juntuan/ui_juntuan3.gui.xml"},
     {"SquarePlayerList", menu("11"), "guangchang/ui_gc_quanbuwanjia.gui.xml"},
     {"NpcTradeUI", fromScreen("RoleBag", "shangdianniu"), "shangdian/ui_shangdian.gui.xml"},
+    {"CCardMegBox", fromScreen("CDivine", "1"), "xuehun/ui_xuehun1.gui.xml"},
+    {"SoulSkill", fromScreen("SoulMenu", "num2"), "hunji/ui_huiji_zhuhun.gui.xml", asVeteran},
 };
 
 } // namespace test
