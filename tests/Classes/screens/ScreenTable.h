@@ -101,6 +101,14 @@ inline constexpr ScreenRow kScreenTable[] = {
      "paoshang/ui_ps_jiesuan.gui.xml"},
     {"AnswerResult", pushed(0x6F0C, "01 05 03  2c 01 00 00  c8 00 00 00"), "dati/ui_datijieguo.gui.xml"},
     {"PvpLearnResult", pushed(0x5C34, "01"), "jingjichang/ui_qiecuo1.gui.xml"},
+    {"UnderCityReward",
+     pushed(0x430A, "0a 00 00 00 0a 00 00 00 1e 00 00 00 02 00 64 00 00 00 01 0a 00 00 00 03"),
+     "fuben/ui_fb_fanpai.gui.xml"},
+    // A won duel of heroes against Corwin's, with the words "You rose to 12th.".
+    {"PKRobotResult",
+     pushed(0x4348, "00 f0 05 00 00 19 00 00 00 06 00 43 6f 72 77 69 6e 45 d2 05 00 00 19 00 00 00 11 00 59 "
+                    "6f 75 20 72 6f 73 65 20 74 6f 20 31 32 74 68 2e 45"),
+     "yinlingdian/ui_yilingdian_jiesuan.gui.xml"},
     {"LegionBattleResult",
      pushed(0x6B02, "00 00 45  b0 04 00 00  c2 01 00 00  03 00 00 00  0c 00 00 00  05 00 00 00"),
      "juntuan/ui_juntuanzhan_js.gui.xml"},
