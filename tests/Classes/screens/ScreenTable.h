@@ -101,6 +101,11 @@ inline constexpr ScreenRow kScreenTable[] = {
      "paoshang/ui_ps_jiesuan.gui.xml"},
     {"AnswerResult", pushed(0x6F0C, "01 05 03  2c 01 00 00  c8 00 00 00"), "dati/ui_datijieguo.gui.xml"},
     {"PvpLearnResult", pushed(0x5C34, "01"), "jingjichang/ui_qiecuo1.gui.xml"},
+    // Slain by "a grey wolf".
+    {"KillPopup",
+     pushed(0x3700,
+            "0a 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 0b 00 61 20 67 72 65 79 20 77 6f 6c 66 45"),
+     "fuben/ui_fuhuo.gui.xml"},
     {"UnderCityReward",
      pushed(0x430A, "0a 00 00 00 0a 00 00 00 1e 00 00 00 02 00 64 00 00 00 01 0a 00 00 00 03"),
      "fuben/ui_fb_fanpai.gui.xml"},
