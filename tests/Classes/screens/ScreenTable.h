@@ -195,6 +195,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"NpcTradeUI", fromScreen("RoleBag", "shangdianniu"), "shangdian/ui_shangdian.gui.xml"},
     {"CCardMegBox", fromScreen("CDivine", "1"), "xuehun/ui_xuehun1.gui.xml"},
     {"SoulSkill", fromScreen("SoulMenu", "num2"), "hunji/ui_huiji_zhuhun.gui.xml", asVeteran},
+    {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1"), "huodong/ui_hdph_kuang.gui.xml"},
 };
 
 } // namespace test
