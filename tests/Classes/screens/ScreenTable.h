@@ -101,6 +101,11 @@ inline constexpr ScreenRow kScreenTable[] = {
      "paoshang/ui_ps_jiesuan.gui.xml"},
     {"AnswerResult", pushed(0x6F0C, "01 05 03  2c 01 00 00  c8 00 00 00"), "dati/ui_datijieguo.gui.xml"},
     {"PvpLearnResult", pushed(0x5C34, "01"), "jingjichang/ui_qiecuo1.gui.xml"},
+    // A helmet and a breastplate, come into the bag.
+    {"ItemListUI",
+     pushed(0x2512,
+            "02 01 51 00 00 00 00 00 00 03 02 00 06 00 00 00 02 51 00 00 00 00 00 00 00 0a 00 07 00 01 00"),
+     "beibao/ui_libaotanchu.gui.xml"},
     // A dungeon's score that reaches the role after it has left the dungeon.
     {"UnderCityResult",
      pushed(0x4317, "01 38 01 00 00 2a 00 00 00 05 00 00 00 04 00 00 00 0a 00 00 00 00 00 00 00 05 00 00 00 "
