@@ -311,9 +311,11 @@ void NewPlayerHelper::setGuideNodeDrawPixel(engine::Node* node, bool on) {
     const float width = size.width + extra.width;
     const float height = size.height + extra.height;
 
+    // The rectangle rises from the node's bottom edge, so that the extra size widens it evenly on every side.
+    const engine::Point bottomLeft = corner - engine::Point{0, size.height};
     // Into the mask's pixels, wherever the guide lies on the screen.
-    const engine::Point first = convertToNodeSpace(corner);
-    const engine::Point second = convertToNodeSpace(corner + engine::Point{width, -height});
+    const engine::Point first = convertToNodeSpace(bottomLeft);
+    const engine::Point second = convertToNodeSpace(bottomLeft + engine::Point{width, height});
     const int left = std::max(0, static_cast<int>(std::floor(std::min(first.x, second.x))));
     const int row = std::max(0, static_cast<int>(std::floor(std::min(first.y, second.y))));
     const int right =
