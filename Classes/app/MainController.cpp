@@ -224,6 +224,9 @@ void MainController::resetNetWork() {
 
 void MainController::closeConnect() {
     SocketController::closeCurrentConnect();
+    // What the closed connection brought in and nothing has taken yet belongs to the scene that closed it:
+    // a map entry left over would take the next scene into a map with no server behind it.
+    SocketController::closeSocket();
 }
 
 void MainController::goToLoginScreen() {

@@ -512,8 +512,10 @@ public:
 
     /// The sockets of the equipment that the "equip" target picked; 0 when it picked none.
     int curEquipSocketCount() const;
-    /// The equipment list of the "equip" target.
+    /// Takes the worn equipment that the "equip" target asked for; a refused, empty or short list ends the
+    /// guide.
     void onReceived(NetPackage& package) override;
+    /// The worn equipment, sorted by part.
     const std::vector<engine::Ref<PropItemDetailInfoReponse>>& getEquipList() const { return equipList_; }
 
     uint32_t getSelectedTempId() const { return selectedTempId_; }

@@ -68,6 +68,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 namespace quivane {
@@ -77,9 +78,6 @@ namespace {
 using H = NewPlayerHelper;
 
 constexpr std::string_view kNull = "null";
-/// The guide's child that holds a note box; while its touch ends the note, a target takes no touch of its
-/// own.
-constexpr int kNoteMaskChildTag = 4095;
 
 /// The bag's cells of one page, and the bag panel's UI type that shows the gems.
 constexpr int kBagPageCells = 20;
@@ -210,6 +208,7 @@ bool NewPlayerHelper::actionWithCreate(const StepAction& action) {
     curTagString_ = keyword;
 
     if (!noTouch && !wholeSurface) {
+        // While a note's touch ends the step, the target takes no touch of its own.
         auto* mask = dynamic_cast<ui::UIComponent*>(getChildByTag(kNoteMaskChildTag));
         const bool noteHoldsTouches = mask && mask->getEventActionTag() == kNoteMaskTag;
         if (!noteHoldsTouches)
@@ -494,7 +493,8 @@ engine::Node* NewPlayerHelper::createFormPacksack(const StepAction& action) {
     const std::vector<std::string> kind = values(action, 0);
     if (kind.size() > 1 && kind[1] == "gem" && panel->getUIType() != kGemBagUIType)
         return nullptr;
-    const Pack* bag = MainController::userData ? MainController::userData->getPacksack() : nullptr;
+    // The items of the container that the panel shows: the gem bag, for one, numbers its gems anew.
+    const Pack* bag = panel->getBagController() ? panel->getBagController()->getPack() : nullptr;
     if (!bag)
         return nullptr;
 
@@ -701,17 +701,16 @@ void NewPlayerHelper::onReceived(NetPackage& package) {
         closeForMissingTarget();
         return;
     }
+    // A list cut short is no list: nothing of it is kept, and the guide cannot go on without it.
     const int8_t count = package.popI8();
-    for (int8_t i = 0; i < count; ++i) {
-        engine::Ref<PropItemDetailInfoReponse> record = PropItemDetailInfoReponse::readFrom(package);
-        if (!record)
-            break;
-        equipList_.push_back(std::move(record));
-    }
-    if (count <= 0) {
+    std::vector<engine::Ref<PropItemDetailInfoReponse>> records;
+    for (int8_t i = 0; i < count && !package.truncated(); ++i)
+        records.push_back(PropItemDetailInfoReponse::readFrom(package));
+    if (count <= 0 || package.truncated()) {
         closeForMissingTarget();
         return;
     }
+    std::move(records.begin(), records.end(), std::back_inserter(equipList_));
     // Records without an equipment block are passed over by the pick; they go last.
     std::stable_sort(equipList_.begin(), equipList_.end(), [](const auto& a, const auto& b) {
         if (!a->equip || !b->equip)

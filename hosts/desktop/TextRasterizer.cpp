@@ -11,6 +11,9 @@ namespace align = engine::text_align;
 
 constexpr int kMaxFontSize = 512;
 constexpr int kMaxPictureSide = 8192;
+/// A text from the server may wrap into any number of lines: past this many pixels (32 MiB in colour, as
+/// large as a texture the target takes) it is not drawn.
+constexpr int64_t kMaxPicturePixels = int64_t{1} << 23;
 constexpr int kOutlineUnitsPerPixel = 8;
 constexpr int kMaxOutlinePixels = 8;
 /// From here on come the scripts that may break between any two characters.
@@ -172,7 +175,9 @@ engine::TextBitmap TextRasterizer::render(const engine::TextRequest& request) {
     const int width = request.width > 0 ? request.width : std::ranges::max(lineWidths);
     const int height = request.height > 0 ? request.height : textHeight;
     const bool nothingToShow = width == 0 || (text.empty() && request.width <= 0);
-    if (fonts.empty() || nothingToShow || width > kMaxPictureSide || height > kMaxPictureSide)
+    const bool tooLarge =
+        width > kMaxPictureSide || height > kMaxPictureSide || int64_t{width} * height > kMaxPicturePixels;
+    if (fonts.empty() || nothingToShow || tooLarge)
         return {};
 
     Coverage ink(width, height);

@@ -36,6 +36,8 @@ constexpr uint8_t kAnyGender = 2;
 constexpr uint8_t kWarrior = 1;
 /// The parts that have a name.
 constexpr uint8_t kPartCount = 21;
+/// Every piece of equipment may be punched up to six sockets; the better ones come with some punched.
+constexpr uint8_t kSocketsAllowed = 6;
 
 struct Attribute {
     const char* name;
@@ -57,7 +59,7 @@ void writeScores(Packet& packet, const Item& item) {
 
 void writeSockets(Packet& packet, const Item& item) {
     const uint8_t sockets = item.quality >= 2 ? uint8_t(item.quality - 1) : 0;
-    packet.u8(sockets).u8(sockets);
+    packet.u8(kSocketsAllowed).u8(sockets);
     for (uint8_t socket = 0; socket < sockets; ++socket) {
         if (socket > 0) {
             packet.u32(0);

@@ -1,9 +1,12 @@
 // The guide's targets, found on the real screens of a role in the town.
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/fashion/FashionCompResponse.h"
+#include "Classes/avatar/fashion/FashionCompSelect.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleMonster.h"
@@ -28,6 +31,7 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/manor/ManorSeedSelect.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/NetPackage.h"
@@ -49,6 +53,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "engine/base/Create.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -57,8 +62,10 @@
 #include "sample/server/modules/DivineSwallow.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -143,6 +150,56 @@ TEST_F(GuideTargets, TheHudTargetsAreItsWidgets) {
     EXPECT_TRUE(guide->getCurStepNodes().empty());
 }
 
+TEST_F(GuideTargets, ACreateTrailsItsTargetAndWaitsForItsTouchOnlyAsItsScriptSays) {
+    engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
+    const std::string trail = ",uieffect/track/230_85/effect.xml|246|95";
+    const std::string column = "create:kuang/ui_zhujiemian_naijiu.gui.xml,null,arrow";
+    struct Case {
+        std::string create;
+        bool waitsForTouch;
+        size_t pointers;
+        size_t trails;
+    };
+    const Case cases[] = {
+        {"create:upmenu,1,arrow", true, 1, 0},
+        {"create:upmenu,1,arrow" + trail, true, 1, 1},
+        {"create:upmenu,1,arrow|noTouch" + trail, false, 1, 1},
+        {"create:upmenu,1,null" + trail, true, 0, 1},
+        // A note that any touch ends leaves the target no touch of its own.
+        {"create:upmenu,1,note(Go%100%50%300%80%touch)", false, 1, 0},
+        {"create:upmenu,1,note(Go%100%50%300%80)", true, 1, 0},
+        // A whole layout is pointed at, but neither trailed nor touched.
+        {column + trail, false, 1, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.create);
+        guide->actionWithDestroy(true, false);
+        ASSERT_TRUE(create(each.create));
+        EXPECT_EQ(stepNode() != nullptr, each.waitsForTouch);
+        EXPECT_EQ(guide->getPointerHolders().size(), each.pointers);
+        ASSERT_EQ(guide->getTrailEffects().size(), each.trails);
+        if (each.trails) {
+            EXPECT_EQ(guide->getTrailEffects()[0]->getParent(), button);
+        }
+    }
+}
+
+TEST_F(GuideTargets, ForcingRightAfterACreateMovesItsPointerOntoTheGuide) {
+    engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
+    ASSERT_TRUE(create("create:upmenu,1,arrow"));
+    ASSERT_EQ(guide->getPointerHolders().size(), 1u);
+    const engine::Ref<engine::Node> loose(guide->getPointerHolders()[0]);
+    ASSERT_EQ(loose->getParent(), button->getParent()) << "a guide that holds no touch points from the HUD";
+    ASSERT_TRUE(guide->isJustCreated());
+
+    guide->actionWithForce(true);
+    ASSERT_EQ(guide->getPointerHolders().size(), 1u);
+    EXPECT_EQ(guide->getPointerHolders()[0]->getParent(), guide.get());
+    EXPECT_EQ(loose->getChildrenCount(), 0) << "the old pointer is emptied";
+    EXPECT_THAT(guide->getCurStepNodes(), ElementsAre(engine::Ref<engine::Node>(button)));
+    guide->actionWithForce(false);
+}
+
 TEST_F(GuideTargets, APadSlotWithoutASkillFallsBackOnTheFirstSkill) {
     RightPad& pad = *hud().getRightPad();
     int firstSkill = -1;
@@ -164,6 +221,15 @@ TEST_F(GuideTargets, APadSlotWithoutASkillFallsBackOnTheFirstSkill) {
     }
     EXPECT_FALSE(create("create:rightpad,40,text=go"));
     EXPECT_FALSE(create("create:rightpad,0,text=go"));
+
+    // A forced guide that points at the pad takes the screens away from over it.
+    guide->actionWithForce(true);
+    runFrames(2);
+    openBag();
+    ASSERT_TRUE(create("create:rightpad,ok,text=go"));
+    runFrames(2);
+    EXPECT_FALSE(RoleBag::getInstance());
+    guide->actionWithForce(false);
 }
 
 TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
@@ -176,14 +242,23 @@ TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
     list.updateListener->listUpdate(nullptr);
     guide->setMissionId(7);
 
-    // Folded, and not forced: nothing yet, and the panel stays as it is.
+    // Folded, and not forced: nothing yet, and the panel stays as it is. (Entering the world unfolds it.)
+    TouchTaskTeam::getInstance()->Fold(true);
     ASSERT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
     EXPECT_FALSE(create("create:tasklist,find,text=go"));
     runFor(1.5);
     EXPECT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
 
-    ASSERT_TRUE(tap("renwu"));
+    // A forced guide turns the folded panel to its task page and slides it in.
+    TouchTaskTeam::getInstance()->changeLableTeam();
+    guide->actionWithForce(true);
+    EXPECT_FALSE(create("create:tasklist,find,text=go"));
+    EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
+    EXPECT_FALSE(create("create:tasklist,find,text=go")) << "still sliding";
     runFor(1.5);
+    EXPECT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kUnfolded);
+    guide->actionWithForce(false);
+
     EXPECT_FALSE(create("create:tasklist,take,text=go"));
     EXPECT_FALSE(create("create:tasklist,finish,text=go"));
     ASSERT_TRUE(create("create:tasklist,find,text=go"));
@@ -249,9 +324,11 @@ TEST_F(GuideTargets, TheProfessionTableChoosesTheItemOfTheRolesProfession) {
         SCOPED_TRACE(each.selection);
         guide->actionWithDestroy(false, false);
         // The page turns on the first try; the second finds the cell.
+        guide = engine::makeRef<H>();
         create("create:packsack," + each.selection + ",text=go");
         runFor(0.5);
         EXPECT_EQ(create("create:packsack," + each.selection + ",text=go"), each.found);
+        EXPECT_EQ(guide->isClosing(), !each.found) << "an item that the bag lacks ends the guide";
     }
 }
 
@@ -303,10 +380,16 @@ TEST_F(GuideTargets, TheEquipmentTargetAsksOnceForTheWornListAndSortsItByPart) {
         parts.push_back(record->equip ? record->equip->part : 0xFF);
     ASSERT_EQ(parts.size(), 2u) << "the training sword and the padded vest";
     EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
-    // Neither allows a socket, so nothing is picked and the guide cannot go on.
-    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+
+    // A new role, which has punched nothing yet, is led to the first piece that takes a socket: the sword.
+    userData().setGuideTag(0);
+    ASSERT_TRUE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(parts.front()));
     EXPECT_EQ(guide->curEquipSocketCount(), 0);
-    (void)bag;
+    // Once it has punched, it is led to a piece with sockets; it wears none, and the guide cannot go on.
+    userData().setGuideTag(H::kTagPunched);
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    EXPECT_TRUE(guide->isClosing());
 }
 
 TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithThem) {
@@ -329,11 +412,11 @@ TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithT
 
     struct Case {
         uint32_t tags;
-        bool picked;
+        uint8_t part;
         int sockets;
     };
-    // The sample writes as many sockets allowed as punched, so without the tag nothing fits.
-    for (const Case& each : {Case{~H::kTagPunched, false, 0}, Case{H::kTagPunched, true, 2}}) {
+    // Before the first punch, the vest, which has no socket yet; after it, the sword, which has two.
+    for (const Case& each : {Case{~H::kTagPunched, 7, 0}, Case{H::kTagPunched, 1, 2}}) {
         SCOPED_TRACE(each.tags);
         userData().setGuideTag(each.tags);
         guide = engine::makeRef<H>();
@@ -346,24 +429,32 @@ TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithT
         EXPECT_EQ(list[1]->equip->part, 7);
         EXPECT_FALSE(list[2]->equip) << "what is no equipment goes last";
 
-        EXPECT_EQ(create("create:equip,autoCheckPunchingAndInset,text=go"), each.picked);
+        ASSERT_TRUE(create("create:equip,autoCheckPunchingAndInset,text=go"));
         EXPECT_EQ(guide->curEquipSocketCount(), each.sockets);
-        if (each.picked) {
-            EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(1));
-        }
+        EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(each.part));
         EXPECT_FALSE(create("create:equip,other,text=go")) << "only one way of picking is known";
     }
 }
 
-TEST_F(GuideTargets, ARefusedOrEmptyEquipmentListStopsTheListening) {
-    for (Packet reply : {Packet::refusal(0x2810, "No."), Packet(0x2810).u8(0)}) {
+TEST_F(GuideTargets, ARefusedEmptyOrShortEquipmentListEndsTheGuide) {
+    Packet cutShort = Packet(0x2810).u8(2);
+    sample::writeDetail(cutShort, sample::Item{.templateId = 100, .kind = sample::Item::kEquipment});
+    for (Packet reply : {Packet::refusal(0x2810, "No."), Packet(0x2810).u8(0), cutShort}) {
         guide = engine::makeRef<H>();
         EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
         EXPECT_THAT(SendHandler::listenedTypes(), Contains(0x2810));
         guide->onReceived(*received(reply));
         EXPECT_THAT(SendHandler::listenedTypes(), testing::Not(Contains(0x2810)));
         EXPECT_TRUE(guide->getEquipList().empty());
+        EXPECT_TRUE(guide->isClosing());
     }
+
+    // A guide that is gone before the answer comes stops listening with it.
+    guide = engine::makeRef<H>();
+    EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
+    guide = nullptr;
+    EXPECT_THAT(SendHandler::listenedTypes(), testing::Not(Contains(0x2810)));
+    waitForReplies();
 }
 
 TEST_F(GuideTargets, TheLastCreateGoesBackIntoTheListOfItsWaitState) {
@@ -398,6 +489,36 @@ TEST_F(GuideTargets, TheLastCreateGoesBackIntoTheListOfItsWaitState) {
     guide->setCurStep(2);
     guide->restoreLastCreateAction();
     EXPECT_THAT(initTypes(), ElementsAre(H::kActionCreate, H::kActionCreate, H::kActionSleep));
+}
+
+TEST_F(GuideTargets, AfterAChangeOfMapTheGuidePointsAgainAtItsTarget) {
+    test::PackageBuilder package;
+    package.add("/new_player/pointing.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=create:upmenu,1,text=go\n", 1'000'000);
+    host.writeAsset("guide_targets.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_targets.mpq"));
+    engine::Ref<H> running(H::initInstance("pointing.ini", 1));
+    ASSERT_TRUE(running);
+    runFrames(2);
+    ASSERT_EQ(running->getWaitState(), H::touch) << "the step waits for its button to be touched";
+    const engine::Ref<engine::Node> before(running->getCurStepNodes().back());
+    EXPECT_EQ(before.get(), hud().getMenuButton(MainUI::kActivityButton));
+    EXPECT_FALSE(running->getLastCreateAction().restored);
+
+    travelTo(sample::kField, {12, 22});
+    runFrames(2);
+    ASSERT_EQ(running->getParent(), GameScene::getInstance());
+    // The create went back into the list that ran it, and found the button of the new map's HUD.
+    EXPECT_TRUE(running->getLastCreateAction().restored);
+    ASSERT_FALSE(running->getCurStepNodes().empty());
+    EXPECT_EQ(running->getCurStepNodes().back().get(), hud().getMenuButton(MainUI::kActivityButton));
+    EXPECT_NE(running->getCurStepNodes().back(), before);
+    EXPECT_EQ(running->getWaitState(), H::touch);
+    ASSERT_EQ(running->getPointerHolders().size(), 1u) << "the old HUD took its pointer along";
+    EXPECT_EQ(running->getPointerHolders()[0]->getParent(),
+              hud().getMenuButton(MainUI::kActivityButton)->getParent());
+    running->setClose(false);
+    runFrames(2);
 }
 
 TEST_F(GuideTargets, TheItemDetailTargetIsAButtonOfThePopUpOfTheSelectedItem) {
@@ -443,6 +564,29 @@ TEST_F(GuideTargets, TheMainMenuTargetWaitsUntilTheMenuHasSlidIn) {
     EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,5|inner,text=go"));
     guide->actionWithDestroy(false, false);
     EXPECT_EQ(guide->getSurfaceKind(), 0);
+}
+
+TEST_F(GuideTargets, ALayoutTargetIsOnTheNewestSurfaceAndAHiddenDurabilityFigureEndsTheGuide) {
+    const std::string layout = "kuang/ui_zhujiemian_naijiu.gui.xml";
+    const std::string figure = "create:" + layout + ",naijiu,text=go";
+    ui::UEEditDecode& decode = *ui::UEEditDecode::getInstance();
+    ui::UESurfaceNode* column = decode.getSurfaceWithName(layout);
+    ASSERT_TRUE(column && column->findUENode("naijiu"));
+    ASSERT_FALSE(column->findUENode("naijiu")->isVisible()) << "nothing is worn out";
+    EXPECT_FALSE(create(figure));
+    EXPECT_TRUE(guide->isClosing());
+
+    // Another surface of the same layout, made later, is the one pointed at.
+    guide = engine::makeRef<H>();
+    ui::UESurfaceNode* newer = decode.createFromFile(layout);
+    ASSERT_TRUE(newer);
+    hud().addChild(newer);
+    newer->findUENode("naijiu")->setVisible(true);
+    ASSERT_TRUE(create(figure));
+    EXPECT_EQ(stepNode(), newer->findUENode("naijiu"));
+    EXPECT_FALSE(guide->isClosing());
+    decode.closeSurface(newer);
+    runFrames(2);
 }
 
 TEST_F(GuideTargets, TheConfirmBoxTargetWaitsUntilTheBoxHasGrown) {
@@ -500,6 +644,26 @@ TEST_F(GuideTargets, TheHomelandScrollsToABuildingBeyondItsEdge) {
     EXPECT_EQ(stepNode(), surface->findUENode("yld"));
     EXPECT_FALSE(create("create:jiayuan/ui_jiayuan.gui.xml,noSuchBuilding,text=go"));
     saveScreenshot("guide-target-homeland");
+}
+
+TEST_F(GuideTargets, TheFashionMaterialTargetIsTheTickOfTheMaterialThatTheBagHolds) {
+    EXPECT_FALSE(create("create:fashion_select," + std::to_string(kScroll) + ",text=go")) << "no list";
+    openBag();
+    const PropItemDisplay* scroll = Packsack::getInstance()->getPropItemDisplay(kScrollSlot);
+    ASSERT_TRUE(scroll && scroll->templateId == kScroll);
+    auto offer = std::make_shared<FashionCompResponse>();
+    offer->items = {FASHIONITEM{.name = "Linen Shirt", .exp = 40},
+                    FASHIONITEM{.unitId = scroll->unitId, .name = "Guide Scroll", .exp = 50}};
+    openScreen(FashionCompSelect::node(offer, 0));
+    runFor(0.5);
+    ASSERT_TRUE(findNode<FashionCompSelect>());
+    ASSERT_TRUE(Packsack::getInstance()) << "the bag stays open under the list";
+
+    ASSERT_TRUE(create("create:fashion_select," + std::to_string(kScroll) + ",text=go"));
+    EXPECT_EQ(stepNode(), findNode<FashionCompSelect>()->getCheckNodeWithTempId(kScroll));
+    EXPECT_EQ(dynamic_cast<qv_uiedit::UEComponent*>(stepNode())->getTag(), 1) << "the second row's tick";
+    EXPECT_FALSE(create("create:fashion_select,204,text=go")) << "the bag holds no such material";
+    EXPECT_FALSE(create("create:fashion_select,tick,text=go"));
 }
 
 /// A role of a level that opens the divination and the soul tree.
@@ -562,6 +726,12 @@ TEST_F(GuideTargetsOfLaterScreens, TheDivinationTargetsAreItsCardCells) {
     guide->actionWithDestroy(false, false);
     ASSERT_TRUE(create("create:blood_soul_swallow,,text=go"));
     EXPECT_EQ(stepNode(), divine.getSwllow()->getFirstColorItem());
+
+    // The swallow panel's own layout has no handler: its buttons are found by name.
+    guide->actionWithDestroy(false, false);
+    const std::string swallow = CSwallowUI::kLayout;
+    ASSERT_TRUE(create("create:" + swallow + ",but6,text=go"));
+    EXPECT_EQ(stepNode(), ui::UEEditDecode::getInstance()->getSurfaceWithName(swallow)->findUENode("but6"));
 }
 
 TEST_F(GuideTargetsOfLaterScreens, TheSoulStoneTargetIsTheButtonOfItsPlace) {
@@ -676,6 +846,32 @@ TEST_F(GuideTargets, TheRobotTargetIsTheRobotOfItsRowAndColumn) {
     EXPECT_FALSE(create("create:yld_pk,1,text=go"));
 }
 
+class GuideGemTargets : public ForgeFixture {
+protected:
+    bool create(const std::string& text) {
+        H::StepAction parsed;
+        guide->explainAction(text, parsed);
+        return guide->actionWithCreate(parsed);
+    }
+    engine::Ref<H> guide = engine::makeRef<H>();
+};
+
+TEST_F(GuideGemTargets, TheGemFormFindsTheGemAmongTheGemsThatTheBagShows) {
+    constexpr uint32_t kRuby = 301;
+    ASSERT_TRUE(bagItem(16) && bagItem(16)->templateId == kRuby) << "the role carries its rubies in slot 16";
+    openForgeOnWornWeapon();
+    tap("setbutton");
+    waitForReplies();
+    ASSERT_TRUE(ItemSet::getInstance());
+    Packsack& gems = *ItemSet::getInstance()->getPacksack();
+    ASSERT_EQ(gems.getUIType(), 20);
+    ASSERT_TRUE(gems.getPropItemDisplay(0) && gems.getPropItemDisplay(0)->templateId == kRuby);
+    ASSERT_TRUE(create("create:packsack|gem," + std::to_string(kRuby) + ",text=go"));
+    ASSERT_FALSE(guide->getCurStepNodes().empty());
+    EXPECT_EQ(guide->getCurStepNodes().back().get(), gems.getItemShow(0)) << "the gem bag's own first cell";
+    EXPECT_FALSE(guide->isClosing());
+}
+
 class GuidePetTargets : public OnPetCardStage {
 protected:
     bool create(const std::string& text) {
@@ -720,10 +916,14 @@ TEST_F(GuideSkillTargets, TheSkillTreeTargetIsTheIconOfAnOpenSkill) {
     ui::UESurfaceNode* surface = tree.getSurface();
     ASSERT_TRUE(surface);
     ASSERT_EQ(surface->findUENode("skillicon12")->getTag(), 0);
-    ASSERT_TRUE(create("create:jineng/ui_jineng.gui.xml,skillicon12,text=go"));
+    ASSERT_TRUE(
+        create("create:jineng/ui_jineng.gui.xml,skillicon12,text=go,uieffect/track/skill/effect.xml"));
     ASSERT_FALSE(guide->getCurStepNodes().empty());
     EXPECT_EQ(guide->getCurStepNodes().back().get(),
               *surface->findUENode("skillicon12")->getChildren().begin());
+    // The trail goes round the skill's place, not its icon.
+    ASSERT_EQ(guide->getTrailEffects().size(), 1u);
+    EXPECT_EQ(guide->getTrailEffects()[0]->getParent(), surface->findUENode("skillicon12"));
     EXPECT_TRUE(guide->isTouchUpCheck());
     engine::Node* icon = guide->getCurStepNodes().back().get();
 

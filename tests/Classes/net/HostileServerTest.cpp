@@ -1,8 +1,13 @@
 // The client against a server that sends anything. Every type that the client handles, as its own code lists
 // them (the world's routes, the scene's own types and whatever has a listener), arrives empty, cut short at
-// each length, with every count at its maximum, refused, unasked and many times over: in the world, with
-// each screen of the menus open, while a map loads and at the login screen. Nothing may crash, hang or
-// allocate without bound, and the game still plays afterwards.
+// each length, with each window of two and four bytes at 0xFF, longer than it ever is up to the longest
+// packet, with every count at its maximum, refused, unasked, out of order, twice and many times over: in the
+// world, with each screen of the menus open and after it closed, while a map loads and at the login screen.
+// The connection is cut in the middle of a reply, and the next one is greeted with garbage. Nothing may
+// crash, hang or allocate without bound, no screen may stay stuck, and the game still plays afterwards.
+//
+// By default a sample runs, the same one each time; HOSTILE_SWEEP=full sends every form, and HOSTILE_SEED
+// picks another sample (see docs/network.md).
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -21,6 +26,7 @@
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -43,6 +49,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <numeric>
 #include <random>
 
 namespace test {
@@ -60,9 +69,24 @@ constexpr int kScreenShards = 16;
 constexpr size_t kLongestBody = 40;
 /// A flood of every type at once sends shorter bodies.
 constexpr size_t kFloodBody = 12;
-/// Each real body of a type is cut short at every length; its windows of 0xFF are spread over at most this
-/// many forms.
+/// Each real body of a type is cut short at every length; in the sample, its windows of 0xFF are picked to
+/// at most this many forms, and those of a made-up body to this many.
 constexpr size_t kMostWindowForms = 1000;
+constexpr size_t kSampledWindows = 16;
+/// The longest body that a packet carries.
+constexpr size_t kLargestBody = quivane::NetPackage::kMaxLength - quivane::NetPackage::kRecvHeadLength;
+/// Beyond `kLongestBody`, a type is sent at every length up to its longest real body (or up to this one, if
+/// the server has sent none) and at the longest a packet carries; the sample takes this many of those
+/// lengths.
+constexpr size_t kLongestMadeUpBody = 256;
+constexpr size_t kSampledLengths = 4;
+/// Of the real replies, the sample sends this many cut short in the middle, the connection closed after each
+/// and the next one greeted with noise.
+constexpr size_t kSampledCuts = 3;
+/// How long the client has to read the first part of a reply before its connection is cut.
+constexpr double kHalfReplySeconds = 0.5;
+/// Noise on a new connection is at most this long.
+constexpr size_t kLongestGreeting = 4096;
 /// Forms are sent in batches of about this many bytes, which the client takes in before the next.
 constexpr size_t kBatchBytes = 1 << 20;
 /// Packages that arrive while a map loads wait for it; a batch is not waited for longer than this.
@@ -95,10 +119,44 @@ constexpr char kReconnect[] = "Reconnect";
 /// No message may make the game ask for more than this at once.
 constexpr size_t kLargestAllocation = size_t(64) << 20;
 
-Bytes repeated(std::initializer_list<uint8_t> pattern) {
+/// How much of the sweep runs: a sample with a fixed seed unless the environment asks for more.
+struct Depth {
+    bool full = false;
+    uint32_t seed = 1;
+};
+
+const Depth& depth() {
+    static const Depth read = [] {
+        Depth depth;
+        if (const char* sweep = std::getenv("HOSTILE_SWEEP"))
+            depth.full = std::string_view(sweep) == "full";
+        if (const char* seed = std::getenv("HOSTILE_SEED"))
+            depth.seed = uint32_t(std::strtoul(seed, nullptr, 10));
+        return depth;
+    }();
+    return read;
+}
+
+/// The sweep's random numbers for one type: the same for each run with the same seed.
+std::mt19937 randomFor(uint32_t what) {
+    return std::mt19937(depth().seed * 0x9E3779B9u ^ what);
+}
+
+/// All of `items` in a full sweep; else at most `count` of them, picked by the seed and kept in order.
+template <typename T> std::vector<T> sampled(std::vector<T> items, size_t count, uint32_t what) {
+    if (depth().full || items.size() <= count)
+        return items;
+    std::vector<T> picked;
+    auto random = randomFor(what);
+    std::ranges::sample(items, std::back_inserter(picked), count, random);
+    return picked;
+}
+
+Bytes repeated(std::initializer_list<uint8_t> pattern, size_t size = kLongestBody) {
     Bytes bytes;
-    while (bytes.size() < kLongestBody)
+    while (bytes.size() < size)
         bytes.insert(bytes.end(), pattern);
+    bytes.resize(size);
     return bytes;
 }
 
@@ -117,14 +175,50 @@ Bytes noise(size_t size, uint32_t seed) {
 const Bytes kGarbageFirst[] = {fromHex("FF FF 01 90 00 01 02 03"), fromHex("02 00 07 10 00 FF FF"),
                                noise(64, 7)};
 
+/// Noise of a length that `random` picks, for the start of a new connection.
+Bytes garbageGreeting(std::mt19937& random) {
+    const size_t size = std::uniform_int_distribution<size_t>(1, kLongestGreeting)(random);
+    return noise(size, random());
+}
+
 std::string hexType(MessageType type) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04X", unsigned(type));
     return text;
 }
 
-/// A type's body: empty, refused, and each fill and a seeded noise cut short at each length.
-std::vector<Packet> hostileForms(MessageType type) {
+/// A zero body with each window of two and of four bytes at 0xFF in turn: a single count or length at its
+/// largest, wherever it lies.
+void addWindows(std::vector<Packet>& forms, MessageType type) {
+    std::vector<Packet> windows;
+    for (const size_t width : {2, 4}) {
+        for (size_t start = 0; start + width <= kLongestBody; ++start) {
+            Bytes body(kLongestBody);
+            std::fill_n(body.begin() + start, width, uint8_t{0xFF});
+            windows.push_back(Packet(type).bytes(body));
+        }
+    }
+    std::ranges::move(sampled(std::move(windows), kSampledWindows, type), std::back_inserter(forms));
+}
+
+/// Bodies longer than any that `kFills` makes: each fill and noise in turn at every length up to `longest`,
+/// and 0xFF and noise at the largest that a packet carries.
+void addLongBodies(std::vector<Packet>& forms, MessageType type, size_t longest) {
+    std::vector<size_t> lengths(std::max(longest, kLongestBody) - kLongestBody);
+    std::iota(lengths.begin(), lengths.end(), kLongestBody + 1);
+    const Bytes fills[] = {repeated({0x00}, kLargestBody), repeated({0xFF}, kLargestBody),
+                           repeated({0x01, 0x00}, kLargestBody), noise(kLargestBody, type)};
+    for (const size_t length : sampled(std::move(lengths), kSampledLengths, type)) {
+        for (const Bytes& fill : fills)
+            forms.push_back(Packet(type).bytes(std::span(fill).first(length)));
+    }
+    forms.push_back(Packet(type).bytes(fills[1]));
+    forms.push_back(Packet(type).bytes(fills[3]));
+}
+
+/// A type's body: empty, refused, each fill and a seeded noise cut short at each length, windows of 0xFF,
+/// and bodies longer than `longest`, the longest that the type has been seen to carry.
+std::vector<Packet> hostileForms(MessageType type, size_t longest = kLongestMadeUpBody) {
     std::vector<Packet> forms{Packet(type), Packet(type, 1), Packet::refusal(type, "Refused."),
                               Packet(type, kOtherFailure).u32(0)};
     const auto cutAtEachLength = [&](const Bytes& fill) {
@@ -133,18 +227,40 @@ std::vector<Packet> hostileForms(MessageType type) {
     };
     std::ranges::for_each(kFills, cutAtEachLength);
     cutAtEachLength(noise(kLongestBody, type));
+    addWindows(forms, type);
+    addLongBodies(forms, type, longest);
     return forms;
 }
 
-/// From bodies that the server really sent: each cut short at every length, and with each window of two and
-/// of four bytes set to 0xFF in turn, which makes whatever count or length lies there its largest.
+/// The longest real body among these.
+size_t longestBody(const std::vector<Packet>& samples) {
+    size_t longest = 0;
+    for (const Packet& sample : samples)
+        longest = std::max(longest, sample.body.size());
+    return longest;
+}
+
+/// The real bodies out of order and each twice: the last first, as when the second of a pair overtakes the
+/// first, and again at once, as a server that repeats itself sends it.
+std::vector<Packet> reorderedTwice(const std::vector<Packet>& samples) {
+    std::vector<Packet> forms;
+    for (auto sample = samples.rbegin(); sample != samples.rend(); ++sample) {
+        forms.push_back(*sample);
+        forms.push_back(*sample);
+    }
+    return forms;
+}
+
+/// From bodies that the server really sent: out of order and twice, each cut short at every length, and with
+/// each window of two and of four bytes set to 0xFF in turn, which makes whatever count or length lies there
+/// its largest.
 std::vector<Packet> realForms(const std::vector<Packet>& samples) {
     struct Window {
         const Packet* sample;
         size_t start;
         size_t width;
     };
-    std::vector<Packet> forms;
+    std::vector<Packet> forms = reorderedTwice(samples);
     std::vector<Window> windows;
     for (const Packet& sample : samples) {
         const size_t size = sample.body.size();
@@ -155,9 +271,8 @@ std::vector<Packet> realForms(const std::vector<Packet>& samples) {
                 windows.push_back({&sample, start, width});
         }
     }
-    const size_t step = (windows.size() + kMostWindowForms - 1) / kMostWindowForms;
-    for (size_t place = 0; place < windows.size(); place += step) {
-        const Window& window = windows[place];
+    const uint32_t what = samples.empty() ? 0 : samples.front().type;
+    for (const Window& window : sampled(std::move(windows), kMostWindowForms, what)) {
         Packet changed = *window.sample;
         std::fill_n(changed.body.begin() + window.start, window.width, uint8_t{0xFF});
         forms.push_back(std::move(changed));
@@ -177,8 +292,12 @@ std::vector<Packet> floodForms(MessageType type) {
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
                                                          void (*)(const volatile void*));
+extern "C" void __sanitizer_print_stack_trace();
 std::atomic<size_t> largestAllocation{0};
 void noteAllocation(const volatile void*, size_t size) {
+    // Where it was asked for, to go with the failure.
+    if (size > kLargestAllocation)
+        __sanitizer_print_stack_trace();
     size_t largest = largestAllocation.load(std::memory_order_relaxed);
     while (size > largest &&
            !largestAllocation.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
@@ -248,8 +367,10 @@ protected:
     void sweep(const std::vector<MessageType>& types) {
         const auto samples = server.samples();
         for (const MessageType type : types) {
-            auto forms = hostileForms(type);
-            if (const auto real = samples.find(type); real != samples.end())
+            const auto real = samples.find(type);
+            const bool hasReal = real != samples.end();
+            auto forms = hostileForms(type, hasReal ? longestBody(real->second) : kLongestMadeUpBody);
+            if (hasReal)
                 std::ranges::move(realForms(real->second), std::back_inserter(forms));
             const auto received = SocketController::traffic().received;
             sendInBatches(forms);
@@ -313,17 +434,24 @@ protected:
             return (GameWorld::current() && SocketController::isConnected) ||
                    MainController::gameState == GAMESTATE::Login;
         };
+        sawTheWayBack_ = MainController::gameState == GAMESTATE::Login;
         for (int box = 0; box < kBoxesAnswered && !settled(); ++box) {
             (void)runUntil([&] { return settled() || !confirmText().empty(); }, kReconnectSeconds);
             if (confirmText().empty())
                 continue;
+            sawTheWayBack_ = sawTheWayBack_ || showsText(kReconnect);
             if (showsText(kReconnect))
                 cancel();
             else
                 confirm();
         }
-        return runUntil(settled, kReconnectSeconds);
+        const bool settledNow = runUntil(settled, kReconnectSeconds);
+        sawTheWayBack_ = sawTheWayBack_ || MainController::gameState == GAMESTATE::Login;
+        return settledNow;
     }
+
+    /// Whether the last `answerUntilSettled` met a box that offered to reconnect, or the login.
+    bool sawTheWayBack_ = false;
 
     /// As after a return to the login: the server connects anew if need be, and sends the role and its map.
     void comeBack(MessageType type) {
@@ -414,8 +542,10 @@ std::vector<std::string> frameTabs(Driver& driver) {
 class HostileScreens : public HostileServer, public testing::WithParamInterface<int> {
 protected:
     /// Sweeps what the open screen listens for beyond the HUD and has not been swept yet, of this case's
-    /// shard, and notes it.
-    void sweepOpenScreen(const std::string& place) {
+    /// shard, and notes it. Then, with the screen closed, sends those types again in their real and shortest
+    /// forms; and opens the screen anew (with `reopen`) after its real replies have come ahead of its
+    /// requests. No screen, box or wait may be left that the player cannot close.
+    void sweepOpenScreen(const std::string& place, const std::function<void()>& reopen = {}) {
         runFor(1);
         const MenuController* top = GameMenu::current()->getMenuManage()->getController();
         auto types = without(without(SendHandler::listenedTypes(), hud_), covered_);
@@ -424,6 +554,56 @@ protected:
         note(place + ": " + seen + " hears " + hexList(types));
         covered_ = merged(covered_, types);
         sweep(types);
+        if (types.empty() || HasFatalFailure())
+            return;
+
+        closeScreens();
+        sendAfterTheClose(types);
+        expectNothingStuck(place + ", closed");
+        if (!reopen || HasFatalFailure())
+            return;
+        sendInBatches(realReplies(types));
+        reopen();
+        runFor(1);
+        sendInBatches(reorderedTwice(realReplies(types)));
+        PopUpNode::release();
+        if (!inTheWorld())
+            backToTheWorld(place + ", opened after its replies");
+        closeScreens();
+        expectNothingStuck(place + ", opened after its replies");
+    }
+
+    void sendAfterTheClose(const std::vector<MessageType>& types) {
+        std::vector<Packet> forms = realReplies(types);
+        for (const MessageType type : types)
+            std::ranges::move(floodForms(type), std::back_inserter(forms));
+        sendInBatches(forms);
+        EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexList(types);
+        PopUpNode::release();
+        if (!inTheWorld())
+            backToTheWorld("the types of a closed screen");
+    }
+
+    /// What the server has really sent of these types.
+    std::vector<Packet> realReplies(const std::vector<MessageType>& types) const {
+        const auto samples = server.samples();
+        std::vector<Packet> replies;
+        for (const MessageType type : types) {
+            if (const auto real = samples.find(type); real != samples.end())
+                replies.insert(replies.end(), real->second.begin(), real->second.end());
+        }
+        return replies;
+    }
+
+    /// The player can take every screen, box and wait away again. What the types led to runs its course
+    /// first: a walk to an NPC, say, that ends in the NPC's menu.
+    void expectNothingStuck(const std::string& after) {
+        runFor(1);
+        closeScreens();
+        runFrames(2);
+        EXPECT_FALSE(GameMenu::current()->getMenuManage()->getController())
+            << "a screen stays after " << after;
+        EXPECT_FALSE(netWaitShown()) << "the net wait stays after " << after;
     }
 
     /// Walks up to the NPC and talks; gives its menu's rows.
@@ -463,12 +643,21 @@ TEST_P(HostileScreens, EachScreenOfTheMainMenuAndItsFramesHearsItsTypesInEveryFo
         tap(function);
         runFrames(2);
         const std::vector<std::string> tabs = frameTabs(*this);
+        const auto reopen = [&](const std::string& tab) {
+            closeScreens();
+            openMainMenu();
+            tap(function);
+            runFrames(2);
+            if (!tab.empty() && findNode<ChildMenuUI>())
+                tap(tab);
+        };
         if (tabs.empty())
-            sweepOpenScreen("menu " + function);
+            sweepOpenScreen("menu " + function, [&] { reopen({}); });
         for (const std::string& tab : tabs) {
-            if (!findNode<ChildMenuUI>() || !tap(tab))
+            reopen(tab);
+            if (!findNode<ChildMenuUI>())
                 break;
-            sweepOpenScreen("menu " + function + ", tab " + tab);
+            sweepOpenScreen("menu " + function + ", tab " + tab, [&] { reopen(tab); });
         }
         if (HasFatalFailure())
             return;
@@ -516,27 +705,36 @@ protected:
     void openHeroHall() { openScreen(PKRobotManage::node(PKRobotManage::kChallenge)); }
     void openRaceToFirst() { openScreen(FirstRank::node()); }
 
+    /// A screen and how the player opens it. A table of roads to screens plugs in here as more of them.
     struct Opener {
-        const char* name;
-        void (HostileScreensBesideTheMenus::*open)();
+        std::string name;
+        std::function<void()> open;
     };
-    static constexpr Opener kOpeners[] = {
-        {"bag", &HostileScreensBesideTheMenus::openBag},
-        {"item detail", &HostileScreensBesideTheMenus::openItemDetail},
-        {"warehouse", &HostileScreensBesideTheMenus::openWarehouse},
-        {"world map", &HostileScreensBesideTheMenus::openWorldMap},
-        {"auto-fight settings", &HostileScreensBesideTheMenus::openAutoFightSettings},
-        {"rewards", &HostileScreensBesideTheMenus::openRewards},
-        {"mall", &HostileScreensBesideTheMenus::openMall},
-        {"undercity", &HostileScreensBesideTheMenus::openUndercity},
-        {"undercity menu", &HostileScreensBesideTheMenus::openUndercityMenu},
-        {"login rewards", &HostileScreensBesideTheMenus::openLoginRewards},
-        {"on-line gift", &HostileScreensBesideTheMenus::openOnlineGift},
-        {"roulette", &HostileScreensBesideTheMenus::openRoulette},
-        {"activity ranking", &HostileScreensBesideTheMenus::openActivityRanking},
-        {"hall of heroes", &HostileScreensBesideTheMenus::openHeroHall},
-        {"race to first", &HostileScreensBesideTheMenus::openRaceToFirst},
-    };
+
+    std::vector<Opener> openers() {
+        using Self = HostileScreensBesideTheMenus;
+        const std::pair<const char*, void (Self::*)()> members[] = {
+            {"bag", &Self::openBag},
+            {"item detail", &Self::openItemDetail},
+            {"warehouse", &Self::openWarehouse},
+            {"world map", &Self::openWorldMap},
+            {"auto-fight settings", &Self::openAutoFightSettings},
+            {"rewards", &Self::openRewards},
+            {"mall", &Self::openMall},
+            {"undercity", &Self::openUndercity},
+            {"undercity menu", &Self::openUndercityMenu},
+            {"login rewards", &Self::openLoginRewards},
+            {"on-line gift", &Self::openOnlineGift},
+            {"roulette", &Self::openRoulette},
+            {"activity ranking", &Self::openActivityRanking},
+            {"hall of heroes", &Self::openHeroHall},
+            {"race to first", &Self::openRaceToFirst},
+        };
+        std::vector<Opener> list;
+        for (const auto& [name, open] : members)
+            list.push_back({name, [this, open] { (this->*open)(); }});
+        return list;
+    }
 
 private:
     UnitId keeperId_ = toUnitId(kKeeper);
@@ -544,12 +742,15 @@ private:
 
 TEST_P(HostileScreensBesideTheMenus, EachScreenThatTheHudOrTheBagOpensHearsItsTypesInEveryForm) {
     hud_ = SendHandler::listenedTypes();
-    for (const Opener& opener : kOpeners) {
+    for (const Opener& opener : openers()) {
         closeScreens();
-        (this->*opener.open)();
+        opener.open();
         if (HasFatalFailure())
             return;
-        sweepOpenScreen(opener.name);
+        sweepOpenScreen(opener.name, [&] {
+            closeScreens();
+            opener.open();
+        });
     }
     closeScreens();
     RecordProperty("types", int(covered_.size()));
@@ -595,6 +796,50 @@ TEST_F(HostileServer, AConnectionCutInABurstWithGarbageOnTheNextEndsInTheWorldOr
     expectStillPlays();
 }
 
+TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectBoxBackIntoTheWorld) {
+    const auto samples = server.samples();
+    std::vector<Packet> replies;
+    for (const MessageType type : worldTypes()) {
+        if (const auto real = samples.find(type); real != samples.end())
+            replies.push_back(real->second.front());
+    }
+    ASSERT_FALSE(replies.empty());
+    replies = sampled(std::move(replies), kSampledCuts, 0);
+    for (size_t place = 0; place < replies.size(); ++place) {
+        const Bytes wire = replies[place].wire();
+        auto random = randomFor(uint32_t(place));
+        // Within the header or the body: either way the client waits for the rest.
+        const size_t cutAt = std::uniform_int_distribution<size_t>(1, wire.size() - 1)(random);
+        const Bytes greeting = garbageGreeting(random);
+        const std::string what = hexType(replies[place].type) + " cut after " + std::to_string(cutAt) +
+                                 " bytes, then " + std::to_string(greeting.size()) + " bytes of noise";
+        note(what);
+        const size_t connections = server.hellos().size();
+        server.greetWith(greeting);
+        server.pushBytes(Bytes(wire.begin(), wire.begin() + std::ptrdiff_t(cutAt)));
+        // The client reads the first part and waits for the rest when the connection goes.
+        runFor(kHalfReplySeconds);
+        server.cut();
+        EXPECT_TRUE(answerUntilSettled()) << "neither the world nor the login after " << what;
+        if (!GameWorld::current())
+            enterAsTheRole();
+        EXPECT_GT(server.hellos().size(), connections) << "no new connection after " << what;
+        EXPECT_TRUE(sawTheWayBack_) << "no reconnect box nor the login after " << what;
+        EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << what;
+
+        // A sane server after it: the game plays on.
+        server.greetWith({});
+        server.cut();
+        EXPECT_TRUE(answerUntilSettled())
+            << "neither the world nor the login after hanging up, after " << what;
+        PopUpNode::release();
+        backToTheWorld(what);
+        if (HasFatalFailure())
+            return;
+    }
+    expectStillPlays();
+}
+
 TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
     const std::vector<MessageType> types = worldTypes();
     server.with([](sample::Realm& realm) { sample::travel(realm, sample::kField, kHome); });
@@ -628,7 +873,11 @@ TEST_P(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryF
             if (row >= again.size())
                 break;
             tap(*again[row].node);
-            sweepOpenScreen(npc + ", row " + std::to_string(row + 1));
+            sweepOpenScreen(npc + ", row " + std::to_string(row + 1), [&] {
+                const std::vector<Widget> rowsNow = openNpcMenu(place);
+                if (row < rowsNow.size())
+                    tap(*rowsNow[row].node);
+            });
         }
     }
     closeScreens();
@@ -706,6 +955,7 @@ TEST_F(HostileBeforeTheMap, TheLoginScenesOwnTypesUnaskedLeaveTheRoadToTheGameOp
     RecordProperty("types", int(types.size()));
     for (const MessageType type : types) {
         // Several lead on, or away: each starts from the account's login.
+        note(hexType(type));
         start(kOverSocket);
         logIn();
         ASSERT_TRUE(SocketController::isConnected);

@@ -91,6 +91,9 @@ TEST_F(Rasterizer, OddRequestsAreHarmless) {
     EXPECT_GT(draw(" ").width, 0);
     EXPECT_EQ(draw("\xE4\xB8").pixels, draw("??").pixels);
     EXPECT_EQ(draw("x", 1 << 30).width, 0);
+    // Many lines of a long text from outside, or a picture as large as it is asked for.
+    EXPECT_EQ(draw(std::string(100'000, 'x'), 6000).width, 0);
+    EXPECT_EQ(rasterizer.render({.text = "x", .size = 20, .width = 8000, .height = 8000}).width, 0);
     EXPECT_EQ(rasterizer.render({.text = "x", .size = -3}).width, 0);
     EXPECT_EQ(
         rasterizer.render({.text = "clipped", .size = 40, .width = 3, .height = 2, .alignment = 0x33}).height,
