@@ -286,6 +286,8 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
             return;
     }
     comeBack();
+    // A road to an NPC leaves the role beside it, where a tap on the next tile would talk to it instead.
+    travelTo(sample::kTown, kTownTile);
     walkOneTile();
 }
 
