@@ -20,7 +20,7 @@ constexpr int kWindows = 5;
 constexpr int kFramesPerWindow = 30;
 constexpr double kSettleSeconds = 3;
 constexpr double kFrameLimit = 0.5;
-constexpr double kGrowthLimit = 4.4;
+constexpr double kGrowthLimit = 4.2;
 constexpr double kMemoryLimit = 1.0;
 
 // The crowd stands in a block of the field's open ground around the role, all of it in view.

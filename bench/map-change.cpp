@@ -1,6 +1,7 @@
-// The heap in use after 100 changes of map between the town and the field, over that after 10: what each
-// visit leaves behind. Each figure is the median of those at the last few returns to the town, since what the
-// caches hold at any one moment varies.
+// The heap in use after 300 changes of map between the town and the field, over that after 30: what each
+// visit leaves behind. The first visits fill the caches, so counting starts once they are warm. Each figure
+// is the median of those at the last few returns to the town, since what the caches hold at any one moment
+// varies.
 
 #include "bench/Bench.h"
 #include "bench/InWorld.h"
@@ -9,10 +10,10 @@
 
 namespace {
 
-constexpr int kFewChanges = 10;
-constexpr int kManyChanges = 100;
+constexpr int kFewChanges = 30;
+constexpr int kManyChanges = 300;
 constexpr int kSampledReturns = 3;
-constexpr double kLimit = 1.05;
+constexpr double kLimit = 1.02;
 constexpr sample::Tile kInTown{30, 22};
 constexpr sample::Tile kInField{27, 23};
 

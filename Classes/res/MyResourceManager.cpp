@@ -4,12 +4,16 @@
 #include "engine/base/Log.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/tex/SheetPages.h"
 
 namespace quivane {
 
 namespace {
 
 MyResourceManager* instance = nullptr;
+
+constexpr const char* kActorFolder = "g2d/actor/";
+constexpr const char* kAvatarFolder = "g2d/avatar/";
 
 // The levels that actors and avatar parts start with.
 constexpr uint32_t kCharacterReleaseLevel = 80;
@@ -39,7 +43,7 @@ uint32_t idleFramesAllowed(int32_t freeMegabytes) {
 bool isOfType(const std::string& path, MyResourceManager::ResType type) {
     using enum MyResourceManager::ResType;
     constexpr std::pair<MyResourceManager::ResType, std::string_view> kFolders[] = {
-        {Avatar, "g2d/avatar/"}, {Effect, "g2d/effect/"}, {Scene, "scene/"}, {Actor, "g2d/actor/"}};
+        {Avatar, kAvatarFolder}, {Effect, "g2d/effect/"}, {Scene, "scene/"}, {Actor, kActorFolder}};
 
     bool inKnownFolder = false;
     for (const auto& [folderType, folder] : kFolders) {
@@ -77,7 +81,11 @@ void MyResourceManager::destroyInstance() {
     delete std::exchange(instance, nullptr);
 }
 
-MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {}
+MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {
+    // The bodies of units, monsters and players alike, so that a crowd of many kinds draws in few calls.
+    for (const char* folder : {kActorFolder, kAvatarFolder})
+        qv::SheetPages::shareFolder(folder);
+}
 
 int32_t MyResourceManager::freeMemory() const {
     return PublicConst::getInstance()->getFreeMemory();

@@ -211,23 +211,10 @@ bool Monster::processTurn(const ActPack& order) {
 
 bool Monster::processAttack(const ActPack& order) {
     changeDir(order.facing());
-    Unit* target = order.aim && addSpriteListener_ ? addSpriteListener_->getSpFromId(*order.aim) : nullptr;
     restPosition(order.position);
-    if (target && target->isSprite())
-        setAim(target);
-
-    if (order.skillId == kPlainAttackSkill) {
-        toAttack();
-    } else {
-        attackParam_ = order.attackParam;
-        attackSound_ = order.attackSound;
-        doSkill(order.display, order.skillId, getAim());
-    }
-
-    if (actList_.size() > 1) {
-        actList_.pop_front();
+    startAttack(order);
+    if (takeNextOrder())
         return true;
-    }
     move_.moving = false;
     return finishOrder(order.kind, order.facing());
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/unit/SpriteExt1.h"
+#include "Classes/unit/UnitShadow.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -121,11 +122,9 @@ void Unit::removeAllAimYou() {
 
 void Unit::initFigure() {
     setRect(kFigureBounds);
-    shadow_ = ui::UIResourcesManage::create("shadow/shadow-1.png");
-    if (shadow_) {
-        shadow_->setAnchorPoint(kCentre);
+    shadow_ = UnitShadow::create("shadow/shadow-1.png");
+    if (shadow_)
         addChild(shadow_, kShadowZ);
-    }
 }
 
 void Unit::setSpriteScale(uint16_t tenths) {

@@ -3,6 +3,7 @@
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/SkillElement.h"
 #include "Classes/unit/State.h"
+#include "Classes/unit/UnitListeners.h"
 #include "quivanelab/core/Random.h"
 
 namespace quivane {
@@ -342,6 +343,24 @@ void UnitSprite::setBufferListner(BufferListner* listener) {
     for (engine::Node* child : buffs_->getChildren())
         present.push_back(&asBuff(child));
     listener->initBuffer(present);
+}
+
+void UnitSprite::startAttack(const ActPack& order) {
+    Unit* target = order.aim && addSpriteListener_ ? addSpriteListener_->getSpFromId(*order.aim) : nullptr;
+    if (target && target->isSprite())
+        setAim(target);
+    if (order.skillId == kPlainAttackSkill)
+        return toAttack();
+    attackParam_ = order.attackParam;
+    attackSound_ = order.attackSound;
+    doSkill(order.display, order.skillId, getAim());
+}
+
+bool UnitSprite::takeNextOrder() {
+    if (actList_.size() <= 1)
+        return false;
+    actList_.pop_front();
+    return true;
 }
 
 } // namespace quivane

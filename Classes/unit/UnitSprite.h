@@ -147,6 +147,10 @@ protected:
     void showFireEffect();
     /// The projectile of the skill in use, if it has one.
     void launchProjectile();
+    /// Aims at the target of an attack order, when it is a sprite, and strikes or starts the order's skill.
+    void startAttack(const ActPack& order);
+    /// Drops the order being carried out when another waits behind it, and says whether one did.
+    bool takeNextOrder();
 
     std::deque<ActPack> actList_;
     MoveData move_;

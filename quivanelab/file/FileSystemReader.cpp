@@ -11,6 +11,22 @@ namespace qv {
 namespace {
 
 constexpr uint32_t kNameHashSeed = 0xEE6B27EB;
+constexpr size_t kFirstSlots = 64;
+
+/// Takes the slot from bits that all of the hash's bits reach, whatever few of them vary.
+size_t spread(uint64_t hash) {
+    constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    return static_cast<size_t>(hash * kGoldenRatio >> 32);
+}
+
+FileData readRange(const FileSystemStream* stream, int32_t offset, int32_t size) {
+    if (!stream || !stream->holds(offset, size))
+        return {};
+    FileData content = FileData::allocate(size);
+    if (!content || !stream->readTrunk(content.data.get(), offset, size))
+        return {};
+    return content;
+}
 
 } // namespace
 
@@ -20,13 +36,21 @@ uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     uint32_t state[] = {seed ^ static_cast<uint32_t>(length), 0};
 
-    // Whole words go to the two halves of the state in turn; what is left over goes to the second.
-    const size_t words = length / kWordBytes;
-    for (size_t i = 0; i < words; ++i) {
-        const uint32_t word = ConvertBytesToU32(bytes + i * kWordBytes) * kMultiplier;
-        state[i % 2] = state[i % 2] * kMultiplier ^ (word ^ word >> 24) * kMultiplier;
-    }
     auto& [high, low] = state;
+    const auto mix = [bytes](uint32_t& half, size_t word) {
+        const uint32_t value = ConvertBytesToU32(bytes + word * kWordBytes) * kMultiplier;
+        half = half * kMultiplier ^ (value ^ value >> 24) * kMultiplier;
+    };
+    // Whole words go to the two halves of the state in turn, a pair at a time so that the two can be worked
+    // at once; what is left over goes to the second.
+    const size_t words = length / kWordBytes;
+    size_t word = 0;
+    for (; word + 1 < words; word += 2) {
+        mix(high, word);
+        mix(low, word + 1);
+    }
+    if (word < words)
+        mix(high, word);
     if (length % kWordBytes != 0) {
         uint8_t tail[kWordBytes] = {};
         std::copy(bytes + words * kWordBytes, bytes + length, tail);
@@ -70,7 +94,9 @@ bool FileSystemReader::load(const std::string& path) {
 
 void FileSystemReader::unloadAll() {
     const std::lock_guard lock(mutex_);
-    index_.clear();
+    slots_.clear();
+    usedSlots_ = 0;
+    entries_.clear();
     entryCount_ = 0;
     for (const auto& [path, stream] : std::exchange(streams_, {}))
         std::printf("FileSystem : [%s] unload!\n", path.c_str());
@@ -78,7 +104,7 @@ void FileSystemReader::unloadAll() {
 
 bool FileSystemReader::exist(std::string_view name) const {
     const std::shared_lock lock(mutex_);
-    return index_.contains(hashString(name));
+    return !slots_.empty() && slots_[slotOf(hashString(name))].first != kNoEntry;
 }
 
 std::optional<FileEntry> FileSystemReader::findEntry(std::string_view name) const {
@@ -89,17 +115,17 @@ std::optional<FileEntry> FileSystemReader::findEntry(std::string_view name) cons
 
 FileData FileSystemReader::getData(std::string_view name) const {
     const std::shared_lock lock(mutex_);
-    const FileEntry* entry = lookUp(name);
+    if (slots_.empty())
+        return {};
+    const Slot& slot = slots_[slotOf(hashString(name))];
+    if (slot.alone)
+        return readRange(slot.stream, slot.offset, slot.size);
+    const FileEntry* entry = lookUp(slot, name);
     return entry ? getData(*entry) : FileData();
 }
 
 FileData FileSystemReader::getData(const FileEntry& entry) const {
-    if (!entry.stream || !entry.stream->holds(entry.offset, entry.size))
-        return {};
-    FileData content = FileData::allocate(entry.size);
-    if (!content || !entry.stream->readTrunk(content.data.get(), entry.offset, entry.size))
-        return {};
-    return content;
+    return readRange(entry.stream, entry.offset, entry.size);
 }
 
 void FileSystemReader::insertEntry(FileEntry entry) {
@@ -115,8 +141,10 @@ int FileSystemReader::getEntryCount() const {
 void FileSystemReader::getEntrys(std::vector<FileEntry>& out) const {
     const std::shared_lock lock(mutex_);
     const auto first = std::ssize(out);
-    for (const auto& [hash, bucket] : index_)
-        out.insert(out.end(), bucket.begin(), bucket.end());
+    for (const Slot& slot : slots_) {
+        for (uint32_t at = slot.first; at != kNoEntry; at = entries_[at].next)
+            out.push_back(entries_[at].entry);
+    }
     std::ranges::stable_sort(out.begin() + first, out.end(), {}, &FileEntry::hash);
 }
 
@@ -132,34 +160,95 @@ uint64_t FileSystemReader::hashString(std::string_view name) const {
 }
 
 const FileEntry* FileSystemReader::lookUp(std::string_view name) const {
-    const auto found = index_.find(hashString(name));
-    if (found == index_.end())
-        return nullptr;
-    const Bucket& bucket = found->second;
-    const auto entry =
-        bucket.size() == 1 ? bucket.begin() : std::ranges::find(bucket, name, &FileEntry::name);
-    return entry != bucket.end() ? &*entry : nullptr;
+    return slots_.empty() ? nullptr : lookUp(slots_[slotOf(hashString(name))], name);
+}
+
+const FileEntry* FileSystemReader::lookUp(const Slot& slot, std::string_view name) const {
+    // A hash that no other name has decides alone.
+    if (slot.alone)
+        return &entries_[slot.first].entry;
+    for (uint32_t at = slot.first; at != kNoEntry; at = entries_[at].next) {
+        if (entries_[at].entry.name == name)
+            return &entries_[at].entry;
+    }
+    return nullptr;
+}
+
+size_t FileSystemReader::slotOf(uint64_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = spread(hash) & mask;; at = (at + 1) & mask) {
+        if (slots_[at].first == kNoEntry || slots_[at].hash == hash)
+            return at;
+    }
 }
 
 void FileSystemReader::addToIndex(FileEntry entry) {
-    Bucket& bucket = index_[entry.hash];
-    if (const auto held = std::ranges::find(bucket, entry.name, &FileEntry::name); held != bucket.end()) {
-        if (held->version >= entry.version)
+    reserveSlot();
+    Slot& slot = slots_[slotOf(entry.hash)];
+    const bool wasFree = slot.first == kNoEntry;
+    // The storage of the entry that this one replaces, and the last of the others of its hash.
+    uint32_t place = kNoEntry;
+    uint32_t last = kNoEntry;
+    for (uint32_t at = slot.first; at != kNoEntry;) {
+        Indexed& held = entries_[at];
+        const uint32_t next = held.next;
+        if (held.entry.name != entry.name) {
+            last = at;
+        } else if (held.entry.version >= entry.version) {
             return;
-        std::printf("FileSystem update version : %s - %" PRIu64 " -> %" PRIu64 " \n", entry.name.c_str(),
-                    static_cast<uint64_t>(held->version), static_cast<uint64_t>(entry.version));
-        bucket.erase(held);
-    } else if (!bucket.empty()) {
-        std::printf("FileSystem hash conflict : %s <-> %s : %" PRIX64 "\n", entry.name.c_str(),
-                    bucket.front().name.c_str(), entry.hash);
+        } else {
+            std::printf("FileSystem update version : %s - %" PRIu64 " -> %" PRIu64 " \n", entry.name.c_str(),
+                        static_cast<uint64_t>(held.entry.version), static_cast<uint64_t>(entry.version));
+            (last == kNoEntry ? slot.first : entries_[last].next) = next;
+            place = at;
+        }
+        at = next;
     }
-    bucket.push_back(std::move(entry));
+    if (place == kNoEntry && !wasFree) {
+        std::printf("FileSystem hash conflict : %s <-> %s : %" PRIX64 "\n", entry.name.c_str(),
+                    entries_[slot.first].entry.name.c_str(), entry.hash);
+    }
+    if (place == kNoEntry) {
+        place = static_cast<uint32_t>(entries_.size());
+        entries_.emplace_back();
+    }
+    usedSlots_ += wasFree ? 1 : 0;
+    slot.hash = entry.hash;
+    entries_[place] = {std::move(entry), kNoEntry};
+    (last == kNoEntry ? slot.first : entries_[last].next) = place;
+    refresh(slot);
+}
+
+void FileSystemReader::refresh(Slot& slot) const {
+    const Indexed& first = entries_[slot.first];
+    slot.stream = first.entry.stream;
+    slot.offset = first.entry.offset;
+    slot.size = first.entry.size;
+    slot.alone = first.next == kNoEntry;
+}
+
+void FileSystemReader::reserveSlot() {
+    if ((usedSlots_ + 1) * 2 <= slots_.size())
+        return;
+    std::vector<Slot> old(std::max(kFirstSlots, slots_.size() * 2));
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+        if (slot.first != kNoEntry)
+            slots_[slotOf(slot.hash)] = slot;
+    }
 }
 
 void FileSystemReader::dropEntriesOf(const FileSystemStream* stream) {
-    for (auto& [hash, bucket] : index_)
-        std::erase_if(bucket, [stream](const FileEntry& entry) { return entry.stream == stream; });
-    std::erase_if(index_, [](const auto& slot) { return slot.second.empty(); });
+    const std::vector<Slot> slots = std::exchange(slots_, {});
+    std::vector<Indexed> entries = std::exchange(entries_, {});
+    usedSlots_ = 0;
+    // Chain by chain, so that names of one hash stay in their order.
+    for (const Slot& slot : slots) {
+        for (uint32_t at = slot.first; at != kNoEntry; at = entries[at].next) {
+            if (entries[at].entry.stream != stream)
+                addToIndex(std::move(entries[at].entry));
+        }
+    }
 }
 
 } // namespace qv

@@ -11,7 +11,6 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -48,15 +47,42 @@ public:
     virtual uint64_t hashString(std::string_view name) const;
 
 private:
-    using Bucket = std::vector<FileEntry>;
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
+
+    /// An entry and the next one whose name has the same hash.
+    struct Indexed {
+        FileEntry entry;
+        uint32_t next = kNoEntry;
+    };
+    /// A place in the open-addressed table: a hash and the first of its entries, or `kNoEntry` when free. It
+    /// also holds where the first entry's bytes lie, so that reading a name that no other shares the hash of
+    /// touches this slot alone.
+    struct alignas(32) Slot {
+        uint64_t hash = 0;
+        const FileSystemStream* stream = nullptr;
+        int32_t offset = 0;
+        int32_t size = 0;
+        uint32_t first = kNoEntry;
+        bool alone = false;
+    };
 
     // The caller holds the mutex.
     const FileEntry* lookUp(std::string_view name) const;
+    const FileEntry* lookUp(const Slot& slot, std::string_view name) const;
+    /// The slot of that hash, or the free one where it would go.
+    size_t slotOf(uint64_t hash) const;
+    /// Copies the first entry's place into the slot after its entries have changed.
+    void refresh(Slot& slot) const;
     void addToIndex(FileEntry entry);
+    /// Makes room for one more hash, keeping the table at most half full.
+    void reserveSlot();
     void dropEntriesOf(const FileSystemStream* stream);
 
     mutable std::shared_mutex mutex_;
-    std::unordered_map<uint64_t, Bucket> index_;
+    // The index lies in two flat arrays, so that a look-up touches a slot and an entry and nothing else.
+    std::vector<Slot> slots_;
+    size_t usedSlots_ = 0;
+    std::vector<Indexed> entries_;
     std::map<std::string, std::unique_ptr<FileSystemStream>> streams_;
     int entryCount_ = 0;
 };

@@ -26,12 +26,25 @@ SchemePath splitScheme(std::string_view path) {
     return {{}, path};
 }
 
-std::string packageName(std::string_view name) {
-    std::string normal(name);
-    std::ranges::replace(normal, '\\', '/');
-    if (!normal.starts_with('/'))
-        normal.insert(normal.begin(), '/');
-    return normal;
+/// A name as the packages file it: with forward slashes, beginning with one. Names that are already so are
+/// passed on as they are, and short ones are spelt out on the stack, so that a read allocates nothing but
+/// its buffer.
+template <typename Use> decltype(auto) withPackageName(std::string_view name, Use&& use) {
+    constexpr size_t kShortName = 256;
+    if (name.starts_with('/') && name.find('\\') == std::string_view::npos)
+        return use(name);
+    const auto spell = [name](char* out) {
+        char* end = out;
+        if (!name.starts_with('/') && !name.starts_with('\\'))
+            *end++ = '/';
+        return std::ranges::replace_copy(name, end, '\\', '/').out;
+    };
+    if (name.size() < kShortName) {
+        char normal[kShortName];
+        return use(std::string_view(normal, spell(normal)));
+    }
+    std::string normal(name.size() + 1, '\0');
+    return use(std::string_view(normal.data(), spell(normal.data())));
 }
 
 std::unique_ptr<FileControl> openUnlessEmpty(std::string_view path, FileLocation location) {
@@ -67,7 +80,7 @@ bool existData(std::string_view path) {
         return openUnlessEmpty(rest, FileLocation::Assets) != nullptr;
     if (scheme == kSaveScheme)
         return openUnlessEmpty(rest, FileLocation::Writable) != nullptr;
-    return getFileSystem()->exist(packageName(rest));
+    return withPackageName(rest, [](std::string_view name) { return getFileSystem()->exist(name); });
 }
 
 FileData loadFromLocal(std::string_view path) {
@@ -79,7 +92,7 @@ FileData loadFromSave(std::string_view path) {
 }
 
 FileData loadFromMPQ(std::string_view name) {
-    return getFileSystem()->getData(packageName(name));
+    return withPackageName(name, [](std::string_view normal) { return getFileSystem()->getData(normal); });
 }
 
 int loadAllText(std::string_view path, std::string* text) {

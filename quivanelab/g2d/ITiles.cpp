@@ -164,12 +164,33 @@ bool TilesGroup::renderBegin(Graphics2D& graphics) {
 }
 
 void TilesGroup::setTexture(std::unique_ptr<QVTexture2D> texture) {
+    sheet_ = {};
     storeTexture(0, std::move(texture));
+}
+
+void TilesGroup::setSheet(SheetPages::Sheet sheet) {
+    storeTexture(0, nullptr);
+    sheet_ = std::move(sheet);
+}
+
+uint64_t TilesGroup::getMemSize() const {
+    return ITiles::getMemSize() + sheet_.getMemSize();
+}
+
+void TilesGroup::unload() {
+    ITiles::unload();
+    sheet_.unload();
+}
+
+void TilesGroup::reload() {
+    ITiles::reload();
+    sheet_.reload();
 }
 
 ITiles::Source TilesGroup::locate(int index) const {
     const Rectangle2D clip = getClipRect(index);
-    return {getTextuer2D(), {clip.x, clip.y}};
+    const engine::Point origin = sheet_.origin();
+    return {getTextuer2D(), {clip.x + origin.x, clip.y + origin.y}};
 }
 
 TilesSplitGroup::TilesSplitGroup(std::string name, int count) : ITiles(std::move(name), count) {}

@@ -7,6 +7,7 @@
 #include "quivanelab/g2d/Quad.h"
 #include "quivanelab/g2d/Shapes.h"
 #include "quivanelab/g2d/TileTransform.h"
+#include "quivanelab/tex/SheetPages.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +51,7 @@ public:
     virtual void renderEnd(Graphics2D&) {}
 
     /// Over all the set's textures.
-    uint64_t getMemSize() const;
+    virtual uint64_t getMemSize() const;
     virtual void unload();
     virtual void reload();
     virtual bool isLoaded() const = 0;
@@ -99,21 +100,30 @@ private:
     int32_t imageHeight_ = 1;
 };
 
-/// All tiles on one texture.
+/// All tiles on one texture: one of its own, or a sheet on a shared page.
 class TilesGroup : public ITiles {
 public:
     /// Null until the loader has set it.
-    QVTexture2D* getTextuer2D() const { return textureAt(0); }
+    QVTexture2D* getTextuer2D() const { return sheet_ ? sheet_.texture() : textureAt(0); }
 
     bool isGroup() const override { return true; }
     /// Also makes the texture the renderer's image.
     bool renderBegin(Graphics2D& graphics) override;
 
+    uint64_t getMemSize() const override;
+    void unload() override;
+    void reload() override;
+
 protected:
     TilesGroup(std::string name, int count);
 
     void setTexture(std::unique_ptr<QVTexture2D> texture);
+    /// In place of a texture of its own.
+    void setSheet(SheetPages::Sheet sheet);
     Source locate(int index) const override;
+
+private:
+    SheetPages::Sheet sheet_;
 };
 
 /// One large image cut into square blocks, each a texture. No tile crosses the edge of a block.

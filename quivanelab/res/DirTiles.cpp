@@ -10,13 +10,16 @@ namespace {
 
 constexpr uint32_t kMaxBlocksPerSide = std::numeric_limits<uint8_t>::max();
 
-std::unique_ptr<QVTexture2D> makeTexture(const ImagesSet& set) {
-    engine::PixelFormat format = engine::kDefaultAlphaPixelFormat;
+engine::PixelFormat formatOf(const ImagesSet& set) {
     if (set.imageInfo.starts_with("png24"))
-        format = engine::PixelFormat::RGBA8888;
-    else if (set.imageInfo.starts_with("png8"))
-        format = engine::PixelFormat::RGBA4444;
-    return std::make_unique<QVTexture2D>(format);
+        return engine::PixelFormat::RGBA8888;
+    if (set.imageInfo.starts_with("png8"))
+        return engine::PixelFormat::RGBA4444;
+    return engine::kDefaultAlphaPixelFormat;
+}
+
+std::unique_ptr<QVTexture2D> makeTexture(const ImagesSet& set) {
+    return std::make_unique<QVTexture2D>(formatOf(set));
 }
 
 uint32_t blocksAlong(int32_t side, int32_t blockSize) {
@@ -32,9 +35,31 @@ bool isSplittable(int32_t side, int32_t blockSize) {
 DirTilesGroup::DirTilesGroup(const ImagesSet& set, const std::string& dir, std::string tilesName)
     : DirTiles(set, dir, std::move(tilesName)) {}
 
+engine::Size DirTilesGroup::usedArea() const {
+    // The ring of repeated edge pixels around each tile is kept too.
+    int width = 0;
+    int height = 0;
+    for (int index = 0; index < getCount(); ++index) {
+        if (!isActive(index))
+            continue;
+        const Rectangle2D clip = getClipRect(index);
+        width = std::max(width, wholePixels(clip.x + clip.width) + 1);
+        height = std::max(height, wholePixels(clip.y + clip.height) + 1);
+    }
+    return {float(width), float(height)};
+}
+
 void DirTilesGroup::readPictures() {
+    const std::string path = stem_ + "." + set_.ext;
+    if (SheetPages::isShared(path)) {
+        if (SheetPages::Sheet sheet = SheetPages::place(path, formatOf(set_), usedArea())) {
+            const engine::Size size = sheet.size();
+            setImageSize(int(qvNextPOT(uint32_t(size.width))), int(qvNextPOT(uint32_t(size.height))));
+            return setSheet(std::move(sheet));
+        }
+    }
     auto texture = makeTexture(set_);
-    if (texture->initWithImageFile(stem_ + "." + set_.ext))
+    if (texture->initWithImageFile(path))
         setImageSize(int(texture->getPow2W()), int(texture->getPow2H()));
     setTexture(std::move(texture));
 }

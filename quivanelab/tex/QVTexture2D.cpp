@@ -151,6 +151,18 @@ bool QVTexture2D::initWithStringCBG(const std::string& text, engine::Size dimens
     return accept(_formatTextureWithImage(image.get()), &origin);
 }
 
+bool QVTexture2D::updateRegion(std::span<const uint8_t> texels, uint32_t x, uint32_t y, uint32_t width,
+                               uint32_t height) {
+    const std::lock_guard lock(mutex_);
+    const auto type = TexelType::of(layout_.format);
+    const bool fits = x <= layout_.storageWidth && width <= layout_.storageWidth - x &&
+                      y <= layout_.storageHeight && height <= layout_.storageHeight - y;
+    if (!type || !fits || !gl::isContextThread() || beginRender() == 0)
+        return false;
+    gl::bindTexture(name_);
+    return uploadRegion({0, width, height, texels}, x, y, *type);
+}
+
 bool QVTexture2D::initWithLoader(QVTexture2DListener* listener) {
     setContentListener(listener);
     return listener && listener->onContentReload(this);

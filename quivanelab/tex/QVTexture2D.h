@@ -73,6 +73,11 @@ public:
                            const std::string& fontName, float fontSize, int outlineWidth, uint32_t textColor,
                            uint32_t outlineColor);
 
+    /// Replaces a rectangle of a texture made by `initWithData` with texels of its format, on the GL thread.
+    /// False when it holds no such storage, or the rectangle does not fit in it.
+    bool updateRegion(std::span<const uint8_t> texels, uint32_t x, uint32_t y, uint32_t width,
+                      uint32_t height);
+
     /// Has the listener fill the texture now, and whenever it must be rebuilt. The listener is not owned.
     bool initWithLoader(QVTexture2DListener* listener);
     /// The same without filling it now.

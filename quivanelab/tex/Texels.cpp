@@ -146,4 +146,15 @@ bool uploadCompressedLevel(const TextureLevel& level, uint32_t internalFormat) {
     });
 }
 
+bool uploadRegion(const TextureLevel& level, uint32_t x, uint32_t y, TexelType type) {
+    const uint64_t bytes = uint64_t(level.width) * level.height * type.bytesPerTexel();
+    if (bytes == 0 || bytes > level.data.size())
+        return false;
+    return withoutGLError([&] {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, GLint(x), GLint(y), GLsizei(level.width), GLsizei(level.height),
+                        type.format, type.type, level.data.data());
+    });
+}
+
 } // namespace qv

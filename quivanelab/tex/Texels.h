@@ -43,5 +43,7 @@ std::vector<uint8_t> packTexels(const engine::Image& image, engine::PixelFormat 
 // Both fill the bound texture, and are false when GL refuses or the data is too short.
 bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignment = 1);
 bool uploadCompressedLevel(const TextureLevel& level, uint32_t internalFormat);
+/// Replaces a rectangle of the bound texture's first level with `level`'s texels, packed without row padding.
+bool uploadRegion(const TextureLevel& level, uint32_t x, uint32_t y, TexelType type);
 
 } // namespace qv

@@ -1,8 +1,11 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 
+#include "Classes/app/GameSetData.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "engine/base/Log.h"
+#include "quivanelab/uiedit/kinds/UECheckBox.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
 #include <algorithm>
@@ -97,6 +100,13 @@ PopUpUI* showNoticeBox(std::string markup) {
 void closeConfirmBox(PopUpEvent event) {
     if (auto* holder = PopUpNode::getInstance())
         holder->closeEvent(event);
+}
+
+void keepDoNotAskAgain(const qv::UICompoment* box) {
+    if (const auto* check = dynamic_cast<const qv_uiedit::UECheckBox*>(box))
+        GameSetData::getInstance()->setCheck(check->getIsChecked());
+    else if (const auto* tick = dynamic_cast<const qv_uiedit::UEToggleButton*>(box))
+        GameSetData::getInstance()->setCheck(tick->getIsChecked());
 }
 
 PopUpNode* popUpHolder() {

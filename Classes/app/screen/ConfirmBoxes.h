@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace qv {
+class UICompoment;
+}
+
 namespace quivane {
 
 class PopUpNode;
@@ -67,6 +71,10 @@ PopUpUI* openConfirmBox(const ConfirmBox& box);
 PopUpUI* showNoticeBox(std::string markup);
 /// Closes the oldest box of that event, whoever opened it.
 void closeConfirmBox(PopUpEvent event);
+
+/// Keeps the "do not ask again" state of `box`, a check box or a tick, for the next box that shares it;
+/// nothing for another kind of component.
+void keepDoNotAskAgain(const qv::UICompoment* box);
 
 /// The scene's holder, made when there is none. Null when the scene has no `PopUpHost`.
 PopUpNode* popUpHolder();

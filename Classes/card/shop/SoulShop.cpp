@@ -16,12 +16,12 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
+#include "Classes/shop/ShopPages.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
-#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 
 #include <algorithm>
 
@@ -44,9 +44,6 @@ constexpr TextId kGoldSpent{TextFile::Warning, 571};
 const std::vector<std::string> kPageButtonNames = numbered("but", 6, 9);
 constexpr float kPageButtonStep = 30;
 constexpr float kPageButtonHalfWidth = 19;
-/// The pages turn once a finger has moved this far, and spring back over this time.
-constexpr float kPageDragThreshold = 50;
-constexpr float kPageElasticity = 2.0f;
 constexpr int kBalanceOutline = 8;
 constexpr char kFloatFont[] = "Arial";
 constexpr float kFloatSize = 20;
@@ -61,20 +58,6 @@ struct ShopAttribute {
     uint32_t value = 0;
     uint32_t next = 0;
 };
-
-/// The card fields of a shop card's detail and of a bought card.
-void readCardHead(NetPackage& package, CCardAtt& card) {
-    card.id = package.popU64();
-    card.slot = int16_t(package.popU16());
-    card.nameId = package.popU32();
-    card.label = package.popString();
-    card.colour = package.popU8();
-    card.carriedValue = package.popU32();
-    card.animId = package.popU32();
-    card.level = package.popU8();
-    card.progress = package.popU32();
-    card.lockState = package.popU8();
-}
 
 } // namespace
 
@@ -118,23 +101,8 @@ void SoulShop::createUI() {
     auto* first = layout_.get(kPageTemplate);
     const size_t count = (cards().size() + kCardsPerPage - 1) / kCardsPerPage;
     if (pane && first && count > 0) {
-        pages_.emplace_back(first);
-        const float width = first->getContentSize().width;
-        for (size_t page = 1; page < count; ++page) {
-            auto* copy = layout_.copy(kPageTemplate, int(page));
-            if (!copy)
-                break;
-            copy->setTag(int(page));
-            copy->setPosition(first->getPositionX() + width * float(page), first->getPositionY());
-            pane->addComponent(copy);
-            pages_.emplace_back(copy);
-        }
-        pane->setMoveComplete([this](engine::Node* view) { updatePage(view); });
-        pane->setViewPortAlignPage(true);
-        pane->setEnableScrollY(false);
-        pane->setDragThreshold(kPageDragThreshold);
-        pane->setPageViewAttribute(true, true, 0);
-        pane->setElasticityTime(kPageElasticity);
+        addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
+        turnByPages(*pane, [this](engine::Node* view) { updatePage(view); });
     }
     for (size_t index = 0; index < cards().size(); ++index)
         fillCell(index);
@@ -144,9 +112,7 @@ void SoulShop::createUI() {
 }
 
 LayoutView SoulShop::pageOf(size_t index, std::string& number) const {
-    const size_t page = index / kCardsPerPage;
-    number = std::to_string(index % kCardsPerPage + 1);
-    return page < pages_.size() ? LayoutView(pages_[page].get()) : LayoutView();
+    return shelfSlot(pages_, index, kCardsPerPage, number);
 }
 
 void SoulShop::fillCell(size_t index) {
@@ -256,18 +222,11 @@ void SoulShop::resetButtonPos() {
 }
 
 void SoulShop::updatePage(engine::Node*) {
-    qv::UIScrollView* pane = layout_.scrollView(kPages);
-    const int page = pane ? pane->getPageIndex(qv::ScrollAxis::Horizontal) : 0;
-    for (size_t each = 0; each < pageButtons_.size(); ++each)
-        if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(pageButtons_[each].get()))
-            toggle->setChecked(int(each) == page);
+    checkShownPage(pageButtons_, layout_.scrollView(kPages));
 }
 
 void SoulShop::turnTo(Layout::Component& button) {
-    const int page = button.getEditUserTag() - 1;
-    if (qv::UIScrollView* pane = layout_.scrollView(kPages);
-        pane && page >= 0 && size_t(page) < pages_.size())
-        pane->setPageIndex(qv::ScrollAxis::Horizontal, page, true);
+    turnToPage(layout_.scrollView(kPages), button.getEditUserTag() - 1, pages_.size());
     updatePage();
 }
 
@@ -307,8 +266,7 @@ void SoulShop::buySelected() {
 void SoulShop::onCardDetail(NetPackage& package) {
     if (!package.succeeded())
         return;
-    CCardAtt card;
-    CCardInfo& detail = card.detail;
+    CCardInfo detail;
     detail.figure = package.popU32();
     detail.fragments = package.popU32();
     detail.levelUpCost = package.popU32();
@@ -319,7 +277,7 @@ void SoulShop::onCardDetail(NetPackage& package) {
         line.next = body.popU32();
         return line;
     });
-    readCardHead(package, card);
+    CCardAtt card = readCardRecord(package, false);
     detail.hasAttributes = package.popU8() != 0;
     if (package.truncated())
         return;
@@ -329,6 +287,7 @@ void SoulShop::onCardDetail(NetPackage& package) {
         detail.nextValues.push_back(line.next);
     }
     detail.id = card.id;
+    card.detail = std::move(detail);
     shownCard_ = card;
     if (CCardMegBox* box = CCardMegBox::node(shownCard_, CCardMegBox::kSoulShopBox, soulPoints_, nullptr)) {
         openScreenAbove(*this, box);
@@ -338,11 +297,9 @@ void SoulShop::onCardDetail(NetPackage& package) {
 void SoulShop::onBought(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    CCardAtt card;
-    readCardHead(package, card);
+    const CCardAtt card = readCardRecord(package, false);
     if (package.truncated())
         return;
-    card.detail.hasAttributes = true;
     // Without a chosen card there is no price to charge; the card still comes.
     const uint32_t fragmentPrice = selected_ ? selected_->fragmentPrice : 0;
     const uint32_t goldPrice = selected_ ? selected_->goldPrice : 0;

@@ -52,6 +52,8 @@ constexpr float kNoticeSeconds = 3;
 constexpr float kNoticeShareOfWidth = 0.7f;
 constexpr int kNoticeOutline = 8;
 constexpr int kNoticeZ = 5;
+/// The notice line stands this far off the middle of the layout, in points.
+constexpr float kNoticeOffMiddle = 15;
 constexpr int kTenWishesZ = 2;
 
 engine::Point centreOf(const engine::Node* node) {
@@ -110,24 +112,34 @@ void TreviFountain::overTimeResult() {
 
 // Replies.
 
+TreviFountain::Standing TreviFountain::readStanding(NetPackage& package) {
+    Standing standing;
+    standing.tiers = readList<uint8_t>(package, BlessItemInfo::readTier);
+    standing.line = package.popString();
+    standing.value1 = package.popU16();
+    standing.value2 = package.popU16();
+    standing.current = package.popU16();
+    standing.maximum = package.popU16();
+    return standing;
+}
+
+void TreviFountain::keep(Standing standing) {
+    tiers_ = std::move(standing.tiers);
+    text_ = std::move(standing.line);
+    textValue1_ = standing.value1;
+    textValue2_ = standing.value2;
+    currentCount_ = standing.current;
+    maximumCount_ = standing.maximum;
+}
+
 void TreviFountain::onWellData(NetPackage& package) {
     auto prizes = readList<uint8_t>(package, BlessItemInfo::readPrize);
-    auto tiers = readList<uint8_t>(package, BlessItemInfo::readTier);
-    std::string line = package.popString();
-    const int32_t value1 = package.popU16();
-    const int32_t value2 = package.popU16();
-    const int32_t current = package.popU16();
-    const int32_t maximum = package.popU16();
+    Standing standing = readStanding(package);
     if (package.truncated())
         return;
     // A second copy of the data builds the screen anew rather than doubling its prizes.
     prizes_ = std::move(prizes);
-    tiers_ = std::move(tiers);
-    text_ = std::move(line);
-    textValue1_ = value1;
-    textValue2_ = value2;
-    currentCount_ = current;
-    maximumCount_ = maximum;
+    keep(std::move(standing));
     createUI();
 }
 
@@ -138,21 +150,11 @@ void TreviFountain::onWellRefused(NetPackage& package) {
 
 void TreviFountain::onWish(NetPackage& package) {
     auto results = readList<uint8_t>(package, BlessItemInfo::readResult);
-    auto tiers = readList<uint8_t>(package, BlessItemInfo::readTier);
-    std::string line = package.popString();
-    const int32_t value1 = package.popU16();
-    const int32_t value2 = package.popU16();
-    const int32_t current = package.popU16();
-    const int32_t maximum = package.popU16();
+    Standing standing = readStanding(package);
     if (package.truncated() || !layout_.surface())
         return;
     results_ = std::move(results);
-    tiers_ = std::move(tiers);
-    text_ = std::move(line);
-    textValue1_ = value1;
-    textValue2_ = value2;
-    currentCount_ = current;
-    maximumCount_ = maximum;
+    keep(std::move(standing));
     updateCountColumn();
     updateCurrntNum();
     showText();
@@ -171,7 +173,8 @@ void TreviFountain::onNotice(NetPackage& package) {
         notice_.view = Banner::createView(int(screen.width * kNoticeShareOfWidth), kNoticeOutline);
         const engine::Size size = surface->getContentSize();
         notice_.view->setPosition(surface->getPositionX() + size.width * 0.5f,
-                                  surface->getPositionY() + float(int(size.height * 0.5f - 15)));
+                                  surface->getPositionY() +
+                                      float(int(size.height * 0.5f - kNoticeOffMiddle)));
         addChild(notice_.view, kNoticeZ);
     }
     notice_.setLine(notice, kNoticeColor);

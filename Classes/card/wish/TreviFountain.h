@@ -85,6 +85,19 @@ public:
     const Layout& layout() const { return layout_; }
 
 private:
+    /// What the well's data and each wish's answer end with: the tiers, the well's line with its two
+    /// figures, and the wishes made and allowed.
+    struct Standing {
+        std::vector<BlessItemInfo> tiers;
+        std::string line;
+        int32_t value1 = 0;
+        int32_t value2 = 0;
+        int32_t current = 0;
+        int32_t maximum = 0;
+    };
+    static Standing readStanding(NetPackage& package);
+    void keep(Standing standing);
+
     void onWellData(NetPackage& package);
     void onWellRefused(NetPackage& package);
     void onWish(NetPackage& package);

@@ -1,6 +1,5 @@
 #include "Classes/item/gem/ItemChange.h"
 
-#include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -27,7 +26,6 @@ constexpr char kPlusFile[] = "uieffect/chongwu/jiahao/jia.xml";
 constexpr char kPlusSprite[] = "gif";
 /// The plus stands this far in from the top right corner of the empty option slot.
 constexpr float kPlusInset = 15;
-constexpr char kSound[] = "dakong";
 /// The answer to the question after a change that used up the source gems.
 constexpr uint8_t kNoGemsLeft = 2;
 
@@ -48,7 +46,7 @@ ItemChange* ItemChange::getInstance() {
     return instance;
 }
 
-ItemChange::ItemChange(PropItemDisplay* item) : item_(item) {
+ItemChange::ItemChange(PropItemDisplay* item) : GemTrade(kChooseFirst), item_(item) {
     instance = this;
     replies_.onAnswer(msg::GemChangeInfoReply, {this, &ItemChange::onInfo});
     replies_.onAnswer(msg::GemChangeReply, {this, &ItemChange::onChanged});
@@ -67,17 +65,10 @@ bool ItemChange::init() {
 }
 
 void ItemChange::createUI() {
-    if (layout_.surface())
+    if (!openPage(kLayoutFile))
         return;
-    // Without its page the screen could not be closed, and as the open one it would keep others from opening.
-    if (!openLayout(kLayoutFile))
-        return setClosedEvent();
-    layout_.letTouchesThrough();
-    layout_.setEnabled("totalcontainers", false);
     layout_.onTap("baoshi3", {this, &ItemChange::openPicker});
-    layout_.onTap("zuidazhi", {this, &ItemChange::chooseLargest});
     layout_.onTap("hc", {this, &ItemChange::change});
-    layout_.onTap("shuru", {this, &ItemChange::chooseCount});
     layout_.onTap("baoshi2", {this, &ItemChange::openDetail});
     layout_.onTap("baoshi4", {this, &ItemChange::openDetail});
     layout_.onTap("baoshi1", [this](LayoutView::Component& slot) {
@@ -105,21 +96,8 @@ const GemChangeOption* ItemChange::chosen() const {
     return &response_->options[size_t(selected_)];
 }
 
-void ItemChange::updateUI(int index, bool resetCount) {
-    if (!response_ || index < 0 || size_t(index) >= response_->options.size())
-        return;
-    selected_ = index;
-    if (resetCount)
-        count_ = 1;
-    showUI();
-    showMaterial();
-}
-
-void ItemChange::getInputNum(int32_t value, uint8_t) {
-    if (value <= 0)
-        return;
-    count_ = value;
-    updateUI(selected_, false);
+size_t ItemChange::offerCount() const {
+    return response_ ? response_->options.size() : 0;
 }
 
 void ItemChange::onInfo(NetPackage& package) {
@@ -161,9 +139,7 @@ void ItemChange::onInfo(NetPackage& package) {
 void ItemChange::onChanged(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    if (EffectCartoon* effects = EffectCartoon::current())
-        effects->addEffect(EffectCartoon::kAwakened);
-    SoundController::getInstance()->playOggEffect(kSound);
+    celebrate(EffectCartoon::kAwakened);
     MonthCardRate card = card_;
     card.readStanding(package);
     if (!package.truncated()) {
@@ -251,13 +227,6 @@ void ItemChange::openPicker() {
     openScreen(ItemGemSelect::node(response_));
 }
 
-void ItemChange::chooseLargest() {
-    if (selected_ == -1)
-        return showError(kChooseFirst);
-    count_ = getMaxNum();
-    updateUI(selected_, false);
-}
-
 void ItemChange::change() {
     const GemChangeOption* option = chosen();
     if (!option)
@@ -272,12 +241,6 @@ void ItemChange::change() {
         return;
     showNetWait();
     SendHandler::gemChange(source, required, uint32_t(count_));
-}
-
-void ItemChange::chooseCount() {
-    if (selected_ == -1)
-        return showError(kChooseFirst);
-    openScreenAbove(*this, NumInput::node(this, 0, getMaxNum()));
 }
 
 void ItemChange::openDetail(LayoutView::Component& slot) {

@@ -4,14 +4,13 @@
 // second material and money, and gives one of the option's product. The options come from the server and
 // are chosen in a picker, through the detail pop-up of each.
 
-#include "Classes/app/input/NumInput.h"
-#include "Classes/app/screen/Screen.h"
 #include "Classes/item/gem/GemPicker.h"
 #include "Classes/item/gem/GemRecords.h"
+#include "Classes/item/gem/GemTrade.h"
 
 namespace quivane {
 
-class ItemChange final : public Screen, public UINumInputListener {
+class ItemChange final : public GemTrade {
 public:
     /// Null for a null gem.
     static ItemChange* node(PropItemDisplay* item);
@@ -22,27 +21,20 @@ public:
     ~ItemChange() override;
     bool init();
 
-    /// Chooses the option at `index` of the current reply; another index is ignored.
-    void updateUI(int index, bool resetCount);
-    void getInputNum(int32_t value, uint8_t kind) override;
-
-    int getCount() const { return count_; }
-    int getSelected() const { return selected_; }
     /// The largest count that the player's gems and materials allow, at least 1.
-    int getMaxNum() const;
+    int getMaxNum() const override;
 
 private:
+    size_t offerCount() const override;
     void createUI();
-    void showUI();
-    void showMaterial();
+    void showUI() override;
+    void showMaterial() override;
     void showMonthCard();
     void closePicker();
     const GemChangeOption* chosen() const;
 
     void openPicker();
-    void chooseLargest();
     void change();
-    void chooseCount();
     void openDetail(LayoutView::Component& slot);
     void onInfo(NetPackage& package);
     void onChanged(NetPackage& package);
@@ -50,8 +42,6 @@ private:
     engine::Ref<PropItemDisplay> item_;
     engine::Ref<GemChangeInfoResponse> response_;
     MonthCardRate card_;
-    int count_ = 1;
-    int selected_ = -1;
 };
 
 /// The options of a transformation.

@@ -1,6 +1,5 @@
 #include "Classes/item/gem/ItemExchange.h"
 
-#include "Classes/app/SoundController.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/EffectCartoon.h"
@@ -18,7 +17,6 @@ constexpr TextId kNoTargets{TextFile::Menu, 1121};
 constexpr TextId kNoSource{TextFile::Menu, 1122};
 constexpr TextId kChooseFirst{TextFile::Menu, 1123};
 constexpr char kLayoutFile[] = "hecheng/ui_duihuan.gui.xml";
-constexpr char kSound[] = "dakong";
 /// The answer to the question after an exchange that used up the source gems.
 constexpr uint8_t kNoGemsLeft = 2;
 
@@ -35,7 +33,7 @@ ItemExchange* ItemExchange::getInstance() {
     return instance;
 }
 
-ItemExchange::ItemExchange(PropItemDisplay* item) : item_(item) {
+ItemExchange::ItemExchange(PropItemDisplay* item) : GemTrade(kChooseFirst), item_(item) {
     instance = this;
     replies_.onAnswer(msg::GemExchangeInfoReply, {this, &ItemExchange::onInfo});
     replies_.onAnswer(msg::GemExchangeReply, {this, &ItemExchange::onExchanged});
@@ -54,17 +52,10 @@ bool ItemExchange::init() {
 }
 
 void ItemExchange::createUI() {
-    if (layout_.surface())
+    if (!openPage(kLayoutFile))
         return;
-    // Without its page the screen could not be closed, and as the open one it would keep others from opening.
-    if (!openLayout(kLayoutFile))
-        return setClosedEvent();
-    layout_.letTouchesThrough();
-    layout_.setEnabled("totalcontainers", false);
     layout_.onTap("baoshi2", {this, &ItemExchange::openPicker});
-    layout_.onTap("zuidazhi", {this, &ItemExchange::chooseLargest});
     layout_.onTap("hc", {this, &ItemExchange::exchange});
-    layout_.onTap("shuru", {this, &ItemExchange::chooseCount});
     layout_.onTap("baoshi1", [this](LayoutView::Component& slot) {
         openScreenAbove(*this, ItemDetail::vipNode(uint32_t(slot.getTag())));
     });
@@ -82,21 +73,8 @@ const GemExchangeEntry* ItemExchange::chosen() const {
     return &response_->targets[size_t(selected_)];
 }
 
-void ItemExchange::updateUI(int index, bool resetCount) {
-    if (!response_ || index < 0 || size_t(index) >= response_->targets.size())
-        return;
-    selected_ = index;
-    if (resetCount)
-        count_ = 1;
-    showUI();
-    showMaterial();
-}
-
-void ItemExchange::getInputNum(int32_t value, uint8_t) {
-    if (value <= 0)
-        return;
-    count_ = value;
-    updateUI(selected_, false);
+size_t ItemExchange::offerCount() const {
+    return response_ ? response_->targets.size() : 0;
 }
 
 void ItemExchange::onInfo(NetPackage& package) {
@@ -127,9 +105,7 @@ void ItemExchange::onInfo(NetPackage& package) {
 void ItemExchange::onExchanged(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    if (EffectCartoon* effects = EffectCartoon::current())
-        effects->addEffect(EffectCartoon::kExchanged);
-    SoundController::getInstance()->playOggEffect(kSound);
+    celebrate(EffectCartoon::kExchanged);
     if (!response_)
         return;
     showNetWait();
@@ -179,13 +155,6 @@ void ItemExchange::openPicker() {
     openScreen(ItemExchangeGemSelect::node(response_));
 }
 
-void ItemExchange::chooseLargest() {
-    if (selected_ == -1)
-        return showError(kChooseFirst);
-    count_ = getMaxNum();
-    updateUI(selected_, false);
-}
-
 void ItemExchange::exchange() {
     const GemExchangeEntry* target = chosen();
     if (!target)
@@ -194,12 +163,6 @@ void ItemExchange::exchange() {
         return;
     showNetWait();
     SendHandler::gemExchange(response_->source.templateId, target->templateId, uint32_t(count_));
-}
-
-void ItemExchange::chooseCount() {
-    if (selected_ == -1)
-        return showError(kChooseFirst);
-    openScreenAbove(*this, NumInput::node(this, 0, getMaxNum()));
 }
 
 ItemExchangeGemSelect* ItemExchangeGemSelect::node(GemExchangeInfoResponse* reply) {

@@ -3,14 +3,13 @@
 // Exchanging gems: a number of one gem for as many of another, chosen among those that the server offers,
 // for a fee each. The target is chosen in a picker, through the detail pop-up of each.
 
-#include "Classes/app/input/NumInput.h"
-#include "Classes/app/screen/Screen.h"
 #include "Classes/item/gem/GemPicker.h"
 #include "Classes/item/gem/GemRecords.h"
+#include "Classes/item/gem/GemTrade.h"
 
 namespace quivane {
 
-class ItemExchange final : public Screen, public UINumInputListener {
+class ItemExchange final : public GemTrade {
 public:
     /// Null for a null gem.
     static ItemExchange* node(PropItemDisplay* item);
@@ -21,33 +20,24 @@ public:
     ~ItemExchange() override;
     bool init();
 
-    /// Chooses the target at `index` of the current reply; another index is ignored.
-    void updateUI(int index, bool resetCount);
-    void getInputNum(int32_t value, uint8_t kind) override;
-
-    int getCount() const { return count_; }
-    int getSelected() const { return selected_; }
     /// The source gems owned, at least 1.
-    int getMaxNum() const;
+    int getMaxNum() const override;
 
 private:
+    size_t offerCount() const override;
     void createUI();
-    void showUI();
-    void showMaterial();
+    void showUI() override;
+    void showMaterial() override;
     void closePicker();
     const GemExchangeEntry* chosen() const;
 
     void openPicker();
-    void chooseLargest();
     void exchange();
-    void chooseCount();
     void onInfo(NetPackage& package);
     void onExchanged(NetPackage& package);
 
     engine::Ref<PropItemDisplay> item_;
     engine::Ref<GemExchangeInfoResponse> response_;
-    int count_ = 1;
-    int selected_ = -1;
 };
 
 /// The targets of an exchange.

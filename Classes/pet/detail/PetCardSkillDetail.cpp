@@ -7,18 +7,15 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
+#include "Classes/pet/PetSkillIcon.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "engine/base/Create.h"
-#include "engine/sprite/Sprite.h"
-#include "quivanelab/core/StringFormat.h"
-#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
 
 constexpr char kLearnedSound[] = "bsxq";
-constexpr int kIconTag = 100;
 constexpr uint32_t kDescriptionColor = 0xFFFFFF;
 
 } // namespace
@@ -49,25 +46,12 @@ bool PetCardSkillDetail::init() {
     return true;
 }
 
-void PetCardSkillDetail::createIcon(engine::Node& holder, uint16_t iconId) {
-    holder.removeChildByTag(kIconTag);
-    engine::Sprite* icon =
-        ui::UIResourcesManage::create(qv::stringFormat("skillicon/{0%d}.png", int(iconId)));
-    if (!icon)
-        return;
-    icon->setScaleY(-1);
-    icon->setAnchorPoint({0.5f, 0.5f});
-    const engine::Size size = holder.getContentSize();
-    icon->setPosition(size.width / 2, size.height / 2);
-    holder.addChild(icon, 0, kIconTag);
-}
-
 void PetCardSkillDetail::updateUI() {
     if (!skillReply_)
         return;
     const PetCardSkillDetailResponse& skill = *skillReply_;
     if (auto* holder = layout_.get("jineng"))
-        createIcon(*holder, skill.skillIcon);
+        showSkillIcon(*holder, skill.skillIcon, true);
     layout_.setText("tx1", skill.skillName);
     layout_.setText("tx2", skill.skillKind);
     layout_.setNumber("tx4", skill.skillLevel);

@@ -26,8 +26,6 @@ public:
 
     /// Draws the last detail.
     void updateUI();
-    /// Puts the skill's icon at the centre of `holder`, in place of one that was there.
-    static void createIcon(engine::Node& holder, uint16_t iconId);
 
     const PetCardSkillDetailResponse* detail() const { return skillReply_.get(); }
 

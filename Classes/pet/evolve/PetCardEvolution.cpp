@@ -28,11 +28,8 @@ constexpr TextId kNoMasterCard{TextFile::UtilExt, 226};
 constexpr TextId kNoMaterialSlots{TextFile::UtilExt, 228};
 
 constexpr char kIconFolder[] = "peticon";
-constexpr float kPlusInset = 15;
 constexpr char kLevelUpFile[] = "uieffect/chongwu/lvup2.zip/output/leup.xml";
 constexpr char kLevelUpSprite[] = "gif";
-constexpr float kLevelUpFrame = 0.035f;
-constexpr float kLevelUpRise = 30;
 constexpr char kEvolveSound[] = "jinhua";
 
 std::string slotName(size_t index) {
@@ -49,24 +46,10 @@ ItemShow* iconCell(uint16_t iconId, uint8_t colourClass, engine::Size size) {
 } // namespace
 
 PetCardEvolution* PetCardEvolution::create(PetCardInfoBase* card) {
-    PetCardEvolution* page = engine::create<PetCardEvolution>();
-    if (!page)
-        return nullptr;
-    if (card) {
-        page->openedWithCard_ = true;
-        page->setMasterPetCard(card);
-    }
-    if (page->collection_)
-        page->collection_->evolutionScreen = page;
-    return page;
+    return createPage(card, &PetCardUI::evolutionScreen);
 }
 
-PetCardEvolution::PetCardEvolution() : collection_(PetCardUI::getInstance(false)) {
-    layout_.onTap("close", [this] {
-        setClosedEvent();
-        if (ui::UESurfaceNode* surface = layout_.surface())
-            surface->setforceDisableAllTouch(true);
-    });
+PetCardEvolution::PetCardEvolution() {
     for (const char* name : {"cwno", "cw", "11"})
         layout_.onTap(name, [this] { askDetail(kDetailOfCardScreen); });
     for (const char* name : {"22", "cw1"})
@@ -79,12 +62,9 @@ PetCardEvolution::PetCardEvolution() : collection_(PetCardUI::getInstance(false)
 PetCardEvolution::~PetCardEvolution() {
     if (confirmReply_)
         showEvolved();
-    else if (openedWithCard_ && masterCard_) {
-        SendHandler::sendMessage(PetCardDetailRequest(masterCard_->id, kDetailOfCollection));
-        showNetWait();
-    }
-    if (collection_ && collection_->evolutionScreen == this)
-        collection_->evolutionScreen = nullptr;
+    else
+        askCollectionDetail();
+    leaveCollection(&PetCardUI::evolutionScreen);
 }
 
 bool PetCardEvolution::init() {
@@ -99,15 +79,8 @@ bool PetCardEvolution::init() {
     return true;
 }
 
-void PetCardEvolution::setClosedEvent() {
-    setClosed();
-}
-
 std::vector<PetCardInfoBase*> PetCardEvolution::getSupplementPetCard() {
-    std::vector<PetCardInfoBase*> cards;
-    for (const auto& card : supplementCards_)
-        cards.push_back(card.get());
-    return cards;
+    return cardPointers(supplementCards_);
 }
 
 std::optional<PetCardMaterialNeed> PetCardEvolution::materialNeed() const {
@@ -118,22 +91,22 @@ void PetCardEvolution::setMasterPetCard(PetCardInfoBase* card) {
     setVisible(true);
     if (!card)
         return;
-    if (card != masterCard_.get()) {
-        masterCard_ = std::make_unique<PetCardInfoBase>(*card);
+    if (card != card_.get()) {
+        card_ = std::make_unique<PetCardInfoBase>(*card);
         setSupplementPetCard({});
     }
     layout_.hide("cwno");
     layout_.show("cw");
     PetEvolveInfo now;
-    now.quality = masterCard_->quality;
-    now.iconId = masterCard_->iconId;
-    now.level = masterCard_->level;
-    now.maxLevel = masterCard_->maxLevel;
-    now.name = masterCard_->name;
-    now.seriesText = masterCard_->seriesText;
-    now.seriesColour = masterCard_->seriesColour;
+    now.quality = card_->quality;
+    now.iconId = card_->iconId;
+    now.level = card_->level;
+    now.maxLevel = card_->maxLevel;
+    now.name = card_->name;
+    now.seriesText = card_->seriesText;
+    now.seriesColour = card_->seriesColour;
     updateCardUI(now, 0);
-    SendHandler::sendMessage(PetCardEvoPreviewRequest(masterCard_->id));
+    SendHandler::sendMessage(PetCardEvoPreviewRequest(card_->id));
     showNetWait();
 }
 
@@ -146,11 +119,6 @@ void PetCardEvolution::updateCardUI(const PetEvolveInfo& info, unsigned char sid
     const char* slot = now ? "11" : "22";
     if (Layout::Component* holder = layout_.get(slot))
         layout_.fill(slot, iconCell(info.iconId, info.getQualityColor(), holder->getContentSize()));
-}
-
-void PetCardEvolution::showPlus(const std::string& slot) {
-    layout_.clear(slot);
-    addPlusMark(layout_.get(slot), kPlusInset);
 }
 
 void PetCardEvolution::setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) {
@@ -172,17 +140,10 @@ void PetCardEvolution::setSupplementPetCard(const std::vector<PetCardInfoBase*>&
     layout_.hide("b2");
 }
 
-void PetCardEvolution::askDetail(uint8_t mode) {
-    if (!masterCard_ || getClosed())
-        return;
-    SendHandler::sendMessage(PetCardDetailRequest(masterCard_->id, mode));
-    showNetWait();
-}
-
 void PetCardEvolution::touchMaterialSlot() {
     if (getClosed() || (collection_ && collection_->selectScreen))
         return;
-    if (!masterCard_)
+    if (!card_)
         return showError(text(kNoMasterCard));
     if (previewState_ == kMaterialsRefused)
         return showError(text(kNoMaterialSlots));
@@ -190,12 +151,12 @@ void PetCardEvolution::touchMaterialSlot() {
 }
 
 void PetCardEvolution::evolve() {
-    if (getClosed() || !masterCard_)
+    if (getClosed() || !card_)
         return;
     std::vector<uint64_t> ids;
     for (const auto& card : supplementCards_)
         ids.push_back(card->id);
-    SendHandler::sendMessage(PetCardEvoConfirmRequest(masterCard_->id, std::move(ids)));
+    SendHandler::sendMessage(PetCardEvoConfirmRequest(card_->id, std::move(ids)));
     showNetWait();
 }
 
@@ -215,7 +176,7 @@ void PetCardEvolution::onPreview(NetPackage& package) {
     layout_.setText("tx5", qv::stringFormat("{0%s}X{1%d}", preview.materialName, int(preview.materialCount)),
                     qualityColor(colour));
     previewState_ = preview.previewFlag;
-    const bool ready = masterCard_ && supplementCards_.size() == preview.materialCount;
+    const bool ready = card_ && supplementCards_.size() == preview.materialCount;
     layout_.setVisible("b1", ready);
     layout_.setVisible("b2", !ready);
     materialColour_ = colour;
@@ -246,15 +207,7 @@ void PetCardEvolution::showEvolved() {
     openScreenAbove(*collection, popUp);
     ui::UESurfaceNode* surface = layout_.surface();
     engine::Node* root = surface ? surface->getMainRoot() : nullptr;
-    ui::SimpleAnimat* rise = ui::SimpleAnimat::createFromPathAndSrcId(kLevelUpFile, kLevelUpSprite);
-    if (!rise)
-        return;
-    rise->setFrameInterval(kLevelUpFrame);
-    rise->play(false);
-    rise->setLifeEndWithPlayEnd(true);
-    const engine::Size size = root ? root->getContentSize() : engine::Size{};
-    rise->setPosition({size.width * 0.5f, size.height * 0.5f - kLevelUpRise});
-    popUp->addChild(rise, 1);
+    playLevelUp(*popUp, root ? root->getContentSize() : engine::Size{}, kLevelUpFile, kLevelUpSprite);
 }
 
 } // namespace quivane

@@ -5,8 +5,7 @@
 // evolved card then opens in its detail with a level-up effect. It lives on the collection screen's stack,
 // which it keeps open while it lasts.
 
-#include "Classes/app/screen/Screen.h"
-#include "Classes/pet/select/PetCardSelectListener.h"
+#include "Classes/pet/select/PetCardTraining.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +18,7 @@ class PetCardInfoBase;
 class PetCardUI;
 class PetEvolveInfo;
 
-class PetCardEvolution final : public Screen, public PetCardSelectListener {
+class PetCardEvolution final : public PetCardTraining {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan5.gui.xml";
     static constexpr size_t kMaterialSlots = 5;
@@ -34,38 +33,28 @@ public:
     ~PetCardEvolution() override;
 
     bool init() override;
-    void setClosedEvent() override;
 
     void setMasterPetCard(PetCardInfoBase* card) override;
     void setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) override;
-    PetCardInfoBase* getMasterPetCard() override { return masterCard_.get(); }
     std::vector<PetCardInfoBase*> getSupplementPetCard() override;
-    bool IsWillClose() override { return !isVisible(); }
-    void closeUI() override { setClosedEvent(); }
     std::optional<PetCardMaterialNeed> materialNeed() const override;
 
     /// Side 0 is the card now, any other the card after evolving.
     void updateCardUI(const PetEvolveInfo& info, unsigned char side);
 
-    const Layout& layout() const { return layout_; }
     const std::vector<std::unique_ptr<PetCardInfoBase>>& supplementCards() const { return supplementCards_; }
     uint8_t previewState() const { return previewState_; }
 
 private:
-    void showPlus(const std::string& slot);
-    void askDetail(uint8_t mode);
     void touchMaterialSlot();
     void evolve();
     void onPreview(NetPackage& package);
     void onEvolved(NetPackage& package);
     void showEvolved();
 
-    engine::Ref<PetCardUI> collection_;
     uint8_t materialColour_ = 0;
     uint16_t materialCount_ = 0;
     std::string materialName_;
-    bool openedWithCard_ = false;
-    std::unique_ptr<PetCardInfoBase> masterCard_;
     uint8_t previewState_ = 0;
     std::vector<std::unique_ptr<PetCardInfoBase>> supplementCards_;
     engine::Ref<PetCardEvoConfirmResponse> confirmReply_;

@@ -5,10 +5,8 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/petcard.h"
 #include "Classes/pet/PetMagicMessages.h"
+#include "Classes/pet/PetSkillIcon.h"
 #include "engine/base/Create.h"
-#include "engine/sprite/Sprite.h"
-#include "quivanelab/core/StringFormat.h"
-#include "quivanelab/ui/UIResourcesManage.h"
 
 namespace quivane {
 namespace {
@@ -16,7 +14,6 @@ namespace {
 constexpr TextId kPassive{TextFile::UtilExt, 104};
 constexpr TextId kActive{TextFile::UtilExt, 261};
 constexpr uint32_t kTextColor = 0xFFFFFF;
-constexpr int kIconTag = 100;
 
 } // namespace
 
@@ -43,25 +40,12 @@ bool PetMagicSkillDetail::init() {
     return true;
 }
 
-void PetMagicSkillDetail::createIcon(engine::Node& holder, uint16_t iconId) {
-    holder.removeChildByTag(kIconTag);
-    engine::Sprite* icon =
-        ui::UIResourcesManage::create(qv::stringFormat("skillicon/{0%d}.png", int(iconId)), false);
-    if (!icon)
-        return;
-    icon->setScaleY(-1);
-    icon->setAnchorPoint({0.5f, 0.5f});
-    const engine::Size size = holder.getContentSize();
-    icon->setPosition(size.width / 2, size.height / 2);
-    holder.addChild(icon, 0, kIconTag);
-}
-
 void PetMagicSkillDetail::showDetial() {
     if (!skillReply_)
         return;
     const PetMagicSkillDetailResponse& skill = *skillReply_;
     if (auto* holder = layout_.get("jineng"))
-        createIcon(*holder, skill.iconId);
+        showSkillIcon(*holder, skill.iconId, false);
     layout_.setText("tx1", skill.name);
     layout_.setText("tx2", skill.state == 0 ? kPassive : kActive);
     layout_.setNumber("tx4", skill.number);

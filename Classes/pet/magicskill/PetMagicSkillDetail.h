@@ -24,8 +24,6 @@ public:
 
     /// Fills the pop-up from the last detail.
     void showDetial();
-    /// Puts the skill's coloured icon at the centre of `holder`, in place of one that was there.
-    static void createIcon(engine::Node& holder, uint16_t iconId);
 
     /// Null until the first detail has come.
     const PetMagicSkillDetailResponse* detail() const { return skillReply_.get(); }

@@ -31,11 +31,8 @@ constexpr TextId kAtHighestLevel{TextFile::UtilExt, 230};
 constexpr int kMadeTag = 200;
 constexpr float kFontSize = 16;
 constexpr int kOutline = 8;
-constexpr float kPlusInset = 15;
 constexpr char kLevelUpFile[] = "uieffect/chongwu/lvup1.zip/output/leup.xml";
 constexpr char kLevelUpSprite[] = "lvup";
-constexpr float kLevelUpFrame = 0.035f;
-constexpr float kLevelUpRise = 30;
 constexpr char kUpgradeSound[] = "bsxq";
 
 std::string slotName(size_t index) {
@@ -77,38 +74,20 @@ std::string gain(const char* format, uint32_t amount) {
 } // namespace
 
 PetCardUpgrade* PetCardUpgrade::create(PetCardInfoBase* card) {
-    PetCardUpgrade* page = engine::create<PetCardUpgrade>();
-    if (!page)
-        return nullptr;
-    if (card) {
-        page->openedFromCard_ = true;
-        page->setMasterPetCard(card);
-    }
-    if (page->collection_)
-        page->collection_->upgradeScreen = page;
-    return page;
+    return createPage(card, &PetCardUI::upgradeScreen);
 }
 
-PetCardUpgrade::PetCardUpgrade() : collection_(PetCardUI::getInstance(false)) {
-    layout_.onTap("close", [this] {
-        setClosedEvent();
-        if (ui::UESurfaceNode* surface = layout_.surface())
-            surface->setforceDisableAllTouch(true);
-    });
+PetCardUpgrade::PetCardUpgrade() {
     for (const char* name : {"cwno", "cw", "1"})
-        layout_.onTap(name, {this, &PetCardUpgrade::askDetail});
+        layout_.onTap(name, [this] { askDetail(kDetailOfCardScreen); });
     for (size_t index = 0; index < kFeedSlots; ++index)
         layout_.onTap(slotName(index), {this, &PetCardUpgrade::touchFeedSlot});
     layout_.onTap("b3", {this, &PetCardUpgrade::upgrade});
 }
 
 PetCardUpgrade::~PetCardUpgrade() {
-    if (openedFromCard_ && mainCard_) {
-        SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCollection));
-        showNetWait();
-    }
-    if (collection_ && collection_->upgradeScreen == this)
-        collection_->upgradeScreen = nullptr;
+    askCollectionDetail();
+    leaveCollection(&PetCardUI::upgradeScreen);
 }
 
 bool PetCardUpgrade::init() {
@@ -120,33 +99,26 @@ bool PetCardUpgrade::init() {
     return true;
 }
 
-void PetCardUpgrade::setClosedEvent() {
-    setClosed();
-}
-
 uint32_t PetCardUpgrade::feedExperience(const PetCardInfoUpgrade& card, uint16_t bonusPercent) {
     return card.materialExp + card.materialExp * bonusPercent / 100;
 }
 
 std::vector<PetCardInfoBase*> PetCardUpgrade::getSupplementPetCard() {
-    std::vector<PetCardInfoBase*> cards;
-    for (const auto& card : feedCards_)
-        cards.push_back(card.get());
-    return cards;
+    return cardPointers(feedCards_);
 }
 
 void PetCardUpgrade::setMasterPetCard(PetCardInfoBase* card) {
     setVisible(true);
     if (!card) {
-        mainCard_.reset();
+        card_.reset();
         layout_.hide("cw", "ms", "ms1");
         layout_.show("cwno");
         layout_.setText("m", "");
         layout_.setText("m1", "");
         return;
     }
-    if (card != mainCard_.get())
-        mainCard_ = std::make_unique<PetCardInfoBase>(*card);
+    if (card != card_.get())
+        card_ = std::make_unique<PetCardInfoBase>(*card);
     showCard();
     if (!feedCards_.empty()) {
         uint32_t exp = 0;
@@ -160,7 +132,7 @@ void PetCardUpgrade::setMasterPetCard(PetCardInfoBase* card) {
 }
 
 void PetCardUpgrade::showCard() {
-    const PetCardInfoBase& card = *mainCard_;
+    const PetCardInfoBase& card = *card_;
     layout_.hide("cwno");
     layout_.show("cw", "ms", "ms1");
     layout_.setText("tx1", card.name, qualityColor(card.getQualityColor()));
@@ -176,14 +148,9 @@ void PetCardUpgrade::showCard() {
         layout_.fill("11", petCardCell(card, icon->getContentSize(), false));
 }
 
-void PetCardUpgrade::showPlus(const std::string& slot) {
-    layout_.clear(slot);
-    addPlusMark(layout_.get(slot), kPlusInset);
-}
-
 void PetCardUpgrade::setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) {
     feedCards_.clear();
-    const uint16_t bonus = mainCard_ ? mainCard_->bonusPercent : 0;
+    const uint16_t bonus = card_ ? card_->bonusPercent : 0;
     uint32_t exp = 0;
     for (size_t index = 0; index < kFeedSlots; ++index) {
         const std::string slot = slotName(index);
@@ -200,34 +167,27 @@ void PetCardUpgrade::setSupplementPetCard(const std::vector<PetCardInfoBase*>& c
             layout_.fill(slot, petCardCell(*feed, holder->getContentSize(), false));
         feedCards_.push_back(std::move(feed));
     }
-    if (mainCard_)
+    if (card_)
         sendPreview(exp);
 }
 
 void PetCardUpgrade::sendPreview(uint32_t exp) {
-    SendHandler::sendMessage(PetCardUpPRequest(mainCard_->id, exp));
-    showNetWait();
-}
-
-void PetCardUpgrade::askDetail() {
-    if (!mainCard_ || getClosed())
-        return;
-    SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCardScreen));
+    SendHandler::sendMessage(PetCardUpPRequest(card_->id, exp));
     showNetWait();
 }
 
 void PetCardUpgrade::touchFeedSlot() {
     if (getClosed() || (collection_ && collection_->selectScreen))
         return;
-    if (!mainCard_)
+    if (!card_)
         return showError(text(kNoMainCard));
-    if (mainCard_->level == mainCard_->maxLevel)
+    if (card_->level == card_->maxLevel)
         return showError(text(kAtHighestLevel));
     openScreenAbove(*this, PetCardSelect::create(this, PetCardSelect::kUpgradeFeed, int(kFeedSlots)));
 }
 
 void PetCardUpgrade::upgrade() {
-    if (getClosed() || !mainCard_ || feedCards_.empty())
+    if (getClosed() || !card_ || feedCards_.empty())
         return;
     const bool rare = std::ranges::any_of(
         feedCards_, [](const auto& card) { return card->quality >= kRareFrom && card->quality <= kRareTo; });
@@ -241,12 +201,12 @@ void PetCardUpgrade::upgrade() {
 }
 
 void PetCardUpgrade::sendUpgrade() {
-    if (!mainCard_)
+    if (!card_)
         return;
     std::vector<uint64_t> ids;
     for (const auto& card : feedCards_)
         ids.push_back(card->id);
-    SendHandler::sendMessage(PetCardUpCRequest(mainCard_->id, std::move(ids)));
+    SendHandler::sendMessage(PetCardUpCRequest(card_->id, std::move(ids)));
     showNetWait();
 }
 
@@ -256,9 +216,9 @@ void PetCardUpgrade::onPreview(NetPackage& package) {
         return showRefusal(package);
     PetCardUpPResponse preview;
     preview.read(package);
-    if (package.truncated() || !mainCard_)
+    if (package.truncated() || !card_)
         return;
-    const PetCardInfoBase& card = *mainCard_;
+    const PetCardInfoBase& card = *card_;
 
     layout_.setText("tx2", "");
     engine::LabelTTF* level = startRun(layout_.get("tx2"), qv::stringFormat("Lv.{0%d}", int(card.level)));
@@ -291,10 +251,10 @@ void PetCardUpgrade::onUpgraded(NetPackage& package) {
         return showRefusal(package);
     PetCardUpCResponse reply;
     reply.read(package);
-    if (package.truncated() || !mainCard_)
+    if (package.truncated() || !card_)
         return;
-    const bool levelChanged = mainCard_->level != reply.card->level;
-    mainCard_->resetByPetInfo(reply.card.get());
+    const bool levelChanged = card_->level != reply.card->level;
+    card_->resetByPetInfo(reply.card.get());
     SendHandler::sendMessage(PetCardListRequest());
     feedCards_.clear();
     layout_.hide("xhjb", "hdjy", "mjjy");
@@ -302,7 +262,7 @@ void PetCardUpgrade::onUpgraded(NetPackage& package) {
         layout_.setText(name, "");
     layout_.hide("b3");
     layout_.show("b4");
-    setMasterPetCard(mainCard_.get());
+    setMasterPetCard(card_.get());
     SoundController::getInstance(true)->playOggEffect(kUpgradeSound);
     if (levelChanged)
         showLevelUp();
@@ -313,15 +273,7 @@ void PetCardUpgrade::showLevelUp() {
     engine::Node* root = surface ? surface->getMainRoot() : nullptr;
     if (!root)
         return;
-    ui::SimpleAnimat* rise = ui::SimpleAnimat::createFromPathAndSrcId(kLevelUpFile, kLevelUpSprite);
-    if (!rise)
-        return;
-    rise->setFrameInterval(kLevelUpFrame);
-    rise->play(false);
-    rise->setLifeEndWithPlayEnd(true);
-    const engine::Size size = root->getContentSize();
-    rise->setPosition({size.width * 0.5f, size.height * 0.5f - kLevelUpRise});
-    root->addChild(rise, 1);
+    playLevelUp(*root, root->getContentSize(), kLevelUpFile, kLevelUpSprite);
 }
 
 } // namespace quivane

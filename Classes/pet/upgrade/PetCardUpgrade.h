@@ -4,8 +4,7 @@
 // what the chosen feed cards would do to the card, and the upgrade spends them. It lives on the collection
 // screen's stack, which it keeps open while it lasts.
 
-#include "Classes/app/screen/Screen.h"
-#include "Classes/pet/select/PetCardSelectListener.h"
+#include "Classes/pet/select/PetCardTraining.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +15,7 @@ class PetCardInfoBase;
 class PetCardInfoUpgrade;
 class PetCardUI;
 
-class PetCardUpgrade final : public Screen, public PetCardSelectListener {
+class PetCardUpgrade final : public PetCardTraining {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan6.gui.xml";
     static constexpr size_t kFeedSlots = 6;
@@ -31,26 +30,19 @@ public:
     ~PetCardUpgrade() override;
 
     bool init() override;
-    void setClosedEvent() override;
 
     void setMasterPetCard(PetCardInfoBase* card) override;
     void setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) override;
-    PetCardInfoBase* getMasterPetCard() override { return mainCard_.get(); }
     std::vector<PetCardInfoBase*> getSupplementPetCard() override;
-    bool IsWillClose() override { return !isVisible(); }
-    void closeUI() override { setClosedEvent(); }
 
     /// What a feed card gives: its experience and the main card's percentage of it, rounded down.
     static uint32_t feedExperience(const PetCardInfoUpgrade& card, uint16_t bonusPercent);
 
-    const Layout& layout() const { return layout_; }
     const std::vector<std::unique_ptr<PetCardInfoUpgrade>>& feedCards() const { return feedCards_; }
 
 private:
     void showCard();
-    void showPlus(const std::string& slot);
     void sendPreview(uint32_t exp);
-    void askDetail();
     void touchFeedSlot();
     void upgrade();
     void sendUpgrade();
@@ -58,9 +50,6 @@ private:
     void onUpgraded(NetPackage& package);
     void showLevelUp();
 
-    engine::Ref<PetCardUI> collection_;
-    std::unique_ptr<PetCardInfoBase> mainCard_;
-    bool openedFromCard_ = false;
     std::vector<std::unique_ptr<PetCardInfoUpgrade>> feedCards_;
 };
 

@@ -16,9 +16,9 @@
 #include "Classes/net/messages/shop.h"
 #include "Classes/shop/ActivityShopItem.h"
 #include "Classes/shop/ActivityShopRecords.h"
+#include "Classes/shop/ShopPages.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
-#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <algorithm>
@@ -48,9 +48,6 @@ constexpr uint32_t kFirstQuantity = 1;
 const std::vector<std::string> kIndicatorNames = numbered("but", 6, 9);
 constexpr float kIndicatorStep = 30;
 constexpr float kIndicatorHalfWidth = 19;
-/// The pages turn only once a finger has moved this far, and spring back over this time.
-constexpr float kPageDragThreshold = 50;
-constexpr float kPageElasticity = 2.0f;
 /// The purses and the time left are outlined in black, to read on any backdrop.
 constexpr int kOutline = 8;
 
@@ -114,12 +111,7 @@ void ActivityShop::createUI() {
     buildPages();
     buildIndicators();
     if (qv::UIScrollView* pane = layout_.scrollView(kPages)) {
-        pane->setViewPortAlignPage(true);
-        pane->setEnableScrollY(false);
-        pane->setDragThreshold(kPageDragThreshold);
-        pane->setPageViewAttribute(true, true, 0);
-        pane->setElasticityTime(kPageElasticity);
-        pane->setMoveComplete([this](engine::Node*) { updatePage(); });
+        turnByPages(*pane, [this](engine::Node*) { updatePage(); });
     }
     updatePage();
 }
@@ -158,18 +150,8 @@ void ActivityShop::buildPages() {
         pane->removeComponent(pages_[page].get());
     pages_.clear();
     const size_t count = std::max<size_t>(1, (offers_.size() + kOffersPerPage - 1) / kOffersPerPage);
-    const float width = first->getContentSize().width;
     first->setTag(0);
-    pages_.emplace_back(first);
-    for (size_t page = 1; page < count; ++page) {
-        auto* copy = layout_.copy(kPageTemplate, int(page));
-        if (!copy)
-            break;
-        copy->setTag(int(page));
-        copy->setPosition(first->getPositionX() + width * float(page), first->getPositionY());
-        pane->addComponent(copy);
-        pages_.emplace_back(copy);
-    }
+    addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
     pane->resetBounds();
     pane->setPageIndex(qv::ScrollAxis::Horizontal, 0, false);
     for (size_t index = 0; index < count * kOffersPerPage; ++index)
@@ -177,9 +159,7 @@ void ActivityShop::buildPages() {
 }
 
 LayoutView ActivityShop::slotOf(size_t index, std::string& suffix) const {
-    const size_t page = index / kOffersPerPage;
-    suffix = std::to_string(index % kOffersPerPage + 1);
-    return page < pages_.size() ? LayoutView(pages_[page].get()) : LayoutView();
+    return shelfSlot(pages_, index, kOffersPerPage, suffix);
 }
 
 void ActivityShop::fillSlot(size_t index) {
@@ -270,12 +250,7 @@ void ActivityShop::resetButtonPos() {
 }
 
 void ActivityShop::updatePage() {
-    qv::UIScrollView* pane = layout_.scrollView(kPages);
-    const int page = pane ? pane->getPageIndex(qv::ScrollAxis::Horizontal) : 0;
-    for (size_t each = 0; each < indicators_.size(); ++each) {
-        if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(indicators_[each].get()))
-            toggle->setChecked(int(each) == page);
-    }
+    checkShownPage(indicators_, layout_.scrollView(kPages));
 }
 
 void ActivityShop::onTap(LayoutView::Component& component) {
@@ -287,8 +262,7 @@ void ActivityShop::onTap(LayoutView::Component& component) {
 }
 
 void ActivityShop::jumpToPage(int page) {
-    if (qv::UIScrollView* pane = layout_.scrollView(kPages); pane && page >= 0 && page < pageCount())
-        pane->setPageIndex(qv::ScrollAxis::Horizontal, page, true);
+    turnToPage(layout_.scrollView(kPages), page, pages_.size());
     updatePage();
 }
 

@@ -2,9 +2,9 @@
 
 #include "Classes/skill/detail/SkillDetail.h"
 
-#include "Classes/app/GameSetData.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -20,7 +20,6 @@
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
-#include "quivanelab/uiedit/kinds/UECheckBox.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -507,11 +506,7 @@ SkillHeraldry* SkillHeraldry::getInstance() {
 void SkillHeraldry::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
     if (name != "checkbox1")
         return;
-    // The world's box draws it as a tick; a check box is read the same way.
-    if (const auto* box = dynamic_cast<qv_uiedit::UECheckBox*>(component))
-        GameSetData::getInstance()->setCheck(box->getIsChecked());
-    else if (const auto* tick = dynamic_cast<qv_uiedit::UEToggleButton*>(component))
-        GameSetData::getInstance()->setCheck(tick->getIsChecked());
+    keepDoNotAskAgain(component);
 }
 
 AvatarSkillHeraldry::AvatarSkillHeraldry() : HeraldryScreen(kTransformationEmblems, gTransformationScreen) {}

@@ -7,6 +7,7 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/team/TeamMateMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -32,9 +33,6 @@ constexpr char kMap[] = "4";
 constexpr char kLeaderMark[] = "tb";
 constexpr char kSeparator[] = "xian1";
 
-constexpr char kKickOutCommand[] = "kickoutTeam";
-constexpr char kHandOverCommand[] = "transferLeader";
-
 constexpr qv::Color kOnline = qv::COLOR_WHITE;
 constexpr qv::Color kOffline = qv::COLOR_GRAY;
 
@@ -44,11 +42,6 @@ const Team* party() {
 
 const BotTeam* bots() {
     return MainController::userData->getBotTeam();
-}
-
-uint32_t localRoleId() {
-    const GameWorld* world = GameWorld::current();
-    return world ? world->getUser()->getRoleId() : MainController::userData->getLoginDataRoleId();
 }
 
 Rgb rgbOf(const qv::Color& color) {
@@ -160,32 +153,9 @@ void TeamListUI::onRow(size_t index, engine::Point worldPoint) {
 void TeamListUI::createMenuTop(const TeamMate& mate, engine::Point worldPoint) {
     if (uint32_t(mate.roleId) == localRoleId())
         return;
-    using enum FunctionMenu::Entry;
-    const bool online = mate.isOnline;
     FunctionMenu* menu = FunctionMenu::node();
     menu->setSameServer(mate.sameServer);
-    if (online) {
-        for (const int entry : {kPrivateChat, kViewPlayer, kViewPet})
-            menu->addMenu(entry, "");
-    }
-    menu->addMenu(kAddFriend, "");
-    const Team* team = party();
-    if (MainController::userData->mapKind == MapKind::Dungeon) {
-        if (team->getTeamMatesNum() > 2)
-            menu->addMenu(kExpelFromDungeonTeam, "");
-    } else {
-        const auto& mates = team->getTeamMates();
-        const auto leader = std::ranges::find_if(mates, [](const auto& each) { return each->leader; });
-        if (leader != mates.end() && uint32_t((*leader)->roleId) == localRoleId()) {
-            menu->addMenu(kKickFromTeam, kKickOutCommand);
-            if (online)
-                menu->addMenu(kHandOverTeam, kHandOverCommand);
-        }
-    }
-    if (online)
-        menu->addMenu(kInviteToGuild, "");
-    menu->addMenu(kWriteMail, "");
-    menu->addMenu(kBlacklist, "");
+    addTeamMateEntries(*menu, party(), mate.isOnline);
     if (!menu->createMenu(FunctionMenu::kTeam, this))
         return;
     menu->setName(mate.name);

@@ -8,6 +8,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/team/BotTeam.h"
 #include "Classes/social/team/Team.h"
+#include "Classes/social/team/TeamMateMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Pending.h"
@@ -28,18 +29,9 @@ constexpr float kLeaderMarkScale = 0.6f;
 constexpr engine::Point kLeaderMarkPlace{-9, 4};
 
 constexpr uint8_t kOtherServer = 1;
-constexpr int kDungeonVoteFrom = 3;
-
-constexpr char kKickOutCommand[] = "kickoutTeam";
-constexpr char kHandOverCommand[] = "transferLeader";
 
 std::string portraitOf(uint8_t profession) {
     return qv::stringFormat("ui_edit/res/big_picture/bui/pro/{0%d}.png", int(profession));
-}
-
-uint32_t localRoleId() {
-    const GameWorld* world = GameWorld::current();
-    return world ? world->getUser()->getRoleId() : MainController::userData->getLoginDataRoleId();
 }
 
 float shareOf(uint32_t hp, uint32_t maxHp) {
@@ -216,32 +208,9 @@ void TeamShow::createMenuTop(int32_t roleId, const std::string& name, bool onlin
     const GameWorld* world = GameWorld::current();
     if ((world && name == world->getUser()->getPlayerName()) || (sameServer == kOtherServer && !online))
         return;
-    using enum FunctionMenu::Entry;
     FunctionMenu* menu = FunctionMenu::node();
     menu->setSameServer(sameServer);
-    if (online) {
-        for (const int entry : {kPrivateChat, kViewPlayer, kViewPet})
-            menu->addMenu(entry, "");
-    }
-    menu->addMenu(kAddFriend, "");
-    const UserData& user = *MainController::userData;
-    const Team* team = user.getTeam();
-    if (user.mapKind == MapKind::Dungeon) {
-        if (team && team->getTeamMatesNum() >= kDungeonVoteFrom)
-            menu->addMenu(kExpelFromDungeonTeam, "");
-    } else if (team) {
-        const auto& mates = team->getTeamMates();
-        const auto leader = std::ranges::find_if(mates, [](const auto& each) { return each->leader; });
-        if (leader != mates.end() && uint32_t((*leader)->roleId) == localRoleId()) {
-            menu->addMenu(kKickFromTeam, kKickOutCommand);
-            if (online)
-                menu->addMenu(kHandOverTeam, kHandOverCommand);
-        }
-    }
-    if (online)
-        menu->addMenu(kInviteToGuild, "");
-    menu->addMenu(kWriteMail, "");
-    menu->addMenu(kBlacklist, "");
+    addTeamMateEntries(*menu, MainController::userData->getTeam(), online);
     if (!menu->createMenu(FunctionMenu::kTeam, this))
         return;
     menu->setName(name);

@@ -197,22 +197,9 @@ bool Player::processBlink(const ActPack& order) {
 
 bool Player::processAttack(const ActPack& order) {
     changeDir(order.facing());
-    Unit* target = order.aim && addSpriteListener_ ? addSpriteListener_->getSpFromId(*order.aim) : nullptr;
-    if (target && target->isSprite())
-        setAim(target);
-
-    if (order.skillId == kPlainAttackSkill) {
-        toAttack();
-    } else {
-        attackParam_ = order.attackParam;
-        attackSound_ = order.attackSound;
-        doSkill(order.display, order.skillId, getAim());
-    }
-
-    if (actList_.size() > 1) {
-        actList_.pop_front();
+    startAttack(order);
+    if (takeNextOrder())
         return true;
-    }
     setMoveData(direction_, false, float(order.angle));
     return finishOrder(order.kind, order.facing());
 }

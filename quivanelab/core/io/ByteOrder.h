@@ -2,19 +2,33 @@
 // No pointer needs to be aligned.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace qv {
 
+// On a little-endian machine outside constant evaluation they are single moves; the byte loops are left to
+// other machines, since compilers do not always see them as such.
+
 template <std::unsigned_integral T> constexpr void storeLittleEndian(T value, uint8_t* out) {
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+        std::memcpy(out, &value, sizeof value);
+        return;
+    }
     for (size_t i = 0; i < sizeof(T); ++i)
         out[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 template <std::unsigned_integral T> constexpr T loadLittleEndian(const uint8_t* in) {
     T value = 0;
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+        std::memcpy(&value, in, sizeof value);
+        return value;
+    }
     for (size_t i = 0; i < sizeof(T); ++i)
         value |= static_cast<T>(in[i]) << (8 * i);
     return value;

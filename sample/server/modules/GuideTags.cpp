@@ -1,7 +1,7 @@
 // The new-player guide's progress, a mask of tag bits kept for each role, and the first mission that a new
 // role finds in its task list, whose guide leads it through the town.
 
-#include "sample/server/modules/Quests.h"
+#include "sample/server/modules/EntryMission.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 
@@ -14,36 +14,16 @@ namespace {
 
 constexpr uint16_t kStoreTags = 0x3410;
 constexpr uint16_t kStoredTags = 0x3411;
-constexpr uint16_t kChanged = 0x271C;
-constexpr uint16_t kDialogAsked = 0x3606;
-constexpr uint8_t kUpdate = 1;
 
 /// A role is new until it has entered the world once.
 constexpr uint8_t kNewRoleLevel = 1;
-/// The entry mission of a new role; it takes the place of the elder's call.
-constexpr uint32_t kFirstSteps = 1000;
+/// The entry mission of a new role takes the place of the elder's call.
 constexpr uint32_t kWordFromTheElder = 1001;
-constexpr uint32_t kSlimesInTheFields = 1002;
-constexpr uint32_t kElder = 101;
 
 struct GuideTags {
     std::map<uint32_t, uint32_t> masks; ///< By role.
     std::set<uint32_t> entered;         ///< The roles that have been in the world.
 };
-
-QuestMission firstSteps() {
-    return {.id = kFirstSteps,
-            .bracket = 1,
-            .finishMode = 1,
-            .name = "First steps",
-            .goal = "Find Elder Maren by the well and hear her out.",
-            .story = "Welcome to Greenhollow. The elder asks every newcomer to see her first.",
-            .target = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
-            .gold = 100,
-            .exp = 100,
-            .next = kSlimesInTheFields,
-            .counted = "Elder Maren heard"};
-}
 
 /// A new role starts with an empty mask and the entry mission.
 void welcome(Realm& realm) {
@@ -57,8 +37,7 @@ void welcome(Realm& realm) {
     Quests& quests = realm.state<Quests>();
     std::erase_if(quests.missions,
                   [](const QuestMission& mission) { return mission.id == kWordFromTheElder; });
-    if (!quests.find(kFirstSteps))
-        quests.missions.insert(quests.missions.begin(), firstSteps());
+    offerEntryMission(realm);
 }
 
 /// The role's data carries the mask that the role was made with; once the client is on its map, it is told
@@ -81,21 +60,8 @@ void storeTags(Realm& realm, Request& request) {
     realm.send(Packet(kStoredTags).u32(mask));
 }
 
-/// Hearing the elder out completes the entry mission.
-void talkToElder(Realm& realm, Request& request) {
-    if (request.id() != makeId(kNpcUnit, kElder))
-        return;
-    QuestMission* mission = realm.state<Quests>().find(kFirstSteps);
-    if (!mission || !mission->unfinished())
-        return;
-    ++mission->reached;
-    Packet notice = Packet(kChanged).u16(1).u8(kUpdate);
-    realm.send(writeMission(notice, *mission));
-}
-
 const Module kGuideTags([](Routes& routes) {
     routes.on(kStoreTags, storeTags);
-    routes.on(kDialogAsked, talkToElder);
     routes.when(Moment::RoleEntered, welcome);
     routes.when(Moment::MapEntered, tellStoredMask);
 });

@@ -356,7 +356,7 @@ TEST_F(GuideManager, AStartThatFailsLeavesTheRunningGuideRunning) {
     // A script that is not there, and one without the step to start at.
     EXPECT_EQ(H::initInstance("absent.ini", 1), nullptr);
     EXPECT_EQ(H::initInstance("1030.ini", 5), nullptr);
-    EXPECT_EQ(H::initInstance(8), nullptr);
+    EXPECT_EQ(H::initInstance(10), nullptr);
     EXPECT_EQ(H::getInstance(), mission.get());
     EXPECT_FALSE(mission->isClosing());
 }

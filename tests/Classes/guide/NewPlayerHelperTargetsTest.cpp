@@ -242,7 +242,8 @@ TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
     list.updateListener->listUpdate(nullptr);
     guide->setMissionId(7);
 
-    // Folded, and not forced: nothing yet, and the panel stays as it is.
+    // Folded, and not forced: nothing yet, and the panel stays as it is. (Entering the world unfolds it.)
+    TouchTaskTeam::getInstance()->Fold(true);
     ASSERT_EQ(TouchTaskTeam::getInstance()->getCurState(), TouchTaskTeam::kFolded);
     EXPECT_FALSE(create("create:tasklist,find,text=go"));
     runFor(1.5);

@@ -85,6 +85,38 @@ TEST(FileSystemReader, TellsNamesWithOneHashApart) {
     EXPECT_EQ(reader.findEntry("/a").value().name, "/a");
     EXPECT_EQ(reader.findEntry("/b").value().name, "/b");
     EXPECT_FALSE(reader.findEntry("/c"));
+
+    // A newer version of one of them moves behind the other; an older one is dropped.
+    reader.insertEntry({.hash = 1, .name = "/a", .version = 2});
+    reader.insertEntry({.hash = 1, .name = "/b", .version = -1});
+    reader.insertEntry({.hash = 0, .name = "/z"});
+    std::vector<FileEntry> entries;
+    reader.getEntrys(entries);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name + entries[1].name + entries[2].name, "/z/b/a");
+    EXPECT_EQ(entries[2].version, 2);
+    EXPECT_EQ(reader.findEntry("/b").value().version, 0);
+}
+
+TEST_F(MountedPackages, ManyNamesStayApartAsTheIndexGrowsAndIsRebuilt) {
+    constexpr int kNames = 3000;
+    PackageBuilder all;
+    PackageBuilder evens;
+    for (int i = 0; i < kNames; ++i) {
+        all.add("/" + std::to_string(i), std::to_string(i));
+        if (i % 2 == 0)
+            evens.add("/" + std::to_string(i), "even " + std::to_string(i), 2);
+    }
+    ASSERT_TRUE(mount("1.mpq", all.build()));
+    ASSERT_TRUE(mount("2.mpq", evens.build()));
+    ASSERT_TRUE(mount("1.mpq", PackageBuilder().add("/1", "one").build()));
+    for (int i = 0; i < kNames; ++i) {
+        const std::string name = "/" + std::to_string(i);
+        const std::string expected = i % 2 == 0 ? "even " + std::to_string(i) : i == 1 ? "one" : "";
+        EXPECT_EQ(read(name), expected) << name;
+        EXPECT_EQ(reader.exist(name), !expected.empty()) << name;
+    }
+    EXPECT_TRUE(reader.validate());
 }
 
 } // namespace

@@ -30,17 +30,21 @@ TEST_F(Packages, EachSchemeNamesOneSource) {
     host.writeAsset("ui/a", "asset");
     host.writeHome("ui/a", "saved");
     host.writeHome("empty", "");
-    host.writeAsset("shipped.mpq",
-                    PackageBuilder().add("/ui/a", "packed").add("/lines", "a\r\n\nb\n").build());
+    const std::string deep = std::string(300, 'd') + "/a";
+    host.writeAsset(
+        "shipped.mpq",
+        PackageBuilder().add("/ui/a", "packed").add("/lines", "a\r\n\nb\n").add("/" + deep, "deep").build());
     EXPECT_EQ(read("ui/a"), "(missing)");
     ASSERT_TRUE(loadFileSystem("shipped.mpq"));
 
     EXPECT_EQ(read("res://ui/a"), "asset");
     EXPECT_EQ(read("save://ui/a"), "saved");
-    for (const char* path : {"ui/a", "/ui/a", "mpq://ui/a", "ui\\a"}) {
+    for (const char* path : {"ui/a", "/ui/a", "mpq://ui/a", "ui\\a", "\\ui\\a"}) {
         EXPECT_TRUE(existData(path)) << path;
         EXPECT_EQ(read(path), "packed") << path;
     }
+    EXPECT_EQ(read(deep), "deep");
+    EXPECT_EQ(read(std::string(300, 'd') + "\\a"), "deep");
     for (const char* path :
          {"UI/a", "res://lines", "save://lines", "save://empty", "save://ui", "res://ui"}) {
         EXPECT_FALSE(existData(path)) << path;

@@ -1,9 +1,9 @@
 #include "Classes/item/forge/gemset/ItemSet.h"
 
-#include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -19,8 +19,6 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
-#include "quivanelab/uiedit/kinds/UECheckBox.h"
-#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 
 #include <charconv>
 
@@ -131,10 +129,7 @@ void ItemSet::onTouchFromUEComp(const std::string& name, qv::UICompoment* compon
     } else if (name.starts_with("eq")) {
         punchUpTo(name);
     } else if (name == "checkbox1") {
-        if (const auto* box = dynamic_cast<qv_uiedit::UECheckBox*>(component))
-            GameSetData::getInstance()->setCheck(box->getIsChecked());
-        else if (const auto* tick = dynamic_cast<qv_uiedit::UEToggleButton*>(component))
-            GameSetData::getInstance()->setCheck(tick->getIsChecked());
+        keepDoNotAskAgain(component);
     }
     if (bag_)
         bag_->onTouchFromUEComp(name, component);

@@ -1,9 +1,9 @@
 #include "Classes/item/forge/refine/ItemRefining.h"
 
-#include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -22,8 +22,6 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
-#include "quivanelab/uiedit/kinds/UECheckBox.h"
-#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -226,11 +224,7 @@ void ItemRefining::getInputNum(int32_t number, uint8_t) {
 void ItemRefining::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
     if (name != "checkbox1")
         return;
-    // The box draws it as a check box or as a tick.
-    if (const auto* box = dynamic_cast<qv_uiedit::UECheckBox*>(component))
-        GameSetData::getInstance()->setCheck(box->getIsChecked());
-    else if (const auto* tick = dynamic_cast<qv_uiedit::UEToggleButton*>(component))
-        GameSetData::getInstance()->setCheck(tick->getIsChecked());
+    keepDoNotAskAgain(component);
 }
 
 // Replies.

@@ -1,6 +1,7 @@
-"""The opening stage that is played without a server: its configuration, texts, portraits, the dialog box, the
-teaching hand and the guide script of its joystick lesson. Its skills use the looks of areas/battle/skills.py, the
-arrow is that of areas/world/players.py, and it is played on the field of areas/world/maps.py."""
+"""The opening stage that is played without a server: its configuration, texts, portraits, the dialog box and the
+teaching hand. Its skills use the looks of areas/battle/skills.py, the arrow is that of areas/world/players.py,
+it is played on the field of areas/world/maps.py, and the guide script of its lessons is in
+areas/guide/scripts.py."""
 
 from builder import art
 from builder.content import Text
@@ -132,8 +133,6 @@ def hand():
 
 def build(content):
     content.file("new_player/singleconfig.xml", CONFIG)
-    content.file("new_player/single.ini", "[Alias]\n[{1}]\nInitAction=waitProgamNext\nEndedAction=destroy\n"
-                 "[{2}]\nInitAction=exit\n")
     content.texts(Text.SINGLE, TEXTS)
 
     content.ui_picture(BIG + "djdh.png", art.plate(560, 120, art.rgba(art.NIGHT, 0.88), art.GOLD, 10, 2))

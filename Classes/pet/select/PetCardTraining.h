@@ -1,0 +1,78 @@
+#pragma once
+
+// What the upgrade and the evolution pages of a pet card share: a copy of the card they work on, the
+// collection screen beneath them, which they keep open while they last, a close that lets no later touch
+// through, the plus marks of empty slots, and the card's detail asked for again as they close.
+
+#include "Classes/app/screen/Screen.h"
+#include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/select/PetCardSelectListener.h"
+#include "engine/base/Create.h"
+#include "engine/base/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quivane {
+
+class PetCardTraining : public Screen, public PetCardSelectListener {
+public:
+    void setClosedEvent() override;
+    PetCardInfoBase* getMasterPetCard() override { return card_.get(); }
+    bool IsWillClose() override { return !isVisible(); }
+    void closeUI() override { setClosedEvent(); }
+
+    const Layout& layout() const { return layout_; }
+
+protected:
+    PetCardTraining();
+
+    /// Autoreleased; null without its layout. Given a card, the page works on a copy and is marked as opened
+    /// with one. The collection's `slot` points at the page while it lasts.
+    template <typename Page> static Page* createPage(PetCardInfoBase* card, Page* PetCardUI::*slot);
+    /// Clears the collection's `slot` if it still points at this page.
+    template <typename Page> void leaveCollection(Page* PetCardUI::*slot);
+
+    /// The detail of the card, in `mode`; nothing without a card or once closing.
+    void askDetail(uint8_t mode);
+    /// A page opened with a card has the collection show that card's detail again as it goes.
+    void askCollectionDetail();
+    void showPlus(const std::string& slot);
+
+    engine::Ref<PetCardUI> collection_;
+    std::unique_ptr<PetCardInfoBase> card_;
+    bool openedWithCard_ = false;
+};
+
+template <typename Page> Page* PetCardTraining::createPage(PetCardInfoBase* card, Page* PetCardUI::*slot) {
+    Page* page = engine::create<Page>();
+    if (!page)
+        return nullptr;
+    if (card) {
+        page->openedWithCard_ = true;
+        page->setMasterPetCard(card);
+    }
+    if (page->collection_)
+        page->collection_.get()->*slot = page;
+    return page;
+}
+
+template <typename Page> void PetCardTraining::leaveCollection(Page* PetCardUI::*slot) {
+    if (collection_ && collection_.get()->*slot == this)
+        collection_.get()->*slot = nullptr;
+}
+
+/// The cards, still owned by the list.
+template <typename Card>
+std::vector<PetCardInfoBase*> cardPointers(const std::vector<std::unique_ptr<Card>>& cards) {
+    std::vector<PetCardInfoBase*> pointers;
+    for (const auto& card : cards)
+        pointers.push_back(card.get());
+    return pointers;
+}
+
+/// Plays the level-up effect `file` once, on `parent`, a little below the middle of `area`.
+void playLevelUp(engine::Node& parent, engine::Size area, const char* file, const char* sprite);
+
+} // namespace quivane

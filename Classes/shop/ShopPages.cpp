@@ -1,0 +1,48 @@
+#include "Classes/shop/ShopPages.h"
+
+namespace quivane {
+namespace {
+
+/// The pages turn once a finger has moved this far, and spring back over this time, in seconds.
+constexpr float kPageDragThreshold = 50;
+constexpr float kPageElasticity = 2.0f;
+
+} // namespace
+
+void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)> onTurned) {
+    pane.setViewPortAlignPage(true);
+    pane.setEnableScrollY(false);
+    pane.setDragThreshold(kPageDragThreshold);
+    pane.setPageViewAttribute(true, true, 0);
+    pane.setElasticityTime(kPageElasticity);
+    pane.setMoveComplete(std::move(onTurned));
+}
+
+void addShelfPages(const Layout& layout, qv::UIScrollView& pane, Layout::Component& first,
+                   const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages) {
+    pages.emplace_back(&first);
+    const float width = first.getContentSize().width;
+    for (size_t page = 1; page < count; ++page) {
+        Layout::Component* copy = layout.copy(pageTemplate, int(page));
+        if (!copy)
+            break;
+        copy->setTag(int(page));
+        copy->setPosition(first.getPositionX() + width * float(page), first.getPositionY());
+        pane.addComponent(copy);
+        pages.emplace_back(copy);
+    }
+}
+
+LayoutView shelfSlot(const std::vector<engine::Ref<engine::Node>>& pages, size_t index, size_t perPage,
+                     std::string& number) {
+    const size_t page = index / perPage;
+    number = std::to_string(index % perPage + 1);
+    return page < pages.size() ? LayoutView(pages[page].get()) : LayoutView();
+}
+
+void turnToPage(qv::UIScrollView* pane, int page, size_t pages) {
+    if (pane && page >= 0 && size_t(page) < pages)
+        pane->setPageIndex(qv::ScrollAxis::Horizontal, page, true);
+}
+
+} // namespace quivane

@@ -1,0 +1,117 @@
+#include "quivanelab/tex/SheetPages.h"
+
+#include "engine/gl/QuadBatch.h"
+#include "quivanelab/res/DirTiles.h"
+#include "tests/quivanelab/g2d/CanvasTest.h"
+
+namespace qv {
+namespace {
+
+using SheetPagesTest = test::CanvasTest;
+
+constexpr uint32_t kKinds[] = {0xFF0000, 0x00FF00, 0x0000FF};
+constexpr int kBodySide = 30;
+/// Each body covers half of the one before it.
+constexpr int kStep = kBodySide / 2;
+constexpr int kBodies = 9;
+
+/// A set of one tile at the top left of its sheet, in a ring of one pixel.
+std::unique_ptr<DirTilesGroup> bodySet(const std::string& folder, const std::string& name,
+                                       int width = kBodySide) {
+    ImagesSet set(0, name);
+    set.ext = "png";
+    set.count = 1;
+    set.imageInfo = "png24";
+    set.x = {1};
+    set.y = {1};
+    set.w = {width};
+    set.h = {kBodySide};
+    auto tiles = std::make_unique<DirTilesGroup>(set, folder, name);
+    tiles->init();
+    return tiles;
+}
+
+class Bodies {
+public:
+    Bodies(test::TestHost& host, const std::string& folder) {
+        for (size_t kind = 0; kind < std::size(kKinds); ++kind) {
+            engine::Image sheet;
+            sheet.initWithSize(64, 64);
+            sheet.setPixels(kKinds[kind] << 8 | 0xFF, 0, 0, 64, 64);
+            const std::string name = "kind" + std::to_string(kind);
+            host.writeAsset(folder + name + ".png", sheet.encodePng());
+            kinds.push_back(bodySet("res://" + folder, name));
+        }
+    }
+
+    /// Bodies of the kinds in turn, from left to right, each over the one before it.
+    void draw(Graphics2D& graphics) const {
+        for (int body = 0; body < kBodies; ++body)
+            kinds[size_t(body) % kinds.size()]->render(graphics, 0, float(body * kStep), 20, kTransNone);
+    }
+
+    std::vector<std::unique_ptr<DirTilesGroup>> kinds;
+};
+
+TEST_F(SheetPagesTest, OverlappingBodiesOfSeveralKindsDrawInOneCallWhenTheirSheetsShareAPage) {
+    SheetPages::shareFolder("res://shared/");
+    const struct {
+        const char* folder;
+        uint32_t drawCalls;
+    } cases[] = {{"shared/", 1}, {"own/", kBodies}};
+    for (const auto& [folder, drawCalls] : cases) {
+        SCOPED_TRACE(folder);
+        const Bodies bodies(host, folder);
+        paint([&](Graphics2D& g) { bodies.draw(g); });
+        EXPECT_EQ(engine::quadBatch().statistics().drawCalls, drawCalls);
+        // Each body shows its own kind where the next one leaves it uncovered, in the order of drawing.
+        for (int body = 0; body < kBodies; ++body)
+            EXPECT_EQ(at(body * kStep + kStep / 2, 20 + kBodySide / 2), kKinds[body % 3]) << body;
+        EXPECT_EQ(at(kBodies * kStep + kStep, 20 + kBodySide / 2), kBlack);
+    }
+}
+
+TEST_F(SheetPagesTest, APageComesBackAfterALostContextOrAnUnloadAndGoesWithItsLastSheet) {
+    SheetPages::shareFolder("res://shared/");
+    {
+        const Bodies bodies(host, "shared/");
+        const Bodies again(host, "shared/");
+        ASSERT_EQ(SheetPages::pageCount(), 1u);
+        // One picture is placed once, however many sets show it.
+        EXPECT_EQ(bodies.kinds[0]->getTextuer2D(), again.kinds[0]->getTextuer2D());
+        // Only what the tiles reach of the sheet is kept.
+        EXPECT_EQ(bodies.kinds[0]->getMemSize(), uint64_t{kBodySide + 2} * (kBodySide + 2) * 4);
+
+        loseContext();
+        for (const auto& kind : bodies.kinds)
+            kind->unload();
+        EXPECT_EQ(bodies.kinds[0]->getMemSize(), 0u);
+        EXPECT_NE(bodies.kinds[0]->getTextuer2D()->getGLName(), 0u) << "the other sets still hold the page";
+        for (const auto& kind : again.kinds)
+            kind->unload();
+        EXPECT_EQ(bodies.kinds[0]->getTextuer2D()->getGLName(), 0u);
+        paint([&](Graphics2D& g) { bodies.draw(g); });
+        EXPECT_EQ(at(kStep / 2, 20 + kBodySide / 2), kBlack);
+
+        bodies.kinds[1]->reload();
+        paint([&](Graphics2D& g) { bodies.draw(g); });
+        for (int body = 0; body < 3; ++body)
+            EXPECT_EQ(at(body * kStep + kStep / 2, 20 + kBodySide / 2), kKinds[body]) << body;
+    }
+    EXPECT_EQ(SheetPages::pageCount(), 0u);
+}
+
+TEST_F(SheetPagesTest, ASheetThatWouldCrowdAPageKeepsATextureOfItsOwn) {
+    SheetPages::shareFolder("res://shared/");
+    const int width = std::min(2048, engine::gl::maxTextureSize()) / 2 + 1;
+    engine::Image wide;
+    wide.initWithSize(width, 8);
+    host.writeAsset("shared/wide.png", wide.encodePng());
+    const auto tiles = bodySet("res://shared/", "wide", width - 2);
+    EXPECT_EQ(SheetPages::pageCount(), 0u);
+    ASSERT_NE(tiles->getTextuer2D(), nullptr);
+    EXPECT_NE(tiles->getTextuer2D()->getGLName(), 0u);
+}
+
+} // namespace
+} // namespace qv
