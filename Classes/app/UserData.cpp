@@ -10,7 +10,6 @@
 #include "Classes/item/PackMessages.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListNotifify.h"
-#include "engine/base/Pending.h"
 #include "engine/platform/Host.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/core/XMLNode.h"

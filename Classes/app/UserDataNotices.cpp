@@ -5,7 +5,6 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/backlog.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

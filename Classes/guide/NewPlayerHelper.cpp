@@ -27,7 +27,6 @@
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"

@@ -23,7 +23,6 @@
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"

@@ -54,7 +54,6 @@
 #include "Classes/world/map/TouchSmallMap.h"
 #include "Classes/world/worldmap/WorldMap.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/ui/UIScrollView.h"

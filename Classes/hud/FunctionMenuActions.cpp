@@ -17,7 +17,6 @@
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/team/Team.h"
-#include "engine/base/Pending.h"
 
 #include <map>
 

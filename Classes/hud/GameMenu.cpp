@@ -32,7 +32,6 @@
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UEButton.h"

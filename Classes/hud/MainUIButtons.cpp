@@ -21,7 +21,6 @@
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"

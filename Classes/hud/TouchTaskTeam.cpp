@@ -7,7 +7,6 @@
 #include "Classes/social/team/TeamShow.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"

@@ -12,7 +12,6 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/uiedit/controls/Controls.h"

@@ -21,7 +21,6 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

@@ -19,7 +19,6 @@
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"

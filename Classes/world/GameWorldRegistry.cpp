@@ -13,7 +13,6 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/map/TouchSmallMap.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <algorithm>

@@ -21,7 +21,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 

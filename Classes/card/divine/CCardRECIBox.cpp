@@ -5,7 +5,6 @@
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <algorithm>

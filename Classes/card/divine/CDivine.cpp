@@ -24,7 +24,6 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"

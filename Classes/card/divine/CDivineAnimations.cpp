@@ -9,7 +9,6 @@
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Pending.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/core/StringFormat.h"

@@ -19,7 +19,6 @@
 #include "Classes/card/swallow/CQuickenUpgradeUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {

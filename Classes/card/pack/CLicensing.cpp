@@ -13,7 +13,6 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 

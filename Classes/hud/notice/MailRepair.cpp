@@ -28,7 +28,6 @@
 #include "Classes/update/reward/SlicedDownReward.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"

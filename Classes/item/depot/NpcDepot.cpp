@@ -9,7 +9,6 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/depot.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 

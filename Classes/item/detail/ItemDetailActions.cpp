@@ -37,7 +37,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

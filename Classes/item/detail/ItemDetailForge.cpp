@@ -17,7 +17,6 @@
 #include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/forge.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {

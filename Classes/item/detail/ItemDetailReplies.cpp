@@ -20,7 +20,6 @@
 #include "Classes/social/intimacy/IntimacyMessages.h"
 #include "Classes/social/intimacy/IntimacyToolsUsed.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

@@ -20,7 +20,6 @@
 #include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/auction/NpcSupply.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

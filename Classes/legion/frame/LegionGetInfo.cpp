@@ -24,7 +24,6 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {

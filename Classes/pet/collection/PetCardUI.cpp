@@ -20,7 +20,6 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/ui/UIScrollView.h"

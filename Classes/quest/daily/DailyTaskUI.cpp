@@ -15,7 +15,6 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"

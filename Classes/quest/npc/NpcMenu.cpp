@@ -38,7 +38,6 @@
 #include "Classes/social/marriage/MarryMessageUI.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 #include <algorithm>
 

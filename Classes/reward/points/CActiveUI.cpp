@@ -31,7 +31,6 @@
 #include "Classes/unit/UnitId.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelAtlas.h"
 
 #include <algorithm>

@@ -18,7 +18,6 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"

@@ -9,7 +9,6 @@
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

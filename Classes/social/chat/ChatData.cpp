@@ -12,7 +12,6 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/chat.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

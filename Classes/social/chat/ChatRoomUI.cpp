@@ -33,7 +33,6 @@
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/Strings.h"

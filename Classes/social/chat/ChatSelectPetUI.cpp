@@ -10,7 +10,6 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/SelectItem.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"

@@ -4,7 +4,6 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/EnterName.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

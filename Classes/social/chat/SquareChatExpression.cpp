@@ -3,7 +3,6 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

@@ -6,7 +6,6 @@
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceHudChat.h"
 #include "engine/base/Create.h"
-#include "engine/base/Pending.h"
 
 #include <array>
 

@@ -11,7 +11,6 @@
 #include "Classes/social/team/TeamMateMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 
 #include <algorithm>
 

@@ -16,7 +16,6 @@
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/file/FileControl.h"
 

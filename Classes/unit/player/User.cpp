@@ -15,7 +15,6 @@
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/State.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 

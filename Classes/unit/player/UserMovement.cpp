@@ -7,7 +7,6 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 

@@ -8,7 +8,6 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/quest/TaskListNotifyMission.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 

@@ -10,7 +10,6 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 

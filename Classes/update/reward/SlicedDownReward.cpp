@@ -8,7 +8,6 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/reward.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 namespace {

@@ -16,7 +16,6 @@
 #include "Classes/unit/player/MapTouchUnit.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 

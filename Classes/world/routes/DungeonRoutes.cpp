@@ -36,7 +36,6 @@
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {

@@ -32,7 +32,6 @@
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Pending.h"
 #include "engine/text/LabelTTF.h"
 
 #include <algorithm>

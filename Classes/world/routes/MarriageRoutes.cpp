@@ -34,7 +34,6 @@
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 

@@ -24,7 +24,6 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Pending.h"
 
 namespace quivane {
 

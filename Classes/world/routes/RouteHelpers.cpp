@@ -15,7 +15,6 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/base/Pending.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane::route {

@@ -74,8 +74,12 @@ protected:
             switch (step.type) {
             case StepType::Dialog:
             case StepType::TouchWheelTeach:
-            case StepType::UseSoulTeach:
                 tap(kScreenCentre);
+                break;
+            case StepType::UseSoulTeach:
+                // While the prologue's guide runs, only a touch on the soul button ends the lesson.
+                ASSERT_TRUE(SoulButton::current());
+                tap(*SoulButton::current());
                 break;
             case StepType::MoveTo:
                 player().setPosition(tileCentre(step.moveAreas.at(0).origin));
@@ -173,7 +177,8 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     ASSERT_TRUE(soul);
     EXPECT_TRUE(soul->getChildByTag(kSoulMarkerTag)) << "the soul button blinks";
     saveScreenshot("stage-soul");
-    tap(kScreenCentre);
+    // The prologue's guide points at the soul button, and while it runs only a touch there ends the lesson.
+    tap(*soul);
     reach(StepType::Dialog);
     EXPECT_FALSE(soul->getChildByTag(kSoulMarkerTag));
     tap(kScreenCentre);

@@ -625,8 +625,8 @@ protected:
             return {};
         const Point chest = onScreen(npcs[place]->getPosition() - Point{0, kChestHeight});
         // The first tap takes aim, the second talks.
-        tap(chest);
-        tap(chest);
+        tapMap(chest);
+        tapMap(chest);
         const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
         EXPECT_TRUE(runUntil(menuShown)) << "no menu for the NPC at " << place;
         if (!menuShown())

@@ -19,7 +19,7 @@ std::FILE* takeStandardOutput() {
 }
 
 void reportGaps(std::string_view line) {
-    if (line.starts_with("missing: ") || line.starts_with("pending: "))
+    if (line.starts_with("missing: "))
         std::cerr << line << "\n";
 }
 

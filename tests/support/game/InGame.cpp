@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -62,14 +63,23 @@ engine::Point InGame::onScreen(engine::Point mapPoint) const {
 }
 
 void InGame::tapTile(sample::Tile tile) {
-    tap(onScreen(tileCentre({tile.x, tile.y})));
+    tapMap(onScreen(tileCentre({tile.x, tile.y})));
 }
 
 void InGame::tapUnit(const sample::Id& id) {
     const Unit* target = findUnit(id);
     if (!target)
         return fail("The unit to tap is not on the map");
-    tap(onScreen(target->getPosition() - engine::Point{0, kChestHeight}));
+    tapMap(onScreen(target->getPosition() - engine::Point{0, kChestHeight}));
+}
+
+void InGame::tapMap(engine::Point point) {
+    // The side panel, which the guide slides in on the first entry, lies over the map's left side: a player
+    // folds it before tapping what it covers.
+    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+    if (panel && panel->getCurState() == TouchTaskTeam::kUnfolded && viewRect(*panel).contains(point))
+        panel->Fold(true);
+    tap(point);
 }
 
 void InGame::travelTo(uint16_t mapId, sample::Tile tile) {

@@ -39,6 +39,8 @@ protected:
     engine::Point onScreen(engine::Point mapPoint) const;
     void tapTile(sample::Tile tile);
     void tapUnit(const sample::Id& id);
+    /// Taps the map there, folding the side panel first when it lies over the point.
+    void tapMap(engine::Point point);
 
     /// Has the server move the role, and waits for the map.
     void travelTo(uint16_t mapId, sample::Tile tile);
