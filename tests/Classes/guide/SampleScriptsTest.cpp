@@ -507,5 +507,24 @@ TEST_F(EntryMissionGuide, TheMissionLeadsToTheGrocersMenuAndTheScrollOnTheBagsSe
     EXPECT_GE(scroll->slot, 20) << "the scroll lies on the bag's second page";
 }
 
+// The same way, played as the player plays it under the guide: each touch on the pointed target moves the
+// guide on to the next target.
+TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
+    ASSERT_TRUE(runUntil([&] { return missionRow() != nullptr && H::getInstance() != nullptr; }));
+    H& guide = *H::getInstance();
+    ASSERT_TRUE(runUntil([&] { return !guide.getCurStepNodes().empty(); }));
+    tap(*missionRow());
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return guide.getCurStep() == 2 && !guide.getCurStepNodes().empty(); }));
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return mission() && mission()->isAccepted(); }));
+    ASSERT_TRUE(runUntil([&] { return guide.getCurStep() == 3 && !guide.getCurStepNodes().empty(); }));
+    tap(*missionRow());
+    ASSERT_TRUE(runUntil([] { return quivane::NpcMenu::getNpcMenu() != nullptr; }, 30));
+    EXPECT_TRUE(runUntil([&] { return guide.getCurStep() == 4; }, 10))
+        << "step " << guide.getCurStep() << ", wait state " << int(guide.getWaitState());
+}
+
 } // namespace
 } // namespace test
