@@ -258,7 +258,8 @@ void AvatarChange::onBought(NetPackage& package) {
     if (package.succeeded()) {
         const int32_t diamonds = package.popI32();
         const int32_t need = package.popI32();
-        if (!package.truncated() && current_ >= 0) {
+        // Only the change page sells forms: the page that picks a new one has no price to update.
+        if (!package.truncated() && current_ >= 0 && changeMode_) {
             setNeedDia(need);
             offers_[size_t(current_)].owned = true;
             dressButton(size_t(current_));

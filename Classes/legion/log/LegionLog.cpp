@@ -40,8 +40,9 @@ void LegionLog::onLog(NetPackage& package) {
     auto entries = readList<int32_t>(package, LegionLogInfo::read);
     if (package.truncated())
         return;
-    for (auto& entry : entries)
-        entries_.push_back(std::move(entry));
+    // The screen asks once: a reply that comes again is the whole log again, not more of it, and taking it
+    // for more would grow the list, and the rows built from it, with every repeat.
+    entries_ = std::move(entries);
     showLogList();
 }
 

@@ -1,6 +1,10 @@
 // A long, random session: taps, drags, typing and the back key over whatever screens they open, with changes
 // of map, dropped and refused connections, trips to the background and lost GL contexts among them. Each seed
 // plays the same session every time. Afterwards the client must still play.
+//
+// The tour goes over the screens of the screen table as well: it walks the road to each in turn, plays at
+// random on it, and moves on. CI tours a few screens with fixed seeds; TOLVAR_LONG_PLAY=all tours every row,
+// and TOLVAR_LONG_PLAY_SEED=N plays the seed N instead of the fixed ones, as a failure's message says.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
@@ -8,8 +12,10 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "tests/support/game/InGame.h"
+#include "tests/Classes/screens/ScreenTable.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace quivane {
@@ -35,9 +41,9 @@ constexpr int kLongestAbsenceSeconds = 6;
 constexpr sample::Tile kTownTile{30, 22};
 constexpr sample::Tile kFieldTile{10, 24};
 
-class LongPlay : public test::InGame, public testing::WithParamInterface<uint32_t> {
+class RandomPlay : public test::OnTheRoads {
 protected:
-    using Action = void (LongPlay::*)();
+    using Action = void (RandomPlay::*)();
     struct Choice {
         int weight;
         Action action;
@@ -47,7 +53,15 @@ protected:
     /// How often each thing happens: mostly what a player does, now and then what befalls the device.
     static const Choice kChoices[];
 
+    /// Plays that many random steps on from where the last stretch stopped.
     void play(int steps);
+    void seed(uint32_t seed) { random_.seed(seed); }
+    int below(int bound) { return int(random_() % uint32_t(bound)); }
+    std::mt19937& random() { return random_; }
+
+    /// Whether the connection has been dropped, stalled or refused since the flag was last cleared: the
+    /// client may then stand at the login, or still be waiting.
+    bool disturbed_ = false;
 
     /// Whatever befell the connection is over, and the role stands on a map of a fresh scene.
     void comeBack() {
@@ -57,7 +71,12 @@ protected:
         runFor(1);
         MainController::getInstance()->closeConnect();
         enterAsTheRole();
-        // Some screens, such as the world map, stay open from one map to the next.
+        closeWhatStays();
+    }
+
+    /// Some screens, such as the world map, are no menu of the menu layer and stay open from one map to the
+    /// next: the player closes them.
+    void closeWhatStays() {
         for (int closed = 0; closed < kMostScreensOpen && isShown("close"); ++closed)
             tap("close");
     }
@@ -86,7 +105,6 @@ private:
         }
     }
 
-    int below(int bound) { return int(random_() % uint32_t(bound)); }
     Point anywhere() { return {float(below(int(kScreen.x))), float(below(int(kScreen.y)))}; }
 
     void tapWidget() {
@@ -118,15 +136,18 @@ private:
         runFor(1 + below(3));
     }
     void dropConnection() {
+        disturbed_ = true;
         server.cut();
         runFor(1);
     }
     void stallServer() {
+        disturbed_ = true;
         server.stall(true);
         runFor(1 + below(kLongestAbsenceSeconds));
         server.stall(false);
     }
     void refuseConnections() {
+        disturbed_ = true;
         server.refuse(true);
         server.cut();
         runFor(1 + below(kLongestAbsenceSeconds));
@@ -142,17 +163,22 @@ private:
     std::mt19937 random_;
 };
 
-const LongPlay::Choice LongPlay::kChoices[] = {
-    {30, &LongPlay::tapWidget, "tapWidget"},          {12, &LongPlay::tapAnywhere, "tapAnywhere"},
-    {8, &LongPlay::dragAnywhere, "dragAnywhere"},     {5, &LongPlay::typeText, "typeText"},
-    {8, &LongPlay::pressBack, "pressBack"},           {8, &LongPlay::wait, "wait"},
-    {3, &LongPlay::changeMap, "changeMap"},           {2, &LongPlay::dropConnection, "dropConnection"},
-    {2, &LongPlay::stallServer, "stallServer"},       {1, &LongPlay::refuseConnections, "refuseConnections"},
-    {2, &LongPlay::goToBackground, "goToBackground"}, {2, &LongPlay::loseTheContext, "loseTheContext"},
+const RandomPlay::Choice RandomPlay::kChoices[] = {
+    {30, &RandomPlay::tapWidget, "tapWidget"},
+    {12, &RandomPlay::tapAnywhere, "tapAnywhere"},
+    {8, &RandomPlay::dragAnywhere, "dragAnywhere"},
+    {5, &RandomPlay::typeText, "typeText"},
+    {8, &RandomPlay::pressBack, "pressBack"},
+    {8, &RandomPlay::wait, "wait"},
+    {3, &RandomPlay::changeMap, "changeMap"},
+    {2, &RandomPlay::dropConnection, "dropConnection"},
+    {2, &RandomPlay::stallServer, "stallServer"},
+    {1, &RandomPlay::refuseConnections, "refuseConnections"},
+    {2, &RandomPlay::goToBackground, "goToBackground"},
+    {2, &RandomPlay::loseTheContext, "loseTheContext"},
 };
 
-void LongPlay::play(int steps) {
-    random_.seed(GetParam());
+void RandomPlay::play(int steps) {
     int total = 0;
     for (const Choice& choice : kChoices)
         total += choice.weight;
@@ -168,7 +194,10 @@ void LongPlay::play(int steps) {
     }
 }
 
+class LongPlay : public RandomPlay, public testing::WithParamInterface<uint32_t> {};
+
 TEST_P(LongPlay, ARandomSessionLeavesAClientThatStillPlays) {
+    seed(GetParam());
     play(kSteps);
     comeBack();
     walkOneTile();
@@ -176,6 +205,94 @@ TEST_P(LongPlay, ARandomSessionLeavesAClientThatStillPlays) {
 
 INSTANTIATE_TEST_SUITE_P(, LongPlay, testing::Values(1u, 2u, 3u, 4u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+/// A tour for each role that the table's roads are open to, over the rows open to it alone.
+struct Tour {
+    const char* name;
+    void (*role)(sample::Realm&);
+    uint32_t seed;
+};
+const Tour kTours[] = {
+    {"DemoRole", nullptr, 11},
+    {"Veteran", test::asVeteran, 12},
+    {"GuildLeader", test::asGuildLeader, 13},
+};
+
+/// Of each tour, CI visits this many screens and plays this many steps on each; the whole tour more.
+constexpr size_t kScreensSampled = 3;
+constexpr int kStepsOnAScreen = 12;
+constexpr int kStepsOnAScreenInFull = 40;
+
+bool wholeTour() {
+    const char* setting = std::getenv("TOLVAR_LONG_PLAY");
+    return setting && std::string_view(setting) == "all";
+}
+
+uint32_t tourSeed(uint32_t fixed) {
+    const char* setting = std::getenv("TOLVAR_LONG_PLAY_SEED");
+    return setting && *setting ? uint32_t(std::strtoul(setting, nullptr, 10)) : fixed;
+}
+
+class ScreenTour : public RandomPlay, public testing::WithParamInterface<Tour> {
+protected:
+    void prepare(sample::Realm& realm) override {
+        if (GetParam().role)
+            GetParam().role(realm);
+    }
+
+    /// The rows of the table whose road is open to the tour's role, in a random order.
+    std::vector<const test::ScreenRow*> screens() {
+        std::vector<const test::ScreenRow*> rows;
+        for (const test::ScreenRow& row : test::kScreenTable) {
+            if (row.role == GetParam().role)
+                rows.push_back(&row);
+        }
+        std::ranges::shuffle(rows, random());
+        if (!wholeTour() && rows.size() > kScreensSampled)
+            rows.resize(kScreensSampled);
+        return rows;
+    }
+
+    /// Whatever the stretch before did, the role stands in the town with no screen open.
+    void backToTown() {
+        if (disturbed_ || !GameWorld::current())
+            comeBack();
+        disturbed_ = false;
+        closeScreens();
+        closeWhatStays();
+        bool inTown = false;
+        server.with(
+            [&](sample::Realm& realm) { inTown = realm.state<sample::Role>().map.id == sample::kTown; });
+        if (!inTown)
+            travelTo(sample::kTown, kTownTile);
+    }
+};
+
+TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) {
+    const uint32_t played = tourSeed(GetParam().seed);
+    seed(played);
+    SCOPED_TRACE("seed " + std::to_string(played) + ", replayed by TOLVAR_LONG_PLAY_SEED=" +
+                 std::to_string(played) + (wholeTour() ? " TOLVAR_LONG_PLAY=all" : ""));
+    const int steps = wholeTour() ? kStepsOnAScreenInFull : kStepsOnAScreen;
+    for (const test::ScreenRow* row : screens()) {
+        SCOPED_TRACE("on " + std::string(row->screen));
+        backToTown();
+        if (HasFatalFailure())
+            return;
+        follow(test::kScreenTable, *row);
+        ASSERT_TRUE(runUntil([&] { return isOpen(row->screen); })) << row->screen << " does not open";
+        play(steps);
+        if (HasFatalFailure())
+            return;
+    }
+    comeBack();
+    // A road to an NPC leaves the role beside it, where a tap on the next tile would talk to it instead.
+    travelTo(sample::kTown, kTownTile);
+    walkOneTile();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenTour, testing::ValuesIn(kTours),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace quivane

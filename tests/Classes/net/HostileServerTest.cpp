@@ -43,6 +43,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -65,6 +66,11 @@ constexpr int kWorldShards = 12;
 /// Each sweep through the screens runs in this many cases side by side: each opens every screen and sweeps
 /// the types whose number leaves its shard as the remainder.
 constexpr int kScreenShards = 16;
+/// In the sample, a screen of the table of roads hears this many of its types, picked by the seed.
+constexpr size_t kSampledTableTypes = 3;
+/// In the sample, about one row of the table in this many is swept: a case walks to its screen and back into
+/// the world, which takes a few seconds whatever it sends.
+constexpr uint32_t kSampledRowShare = 3;
 /// Each form of a body is cut short at every length up to this one.
 constexpr size_t kLongestBody = 40;
 /// A flood of every type at once sends shorter bodies.
@@ -548,8 +554,7 @@ protected:
     void sweepOpenScreen(const std::string& place, const std::function<void()>& reopen = {}) {
         runFor(1);
         const MenuController* top = GameMenu::current()->getMenuManage()->getController();
-        auto types = without(without(SendHandler::listenedTypes(), hud_), covered_);
-        std::erase_if(types, [this](MessageType type) { return type % kScreenShards != GetParam(); });
+        const auto types = share(without(without(SendHandler::listenedTypes(), hud_), covered_));
         const std::string seen = top ? className(*top) : "no screen";
         note(place + ": " + seen + " hears " + hexList(types));
         covered_ = merged(covered_, types);
@@ -571,6 +576,12 @@ protected:
             backToTheWorld(place + ", opened after its replies");
         closeScreens();
         expectNothingStuck(place + ", opened after its replies");
+    }
+
+    /// Those of the types that this case sweeps: the screens of the menus are swept in shards of the types.
+    virtual std::vector<MessageType> share(std::vector<MessageType> types) const {
+        std::erase_if(types, [this](MessageType type) { return type % kScreenShards != GetParam(); });
+        return types;
     }
 
     void sendAfterTheClose(const std::vector<MessageType>& types) {
@@ -903,6 +914,69 @@ TEST_P(HostileWorld, TheWorldsTypesInEveryFormLeaveTheGamePlaying) {
 INSTANTIATE_TEST_SUITE_P(Shard, HostileWorld, testing::Range(0, kWorldShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileScreens, testing::Range(0, kScreenShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileScreensBesideTheMenus, testing::Range(0, kScreenShards));
+
+/// One screen of the table of roads a case: the player walks its road, the screen hears every type that it
+/// listens for beyond the HUD, and it is opened again by the same road. Each case opens one screen, as the
+/// whole table would outlast a case's time.
+class HostileScreenTable : public HostileScreens {
+protected:
+    void SetUp() override {
+        // The sample sweeps a share of the rows, the same each run with the same seed.
+        if (!depth().full && randomFor(uint32_t(GetParam()))() % kSampledRowShare != 0)
+            GTEST_SKIP() << "outside the sample; HOSTILE_SWEEP=full sweeps every row";
+        HostileScreens::SetUp();
+    }
+    void prepare(sample::Realm& realm) override {
+        if (row().role)
+            row().role(realm);
+    }
+    /// All that the screen hears in a full sweep; in the sample, a few of them, picked by the seed.
+    std::vector<MessageType> share(std::vector<MessageType> types) const override {
+        return sampled(std::move(types), kSampledTableTypes, uint32_t(GetParam()));
+    }
+
+    const ScreenRow& row() const { return kScreenTable[size_t(GetParam())]; }
+    /// A reply that the sweep sent may have started the auto-fight, which puts the HUD's stop button where
+    /// its settings were: the player stops it first, as the road starts from a role at rest.
+    void walk() {
+        closeScreens();
+        const engine::Node* stop = MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton);
+        if (stop && stop->isVisible()) {
+            tap(*stop);
+            waitForReplies();
+            runFrames(2);
+        }
+        follow(kScreenTable, row());
+    }
+};
+
+TEST_P(HostileScreenTable, TheScreenAtTheEndOfItsRoadHearsItsTypesInEveryForm) {
+    const std::string place =
+        std::string(roadKindName(row().road.kind)) + " road to " + std::string(row().screen);
+    SCOPED_TRACE(place);
+    // The main menu's types are its own row's: the roads through it do not sweep them again.
+    hud_ = SendHandler::listenedTypes();
+    if (row().screen != "MainMenuUI") {
+        openMainMenu();
+        hud_ = merged(hud_, SendHandler::listenedTypes());
+    }
+    walk();
+    ASSERT_TRUE(runUntil([&] { return isOpen(row().screen); })) << "it does not open";
+    waitForReplies();
+    sweepOpenScreen(place, [&] { walk(); });
+    if (HasFatalFailure())
+        return;
+    closeScreens();
+    RecordProperty("types", int(covered_.size()));
+    expectStillPlays();
+}
+
+std::string tableRowName(const testing::TestParamInfo<int>& info) {
+    return std::string(kScreenTable[size_t(info.param)].screen) + "_" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, HostileScreenTable, testing::Range(0, int(std::size(kScreenTable))),
+                         tableRowName);
 
 class HostileBeforeTheMap : public AtLogin {
 protected:

@@ -95,6 +95,38 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"DailyNotic", pushed(0x3C11, "03 00 00 00"), "huodong/ui_gonggao.gui.xml"},
     {"EndLessJoin", pushed(0x6C60, "01 00 00 00  02 00 00 00  03 00 00 00"), "shilian/ui_shilian4.gui.xml"},
     {"AvatarMenuUI", pushed(0x7305, "01"), "huashen/ui_hs_kuang.gui.xml"},
+    // The caravan is home with the words "Home with 800 gold.".
+    {"RunBusinessResult",
+     pushed(0x6A05, "00 13 00 48 6f 6d 65 20 77 69 74 68 20 38 30 30 20 67 6f 6c 64 2e 45"),
+     "paoshang/ui_ps_jiesuan.gui.xml"},
+    {"AnswerResult", pushed(0x6F0C, "01 05 03  2c 01 00 00  c8 00 00 00"), "dati/ui_datijieguo.gui.xml"},
+    {"PvpLearnResult", pushed(0x5C34, "01"), "jingjichang/ui_qiecuo1.gui.xml"},
+    // A helmet and a breastplate, come into the bag.
+    {"ItemListUI",
+     pushed(0x2512,
+            "02 01 51 00 00 00 00 00 00 03 02 00 06 00 00 00 02 51 00 00 00 00 00 00 00 0a 00 07 00 01 00"),
+     "beibao/ui_libaotanchu.gui.xml"},
+    // A dungeon's score that reaches the role after it has left the dungeon.
+    {"UnderCityResult",
+     pushed(0x4317, "01 38 01 00 00 2a 00 00 00 05 00 00 00 04 00 00 00 0a 00 00 00 00 00 00 00 05 00 00 00 "
+                    "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 14 00 00 00 c0 12 00 00 dc 05 00 00"),
+     "fuben/ui_fb_zhanji.gui.xml"},
+    // Slain by "a grey wolf".
+    {"KillPopup",
+     pushed(0x3700,
+            "0a 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 0b 00 61 20 67 72 65 79 20 77 6f 6c 66 45"),
+     "fuben/ui_fuhuo.gui.xml"},
+    {"UnderCityReward",
+     pushed(0x430A, "0a 00 00 00 0a 00 00 00 1e 00 00 00 02 00 64 00 00 00 01 0a 00 00 00 03"),
+     "fuben/ui_fb_fanpai.gui.xml"},
+    // A won duel of heroes against Corwin's, with the words "You rose to 12th.".
+    {"PKRobotResult",
+     pushed(0x4348, "00 f0 05 00 00 19 00 00 00 06 00 43 6f 72 77 69 6e 45 d2 05 00 00 19 00 00 00 11 00 59 "
+                    "6f 75 20 72 6f 73 65 20 74 6f 20 31 32 74 68 2e 45"),
+     "yinlingdian/ui_yilingdian_jiesuan.gui.xml"},
+    {"LegionBattleResult",
+     pushed(0x6B02, "00 00 45  b0 04 00 00  c2 01 00 00  03 00 00 00  0c 00 00 00  05 00 00 00"),
+     "juntuan/ui_juntuanzhan_js.gui.xml"},
 
     // Screens that others open.
     {"PickupUI", fromScreen("OnHookFightUI", "sqsz"), "guaji/ui_fuzhubaohu_xuan.gui.xml"},
@@ -151,6 +183,29 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SoulStoneEffectMenu", fromScreen("SoulStoneMenu", "b1"), "hunji/ui_fenghun.gui.xml"},
     {"StarDescInfo", fromScreen("TOFMenuUI", "num3"), "shierxingzuo/ui_12xingzuo1.gui.xml"},
     {"StarDetail", fromScreen("StarMainUI", "2"), "mingyunzhita/ui_shengjixingxing.gui.xml"},
+
+    // Pages and panels inside the frames above.
+    {"MailInputUI", fromScreen("MailMenuUI", "xiexin"), "shejiao/ui_youjianfa.gui.xml"},
+    {"LegionMembers", fromScreen("LegionGetInfo", "cy"), "juntuan/ui_juntuan2.gui.xml", asGuildLeader},
+    {"LegionAddContribute", fromScreen("LegionGetInfo", "zjgx"), "juntuan/ui_juntuan13.gui.xml",
+     asGuildLeader},
+    {"QVVipPrivilege", fromScreen("QVVipMainScene", "tq"), "vip/ui_vip2.gui.xml"},
+    {"QVVipGiftBag", fromScreen("QVVipMainScene", "lq"), "vip/ui_vip3.gui.xml"},
+    {"QVVipMonth", fromScreen("QVVipMainScene", "yueka"), "vip/ui_yueka.gui.xml"},
+    {"LBCapable", npcRow(kChronicler, "Leader boards"), "paihangbang/ui_paihangbang.gui.xml"},
+    {"LBLegion", fromScreen("LeaderBoardContainer", "juntuan"), "paihangbang/ui_paihangbang1.gui.xml"},
+    {"LBRiding", fromScreen("LeaderBoardContainer", "zuoji"), "paihangbang/ui_paihangbang2.gui.xml"},
+    {"LBPvpMatch", fromScreen("LeaderBoardContainer", "jingji"), "paihangbang/ui_paihangbang4.gui.xml"},
+    {"LBBattle", fromScreen("LeaderBoardContainer", "zhanchang"), "paihangbang/ui_paihangbang4.gui.xml"},
+    {"TOFFBDetail", fromScreen("TOFMainGui", "kuang"), "mingyunzhita/ui_mtzt1.gui.xml"},
+    {"SkillDetail", fromScreen("SkillMenu", "panel2"), "jineng/ui_jinengxiangqing.gui.xml"},
+    {"SkillHeraldryInfo", fromScreen("SkillHeraldry", "tx1"), "jineng/ui_xiangqingwz.gui.xml"},
+    {"LegionJoin", fromScreen("LegionTable", "1"), "juntuan/ui_juntuan3.gui.xml"},
+    {"SquarePlayerList", menu("11"), "guangchang/ui_gc_quanbuwanjia.gui.xml"},
+    {"NpcTradeUI", fromScreen("RoleBag", "shangdianniu"), "shangdian/ui_shangdian.gui.xml"},
+    {"CCardMegBox", fromScreen("CDivine", "1"), "xuehun/ui_xuehun1.gui.xml"},
+    {"SoulSkill", fromScreen("SoulMenu", "num2"), "hunji/ui_huiji_zhuhun.gui.xml", asVeteran},
+    {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1"), "huodong/ui_hdph_kuang.gui.xml"},
 };
 
 } // namespace test

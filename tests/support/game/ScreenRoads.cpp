@@ -48,11 +48,18 @@ constexpr double kSettleSeconds = 0.5;
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
 
+/// The steps of a road, a blank between two; a text in brackets is one step, blanks and all.
 std::vector<std::string_view> words(std::string_view text) {
     std::vector<std::string_view> parts;
-    for (const auto part : std::views::split(text, ' ')) {
-        if (!part.empty())
-            parts.emplace_back(part.begin(), part.end());
+    while (!text.empty()) {
+        if (text.front() == ' ') {
+            text.remove_prefix(1);
+            continue;
+        }
+        const size_t end = text.front() == '[' ? text.find(']') + 1 : text.find(' ');
+        const size_t length = std::min(end, text.size());
+        parts.push_back(text.substr(0, length));
+        text.remove_prefix(length);
     }
     return parts;
 }
@@ -122,6 +129,8 @@ void OnTheRoads::followOne(const ScreenRow& row) {
 }
 
 bool OnTheRoads::tapStep(std::string_view step) {
+    if (step.size() > 2 && step.front() == '[' && step.back() == ']')
+        return tapText(std::string(step.substr(1, step.size() - 2)));
     if (step != kConfirm)
         return tap(std::string(step));
     if (!waitForConfirm())

@@ -20,7 +20,7 @@ enum class RoadKind {
     HudIcon,    ///< `from` is a component of the HUD, or one of its function buttons (`kHudButtons`).
     Pushed,     ///< The server sends `type` with `step`, its body in hexadecimal.
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
-                ///< two.
+                ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text.
 };
 
 /// A step that says yes to the confirm box that the step before has raised.

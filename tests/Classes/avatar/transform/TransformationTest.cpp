@@ -317,6 +317,14 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     EXPECT_EQ(userData().getAvator(), Player::kTransformed);
 }
 
+TEST_F(Transformation, APurchaseReplyOnTheCreationPageChangesNothingThere) {
+    AvatarChange& creation = openCreation();
+    // The creation page has no price nor diamonds to show: the change page's counters are not looked for.
+    push(Packet(0x732F).string("Bought.").u32(90).u32(150));
+    runFrames(2);
+    EXPECT_FALSE(creation.offers().front().owned);
+}
+
 TEST_F(Transformation, ALongCreationListGetsSixteenButtonsAtMost) {
     ASSERT_TRUE(waitFor("hs"));
     const std::vector<uint32_t> codes{3, 4, 5, 12, 13, 14, 15, 22, 23, 24, 25, 32, 33, 34, 35, 3, 4};

@@ -51,6 +51,20 @@ TEST_F(GuildLogAsMember, AShortOrRefusedReplyShowsNothing) {
     }
 }
 
+TEST_F(GuildLogAsMember, ALogThatComesAgainIsShownOnce) {
+    openScreen(LegionLog::create());
+    waitForReplies();
+    LegionLog* log = findNode<LegionLog>();
+    ASSERT_NE(log, nullptr);
+    const size_t entries = log->entries().size();
+    ASSERT_GT(entries, 0u);
+    const auto samples = server.samples();
+    for (const Packet& reply : samples.at(0x3877))
+        server.push(reply);
+    waitForReplies();
+    EXPECT_EQ(log->entries().size(), entries);
+}
+
 TEST(LegionLogMarkup, TheRightTextIsColouredAndEscaped) {
     EXPECT_EQ(LegionLog::rightMarkup("Brin gave <b>500</b> & more"),
               "<a color=\"FECCCCCC\" size=\"18\"> Brin gave &lt;b&gt;500&lt;/b&gt; &amp; more</a> ");
