@@ -301,6 +301,7 @@ bool TaskListDispatcher::autoRunFinishCallback(intptr_t) {
         return false;
     if (mission)
         faceTargetOnArrival(*mission);
+    arrivedMissionId_ = mission ? mission->missionId : 0;
     arrivalFrames_ = 0;
     return true;
 }
@@ -327,8 +328,8 @@ void TaskListDispatcher::visit() {
     if (arrivalFrames_ < 0 || ++arrivalFrames_ < kFindWaitFrames)
         return;
     arrivalFrames_ = -1;
-    if (const TaskListNotifyMission* mission = getAutoRunMission())
-        releaseGuideWait(kGuideFindWait, mission->missionId);
+    if (arrivedMissionId_ != 0)
+        releaseGuideWait(kGuideFindWait, std::exchange(arrivedMissionId_, 0));
 }
 
 // A row

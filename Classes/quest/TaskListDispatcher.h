@@ -85,6 +85,9 @@ private:
 
     SidePanelList rows_;
     int16_t arrivalFrames_ = -1;
+    /// The mission whose target the last auto-run reached. The player drops its auto-run mission as soon as
+    /// the arrival is taken, so the guide's find wait is released with this one.
+    uint32_t arrivedMissionId_ = 0;
 };
 
 /// One mission's row. Its tag is the mission's id, or minus the id for a daily mission.

@@ -17,6 +17,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
@@ -511,6 +512,36 @@ TEST_F(EntryMissionGuide, TheMissionLeadsToTheGrocersMenuAndTheScrollOnTheBagsSe
     const quivane::PropItemDisplay* scroll = userData().getPacksack()->getItemByTempId(kReturnScroll);
     ASSERT_NE(scroll, nullptr);
     EXPECT_GE(scroll->slot, 20) << "the scroll lies on the bag's second page";
+}
+
+// The same way, played as the player plays it under the guide: each touch on the pointed target moves the
+// guide on to the next target.
+TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
+    ASSERT_TRUE(runUntil([&] { return missionRow() != nullptr && H::getInstance() != nullptr; }));
+    H& guide = *H::getInstance();
+    ASSERT_TRUE(runUntil([&] { return !guide.getCurStepNodes().empty(); }));
+    // The bubble stands beside the row that it points at, not over it.
+    const auto bubbleCoversTheRow = [&] {
+        for (engine::Node* holder : guide.getPointerHolders())
+            for (engine::Node* child : holder->getChildren())
+                if (!dynamic_cast<ui::SimpleAnimat*>(child) &&
+                    viewRect(*child).intersects(viewRect(*missionRow())))
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(bubbleCoversTheRow());
+    tap(*missionRow());
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return guide.getCurStep() == 2 && !guide.getCurStepNodes().empty(); }));
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return mission() && mission()->isAccepted(); }));
+    ASSERT_TRUE(runUntil([&] { return guide.getCurStep() == 3 && !guide.getCurStepNodes().empty(); }));
+    EXPECT_FALSE(bubbleCoversTheRow());
+    tap(*missionRow());
+    ASSERT_TRUE(runUntil([] { return quivane::NpcMenu::getNpcMenu() != nullptr; }, 30));
+    EXPECT_TRUE(runUntil([&] { return guide.getCurStep() == 4; }, 10))
+        << "step " << guide.getCurStep() << ", wait state " << int(guide.getWaitState());
 }
 
 } // namespace

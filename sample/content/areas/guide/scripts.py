@@ -32,6 +32,12 @@ def bubble(alias, *more):
     return "|".join([f"text=@{alias}@", "arrow", *more])
 
 
+def row_bubble(alias):
+    """A pointer at a task row. The row fills the panel's width, so the bubble stands right of the panel and
+    its tab."""
+    return bubble(alias, "offet(0%0%230%0)")
+
+
 def note(alias, left, top, width, height, *more):
     """A note box on a mask over the screen, placed in screen units from the top-left corner."""
     return f"note(%@{alias}@%{left}%{top}%{width}%{height}{''.join('%' + word for word in more)})"
@@ -98,7 +104,7 @@ def supplies():
         # 1: the mission's row in the task panel, which slides in first. The windows of other missions stay
         # shut while the guide holds the touches.
         step(init=["enable:notPopupTaskDetail", "visibleTasklist", "force", "darken",
-                   create("tasklist", "take", bubble("row"), True)],
+                   create("tasklist", "take", row_bubble("row"), True)],
              ended=["undarken", "unforce"]),
         # 2: the accept button of the mission's pop-up. The server's answer is awaited from the touch on, as
         # the mission's change follows it at once: a refusal ends the guide. When the pop-up closes
@@ -106,7 +112,7 @@ def supplies():
         step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("accept"))],
              touch=["waitDataSuccess:0x2703"], ended=["undarken", "unforce"], fail=["goto:1"]),
         # 3: the accepted mission's row walks the hero to the grocer.
-        step(init=["force", "darken", create("tasklist", "find", bubble("walk"), True)],
+        step(init=["force", "darken", create("tasklist", "find", row_bubble("walk"), True)],
              ended=["undarken", "unforce", "waitfind"]),
         # 4: her stall, from the menu that opens on arrival.
         step(init=["force", "darken", create("npcmenu", "@trade@", bubble("stall"))],
@@ -121,7 +127,7 @@ def supplies():
         # 7: a word to end with, over the count of the sale.
         noted("shangdian/ui_shangdian.gui.xml", "done", then=["exit"]),
         # 8, where a guide restarts for the finished mission: hand it in.
-        step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", bubble("finish"), True)],
+        step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", row_bubble("finish"), True)],
              ended=["undarken", "unforce"]),
         step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("handIn"))],
              ended=["undarken", "unforce"], fail=["goto:8"]),
@@ -151,7 +157,7 @@ def elder():
              ended=["undarken", "unforce", "autoCamera"]),
         # 3: her words, which may have come before this step began.
         step(init=["if:targetFinish,goto:4", "waitMissionChange"], normal=["if:targetFinish,goto:4", "goto:3"]),
-        step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", bubble("finish"), True)],
+        step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", row_bubble("finish"), True)],
              ended=["undarken", "unforce"]),
         step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("handIn"))],
              ended=["undarken", "unforce"], fail=["goto:4"]),
@@ -165,7 +171,7 @@ def elder():
 def slimes():
     """The slimes of the fields: the mission leads out of the town; the fight goes on by itself."""
     return script([
-        step(init=["visibleTasklist", "force", "darken", create("tasklist", "find", bubble("walk"), True)],
+        step(init=["visibleTasklist", "force", "darken", create("tasklist", "find", row_bubble("walk"), True)],
              ended=["undarken", "unforce"]),
         # 2: out in the fields, the button that lets the hero fight on its own, unless it already does.
         step(init=["nif:notInFB,exit", "if:onHook,goto:3", "force", "darken",
@@ -173,7 +179,7 @@ def slimes():
              ended=["undarken", "unforce"]),
         step(init=["waitfinish"], ended=["sleep:15"], fork=["if:submit,goto:4"]),
         noted("kuang/ui_zhujiemian.gui.xml", "cleared"),
-        step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", bubble("finish"), True)],
+        step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", row_bubble("finish"), True)],
              ended=["undarken", "unforce"]),
     ], {
         "walk": "Tap the mission: the road to Windmere Fields starts at the east gate.",
