@@ -20,11 +20,19 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace quivane::request {
 
+/// `long` is four bytes wide on the 32-bit target and eight on the desk, where it is `int64_t` itself: the
+/// target's build refuses it as a field, which would change the body with the target.
+template <typename Field>
+inline constexpr bool kSameWidthOnEveryTarget =
+    std::is_same_v<long, int64_t> || !(std::is_same_v<Field, long> || std::is_same_v<Field, unsigned long>);
+
 template <typename Field> void append(NetPackage& package, const Field& field) {
     if constexpr (std::integral<Field>) {
+        static_assert(kSameWidthOnEveryTarget<Field>, "a field needs a fixed-width integer type");
         package.pushDataToBody(field);
     } else if constexpr (std::convertible_to<Field, std::string_view>) {
         package.pushString(field);

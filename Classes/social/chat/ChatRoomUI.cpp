@@ -685,8 +685,8 @@ void ChatRoomUI::onTouchBegan(qv::UICompoment* /*component*/, const qv::TouchEve
                     double(overlay_->getPosition().y));
     }
     startTime_ = UserData::getCurrentTime();
-    engine::log("ChatRoomUI::startVoiceRecording m_startPosY:%f, startTime:%ld", double(startY_),
-                long(startTime_));
+    engine::log("ChatRoomUI::startVoiceRecording m_startPosY:%f, startTime:%lld", double(startY_),
+                static_cast<long long>(startTime_));
     VoiceCallBackManager::startRecording("");
 }
 

@@ -1,6 +1,7 @@
 import com.tolvar.shell.ShellRenderer;
 import com.tolvar.shell.ShellTaskPool;
 import com.tolvar.shell.ShellText;
+import java.math.BigInteger;
 import java.nio.charset.StandardCharsets;
 import java.util.List;
 import testing.Calls;
@@ -8,6 +9,9 @@ import testing.Check;
 
 /** Calls in both directions. The natives are in probe/BridgeProbe.cpp and report what they saw as text. */
 public final class BridgeTest {
+    /** The probe's key, of 512 bits. */
+    private static final String MODULUS = BigInteger.TWO.pow(512).subtract(BigInteger.ONE).toString();
+
     private static native byte[] echoThroughJava(byte[] utf8);
     private static native String callWhatFails();
     private static native int callFromNativeThreads(int threads, int callsEach);
@@ -55,11 +59,11 @@ public final class BridgeTest {
     }
 
     public static void testEveryServiceFindsItsMethod() {
-        Check.equal("android-eyJtYWMiOiIwYToxYiIsIm1vZGVsIjoiUGhvbmUifQ== 6442450944 5368709120 4096 200 1 cipher 42 1",
+        Check.equal("android-eyJtYWMiOiIwYToxYiIsIm1vZGVsIjoiUGhvbmUifQ== 6442450944 5368709120 4096 200 1 128 42 1",
             callEveryService());
         List<String> calls = Calls.take();
         Check.equal(List.of(
-            "QVHelper.RSAEnCrypto[text, 77, 3]",
+            "QVHelper.RSAEnCrypto[text, " + MODULUS + ", 65537]",
             "QVNotification.setNotification[a, b, c, 1, 2]",
             "QVHelper.setScreenBrightness[9]",
             "QVHelper.openURL[http://example.org]",

@@ -18,6 +18,10 @@ using engine::Host;
 using qv::PlatformHelper;
 
 constexpr engine::JavaMethod kEcho{"BridgeTest", "echo"};
+// 2^512 - 1: a key of 512 bits, whose block is 128 hexadecimal digits.
+constexpr char kModulus[] =
+    "1340780792994259709957402499820584612747936582059239337772356144372176403007354697680187"
+    "4298166903427690031858186486050853753882811946569946433649006084095";
 
 void report(const std::string& event) {
     callJava({"BridgeTest", "report"}, event);
@@ -69,12 +73,12 @@ JAVA_NATIVE(jint) Java_BridgeTest_callFromNativeThreads(JNIEnv*, jclass, jint th
 
 JAVA_NATIVE(jstring) Java_BridgeTest_callEveryService(JNIEnv* env, jclass) {
     std::string cipher;
-    PlatformHelper::RSAEnCrypto("text", cipher, "77", "3");
+    PlatformHelper::RSAEnCrypto("text", cipher, kModulus, "65537");
     std::ostringstream seen;
     seen << PlatformHelper::getDeviceUUID() << ' ' << PlatformHelper::getFreeMemory() << ' '
          << PlatformHelper::getSelfMemory() << ' ' << PlatformHelper::getDirFreeMemory() << ' '
          << PlatformHelper::getCurrenBrigthness() << ' ' << PlatformHelper::getNetworkConnectedType() << ' '
-         << cipher << ' ' << PlatformHelper::getVoicePercent() << ' '
+         << cipher.size() << ' ' << PlatformHelper::getVoicePercent() << ' '
          << qv::TolvarPlatformHelper::setNotification("a", "b", "c", 1, 2);
 
     PlatformHelper::setScreenBrightness(9);

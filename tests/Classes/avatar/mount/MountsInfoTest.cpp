@@ -2,13 +2,16 @@
 
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "tests/support/Hex.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::fromHex;
+using sample::Packet;
 
 TEST(MountsInfo, ReadsAListRecordInWireOrder) {
     const Packet packet = Packet(0x6002).bytes(

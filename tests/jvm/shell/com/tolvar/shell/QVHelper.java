@@ -1,5 +1,12 @@
 package com.tolvar.shell;
 
+import java.math.BigInteger;
+import java.nio.charset.StandardCharsets;
+import java.security.GeneralSecurityException;
+import java.security.KeyFactory;
+import java.security.spec.RSAPublicKeySpec;
+import java.util.HexFormat;
+import javax.crypto.Cipher;
 import testing.Calls;
 
 public final class QVHelper {
@@ -31,9 +38,17 @@ public final class QVHelper {
         Calls.note(url);
     }
 
+    /** One PKCS #1 v1.5 block in hexadecimal, as the shell gives it; empty when the key cannot hold it. */
     public static String RSAEnCrypto(String text, String modulus, String exponent) {
         Calls.note(text, modulus, exponent);
-        return "cipher";
+        try {
+            RSAPublicKeySpec key = new RSAPublicKeySpec(new BigInteger(modulus), new BigInteger(exponent));
+            Cipher cipher = Cipher.getInstance("RSA/ECB/PKCS1Padding");
+            cipher.init(Cipher.ENCRYPT_MODE, KeyFactory.getInstance("RSA").generatePublic(key));
+            return HexFormat.of().formatHex(cipher.doFinal(text.getBytes(StandardCharsets.UTF_8)));
+        } catch (GeneralSecurityException | NumberFormatException failure) {
+            return "";
+        }
     }
 
     public static int getNetworkConnectedType() {
