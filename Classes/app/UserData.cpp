@@ -10,6 +10,7 @@
 #include "Classes/item/PackMessages.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/core/XMLNode.h"

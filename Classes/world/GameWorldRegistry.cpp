@@ -13,6 +13,7 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/map/TouchSmallMap.h"
+#include "engine/base/Log.h"
 #include "quivanelab/core/StringFormat.h"
 
 #include <algorithm>

@@ -19,6 +19,7 @@
 #include "Classes/card/swallow/CQuickenUpgradeUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/divination.h"
+#include "engine/base/Log.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {

@@ -12,6 +12,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/chat.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
+#include "engine/base/Log.h"
 
 namespace quivane {
 namespace {

@@ -36,6 +36,7 @@
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
+#include "engine/base/Log.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {

@@ -33,6 +33,7 @@
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
+#include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/ui/UIResourcesManage.h"
