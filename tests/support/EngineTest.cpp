@@ -64,12 +64,16 @@ void EngineTest::runFor(double seconds) {
 }
 
 bool EngineTest::runUntil(const std::function<bool()>& condition, double limitSeconds) {
+    // The limit holds on both clocks: the wall's, for the server and the tasks, and the frames', for the
+    // animations, so that a loaded machine, whose frames come slowly, still gives them their time.
     const double deadline = host.now() + limitSeconds;
+    double played = 0;
     while (!condition()) {
-        if (host.now() >= deadline)
+        if (host.now() >= deadline && played >= limitSeconds)
             return false;
         host.waitForTasks();
         runFrame();
+        played += kFrame;
     }
     return true;
 }

@@ -41,7 +41,7 @@ protected:
     void runFrames(int count);
     void runFor(double seconds);
     /// Runs frames until the condition holds, giving background tasks time to finish before each. False
-    /// when it still doesn't after `limitSeconds` on the game's clock.
+    /// when it still doesn't once `limitSeconds` have passed both on the wall's clock and in frames.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, double limitSeconds = 10);
 
     /// These only deliver the touch. `finger` tells simultaneous touches apart.
