@@ -551,7 +551,8 @@ void NewPlayerHelper::createNote(const PointerDescription& pointer) {
     if (pointer.noteTouch) {
         const std::string hint = guideText(pointer.noteArrow ? "touch_to_next" : "touch_to_end");
         if (!hint.empty()) {
-            text->setText(hint, kTouchHintColor);
+            // A line of its own below the note.
+            text->addText("\n" + hint, kTouchHintColor);
         }
     }
     text->setAnchorPoint({0.5f, 0.5f});
