@@ -520,19 +520,22 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
     ASSERT_TRUE(runUntil([&] { return missionRow() != nullptr && H::getInstance() != nullptr; }));
     H& guide = *H::getInstance();
     ASSERT_TRUE(runUntil([&] { return !guide.getCurStepNodes().empty(); }));
-    // The bubble stands beside the row that it points at, not over it.
-    const auto bubbleCoversTheRow = [&] {
+    // Each bubble stands beside the target that it points at, not over it.
+    const auto bubbleCovers = [&](const engine::Node& target) {
         for (engine::Node* holder : guide.getPointerHolders())
             for (engine::Node* child : holder->getChildren())
-                if (!dynamic_cast<ui::SimpleAnimat*>(child) &&
-                    viewRect(*child).intersects(viewRect(*missionRow())))
+                if (!dynamic_cast<ui::SimpleAnimat*>(child) && viewRect(*child).intersects(viewRect(target)))
                     return true;
         return false;
     };
+    const auto bubbleCoversTheRow = [&] { return bubbleCovers(*missionRow()); };
     EXPECT_FALSE(bubbleCoversTheRow());
     tap(*missionRow());
     waitForReplies();
     ASSERT_TRUE(runUntil([&] { return guide.getCurStep() == 2 && !guide.getCurStepNodes().empty(); }));
+    const std::optional<Widget> accept = find("js");
+    ASSERT_TRUE(accept.has_value());
+    EXPECT_FALSE(bubbleCovers(*accept->node));
     ASSERT_TRUE(tap("js"));
     waitForReplies();
     ASSERT_TRUE(runUntil([&] { return mission() && mission()->isAccepted(); }));
@@ -542,6 +545,13 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
     ASSERT_TRUE(runUntil([] { return quivane::NpcMenu::getNpcMenu() != nullptr; }, 30));
     EXPECT_TRUE(runUntil([&] { return guide.getCurStep() == 4; }, 10))
         << "step " << guide.getCurStep() << ", wait state " << int(guide.getWaitState());
+
+    // The step's touch lock leaves her menu open, and points at its row from below.
+    ASSERT_TRUE(runUntil([&] { return !guide.getCurStepNodes().empty(); }, 5));
+    ASSERT_NE(quivane::NpcMenu::getNpcMenu(), nullptr);
+    const auto* trade = quivane::NpcMenu::getNpcMenu()->getNpcMenuItem("Buy and sell");
+    ASSERT_NE(trade, nullptr);
+    EXPECT_FALSE(bubbleCovers(*trade));
 }
 
 } // namespace
