@@ -92,10 +92,13 @@ def script(steps, aliases, condition=None):
     return sections
 
 
-def pointed(target, argument, alias, *, with_trail=False, touch=(), ended=(), fail=(), fork=(), darken=True):
-    """A forced step that points at one target and goes on when it is touched."""
-    init = ["force", "darken"] if darken else ["force"]
-    lists = {"init": init + [create(target, argument, bubble(alias), with_trail)],
+def pointed(target, argument, alias, *, pointer=None, with_trail=False, touch=(), ended=(), fail=(), fork=(),
+            darken=True, keep_screens=False):
+    """A forced step that points at one target and goes on when it is touched. With `keep_screens` its touch
+    lock leaves open the screen that the step before opened, which the target lies on."""
+    init = ["disable:autoCloseMenu"] if keep_screens else []
+    init += ["force", "darken"] if darken else ["force"]
+    lists = {"init": init + [create(target, argument, pointer or bubble(alias), with_trail)],
              "ended": list(ended) + (["undarken", "unforce"] if darken else ["unforce"])}
     for name, actions in (("touch", touch), ("fail", fail), ("fork", fork)):
         if actions:
@@ -116,8 +119,19 @@ HERO_WINDOW = "kuang/ui_waikuang.gui.xml"
 MENU_HERO, MENU_SOULS, MENU_PETS, MENU_SOCIAL, MENU_HOME, MENU_VIP = "1", "2", "3", "4", "5", "8"
 
 
+PORTRAIT_SIZE, MENU_BUTTON_SIZE = 86, 70
+
+
 def through_main_menu(button, alias):
-    return [pointed(*PORTRAIT, "portrait"), pointed(MAIN_MENU, button, alias)]
+    """The portrait lies in the screen's top left corner: the arrow points into it, and the bubble stands
+    right of it, at the top of the screen."""
+    half = PORTRAIT_SIZE // 2
+    portrait = moved_bubble("portrait", arrow_right=half, up=-half, right=PORTRAIT_SIZE,
+                            down=BUBBLE_SIZE[1] + 4 - 40 - half)
+    # The menu's buttons line the top of the screen and its left edge: the bubble stands below the button.
+    menu_button = moved_bubble(alias, down=MENU_BUTTON_SIZE + BUBBLE_SIZE[1] - 40 + 6)
+    return [pointed(*PORTRAIT, "portrait", pointer=portrait),
+            pointed(MAIN_MENU, button, alias, pointer=menu_button, keep_screens=True)]
 
 
 MENU_ALIASES = {"portrait": "Tap your portrait to open the menu."}
