@@ -6,6 +6,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/bag/Packsack.h"
@@ -467,6 +468,20 @@ TEST_F(EntryMissionGuide, StartsOnEntryAndPointsAtTheMissionOnOffer) {
 }
 
 using DemoRole = WithTheGuideOn;
+
+// The guides that open a screen through the main function menu: the portrait opens the menu, and the
+// menu stays open under the touch lock of the step that points into it.
+TEST_F(DemoRole, ThePortraitOpensTheMainMenuThatTheNextStepPointsInto) {
+    waitForReplies();
+    H* guide = H::initInstance(4);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(runUntil([&] { return !guide->getCurStepNodes().empty(); }));
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(runUntil([&] { return guide->getCurStep() == 2 && !guide->getCurStepNodes().empty(); }));
+    runFor(1);
+    EXPECT_NE(quivane::MainMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(H::getInstance(), guide);
+}
 
 TEST_F(DemoRole, EntersWithoutAGuide) {
     waitForReplies();
