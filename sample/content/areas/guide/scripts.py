@@ -396,16 +396,23 @@ def mounts():
     ], {"ride": "Ride your mount to travel faster."})
 
 
+# The manor's fourth field, empty in a new manor, and the height of a field.
+OPEN_FIELD, FIELD_HEIGHT = "d4", 140
+
+
 def manor():
     """Level 30: the home land and the fields of its manor."""
     return script([
         *through_main_menu(MENU_HOME, "home"),
         pointed("jiayuan/ui_jiayuan.gui.xml", "zy", "manor"),
         # 4: a field, once the manor is open; a sown one skips the seeds. The mini-game holds its start
-        # meanwhile, and the task panel makes room.
+        # meanwhile, and the task panel makes room. The field is the first that a new manor leaves open, and
+        # the bubble stands below it.
         step(init=["unvisibleTasklist", "force", "darken",
-                   create("zhuanyuan/ui_zhuangyuan1.gui.xml", "d1", bubble("field"))],
-             normal=["enable:manorGamePause"], ended=["undarken", "unforce"], fork=["if:hasCrop{d1},goto:6"]),
+                   create("zhuanyuan/ui_zhuangyuan1.gui.xml", OPEN_FIELD,
+                          moved_bubble("field", down=FIELD_HEIGHT + BUBBLE_SIZE[1] - 40 + 6))],
+             normal=["enable:manorGamePause"], ended=["undarken", "unforce"],
+             fork=[f"if:hasCrop{{{OPEN_FIELD}}},goto:6"]),
         pointed("zhuanyuan/ui_zhuangyuan2.gui.xml", "0", "seed"),
         # 6: the mini-game may start.
         step(init=["disable:manorGamePause", "visibleTasklist", "exit"]),
