@@ -67,7 +67,8 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     runFor(1);
     EXPECT_FALSE(layoutShown(layout()));
     // A page may stay in its frame, empty, for the next choice; a screen must not stay on the main stack.
-    const MenuController* top = mainScreenStack()->getController();
+    const MenuManage* stack = mainScreenStack();
+    const MenuController* top = stack ? stack->getController() : nullptr;
     EXPECT_FALSE(top && className(*top) == row().screen) << "it stays on the stack without " << layout();
     EXPECT_FALSE(netWaitShown()) << "a net wait is left";
     EXPECT_EQ(confirmText(), "") << "a box is left";
