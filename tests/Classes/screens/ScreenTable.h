@@ -159,6 +159,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"TreviFountain", fromScreen("CHuoDong", "shiduan [Wishing well] but1"), "zhuanpan/ui_xuyuanchi.gui.xml"},
     {"BattlefieldList", fromScreen("CHuoDong", "shiduan huadong^ huadong^ [Battlefields] but1"),
      "shangdian/ui_npc.gui.xml"},
+    {"EndlessTrialShop", fromScreen("EndLessJoin", "b2 (map) slsd"), "shilian/ui_shiliankuang.gui.xml"},
     // The trial's last wave falls on its own, some thirteen seconds in.
     {"EndlessTrialResult", fromScreen("EndLessJoin", "b2 (map) (14s)"), "shilian/ui_shilian2.gui.xml"},
     {"WishTen", fromScreen("TreviFountain", "b2"), "zhaohuan/ui_zhaohuan4.gui.xml"},

@@ -47,6 +47,8 @@ constexpr double kNextBoxSeconds = 0.6;
 constexpr double kMenuSlideSeconds = 2;
 /// For what a screen shows as it opens, such as the fields of a manor, to come into place.
 constexpr double kSettleSeconds = 0.5;
+/// What a step waits for its component to show, as a pop-up that asks the server first comes in.
+constexpr double kStepPatience = 3;
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
 
@@ -151,8 +153,11 @@ void OnTheRoads::tapSteps(std::string_view steps) {
 }
 
 bool OnTheRoads::tapStep(std::string_view step) {
-    if (step.size() > 2 && step.front() == '[' && step.back() == ']')
-        return tapText(std::string(step.substr(1, step.size() - 2)));
+    if (step.size() > 2 && step.front() == '[' && step.back() == ']') {
+        const std::string text(step.substr(1, step.size() - 2));
+        (void)runUntil([&] { return showsText(text); }, kStepPatience);
+        return tapText(text);
+    }
     if (step == kNewMap) {
         waitForMap();
         return true;
@@ -169,8 +174,11 @@ bool OnTheRoads::tapStep(std::string_view step) {
         return scrollOn(step.substr(0, step.size() - 1));
     if (const size_t hash = step.find('#'); hash != step.npos)
         return tapNth(step.substr(0, hash), step.substr(hash + 1));
-    if (step != kConfirm)
-        return tap(std::string(step));
+    if (step != kConfirm) {
+        const std::string name(step);
+        (void)runUntil([&] { return isShown(name); }, kStepPatience);
+        return tap(name);
+    }
     if (!waitForConfirm())
         return false;
     confirm();
@@ -194,17 +202,22 @@ bool OnTheRoads::scrollOn(std::string_view name) {
 bool OnTheRoads::tapNth(std::string_view name, std::string_view place) {
     const int wanted = std::atoi(std::string(place).c_str());
     std::vector<const engine::Node*> shown;
-    for (const Widget& widget : widgets()) {
-        if (widget.name == name)
-            shown.push_back(widget.node);
-    }
-    // Cells such as a bag's have no names: they go by their class.
-    if (shown.empty()) {
-        for (const engine::Node* node : findAll<engine::Node>()) {
-            if (className(*node) == name && isShownOnScreen(*node))
-                shown.push_back(node);
+    const auto look = [&] {
+        shown.clear();
+        for (const Widget& widget : widgets()) {
+            if (widget.name == name)
+                shown.push_back(widget.node);
         }
-    }
+        // Cells such as a bag's have no names: they go by their class.
+        if (shown.empty()) {
+            for (const engine::Node* node : findAll<engine::Node>()) {
+                if (className(*node) == name && isShownOnScreen(*node))
+                    shown.push_back(node);
+            }
+        }
+        return wanted >= 1 && size_t(wanted) <= shown.size();
+    };
+    (void)runUntil(look, kStepPatience);
     if (wanted < 1 || size_t(wanted) > shown.size()) {
         fail(std::to_string(shown.size()) + " shown components are named " + std::string(name));
         return false;
