@@ -173,6 +173,10 @@ inline constexpr ScreenRow kScreenTable[] = {
             "65 72 20 6b 69 6e 67 45  06 00 4e 6f 62 6f 64 79 45"),
      "dati/ui_dati.gui.xml"},
 
+    // The news of a climb of the tower of fate waits for the role's return to the world.
+    {"TOFContentTip", fromScreen("TOFFBDetail", "lq (yes) (map) dungeons pindao#1 (yes) (map)"),
+     "mingyunzhita/ui_tiaozhuan.gui.xml"},
+
     // Leader boards, the manor and the items.
     {"AwardsArticlesUI", fromScreen("LBPvpMatch", "b1"), "paihangbang/ui_jianglixize.gui.xml"},
     {"ManorSeedSelect", fromScreen("ManorUI", "t4"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
@@ -196,6 +200,16 @@ inline constexpr ScreenRow kScreenTable[] = {
             "70 00 00 00 08 00 0b 00 47 69 6c 64 65 64 20 4d 61 69 6c 45 03",
             "zbtx"),
      "paimai/paimai_yindao.gui.xml"},
+    // The challenge "Swift blade" comes onto the side panel, whose tab shows it; a tap on it shows its goals.
+    {"ChallengeGoalofUI",
+     pushed(
+         0x4377,
+         "01 0b 00 53 77 69 66 74 20 62 6c 61 64 65 45 27 00 43 6c 65 61 72 20 74 68 65 20 63 72 79 70 74 20 "
+         "69 6e 20 75 6e 64 65 72 20 74 68 72 65 65 20 6d 69 6e 75 74 65 73 2e 45 00 b4 00 00 00 5f 00 00 00 "
+         "03 00 00 00 01 00 00 00 01 c9 00 00 00 03 00 00 00 01 14 00 00 0f 00 48 65 61 6c 69 6e 67 20 44 72 "
+         "61 75 67 68 74 45",
+         "tiaozhan2 (1s) [Swift blade]"),
+     "fuben/ui_tiaozhan.gui.xml"},
 
     // Screens that the server opens unasked.
     {"UnderCityStarUI", pushed(0x4379, "03"), "fuben/ui_fb_jieshuxingxing.gui.xml"},
