@@ -12,9 +12,11 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Unit.h"
 #include "Classes/unit/player/User.h"
+#include "engine/scene/Director.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ranges>
 
@@ -45,8 +47,19 @@ constexpr double kNextBoxSeconds = 0.6;
 constexpr double kMenuSlideSeconds = 2;
 /// For what a screen shows as it opens, such as the fields of a manor, to come into place.
 constexpr double kSettleSeconds = 0.5;
+/// What a step waits for its component to show, as a pop-up that asks the server first comes in.
+constexpr double kStepPatience = 3;
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
+
+/// Whether the node and all above it are visible, and some of it lies on the screen.
+bool isShownOnScreen(const engine::Node& node) {
+    for (const engine::Node* above = &node; above; above = above->getParent()) {
+        if (!above->isVisible())
+            return false;
+    }
+    return !viewRect(node).intersection(engine::Director::instance().getViewport().visibleRect()).empty();
+}
 
 /// The steps of a road, a blank between two; a text in brackets is one step, blanks and all.
 std::vector<std::string_view> words(std::string_view text) {
@@ -83,7 +96,8 @@ std::string_view roadKindName(RoadKind kind) {
 }
 
 void OnTheRoads::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
-    if (row.road.kind == RoadKind::FromScreen) {
+    if (row.road.kind == RoadKind::FromScreen ||
+        (row.road.kind == RoadKind::Pushed && !row.road.from.empty())) {
         const auto before = std::ranges::find(table, row.road.from, &ScreenRow::screen);
         if (before == table.end())
             return fail("No row leads to " + std::string(row.road.from));
@@ -111,32 +125,104 @@ void OnTheRoads::followOne(const ScreenRow& row) {
             runFrames(2);
             tapStep(road.step);
         }
-        return;
+        break;
     case RoadKind::NpcRow:
-        return tapNpcRow(road.npc, road.step);
+        tapNpcRow(road.npc, road.step);
+        break;
     case RoadKind::HudIcon:
-        return tapHudIcon(road.from);
+        tapHudIcon(road.from);
+        break;
     case RoadKind::Pushed:
-        return push(Packet(road.type).bytes(fromHex(road.step)));
+        push(Packet(road.type).bytes(fromHex(road.step)));
+        break;
     case RoadKind::FromScreen:
-        for (const std::string_view name : words(road.step)) {
-            runFrames(1);
-            if (!tapStep(name))
-                return;
-        }
-        return;
+        tapSteps(road.step);
+        break;
+    }
+    tapSteps(road.then);
+}
+
+void OnTheRoads::tapSteps(std::string_view steps) {
+    for (const std::string_view name : words(steps)) {
+        // A tab or a row may ask the server first, and the player waits for what it shows.
+        waitForReplies();
+        runFrames(1);
+        if (!tapStep(name))
+            return;
     }
 }
 
 bool OnTheRoads::tapStep(std::string_view step) {
-    if (step.size() > 2 && step.front() == '[' && step.back() == ']')
-        return tapText(std::string(step.substr(1, step.size() - 2)));
-    if (step != kConfirm)
-        return tap(std::string(step));
+    if (step.size() > 2 && step.front() == '[' && step.back() == ']') {
+        const std::string text(step.substr(1, step.size() - 2));
+        (void)runUntil([&] { return showsText(text); }, kStepPatience);
+        return tapText(text);
+    }
+    if (step == kNewMap) {
+        waitForMap();
+        return true;
+    }
+    if (step.size() > 3 && step.front() == '(' && std::isdigit(uint8_t(step[1])) && step.ends_with("s)")) {
+        runFor(std::atof(std::string(step.substr(1)).c_str()));
+        return true;
+    }
+    if (std::ranges::find(kHudButtons, step, &HudButton::name) != std::end(kHudButtons)) {
+        tapHudIcon(step);
+        return true;
+    }
+    if (step.size() > 1 && step.back() == '^')
+        return scrollOn(step.substr(0, step.size() - 1));
+    if (const size_t hash = step.find('#'); hash != step.npos)
+        return tapNth(step.substr(0, hash), step.substr(hash + 1));
+    if (step != kConfirm) {
+        const std::string name(step);
+        (void)runUntil([&] { return isShown(name); }, kStepPatience);
+        return tap(name);
+    }
     if (!waitForConfirm())
         return false;
     confirm();
     waitForReplies();
+    return true;
+}
+
+bool OnTheRoads::scrollOn(std::string_view name) {
+    const std::optional<Widget> list = find(std::string(name));
+    if (!list) {
+        fail("Nothing named " + std::string(name) + " to scroll");
+        return false;
+    }
+    const engine::Point centre = list->rect.centre();
+    const float reach = list->rect.size.height / 3;
+    drag({centre.x, centre.y + reach}, {centre.x, centre.y - reach});
+    runFor(kSettleSeconds * 2);
+    return true;
+}
+
+bool OnTheRoads::tapNth(std::string_view name, std::string_view place) {
+    const int wanted = std::atoi(std::string(place).c_str());
+    std::vector<const engine::Node*> shown;
+    const auto look = [&] {
+        shown.clear();
+        for (const Widget& widget : widgets()) {
+            if (widget.name == name)
+                shown.push_back(widget.node);
+        }
+        // Cells such as a bag's have no names: they go by their class.
+        if (shown.empty()) {
+            for (const engine::Node* node : findAll<engine::Node>()) {
+                if (className(*node) == name && isShownOnScreen(*node))
+                    shown.push_back(node);
+            }
+        }
+        return wanted >= 1 && size_t(wanted) <= shown.size();
+    };
+    (void)runUntil(look, kStepPatience);
+    if (wanted < 1 || size_t(wanted) > shown.size()) {
+        fail(std::to_string(shown.size()) + " shown components are named " + std::string(name));
+        return false;
+    }
+    tap(*shown[size_t(wanted - 1)]);
     return true;
 }
 

@@ -18,13 +18,19 @@ enum class RoadKind {
     Menu,       ///< `from` is the main menu's function, `step` the frame's tab or `kConfirm`, if any.
     NpcRow,     ///< `npc` is the NPC's template number, `step` the text of its menu's row.
     HudIcon,    ///< `from` is a component of the HUD, or one of its function buttons (`kHudButtons`).
-    Pushed,     ///< The server sends `type` with `step`, its body in hexadecimal.
+    Pushed,     ///< The server sends `type` with `step`, its body in hexadecimal; over the screen `from`, if
+                ///< named, which hears it.
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
-                ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text.
+                ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text, a number
+                ///< after a hash, as "but1#2", the second of the components so named (or of that class),
+                ///< "list^" scrolls the list of that name on, "(14s)" lets that many seconds pass, and the
+                ///< name of one of the HUD's function buttons taps it.
 };
 
 /// A step that says yes to the confirm box that the step before has raised.
 inline constexpr std::string_view kConfirm = "(yes)";
+/// A step that waits until the role has come onto the map that the step before has sent it to.
+inline constexpr std::string_view kNewMap = "(map)";
 
 struct Road {
     RoadKind kind;
@@ -32,19 +38,25 @@ struct Road {
     std::string_view step{};
     uint32_t npc = 0;
     uint16_t type = 0;
+    /// Taps after the road's end, as `FromScreen` reads them, for what opens in a panel or a dialog that
+    /// has no row of its own.
+    std::string_view then{};
 };
 
 constexpr Road menu(std::string_view function, std::string_view tab = {}) {
     return {RoadKind::Menu, function, tab};
 }
-constexpr Road npcRow(uint32_t npc, std::string_view row) {
-    return {.kind = RoadKind::NpcRow, .step = row, .npc = npc};
+constexpr Road npcRow(uint32_t npc, std::string_view row, std::string_view then = {}) {
+    return {.kind = RoadKind::NpcRow, .step = row, .npc = npc, .then = then};
 }
 constexpr Road hudIcon(std::string_view icon) {
     return {RoadKind::HudIcon, icon};
 }
-constexpr Road pushed(uint16_t type, std::string_view body = {}) {
-    return {.kind = RoadKind::Pushed, .step = body, .type = type};
+constexpr Road pushed(uint16_t type, std::string_view body = {}, std::string_view then = {}) {
+    return {.kind = RoadKind::Pushed, .step = body, .type = type, .then = then};
+}
+constexpr Road pushedOver(std::string_view screen, uint16_t type, std::string_view body) {
+    return {.kind = RoadKind::Pushed, .from = screen, .step = body, .type = type};
 }
 constexpr Road fromScreen(std::string_view screen, std::string_view taps) {
     return {RoadKind::FromScreen, screen, taps};
@@ -81,8 +93,15 @@ protected:
 
 private:
     void followOne(const ScreenRow& row);
+    /// Taps each of the steps in turn, as `FromScreen` reads them; stops at one that is not there.
+    void tapSteps(std::string_view steps);
     /// Taps a component, or answers a confirm box; false when neither is there.
     bool tapStep(std::string_view step);
+    /// Drags the content of the list of that name up by two thirds of its height, as a player scrolls on.
+    bool scrollOn(std::string_view name);
+    /// Taps the visible component of that name, or else the shown node of that class, which is `place`th
+    /// from the bottom, counting from one.
+    bool tapNth(std::string_view name, std::string_view place);
     void tapNpcRow(uint32_t npc, std::string_view row);
     /// Brings the role near the unit, which stands in the town.
     void walkUpTo(const sample::Id& id);
