@@ -32,7 +32,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 namespace test {
@@ -410,19 +409,14 @@ TEST_F(SampleScripts, TheSettingsNameMissionsLevelsAndKindsThatExist) {
     for (const char* key : {"step_over", "touch_to_next", "touch_to_end"}) {
         EXPECT_NE(settings.GetValue("Text", key), nullptr) << key;
     }
+
+    qv::IniSimpleToolA system;
+    ASSERT_EQ(system.LoadFile("res://system.ini"), qv::IniDocument::kOk);
+    EXPECT_TRUE(system.GetBoolValue("Switch", "NewPlayerHelper"));
 }
 
-/// A role entering the town with the guide switched on.
-class WithTheGuideOn : public InGame {
-protected:
-    void SetUp() override {
-        std::ofstream(host.assets() / "system.ini", std::ios::app) << "\n[Switch]\nNewPlayerHelper=1\n";
-        InGame::SetUp();
-    }
-};
-
 /// A new role in the town: the stand-in gives it its entry mission, and the game starts its guide.
-class EntryMissionGuide : public WithTheGuideOn {
+class EntryMissionGuide : public InGame {
 protected:
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 1; }
 
@@ -467,7 +461,7 @@ TEST_F(EntryMissionGuide, StartsOnEntryAndPointsAtTheMissionOnOffer) {
     EXPECT_EQ(guide->getCurStep(), 1);
 }
 
-using DemoRole = WithTheGuideOn;
+using DemoRole = InGame;
 
 // The guides that open a screen through the main function menu: the portrait opens the menu, and the
 // menu stays open under the touch lock of the step that points into it.

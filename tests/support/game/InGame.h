@@ -53,6 +53,8 @@ protected:
 
 private:
     quivane::Unit* findUnit(const sample::Id& id) const;
+    /// Whether a visible widget of the subtree lies over the point.
+    bool covers(const engine::Node& subtree, engine::Point point) const;
 };
 
 } // namespace test
