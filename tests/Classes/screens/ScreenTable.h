@@ -4,6 +4,7 @@
 // roads follow the sample content and the stand-in servers; the NPCs are those of the town.
 
 #include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -33,6 +34,19 @@ inline void asGuildLeader(sample::Realm& realm) {
     role.guildName = guilds.listed[0].name;
     role.guildPosition = sample::Guilds::kLeader;
     role.guildRights = sample::rightsOf(sample::Guilds::kLeader);
+}
+
+/// Old enough for the magic array, with its first assist place empty.
+inline void withAnOpenAssistPlace(sample::Realm& realm) {
+    asVeteran(realm);
+    if (sample::PetCard* first = sample::petCards(realm).inSlot(1))
+        first->assistSlot = 0;
+}
+
+/// Free summons enough for every ten that a road asks for.
+inline void withSummonsToSpare(sample::Realm& realm) {
+    constexpr uint16_t kPlenty = 100;
+    sample::summons(realm).left = kPlenty;
 }
 
 inline constexpr ScreenRow kScreenTable[] = {
@@ -206,6 +220,15 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CCardMegBox", fromScreen("CDivine", "1"), "xuehun/ui_xuehun1.gui.xml"},
     {"SoulSkill", fromScreen("SoulMenu", "num2"), "hunji/ui_huiji_zhuhun.gui.xml", asVeteran},
     {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1"), "huodong/ui_hdph_kuang.gui.xml"},
+
+    // Pet screens a further tap away.
+    {"PetMagicArrayUI", fromScreen("PetCardUI", "b0"), "zhaohuan/ui_zhaohuan10.gui.xml", asVeteran},
+    {"PetAssistSelect", fromScreen("PetMagicArrayUI", "d1"), "zhaohuan/ui_zhaohuan12.gui.xml",
+     withAnOpenAssistPlace},
+    {"PetMagicSkillDetail", fromScreen("PetMagicSkill", "c1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
+    {"PetCardSkillDetail", fromScreen("PetCardSkill", "skillicon1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
+    {"PetCardObtatinTen", fromScreen("PetCardObtain", "b2"), "zhaohuan/ui_zhaohuan9.gui.xml",
+     withSummonsToSpare},
 };
 
 } // namespace test
