@@ -229,6 +229,16 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"PetCardSkillDetail", fromScreen("PetCardSkill", "skillicon1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
     {"PetCardObtatinTen", fromScreen("PetCardObtain", "b2"), "zhaohuan/ui_zhaohuan9.gui.xml",
      withSummonsToSpare},
+
+    // The soul stones of the tower, one page after another.
+    {"SoulStoneDetailMenu", fromScreen("SoulStoneMenu", "hj1"), "hunji/ui_fenghun1.gui.xml"},
+    {"SoulStoneSaveMenu", fromScreen("SoulStoneDetailMenu", "sx hc"), "hunji/ui_shuaxinqueren.gui.xml"},
+    {"SoulStoneEnhanceUI", fromScreen("SoulStoneDetailMenu", "qianghua"), "hunji/ui_fenghun3.gui.xml"},
+    {"SoulStoneEnhanceAttrUI", fromScreen("SoulStoneEnhanceUI", "b2"), "hunji/ui_fenghun4.gui.xml"},
+
+    // Players seen in other screens.
+    {"RunBusinessInfo", fromScreen("RunBusiness", "mss1"), "paoshang/paoshang1.gui.xml", asVeteran},
+    {"FoeListUI", fromScreen("FriendListUI", "blackbutton button2"), "shejiao/ui_chouren.gui.xml"},
 };
 
 } // namespace test

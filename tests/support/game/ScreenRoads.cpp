@@ -123,6 +123,8 @@ void OnTheRoads::followOne(const ScreenRow& row) {
             runFrames(1);
             if (!tapStep(name))
                 return;
+            // The page that the tap opens may wait for the server, which holds the touches.
+            waitForReplies();
         }
         return;
     }
