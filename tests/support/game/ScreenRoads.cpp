@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ranges>
+#include <utility>
 
 namespace test {
 namespace {
@@ -119,12 +120,14 @@ void OnTheRoads::followOne(const ScreenRow& row) {
     case RoadKind::Pushed:
         return push(Packet(road.type).bytes(fromHex(road.step)));
     case RoadKind::FromScreen:
-        for (const std::string_view name : words(road.step)) {
+        for (bool first = true; const std::string_view name : words(road.step)) {
+            // The page that the tap before opened may wait for the server, which holds the touches. After the
+            // last tap, `follow` waits.
+            if (!std::exchange(first, false))
+                waitForReplies();
             runFrames(1);
             if (!tapStep(name))
                 return;
-            // The page that the tap opens may wait for the server, which holds the touches.
-            waitForReplies();
         }
         return;
     }
