@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -12,6 +13,7 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Unit.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/map/TouchSmallMap.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
@@ -34,6 +36,18 @@ constexpr HudButton kHudButtons[] = {
     {"activities", MainUI::kActivityButton},
     {"dungeons", MainUI::kDungeonButton},
     {"auto-fight", MainUI::kAutoFightButton},
+};
+
+/// Buttons of the HUD that are neither components nor function buttons, found by their tag in a holder.
+struct TaggedHudButton {
+    std::string_view name;
+    engine::Node* (*holder)();
+    int tag;
+};
+const TaggedHudButton kTaggedHudButtons[] = {
+    {"chat", []() -> engine::Node* { return MainUI::getInstance()->getTouchChat(); },
+     TouchChat::kChatButtonTag},
+    {"minimap", []() -> engine::Node* { return TouchSmallMap::SmallMap; }, TouchSmallMap::kMapButtonTag},
 };
 
 /// The touched component of a row of an NPC's menu.
@@ -114,8 +128,10 @@ void OnTheRoads::followOne(const ScreenRow& row) {
         }
         return;
     case RoadKind::NpcRow:
-        return tapNpcRow(road.npc, road.step);
+        return road.step.empty() ? talkTo(road.npc) : tapNpcRow(road.npc, road.step);
     case RoadKind::HudIcon:
+        if (road.type != 0)
+            push(Packet(road.type).bytes(fromHex(road.step)));
         return tapHudIcon(road.from);
     case RoadKind::Pushed:
         return push(Packet(road.type).bytes(fromHex(road.step)));
@@ -159,13 +175,17 @@ void OnTheRoads::openMainMenu() {
         << "the main menu has not slid in";
 }
 
-std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
+void OnTheRoads::talkTo(uint32_t npc) {
     closeScreens();
     const sample::Id id = sample::makeId(sample::kNpcUnit, npc);
     walkUpTo(id);
     // The first tap takes aim, the second talks.
     tapUnit(id);
     tapUnit(id);
+}
+
+std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
+    talkTo(npc);
     const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
     if (!runUntil(menuShown)) {
         fail("No menu for the NPC " + std::to_string(npc));
@@ -217,6 +237,14 @@ void OnTheRoads::tapNpcRow(uint32_t npc, std::string_view row) {
 }
 
 void OnTheRoads::tapHudIcon(std::string_view icon) {
+    if (const auto tagged = std::ranges::find(kTaggedHudButtons, icon, &TaggedHudButton::name);
+        tagged != std::end(kTaggedHudButtons)) {
+        const engine::Node* holder = tagged->holder();
+        const engine::Node* node = holder ? holder->getChildByTag(tagged->tag) : nullptr;
+        if (!node || !node->isVisible())
+            return fail("The HUD does not show its " + std::string(icon) + " button");
+        return tap(*node);
+    }
     const auto button = std::ranges::find(kHudButtons, icon, &HudButton::name);
     if (button == std::end(kHudButtons)) {
         tap(std::string(icon));

@@ -16,8 +16,11 @@ namespace test {
 
 enum class RoadKind {
     Menu,       ///< `from` is the main menu's function, `step` the frame's tab or `kConfirm`, if any.
-    NpcRow,     ///< `npc` is the NPC's template number, `step` the text of its menu's row.
-    HudIcon,    ///< `from` is a component of the HUD, or one of its function buttons (`kHudButtons`).
+    NpcRow,     ///< `npc` is the NPC's template number, `step` the text of its menu's row, or empty for the
+                ///< menu itself.
+    HudIcon,    ///< `from` is a component of the HUD, one of its function buttons (`kHudButtons`), "chat"
+                ///< or "minimap"; a `type` other than 0 is what the server sends first to show it, its body
+                ///< in `step`.
     Pushed,     ///< The server sends `type` with `step`, its body in hexadecimal.
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
                 ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text.
@@ -40,8 +43,8 @@ constexpr Road menu(std::string_view function, std::string_view tab = {}) {
 constexpr Road npcRow(uint32_t npc, std::string_view row) {
     return {.kind = RoadKind::NpcRow, .step = row, .npc = npc};
 }
-constexpr Road hudIcon(std::string_view icon) {
-    return {RoadKind::HudIcon, icon};
+constexpr Road hudIcon(std::string_view icon, uint16_t shownBy = 0, std::string_view body = {}) {
+    return {.kind = RoadKind::HudIcon, .from = icon, .step = body, .type = shownBy};
 }
 constexpr Road pushed(uint16_t type, std::string_view body = {}) {
     return {.kind = RoadKind::Pushed, .step = body, .type = type};
@@ -71,6 +74,8 @@ protected:
 
     /// Slides the main menu in from the HUD.
     void openMainMenu();
+    /// Walks up to the NPC and talks to it.
+    void talkTo(uint32_t npc);
     /// Walks up to the NPC, talks, and gives the buttons of its menu's rows, each with the row's words.
     std::vector<Widget> openNpcMenu(uint32_t npc);
     /// Closes every screen, box and net wait, as a player who taps them all away would: a request that the
