@@ -20,6 +20,10 @@ using namespace quivane;
 
 class ScreenRoads : public OnTheRoads, public testing::WithParamInterface<size_t> {
 protected:
+    void SetUp() override {
+        buildAs(row().edition);
+        OnTheRoads::SetUp();
+    }
     void prepare(sample::Realm& realm) override {
         if (row().role)
             row().role(realm);

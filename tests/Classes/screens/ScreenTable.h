@@ -61,6 +61,21 @@ inline void withAPlazaCard(sample::Realm& realm) {
     sample::makeOwnPlazaCard(realm, realm.state<sample::Role>().name);
 }
 
+// Editions by the channel and application number of their build.
+/// An SDK that takes the amount typed on the game's keypad.
+inline constexpr Edition kAmountFirstSdk{801};
+inline constexpr Edition kInternational{1614};
+/// Recharge cards of a single channel.
+inline constexpr Edition kCardChannel{9999};
+/// An app store's own payment.
+inline constexpr Edition kStoreChannel{1246};
+inline constexpr Edition kSouthEastAsia{1358};
+inline constexpr Edition kJapan{1180, 29};
+/// An SDK with a user centre of its own.
+inline constexpr Edition kUserCentreSdk{882};
+
+inline constexpr Road kVipRecharge = fromScreen("QVVipMainScene", "cz");
+
 inline constexpr ScreenRow kScreenTable[] = {
     // The HUD and the main menu.
     {"MainMenuUI", hudIcon("nk2"), "kuang/ui_zhucaidan.gui.xml"},
@@ -305,6 +320,16 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"AvatarSkillHeraldry", fromScreen("AvatarSkill", "wenzhang"), "jineng/ui_wenzhang.gui.xml"},
 
     {"SendInput", fromScreen("Shopping", "[Healing draught] but1"), "shangcheng/ui_zengsong.gui.xml"},
+
+    // The screens of other editions: their recharge, from the VIP screen's button as the sample's own, and
+    // the SDK's centre in the settings.
+    {"SdkRecharge", kVipRecharge, "shangdian/ui_shuzishuru.gui.xml", nullptr, kAmountFirstSdk},
+    {"APPRecharge", kVipRecharge, "chongzhi/ui_chongzhi.gui.xml", nullptr, kInternational},
+    {"RechargeBDDK", kVipRecharge, "chongzhi/ui_chongzhi2_baidu.gui.xml", nullptr, kCardChannel},
+    {"RechargeCustom", kVipRecharge, "chongzhi/ui_sdk_chongzhi.gui.xml", nullptr, kStoreChannel},
+    {"RechargeSingapore", kVipRecharge, "chongzhi/ui_sdk_chongzhi.gui.xml", nullptr, kSouthEastAsia},
+    {"RechargeTaiWan", kVipRecharge, "chongzhi/ui_chongzhi_android.gui.xml", nullptr, kJapan},
+    {"SdkCenterMenu", fromScreen("CSystem", "sq"), "xitongshezhi/ui_shequ.gui.xml", nullptr, kUserCentreSdk},
 };
 
 } // namespace test

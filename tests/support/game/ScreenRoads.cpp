@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <ranges>
 #include <utility>
 
@@ -95,6 +97,25 @@ std::string_view roadKindName(RoadKind kind) {
         return "from";
     }
     return "?";
+}
+
+void OnTheRoads::buildAs(const Edition& edition) {
+    if (edition.channel == 0)
+        return;
+    std::ifstream file(host.assets() / "gs.xml");
+    std::string settings(std::istreambuf_iterator<char>(file), {});
+    const auto replace = [&](std::string_view tag, int32_t value) {
+        const std::string open = "<" + std::string(tag) + ">";
+        const size_t start = settings.find(open);
+        const size_t end = settings.find("</" + std::string(tag) + ">");
+        if (start == std::string::npos || end == std::string::npos)
+            return fail("The build's settings have no " + std::string(tag));
+        settings.replace(start + open.size(), end - start - open.size(), std::to_string(value));
+    };
+    replace("channel_id", edition.channel);
+    if (edition.appid != 0)
+        replace("appid", edition.appid);
+    host.writeAsset("gs.xml", settings);
 }
 
 void OnTheRoads::follow(std::span<const ScreenRow> table, const ScreenRow& row) {

@@ -53,6 +53,13 @@ constexpr Road fromScreen(std::string_view screen, std::string_view taps) {
     return {RoadKind::FromScreen, screen, taps};
 }
 
+/// A build of another edition than the sample's, for a screen that only such a build opens: its channel and
+/// application number as its settings give them. Zero keeps the sample's.
+struct Edition {
+    int16_t channel = 0;
+    int32_t appid = 0;
+};
+
 /// A screen of the game, the road to it, and the layout that it opens.
 struct ScreenRow {
     /// The class, without its namespace.
@@ -61,12 +68,15 @@ struct ScreenRow {
     std::string_view layout;
     /// Makes the role one whom the road is open to, before it enters the world; null for the demo role.
     void (*role)(sample::Realm&) = nullptr;
+    Edition edition{};
 };
 
 std::string_view roadKindName(RoadKind kind);
 
 class OnTheRoads : public InGame {
 protected:
+    /// Makes the build one of that edition; before the launch.
+    void buildAs(const Edition& edition);
     /// Walks the road to the row's screen, the screens before it first. `table` holds them.
     void follow(std::span<const ScreenRow> table, const ScreenRow& row);
     /// Whether a node of that class is in the scene.
