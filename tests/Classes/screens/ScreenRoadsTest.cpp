@@ -24,6 +24,10 @@ constexpr sample::Tile kTownTile{30, 22};
 
 class ScreenRoads : public OnTheRoads, public testing::WithParamInterface<size_t> {
 protected:
+    void SetUp() override {
+        buildAs(row().edition);
+        OnTheRoads::SetUp();
+    }
     void prepare(sample::Realm& realm) override {
         if (row().role)
             row().role(realm);

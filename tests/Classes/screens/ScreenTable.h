@@ -3,9 +3,12 @@
 // Every screen of the game, with the road by which a player reaches it and the layout that it opens. The
 // roads follow the sample content and the stand-in servers; the NPCs are those of the town.
 
+#include "sample/server/modules/ActivityShop.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/DivineCards.h"
 #include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/PetCards.h"
+#include "sample/server/modules/Plaza.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -65,6 +68,44 @@ inline void asGuildLeader(sample::Realm& realm) {
     role.guildPosition = sample::Guilds::kLeader;
     role.guildRights = sample::rightsOf(sample::Guilds::kLeader);
 }
+
+/// Old enough for the magic array, with its first assist place empty.
+inline void withAnOpenAssistPlace(sample::Realm& realm) {
+    asVeteran(realm);
+    if (sample::PetCard* first = sample::petCards(realm).inSlot(1))
+        first->assistSlot = 0;
+}
+
+/// Free summons enough for every ten that a road asks for.
+inline void withSummonsToSpare(sample::Realm& realm) {
+    constexpr uint16_t kPlenty = 100;
+    sample::summons(realm).left = kPlenty;
+}
+
+/// Told as it enters that the activity shop is open.
+inline void withTheActivityShopOpen(sample::Realm& realm) {
+    realm.state<sample::ActivityShopNotice>().announced = true;
+}
+
+/// With a card of its own in the plaza.
+inline void withAPlazaCard(sample::Realm& realm) {
+    sample::makeOwnPlazaCard(realm, realm.state<sample::Role>().name);
+}
+
+// Editions by the channel and application number of their build.
+/// An SDK that takes the amount typed on the game's keypad.
+inline constexpr Edition kAmountFirstSdk{801};
+inline constexpr Edition kInternational{1614};
+/// Recharge cards of a single channel.
+inline constexpr Edition kCardChannel{9999};
+/// An app store's own payment.
+inline constexpr Edition kStoreChannel{1246};
+inline constexpr Edition kSouthEastAsia{1358};
+inline constexpr Edition kJapan{1180, 29};
+/// An SDK with a user centre of its own.
+inline constexpr Edition kUserCentreSdk{882};
+
+inline constexpr Road kVipRecharge = fromScreen("QVVipMainScene", "cz");
 
 inline constexpr ScreenRow kScreenTable[] = {
     // The HUD and the main menu.
@@ -327,6 +368,89 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CCardMegBox", fromScreen("CDivine", "1"), "xuehun/ui_xuehun1.gui.xml"},
     {"SoulSkill", fromScreen("SoulMenu", "num2"), "hunji/ui_huiji_zhuhun.gui.xml", asVeteran},
     {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1"), "huodong/ui_hdph_kuang.gui.xml"},
+
+    // Pet screens a further tap away.
+    {"PetMagicArrayUI", fromScreen("PetCardUI", "b0"), "zhaohuan/ui_zhaohuan10.gui.xml", asVeteran},
+    {"PetAssistSelect", fromScreen("PetMagicArrayUI", "d1"), "zhaohuan/ui_zhaohuan12.gui.xml",
+     withAnOpenAssistPlace},
+    {"PetMagicSkillDetail", fromScreen("PetMagicSkill", "c1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
+    {"PetCardSkillDetail", fromScreen("PetCardSkill", "skillicon1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
+    {"PetCardObtatinTen", fromScreen("PetCardObtain", "b2"), "zhaohuan/ui_zhaohuan9.gui.xml",
+     withSummonsToSpare},
+
+    // The soul stones of the tower, one page after another.
+    {"SoulStoneDetailMenu", fromScreen("SoulStoneMenu", "hj1"), "hunji/ui_fenghun1.gui.xml"},
+    {"SoulStoneSaveMenu", fromScreen("SoulStoneDetailMenu", "sx hc"), "hunji/ui_shuaxinqueren.gui.xml"},
+    {"SoulStoneEnhanceUI", fromScreen("SoulStoneDetailMenu", "qianghua"), "hunji/ui_fenghun3.gui.xml"},
+    {"SoulStoneEnhanceAttrUI", fromScreen("SoulStoneEnhanceUI", "b2"), "hunji/ui_fenghun4.gui.xml"},
+
+    // Players seen in other screens.
+    {"RunBusinessInfo", fromScreen("RunBusiness", "mss1"), "paoshang/paoshang1.gui.xml", asVeteran},
+    {"FoeListUI", fromScreen("FriendListUI", "blackbutton button2"), "shejiao/ui_chouren.gui.xml"},
+
+    // The chat window and what opens above it.
+    {"ChatRoomUI", hudIcon("chat"), "liaotian/ui_liaotian_zhan.gui.xml"},
+    {"SelectChannel", fromScreen("ChatRoomUI", "channel1"), "liaotian/ui_liaotian_pindao.gui.xml"},
+    {"EnterName", fromScreen("SelectChannel", "pindao2"), "liaotian/ui_liaotian_tanchu1.gui.xml"},
+    {"ChannelSetting", fromScreen("ChatRoomUI", "setup"), "liaotian/ui_liaotian_she.gui.xml"},
+    {"VoiceSetting", fromScreen("ChatRoomUI", "setup2"), "liaotian/ui_liaotian_she2.gui.xml"},
+    {"SelectItem", fromScreen("ChatRoomUI", "insert"), "liaotian/ui_shangkuang.gui.xml"},
+    {"ChatSelectPetUI", fromScreen("SelectItem", "huanshoubutton"), "liaotian/ui_huanshou_cha.gui.xml"},
+    // The faces are the second row of the little menu beside the input.
+    {"SelectFace", fromScreen("ChatRoomUI", "expression pindao"), "liaotian/ui_charubiaoqing.gui.xml"},
+
+    // The plaza, before the role has a card there and after.
+    {"SquareInfoModify", fromScreen("SquareMainUI", "num4 (yes)"), "guangchang/ui_gc_xiugaiziliao.gui.xml"},
+    {"SquareUserDetail", menu("11"), "guangchang/ui_gc_zijiziliao.gui.xml", withAPlazaCard},
+    {"SquarePlayerDetail", fromScreen("SquareMainUI", "num2 [Mira]"), "guangchang/ui_gc_wanjiaziliao.gui.xml",
+     withAPlazaCard},
+    {"SquareFlowers", fromScreen("SquarePlayerDetail", "b1"), "guangchang/ui_gc_songxianhua.gui.xml",
+     withAPlazaCard},
+    {"SquareMessageBoardPlayer", fromScreen("SquarePlayerDetail", "13"), "guangchang/ui_gc_liuyanban.gui.xml",
+     withAPlazaCard},
+    {"SquareChatExpression", fromScreen("SquareMessageBoardPlayer", "expression"),
+     "liaotian/ui_charubiaoqing.gui.xml", withAPlazaCard},
+    {"SquareMessageBoardUser", fromScreen("SquareUserDetail", "13"), "guangchang/ui_gc_liuyanban.gui.xml",
+     withAPlazaCard},
+    {"PhotoShow", fromScreen("SquarePlayerDetail", "11"), "guangchang/ui_gc_zhaopianchakan.gui.xml",
+     withAPlazaCard},
+    {"AlbumManager", fromScreen("SquareUserDetail", "b1"), "guangchang/ui_xcgl.gui.xml", withAPlazaCard},
+    // The album's last place is empty.
+    {"PhotoSelect", fromScreen("AlbumManager", "11"), "guangchang/ui_gc_zhaopianlaiyuan.gui.xml",
+     withAPlazaCard},
+
+    // The rewards and offers beside the HUD's mail, each shown once the server offers it: the first recharge
+    // for three days, the login reward, the on-line gift that is ready, the reward for the whole download,
+    // and
+    // the activity shop, which the role hears of as it enters.
+    {"FirstRecharge", hudIcon("scrk", 0x7601, "80 f4 03 00 00 00 00 00"), "chongzhi/ui_shouchong.gui.xml"},
+    {"LoginRewardUI", hudIcon("dl", 0x531E), "lingjiang/ui_denglujiangli.gui.xml"},
+    {"OnLineBigReward", hudIcon("lb2", 0x5309, "01 00 00 00 00 00 00 00 00"),
+     "beibao/ui_zaixianlibao.gui.xml"},
+    {"SlicedDownReward", hudIcon("gxyl", 0x5317), "kuang/ui_gengxinyouli.gui.xml"},
+    {"ActivityShop", hudIcon("hdsd"), "shangdian/ui_huodongshangdian.gui.xml", withTheActivityShopOpen},
+    // The activity hall, opened by the server on its limited-time activities.
+    {"LimitAchieveUI", pushed(0x3C05, "01 00"), "huodong/ui_xianshi1.gui.xml"},
+
+    // The grocer's own menu, the world map from the small one, a card's upgrade, and the transformation's
+    // skills.
+    {"NpcMenu", npcRow(kGrocer, ""), "shangdian/ui_npc.gui.xml"},
+    {"WorldMapManager", hudIcon("minimap"), "map/ui_ditu2.gui.xml"},
+    {"PetCardUpgrade", fromScreen("PetCardUI", "[Moss Turtle] but4"), "zhaohuan/ui_zhaohuan6.gui.xml"},
+    {"AvatarSkillDetail", fromScreen("AvatarSkill", "panel2"), "jineng/ui_jinengxiangqing.gui.xml"},
+    {"AvatarSkillHeraldry", fromScreen("AvatarSkill", "wenzhang"), "jineng/ui_wenzhang.gui.xml"},
+
+    {"SendInput", fromScreen("Shopping", "[Healing draught] but1"), "shangcheng/ui_zengsong.gui.xml"},
+
+    // The screens of other editions: their recharge, from the VIP screen's button as the sample's own, and
+    // the SDK's centre in the settings.
+    {"SdkRecharge", kVipRecharge, "shangdian/ui_shuzishuru.gui.xml", nullptr, kAmountFirstSdk},
+    {"APPRecharge", kVipRecharge, "chongzhi/ui_chongzhi.gui.xml", nullptr, kInternational},
+    {"RechargeBDDK", kVipRecharge, "chongzhi/ui_chongzhi2_baidu.gui.xml", nullptr, kCardChannel},
+    {"RechargeCustom", kVipRecharge, "chongzhi/ui_sdk_chongzhi.gui.xml", nullptr, kStoreChannel},
+    {"RechargeSingapore", kVipRecharge, "chongzhi/ui_sdk_chongzhi.gui.xml", nullptr, kSouthEastAsia},
+    {"RechargeTaiWan", kVipRecharge, "chongzhi/ui_chongzhi_android.gui.xml", nullptr, kJapan},
+    {"SdkCenterMenu", fromScreen("CSystem", "sq"), "xitongshezhi/ui_shequ.gui.xml", nullptr, kUserCentreSdk},
 };
 
 } // namespace test

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -12,13 +13,17 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Unit.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/map/TouchSmallMap.h"
 #include "engine/scene/Director.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <ranges>
+#include <utility>
 
 namespace test {
 namespace {
@@ -35,6 +40,18 @@ constexpr HudButton kHudButtons[] = {
     {"activities", MainUI::kActivityButton},
     {"dungeons", MainUI::kDungeonButton},
     {"auto-fight", MainUI::kAutoFightButton},
+};
+
+/// Buttons of the HUD that are neither components nor function buttons, found by their tag in a holder.
+struct TaggedHudButton {
+    std::string_view name;
+    engine::Node* (*holder)();
+    int tag;
+};
+const TaggedHudButton kTaggedHudButtons[] = {
+    {"chat", []() -> engine::Node* { return MainUI::getInstance()->getTouchChat(); },
+     TouchChat::kChatButtonTag},
+    {"minimap", []() -> engine::Node* { return TouchSmallMap::SmallMap; }, TouchSmallMap::kMapButtonTag},
 };
 
 /// The touched component of a row of an NPC's menu.
@@ -95,6 +112,25 @@ std::string_view roadKindName(RoadKind kind) {
     return "?";
 }
 
+void OnTheRoads::buildAs(const Edition& edition) {
+    if (edition.channel == 0)
+        return;
+    std::ifstream file(host.assets() / "gs.xml");
+    std::string settings(std::istreambuf_iterator<char>(file), {});
+    const auto replace = [&](std::string_view tag, int32_t value) {
+        const std::string open = "<" + std::string(tag) + ">";
+        const size_t start = settings.find(open);
+        const size_t end = settings.find("</" + std::string(tag) + ">");
+        if (start == std::string::npos || end == std::string::npos)
+            return fail("The build's settings have no " + std::string(tag));
+        settings.replace(start + open.size(), end - start - open.size(), std::to_string(value));
+    };
+    replace("channel_id", edition.channel);
+    if (edition.appid != 0)
+        replace("appid", edition.appid);
+    host.writeAsset("gs.xml", settings);
+}
+
 void OnTheRoads::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
     if (row.road.kind == RoadKind::FromScreen ||
         (row.road.kind == RoadKind::Pushed && !row.road.from.empty())) {
@@ -127,9 +163,14 @@ void OnTheRoads::followOne(const ScreenRow& row) {
         }
         break;
     case RoadKind::NpcRow:
-        tapNpcRow(road.npc, road.step);
+        if (road.step.empty())
+            talkTo(road.npc);
+        else
+            tapNpcRow(road.npc, road.step);
         break;
     case RoadKind::HudIcon:
+        if (road.type != 0)
+            push(Packet(road.type).bytes(fromHex(road.step)));
         tapHudIcon(road.from);
         break;
     case RoadKind::Pushed:
@@ -240,13 +281,17 @@ void OnTheRoads::openMainMenu() {
         << "the main menu has not slid in";
 }
 
-std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
+void OnTheRoads::talkTo(uint32_t npc) {
     closeScreens();
     const sample::Id id = sample::makeId(sample::kNpcUnit, npc);
     walkUpTo(id);
     // The first tap takes aim, the second talks.
     tapUnit(id);
     tapUnit(id);
+}
+
+std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
+    talkTo(npc);
     const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
     if (!runUntil(menuShown)) {
         fail("No menu for the NPC " + std::to_string(npc));
@@ -298,6 +343,14 @@ void OnTheRoads::tapNpcRow(uint32_t npc, std::string_view row) {
 }
 
 void OnTheRoads::tapHudIcon(std::string_view icon) {
+    if (const auto tagged = std::ranges::find(kTaggedHudButtons, icon, &TaggedHudButton::name);
+        tagged != std::end(kTaggedHudButtons)) {
+        const engine::Node* holder = tagged->holder();
+        const engine::Node* node = holder ? holder->getChildByTag(tagged->tag) : nullptr;
+        if (!node || !node->isVisible())
+            return fail("The HUD does not show its " + std::string(icon) + " button");
+        return tap(*node);
+    }
     const auto button = std::ranges::find(kHudButtons, icon, &HudButton::name);
     if (button == std::end(kHudButtons)) {
         tap(std::string(icon));

@@ -16,8 +16,11 @@ namespace test {
 
 enum class RoadKind {
     Menu,       ///< `from` is the main menu's function, `step` the frame's tab or `kConfirm`, if any.
-    NpcRow,     ///< `npc` is the NPC's template number, `step` the text of its menu's row.
-    HudIcon,    ///< `from` is a component of the HUD, or one of its function buttons (`kHudButtons`).
+    NpcRow,     ///< `npc` is the NPC's template number, `step` the text of its menu's row, or empty for the
+                ///< menu itself.
+    HudIcon,    ///< `from` is a component of the HUD, one of its function buttons (`kHudButtons`), "chat"
+                ///< or "minimap"; a `type` other than 0 is what the server sends first to show it, its body
+                ///< in `step`.
     Pushed,     ///< The server sends `type` with `step`, its body in hexadecimal; over the screen `from`, if
                 ///< named, which hears it.
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
@@ -49,8 +52,8 @@ constexpr Road menu(std::string_view function, std::string_view tab = {}) {
 constexpr Road npcRow(uint32_t npc, std::string_view row, std::string_view then = {}) {
     return {.kind = RoadKind::NpcRow, .step = row, .npc = npc, .then = then};
 }
-constexpr Road hudIcon(std::string_view icon) {
-    return {RoadKind::HudIcon, icon};
+constexpr Road hudIcon(std::string_view icon, uint16_t shownBy = 0, std::string_view body = {}) {
+    return {.kind = RoadKind::HudIcon, .from = icon, .step = body, .type = shownBy};
 }
 constexpr Road pushed(uint16_t type, std::string_view body = {}, std::string_view then = {}) {
     return {.kind = RoadKind::Pushed, .step = body, .type = type, .then = then};
@@ -62,6 +65,13 @@ constexpr Road fromScreen(std::string_view screen, std::string_view taps) {
     return {RoadKind::FromScreen, screen, taps};
 }
 
+/// A build of another edition than the sample's, for a screen that only such a build opens: its channel and
+/// application number as its settings give them. Zero keeps the sample's.
+struct Edition {
+    int16_t channel = 0;
+    int32_t appid = 0;
+};
+
 /// A screen of the game, the road to it, and the layout that it opens.
 struct ScreenRow {
     /// The class, without its namespace.
@@ -70,12 +80,15 @@ struct ScreenRow {
     std::string_view layout;
     /// Makes the role one whom the road is open to, before it enters the world; null for the demo role.
     void (*role)(sample::Realm&) = nullptr;
+    Edition edition{};
 };
 
 std::string_view roadKindName(RoadKind kind);
 
 class OnTheRoads : public InGame {
 protected:
+    /// Makes the build one of that edition; before the launch.
+    void buildAs(const Edition& edition);
     /// Walks the road to the row's screen, the screens before it first. `table` holds them.
     void follow(std::span<const ScreenRow> table, const ScreenRow& row);
     /// Whether a node of that class is in the scene.
@@ -83,6 +96,8 @@ protected:
 
     /// Slides the main menu in from the HUD.
     void openMainMenu();
+    /// Walks up to the NPC and talks to it.
+    void talkTo(uint32_t npc);
     /// Walks up to the NPC, talks, and gives the buttons of its menu's rows, each with the row's words.
     std::vector<Widget> openNpcMenu(uint32_t npc);
     /// Closes every screen, box and net wait, as a player who taps them all away would: a request that the
