@@ -396,8 +396,9 @@ def mounts():
     ], {"ride": "Ride your mount to travel faster."})
 
 
-# The manor's fourth field, empty in a new manor, and the height of a field.
-OPEN_FIELD, FIELD_HEIGHT = "d4", 140
+# The button of the manor's fourth field, empty in a new manor, and the height of a field. The button lies
+# over the field's soil and takes its touches, so the step's touch lock lets the manor sow the field.
+OPEN_FIELD, FIELD_HEIGHT = "t4", 140
 
 
 def manor():
