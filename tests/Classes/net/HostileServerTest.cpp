@@ -964,7 +964,10 @@ TEST_P(HostileScreenTable, TheScreenAtTheEndOfItsRoadHearsItsTypesInEveryForm) {
     walk();
     ASSERT_TRUE(runUntil([&] { return isOpen(row().screen); })) << "it does not open";
     waitForReplies();
-    sweepOpenScreen(place, [&] { walk(); });
+    sweepOpenScreen(place, [&] {
+        confirmsMayBeSettled_ = true;
+        walk();
+    });
     if (HasFatalFailure())
         return;
     closeScreens();

@@ -220,6 +220,8 @@ bool OnTheRoads::tapStep(std::string_view step) {
         (void)runUntil([&] { return isShown(name); }, kStepPatience);
         return tap(name);
     }
+    if (confirmsMayBeSettled_ && !runUntil([this] { return !confirmText().empty(); }, kStepPatience))
+        return true;
     if (!waitForConfirm())
         return false;
     confirm();

@@ -106,6 +106,10 @@ protected:
     /// Taps one component of the HUD by name or by the name of a function button.
     void tapHudIcon(std::string_view icon);
 
+    /// Whether a confirm box that a road answers may be missing: once a hostile server has had its say, the
+    /// client's state is whatever its replies left, and a question that the first walk met may not be asked.
+    bool confirmsMayBeSettled_ = false;
+
 private:
     void followOne(const ScreenRow& row);
     /// Taps each of the steps in turn, as `FromScreen` reads them; stops at one that is not there.
