@@ -182,10 +182,22 @@ public final class RechargeTest {
     /** "cz" on the VIP screen, which the main menu's VIP function opens. */
     private static void openRecharge(Game game) throws Exception {
         if (game.view.call(() -> find("cz")) == null) {
-            tap(game, "nk2");
-            tap(game, "8");
+            tapSettled(game, "nk2");
+            tapSettled(game, "8");
         }
         tap(game, "cz");
+    }
+
+    /** Taps the component once it stands still: the main menu slides in, and a tap on it while it moves can miss. */
+    private static void tapSettled(Game game, String name) throws Exception {
+        float[][] last = new float[1][];
+        game.view.waitUntil(name + " standing still", () -> {
+            float[] now = find(name);
+            boolean still = now != null && last[0] != null && Arrays.equals(now, last[0]);
+            last[0] = now;
+            return still;
+        });
+        game.tap(last[0][0], last[0][1]);
     }
 
     /** Taps the topmost visible component of that name, once there is one. */
