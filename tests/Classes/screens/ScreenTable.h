@@ -5,7 +5,7 @@
 
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
-#include "tests/support/game/ScreenRoads.h"
+#include "tests/support/driver/Roads.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "tests/support/game/ScreenRoads.h"
+#include "tests/support/driver/Roads.h"
 
 #include "Classes/app/MenuController.h"
 #include "Classes/app/MenuManage.h"
@@ -13,6 +13,7 @@
 #include "Classes/unit/Unit.h"
 #include "Classes/unit/player/User.h"
 #include "sample/server/modules/World.h"
+#include "tests/support/driver/GameDriver.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -82,33 +83,33 @@ std::string_view roadKindName(RoadKind kind) {
     return "?";
 }
 
-void OnTheRoads::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
+void RoadWalker::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
     if (row.road.kind == RoadKind::FromScreen) {
         const auto before = std::ranges::find(table, row.road.from, &ScreenRow::screen);
         if (before == table.end())
-            return fail("No row leads to " + std::string(row.road.from));
+            return driver_.fail("No row leads to " + std::string(row.road.from));
         follow(table, *before);
-        if (!runUntil([&] { return isOpen(before->screen); }))
-            return fail(std::string(before->screen) + " has not opened on the way to " +
-                        std::string(row.screen));
-        waitForReplies();
-        runFor(kSettleSeconds);
+        if (!driver_.runUntil([&] { return isOpen(before->screen); }))
+            return driver_.fail(std::string(before->screen) + " has not opened on the way to " +
+                                std::string(row.screen));
+        driver_.waitForReplies();
+        driver_.runFor(kSettleSeconds);
     }
     followOne(row);
-    waitForReplies();
-    runFrames(2);
+    driver_.waitForReplies();
+    driver_.runFrames(2);
 }
 
-void OnTheRoads::followOne(const ScreenRow& row) {
+void RoadWalker::followOne(const ScreenRow& row) {
     const Road& road = row.road;
     switch (road.kind) {
     case RoadKind::Menu:
         openMainMenu();
-        tap(std::string(road.from));
+        driver_.tap(std::string(road.from));
         if (!road.step.empty()) {
             // The frame's first page may wait for the server, which holds the touches.
-            waitForReplies();
-            runFrames(2);
+            driver_.waitForReplies();
+            driver_.runFrames(2);
             tapStep(road.step);
         }
         return;
@@ -117,10 +118,10 @@ void OnTheRoads::followOne(const ScreenRow& row) {
     case RoadKind::HudIcon:
         return tapHudIcon(road.from);
     case RoadKind::Pushed:
-        return push(Packet(road.type).bytes(fromHex(road.step)));
+        return driver_.push(sample::Packet(road.type).bytes(sample::fromHex(road.step)));
     case RoadKind::FromScreen:
         for (const std::string_view name : words(road.step)) {
-            runFrames(1);
+            driver_.runFrames(1);
             if (!tapStep(name))
                 return;
         }
@@ -128,46 +129,47 @@ void OnTheRoads::followOne(const ScreenRow& row) {
     }
 }
 
-bool OnTheRoads::tapStep(std::string_view step) {
+bool RoadWalker::tapStep(std::string_view step) {
     if (step.size() > 2 && step.front() == '[' && step.back() == ']')
-        return tapText(std::string(step.substr(1, step.size() - 2)));
+        return driver_.tapText(std::string(step.substr(1, step.size() - 2)));
     if (step != kConfirm)
-        return tap(std::string(step));
-    if (!waitForConfirm())
+        return driver_.tap(std::string(step));
+    if (!driver_.waitForConfirm())
         return false;
-    confirm();
-    waitForReplies();
+    driver_.confirm();
+    driver_.waitForReplies();
     return true;
 }
 
-bool OnTheRoads::isOpen(std::string_view screen) const {
-    return std::ranges::any_of(findAll<engine::Node>(),
+bool RoadWalker::isOpen(std::string_view screen) const {
+    return std::ranges::any_of(driver_.findAll<engine::Node>(),
                                [&](const engine::Node* node) { return className(*node) == screen; });
 }
 
-void OnTheRoads::openMainMenu() {
+void RoadWalker::openMainMenu() {
     if (!MainMenuUI::getInstance())
-        tap("nk2");
-    ASSERT_TRUE(
-        runUntil([] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); },
-                 kMenuSlideSeconds))
-        << "the main menu has not slid in";
+        driver_.tap("nk2");
+    const auto slidIn = [] {
+        return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible();
+    };
+    if (!driver_.runUntil(slidIn, kMenuSlideSeconds))
+        driver_.giveUp("the main menu has not slid in");
 }
 
-std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
+std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
     closeScreens();
     const sample::Id id = sample::makeId(sample::kNpcUnit, npc);
     walkUpTo(id);
     // The first tap takes aim, the second talks.
-    tapUnit(id);
-    tapUnit(id);
+    driver_.tapUnit(id);
+    driver_.tapUnit(id);
     const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
-    if (!runUntil(menuShown)) {
-        fail("No menu for the NPC " + std::to_string(npc));
+    if (!driver_.runUntil(menuShown)) {
+        driver_.fail("No menu for the NPC " + std::to_string(npc));
         return {};
     }
-    waitForReplies();
-    runFrames(2);
+    driver_.waitForReplies();
+    driver_.runFrames(2);
     const std::vector<Widget> shown = visibleWidgets(*NpcMenu::getNpcMenu()->getMenuList());
     std::vector<Widget> rows;
     for (const Widget& widget : shown) {
@@ -184,20 +186,20 @@ std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
     return rows;
 }
 
-void OnTheRoads::walkUpTo(const sample::Id& id) {
-    const Unit* target = unit(id);
+void RoadWalker::walkUpTo(const sample::Id& id) {
+    const Unit* target = driver_.unit(id);
     if (!target)
-        return fail("The unit to walk up to is not on the map");
+        return driver_.fail("The unit to walk up to is not on the map");
     const engine::Point tile = tileAt(target->getPosition());
-    const engine::Point here = tileAt(user().getPosition());
+    const engine::Point here = tileAt(driver_.user().getPosition());
     if (std::abs(int(here.x) - int(tile.x)) <= kNear && std::abs(int(here.y) - int(tile.y)) <= kNear)
         return;
     // The town's people stand in the way of a walk across it: the server takes the role there, as a
     // teleport would.
-    travelTo(sample::kTown, {uint16_t(tile.x), uint16_t(tile.y + 1)});
+    driver_.travelTo(sample::kTown, {uint16_t(tile.x), uint16_t(tile.y + 1)});
 }
 
-void OnTheRoads::tapNpcRow(uint32_t npc, std::string_view row) {
+void RoadWalker::tapNpcRow(uint32_t npc, std::string_view row) {
     const std::vector<Widget> rows = openNpcMenu(npc);
     const auto found = std::ranges::find_if(
         rows, [&](const Widget& widget) { return widget.text.find(row) != std::string::npos; });
@@ -205,36 +207,37 @@ void OnTheRoads::tapNpcRow(uint32_t npc, std::string_view row) {
         std::string shown;
         for (const Widget& widget : rows)
             shown += " \"" + widget.text + "\"";
-        return fail("The NPC " + std::to_string(npc) + " has no row \"" + std::string(row) + "\", only" +
-                    shown);
+        return driver_.fail("The NPC " + std::to_string(npc) + " has no row \"" + std::string(row) +
+                            "\", only" + shown);
     }
-    tap(*found->node);
+    driver_.tap(*found->node);
 }
 
-void OnTheRoads::tapHudIcon(std::string_view icon) {
+void RoadWalker::tapHudIcon(std::string_view icon) {
     const auto button = std::ranges::find(kHudButtons, icon, &HudButton::name);
     if (button == std::end(kHudButtons)) {
-        tap(std::string(icon));
+        driver_.tap(std::string(icon));
         return;
     }
     const engine::Node* node = MainUI::getInstance()->getMenuButton(button->button);
     if (!node || !node->isVisible())
-        return fail("The HUD does not show its " + std::string(icon) + " button");
-    tap(*node);
+        return driver_.fail("The HUD does not show its " + std::string(icon) + " button");
+    driver_.tap(*node);
 }
 
-void OnTheRoads::closeScreens() {
+void RoadWalker::closeScreens() {
     for (int round = 0; round < kQueuedBoxes && PopUpNode::getInstance(); ++round) {
         PopUpNode::release();
-        (void)runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);
+        (void)driver_.runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);
     }
     PopUpNode::release();
     closeNetWait();
-    ASSERT_TRUE(GameMenu::current()) << "the menu layer is gone";
+    if (!GameMenu::current())
+        return driver_.giveUp("the menu layer is gone");
     GameMenu::current()->getMenuManage()->closeMenu();
-    EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
-        << "the main menu stays";
-    runFrames(2);
+    if (!driver_.runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
+        driver_.fail("the main menu stays");
+    driver_.runFrames(2);
 }
 
 } // namespace test
