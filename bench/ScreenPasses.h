@@ -1,9 +1,9 @@
 #pragma once
 
 // The benchmarks of the screens: the real game, headless, walks the road to each screen of the screen table
-// as the tests do, draws it, and closes it again. A pass does that once for every row of the table. The
-// rows that a role of their own is open to are walked together: the server makes the demo role that one,
-// and the client enters the world anew, as after a fresh login.
+// as the tests do, draws it, and closes it again. A pass does that once for every row of the table that the
+// sample's own edition opens. The rows that a role of their own is open to are walked together: the server
+// makes the demo role that one, and the client enters the world anew, as after a fresh login.
 
 #include "bench/InWorld.h"
 #include "sample/server/modules/Skills.h"
@@ -43,7 +43,7 @@ public:
             if (!become(role))
                 return false;
             for (const test::ScreenRow& row : test::kScreenTable) {
-                if (row.role == role && !openAndClose(row))
+                if (isWalked(row) && row.role == role && !openAndClose(row))
                     return false;
             }
         }
@@ -71,11 +71,14 @@ private:
     static constexpr double kLookSeconds = 1;
     static constexpr double kClosingSeconds = 2;
 
+    /// A row of another edition needs a build of its own, which one launch cannot be.
+    static bool isWalked(const test::ScreenRow& row) { return row.edition.channel == 0; }
+
     /// The roles that the rows ask for, the demo role (null) among them, in the order of the table.
     static std::vector<Role> roles() {
         std::vector<Role> found;
         for (const test::ScreenRow& row : test::kScreenTable) {
-            if (std::ranges::find(found, row.role) == found.end())
+            if (isWalked(row) && std::ranges::find(found, row.role) == found.end())
                 found.push_back(row.role);
         }
         return found;

@@ -383,6 +383,8 @@ public:
     void setGuideNodeDrawPixel(engine::Node* node, bool on);
     /// Uploads the mask image as the dark texture.
     void rebuildDarkTexture();
+    /// The dark texture over the holes, and the plain darkness around them.
+    void drawDarkness(qv::Graphics2D& g);
 
     /// Forgets the pointer of a target (`byTarget`) or the entry of a holder.
     void breakGuideBind(engine::Node* node, bool byTarget);
@@ -432,8 +434,25 @@ private:
     std::vector<engine::Node*> pointerHolders_;
     std::vector<GuideBind> guideBind_;
     std::vector<engine::Node*> trailEffects_;
+    /// Pixels of the mask image, from its first row: left and first row included, right and end excluded.
+    struct MaskArea {
+        int left = 0;
+        int row = 0;
+        int right = 0;
+        int end = 0;
+
+        bool empty() const { return right <= left || end <= row; }
+        /// The smallest area that holds both.
+        MaskArea operator|(const MaskArea& other) const;
+    };
+
     engine::Image maskImage_;
     std::unique_ptr<qv::QVTexture2D> darkTexture_;
+    /// Where the mask image, and the texture as it was last uploaded, may differ from the plain darkness:
+    /// outside it the screen is darkened with a plain colour, which costs the frame less than sampling the
+    /// texture across the whole screen.
+    MaskArea holeArea_;
+    MaskArea uploadedHoleArea_;
     bool dark_ = false;
     uint32_t watchdogCounter_ = 0;
 

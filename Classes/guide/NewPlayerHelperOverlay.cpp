@@ -238,10 +238,50 @@ void NewPlayerHelper::draw() {
         qv::Graphics2D* g = qv::Graphics2D::getGobal();
         g->pushBlend();
         g->setBlend(qv::BLEND_ALPHA);
-        g->drawImage(darkTexture_.get(), 0, 0);
+        drawDarkness(*g);
         g->popBlend();
     }
     UICompoment::draw();
+}
+
+NewPlayerHelper::MaskArea NewPlayerHelper::MaskArea::operator|(const MaskArea& other) const {
+    if (empty()) {
+        return other;
+    }
+    if (other.empty()) {
+        return *this;
+    }
+    return {std::min(left, other.left), std::min(row, other.row), std::max(right, other.right),
+            std::max(end, other.end)};
+}
+
+void NewPlayerHelper::drawDarkness(qv::Graphics2D& g) {
+    // The texture drawn whole at (0, 0) lays one unit on each pixel, the first row at the bottom. Outside
+    // the area of its holes every pixel has the plain darkness, which a plain colour gives alike.
+    const engine::Size size = darkTexture_->getContentSize();
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    const MaskArea holes = uploadedHoleArea_;
+    g.pushColor();
+    g.setColor(0, 0, 0, kMaskAlpha / 255.0f * g.getAlpha());
+    const auto plain = [&g](int left, int row, int right, int end) {
+        if (right > left && end > row) {
+            g.fillRect(static_cast<float>(left), static_cast<float>(row), static_cast<float>(right - left),
+                       static_cast<float>(end - row));
+        }
+    };
+    if (holes.empty()) {
+        plain(0, 0, width, height);
+    } else {
+        plain(0, 0, width, holes.row);
+        plain(0, holes.end, width, height);
+        plain(0, holes.row, holes.left, holes.end);
+        plain(holes.right, holes.row, width, holes.end);
+        const auto [left, row, right, end] = holes;
+        g.drawImageRegionSize(darkTexture_.get(), left, row, right - left, end - row, left, row, right - left,
+                              end - row);
+    }
+    g.popColor();
 }
 
 void NewPlayerHelper::onTouchEnded(const qv::TouchEvent*) {
@@ -253,6 +293,7 @@ void NewPlayerHelper::onTouchEnded(const qv::TouchEvent*) {
 bool NewPlayerHelper::onContentReload(qv::QVTexture2D* texture) {
     if (!maskImage_.isEmpty()) {
         texture->initWithImageData(&maskImage_);
+        uploadedHoleArea_ = holeArea_;
     }
     return true;
 }
@@ -290,6 +331,7 @@ void NewPlayerHelper::resetDrawPixel() {
         }
     }
     maskImage_.setPixels(kMaskAlpha, 0, 0, width, height);
+    holeArea_ = {};
 }
 
 void NewPlayerHelper::setGuideNodeDrawPixel(engine::Node* node, bool on) {
@@ -326,6 +368,7 @@ void NewPlayerHelper::setGuideNodeDrawPixel(engine::Node* node, bool on) {
         return;
     }
     maskImage_.setPixels(on ? 0 : kClosedHoleAlpha, left, row, right - left, bottom - row);
+    holeArea_ = holeArea_ | MaskArea{left, row, right, bottom};
     if (dark_) {
         rebuildDarkTexture();
     }
@@ -551,7 +594,8 @@ void NewPlayerHelper::createNote(const PointerDescription& pointer) {
     if (pointer.noteTouch) {
         const std::string hint = guideText(pointer.noteArrow ? "touch_to_next" : "touch_to_end");
         if (!hint.empty()) {
-            text->setText(hint, kTouchHintColor);
+            // A line of its own below the note.
+            text->addText("\n" + hint, kTouchHintColor);
         }
     }
     text->setAnchorPoint({0.5f, 0.5f});

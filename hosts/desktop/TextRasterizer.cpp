@@ -1,6 +1,7 @@
 #include "hosts/desktop/TextRasterizer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/Utf8.h"
 
@@ -36,18 +37,44 @@ bool mayBreakBefore(Line text, size_t index) {
 }
 
 /// How much of a paragraph goes on its first line: whole words where possible, and at least one cluster.
+/// A line's width grows with its clusters, so the longest line that fits is searched for, widening by
+/// doubling and then halving: a long text from outside is measured some times for each line, not once for
+/// each cluster.
 size_t fittingLength(const FontStack& fonts, Line paragraph, int width) {
-    size_t fitting = clusterLength(paragraph);
-    size_t lastBreak = 0;
-    while (fitting < paragraph.size()) {
-        if (mayBreakBefore(paragraph, fitting))
-            lastBreak = fitting;
-        const size_t longer = fitting + clusterLength(paragraph.substr(fitting));
-        if (fonts.widthOf(paragraph.substr(0, longer)) > width)
-            return lastBreak != 0 ? lastBreak : fitting;
-        fitting = longer;
+    // The ends of the paragraph's clusters, as far as the search has needed them.
+    std::vector<size_t> ends{clusterLength(paragraph)};
+    const auto reaches = [&](size_t count) {
+        while (ends.size() < count && ends.back() < paragraph.size())
+            ends.push_back(ends.back() + clusterLength(paragraph.substr(ends.back())));
+        return ends.size() >= count;
+    };
+    const auto fits = [&](size_t count) {
+        return fonts.widthOf(paragraph.substr(0, ends[count - 1])) <= width;
+    };
+
+    // `fitting` clusters fit, and `tooMany` don't; there are fewer than `tooMany` when it is not reached.
+    size_t fitting = 1;
+    size_t tooMany = 2;
+    while (reaches(tooMany) && fits(tooMany)) {
+        fitting = tooMany;
+        tooMany *= 2;
     }
-    return fitting;
+    if (!reaches(tooMany))
+        tooMany = ends.size() + 1;
+    while (tooMany - fitting > 1) {
+        const size_t middle = fitting + (tooMany - fitting) / 2;
+        if (fits(middle))
+            fitting = middle;
+        else
+            tooMany = middle;
+    }
+    if (ends[fitting - 1] == paragraph.size())
+        return paragraph.size();
+    for (size_t count = fitting; count >= 1; --count) {
+        if (mayBreakBefore(paragraph, ends[count - 1]))
+            return ends[count - 1];
+    }
+    return ends[fitting - 1];
 }
 
 void appendWrapped(const FontStack& fonts, Line paragraph, int width, std::vector<Line>& lines) {

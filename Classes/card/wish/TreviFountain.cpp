@@ -210,8 +210,9 @@ void TreviFountain::touchItem(Layout::Component& component) {
 void TreviFountain::createUI() {
     bubbles_.clear();
     column_ = nullptr;
+    // Without its layout the well would stay on the stack, unseen, and hold the touches.
     if (!openLayout(kLayout, Presentation::Modal))
-        return;
+        return setClosedEvent();
     layout_.hide("bt");
     layout_.show("btxy");
     showCountColumn();

@@ -39,19 +39,22 @@ void setNameWithVip(const LayoutView& row, const std::string& label, const std::
 }
 
 /// Rows of a board where the player may hold several places: those rows are the player's, and the first of
-/// them is the one brought into view.
-template <typename Rows, typename Fill>
-void showRowsOfPlaces(RankingRows& list, const Rows& rows, const std::vector<int32_t>& places, Fill fill) {
+/// them is the one brought into view. `make(row, own)` appends each row.
+template <typename Rows, typename Make>
+void showRowsOfPlaces(RankingRows& list, const Rows& rows, const std::vector<int32_t>& places, Make make) {
     list.clear();
     bool marked = false;
     for (const auto& row : rows) {
-        const bool own = std::ranges::find(places, int32_t(row.rank)) != places.end();
-        LayoutView shown = list.add(row.rank, own);
+        const bool own = std::ranges::find(places, int64_t(row.rank)) != places.end();
+        make(row, own);
         if (own && !std::exchange(marked, true))
             list.markOwnRow();
-        fill(shown, row, ranking::textColor(own));
     }
     list.finish();
+}
+
+template <typename Record> int64_t placeOf(const Record& row) {
+    return row.rank;
 }
 
 } // namespace
@@ -99,15 +102,19 @@ bool LBCapable::init() {
 
 void LBCapable::GetPageNode(const std::vector<LBC>& rows, int32_t ownFigure, int32_t ownRank) {
     clearBoard();
-    rows_.show(
-        rows, ownRank, [](const LBC& row) { return row.rank; },
-        [](LayoutView shown, const LBC& row, Rgb color) {
-            setNameWithVip(shown, "2", row.name, row.vipLevel, color);
-            shown.setText("3", names().getRecommendProfession(codeOf(row.profession)), color);
-            shown.setText("4", names().getCountry(codeOf(row.nation)), color);
-            shown.setText("5", std::to_string(row.power), color);
-        });
+    rows_.build(rows, ownRank, placeOf<LBC>,
+                [this](const LBC& row, bool own) { CreateLegionItem(row, own); });
     ShowRank(ownFigure, ownRank);
+}
+
+LayoutView LBCapable::CreateLegionItem(const LBC& row, bool own) {
+    const LayoutView shown = rows_.add(row.rank, own);
+    const Rgb color = ranking::textColor(own);
+    setNameWithVip(shown, "2", row.name, row.vipLevel, color);
+    shown.setText("3", names().getRecommendProfession(codeOf(row.profession)), color);
+    shown.setText("4", names().getCountry(codeOf(row.nation)), color);
+    shown.setText("5", std::to_string(row.power), color);
+    return shown;
 }
 
 void LBCapable::ShowRank(int32_t ownFigure, int32_t ownRank) {
@@ -128,15 +135,19 @@ bool LBLegion::init() {
 
 void LBLegion::GetPageNode(const std::vector<LBL>& rows, int32_t ownFigure, int32_t ownRank) {
     clearBoard();
-    rows_.show(
-        rows, ownRank, [](const LBL& row) { return row.rank; },
-        [](LayoutView shown, const LBL& row, Rgb color) {
-            shown.setText("2", row.guild, color);
-            setNameWithVip(shown, "3", row.player, row.vipLevel, color);
-            shown.setText("4", names().getCountry(codeOf(row.nation)), color);
-            shown.setText("5", std::to_string(row.figure), color);
-        });
+    rows_.build(rows, ownRank, placeOf<LBL>,
+                [this](const LBL& row, bool own) { CreateLegionItem(row, own); });
     ShowRank(ownFigure, ownRank);
+}
+
+LayoutView LBLegion::CreateLegionItem(const LBL& row, bool own) {
+    const LayoutView shown = rows_.add(row.rank, own);
+    const Rgb color = ranking::textColor(own);
+    shown.setText("2", row.guild, color);
+    setNameWithVip(shown, "3", row.player, row.vipLevel, color);
+    shown.setText("4", names().getCountry(codeOf(row.nation)), color);
+    shown.setText("5", std::to_string(row.figure), color);
+    return shown;
 }
 
 void LBLegion::ShowRank(int32_t ownFigure, int32_t ownRank) {
@@ -157,13 +168,19 @@ bool LBRiding::init() {
 
 void LBRiding::GetPageNode(int32_t ownFigure, const std::vector<LBR>& rows, std::vector<int32_t> ownPlaces) {
     clearBoard();
-    std::ranges::sort(ownPlaces);
-    showRowsOfPlaces(rows_, rows, ownPlaces, [](LayoutView shown, const LBR& row, Rgb color) {
-        shown.setText("2", row.mount, color);
-        setNameWithVip(shown, "3", row.owner, row.vipLevel, color);
-        shown.setText("4", std::to_string(row.figure), color);
-    });
+    std::ranges::sort(ownPlaces, Comp);
+    showRowsOfPlaces(rows_, rows, ownPlaces,
+                     [this](const LBR& row, bool own) { CreateLegionItem(row, own); });
     ShowRank(ownFigure, ownPlaces);
+}
+
+LayoutView LBRiding::CreateLegionItem(const LBR& row, bool own) {
+    const LayoutView shown = rows_.add(row.rank, own);
+    const Rgb color = ranking::textColor(own);
+    shown.setText("2", row.mount, color);
+    setNameWithVip(shown, "3", row.owner, row.vipLevel, color);
+    shown.setText("4", std::to_string(row.figure), color);
+    return shown;
 }
 
 void LBRiding::ShowRank(int32_t ownFigure, const std::vector<int32_t>& ownPlaces) {
@@ -181,13 +198,18 @@ bool LBPetCard::init() {
 
 void LBPetCard::GetPageNode(const std::vector<LBP>& rows, std::vector<int32_t> ownPlaces) {
     clearBoard();
-    std::ranges::sort(ownPlaces);
-    showRowsOfPlaces(rows_, rows, ownPlaces, [](LayoutView shown, const LBP& row, Rgb color) {
-        shown.setText("2", row.first, color);
-        shown.setText("3", row.second, color);
-        shown.setText("4", std::to_string(row.figure), color);
-    });
+    std::ranges::sort(ownPlaces, Comp2);
+    showRowsOfPlaces(rows_, rows, ownPlaces, [this](const LBP& row, bool own) { CreateLBItem(row, own); });
     ShowRank(ownPlaces);
+}
+
+LayoutView LBPetCard::CreateLBItem(const LBP& row, bool own) {
+    const LayoutView shown = rows_.add(row.rank, own);
+    const Rgb color = ranking::textColor(own);
+    shown.setText("2", row.first, color);
+    shown.setText("3", row.second, color);
+    shown.setText("4", std::to_string(row.figure), color);
+    return shown;
 }
 
 void LBPetCard::ShowRank(const std::vector<int32_t>& ownPlaces) {

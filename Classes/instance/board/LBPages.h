@@ -41,6 +41,8 @@ public:
 
     void GetPageNode(const std::vector<LBC>& rows, int32_t ownFigure, int32_t ownRank);
     void ShowRank(int32_t ownFigure, int32_t ownRank);
+    /// Appends the row of one record.
+    LayoutView CreateLegionItem(const LBC& row, bool own);
 };
 
 /// The guild board.
@@ -51,6 +53,7 @@ public:
 
     void GetPageNode(const std::vector<LBL>& rows, int32_t ownFigure, int32_t ownRank);
     void ShowRank(int32_t ownFigure, int32_t ownRank);
+    LayoutView CreateLegionItem(const LBL& row, bool own);
 };
 
 /// The mount board, where the player holds a place for each ranked mount.
@@ -59,18 +62,26 @@ public:
     static LBRiding* create();
     bool init() override;
 
+    /// The own places are shown in the order of `Comp`.
     void GetPageNode(int32_t ownFigure, const std::vector<LBR>& rows, std::vector<int32_t> ownPlaces);
     void ShowRank(int32_t ownFigure, const std::vector<int32_t>& ownPlaces);
+    LayoutView CreateLegionItem(const LBR& row, bool own);
+    /// Ascending.
+    static bool Comp(int32_t a, int32_t b) { return a < b; }
 };
 
-/// The pet-card board. It has no value line.
+/// The pet-card board, where the player holds a place for each ranked card. It has no value line.
 class LBPetCard : public LBPage {
 public:
     static LBPetCard* create();
     bool init() override;
 
+    /// The own places are shown in the order of `Comp2`.
     void GetPageNode(const std::vector<LBP>& rows, std::vector<int32_t> ownPlaces);
     void ShowRank(const std::vector<int32_t>& ownPlaces);
+    LayoutView CreateLBItem(const LBP& row, bool own);
+    /// Ascending.
+    static bool Comp2(int32_t a, int32_t b) { return a < b; }
 };
 
 } // namespace quivane

@@ -1,5 +1,6 @@
 #include "Classes/instance/board/LeaderBoardContainer.h"
 
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
@@ -8,6 +9,8 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "engine/base/Create.h"
+
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -57,7 +60,7 @@ bool LeaderBoardContainer::init() {
     replies_.onSuccess(msg::LBRidingReply, {this, &LeaderBoardContainer::HandleGetRiding});
     replies_.onSuccess(msg::PVPChartsReply, {this, &LeaderBoardContainer::HandleGetPvpMatch});
     replies_.onSuccess(msg::LBBattleReply, {this, &LeaderBoardContainer::HandleGetBattleScore});
-    // The achievement ranking shares the pet-card board's reply, and the frame has no page for it.
+    replies_.on(msg::LBPetCardReply, {this, &LeaderBoardContainer::HandleGetPetCardScore});
     const _LBTYPE start = CHuoDong::getInstance() ? _LBTYPE(CHuoDong::getChlidId()) : _LBTYPE::kLBCapable;
     InitPage(start);
     ShowPage(start);
@@ -98,12 +101,16 @@ void LeaderBoardContainer::InitPage(_LBTYPE type) {
     }
 }
 
-void LeaderBoardContainer::ShowPage(_LBTYPE type) {
+void LeaderBoardContainer::hidePages() {
     for (const Tab& tab : kTabs)
         layout_.setChecked(tab.name, false);
     for (engine::Node* page : pages())
         if (page)
             page->setVisible(false);
+}
+
+void LeaderBoardContainer::ShowPage(_LBTYPE type) {
+    hidePages();
     engine::Node* shown = nullptr;
     switch (type) {
     case _LBTYPE::kLBCapable:
@@ -141,8 +148,17 @@ void LeaderBoardContainer::ActivePage(const std::string& tab) {
     }
 }
 
-std::array<engine::Node*, 5> LeaderBoardContainer::pages() const {
-    return {capable_.get(), legion_.get(), riding_.get(), pvpMatch_.get(), battle_.get()};
+void LeaderBoardContainer::ShowPetCards() {
+    hidePages();
+    if (!pageOf(petCard_))
+        return;
+    if (!petCardCame_ && !petCardAsked_)
+        GetPetCard();
+    petCard_->setVisible(true);
+}
+
+std::array<engine::Node*, 6> LeaderBoardContainer::pages() const {
+    return {capable_.get(), legion_.get(), riding_.get(), pvpMatch_.get(), battle_.get(), petCard_.get()};
 }
 
 engine::Node* LeaderBoardContainer::shownPage() const {
@@ -170,6 +186,11 @@ void LeaderBoardContainer::GetPVPMatch() {
 
 void LeaderBoardContainer::GetBattleScroe() {
     ask<LBBattleRequest>();
+}
+
+void LeaderBoardContainer::GetPetCard() {
+    petCardAsked_ = true;
+    ask<LBPetCardRequest>();
 }
 
 void LeaderBoardContainer::HandleGetCapable(NetPackage& package) {
@@ -220,6 +241,22 @@ void LeaderBoardContainer::HandleGetBattleScore(NetPackage& package) {
     battleCame_ = !reply.rows.empty();
     if (battle_)
         battle_->GetPageNode(reply.rows, reply.ownFigure, reply.ownRank);
+}
+
+void LeaderBoardContainer::HandleGetPetCardScore(NetPackage& package) {
+    // Unasked for, it is the reward screen's achievement ranking, and its wait is not this frame's to close.
+    if (!std::exchange(petCardAsked_, false))
+        return;
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
+    LBPetCardResponse reply;
+    reply.read(package);
+    if (package.truncated())
+        return;
+    petCardCame_ = !reply.rows.empty();
+    if (petCard_)
+        petCard_->GetPageNode(reply.rows, reply.ownPlaces);
 }
 
 void LeaderBoardContainer::openRaceToFirst() {

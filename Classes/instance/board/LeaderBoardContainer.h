@@ -3,6 +3,7 @@
 // The leader boards: a frame of five tabs, each with its page of one board. A page is made on the first
 // visit of its tab, and its board asked for once; a board that was refused or came without rows is asked
 // for again at the next visit. The frame reads the replies and hands the rows to the pages, which draw them.
+// The pet-card board has a page too, though no tab leads to it.
 //
 //     auto* boards = LeaderBoardContainer::create();
 //     openScreenAbove(*this, boards);
@@ -22,6 +23,7 @@ namespace quivane {
 class LBCapable;
 class LBLegion;
 class LBRiding;
+class LBPetCard;
 class LBBattle;
 class LBPvpMatch;
 
@@ -52,6 +54,9 @@ public:
     void FirstPage(int type) { ShowPage(type); }
     /// Visits the page of a tab.
     void ActivePage(const std::string& tab);
+    /// The pet-card board has no tab: this makes its page on first use, asks for the board while it has
+    /// none, and shows the page alone with no tab selected.
+    void ShowPetCards();
 
     // Each asks for one board.
     void GetCapable();
@@ -59,12 +64,14 @@ public:
     void GetRiding();
     void GetPVPMatch();
     void GetBattleScroe();
+    void GetPetCard();
 
     LBCapable* capablePage() const { return capable_.get(); }
     LBLegion* legionPage() const { return legion_.get(); }
     LBRiding* ridingPage() const { return riding_.get(); }
     LBPvpMatch* pvpMatchPage() const { return pvpMatch_.get(); }
     LBBattle* battlePage() const { return battle_.get(); }
+    LBPetCard* petCardPage() const { return petCard_.get(); }
     /// The page on show, or null.
     engine::Node* shownPage() const;
 
@@ -74,20 +81,28 @@ private:
     void HandleGetRiding(NetPackage& package);
     void HandleGetPvpMatch(NetPackage& package);
     void HandleGetBattleScore(NetPackage& package);
+    void HandleGetPetCardScore(NetPackage& package);
     void openRaceToFirst();
     template <typename Page> Page* pageOf(engine::Ref<Page>& page);
-    std::array<engine::Node*, 5> pages() const;
+    std::array<engine::Node*, 6> pages() const;
+    /// Unchecks every tab and hides every page.
+    void hidePages();
 
     engine::Ref<LBCapable> capable_;
     engine::Ref<LBLegion> legion_;
     engine::Ref<LBRiding> riding_;
     engine::Ref<LBPvpMatch> pvpMatch_;
     engine::Ref<LBBattle> battle_;
+    engine::Ref<LBPetCard> petCard_;
     /// Set by a reply with rows, cleared by one without.
     bool capableCame_ = false;
     bool legionCame_ = false;
     bool ridingCame_ = false;
     bool battleCame_ = false;
+    bool petCardCame_ = false;
+    /// The achievement ranking of the reward screen comes back with the pet-card board's type, so a reply of
+    /// that type is this frame's only while its own request is out.
+    bool petCardAsked_ = false;
     /// The first arena board that came, rows or not.
     std::unique_ptr<PVPResponseToCharts> arenaBoard_;
 };

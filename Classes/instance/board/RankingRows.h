@@ -67,14 +67,18 @@ public:
     /// other columns.
     template <typename Records, typename PlaceOf, typename Fill>
     void show(const Records& records, int64_t ownRank, PlaceOf placeOf, Fill fill) {
+        build(records, ownRank, placeOf, [&](const auto& record, bool own) {
+            fill(add(placeOf(record), own), record, ranking::textColor(own));
+        });
+    }
+    /// The same for a caller that makes each row itself: `make(record, own)` appends it with `add`.
+    template <typename Records, typename PlaceOf, typename Make>
+    void build(const Records& records, int64_t ownRank, PlaceOf placeOf, Make make) {
         clear();
         for (const auto& record : records) {
-            const int64_t place = placeOf(record);
-            const bool own = ownRank >= 1 && place == ownRank;
-            LayoutView row = add(place, own);
+            make(record, ownRank >= 1 && int64_t(placeOf(record)) == ownRank);
             if (int64_t(size()) == ownRank)
                 markOwnRow();
-            fill(row, record, ranking::textColor(own));
         }
         finish();
     }

@@ -293,8 +293,11 @@ bool SdkRecharge::init() {
         Mgr::sdkRecharge(0);
     } else if (Mgr::isSdkRecharge_numInput()) {
         maxAmount_ = Mgr::isSdkYdmmCocode() ? kMaxAmountYDMM : kMaxAmount;
-        if (NumInput* keypad = NumInput::node(this, 0, maxAmount_, NumInput::CloseMode::MarkClosed))
-            addChild(keypad);
+        // The keypad is all that this flavour shows.
+        NumInput* keypad = NumInput::node(this, 0, maxAmount_, NumInput::CloseMode::MarkClosed);
+        if (!keypad)
+            return false;
+        addChild(keypad);
     } else if (Mgr::isSdkRecharge_createOrder()) {
         askForOrder();
     }

@@ -204,8 +204,10 @@ void NpcMenu::buildListWhenReady() {
                                .statueFunction = text(npcMenuText(kStatueNotedFunction))};
     menuList_ = NpcMenuUI::getNpcMenuUI(std::move(content), {this, &NpcMenu::onRow},
                                         {this, &NpcMenu::setClosedEvent});
-    if (menuList_)
-        addChild(menuList_, 0, NpcMenuUI::kTag);
+    // Without its list the menu would stay, empty, over the world.
+    if (!menuList_)
+        return setClosedEvent();
+    addChild(menuList_, 0, NpcMenuUI::kTag);
 }
 
 std::vector<NpcMenuRow> NpcMenu::listedRows() const {

@@ -19,6 +19,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -90,8 +91,7 @@ bool JiangliUI::init() {
             return showRefusal(package);
         onPoints(package);
     });
-    // The pet cards' leader board answers with the same type; while this page is open it is the ranking.
-    replies_.onSuccess(msg::AchieventRankReply, {this, &JiangliUI::onRanking});
+    replies_.on(msg::AchieventRankReply, {this, &JiangliUI::onRanking});
 
     reqPKReward();
     SendHandler::achieventPoint();
@@ -328,11 +328,18 @@ void JiangliUI::fetchPackage(int32_t level) {
 }
 
 void JiangliUI::openRanking() {
+    rankingAsked_ = true;
     showNetWait();
     SendHandler::achieventRank();
 }
 
 void JiangliUI::onRanking(NetPackage& package) {
+    // Unasked for, it is the pet cards' leader board, and its wait is not this page's to close.
+    if (!std::exchange(rankingAsked_, false))
+        return;
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
     auto reply = std::make_unique<AchievementResponse>();
     reply->read(package);
     if (package.truncated())

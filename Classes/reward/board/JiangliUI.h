@@ -62,6 +62,9 @@ private:
     int32_t second_ = 0;
     bool claimPending_ = false;
     bool scrollToTop_ = false;
+    /// The pet cards' leader board answers with the ranking's type, so a reply is this page's only while its
+    /// own request is out.
+    bool rankingAsked_ = false;
     std::optional<size_t> selected_;
     uint32_t points_ = 0;
     uint32_t totalPoints_ = 0;

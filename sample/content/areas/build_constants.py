@@ -11,4 +11,4 @@ def build(content):
         element("append_5", leaf("logintype", 0)))))
     content.file("res://rev.txt", "Last Changed Rev: 100\n")
     # Where the servers are, and their key, is added when the stand-in servers start.
-    content.ini("res://system.ini", {"Switch": {"NewPlayerHelper": 0}})
+    content.ini("res://system.ini", {"Switch": {"NewPlayerHelper": 1}})

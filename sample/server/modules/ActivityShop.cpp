@@ -1,6 +1,8 @@
 // The activity shop: eight offers for gold, diamonds or coupons, most of them limited, and the time that the
 // activity has left.
 
+#include "sample/server/modules/ActivityShop.h"
+
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -18,6 +20,7 @@ constexpr uint16_t kBuy = 0x7D02;
 constexpr uint16_t kBuyReply = 0x7D03;
 constexpr uint16_t kDetail = 0x7D04;
 constexpr uint16_t kDetailReply = 0x7D05;
+constexpr uint16_t kOpenState = 0x7D06;
 
 enum WireCurrency : uint8_t { kGold = 1, kDiamonds = 2, kCoupons = 3 };
 enum Limit : uint8_t { kNoLimit = 0, kDaily = 1, kLifetime = 2, kServerWide = 3 };
@@ -163,6 +166,11 @@ void buy(Realm& realm, Request& request) {
 }
 
 const Module kActivityShop([](Routes& routes) {
+    // Before the map, so that the HUD shows the shop's icon as it is built.
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        if (realm.state<ActivityShopNotice>().announced)
+            realm.send(Packet(kOpenState).u8(1));
+    });
     routes.on(kList, sendList);
     routes.on(kBuy, buy);
     routes.on(kDetail, [](Realm& realm, Request& request) {

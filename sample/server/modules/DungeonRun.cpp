@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/DungeonRun.h"
 
+#include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/World.h"
 
@@ -287,7 +288,10 @@ void startDungeonRun(Realm& realm, uint32_t dungeonId) {
     DungeonRun& state = realm.state<DungeonRun>();
     state.dungeonId = dungeonId;
     const uint32_t run = ++state.run;
-    realm.state<World>().regions.try_emplace(kCryptMap, crypt());
+    // One map serves every dungeon, under the name of the one entered.
+    Region& region = realm.state<World>().regions.try_emplace(kCryptMap, crypt()).first->second;
+    const Dungeon* dungeon = realm.state<Dungeons>().find(dungeonId);
+    region.info.name = dungeon ? dungeon->name : crypt().info.name;
     travel(realm, kCryptMap, {8, 22});
     realm.after(kRunSeconds, [run](Realm& later) {
         if (later.state<DungeonRun>().run == run)

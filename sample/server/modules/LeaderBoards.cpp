@@ -1,10 +1,14 @@
-// The leader boards: power, guilds, mounts, the battle scores and the arena with their second boards, and
-// the reward rules of the last two. The role stands on most of them; the guild board does not know it.
+// The leader boards: power, guilds, mounts, pet cards, the battle scores and the arena with their second
+// boards, and the reward rules of the last two. The role stands on most of them; the guild board does not
+// know it.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SharedRanking.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@ constexpr uint16_t kGuildsAsked = 0xD056;
 constexpr uint16_t kGuilds = 0xD057;
 constexpr uint16_t kMountsAsked = 0xD058;
 constexpr uint16_t kMounts = 0xD059;
+constexpr uint16_t kPetCardsAsked = 0xD05B;
+constexpr uint16_t kPetCards = 0xD05C;
 constexpr uint16_t kArenaAsked = 0x5C29;
 constexpr uint16_t kArena = 0xD05A;
 constexpr uint16_t kScoresAsked = 0x5C2E;
@@ -109,6 +115,51 @@ void sendMounts(Realm& realm, Request&) {
     realm.send(board);
 }
 
+struct RankedCard {
+    std::string card;
+    std::string owner;
+    int32_t rating;
+    bool roles;
+};
+
+/// The role's three best cards among those of the others, by rating.
+void sendPetCards(Realm& realm, Request&) {
+    static const std::vector<std::pair<std::string, int32_t>> others{
+        {"Void Drake", 14900},  {"Sun Lion", 14200},    {"Storm Hawk", 13550},  {"Void Drake", 12800},
+        {"Ash Raven", 12100},   {"Stone Golem", 11600}, {"Sky Serpent", 11050}, {"Sun Lion", 10700},
+        {"Cinder Wolf", 10320}, {"Ash Raven", 9960},    {"Storm Hawk", 9410},   {"Reef Crab", 8870},
+        {"Iron Beetle", 8120},  {"Ember Fox", 7640},    {"Cave Bat", 6980},     {"Mist Deer", 6550},
+        {"Thorn Boar", 5480},   {"Frost Owl", 4610},    {"Shade Cat", 3720}};
+    std::vector<RankedCard> board;
+    for (size_t index = 0; index < others.size(); ++index)
+        board.push_back(
+            {others[index].first, kNames[(index + 5) % kNames.size()], others[index].second, false});
+    std::vector<PetCard> cards = petCards(realm).cards;
+    std::ranges::sort(cards, std::ranges::greater(), &PetCard::rating);
+    cards.resize(std::min<size_t>(cards.size(), 3));
+    for (const PetCard& card : cards)
+        board.push_back({card.name, realm.state<Role>().name, int32_t(card.rating), true});
+    std::ranges::stable_sort(board, std::ranges::greater(), &RankedCard::rating);
+
+    std::vector<uint32_t> rolePlaces;
+    for (size_t index = 0; index < board.size(); ++index)
+        if (board[index].roles)
+            rolePlaces.push_back(uint32_t(index + 1));
+    // Sent from the last: the client sorts them itself.
+    std::ranges::reverse(rolePlaces);
+    Packet reply(kPetCards);
+    reply.u32(uint32_t(rolePlaces.size()));
+    for (const uint32_t place : rolePlaces)
+        reply.u32(place);
+    reply.u32(uint32_t(board.size()));
+    for (size_t index = 0; index < board.size(); ++index)
+        reply.u32(uint32_t(index + 1))
+            .string(board[index].card)
+            .string(board[index].owner)
+            .u32(uint32_t(board[index].rating));
+    realm.send(reply);
+}
+
 /// A board of the battle scores or of the arena: `rows` players, the role at `rolePlace` (0 for none).
 Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top) {
     Packet board(type);
@@ -177,18 +228,27 @@ void describeReward(Realm& realm, Request& request) {
     }
 }
 
+/// A board of the frame, whose opening asks for one.
+RequestHandler board(RequestHandler handler) {
+    return SharedRanking::from(SharedRanking::Screen::LeaderBoards, std::move(handler));
+}
+
+RequestHandler scores(uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top) {
+    return board([=](Realm& realm, Request&) { realm.send(scoreBoard(realm, type, rows, rolePlace, top)); });
+}
+
 const Module kLeaderBoards([](Routes& routes) {
-    routes.on(kPowerAsked, sendPower);
-    routes.on(kGuildsAsked, sendGuilds);
-    routes.on(kMountsAsked, sendMounts);
-    routes.on(kArenaAsked,
-              [](Realm& realm, Request&) { realm.send(scoreBoard(realm, kArena, 30, 7, 2400)); });
-    routes.on(kLastArenaAsked,
-              [](Realm& realm, Request&) { realm.send(scoreBoard(realm, kLastArena, 20, 2, 2200)); });
-    routes.on(kScoresAsked,
-              [](Realm& realm, Request&) { realm.send(scoreBoard(realm, kScores, 18, 0, 1500)); });
-    routes.on(kLastScoresAsked,
-              [](Realm& realm, Request&) { realm.send(scoreBoard(realm, kLastScores, 12, 4, 1300)); });
+    routes.on(kPowerAsked, board(sendPower));
+    routes.on(kGuildsAsked, board(sendGuilds));
+    routes.on(kMountsAsked, board(sendMounts));
+    routes.on(kArenaAsked, scores(kArena, 30, 7, 2400));
+    routes.on(kLastArenaAsked, scores(kLastArena, 20, 2, 2200));
+    routes.on(kScoresAsked, scores(kScores, 18, 0, 1500));
+    routes.on(kLastScoresAsked, scores(kLastScores, 12, 4, 1300));
+    routes.on(kPetCardsAsked, [](Realm& realm, Request& request) {
+        if (SharedRanking::askedBy(realm, SharedRanking::Screen::LeaderBoards))
+            sendPetCards(realm, request);
+    });
     routes.on(kRewardsAsked, sendRewards);
     routes.on(kItemAsked, describeReward);
 });

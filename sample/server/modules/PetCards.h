@@ -69,6 +69,17 @@ struct PetCardStore {
 
 PetCardStore& petCards(Realm& realm);
 
+/// What the role may summon: the free allowance, and the month card's cheaper summons.
+struct Summons {
+    uint16_t left = 12;
+    uint32_t exp = 40;
+    uint32_t drawn = 0;
+    bool monthCard = true;
+    uint32_t monthCardTimes = 4;
+};
+
+Summons& summons(Realm& realm);
+
 // Each appends to the packet and gives it back.
 Packet& writePetCardBlock(Packet& packet, const PetCard& card);
 /// The block, then the two marks of the collection's list.

@@ -39,17 +39,13 @@ const Drawn kCommon[] = {{"Reed Sprite", 1, "Wild", 1}, {"Dust Mole", 2, "Wild",
                          {"Thorn Hare", 2, "Grove", 1}, {"Pebble Crab", 1, "Tide", 1}};
 const Drawn kRare = {"Storm Griffin", 7, "Sky", 4};
 
-struct Summons {
-    uint16_t left = 12;
-    uint32_t exp = 40;
-    uint32_t drawn = 0;
-    bool monthCard = true;
-    uint32_t monthCardTimes = 4;
-};
+} // namespace
 
 Summons& summons(Realm& realm) {
     return realm.state<Summons>();
 }
+
+namespace {
 
 PetCard& drawCard(Realm& realm) {
     Summons& state = summons(realm);

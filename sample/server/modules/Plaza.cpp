@@ -1,6 +1,8 @@
 // The plaza: a handful of players with cards, the local player's own card once it is made, friends and
 // follows, flowers with a free one that comes back after a wait, and the searches.
 
+#include "sample/server/modules/Plaza.h"
+
 #include "sample/server/Realm.h"
 
 #include <algorithm>
@@ -363,4 +365,15 @@ const Module kPlaza([](Routes& routes) {
 });
 
 } // namespace
+
+void makeOwnPlazaCard(Realm& realm, const std::string& name) {
+    PlazaCard& own = plazaOf(realm).own;
+    own.id = kOwnId;
+    own.name = name;
+    own.sex = 1;
+    own.age = 2;
+    own.region = 1;
+    own.signature = "New to the plaza.";
+}
+
 } // namespace sample

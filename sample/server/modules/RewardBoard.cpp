@@ -4,6 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SharedRanking.h"
 
 #include <algorithm>
 
@@ -238,16 +239,24 @@ void sendRanking(Realm& realm, Request&) {
     realm.send(ranking);
 }
 
+/// A request of the reward board, which the achievement ranking's shared request then belongs to.
+RequestHandler fromTheBoard(RequestHandler handler) {
+    return SharedRanking::from(SharedRanking::Screen::RewardBoard, std::move(handler));
+}
+
 const Module kRewardBoard([](Routes& routes) {
-    routes.on(kCategories, sendCategories);
-    routes.on(kEntries, sendEntries);
-    routes.on(kClaim, claim);
+    routes.on(kCategories, fromTheBoard(sendCategories));
+    routes.on(kEntries, fromTheBoard(sendEntries));
+    routes.on(kClaim, fromTheBoard(claim));
     routes.on(kItemDetail, sendItemDetail);
     routes.on(kWherePackage, sendWherePackage);
     routes.on(kPoints, [](Realm& realm, Request&) {
         realm.send(Packet(kPointsReply).u32(realm.state<Board>().points()));
     });
-    routes.on(kRanking, sendRanking);
+    routes.on(kRanking, [](Realm& realm, Request& request) {
+        if (SharedRanking::askedBy(realm, SharedRanking::Screen::RewardBoard))
+            sendRanking(realm, request);
+    });
     routes.when(Moment::MapEntered, [](Realm& realm) {
         if (realm.state<Board>().anyClaimable())
             realm.send(Packet(kRewardsWaiting));

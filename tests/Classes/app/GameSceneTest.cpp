@@ -113,24 +113,33 @@ TEST_F(InGameScene, AFastReconnectGoesThroughSwitchAndValidation) {
     EXPECT_FALSE(showsWarningText(229));
 }
 
-TEST_F(InGameScene, EveryFailureOfAReconnectEndsInOneBox) {
-    const std::vector<Packet> answers[] = {
-        {Packet::refusal(0x1049, "full")},
-        {Packet(0x1007).string("").u32(0).string("cut short")},
-        {Packet(0x200F, 1)},
-        {Packet(0x2007, 1)},
-        {},
-    };
-    for (const auto& answer : answers) {
-        server.replyTo(0x1048, answer);
-        scene().fastConnect();
-        waitForReplies();
-        runFor(21);
-        EXPECT_TRUE(showsWarningText(229));
-        EXPECT_EQ(PopUpNode::getInstance()->getChildrenCount(), 1);
-        PopUpNode::release();
-    }
+/// How a reconnect fails: the name of the case and what the servers answer its switch request with. Each case
+/// outlasts the reconnect's wait, twenty seconds of frames, so each is a test of its own.
+struct ReconnectFailure {
+    const char* name;
+    std::vector<Packet> (*answer)();
+};
+const ReconnectFailure kReconnectFailures[] = {
+    {"Refused", [] { return std::vector{Packet::refusal(0x1049, "full")}; }},
+    {"CutShort", [] { return std::vector{Packet(0x1007).string("").u32(0).string("cut short")}; }},
+    {"SwitchFailed", [] { return std::vector{Packet(0x200F, 1)}; }},
+    {"ValidationFailed", [] { return std::vector{Packet(0x2007, 1)}; }},
+    {"Unanswered", [] { return std::vector<Packet>{}; }},
+};
+
+class InGameSceneReconnect : public InGameScene, public testing::WithParamInterface<ReconnectFailure> {};
+
+TEST_P(InGameSceneReconnect, EveryFailureOfAReconnectEndsInOneBox) {
+    server.replyTo(0x1048, GetParam().answer());
+    scene().fastConnect();
+    waitForReplies();
+    runFor(21);
+    EXPECT_TRUE(showsWarningText(229));
+    EXPECT_EQ(PopUpNode::getInstance()->getChildrenCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, InGameSceneReconnect, testing::ValuesIn(kReconnectFailures),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(InGameScene, TheBackKeyAsksOnceBeforeLeaving) {
     TopMessage::getInstance()->setNetWaiting();

@@ -241,11 +241,12 @@ protected:
             GetParam().role(realm);
     }
 
-    /// The rows of the table whose road is open to the tour's role, in a random order.
+    /// The rows of the table whose road is open to the tour's role in the sample's edition, in a random
+    /// order.
     std::vector<const test::ScreenRow*> screens() {
         std::vector<const test::ScreenRow*> rows;
         for (const test::ScreenRow& row : test::kScreenTable) {
-            if (row.role == GetParam().role)
+            if (row.role == GetParam().role && row.edition.channel == 0)
                 rows.push_back(&row);
         }
         std::ranges::shuffle(rows, random());

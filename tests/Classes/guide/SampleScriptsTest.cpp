@@ -6,6 +6,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/bag/Packsack.h"
@@ -31,7 +32,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 namespace test {
@@ -409,19 +409,14 @@ TEST_F(SampleScripts, TheSettingsNameMissionsLevelsAndKindsThatExist) {
     for (const char* key : {"step_over", "touch_to_next", "touch_to_end"}) {
         EXPECT_NE(settings.GetValue("Text", key), nullptr) << key;
     }
+
+    qv::IniSimpleToolA system;
+    ASSERT_EQ(system.LoadFile("res://system.ini"), qv::IniDocument::kOk);
+    EXPECT_TRUE(system.GetBoolValue("Switch", "NewPlayerHelper"));
 }
 
-/// A role entering the town with the guide switched on.
-class WithTheGuideOn : public InGame {
-protected:
-    void SetUp() override {
-        std::ofstream(host.assets() / "system.ini", std::ios::app) << "\n[Switch]\nNewPlayerHelper=1\n";
-        InGame::SetUp();
-    }
-};
-
 /// A new role in the town: the stand-in gives it its entry mission, and the game starts its guide.
-class EntryMissionGuide : public WithTheGuideOn {
+class EntryMissionGuide : public InGame {
 protected:
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 1; }
 
@@ -466,7 +461,21 @@ TEST_F(EntryMissionGuide, StartsOnEntryAndPointsAtTheMissionOnOffer) {
     EXPECT_EQ(guide->getCurStep(), 1);
 }
 
-using DemoRole = WithTheGuideOn;
+using DemoRole = InGame;
+
+// The guides that open a screen through the main function menu: the portrait opens the menu, and the
+// menu stays open under the touch lock of the step that points into it.
+TEST_F(DemoRole, ThePortraitOpensTheMainMenuThatTheNextStepPointsInto) {
+    waitForReplies();
+    H* guide = H::initInstance(4);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(runUntil([&] { return !guide->getCurStepNodes().empty(); }));
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(runUntil([&] { return guide->getCurStep() == 2 && !guide->getCurStepNodes().empty(); }));
+    runFor(1);
+    EXPECT_NE(quivane::MainMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(H::getInstance(), guide);
+}
 
 TEST_F(DemoRole, EntersWithoutAGuide) {
     waitForReplies();
@@ -520,19 +529,22 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
     ASSERT_TRUE(runUntil([&] { return missionRow() != nullptr && H::getInstance() != nullptr; }));
     H& guide = *H::getInstance();
     ASSERT_TRUE(runUntil([&] { return !guide.getCurStepNodes().empty(); }));
-    // The bubble stands beside the row that it points at, not over it.
-    const auto bubbleCoversTheRow = [&] {
+    // Each bubble stands beside the target that it points at, not over it.
+    const auto bubbleCovers = [&](const engine::Node& target) {
         for (engine::Node* holder : guide.getPointerHolders())
             for (engine::Node* child : holder->getChildren())
-                if (!dynamic_cast<ui::SimpleAnimat*>(child) &&
-                    viewRect(*child).intersects(viewRect(*missionRow())))
+                if (!dynamic_cast<ui::SimpleAnimat*>(child) && viewRect(*child).intersects(viewRect(target)))
                     return true;
         return false;
     };
+    const auto bubbleCoversTheRow = [&] { return bubbleCovers(*missionRow()); };
     EXPECT_FALSE(bubbleCoversTheRow());
     tap(*missionRow());
     waitForReplies();
     ASSERT_TRUE(runUntil([&] { return guide.getCurStep() == 2 && !guide.getCurStepNodes().empty(); }));
+    const std::optional<Widget> accept = find("js");
+    ASSERT_TRUE(accept.has_value());
+    EXPECT_FALSE(bubbleCovers(*accept->node));
     ASSERT_TRUE(tap("js"));
     waitForReplies();
     ASSERT_TRUE(runUntil([&] { return mission() && mission()->isAccepted(); }));
@@ -542,6 +554,13 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
     ASSERT_TRUE(runUntil([] { return quivane::NpcMenu::getNpcMenu() != nullptr; }, 30));
     EXPECT_TRUE(runUntil([&] { return guide.getCurStep() == 4; }, 10))
         << "step " << guide.getCurStep() << ", wait state " << int(guide.getWaitState());
+
+    // The step's touch lock leaves her menu open, and points at its row from below.
+    ASSERT_TRUE(runUntil([&] { return !guide.getCurStepNodes().empty(); }, 5));
+    ASSERT_NE(quivane::NpcMenu::getNpcMenu(), nullptr);
+    const auto* trade = quivane::NpcMenu::getNpcMenu()->getNpcMenuItem("Buy and sell");
+    ASSERT_NE(trade, nullptr);
+    EXPECT_FALSE(bubbleCovers(*trade));
 }
 
 } // namespace

@@ -72,10 +72,19 @@ protected:
     }
 
     uint32_t role() const { return user().getRoleId(); }
+
+    /// Entering the world has slid the panel in; the tests of its folding start with it out of the way.
+    void foldFirst() {
+        ASSERT_EQ(panel().getCurState(), TouchTaskTeam::kUnfolded);
+        panel().Fold(true);
+        runFrames(1);
+        ASSERT_EQ(panel().getCurState(), TouchTaskTeam::kFolded);
+        ASSERT_FALSE(userData().sidePanelUnfolded);
+    }
 };
 
 TEST_F(SidePanel, ATabUnfoldsThePanelInTheTimeItsWidthTakes) {
-    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kFolded);
+    foldFirst();
     ASSERT_TRUE(tap("renwu"));
     EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kSliding);
     runFor(panel().foldDistance() / TouchTaskTeam::kSlideSpeed + 0.1);
@@ -84,6 +93,7 @@ TEST_F(SidePanel, ATabUnfoldsThePanelInTheTimeItsWidthTakes) {
 }
 
 TEST_F(SidePanel, ASidewaysSwipeFoldsAndUnfoldsButADriftingOneDoesNot) {
+    foldFirst();
     // Each begins on the task tab and ends beside it, so that it is no tap.
     swipe(centreOf("renwu"), {81, 31});
     EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kFolded);
@@ -100,6 +110,7 @@ TEST_F(SidePanel, ASidewaysSwipeFoldsAndUnfoldsButADriftingOneDoesNot) {
 TEST_F(SidePanel, ASwipeIsNotReadFromATouchThatHasEnded) {
     // The first touch ends below the tab, and its finger's place goes to the next, which begins far to the
     // right, beyond the panel.
+    foldFirst();
     const engine::Point tab = centreOf("renwu");
     touch(engine::TouchPhase::Began, tab);
     touch(engine::TouchPhase::Ended, tab + engine::Point{0, 40});

@@ -1,16 +1,18 @@
 // The messages of contributions, skills, the manor and missions against literal bytes.
 
 #include "Classes/legion/LegionAffairsMessages.h"
-#include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "tests/support/Hex.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Packet;
 using testing::ElementsAre;
 
 Packet withBody(uint16_t type, std::string_view bytes, uint8_t result = 0) {
@@ -23,32 +25,7 @@ Packet withBody(uint16_t type, std::string_view bytes, uint8_t result = 0) {
 constexpr char kItemHead[] = "05000000 02000000 0200486945 000045 0200476f45 01 00";
 constexpr char kThreeRequirements[] = "03000000 01 f4010000 00 ffffffff ff";
 
-class LegionAffairsMessages : public OnBareStage {};
-
-TEST_F(LegionAffairsMessages, RequestsWriteTheirAmountsAndIds) {
-    const struct {
-        std::function<void()> send;
-        MessageType type;
-        std::string body;
-    } cases[] = {
-        {[] { SendHandler::sendMessage(LPreAddContributeRequest()); }, 0x382A, ""},
-        {[] { SendHandler::sendMessage(LAddContributeRequest(1, 2, 70000)); }, 0x3846,
-         "01000000 02000000 70110100"},
-        {[] { SendHandler::sendMessage(LLookSkillRequest()); }, 0x3852, ""},
-        {[] { SendHandler::sendMessage(LResearchSKillRequest(9)); }, 0x384E, "09000000"},
-        {[] { SendHandler::sendMessage(LStudySKillRequest(10)); }, 0x3866, "0a000000"},
-        {[] { SendHandler::sendMessage(LLookDemesneRequest()); }, 0x382C, ""},
-        {[] { SendHandler::sendMessage(LUpdateDemesneRequest(21)); }, 0x382E, "15000000"},
-        {[] { SendHandler::sendMessage(LMissionListRequest()); }, 0x2733, ""},
-        {[] { SendHandler::sendMessage(LPublishMissionRequest(300)); }, 0x3837, "2c010000"},
-    };
-    for (const auto& [send, type, body] : cases) {
-        send();
-        EXPECT_EQ(server.next(type).body, hex(body)) << std::hex << type;
-    }
-}
-
-TEST_F(LegionAffairsMessages, SkillsCarryTheirRequirementsEvenWhenTheyShowNone) {
+TEST(LegionAffairsMessages, SkillsCarryTheirRequirementsEvenWhenTheyShowNone) {
     LLookSKillResponse skills(true);
     const std::string body = std::string("01000000 02000000 03000000 04000000 0100") + kItemHead +
                              kThreeRequirements + "0100" + kItemHead + "2c010000 01";
@@ -79,7 +56,7 @@ TEST_F(LegionAffairsMessages, SkillsCarryTheirRequirementsEvenWhenTheyShowNone) 
     EXPECT_TRUE(cut.researchSkills.empty()) << "a short reply gives nothing";
 }
 
-TEST_F(LegionAffairsMessages, BuildingsContributionsAndMissionsReadTheirBodies) {
+TEST(LegionAffairsMessages, BuildingsContributionsAndMissionsReadTheirBodies) {
     EXPECT_EQ(_DemesneInfoStu().state, 255);
     EXPECT_EQ(_DemesneInfoStu().requirements[2].value, -1);
 

@@ -1,51 +1,21 @@
-// The manor's records as bytes, and the rules that the fields, crops and views apply to them.
+// The manor's records as bytes.
 
 #include "Classes/manor/ManorReplies.h"
-#include "Classes/manor/ManorSeed.h"
-#include "Classes/manor/ManorUI.h"
 #include "Classes/manor/friends/ManorFriendList.h"
 #include "Classes/manor/game/ManorGameRecords.h"
-#include "Classes/manor/view/Manor.h"
 #include "Classes/net/NetPackage.h"
-#include "tests/support/game/GameTest.h"
+#include "sample/server/Packet.h"
+
+#include <gtest/gtest.h>
 
 namespace quivane {
 namespace {
 
 std::unique_ptr<NetPackage> body(std::string_view hex) {
-    return NetPackage::packWithBody(0, test::fromHex(hex));
+    return NetPackage::packWithBody(0, sample::fromHex(hex));
 }
 
-class ManorRecords : public test::OnBareStage {};
-
-TEST_F(ManorRecords, AnOwnFieldIsPlantedOnlyWithFlagOneAndLockedOnlyWithACondition) {
-    auto planted = body("03 01  03 657b0000 0400 526f7365 00 2c010000 17000000 18000000 03 100e0000");
-    const OwnFieldRecord crop = OwnFieldRecord::read(*planted);
-    ASSERT_FALSE(planted->truncated());
-    ASSERT_NE(crop.seed, nullptr);
-    EXPECT_EQ(crop.seed->getSeedId(), 31589u);
-    EXPECT_EQ(crop.seed->getSeedName(), "Rose");
-    EXPECT_EQ(crop.seed->getLeavGrownTime(), 300.0f);
-    EXPECT_EQ(crop.seed->getPictureId(), 23u);
-    EXPECT_EQ(crop.seed->getAnimeId(), 24u);
-    EXPECT_EQ(crop.seed->getQuality(), 3);
-    EXPECT_EQ(crop.seed->getGrownTime(), 3600u);
-    EXPECT_EQ(planted->remaining(), 0u);
-
-    const struct {
-        const char* hex;
-        const char* condition;
-    } unplanted[] = {{"04 00 0000 00", ""}, {"06 00 0400 4c762e34 00", "Lv.4"}, {"07 02 0000 00", ""}};
-    for (const auto& [hex, condition] : unplanted) {
-        auto package = body(hex);
-        const OwnFieldRecord field = OwnFieldRecord::read(*package);
-        EXPECT_EQ(field.seed, nullptr) << hex;
-        EXPECT_EQ(field.openCondition, condition) << hex;
-        EXPECT_EQ(package->remaining(), 0u) << hex;
-    }
-}
-
-TEST_F(ManorRecords, AFriendPageCarriesItsWordsOnlyWhenEmpty) {
+TEST(ManorRecords, AFriendPageCarriesItsWordsOnlyWhenEmpty) {
     auto empty = body("01 01 00 0300 4e6f6e 00");
     const ManorFriendPage none = ManorFriendPage::read(*empty);
     EXPECT_TRUE(none.entries.empty());
@@ -68,7 +38,7 @@ TEST_F(ManorRecords, AFriendPageCarriesItsWordsOnlyWhenEmpty) {
     EXPECT_TRUE(cut->truncated());
 }
 
-TEST_F(ManorRecords, TheGameStartArrivesScaledToSecondsAndFractions) {
+TEST(ManorRecords, TheGameStartArrivesScaledToSecondsAndFractions) {
     auto package = body("03 5a000000 0c000000 01 0200 4869 00"
                         "01 0a00 08000000 1900"
                         "02 00 01000000 0f 0500  02 02000000 64 0000"
@@ -98,7 +68,7 @@ TEST_F(ManorRecords, TheGameStartArrivesScaledToSecondsAndFractions) {
     EXPECT_FLOAT_EQ(start.harvestLimit, 30.0f);
 }
 
-TEST_F(ManorRecords, HarvestAndWateringAreReadWhole) {
+TEST(ManorRecords, HarvestAndWateringAreReadWhole) {
     auto harvest = body("96000000 01 02 07 1e000000 0300 4f6174 00");
     const ManorHarvest reaped = ManorHarvest::read(*harvest);
     EXPECT_EQ(reaped.manorExp, 150u);
@@ -122,49 +92,6 @@ TEST_F(ManorRecords, HarvestAndWateringAreReadWhole) {
 
     auto taken = body("02 ffffffff");
     EXPECT_EQ(ManorTimeTakenOff::read(*taken).seconds, -1);
-}
-
-TEST_F(ManorRecords, ACropIsHalfGrownWhenLessThanHalfItsTimeIsLeft) {
-    const struct {
-        uint32_t total;
-        float left;
-        bool whole;
-        bool half;
-    } cases[] = {
-        {100, 0, true, false}, {100, 50, false, false}, {100, 49.5f, false, true}, {0, 10, false, false}};
-    for (const auto& [total, left, whole, half] : cases) {
-        engine::Ref<ManorSeed> seed(ManorSeed::node());
-        seed->setGrownTime(total);
-        seed->setLeavGrownTime(left);
-        EXPECT_EQ(seed->isWholeGrown(), whole) << total << " " << left;
-        EXPECT_EQ(seed->isHalfGrown(), half) << total << " " << left;
-    }
-}
-
-TEST_F(ManorRecords, TimesAreWrittenInFiguresAndInWords) {
-    EXPECT_EQ(ManorUI::formatTimeWithSeccons(3725.2f), "1:2:5");
-    EXPECT_EQ(ManorUI::formatTimeWithSeccons(59.6f), "0:1:0");
-    EXPECT_EQ(ManorUI::formatTimeWithSecconsInChinese(3600), "1h ");
-    EXPECT_EQ(ManorUI::formatTimeWithSecconsInChinese(3661), "1h 1min 1s");
-    EXPECT_EQ(ManorUI::formatTimeWithSecconsInChinese(0), "");
-}
-
-TEST_F(ManorRecords, TheExpBarStaysWithinItsWidth) {
-    const struct {
-        uint32_t exp;
-        uint32_t forUpgrade;
-        uint16_t width;
-    } cases[] = {{120, 600, 28}, {0, 600, 0}, {600, 600, 140}, {900, 600, 140}, {10, 0, 0}};
-    for (const auto& [exp, forUpgrade, width] : cases)
-        EXPECT_EQ(Manor::expBarWidth(140, exp, forUpgrade), width) << exp << "/" << forUpgrade;
-}
-
-TEST_F(ManorRecords, SeedNamesTakeTheColourOfTheirQuality) {
-    EXPECT_EQ(seedQualityColour(0), 0xffffffu);
-    EXPECT_EQ(seedQualityColour(2), 0x3d84dcu);
-    EXPECT_EQ(seedQualityColour(5), 0xeb6100u);
-    EXPECT_EQ(seedQualityColour(6), 0xffffffu);
-    EXPECT_EQ(seedQualityColour(255), 0xffffffu);
 }
 
 } // namespace

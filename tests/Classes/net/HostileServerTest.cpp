@@ -924,6 +924,7 @@ protected:
         // The sample sweeps a share of the rows, the same each run with the same seed.
         if (!depth().full && randomFor(uint32_t(GetParam()))() % kSampledRowShare != 0)
             GTEST_SKIP() << "outside the sample; HOSTILE_SWEEP=full sweeps every row";
+        buildAs(row().edition);
         HostileScreens::SetUp();
     }
     void prepare(sample::Realm& realm) override {
@@ -963,7 +964,10 @@ TEST_P(HostileScreenTable, TheScreenAtTheEndOfItsRoadHearsItsTypesInEveryForm) {
     walk();
     ASSERT_TRUE(runUntil([&] { return isOpen(row().screen); })) << "it does not open";
     waitForReplies();
-    sweepOpenScreen(place, [&] { walk(); });
+    sweepOpenScreen(place, [&] {
+        allowSettledConfirms();
+        walk();
+    });
     if (HasFatalFailure())
         return;
     closeScreens();

@@ -1,14 +1,13 @@
-// The pet card records and the list and detail messages, as bytes.
+// The pet card records and the replies that carry them, as bytes.
 
-#include "Classes/app/UserData.h"
 #include "Classes/net/NetPackage.h"
-#include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/petcard.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/PetMagicMessages.h"
 #include "tests/support/Hex.h"
-#include "tests/support/game/GameTest.h"
+
+#include <gtest/gtest.h>
 
 namespace quivane {
 namespace {
@@ -23,8 +22,6 @@ constexpr std::string_view kFox = "8877665544332211 0300 466f78 45 0700 03 14 10
 std::unique_ptr<NetPackage> body(MessageType type, const std::string& hex) {
     return NetPackage::packWithBody(type, test::hex(hex));
 }
-
-class PetCardRecords : public test::OnBareStage {};
 
 void expectFox(const PetCardInfo& card) {
     EXPECT_EQ(card.id, 0x1122334455667788u);
@@ -48,7 +45,7 @@ void expectFox(const PetCardInfo& card) {
     EXPECT_EQ(card.tailValue, 99u);
 }
 
-TEST_F(PetCardRecords, TheCardBlockIsReadWholeAndTheListMarksOnlyByTheirReader) {
+TEST(PetCardRecords, TheCardBlockIsReadWholeAndTheListMarksOnlyByTheirReader) {
     auto package = body(msg::PetCardListReply, std::string(kFox) + "01 01");
     PetCardInfo card;
     card.listMark1 = 7;
@@ -71,7 +68,7 @@ TEST_F(PetCardRecords, TheCardBlockIsReadWholeAndTheListMarksOnlyByTheirReader) 
     EXPECT_EQ(other.listMark2, 1);
 }
 
-TEST_F(PetCardRecords, TheListCarriesItsCapacityAndEachCardsMarks) {
+TEST(PetCardRecords, TheListCarriesItsCapacityAndEachCardsMarks) {
     auto package =
         body(msg::PetCardListReply, "3200 0200" + std::string(kFox) + "01 00" + std::string(kFox) + "00 01");
     PetCardListResponse list;
@@ -100,12 +97,7 @@ TEST_F(PetCardRecords, TheListCarriesItsCapacityAndEachCardsMarks) {
     }
 }
 
-TEST_F(PetCardRecords, TheDetailIsAskedByIdAndModeAndAlwaysHoldsFourSkills) {
-    SendHandler::sendMessage(PetCardListRequest());
-    EXPECT_TRUE(server.next(0x6600).body.empty());
-    SendHandler::sendMessage(PetCardDetailRequest(0x0102030405060708u, 10));
-    EXPECT_EQ(server.next(0x6602).body, test::hex("0807060504030201 0a"));
-
+TEST(PetCardRecords, TheDetailAlwaysHoldsFourSkills) {
     // "Bite" unlearned, "Claw" 2/5 "A" marked, two empty slots.
     const std::string skills = "0400 42697465 45 0000 0500 0000 45 00"
                                "0400 436c6177 45 0200 0500 0100 41 45 01"
@@ -131,7 +123,7 @@ TEST_F(PetCardRecords, TheDetailIsAskedByIdAndModeAndAlwaysHoldsFourSkills) {
     EXPECT_EQ(package->remaining(), 0u);
 }
 
-TEST_F(PetCardRecords, QualityGradesFallIntoTheirColourClasses) {
+TEST(PetCardRecords, QualityGradesFallIntoTheirColourClasses) {
     const std::pair<uint8_t, uint8_t> grades[] = {{0, 0},  {1, 1},  {2, 2},  {15, 2}, {3, 3},
                                                   {6, 3},  {16, 3}, {7, 4},  {10, 4}, {17, 4},
                                                   {11, 5}, {14, 5}, {18, 0}, {255, 0}};
@@ -139,7 +131,7 @@ TEST_F(PetCardRecords, QualityGradesFallIntoTheirColourClasses) {
         EXPECT_EQ(QualityToColor(grade), colourClass) << int(grade);
 }
 
-TEST_F(PetCardRecords, OnlyTheUpgradeMainListCarriesTheBonusAndOnlyKeptListsKeepTheState) {
+TEST(PetCardRecords, OnlyTheUpgradeMainListCarriesTheBonusAndOnlyKeptListsKeepTheState) {
     // Two cards a list: the second shows whether the first was read to its end.
     const std::string twoWithBonus = "0200" + std::string(kFox) + "0c00" + std::string(kFox) + "0d00";
     const std::string twoPlain = "0200" + std::string(kFox) + std::string(kFox);
@@ -205,72 +197,7 @@ TEST_F(PetCardRecords, OnlyTheUpgradeMainListCarriesTheBonusAndOnlyKeptListsKeep
     EXPECT_EQ(main.bonusPercent, 25);
 }
 
-TEST_F(PetCardRecords, RequestsWriteTheirFieldsAtTheirWidths) {
-    const uint64_t card = 0x0102030405060708u;
-    const std::string id = "0807060504030201";
-    const struct {
-        std::unique_ptr<Request> request;
-        MessageType type;
-        std::string body;
-    } requests[] = {
-        {std::make_unique<PetCardCallRequest>(card), 0x6606, id + "01"},
-        {std::make_unique<PetCardDismissRequest>(card), 0x6606, id + "00"},
-        {std::make_unique<PetCardLockRequest>(card, 1), 0x660E, id + "01"},
-        {std::make_unique<PetCardDiscardRequest>(card), 0x6604, id},
-        {std::make_unique<PetCardEvoSListRequest>(card), 0x662A, id},
-        {std::make_unique<PetCardSkillRequest>(card), 0x661A, id},
-        {std::make_unique<PetMagicSkillInfoRequest>(card), 0x6636, id},
-        {std::make_unique<PetCardSkillDetailRequest>(card, 0x11223344), 0x661C, id + "44332211"},
-        {std::make_unique<PetCardSkillLearnRequest>(card, 3), 0x661E, id + "03000000"},
-        {std::make_unique<PetMagicSkillDetailRequest>(card, 3), 0x663C, id + "03000000"},
-        {std::make_unique<PetCardObtainTenRequest>(2), 0x660C, "02"},
-        {std::make_unique<PetCardUpPRequest>(card, 500), 0x6614, id + "f4010000"},
-        {std::make_unique<PetCardUpCRequest>(card, std::vector<uint64_t>{1, 2}), 0x6616,
-         id + "0200 0100000000000000 0200000000000000"},
-        {std::make_unique<PetCardEvoConfirmRequest>(card, std::vector<uint64_t>{}), 0x662C, id + "0000"},
-        {std::make_unique<PetCardSaleConfirmRequest>(std::vector<uint64_t>{card}), 0x6632, "0100" + id},
-        {std::make_unique<PetMagicAddAssitRequest>(-1, card), 0x6638, "ffffffff" + id},
-        {std::make_unique<PetMagicRemoveAssitRequest>(3), 0x663A, "03000000"},
-        {std::make_unique<PetCardCleanNew>(), 0x662F, ""},
-        {std::make_unique<PetMagicArrayInfoRequest>(), 0x6634, ""},
-    };
-    for (const auto& [request, type, bytes] : requests) {
-        SendHandler::sendMessage(*request);
-        EXPECT_EQ(server.next(type).body, test::hex(bytes)) << std::hex << type;
-    }
-}
-
-TEST_F(PetCardRecords, SummonRepliesCarryTheStateAndTheCardsDrawn) {
-    userData().setMoney(1234);
-    auto info = body(msg::PetCardObtainInfoReply, "05000000 0900 06000000 07000000 08000000 64000000");
-    PetCardObtainInfoResponse state;
-    state.read(*info);
-    ASSERT_FALSE(info->truncated());
-    EXPECT_EQ(state.xsValue, 5u);
-    EXPECT_EQ(state.drawsLeft, 9);
-    EXPECT_EQ(state.xs1Value, 6u);
-    EXPECT_EQ(state.slValue, 7u);
-    EXPECT_EQ(state.exp, 8u);
-    EXPECT_EQ(state.expMax, 100u);
-    EXPECT_EQ(state.money, 1234);
-
-    // "Imp" Lv 4, quality 11, icon 9, "Fire" in class 5, tail 1; then one cut short.
-    const std::string imp = "0100000000000000 04 0b 0900 0300 496d70 45 0400 46697265 45 05 01000000";
-    auto ten = body(msg::PetCardObtainTenReply, "0100" + imp + "01 02000000");
-    PetCardObtainTenResponse drawn;
-    drawn.read(*ten);
-    ASSERT_EQ(drawn.cards.size(), 1u);
-    EXPECT_EQ(drawn.cards[0]->name, "Imp");
-    EXPECT_EQ(drawn.cards[0]->seriesText, "Fire");
-    EXPECT_EQ(drawn.cards[0]->getQualityColor(), 5);
-    EXPECT_EQ(drawn.cards[0]->tailValue, 1u);
-    EXPECT_EQ(ten->remaining(), 5u) << "the screen reads the month card after the cards";
-    auto cut = body(msg::PetCardObtainTenReply, "0200" + imp);
-    drawn.read(*cut);
-    EXPECT_TRUE(drawn.cards.empty());
-}
-
-TEST_F(PetCardRecords, SkillAndEvolutionRepliesAreReadInOrder) {
+TEST(PetCardRecords, SkillAndEvolutionRepliesAreReadInOrder) {
     auto detail = body(msg::PetCardSkillDetailReply,
                        "0400 42697465 45 0300 416374 45 0100 41 45 0700 0200 02 01 2c010000 0200 3c3e 45");
     PetCardSkillDetailResponse skill;
@@ -314,7 +241,7 @@ TEST_F(PetCardRecords, SkillAndEvolutionRepliesAreReadInOrder) {
     EXPECT_EQ(preview->remaining(), 0u);
 }
 
-TEST_F(PetCardRecords, TheMagicArrayHasItsCentreOnlyWhenMarked) {
+TEST(PetCardRecords, TheMagicArrayHasItsCentreOnlyWhenMarked) {
     const std::string rest = "0100" + std::string(kFox) + "0100 05000000 0900 0100 0300 0100 0200 4f4b 45";
     for (const auto& [head, hasMain] : {std::pair{"01" + std::string(kFox), true},
                                         {std::string("00"), false},

@@ -10,6 +10,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "engine/base/Missing.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "sample/server/modules/World.h"
 #include "tests/Classes/screens/ScreenTable.h"
 
 #include <ranges>
@@ -19,8 +20,15 @@ namespace {
 
 using namespace quivane;
 
+/// Where a walk starts again when the one before has left the role on another map.
+constexpr sample::Tile kTownTile{30, 22};
+
 class ScreenRoads : public OnTheRoads, public testing::WithParamInterface<size_t> {
 protected:
+    void SetUp() override {
+        buildAs(row().edition);
+        OnTheRoads::SetUp();
+    }
     void prepare(sample::Realm& realm) override {
         if (row().role)
             row().role(realm);
@@ -29,7 +37,20 @@ protected:
     const ScreenRow& row() const { return kScreenTable[GetParam()]; }
     std::string layout() const { return std::string(row().layout); }
 
-    void walk() { follow(kScreenTable, row()); }
+    void walk() {
+        backToTown();
+        follow(kScreenTable, row());
+    }
+
+    /// A road may end on an event's own map, which has no main menu: the next walk and the check that the
+    /// game still plays set off from the town.
+    void backToTown() {
+        bool inTown = true;
+        server.with(
+            [&](sample::Realm& realm) { inTown = realm.state<sample::Role>().map.id == sample::kTown; });
+        if (!inTown)
+            travelTo(sample::kTown, kTownTile);
+    }
 
     /// What the game has logged since `from` lines, each line that names the text.
     std::vector<std::string> linesSince(size_t from, std::string_view text) const {
@@ -52,6 +73,7 @@ protected:
     /// Nothing holds the touches: the main menu slides in, and out again.
     void expectTheGameStillPlays() {
         closeScreens();
+        backToTown();
         openMainMenu();
         closeScreens();
         EXPECT_TRUE(GameMenu::current()->getMenuManage()->menuEmpty());
@@ -68,7 +90,8 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     runFor(1);
     EXPECT_FALSE(layoutShown(layout()));
     // A page may stay in its frame, empty, for the next choice; a screen must not stay on the main stack.
-    const MenuController* top = mainScreenStack()->getController();
+    const MenuManage* stack = mainScreenStack();
+    const MenuController* top = stack ? stack->getController() : nullptr;
     EXPECT_FALSE(top && className(*top) == row().screen) << "it stays on the stack without " << layout();
     EXPECT_FALSE(netWaitShown()) << "a net wait is left";
     EXPECT_EQ(confirmText(), "") << "a box is left";

@@ -3,7 +3,12 @@
 // Every screen of the game, with the road by which a player reaches it and the layout that it opens. The
 // roads follow the sample content and the stand-in servers; the NPCs are those of the town.
 
+#include "sample/server/modules/ActivityShop.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DivineCards.h"
 #include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/PetCards.h"
+#include "sample/server/modules/Plaza.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Roads.h"
 
@@ -18,11 +23,40 @@ inline constexpr uint32_t kAuctioneer = 107;
 inline constexpr uint32_t kArenaSteward = 110;
 inline constexpr uint32_t kChronicler = 131;
 inline constexpr uint32_t kArenaMaster = 113;
+inline constexpr uint32_t kGuildTreasurer = 111;
+inline constexpr uint32_t kBattleHerald = 112;
 
 /// Old enough for every road of the homeland and the main menu.
 inline void asVeteran(sample::Realm& realm) {
     constexpr uint8_t kVeteranLevel = 45;
     realm.state<sample::Role>().level = kVeteranLevel;
+}
+
+/// Old enough for the heroic dungeons.
+inline void asHero(sample::Realm& realm) {
+    constexpr uint8_t kHeroLevel = 70;
+    realm.state<sample::Role>().level = kHeroLevel;
+}
+
+/// The first card of the divination's pack is half-way through an automatic upgrade.
+inline void asUpgradingItsFirstCard(sample::Realm& realm) {
+    constexpr uint8_t kUpgrading = 2;
+    constexpr double kSecondsLeft = 540;
+    constexpr uint32_t kExperience = 240;
+    constexpr uint32_t kPrice = 5000;
+    sample::DivineCardStore& store = sample::divineCards(realm);
+    sample::BloodCard& card = store.pack.front();
+    card.lockState = kUpgrading;
+    store.autoUpgrade = sample::AutoUpgrade{
+        .cardId = card.id, .endsAt = realm.now() + kSecondsLeft, .exp = kExperience, .amount = kPrice};
+}
+
+/// The role wears the first fashion of its fashion bag, the rose coat.
+inline void wearsTheRoseCoat(sample::Realm& realm) {
+    auto& containers = realm.state<sample::Containers>();
+    auto& fashions = containers.at(sample::Place::FashionBag).items;
+    containers.at(sample::Place::Equipment).items[sample::worn_slot::kFashionBody] = fashions.at(0);
+    fashions.erase(0);
 }
 
 /// The leader of the first guild on the list.
@@ -34,6 +68,44 @@ inline void asGuildLeader(sample::Realm& realm) {
     role.guildPosition = sample::Guilds::kLeader;
     role.guildRights = sample::rightsOf(sample::Guilds::kLeader);
 }
+
+/// Old enough for the magic array, with its first assist place empty.
+inline void withAnOpenAssistPlace(sample::Realm& realm) {
+    asVeteran(realm);
+    if (sample::PetCard* first = sample::petCards(realm).inSlot(1))
+        first->assistSlot = 0;
+}
+
+/// Free summons enough for every ten that a road asks for.
+inline void withSummonsToSpare(sample::Realm& realm) {
+    constexpr uint16_t kPlenty = 100;
+    sample::summons(realm).left = kPlenty;
+}
+
+/// Told as it enters that the activity shop is open.
+inline void withTheActivityShopOpen(sample::Realm& realm) {
+    realm.state<sample::ActivityShopNotice>().announced = true;
+}
+
+/// With a card of its own in the plaza.
+inline void withAPlazaCard(sample::Realm& realm) {
+    sample::makeOwnPlazaCard(realm, realm.state<sample::Role>().name);
+}
+
+// Editions by the channel and application number of their build.
+/// An SDK that takes the amount typed on the game's keypad.
+inline constexpr Edition kAmountFirstSdk{801};
+inline constexpr Edition kInternational{1614};
+/// Recharge cards of a single channel.
+inline constexpr Edition kCardChannel{9999};
+/// An app store's own payment.
+inline constexpr Edition kStoreChannel{1246};
+inline constexpr Edition kSouthEastAsia{1358};
+inline constexpr Edition kJapan{1180, 29};
+/// An SDK with a user centre of its own.
+inline constexpr Edition kUserCentreSdk{882};
+
+inline constexpr Road kVipRecharge = fromScreen("QVVipMainScene", "cz");
 
 inline constexpr ScreenRow kScreenTable[] = {
     // The HUD and the main menu.
@@ -89,6 +161,96 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"MarryAppUI", npcRow(kMatchmaker, "Apply to marry"), "jiehun/ui_jiehun1.gui.xml"},
     {"NpcMarket", npcRow(kAuctioneer, "Market"), "paimai/paimai_wk.gui.xml"},
     {"NpcSupply", npcRow(kAuctioneer, "Supplies"), "paimai/paimai_wk2.gui.xml"},
+
+    // Dialogs over the mounts and the dungeons.
+    {"CMountsEvolveUI", fromScreen("CMountsUI", "b8"), "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml"},
+    {"ShareRewardofUI", fromScreen("UndercityUI", "yfb libaodonghua"), "fuben/ui_fenxiang.gui.xml", asHero},
+    {"UnderCitySetting", fromScreen("UndercityUI", "yfb button2"), "fuben/ui_fubensheding.gui.xml", asHero},
+    {"UndercityGSUI", fromScreen("UndercityUI", "[Frost Keep] button2 (yes)"), "fuben/ui_shilibuzu.gui.xml"},
+
+    // The guild's dungeons, as the guild's leader reaches them.
+    {"LegionUndercityRankUI", fromScreen("UndercityUI", "jtfb yaoqinganiua"),
+     "paihangbang/ui_phb_juntuanzudui.gui.xml", asGuildLeader},
+    {"LegionUndercitySet", fromScreen("UndercityUI", "jtfb shezhibut"),
+     "fuben/ui_juntuanfubensheding.gui.xml", asGuildLeader},
+
+    // The divination's swallow panel, which the server opens over the first card's box with the four cards
+    // that the card may swallow, and the speed-up of a card's automatic upgrade, which a tap on it opens.
+    {"CSwallowUI",
+     pushedOver("CCardMegBox", 0x610D,
+                "01 51 00 00 00 00 00 00  04 00  02 51 00 00 00 00 00 00  04 51 00 00 00 00 00 00 "
+                "05 51 00 00 00 00 00 00  06 51 00 00 00 00 00 00  01"),
+     "xuehun/ui_xuehun_tunshi.gui.xml"},
+    {"CQuickenUpgradeUI", fromScreen("CDivine", "1"), "xuehun/ui_xuehun_tanchu.gui.xml",
+     asUpgradingItsFirstCard},
+
+    // The guild's affairs and its battle, at the town's NPCs, and the members' page.
+    {"LegionCreate", npcRow(kGuildTreasurer, "Guild affairs", "[Found a guild]"),
+     "juntuan/ui_juntuan4.gui.xml"},
+    {"LegionDeclaration", npcRow(kGuildTreasurer, "Guild affairs", "[Guild declaration]"),
+     "juntuan/ui_juntuan5.gui.xml", asGuildLeader},
+    {"LegionBattleLBContainer", npcRow(kBattleHerald, "Guild battle", "[Battle rankings]"),
+     "juntuan/ui_juntuanpaihangbang_kuang.gui.xml"},
+    {"LegionBattleInfo", npcRow(kBattleHerald, "Guild battle", "[How goes the battle?]"),
+     "juntuan/ui_juntuanzhan.gui.xml", asGuildLeader},
+    {"LCheckSetting", fromScreen("LegionMembers", "sh sqsz"), "juntuan/ui_juntuan_she.gui.xml",
+     asGuildLeader},
+
+    // The activity hall's timed events, and the screens inside them.
+    {"TreviFountain", fromScreen("CHuoDong", "shiduan [Wishing well] but1"), "zhuanpan/ui_xuyuanchi.gui.xml"},
+    {"BattlefieldList", fromScreen("CHuoDong", "shiduan huadong^ huadong^ [Battlefields] but1"),
+     "shangdian/ui_npc.gui.xml"},
+    {"EndlessTrialShop", fromScreen("EndLessJoin", "b2 (map) slsd"), "shilian/ui_shiliankuang.gui.xml"},
+    // The trial's last wave falls on its own, some thirteen seconds in.
+    {"EndlessTrialResult", fromScreen("EndLessJoin", "b2 (map) (14s)"), "shilian/ui_shilian2.gui.xml"},
+    {"WishTen", fromScreen("TreviFountain", "b2"), "zhaohuan/ui_zhaohuan4.gui.xml"},
+    // The first of the three questions of the guild dungeon's altar, which follow a sacrifice there.
+    {"UnderCitySacrificeUI",
+     pushed(0x790C,
+            "b6 03 00 00 00 00 00 00  00 00 00 00  03 00 00 00  14 00 00 00  84 03 00 00 00 00 00 00 "
+            "01 00 00 00  23 00 57 68 6f 20 66 6f 75 6e 64 65 64 20 74 68 65 20 67 75 69 6c 64 27 73 "
+            "20 66 69 72 73 74 20 68 61 6c 6c 3f 45  0e 00 54 68 65 20 73 6d 69 74 68 20 4f 72 6c 61 "
+            "45  10 00 41 20 77 61 6e 64 65 72 69 6e 67 20 6d 6f 6e 6b 45  0e 00 54 68 65 20 72 69 76 "
+            "65 72 20 6b 69 6e 67 45  06 00 4e 6f 62 6f 64 79 45"),
+     "dati/ui_dati.gui.xml"},
+
+    // The news of a climb of the tower of fate waits for the role's return to the world.
+    {"TOFContentTip", fromScreen("TOFFBDetail", "lq (yes) (map) dungeons pindao#1 (yes) (map)"),
+     "mingyunzhita/ui_tiaozhuan.gui.xml"},
+
+    // Leader boards, the manor and the items.
+    {"AwardsArticlesUI", fromScreen("LBPvpMatch", "b1"), "paihangbang/ui_jianglixize.gui.xml"},
+    {"ManorSeedSelect", fromScreen("ManorUI", "t4"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
+    // The forge of the worn weapon, from its detail.
+    {"ItemMenuUI", fromScreen("RoleBag", "itemshow7 but1#2"), "qianghua/ui_qianghuawaikuang.gui.xml"},
+    // The worn rose coat's compose, from its detail on the fashion tab.
+    {"FashionComp", fromScreen("RoleBag", "uitabview1 itemshow3 but1#2"),
+     "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", wearsTheRoseCoat},
+    {"FashionCompSelect", fromScreen("FashionComp", "dkuang"),
+     "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", wearsTheRoseCoat},
+
+    // What the server offers unasked, and what a tap on it opens.
+    {"ChangeProMenu", pushed(0x2730, "02 00 02 03"), "shuxing/ui_zhuanzhi.gui.xml"},
+    // The title "Pathfinder" is won.
+    {"ItemObtain", pushed(0x6404, "00 00 00 00 0a 00 50 61 74 68 66 69 6e 64 65 72 45"),
+     "wupin/ui_wupinhuode.gui.xml"},
+    // The Sunforged Blade and the Gilded Mail would serve the role better; the HUD's mark shows them.
+    {"EquipChangeUi",
+     pushed(0x2815,
+            "02 00 00 00 6a 00 00 00 02 00 0f 00 53 75 6e 66 6f 72 67 65 64 20 42 6c 61 64 65 45 05 "
+            "70 00 00 00 08 00 0b 00 47 69 6c 64 65 64 20 4d 61 69 6c 45 03",
+            "zbtx"),
+     "paimai/paimai_yindao.gui.xml"},
+    // The challenge "Swift blade" comes onto the side panel, whose tab shows it; a tap on it shows its goals.
+    {"ChallengeGoalofUI",
+     pushed(
+         0x4377,
+         "01 0b 00 53 77 69 66 74 20 62 6c 61 64 65 45 27 00 43 6c 65 61 72 20 74 68 65 20 63 72 79 70 74 20 "
+         "69 6e 20 75 6e 64 65 72 20 74 68 72 65 65 20 6d 69 6e 75 74 65 73 2e 45 00 28 00 00 00 00 00 00 00 "
+         "b4 00 00 00 0c 00 00 00 01 c9 00 00 00 03 00 00 00 01 14 00 00 0f 00 48 65 61 6c 69 6e 67 20 44 72 "
+         "61 75 67 68 74 45",
+         "tiaozhan2 (1s) [Swift blade]"),
+     "fuben/ui_tiaozhan.gui.xml"},
 
     // Screens that the server opens unasked.
     {"UnderCityStarUI", pushed(0x4379, "03"), "fuben/ui_fb_jieshuxingxing.gui.xml"},
@@ -206,6 +368,89 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CCardMegBox", fromScreen("CDivine", "1"), "xuehun/ui_xuehun1.gui.xml"},
     {"SoulSkill", fromScreen("SoulMenu", "num2"), "hunji/ui_huiji_zhuhun.gui.xml", asVeteran},
     {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1"), "huodong/ui_hdph_kuang.gui.xml"},
+
+    // Pet screens a further tap away.
+    {"PetMagicArrayUI", fromScreen("PetCardUI", "b0"), "zhaohuan/ui_zhaohuan10.gui.xml", asVeteran},
+    {"PetAssistSelect", fromScreen("PetMagicArrayUI", "d1"), "zhaohuan/ui_zhaohuan12.gui.xml",
+     withAnOpenAssistPlace},
+    {"PetMagicSkillDetail", fromScreen("PetMagicSkill", "c1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
+    {"PetCardSkillDetail", fromScreen("PetCardSkill", "skillicon1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
+    {"PetCardObtatinTen", fromScreen("PetCardObtain", "b2"), "zhaohuan/ui_zhaohuan9.gui.xml",
+     withSummonsToSpare},
+
+    // The soul stones of the tower, one page after another.
+    {"SoulStoneDetailMenu", fromScreen("SoulStoneMenu", "hj1"), "hunji/ui_fenghun1.gui.xml"},
+    {"SoulStoneSaveMenu", fromScreen("SoulStoneDetailMenu", "sx hc"), "hunji/ui_shuaxinqueren.gui.xml"},
+    {"SoulStoneEnhanceUI", fromScreen("SoulStoneDetailMenu", "qianghua"), "hunji/ui_fenghun3.gui.xml"},
+    {"SoulStoneEnhanceAttrUI", fromScreen("SoulStoneEnhanceUI", "b2"), "hunji/ui_fenghun4.gui.xml"},
+
+    // Players seen in other screens.
+    {"RunBusinessInfo", fromScreen("RunBusiness", "mss1"), "paoshang/paoshang1.gui.xml", asVeteran},
+    {"FoeListUI", fromScreen("FriendListUI", "blackbutton button2"), "shejiao/ui_chouren.gui.xml"},
+
+    // The chat window and what opens above it.
+    {"ChatRoomUI", hudIcon("chat"), "liaotian/ui_liaotian_zhan.gui.xml"},
+    {"SelectChannel", fromScreen("ChatRoomUI", "channel1"), "liaotian/ui_liaotian_pindao.gui.xml"},
+    {"EnterName", fromScreen("SelectChannel", "pindao2"), "liaotian/ui_liaotian_tanchu1.gui.xml"},
+    {"ChannelSetting", fromScreen("ChatRoomUI", "setup"), "liaotian/ui_liaotian_she.gui.xml"},
+    {"VoiceSetting", fromScreen("ChatRoomUI", "setup2"), "liaotian/ui_liaotian_she2.gui.xml"},
+    {"SelectItem", fromScreen("ChatRoomUI", "insert"), "liaotian/ui_shangkuang.gui.xml"},
+    {"ChatSelectPetUI", fromScreen("SelectItem", "huanshoubutton"), "liaotian/ui_huanshou_cha.gui.xml"},
+    // The faces are the second row of the little menu beside the input.
+    {"SelectFace", fromScreen("ChatRoomUI", "expression pindao"), "liaotian/ui_charubiaoqing.gui.xml"},
+
+    // The plaza, before the role has a card there and after.
+    {"SquareInfoModify", fromScreen("SquareMainUI", "num4 (yes)"), "guangchang/ui_gc_xiugaiziliao.gui.xml"},
+    {"SquareUserDetail", menu("11"), "guangchang/ui_gc_zijiziliao.gui.xml", withAPlazaCard},
+    {"SquarePlayerDetail", fromScreen("SquareMainUI", "num2 [Mira]"), "guangchang/ui_gc_wanjiaziliao.gui.xml",
+     withAPlazaCard},
+    {"SquareFlowers", fromScreen("SquarePlayerDetail", "b1"), "guangchang/ui_gc_songxianhua.gui.xml",
+     withAPlazaCard},
+    {"SquareMessageBoardPlayer", fromScreen("SquarePlayerDetail", "13"), "guangchang/ui_gc_liuyanban.gui.xml",
+     withAPlazaCard},
+    {"SquareChatExpression", fromScreen("SquareMessageBoardPlayer", "expression"),
+     "liaotian/ui_charubiaoqing.gui.xml", withAPlazaCard},
+    {"SquareMessageBoardUser", fromScreen("SquareUserDetail", "13"), "guangchang/ui_gc_liuyanban.gui.xml",
+     withAPlazaCard},
+    {"PhotoShow", fromScreen("SquarePlayerDetail", "11"), "guangchang/ui_gc_zhaopianchakan.gui.xml",
+     withAPlazaCard},
+    {"AlbumManager", fromScreen("SquareUserDetail", "b1"), "guangchang/ui_xcgl.gui.xml", withAPlazaCard},
+    // The album's last place is empty.
+    {"PhotoSelect", fromScreen("AlbumManager", "11"), "guangchang/ui_gc_zhaopianlaiyuan.gui.xml",
+     withAPlazaCard},
+
+    // The rewards and offers beside the HUD's mail, each shown once the server offers it: the first recharge
+    // for three days, the login reward, the on-line gift that is ready, the reward for the whole download,
+    // and
+    // the activity shop, which the role hears of as it enters.
+    {"FirstRecharge", hudIcon("scrk", 0x7601, "80 f4 03 00 00 00 00 00"), "chongzhi/ui_shouchong.gui.xml"},
+    {"LoginRewardUI", hudIcon("dl", 0x531E), "lingjiang/ui_denglujiangli.gui.xml"},
+    {"OnLineBigReward", hudIcon("lb2", 0x5309, "01 00 00 00 00 00 00 00 00"),
+     "beibao/ui_zaixianlibao.gui.xml"},
+    {"SlicedDownReward", hudIcon("gxyl", 0x5317), "kuang/ui_gengxinyouli.gui.xml"},
+    {"ActivityShop", hudIcon("hdsd"), "shangdian/ui_huodongshangdian.gui.xml", withTheActivityShopOpen},
+    // The activity hall, opened by the server on its limited-time activities.
+    {"LimitAchieveUI", pushed(0x3C05, "01 00"), "huodong/ui_xianshi1.gui.xml"},
+
+    // The grocer's own menu, the world map from the small one, a card's upgrade, and the transformation's
+    // skills.
+    {"NpcMenu", npcRow(kGrocer, ""), "shangdian/ui_npc.gui.xml"},
+    {"WorldMapManager", hudIcon("minimap"), "map/ui_ditu2.gui.xml"},
+    {"PetCardUpgrade", fromScreen("PetCardUI", "[Moss Turtle] but4"), "zhaohuan/ui_zhaohuan6.gui.xml"},
+    {"AvatarSkillDetail", fromScreen("AvatarSkill", "panel2"), "jineng/ui_jinengxiangqing.gui.xml"},
+    {"AvatarSkillHeraldry", fromScreen("AvatarSkill", "wenzhang"), "jineng/ui_wenzhang.gui.xml"},
+
+    {"SendInput", fromScreen("Shopping", "[Healing draught] but1"), "shangcheng/ui_zengsong.gui.xml"},
+
+    // The screens of other editions: their recharge, from the VIP screen's button as the sample's own, and
+    // the SDK's centre in the settings.
+    {"SdkRecharge", kVipRecharge, "shangdian/ui_shuzishuru.gui.xml", nullptr, kAmountFirstSdk},
+    {"APPRecharge", kVipRecharge, "chongzhi/ui_chongzhi.gui.xml", nullptr, kInternational},
+    {"RechargeBDDK", kVipRecharge, "chongzhi/ui_chongzhi2_baidu.gui.xml", nullptr, kCardChannel},
+    {"RechargeCustom", kVipRecharge, "chongzhi/ui_sdk_chongzhi.gui.xml", nullptr, kStoreChannel},
+    {"RechargeSingapore", kVipRecharge, "chongzhi/ui_sdk_chongzhi.gui.xml", nullptr, kSouthEastAsia},
+    {"RechargeTaiWan", kVipRecharge, "chongzhi/ui_chongzhi_android.gui.xml", nullptr, kJapan},
+    {"SdkCenterMenu", fromScreen("CSystem", "sq"), "xitongshezhi/ui_shequ.gui.xml", nullptr, kUserCentreSdk},
 };
 
 } // namespace test

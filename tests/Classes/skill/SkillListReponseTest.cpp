@@ -1,14 +1,15 @@
 #include "Classes/skill/SkillListReponse.h"
 
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Packet;
 
 Packet& entry(Packet& packet, uint8_t line, uint8_t slot, uint32_t id, uint32_t preId) {
     return packet.u8(line).u8(slot).u32(id).string("Strike").u16(7).u8(2).u8(5).u8(1).u8(1).u32(preId).u8(1);

@@ -4,6 +4,7 @@ import com.tolvar.jxsdk.JxSdkMgr;
 import com.tolvar.sdk.amazon.SDKAmazon;
 import com.tolvar.sdk.mobage.SDKmobage;
 import com.tolvar.sdk.ydmm.YDmmSdk;
+import java.net.BindException;
 import java.net.InetSocketAddress;
 import java.nio.ByteBuffer;
 import java.nio.ByteOrder;
@@ -28,8 +29,9 @@ public final class RechargeTest {
     private static native boolean inGame();
     private static native float[] find(String name);
 
-    /** A loopback address of its own, as the gateway's port is fixed. */
-    private static final String GATEWAY = "127.0.0.3";
+    /** The gateway's port is fixed, so the gateway stands on a loopback address that nothing else holds. */
+    private static final int GATEWAY_PORT = 8080;
+    private static final int LAST_LOOPBACK = 254;
     private static final String KEY = "stage-key01";
     private static final int STORE_CHECK = 0x4c82;
     private static final int MOBAGE_PAID = 0x4c2e;
@@ -38,7 +40,8 @@ public final class RechargeTest {
 
     public static void testEachEditionHandsItsPaymentOn() throws Exception {
         List<String> posts = new CopyOnWriteArrayList<>();
-        HttpServer gateway = HttpServer.create(new InetSocketAddress(GATEWAY, 8080), 0);
+        HttpServer gateway = freeGateway();
+        String address = gateway.getAddress().getHostString();
         gateway.createContext("/vietnam/", exchange -> {
             String body = new String(exchange.getRequestBody().readAllBytes(), StandardCharsets.UTF_8);
             posts.add(exchange.getRequestMethod() + " " + exchange.getRequestURI() + " "
@@ -47,7 +50,7 @@ public final class RechargeTest {
             exchange.close();
         });
         gateway.start();
-        try (Game game = new Game("[Vietnam]\ngateway=" + GATEWAY + "\nkey=" + KEY + "\n")) {
+        try (Game game = new Game("[Vietnam]\ngateway=" + address + "\nkey=" + KEY + "\n")) {
             game.waitForLoginMenu();
 
             float[] product = game.view.call(() -> {
@@ -157,6 +160,18 @@ public final class RechargeTest {
         }
     }
 
+    /** On the first loopback address from 127.0.0.3 whose gateway port is free: other games may hold some. */
+    private static HttpServer freeGateway() throws Exception {
+        for (int host = 3;; ++host) {
+            try {
+                return HttpServer.create(new InetSocketAddress("127.0.0." + host, GATEWAY_PORT), 0);
+            } catch (BindException taken) {
+                if (host == LAST_LOOPBACK)
+                    throw taken;
+            }
+        }
+    }
+
     private static void chooseBuild(Game game, int channelCode) throws Exception {
         game.view.call(() -> {
             build((short) channelCode, 7, "");
@@ -167,10 +182,22 @@ public final class RechargeTest {
     /** "cz" on the VIP screen, which the main menu's VIP function opens. */
     private static void openRecharge(Game game) throws Exception {
         if (game.view.call(() -> find("cz")) == null) {
-            tap(game, "nk2");
-            tap(game, "8");
+            tapSettled(game, "nk2");
+            tapSettled(game, "8");
         }
         tap(game, "cz");
+    }
+
+    /** Taps the component once it stands still: the main menu slides in, and a tap on it while it moves can miss. */
+    private static void tapSettled(Game game, String name) throws Exception {
+        float[][] last = new float[1][];
+        game.view.waitUntil(name + " standing still", () -> {
+            float[] now = find(name);
+            boolean still = now != null && last[0] != null && Arrays.equals(now, last[0]);
+            last[0] = now;
+            return still;
+        });
+        game.tap(last[0][0], last[0][1]);
     }
 
     /** Taps the topmost visible component of that name, once there is one. */

@@ -11,6 +11,8 @@
 #include "sample/server/Servers.h"
 #include "sample/server/modules/World.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -62,11 +64,23 @@ void GameDriver::tapUnit(const sample::Id& id) {
 
 void GameDriver::tapMap(engine::Point point) {
     // The side panel, which the guide slides in on the first entry, lies over the map's left side: a player
-    // folds it before tapping what it covers.
-    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
-    if (panel && panel->getCurState() == TouchTaskTeam::kUnfolded && viewRect(*panel).contains(point))
+    // folds it before tapping what it or its tabs cover.
+    if (TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+        panel && panel->getCurState() == TouchTaskTeam::kUnfolded && covers(*panel, point))
         panel->Fold(true);
     tap(point);
+}
+
+bool GameDriver::covers(const engine::Node& subtree, engine::Point point) const {
+    const auto within = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == &subtree)
+                return true;
+        }
+        return false;
+    };
+    return std::ranges::any_of(
+        widgets(), [&](const Widget& widget) { return widget.rect.contains(point) && within(widget.node); });
 }
 
 void GameDriver::travelTo(uint16_t mapId, sample::Tile tile) {

@@ -71,6 +71,8 @@ public:
 
 private:
     quivane::Unit* findUnit(const sample::Id& id) const;
+    /// Whether a visible widget of the subtree lies over the point.
+    bool covers(const engine::Node& subtree, engine::Point point) const;
     void answerBox(bool ok);
 
     sample::GameServer& gameServer_;

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -12,12 +13,18 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Unit.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/map/TouchSmallMap.h"
+#include "engine/scene/Director.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/driver/GameDriver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <ranges>
+#include <utility>
 
 namespace test {
 namespace {
@@ -36,6 +43,18 @@ constexpr HudButton kHudButtons[] = {
     {"auto-fight", MainUI::kAutoFightButton},
 };
 
+/// Buttons of the HUD that are neither components nor function buttons, found by their tag in a holder.
+struct TaggedHudButton {
+    std::string_view name;
+    engine::Node* (*holder)();
+    int tag;
+};
+const TaggedHudButton kTaggedHudButtons[] = {
+    {"chat", []() -> engine::Node* { return MainUI::getInstance()->getTouchChat(); },
+     TouchChat::kChatButtonTag},
+    {"minimap", []() -> engine::Node* { return TouchSmallMap::SmallMap; }, TouchSmallMap::kMapButtonTag},
+};
+
 /// The touched component of a row of an NPC's menu.
 constexpr char kNpcRowButton[] = "b1";
 constexpr char kNpcRowText[] = "b3";
@@ -46,8 +65,19 @@ constexpr double kNextBoxSeconds = 0.6;
 constexpr double kMenuSlideSeconds = 2;
 /// For what a screen shows as it opens, such as the fields of a manor, to come into place.
 constexpr double kSettleSeconds = 0.5;
+/// What a step waits for its component to show, as a pop-up that asks the server first comes in.
+constexpr double kStepPatience = 3;
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
+
+/// Whether the node and all above it are visible, and some of it lies on the screen.
+bool isShownOnScreen(const engine::Node& node) {
+    for (const engine::Node* above = &node; above; above = above->getParent()) {
+        if (!above->isVisible())
+            return false;
+    }
+    return !viewRect(node).intersection(engine::Director::instance().getViewport().visibleRect()).empty();
+}
 
 /// The steps of a road, a blank between two; a text in brackets is one step, blanks and all.
 std::vector<std::string_view> words(std::string_view text) {
@@ -83,8 +113,42 @@ std::string_view roadKindName(RoadKind kind) {
     return "?";
 }
 
+std::string writeEdition(const std::filesystem::path& assets, const Edition& edition) {
+    if (edition.channel == 0)
+        return {};
+    const std::filesystem::path path = assets / "gs.xml";
+    std::string settings;
+    {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return "The build has no settings at " + path.string();
+        settings.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    std::string missing;
+    const auto replace = [&](std::string_view tag, int32_t value) {
+        const std::string open = "<" + std::string(tag) + ">";
+        const size_t start = settings.find(open);
+        const size_t end = settings.find("</" + std::string(tag) + ">");
+        if (start == std::string::npos || end == std::string::npos) {
+            missing = "The build's settings have no " + std::string(tag);
+            return;
+        }
+        settings.replace(start + open.size(), end - start - open.size(), std::to_string(value));
+    };
+    replace("channel_id", edition.channel);
+    if (edition.appid != 0)
+        replace("appid", edition.appid);
+    if (!missing.empty())
+        return missing;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!(file << settings))
+        return "The build's settings could not be written to " + path.string();
+    return {};
+}
+
 void RoadWalker::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
-    if (row.road.kind == RoadKind::FromScreen) {
+    if (row.road.kind == RoadKind::FromScreen ||
+        (row.road.kind == RoadKind::Pushed && !row.road.from.empty())) {
         const auto before = std::ranges::find(table, row.road.from, &ScreenRow::screen);
         if (before == table.end())
             return driver_.fail("No row leads to " + std::string(row.road.from));
@@ -112,32 +176,112 @@ void RoadWalker::followOne(const ScreenRow& row) {
             driver_.runFrames(2);
             tapStep(road.step);
         }
-        return;
+        break;
     case RoadKind::NpcRow:
-        return tapNpcRow(road.npc, road.step);
+        if (road.step.empty())
+            talkTo(road.npc);
+        else
+            tapNpcRow(road.npc, road.step);
+        break;
     case RoadKind::HudIcon:
-        return tapHudIcon(road.from);
+        if (road.type != 0)
+            driver_.push(sample::Packet(road.type).bytes(sample::fromHex(road.step)));
+        tapHudIcon(road.from);
+        break;
     case RoadKind::Pushed:
-        return driver_.push(sample::Packet(road.type).bytes(sample::fromHex(road.step)));
+        driver_.push(sample::Packet(road.type).bytes(sample::fromHex(road.step)));
+        break;
     case RoadKind::FromScreen:
-        for (const std::string_view name : words(road.step)) {
-            driver_.runFrames(1);
-            if (!tapStep(name))
-                return;
-        }
-        return;
+        tapSteps(road.step);
+        break;
+    }
+    tapSteps(road.then);
+}
+
+void RoadWalker::tapSteps(std::string_view steps) {
+    for (const std::string_view name : words(steps)) {
+        // A tab or a row may ask the server first, and the player waits for what it shows.
+        driver_.waitForReplies();
+        driver_.runFrames(1);
+        if (!tapStep(name))
+            return;
     }
 }
 
 bool RoadWalker::tapStep(std::string_view step) {
-    if (step.size() > 2 && step.front() == '[' && step.back() == ']')
-        return driver_.tapText(std::string(step.substr(1, step.size() - 2)));
-    if (step != kConfirm)
-        return driver_.tap(std::string(step));
+    if (step.size() > 2 && step.front() == '[' && step.back() == ']') {
+        const std::string text(step.substr(1, step.size() - 2));
+        (void)driver_.runUntil([&] { return driver_.showsText(text); }, kStepPatience);
+        return driver_.tapText(text);
+    }
+    if (step == kNewMap) {
+        driver_.waitForMap();
+        return true;
+    }
+    if (step.size() > 3 && step.front() == '(' && std::isdigit(uint8_t(step[1])) && step.ends_with("s)")) {
+        driver_.runFor(std::atof(std::string(step.substr(1)).c_str()));
+        return true;
+    }
+    if (std::ranges::find(kHudButtons, step, &HudButton::name) != std::end(kHudButtons)) {
+        tapHudIcon(step);
+        return true;
+    }
+    if (step.size() > 1 && step.back() == '^')
+        return scrollOn(step.substr(0, step.size() - 1));
+    if (const size_t hash = step.find('#'); hash != step.npos)
+        return tapNth(step.substr(0, hash), step.substr(hash + 1));
+    if (step != kConfirm) {
+        const std::string name(step);
+        (void)driver_.runUntil([&] { return driver_.isShown(name); }, kStepPatience);
+        return driver_.tap(name);
+    }
+    if (confirmsMayBeSettled_ &&
+        !driver_.runUntil([this] { return !driver_.confirmText().empty(); }, kStepPatience))
+        return true;
     if (!driver_.waitForConfirm())
         return false;
     driver_.confirm();
     driver_.waitForReplies();
+    return true;
+}
+
+bool RoadWalker::scrollOn(std::string_view name) {
+    const std::optional<Widget> list = driver_.find(std::string(name));
+    if (!list) {
+        driver_.fail("Nothing named " + std::string(name) + " to scroll");
+        return false;
+    }
+    const engine::Point centre = list->rect.centre();
+    const float reach = list->rect.size.height / 3;
+    driver_.drag({centre.x, centre.y + reach}, {centre.x, centre.y - reach});
+    driver_.runFor(kSettleSeconds * 2);
+    return true;
+}
+
+bool RoadWalker::tapNth(std::string_view name, std::string_view place) {
+    const int wanted = std::atoi(std::string(place).c_str());
+    std::vector<const engine::Node*> shown;
+    const auto look = [&] {
+        shown.clear();
+        for (const Widget& widget : driver_.widgets()) {
+            if (widget.name == name)
+                shown.push_back(widget.node);
+        }
+        // Cells such as a bag's have no names: they go by their class.
+        if (shown.empty()) {
+            for (const engine::Node* node : driver_.findAll<engine::Node>()) {
+                if (className(*node) == name && isShownOnScreen(*node))
+                    shown.push_back(node);
+            }
+        }
+        return wanted >= 1 && size_t(wanted) <= shown.size();
+    };
+    (void)driver_.runUntil(look, kStepPatience);
+    if (wanted < 1 || size_t(wanted) > shown.size()) {
+        driver_.fail(std::to_string(shown.size()) + " shown components are named " + std::string(name));
+        return false;
+    }
+    driver_.tap(*shown[size_t(wanted - 1)]);
     return true;
 }
 
@@ -156,13 +300,17 @@ void RoadWalker::openMainMenu() {
         driver_.giveUp("the main menu has not slid in");
 }
 
-std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
+void RoadWalker::talkTo(uint32_t npc) {
     closeScreens();
     const sample::Id id = sample::makeId(sample::kNpcUnit, npc);
     walkUpTo(id);
     // The first tap takes aim, the second talks.
     driver_.tapUnit(id);
     driver_.tapUnit(id);
+}
+
+std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
+    talkTo(npc);
     const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
     if (!driver_.runUntil(menuShown)) {
         driver_.fail("No menu for the NPC " + std::to_string(npc));
@@ -214,6 +362,14 @@ void RoadWalker::tapNpcRow(uint32_t npc, std::string_view row) {
 }
 
 void RoadWalker::tapHudIcon(std::string_view icon) {
+    if (const auto tagged = std::ranges::find(kTaggedHudButtons, icon, &TaggedHudButton::name);
+        tagged != std::end(kTaggedHudButtons)) {
+        const engine::Node* holder = tagged->holder();
+        const engine::Node* node = holder ? holder->getChildByTag(tagged->tag) : nullptr;
+        if (!node || !node->isVisible())
+            return driver_.fail("The HUD does not show its " + std::string(icon) + " button");
+        return driver_.tap(*node);
+    }
     const auto button = std::ranges::find(kHudButtons, icon, &HudButton::name);
     if (button == std::end(kHudButtons)) {
         driver_.tap(std::string(icon));

@@ -6,6 +6,8 @@ from builder.art import Canvas
 from builder.editor import flipbook
 
 FOLDER = "new_player/"
+# The bubble's picture: it stands 40 below the arrow's tip and reaches up by its height.
+BUBBLE_SIZE = (240, 72)
 
 # The trails are made for these sizes; the game scales them to their target.
 TRAILS = {"uieffect/track/230_85/effect.xml": (246, 95), "uieffect/track/skill/effect.xml": (75, 80)}
@@ -13,7 +15,7 @@ TRAILS = {"uieffect/track/230_85/effect.xml": (246, 95), "uieffect/track/skill/e
 
 def bubble():
     """A dark speech bubble for the white words of a step, its tail pointing up and left at the arrow."""
-    canvas = Canvas(240, 72)
+    canvas = Canvas(*BUBBLE_SIZE)
     canvas.polygon([(14, 16), (6, 0), (34, 16)], art.NIGHT, art.GOLD, 2)
     canvas.box(2, 14, 236, 56, art.rgba(art.NIGHT, 0.92), art.GOLD, 12, 2)
     return canvas.picture()

@@ -9,6 +9,8 @@ is made here."""
 from builder import art
 from builder.editor import flipbook
 
+from areas.guide.overlay import BUBBLE_SIZE
+
 FOLDER = "new_player/"
 TRAIL = "uieffect/track/guide/effect.xml"
 TRAIL_SIZE = (120, 48)
@@ -17,6 +19,10 @@ TRAIL_SIZE = (120, 48)
 SUPPLIES, ELDER, SLIMES = 1000, 1001, 1002
 TILDA, ELDER_MAREN = 102, 101
 TOWN, ELDER_TILE = 1, (30, 19)
+# The sizes of the targets beside which the bubbles stand.
+POP_UP_BUTTON_WIDTH, NPC_MENU_ROW_HEIGHT, ITEM_BUTTON_WIDTH = 130, 44, 150
+# The sizes of the joystick's plate and of the soul button, which the HUD draws itself.
+JOYSTICK, SOUL_BUTTON = 130, 64
 RETURN_SCROLL = 1701  # In bag slot 23, on the bag's second page.
 
 LISTS = ("InitAction", "NormalAction", "TouchAction", "EndedAction", "FailAction", "ForkAction")
@@ -32,10 +38,29 @@ def bubble(alias, *more):
     return "|".join([f"text=@{alias}@", "arrow", *more])
 
 
+def moved_bubble(alias, *more, arrow_right=0, up=0, right=0, down=0):
+    """A pointer whose bubble would cover its target where it stands by default, 50 units right of the
+    target's origin and reaching 40 below it. The arrow moves right and up by its offsets, the bubble with
+    it, and the bubble right and down by its own. The origin of a layout component is its top left
+    corner; that of a HUD pad drawn by the game is its bottom left corner, so its pointer moves up by the
+    pad's height."""
+    return bubble(alias, *more, f"offet({arrow_right}%{-up}%{right - arrow_right}%{down})")
+
+
 def row_bubble(alias):
     """A pointer at a task row. The row fills the panel's width, so the bubble stands right of the panel and
-    its tab."""
-    return bubble(alias, "offet(0%0%230%0)")
+    its tab, and the arrow a little into the row, clear of the screen's edge."""
+    return moved_bubble(alias, arrow_right=40, right=230)
+
+
+def button_bubble(alias, width=POP_UP_BUTTON_WIDTH):
+    """A pointer at a button of a pop-up: the bubble stands right of the button."""
+    return moved_bubble(alias, right=width)
+
+
+def menu_row_bubble(alias):
+    """A pointer at a row of an NPC's menu, which spans the menu: the bubble stands below the row."""
+    return moved_bubble(alias, down=NPC_MENU_ROW_HEIGHT + BUBBLE_SIZE[1] - 40 + 6)
 
 
 def note(alias, left, top, width, height, *more):
@@ -67,10 +92,13 @@ def script(steps, aliases, condition=None):
     return sections
 
 
-def pointed(target, argument, alias, *, with_trail=False, touch=(), ended=(), fail=(), fork=(), darken=True):
-    """A forced step that points at one target and goes on when it is touched."""
-    init = ["force", "darken"] if darken else ["force"]
-    lists = {"init": init + [create(target, argument, bubble(alias), with_trail)],
+def pointed(target, argument, alias, *, pointer=None, with_trail=False, touch=(), ended=(), fail=(), fork=(),
+            darken=True, keep_screens=False):
+    """A forced step that points at one target and goes on when it is touched. With `keep_screens` its touch
+    lock leaves open the screen that the step before opened, which the target lies on."""
+    init = ["disable:autoCloseMenu"] if keep_screens else []
+    init += ["force", "darken"] if darken else ["force"]
+    lists = {"init": init + [create(target, argument, pointer or bubble(alias), with_trail)],
              "ended": list(ended) + (["undarken", "unforce"] if darken else ["unforce"])}
     for name, actions in (("touch", touch), ("fail", fail), ("fork", fork)):
         if actions:
@@ -91,8 +119,19 @@ HERO_WINDOW = "kuang/ui_waikuang.gui.xml"
 MENU_HERO, MENU_SOULS, MENU_PETS, MENU_SOCIAL, MENU_HOME, MENU_VIP = "1", "2", "3", "4", "5", "8"
 
 
+PORTRAIT_SIZE, MENU_BUTTON_SIZE = 86, 70
+
+
 def through_main_menu(button, alias):
-    return [pointed(*PORTRAIT, "portrait"), pointed(MAIN_MENU, button, alias)]
+    """The portrait lies in the screen's top left corner: the arrow points into it, and the bubble stands
+    right of it, at the top of the screen."""
+    half = PORTRAIT_SIZE // 2
+    portrait = moved_bubble("portrait", arrow_right=half, up=-half, right=PORTRAIT_SIZE,
+                            down=BUBBLE_SIZE[1] + 4 - 40 - half)
+    # The menu's buttons line the top of the screen and its left edge: the bubble stands below the button.
+    menu_button = moved_bubble(alias, down=MENU_BUTTON_SIZE + BUBBLE_SIZE[1] - 40 + 6)
+    return [pointed(*PORTRAIT, "portrait", pointer=portrait),
+            pointed(MAIN_MENU, button, alias, pointer=menu_button, keep_screens=True)]
 
 
 MENU_ALIASES = {"portrait": "Tap your portrait to open the menu."}
@@ -109,27 +148,32 @@ def supplies():
         # 2: the accept button of the mission's pop-up. The server's answer is awaited from the touch on, as
         # the mission's change follows it at once: a refusal ends the guide. When the pop-up closes
         # unaccepted, back to the row.
-        step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("accept"))],
+        step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", button_bubble("accept"))],
              touch=["waitDataSuccess:0x2703"], ended=["undarken", "unforce"], fail=["goto:1"]),
         # 3: the accepted mission's row walks the hero to the grocer.
         step(init=["force", "darken", create("tasklist", "find", row_bubble("walk"), True)],
              ended=["undarken", "unforce", "waitfind"]),
-        # 4: her stall, from the menu that opens on arrival.
-        step(init=["force", "darken", create("npcmenu", "@trade@", bubble("stall"))],
+        # 4: her stall, from the menu that opens on arrival. From here on the touch lock leaves her screens
+        # open, as each step points into the one before.
+        step(init=["disable:autoCloseMenu", "force", "darken",
+                   create("npcmenu", "@trade@", menu_row_bubble("stall"))],
              ended=["undarken", "unforce"]),
-        # 5: the scroll, on the second page of the bag beside the goods: the bag turns to it.
+        # 5: the scroll, on the second page of the bag beside the goods: the bag turns to it. The scroll lies
+        # in the first row at the right, so the bubble stands left of it and above the bag.
         step(init=[f"nif:packsack{{{RETURN_SCROLL}}}{{0}},exit", "force", "darken",
-                   create("packsack", str(RETURN_SCROLL), bubble("scroll"))],
+                   create("packsack", str(RETURN_SCROLL), moved_bubble("scroll", "flip", down=-42))],
              ended=["undarken", "unforce"]),
         # 6: the first button of the scroll's detail, which beside a shop is the sale.
-        step(init=["force", "darken", create("wupin/ui_wupin.gui.xml", "0", bubble("detail"))],
+        step(init=["force", "darken",
+                   create("wupin/ui_wupin.gui.xml", "0", button_bubble("detail", ITEM_BUTTON_WIDTH))],
              ended=["undarken", "unforce"]),
         # 7: a word to end with, over the count of the sale.
         noted("shangdian/ui_shangdian.gui.xml", "done", then=["exit"]),
         # 8, where a guide restarts for the finished mission: hand it in.
         step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", row_bubble("finish"), True)],
              ended=["undarken", "unforce"]),
-        step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("handIn"))],
+        step(init=["force", "darken",
+                   create("renwu/ui_renwu_tanchu.gui.xml", "js", button_bubble("handIn"))],
              ended=["undarken", "unforce"], fail=["goto:8"]),
     ], {
         "row": "Your first mission. Tap it to see what it asks.",
@@ -159,7 +203,8 @@ def elder():
         step(init=["if:targetFinish,goto:4", "waitMissionChange"], normal=["if:targetFinish,goto:4", "goto:3"]),
         step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", row_bubble("finish"), True)],
              ended=["undarken", "unforce"]),
-        step(init=["force", "darken", create("renwu/ui_renwu_tanchu.gui.xml", "js", bubble("handIn"))],
+        step(init=["force", "darken",
+                   create("renwu/ui_renwu_tanchu.gui.xml", "js", button_bubble("handIn"))],
              ended=["undarken", "unforce"], fail=["goto:4"]),
     ], {
         "talk": "Tap Elder Maren to hear what she has to say.",
@@ -193,11 +238,13 @@ def prologue():
     """The opening stage: the joystick, the attack button and the soul button."""
     return script([
         # The stage's own cartoons come between the lessons, so a lesson waits longer for its target.
-        step(init=["exitTime:450", "force", "darken", create("touchwheel", "", bubble("wheel"))],
+        step(init=["exitTime:450", "force", "darken",
+                   create("touchwheel", "", moved_bubble("wheel", arrow_right=JOYSTICK // 2, up=JOYSTICK,
+                                                         right=JOYSTICK))],
              ended=["undarken", "unforce"]),
         step(init=["waitProgamNext", "force", "darken", create("rightpad", "ok", bubble("strike", "flip"))],
              ended=["undarken", "unforce"]),
-        step(init=["waitProgamNext", "force", "darken", create("soulskill", "", bubble("soul", "flip"))],
+        step(init=["waitProgamNext", "force", "darken", create("soulskill", "", moved_bubble("soul", "flip", up=SOUL_BUTTON))],
              ended=["undarken", "unforce"]),
     ], {
         "wheel": "Drag the ring to walk.",
@@ -349,16 +396,24 @@ def mounts():
     ], {"ride": "Ride your mount to travel faster."})
 
 
+# The button of the manor's fourth field, empty in a new manor, and the height of a field. The button lies
+# over the field's soil and takes its touches, so the step's touch lock lets the manor sow the field.
+OPEN_FIELD, FIELD_HEIGHT = "t4", 140
+
+
 def manor():
     """Level 30: the home land and the fields of its manor."""
     return script([
         *through_main_menu(MENU_HOME, "home"),
         pointed("jiayuan/ui_jiayuan.gui.xml", "zy", "manor"),
         # 4: a field, once the manor is open; a sown one skips the seeds. The mini-game holds its start
-        # meanwhile, and the task panel makes room.
+        # meanwhile, and the task panel makes room. The field is the first that a new manor leaves open, and
+        # the bubble stands below it.
         step(init=["unvisibleTasklist", "force", "darken",
-                   create("zhuanyuan/ui_zhuangyuan1.gui.xml", "d1", bubble("field"))],
-             normal=["enable:manorGamePause"], ended=["undarken", "unforce"], fork=["if:hasCrop{d1},goto:6"]),
+                   create("zhuanyuan/ui_zhuangyuan1.gui.xml", OPEN_FIELD,
+                          moved_bubble("field", down=FIELD_HEIGHT + BUBBLE_SIZE[1] - 40 + 6))],
+             normal=["enable:manorGamePause"], ended=["undarken", "unforce"],
+             fork=[f"if:hasCrop{{{OPEN_FIELD}}},goto:6"]),
         pointed("zhuanyuan/ui_zhuangyuan2.gui.xml", "0", "seed"),
         # 6: the mini-game may start.
         step(init=["disable:manorGamePause", "visibleTasklist", "exit"]),

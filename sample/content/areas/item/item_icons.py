@@ -125,6 +125,18 @@ def padlock(c, colour):
     c.oval(24, 19, 8, 9, None, colour, 3).box(13, 21, 22, 17, colour, radius=3).oval(24, 29, 3, fill=art.NIGHT)
 
 
+def horseshoe(c, colour):
+    c.arc(24, 22, 14, 300, 240, colour, 7)
+    for x, y in ((11, 28), (37, 28), (14, 38), (34, 38)):
+        c.oval(x, y, 2, fill=art.NIGHT)
+
+
+def locks(c, colour):
+    c.oval(24, 20, 15, 13, colour, darker(colour, 0.55), 2)
+    for x in (12, 20, 28, 36):
+        c.arc(x, 33, 5, 270, 90, darker(colour, 0.7), 4)
+
+
 ICONS = {
     1: (sword, IRON), 2: (sword, art.GOLD), 3: (glaive, IRON), 4: (bow, WOOD), 5: (staff, art.BLUE),
     6: (helm, IRON), 7: (armour, IRON), 8: (armour, art.GOLD), 9: (trousers, IRON), 10: (trousers, art.GOLD),
@@ -134,7 +146,8 @@ ICONS = {
     25: (gem, art.RED), 26: (gem, art.BLUE), 27: (gem, art.GREEN), 28: (ore, art.MIST), 29: (leaf, art.GREEN),
     30: (ore, art.ORANGE), 31: (book, art.BLUE), 32: (key, art.GOLD), 33: (coin, art.GOLD), 34: (gem, "#a8e6f0"),
     35: (scroll, art.RED), 36: (chest, art.PURPLE), 37: (book, art.RED), 38: (potion, art.GOLD),
-    39: (ring, art.GREEN), 40: (coin, IRON),
+    39: (ring, art.GREEN), 40: (coin, IRON), 41: (horseshoe, IRON), 42: (horseshoe, art.GOLD),
+    43: (armour, art.PURPLE), 44: (locks, art.GOLD),
 }
 
 

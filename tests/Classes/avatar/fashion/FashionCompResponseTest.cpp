@@ -1,17 +1,17 @@
 // The fashion compose records against literal bytes, and the sums of the level steps.
 
 #include "Classes/avatar/fashion/FashionCompResponse.h"
-#include "Classes/net/SendHandler.h"
 #include "tests/support/Hex.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Packet;
 
-const UnitId kFashion(hex("a1a2a3a4a5a6a7a8").data());
 const UnitId kMaterial(hex("b1b2b3b4b5b6b7b8").data());
 
 bool readCompInfo(FashionCompResponse& info, const Packet& packet) {
@@ -126,23 +126,6 @@ TEST(FashionCompRecords, NamesAndLevelsAreWrittenAsMarkup) {
     EXPECT_EQ(fashionNameMarkup("<Rose>", 3, 9),
               "<f color=\"FFFFFFFF\"><f color=\"ff63ff02\">+3<p/></f><f>&lt;Rose&gt;</f></f>");
     EXPECT_EQ(levelPreviewMarkup(2, 0), "<f>2->2</f>");
-}
-
-class FashionCompRequests : public OnBareStage {};
-
-TEST_F(FashionCompRequests, TheComposeCarriesTheTickedMaterialsAfterTheirCount) {
-    FashionCompRequest none;
-    none.fashionId = kFashion;
-    none.from = kFashionInBag;
-    SendHandler::sendMessage(none);
-    EXPECT_EQ(server.next(0x5F14).body, hex("a1a2a3a4a5a6a7a8 03 0000"));
-
-    FashionCompRequest two;
-    two.fashionId = kFashion;
-    two.from = kFashionWorn;
-    two.itemIds = {kMaterial, kFashion};
-    SendHandler::sendMessage(two);
-    EXPECT_EQ(server.next(0x5F14).body, hex("a1a2a3a4a5a6a7a8 02 0200 b1b2b3b4b5b6b7b8 a1a2a3a4a5a6a7a8"));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "Classes/avatar/sheet/CharacterMessages.h"
 
 #include "Classes/avatar/sheet/SingleAttributeResponse.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Bytes;
+using sample::Packet;
 
 TEST(CharacterMessages, TheSummaryAndAMonsterAreReadToTheirLastField) {
     Packet packet = Packet(0x3501).string("Aldric").string("").string("").string("Brave").string("");

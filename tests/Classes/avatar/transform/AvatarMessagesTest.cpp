@@ -1,12 +1,14 @@
 #include "Classes/avatar/transform/AvatarMessages.h"
 
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Packet;
 
 TEST(AvatarMessages, TheAttributesAreReadAsTwoBlocksAndTheBars) {
     Packet packet(0x7309);

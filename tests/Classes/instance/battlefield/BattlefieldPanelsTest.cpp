@@ -170,8 +170,14 @@ TEST_F(BattlefieldPanels, TheReadyCountdownGivesWayToTheFightsTimeLeft) {
     EXPECT_GT(panel->timeLeft(), 124);
     runFor(0.2);
     EXPECT_EQ(textOf("text2"), "3 min");
+
+    // The count goes on from what a later message says, down through the last minute; each second of it
+    // takes its thirty frames.
+    push(Packet(msg::BattlefieldFightStart).u32(61));
+    EXPECT_GT(panel->timeLeft(), 60);
     runFor(panel->timeLeft() - 59.5);
     EXPECT_EQ(textOf("text2"), "59 s");
+    push(Packet(msg::BattlefieldFightStart).u32(3));
     runFor(panel->timeLeft() - 0.4);
     EXPECT_EQ(textOf("text2"), "Time is up");
     runFor(1);

@@ -2,9 +2,9 @@
 
 #include "Classes/legion/battle/LegionBattleMessages.h"
 #include "Classes/net/NetPackage.h"
-#include "Classes/net/SendHandler.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
@@ -89,15 +89,6 @@ TEST(LegionBattleMessages, ARefusedOrShortRankingHoldsNoRows) {
     cut.read(*received(cutShort(ranking(0xD094, 1, 2))));
     EXPECT_TRUE(cut.rows.empty());
     EXPECT_EQ(cut.ownRank, 0);
-}
-
-class LegionBattleRequests : public OnBareStage {};
-
-TEST_F(LegionBattleRequests, TheRankingRequestsGoWithEmptyBodies) {
-    SendHandler::sendMessage(LegionBattlePersonLBRequest());
-    EXPECT_TRUE(server.next(0xD093).body.empty());
-    SendHandler::sendMessage(LegionBattleLegionLBRequest());
-    EXPECT_TRUE(server.next(0xD095).body.empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Classes/quest/detail/MissionDetailPop.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/quest/TaskListDispatcher.h"
@@ -83,6 +84,18 @@ protected:
         sample::Quests& quests = realm.state<sample::Quests>();
         quests.find(kElderMission)->state = sample::QuestMission::kAccepted;
         quests.find(kDailyMission)->reached = 0;
+    }
+
+    void SetUp() override {
+        MissionPopUp::SetUp();
+        // The elder's call is an entry mission, so entering with it accepted restarts its guide; these tests
+        // play the pop-up without it.
+        NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+        ASSERT_TRUE(guide);
+        EXPECT_EQ(guide->getMissionId(), kElderMission);
+        guide->setClose(false);
+        runFrames(2);
+        EXPECT_FALSE(findNode<NewPlayerHelper>());
     }
 };
 

@@ -13,6 +13,8 @@
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -44,6 +46,20 @@ protected:
     float detailY() const { return page().get("neikuang")->getPositionY(); }
     uint32_t shown() const { return list().getDetail()->getNotifiMission()->missionId; }
 
+    /// Whether the page itself shows that text: the side panel beneath the frame lists the missions too.
+    bool pageShows(const std::string& text) const {
+        const auto onPage = [this](const engine::Node* node) {
+            for (; node; node = node->getParent()) {
+                if (node == &list())
+                    return true;
+            }
+            return false;
+        };
+        return std::ranges::any_of(widgets(), [&](const Widget& widget) {
+            return widget.text.find(text) != std::string::npos && onPage(widget.node);
+        });
+    }
+
     void select(const std::string& row, uint16_t detailAsked) {
         ASSERT_TRUE(tapText(row));
         waitForReplies();
@@ -54,10 +70,10 @@ protected:
 
 TEST_F(QuestList, ListsTheOrdinaryMissionsAndPlacesTheDetailByItsRewards) {
     EXPECT_EQ(list().rowCount(), 3u);
-    EXPECT_TRUE(showsText("[1]The elder's call On offer"));
-    EXPECT_TRUE(showsText("[4]Tidy pack Under way"));
-    EXPECT_FALSE(showsText("Board duties"));
-    EXPECT_FALSE(showsText("barrow"));
+    EXPECT_TRUE(pageShows("[1]The elder's call On offer"));
+    EXPECT_TRUE(pageShows("[4]Tidy pack Under way"));
+    EXPECT_FALSE(pageShows("Board duties"));
+    EXPECT_FALSE(pageShows("barrow"));
     EXPECT_EQ(shown(), kElderMission);
     EXPECT_TRUE(showsText("The elder has sent for you."));
     EXPECT_FALSE(isShown("fq"));

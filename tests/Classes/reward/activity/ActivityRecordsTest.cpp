@@ -4,8 +4,9 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/reward/activity/HuoDongRecords.h"
 #include "Classes/reward/activity/LimitAchieveRecords.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {

@@ -1,5 +1,6 @@
 // The reward board as it is played: claims that the server keeps, the category counts and the HUD ring that
-// follow them, the entry that needs a package, and the achievement ranking.
+// follow them, the entry that needs a package, and the achievement ranking, which is the page's only when it
+// asked for it.
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
@@ -163,6 +164,25 @@ TEST_F(RewardBoard, TheRankingHeaderCentresTheOwnRow) {
     EXPECT_EQ(rows[4].textOf("2"), "Aldric");
     EXPECT_EQ(ranking->ownRow(), rows[4].root());
     saveScreenshot("achievement_ranking");
+}
+
+TEST_F(RewardBoard, APetCardBoardThatThePageDidNotAskForOpensNoRanking) {
+    // The pet cards' leader board comes back with the ranking's type.
+    push(Packet(0xD05C)
+             .u32(1)
+             .u32(2)
+             .u32(2)
+             .u32(1)
+             .string("Void Drake")
+             .string("Corwin")
+             .u32(12400)
+             .u32(2)
+             .string("Sun Lion")
+             .string("Aldric")
+             .u32(9800));
+    runFrames(1);
+    EXPECT_FALSE(findNode<AchievementRank>());
+    EXPECT_EQ(warningLine(), "");
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "Classes/shop/auction/AuctionReplies.h"
 #include "sample/server/modules/Items.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Packet;
 
 const sample::Item kOre{.templateId = 70, .count = 5, .name = "Iron Ore"};
 
@@ -97,16 +99,6 @@ TEST(AuctionReplies, SettingsKeepTheRatesAndEachCategorysLevelsAndTypes) {
     EXPECT_EQ(settings.categories[0].types[1].name, "Axes");
     EXPECT_EQ(settings.categories[1].id, 9);
     EXPECT_TRUE(settings.categories[1].types.empty());
-}
-
-class AuctionTimeText : public GameTest {};
-
-TEST_F(AuctionTimeText, ShowsWholeHoursAndLessThanOneBelowAnHour) {
-    launchInstalled();
-    const std::pair<uint32_t, std::string> cases[] = {{0, "<1h"},  {59, "<1h"},   {60, "1h"},
-                                                      {119, "1h"}, {3599, "59h"}, {7200, "120h"}};
-    for (const auto& [minutes, shown] : cases)
-        EXPECT_EQ(remainingTimeText(minutes), shown) << minutes;
 }
 
 } // namespace

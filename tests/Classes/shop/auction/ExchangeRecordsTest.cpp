@@ -1,6 +1,8 @@
 #include "Classes/shop/auction/ExchangeRecords.h"
 #include "tests/support/game/Received.h"
 
+#include <gtest/gtest.h>
+
 namespace test {
 namespace {
 

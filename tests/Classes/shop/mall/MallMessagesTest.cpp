@@ -2,13 +2,15 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/shop/mystery/MysteryShopMessages.h"
 #include "sample/server/modules/Items.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Packet;
 
 /// A goods with one content and the given pieces, priced 70000 before and 900 after a reduction.
 Packet& goods(Packet& packet, uint16_t id, uint8_t tryOn, std::vector<std::array<int, 3>> pieces) {

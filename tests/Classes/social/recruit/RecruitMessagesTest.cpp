@@ -1,10 +1,9 @@
 // The recruit rewards' messages against the stand-in server's own writer.
 
 #include "Classes/social/recruit/RecruitMessages.h"
-#include "Classes/net/SendHandler.h"
-#include "tests/support/Hex.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
@@ -60,17 +59,6 @@ TEST(RecruitMessages, RefusalsHoldOnlyTheServersText) {
     GetRecruitRewardResponse refused(false);
     ASSERT_TRUE(readsWhole(refused, Packet::refusal(0x4C4D, "Not yet")));
     EXPECT_EQ(refused.GetErrorMsg(), "Not yet");
-}
-
-class RecruitRequests : public OnBareStage {};
-
-TEST_F(RecruitRequests, AskingIsEmptyAndAClaimNamesItsNeededNumber) {
-    SendHandler::sendMessage(RecruitRequest());
-    EXPECT_TRUE(server.next(0x4C4A).body.empty());
-    GetRecruitRewardRequset claim;
-    claim.setNeedNum(5);
-    SendHandler::sendMessage(claim);
-    EXPECT_EQ(server.next(0x4C4C).body, hex("05000000"));
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "Classes/soul/skill/SoulSkillRecords.h"
 
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Packet;
 
 Packet& node(Packet& packet, uint8_t column, uint8_t row, uint32_t id, uint32_t parent, uint8_t open) {
     return packet.u8(column).u8(row).u32(id).string("Ember Wraith").u16(31).u8(2).u8(3).u32(parent).u8(open);

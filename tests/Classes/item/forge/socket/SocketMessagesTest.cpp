@@ -4,6 +4,8 @@
 
 #include "tests/support/game/Received.h"
 
+#include <gtest/gtest.h>
+
 namespace test {
 namespace {
 

@@ -1,13 +1,15 @@
 // The awakening reply read from literal bytes: the item, the blocks, the refusals and the material lists.
 
 #include "Classes/item/forge/wake/WakeMaterialsResponse.h"
-#include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <gtest/gtest.h>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using sample::Packet;
 using Type = WakeProperty::Type;
 
 /// A block without attributes, effects or set: five zero counts and no set byte beyond the fifth.
