@@ -8,6 +8,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -62,6 +63,10 @@ std::string scripts() {
                 "[Condition]\nno_jump=1\n[1]\nInitAction=waitCreateGui:" + std::string(kAppLayout) +
                     " waitCloseGui:" + kAppLayout + " sleep:1000000\n",
                 kVersion);
+    package.add(
+        "/new_player/1050.ini",
+        "[Condition]\nno_jump=1\n[1]\nInitAction=create:upmenu,1,arrow\n[2]\nNormalAction=sleep:1000000\n",
+        kVersion);
     package.add("/new_player/datawait.ini",
                 "[Condition]\nno_jump=1\n[1]\nInitAction=waitDataSuccess:0x2703 sleep:1000000\n", kVersion);
     for (const int kind : {4, 5, 7, 9, 11})
@@ -428,6 +433,31 @@ TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
     travelTo(sample::kField, {12, 22});
     EXPECT_EQ(H::getInstance(), guide.get());
     EXPECT_EQ(guide->getParent(), GameScene::getInstance());
+}
+
+// The HUD that the pointer stood on is rebuilt on the new map: the step points at the new HUD's button once,
+// and one touch on it moves the guide on.
+TEST_F(GuideManager, AnUnforcedPointerFollowsThePlayerToTheNextMapAndOneTouchEndsItsStep) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    engine::Ref<H> guide = H::initInstance(1050, 0, false);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(runUntil([&] { return !guide->getCurStepNodes().empty(); }));
+    // A touch elsewhere is weighed against the step's target, as the player's touches are.
+    tap(engine::Point{400, 300});
+    travelTo(sample::kField, {12, 22});
+    ASSERT_EQ(H::getInstance(), guide.get());
+    ASSERT_TRUE(runUntil([&] { return !guide->getPointerHolders().empty(); }));
+    runFrames(10);
+    engine::Node* button = MainUI::getInstance()->getMenuButton(MainUI::kActivityButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(guide->getPointerHolders().size(), 1u);
+    ASSERT_EQ(guide->getCurStepNodes().size(), 1u);
+    EXPECT_EQ(guide->getCurStepNodes().front().get(), button);
+
+    tap(*button);
+    EXPECT_TRUE(runUntil([&] { return guide->getCurStep() == 2; }));
 }
 
 TEST_F(GuideManager, AKillNoticeKeptByTheGuideShowsWhenItEndsWithThePlayerDead) {
