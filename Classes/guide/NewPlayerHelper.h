@@ -758,7 +758,8 @@ public:
     void setSavedTmpId(uint32_t id) { savedTmpId_ = id; }
     /// Keeps a kill notice that arrived while the guide held the touches.
     void saveDeadData(const GameWorld::KillNotice& notice) { deadData_ = notice; }
-    /// Shows the kept kill notice when the local player is dead and no kill pop-up is open.
+    /// Shows the kept kill notice when the local player is dead and no kill pop-up is open; a notice of a
+    /// player who lives again is dropped.
     void showDeadData();
 
     /// The skip button, hidden until a forced step shows it; null with "no_jump".

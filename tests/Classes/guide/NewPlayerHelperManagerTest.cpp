@@ -67,6 +67,10 @@ std::string scripts() {
         "/new_player/1050.ini",
         "[Condition]\nno_jump=1\n[1]\nInitAction=create:upmenu,1,arrow\n[2]\nNormalAction=sleep:1000000\n",
         kVersion);
+    package.add("/new_player/1060.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=force sleep:5\nEndedAction=unforce\n"
+                "[2]\nInitAction=force sleep:30\nEndedAction=unforce\n[3]\nNormalAction=sleep:1000000\n",
+                kVersion);
     package.add("/new_player/datawait.ini",
                 "[Condition]\nno_jump=1\n[1]\nInitAction=waitDataSuccess:0x2703 sleep:1000000\n", kVersion);
     for (const int kind : {4, 5, 7, 9, 11})
@@ -476,6 +480,29 @@ TEST_F(GuideManager, AKillNoticeKeptByTheGuideShowsWhenItEndsWithThePlayerDead) 
     user().setHP(0);
     guide->setClose(false);
     finish(guide);
+    runFrames(2);
+    EXPECT_TRUE(KillPopup::getInstance());
+}
+
+// The pop-up opens when one step lets go of the touches, and the next step's touch lock closes the screens
+// again: the notice is kept while the player is dead, and shows once more when that lock ends.
+TEST_F(GuideManager, AKillNoticeThatTheNextStepsTouchLockClosesShowsAgainWhenThatLockEnds) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    engine::Ref<H> guide = H::initInstance(1060, 0, false);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(guide->isForced());
+    GameWorld::KillNotice notice;
+    notice.message = "Gorrum";
+    notice.reviveTime = 10;
+    guide->saveDeadData(notice);
+    user().setHP(0);
+
+    ASSERT_TRUE(runUntil([&] { return guide->getCurStep() == 2 && guide->isForced(); }));
+    runFrames(3);
+    EXPECT_FALSE(KillPopup::getInstance()) << "the touch lock closes the screens";
+    ASSERT_TRUE(runUntil([&] { return guide->getCurStep() == 3; }));
     runFrames(2);
     EXPECT_TRUE(KillPopup::getInstance());
 }
