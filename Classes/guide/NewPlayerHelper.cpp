@@ -215,6 +215,7 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
 }
 
 void NewPlayerHelper::newStepInit() {
+    walk_.reset();
     forgetTargetSprite();
     stepEnded_ = false;
     stepParsed_ = false;
@@ -619,11 +620,22 @@ void NewPlayerHelper::actionWithAutoRun(const StepAction& action) {
     const auto coordinate = [&](size_t i) {
         return static_cast<uint16_t>(qv::stringToInt(action.params[i]));
     };
-    world->setAutoRun(coordinate(0), coordinate(1), coordinate(2));
+    walk_ = Walk{coordinate(0), coordinate(1), coordinate(2)};
+    world->setAutoRun(walk_->mapId, walk_->x, walk_->y);
+    world->setAutoRunLiser(this);
+}
+
+void NewPlayerHelper::resumeWalk() {
+    GameWorld* world = GameWorld::current();
+    if (!walk_ || !world || world->getUser()->getAutoRunTargetLiser() == this) {
+        return;
+    }
+    world->setAutoRun(walk_->mapId, walk_->x, walk_->y);
     world->setAutoRunLiser(this);
 }
 
 bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {
+    walk_.reset();
     if (GameWorld* world = GameWorld::current()) {
         world->setAutoRunLiser(nullptr);
     }
@@ -811,11 +823,17 @@ bool NewPlayerHelper::translateWaitToActionType(const std::string* layoutName, t
 
 void NewPlayerHelper::translateWaitAction(ui::UESurfaceNode* surface, int type, uint32_t missionId) {
     if (missionId_ != 0 && missionId != 0 && missionId != missionId_) {
+        // The task panel's walk toward another mission, which took over the guide's own, has arrived.
+        if (type == kActionWaitFind) {
+            resumeWalk();
+        }
         return;
     }
     // A message wait needs its message.
-    if (type != kActionWaitDataSuccess) {
-        translateWaitToActionType(surface, static_cast<tStepActionType>(type), kActionReleased);
+    if (type != kActionWaitDataSuccess &&
+        translateWaitToActionType(surface, static_cast<tStepActionType>(type), kActionReleased) &&
+        type == kActionWaitFind) {
+        walk_.reset();
     }
 }
 

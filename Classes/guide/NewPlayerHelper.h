@@ -212,6 +212,9 @@ public:
 
     /// Starts the local player's auto-run to the map and place of the parameters and hears its arrival.
     void actionWithAutoRun(const StepAction& action);
+    /// Starts the walk of "autorun" again when a walk toward another mission took it over and has arrived;
+    /// the step's "waitfind" waits for the guide's own walk.
+    void resumeWalk();
     /// The auto-run of an "autorun" arrived: a "waitfind" is released.
     bool autoRunFinishCallback(intptr_t data) override;
 
@@ -612,6 +615,14 @@ private:
     /// The pending action is being run, so an "if" now is the action of another "if".
     bool runningPending_ = false;
 
+    /// The place of the step's "autorun", until the walk there has arrived.
+    struct Walk {
+        uint16_t mapId = 0;
+        uint16_t x = 0;
+        uint16_t y = 0;
+    };
+    std::optional<Walk> walk_;
+
     bool stepParsed_ = false;
     bool stepEnded_ = false;
     bool enteredFromFork_ = false;
@@ -758,7 +769,8 @@ public:
     void setSavedTmpId(uint32_t id) { savedTmpId_ = id; }
     /// Keeps a kill notice that arrived while the guide held the touches.
     void saveDeadData(const GameWorld::KillNotice& notice) { deadData_ = notice; }
-    /// Shows the kept kill notice when the local player is dead and no kill pop-up is open.
+    /// Shows the kept kill notice when the local player is dead and no kill pop-up is open; a notice of a
+    /// player who lives again is dropped.
     void showDeadData();
 
     /// The skip button, hidden until a forced step shows it; null with "no_jump".

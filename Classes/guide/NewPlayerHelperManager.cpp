@@ -490,11 +490,16 @@ void NewPlayerHelper::setNextGuideMission(uint32_t missionId) {
 void NewPlayerHelper::showDeadData() {
     GameWorld* world = GameWorld::current();
     const User* user = world ? world->getUser() : nullptr;
-    if (!deadData_ || !user || user->getHP() != 0 || KillPopup::getInstance())
+    if (!deadData_ || !user)
         return;
-    const GameWorld::KillNotice notice = *deadData_;
-    deadData_.reset();
-    world->ShowKillPopup(notice);
+    if (user->getHP() != 0) {
+        deadData_.reset();
+        return;
+    }
+    // Kept while the player is dead: the next step's touch lock may close the pop-up again, and the notice
+    // then shows once more when that lock ends or the guide does.
+    if (!KillPopup::getInstance())
+        world->ShowKillPopup(*deadData_);
 }
 
 void NewPlayerHelper::onGuideDestroyed() {

@@ -191,6 +191,11 @@ bool NewPlayerHelper::actionWithCreate(const StepAction& action) {
     }
     if (!target)
         return false;
+    // After a change of map the step's Fail list and the rebuilt scene may both put the last create back:
+    // the target is pointed at once, so that one touch on it still ends the step.
+    if (getBoundHolder(target) && lastCreateAction_.type == kActionCreate &&
+        lastCreateAction_.params == action.params)
+        return true;
 
     engine::Node* trailNode = trailOnParent && target->getParent() ? target->getParent() : target;
     lastCreateAction_ = action;

@@ -8,6 +8,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -61,6 +62,14 @@ std::string scripts() {
     package.add("/new_player/layouts.ini",
                 "[Condition]\nno_jump=1\n[1]\nInitAction=waitCreateGui:" + std::string(kAppLayout) +
                     " waitCloseGui:" + kAppLayout + " sleep:1000000\n",
+                kVersion);
+    package.add(
+        "/new_player/1050.ini",
+        "[Condition]\nno_jump=1\n[1]\nInitAction=create:upmenu,1,arrow\n[2]\nNormalAction=sleep:1000000\n",
+        kVersion);
+    package.add("/new_player/1060.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=force sleep:5\nEndedAction=unforce\n"
+                "[2]\nInitAction=force sleep:30\nEndedAction=unforce\n[3]\nNormalAction=sleep:1000000\n",
                 kVersion);
     package.add("/new_player/datawait.ini",
                 "[Condition]\nno_jump=1\n[1]\nInitAction=waitDataSuccess:0x2703 sleep:1000000\n", kVersion);
@@ -430,6 +439,31 @@ TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
     EXPECT_EQ(guide->getParent(), GameScene::getInstance());
 }
 
+// The HUD that the pointer stood on is rebuilt on the new map: the step points at the new HUD's button once,
+// and one touch on it moves the guide on.
+TEST_F(GuideManager, AnUnforcedPointerFollowsThePlayerToTheNextMapAndOneTouchEndsItsStep) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    engine::Ref<H> guide = H::initInstance(1050, 0, false);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(runUntil([&] { return !guide->getCurStepNodes().empty(); }));
+    // A touch elsewhere is weighed against the step's target, as the player's touches are.
+    tap(engine::Point{400, 300});
+    travelTo(sample::kField, {12, 22});
+    ASSERT_EQ(H::getInstance(), guide.get());
+    ASSERT_TRUE(runUntil([&] { return !guide->getPointerHolders().empty(); }));
+    runFrames(10);
+    engine::Node* button = MainUI::getInstance()->getMenuButton(MainUI::kActivityButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(guide->getPointerHolders().size(), 1u);
+    ASSERT_EQ(guide->getCurStepNodes().size(), 1u);
+    EXPECT_EQ(guide->getCurStepNodes().front().get(), button);
+
+    tap(*button);
+    EXPECT_TRUE(runUntil([&] { return guide->getCurStep() == 2; }));
+}
+
 TEST_F(GuideManager, AKillNoticeKeptByTheGuideShowsWhenItEndsWithThePlayerDead) {
     engine::Ref<H> guide = running();
     GameWorld::KillNotice notice;
@@ -446,6 +480,29 @@ TEST_F(GuideManager, AKillNoticeKeptByTheGuideShowsWhenItEndsWithThePlayerDead) 
     user().setHP(0);
     guide->setClose(false);
     finish(guide);
+    runFrames(2);
+    EXPECT_TRUE(KillPopup::getInstance());
+}
+
+// The pop-up opens when one step lets go of the touches, and the next step's touch lock closes the screens
+// again: the notice is kept while the player is dead, and shows once more when that lock ends.
+TEST_F(GuideManager, AKillNoticeThatTheNextStepsTouchLockClosesShowsAgainWhenThatLockEnds) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    engine::Ref<H> guide = H::initInstance(1060, 0, false);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(guide->isForced());
+    GameWorld::KillNotice notice;
+    notice.message = "Gorrum";
+    notice.reviveTime = 10;
+    guide->saveDeadData(notice);
+    user().setHP(0);
+
+    ASSERT_TRUE(runUntil([&] { return guide->getCurStep() == 2 && guide->isForced(); }));
+    runFrames(3);
+    EXPECT_FALSE(KillPopup::getInstance()) << "the touch lock closes the screens";
+    ASSERT_TRUE(runUntil([&] { return guide->getCurStep() == 3; }));
     runFrames(2);
     EXPECT_TRUE(KillPopup::getInstance());
 }

@@ -304,6 +304,40 @@ TEST_F(GuideTargets, ABagItemBeyondTheFirstPageTurnsTheBagFirst) {
     EXPECT_FALSE(guide->isClosing());
 }
 
+// A step that does not hold the touches lets the player close the bag under its pointer: it points at the
+// cell again once the bag is open again.
+TEST_F(GuideTargets, ABagClosedUnderItsPointerIsPointedAtAgainWhenItOpensAgain) {
+    test::PackageBuilder package;
+    package.add("/new_player/bag.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=create:packsack," + std::to_string(kScroll) +
+                    ",text=go\n",
+                1'000'000);
+    host.writeAsset("guide_bag.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_bag.mpq"));
+    openBag();
+    engine::Ref<H> running(H::initInstance("bag.ini", 1));
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(runUntil([&] { return !running->getCurStepNodes().empty(); }));
+    ASSERT_EQ(running->getPointerHolders().size(), 1u);
+
+    ASSERT_TRUE(tap("close"));
+    ASSERT_TRUE(runUntil([] { return !RoleBag::getInstance(); }));
+    runFrames(3);
+    EXPECT_TRUE(running->getPointerHolders().empty());
+    // The player's next touch finds the closed bag's cell gone, and the step tries its create again.
+    tap(engine::Point{400, 300});
+    runFrames(3);
+    EXPECT_TRUE(running->getCurStepNodes().empty());
+    EXPECT_EQ(running->getWaitState(), H::init);
+
+    openBag();
+    ASSERT_TRUE(runUntil([&] { return !running->getCurStepNodes().empty(); }));
+    EXPECT_EQ(running->getCurStepNodes().back().get(), Packsack::getInstance()->getItemShow(kScrollSlot));
+    EXPECT_EQ(running->getPointerHolders().size(), 1u);
+    running->setClose(false);
+    runFrames(2);
+}
+
 TEST_F(GuideTargets, TheProfessionTableChoosesTheItemOfTheRolesProfession) {
     openBag();
     const int pro = GameWorld::localUser()->getPro();

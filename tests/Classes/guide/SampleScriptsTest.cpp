@@ -13,6 +13,7 @@
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 
 #include "engine/base/Create.h"
@@ -23,6 +24,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/EntryMission.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 #include "tests/quivanelab/uiedit/ScreenFixture.h"
@@ -561,6 +563,63 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
     const auto* trade = quivane::NpcMenu::getNpcMenu()->getNpcMenuItem("Buy and sell");
     ASSERT_NE(trade, nullptr);
     EXPECT_FALSE(bubbleCovers(*trade));
+}
+
+/// The demo role with the elder's call accepted, and the moonpetals too: the elder's guide starts on entry
+/// and walks the hero across the town up to her.
+class ElderGuide : public InGame {
+protected:
+    static constexpr uint32_t kElder = 1001;
+    static constexpr uint32_t kMoonpetals = 1003;
+
+    void prepare(sample::Realm& realm) override {
+        auto& quests = realm.state<sample::Quests>();
+        quests.find(kElder)->state = sample::QuestMission::kAccepted;
+        const auto moonpetals = std::ranges::find(quests.later, kMoonpetals, &sample::QuestMission::id);
+        ASSERT_NE(moonpetals, quests.later.end());
+        quests.missions.push_back(*moonpetals);
+        quests.missions.back().state = sample::QuestMission::kAccepted;
+        // Far enough from the elder for a walk that a test can take over.
+        realm.state<sample::Role>().tile = {48, 28};
+    }
+
+    /// The guide once it walks the hero to the elder.
+    H* walkingGuide() {
+        H* guide = nullptr;
+        const bool walking = runUntil([&] {
+            guide = H::getInstance();
+            return guide && guide->getMissionId() == kElder && user().getAutoRunTargetLiser() == guide;
+        });
+        return walking ? guide : nullptr;
+    }
+    void tapRow(uint32_t missionId) {
+        quivane::TaskListDispatcher* panel = quivane::TaskListDispatcher::getInstance();
+        ASSERT_NE(panel, nullptr);
+        quivane::ShowMissionNode* row = nullptr;
+        ASSERT_TRUE(runUntil([&] { return (row = panel->getMissionDisplay(int(missionId))) != nullptr; }));
+        runFor(1);
+        tap(*row);
+    }
+};
+
+// A tap on another mission's row sends the hero there instead: once it has arrived, the guide walks on to
+// the elder, and its next step points at her.
+TEST_F(ElderGuide, AWalkThatAnotherMissionsRowTookOverGoesOnToTheGuidesPlaceOnceItHasArrived) {
+    H* guide = walkingGuide();
+    ASSERT_NE(guide, nullptr);
+    tapRow(kMoonpetals);
+    EXPECT_NE(user().getAutoRunTargetLiser(), guide) << "the row's walk is the task panel's";
+    EXPECT_TRUE(runUntil([&] { return H::getInstance() == guide && guide->getCurStep() == 2; }, 60))
+        << "step " << guide->getCurStep() << ", wait state " << int(guide->getWaitState());
+}
+
+// The guide's own mission's row leads to the same place, and its arrival moves the guide on.
+TEST_F(ElderGuide, AWalkThatTheGuidesOwnRowTookOverMovesTheGuideOnWhenItArrives) {
+    H* guide = walkingGuide();
+    ASSERT_NE(guide, nullptr);
+    tapRow(kElder);
+    EXPECT_TRUE(runUntil([&] { return H::getInstance() == guide && guide->getCurStep() == 2; }, 60))
+        << "step " << guide->getCurStep() << ", wait state " << int(guide->getWaitState());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace test {
 namespace {
@@ -15,6 +16,21 @@ template <typename... Values> bool parse(const std::string& text, Values&... val
     std::istringstream words(text);
     std::string extra;
     return (words >> ... >> values) && !(words >> extra);
+}
+
+/// "TYPE RESULT HEXBODY", as in 0x1101 0 2a000000; none when the words are not that.
+std::optional<sample::Packet> readPacket(std::istringstream& words) {
+    uint16_t type = 0;
+    unsigned result = 0;
+    std::string body;
+    words >> std::hex >> type >> std::dec >> result;
+    const bool headerRead = bool(words) && result <= UINT8_MAX;
+    std::getline(words, body);
+    std::erase(body, ' ');
+    const sample::Bytes bytes = sample::fromHex(body);
+    if (!headerRead || bytes.size() * 2 != body.size())
+        return std::nullopt;
+    return sample::Packet(type, uint8_t(result)).bytes(bytes);
 }
 
 } // namespace
@@ -67,6 +83,8 @@ void Interpreter::obey(const std::string& command, const std::string& arguments)
         shot(arguments);
     else if (command == "push")
         onPush(arguments);
+    else if (command == "answer")
+        onAnswer(arguments);
     else if (command == "cut")
         onCut();
     else if (command == "throttle")
@@ -159,20 +177,30 @@ void Interpreter::onKey(const std::string& arguments) {
 
 void Interpreter::onPush(const std::string& arguments) {
     std::istringstream words(arguments);
-    uint16_t type = 0;
-    unsigned result = 0;
-    std::string body;
-    words >> std::hex >> type >> std::dec >> result;
-    const bool headerRead = bool(words) && result <= UINT8_MAX;
-    std::getline(words, body);
-    std::erase(body, ' ');
-    const sample::Bytes bytes = sample::fromHex(body);
-    if (!headerRead || bytes.size() * 2 != body.size())
+    const std::optional<sample::Packet> packet = readPacket(words);
+    if (!packet)
         return fail("usage: push TYPE RESULT HEXBODY, as in: push 0x1101 0 2a000000");
     if (!standIns_ || !standIns_->game.connected())
         return fail("the client is not connected to the stand-in server");
-    standIns_->game.push(sample::Packet(type, uint8_t(result)).bytes(bytes));
+    standIns_->game.push(*packet);
     waitForReplies();
+}
+
+void Interpreter::onAnswer(const std::string& arguments) {
+    std::istringstream words(arguments);
+    uint16_t request = 0;
+    words >> std::hex >> request;
+    const bool restores = bool(words) && (words >> std::ws).eof();
+    const std::optional<sample::Packet> reply = restores ? std::nullopt : readPacket(words);
+    if (!restores && !reply)
+        return fail(
+            "usage: answer REQUEST TYPE RESULT HEXBODY, or answer REQUEST to leave it to the stand-in");
+    if (!standIns_)
+        return fail("there are no stand-in servers");
+    if (reply)
+        standIns_->game.replyTo(request, *reply);
+    else
+        standIns_->game.restore(request);
 }
 
 void Interpreter::onCut() {

@@ -28,6 +28,7 @@ private:
     void onImagePicked(const std::string& arguments);
     void onKey(const std::string& arguments);
     void onPush(const std::string& arguments);
+    void onAnswer(const std::string& arguments);
     void onCut();
     void onThrottle(const std::string& arguments);
     void fail(const std::string& why) override { error_ = why; }

@@ -21,6 +21,8 @@ TILDA, ELDER_MAREN = 102, 101
 TOWN, ELDER_TILE = 1, (30, 19)
 # The sizes of the targets beside which the bubbles stand.
 POP_UP_BUTTON_WIDTH, NPC_MENU_ROW_HEIGHT, ITEM_BUTTON_WIDTH = 130, 44, 150
+# The HUD's function buttons, a picture with its label beneath, which the HUD draws itself.
+HUD_BUTTON = 56
 # The sizes of the joystick's plate and of the soul button, which the HUD draws itself.
 JOYSTICK, SOUL_BUTTON = 130, 64
 RETURN_SCROLL = 1701  # In bag slot 23, on the bag's second page.
@@ -56,6 +58,19 @@ def row_bubble(alias):
 def button_bubble(alias, width=POP_UP_BUTTON_WIDTH):
     """A pointer at a button of a pop-up: the bubble stands right of the button."""
     return moved_bubble(alias, right=width)
+
+
+def below(height):
+    """The bubble's move down that puts its top just below a target of that height."""
+    return height + BUBBLE_SIZE[1] - 40 + 6
+
+
+def hud_button_bubble(alias):
+    """A pointer at a function button of the HUD, which line the top of the screen beside the minimap: the arrow
+    points into the button, and the bubble stands below the row of buttons, on the left, clear of the map and
+    of the task panel's tab."""
+    half = HUD_BUTTON // 2
+    return moved_bubble(alias, "flip", arrow_right=half, right=half + 40, down=below(HUD_BUTTON))
 
 
 def menu_row_bubble(alias):
@@ -220,7 +235,7 @@ def slimes():
              ended=["undarken", "unforce"]),
         # 2: out in the fields, the button that lets the hero fight on its own, unless it already does.
         step(init=["nif:notInFB,exit", "if:onHook,goto:3", "force", "darken",
-                   create("upmenu", "3", bubble("auto"))],
+                   create("upmenu", "3", hud_button_bubble("auto"))],
              ended=["undarken", "unforce"]),
         step(init=["waitfinish"], ended=["sleep:15"], fork=["if:submit,goto:4"]),
         noted("kuang/ui_zhujiemian.gui.xml", "cleared"),
@@ -299,7 +314,7 @@ def mail():
 def daily():
     """Second guide 3: the day's tasks of the board."""
     return script([
-        step(init=[create("upmenu", "1", bubble("activities"))]),
+        step(init=[create("upmenu", "1", hud_button_bubble("activities"))]),
         step(init=["waitCreateGui:richangrenwu/ui_richang_kuang.gui.xml", "if:noCanAccept{bt0},goto:4", "force",
                    "darken",
                    create("richangrenwu/ui_richang_kuang.gui.xml", "bt0", bubble("task"))],
@@ -399,13 +414,18 @@ def mounts():
 # The button of the manor's fourth field, empty in a new manor, and the height of a field. The button lies
 # over the field's soil and takes its touches, so the step's touch lock lets the manor sow the field.
 OPEN_FIELD, FIELD_HEIGHT = "t4", 140
+# A tile of the homeland, a seed of the seed list, and how far the list reaches below the seed's top.
+HOME_TILE, SEED, SEED_TO_LIST_BOTTOM = (136, 186), (56, 56), 84
 
 
 def manor():
     """Level 30: the home land and the fields of its manor."""
     return script([
         *through_main_menu(MENU_HOME, "home"),
-        pointed("jiayuan/ui_jiayuan.gui.xml", "zy", "manor"),
+        # The homeland's tiles fill its window in two rows without a gap: the bubble stands below the tile,
+        # over the roofs of the row beneath.
+        pointed("jiayuan/ui_jiayuan.gui.xml", "zy", "manor",
+                pointer=moved_bubble("manor", arrow_right=HOME_TILE[0] // 2, down=below(HOME_TILE[1]))),
         # 4: a field, once the manor is open; a sown one skips the seeds. The mini-game holds its start
         # meanwhile, and the task panel makes room. The field is the first that a new manor leaves open, and
         # the bubble stands below it.
@@ -414,7 +434,9 @@ def manor():
                           moved_bubble("field", down=FIELD_HEIGHT + BUBBLE_SIZE[1] - 40 + 6))],
              normal=["enable:manorGamePause"], ended=["undarken", "unforce"],
              fork=[f"if:hasCrop{{{OPEN_FIELD}}},goto:6"]),
-        pointed("zhuanyuan/ui_zhuangyuan2.gui.xml", "0", "seed"),
+        # The seed strip lies under the list's title: the bubble stands below the list.
+        pointed("zhuanyuan/ui_zhuangyuan2.gui.xml", "0", "seed",
+                pointer=moved_bubble("seed", arrow_right=SEED[0] // 2, down=below(SEED_TO_LIST_BOTTOM))),
         # 6: the mini-game may start.
         step(init=["disable:manorGamePause", "visibleTasklist", "exit"]),
     ], {**MENU_ALIASES, "home": "Your home land opens now.", "manor": "The manor grows crops for you.",
