@@ -37,10 +37,6 @@ constexpr char kCardBack[] = "ui_edit/res/big_picture/fb2.png";
 constexpr float kHalfTurn = 0.5f;
 constexpr uint8_t kVeilOpacity = 150;
 
-bool isHighestTier(const PetCardSimpleInfo& card) {
-    return card.quality >= 15 && card.quality <= 17;
-}
-
 } // namespace
 
 // One card.
@@ -69,11 +65,11 @@ bool PetCardObtainOne::initCard(int width, int height, bool withBack) {
 }
 
 bool PetCardObtainOne::isRare(const PetCardSimpleInfo& card) {
-    return card.getQualityColor() >= 3 && !isHighestTier(card);
+    return card.getQualityColor() >= 3 && !isHighestGrade(card.quality);
 }
 
 bool PetCardObtainOne::hasTopGlow(const PetCardSimpleInfo& card) {
-    return card.getQualityColor() == 3 && !isHighestTier(card);
+    return card.getQualityColor() == 3 && !isHighestGrade(card.quality);
 }
 
 void PetCardObtainOne::setData(const PetCardSimpleInfo* card) {
