@@ -63,6 +63,8 @@ constexpr float kNameSize = 18;
 constexpr Rgb kRefineColor = 0x63FF02;
 constexpr Rgb kNoteColor = 0xFF0000;
 constexpr uint8_t kNeedsRepair = 1;
+/// The refusal of a search that leaves no listing to show: the list empties before the warning.
+constexpr uint8_t kSearchEmptied = 13;
 
 /// What a search reply holds: its page and listings.
 struct SearchPage {
@@ -550,7 +552,7 @@ void NpcMarket::onSettings(NetPackage& package) {
 
 void NpcMarket::onSearchResults(NetPackage& package) {
     if (!package.succeeded()) {
-        if (package.getResult() == 13) {
+        if (package.getResult() == kSearchEmptied) {
             quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();
