@@ -100,6 +100,11 @@ constexpr int kLongestBeforeInsert = 36;
 constexpr int kFaces = 20;
 constexpr int kStopTimeUp = 300;
 constexpr float kMenuBelow = 200;
+/// On a screen of the layouts' own size, placed at the origin, the window covers the world.
+constexpr float kDesignWidth = 800;
+constexpr float kDesignHeight = 480;
+/// Up to this level, the nation channel shows its tip under an empty field.
+constexpr int kLastNationTipLevel = 14;
 
 ChatRoomUI* instance = nullptr;
 
@@ -115,11 +120,18 @@ std::string colorText(uint32_t color) {
     return qv::stringFormat("{0%s}", markupColor(Rgb(color)));
 }
 
-float vipOffset(int32_t vipLevel) {
-    if (vipLevel >= 1 && vipLevel <= 7)
-        return 32;
-    if (vipLevel >= 8 && vipLevel <= 10)
-        return 44;
+/// The room that a message's VIP badge takes on its line.
+float badgeRoom(const CHAT_MESSAGE& message) {
+    constexpr float kNarrowBadgeRoom = 32;
+    constexpr float kWideBadgeRoom = 44;
+    switch (message.badge()) {
+    case CHAT_MESSAGE::Badge::Narrow:
+        return kNarrowBadgeRoom;
+    case CHAT_MESSAGE::Badge::Wide:
+        return kWideBadgeRoom;
+    case CHAT_MESSAGE::Badge::None:
+        break;
+    }
     return 0;
 }
 
@@ -169,7 +181,7 @@ bool ChatRoomUI::init(int privateTab) {
     const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
     if (ui::UEEditDecode::isDirectinalViewPt() ||
-        (zero.x == 0 && zero.y == 0 && window.width == 800 && window.height == 480))
+        (zero.x == 0 && zero.y == 0 && window.width == kDesignWidth && window.height == kDesignHeight))
         layout_.coverWorld();
     layout_.forwardTo(this);
 
@@ -280,7 +292,7 @@ void ChatRoomUI::updateChannelButton(int channel, bool force) {
 void ChatRoomUI::mayShowNationTips() {
     if (levelTip_)
         levelTip_->setVisible(input_.empty() && sendChannel_ == kNation &&
-                              MainController::userData->level <= 14);
+                              MainController::userData->level <= kLastNationTipLevel);
 }
 
 bool ChatRoomUI::shows(const CHAT_MESSAGE& message) const {
@@ -325,8 +337,7 @@ float ChatRoomUI::drawLine(const CHAT_MESSAGE& message, float y, bool autoPlay) 
     if (message.isVoice()) {
         view->setLineContent();
         if (VoiceRoomShow* bubble = VoiceRoomShow::node(message.voiceFileName, message.voiceSeconds)) {
-            bubble->setPosition(
-                {float(view->getLineWidth()) + 5 + labelWidth + vipOffset(message.vipLevel), y});
+            bubble->setPosition({float(view->getLineWidth()) + 5 + labelWidth + badgeRoom(message), y});
             pane->addComponent(bubble);
             if (autoPlay)
                 addAutoVoice(bubble);
