@@ -14,10 +14,7 @@ constexpr uint32_t kMinutesPerHour = 60;
 constexpr uint32_t kLeastOrderSize = 8;
 
 std::vector<OrderFormItem> readOrders(NetPackage& package) {
-    std::vector<OrderFormItem> orders(package.popCount<uint8_t>(kLeastOrderSize));
-    for (OrderFormItem& order : orders)
-        order = OrderFormItem::read(package);
-    return orders;
+    return readElements(package, package.popCount<uint8_t>(kLeastOrderSize), OrderFormItem::read);
 }
 
 } // namespace
@@ -48,9 +45,7 @@ OrderListResponse::OrderListResponse() : Response(msg::GetOrderListReply) {}
 void OrderListResponse::read(NetPackage& package) {
     pageCount = package.popU32();
     pageIndex = package.popU32();
-    goods.resize(package.popCount<uint8_t>());
-    for (auto& item : goods)
-        item = PropItemDisplay::readWithoutSlot(package);
+    goods = readList<uint8_t>(package, PropItemDisplay::readWithoutSlot);
 }
 
 MarketSettings MarketSettings::read(NetPackage& package) {

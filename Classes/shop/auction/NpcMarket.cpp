@@ -76,14 +76,11 @@ struct SearchPage {
 constexpr uint32_t kLeastListingSize = 8;
 
 std::vector<engine::Ref<AuctionItemInfoReponse>> readListings(NetPackage& package) {
-    std::vector<engine::Ref<AuctionItemInfoReponse>> listings(package.popCount<uint8_t>(kLeastListingSize));
-    for (auto& listing : listings) {
-        listing = engine::makeRef<AuctionItemInfoReponse>();
-        listing->read(package);
-    }
-    if (package.truncated())
-        listings.clear();
-    return listings;
+    return readElements(package, package.popCount<uint8_t>(kLeastListingSize), [](NetPackage& body) {
+        auto listing = engine::makeRef<AuctionItemInfoReponse>();
+        listing->read(body);
+        return listing;
+    });
 }
 
 /// The number at the start of a level option, as its low byte; 0 without one.
