@@ -69,7 +69,8 @@ public:
     uint32_t strength = 0;
 };
 
-/// One card of the equipped panel (0x6106) or of the pack (0x6107), added or changed.
+/// One card of the equipped panel (`msg::EquippedCardPush`) or of the pack (`msg::PackCardPush`), added or
+/// changed.
 class CardPushResponse : public RefusableResponse {
 public:
     enum Kind : uint8_t { Added = 1, Changed = 3 };

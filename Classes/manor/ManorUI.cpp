@@ -75,6 +75,11 @@ constexpr int kExpGainTag = 300;
 constexpr float kExpGainLeft = 237;
 constexpr float kExpGainTop = 66;
 constexpr float kExpGainSize = 20;
+/// In seconds: it stands, then fades, while it rises by `kExpGainRise` points and goes.
+constexpr float kExpGainStands = 1;
+constexpr float kExpGainFades = 0.46f;
+constexpr float kExpGainRises = 1.5f;
+constexpr float kExpGainRise = 30;
 
 /// Whole seconds, from hours down.
 struct Clock {
@@ -351,8 +356,10 @@ void ManorUI::showManorExperienceGainLabelWith(int exp) {
     auto* label = uprightLabel(qv::stringFormat("+{0%d}", exp), kExpGainSize, rgb::kGreen, "song");
     label->setPosition(kExpGainLeft + layout_.sizeOf("expshow").width / 2, kExpGainTop);
     root->addChild(label, 0, kExpGainTag);
-    label->runAction(engine::act::sequence(engine::act::delay(1), engine::act::fadeOut(0.46f)));
-    label->runAction(engine::act::sequence(engine::act::moveBy(1.5f, {0, -30}), engine::act::removeSelf()));
+    label->runAction(
+        engine::act::sequence(engine::act::delay(kExpGainStands), engine::act::fadeOut(kExpGainFades)));
+    label->runAction(engine::act::sequence(engine::act::moveBy(kExpGainRises, {0, -kExpGainRise}),
+                                           engine::act::removeSelf()));
 }
 
 void ManorUI::gameOverCallBack(int score) {

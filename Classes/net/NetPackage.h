@@ -82,6 +82,8 @@ public:
 
     /// u16 length, the text, and one trailer byte of any value.
     std::string popString();
+    /// The bytes of an empty string, the least that a string takes, for the least size of an element.
+    static constexpr uint32_t kLeastStringSize = 2 + 1;
     UnitId popUnitId();
 
     /// Fills `destination`; with zeros when the body is too short.

@@ -19,8 +19,9 @@ using PetCardSkillCLearnRequest = PetCardIdRequest<msg::PetCardSkillCLearn>;
 using PetCardEvoPreviewRequest = PetCardIdRequest<msg::PetCardEvoPreview>;
 using PetCardEvoSListRequest = PetCardIdRequest<msg::PetCardEvoSList>;
 
-/// The main cards of the upgrade (0x6611), the skill page (0x6619) or the evolution (0x6627): the package's
-/// type says which, and only the upgrade's carry the bonus.
+/// The main cards of the upgrade (`msg::PetCardUpMListReply`), the skill page (`msg::PetCardSkillMListReply`)
+/// or the evolution (`msg::PetCardEvoMListReply`): the package's type says which, and only the upgrade's
+/// carry the bonus.
 class PetCardUpMListResponse : public Response {
 public:
     explicit PetCardUpMListResponse(MessageType type = msg::PetCardUpMListReply) : Response(type) {}

@@ -247,10 +247,10 @@ void TaskListDispatcher::openUI(uint16_t id) {
         if (menu)
             menu->openRoleBag(nullptr);
         return;
-    case kSkills:
-        return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, 24));
     case kDivination:
-        return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, 22));
+        return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kDivination));
+    case kSkills:
+        return openOnMainStack(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kSkills));
     case kManor:
         return openOnMainStack(ManorUI::node());
     case kMounts:

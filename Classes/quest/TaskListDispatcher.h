@@ -31,12 +31,12 @@ public:
     /// Of the screens that `openUI` opens.
     enum Screen : uint16_t {
         kRoleBag = 1,
-        kSkills = 2,
+        kDivination = 2,
         kManor = 3,
         kMounts = 4,
         kSouls = 5,
         kDailyTasks = 6,
-        kDivination = 7,
+        kSkills = 7,
         kDungeon = 8,
         kActivities = 9,
         kDungeonList = 10,

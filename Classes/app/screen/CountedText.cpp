@@ -75,7 +75,7 @@ int CountedText::length() const {
 void CountedText::setEditable(bool editable) {
     editable_ = editable;
     if (field_)
-        field_->setEnable(editable, -128, true);
+        field_->setEnable(editable);
 }
 
 void CountedText::textChange() {

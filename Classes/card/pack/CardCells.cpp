@@ -60,7 +60,7 @@ engine::Node* cardPictureOn(engine::Node* canvas, int slot) {
 
 void shutOffCell(ItemShow& cell, int slot) {
     cell.setLock(true, false, kShutOffPicture);
-    cell.setEnable(false, -128, true);
+    cell.setEnable(false);
     if (engine::Node* picture = cell.getChildByTag(slot + cardtag::kPicture))
         picture->setVisible(false);
 }

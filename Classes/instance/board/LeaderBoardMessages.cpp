@@ -48,17 +48,17 @@ LBB LBB::read(NetPackage& package) {
             .vipLevel = package.popU8()};
 }
 
-void LBCapableResponse::read(NetPackage& package) {
+template <MessageType Type, typename Row, std::integral Count>
+void OwnPlaceBoardResponse<Type, Row, Count>::read(NetPackage& package) {
     ownFigure = package.popI32();
     ownRank = package.popI32();
-    rows = readList<uint16_t>(package, LBC::read);
+    rows = readList<Count>(package, Row::read);
 }
 
-void LBLegionResponse::read(NetPackage& package) {
-    ownFigure = package.popI32();
-    ownRank = package.popI32();
-    rows = readList<uint16_t>(package, LBL::read);
-}
+template class OwnPlaceBoardResponse<msg::LBCapableReply, LBC, uint16_t>;
+template class OwnPlaceBoardResponse<msg::LBLegionReply, LBL, uint16_t>;
+template class OwnPlaceBoardResponse<msg::LBBattleReply, LBB, uint32_t>;
+template class OwnPlaceBoardResponse<msg::PVPChartsReply, LBB, uint32_t>;
 
 void LBRidingResponse::read(NetPackage& package) {
     ownFigure = package.popI32();
@@ -69,18 +69,6 @@ void LBRidingResponse::read(NetPackage& package) {
 void LBPetCardResponse::read(NetPackage& package) {
     ownPlaces = readList<uint32_t>(package, &NetPackage::popI32);
     rows = readList<uint32_t>(package, LBP::read);
-}
-
-void LBBattleResponse::read(NetPackage& package) {
-    ownFigure = package.popI32();
-    ownRank = package.popI32();
-    rows = readList<uint32_t>(package, LBB::read);
-}
-
-void PVPResponseToCharts::read(NetPackage& package) {
-    ownFigure = package.popI32();
-    ownRank = package.popI32();
-    rows = readList<uint32_t>(package, MemberInfo::read);
 }
 
 void LBTimeStampResponse::read(NetPackage& package) {

@@ -8,6 +8,7 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/pvp.h"
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -88,25 +89,20 @@ struct LBB {
     uint8_t vipLevel = 0;
 };
 
-class LBCapableResponse : public Response {
+/// A board whose header is the player's own figure and place: its rows follow, counted in a `Count`.
+template <MessageType Type, typename Row, std::integral Count> class OwnPlaceBoardResponse : public Response {
 public:
-    LBCapableResponse() : Response(msg::LBCapableReply) {}
+    OwnPlaceBoardResponse() : Response(Type) {}
     void read(NetPackage& package) override;
 
     int32_t ownFigure = 0;
     int32_t ownRank = 0;
-    std::vector<LBC> rows;
+    std::vector<Row> rows;
 };
 
-class LBLegionResponse : public Response {
-public:
-    LBLegionResponse() : Response(msg::LBLegionReply) {}
-    void read(NetPackage& package) override;
+class LBCapableResponse : public OwnPlaceBoardResponse<msg::LBCapableReply, LBC, uint16_t> {};
 
-    int32_t ownFigure = 0;
-    int32_t ownRank = 0;
-    std::vector<LBL> rows;
-};
+class LBLegionResponse : public OwnPlaceBoardResponse<msg::LBLegionReply, LBL, uint16_t> {};
 
 class LBRidingResponse : public Response {
 public:
@@ -129,27 +125,12 @@ public:
 };
 
 /// The battle-score board, first or second.
-class LBBattleResponse : public Response {
-public:
-    LBBattleResponse() : Response(msg::LBBattleReply) {}
-    void read(NetPackage& package) override;
-
-    int32_t ownFigure = 0;
-    int32_t ownRank = 0;
-    std::vector<LBB> rows;
-};
+class LBBattleResponse : public OwnPlaceBoardResponse<msg::LBBattleReply, LBB, uint32_t> {};
 
 /// The arena board, first or second.
-class PVPResponseToCharts : public Response {
+class PVPResponseToCharts : public OwnPlaceBoardResponse<msg::PVPChartsReply, LBB, uint32_t> {
 public:
     using MemberInfo = LBB;
-
-    PVPResponseToCharts() : Response(msg::PVPChartsReply) {}
-    void read(NetPackage& package) override;
-
-    int32_t ownFigure = 0;
-    int32_t ownRank = 0;
-    std::vector<MemberInfo> rows;
 };
 
 /// When the boards were last drawn up. No screen asks for it.

@@ -73,7 +73,7 @@ struct PKRobotGroup {
     int16_t rewardItem = 0;
 };
 
-/// 0x4341.
+/// `msg::GetPKRobotChallengeReply`.
 struct PKRobotChallengeResponse {
     static constexpr size_t kRows = 3;
     static constexpr size_t kMostRobots = kRows * PKRobotGroup::kRobots;
@@ -96,17 +96,17 @@ struct PKRobotListResponse {
     My_PKRbotData myData;
 };
 
-/// 0xd033, whose count is one byte.
+/// `msg::GetPKRobotRankingListReply`, whose count is one byte.
 struct PKRobotRankingListResponse : PKRobotListResponse {
     void read(NetPackage& package);
 };
 
-/// 0x4343, whose count is four bytes.
+/// `msg::GetPKRobotDefendReply`, whose count is four bytes.
 struct PKRobotDefendResponse : PKRobotListResponse {
     void read(NetPackage& package);
 };
 
-/// 0x4348.
+/// `msg::RobotDuelResult`.
 struct PKRobotResultResponse {
     enum Outcome : uint8_t { kWon = 0, kLost = 1 };
 

@@ -16,7 +16,8 @@ class Npc;
 class PvpArenaStateFollow;
 class PvpResponseToMenuInfo;
 
-/// Shows what a queue reply (0x5c20) says: why joining failed, or how long the wait will likely be.
+/// Shows what a queue reply (`msg::PvpQueueUpReply`) says: why joining failed, or how long the wait will
+/// likely be.
 void showQueueJoinNotice(NetPackage& package);
 
 /// Queues the player again once the next map has been built, and shows the answer.
@@ -43,11 +44,11 @@ public:
     /// The arena menu for a menu-info reply; `npc` is null away from an NPC. Null when it cannot be made.
     static MenuController* entryPvpNpcMenu(Npc* npc, std::unique_ptr<PvpResponseToMenuInfo> reply);
 
-    /// A state notice (0x5c25): updates the panel, or makes it and adds it to the game menu.
+    /// A state notice (`msg::ArenaState`): updates the panel, or makes it and adds it to the game menu.
     static PvpArenaStateFollow* updateStateFollowNode(NetPackage& package);
-    /// A fight result (0x5c26), for the panel when there is one.
+    /// A fight result (`msg::ArenaResult`), for the panel when there is one.
     static void showFightResult(NetPackage& package);
-    /// The fight is over (0x5c2c): the panel goes.
+    /// The fight is over (`msg::ArenaStateCleared`): the panel goes.
     static void clearStateFollowNode();
 
     /// Turning it off also ends the listener.

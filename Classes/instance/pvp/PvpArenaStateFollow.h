@@ -35,9 +35,9 @@ public:
 
     using UIComponent::init;
     bool init(NetPackage& package);
-    /// A state notice (0x5c25); other packages change nothing.
+    /// A state notice (`msg::ArenaState`); other packages change nothing.
     void updateState(NetPackage& package);
-    /// The fight's result (0x5c26).
+    /// The fight's result (`msg::ArenaResult`).
     void showResult(NetPackage& package);
     void update(float seconds) override;
 

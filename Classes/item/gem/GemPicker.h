@@ -5,6 +5,8 @@
 // reply, which each picker keeps while it is open.
 
 #include "Classes/app/screen/Screen.h"
+#include "engine/base/Create.h"
+#include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 namespace quivane {
@@ -28,6 +30,26 @@ protected:
     virtual void fillCell(ItemShow& cell, size_t index) const = 0;
     /// The detail pop-up of that gem, with its choose button.
     virtual MenuController* choice(size_t index) const = 0;
+};
+
+/// A picker over the offers of a `Reply`, which it keeps; the open one is `getInstance()`.
+template <typename Self, typename Reply> class GemPickerOf : public GemPicker {
+public:
+    /// Null for a null reply.
+    static Self* node(Reply* reply) { return reply ? engine::create<Self>(reply) : nullptr; }
+    static Self* getInstance() { return static_cast<Self*>(open_); }
+
+protected:
+    explicit GemPickerOf(Reply* reply) : reply_(reply) { open_ = this; }
+    ~GemPickerOf() override {
+        if (open_ == this)
+            open_ = nullptr;
+    }
+
+    engine::Ref<Reply> reply_;
+
+private:
+    inline static GemPickerOf* open_ = nullptr;
 };
 
 } // namespace quivane

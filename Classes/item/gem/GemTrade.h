@@ -6,8 +6,13 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "engine/base/Create.h"
+#include "engine/base/Ref.h"
 
 #include <cstddef>
+#include <type_traits>
+#include <utility>
 
 namespace quivane {
 
@@ -48,6 +53,49 @@ protected:
 
 private:
     TextId chooseFirst_;
+};
+
+/// One kind of trade: it keeps the gem that it was opened on and the server's latest `Reply`, among whose
+/// `Offers` the player chooses in a `Picker`. The open one is `getInstance()`.
+template <typename Self, typename Reply, auto Offers, typename Picker> class GemTradeOf : public GemTrade {
+public:
+    /// Null for a null gem.
+    static Self* node(PropItemDisplay* item) { return item ? engine::create<Self>(item) : nullptr; }
+    /// The open one, or null.
+    static Self* getInstance() { return static_cast<Self*>(open_); }
+
+protected:
+    using Offer = typename std::remove_cvref_t<decltype(std::declval<Reply&>().*Offers)>::value_type;
+
+    GemTradeOf(PropItemDisplay* item, TextId chooseFirst) : GemTrade(chooseFirst), item_(item) {
+        open_ = this;
+    }
+    ~GemTradeOf() override {
+        closePicker();
+        if (open_ == this)
+            open_ = nullptr;
+    }
+
+    size_t offerCount() const override { return response_ ? offers().size() : 0; }
+    /// The chosen offer of the current reply, or null.
+    const Offer* chosen() const {
+        if (selected_ < 0 || size_t(selected_) >= offerCount())
+            return nullptr;
+        return &offers()[size_t(selected_)];
+    }
+    /// The picker and the pop-up above it show the offers of the reply that is about to go.
+    static void closePicker() {
+        if (Picker* picker = Picker::getInstance())
+            picker->setClosedEvent();
+    }
+
+    engine::Ref<PropItemDisplay> item_;
+    engine::Ref<Reply> response_;
+
+private:
+    const auto& offers() const { return (*response_).*Offers; }
+
+    inline static GemTradeOf* open_ = nullptr;
 };
 
 } // namespace quivane

@@ -9,7 +9,6 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/forge.h"
-#include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
@@ -29,33 +28,15 @@ constexpr float kPlusInset = 15;
 /// The answer to the question after a change that used up the source gems.
 constexpr uint8_t kNoGemsLeft = 2;
 
-ItemChange* instance = nullptr;
-ItemGemSelect* pickerInstance = nullptr;
-
 Rgb shortColor(bool short_) {
     return short_ ? rgb::kRed : rgb::kWhite;
 }
 
 } // namespace
 
-ItemChange* ItemChange::node(PropItemDisplay* item) {
-    return item ? engine::create<ItemChange>(item) : nullptr;
-}
-
-ItemChange* ItemChange::getInstance() {
-    return instance;
-}
-
-ItemChange::ItemChange(PropItemDisplay* item) : GemTrade(kChooseFirst), item_(item) {
-    instance = this;
+ItemChange::ItemChange(PropItemDisplay* item) : GemTradeOf(item, kChooseFirst) {
     replies_.onAnswer(msg::GemChangeInfoReply, {this, &ItemChange::onInfo});
     replies_.onAnswer(msg::GemChangeReply, {this, &ItemChange::onChanged});
-}
-
-ItemChange::~ItemChange() {
-    closePicker();
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool ItemChange::init() {
@@ -82,22 +63,6 @@ void ItemChange::showMonthCard() {
     layout_.setVisible("yueka", card_.monthCard);
     layout_.setVisible("times", card_.monthCard);
     layout_.setNumber("times", card_.cardTimes);
-}
-
-void ItemChange::closePicker() {
-    // The picker and the pop-up above it show the options of the reply that is about to go.
-    if (ItemGemSelect* picker = ItemGemSelect::getInstance())
-        picker->setClosedEvent();
-}
-
-const GemChangeOption* ItemChange::chosen() const {
-    if (!response_ || selected_ < 0 || size_t(selected_) >= response_->options.size())
-        return nullptr;
-    return &response_->options[size_t(selected_)];
-}
-
-size_t ItemChange::offerCount() const {
-    return response_ ? response_->options.size() : 0;
 }
 
 void ItemChange::onInfo(NetPackage& package) {
@@ -245,23 +210,6 @@ void ItemChange::change() {
 
 void ItemChange::openDetail(LayoutView::Component& slot) {
     openScreenAbove(*this, ItemDetail::vipNode(uint32_t(slot.getTag())));
-}
-
-ItemGemSelect* ItemGemSelect::node(GemChangeInfoResponse* reply) {
-    return reply ? engine::create<ItemGemSelect>(reply) : nullptr;
-}
-
-ItemGemSelect* ItemGemSelect::getInstance() {
-    return pickerInstance;
-}
-
-ItemGemSelect::ItemGemSelect(GemChangeInfoResponse* reply) : reply_(reply) {
-    pickerInstance = this;
-}
-
-ItemGemSelect::~ItemGemSelect() {
-    if (pickerInstance == this)
-        pickerInstance = nullptr;
 }
 
 size_t ItemGemSelect::cellCount() const {

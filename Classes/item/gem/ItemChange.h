@@ -10,28 +10,31 @@
 
 namespace quivane {
 
-class ItemChange final : public GemTrade {
+/// The options of a transformation.
+class ItemGemSelect final : public GemPickerOf<ItemGemSelect, GemChangeInfoResponse> {
 public:
-    /// Null for a null gem.
-    static ItemChange* node(PropItemDisplay* item);
-    /// The open one, or null.
-    static ItemChange* getInstance();
+    explicit ItemGemSelect(GemChangeInfoResponse* reply) : GemPickerOf(reply) {}
 
+private:
+    size_t cellCount() const override;
+    void fillCell(ItemShow& cell, size_t index) const override;
+    MenuController* choice(size_t index) const override;
+};
+
+class ItemChange final
+    : public GemTradeOf<ItemChange, GemChangeInfoResponse, &GemChangeInfoResponse::options, ItemGemSelect> {
+public:
     explicit ItemChange(PropItemDisplay* item);
-    ~ItemChange() override;
     bool init();
 
     /// The largest count that the player's gems and materials allow, at least 1.
     int getMaxNum() const override;
 
 private:
-    size_t offerCount() const override;
     void createUI();
     void showUI() override;
     void showMaterial() override;
     void showMonthCard();
-    void closePicker();
-    const GemChangeOption* chosen() const;
 
     void openPicker();
     void change();
@@ -39,26 +42,7 @@ private:
     void onInfo(NetPackage& package);
     void onChanged(NetPackage& package);
 
-    engine::Ref<PropItemDisplay> item_;
-    engine::Ref<GemChangeInfoResponse> response_;
     MonthCardRate card_;
-};
-
-/// The options of a transformation.
-class ItemGemSelect final : public GemPicker {
-public:
-    static ItemGemSelect* node(GemChangeInfoResponse* reply);
-    static ItemGemSelect* getInstance();
-
-    explicit ItemGemSelect(GemChangeInfoResponse* reply);
-    ~ItemGemSelect() override;
-
-private:
-    size_t cellCount() const override;
-    void fillCell(ItemShow& cell, size_t index) const override;
-    MenuController* choice(size_t index) const override;
-
-    engine::Ref<GemChangeInfoResponse> reply_;
 };
 
 } // namespace quivane

@@ -7,7 +7,6 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/forge.h"
-#include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
@@ -20,29 +19,11 @@ constexpr char kLayoutFile[] = "hecheng/ui_duihuan.gui.xml";
 /// The answer to the question after an exchange that used up the source gems.
 constexpr uint8_t kNoGemsLeft = 2;
 
-ItemExchange* instance = nullptr;
-ItemExchangeGemSelect* pickerInstance = nullptr;
-
 } // namespace
 
-ItemExchange* ItemExchange::node(PropItemDisplay* item) {
-    return item ? engine::create<ItemExchange>(item) : nullptr;
-}
-
-ItemExchange* ItemExchange::getInstance() {
-    return instance;
-}
-
-ItemExchange::ItemExchange(PropItemDisplay* item) : GemTrade(kChooseFirst), item_(item) {
-    instance = this;
+ItemExchange::ItemExchange(PropItemDisplay* item) : GemTradeOf(item, kChooseFirst) {
     replies_.onAnswer(msg::GemExchangeInfoReply, {this, &ItemExchange::onInfo});
     replies_.onAnswer(msg::GemExchangeReply, {this, &ItemExchange::onExchanged});
-}
-
-ItemExchange::~ItemExchange() {
-    closePicker();
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool ItemExchange::init() {
@@ -59,22 +40,6 @@ void ItemExchange::createUI() {
     layout_.onTap("baoshi1", [this](LayoutView::Component& slot) {
         openScreenAbove(*this, ItemDetail::vipNode(uint32_t(slot.getTag())));
     });
-}
-
-void ItemExchange::closePicker() {
-    // The picker and the pop-up above it show the targets of the reply that is about to go.
-    if (ItemExchangeGemSelect* picker = ItemExchangeGemSelect::getInstance())
-        picker->setClosedEvent();
-}
-
-const GemExchangeEntry* ItemExchange::chosen() const {
-    if (!response_ || selected_ < 0 || size_t(selected_) >= response_->targets.size())
-        return nullptr;
-    return &response_->targets[size_t(selected_)];
-}
-
-size_t ItemExchange::offerCount() const {
-    return response_ ? response_->targets.size() : 0;
 }
 
 void ItemExchange::onInfo(NetPackage& package) {
@@ -163,23 +128,6 @@ void ItemExchange::exchange() {
         return;
     showNetWait();
     SendHandler::gemExchange(response_->source.templateId, target->templateId, uint32_t(count_));
-}
-
-ItemExchangeGemSelect* ItemExchangeGemSelect::node(GemExchangeInfoResponse* reply) {
-    return reply ? engine::create<ItemExchangeGemSelect>(reply) : nullptr;
-}
-
-ItemExchangeGemSelect* ItemExchangeGemSelect::getInstance() {
-    return pickerInstance;
-}
-
-ItemExchangeGemSelect::ItemExchangeGemSelect(GemExchangeInfoResponse* reply) : reply_(reply) {
-    pickerInstance = this;
-}
-
-ItemExchangeGemSelect::~ItemExchangeGemSelect() {
-    if (pickerInstance == this)
-        pickerInstance = nullptr;
 }
 
 size_t ItemExchangeGemSelect::cellCount() const {

@@ -9,52 +9,35 @@
 
 namespace quivane {
 
-class ItemExchange final : public GemTrade {
+/// The targets of an exchange.
+class ItemExchangeGemSelect final : public GemPickerOf<ItemExchangeGemSelect, GemExchangeInfoResponse> {
 public:
-    /// Null for a null gem.
-    static ItemExchange* node(PropItemDisplay* item);
-    /// The open one, or null.
-    static ItemExchange* getInstance();
+    explicit ItemExchangeGemSelect(GemExchangeInfoResponse* reply) : GemPickerOf(reply) {}
 
+private:
+    size_t cellCount() const override;
+    void fillCell(ItemShow& cell, size_t index) const override;
+    MenuController* choice(size_t index) const override;
+};
+
+class ItemExchange final : public GemTradeOf<ItemExchange, GemExchangeInfoResponse,
+                                             &GemExchangeInfoResponse::targets, ItemExchangeGemSelect> {
+public:
     explicit ItemExchange(PropItemDisplay* item);
-    ~ItemExchange() override;
     bool init();
 
     /// The source gems owned, at least 1.
     int getMaxNum() const override;
 
 private:
-    size_t offerCount() const override;
     void createUI();
     void showUI() override;
     void showMaterial() override;
-    void closePicker();
-    const GemExchangeEntry* chosen() const;
 
     void openPicker();
     void exchange();
     void onInfo(NetPackage& package);
     void onExchanged(NetPackage& package);
-
-    engine::Ref<PropItemDisplay> item_;
-    engine::Ref<GemExchangeInfoResponse> response_;
-};
-
-/// The targets of an exchange.
-class ItemExchangeGemSelect final : public GemPicker {
-public:
-    static ItemExchangeGemSelect* node(GemExchangeInfoResponse* reply);
-    static ItemExchangeGemSelect* getInstance();
-
-    explicit ItemExchangeGemSelect(GemExchangeInfoResponse* reply);
-    ~ItemExchangeGemSelect() override;
-
-private:
-    size_t cellCount() const override;
-    void fillCell(ItemShow& cell, size_t index) const override;
-    MenuController* choice(size_t index) const override;
-
-    engine::Ref<GemExchangeInfoResponse> reply_;
 };
 
 } // namespace quivane

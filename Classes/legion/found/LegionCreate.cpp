@@ -54,10 +54,10 @@ bool LegionCreate::init() {
         name_->setPosition(kNameInset, kNameInset);
         name_->setStyle({255, 255, 255}, kGameFont, kGameFontSize, engine::TextAlignment::Center, "");
         name_->setTextSize(ThirdSdkMgr::isSingapore() ? kLongestNameSingapore : kLongestName);
-        name_->setEnable(true, -128, true);
+        name_->setEnable(true);
         name_->addIMEListener(this);
         host->addComponent(name_.get());
-        host->setEnable(false, -128, true);
+        host->setEnable(false);
     }
     layout_.setNumber("jine", cost_);
     showMoney();

@@ -46,7 +46,7 @@ bool LegionJoin::init() {
         textArea_ = ComboxTextInputArea::node(extent(size.width, 10), extent(size.height, 10), view);
         textArea_->setStyle(qv::Color::fromARGB(kPublicTextColour), kGameFont, kPublicTextSize,
                             qv::TextAnchor::Left);
-        textArea_->setEnable(false, -128, true);
+        textArea_->setEnable(false);
     }
     layout_.onTap("close", {this, &LegionJoin::close});
     layout_.onTap("sqjr", {this, &LegionJoin::Join});

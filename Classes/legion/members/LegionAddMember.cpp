@@ -45,7 +45,7 @@ bool LegionAddMember::init() {
         const bool wideNames =
             ThirdSdkMgr::isSdkThai() || ThirdSdkMgr::isVnVersion() || ThirdSdkMgr::isSingapore();
         field_->setMaxCharCount(wideNames ? kLongestWideName : kLongestName);
-        field_->setEnable(true, -128, true);
+        field_->setEnable(true);
         field_->addIMEListener(this);
     }
     hint_ = layout_.get(kHint);

@@ -78,7 +78,7 @@ void LegionAuth::showAuths(const std::vector<LAuths>& records) {
                 layout_.setColor(text, kNotChoosableColour);
                 available_[row] = false;
                 if (toggles_[row])
-                    toggles_[row]->setEnable(false, -128, true);
+                    toggles_[row]->setEnable(false);
             }
         }
         if (const std::string number = rowName("num", row); layout_.find(number))

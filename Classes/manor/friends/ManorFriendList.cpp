@@ -33,7 +33,7 @@ constexpr Rgb kPageCaptionColour = 0x00ff00;
 
 void takeNoTouch(qv_uiedit::UEComponent* component) {
     if (component)
-        component->setEnable(false, -128, true);
+        component->setEnable(false);
 }
 
 } // namespace

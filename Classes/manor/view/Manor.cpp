@@ -144,7 +144,7 @@ void ManorSelf::resetUiElement() {
         setShown(name, false);
     if (auto* panel = view().find<qv::UICompoment>("zck")) {
         panel->setVisible(true);
-        panel->setEnable(false, -128, true);
+        panel->setEnable(false);
         panel->setEnableChildren(true);
     }
     const bool recovering = baseData() && baseData()->getBottleCur() != baseData()->getBottleMax();

@@ -41,11 +41,6 @@ void logTouch(const std::string& name) {
     engine::log("Enter onTouchFromUEComp %s", name.c_str());
 }
 
-/// The grades of the rarest cards, which show only their learned skills and have no magic skills.
-bool isRarest(uint8_t quality) {
-    return quality >= 15 && quality <= 17;
-}
-
 bool magicArrayOpen() {
     return PetMagicArrayUI::getInstance() != nullptr;
 }
@@ -154,7 +149,7 @@ bool PetCardDetail::CreateUI() {
 
 void PetCardDetail::showButtons() {
     const PetCardInfo& card = *detailReply_->card;
-    if (isRarest(card.quality))
+    if (isHighestGrade(card.quality))
         layout_.hide("but8");
     if (openMode_ != kOwnCard) {
         layout_.hide("but1", "but2", "but3", "but4", "but5", "but6", "but8");
@@ -174,7 +169,7 @@ void PetCardDetail::showButtons() {
             layout_.show("but5");
         if (detailReply_->extraAction2 == 1)
             layout_.show("but4");
-        if (card.quality > 14)
+        if (card.quality >= kFirstHighestGrade)
             layout_.hide("but2");
     } else {
         layout_.hide("but1", "but2", "but3");
@@ -198,7 +193,7 @@ std::string PetCardDetail::getSkillTilteStr(const PetCardSkillDesc& skill) {
 
 float PetCardDetail::addSkillShow(engine::Node& view, const PetCardSkillDesc& skill, float width, float x,
                                   float y) {
-    if (skill.level == 0 && isRarest(detailReply_->card->quality))
+    if (skill.level == 0 && isHighestGrade(detailReply_->card->quality))
         return y;
     auto add = [&view](engine::Node* row) {
         if (auto* pane = dynamic_cast<qv_uiedit::UEComponent*>(&view))

@@ -36,10 +36,10 @@ constexpr char kTopGlowSprite[] = "001101";
 constexpr char kCardBack[] = "ui_edit/res/big_picture/fb2.png";
 constexpr float kHalfTurn = 0.5f;
 constexpr uint8_t kVeilOpacity = 150;
-
-bool isHighestTier(const PetCardSimpleInfo& card) {
-    return card.quality >= 15 && card.quality <= 17;
-}
+// The drawing order of the veil, the large card over it and the rare card's glow over both.
+constexpr int kVeilOrder = 5;
+constexpr int kLargeCardOrder = 10;
+constexpr int kGlowOrder = 100;
 
 } // namespace
 
@@ -69,11 +69,11 @@ bool PetCardObtainOne::initCard(int width, int height, bool withBack) {
 }
 
 bool PetCardObtainOne::isRare(const PetCardSimpleInfo& card) {
-    return card.getQualityColor() >= 3 && !isHighestTier(card);
+    return card.getQualityColor() >= 3 && !isHighestGrade(card.quality);
 }
 
 bool PetCardObtainOne::hasTopGlow(const PetCardSimpleInfo& card) {
-    return card.getQualityColor() == 3 && !isHighestTier(card);
+    return card.getQualityColor() == 3 && !isHighestGrade(card.quality);
 }
 
 void PetCardObtainOne::setData(const PetCardSimpleInfo* card) {
@@ -249,17 +249,17 @@ void PetCardObtatinTen::createCententCard(const PetCardSimpleInfo& card) {
     LayerColorScreen* veil = LayerColorScreen::create(engine::Color4{0, 0, 0, kVeilOpacity});
     if (veil) {
         veil->setPosition(ui::UEEditDecode::getRealZeroPositon());
-        addChild(veil, 5, kVeilTag);
+        addChild(veil, kVeilOrder, kVeilTag);
     }
     if (ui::SimpleAnimat* glow = oneShotAnimation(kRareEffect, kRareSprite)) {
         glow->setPosition(size.width * 0.5f, size.height * 0.15f);
-        addChild(glow, 100, kGlowTag);
+        addChild(glow, kGlowOrder, kGlowTag);
     }
     if (PetCardObtainOne* large =
             PetCardObtainOne::create(int(cardSize_.width), int(cardSize_.height), false)) {
         large->setAnchorPoint({0.5f, 0.5f});
         large->setPosition(size.width * 0.5f, size.height * 0.4f);
-        addChild(large, 10, kLargeCardTag);
+        addChild(large, kLargeCardOrder, kLargeCardTag);
         large->setFlip(card);
     }
 }

@@ -1,4 +1,5 @@
 #include "Classes/reward/points/CActiveUI.h"
+#include "Classes/app/screen/Countdown.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/pet/collection/PetCardUI.h"
@@ -88,10 +89,6 @@ enum Activity : uint32_t {
     kEventsHall = 26,
     kCouponTrade = 27,
 };
-
-std::string twoDigits(int32_t value) {
-    return (value <= 9 ? "0" : "") + std::to_string(value);
-}
 
 } // namespace
 
@@ -288,9 +285,7 @@ void CActiveUI::showTime() {
 }
 
 std::string CActiveUI::secondToTimeFormat(int32_t seconds) {
-    if (seconds <= 0)
-        return "00:00:00";
-    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" + twoDigits(seconds % 60);
+    return hoursMinutesSeconds(seconds);
 }
 
 void CActiveUI::openChest(int slot) {

@@ -12,12 +12,21 @@ constexpr TextId kHourWord{TextFile::UtilExt, 75};
 constexpr uint32_t kMinutesPerHour = 60;
 /// The least an order on the wire can take: its id, and the shortest item and name.
 constexpr uint32_t kLeastOrderSize = 8;
+// The least bytes of the settings' lists: a quality or type is an id and a name, a level a name, and a
+// category an id, a name and the counts of its levels and types.
+constexpr uint32_t kLeastNamedSize = 1 + NetPackage::kLeastStringSize;
+constexpr uint32_t kLeastLevelSize = NetPackage::kLeastStringSize;
+constexpr uint32_t kLeastCategorySize = 1 + NetPackage::kLeastStringSize + 1 + 1;
+
+MarketSettings::Named readNamed(NetPackage& package) {
+    MarketSettings::Named named;
+    named.id = package.popU8();
+    named.name = package.popString();
+    return named;
+}
 
 std::vector<OrderFormItem> readOrders(NetPackage& package) {
-    std::vector<OrderFormItem> orders(package.popCount<uint8_t>(kLeastOrderSize));
-    for (OrderFormItem& order : orders)
-        order = OrderFormItem::read(package);
-    return orders;
+    return readElements(package, package.popCount<uint8_t>(kLeastOrderSize), OrderFormItem::read);
 }
 
 } // namespace
@@ -48,9 +57,7 @@ OrderListResponse::OrderListResponse() : Response(msg::GetOrderListReply) {}
 void OrderListResponse::read(NetPackage& package) {
     pageCount = package.popU32();
     pageIndex = package.popU32();
-    goods.resize(package.popCount<uint8_t>());
-    for (auto& item : goods)
-        item = PropItemDisplay::readWithoutSlot(package);
+    goods = readList<uint8_t>(package, PropItemDisplay::readWithoutSlot);
 }
 
 MarketSettings MarketSettings::read(NetPackage& package) {
@@ -58,31 +65,20 @@ MarketSettings MarketSettings::read(NetPackage& package) {
     settings.listPercent = package.popU8();
     settings.feePercent = package.popU8();
     settings.listingLimit = package.popU8();
-    settings.qualities.resize(package.popCount<uint8_t>(3));
-    for (Named& quality : settings.qualities) {
-        quality.id = package.popU8();
-        quality.name = package.popString();
-    }
+    settings.qualities = readElements(package, package.popCount<uint8_t>(kLeastNamedSize), readNamed);
     settings.categories = readCategories(package);
     return settings;
 }
 
 std::vector<MarketSettings::Category> MarketSettings::readCategories(NetPackage& package) {
-    // The least a category takes: its id, an empty name and two empty counts.
-    std::vector<Category> categories(package.popCount<uint8_t>(5));
-    for (Category& category : categories) {
-        category.id = package.popU8();
-        category.name = package.popString();
-        category.levels.resize(package.popCount<uint8_t>(2));
-        for (std::string& level : category.levels)
-            level = package.popString();
-        category.types.resize(package.popCount<uint8_t>(3));
-        for (Named& type : category.types) {
-            type.id = package.popU8();
-            type.name = package.popString();
-        }
-    }
-    return categories;
+    return readElements(package, package.popCount<uint8_t>(kLeastCategorySize), [](NetPackage& body) {
+        Category category;
+        category.id = body.popU8();
+        category.name = body.popString();
+        category.levels = readElements(body, body.popCount<uint8_t>(kLeastLevelSize), &NetPackage::popString);
+        category.types = readElements(body, body.popCount<uint8_t>(kLeastNamedSize), readNamed);
+        return category;
+    });
 }
 
 std::string remainingTimeText(uint32_t minutes) {

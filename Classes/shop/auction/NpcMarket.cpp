@@ -29,11 +29,8 @@
 namespace quivane {
 namespace {
 
-constexpr TextId kCountFirst{TextFile::Warning, 168};
-constexpr TextId kPriceFirst{TextFile::Warning, 169};
 constexpr TextId kChooseCategoryFirst{TextFile::Warning, 176};
 constexpr TextId kNoLevels{TextFile::Warning, 178};
-constexpr TextId kAtListingLimit{TextFile::Warning, 192};
 constexpr TextId kAllTypes{TextFile::Menu, 199};
 constexpr TextId kAllLevels{TextFile::Menu, 202};
 constexpr TextId kRepairNote{TextFile::UtilExt, 16};
@@ -53,8 +50,6 @@ constexpr char kNameHint[] = "txxs";
 constexpr char kMoney[] = "m2";
 constexpr char kListedCount[] = "sl5";
 constexpr char kListPercent[] = "sl3";
-constexpr char kCountButton[] = "jsslsr";
-constexpr char kPriceButton[] = "jszjsr";
 constexpr char kChosenMark[] = "b1";
 constexpr char kItemCell[] = "d1";
 constexpr char kDropArea[] = "shoumai";
@@ -65,11 +60,11 @@ constexpr char kGoldPicture[] = "ui_edit/res/paimai/coin.png";
 constexpr char kDiamondPicture[] = "ui_edit/res/paimai/diamond.png";
 
 constexpr float kNameSize = 18;
-constexpr float kEntrySize = 16;
 constexpr Rgb kRefineColor = 0x63FF02;
 constexpr Rgb kNoteColor = 0xFF0000;
 constexpr uint8_t kNeedsRepair = 1;
-constexpr uint8_t kListedFlag = 0;
+/// The refusal of a search that leaves no listing to show: the list empties before the warning.
+constexpr uint8_t kSearchEmptied = 13;
 
 /// What a search reply holds: its page and listings.
 struct SearchPage {
@@ -81,14 +76,11 @@ struct SearchPage {
 constexpr uint32_t kLeastListingSize = 8;
 
 std::vector<engine::Ref<AuctionItemInfoReponse>> readListings(NetPackage& package) {
-    std::vector<engine::Ref<AuctionItemInfoReponse>> listings(package.popCount<uint8_t>(kLeastListingSize));
-    for (auto& listing : listings) {
-        listing = engine::makeRef<AuctionItemInfoReponse>();
-        listing->read(package);
-    }
-    if (package.truncated())
-        listings.clear();
-    return listings;
+    return readElements(package, package.popCount<uint8_t>(kLeastListingSize), [](NetPackage& body) {
+        auto listing = engine::makeRef<AuctionItemInfoReponse>();
+        listing->read(body);
+        return listing;
+    });
 }
 
 /// The number at the start of a level option, as its low byte; 0 without one.
@@ -249,10 +241,7 @@ void NpcMarket::listen() {
     listingRows_.onPrevious({this, &NpcMarket::previousListingsPage});
     listingRows_.onNext({this, &NpcMarket::nextListingsPage});
 
-    saleForm_.onTap(kCountButton, [this] { openKeypad(kCountKeypad, chosen ? chosen->count : 0); });
-    saleForm_.onTap(kPriceButton, [this] { openKeypad(kPriceKeypad, 0); });
-    saleForm_.onTap("bt4", {this, &NpcMarket::confirmSale});
-    saleForm_.onTap("bt1", {this, &NpcMarket::sellAtOnce});
+    listenToSaleForm();
 
     replies_.onAnswer(msg::AuctionOnSaleReply, {this, &NpcMarket::onSold});
     replies_.on(msg::CancelAuctionReply, {this, &NpcMarket::onCancelled});
@@ -499,22 +488,6 @@ void NpcMarket::detailButtonClick(const std::string&, int32_t value) {
     sendSearch(criteriaSearch_ ? SearchForm::Full : SearchForm::Plain);
 }
 
-void NpcMarket::setsupplyID(uint32_t value) {
-    if (!chosen)
-        return;
-    if (value == 1) {
-        showNetWait();
-        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, sortMode_);
-        return;
-    }
-    if (value != 0)
-        return;
-    saleCount_ = chosen->count;
-    setEntry(countEntry_, countLabel_, kCountButton, chosen->count);
-    setEntry(priceEntry_, priceLabel_, kPriceButton, 0);
-    showSaleItem();
-}
-
 bool NpcMarket::attachWithIME(qv::UICompoment*) {
     search_.hide(kNameHint);
     return true;
@@ -562,92 +535,6 @@ void NpcMarket::openListing(size_t index) {
               listingRows_, index);
 }
 
-void NpcMarket::newListing() {
-    if (listingsRows_ >= maxOnsaleNum)
-        return showError(kAtListingLimit);
-    bagPage_.surface()->setVisible(true);
-}
-
-void NpcMarket::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
-    if (bag_)
-        bag_->onTouchFromUEComp(name, component);
-}
-
-void NpcMarket::onStartDragDropFromUEComp(qv::UICompoment* dragged) {
-    if (bag_)
-        bag_->onStartDragDropFromUEComp(dragged);
-}
-
-void NpcMarket::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) {
-    const auto* cell = dynamic_cast<ItemShow*>(dragged);
-    if (!target || !cell || !bag_)
-        return;
-    PropItemDisplay* item = bag_->getBagController()->getItemDisplay(cell->getTag());
-    if (!item)
-        return;
-    chosen = item;
-    chosenSlot = int16_t(cell->getTag());
-    if (item->count <= 1)
-        return showSaleItem();
-    openKeypad(kCountKeypad, item->count);
-}
-
-void NpcMarket::openKeypad(uint8_t kind, int32_t most) {
-    if (manage_)
-        manage_->setMenuController(NumInput::node(this, kind, most));
-}
-
-void NpcMarket::getInputNum(int32_t number, uint8_t kind) {
-    if (number < 0)
-        return;
-    if (kind == kPriceKeypad)
-        return setEntry(priceEntry_, priceLabel_, kPriceButton, uint32_t(number));
-    if (kind != kCountKeypad)
-        return;
-    setEntry(countEntry_, countLabel_, kCountButton, uint32_t(number));
-    saleCount_ = uint16_t(number);
-    showSaleItem();
-}
-
-void NpcMarket::setEntry(std::optional<uint32_t>& entry, engine::Ref<engine::LabelTTF>& label,
-                         const char* button, uint32_t value) {
-    entry = value;
-    const std::string words = qv::stringFormat("{0%d}", int64_t(value));
-    if (label)
-        return label->setString(words);
-    label = uprightLabel(words, kEntrySize);
-    place(saleForm_.get(button), label.get(), align::kCenter);
-}
-
-void NpcMarket::showSaleItem() {
-    if (!chosen)
-        return;
-    saleForm_.surface()->setVisible(true);
-    ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, saleForm_.sizeOf(kItemCell), true);
-    cell->updateItem(int16_t(chosen->iconId), 0, int8_t(chosen->quality), int16_t(chosen->refineLevel));
-    saleForm_.fill(kItemCell, cell);
-    saleForm_.setNumber("sxfsz", int64_t(saleFee(chosen->salePrice, buyPercent, saleCount_)));
-    saleForm_.setText("wpmz", chosen->name, qualityColor(chosen->quality));
-}
-
-void NpcMarket::confirmSale() {
-    if (!chosen)
-        return;
-    if (!countEntry_)
-        return showError(kCountFirst);
-    if (!priceEntry_)
-        return showError(kPriceFirst);
-    showNetWait();
-    SendHandler::auctionOnSale(npcId, chosen->unitId, uint16_t(*countEntry_), *priceEntry_, kListedFlag);
-}
-
-void NpcMarket::sellAtOnce() {
-    if (!chosen || searchShown())
-        return;
-    showNetWait();
-    SendHandler::auctionOnSale(npcId, chosen->unitId, saleCount_, priceEntry_.value_or(0), kListedFlag);
-}
-
 // Replies.
 
 void NpcMarket::onSettings(NetPackage& package) {
@@ -662,7 +549,7 @@ void NpcMarket::onSettings(NetPackage& package) {
 
 void NpcMarket::onSearchResults(NetPackage& package) {
     if (!package.succeeded()) {
-        if (package.getResult() == 13) {
+        if (package.getResult() == kSearchEmptied) {
             quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();

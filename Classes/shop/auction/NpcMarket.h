@@ -151,6 +151,9 @@ private:
     void previousListingsPage();
     void nextListingsPage();
     void openListing(size_t index);
+
+    // The sale form.
+    void listenToSaleForm();
     void newListing();
     void openKeypad(uint8_t kind, int32_t most);
     void showSaleItem();

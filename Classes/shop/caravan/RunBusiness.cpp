@@ -225,7 +225,7 @@ void RunBusiness::showAllPlayer() {
             }
         }
         if (Layout::Component* owner = view.get(kOwner)) {
-            owner->setEnable(true, -128, true);
+            owner->setEnable(true);
             view.setText(kOwner, caravan.name, ownerColor(caravan));
         }
         // A cart keeps to the track, and one whose run has no length stands at its end.

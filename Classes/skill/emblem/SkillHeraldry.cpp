@@ -5,6 +5,7 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Countdown.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -40,10 +41,6 @@ const std::vector<std::string> kRowMarks = numbered("tb", 1, 3);
 
 std::string rowName(const char* pattern, size_t row) {
     return qv::stringFormat(pattern, int(row));
-}
-
-std::string twoDigits(int value) {
-    return (value <= 9 ? "0" : "") + std::to_string(value);
 }
 
 /// Fills the rich text of `holder` that has `tag`, or adds one with that tag.
@@ -290,7 +287,7 @@ std::string HeraldryScreen::secondToMinute(int seconds) {
     }
     layout_.show("but3", "cdkuang");
     layout_.hide("ksj");
-    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" + twoDigits(seconds % 60);
+    return hoursMinutesSeconds(seconds);
 }
 
 // Touches

@@ -34,6 +34,17 @@ struct CHAT_MESSAGE {
     std::string voiceFileName;
     std::string voiceSeconds;
     int32_t vipLevel = 0;
+
+    /// The sender's VIP badge, before the name: none, narrow for the levels up to `kLastNarrowBadge`, and
+    /// wide for those above up to `kLastBadge`.
+    enum class Badge : uint8_t { None, Narrow, Wide };
+    static constexpr int32_t kLastNarrowBadge = 7;
+    static constexpr int32_t kLastBadge = 10;
+    Badge badge() const {
+        if (vipLevel < 1 || vipLevel > kLastBadge)
+            return Badge::None;
+        return vipLevel <= kLastNarrowBadge ? Badge::Narrow : Badge::Wide;
+    }
 };
 
 } // namespace quivane

@@ -52,9 +52,6 @@ constexpr char kLayout[] = "liaotian/ui_liaotian_zhan.gui.xml";
 constexpr char kList[] = "lk1";
 constexpr char kChatBox[] = "chatbox";
 constexpr char kTalk[] = "anzhusongkai";
-constexpr char kVoiceArea[] = "yyan";
-constexpr char kVoicePressed[] = "yyan1";
-constexpr char kVoiceIdle[] = "yyan2";
 constexpr char kInsertItem[] = "insertItem";
 constexpr char kInsertFace[] = "insertFace";
 
@@ -101,12 +98,13 @@ constexpr uint16_t kMaxInput = 30;
 constexpr uint16_t kMaxInputSingapore = 50;
 constexpr int kLongestBeforeInsert = 36;
 constexpr int kFaces = 20;
-constexpr float kCancelRise = 50;
-constexpr int64_t kShortestKept = 2;
-constexpr int64_t kLongestKept = 1000;
-constexpr int kStopRefused = 400;
 constexpr int kStopTimeUp = 300;
 constexpr float kMenuBelow = 200;
+/// On a screen of the layouts' own size, placed at the origin, the window covers the world.
+constexpr float kDesignWidth = 800;
+constexpr float kDesignHeight = 480;
+/// Up to this level, the nation channel shows its tip under an empty field.
+constexpr int kLastNationTipLevel = 14;
 
 ChatRoomUI* instance = nullptr;
 
@@ -122,11 +120,18 @@ std::string colorText(uint32_t color) {
     return qv::stringFormat("{0%s}", markupColor(Rgb(color)));
 }
 
-float vipOffset(int32_t vipLevel) {
-    if (vipLevel >= 1 && vipLevel <= 7)
-        return 32;
-    if (vipLevel >= 8 && vipLevel <= 10)
-        return 44;
+/// The room that a message's VIP badge takes on its line.
+float badgeRoom(const CHAT_MESSAGE& message) {
+    constexpr float kNarrowBadgeRoom = 32;
+    constexpr float kWideBadgeRoom = 44;
+    switch (message.badge()) {
+    case CHAT_MESSAGE::Badge::Narrow:
+        return kNarrowBadgeRoom;
+    case CHAT_MESSAGE::Badge::Wide:
+        return kWideBadgeRoom;
+    case CHAT_MESSAGE::Badge::None:
+        break;
+    }
     return 0;
 }
 
@@ -176,7 +181,7 @@ bool ChatRoomUI::init(int privateTab) {
     const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
     if (ui::UEEditDecode::isDirectinalViewPt() ||
-        (zero.x == 0 && zero.y == 0 && window.width == 800 && window.height == 480))
+        (zero.x == 0 && zero.y == 0 && window.width == kDesignWidth && window.height == kDesignHeight))
         layout_.coverWorld();
     layout_.forwardTo(this);
 
@@ -287,12 +292,16 @@ void ChatRoomUI::updateChannelButton(int channel, bool force) {
 void ChatRoomUI::mayShowNationTips() {
     if (levelTip_)
         levelTip_->setVisible(input_.empty() && sendChannel_ == kNation &&
-                              MainController::userData->level <= 14);
+                              MainController::userData->level <= kLastNationTipLevel);
 }
 
 bool ChatRoomUI::shows(const CHAT_MESSAGE& message) const {
     const uint32_t flag = kTabFlags[size_t(std::max(tab_, 0))];
     return flag == 0 || message.channel == flag;
+}
+
+uint32_t ChatRoomUI::sendFlag() const {
+    return lookOf(sendChannel_).flag;
 }
 
 void ChatRoomUI::setChannel(int tab) {
@@ -328,8 +337,7 @@ float ChatRoomUI::drawLine(const CHAT_MESSAGE& message, float y, bool autoPlay) 
     if (message.isVoice()) {
         view->setLineContent();
         if (VoiceRoomShow* bubble = VoiceRoomShow::node(message.voiceFileName, message.voiceSeconds)) {
-            bubble->setPosition(
-                {float(view->getLineWidth()) + 5 + labelWidth + vipOffset(message.vipLevel), y});
+            bubble->setPosition({float(view->getLineWidth()) + 5 + labelWidth + badgeRoom(message), y});
             pane->addComponent(bubble);
             if (autoPlay)
                 addAutoVoice(bubble);
@@ -600,7 +608,7 @@ void ChatRoomUI::doSendChat() {
     if (sendChannel_ == kPrivate)
         SendHandler::sendSecreteChatMessage(0, privateName(), content, links, itemFlag);
     else
-        SendHandler::sendChatMessage(lookOf(sendChannel_).flag, content, links, itemFlag);
+        SendHandler::sendChatMessage(sendFlag(), content, links, itemFlag);
     item_.reset();
     pet_.reset();
     input_.clear();
@@ -621,111 +629,9 @@ void ChatRoomUI::doSendVoiceChat(const std::string& fileName, const std::string&
             return showError(kNoPrivateTarget);
         SendHandler::sendSecreteChatMessage(0, privateName(), content, {}, 0);
     } else {
-        SendHandler::sendChatMessage(lookOf(sendChannel_).flag, content, {}, 0);
+        SendHandler::sendChatMessage(sendFlag(), content, {}, 0);
     }
     engine::log("ChatRoomUI::doSendVoiceChat content:%s", content.c_str());
-}
-
-void ChatRoomUI::addAutoVoice(VoiceRoomShow* bubble) {
-    if (!bubble)
-        return;
-    const std::string& name = bubble->getFileName();
-    if (std::ranges::any_of(autoVoices_,
-                            [&](const VoiceRoomShow* listed) { return listed->getFileName() == name; }))
-        return engine::log("ChatRoomUI::addAutoVoice the same file ...name:%s", name.c_str());
-    autoVoices_.push_back(bubble);
-}
-
-void ChatRoomUI::removeAutoVoice(const std::string& fileName) {
-    if (fileName.empty())
-        return;
-    const auto found = std::ranges::find_if(
-        autoVoices_, [&](const VoiceRoomShow* listed) { return listed->getFileName() == fileName; });
-    if (found != autoVoices_.end())
-        autoVoices_.erase(found);
-}
-
-void ChatRoomUI::clearAutoVoice() {
-    autoVoices_.clear();
-}
-
-void ChatRoomUI::checkVoiceRecording(bool allowed) {
-    if (!allowed && isRecording())
-        stopVoiceRecording(kStopRefused);
-    if (!allowed)
-        showRecordingBtn(talkButton_ && talkButton_->isVisible(), false);
-}
-
-void ChatRoomUI::showRecordingBtn(bool show, bool expanded) {
-    layout_.setVisible(kVoiceArea, show);
-    if (talkButton_) {
-        talkButton_->setVisible(show);
-        const qv::Rectangle2D& initial = recordBtnInitRect;
-        if (expanded) {
-            talkButton_->setPosition({initial.x, initial.y});
-            talkButton_->setContentSize({initial.width, initial.height});
-        } else {
-            talkButton_->setPosition({initial.x, initial.y + initial.height / 2});
-            talkButton_->setContentSize({initial.width, initial.height / 2});
-        }
-    }
-    layout_.setVisible(kVoicePressed, expanded);
-    layout_.setVisible(kVoiceIdle, !expanded);
-}
-
-void ChatRoomUI::onTouchBegan(qv::UICompoment* /*component*/, const qv::TouchEvent* event) {
-    startY_ = event->screenPoint.y;
-    SendHandler::reqChannelChatLimit(lookOf(sendChannel_).flag);
-    showRecordingBtn(true, true);
-    overlay_ = ChatRecordingUI::node();
-    if (overlay_) {
-        overlay_->showUpCancelUI(false);
-        openScreenAbove(*this, overlay_.get());
-        engine::log("m_recordingUI x:%f; y:%f", double(overlay_->getPosition().x),
-                    double(overlay_->getPosition().y));
-    }
-    startTime_ = UserData::getCurrentTime();
-    engine::log("ChatRoomUI::startVoiceRecording m_startPosY:%f, startTime:%lld", double(startY_),
-                static_cast<long long>(startTime_));
-    VoiceCallBackManager::startRecording("");
-}
-
-void ChatRoomUI::onTouchMoved(qv::UICompoment* /*component*/, const qv::TouchEvent* event) {
-    engine::log("ChatRoomUI::onTouchMoved starty:%f; curry:%f", double(startY_),
-                double(event->screenPoint.y));
-    const float rise = startY_ - event->screenPoint.y;
-    if (!overlay_)
-        return;
-    if (rise > kCancelRise)
-        overlay_->showUpCancelUI(true);
-    else if (rise >= 0)
-        overlay_->showUpCancelUI(false);
-}
-
-void ChatRoomUI::onTouchEnded(qv::UICompoment* /*component*/, const qv::TouchEvent* event) {
-    engine::log("onTouchEnded y:%f; starty:%f", double(event->screenPoint.y), double(startY_));
-    if (isRecording())
-        stopVoiceRecording(int(startY_ - event->screenPoint.y));
-}
-
-void ChatRoomUI::stopVoiceRecording(int code) {
-    showRecordingBtn(true, false);
-    const int64_t now = UserData::getCurrentTime();
-    const int64_t used = now - startTime_;
-    engine::log("stopVoiceRecording startTime:%d", int(startTime_));
-    engine::log("stopVoiceRecording currTime:%d", int(now));
-    engine::log("stopVoiceRecording useTime:%d", int(used));
-    bool keep = used >= kShortestKept && used <= kLongestKept && code != kStopRefused;
-    if (!keep && code != kStopRefused)
-        engine::log("111111111111111111111111111111");
-    if (overlay_ && overlay_->isCancelState())
-        keep = false;
-    if (overlay_)
-        overlay_->setClosedEvent();
-    overlay_.reset();
-    VoiceCallBackManager::m_sendVoiceChannel = ChatData::getInstance()->getSaveChannel();
-    VoiceCallBackManager::stopRecording(keep ? 1 : 0);
-    startTime_ = 0;
 }
 
 // Buttons, menus and links

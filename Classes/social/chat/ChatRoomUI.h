@@ -123,6 +123,8 @@ private:
     void showRecordingBtn(bool show, bool expanded);
     void stopVoiceRecording(int code);
     void openSelectItem();
+    /// The channel word of the channel that the player sends in.
+    uint32_t sendFlag() const;
 
     int tab_ = kNoTab;
     int sendChannel_ = kLocalArea;

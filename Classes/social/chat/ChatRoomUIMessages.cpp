@@ -28,6 +28,8 @@ constexpr int kLabelFontSize = 20;
 constexpr float kLabelTop = 2;
 constexpr float kBadgeX = 22;
 constexpr float kBadgeY = 12.5f;
+constexpr float kNarrowBadgeWidth = 16;
+constexpr float kWideBadgeWidth = 22;
 
 struct ChannelLook {
     ChatRoomUI::Channel channel;
@@ -144,12 +146,12 @@ engine::Node* ChatRoomUI::createVipMessageNode(const CHAT_MESSAGE& message, Text
         labelWidth = label->getContentSize().width;
     }
     float start = labelWidth;
-    if (message.vipLevel >= 1 && message.vipLevel <= 10) {
+    if (message.badge() != CHAT_MESSAGE::Badge::None) {
         if (ui::SimpleAnimat* badge =
                 loopingAnimation(qv::stringFormat("uieffect/vip/vip{0%d}.xml", message.vipLevel), "gif")) {
             badge->setPosition({labelWidth + kBadgeX, kBadgeY});
             line->addChild(badge);
-            start += message.vipLevel <= 7 ? 16 : 22;
+            start += message.badge() == CHAT_MESSAGE::Badge::Narrow ? kNarrowBadgeWidth : kWideBadgeWidth;
         }
     }
     const qv::TextAttribute info = createMessageInfo(message, fontSize);

@@ -66,7 +66,7 @@ MailInputUI::MailInputUI() {
     layout_.letTouchesThrough();
     for (const char* container : {"root", "totalcontainers"})
         if (auto* component = layout_.find(container))
-            component->setEnable(false, -128, true);
+            component->setEnable(false);
 
     bag_ = Packsack::nodeByMyPack(layout_.surface(), int16_t(qv::ScrollAxis::Horizontal), true,
                                   Packsack::kBag, false);
@@ -98,7 +98,7 @@ MailInputUI::MailInputUI() {
         body_->setPosition({kBodyInset, kBodyInset});
         body_->setStyle(qv::COLOR_WHITE, kGameFont, kBodyFontSize, qv::TextAnchor::Left);
         body_->setTextSize(kMaxBodyCharacters);
-        body_->setEnable(true, -128, true);
+        body_->setEnable(true);
         area->addChild(body_);
     }
     layout_.onTap("shouxin", [] {

@@ -68,7 +68,7 @@ constexpr int kBodyLineSpacing = 4;
 
 void takeNoTouch(qv_uiedit::UEComponent* component) {
     if (component)
-        component->setEnable(false, -128, true);
+        component->setEnable(false);
 }
 
 bool isWebAddress(std::string_view link) {

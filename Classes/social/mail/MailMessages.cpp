@@ -49,14 +49,9 @@ void MailListReponse::read(NetPackage& package) {
     firstPage = package.popU16();
     // A count of 0x8000 or more is negative: no rows, and no text after them either.
     const int16_t declared = package.popI16();
-    const uint32_t count = package.checkCount(declared, kLeastMailItemSize);
-    rows.clear();
-    for (uint32_t index = 0; index < count && !package.truncated(); ++index)
-        rows.push_back(readMailItem(package));
-    if (package.truncated()) {
-        rows.clear();
+    rows = readElements(package, package.checkCount(declared, kLeastMailItemSize), readMailItem);
+    if (package.truncated())
         return;
-    }
     if (declared == 0)
         emptyText = package.popString();
 }

@@ -13,7 +13,7 @@
 
 namespace quivane {
 
-/// One nearby player of reply 0x220b.
+/// One nearby player of reply `msg::GetNearInfoReply`.
 struct NearInfo {
     uint64_t unitKey = 0;
     uint32_t roleId = 0;

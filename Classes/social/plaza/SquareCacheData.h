@@ -19,7 +19,8 @@ class SquareCacheData {
 public:
     static SquareCacheData* getInstance();
 
-    /// Stores the body of the configuration reply 0x7502 whole; a short one changes nothing. True when read.
+    /// Stores the body of the configuration reply `msg::SquareCacheDataRqReply` whole; a short one changes
+    /// nothing. True when read.
     bool readConfiguration(NetPackage& package);
 
     bool isRegistered() const { return id != 0; }

@@ -5,7 +5,7 @@
 namespace quivane {
 namespace {
 
-constexpr uint32_t kString = 3; ///< The least bytes of a string: its length and its trailer.
+constexpr uint32_t kString = NetPackage::kLeastStringSize;
 
 } // namespace
 

@@ -61,7 +61,8 @@ struct SquarePlayerInfo : SquareCardData {
 
 /// The cards of one window of a player list, and where the window stands among the pages.
 struct SquareCardWindow {
-    /// The body of 0x7504. Every card of a window of the followed players is followed; no other is.
+    /// The body of `msg::SquarePlayerListRqReply`. Every card of a window of the followed players is
+    /// followed; no other is.
     static SquareCardWindow read(NetPackage& package);
 
     static constexpr uint8_t kFriends = 1;
@@ -73,7 +74,7 @@ struct SquareCardWindow {
     std::vector<SquareCardData> cards;
 };
 
-/// The body of the board replies 0x7514 and 0x7516.
+/// The body of the board replies `msg::SquareMsgPlayerRqReply` and `msg::SquareMsgSystemRqReply`.
 std::vector<SquareChatData> readSquareMessages(NetPackage& package);
 
 } // namespace quivane

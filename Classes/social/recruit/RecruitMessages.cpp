@@ -33,12 +33,7 @@ void RecruitResponse::read(NetPackage& package) {
     ownCode_ = package.popString();
     succLevel_ = package.popU16();
     currRecruitNum_ = package.popU16();
-    const uint32_t count = package.popCount<uint16_t>(kLeastRewardSize);
-    rewards_.clear();
-    for (uint32_t index = 0; index < count && !package.truncated(); ++index)
-        rewards_.push_back(readReward(package));
-    if (package.truncated())
-        rewards_.clear();
+    rewards_ = readElements(package, package.popCount<uint16_t>(kLeastRewardSize), readReward);
 }
 
 GetRecruitRewardRequset::GetRecruitRewardRequset() : Request(msg::GetRecruitReward) {}

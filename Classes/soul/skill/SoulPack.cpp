@@ -189,10 +189,10 @@ void SoulPack::initUI() {
             break;
         cell->removeChildByTag(kItemTag, true);
         if (slot >= total) {
-            cell->setEnable(false, -128, true);
+            cell->setEnable(false);
             continue;
         }
-        cell->setEnable(true, -128, true);
+        cell->setEnable(true);
         cell->setEnableChildren(false);
         SoulSkillItem* item =
             SoulSkillItem::node(slot < filled ? &slots.skills[size_t(slot)] : nullptr, cell);

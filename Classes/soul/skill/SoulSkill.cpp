@@ -181,7 +181,7 @@ void SoulSkill::initSkillTree() {
         if (!copy)
             continue;
         if (auto* area = LayoutView(copy).get(kTouchArea)) {
-            area->setEnable(true, -128, true);
+            area->setEnable(true);
             area->setUEUserTag(int(index));
         }
         SoulSkillTreeItem* item = SoulSkillTreeItem::node(copy, data);

@@ -33,7 +33,8 @@ SoulSkillTreeData SoulSkillTreeData::read(NetPackage& package) {
     return node;
 }
 
-// 0x3381: u32 current experience, u32 maximum, u8 highest column, u8 highest row, i32 count, the nodes.
+// `msg::GetSoulSkillTreeReply`: u32 current experience, u32 maximum, u8 highest column, u8 highest row, i32
+// count, the nodes.
 void SoulSkillResponse::read(NetPackage& package) {
     const uint32_t current = package.popU32();
     const uint32_t maximum = package.popU32();
@@ -59,7 +60,7 @@ SoulSkillData SoulSkillData::read(NetPackage& package) {
 
 SoulSkillListResponse::SoulSkillListResponse() : Response(msg::GetSoulPackReply) {}
 
-// 0x3351: i32 open, i32 total, i32 filled, then the filled slots.
+// `msg::GetSoulPackReply`: i32 open, i32 total, i32 filled, then the filled slots.
 void SoulSkillListResponse::read(NetPackage& package) {
     const auto open = int32_t(package.popU32());
     const auto total = int32_t(package.popU32());

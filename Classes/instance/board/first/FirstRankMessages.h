@@ -25,14 +25,14 @@ struct GroupFirstRank {
     std::vector<ItemFirstRank> steps;
 };
 
-/// 0x3c27: u8 group count; per group u8, u8, u8 step count and two strings a step.
+/// `msg::ReqFirstRankReply`: u8 group count; per group u8, u8, u8 step count and two strings a step.
 struct FirstRankInfoResponse {
     void read(NetPackage& package);
 
     std::vector<GroupFirstRank> groups;
 };
 
-/// 0x3c29: the title, u8 item count and the items without slots, then a closing byte.
+/// `msg::ReqFirstRankAwardReply`: the title, u8 item count and the items without slots, then a closing byte.
 struct FirstRankAwardInfoResponse {
     void read(NetPackage& package);
 

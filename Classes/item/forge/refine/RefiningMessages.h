@@ -23,7 +23,7 @@ struct RefiningMaterial {
     uint32_t have = 0;
 };
 
-/// The materials block that opens the reply 0x2b41.
+/// The materials block that opens the reply `msg::RefiningMaterialsReply`.
 class RefiningMaterialsResponse : public Response {
 public:
     RefiningMaterialsResponse();
@@ -50,7 +50,7 @@ public:
     std::vector<Entry> entries;
 };
 
-/// The rest of 0x2b41, after the materials and the message text.
+/// The rest of `msg::RefiningMaterialsReply`, after the materials and the message text.
 struct RefiningInfo {
     void read(NetPackage& package);
 
@@ -69,7 +69,7 @@ struct RefiningInfo {
     uint32_t times = 0;
 };
 
-/// The reply 0x2b43 to a refining step that the server carried out.
+/// The reply `msg::RefiningReply` to a refining step that the server carried out.
 struct RefiningResult {
     /// What became of the item.
     enum Outcome : uint8_t { kSucceeded = 1, kFailed = 2, kFailedAgain = 3, kDamaged = 4 };

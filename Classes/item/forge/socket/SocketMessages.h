@@ -25,7 +25,7 @@ struct SetGem {
     ContainerItemData gem;
 };
 
-/// The punch block of 0x5801.
+/// The punch block of `msg::PunchInfoReply`.
 class PunchMaterialResponse : public Response {
 public:
     PunchMaterialResponse();
@@ -54,7 +54,7 @@ public:
     std::vector<SetGem> gems;
 };
 
-/// The setting block of 0x580b.
+/// The setting block of `msg::MountInfoReply`.
 class MountMaterialResponse : public Response {
 public:
     /// The sockets that an item can have.
