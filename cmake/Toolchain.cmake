@@ -18,12 +18,21 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # With optimisation, GCC 12 raises these falsely inside its own std::string (its bugs 105329 and 105651).
-    string(APPEND CMAKE_CXX_FLAGS_RELEASE " -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds")
+    set(gcc12_false_warnings -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+    list(JOIN gcc12_false_warnings " " gcc12_flags)
+    string(APPEND CMAKE_CXX_FLAGS_RELEASE " ${gcc12_flags}")
 endif()
 include_directories("${PROJECT_SOURCE_DIR}")
 
 if(TOLVAR_SANITIZERS)
     add_compile_options(-fsanitize=${TOLVAR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # The sanitizer builds are optimised too. GCC's flow analysis then loses its way in the sanitizers'
+        # checks, and finds values used uninitialised and strings read past their end inside std::variant and
+        # std::string where there are none; the release and ARM builds, compiled without the sanitizers,
+        # still raise these warnings where they are true.
+        add_compile_options(-Wno-maybe-uninitialized -Wno-stringop-overread ${gcc12_false_warnings})
+    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     # At a fixed address, a program starts without first relocating the sanitizers' tables.
     add_link_options(-fsanitize=${TOLVAR_SANITIZERS} $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
