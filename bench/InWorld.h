@@ -36,8 +36,13 @@ namespace bench {
 /// What the driver stands on; a base, so that it is there first. The resident memory is taken once the
 /// servers run and the GL window is open, before the game starts.
 struct GameRig {
-    explicit GameRig(engine::PixelSize screen)
-        : host({.assets = backend.assets(), .home = home.path(), .size = screen, .headless = true}),
+    /// `deviceMemory` is in bytes, 0 for this machine's.
+    explicit GameRig(engine::PixelSize screen, int64_t deviceMemory = 0)
+        : host({.assets = backend.assets(),
+                .home = home.path(),
+                .size = screen,
+                .headless = true,
+                .deviceMemory = deviceMemory}),
           opened(host.openSurface()), emptyWindowBytes(desktop::residentBytes()) {}
 
     /// The process's resident bytes above what it had with just the servers and an empty GL window.

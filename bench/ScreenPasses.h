@@ -23,7 +23,7 @@ class ScreenPasses : private GameRig, public test::GameDriver {
 public:
     using Role = void (*)(sample::Realm&);
 
-    ScreenPasses() : GameRig({800, 480}), GameDriver(host, loop_, *backend.servers()) {
+    ScreenPasses() : GameRig({800, 480}, kSmallDevice), GameDriver(host, loop_, *backend.servers()) {
         engine::setLogSink([this](std::string_view line) { noteComplaint(line); });
         ready_ = opened && start();
     }
@@ -43,7 +43,7 @@ public:
             if (!become(role))
                 return false;
             for (const test::ScreenRow& row : test::kScreenTable) {
-                if (isWalked(row) && row.role == role && !openAndClose(row))
+                if (isWalked(row) && row.role == role && !openAndClose(row, role))
                     return false;
             }
         }
@@ -65,11 +65,15 @@ public:
     using GameRig::residentGrowth;
 
 private:
+    /// The game runs as on a phone of 512 MiB, below the least memory that earns the large budget, as the
+    /// rows measure against the small one.
+    static constexpr int64_t kSmallDevice = int64_t{512} << 20;
     static constexpr int kRestingLooks = 5;
     static constexpr double kBetweenLooks = 0.5;
     /// For what a screen shows as it opens to come into place before it is drawn.
     static constexpr double kLookSeconds = 1;
     static constexpr double kClosingSeconds = 2;
+    static constexpr int kMostScreensOpen = 8;
 
     /// A row of another edition needs a build of its own, which one launch cannot be.
     static bool isWalked(const test::ScreenRow& row) { return row.edition.channel == 0; }
@@ -96,17 +100,23 @@ private:
         server().with([&](sample::Realm& realm) {
             realm.state<sample::World>().still = true;
             sample::teachSampleSkills(realm.state<sample::Role>());
-            demoRole_ = realm.state<sample::Role>();
         });
         return enter();
     }
 
-    /// The demo role, made `role` on the server, enters the world anew.
+    /// The demo role, made `role` on a server that starts afresh, enters the world anew, as after a fresh
+    /// login: what the roads before changed on the server, such as refreshed values left unsaved, is gone.
     bool become(Role role) {
         roads_.closeScreens();
+        // The player leaves for the role list, which clears what the client knew of the role before.
+        quivane::MainController::leaveForRoleList();
+        if (!runUntil([] { return !quivane::GameWorld::current(); }))
+            return failed("the role list does not open");
         quivane::MainController::getInstance()->closeConnect();
+        server().startAfresh();
         server().with([&](sample::Realm& realm) {
-            realm.state<sample::Role>() = demoRole_;
+            realm.state<sample::World>().still = true;
+            sample::teachSampleSkills(realm.state<sample::Role>());
             if (role)
                 role(realm);
         });
@@ -120,8 +130,22 @@ private:
         return succeeding();
     }
 
-    bool openAndClose(const test::ScreenRow& row) {
+    /// A road that what an earlier road left on the server has closed is walked once more after a fresh
+    /// login, as each test walks its row.
+    bool openAndClose(const test::ScreenRow& row, Role role) {
+        if (walk(row))
+            return true;
+        std::fprintf(stderr, "%s: walked again after a fresh login\n", std::string(row.screen).c_str());
+        failures_ = 0;
+        return become(role) && walk(row);
+    }
+
+    bool walk(const test::ScreenRow& row) {
         const std::string screen(row.screen);
+        // A road may have left the role on an event's own map, which has no main menu, or a screen that a
+        // new map keeps.
+        closeWhatStays();
+        roads_.backToTown();
         roads_.follow(test::kScreenTable, row);
         if (!runUntil([&] { return roads_.isOpen(row.screen); }))
             return failed(screen + " does not open");
@@ -129,9 +153,17 @@ private:
         runFor(kLookSeconds);
         (void)timePaintedFrame();
         roads_.closeScreens();
+        closeWhatStays();
         if (!runUntil([&] { return !roads_.isOpen(row.screen); }, kClosingSeconds))
             return failed(screen + " does not close");
         return succeeding();
+    }
+
+    /// Some screens, such as the world map, are no menu of the menu layer and stay open from one map to the
+    /// next: the player closes them.
+    void closeWhatStays() {
+        for (int closed = 0; closed < kMostScreensOpen && isShown("close"); ++closed)
+            tap("close");
     }
 
     sample::GameServer& server() { return backend.servers()->game; }
@@ -157,7 +189,6 @@ private:
     desktop::GameLoop loop_{host};
     test::PlayedGame game_{host, loop_, home.path()};
     test::RoadWalker roads_{*this};
-    sample::Role demoRole_;
     /// The game logs from its tasks' threads as well.
     std::atomic<int> failures_ = 0;
     bool ready_ = false;

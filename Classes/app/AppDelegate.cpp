@@ -7,6 +7,7 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/res/MyTexture2DManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/core/Strings.h"
@@ -46,6 +47,7 @@ void releaseMemory() {
     Director::instance().purgeCachedData();
     MyResourceManager::getInstance(true)->releaseRes(kLowMemoryReleaseLevel);
     ui::UEEditDecode::getInstance()->removeUnusedRes();
+    engine::releaseFreedHeap();
 }
 
 } // namespace

@@ -72,6 +72,8 @@ public:
     /// The bytes of this process's resident memory that on a phone would be the system's (a software GL
     /// driver, a sanitizer), and so don't count against the game's budget.
     virtual int64_t memoryOverhead() const { return 0; }
+    /// The bytes of memory that the game is to take the device to have; 0 for what the system reports.
+    virtual int64_t deviceMemory() const { return 0; }
 
 protected:
     Host() = default;

@@ -27,6 +27,9 @@ struct HostOptions {
     /// A headless host needs no display and leaves the desktop alone: it makes no sound, opens no browser
     /// and keeps its secrets in memory. Its clock stands still between calls of `advanceClock`.
     bool headless = false;
+    /// The bytes of memory that the game takes the device to have, as on a phone of that size, which sets
+    /// its memory budget; 0 for this machine's.
+    int64_t deviceMemory = 0;
 };
 
 class DesktopHost : public engine::Host {
@@ -73,6 +76,7 @@ public:
     std::optional<std::string> loadSecret(const std::string& key) override;
     bool storeSecret(const std::string& key, const std::string& secret) override;
     int64_t memoryOverhead() const override;
+    int64_t deviceMemory() const override { return options_.deviceMemory; }
 
 protected:
     /// Cancels queued tasks and waits for running ones. A subclass that they may call does this first when

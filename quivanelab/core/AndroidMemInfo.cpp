@@ -49,6 +49,9 @@ AndroidMemInfo* AndroidMemInfo::getAndroidMemInfo() {
 AndroidMemInfo::AndroidMemInfo(std::string procDirectory) : procDirectory_(std::move(procDirectory)) {}
 
 int64_t AndroidMemInfo::GetTotalPhys() {
+    const engine::Host* host = engine::Host::find();
+    if (const int64_t given = host ? host->deviceMemory() : 0; given > 0)
+        return total_ = given;
     return total_ = systemBytes("MemTotal:");
 }
 

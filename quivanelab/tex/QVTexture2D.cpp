@@ -57,7 +57,13 @@ engine::Color4 vertexColor(const Color& color) {
 struct QVTexture2D::Pending {
     Layout layout;
     std::vector<uint8_t> texels;
+    /// The caller's texels, in place of `texels`, for an upload that is made before the init returns.
+    std::span<const uint8_t> borrowed;
     std::unique_ptr<CompressedTextureData> compressed;
+    /// Nothing to upload: the storage is made transparent black.
+    bool cleared = false;
+
+    std::span<const uint8_t> uncompressed() const { return borrowed.empty() ? texels : borrowed; }
 };
 
 QVTexture2D::Layout QVTexture2D::Layout::of(PixelFormat format, engine::Size content, engine::Size used,
@@ -121,7 +127,23 @@ bool QVTexture2D::initWithData(std::span<const uint8_t> data, PixelFormat pixelF
                                uint32_t height, engine::Size contentSize) {
     auto pending = std::make_unique<Pending>();
     pending->layout = Layout::of(pixelFormat, contentSize, contentSize, width, height);
-    pending->texels.assign(data.begin(), data.end());
+    // On the GL thread the upload is made at once, from the caller's texels: a page of sheets would
+    // otherwise be held twice.
+    if (gl::isContextThread())
+        pending->borrowed = data;
+    else
+        pending->texels.assign(data.begin(), data.end());
+    return accept(std::move(pending), nullptr);
+}
+
+bool QVTexture2D::initCleared(PixelFormat pixelFormat, uint32_t width, uint32_t height) {
+    const auto type = TexelType::of(pixelFormat);
+    if (!type || type->bytesPerTexel() == 0 || width == 0 || height == 0)
+        return false;
+    auto pending = std::make_unique<Pending>();
+    const engine::Size size{float(width), float(height)};
+    pending->layout = Layout::of(pixelFormat, size, size, width, height);
+    pending->cleared = true;
     return accept(std::move(pending), nullptr);
 }
 
@@ -228,7 +250,7 @@ bool QVTexture2D::beginDataToGL() {
     deleteStorage();
     generation_ = gl::contextGeneration();
     name_ = createTexture(parameters_);
-    if (!(pending->compressed ? _initCompressedGLData(*pending->compressed) : _initGLData(pending->texels))) {
+    if (!(pending->compressed ? _initCompressedGLData(*pending->compressed) : _initGLData(*pending))) {
         engine::log("texture upload failed: %s", getCreateRes().c_str());
         deleteStorage();
         return false;
@@ -237,9 +259,13 @@ bool QVTexture2D::beginDataToGL() {
     return true;
 }
 
-bool QVTexture2D::_initGLData(std::span<const uint8_t> texels) {
+bool QVTexture2D::_initGLData(const Pending& pending) {
     const auto type = TexelType::of(layout_.format);
-    return type && uploadLevel({0, layout_.storageWidth, layout_.storageHeight, texels}, *type);
+    if (!type)
+        return false;
+    if (pending.cleared)
+        return clearLevel(layout_.storageWidth, layout_.storageHeight, *type);
+    return uploadLevel({0, layout_.storageWidth, layout_.storageHeight, pending.uncompressed()}, *type);
 }
 
 bool QVTexture2D::_initCompressedGLData(CompressedTextureData& data) {

@@ -63,6 +63,9 @@ public:
     /// Exactly `width` x `height` texels in an uncompressed format. Keeps no record either.
     bool initWithData(std::span<const uint8_t> data, engine::PixelFormat pixelFormat, uint32_t width,
                       uint32_t height, engine::Size contentSize);
+    /// As `initWithData` with texels that are all transparent black, which `updateRegion` then paints,
+    /// without a picture of the whole in memory.
+    bool initCleared(engine::PixelFormat pixelFormat, uint32_t width, uint32_t height);
 
     /// White text. Dimensions of 0 take the text's own; the alignment is 0 left, 1 centre, 2 right.
     bool initWithString(const std::string& text, const std::string& fontName, float fontSize);
@@ -184,7 +187,7 @@ private:
     static std::unique_ptr<Pending> _formatTextureWithCompressed(std::unique_ptr<CompressedTextureData> data);
     bool accept(std::unique_ptr<Pending> pending, const CreateInfo* origin);
     bool beginDataToGL();
-    bool _initGLData(std::span<const uint8_t> texels);
+    bool _initGLData(const Pending& pending);
     bool _initCompressedGLData(CompressedTextureData& data);
     void deleteStorage();
     void rebuildFromRecord();

@@ -151,11 +151,9 @@ std::optional<size_t> SheetPages::Page::growFor(int width, int height, int maxSi
 }
 
 bool SheetPages::Page::onContentReload(QVTexture2D* target) {
-    const auto type = TexelType::of(format);
-    if (!type)
+    // The page is cleared and painted sheet by sheet, so that a large page is never in memory whole.
+    if (!target->initCleared(format, uint32_t(side), uint32_t(side)))
         return false;
-    const size_t texelBytes = type->bytesPerTexel();
-    std::vector<uint8_t> texels(size_t(side) * size_t(side) * texelBytes);
     for (const Cell& cell : cells) {
         const engine::Size used{float(cell.sheetWidth), float(cell.sheetHeight)};
         const auto image = cell.path.empty() ? nullptr : readSheet(cell.path, used);
@@ -164,15 +162,11 @@ bool SheetPages::Page::onContentReload(QVTexture2D* target) {
             continue;
         const std::vector<uint8_t> sheet =
             packTexels(*image, format, uint32_t(cell.sheetWidth), uint32_t(cell.sheetHeight));
-        const size_t rowBytes = size_t(cell.sheetWidth) * texelBytes;
-        for (size_t row = 0; row < size_t(cell.sheetHeight) && !sheet.empty(); ++row) {
-            std::ranges::copy_n(
-                sheet.begin() + std::ptrdiff_t(row * rowBytes), std::ptrdiff_t(rowBytes),
-                texels.begin() +
-                    std::ptrdiff_t(((size_t(cell.y) + row) * size_t(side) + size_t(cell.x)) * texelBytes));
-        }
+        if (!sheet.empty())
+            (void)target->updateRegion(sheet, uint32_t(cell.x), uint32_t(cell.y), uint32_t(cell.sheetWidth),
+                                       uint32_t(cell.sheetHeight));
     }
-    return target->initWithData(texels, format, uint32_t(side), uint32_t(side), {float(side), float(side)});
+    return true;
 }
 
 void SheetPages::shareFolder(std::string folder) {

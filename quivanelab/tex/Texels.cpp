@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -12,6 +13,9 @@ namespace qv {
 using engine::PixelFormat;
 
 namespace {
+
+/// What `clearLevel` sends at a time.
+constexpr size_t kClearBandBytes = 256 << 10;
 
 /// `convert` turns the four bytes of a pixel into a texel.
 template <typename Convert>
@@ -136,6 +140,23 @@ bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignmen
         glPixelStorei(GL_UNPACK_ALIGNMENT, GLint(rowAlignment));
         glTexImage2D(GL_TEXTURE_2D, level.index, GLint(type.format), GLsizei(level.width),
                      GLsizei(level.height), 0, type.format, type.type, level.data.data());
+    });
+}
+
+bool clearLevel(uint32_t width, uint32_t height, TexelType type) {
+    const size_t rowBytes = size_t(width) * type.bytesPerTexel();
+    if (rowBytes == 0 || height == 0)
+        return false;
+    const uint32_t bandRows = uint32_t(std::clamp<size_t>(kClearBandBytes / rowBytes, 1, height));
+    const std::vector<uint8_t> band(rowBytes * bandRows);
+    return withoutGLError([&] {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(type.format), GLsizei(width), GLsizei(height), 0, type.format,
+                     type.type, nullptr);
+        for (uint32_t top = 0; top < height; top += bandRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(top), GLsizei(width),
+                            GLsizei(std::min(bandRows, height - top)), type.format, type.type, band.data());
+        }
     });
 }
 

@@ -42,6 +42,9 @@ std::vector<uint8_t> packTexels(const engine::Image& image, engine::PixelFormat 
 
 // Both fill the bound texture, and are false when GL refuses or the data is too short.
 bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignment = 1);
+/// Gives the bound texture a first level of `width` x `height` transparent black texels, sent a band of rows
+/// at a time so that a large level is never in memory whole; false when GL refuses.
+bool clearLevel(uint32_t width, uint32_t height, TexelType type);
 bool uploadCompressedLevel(const TextureLevel& level, uint32_t internalFormat);
 /// Replaces a rectangle of the bound texture's first level with `level`'s texels, packed without row padding.
 bool uploadRegion(const TextureLevel& level, uint32_t x, uint32_t y, TexelType type);

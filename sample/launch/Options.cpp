@@ -6,6 +6,8 @@ namespace sample {
 namespace {
 
 constexpr int kLargestSide = 8192;
+/// MiB: more than any phone has.
+constexpr int kLargestMemory = 1 << 20;
 
 bool parseSize(const char* text, engine::PixelSize& size) {
     int width = 0;
@@ -15,6 +17,20 @@ bool parseSize(const char* text, engine::PixelSize& size) {
         return false;
     size = {width, height};
     return std::min(width, height) > 0 && std::max(width, height) <= kLargestSide;
+}
+
+bool parseMemory(const char* text, int64_t& bytes) {
+    int mebibytes = 0;
+    char extra = 0;
+    if (std::sscanf(text, "%7d%c", &mebibytes, &extra) != 1 || mebibytes <= 0 || mebibytes > kLargestMemory)
+        return false;
+    bytes = int64_t{mebibytes} << 20;
+    return true;
+}
+
+std::optional<Options> usage() {
+    std::fputs("options: [--assets DIR] [--home DIR] [--size WxH] [--memory MIB] [--no-server]\n", stderr);
+    return std::nullopt;
 }
 
 } // namespace
@@ -30,9 +46,11 @@ std::optional<Options> Options::parse(int count, char** arguments) {
             options.assets = std::filesystem::absolute(arguments[++index]);
         } else if (name == "--home" && hasValue) {
             options.home = std::filesystem::absolute(arguments[++index]);
+        } else if (name == "--memory" && hasValue) {
+            if (!parseMemory(arguments[++index], options.deviceMemory))
+                return usage();
         } else if (name != "--size" || !hasValue || !parseSize(arguments[++index], options.size)) {
-            std::fputs("options: [--assets DIR] [--home DIR] [--size WxH] [--no-server]\n", stderr);
-            return std::nullopt;
+            return usage();
         }
     }
     if (!std::filesystem::is_directory(options.assets)) {

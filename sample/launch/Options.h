@@ -18,6 +18,8 @@ struct Options {
     /// Empty when none was given.
     std::filesystem::path home;
     engine::PixelSize size{800, 480};
+    /// The bytes of memory that the game takes the device to have; 0 for this machine's.
+    int64_t deviceMemory = 0;
     bool standInServers = true;
 };
 

@@ -14,7 +14,10 @@ int main(int count, char** arguments) {
     sample::Backend backend(*options);
 
     const auto home = options->home.empty() ? test::sampleContent().parent_path() / "home" : options->home;
-    desktop::DesktopHost host({.assets = backend.assets(), .home = home, .size = options->size});
+    desktop::DesktopHost host({.assets = backend.assets(),
+                               .home = home,
+                               .size = options->size,
+                               .deviceMemory = options->deviceMemory});
     if (!host.openSurface())
         return EXIT_FAILURE;
     desktop::connectFramework(host);

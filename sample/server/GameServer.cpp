@@ -136,6 +136,11 @@ void GameServer::rehearse() {
     realm_.timers_ = std::move(timers);
 }
 
+void GameServer::startAfresh() {
+    const std::lock_guard lock(realm_.mutex_);
+    realm_.states_.clear();
+}
+
 void GameServer::keepSample(const Packet& packet) {
     std::vector<Packet>& kept = samples_[packet.type];
     const auto same = [&](const Packet& other) {

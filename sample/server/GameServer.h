@@ -62,6 +62,9 @@ public:
     /// state, and keeps what they would send among the samples without sending it. The realm's own state
     /// and timers are left as they were.
     void rehearse();
+    /// Gives the realm's modules their first state again, as a server that has just started has it: each
+    /// one's state is made anew on its next use.
+    void startAfresh();
 
     bool connected() const;
     Traffic traffic() const;

@@ -262,11 +262,7 @@ protected:
         disturbed_ = false;
         closeScreens();
         closeWhatStays();
-        bool inTown = false;
-        server.with(
-            [&](sample::Realm& realm) { inTown = realm.state<sample::Role>().map.id == sample::kTown; });
-        if (!inTown)
-            travelTo(sample::kTown, kTownTile);
+        OnTheRoads::backToTown();
     }
 };
 

@@ -20,9 +20,6 @@ namespace {
 
 using namespace quivane;
 
-/// Where a walk starts again when the one before has left the role on another map.
-constexpr sample::Tile kTownTile{30, 22};
-
 class ScreenRoads : public OnTheRoads, public testing::WithParamInterface<size_t> {
 protected:
     void SetUp() override {
@@ -37,19 +34,11 @@ protected:
     const ScreenRow& row() const { return kScreenTable[GetParam()]; }
     std::string layout() const { return std::string(row().layout); }
 
+    /// A road may end on an event's own map, which has no main menu: the next walk and the check that the
+    /// game still plays set off from the town.
     void walk() {
         backToTown();
         follow(kScreenTable, row());
-    }
-
-    /// A road may end on an event's own map, which has no main menu: the next walk and the check that the
-    /// game still plays set off from the town.
-    void backToTown() {
-        bool inTown = true;
-        server.with(
-            [&](sample::Realm& realm) { inTown = realm.state<sample::Role>().map.id == sample::kTown; });
-        if (!inTown)
-            travelTo(sample::kTown, kTownTile);
     }
 
     /// What the game has logged since `from` lines, each line that names the text.

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/platform/ShellClasses.h"
+#include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/AndroidCpuUsage.h"
 #include "quivanelab/core/AndroidMemInfo.h"
@@ -85,6 +86,22 @@ TEST(MemInfo, ReadsFiguresBeyond32BitsFromTheStartOfTheFiles) {
     EXPECT_EQ(memory.getCurrentMem(), 2097152);
     memory.getProcessMem();
     EXPECT_EQ(memory.active(), 900);
+}
+
+TEST(MemInfo, AHostThatNamesTheDevicesMemoryOverridesTheSystemsFigure) {
+    const test::TempFolder folder;
+    test::writeFile(folder.path() / "meminfo", "MemTotal:  8388608 kB\n");
+    AndroidMemInfo memory(folder.path());
+    {
+        const desktop::DesktopHost phone({.assets = folder.path(),
+                                          .home = folder.path() / "home",
+                                          .headless = true,
+                                          .deviceMemory = int64_t{512} << 20});
+        EXPECT_EQ(memory.GetTotalPhys(), int64_t{512} << 20);
+    }
+    const desktop::DesktopHost desktop(
+        {.assets = folder.path(), .home = folder.path() / "home", .headless = true});
+    EXPECT_EQ(memory.GetTotalPhys(), int64_t{8} << 30);
 }
 
 TEST_F(Platform, CpuUsageIsTicksPerWholeSecond) {

@@ -35,8 +35,11 @@ int main(int count, char** arguments) {
 
     const test::TempFolder freshHome;
     const auto home = options->home.empty() ? freshHome.path() : options->home;
-    desktop::DesktopHost host(
-        {.assets = backend.assets(), .home = home, .size = options->size, .headless = true});
+    desktop::DesktopHost host({.assets = backend.assets(),
+                               .home = home,
+                               .size = options->size,
+                               .headless = true,
+                               .deviceMemory = options->deviceMemory});
     if (!host.openSurface())
         return EXIT_FAILURE;
     desktop::connectFramework(host);

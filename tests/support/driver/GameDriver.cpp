@@ -88,6 +88,12 @@ void GameDriver::travelTo(uint16_t mapId, sample::Tile tile) {
     waitForMap();
 }
 
+uint16_t GameDriver::roleMap() const {
+    uint16_t map = 0;
+    gameServer_.with([&](sample::Realm& realm) { map = realm.state<sample::Role>().map.id; });
+    return map;
+}
+
 void GameDriver::waitForMap() {
     if (!runUntil([] { return !GameWorld::current(); }) || !runUntil([] { return GameWorld::current(); }))
         return fail("No map was entered");

@@ -53,6 +53,8 @@ public:
 
     /// Has the server move the role, and waits for the map.
     void travelTo(uint16_t mapId, sample::Tile tile);
+    /// The map that the server has the role on.
+    uint16_t roleMap() const;
     /// Runs frames until the next game scene has been entered and told who is on its map.
     void waitForMap();
 

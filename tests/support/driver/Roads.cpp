@@ -69,6 +69,8 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kStepPatience = 3;
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
+/// Where a walk sets off again when the one before has left the role on another map.
+constexpr sample::Tile kTownTile{30, 22};
 
 /// Whether the node and all above it are visible, and some of it lies on the screen.
 bool isShownOnScreen(const engine::Node& node) {
@@ -379,6 +381,11 @@ void RoadWalker::tapHudIcon(std::string_view icon) {
     if (!node || !node->isVisible())
         return driver_.fail("The HUD does not show its " + std::string(icon) + " button");
     driver_.tap(*node);
+}
+
+void RoadWalker::backToTown() {
+    if (driver_.roleMap() != sample::kTown)
+        driver_.travelTo(sample::kTown, kTownTile);
 }
 
 void RoadWalker::closeScreens() {

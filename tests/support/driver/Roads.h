@@ -117,6 +117,9 @@ public:
     void talkTo(uint32_t npc);
     /// Walks up to the NPC, talks, and gives the buttons of its menu's rows, each with the row's words.
     std::vector<Widget> openNpcMenu(uint32_t npc);
+    /// Brings the role back to the town when a road has left it on another map, such as an event's own,
+    /// which has no main menu.
+    void backToTown();
     /// Closes every screen, box and net wait, as a player who taps them all away would: a request that the
     /// server leaves unanswered would hold the touches.
     void closeScreens();

@@ -20,6 +20,7 @@ protected:
     void openMainMenu() { roads_.openMainMenu(); }
     void talkTo(uint32_t npc) { roads_.talkTo(npc); }
     std::vector<Widget> openNpcMenu(uint32_t npc) { return roads_.openNpcMenu(npc); }
+    void backToTown() { roads_.backToTown(); }
     void closeScreens() { roads_.closeScreens(); }
     void tapHudIcon(std::string_view icon) { roads_.tapHudIcon(icon); }
     void allowSettledConfirms() { roads_.allowSettledConfirms(); }
