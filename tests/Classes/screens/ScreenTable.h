@@ -396,6 +396,9 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"VoiceSetting", fromScreen("ChatRoomUI", "setup2"), "liaotian/ui_liaotian_she2.gui.xml"},
     {"SelectItem", fromScreen("ChatRoomUI", "insert"), "liaotian/ui_shangkuang.gui.xml"},
     {"ChatSelectPetUI", fromScreen("SelectItem", "huanshoubutton"), "liaotian/ui_huanshou_cha.gui.xml"},
+    // The voice's button shows on the guild's channel, and the recording while a finger holds it down.
+    {"ChatRecordingUI", fromScreen("ChatRoomUI", "channel* pindao3 anzhusongkai..."),
+     "liaotian/ui_liaotian_yysr.gui.xml", asGuildLeader},
     // The faces are the second row of the little menu beside the input.
     {"SelectFace", fromScreen("ChatRoomUI", "expression pindao"), "liaotian/ui_charubiaoqing.gui.xml"},
 

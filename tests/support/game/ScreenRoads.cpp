@@ -66,6 +66,8 @@ constexpr double kMenuSlideSeconds = 2;
 constexpr double kSettleSeconds = 0.5;
 /// What a step waits for its component to show, as a pop-up that asks the server first comes in.
 constexpr double kStepPatience = 3;
+/// The mark of a step that holds its button down.
+constexpr std::string_view kHeld = "...";
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
 
@@ -211,6 +213,10 @@ bool OnTheRoads::tapStep(std::string_view step) {
         tapHudIcon(step);
         return true;
     }
+    if (step.size() > kHeld.size() && step.ends_with(kHeld))
+        return hold(step.substr(0, step.size() - kHeld.size()));
+    if (step.size() > 1 && step.back() == '*')
+        return tapNamedFrom(step.substr(0, step.size() - 1));
     if (step.size() > 1 && step.back() == '^')
         return scrollOn(step.substr(0, step.size() - 1));
     if (const size_t hash = step.find('#'); hash != step.npos)
@@ -226,6 +232,38 @@ bool OnTheRoads::tapStep(std::string_view step) {
         return false;
     confirm();
     waitForReplies();
+    return true;
+}
+
+bool OnTheRoads::tapNamedFrom(std::string_view prefix) {
+    std::optional<Widget> found;
+    const auto look = [&] {
+        found.reset();
+        for (const Widget& widget : widgets()) {
+            if (widget.name.starts_with(prefix))
+                found = widget;
+        }
+        return found.has_value();
+    };
+    if (!runUntil(look, kStepPatience)) {
+        fail("No shown component's name begins with " + std::string(prefix));
+        return false;
+    }
+    tap(*found->node);
+    return true;
+}
+
+bool OnTheRoads::hold(std::string_view name) {
+    const std::string component(name);
+    (void)runUntil([&] { return isShown(component); }, kStepPatience);
+    const std::optional<Widget> button = find(component);
+    if (!button) {
+        fail("Nothing named " + component + " to hold");
+        return false;
+    }
+    held_ = button->rect.centre();
+    touch(engine::TouchPhase::Began, *held_);
+    runFrames(2);
     return true;
 }
 
@@ -365,6 +403,11 @@ void OnTheRoads::tapHudIcon(std::string_view icon) {
 }
 
 void OnTheRoads::closeScreens() {
+    if (held_) {
+        touch(engine::TouchPhase::Ended, *held_);
+        held_.reset();
+        runFrames(2);
+    }
     for (int round = 0; round < kQueuedBoxes && PopUpNode::getInstance(); ++round) {
         PopUpNode::release();
         (void)runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);

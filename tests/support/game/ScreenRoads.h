@@ -8,6 +8,7 @@
 #include "tests/support/game/InGame.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,10 @@ enum class RoadKind {
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
                 ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text, a number
                 ///< after a hash, as "but1#2", the second of the components so named (or of that class),
-                ///< "list^" scrolls the list of that name on, "(14s)" lets that many seconds pass, and the
-                ///< name of one of the HUD's function buttons taps it.
+                ///< "list^" scrolls the list of that name on, "channel*" taps the shown component whose
+                ///< name begins so, as a button that changes its name with its state, "button..." presses
+                ///< that button and holds it until the screens are closed, "(14s)" lets that many seconds
+                ///< pass, and the name of one of the HUD's function buttons taps it.
 };
 
 /// A step that says yes to the confirm box that the step before has raised.
@@ -116,6 +119,10 @@ private:
     void tapSteps(std::string_view steps);
     /// Taps a component, or answers a confirm box; false when neither is there.
     bool tapStep(std::string_view step);
+    /// Taps the topmost visible component whose name begins with the prefix.
+    bool tapNamedFrom(std::string_view prefix);
+    /// Puts a finger on the visible component of that name and leaves it there; `closeScreens` lifts it.
+    bool hold(std::string_view name);
     /// Drags the content of the list of that name up by two thirds of its height, as a player scrolls on.
     bool scrollOn(std::string_view name);
     /// Taps the visible component of that name, or else the shown node of that class, which is `place`th
@@ -124,6 +131,9 @@ private:
     void tapNpcRow(uint32_t npc, std::string_view row);
     /// Brings the role near the unit, which stands in the town.
     void walkUpTo(const sample::Id& id);
+
+    /// Where a finger rests that a step has put down and not lifted.
+    std::optional<engine::Point> held_;
 };
 
 } // namespace test
