@@ -44,6 +44,7 @@ protected:
     /// A road may end on an event's own map, which has no main menu: the next walk and the check that the
     /// game still plays set off from the town.
     void backToTown() {
+        waitForTheWorld();
         bool inTown = true;
         server.with(
             [&](sample::Realm& realm) { inTown = realm.state<sample::Role>().map.id == sample::kTown; });
@@ -75,7 +76,8 @@ protected:
         backToTown();
         openMainMenu();
         closeScreens();
-        EXPECT_TRUE(GameMenu::current()->getMenuManage()->menuEmpty());
+        const GameMenu* menu = GameMenu::current();
+        EXPECT_TRUE(menu && menu->getMenuManage()->menuEmpty());
     }
 };
 

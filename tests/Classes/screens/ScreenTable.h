@@ -290,6 +290,11 @@ inline constexpr ScreenRow kScreenTable[] = {
      pushed(0x6B02, "00 00 45  b0 04 00 00  c2 01 00 00  03 00 00 00  0c 00 00 00  05 00 00 00"),
      "juntuan/ui_juntuanzhan_js.gui.xml"},
 
+    // The snow field calls, and the role answers: the skills to choose from come ten seconds into the battle,
+    // and its result some fourteen seconds later.
+    {"SBSKillsChangUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (10s)"), "huodong/ui_xueqiu1.gui.xml"},
+    {"SnowBattleResultUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (25s)"), "huodong/ui_xueqiu2.gui.xml"},
+
     // Screens that others open.
     {"PickupUI", fromScreen("OnHookFightUI", "sqsz"), "guaji/ui_fuzhubaohu_xuan.gui.xml"},
     {"PeresonalDetail", fromScreen("RoleAttribute", "b1"), "shuxing/ui_shuxingxiangqing.gui.xml"},

@@ -1,5 +1,6 @@
 #include "tests/support/game/ScreenRoads.h"
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/MenuController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/NetWait.h"
@@ -13,6 +14,7 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Unit.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
 #include "engine/scene/Director.h"
 #include "sample/server/modules/World.h"
@@ -402,7 +404,15 @@ void OnTheRoads::tapHudIcon(std::string_view icon) {
     tap(*node);
 }
 
+void OnTheRoads::waitForTheWorld() {
+    waitForReplies();
+    (void)runUntil([] {
+        return MainController::gameState == GAMESTATE::Game && GameWorld::current() && GameMenu::current();
+    });
+}
+
 void OnTheRoads::closeScreens() {
+    waitForTheWorld();
     if (held_) {
         touch(engine::TouchPhase::Ended, *held_);
         held_.reset();

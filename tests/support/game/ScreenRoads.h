@@ -106,6 +106,9 @@ protected:
     /// Closes every screen, box and net wait, as a player who taps them all away would: a request that the
     /// server leaves unanswered would hold the touches.
     void closeScreens();
+    /// Waits out a map that is loading: a screen that closes, or one that cannot open, may send the role
+    /// home itself, as a battle's result does.
+    void waitForTheWorld();
     /// Taps one component of the HUD by name or by the name of a function button.
     void tapHudIcon(std::string_view icon);
 
