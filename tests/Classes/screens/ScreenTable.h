@@ -195,6 +195,9 @@ inline constexpr ScreenRow kScreenTable[] = {
      "juntuan/ui_juntuanzhan.gui.xml", asGuildLeader},
     {"LCheckSetting", fromScreen("LegionMembers", "sh sqsz"), "juntuan/ui_juntuan_she.gui.xml",
      asGuildLeader},
+    // The menu of a member who is away offers its leader, below the rest, the entry that sets a position.
+    {"LegionAuth", fromScreen("LegionMembers", "[Cora] [Set position]"), "juntuan/ui_guanzhi.gui.xml",
+     asGuildLeader},
 
     // The activity hall's timed events, and the screens inside them.
     {"TreviFountain", fromScreen("CHuoDong", "shiduan [Wishing well] but1"), "zhuanpan/ui_xuyuanchi.gui.xml"},
@@ -306,6 +309,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"PetCardSelect", fromScreen("PetCardUI", "b2"), "zhaohuan/ui_zhaohuan3.gui.xml"},
     {"CMountsUI", fromScreen("PetCardUI", "button1"), "zuoqi_ui/ui_zuoqi1.gui.xml"},
     {"FunctionMenu", fromScreen("FriendListUI", "xuanzhong"), "liaotian/ui_liaotian_tanchu.gui.xml"},
+    // The second entry of the menu of the first friend, who is on line, shows what the friend wears.
+    {"OtherPlayerInfo", fromScreen("FriendListUI", "xuanzhong#1 pindao#2"), "beibao/ui_chakan.gui.xml"},
     {"FriendNameInput", fromScreen("FriendListUI", "button3"), "cdkey/ui_cdkey1.gui.xml"},
     {"RecruitUI", fromScreen("FriendListUI", "button4"), "mjm/ui_mjm.gui.xml"},
     {"Intimacy", fromScreen("FriendListUI", "button5"), "shejiao/ui_qinmidushuoming.gui.xml"},
