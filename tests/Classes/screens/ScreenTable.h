@@ -226,6 +226,26 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"ManorSeedSelect", fromScreen("ManorUI", "t4"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
     // The forge of the worn weapon, from its detail.
     {"ItemMenuUI", fromScreen("RoleBag", "itemshow7 but1#2"), "qianghua/ui_qianghuawaikuang.gui.xml"},
+    // The forge's pages, and the worn weapon's engraving and the sets of its awakening.
+    {"ItemRefining", fromScreen("RoleBag", "itemshow7 {Forge}"), "qianghua/ui_qianghua.gui.xml"},
+    {"ItemPunched", fromScreen("ItemMenuUI", "punchedbutton"), "qianghua/ui_dakong1.gui.xml"},
+    {"ItemSet", fromScreen("ItemMenuUI", "setbutton"), "qianghua/ui_xiangqian1.gui.xml"},
+    {"ItemWake", fromScreen("ItemMenuUI", "enchantbutton"), "qianghua/ui_juexing.gui.xml"},
+    {"ItemLettering", fromScreen("RoleBag", "itemshow7 {Engrave}"), "wupin/ui_zhuangbeikezi.gui.xml"},
+    // The bag's Sunforged Blade, twice awakened, shows the set that it holds.
+    {"ItemWakeDetail", fromScreen("RoleBag", "6 {Forge} enchantbutton nk43"), "wupin/ui_wupin1.gui.xml"},
+    // The bag's rubies, in the three gem works, and the gems to turn them into or to take for them.
+    {"ItemComp", fromScreen("RoleBag", "17 {Compose}"), "hecheng/ui_hecheng.gui.xml"},
+    {"ItemChange", fromScreen("RoleBag", "17 {TransformGem}"), "hecheng/ui_bianhuan.gui.xml"},
+    {"ItemExchange", fromScreen("RoleBag", "17 {Exchange}"), "hecheng/ui_duihuan.gui.xml"},
+    {"ItemGemSelect", fromScreen("ItemChange", "baoshi3"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
+    {"ItemExchangeGemSelect", fromScreen("ItemExchange", "baoshi2"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
+    // The bag's second page: the smith's recipe, which two of the bag's swords could go into, and the
+    // friendship charm.
+    {"ComposeEquip", fromScreen("RoleBag", "but#2 2 {ComposeEquipment}"), "wupin/ui_wupin_tan.gui.xml"},
+    // The name scroll, on the same page, asks for the role's new name.
+    {"ModifyName", fromScreen("RoleBag", "but#2 5 {Use}"), "cdkey/ui_cdkey1.gui.xml"},
+    {"IntimacyToolsUsed", fromScreen("RoleBag", "but#2 6 {Intimacy}"), "wupin/ui_qinmidu.gui.xml"},
     // The worn rose coat's compose, from its detail on the fashion tab.
     {"FashionComp", fromScreen("RoleBag", "uitabview1 itemshow3 but1#2"),
      "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", wearsTheRoseCoat},
@@ -397,6 +417,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     // Players seen in other screens.
     {"RunBusinessInfo", fromScreen("RunBusiness", "mss1"), "paoshang/paoshang1.gui.xml", asVeteran},
     {"FoeListUI", fromScreen("FriendListUI", "blackbutton button2"), "shejiao/ui_chouren.gui.xml"},
+    {"FoeNameInput", fromScreen("FoeListUI", "button1"), "cdkey/ui_cdkey1.gui.xml"},
 
     // The chat window and what opens above it.
     {"ChatRoomUI", hudIcon("chat"), "liaotian/ui_liaotian_zhan.gui.xml"},

@@ -9,6 +9,7 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/detail/ItemContext.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Direction.h"
@@ -17,6 +18,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
@@ -54,6 +56,19 @@ const TaggedHudButton kTaggedHudButtons[] = {
     {"chat", []() -> engine::Node* { return MainUI::getInstance()->getTouchChat(); },
      TouchChat::kChatButtonTag},
     {"minimap", []() -> engine::Node* { return TouchSmallMap::SmallMap; }, TouchSmallMap::kMapButtonTag},
+};
+
+/// The functions of an item's detail that roads run. Their buttons are copies of one template, told apart by
+/// their tag and a picture.
+struct NamedItemFunction {
+    std::string_view name;
+    ItemFunction function;
+};
+constexpr NamedItemFunction kItemFunctions[] = {
+    {"Forge", ItemFunction::Forge},       {"Compose", ItemFunction::Compose},
+    {"Use", ItemFunction::Use},           {"ComposeEquipment", ItemFunction::ComposeEquipment},
+    {"Engrave", ItemFunction::Engrave},   {"TransformGem", ItemFunction::TransformGem},
+    {"Exchange", ItemFunction::Exchange}, {"Intimacy", ItemFunction::Intimacy},
 };
 
 /// The touched component of a row of an NPC's menu.
@@ -217,6 +232,8 @@ bool OnTheRoads::tapStep(std::string_view step) {
     }
     if (step.size() > kHeld.size() && step.ends_with(kHeld))
         return hold(step.substr(0, step.size() - kHeld.size()));
+    if (step.size() > 2 && step.front() == '{' && step.back() == '}')
+        return tapItemFunction(step.substr(1, step.size() - 2));
     if (step.size() > 1 && step.back() == '*')
         return tapNamedFrom(step.substr(0, step.size() - 1));
     if (step.size() > 1 && step.back() == '^')
@@ -234,6 +251,30 @@ bool OnTheRoads::tapStep(std::string_view step) {
         return false;
     confirm();
     waitForReplies();
+    return true;
+}
+
+bool OnTheRoads::tapItemFunction(std::string_view function) {
+    const auto named = std::ranges::find(kItemFunctions, function, &NamedItemFunction::name);
+    if (named == std::end(kItemFunctions)) {
+        fail("No item function is called " + std::string(function));
+        return false;
+    }
+    const qv_uiedit::UEComponent* button = nullptr;
+    const auto look = [&] {
+        button = nullptr;
+        for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getEditUserTag() == static_cast<int>(named->function) &&
+                isShownOnScreen(*component))
+                button = component;
+        }
+        return button != nullptr;
+    };
+    if (!runUntil(look, kStepPatience)) {
+        fail("The item's detail shows no button to " + std::string(function));
+        return false;
+    }
+    tap(*button);
     return true;
 }
 

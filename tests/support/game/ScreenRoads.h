@@ -27,10 +27,11 @@ enum class RoadKind {
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
                 ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text, a number
                 ///< after a hash, as "but1#2", the second of the components so named (or of that class),
-                ///< "list^" scrolls the list of that name on, "channel*" taps the shown component whose
-                ///< name begins so, as a button that changes its name with its state, "button..." presses
-                ///< that button and holds it until the screens are closed, "(14s)" lets that many seconds
-                ///< pass, and the name of one of the HUD's function buttons taps it.
+                ///< "list^" scrolls the list of that name on, "{Engrave}" taps the button of that function on
+                ///< an item's detail, "channel*" taps the shown component whose name begins so, as a button
+                ///< that changes its name with its state, "button..." presses that button and holds it until
+                ///< the screens are closed, "(14s)" lets that many seconds pass, and the name of one of the
+                ///< HUD's function buttons taps it.
 };
 
 /// A step that says yes to the confirm box that the step before has raised.
@@ -122,6 +123,8 @@ private:
     void tapSteps(std::string_view steps);
     /// Taps a component, or answers a confirm box; false when neither is there.
     bool tapStep(std::string_view step);
+    /// Taps the shown button of an item's detail that runs the function of that name.
+    bool tapItemFunction(std::string_view function);
     /// Taps the topmost visible component whose name begins with the prefix.
     bool tapNamedFrom(std::string_view prefix);
     /// Puts a finger on the visible component of that name and leaves it there; `closeScreens` lifts it.
