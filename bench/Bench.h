@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -34,6 +35,12 @@ template <typename Ours, typename Baseline> double ratio(Ours&& ours, Baseline&&
     }
     std::ranges::sort(ratios);
     return ratios[ratios.size() / 2];
+}
+
+/// The bytes allocated and not yet freed, mapped blocks included.
+inline double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
 }
 
 namespace detail {

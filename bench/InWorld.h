@@ -40,6 +40,9 @@ struct GameRig {
         : host({.assets = backend.assets(), .home = home.path(), .size = screen, .headless = true}),
           opened(host.openSurface()), emptyWindowBytes(desktop::residentBytes()) {}
 
+    /// The process's resident bytes above what it had with just the servers and an empty GL window.
+    int64_t residentGrowth() const { return desktop::residentBytes() - emptyWindowBytes; }
+
     sample::Backend backend;
     test::TempFolder home;
     desktop::DesktopHost host;
@@ -80,8 +83,7 @@ public:
         return waitForMap();
     }
 
-    /// The process's resident bytes above what it had with just the servers and an empty GL window.
-    int64_t residentGrowth() const { return desktop::residentBytes() - emptyWindowBytes; }
+    using GameRig::residentGrowth;
 
 private:
     bool launch() {

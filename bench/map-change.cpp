@@ -6,8 +6,6 @@
 #include "bench/Bench.h"
 #include "bench/InWorld.h"
 
-#include <malloc.h>
-
 namespace {
 
 constexpr int kFewChanges = 30;
@@ -16,12 +14,6 @@ constexpr int kSampledReturns = 3;
 constexpr double kLimit = 1.02;
 constexpr sample::Tile kInTown{30, 22};
 constexpr sample::Tile kInField{27, 23};
-
-/// Allocated and not yet freed, mapped blocks included.
-double heapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd);
-}
 
 /// Goes on from `done` changes up to `total`, and ends where it began, in the town. Gives the median heap of
 /// the last few returns, or nothing.
@@ -32,7 +24,7 @@ std::optional<double> changeMaps(bench::InWorld& game, int done, int total) {
         if (!game.travelTo(toField ? sample::kField : sample::kTown, toField ? kInField : kInTown))
             return std::nullopt;
         if (!toField && total - change <= 2 * kSampledReturns)
-            heaps.push_back(heapInUse());
+            heaps.push_back(bench::heapInUse());
     }
     std::ranges::sort(heaps);
     return heaps[heaps.size() / 2];

@@ -67,6 +67,10 @@ public:
     int32_t getOnusedMemory() const { return getTotalMemory() - getFreeMemory(); }
     int32_t getTotalMemory() const { return totalMemory_; }
 
+    // The budgets, in MiB: the large one for a device with at least the memory that "config.ini" asks for.
+    static constexpr int32_t kSmallBudget = 200;
+    static constexpr int32_t kLargeBudget = 350;
+
     // The switches of the world's memory guard.
 
     bool equipLimited = false; ///< Players wear the default pieces of their gender.
@@ -92,8 +96,6 @@ public:
     std::array<std::string, 22> faceCodes;
 
 private:
-    static constexpr int32_t kSmallBudget = 200;
-    static constexpr int32_t kLargeBudget = 350;
     static constexpr int32_t kDefaultMinMemory = 1024;
 
     struct Build {

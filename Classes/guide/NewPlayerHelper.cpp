@@ -1002,8 +1002,12 @@ bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided
         return crop == 1;
     }
     if (startsWith(condition, "noCanAccept")) {
+        // Without the board's screen the condition is false; a board whose cards have not come is undecided.
         const DailyTaskUI* daily = DailyTaskUI::getInstance(false);
-        const int16_t canAccept = daily ? daily->checkIsCanAccept(bracedText(condition)) : -1;
+        if (!daily) {
+            return false;
+        }
+        const int16_t canAccept = daily->checkIsCanAccept(bracedText(condition));
         decided = canAccept >= 0;
         return canAccept == 0;
     }

@@ -58,8 +58,9 @@ constexpr std::array<const char*, 3> kRestartKeys{"RestartAccess", "RestartAccep
 constexpr char kSecondPrefix[] = "second_";
 constexpr char kScriptSuffix[] = ".ini";
 
-constexpr char kSkipNormal[] = "close_normal.png";
-constexpr char kSkipPressed[] = "close_select.png";
+// The store edition reads its scripts from a folder of its own, but its skip button from this one.
+constexpr char kSkipNormal[] = "new_player/close_normal.png";
+constexpr char kSkipPressed[] = "new_player/close_select.png";
 constexpr char kSkipAction[] = "TagAction";
 constexpr int kSkipPriority = -257;
 constexpr int kSkipBoxZ = 101;
@@ -555,8 +556,8 @@ void NewPlayerHelper::chainToNext() const {
 void NewPlayerHelper::createSkipButton() {
     if (skipButton_)
         return;
-    engine::Sprite* normal = engine::Sprite::create(scriptFolder() + kSkipNormal);
-    engine::Sprite* pressed = engine::Sprite::create(scriptFolder() + kSkipPressed);
+    engine::Sprite* normal = engine::Sprite::create(kSkipNormal);
+    engine::Sprite* pressed = engine::Sprite::create(kSkipPressed);
     for (engine::Sprite* picture : {normal, pressed}) {
         if (picture && picture->getTexture())
             picture->getTexture()->setAntiAliasTexParameters();

@@ -571,11 +571,12 @@ void NewPlayerHelper::createNote(const PointerDescription& pointer) {
         ui::UIComponent::create(static_cast<uint16_t>(viewWidth_), static_cast<uint16_t>(viewHeight_));
     mask->setPosition((screen.width - viewWidth_) / 2, (screen.height - viewHeight_) / 2);
     addChild(mask, 0, kNoteMaskChildTag);
-    if (pointer.noteTouch) {
-        mask->setEventActionByTag(kNoteMaskTag, this, "TagAction");
-    }
+    // An empty note is a bare mask: without a text to carry the hint, a touch on it ends nothing.
     if (pointer.noteText.empty()) {
         return;
+    }
+    if (pointer.noteTouch) {
+        mask->setEventActionByTag(kNoteMaskTag, this, "TagAction");
     }
     const std::array<float, 8>& values = pointer.values;
     const float width = values[6];

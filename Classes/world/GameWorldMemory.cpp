@@ -23,8 +23,6 @@ constexpr uint32_t kReleaseWhenCritical = 90;
 constexpr uint32_t kReleaseWhenShort = 85;
 constexpr uint32_t kReleaseWhenTight = 80;
 
-/// With a budget above this many MiB, the pictures of closed screens stay cached.
-constexpr int32_t kSmallBudget = 200;
 constexpr uint64_t kLayoutCacheMiB = 40;
 constexpr int kMebibyteShift = 20;
 
@@ -56,7 +54,8 @@ void GameWorld::checkMemoryBudget() {
     PublicConst* build = PublicConst::getInstance();
     build->freshTotalMemory();
     ui::UEEditDecode* layouts = ui::UEEditDecode::getInstance();
-    const bool mustRelease = build->getTotalMemory() <= kSmallBudget;
+    // With a budget above the small one, the pictures of closed screens stay cached.
+    const bool mustRelease = build->getTotalMemory() <= PublicConst::kSmallBudget;
     if (mustRelease && !layouts->getIsAutoReleaseRes())
         layouts->removeUnusedRes();
     layouts->setAutoReleseRes(mustRelease);

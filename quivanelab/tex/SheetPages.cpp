@@ -2,6 +2,7 @@
 
 #include "engine/gl/GLState.h"
 #include "engine/texture/Image.h"
+#include "quivanelab/g2d/ITiles.h"
 #include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
 #include "quivanelab/tex/Texels.h"
@@ -15,6 +16,8 @@ namespace qv {
 namespace {
 
 constexpr int kPageSide = 2048;
+/// A page begins small and doubles as its sheets need, up to `kPageSide`: a few bodies keep a few MiB.
+constexpr int kFirstPageSide = 512;
 
 std::vector<std::string>& sharedFolders() {
     static auto* const folders = new std::vector<std::string>;
@@ -48,11 +51,14 @@ struct SheetPages::Page final : QVTexture2DListener {
 
     /// A free cell that holds a sheet of that size, made if need be; nothing when the page has no room.
     std::optional<size_t> cellFor(int width, int height);
+    /// Doubles the page until such a cell fits, up to `maxSide`, and paints the sheets into the larger
+    /// storage; nothing, and the page as it was, when it cannot.
+    std::optional<size_t> growFor(int width, int height, int maxSide);
     /// Paints every sheet into fresh storage.
     bool onContentReload(QVTexture2D* target) override;
 
     const engine::PixelFormat format;
-    const int side;
+    int side;
     std::vector<Shelf> shelves;
     int shelvesHeight = 0;
     std::vector<Cell> cells;
@@ -110,7 +116,7 @@ std::optional<size_t> SheetPages::Page::cellFor(int width, int height) {
             shelf = &candidate;
     }
     if (!shelf) {
-        if (side - shelvesHeight < height)
+        if (side - shelvesHeight < height || side < width)
             return std::nullopt;
         shelf = &shelves.emplace_back(Shelf{.top = shelvesHeight, .height = height});
         shelvesHeight += height;
@@ -118,6 +124,30 @@ std::optional<size_t> SheetPages::Page::cellFor(int width, int height) {
     cells.push_back({.x = shelf->filled, .y = shelf->top, .width = width, .height = shelf->height});
     shelf->filled += width;
     return cells.size() - 1;
+}
+
+std::optional<size_t> SheetPages::Page::growFor(int width, int height, int maxSide) {
+    const int before = side;
+    const std::vector<Shelf> shelvesBefore = shelves;
+    const int shelvesHeightBefore = shelvesHeight;
+    const size_t cellsBefore = cells.size();
+    std::optional<size_t> cell;
+    while (!cell && side * 2 <= maxSide) {
+        side *= 2;
+        cell = cellFor(width, height);
+    }
+    if (cell && texture->initWithLoader(this)) {
+        // The tiles keep their texture coordinates, which the larger page has moved.
+        ITiles::cleanAllGLBuffer();
+        return cell;
+    }
+    side = before;
+    shelves = shelvesBefore;
+    shelvesHeight = shelvesHeightBefore;
+    cells.resize(cellsBefore);
+    if (cell)
+        (void)texture->initWithLoader(this);
+    return std::nullopt;
 }
 
 bool SheetPages::Page::onContentReload(QVTexture2D* target) {
@@ -176,8 +206,8 @@ SheetPages::Sheet SheetPages::place(const std::string& path, engine::PixelFormat
     }
 
     const auto image = readSheet(path, used);
-    const int side = std::min(kPageSide, engine::gl::maxTextureSize());
-    if (!image || image->getWidth() > side / 2 || image->getHeight() > side / 2)
+    const int maxSide = std::min(kPageSide, engine::gl::maxTextureSize());
+    if (!image || image->getWidth() > maxSide / 2 || image->getHeight() > maxSide / 2)
         return {};
     const int width = image->getWidth();
     const int height = image->getHeight();
@@ -196,7 +226,17 @@ SheetPages::Sheet SheetPages::place(const std::string& path, engine::PixelFormat
             break;
         }
     }
+    for (const auto& candidate : all) {
+        if (page)
+            break;
+        if (candidate->format == format && candidate->loadedSheets > 0 &&
+            (cell = candidate->growFor(width, height, maxSide)))
+            page = candidate;
+    }
     if (!page) {
+        int side = std::min(kFirstPageSide, maxSide);
+        while (side < maxSide && (width > side / 2 || height > side / 2))
+            side *= 2;
         page = std::make_shared<Page>(format, side);
         page->texture = std::make_unique<QVTexture2D>(format);
         if (!page->texture->initWithLoader(page.get()))

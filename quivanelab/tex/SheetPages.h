@@ -4,9 +4,9 @@
 // one another still join one draw call. Only the sheets of folders named by `shareFolder` go to a page.
 //
 // A page is a square cut into shelves; a sheet takes a free cell that holds it, in the first page of its
-// format that has or can make one, and a page goes with its last sheet. A page keeps no pixels: when the
-// context is replaced it is painted again from its sheets' files, and while every sheet on it is unloaded it
-// holds no storage. GL thread only.
+// format that has or can make one, growing that page if need be, and a page goes with its last sheet. A page
+// keeps no pixels: when the context is replaced it is painted again from its sheets' files, and while every
+// sheet on it is unloaded it holds no storage. GL thread only.
 
 #include "engine/base/Geometry.h"
 #include "engine/texture/PixelFormat.h"
@@ -65,8 +65,8 @@ public:
 
     /// A cell that shows the picture file at `path`, in a page of `format`: the one that shows it already, if
     /// any. Only the top left `used` of the picture is kept, where that is smaller. Empty when the file is
-    /// not a picture with an alpha channel, when what is kept is larger than half a page either way, or off
-    /// the GL thread.
+    /// not a picture with an alpha channel, when what is kept is larger than half the largest page either
+    /// way, or off the GL thread.
     static Sheet place(const std::string& path, engine::PixelFormat format,
                        engine::Size used = {kWhole, kWhole});
     static size_t pageCount();

@@ -13,6 +13,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/Classes/screens/ScreenTable.h"
+#include "tests/support/game/ScreenRoads.h"
 
 #include <algorithm>
 #include <cstdlib>

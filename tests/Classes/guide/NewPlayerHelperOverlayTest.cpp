@@ -359,6 +359,13 @@ TEST_F(GuideOverlay, ANoteBoxStandsWhereItsScriptSaysAndATouchAnywhereIsTheSteps
     // The destroy takes the mask away.
     guide->actionWithDestroy(true, false);
     EXPECT_EQ(guide->getChildByTag(H::kNoteMaskChildTag), nullptr);
+
+    // A note without a text is a bare mask, which a touch on it does not end.
+    guide->createArrowAndTextBox(&hudButton(), {"note(%%100%50%300%80%touch)"}, noTouch);
+    mask = guide->getChildByTag<ui::UIComponent>(H::kNoteMaskChildTag);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->getChildrenCount(), 0);
+    EXPECT_NE(mask->getEventActionTag(), H::kNoteMaskTag);
 }
 
 TEST_F(GuideOverlay, TrailsFitTheirTargetAndTheStaticOneHasOneOwner) {

@@ -681,7 +681,7 @@ TEST_F(NewPlayerHelperScript, DecidesTheConditionsOfIfAndNif) {
         {"if:hasCrop{t2},exit", false, true},
         {"if:shoppingCD,exit", false, true},
         {"nif:mountsNum{2},exit", true, false},
-        {"if:noCanAccept{daily},exit", false, false},
+        {"if:noCanAccept{daily},exit", false, true},
     };
     for (const Case& c : cases) {
         guide = engine::makeRef<H>();

@@ -966,7 +966,7 @@ TEST_P(HostileScreenTable, TheScreenAtTheEndOfItsRoadHearsItsTypesInEveryForm) {
     ASSERT_TRUE(runUntil([&] { return isOpen(row().screen); })) << "it does not open";
     waitForReplies();
     sweepOpenScreen(place, [&] {
-        confirmsMayBeSettled_ = true;
+        allowSettledConfirms();
         walk();
     });
     if (HasFatalFailure())

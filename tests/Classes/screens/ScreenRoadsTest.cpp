@@ -3,6 +3,7 @@
 // screen must refuse cleanly, and once more with it, where the screen must draw with nothing missing and
 // close again. The layout goes first, as a layout that has been read once is kept.
 
+#include "tests/support/game/ScreenRoads.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"

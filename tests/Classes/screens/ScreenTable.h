@@ -10,7 +10,7 @@
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Plaza.h"
 #include "sample/server/modules/Role.h"
-#include "tests/support/game/ScreenRoads.h"
+#include "tests/support/driver/Roads.h"
 
 namespace test {
 

@@ -101,6 +101,37 @@ TEST_F(SheetPagesTest, APageComesBackAfterALostContextOrAnUnloadAndGoesWithItsLa
     EXPECT_EQ(SheetPages::pageCount(), 0u);
 }
 
+TEST_F(SheetPagesTest, APageGrowsForASheetThatItCannotHoldAndWhatItHeldStillShows) {
+    SheetPages::shareFolder("res://shared/");
+    const Bodies bodies(host, "shared/");
+    paint([&](Graphics2D& g) { bodies.draw(g); });
+    const QVTexture2D* page = bodies.kinds[0]->getTextuer2D();
+    ASSERT_NE(page, nullptr);
+    const float sideBefore = page->getContentSize().width;
+
+    // As wide as a sheet may be: wider than the first page.
+    const int width = std::min(2048, engine::gl::maxTextureSize()) / 2;
+    ASSERT_GT(float(width), sideBefore);
+    engine::Image wide;
+    wide.initWithSize(width, kBodySide + 2);
+    wide.setPixels(0xFFFFFFFF, 0, 0, width, kBodySide + 2);
+    host.writeAsset("shared/wide.png", wide.encodePng());
+    const auto tiles = bodySet("res://shared/", "wide", width - 2);
+    EXPECT_EQ(SheetPages::pageCount(), 1u);
+    EXPECT_EQ(tiles->getTextuer2D(), page);
+    EXPECT_GT(page->getContentSize().width, sideBefore);
+
+    constexpr int kWideTop = 60;
+    paint([&](Graphics2D& g) {
+        bodies.draw(g);
+        tiles->render(g, 0, 0, kWideTop, kTransNone);
+    });
+    EXPECT_EQ(engine::quadBatch().statistics().drawCalls, 1u);
+    for (int body = 0; body < kBodies; ++body)
+        EXPECT_EQ(at(body * kStep + kStep / 2, 20 + kBodySide / 2), kKinds[body % 3]) << body;
+    EXPECT_EQ(at(kStep, kWideTop + kBodySide / 2), 0xFFFFFFu);
+}
+
 TEST_F(SheetPagesTest, ASheetThatWouldCrowdAPageKeepsATextureOfItsOwn) {
     SheetPages::shareFolder("res://shared/");
     const int width = std::min(2048, engine::gl::maxTextureSize()) / 2 + 1;

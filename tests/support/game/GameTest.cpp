@@ -56,16 +56,11 @@ private:
     static constexpr int kMessageZ = 99;
 };
 
-quivane::PopUpUI* shownBox() {
-    const auto* holder = quivane::PopUpNode::getInstance();
-    return holder ? holder->getShownPopUp() : nullptr;
-}
-
 } // namespace
 
 Rig::Rig(engine::PixelSize size) : host(size, backend.assets()), loop(forOneGame(host)) {}
 
-GameTest::GameTest(engine::PixelSize size) : Rig(size), Driver(host, loop, backend.servers()) {
+GameTest::GameTest(engine::PixelSize size) : Rig(size), GameDriver(host, loop, *backend.servers()) {
     engine::setLogSink([this](std::string_view line) {
         const std::lock_guard lock(logMutex_);
         log_.emplace_back(line);
@@ -93,11 +88,6 @@ void GameTest::launchInstalled() {
     ASSERT_TRUE(why.empty()) << why;
 }
 
-void GameTest::push(const Packet& packet) {
-    server.push(packet);
-    waitForReplies();
-}
-
 void GameTest::saveScreenshot(const std::string& name) {
     const fs::path folder = sampleContent().parent_path() / "screenshots";
     fs::create_directories(folder);
@@ -114,29 +104,8 @@ std::string GameTest::infoBox() const {
     return overlay ? overlay->getInfoText() : "";
 }
 
-std::string GameTest::confirmText() const {
-    return shownBox() ? shownBox()->getContentString() : "";
-}
-
-bool GameTest::waitForConfirm() {
-    if (runUntil([this] { return !confirmText().empty(); }))
-        return true;
-    fail("No confirm box has opened");
-    return false;
-}
-
 bool GameTest::netWaitShown() const {
     return quivane::isNetWaiting();
-}
-
-void GameTest::answerBox(bool ok) {
-    if (!runUntil([] { return shownBox() && shownBox()->getScale() >= 1; }))
-        return fail("No confirm box has opened");
-    const engine::Node* button = ok ? shownBox()->getOkButton() : shownBox()->getCancelButton();
-    if (!button || !button->isVisible())
-        return fail("The confirm box has no such button");
-    tap(*button);
-    runFrames(1);
 }
 
 void GameTest::loseFile(const std::string& name) {
@@ -182,6 +151,11 @@ std::string GameTest::logged() const {
 void GameTest::fail(const std::string& why) {
     const std::string screen = HasFailure() ? "" : " The screen shows:\n" + tree();
     ADD_FAILURE() << why << "." << screen;
+}
+
+void GameTest::giveUp(const std::string& why) {
+    const std::string screen = HasFailure() ? "" : " The screen shows:\n" + tree();
+    GTEST_FAIL() << why << "." << screen;
 }
 
 void GameTest::reportComplaints() {

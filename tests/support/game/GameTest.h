@@ -11,7 +11,7 @@
 #include "quivanelab/file/FileSystemStream.h"
 #include "sample/launch/Backend.h"
 #include "tests/support/TestHost.h"
-#include "tests/support/driver/Driver.h"
+#include "tests/support/driver/GameDriver.h"
 #include "tests/support/driver/PlayedGame.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +38,7 @@ struct Rig {
 };
 
 /// Nothing runs until `launch`, so a test can first change the assets, the writable root and the servers.
-class GameTest : public testing::Test, protected Rig, protected Driver {
+class GameTest : public testing::Test, protected Rig, protected GameDriver {
 protected:
     explicit GameTest(engine::PixelSize size = {800, 480});
     ~GameTest() override;
@@ -51,23 +51,13 @@ protected:
     void launchInstalled();
     std::filesystem::path writableRoot() const { return game_.writableRoot(); }
 
-    /// Sends a packet and runs frames until the game has handled it.
-    void push(const Packet& packet);
     /// Writes screenshots/NAME.png in the build directory.
     void saveScreenshot(const std::string& name);
 
     // Messages, without their markup. Each is empty while nothing is shown.
     std::string warningLine() const;
     std::string infoBox() const;
-    /// Of the confirm box that waits for an answer.
-    std::string confirmText() const;
-    /// Runs frames until a confirm box waits for an answer; false, and a failure, when none comes.
-    [[nodiscard]] bool waitForConfirm();
     bool netWaitShown() const;
-
-    // Each waits until a confirm box is fully open, taps its button, and lets the box go.
-    void confirm() { answerBox(true); }
-    void cancel() { answerBox(false); }
 
     /// All that the game has logged, a line each.
     std::string logged() const;
@@ -80,6 +70,8 @@ protected:
     void restoreFile(const std::string& name);
 
     void fail(const std::string& why) override;
+    /// A fatal failure: the test ends at its next check of `HasFatalFailure`.
+    void giveUp(const std::string& why) override;
 
     sample::GameServer& server = backend.servers()->game;
     sample::AccountService& accounts = backend.servers()->accounts;
@@ -87,7 +79,6 @@ protected:
     sample::PhotoServer& photos = backend.servers()->photos;
 
 private:
-    void answerBox(bool ok);
     void reportComplaints();
 
     PlayedGame game_{host, loop, host.home()};

@@ -7,6 +7,8 @@
 #include "Classes/net/NetPackage.h"
 #include "sample/server/Packet.h"
 
+#include <vector>
+
 namespace test {
 
 inline std::unique_ptr<quivane::NetPackage> received(const sample::Packet& packet) {
@@ -34,6 +36,21 @@ template <typename Message> bool readsWhole(Message& message, const sample::Pack
     const auto package = received(packet);
     message.read(*package);
     return !package->truncated() && package->remaining() == 0;
+}
+
+/// The lengths short of the whole body at which `read` took the body as it was cut without marking the
+/// package truncated. For a reader that needs every byte of the packet there are none:
+///
+///     EXPECT_THAT(cutsTaken(packet, [](quivane::NetPackage& body) { Reply().read(body); }), IsEmpty());
+template <typename Read> std::vector<size_t> cutsTaken(const sample::Packet& packet, Read read) {
+    std::vector<size_t> taken;
+    for (size_t size = 0; size < packet.body.size(); ++size) {
+        const auto package = received(cutTo(packet, size));
+        read(*package);
+        if (!package->truncated())
+            taken.push_back(size);
+    }
+    return taken;
 }
 
 } // namespace test

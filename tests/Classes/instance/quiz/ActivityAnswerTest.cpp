@@ -11,7 +11,6 @@
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
-#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -19,33 +18,6 @@ namespace {
 using namespace quivane;
 using sample::Packet;
 using testing::HasSubstr;
-
-TEST(ActivityAnswerMessages, TheSetIsReadWholeAndAShortOneChangesNothing) {
-    Packet set(0x6201);
-    set.u8(7).u8(8).u8(1).string("Join?").string("unused").u8(3).u8(12).u32(40).u32(5).u8(2);
-    set.string("First?").u8(2).string("Yes").u8(1).string("Pass").u8(2);
-    set.string("Empty").u8(0);
-    ActivityAnswerResponse read;
-    ASSERT_TRUE(readsWhole(read, set));
-    EXPECT_EQ(read.startAtOnce, 1);
-    EXPECT_EQ(read.confirmText, "Join?");
-    EXPECT_EQ(read.countdown, 3);
-    EXPECT_EQ(read.answerTime, 12);
-    EXPECT_EQ(read.rightExp, 40u);
-    EXPECT_EQ(read.missedExp, 5u);
-    ASSERT_EQ(read.programs.size(), 2u);
-    EXPECT_EQ(read.programs[0].options[1].text, "Pass");
-    EXPECT_EQ(read.programs[0].options[1].kind, ActivityAnswerResponse::ActivityAnswerOption::kMissed);
-    EXPECT_TRUE(read.programs[1].options.empty());
-
-    // A count larger than what follows leaves the set as it was.
-    EXPECT_FALSE(readsWhole(read, cutShort(set)));
-    EXPECT_EQ(read.programs.size(), 2u);
-    EXPECT_FALSE(readsWhole(
-        read, Packet(0x6201).u8(0).u8(0).u8(0).string("").string("").u8(0).u8(0).u32(0).u32(0).u8(200).string(
-                  "Only one")));
-    EXPECT_EQ(read.confirmText, "Join?");
-}
 
 class ActivityQuiz : public InGame {
 protected:

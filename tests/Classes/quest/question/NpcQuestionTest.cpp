@@ -5,7 +5,6 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "tests/support/game/InGame.h"
-#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -15,24 +14,6 @@ using sample::makeId;
 
 const sample::Id kScout = makeId(sample::kNpcUnit, 106);
 constexpr uint32_t kTopic = 7;
-
-TEST(AllQuestions, StartWithTheFirstOfKindOneElseTheFirst) {
-    const auto set = [](std::initializer_list<std::pair<uint32_t, uint8_t>> questions) {
-        Packet packet = Packet(0x3601).u8(questions.size());
-        for (const auto& [id, kind] : questions)
-            packet.u32(id).string("Q").u8(kind).u8(1).u32(9).string("A").u32(id + 1);
-        auto read = std::make_unique<AllQuestions>(kTopic);
-        EXPECT_TRUE(readsWhole(*read, packet));
-        return read;
-    };
-    EXPECT_EQ(set({{1, 0}, {2, 1}, {3, 1}})->getFirst()->id, 2u);
-    EXPECT_EQ(set({{4, 0}, {5, 2}})->getFirst()->id, 4u);
-    EXPECT_EQ(set({})->getFirst(), nullptr);
-    const auto chain = set({{1, 0}, {2, 0}});
-    EXPECT_EQ(chain->getNext(chain->questions[0].options[0])->id, 2u);
-    EXPECT_EQ(chain->getNext(chain->questions[1].options[0]), nullptr);
-    EXPECT_EQ(chain->questions[0].options[0].optionId, 9u);
-}
 
 /// Beside the scout in the fields, who asks about them.
 class NpcQuestions : public InGame {

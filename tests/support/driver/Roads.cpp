@@ -1,4 +1,4 @@
-#include "tests/support/game/ScreenRoads.h"
+#include "tests/support/driver/Roads.h"
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuController.h"
@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/modules/World.h"
+#include "tests/support/driver/GameDriver.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,53 +132,67 @@ std::string_view roadKindName(RoadKind kind) {
     return "?";
 }
 
-void OnTheRoads::buildAs(const Edition& edition) {
+std::string writeEdition(const std::filesystem::path& assets, const Edition& edition) {
     if (edition.channel == 0)
-        return;
-    std::ifstream file(host.assets() / "gs.xml");
-    std::string settings(std::istreambuf_iterator<char>(file), {});
+        return {};
+    const std::filesystem::path path = assets / "gs.xml";
+    std::string settings;
+    {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return "The build has no settings at " + path.string();
+        settings.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    std::string missing;
     const auto replace = [&](std::string_view tag, int32_t value) {
         const std::string open = "<" + std::string(tag) + ">";
         const size_t start = settings.find(open);
         const size_t end = settings.find("</" + std::string(tag) + ">");
-        if (start == std::string::npos || end == std::string::npos)
-            return fail("The build's settings have no " + std::string(tag));
+        if (start == std::string::npos || end == std::string::npos) {
+            missing = "The build's settings have no " + std::string(tag);
+            return;
+        }
         settings.replace(start + open.size(), end - start - open.size(), std::to_string(value));
     };
     replace("channel_id", edition.channel);
     if (edition.appid != 0)
         replace("appid", edition.appid);
-    host.writeAsset("gs.xml", settings);
+    if (!missing.empty())
+        return missing;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!(file << settings))
+        return "The build's settings could not be written to " + path.string();
+    return {};
 }
 
-void OnTheRoads::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
+void RoadWalker::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
     if (row.road.kind == RoadKind::FromScreen ||
         (row.road.kind == RoadKind::Pushed && !row.road.from.empty())) {
         const auto before = std::ranges::find(table, row.road.from, &ScreenRow::screen);
         if (before == table.end())
-            return fail("No row leads to " + std::string(row.road.from));
+            return driver_.fail("No row leads to " + std::string(row.road.from));
         follow(table, *before);
-        if (!runUntil([&] { return isOpen(before->screen); }))
-            return fail(std::string(before->screen) + " has not opened on the way to " +
-                        std::string(row.screen));
-        waitForReplies();
-        runFor(kSettleSeconds);
+        if (!driver_.runUntil([&] { return isOpen(before->screen); }))
+            return driver_.fail(std::string(before->screen) + " has not opened on the way to " +
+                                std::string(row.screen));
+        driver_.waitForReplies();
+        driver_.runFor(kSettleSeconds);
     }
     followOne(row);
-    waitForReplies();
-    runFrames(2);
+    driver_.waitForReplies();
+    driver_.runFrames(2);
 }
 
-void OnTheRoads::followOne(const ScreenRow& row) {
+void RoadWalker::followOne(const ScreenRow& row) {
     const Road& road = row.road;
     switch (road.kind) {
     case RoadKind::Menu:
         openMainMenu();
-        tap(std::string(road.from));
+        driver_.tap(std::string(road.from));
         if (!road.step.empty()) {
             // The frame's first page may wait for the server, which holds the touches.
-            waitForReplies();
-            runFrames(2);
+            driver_.waitForReplies();
+            driver_.runFrames(2);
             tapStep(road.step);
         }
         break;
@@ -189,11 +204,11 @@ void OnTheRoads::followOne(const ScreenRow& row) {
         break;
     case RoadKind::HudIcon:
         if (road.type != 0)
-            push(Packet(road.type).bytes(fromHex(road.step)));
+            driver_.push(sample::Packet(road.type).bytes(sample::fromHex(road.step)));
         tapHudIcon(road.from);
         break;
     case RoadKind::Pushed:
-        push(Packet(road.type).bytes(fromHex(road.step)));
+        driver_.push(sample::Packet(road.type).bytes(sample::fromHex(road.step)));
         break;
     case RoadKind::FromScreen:
         tapSteps(road.step);
@@ -202,28 +217,28 @@ void OnTheRoads::followOne(const ScreenRow& row) {
     tapSteps(road.then);
 }
 
-void OnTheRoads::tapSteps(std::string_view steps) {
+void RoadWalker::tapSteps(std::string_view steps) {
     for (const std::string_view name : words(steps)) {
         // A tab or a row may ask the server first, and the player waits for what it shows.
-        waitForReplies();
-        runFrames(1);
+        driver_.waitForReplies();
+        driver_.runFrames(1);
         if (!tapStep(name))
             return;
     }
 }
 
-bool OnTheRoads::tapStep(std::string_view step) {
+bool RoadWalker::tapStep(std::string_view step) {
     if (step.size() > 2 && step.front() == '[' && step.back() == ']') {
         const std::string text(step.substr(1, step.size() - 2));
-        (void)runUntil([&] { return showsText(text); }, kStepPatience);
-        return tapText(text);
+        (void)driver_.runUntil([&] { return driver_.showsText(text); }, kStepPatience);
+        return driver_.tapText(text);
     }
     if (step == kNewMap) {
-        waitForMap();
+        driver_.waitForMap();
         return true;
     }
     if (step.size() > 3 && step.front() == '(' && std::isdigit(uint8_t(step[1])) && step.ends_with("s)")) {
-        runFor(std::atof(std::string(step.substr(1)).c_str()));
+        driver_.runFor(std::atof(std::string(step.substr(1)).c_str()));
         return true;
     }
     if (std::ranges::find(kHudButtons, step, &HudButton::name) != std::end(kHudButtons)) {
@@ -242,146 +257,148 @@ bool OnTheRoads::tapStep(std::string_view step) {
         return tapNth(step.substr(0, hash), step.substr(hash + 1));
     if (step != kConfirm) {
         const std::string name(step);
-        (void)runUntil([&] { return isShown(name); }, kStepPatience);
-        return tap(name);
+        (void)driver_.runUntil([&] { return driver_.isShown(name); }, kStepPatience);
+        return driver_.tap(name);
     }
-    if (confirmsMayBeSettled_ && !runUntil([this] { return !confirmText().empty(); }, kStepPatience))
+    if (confirmsMayBeSettled_ &&
+        !driver_.runUntil([this] { return !driver_.confirmText().empty(); }, kStepPatience))
         return true;
-    if (!waitForConfirm())
+    if (!driver_.waitForConfirm())
         return false;
-    confirm();
-    waitForReplies();
+    driver_.confirm();
+    driver_.waitForReplies();
     return true;
 }
 
-bool OnTheRoads::tapItemFunction(std::string_view function) {
+bool RoadWalker::tapItemFunction(std::string_view function) {
     const auto named = std::ranges::find(kItemFunctions, function, &NamedItemFunction::name);
     if (named == std::end(kItemFunctions)) {
-        fail("No item function is called " + std::string(function));
+        driver_.fail("No item function is called " + std::string(function));
         return false;
     }
     const qv_uiedit::UEComponent* button = nullptr;
     const auto look = [&] {
         button = nullptr;
-        for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
+        for (const auto* component : driver_.findAll<qv_uiedit::UEComponent>()) {
             if (component->getEditUserTag() == static_cast<int>(named->function) &&
                 isShownOnScreen(*component))
                 button = component;
         }
         return button != nullptr;
     };
-    if (!runUntil(look, kStepPatience)) {
-        fail("The item's detail shows no button to " + std::string(function));
+    if (!driver_.runUntil(look, kStepPatience)) {
+        driver_.fail("The item's detail shows no button to " + std::string(function));
         return false;
     }
-    tap(*button);
+    driver_.tap(*button);
     return true;
 }
 
-bool OnTheRoads::tapNamedFrom(std::string_view prefix) {
+bool RoadWalker::tapNamedFrom(std::string_view prefix) {
     std::optional<Widget> found;
     const auto look = [&] {
         found.reset();
-        for (const Widget& widget : widgets()) {
+        for (const Widget& widget : driver_.widgets()) {
             if (widget.name.starts_with(prefix))
                 found = widget;
         }
         return found.has_value();
     };
-    if (!runUntil(look, kStepPatience)) {
-        fail("No shown component's name begins with " + std::string(prefix));
+    if (!driver_.runUntil(look, kStepPatience)) {
+        driver_.fail("No shown component's name begins with " + std::string(prefix));
         return false;
     }
-    tap(*found->node);
+    driver_.tap(*found->node);
     return true;
 }
 
-bool OnTheRoads::hold(std::string_view name) {
+bool RoadWalker::hold(std::string_view name) {
     const std::string component(name);
-    (void)runUntil([&] { return isShown(component); }, kStepPatience);
-    const std::optional<Widget> button = find(component);
+    (void)driver_.runUntil([&] { return driver_.isShown(component); }, kStepPatience);
+    const std::optional<Widget> button = driver_.find(component);
     if (!button) {
-        fail("Nothing named " + component + " to hold");
+        driver_.fail("Nothing named " + component + " to hold");
         return false;
     }
     held_ = button->rect.centre();
-    touch(engine::TouchPhase::Began, *held_);
-    runFrames(2);
+    driver_.touch(engine::TouchPhase::Began, *held_);
+    driver_.runFrames(2);
     return true;
 }
 
-bool OnTheRoads::scrollOn(std::string_view name) {
-    const std::optional<Widget> list = find(std::string(name));
+bool RoadWalker::scrollOn(std::string_view name) {
+    const std::optional<Widget> list = driver_.find(std::string(name));
     if (!list) {
-        fail("Nothing named " + std::string(name) + " to scroll");
+        driver_.fail("Nothing named " + std::string(name) + " to scroll");
         return false;
     }
     const engine::Point centre = list->rect.centre();
     const float reach = list->rect.size.height / 3;
-    drag({centre.x, centre.y + reach}, {centre.x, centre.y - reach});
-    runFor(kSettleSeconds * 2);
+    driver_.drag({centre.x, centre.y + reach}, {centre.x, centre.y - reach});
+    driver_.runFor(kSettleSeconds * 2);
     return true;
 }
 
-bool OnTheRoads::tapNth(std::string_view name, std::string_view place) {
+bool RoadWalker::tapNth(std::string_view name, std::string_view place) {
     const int wanted = std::atoi(std::string(place).c_str());
     std::vector<const engine::Node*> shown;
     const auto look = [&] {
         shown.clear();
-        for (const Widget& widget : widgets()) {
+        for (const Widget& widget : driver_.widgets()) {
             if (widget.name == name)
                 shown.push_back(widget.node);
         }
         // Cells such as a bag's have no names: they go by their class.
         if (shown.empty()) {
-            for (const engine::Node* node : findAll<engine::Node>()) {
+            for (const engine::Node* node : driver_.findAll<engine::Node>()) {
                 if (className(*node) == name && isShownOnScreen(*node))
                     shown.push_back(node);
             }
         }
         return wanted >= 1 && size_t(wanted) <= shown.size();
     };
-    (void)runUntil(look, kStepPatience);
+    (void)driver_.runUntil(look, kStepPatience);
     if (wanted < 1 || size_t(wanted) > shown.size()) {
-        fail(std::to_string(shown.size()) + " shown components are named " + std::string(name));
+        driver_.fail(std::to_string(shown.size()) + " shown components are named " + std::string(name));
         return false;
     }
-    tap(*shown[size_t(wanted - 1)]);
+    driver_.tap(*shown[size_t(wanted - 1)]);
     return true;
 }
 
-bool OnTheRoads::isOpen(std::string_view screen) const {
-    return std::ranges::any_of(findAll<engine::Node>(),
+bool RoadWalker::isOpen(std::string_view screen) const {
+    return std::ranges::any_of(driver_.findAll<engine::Node>(),
                                [&](const engine::Node* node) { return className(*node) == screen; });
 }
 
-void OnTheRoads::openMainMenu() {
+void RoadWalker::openMainMenu() {
     if (!MainMenuUI::getInstance())
-        tap("nk2");
-    ASSERT_TRUE(
-        runUntil([] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); },
-                 kMenuSlideSeconds))
-        << "the main menu has not slid in";
+        driver_.tap("nk2");
+    const auto slidIn = [] {
+        return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible();
+    };
+    if (!driver_.runUntil(slidIn, kMenuSlideSeconds))
+        driver_.giveUp("the main menu has not slid in");
 }
 
-void OnTheRoads::talkTo(uint32_t npc) {
+void RoadWalker::talkTo(uint32_t npc) {
     closeScreens();
     const sample::Id id = sample::makeId(sample::kNpcUnit, npc);
     walkUpTo(id);
     // The first tap takes aim, the second talks.
-    tapUnit(id);
-    tapUnit(id);
+    driver_.tapUnit(id);
+    driver_.tapUnit(id);
 }
 
-std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
+std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
     talkTo(npc);
     const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
-    if (!runUntil(menuShown)) {
-        fail("No menu for the NPC " + std::to_string(npc));
+    if (!driver_.runUntil(menuShown)) {
+        driver_.fail("No menu for the NPC " + std::to_string(npc));
         return {};
     }
-    waitForReplies();
-    runFrames(2);
+    driver_.waitForReplies();
+    driver_.runFrames(2);
     const std::vector<Widget> shown = visibleWidgets(*NpcMenu::getNpcMenu()->getMenuList());
     std::vector<Widget> rows;
     for (const Widget& widget : shown) {
@@ -398,20 +415,20 @@ std::vector<Widget> OnTheRoads::openNpcMenu(uint32_t npc) {
     return rows;
 }
 
-void OnTheRoads::walkUpTo(const sample::Id& id) {
-    const Unit* target = unit(id);
+void RoadWalker::walkUpTo(const sample::Id& id) {
+    const Unit* target = driver_.unit(id);
     if (!target)
-        return fail("The unit to walk up to is not on the map");
+        return driver_.fail("The unit to walk up to is not on the map");
     const engine::Point tile = tileAt(target->getPosition());
-    const engine::Point here = tileAt(user().getPosition());
+    const engine::Point here = tileAt(driver_.user().getPosition());
     if (std::abs(int(here.x) - int(tile.x)) <= kNear && std::abs(int(here.y) - int(tile.y)) <= kNear)
         return;
     // The town's people stand in the way of a walk across it: the server takes the role there, as a
     // teleport would.
-    travelTo(sample::kTown, {uint16_t(tile.x), uint16_t(tile.y + 1)});
+    driver_.travelTo(sample::kTown, {uint16_t(tile.x), uint16_t(tile.y + 1)});
 }
 
-void OnTheRoads::tapNpcRow(uint32_t npc, std::string_view row) {
+void RoadWalker::tapNpcRow(uint32_t npc, std::string_view row) {
     const std::vector<Widget> rows = openNpcMenu(npc);
     const auto found = std::ranges::find_if(
         rows, [&](const Widget& widget) { return widget.text.find(row) != std::string::npos; });
@@ -419,57 +436,58 @@ void OnTheRoads::tapNpcRow(uint32_t npc, std::string_view row) {
         std::string shown;
         for (const Widget& widget : rows)
             shown += " \"" + widget.text + "\"";
-        return fail("The NPC " + std::to_string(npc) + " has no row \"" + std::string(row) + "\", only" +
-                    shown);
+        return driver_.fail("The NPC " + std::to_string(npc) + " has no row \"" + std::string(row) +
+                            "\", only" + shown);
     }
-    tap(*found->node);
+    driver_.tap(*found->node);
 }
 
-void OnTheRoads::tapHudIcon(std::string_view icon) {
+void RoadWalker::tapHudIcon(std::string_view icon) {
     if (const auto tagged = std::ranges::find(kTaggedHudButtons, icon, &TaggedHudButton::name);
         tagged != std::end(kTaggedHudButtons)) {
         const engine::Node* holder = tagged->holder();
         const engine::Node* node = holder ? holder->getChildByTag(tagged->tag) : nullptr;
         if (!node || !node->isVisible())
-            return fail("The HUD does not show its " + std::string(icon) + " button");
-        return tap(*node);
+            return driver_.fail("The HUD does not show its " + std::string(icon) + " button");
+        return driver_.tap(*node);
     }
     const auto button = std::ranges::find(kHudButtons, icon, &HudButton::name);
     if (button == std::end(kHudButtons)) {
-        tap(std::string(icon));
+        driver_.tap(std::string(icon));
         return;
     }
     const engine::Node* node = MainUI::getInstance()->getMenuButton(button->button);
     if (!node || !node->isVisible())
-        return fail("The HUD does not show its " + std::string(icon) + " button");
-    tap(*node);
+        return driver_.fail("The HUD does not show its " + std::string(icon) + " button");
+    driver_.tap(*node);
 }
 
-void OnTheRoads::waitForTheWorld() {
-    waitForReplies();
-    (void)runUntil([] {
+void RoadWalker::waitForTheWorld() {
+    driver_.waitForReplies();
+    (void)driver_.runUntil([] {
         return MainController::gameState == GAMESTATE::Game && GameWorld::current() && GameMenu::current();
     });
 }
 
-void OnTheRoads::closeScreens() {
+void RoadWalker::closeScreens() {
     waitForTheWorld();
     if (held_) {
-        touch(engine::TouchPhase::Ended, *held_);
+        driver_.touch(engine::TouchPhase::Ended, *held_);
         held_.reset();
-        runFrames(2);
+        driver_.runFrames(2);
     }
     for (int round = 0; round < kQueuedBoxes && PopUpNode::getInstance(); ++round) {
         PopUpNode::release();
-        (void)runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);
+        (void)driver_.runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);
     }
     PopUpNode::release();
     closeNetWait();
-    ASSERT_TRUE(GameMenu::current()) << "the menu layer is gone";
+    if (!GameMenu::current())
+        return driver_.giveUp("the menu layer is gone");
     GameMenu::current()->getMenuManage()->closeMenu();
-    EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
-        << "the main menu stays";
-    runFrames(2);
+    if (!driver_.runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
+        driver_.fail("the main menu stays");
+    driver_.runFrames(2);
 }
 
 } // namespace test

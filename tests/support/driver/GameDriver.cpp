@@ -1,0 +1,123 @@
+#include "tests/support/driver/GameDriver.h"
+
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/unit/Direction.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
+#include "sample/server/GameServer.h"
+#include "sample/server/Servers.h"
+#include "sample/server/modules/World.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+/// Pixels above a unit's feet.
+constexpr float kChestHeight = 24;
+
+PopUpUI* shownBox() {
+    const auto* holder = PopUpNode::getInstance();
+    return holder ? holder->getShownPopUp() : nullptr;
+}
+
+} // namespace
+
+GameDriver::GameDriver(desktop::DesktopHost& host, desktop::GameLoop& loop, sample::Servers& servers)
+    : Driver(host, loop, &servers), gameServer_(servers.game) {}
+
+GameWorld& GameDriver::world() const {
+    return *GameWorld::current();
+}
+
+User& GameDriver::user() const {
+    return *world().getUser();
+}
+
+UnitId GameDriver::toUnitId(const sample::Id& id) {
+    return UnitId(id.data());
+}
+
+Unit* GameDriver::findUnit(const sample::Id& id) const {
+    return world().getSpFromId(toUnitId(id));
+}
+
+engine::Point GameDriver::onScreen(engine::Point mapPoint) const {
+    return world().getMap()->mapToScreenCoordinate(mapPoint);
+}
+
+void GameDriver::tapTile(sample::Tile tile) {
+    tapMap(onScreen(tileCentre({tile.x, tile.y})));
+}
+
+void GameDriver::tapUnit(const sample::Id& id) {
+    const Unit* target = findUnit(id);
+    if (!target)
+        return fail("The unit to tap is not on the map");
+    tapMap(onScreen(target->getPosition() - engine::Point{0, kChestHeight}));
+}
+
+void GameDriver::tapMap(engine::Point point) {
+    // The side panel, which the guide slides in on the first entry, lies over the map's left side: a player
+    // folds it before tapping what it or its tabs cover.
+    if (TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+        panel && panel->getCurState() == TouchTaskTeam::kUnfolded && covers(*panel, point))
+        panel->Fold(true);
+    tap(point);
+}
+
+bool GameDriver::covers(const engine::Node& subtree, engine::Point point) const {
+    const auto within = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == &subtree)
+                return true;
+        }
+        return false;
+    };
+    return std::ranges::any_of(
+        widgets(), [&](const Widget& widget) { return widget.rect.contains(point) && within(widget.node); });
+}
+
+void GameDriver::travelTo(uint16_t mapId, sample::Tile tile) {
+    gameServer_.with([&](sample::Realm& realm) { sample::travel(realm, mapId, tile); });
+    waitForMap();
+}
+
+void GameDriver::waitForMap() {
+    if (!runUntil([] { return !GameWorld::current(); }) || !runUntil([] { return GameWorld::current(); }))
+        return fail("No map was entered");
+    waitForReplies();
+}
+
+void GameDriver::push(const sample::Packet& packet) {
+    gameServer_.push(packet);
+    waitForReplies();
+}
+
+std::string GameDriver::confirmText() const {
+    return shownBox() ? shownBox()->getContentString() : "";
+}
+
+bool GameDriver::waitForConfirm() {
+    if (runUntil([this] { return !confirmText().empty(); }))
+        return true;
+    fail("No confirm box has opened");
+    return false;
+}
+
+void GameDriver::answerBox(bool ok) {
+    if (!runUntil([] { return shownBox() && shownBox()->getScale() >= 1; }))
+        return fail("No confirm box has opened");
+    const engine::Node* button = ok ? shownBox()->getOkButton() : shownBox()->getCancelButton();
+    if (!button || !button->isVisible())
+        return fail("The confirm box has no such button");
+    tap(*button);
+    runFrames(1);
+}
+
+} // namespace test

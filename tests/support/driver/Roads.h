@@ -1,0 +1,160 @@
+#pragma once
+
+// The roads by which a player reaches the game's screens: a function of the main menu and a tab of the frame
+// that it opens, a row of an NPC's menu, an icon of the HUD, a message that the server sends unasked, or the
+// buttons of another screen. A road is one line of a table, and `RoadWalker` walks it with a player's real
+// touches and packets.
+
+#include "sample/server/Packet.h"
+#include "tests/support/driver/Widgets.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sample {
+class Realm;
+}
+
+namespace test {
+
+class GameDriver;
+
+enum class RoadKind {
+    Menu,       ///< `from` is the main menu's function, `step` the frame's tab or `kConfirm`, if any.
+    NpcRow,     ///< `npc` is the NPC's template number, `step` the text of its menu's row, or empty for the
+                ///< menu itself.
+    HudIcon,    ///< `from` is a component of the HUD, one of its function buttons (`kHudButtons`), "chat"
+                ///< or "minimap"; a `type` other than 0 is what the server sends first to show it, its body
+                ///< in `step`.
+    Pushed,     ///< The server sends `type` with `step`, its body in hexadecimal; over the screen `from`, if
+                ///< named, which hears it.
+    FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
+                ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text, a number
+                ///< after a hash, as "but1#2", the second of the components so named (or of that class),
+                ///< "list^" scrolls the list of that name on, "{Engrave}" taps the button of that function on
+                ///< an item's detail, "channel*" taps the shown component whose name begins so, as a button
+                ///< that changes its name with its state, "button..." presses that button and holds it until
+                ///< the screens are closed, "(14s)" lets that many seconds pass, and the name of one of the
+                ///< HUD's function buttons taps it.
+};
+
+/// A step that says yes to the confirm box that the step before has raised.
+inline constexpr std::string_view kConfirm = "(yes)";
+/// A step that waits until the role has come onto the map that the step before has sent it to.
+inline constexpr std::string_view kNewMap = "(map)";
+
+struct Road {
+    RoadKind kind;
+    std::string_view from{};
+    std::string_view step{};
+    uint32_t npc = 0;
+    uint16_t type = 0;
+    /// Taps after the road's end, as `FromScreen` reads them, for what opens in a panel or a dialog that
+    /// has no row of its own.
+    std::string_view then{};
+};
+
+constexpr Road menu(std::string_view function, std::string_view tab = {}) {
+    return {RoadKind::Menu, function, tab};
+}
+constexpr Road npcRow(uint32_t npc, std::string_view row, std::string_view then = {}) {
+    return {.kind = RoadKind::NpcRow, .step = row, .npc = npc, .then = then};
+}
+constexpr Road hudIcon(std::string_view icon, uint16_t shownBy = 0, std::string_view body = {}) {
+    return {.kind = RoadKind::HudIcon, .from = icon, .step = body, .type = shownBy};
+}
+constexpr Road pushed(uint16_t type, std::string_view body = {}, std::string_view then = {}) {
+    return {.kind = RoadKind::Pushed, .step = body, .type = type, .then = then};
+}
+constexpr Road pushedOver(std::string_view screen, uint16_t type, std::string_view body) {
+    return {.kind = RoadKind::Pushed, .from = screen, .step = body, .type = type};
+}
+constexpr Road fromScreen(std::string_view screen, std::string_view taps) {
+    return {RoadKind::FromScreen, screen, taps};
+}
+
+/// A build of another edition than the sample's, for a screen that only such a build opens: its channel and
+/// application number as its settings give them. Zero keeps the sample's.
+struct Edition {
+    int16_t channel = 0;
+    int32_t appid = 0;
+};
+
+/// A screen of the game, the road to it, and the layout that it opens.
+struct ScreenRow {
+    /// The class, without its namespace.
+    std::string_view screen;
+    Road road;
+    std::string_view layout;
+    /// Makes the role one whom the road is open to, before it enters the world; null for the demo role.
+    void (*role)(sample::Realm&) = nullptr;
+    Edition edition{};
+};
+
+std::string_view roadKindName(RoadKind kind);
+
+/// Makes the build in `assets` one of that edition, before the launch: why it could not, or empty.
+[[nodiscard]] std::string writeEdition(const std::filesystem::path& assets, const Edition& edition);
+
+class RoadWalker {
+public:
+    /// The walker reports to the driver that it plays through.
+    explicit RoadWalker(GameDriver& driver) : driver_(driver) {}
+
+    /// Lets a confirm box that a road answers be missing: once a hostile server has had its say, the
+    /// client's state is whatever its replies left, and a question that the first walk met may not be asked.
+    void allowSettledConfirms() { confirmsMayBeSettled_ = true; }
+
+    /// Walks the road to the row's screen, the screens before it first. `table` holds them.
+    void follow(std::span<const ScreenRow> table, const ScreenRow& row);
+    /// Whether a node of that class is in the scene.
+    bool isOpen(std::string_view screen) const;
+
+    /// Slides the main menu in from the HUD.
+    void openMainMenu();
+    /// Walks up to the NPC and talks to it.
+    void talkTo(uint32_t npc);
+    /// Walks up to the NPC, talks, and gives the buttons of its menu's rows, each with the row's words.
+    std::vector<Widget> openNpcMenu(uint32_t npc);
+    /// Closes every screen, box and net wait, as a player who taps them all away would: a request that the
+    /// server leaves unanswered would hold the touches.
+    void closeScreens();
+    /// Taps one component of the HUD by name or by the name of a function button.
+    void tapHudIcon(std::string_view icon);
+    /// Waits out a map that is loading: a screen that closes, or one that cannot open, may send the role
+    /// home itself, as a battle's result does.
+    void waitForTheWorld();
+
+private:
+    void followOne(const ScreenRow& row);
+    /// Taps each of the steps in turn, as `FromScreen` reads them; stops at one that is not there.
+    void tapSteps(std::string_view steps);
+    /// Taps a component, or answers a confirm box; false when neither is there.
+    bool tapStep(std::string_view step);
+    /// Taps the shown button of an item's detail that runs the function of that name.
+    bool tapItemFunction(std::string_view function);
+    /// Taps the topmost visible component whose name begins with the prefix.
+    bool tapNamedFrom(std::string_view prefix);
+    /// Puts a finger on the visible component of that name and leaves it there; `closeScreens` lifts it.
+    bool hold(std::string_view name);
+    /// Drags the content of the list of that name up by two thirds of its height, as a player scrolls on.
+    bool scrollOn(std::string_view name);
+    /// Taps the visible component of that name, or else the shown node of that class, which is `place`th
+    /// from the bottom, counting from one.
+    bool tapNth(std::string_view name, std::string_view place);
+    void tapNpcRow(uint32_t npc, std::string_view row);
+    /// Brings the role near the unit, which stands in the town.
+    void walkUpTo(const sample::Id& id);
+
+    GameDriver& driver_;
+    bool confirmsMayBeSettled_ = false;
+    /// Where a finger rests that a step has put down and not lifted.
+    std::optional<engine::Point> held_;
+};
+
+} // namespace test
