@@ -104,6 +104,8 @@ inline constexpr Edition kSouthEastAsia{1358};
 inline constexpr Edition kJapan{1180, 29};
 /// An SDK with a user centre of its own.
 inline constexpr Edition kUserCentreSdk{882};
+/// The app store's own edition, whose community has a page of its own.
+inline constexpr Edition kAppStore{819, 18};
 
 inline constexpr Road kVipRecharge = fromScreen("QVVipMainScene", "cz");
 
@@ -477,7 +479,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SendInput", fromScreen("Shopping", "[Healing draught] but1"), "shangcheng/ui_zengsong.gui.xml"},
 
     // The screens of other editions: their recharge, from the VIP screen's button as the sample's own, and
-    // the SDK's centre in the settings.
+    // the SDK's centre and the app store's community page in the settings.
     {"SdkRecharge", kVipRecharge, "shangdian/ui_shuzishuru.gui.xml", nullptr, kAmountFirstSdk},
     {"APPRecharge", kVipRecharge, "chongzhi/ui_chongzhi.gui.xml", nullptr, kInternational},
     {"RechargeBDDK", kVipRecharge, "chongzhi/ui_chongzhi2_baidu.gui.xml", nullptr, kCardChannel},
@@ -485,6 +487,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"RechargeSingapore", kVipRecharge, "chongzhi/ui_sdk_chongzhi.gui.xml", nullptr, kSouthEastAsia},
     {"RechargeTaiWan", kVipRecharge, "chongzhi/ui_chongzhi_android.gui.xml", nullptr, kJapan},
     {"SdkCenterMenu", fromScreen("CSystem", "sq"), "xitongshezhi/ui_shequ.gui.xml", nullptr, kUserCentreSdk},
+    {"AppExtendUI", fromScreen("CSystem", "sq"), "ui_app/ui_app_gonglueluntan.gui.xml", nullptr, kAppStore},
 };
 
 } // namespace test

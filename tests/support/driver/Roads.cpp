@@ -172,9 +172,12 @@ void RoadWalker::follow(std::span<const ScreenRow> table, const ScreenRow& row) 
         if (before == table.end())
             return driver_.fail("No row leads to " + std::string(row.road.from));
         follow(table, *before);
-        if (!driver_.runUntil([&] { return isOpen(before->screen); }))
+        if (!driver_.runUntil([&] { return isOpen(before->screen); })) {
+            if (confirmsMayBeSettled_)
+                return;
             return driver_.fail(std::string(before->screen) + " has not opened on the way to " +
                                 std::string(row.screen));
+        }
         driver_.waitForReplies();
         driver_.runFor(kSettleSeconds);
     }
@@ -257,7 +260,8 @@ bool RoadWalker::tapStep(std::string_view step) {
         return tapNth(step.substr(0, hash), step.substr(hash + 1));
     if (step != kConfirm) {
         const std::string name(step);
-        (void)driver_.runUntil([&] { return driver_.isShown(name); }, kStepPatience);
+        if (!driver_.runUntil([&] { return driver_.isShown(name); }, kStepPatience) && confirmsMayBeSettled_)
+            return false;
         return driver_.tap(name);
     }
     if (confirmsMayBeSettled_ &&
@@ -287,7 +291,9 @@ bool RoadWalker::tapItemFunction(std::string_view function) {
         return button != nullptr;
     };
     if (!driver_.runUntil(look, kStepPatience)) {
-        driver_.fail("The item's detail shows no button to " + std::string(function));
+        // After a hostile server's replies the cell may hold another item, or none.
+        if (!confirmsMayBeSettled_)
+            driver_.fail("The item's detail shows no button to " + std::string(function));
         return false;
     }
     driver_.tap(*button);

@@ -106,8 +106,9 @@ public:
     /// The walker reports to the driver that it plays through.
     explicit RoadWalker(GameDriver& driver) : driver_(driver) {}
 
-    /// Lets a confirm box that a road answers be missing: once a hostile server has had its say, the
-    /// client's state is whatever its replies left, and a question that the first walk met may not be asked.
+    /// Lets what a road answers or taps be missing, and the road end there: once a hostile server has had
+    /// its say, the client's state is whatever its replies left, and a question that the first walk met may
+    /// not be asked, nor an item or a button be where it was.
     void allowSettledConfirms() { confirmsMayBeSettled_ = true; }
 
     /// Walks the road to the row's screen, the screens before it first. `table` holds them.
