@@ -469,10 +469,12 @@ void RoadWalker::tapHudIcon(std::string_view icon) {
 }
 
 void RoadWalker::waitForTheWorld() {
-    driver_.waitForReplies();
-    (void)driver_.runUntil([] {
+    const auto inTheWorld = [] {
         return MainController::gameState == GAMESTATE::Game && GameWorld::current() && GameMenu::current();
-    });
+    };
+    if (inTheWorld())
+        return;
+    (void)driver_.runUntil(inTheWorld);
 }
 
 void RoadWalker::closeScreens() {
