@@ -187,8 +187,11 @@ void FunctionMenu::onEntry(size_t index) {
 void FunctionMenu::handToOpener(const FunctionMenuItem& item) {
     const engine::Ref alive(this);
     tellOpener(item.command, item.value == -1 ? item.id : item.value);
-    if (isDoneByOpener(item.id) || item.id == kSquareDeleteOwn || item.id == kSquareDeleteOther)
+    if (isDoneByOpener(item.id) || item.id == kSquareDeleteOwn || item.id == kSquareDeleteOther) {
+        // What the opener has opened above the menu for the entry outlives it.
+        setClosedOnly(true);
         setClosed();
+    }
 }
 
 void FunctionMenu::tellOpener(const std::string& command, intptr_t data) {

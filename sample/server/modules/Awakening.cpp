@@ -14,11 +14,6 @@ constexpr uint16_t kWakeMaterials = 0x7701;
 constexpr uint16_t kWakeUp = 0x7703;
 constexpr uint16_t kEngrave = 0x2B60;
 
-// Of the item's function flags.
-constexpr uint32_t kCanGold = 0x8000;
-constexpr uint32_t kCanEngrave = 0x10000;
-constexpr uint32_t kCanAwaken = 0x40000;
-
 constexpr uint8_t kHighestState = 4;
 /// The first awakening leaves the item free to go on in any direction.
 constexpr uint8_t kAnyDirection = 5;
@@ -139,7 +134,7 @@ void writeBlock(Packet& packet, uint8_t state, uint8_t direction) {
 
 void sendMaterials(Realm& realm, Place place, const Id& id) {
     const Item* item = findById(realm, place, id);
-    if (!item || (item->flags & kCanAwaken) == 0)
+    if (!item || (item->flags & Item::kAwakens) == 0)
         return realm.send(Packet::refusal(kWakeMaterials + 1, "That item cannot be awakened."));
     const Progress& progress = progressOf(realm, *item);
     Packet reply(kWakeMaterials + 1);
@@ -195,7 +190,7 @@ void wakeUp(Realm& realm, Request& request) {
     const Id id = request.id();
     const uint8_t direction = request.u8();
     const Item* item = findById(realm, place, id);
-    if (!item || (item->flags & kCanAwaken) == 0)
+    if (!item || (item->flags & Item::kAwakens) == 0)
         return realm.send(Packet::refusal(kWakeUp + 1, "That item cannot be awakened."));
     Progress& progress = progressOf(realm, *item);
     const bool first = progress.state == 0;
@@ -226,7 +221,7 @@ void engrave(Realm& realm, Request& request) {
     const std::string words = request.string();
     const bool confirmed = request.u8() != 0;
     const Item* item = findAnywhere(realm, id);
-    if (!item || (item->flags & kCanEngrave) == 0)
+    if (!item || (item->flags & Item::kEngraves) == 0)
         return realm.send(Packet::refusal(kEngrave + 1, "That cannot be engraved."));
     if (words.find_first_not_of(' ') == std::string::npos)
         return realm.send(Packet::refusal(kEngrave + 1, "Engrave some letters, not only spaces."));
@@ -242,23 +237,7 @@ void engrave(Realm& realm, Request& request) {
     realm.send(Packet(kEngrave + 1).u8(0));
 }
 
-/// Some of the demo equipment may be awakened or engraved, and some only partly, to show the refusals.
-void markItems(Realm& realm) {
-    Containers& containers = realm.state<Containers>();
-    for (Place place : {Place::Bag, Place::Equipment}) {
-        for (auto& [slot, item] : containers.at(place).items) {
-            if (item.kind != Item::kEquipment)
-                continue;
-            if (item.templateId == 102)
-                item.flags |= kCanGold;
-            else if (item.templateId == 100 || item.templateId >= 103)
-                item.flags |= kCanGold | kCanAwaken | kCanEngrave;
-        }
-    }
-}
-
 const Module kAwakening([](Routes& routes) {
-    routes.when(Moment::RoleEntered, markItems, -1);
     routes.on(kWakeMaterials, answerMaterials);
     routes.on(kWakeUp, wakeUp);
     routes.on(kEngrave, engrave);

@@ -193,6 +193,24 @@ Item befriending(Item item) {
     return item;
 }
 
+/// What the forge and the gem works can do with the role's own demo items. Some equipment can only be gilded,
+/// to show the refusals of the awakening and the engraving.
+Item forgeable(Item item) {
+    constexpr uint32_t kOnlyGilded = 102;
+    constexpr uint32_t kTrainingSword = 100;
+    constexpr uint32_t kFirstFullyForgeable = 103;
+    if (item.kind == Item::kEquipment && item.templateId == kOnlyGilded)
+        item.flags |= Item::kGilds;
+    else if (item.kind == Item::kEquipment &&
+             (item.templateId == kTrainingSword || item.templateId >= kFirstFullyForgeable))
+        item.flags |= Item::kGilds | Item::kAwakens | Item::kEngraves;
+    if (item.kind == Item::kGem)
+        item.flags |= Item::kGemComposes | Item::kGemTransforms | Item::kGemExchanges;
+    if (item.kind == Item::kRecipe)
+        item.flags |= Item::kComposesEquipment;
+    return item;
+}
+
 /// Everyone sees what the role now wears in that part; a look of 0 is the part's own.
 void tellFigure(Realm& realm, uint8_t part, const Role::Worn& worn) {
     Role& role = realm.state<Role>();
@@ -238,7 +256,7 @@ Containers::Containers() {
     };
     int16_t slot = 0;
     for (const Item& item : bag)
-        at(Place::Bag).items[slot++] = mint(item);
+        at(Place::Bag).items[slot++] = mint(forgeable(item));
 
     const Item fashion[] = {
         composable(demo(501, "Rose Coat", Item::kEquipment, 3, 17, 1, worn_slot::kFashionBody)),
@@ -251,10 +269,10 @@ Containers::Containers() {
         at(Place::FashionBag).items[slot++] = mint(item);
 
     // Worn in the slot of its part, which is one above the part.
-    at(Place::Equipment).items[worn_slot::kWeapon] =
-        mint(demo(100, "Training Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon, {1, kSword}));
+    at(Place::Equipment).items[worn_slot::kWeapon] = mint(
+        forgeable(demo(100, "Training Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon, {1, kSword})));
     at(Place::Equipment).items[worn_slot::kBody] =
-        mint(demo(110, "Padded Vest", Item::kEquipment, 1, 7, 1, worn_slot::kBody));
+        mint(forgeable(demo(110, "Padded Vest", Item::kEquipment, 1, 7, 1, worn_slot::kBody)));
 
     at(Place::Warehouse).items[0] = mint(demo(403, "Copper Ore", Item::kMaterial, 0, 30, 25));
     at(Place::Warehouse).items[1] = mint(demo(204, "Elixir", Item::kConsumable, 4, 38, 2));

@@ -56,7 +56,14 @@ struct EndlessTrial {
     bool arriving = false;
     uint32_t stones = kStartStones;
     std::map<uint32_t, uint32_t> levels;
+    /// Counts the runs, so that what an earlier run has timed does not reach a later one.
+    uint32_t run = 0;
 };
+
+/// Whether the role is still in the run of that number.
+bool stillIn(Realm& realm, uint32_t run) {
+    return isOnMap(realm, kEndlessTrialMap) && realm.state<EndlessTrial>().run == run;
+}
 
 uint32_t costOf(uint32_t level) {
     return 5 * (level + 1);
@@ -102,9 +109,10 @@ void greet(Realm& realm) {
     if (!trial.arriving || !isOnMap(realm, kEndlessTrialMap))
         return;
     trial.arriving = false;
+    const uint32_t run = ++trial.run;
     realm.send(Packet(kTitledCountdown).u32(5).string("The first wave comes in {0%s}<br/>Endless trial"));
-    realm.after(6, [](Realm& later) {
-        if (!isOnMap(later, kEndlessTrialMap))
+    realm.after(6, [run](Realm& later) {
+        if (!stillIn(later, run))
             return;
         later.state<EndlessTrial>().stones += 6;
         later.send(Packet(kStones)
@@ -113,12 +121,12 @@ void greet(Realm& realm) {
         later.send(Packet(kPercent).u32(80));
         later.send(Packet(kShopCountdown).u32(30).string("The shop restocks in {0%s}"));
     });
-    realm.after(9, [](Realm& later) {
-        if (isOnMap(later, kEndlessTrialMap))
+    realm.after(9, [run](Realm& later) {
+        if (stillIn(later, run))
             later.send(Packet(kWarning).string("The guardian is enraged!"));
     });
-    realm.after(13, [](Realm& later) {
-        if (!isOnMap(later, kEndlessTrialMap))
+    realm.after(13, [run](Realm& later) {
+        if (!stillIn(later, run))
             return;
         later.send(Packet(kPercent).u32(0));
         later.send(Packet(kOver).u32(5).u32(36).u32(1450).u32(3));
@@ -132,7 +140,8 @@ const Module kEndlessTrial([](Routes& routes) {
     routes.on(kChoose, [](Realm& realm, Request& request) {
         request.u8();
         realm.send(Packet(kJoined).u32(kStartStones));
-        realm.state<EndlessTrial>() = {.arriving = true};
+        auto& trial = realm.state<EndlessTrial>();
+        trial = {.arriving = true, .run = trial.run};
         enterEventMap(realm, kEndlessTrialMap, "Endless Trial", kEndlessTrialKind);
     });
     routes.on(kQuit, [](Realm& realm, Request&) {

@@ -34,8 +34,6 @@ constexpr uint16_t kRemoveGems = 0x5F0A;
 constexpr uint8_t kNoneLeft = 2;
 constexpr uint8_t kBagGem = 0;
 
-enum GemFlag : uint32_t { kComposable = 0x40, kTransformable = 0x20000, kExchangeable = 0x200000 };
-
 constexpr uint32_t kRuby = 301;
 constexpr uint32_t kSapphire = 302;
 constexpr uint32_t kEmerald = 303;
@@ -149,7 +147,7 @@ void give(Realm& realm, uint32_t templateId, uint32_t count) {
     }
     Item made = own.mint(*kind);
     made.count = uint16_t(count);
-    made.flags |= kComposable | kTransformable | kExchangeable;
+    made.flags |= Item::kGemComposes | Item::kGemTransforms | Item::kGemExchanges;
     addItem(realm, Place::Bag, made, true);
 }
 
@@ -308,7 +306,6 @@ void exchange(Realm& realm, Request& request) {
 // The compose of the demo recipe.
 
 constexpr uint32_t kRecipe = 701;
-constexpr uint32_t kComposesEquipment = 0x8;
 /// Where a candidate lies, as the compose record says.
 enum Location : uint8_t { kInBag = 1, kWorn = 2 };
 
@@ -407,15 +404,6 @@ void writeComposeCandidates(Packet& packet, Realm& realm) {
 namespace {
 
 const Module kGemWorks([](Routes& routes) {
-    // The bag's gems can go to all three screens, and its recipe to the compose.
-    routes.when(Moment::RoleEntered, [](Realm& realm) {
-        for (auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
-            if (item.kind == Item::kGem)
-                item.flags |= kComposable | kTransformable | kExchangeable;
-            if (item.templateId == kRecipe)
-                item.flags |= kComposesEquipment;
-        }
-    });
     routes.on(kCompInfo, compInfo);
     routes.on(kComp, compose);
     routes.on(kChangeInfo, changeInfo);

@@ -20,11 +20,18 @@ struct Item {
     };
     enum Flag : uint32_t {
         kUsable = 0x4,
+        kComposesEquipment = 0x8, ///< A recipe.
         kMailable = 0x10,
         kSellable = 0x20,
+        kGemComposes = 0x40,
         kAuctionable = 0x400,
         kComposes = 0x1000, ///< A fashion that other fashions raise.
         kRenames = 0x4000,
+        kGilds = 0x8000,
+        kEngraves = 0x10000,
+        kGemTransforms = 0x20000,
+        kAwakens = 0x40000,
+        kGemExchanges = 0x200000,
         kIntimacy = 0x400000, ///< Used on a friend.
     };
 

@@ -36,11 +36,16 @@ struct SnowBattle {
     double calledIn = 0; ///< When the role set off for the field, by the realm's clock.
     uint32_t own = 0;
     uint32_t other = 0;
+    /// Counts the battles fought, so that what an earlier one has timed does not reach a later one.
+    uint32_t run = 0;
 };
 
+/// Whether the role is still in the battle of that number.
+bool stillIn(Realm& realm, uint32_t run) {
+    return isOnMap(realm, kSnowBattleMap) && realm.state<SnowBattle>().run == run;
+}
+
 void sendResult(Realm& realm) {
-    if (!isOnMap(realm, kSnowBattleMap))
-        return;
     const auto& battle = realm.state<SnowBattle>();
     Packet result(kResult);
     result.u32(0).u8(kWon).u32(4);
@@ -60,25 +65,30 @@ void startBattle(Realm& realm) {
         return;
     // The client counts the times from when its map began loading, so they hold the loading's seconds too.
     const auto loading = uint32_t(std::lround(std::max(0.0, realm.now() - battle.calledIn)));
-    battle = {};
+    const uint32_t run = battle.run + 1;
+    battle = {.run = run};
     realm.send(Packet(kScores).u32(0).u32(0));
     realm.send(Packet(kTimeLeft).u32(kBattleSeconds + kStartSeconds + loading));
     realm.send(Packet(kStartCountdown).u32(kStartSeconds + loading));
     realm.send(Packet(kNotice).u32(kStartSeconds).string("The snowballs fly in {0%s}."));
-    realm.after(kStartSeconds + 2, [](Realm& later) {
-        if (isOnMap(later, kSnowBattleMap))
+    realm.after(kStartSeconds + 2, [run](Realm& later) {
+        if (stillIn(later, run))
             later.send(Packet(kSkillChoice).u32(kChoiceSeconds));
     });
     for (int round = 1; round <= 3; ++round) {
-        realm.after(kStartSeconds + 4.0 * round, [](Realm& later) {
+        realm.after(kStartSeconds + 4.0 * round, [run](Realm& later) {
+            if (!stillIn(later, run))
+                return;
             auto& score = later.state<SnowBattle>();
             score.own += 40;
             score.other += 25;
-            if (isOnMap(later, kSnowBattleMap))
-                later.send(Packet(kScores).u32(score.own).u32(score.other));
+            later.send(Packet(kScores).u32(score.own).u32(score.other));
         });
     }
-    realm.after(kStartSeconds + 16, sendResult);
+    realm.after(kStartSeconds + 16, [run](Realm& later) {
+        if (stillIn(later, run))
+            sendResult(later);
+    });
 }
 
 const Module kSnowBattle([](Routes& routes) {
@@ -89,7 +99,8 @@ const Module kSnowBattle([](Routes& routes) {
     routes.on(kAnswer, [](Realm& realm, Request& request) {
         if (request.u8() == 0 || isOnMap(realm, kSnowBattleMap))
             return;
-        realm.state<SnowBattle>() = {.arriving = true, .calledIn = realm.now()};
+        auto& battle = realm.state<SnowBattle>();
+        battle = {.arriving = true, .calledIn = realm.now(), .run = battle.run};
         enterEventMap(realm, kSnowBattleMap, "Frostmere", kSnowBattleKind);
     });
     routes.on(kSkillChosen, [](Realm& realm, Request& request) {

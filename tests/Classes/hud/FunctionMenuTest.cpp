@@ -33,6 +33,21 @@ struct Heard : ui::ActionListener {
     std::vector<std::pair<std::string, intptr_t>> actions;
 };
 
+/// An opener that answers an entry with a screen above the menu, as the guild's members answer the leader's
+/// "Set position".
+struct OpensAScreen : ui::ActionListener {
+    struct Answer : MenuController {
+        void setClosedEvent() override { setClosed(); }
+    };
+    explicit OpensAScreen(MenuManage& stack) : stack(stack) {}
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {
+        answer = engine::makeRef<Answer>();
+        stack.setMenuController(answer.get());
+    }
+    MenuManage& stack;
+    engine::Ref<Answer> answer;
+};
+
 std::vector<int32_t> idsOf(const FunctionMenu& menu) {
     std::vector<int32_t> ids;
     for (const FunctionMenuItem& item : menu.items())
@@ -161,6 +176,20 @@ TEST_F(PlayerMenu, EntriesWithACommandAreTheOpenersBusiness) {
     tapEntry(0);
     EXPECT_TRUE(alone->getClosed());
     EXPECT_EQ(alone->getBackFlag(), 1);
+}
+
+TEST_F(PlayerMenu, AScreenThatTheOpenerOpensForItsEntryStaysOnceTheMenuCloses) {
+    OpensAScreen opener(screens());
+    engine::Ref<FunctionMenu> menu(FunctionMenu::node());
+    menu->addMenuCustom(FunctionMenu::kCustom, "Set position", "setPosition", 0);
+    ASSERT_TRUE(menu->createMenu(FunctionMenu::kGuildMembers, &opener));
+    open(menu.get());
+    tapEntry(0);
+    runFrames(2);
+    ASSERT_TRUE(opener.answer);
+    EXPECT_EQ(menu->getParent(), nullptr);
+    EXPECT_EQ(screens().getController(), opener.answer.get());
+    EXPECT_NE(opener.answer->getParent(), nullptr);
 }
 
 TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {

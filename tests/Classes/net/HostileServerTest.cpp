@@ -484,14 +484,15 @@ protected:
         return GameWorld::current() && GameMenu::current() && SocketController::isConnected;
     }
 
-    /// Runs until neither the scene nor the world changes for a while.
+    /// Runs until neither the scene nor the world changes for a while, and no map is loading.
     void settle() {
         for (int round = 0; round < kSettlingRounds; ++round) {
             const GameWorld* world = GameWorld::current();
             const GAMESTATE state = MainController::gameState;
             waitForReplies();
             runFor(kSettlingSeconds);
-            if (world == GameWorld::current() && state == MainController::gameState)
+            if (world == GameWorld::current() && state == MainController::gameState &&
+                state != GAMESTATE::Loading)
                 return;
         }
     }

@@ -104,6 +104,8 @@ inline constexpr Edition kSouthEastAsia{1358};
 inline constexpr Edition kJapan{1180, 29};
 /// An SDK with a user centre of its own.
 inline constexpr Edition kUserCentreSdk{882};
+/// The app store's own edition, whose community has a page of its own.
+inline constexpr Edition kAppStore{819, 18};
 
 inline constexpr Road kVipRecharge = fromScreen("QVVipMainScene", "cz");
 
@@ -195,6 +197,9 @@ inline constexpr ScreenRow kScreenTable[] = {
      "juntuan/ui_juntuanzhan.gui.xml", asGuildLeader},
     {"LCheckSetting", fromScreen("LegionMembers", "sh sqsz"), "juntuan/ui_juntuan_she.gui.xml",
      asGuildLeader},
+    // The menu of a member who is away offers its leader, below the rest, the entry that sets a position.
+    {"LegionAuth", fromScreen("LegionMembers", "[Cora] [Set position]"), "juntuan/ui_guanzhi.gui.xml",
+     asGuildLeader},
 
     // The activity hall's timed events, and the screens inside them.
     {"TreviFountain", fromScreen("CHuoDong", "shiduan [Wishing well] but1"), "zhuanpan/ui_xuyuanchi.gui.xml"},
@@ -223,6 +228,26 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"ManorSeedSelect", fromScreen("ManorUI", "t4"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
     // The forge of the worn weapon, from its detail.
     {"ItemMenuUI", fromScreen("RoleBag", "itemshow7 but1#2"), "qianghua/ui_qianghuawaikuang.gui.xml"},
+    // The forge's pages, and the worn weapon's engraving and the sets of its awakening.
+    {"ItemRefining", fromScreen("RoleBag", "itemshow7 {Forge}"), "qianghua/ui_qianghua.gui.xml"},
+    {"ItemPunched", fromScreen("ItemMenuUI", "punchedbutton"), "qianghua/ui_dakong1.gui.xml"},
+    {"ItemSet", fromScreen("ItemMenuUI", "setbutton"), "qianghua/ui_xiangqian1.gui.xml"},
+    {"ItemWake", fromScreen("ItemMenuUI", "enchantbutton"), "qianghua/ui_juexing.gui.xml"},
+    {"ItemLettering", fromScreen("RoleBag", "itemshow7 {Engrave}"), "wupin/ui_zhuangbeikezi.gui.xml"},
+    // The bag's Sunforged Blade, twice awakened, shows the set that it holds.
+    {"ItemWakeDetail", fromScreen("RoleBag", "6 {Forge} enchantbutton nk43"), "wupin/ui_wupin1.gui.xml"},
+    // The bag's rubies, in the three gem works, and the gems to turn them into or to take for them.
+    {"ItemComp", fromScreen("RoleBag", "17 {Compose}"), "hecheng/ui_hecheng.gui.xml"},
+    {"ItemChange", fromScreen("RoleBag", "17 {TransformGem}"), "hecheng/ui_bianhuan.gui.xml"},
+    {"ItemExchange", fromScreen("RoleBag", "17 {Exchange}"), "hecheng/ui_duihuan.gui.xml"},
+    {"ItemGemSelect", fromScreen("ItemChange", "baoshi3"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
+    {"ItemExchangeGemSelect", fromScreen("ItemExchange", "baoshi2"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
+    // The bag's second page: the smith's recipe, which two of the bag's swords could go into, and the
+    // friendship charm.
+    {"ComposeEquip", fromScreen("RoleBag", "but#2 2 {ComposeEquipment}"), "wupin/ui_wupin_tan.gui.xml"},
+    // The name scroll, on the same page, asks for the role's new name.
+    {"ModifyName", fromScreen("RoleBag", "but#2 5 {Use}"), "cdkey/ui_cdkey1.gui.xml"},
+    {"IntimacyToolsUsed", fromScreen("RoleBag", "but#2 6 {Intimacy}"), "wupin/ui_qinmidu.gui.xml"},
     // The worn rose coat's compose, from its detail on the fashion tab.
     {"FashionComp", fromScreen("RoleBag", "uitabview1 itemshow3 but1#2"),
      "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", wearsTheRoseCoat},
@@ -290,6 +315,11 @@ inline constexpr ScreenRow kScreenTable[] = {
      pushed(0x6B02, "00 00 45  b0 04 00 00  c2 01 00 00  03 00 00 00  0c 00 00 00  05 00 00 00"),
      "juntuan/ui_juntuanzhan_js.gui.xml"},
 
+    // The snow field calls, and the role answers: the skills to choose from come ten seconds into the battle,
+    // and its result some fourteen seconds later.
+    {"SBSKillsChangUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (10s)"), "huodong/ui_xueqiu1.gui.xml"},
+    {"SnowBattleResultUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (25s)"), "huodong/ui_xueqiu2.gui.xml"},
+
     // Screens that others open.
     {"PickupUI", fromScreen("OnHookFightUI", "sqsz"), "guaji/ui_fuzhubaohu_xuan.gui.xml"},
     {"PeresonalDetail", fromScreen("RoleAttribute", "b1"), "shuxing/ui_shuxingxiangqing.gui.xml"},
@@ -301,6 +331,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"PetCardSelect", fromScreen("PetCardUI", "b2"), "zhaohuan/ui_zhaohuan3.gui.xml"},
     {"CMountsUI", fromScreen("PetCardUI", "button1"), "zuoqi_ui/ui_zuoqi1.gui.xml"},
     {"FunctionMenu", fromScreen("FriendListUI", "xuanzhong"), "liaotian/ui_liaotian_tanchu.gui.xml"},
+    // The second entry of the menu of the first friend, who is on line, shows what the friend wears.
+    {"OtherPlayerInfo", fromScreen("FriendListUI", "xuanzhong#1 pindao#2"), "beibao/ui_chakan.gui.xml"},
     {"FriendNameInput", fromScreen("FriendListUI", "button3"), "cdkey/ui_cdkey1.gui.xml"},
     {"RecruitUI", fromScreen("FriendListUI", "button4"), "mjm/ui_mjm.gui.xml"},
     {"Intimacy", fromScreen("FriendListUI", "button5"), "shejiao/ui_qinmidushuoming.gui.xml"},
@@ -387,6 +419,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     // Players seen in other screens.
     {"RunBusinessInfo", fromScreen("RunBusiness", "mss1"), "paoshang/paoshang1.gui.xml", asVeteran},
     {"FoeListUI", fromScreen("FriendListUI", "blackbutton button2"), "shejiao/ui_chouren.gui.xml"},
+    {"FoeNameInput", fromScreen("FoeListUI", "button1"), "cdkey/ui_cdkey1.gui.xml"},
 
     // The chat window and what opens above it.
     {"ChatRoomUI", hudIcon("chat"), "liaotian/ui_liaotian_zhan.gui.xml"},
@@ -396,6 +429,9 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"VoiceSetting", fromScreen("ChatRoomUI", "setup2"), "liaotian/ui_liaotian_she2.gui.xml"},
     {"SelectItem", fromScreen("ChatRoomUI", "insert"), "liaotian/ui_shangkuang.gui.xml"},
     {"ChatSelectPetUI", fromScreen("SelectItem", "huanshoubutton"), "liaotian/ui_huanshou_cha.gui.xml"},
+    // The voice's button shows on the guild's channel, and the recording while a finger holds it down.
+    {"ChatRecordingUI", fromScreen("ChatRoomUI", "channel* pindao3 anzhusongkai..."),
+     "liaotian/ui_liaotian_yysr.gui.xml", asGuildLeader},
     // The faces are the second row of the little menu beside the input.
     {"SelectFace", fromScreen("ChatRoomUI", "expression pindao"), "liaotian/ui_charubiaoqing.gui.xml"},
 
@@ -443,7 +479,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SendInput", fromScreen("Shopping", "[Healing draught] but1"), "shangcheng/ui_zengsong.gui.xml"},
 
     // The screens of other editions: their recharge, from the VIP screen's button as the sample's own, and
-    // the SDK's centre in the settings.
+    // the SDK's centre and the app store's community page in the settings.
     {"SdkRecharge", kVipRecharge, "shangdian/ui_shuzishuru.gui.xml", nullptr, kAmountFirstSdk},
     {"APPRecharge", kVipRecharge, "chongzhi/ui_chongzhi.gui.xml", nullptr, kInternational},
     {"RechargeBDDK", kVipRecharge, "chongzhi/ui_chongzhi2_baidu.gui.xml", nullptr, kCardChannel},
@@ -451,6 +487,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"RechargeSingapore", kVipRecharge, "chongzhi/ui_sdk_chongzhi.gui.xml", nullptr, kSouthEastAsia},
     {"RechargeTaiWan", kVipRecharge, "chongzhi/ui_chongzhi_android.gui.xml", nullptr, kJapan},
     {"SdkCenterMenu", fromScreen("CSystem", "sq"), "xitongshezhi/ui_shequ.gui.xml", nullptr, kUserCentreSdk},
+    {"AppExtendUI", fromScreen("CSystem", "sq"), "ui_app/ui_app_gonglueluntan.gui.xml", nullptr, kAppStore},
 };
 
 } // namespace test

@@ -1,5 +1,6 @@
 #include "tests/support/driver/Roads.h"
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/MenuController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/NetWait.h"
@@ -8,13 +9,16 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/detail/ItemContext.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Unit.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/driver/GameDriver.h"
 
@@ -55,6 +59,19 @@ const TaggedHudButton kTaggedHudButtons[] = {
     {"minimap", []() -> engine::Node* { return TouchSmallMap::SmallMap; }, TouchSmallMap::kMapButtonTag},
 };
 
+/// The functions of an item's detail that roads run. Their buttons are copies of one template, told apart by
+/// their tag and a picture.
+struct NamedItemFunction {
+    std::string_view name;
+    ItemFunction function;
+};
+constexpr NamedItemFunction kItemFunctions[] = {
+    {"Forge", ItemFunction::Forge},       {"Compose", ItemFunction::Compose},
+    {"Use", ItemFunction::Use},           {"ComposeEquipment", ItemFunction::ComposeEquipment},
+    {"Engrave", ItemFunction::Engrave},   {"TransformGem", ItemFunction::TransformGem},
+    {"Exchange", ItemFunction::Exchange}, {"Intimacy", ItemFunction::Intimacy},
+};
+
 /// The touched component of a row of an NPC's menu.
 constexpr char kNpcRowButton[] = "b1";
 constexpr char kNpcRowText[] = "b3";
@@ -67,6 +84,8 @@ constexpr double kMenuSlideSeconds = 2;
 constexpr double kSettleSeconds = 0.5;
 /// What a step waits for its component to show, as a pop-up that asks the server first comes in.
 constexpr double kStepPatience = 3;
+/// The mark of a step that holds its button down.
+constexpr std::string_view kHeld = "...";
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
 /// Where a walk sets off again when the one before has left the role on another map.
@@ -155,9 +174,12 @@ void RoadWalker::follow(std::span<const ScreenRow> table, const ScreenRow& row) 
         if (before == table.end())
             return driver_.fail("No row leads to " + std::string(row.road.from));
         follow(table, *before);
-        if (!driver_.runUntil([&] { return isOpen(before->screen); }))
+        if (!driver_.runUntil([&] { return isOpen(before->screen); })) {
+            if (confirmsMayBeSettled_)
+                return;
             return driver_.fail(std::string(before->screen) + " has not opened on the way to " +
                                 std::string(row.screen));
+        }
         driver_.waitForReplies();
         driver_.runFor(kSettleSeconds);
     }
@@ -228,13 +250,20 @@ bool RoadWalker::tapStep(std::string_view step) {
         tapHudIcon(step);
         return true;
     }
+    if (step.size() > kHeld.size() && step.ends_with(kHeld))
+        return hold(step.substr(0, step.size() - kHeld.size()));
+    if (step.size() > 2 && step.front() == '{' && step.back() == '}')
+        return tapItemFunction(step.substr(1, step.size() - 2));
+    if (step.size() > 1 && step.back() == '*')
+        return tapNamedFrom(step.substr(0, step.size() - 1));
     if (step.size() > 1 && step.back() == '^')
         return scrollOn(step.substr(0, step.size() - 1));
     if (const size_t hash = step.find('#'); hash != step.npos)
         return tapNth(step.substr(0, hash), step.substr(hash + 1));
     if (step != kConfirm) {
         const std::string name(step);
-        (void)driver_.runUntil([&] { return driver_.isShown(name); }, kStepPatience);
+        if (!driver_.runUntil([&] { return driver_.isShown(name); }, kStepPatience) && confirmsMayBeSettled_)
+            return false;
         return driver_.tap(name);
     }
     if (confirmsMayBeSettled_ &&
@@ -244,6 +273,64 @@ bool RoadWalker::tapStep(std::string_view step) {
         return false;
     driver_.confirm();
     driver_.waitForReplies();
+    return true;
+}
+
+bool RoadWalker::tapItemFunction(std::string_view function) {
+    const auto named = std::ranges::find(kItemFunctions, function, &NamedItemFunction::name);
+    if (named == std::end(kItemFunctions)) {
+        driver_.fail("No item function is called " + std::string(function));
+        return false;
+    }
+    const qv_uiedit::UEComponent* button = nullptr;
+    const auto look = [&] {
+        button = nullptr;
+        for (const auto* component : driver_.findAll<qv_uiedit::UEComponent>()) {
+            if (component->getEditUserTag() == static_cast<int>(named->function) &&
+                isShownOnScreen(*component))
+                button = component;
+        }
+        return button != nullptr;
+    };
+    if (!driver_.runUntil(look, kStepPatience)) {
+        // After a hostile server's replies the cell may hold another item, or none.
+        if (!confirmsMayBeSettled_)
+            driver_.fail("The item's detail shows no button to " + std::string(function));
+        return false;
+    }
+    driver_.tap(*button);
+    return true;
+}
+
+bool RoadWalker::tapNamedFrom(std::string_view prefix) {
+    std::optional<Widget> found;
+    const auto look = [&] {
+        found.reset();
+        for (const Widget& widget : driver_.widgets()) {
+            if (widget.name.starts_with(prefix))
+                found = widget;
+        }
+        return found.has_value();
+    };
+    if (!driver_.runUntil(look, kStepPatience)) {
+        driver_.fail("No shown component's name begins with " + std::string(prefix));
+        return false;
+    }
+    driver_.tap(*found->node);
+    return true;
+}
+
+bool RoadWalker::hold(std::string_view name) {
+    const std::string component(name);
+    (void)driver_.runUntil([&] { return driver_.isShown(component); }, kStepPatience);
+    const std::optional<Widget> button = driver_.find(component);
+    if (!button) {
+        driver_.fail("Nothing named " + component + " to hold");
+        return false;
+    }
+    held_ = button->rect.centre();
+    driver_.touch(engine::TouchPhase::Began, *held_);
+    driver_.runFrames(2);
     return true;
 }
 
@@ -384,11 +471,27 @@ void RoadWalker::tapHudIcon(std::string_view icon) {
 }
 
 void RoadWalker::backToTown() {
+    waitForTheWorld();
     if (driver_.roleMap() != sample::kTown)
         driver_.travelTo(sample::kTown, kTownTile);
 }
 
+void RoadWalker::waitForTheWorld() {
+    const auto inTheWorld = [] {
+        return MainController::gameState == GAMESTATE::Game && GameWorld::current() && GameMenu::current();
+    };
+    if (inTheWorld())
+        return;
+    (void)driver_.runUntil(inTheWorld);
+}
+
 void RoadWalker::closeScreens() {
+    waitForTheWorld();
+    if (held_) {
+        driver_.touch(engine::TouchPhase::Ended, *held_);
+        held_.reset();
+        driver_.runFrames(2);
+    }
     for (int round = 0; round < kQueuedBoxes && PopUpNode::getInstance(); ++round) {
         PopUpNode::release();
         (void)driver_.runUntil([] { return PopUpNode::getInstance() != nullptr; }, kNextBoxSeconds);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,8 +36,11 @@ enum class RoadKind {
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
                 ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text, a number
                 ///< after a hash, as "but1#2", the second of the components so named (or of that class),
-                ///< "list^" scrolls the list of that name on, "(14s)" lets that many seconds pass, and the
-                ///< name of one of the HUD's function buttons taps it.
+                ///< "list^" scrolls the list of that name on, "{Engrave}" taps the button of that function on
+                ///< an item's detail, "channel*" taps the shown component whose name begins so, as a button
+                ///< that changes its name with its state, "button..." presses that button and holds it until
+                ///< the screens are closed, "(14s)" lets that many seconds pass, and the name of one of the
+                ///< HUD's function buttons taps it.
 };
 
 /// A step that says yes to the confirm box that the step before has raised.
@@ -102,8 +106,9 @@ public:
     /// The walker reports to the driver that it plays through.
     explicit RoadWalker(GameDriver& driver) : driver_(driver) {}
 
-    /// Lets a confirm box that a road answers be missing: once a hostile server has had its say, the
-    /// client's state is whatever its replies left, and a question that the first walk met may not be asked.
+    /// Lets what a road answers or taps be missing, and the road end there: once a hostile server has had
+    /// its say, the client's state is whatever its replies left, and a question that the first walk met may
+    /// not be asked, nor an item or a button be where it was.
     void allowSettledConfirms() { confirmsMayBeSettled_ = true; }
 
     /// Walks the road to the row's screen, the screens before it first. `table` holds them.
@@ -125,6 +130,9 @@ public:
     void closeScreens();
     /// Taps one component of the HUD by name or by the name of a function button.
     void tapHudIcon(std::string_view icon);
+    /// Waits out a map that is loading: a screen that closes, or one that cannot open, may send the role
+    /// home itself, as a battle's result does.
+    void waitForTheWorld();
 
 private:
     void followOne(const ScreenRow& row);
@@ -132,6 +140,12 @@ private:
     void tapSteps(std::string_view steps);
     /// Taps a component, or answers a confirm box; false when neither is there.
     bool tapStep(std::string_view step);
+    /// Taps the shown button of an item's detail that runs the function of that name.
+    bool tapItemFunction(std::string_view function);
+    /// Taps the topmost visible component whose name begins with the prefix.
+    bool tapNamedFrom(std::string_view prefix);
+    /// Puts a finger on the visible component of that name and leaves it there; `closeScreens` lifts it.
+    bool hold(std::string_view name);
     /// Drags the content of the list of that name up by two thirds of its height, as a player scrolls on.
     bool scrollOn(std::string_view name);
     /// Taps the visible component of that name, or else the shown node of that class, which is `place`th
@@ -143,6 +157,8 @@ private:
 
     GameDriver& driver_;
     bool confirmsMayBeSettled_ = false;
+    /// Where a finger rests that a step has put down and not lifted.
+    std::optional<engine::Point> held_;
 };
 
 } // namespace test

@@ -23,6 +23,7 @@ protected:
     void backToTown() { roads_.backToTown(); }
     void closeScreens() { roads_.closeScreens(); }
     void tapHudIcon(std::string_view icon) { roads_.tapHudIcon(icon); }
+    void waitForTheWorld() { roads_.waitForTheWorld(); }
     void allowSettledConfirms() { roads_.allowSettledConfirms(); }
 
 private:

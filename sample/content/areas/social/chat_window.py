@@ -30,7 +30,7 @@ def chat_window():
 
 def build(content):
     width, height = TALK
-    for picture, size, words, colour in (("yyan_down", (width, height), "Release to send", art.BLUE),
+    for picture, size, words, colour in (("yyan_down", (width, height), "Release", art.BLUE),
                                          ("yyan_up", (width, height // 2), "Hold to talk", art.STEEL)):
         plate = art.Canvas(*size).box(0, 0, *size, art.darker(colour, 0.5), colour, 8, 2)
         content.ui_picture(f"liaotian/{picture}.png", plate.text(size[0] / 2, size[1] / 2, words, 13).picture())
