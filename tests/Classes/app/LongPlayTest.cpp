@@ -12,6 +12,7 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/SoulStones.h"
 #include "tests/Classes/screens/ScreenTable.h"
 
 #include <algorithm>
@@ -92,7 +93,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == Point(next.x, next.y); }));
     }
 
-private:
     /// The player is asked before the game closes, in the world or at the login, and always stays: a closed
     /// game plays no further.
     void stayInTheGame() {
@@ -105,6 +105,7 @@ private:
         }
     }
 
+private:
     Point anywhere() { return {float(below(int(kScreen.x))), float(below(int(kScreen.y)))}; }
 
     void tapWidget() {
@@ -256,16 +257,26 @@ protected:
 
     /// Whatever the stretch before did, the role stands in the town with no screen open.
     void backToTown() {
+        // The last step may have been the back key's, whose question lies over everything.
+        stayInTheGame();
         if (disturbed_ || !GameWorld::current())
             comeBack();
         disturbed_ = false;
         closeScreens();
-        closeWhatStays();
+        // Refreshed values that a stretch left unsaved hold up the soul stone's enhancement, which the
+        // table's road opens.
+        server.with(sample::discardRefreshedValues);
+        // A trip that a stretch set off on, from the world map or a task, would carry the role on from the
+        // town; the player stops it.
+        if (GameWorld::current())
+            user().cancelAutoRun();
         bool inTown = false;
         server.with(
             [&](sample::Realm& realm) { inTown = realm.state<sample::Role>().map.id == sample::kTown; });
         if (!inTown)
             travelTo(sample::kTown, kTownTile);
+        // The world map, closed with the other screens but not by its own button, opens again on the town.
+        closeWhatStays();
     }
 };
 
