@@ -292,7 +292,9 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
         if (HasFatalFailure())
             return;
         follow(test::kScreenTable, *row);
-        ASSERT_TRUE(runUntil([&] { return isOpen(row->screen); })) << row->screen << " does not open";
+        ASSERT_TRUE(runUntil([&] { return isOpen(row->screen); }))
+            << row->screen << " does not open. The screen shows:\n"
+            << tree();
         play(steps);
         if (HasFatalFailure())
             return;
