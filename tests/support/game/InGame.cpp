@@ -37,7 +37,14 @@ void InGame::SetUp() {
 void InGame::enterAsTheRole() {
     const std::string why = test::enterAsTheRole(*this, server);
     ASSERT_TRUE(why.empty()) << why;
-    waitForMap();
+    // The loading scene counts its frames, and may give way to the game scene before the server has heard
+    // the greeting: what the entry waits for is the game scene, not a change of it.
+    const auto entered = [] {
+        return MainController::getInstance()->getSceneIndex() == GAMESTATE::Game && GameWorld::current();
+    };
+    if (!runUntil(entered))
+        return fail("No map was entered");
+    waitForReplies();
 }
 
 GameWorld& InGame::world() const {
