@@ -262,6 +262,13 @@ protected:
         if (disturbed_ || !GameWorld::current())
             comeBack();
         disturbed_ = false;
+        // A change of map that the stretch set off, or that a stalled server sent late, runs its course.
+        const auto inTheGame = [] {
+            return MainController::getInstance()->getSceneIndex() == GAMESTATE::Game && GameWorld::current();
+        };
+        if (!runUntil(inTheGame))
+            return fail("No map was entered");
+        waitForReplies();
         closeScreens();
         // Refreshed values that a stretch left unsaved hold up the soul stone's enhancement, which the
         // table's road opens.
