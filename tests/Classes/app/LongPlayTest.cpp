@@ -255,6 +255,11 @@ protected:
         return rows;
     }
 
+    void stopTheRole() {
+        if (GameWorld::current())
+            user().cancelAutoRun();
+    }
+
     /// Whatever the stretch before did, the role stands in the town with no screen open.
     void backToTown() {
         // The last step may have been the back key's, whose question lies over everything.
@@ -262,21 +267,22 @@ protected:
         if (disturbed_ || !GameWorld::current())
             comeBack();
         disturbed_ = false;
-        // A change of map that the stretch set off, or that a stalled server sent late, runs its course.
+        // A walk or a trip that the stretch set off on would carry the role on, across a map's edge too: the
+        // player stops it, and lets a change of map that is under way, or that a stalled server sent late,
+        // run its course. A trip goes on from one map to the next, so the player stops it again there.
+        stopTheRole();
+        waitForReplies();
         const auto inTheGame = [] {
             return MainController::getInstance()->getSceneIndex() == GAMESTATE::Game && GameWorld::current();
         };
         if (!runUntil(inTheGame))
             return fail("No map was entered");
         waitForReplies();
+        stopTheRole();
         closeScreens();
         // Refreshed values that a stretch left unsaved hold up the soul stone's enhancement, which the
         // table's road opens.
         server.with(sample::discardRefreshedValues);
-        // A trip that a stretch set off on, from the world map or a task, would carry the role on from the
-        // town; the player stops it.
-        if (GameWorld::current())
-            user().cancelAutoRun();
         bool inTown = false;
         server.with(
             [&](sample::Realm& realm) { inTown = realm.state<sample::Role>().map.id == sample::kTown; });
