@@ -8,6 +8,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
@@ -279,6 +280,9 @@ protected:
             return fail("No map was entered");
         waitForReplies();
         stopTheRole();
+        // A guide that a mission of the stretch set off holds the touches for its own target.
+        if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+            guide->setClose(false);
         closeScreens();
         // Refreshed values that a stretch left unsaved hold up the soul stone's enhancement, which the
         // table's road opens.
