@@ -3,6 +3,8 @@
 // values that wait to be saved or discarded, and the enhancement of the lines with soul experience or
 // diamonds.
 
+#include "sample/server/modules/SoulStones.h"
+
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
@@ -460,4 +462,10 @@ const Module kSoulStones([](Routes& routes) {
 });
 
 } // namespace
+
+void discardRefreshedValues(Realm& realm) {
+    for (Stone& stone : of(realm).stones)
+        stone.unsaved.clear();
+}
+
 } // namespace sample

@@ -8,10 +8,12 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/SoulStones.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -93,7 +95,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == Point(next.x, next.y); }));
     }
 
-private:
     /// The player is asked before the game closes, in the world or at the login, and always stays: a closed
     /// game plays no further.
     void stayInTheGame() {
@@ -106,6 +107,7 @@ private:
         }
     }
 
+private:
     Point anywhere() { return {float(below(int(kScreen.x))), float(below(int(kScreen.y)))}; }
 
     void tapWidget() {
@@ -255,14 +257,40 @@ protected:
         return rows;
     }
 
+    void stopTheRole() {
+        if (GameWorld::current())
+            user().cancelAutoRun();
+    }
+
     /// Whatever the stretch before did, the role stands in the town with no screen open.
     void backToTown() {
+        // The last step may have been the back key's, whose question lies over everything.
+        stayInTheGame();
         if (disturbed_ || !GameWorld::current())
             comeBack();
         disturbed_ = false;
+        // A walk or a trip that the stretch set off on would carry the role on, across a map's edge too: the
+        // player stops it, and lets a change of map that is under way, or that a stalled server sent late,
+        // run its course. A trip goes on from one map to the next, so the player stops it again there.
+        stopTheRole();
+        waitForReplies();
+        const auto inTheGame = [] {
+            return MainController::getInstance()->getSceneIndex() == GAMESTATE::Game && GameWorld::current();
+        };
+        if (!runUntil(inTheGame))
+            return fail("No map was entered");
+        waitForReplies();
+        stopTheRole();
+        // A guide that a mission of the stretch set off holds the touches for its own target.
+        if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+            guide->setClose(false);
         closeScreens();
-        closeWhatStays();
+        // Refreshed values that a stretch left unsaved hold up the soul stone's enhancement, which the
+        // table's road opens.
+        server.with(sample::discardRefreshedValues);
         OnTheRoads::backToTown();
+        // The world map, closed with the other screens but not by its own button, opens again on the town.
+        closeWhatStays();
     }
 };
 
@@ -278,7 +306,9 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
         if (HasFatalFailure())
             return;
         follow(test::kScreenTable, *row);
-        ASSERT_TRUE(runUntil([&] { return isOpen(row->screen); })) << row->screen << " does not open";
+        ASSERT_TRUE(runUntil([&] { return isOpen(row->screen); }))
+            << row->screen << " does not open. The screen shows:\n"
+            << tree();
         play(steps);
         if (HasFatalFailure())
             return;

@@ -259,6 +259,18 @@ TEST_F(WorldMapScreen, TheReturnTripIsConfirmedAndItsAnswerShown) {
         << "open before the change, open after it";
 }
 
+TEST_F(WorldMapScreen, ClosedByTheBackKeyItStaysClosedOnTheNextMap) {
+    openWorldMap();
+    pressBack();
+    runFrames(2);
+    EXPECT_FALSE(manager());
+    EXPECT_FALSE(userData().worldMapOpen);
+
+    travelTo(sample::kField, {10, 22});
+    runFor(1);
+    EXPECT_FALSE(manager()) << "the player closed it";
+}
+
 TEST_F(WorldMapScreen, IsNotOpenedInADungeonNorWhileOpen) {
     userData().mapKind = MapKind::Dungeon;
     WorldMapListener::Instance()->Init();

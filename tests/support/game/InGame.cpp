@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Skills.h"
 
 namespace test {
@@ -23,7 +24,14 @@ void InGame::SetUp() {
 void InGame::enterAsTheRole() {
     const std::string why = test::enterAsTheRole(*this, server);
     ASSERT_TRUE(why.empty()) << why;
-    waitForMap();
+    // The loading scene counts its frames, and may give way to the game scene before the server has heard
+    // the greeting: what the entry waits for is the game scene, not a change of it.
+    const auto entered = [] {
+        return MainController::getInstance()->getSceneIndex() == GAMESTATE::Game && GameWorld::current();
+    };
+    if (!runUntil(entered))
+        return fail("No map was entered");
+    waitForReplies();
 }
 
 UserData& InGame::userData() const {
