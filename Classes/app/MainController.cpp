@@ -21,6 +21,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/DownloadScene.h"
 #include "Classes/update/SlicedDownloadScene.h"
@@ -88,6 +89,7 @@ void prepareForLogin() {
     MainController::userData->setShouChongIconAnim(true);
     UnderCitySetting::clearSelcted();
     NewPlayerHelper::reset();
+    SquareCacheData::getInstance()->forgetRole();
     if (ThirdSdkMgr::isSingapore())
         Sdk_Singapore::purchaseEvent("DownloadResources", "", "");
 }

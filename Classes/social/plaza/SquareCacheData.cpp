@@ -29,4 +29,8 @@ bool SquareCacheData::readConfiguration(NetPackage& package) {
     return true;
 }
 
+void SquareCacheData::forgetRole() {
+    *this = SquareCacheData{};
+}
+
 } // namespace quivane

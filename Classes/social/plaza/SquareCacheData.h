@@ -2,7 +2,8 @@
 
 // What the plaza keeps for the whole process: the configuration that the server sends (the own plaza id,
 // the bounds of a plaza name and the option texts of the card's attributes), the criteria of the last
-// successful search and the own profile. Nothing of it is written to disk.
+// successful search and the own profile. All of it belongs to the role in play and is dropped when the
+// player leaves for the login screens, so the next role asks for its own. Nothing of it is written to disk.
 
 #include "Classes/social/plaza/SquareRecords.h"
 
@@ -22,6 +23,10 @@ public:
     /// Stores the body of the configuration reply `msg::SquareCacheDataRqReply` whole; a short one changes
     /// nothing. True when read.
     bool readConfiguration(NetPackage& package);
+
+    /// Drops everything the last role left: the configuration (so the plaza asks the server again and learns
+    /// the new role's own id), the search criteria and the own profile.
+    void forgetRole();
 
     bool isRegistered() const { return id != 0; }
     bool dataCached() const { return !sexData.empty() && !ageData.empty() && !regionData.empty(); }

@@ -1,6 +1,7 @@
 // The plaza as it is played: opened from the main menu, its lists, the searches, and making the own card.
 
 #include "Classes/social/plaza/SquareMainUI.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/social/plaza/SquareCacheData.h"
@@ -13,8 +14,10 @@
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Plaza.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -33,6 +36,10 @@ class Plaza : public InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
+        openPlaza();
+    }
+
+    void openPlaza() {
         tap("nk2");
         ASSERT_NE(MainMenuUI::getInstance(), nullptr);
         ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
@@ -242,6 +249,33 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     confirm();
     runFrames(2);
     EXPECT_NE(findNode<SquareInfoModify>(), nullptr);
+}
+
+TEST_F(Plaza, TheNextRoleAsksForItsOwnConfigurationAndSeesItsOwnCard) {
+    SquareCacheData& cache = *SquareCacheData::getInstance();
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    cache.name = "Mir";
+    cache.sex = 1;
+    cache.getUserInfo().name = "Someone";
+
+    MainController::leaveForRoleList();
+    ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }));
+    MainController::getInstance()->closeConnect();
+    EXPECT_FALSE(cache.dataCached());
+    EXPECT_FALSE(cache.isRegistered());
+    EXPECT_EQ(cache.name, "");
+    EXPECT_EQ(cache.sex, 0);
+    EXPECT_EQ(cache.getUserInfo().name, "");
+
+    // The role that enters next has a card of its own.
+    server.with(
+        [](sample::Realm& realm) { sample::makeOwnPlazaCard(realm, realm.state<sample::Role>().name); });
+    server.forgetRequests();
+    enterAsTheRole();
+    openPlaza();
+    EXPECT_TRUE(server.received(0x7501));
+    EXPECT_TRUE(cache.isRegistered());
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kOwnProfile);
 }
 
 TEST_F(Plaza, RefusalsAreShownAndChangeNothing) {
