@@ -163,6 +163,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"GetRewardMainUI", hudIcon("rewards"), "lingjiang/ui_lingjiang_kuang.gui.xml"},
     {"JiangliUI", hudIcon("rewards"), "lingjiang/ui_jiangli.gui.xml"},
     {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
+    // The hall's list of activities and the chosen one's description, which it draws on the hall's layout.
+    {"CHuoDongLIST", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
     {"UndercityUI", hudIcon("dungeons"), "fuben/ui_fb_kuang.gui.xml"},
     {"OnHookFightUI", hudIcon("auto-fight"), "guaji/ui_fuzhubaohu.gui.xml"},
     {"AvatarChange", hudIcon("hs"), "shuxing/ui_zhuanzhi.gui.xml"},
