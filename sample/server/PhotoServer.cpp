@@ -26,7 +26,8 @@ std::string PhotoServer::url() const {
 
 void PhotoServer::seedSamplePhotos(const std::filesystem::path& content) {
     const std::filesystem::path pictures = content / "assets/uieffect/loadingScene";
-    for (const auto& [uid, file] : {std::pair{3u, "humanMage.jpg"}, std::pair{5u, "demonHealer.jpg"}}) {
+    for (const auto& [uid, file] : {std::pair{3u, "humanMage.jpg"}, std::pair{5u, "demonHealer.jpg"},
+                                    std::pair{100u, "humanWarrior.jpg"}}) {
         std::ifstream in(pictures / file, std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(in), {}};
         if (!bytes.empty())

@@ -30,7 +30,8 @@ public:
     /// Where the client posts, ending in "/image/upload".
     std::string url() const;
 
-    /// The photos of the plaza's sample players, from the built sample content.
+    /// The photos of the plaza's sample players, and the first of the role's own album, from the built
+    /// sample content.
     void seedSamplePhotos(const std::filesystem::path& content);
     /// Stores a picture as an upload would, and gives its path.
     std::string add(uint32_t uid, std::string bytes);

@@ -1,9 +1,11 @@
 // Composing fashions: the experience of other fashions, offered as materials, raises a fashion level by
 // level; the last level turns it into a finer fashion with an id of its own.
 
+#include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Containers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sample {
 namespace {
@@ -37,11 +39,22 @@ struct Progress {
     int32_t exp = 0;
 };
 
+/// A fashion as it was before its first compose since the last undo.
+struct Composed {
+    Place place;
+    int16_t slot;
+    Item item;
+    Progress progress;
+};
+
 struct Wardrobe {
     Wardrobe();
 
     std::map<Id, Progress> progress; ///< By the fashion's id.
     std::vector<Material> materials;
+    /// What `undoComposes` puts back: the materials before the first compose, and the fashions composed.
+    std::optional<std::vector<Material>> materialsBefore;
+    std::map<Id, Composed> composed;
 };
 
 Wardrobe::Wardrobe() {
@@ -179,6 +192,9 @@ void compose(Realm& realm, Request& request) {
             return realm.send(Packet::refusal(kComposeReply, "A ticked material is gone."));
         gained += int32_t(offered->exp);
     }
+    wardrobe.composed.try_emplace(id, Composed{found->place, found->slot, *found->item, progress});
+    if (!wardrobe.materialsBefore)
+        wardrobe.materialsBefore = wardrobe.materials;
     std::erase_if(wardrobe.materials,
                   [&](const Material& material) { return std::ranges::count(used, material.id); });
 
@@ -209,4 +225,20 @@ const Module kFashionCompose([](Routes& routes) {
 });
 
 } // namespace
+
+void setFashionGrade(Realm& realm, const Id& fashion, int16_t level, int32_t exp) {
+    realm.state<Wardrobe>().progress[fashion] = {std::clamp<int16_t>(level, 0, kHighestLevel), exp};
+}
+
+void undoComposes(Realm& realm) {
+    Wardrobe& wardrobe = realm.state<Wardrobe>();
+    for (const auto& [id, before] : wardrobe.composed) {
+        wardrobe.progress[id] = before.progress;
+        setItem(realm, before.place, before.slot, before.item);
+    }
+    wardrobe.composed.clear();
+    if (wardrobe.materialsBefore)
+        wardrobe.materials = *std::exchange(wardrobe.materialsBefore, std::nullopt);
+}
+
 } // namespace sample

@@ -376,4 +376,9 @@ void makeOwnPlazaCard(Realm& realm, const std::string& name) {
     own.signature = "New to the plaza.";
 }
 
+void makeOwnPlazaCardWithPhoto(Realm& realm, const std::string& name) {
+    makeOwnPlazaCard(realm, name);
+    plazaOf(realm).own.photo = kOwnAlbumPhoto;
+}
+
 } // namespace sample

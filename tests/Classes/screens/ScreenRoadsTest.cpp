@@ -20,6 +20,11 @@ namespace {
 
 using namespace quivane;
 
+/// What a screen that opens is given to settle before it is looked at.
+constexpr double kSettleSeconds = 1;
+/// A notice that fades on its own is looked at while it shows, this long after it opens, as it has faded in.
+constexpr double kFleetingLook = 0.5;
+
 class ScreenRoads : public OnTheRoads, public testing::WithParamInterface<size_t> {
 protected:
     void SetUp() override {
@@ -100,8 +105,12 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     const uint64_t missingWith = engine::missingReportCount();
     walk();
     ASSERT_TRUE(runUntil([&] { return isOpen(row().screen); })) << "it does not open";
-    waitForReplies();
-    runFor(1);
+    if (row().fleeting) {
+        runFor(kFleetingLook);
+    } else {
+        waitForReplies();
+        runFor(kSettleSeconds);
+    }
     EXPECT_TRUE(layoutShown(layout())) << layout() << " is not shown";
     (void)timePaintedFrame();
     saveScreenshot("screen_" + std::string(row().screen));

@@ -6,6 +6,7 @@
 #include "sample/server/modules/ActivityShop.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/DivineCards.h"
+#include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Plaza.h"
@@ -59,6 +60,15 @@ inline void wearsTheRoseCoat(sample::Realm& realm) {
     fashions.erase(0);
 }
 
+/// The role wears the rose coat one step from its finest, which any material reaches.
+inline void wearsTheRoseCoatNearItsFinest(sample::Realm& realm) {
+    constexpr int16_t kLastStep = 4;
+    constexpr int32_t kAlmostThere = 280;
+    wearsTheRoseCoat(realm);
+    const auto& worn = realm.state<sample::Containers>().at(sample::Place::Equipment).items;
+    sample::setFashionGrade(realm, worn.at(sample::worn_slot::kFashionBody).id, kLastStep, kAlmostThere);
+}
+
 /// The leader of the first guild on the list.
 inline void asGuildLeader(sample::Realm& realm) {
     auto& guilds = realm.state<sample::Guilds>();
@@ -90,6 +100,11 @@ inline void withTheActivityShopOpen(sample::Realm& realm) {
 /// With a card of its own in the plaza.
 inline void withAPlazaCard(sample::Realm& realm) {
     sample::makeOwnPlazaCard(realm, realm.state<sample::Role>().name);
+}
+
+/// With a card of its own in the plaza, which shows the first photo of its album.
+inline void withAPlazaCardAndAPhoto(sample::Realm& realm) {
+    sample::makeOwnPlazaCardWithPhoto(realm, realm.state<sample::Role>().name);
 }
 
 // Editions by the channel and application number of their build.
@@ -148,6 +163,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"GetRewardMainUI", hudIcon("rewards"), "lingjiang/ui_lingjiang_kuang.gui.xml"},
     {"JiangliUI", hudIcon("rewards"), "lingjiang/ui_jiangli.gui.xml"},
     {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
+    // The hall's list of activities and the chosen one's description, which it draws on the hall's layout.
+    {"CHuoDongLIST", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
     {"UndercityUI", hudIcon("dungeons"), "fuben/ui_fb_kuang.gui.xml"},
     {"OnHookFightUI", hudIcon("auto-fight"), "guaji/ui_fuzhubaohu.gui.xml"},
     {"AvatarChange", hudIcon("hs"), "shuxing/ui_zhuanzhi.gui.xml"},
@@ -253,12 +270,24 @@ inline constexpr ScreenRow kScreenTable[] = {
      "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", wearsTheRoseCoat},
     {"FashionCompSelect", fromScreen("FashionComp", "dkuang"),
      "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", wearsTheRoseCoat},
+    // The first material ticked takes the coat to its finest, and the tip shows what it has become. Each walk
+    // finds the coat as it was.
+    {.screen = "FashionTip",
+     .road = fromScreen("FashionCompSelect", "an#1 b1 jl"),
+     .layout = "shizhuanghecheng/ui_shizhuanghecheng2.gui.xml",
+     .role = wearsTheRoseCoatNearItsFinest,
+     .renew = sample::undoComposes},
 
     // What the server offers unasked, and what a tap on it opens.
     {"ChangeProMenu", pushed(0x2730, "02 00 02 03"), "shuxing/ui_zhuanzhi.gui.xml"},
     // The title "Pathfinder" is won.
     {"ItemObtain", pushed(0x6404, "00 00 00 00 0a 00 50 61 74 68 66 69 6e 64 65 72 45"),
      "wupin/ui_wupinhuode.gui.xml"},
+    // A ruby among goods gained in bulk shows beneath the role, and drifts down as it fades.
+    {.screen = "PropObtain",
+     .road = pushed(0x2517, "00 00 00 00  00 00 45  00 00  19 00  03"),
+     .layout = "wupin/ui_wupinhuode2.gui.xml",
+     .fleeting = true},
     // The Sunforged Blade and the Gilded Mail would serve the role better; the HUD's mark shows them.
     {"EquipChangeUi",
      pushed(0x2815,
@@ -454,6 +483,9 @@ inline constexpr ScreenRow kScreenTable[] = {
     // The album's last place is empty.
     {"PhotoSelect", fromScreen("AlbumManager", "11"), "guangchang/ui_gc_zhaopianlaiyuan.gui.xml",
      withAPlazaCard},
+    // The album's first place holds the photo on the card.
+    {"PhotoDetail", fromScreen("AlbumManager", "11#1"), "guangchang/ui_gc_zhaopiancaozuo1.gui.xml",
+     withAPlazaCardAndAPhoto},
 
     // The rewards and offers beside the HUD's mail, each shown once the server offers it: the first recharge
     // for three days, the login reward, the on-line gift that is ready, the reward for the whole download,

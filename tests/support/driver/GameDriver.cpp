@@ -105,6 +105,11 @@ void GameDriver::push(const sample::Packet& packet) {
     waitForReplies();
 }
 
+void GameDriver::onTheServer(void (*change)(sample::Realm&)) {
+    gameServer_.with(change);
+    waitForReplies();
+}
+
 std::string GameDriver::confirmText() const {
     return shownBox() ? shownBox()->getContentString() : "";
 }

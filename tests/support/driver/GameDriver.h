@@ -19,6 +19,7 @@ class User;
 
 namespace sample {
 class GameServer;
+class Realm;
 class Servers;
 struct Tile;
 } // namespace sample
@@ -60,6 +61,8 @@ public:
 
     /// Sends a packet and runs frames until the game has handled it.
     void push(const sample::Packet& packet);
+    /// Changes the stand-in game server's state, and runs frames until the game has heard what it is told.
+    void onTheServer(void (*change)(sample::Realm&));
 
     // Confirm boxes.
 

@@ -168,6 +168,8 @@ std::string writeEdition(const std::filesystem::path& assets, const Edition& edi
 }
 
 void RoadWalker::follow(std::span<const ScreenRow> table, const ScreenRow& row) {
+    if (row.renew)
+        driver_.onTheServer(row.renew);
     if (row.road.kind == RoadKind::FromScreen ||
         (row.road.kind == RoadKind::Pushed && !row.road.from.empty())) {
         const auto before = std::ranges::find(table, row.road.from, &ScreenRow::screen);
@@ -184,6 +186,9 @@ void RoadWalker::follow(std::span<const ScreenRow> table, const ScreenRow& row) 
         driver_.runFor(kSettleSeconds);
     }
     followOne(row);
+    // A notice that fades on its own is left to the one who looks at it, from the moment it opens.
+    if (row.fleeting)
+        return;
     driver_.waitForReplies();
     driver_.runFrames(2);
 }

@@ -94,6 +94,12 @@ struct ScreenRow {
     /// Makes the role one whom the road is open to, before it enters the world; null for the demo role.
     void (*role)(sample::Realm&) = nullptr;
     Edition edition{};
+    /// Puts back on the server, before each walk, what a walk of the road uses up, such as a compose that
+    /// can be made once; null where a walk uses up nothing.
+    void (*renew)(sample::Realm&) = nullptr;
+    /// A notice that fades on its own: the walk ends as soon as it is on its way, so that it is checked while
+    /// it shows.
+    bool fleeting = false;
 };
 
 std::string_view roadKindName(RoadKind kind);

@@ -6,6 +6,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
+#include "sample/server/modules/Plaza.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/InGame.h"
 
@@ -85,13 +86,14 @@ TEST_F(Album, APictureIsUploadedMadeTheCardPhotoViewedAndDeleted) {
     ASSERT_TRUE(pumpUntil([&] { return !album->photos().empty(); }));
     EXPECT_EQ(photos.lastForm().at("userfile"), "0.jpg");
     EXPECT_EQ(warningLine(), "The photo is in your album.");
-    EXPECT_EQ(album->photos()[0].filePath, "/photos/100/0.jpg");
+    // The server numbers the role's photos after the one that its album holds from the start.
+    EXPECT_EQ(album->photos()[0].filePath, "/photos/100/1.jpg");
     EXPECT_EQ(updates.changes, std::vector<uint8_t>{PhotoUpdateListener::kAdded});
     runFrames(2);
     EXPECT_EQ(PhotoUpload::current(), nullptr);
     // Kept under its file name where the cache reads it, so it is not fetched again.
-    EXPECT_TRUE(std::filesystem::exists(writableRoot() / "res/cache/0.jpg"));
-    EXPECT_TRUE(PhotoRequest::getInstance()->checkDownloadList("0.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(writableRoot() / "res/cache/1.jpg"));
+    EXPECT_TRUE(PhotoRequest::getInstance()->checkDownloadList("1.jpg"));
     saveScreenshot("plaza_album_one_photo");
 
     tap(*album->slot(0));
@@ -101,7 +103,9 @@ TEST_F(Album, APictureIsUploadedMadeTheCardPhotoViewedAndDeleted) {
     ASSERT_TRUE(pumpUntil([&] { return album->photos()[0].imgStatus == 2; }));
     EXPECT_EQ(photos.lastForm().at("type"), "3");
     EXPECT_FALSE(isShown("b3"));
-    EXPECT_TRUE(photos.photosOf(100)[0].isDefault);
+    ASSERT_EQ(photos.photosOf(100).size(), 2u);
+    EXPECT_FALSE(photos.photosOf(100)[0].isDefault);
+    EXPECT_TRUE(photos.photosOf(100)[1].isDefault);
 
     tap("b1");
     runFrames(2);
@@ -117,7 +121,8 @@ TEST_F(Album, APictureIsUploadedMadeTheCardPhotoViewedAndDeleted) {
     confirm();
     ASSERT_TRUE(pumpUntil([&] { return album->photos().empty(); }));
     EXPECT_EQ(warningLine(), "The photo is deleted.");
-    EXPECT_TRUE(photos.photosOf(100).empty());
+    ASSERT_EQ(photos.photosOf(100).size(), 1u);
+    EXPECT_EQ(photos.photosOf(100)[0].path, sample::kOwnAlbumPhoto);
     EXPECT_EQ(updates.changes.back(), PhotoUpdateListener::kDeleted);
 }
 
