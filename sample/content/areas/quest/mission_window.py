@@ -8,11 +8,12 @@ WIDTH = 380
 
 
 def detail_window():
-    # Without item rewards the story's frame rises 65 over them.
-    detail = scroll("liebiao1", *detail_members(WIDTH - 20, "kuangmove", 212, 65, with_fourth=True),
-                    w=WIDTH, h=250)
+    # Without item rewards the story's frame rises 65 over them. The rewards follow the amounts closely, so that
+    # a story of two lines shows whole before the list is scrolled.
+    detail = scroll("liebiao1", *detail_members(WIDTH - 20, "kuangmove", 184, 65, with_fourth=True),
+                    w=WIDTH, h=256)
     return screen(window("", "close", detail, row(space().grow(), button("js", "", w=130), space().grow()),
-                         title_name="renwumingcheng", w=WIDTH + 24, h=380))
+                         title_name="renwumingcheng", w=WIDTH + 24, h=386))
 
 
 def daily_window():

@@ -49,7 +49,7 @@ def currencies():
 
 
 def build(content):
-    goods = column(canvas("uimenulist", row(*(toggle(f"page{number}", "", w=58, h=28) for number in range(1, TABS + 1)),
+    goods = column(canvas("uimenulist", row(*(toggle(f"page{number}", "", w=58, h=28, imageAnchor="C_C") for number in range(1, TABS + 1)),
                                             gap=4)),
                    canvas("shopshow", goods_page(), w=GOODS[0], h=GOODS[1]), gap=6, align=0)
     bag = column(pages("wk", "packsack", [f"uilistbaseitem{index}" for index in range(BAG_PAGES)]),
@@ -70,8 +70,8 @@ def build(content):
         w=380, h=320, gap=10)))
 
     for pack_id, words in TAB_CAPTIONS.items():
-        content.ui_picture(f"npc_shop/{pack_id}.png", art.caption(words, 15, art.MIST))
-        content.ui_picture(f"npc_shop/{pack_id}_l.png", art.caption(words, 15, art.WHITE))
+        content.ui_picture(f"npc_shop/{pack_id}.png", art.caption(words, 14, art.MIST))
+        content.ui_picture(f"npc_shop/{pack_id}_l.png", art.caption(words, 14, art.WHITE))
     for picture, (symbol, colour) in {CONTRIBUTION: ("✚", art.GREEN), MARKS: ("✧", "#e0a0ff"),
                                       MEDALS: ("✪", art.GOLD)}.items():
         content.ui_picture(picture, art.icon(symbol, colour, 18, round_=True))

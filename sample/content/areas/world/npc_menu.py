@@ -7,6 +7,7 @@ from areas import _function_icons as function_icons
 
 ROW = (440, 44)
 FIGURE = (150, 170)
+WORDS_HEIGHT = 70
 
 # By the number of their text.
 FUNCTIONS = {
@@ -45,8 +46,11 @@ def npc_window(with_rows):
                           row(label("", "Wins today", 15, art.MIST), label("p4", "", 15, art.GOLD, w=90),
                               label("", "Fights left", 15, art.MIST), label("p6", "", 15, art.GOLD, w=90), h=26),
                           align=0, gap=4, pad=6),
-                   w=ROW[0], h=70, skin=PANEL, visible=False)
-    words = column(canvas("neirong", w=ROW[0], h=70, skin=PANEL, clipbounds=True), statue.at(0, 0), arena.at(0, 0))
+                   w=ROW[0], h=WORDS_HEIGHT, skin=PANEL, visible=False)
+    # The NPC's words stand inside the panel's margin, and the panel lines up with the rows under it.
+    words = column(panel("", canvas("neirong", w=ROW[0] - 2 * GAP, h=WORDS_HEIGHT - 2 * GAP, clipbounds=True),
+                         w=ROW[0], h=WORDS_HEIGHT),
+                   statue.at(0, 0), arena.at(0, 0), align=0)
     body = [words]
     if with_rows:
         body.append(scroll("gongneng", nested("1", "shangdian/ui_npc_row.gui.xml", *ROW), w=ROW[0] + 16, h=196))
