@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <malloc.h>
@@ -41,6 +42,14 @@ template <typename Ours, typename Baseline> double ratio(Ours&& ours, Baseline&&
 inline double heapInUse() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd);
+}
+
+/// For a figure of the heap, before the first GL context is made: Mesa's software rasterizer draws on the
+/// calling thread. Its rasterizer threads keep the memory of frames that they have finished, and the textures
+/// that those frames drew from, until they happen to reuse it, so that what they hold depends on how far they
+/// fell behind: the figure would take in the machine's load as well as the game.
+inline void rasterizeOnCallingThread() {
+    setenv("LP_NUM_THREADS", "0", 1);
 }
 
 namespace detail {

@@ -1,7 +1,8 @@
 // The heap in use after 300 changes of map between the town and the field, over that after 30: what each
 // visit leaves behind. The first visits fill the caches, so counting starts once they are warm. Each figure
 // is the median of those at the last few returns to the town, since what the caches hold at any one moment
-// varies.
+// varies. The software GL driver draws on the game's thread, so that the heap is the game's and not the
+// backlog of the driver's own threads.
 
 #include "bench/Bench.h"
 #include "bench/InWorld.h"
@@ -33,6 +34,7 @@ std::optional<double> changeMaps(bench::InWorld& game, int done, int total) {
 } // namespace
 
 int main() {
+    bench::rasterizeOnCallingThread();
     // The package reader logs to standard output.
     bench::keepOutputForResults();
     bench::InWorld game([](sample::Realm&) {});
