@@ -21,8 +21,6 @@ namespace {
 
 using namespace mission_page;
 
-LegionMission* instance = nullptr;
-
 constexpr TextId kDone{TextFile::TaskList, 85};
 constexpr TextId kLevelTooLow{TextFile::TaskList, 87};
 constexpr TextId kGuildKind{TextFile::TaskList, 83};
@@ -81,17 +79,10 @@ LegionMission* LegionMission::node(LegionGetInfo* frame, LegionNotifyCenter*) {
 }
 
 LegionMission* LegionMission::getInstance() {
-    return instance;
+    return openInstance();
 }
 
-LegionMission::LegionMission(LegionGetInfo* frame) : frame_(frame) {
-    instance = this;
-}
-
-LegionMission::~LegionMission() {
-    if (instance == this)
-        instance = nullptr;
-}
+LegionMission::LegionMission(LegionGetInfo* frame) : frame_(frame) {}
 
 bool LegionMission::init() {
     if (!openLayout(kLayout))

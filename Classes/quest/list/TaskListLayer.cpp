@@ -14,8 +14,6 @@ namespace {
 
 using namespace mission_page;
 
-TaskListLayer* instance = nullptr;
-
 constexpr char kLayout[] = "renwu/ui_renwu.gui.xml";
 
 constexpr TextId kReadyToHandIn{TextFile::TaskList, 57};
@@ -55,16 +53,7 @@ TaskListLayer* TaskListLayer::node(int16_t) {
 }
 
 TaskListLayer* TaskListLayer::getInstance() {
-    return instance;
-}
-
-TaskListLayer::TaskListLayer() {
-    instance = this;
-}
-
-TaskListLayer::~TaskListLayer() {
-    if (instance == this)
-        instance = nullptr;
+    return openInstance();
 }
 
 bool TaskListLayer::init() {

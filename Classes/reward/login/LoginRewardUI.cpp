@@ -44,16 +44,10 @@ LoginRewardUI* LoginRewardUI::create() {
     return engine::create<LoginRewardUI>();
 }
 
-LoginRewardUI::LoginRewardUI() {
-    instance = this;
-}
-
 LoginRewardUI::~LoginRewardUI() {
     if (!rewardWaiting_)
         if (MailRepair* column = MailRepair::getInstance())
             column->setLoginRewardOver();
-    if (instance == this)
-        instance = nullptr;
 }
 
 void LoginRewardUI::reqLoginRewardInfo() {

@@ -82,19 +82,13 @@ std::string privilegeLine(const std::string& markup, bool improved) {
 } // namespace
 
 QVVipMainScene* QVVipMainScene::getInstance(bool create) {
-    if (!instance_ && create)
+    if (!openInstance() && create)
         engine::create<QVVipMainScene>();
-    return instance_;
+    return openInstance();
 }
 
 QVVipMainScene::QVVipMainScene() {
-    instance_ = this;
     setBackUIType(kBackType);
-}
-
-QVVipMainScene::~QVVipMainScene() {
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool QVVipMainScene::init() {

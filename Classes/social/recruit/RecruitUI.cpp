@@ -34,14 +34,8 @@ RecruitUI* RecruitUI::node() {
     return engine::create<RecruitUI>();
 }
 
-RecruitUI::RecruitUI() {
-    recruitInstance = this;
-}
-
 RecruitUI::~RecruitUI() {
     // An older screen's end must not hide the newer one.
-    if (recruitInstance == this)
-        recruitInstance = nullptr;
 }
 
 bool RecruitUI::init() {
