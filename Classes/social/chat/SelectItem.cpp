@@ -63,8 +63,6 @@ bool SelectItem::init(MenuManage* manage) {
     return true;
 }
 
-SelectItem::~SelectItem() {}
-
 void SelectItem::setUIType(int type) {
     if (type == tab_)
         return;

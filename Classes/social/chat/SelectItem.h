@@ -29,7 +29,6 @@ public:
     static void addItem(UnitIdRef itemId, const std::string& name, uint32_t color, uint8_t itemFlag);
     static void addPet(uint64_t petId, const std::string& name, uint32_t color);
 
-    ~SelectItem() override;
     using Screen::init;
     bool init(MenuManage* manage);
 

@@ -53,8 +53,6 @@ CNEAR* CNEAR::c_near() {
     return openInstance();
 }
 
-CNEAR::~CNEAR() {}
-
 bool CNEAR::init() {
     if (!openLayout(kLayout))
         return false;

@@ -38,7 +38,6 @@ public:
     static CNEAR* node();
     /// The open nearby page, or null.
     static CNEAR* c_near();
-    ~CNEAR() override;
 
     bool init() override;
     /// The social frame closes it.

@@ -248,4 +248,29 @@ TEST(OpenInstance, IsTheNewestUntilItEndsAndOutlivesTheEndOfAnOlderOne) {
     EXPECT_EQ(Panel::openInstance(), nullptr);
 }
 
+class LatePanel : public OpenInstance<LatePanel, Opens::OnCall> {
+public:
+    using OpenInstance::becomeOpen;
+    using OpenInstance::openInstance;
+    using OpenInstance::openOrMake;
+};
+
+TEST(OpenInstance, OnCallIsOpenOnlyOnceItSaysSoOrOnceMadeForTheCaller) {
+    std::vector<std::unique_ptr<LatePanel>> made;
+    const auto make = [&] { return made.emplace_back(std::make_unique<LatePanel>()).get(); };
+    const auto fail = [] { return static_cast<LatePanel*>(nullptr); };
+
+    auto unopened = std::make_unique<LatePanel>();
+    EXPECT_EQ(LatePanel::openInstance(), nullptr);
+    EXPECT_EQ(LatePanel::openOrMake(fail), nullptr);
+    LatePanel* first = LatePanel::openOrMake(make);
+    EXPECT_EQ(first, made.back().get());
+    EXPECT_EQ(LatePanel::openOrMake(make), first) << "the open one is kept";
+    EXPECT_EQ(made.size(), 1u);
+    unopened->becomeOpen();
+    EXPECT_EQ(LatePanel::openInstance(), unopened.get());
+    unopened.reset();
+    EXPECT_EQ(LatePanel::openInstance(), nullptr) << "the one it took the place of is not open again";
+}
+
 } // namespace
