@@ -8,6 +8,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
+#include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/list/MissionPage.h"
 #include "Classes/world/GameWorld.h"
@@ -60,16 +61,6 @@ RowText rowText(const TaskListNotifyMission& mission) {
     if (mission.missionType == kRewardMission)
         return {qv::stringFormat("{0%s}{1%s}{2%s}", text(kRewardKind), mission.name, stateText(state))};
     return {};
-}
-
-const MissionDetailCom* detailOf(const Response* response, bool& canAbandon) {
-    if (const auto* accepted = dynamic_cast<const TaskListMissionDetailResponse*>(response)) {
-        canAbandon = accepted->canAbandon;
-        return &accepted->detail;
-    }
-    if (const auto* offered = dynamic_cast<const TaskListMissionCanGetDetailResponse*>(response))
-        return &offered->detail;
-    return nullptr;
 }
 
 } // namespace
@@ -172,7 +163,7 @@ void LegionMission::onRecivedDetailData(MessageType type, uint8_t result, const 
     if (type == msg::TaskListReply || type == msg::MissionsChanged)
         return reqMissList();
     bool canAbandon = false;
-    const MissionDetailCom* detail = detailOf(response, canAbandon);
+    const MissionDetailCom* detail = missionDetailOf(response, &canAbandon);
     if (!detail)
         return;
     layout_.setVisible(kAbandonButton, canAbandon);
