@@ -16,30 +16,22 @@ constexpr float kTextInterval = 8;
 constexpr float kBlinkSeconds = 0.3f;
 constexpr float kFrameWidth = 2;
 
-AttactWarning* instance = nullptr;
-
 } // namespace
 
 AttactWarning* AttactWarning::getInstance(bool create) {
-    if (!instance && create) {
-        instance = engine::create<AttactWarning>();
-        instance->scheduleUpdate();
-    }
-    return instance;
-}
-
-AttactWarning::~AttactWarning() {
-    withdraw();
+    if (!create)
+        return openInstance();
+    return openOrMake([] {
+        AttactWarning* warning = engine::create<AttactWarning>();
+        if (warning)
+            warning->scheduleUpdate();
+        return warning;
+    });
 }
 
 void AttactWarning::onExit() {
-    withdraw();
+    stopBeingOpen();
     QVNode::onExit();
-}
-
-void AttactWarning::withdraw() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 void AttactWarning::setWarning() {

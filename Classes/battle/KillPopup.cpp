@@ -26,8 +26,6 @@ constexpr float kSecond = 1;
 constexpr int32_t kFriendListFrame = 4;
 constexpr int32_t kFriendListTab = 29;
 
-KillPopup* instance = nullptr;
-
 } // namespace
 
 KillPopup* KillPopup::create() {
@@ -35,16 +33,7 @@ KillPopup* KillPopup::create() {
 }
 
 KillPopup* KillPopup::getInstance() {
-    return instance;
-}
-
-KillPopup::KillPopup() {
-    instance = this;
-}
-
-KillPopup::~KillPopup() {
-    if (instance == this)
-        instance = nullptr;
+    return openInstance();
 }
 
 bool KillPopup::onWorldBossMap() const {

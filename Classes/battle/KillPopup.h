@@ -4,6 +4,7 @@
 // who killed the player, and the choices that the map allows. The server revives the player, and the world
 // closes the screens, the pop-up with them, when the rebirth arrives.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class LabelTTF;
 
 namespace quivane {
 
-class KillPopup : public Screen {
+class KillPopup : public Screen, public OpenInstance<KillPopup> {
 public:
     enum Option : uint8_t { kFreeRevival = 0, kPricedRevival = 1, kAutomaticAnswer = 2 };
     /// Kind 1 is a killer whom the player cannot take revenge on.
@@ -23,8 +24,6 @@ public:
     /// The open pop-up, or null.
     static KillPopup* getInstance();
 
-    KillPopup();
-    ~KillPopup() override;
     bool init() override;
     /// It closes only through its own buttons, or with every other screen.
     void setClosedEvent() override {}

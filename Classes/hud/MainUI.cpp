@@ -27,8 +27,6 @@ namespace {
 constexpr int kMinimapZ = 1;
 constexpr int kSoulButtonZ = 1;
 
-MainUI* instance = nullptr;
-
 /// For a layout, which finds the display's corner by itself.
 engine::Point windowTopLeft() {
     return {0, engine::Director::instance().getWinSize().height};
@@ -49,17 +47,14 @@ MainUI* MainUI::node() {
 }
 
 MainUI* MainUI::getInstance() {
-    return instance;
+    return openInstance();
 }
 
 MainUI::MainUI() {
-    instance = this;
     schedule(&MainUI::updateLegionUnderCityTime, 1);
 }
 
 MainUI::~MainUI() {
-    if (instance == this)
-        instance = nullptr;
     FunctionMenu::forgetListener(this);
 }
 

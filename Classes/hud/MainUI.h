@@ -4,6 +4,7 @@
 // buttons. The menu layer flips it back, so y grows upward here, and a child that is built from a layout is
 // flipped again and placed by its top left corner.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/unit/player/PlayerListeners.h"
 #include "engine/scene/Node.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -23,7 +24,10 @@ class TouchWheel;
 class User;
 class VoiceHudChat;
 
-class MainUI : public engine::Node, public ui::ActionListener, public TargetListner {
+class MainUI : public engine::Node,
+               public ui::ActionListener,
+               public TargetListner,
+               public OpenInstance<MainUI> {
 public:
     /// The function buttons, from left to right. The last two share a place.
     enum Button : int { kRewardButton, kActivityButton, kDungeonButton, kAutoFightButton, kStopFightButton };

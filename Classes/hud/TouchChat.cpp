@@ -26,19 +26,10 @@ constexpr float kButtonMargin = 10;
 constexpr float kTextLeft = 3;
 constexpr float kTextMargins = 15;
 
-TouchChat* instance = nullptr;
-
 } // namespace
 
 TouchChat* TouchChat::getInstance() {
-    if (!instance)
-        instance = engine::create<TouchChat>();
-    return instance;
-}
-
-TouchChat::~TouchChat() {
-    if (instance == this)
-        instance = nullptr;
+    return openOrMake([] { return engine::create<TouchChat>(); });
 }
 
 bool TouchChat::init() {

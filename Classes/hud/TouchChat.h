@@ -2,6 +2,7 @@
 
 // The small panel at the bottom of the HUD: the latest chat lines, and the button that opens the chat room.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/social/chat/ChatData.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -10,7 +11,10 @@ namespace quivane {
 
 class TextShow;
 
-class TouchChat : public ui::UIComponent, public ui::ActionListener, public ChatListener {
+class TouchChat : public ui::UIComponent,
+                  public ui::ActionListener,
+                  public ChatListener,
+                  public OpenInstance<TouchChat, Opens::OnCall> {
 public:
     static constexpr int kChatButtonTag = 2;
     /// Of the effect on that button.
@@ -18,8 +22,6 @@ public:
 
     /// Makes an autoreleased one when there is none. Null when a picture is missing.
     static TouchChat* getInstance();
-
-    ~TouchChat() override;
 
     bool init() override;
 

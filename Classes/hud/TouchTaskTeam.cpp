@@ -19,8 +19,6 @@ namespace {
 
 namespace act = engine::act;
 
-TouchTaskTeam* instance = nullptr;
-
 constexpr char kLayout[] = "kuang/ui_zhujiemian_renwu.gui.xml";
 constexpr char kBody[] = "totalcontainers";
 constexpr char kTaskTabName[] = "renwu";
@@ -87,16 +85,7 @@ TouchTaskTeam* TouchTaskTeam::create() {
 }
 
 TouchTaskTeam* TouchTaskTeam::getInstance() {
-    return instance;
-}
-
-TouchTaskTeam::TouchTaskTeam() {
-    instance = this;
-}
-
-TouchTaskTeam::~TouchTaskTeam() {
-    if (instance == this)
-        instance = nullptr;
+    return openInstance();
 }
 
 bool TouchTaskTeam::init() {

@@ -5,6 +5,7 @@
 // same, and a tab unfolds it. Whether it is unfolded outlives a change of map, in the player's data.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ private:
     int touchId_ = -1;
 };
 
-class TouchTaskTeam : public ui::UIComponent {
+class TouchTaskTeam : public ui::UIComponent, public OpenInstance<TouchTaskTeam> {
 public:
     enum State : int32_t { kFolded = 0, kUnfolded = 1, kSliding = 2 };
     enum Tab : int32_t { kTaskTab = 0, kTeamTab = 1 };
@@ -55,9 +56,6 @@ public:
     /// Autoreleased; null without its layout.
     static TouchTaskTeam* create();
     static TouchTaskTeam* getInstance();
-
-    TouchTaskTeam();
-    ~TouchTaskTeam() override;
 
     bool init() override;
     engine::Node* onNodeTouchBegan(const engine::Touch& touch) override;

@@ -261,7 +261,7 @@ void LegionOP::HandlePreCreate(NetPackage& package) {
     if (package.truncated())
         return;
     if (!reply.isSuccess()) {
-        if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+        if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
             dialog->setVisible(true);
         return showError(reply.GetErrorMsg());
     }
@@ -277,7 +277,7 @@ void LegionOP::Declaration(const UnitId* npc) {
 void LegionOP::HandleDeclaration(NetPackage& package) {
     if (!succeeded(package)) {
         // The dialog hid itself when the entry was picked; with no page to come it would stay hidden.
-        if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+        if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
             dialog->setVisible(true);
         return showLegionText(kNoDeclaration);
     }

@@ -53,8 +53,6 @@ constexpr float kVersionFontSize = 16;
 constexpr int kVersionOutline = 8;
 constexpr Rgb kVersionColor = 0x33FFFF;
 
-LoginScene* instance = nullptr;
-
 /// For an overlay, whose y grows downward.
 void addFlipped(engine::Node& parent, engine::Node* overlay, int zOrder) {
     overlay->setScaleY(-1);
@@ -77,19 +75,16 @@ LoginScene* LoginScene::create() {
 }
 
 LoginScene* LoginScene::getInstance() {
-    return instance;
+    return openInstance();
 }
 
 LoginScene::LoginScene() {
     SoundController::getInstance()->loadBGMusic(kMusic);
     ui::UEEditDecode::getInstance()->addGlobalListener(this);
     PublicConst::getInstance()->init();
-    instance = this;
 }
 
 LoginScene::~LoginScene() {
-    if (instance == this)
-        instance = nullptr;
     ui::UEEditDecode::getInstance()->removeGlobalListener(this);
     if (PopUpNode::getInstance() && PopUpNode::getInstance()->getParent() == this)
         PopUpNode::release();

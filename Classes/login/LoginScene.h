@@ -4,6 +4,7 @@
 // which take turns by hiding themselves and showing another; the layer speaks to the account service and the
 // game server for them, up to the entry into the game.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/DataProcess.h"
 #include "Classes/net/NetListeners.h"
@@ -33,7 +34,8 @@ class LoginScene : public engine::Layer,
                    public ui::ActionListener,
                    public WaitingListener,
                    public ui::UEDecodeListener,
-                   public PopUpHost {
+                   public PopUpHost,
+                   public OpenInstance<LoginScene> {
 public:
     /// The tag of a screen, which is also its z-order.
     enum Tag : int {

@@ -26,21 +26,10 @@ constexpr int16_t kMostShown = 30000;
 
 } // namespace
 
-ManorSeedSelect* ManorSeedSelect::instance_ = nullptr;
-
 ManorSeedSelect* ManorSeedSelect::node() {
-    if (instance_)
-        return instance_;
+    if (ManorSeedSelect* open = openInstance())
+        return open;
     return engine::create<ManorSeedSelect>();
-}
-
-ManorSeedSelect::ManorSeedSelect() {
-    instance_ = this;
-}
-
-ManorSeedSelect::~ManorSeedSelect() {
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool ManorSeedSelect::init() {

@@ -3,6 +3,7 @@
 // The seeds that the player owns, as a strip of slots over the manor, for planting the field that was
 // touched. A seed opens its description, which offers to plant it on that field or on every empty one.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -13,15 +14,13 @@ namespace quivane {
 
 class PropItemDisplay;
 
-class ManorSeedSelect : public Screen, private ui::ActionListener {
+class ManorSeedSelect : public Screen, private ui::ActionListener, public OpenInstance<ManorSeedSelect> {
 public:
-    /// Null while one is open.
-    static ManorSeedSelect* getInstance() { return instance_; }
+    /// `instance`: null while none is open.
+    static ManorSeedSelect* getInstance() { return openInstance(); }
     /// The one there is, or a new one.
     static ManorSeedSelect* node();
 
-    ManorSeedSelect();
-    ~ManorSeedSelect() override;
     bool init() override;
 
     void setFieldId(uint8_t id) { fieldId_ = id; }
@@ -39,8 +38,6 @@ private:
     void updateSeedsUI();
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void closeToManor();
-
-    static ManorSeedSelect* instance_;
 
     uint8_t fieldId_ = 0;
     uint32_t seedId_ = 0;

@@ -95,8 +95,6 @@ Clock clockOf(float seconds) {
 
 } // namespace
 
-ManorUI* ManorUI::instance_ = nullptr;
-
 std::string ManorUI::formatTimeWithSeccons(float seconds) {
     const Clock clock = clockOf(seconds);
     return qv::stringFormat("{0%d}:{1%d}:{2%d}", clock.hours, clock.minutes, clock.seconds);
@@ -113,19 +111,13 @@ std::string ManorUI::formatTimeWithSecconsInChinese(float seconds) {
 }
 
 ManorUI* ManorUI::node() {
-    if (instance_)
-        return instance_;
+    if (ManorUI* open = openInstance())
+        return open;
     return engine::create<ManorUI>();
-}
-
-ManorUI::ManorUI() {
-    instance_ = this;
 }
 
 ManorUI::~ManorUI() {
     GetRewardMainUI::closeIfOpen();
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool ManorUI::init() {

@@ -5,6 +5,7 @@
 // into requests, asks the player the server's fee and confirmation questions, and shows what each reply
 // brought. There is at most one.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "engine/base/Ref.h"
@@ -24,15 +25,14 @@ class ManorFieldSelf;
 class ManorFriendList;
 struct ManorInfo;
 
-class ManorUI : public Screen, private ManorGameOverListener {
+class ManorUI : public Screen, private ManorGameOverListener, public OpenInstance<ManorUI> {
 public:
     enum ViewMode : uint8_t { kOwnManor = 0, kFriendManor = 1, kGame = 2 };
 
     /// The one there is, or a new one that has asked for the manor; null when it cannot be made.
     static ManorUI* node();
-    static ManorUI* getInstance() { return instance_; }
+    static ManorUI* getInstance() { return openInstance(); }
 
-    ManorUI();
     ~ManorUI() override;
     bool init() override;
     void goBack(int backType, int backFlag) override;
@@ -97,8 +97,6 @@ private:
 
     void showOwnManor(ManorInfo& info);
     void gameOverCallBack(int score) override;
-
-    static ManorUI* instance_;
 
     engine::Ref<ManorBaseData> baseData_;
     engine::Ref<Manor> manor_;

@@ -94,6 +94,17 @@ void TaskListMissionCanGetDetailResponse::read(NetPackage& package) {
 
 NpcMissionList::NpcMissionList() : Response(msg::RequestNPCMissionListReply) {}
 
+const MissionDetailCom* missionDetailOf(const Response* response, bool* canAbandon) {
+    if (const auto* accepted = dynamic_cast<const TaskListMissionDetailResponse*>(response)) {
+        if (canAbandon)
+            *canAbandon = accepted->canAbandon;
+        return &accepted->detail;
+    }
+    if (const auto* offered = dynamic_cast<const TaskListMissionCanGetDetailResponse*>(response))
+        return &offered->detail;
+    return nullptr;
+}
+
 void NpcMissionList::read(NetPackage& package) {
     missions = readList<uint16_t>(package, readNpcMission);
 }

@@ -79,6 +79,10 @@ public:
     uint16_t detailValue = 0;
 };
 
+/// The mission that either detail reply describes, or null for another response. An accepted mission's
+/// `canAbandon` goes into `canAbandon`, when given; an offered one leaves it as it was.
+const MissionDetailCom* missionDetailOf(const Response* response, bool* canAbandon = nullptr);
+
 struct Mission {
     uint32_t missionId = 0;
     uint8_t menuFlags = 0;

@@ -34,8 +34,6 @@
 namespace quivane {
 namespace {
 
-TaskListDispatcher* instance = nullptr;
-
 constexpr int kArrivalRange = 4;
 constexpr float kTilePixels = 32;
 /// The guide's wait for the player to find a mission's target ends this many frames after arrival.
@@ -107,24 +105,11 @@ void openOnMainStack(MenuController* screen) {
 // The panel
 
 TaskListDispatcher* TaskListDispatcher::node() {
-    auto* panel = engine::create<TaskListDispatcher>();
-    if (panel)
-        return panel;
-    instance = nullptr;
-    return nullptr;
+    return engine::create<TaskListDispatcher>();
 }
 
 TaskListDispatcher* TaskListDispatcher::getInstance() {
-    return instance;
-}
-
-TaskListDispatcher::TaskListDispatcher() {
-    instance = this;
-}
-
-TaskListDispatcher::~TaskListDispatcher() {
-    if (instance == this)
-        instance = nullptr;
+    return openInstance();
 }
 
 bool TaskListDispatcher::init() {
@@ -142,8 +127,7 @@ void TaskListDispatcher::onExit() {
     if (TaskListNotifify* tasks = MainController::userData->getTaskList(false);
         tasks && tasks->updateListener == this)
         tasks->updateListener = nullptr;
-    if (instance == this)
-        instance = nullptr;
+    stopBeingOpen();
     ui::UIComponent::onExit();
 }
 

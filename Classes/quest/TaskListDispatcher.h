@@ -5,6 +5,7 @@
 // the screen that it names, or opens its detail. The panel hears the task list's changes and the end of the
 // player's walk, where it turns the player to the target and talks, gathers or fights.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/hud/SidePanelList.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/world/AutoRunListener.h"
@@ -24,7 +25,8 @@ class ShowMissionNode;
 class TaskListDispatcher : public ui::UIComponent,
                            public ui::ActionListener,
                            public TaskListUpdateListener,
-                           public AutoRunListener {
+                           public AutoRunListener,
+                           public OpenInstance<TaskListDispatcher> {
 public:
     /// The data of an action that acts as a touch on the mission that its component carries.
     static constexpr intptr_t kMissionAction = 99;
@@ -51,9 +53,6 @@ public:
     static TaskListDispatcher* getInstance();
     /// Whether the player stands within 4 tiles of the target in both directions.
     static bool checkAutoRunResult(int tileX, int tileY, int playerX, int playerY);
-
-    TaskListDispatcher();
-    ~TaskListDispatcher() override;
 
     bool init() override;
     void onExit() override;

@@ -25,20 +25,12 @@ constexpr TextId kTreeLocked{TextFile::Warning, 551};
 } // namespace
 
 SoulMenu* SoulMenu::node(char tab) {
-    if (!soulMenu)
+    if (!openInstance())
         engine::create<SoulMenu>();
-    if (soulMenu)
-        soulMenu->setState(tab);
-    return soulMenu;
-}
-
-SoulMenu::SoulMenu() {
-    soulMenu = this;
-}
-
-SoulMenu::~SoulMenu() {
-    if (soulMenu == this)
-        soulMenu = nullptr;
+    SoulMenu* menu = openInstance();
+    if (menu)
+        menu->setState(tab);
+    return menu;
 }
 
 bool SoulMenu::init() {

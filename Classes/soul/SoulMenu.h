@@ -4,6 +4,7 @@
 // stones. Each page is made the first time its tab is shown and lives as long as the frame. There is one
 // frame at a time; the pages open their pop-ups on its stack, so that they close with it.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace quivane {
@@ -11,17 +12,15 @@ namespace quivane {
 class SoulPack;
 class SoulSkill;
 
-class SoulMenu final : public Screen {
+class SoulMenu final : public Screen, public OpenInstance<SoulMenu> {
 public:
     enum Tab : char { kSlots = 0, kTree = 1, kStones = 2 };
 
     /// The frame, made when there is none, on `tab`; the caller opens it. Null when its layout is missing.
     static SoulMenu* node(char tab);
     /// The open frame, or null; makes nothing.
-    static SoulMenu* getInstance() { return soulMenu; }
+    static SoulMenu* getInstance() { return openInstance(); }
 
-    SoulMenu();
-    ~SoulMenu() override;
     bool init() override;
 
     /// Shows that page and puts its tab down. Another value leaves the pages and puts every tab up.
@@ -52,8 +51,6 @@ private:
     SoulPack* slots_ = nullptr;
     SoulSkill* tree_ = nullptr;
     engine::Node* stones_ = nullptr;
-
-    static inline SoulMenu* soulMenu = nullptr;
 };
 
 } // namespace quivane

@@ -41,14 +41,10 @@ DownloadScene* DownloadScene::create() {
 }
 
 DownloadScene::DownloadScene()
-    : DownloadLayer({.exit = 12, .noSpace = 20, .unzipError = 41, .failure = 153}) {
-    instance = this;
-}
+    : DownloadLayer({.exit = 12, .noSpace = 20, .unzipError = 41, .failure = 153}) {}
 
 DownloadScene::~DownloadScene() {
     destroyManager();
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool DownloadScene::init() {

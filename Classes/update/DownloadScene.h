@@ -3,18 +3,19 @@
 // The start-up download scene: it takes the start-up manager through downloading, copying, unzipping and
 // mounting, and then goes on to the login scene.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/update/download/DownloadLayer.h"
 
 namespace quivane {
 
 class DownLoadResources;
 
-class DownloadScene final : public DownloadLayer {
+class DownloadScene final : public DownloadLayer, public OpenInstance<DownloadScene> {
 public:
     static engine::Scene* scene();
     static DownloadScene* create();
-    /// Null while there is none.
-    static DownloadScene* getInstance() { return instance; }
+    /// `instance`: null while there is none.
+    static DownloadScene* getInstance() { return openInstance(); }
 
     DownloadScene();
     ~DownloadScene() override;
@@ -34,8 +35,6 @@ private:
     void startCopying();
     void showCopying();
     void destroyManager();
-
-    static inline DownloadScene* instance = nullptr;
 
     /// Null once the scene has destroyed it.
     DownLoadResources* manager_ = nullptr;

@@ -55,13 +55,7 @@ UpdateScene* UpdateScene::create() {
 }
 
 UpdateScene::UpdateScene() {
-    instance = this;
     ThirdSdkMgr::setSdkUpdateBridge(this);
-}
-
-UpdateScene::~UpdateScene() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool UpdateScene::init() {

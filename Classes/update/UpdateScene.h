@@ -3,6 +3,7 @@
 // The application's first scene. It asks whether the service is open and whether the application must be
 // updated, then has the package list fetched, and goes on to the download scene or to the login scene.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/net/DataProcess.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/pay/SdkBridges.h"
@@ -17,15 +18,15 @@ class NoticeBoard;
 class UpdateScene final : public StartUpLayer,
                           public DataProcess,
                           public WaitingListener,
-                          public Sdk2GameBridge_Update {
+                          public Sdk2GameBridge_Update,
+                          public OpenInstance<UpdateScene> {
 public:
     static engine::Scene* scene();
     static UpdateScene* create();
-    /// Null while there is none.
-    static UpdateScene* getInstance() { return instance; }
+    /// `instance`: null while there is none.
+    static UpdateScene* getInstance() { return openInstance(); }
 
     UpdateScene();
-    ~UpdateScene() override;
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void update(float seconds) override;
@@ -58,8 +59,6 @@ private:
     void pollDownloadManager();
     void stopPolling();
     void askToFetchListAgain();
-
-    static inline UpdateScene* instance = nullptr;
 
     NoticeBoard* noticeBoard_ = nullptr;
     ServerStateInfo state_;

@@ -63,8 +63,6 @@ std::string attributeMarkup(const FASHION_ATTRIBUTE& attribute) {
 
 } // namespace
 
-FashionComp* FashionComp::instance_ = nullptr;
-
 FashionComp* FashionComp::node(UnitIdRef fashion, bool fromBag, uint16_t subtype) {
     if (FashionComp* open = getInstance())
         return open;
@@ -84,13 +82,7 @@ FashionComp::FashionComp() {
     layout_.onTap(kIcon, {this, &FashionComp::showCurrentDetail});
 }
 
-FashionComp::~FashionComp() {
-    if (instance_ == this)
-        instance_ = nullptr;
-}
-
 bool FashionComp::init(UnitIdRef fashion, bool fromBag, uint16_t subtype) {
-    instance_ = this;
     fashionId_ = fashion.value();
     fromBag_ = fromBag;
     subtype_ = subtype;

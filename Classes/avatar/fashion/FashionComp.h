@@ -6,6 +6,7 @@
 // level-up effect or opens the tip, as the server's outcome asks.
 
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/fashion/FashionCompResponse.h"
@@ -17,7 +18,7 @@ namespace quivane {
 
 class FashionCompSelect;
 
-class FashionComp : public Screen, public ui::ActionListener {
+class FashionComp : public Screen, public ui::ActionListener, public OpenInstance<FashionComp> {
 public:
     /// The subtype whose screens speak of another kind of garment.
     static constexpr uint16_t kOtherGarment = 20;
@@ -27,10 +28,12 @@ public:
     /// info.
     static FashionComp* node(UnitIdRef fashion, bool fromBag, uint16_t subtype);
     /// Null once the open one is closing.
-    static FashionComp* getInstance() { return instance_ && !instance_->getClosed() ? instance_ : nullptr; }
+    static FashionComp* getInstance() {
+        FashionComp* screen = openInstance();
+        return screen && !screen->getClosed() ? screen : nullptr;
+    }
 
     FashionComp();
-    ~FashionComp() override;
 
     using Screen::init;
     bool init(UnitIdRef fashion, bool fromBag, uint16_t subtype);
@@ -67,8 +70,6 @@ private:
     void updateSelectItem();
     void udpateGetItem();
     void updateAttribute();
-
-    static FashionComp* instance_;
 
     UnitId fashionId_;
     bool fromBag_ = false;

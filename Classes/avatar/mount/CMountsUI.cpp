@@ -40,27 +40,19 @@ constexpr uint8_t kTrainingRefused = 10;
 constexpr uint8_t kFosterAtCap = 13;
 constexpr int kSavedLineAboveOrigin = 100;
 
-CMountsUI* instance = nullptr;
-
 } // namespace
 
 CMountsUI* CMountsUI::getInstance(bool onlyExisting) {
-    if (!instance && !onlyExisting)
+    if (!openInstance() && !onlyExisting)
         return node();
-    return instance;
+    return openInstance();
 }
 
 CMountsUI* CMountsUI::node() {
     return engine::create<CMountsUI>();
 }
 
-CMountsUI::CMountsUI() {
-    instance = this;
-}
-
 CMountsUI::~CMountsUI() {
-    if (instance == this)
-        instance = nullptr;
     GetRewardMainUI::closeIfOpen();
     if (EffectCartoon* effects = EffectCartoon::current())
         effects->setCNode(nullptr);

@@ -5,6 +5,7 @@
 // pass its growth to another mount, and evolve it. It alone hears the replies of the mount family, and
 // drives the foster screen and the evolve dialog with them while they are open. There is one at a time.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/mount/CMounts.h"
 #include "Classes/avatar/mount/MountsInfo.h"
@@ -17,7 +18,7 @@ namespace quivane {
 class CMountsEvolveUI;
 class CMountsMore;
 
-class CMountsUI final : public Screen {
+class CMountsUI final : public Screen, public OpenInstance<CMountsUI> {
 public:
     static constexpr char kLayout[] = "zuoqi_ui/ui_zuoqi1.gui.xml";
     /// How often the turning arrows sway, and how far.
@@ -29,7 +30,6 @@ public:
     /// Autoreleased; it becomes the one screen.
     static CMountsUI* node();
 
-    CMountsUI();
     ~CMountsUI() override;
     bool init() override;
     void setClosedEvent() override;

@@ -52,8 +52,6 @@ bool transformationFights() {
 
 } // namespace
 
-AvatarBag* AvatarBag::instance_ = nullptr;
-
 AvatarBag* AvatarBag::node(MenuManage* manage) {
     return engine::create<AvatarBag>(manage);
 }
@@ -62,14 +60,10 @@ std::string AvatarBag::getProPricture(int index) {
     return index < 0 || index >= table::kRows ? std::string() : table::toggleUpPicture(table::row(index));
 }
 
-AvatarBag::AvatarBag(MenuManage* manage) : manage_(manage) {
-    instance_ = this;
-}
+AvatarBag::AvatarBag(MenuManage* manage) : manage_(manage) {}
 
 AvatarBag::~AvatarBag() {
     delteEquip();
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool AvatarBag::init() {

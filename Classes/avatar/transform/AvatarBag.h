@@ -4,6 +4,7 @@
 // power score, its equipment on a model, the time it has left in battle, and the buttons that send it into
 // battle and call it back. While it fights, HP and MP follow the figure on the map. At most one is open.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/look/EquipShow.h"
@@ -20,7 +21,7 @@ class MenuManage;
 class Pack;
 class Player;
 
-class AvatarBag final : public Screen {
+class AvatarBag final : public Screen, public OpenInstance<AvatarBag> {
 public:
     static constexpr char kLayout[] = "huashen/ui_hs_shuxing.gui.xml";
     static constexpr float kRefreshSeconds = 0.5f;
@@ -38,7 +39,7 @@ public:
     /// Autoreleased. Asks for the attributes and the equipment at once.
     static AvatarBag* node(MenuManage* manage);
     /// The open page, or null.
-    static AvatarBag* getInstance() { return instance_; }
+    static AvatarBag* getInstance() { return openInstance(); }
 
     /// The picture of the profession's row; empty for a row of -1.
     static std::string getProPricture(int index);
@@ -80,7 +81,6 @@ private:
     void showEquipment(Player* player, Pack* pack);
     void showHpAndMp(uint32_t hp, uint32_t maxHp, uint32_t mp, uint32_t maxMp);
 
-    static AvatarBag* instance_;
     MenuManage* manage_;
     std::unique_ptr<AvatarEquipShow> equipment_;
     engine::Ref<Pack> pack_;

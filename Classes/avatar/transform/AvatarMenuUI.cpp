@@ -21,20 +21,12 @@ constexpr float kTabBadgeTop = -8;
 
 } // namespace
 
-AvatarMenuUI* AvatarMenuUI::instance_ = nullptr;
-
 AvatarMenuUI* AvatarMenuUI::create() {
     return engine::create<AvatarMenuUI>();
 }
 
 AvatarMenuUI::AvatarMenuUI() {
-    instance_ = this;
     scheduleUpdate();
-}
-
-AvatarMenuUI::~AvatarMenuUI() {
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool AvatarMenuUI::init() {

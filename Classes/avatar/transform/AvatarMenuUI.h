@@ -5,12 +5,13 @@
 // stack. At most one frame is open.
 
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Tabs.h"
 
 namespace quivane {
 
-class AvatarMenuUI final : public Screen {
+class AvatarMenuUI final : public Screen, public OpenInstance<AvatarMenuUI> {
 public:
     static constexpr char kLayout[] = "huashen/ui_hs_kuang.gui.xml";
     enum Tab : int { kBag = 0, kSkills = 1, kSync = 2, kProfessions = 3 };
@@ -18,10 +19,9 @@ public:
     /// Autoreleased; null without its layout.
     static AvatarMenuUI* create();
     /// The open frame, or null.
-    static AvatarMenuUI* getInstance() { return instance_; }
+    static AvatarMenuUI* getInstance() { return openInstance(); }
 
     AvatarMenuUI();
-    ~AvatarMenuUI() override;
     bool init() override;
     void update(float seconds) override;
 
@@ -34,7 +34,6 @@ public:
 private:
     void onProfessions(NetPackage& package);
 
-    static AvatarMenuUI* instance_;
     MenuManage pages_{this};
     Tabs tabs_;
 };

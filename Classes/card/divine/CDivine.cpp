@@ -63,7 +63,9 @@ int lowestLevel() {
 } // namespace
 
 CDivine* CDivine::getInstance() {
-    return divine ? divine : node();
+    if (CDivine* screen = openInstance())
+        return screen;
+    return node();
 }
 
 CDivine* CDivine::node() {
@@ -72,13 +74,10 @@ CDivine* CDivine::node() {
 }
 
 CDivine::CDivine() {
-    divine = this;
     install(this);
 }
 
 CDivine::~CDivine() {
-    if (divine == this)
-        divine = nullptr;
     uninstall(this);
     SendHandler::sendMessage(Request(msg::MenuShown));
 }

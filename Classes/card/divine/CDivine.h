@@ -5,6 +5,7 @@
 // the player tapped last and the mode that the panels share, answers the card replies for all of them, and
 // flies drawn cards into the pack and dissolved souls to their counters.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/CCardAtt.h"
 #include "Classes/card/swallow/SwallowHost.h"
@@ -37,7 +38,8 @@ class CDivine final : public Screen,
                       public CUpLevelListener,
                       public CSoulShopListener,
                       public SwallowHost,
-                      private ui::UECompTouchListener {
+                      private ui::UECompTouchListener,
+                      public OpenInstance<CDivine> {
 public:
     static constexpr char kLayout[] = "xuehun/ui_xuehun.gui.xml";
 
@@ -54,7 +56,7 @@ public:
     /// The open screen, made when there is none.
     static CDivine* getInstance();
     /// The open screen, or null.
-    static CDivine* getDivine() { return divine; }
+    static CDivine* getDivine() { return openInstance(); }
     static CDivine* node();
 
     /// The animated icon of a card: animation `animId` of the effect scene of `colour`.
@@ -125,8 +127,6 @@ public:
     void onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) override;
 
 private:
-    static inline CDivine* divine = nullptr;
-
     void createDivineUI();
     void createMoney(uint32_t value, TextShow** text, const std::string& canvasName);
     void upDatePrice(uint32_t value, TextShow* text, const std::string& canvasName);

@@ -57,8 +57,6 @@ struct BadgePlace {
 constexpr BadgePlace kBadges[] = {{"1", 26}, {"8", 5},  {"5", 28}, {"3", 30, false},
                                   {"6", 13}, {"6", 25}, {"9", 27}};
 
-MainMenuUI* instance = nullptr;
-
 void showHudButtons(bool show) {
     if (MainUI* hud = MainUI::getInstance())
         hud->hideMenuUI(show);
@@ -74,18 +72,11 @@ void hideAdvertisement() {
 } // namespace
 
 MainMenuUI* MainMenuUI::node() {
-    if (!instance)
-        instance = engine::create<MainMenuUI>();
-    return instance;
+    return openOrMake([] { return engine::create<MainMenuUI>(); });
 }
 
 MainMenuUI* MainMenuUI::getInstance() {
-    return instance;
-}
-
-MainMenuUI::~MainMenuUI() {
-    if (instance == this)
-        instance = nullptr;
+    return openInstance();
 }
 
 bool MainMenuUI::init() {
@@ -111,8 +102,7 @@ bool MainMenuUI::init() {
 void MainMenuUI::onExit() {
     Screen::onExit();
     showHudButtons(true);
-    if (instance == this)
-        instance = nullptr;
+    stopBeingOpen();
 }
 
 void MainMenuUI::addBadges() {

@@ -3,11 +3,12 @@
 // The main function menu: two panels of buttons that slide in over the map, while the HUD makes room. A touch
 // beside the buttons slides them out again.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace quivane {
 
-class MainMenuUI : public Screen {
+class MainMenuUI : public Screen, public OpenInstance<MainMenuUI, Opens::OnCall> {
 public:
     /// The user tags of the buttons.
     enum Function : int {
@@ -26,10 +27,8 @@ public:
 
     /// The open menu, or else a new autoreleased one; null when the layout is missing.
     static MainMenuUI* node();
-    /// Null unless the menu is open or sliding out.
+    /// `instance`: null unless the menu is open or sliding out.
     static MainMenuUI* getInstance();
-
-    ~MainMenuUI() override;
 
     bool init() override;
     void onExit() override;

@@ -104,12 +104,12 @@ void addCentredAnimation(engine::Node* parent, const char* path, const char* spr
 } // namespace
 
 MailRepair* MailRepair::node() {
-    return instance ? instance : engine::create<MailRepair>();
+    if (MailRepair* open = openInstance())
+        return open;
+    return engine::create<MailRepair>();
 }
 
 MailRepair::~MailRepair() {
-    if (instance == this)
-        instance = nullptr;
     unscheduleAll();
 }
 
@@ -118,7 +118,7 @@ bool MailRepair::init() {
         return false;
     layout_.forwardTo(this);
     layout_.surface()->setTouchEnable(false);
-    instance = this;
+    becomeOpen();
 
     for (const char* name : {kMail, kLevelUp, "lb1", "lb2"})
         layout_.setEnabled(name, true);

@@ -11,6 +11,7 @@
 // The layout's coordinates grow downward from the display's top left corner.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -18,7 +19,9 @@
 
 namespace quivane {
 
-class MailRepair : public ui::UIComponent, public ui::UECompTouchListener {
+class MailRepair : public ui::UIComponent,
+                   public ui::UECompTouchListener,
+                   public OpenInstance<MailRepair, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "kuang/ui_zhujiemian_naijiu.gui.xml";
 
@@ -35,8 +38,8 @@ public:
 
     /// The one column, made when there is none. Autoreleased; null when the layout is missing.
     static MailRepair* node();
-    /// Null outside the game scene.
-    static MailRepair* getInstance() { return instance; }
+    /// `instance`: null outside the game scene.
+    static MailRepair* getInstance() { return openInstance(); }
 
     ~MailRepair() override;
 
@@ -148,8 +151,6 @@ private:
     void openFirstRecharge();
     void openLoginReward();
     void openActivityShop();
-
-    static inline MailRepair* instance = nullptr;
 
     Layout layout_;
     /// Of the icons that follow the durability figure.

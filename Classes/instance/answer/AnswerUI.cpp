@@ -60,18 +60,11 @@ ui::SimpleAnimat* onceAtFrameRate(const std::string& file, const std::string& sp
 } // namespace
 
 AnswerUI* AnswerUI::getInstance() {
-    if (!instance)
-        instance = create();
-    return instance;
+    return openOrMake([] { return create(); });
 }
 
 AnswerUI* AnswerUI::create() {
     return engine::create<AnswerUI>();
-}
-
-AnswerUI::~AnswerUI() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool AnswerUI::init() {
@@ -89,8 +82,7 @@ bool AnswerUI::init() {
 void AnswerUI::onExit() {
     unscheduleAll();
     stopAllActions();
-    if (instance == this)
-        instance = nullptr;
+    stopBeingOpen();
     UIComponent::onExit();
 }
 

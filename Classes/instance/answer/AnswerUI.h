@@ -5,6 +5,7 @@
 // revealed its tile is marked on the map. The end of the quiz is the result pop-up, which leaves the map.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/Screen.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -17,7 +18,9 @@ namespace quivane {
 /// The reward added each tick in the first, second and third phase of the current question.
 inline std::array<int32_t, 3> award_arry{};
 
-class AnswerUI : public ui::UIComponent, public ui::ActionListener {
+class AnswerUI : public ui::UIComponent,
+                 public ui::ActionListener,
+                 public OpenInstance<AnswerUI, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "dati/ui_datihuodong.gui.xml";
     static constexpr float kTick = 0.1f;
@@ -28,8 +31,6 @@ public:
     static AnswerUI* getInstance();
     /// Autoreleased; null without its layout.
     static AnswerUI* create();
-
-    ~AnswerUI() override;
 
     bool init() override;
     void onExit() override;
@@ -52,8 +53,6 @@ private:
     void showText(const std::string& words);
     void showNumber(const char* label, int tag, const char* font, int32_t number);
     void restartTick();
-
-    static inline AnswerUI* instance = nullptr;
 
     Layout layout_;
     Replies replies_;

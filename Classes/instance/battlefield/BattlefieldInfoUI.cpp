@@ -32,23 +32,18 @@ constexpr uint8_t kSecondCamp = 2;
 } // namespace
 
 BattlefieldInfoUI* BattlefieldInfoUI::initBattlefieldInfoUI() {
-    if (!instance)
-        instance = node();
-    return instance;
+    return openOrMake([] { return node(); });
 }
 
 void BattlefieldInfoUI::releaseNode() {
-    if (BattlefieldInfoUI* panel = std::exchange(instance, nullptr))
+    if (BattlefieldInfoUI* panel = openInstance()) {
+        panel->stopBeingOpen();
         panel->release();
+    }
 }
 
 BattlefieldInfoUI* BattlefieldInfoUI::node() {
     return engine::create<BattlefieldInfoUI>();
-}
-
-BattlefieldInfoUI::~BattlefieldInfoUI() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool BattlefieldInfoUI::init() {

@@ -5,6 +5,7 @@
 // panel from the first state message until the player leaves the battlefield's map.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -12,22 +13,20 @@
 
 namespace quivane {
 
-class BattlefieldInfoUI : public ui::UIComponent {
+class BattlefieldInfoUI : public ui::UIComponent, public OpenInstance<BattlefieldInfoUI, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "zhanchang/ui_zhanchang_xinxi.gui.xml";
 
     enum State : uint8_t { kNone = 0, kReady = 1, kFight = 2 };
 
     /// Never makes one.
-    static BattlefieldInfoUI* getInstance() { return instance; }
+    static BattlefieldInfoUI* getInstance() { return openInstance(); }
     /// Makes the panel when there is none, and gives it; null without its layout. The caller retains it.
     static BattlefieldInfoUI* initBattlefieldInfoUI();
     /// Drops the caller's reference and forgets the panel.
     static void releaseNode();
     /// Autoreleased; null without its layout.
     static BattlefieldInfoUI* node();
-
-    ~BattlefieldInfoUI() override;
 
     bool init() override;
     void onEnter() override;
@@ -48,8 +47,6 @@ private:
     void onTarget(NetPackage& package);
     void onFightStart(NetPackage& package);
     void onNotice(NetPackage& package);
-
-    static inline BattlefieldInfoUI* instance = nullptr;
 
     Layout layout_;
     Replies replies_;

@@ -46,23 +46,18 @@ constexpr OutcomeLook kOutcomes[] = {
 } // namespace
 
 BattlefieldResult* BattlefieldResult::initBattlefieldResult() {
-    if (!instance)
-        instance = node();
-    return instance;
+    return openOrMake([] { return node(); });
 }
 
 void BattlefieldResult::releaseNode() {
-    if (BattlefieldResult* layer = std::exchange(instance, nullptr))
+    if (BattlefieldResult* layer = openInstance()) {
+        layer->stopBeingOpen();
         layer->release();
+    }
 }
 
 BattlefieldResult* BattlefieldResult::node() {
     return engine::create<BattlefieldResult>();
-}
-
-BattlefieldResult::~BattlefieldResult() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool BattlefieldResult::init() {

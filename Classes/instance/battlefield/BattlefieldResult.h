@@ -6,6 +6,7 @@
 // rebuilt menu.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -15,20 +16,18 @@ namespace quivane {
 class BattlefieldResultResponse;
 struct BattlefieldResultInfo;
 
-class BattlefieldResult : public ui::UIComponent {
+class BattlefieldResult : public ui::UIComponent, public OpenInstance<BattlefieldResult, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "zhanchang/ui_zhanchang_jieshu.gui.xml";
 
     /// The layer, or null.
-    static BattlefieldResult* getInstance() { return instance; }
+    static BattlefieldResult* getInstance() { return openInstance(); }
     /// Makes the layer when there is none, and gives it; null without its layout. The caller retains it.
     static BattlefieldResult* initBattlefieldResult();
     /// Drops the caller's reference and forgets the layer.
     static void releaseNode();
     /// Autoreleased; null without its layout.
     static BattlefieldResult* node();
-
-    ~BattlefieldResult() override;
 
     bool init() override;
     /// Replaces both tables, and plays the outcome's animation, at whose end the tables show.
@@ -41,8 +40,6 @@ private:
     void fillTable(RowList& table, const std::vector<BattlefieldResultInfo>& rows, bool firstIsBest);
     static void getPlayerListItem(LayoutView row, const BattlefieldResultInfo& info, bool best);
     void leave();
-
-    static inline BattlefieldResult* instance = nullptr;
 
     Layout layout_;
     Replies replies_;

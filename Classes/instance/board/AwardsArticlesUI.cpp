@@ -3,6 +3,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -100,10 +101,8 @@ void AwardsArticlesUI::fillBracket(LayoutView row, const AwardsArticlesItem& bra
         if (size_t(number) > bracket.rewards.size())
             continue;
         const AwardsArticlesEntry& reward = bracket.rewards[size_t(number - 1)];
-        ItemShow* slot = ItemShow::node(cell->getContentSize());
-        slot->updateItem(int16_t(reward.iconId), int16_t(reward.count), int8_t(reward.quality), 0);
         cell->setTag(int(reward.templateId));
-        row.fillCentered(numbered(kCell, number), slot);
+        showRewardSlot(row, numbered(kCell, number), reward);
     }
 }
 

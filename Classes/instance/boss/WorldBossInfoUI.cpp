@@ -32,18 +32,11 @@ _pyInfo _pyInfo::read(NetPackage& package) {
 }
 
 WorldBossInfoUI* WorldBossInfoUI::getInstance() {
-    if (!instance)
-        instance = create();
-    return instance;
+    return openOrMake([] { return create(); });
 }
 
 WorldBossInfoUI* WorldBossInfoUI::create() {
     return engine::create<WorldBossInfoUI>();
-}
-
-WorldBossInfoUI::~WorldBossInfoUI() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool WorldBossInfoUI::init() {

@@ -4,6 +4,7 @@
 // titled notices. The row views stay between rankings and are filled again in place.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -27,7 +28,7 @@ struct _pyInfo {
     static _pyInfo read(NetPackage& package);
 };
 
-class WorldBossInfoUI : public ui::UIComponent {
+class WorldBossInfoUI : public ui::UIComponent, public OpenInstance<WorldBossInfoUI, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "fengyinzhijian/ui_sjbossi.gui.xml";
     static constexpr int kFirstRowTag = 100;
@@ -38,8 +39,6 @@ public:
     /// Autoreleased; null without its layout.
     static WorldBossInfoUI* create();
 
-    ~WorldBossInfoUI() override;
-
     bool init() override;
     void showInfo();
 
@@ -47,8 +46,6 @@ public:
 
 private:
     void onRanking(NetPackage& package);
-
-    static inline WorldBossInfoUI* instance = nullptr;
 
     Layout layout_;
     Replies replies_;

@@ -27,8 +27,6 @@ constexpr engine::Point kNamePlace{2, 4};
 constexpr engine::Point kTextPlace{2, 28};
 constexpr int kListedKind = 1;
 
-ChallengeShow* current = nullptr;
-
 } // namespace
 
 ChallengeShow* ChallengeShow::create() {
@@ -36,16 +34,7 @@ ChallengeShow* ChallengeShow::create() {
 }
 
 ChallengeShow* ChallengeShow::getInstance() {
-    return current;
-}
-
-ChallengeShow::ChallengeShow() {
-    current = this;
-}
-
-ChallengeShow::~ChallengeShow() {
-    if (current == this)
-        current = nullptr;
+    return openInstance();
 }
 
 bool ChallengeShow::init() {

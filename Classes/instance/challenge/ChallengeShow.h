@@ -5,6 +5,7 @@
 // side panel keeps it as its child, and every push of the list rebuilds its rows.
 
 #include "Classes/app/UserRecords.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/hud/SidePanelList.h"
 #include "engine/base/Ref.h"
 #include "engine/sprite/Sprite.h"
@@ -18,7 +19,7 @@ class UIScrollView;
 
 namespace quivane {
 
-class ChallengeShow : public ui::UIComponent, public ui::ActionListener {
+class ChallengeShow : public ui::UIComponent, public ui::ActionListener, public OpenInstance<ChallengeShow> {
 public:
     /// The data of an action that acts as a tap on the mission that its component carries.
     static constexpr intptr_t kMissionAction = 99;
@@ -27,9 +28,6 @@ public:
     static ChallengeShow* create();
     /// The current display, or null.
     static ChallengeShow* getInstance();
-
-    ChallengeShow();
-    ~ChallengeShow() override;
 
     bool init() override;
     /// Lays the rows out from the player's missions, after taking out the old ones when `rebuild` is set.

@@ -5,6 +5,7 @@
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "engine/base/Create.h"
@@ -81,9 +82,7 @@ void UndercityQueryUI::showItems() {
         else
             row.show("k2");
         const char* icon = left ? kLeftIcon : kRightIcon;
-        auto* cell = ItemShow::node(row.sizeOf(icon));
-        cell->updateItem(int16_t(items[i].iconId), 0, int8_t(items[i].quality), 0);
-        row.fillCentered(icon, cell);
+        showItemSlot(row, icon, {int16_t(items[i].iconId), 0, int8_t(items[i].quality), 0});
         row.setText(left ? "2" : "4", items[i].name, qualityColor(items[i].quality));
     }
 }

@@ -31,8 +31,6 @@
 namespace quivane {
 namespace {
 
-UndercityUI* openScreen_ = nullptr;
-
 constexpr TextId kRangeSuffix{TextFile::Menu, 132};
 constexpr TextId kEstimate{TextFile::Menu, 224};
 constexpr TextId kTeamSoon{TextFile::Menu, 225};
@@ -95,18 +93,11 @@ bool UndercityUI::canOpenUI() {
 }
 
 void UndercityUI::hideShareButton() {
-    if (openScreen_)
-        openScreen_->layout_.hide(kShareButton);
+    if (UndercityUI* open = openInstance())
+        open->layout_.hide(kShareButton);
 }
 
-UndercityUI::UndercityUI(char mode) : listMode_(mode) {
-    openScreen_ = this;
-}
-
-UndercityUI::~UndercityUI() {
-    if (openScreen_ == this)
-        openScreen_ = nullptr;
-}
+UndercityUI::UndercityUI(char mode) : listMode_(mode) {}
 
 bool UndercityUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))

@@ -6,6 +6,7 @@
 // stars, help, ranking and settings.
 
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
@@ -18,7 +19,7 @@
 
 namespace quivane {
 
-class UndercityUI : public Screen {
+class UndercityUI : public Screen, public OpenInstance<UndercityUI> {
 public:
     /// The lists, as `node` and the list request take them.
     enum ListMode : int8_t {
@@ -39,7 +40,6 @@ public:
     static void hideShareButton();
 
     explicit UndercityUI(char mode);
-    ~UndercityUI() override;
 
     bool init() override;
     void update(float seconds) override;

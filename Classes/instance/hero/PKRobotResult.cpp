@@ -31,13 +31,7 @@ void PKRobotResult::exitPKRobot() {
     SendHandler::exitPKRobot();
 }
 
-PKRobotResult::PKRobotResult() {
-    instance = this;
-}
-
 PKRobotResult::~PKRobotResult() {
-    if (instance == this)
-        instance = nullptr;
     if (exitOnClose)
         exitPKRobot();
 }

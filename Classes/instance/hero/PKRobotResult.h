@@ -4,21 +4,21 @@
 // on the ranking. Closing it with "close" or "b4" leaves the duel map; "b5" opens the hall over it. The game
 // menu asks for the open one, so that opening the role bag keeps it.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/hero/PKRobotRecords.h"
 
 namespace quivane {
 
-class PKRobotResult : public Screen {
+class PKRobotResult : public Screen, public OpenInstance<PKRobotResult> {
 public:
     /// Autoreleased; null without its layout.
     static PKRobotResult* node(PKRobotResultResponse response);
-    /// The open one, or null.
-    static PKRobotResult* getInstance() { return instance; }
+    /// `instance`: the open one, or null.
+    static PKRobotResult* getInstance() { return openInstance(); }
     /// Leaves the duel map.
     static void exitPKRobot();
 
-    PKRobotResult();
     ~PKRobotResult() override;
 
     bool init(PKRobotResultResponse response);
@@ -27,8 +27,6 @@ private:
     void createUI();
     void closeAndLeave();
     void openHall();
-
-    static inline PKRobotResult* instance = nullptr;
 
     PKRobotResultResponse response_;
     bool exitOnClose = false;

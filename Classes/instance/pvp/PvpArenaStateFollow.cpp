@@ -64,15 +64,13 @@ PvpArenaStateFollow* PvpArenaStateFollow::create(NetPackage& package) {
 }
 
 PvpArenaStateFollow::~PvpArenaStateFollow() {
-    if (instance_ == this)
-        instance_ = nullptr;
     userData().setPvpMatchFlag(false);
 }
 
 bool PvpArenaStateFollow::init(NetPackage& package) {
     if (!UIComponent::init())
         return false;
-    instance_ = this;
+    becomeOpen();
     setContentSize(engine::Director::instance().getWinSize());
     updateState(package);
     return true;

@@ -5,6 +5,7 @@
 // battle again. There is at most one.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/instance/pvp/PvpArenaMessages.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -19,7 +20,7 @@ namespace quivane {
 
 class NetPackage;
 
-class PvpArenaStateFollow : public ui::UIComponent {
+class PvpArenaStateFollow : public ui::UIComponent, public OpenInstance<PvpArenaStateFollow, Opens::OnCall> {
 public:
     static constexpr const char* kResultLayout = "zhanchang/ui_jingjichang_jieshu.gui.xml";
     static constexpr int kCountdownTag = 255;
@@ -29,7 +30,7 @@ public:
     /// Autoreleased, and the one panel from now on.
     static PvpArenaStateFollow* create(NetPackage& package);
     /// Null while there is none.
-    static PvpArenaStateFollow* getInstance() { return instance_; }
+    static PvpArenaStateFollow* getInstance() { return openInstance(); }
 
     ~PvpArenaStateFollow() override;
 
@@ -51,8 +52,6 @@ private:
     void playOutcome(uint8_t outcome);
     void animPlayFinish();
     void leave(bool battleAgain);
-
-    static inline PvpArenaStateFollow* instance_ = nullptr;
 
     engine::Ref<engine::LabelTTF> timeLabel_;
     std::unique_ptr<PVPNotifyToFightState> stateNotice_;

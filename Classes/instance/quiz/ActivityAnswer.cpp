@@ -62,7 +62,6 @@ constexpr int kQuitBox = 1;
 constexpr uint8_t kBoxRefusal = 1;
 constexpr char kRefusalOk[] = "answer_ok";
 
-ActivityAnswer* openQuiz = nullptr;
 bool answering = false;
 
 std::string optionText(size_t option) {
@@ -88,18 +87,17 @@ void showTextBox(LayoutView view, std::string_view name, const std::string& word
 } // namespace
 
 ActivityAnswer* ActivityAnswer::getInstance(bool create) {
-    if (!create || openQuiz)
-        return openQuiz;
+    if (!create || openInstance())
+        return openInstance();
     auto* quiz = engine::create<ActivityAnswer>();
     return quiz;
 }
 
 bool ActivityAnswer::isInAnswerQuestion() {
-    return openQuiz && answering;
+    return openInstance() && answering;
 }
 
 ActivityAnswer::ActivityAnswer() {
-    openQuiz = this;
     layout_.onTap("close", {this, &ActivityAnswer::askToQuit});
     for (size_t option = 0; option < kOptionPlaces; ++option)
         layout_.onTap(kOptionLayouts[option], [this, option] { answer(int(option)); });
@@ -119,8 +117,6 @@ ActivityAnswer::~ActivityAnswer() {
         holder->closeByActionListener(this);
     if (GetRewardMainUI* hub = GetRewardMainUI::getInstance())
         hub->setClosedEvent();
-    if (openQuiz == this)
-        openQuiz = nullptr;
     answering = false;
     PopUpNode::setCreateFutureVisiable(true);
     const User* player = GameWorld::localUser();

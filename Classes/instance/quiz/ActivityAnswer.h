@@ -5,6 +5,7 @@
 // shown as a summary once the quiz has gone. One quiz is open at a time.
 
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/quiz/ActivityAnswerMessages.h"
 #include "Classes/update/SceneBoxes.h"
@@ -18,7 +19,7 @@ class UICompoment;
 
 namespace quivane {
 
-class ActivityAnswer : public Screen, public ui::ActionListener {
+class ActivityAnswer : public Screen, public ui::ActionListener, public OpenInstance<ActivityAnswer> {
 public:
     enum State : int { kIdle = 0, kCountdown = 1, kWaiting = 2 };
 

@@ -35,8 +35,6 @@ constexpr char kGiveUp[] = "ERROR";
 
 constexpr float kTick = 1.0f;
 
-UnderCitySacrificeUI* openQuiz = nullptr;
-
 engine::Color3 white() {
     return engine::Color3::fromRgb(rgb::kWhite);
 }
@@ -54,11 +52,10 @@ UnderCitySacrificeUI* UnderCitySacrificeUI::node() {
 }
 
 UnderCitySacrificeUI* UnderCitySacrificeUI::getInstance() {
-    return openQuiz;
+    return openInstance();
 }
 
 UnderCitySacrificeUI::UnderCitySacrificeUI() {
-    openQuiz = this;
     layout_.onTap("close", {this, &UnderCitySacrificeUI::giveUp});
     layout_.onTap("dati", [this](Layout::Component& button) {
         const ui::UEPFileNode* holder = ui::UEEditDecode::getParentFileNode(&button);
@@ -72,11 +69,6 @@ UnderCitySacrificeUI::UnderCitySacrificeUI() {
     replies_.on(msg::CommunityQuiet, [this] { setClosedEvent(); });
 }
 
-UnderCitySacrificeUI::~UnderCitySacrificeUI() {
-    if (openQuiz == this)
-        openQuiz = nullptr;
-}
-
 bool UnderCitySacrificeUI::init() {
     if (!openLayout(kLayout))
         return false;
@@ -87,8 +79,7 @@ bool UnderCitySacrificeUI::init() {
 }
 
 void UnderCitySacrificeUI::setClosedEvent() {
-    if (openQuiz == this)
-        openQuiz = nullptr;
+    stopBeingOpen();
     setClosed();
 }
 

@@ -4,6 +4,7 @@
 // limit and a progress row, and judges each answer. The screen takes one answer a question, shows whether it
 // was right, and closes after a wrong answer or after the last right one. One is open at a time.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/dungeon/LegionDungeonMessages.h"
 
@@ -11,17 +12,16 @@
 
 namespace quivane {
 
-class UnderCitySacrificeUI : public Screen {
+class UnderCitySacrificeUI : public Screen, public OpenInstance<UnderCitySacrificeUI> {
 public:
     enum State : int { kUnanswered = -1, kRightGoOn = 0, kFailed = 1, kRightEnd = 2 };
 
     /// Null without its layout.
     static UnderCitySacrificeUI* node();
-    /// The open quiz, or null.
+    /// `instance`: the open quiz, or null.
     static UnderCitySacrificeUI* getInstance();
 
     UnderCitySacrificeUI();
-    ~UnderCitySacrificeUI() override;
 
     bool init() override;
     void setClosedEvent() override;

@@ -22,18 +22,11 @@ constexpr Rgb kCyan = 0x00FFFF;
 } // namespace
 
 SealBattleInfoUI* SealBattleInfoUI::getInstance() {
-    if (!instance)
-        instance = node();
-    return instance;
+    return openOrMake([] { return node(); });
 }
 
 SealBattleInfoUI* SealBattleInfoUI::node() {
     return engine::create<SealBattleInfoUI>();
-}
-
-SealBattleInfoUI::~SealBattleInfoUI() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool SealBattleInfoUI::init() {

@@ -5,12 +5,13 @@
 // once.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
 
-class SealBattleInfoUI : public ui::UIComponent {
+class SealBattleInfoUI : public ui::UIComponent, public OpenInstance<SealBattleInfoUI, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "fengyinzhijian/ui_fengyin_xinxi.gui.xml";
 
@@ -18,8 +19,6 @@ public:
     static SealBattleInfoUI* getInstance();
     /// Autoreleased; null without its layout.
     static SealBattleInfoUI* node();
-
-    ~SealBattleInfoUI() override;
 
     bool init() override;
     void ShowScore(int32_t score, int32_t rank, int32_t campScore);
@@ -30,8 +29,6 @@ public:
 
 private:
     void onScores(NetPackage& package);
-
-    static inline SealBattleInfoUI* instance = nullptr;
 
     Layout layout_;
     Replies replies_;

@@ -4,6 +4,7 @@
 #include "Classes/instance/snow/SBResultResponse.h"
 #include "Classes/instance/snow/SnowBattleInfoUI.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
@@ -29,10 +30,7 @@ void showRewardAt(const LayoutView& layout, const RewardPlace& place, const _SBR
     layout.show(place.frame);
     if (engine::Node* slot = layout.get(place.slot)) {
         slot->setTag(int(reward.templateId));
-        if (ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, slot->getContentSize(), true)) {
-            cell->updateItem(int16_t(reward.iconId), int16_t(reward.count), int8_t(reward.quality), 0);
-            layout.fill(place.slot, cell);
-        }
+        showRewardSlot(layout, place.slot, reward, SlotFit::Filling);
         slot->setVisible(true);
     }
     layout.setText(place.caption,

@@ -17,20 +17,15 @@ constexpr char kFont[] = "fonts/123.ttf";
 
 } // namespace
 
-TOFContentTip* TOFContentTip::sm_pInstance = nullptr;
-
 TOFContentTip* TOFContentTip::node() {
     return engine::create<TOFContentTip>();
 }
 
 TOFContentTip::TOFContentTip() : targetPage_(kTOFConstellations) {
-    sm_pInstance = this;
     layout_.onTap("b1", {this, &TOFContentTip::jump});
 }
 
 TOFContentTip::~TOFContentTip() {
-    if (sm_pInstance == this)
-        sm_pInstance = nullptr;
     // Lines that came while the tip was open wait for the next one.
     auto& news = userData().tofContents;
     news.erase(news.begin(), news.begin() + ptrdiff_t(std::min(shown_, news.size())));

@@ -3,20 +3,21 @@
 // The tip that shows the tower's news of soul stones and constellations, which the player model has
 // collected, and leads to the page that they concern. The lines that it showed are used up when it goes.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <cstddef>
 
 namespace quivane {
 
-class TOFContentTip final : public Screen {
+class TOFContentTip final : public Screen, public OpenInstance<TOFContentTip> {
 public:
     static constexpr char kLayout[] = "mingyunzhita/ui_tiaozhuan.gui.xml";
 
     /// Autoreleased.
     static TOFContentTip* node();
-    /// The open tip, or null.
-    static TOFContentTip* getInstance() { return sm_pInstance; }
+    /// `sm_pInstance`: the open tip, or null.
+    static TOFContentTip* getInstance() { return openInstance(); }
 
     TOFContentTip();
     ~TOFContentTip() override;
@@ -27,8 +28,6 @@ public:
     int targetPage() const { return targetPage_; }
 
 private:
-    static TOFContentTip* sm_pInstance;
-
     void jump();
 
     int targetPage_;

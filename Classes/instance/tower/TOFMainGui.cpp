@@ -48,14 +48,11 @@ std::string floorName(std::string_view prefix, size_t index) {
 
 } // namespace
 
-TOFMainGui* TOFMainGui::sm_pInstance = nullptr;
-
 TOFMainGui* TOFMainGui::create() {
     return engine::create<TOFMainGui>();
 }
 
 TOFMainGui::TOFMainGui() {
-    sm_pInstance = this;
     layout_.onTap("but", {this, &TOFMainGui::goToPage});
     layout_.onTap(kPreviousArrow, [this] {
         if (auto* pager = layout_.scrollView(kPager))
@@ -68,11 +65,6 @@ TOFMainGui::TOFMainGui() {
     layout_.onTap("b1", [] { openScreen(TOFCountReward::create()); });
     layout_.onTap("jdjlk", [] { openScreen(TOFReward::node()); });
     layout_.onOtherTap({this, &TOFMainGui::openFloor});
-}
-
-TOFMainGui::~TOFMainGui() {
-    if (sm_pInstance == this)
-        sm_pInstance = nullptr;
 }
 
 bool TOFMainGui::init() {

@@ -5,6 +5,7 @@
 // tower's state on opening and shows nothing until the answer comes; the reward screens reach the open one
 // through `getInstance` to refresh its marks.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <memory>
@@ -13,17 +14,16 @@ namespace quivane {
 
 class TOFResponseToGlobalInfo;
 
-class TOFMainGui final : public Screen {
+class TOFMainGui final : public Screen, public OpenInstance<TOFMainGui> {
 public:
     static constexpr char kLayout[] = "mingyunzhita/ui_mtzt.gui.xml";
 
     /// Autoreleased.
     static TOFMainGui* create();
-    /// The open tower screen, or null.
-    static TOFMainGui* getInstance() { return sm_pInstance; }
+    /// `sm_pInstance`: the open tower screen, or null.
+    static TOFMainGui* getInstance() { return openInstance(); }
 
     TOFMainGui();
-    ~TOFMainGui() override;
 
     bool init() override;
 
@@ -39,8 +39,6 @@ public:
     int currentPage() const { return currentPage_; }
 
 private:
-    static TOFMainGui* sm_pInstance;
-
     void onGlobalInfo(NetPackage& package);
     void createGui();
     void fillData();

@@ -33,12 +33,10 @@ MenuController* pageScreen(_TOFPOWER_INDEX page) {
 
 } // namespace
 
-TOFMenuUI* TOFMenuUI::sm_pInstance = nullptr;
-
 TOFMenuUI* TOFMenuUI::node(_TOFPOWER_INDEX page) {
     auto* frame = engine::create<TOFMenuUI>(page);
     if (frame)
-        sm_pInstance = frame;
+        frame->becomeOpen();
     return frame;
 }
 
@@ -47,8 +45,6 @@ TOFMenuUI::TOFMenuUI(_TOFPOWER_INDEX page) : page_(page), pages_(std::make_uniqu
 }
 
 TOFMenuUI::~TOFMenuUI() {
-    if (sm_pInstance == this)
-        sm_pInstance = nullptr;
     pages_.reset();
     if (TOFContentTip* tip = TOFContentTip::getInstance())
         tip->setClosedEvent();

@@ -4,6 +4,7 @@
 // page on show lives in a stack of the frame's own; the pages reach the open frame through `getInstance`
 // to lead the player back to the tower.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ enum _TOFPOWER_INDEX : int {
     kTOFConstellations = 2,
 };
 
-class TOFMenuUI final : public Screen {
+class TOFMenuUI final : public Screen, public OpenInstance<TOFMenuUI, Opens::OnCall> {
 public:
     static constexpr char kLayout[] = "mingyunzhita/ui_myzt_kuang.gui.xml";
 
@@ -26,7 +27,7 @@ public:
     static TOFMenuUI* node(_TOFPOWER_INDEX page);
     static TOFMenuUI* node(int page) { return node(_TOFPOWER_INDEX(page)); }
     /// The open frame, or null.
-    static TOFMenuUI* getInstance() { return sm_pInstance; }
+    static TOFMenuUI* getInstance() { return openInstance(); }
 
     explicit TOFMenuUI(_TOFPOWER_INDEX page);
     ~TOFMenuUI() override;
@@ -44,8 +45,6 @@ public:
     MenuController* currentScreen() const;
 
 private:
-    static TOFMenuUI* sm_pInstance;
-
     _TOFPOWER_INDEX page_;
     std::unique_ptr<MenuManage> pages_;
 };

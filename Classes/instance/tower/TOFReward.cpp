@@ -4,6 +4,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/tower/TOFMainGui.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -67,10 +68,8 @@ void TOFReward::createUI() {
     layout_.setText("2", progress_);
     if (Layout::Component* slot = layout_.get(kItemSlot)) {
         slot->setTag(int(templateId_));
-        ItemShow* item = ItemShow::node(-1, false, slot->getContentSize(), true);
         // The slot shows the count's low 16 bits and the quality's low 8.
-        item->updateItem(int16_t(icon_), int16_t(count_), int8_t(quality_), 0);
-        layout_.fillCentered(kItemSlot, item);
+        showItemSlot(layout_, kItemSlot, {int16_t(icon_), int16_t(count_), int8_t(quality_), 0});
     }
     layout_.setVisible(kClaim, claimable());
     layout_.setVisible(kNothingToClaim, !claimable());

@@ -26,18 +26,11 @@ constexpr int32_t kWarningSeconds = 2;
 } // namespace
 
 EndlessTrialInfoUI* EndlessTrialInfoUI::getInstance() {
-    if (!instance)
-        instance = create();
-    return instance;
+    return openOrMake([] { return create(); });
 }
 
 EndlessTrialInfoUI* EndlessTrialInfoUI::create() {
     return engine::create<EndlessTrialInfoUI>();
-}
-
-EndlessTrialInfoUI::~EndlessTrialInfoUI() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool EndlessTrialInfoUI::init() {

@@ -5,12 +5,13 @@
 // The end of the run opens its result from here.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
 
-class EndlessTrialInfoUI : public ui::UIComponent {
+class EndlessTrialInfoUI : public ui::UIComponent, public OpenInstance<EndlessTrialInfoUI, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "shilian/ui_shilian3.gui.xml";
     static constexpr int kRingTag = 633;
@@ -19,8 +20,6 @@ public:
     static EndlessTrialInfoUI* getInstance();
     /// Autoreleased; null without its layout.
     static EndlessTrialInfoUI* create();
-
-    ~EndlessTrialInfoUI() override;
 
     bool init() override;
     void onEnter() override;
@@ -36,8 +35,6 @@ private:
     void onStones(NetPackage& package);
     void onShopCountdown(NetPackage& package);
     void onPercent(NetPackage& package);
-
-    static inline EndlessTrialInfoUI* instance = nullptr;
 
     Layout layout_;
     Replies replies_;

@@ -63,8 +63,6 @@ float wholeSeconds(float seconds) {
 
 } // namespace
 
-Packsack* Packsack::instance = nullptr;
-
 std::unique_ptr<Packsack> Packsack::nodeByMyPack(ui::UESurfaceNode* surface, int16_t axis, bool dragDrop,
                                                  uint8_t packType, bool remoteShop) {
     auto panel = std::make_unique<Packsack>(surface, axis, nullptr, remoteShop);
@@ -80,9 +78,7 @@ std::unique_ptr<Packsack> Packsack::nodeByOtherPack(ui::UESurfaceNode* surface, 
 }
 
 Packsack::Packsack(ui::UESurfaceNode* surface, int16_t axis, PacksackResponse* otherReply, bool remoteShop)
-    : surface_(surface), otherReply_(otherReply), axis_(axis), remoteShop_(remoteShop) {
-    instance = this;
-}
+    : surface_(surface), otherReply_(otherReply), axis_(axis), remoteShop_(remoteShop) {}
 
 Packsack::~Packsack() {
     UserData* player = MainController::userData.get();
@@ -95,8 +91,6 @@ Packsack::~Packsack() {
     stopListening();
     if (player)
         player->cancellationListener(this);
-    if (instance == this)
-        instance = nullptr;
 }
 
 void Packsack::init(bool dragDrop, uint8_t packType) {

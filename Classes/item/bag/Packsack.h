@@ -11,6 +11,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/detail/ItemContext.h"
@@ -32,7 +33,8 @@ class PublishedOrderResponse;
 class Packsack final : public ui::ActionListener,
                        public PackListener,
                        public ui::UECompTouchListener,
-                       public UserUpdateListener {
+                       public UserUpdateListener,
+                       public OpenInstance<Packsack> {
 public:
     /// What the host is, which decides what a touch or a drop does.
     enum UIType : int {
@@ -59,7 +61,7 @@ public:
     static std::unique_ptr<Packsack> nodeByOtherPack(ui::UESurfaceNode* surface, int16_t axis, bool dragDrop,
                                                      PacksackResponse* reply, bool remoteShop);
     /// The panel made last, while it exists.
-    static Packsack* getInstance() { return instance; }
+    static Packsack* getInstance() { return openInstance(); }
 
     Packsack(ui::UESurfaceNode* surface, int16_t axis, PacksackResponse* otherReply, bool remoteShop);
     ~Packsack() override;
@@ -125,8 +127,6 @@ public:
     static std::string getTimeString(float seconds);
 
 private:
-    static Packsack* instance;
-
     void init(bool dragDrop, uint8_t packType);
     void setUpScrollView();
     void listenToOwnPacks();

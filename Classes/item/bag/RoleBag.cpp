@@ -30,17 +30,13 @@ constexpr uint8_t kWeaponPart = 1;
 
 } // namespace
 
-RoleBag* RoleBag::instance = nullptr;
-
 RoleBag* RoleBag::create(MenuManage* manage, uint8_t mode) {
-    if (instance)
-        return instance;
+    if (RoleBag* open = openInstance())
+        return open;
     return engine::create<RoleBag>(manage, mode);
 }
 
 RoleBag::~RoleBag() {
-    if (instance == this)
-        instance = nullptr;
     if (equipment_) {
         if (User* user = GameWorld::localUser())
             user->setChangeEquipListener(nullptr);
@@ -54,7 +50,6 @@ bool RoleBag::init(MenuManage* manage, uint8_t mode) {
     manage_ = manage;
     if (!openLayout(kLayout))
         return false;
-    instance = this;
     layout_.letTouchesThrough();
     layout_.setEnabled(kContainers, false);
     layout_.forwardTo(this);

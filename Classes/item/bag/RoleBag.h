@@ -4,6 +4,7 @@
 // equipment with the bag and fashion with the fashion bag. Items move between them by drag and drop. It opens
 // as a tab of the character's frame, or inside the chat's item picker, and there is one at a time.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/look/EquipShow.h"
 #include "Classes/item/bag/Packsack.h"
@@ -13,7 +14,7 @@ namespace quivane {
 
 class Player;
 
-class RoleBag : public Screen, public ui::UECompTouchListener {
+class RoleBag : public Screen, public ui::UECompTouchListener, public OpenInstance<RoleBag> {
 public:
     enum Mode : uint8_t {
         kInFrame = Packsack::kRoleBag,
@@ -23,7 +24,7 @@ public:
     /// The role bag that is open, or a new one. Autoreleased; null without its layout.
     static RoleBag* create(MenuManage* manage, uint8_t mode);
     /// Null while none is open.
-    static RoleBag* getInstance() { return instance; }
+    static RoleBag* getInstance() { return openInstance(); }
 
     RoleBag() = default;
     ~RoleBag() override;
@@ -50,8 +51,6 @@ public:
     void onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) override;
 
 private:
-    static RoleBag* instance;
-
     void showTab(uint8_t type);
     void buildEquipment(Player& player);
     void onTransformedLook(NetPackage& package);

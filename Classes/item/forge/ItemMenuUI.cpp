@@ -44,22 +44,15 @@ engine::Ref<PropItemDisplay> forgeCopy(const PropItemDisplay* item) {
 
 } // namespace
 
-ItemMenuUI* ItemMenuUI::open_ = nullptr;
-
 ItemMenuUI* ItemMenuUI::node(const PropItemDisplay* item, uint8_t packOrEqu) {
     auto* frame = engine::create<ItemMenuUI>(item, packOrEqu);
     if (frame)
-        open_ = frame;
+        frame->becomeOpen();
     return frame;
 }
 
 ItemMenuUI::ItemMenuUI(const PropItemDisplay* item, uint8_t packOrEqu)
     : item_(forgeCopy(item)), packOrEqu_(packOrEqu), tabStack_(std::make_unique<MenuManage>(this)) {}
-
-ItemMenuUI::~ItemMenuUI() {
-    if (open_ == this)
-        open_ = nullptr;
-}
 
 bool ItemMenuUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))

@@ -4,6 +4,7 @@
 // sockets, setting gems, awakening). It keeps its own copy of the item and where it lies, and shows one tab
 // screen at a time in a stack of its own. The tabs reach it through `itemMenu()`.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Tabs.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -15,7 +16,7 @@ namespace quivane {
 
 class MenuManage;
 
-class ItemMenuUI : public Screen {
+class ItemMenuUI : public Screen, public OpenInstance<ItemMenuUI, Opens::OnCall> {
 public:
     /// Where the forge item lies, the first byte of every forge request.
     enum Place : uint8_t { kInBag = 1, kWorn = 2 };
@@ -25,10 +26,9 @@ public:
     /// Autoreleased, and the open forge from now on. Any `packOrEqu` but 1 counts as worn.
     static ItemMenuUI* node(const PropItemDisplay* item, uint8_t packOrEqu);
     /// The open forge, or null.
-    static ItemMenuUI* itemMenu() { return open_; }
+    static ItemMenuUI* itemMenu() { return openInstance(); }
 
     ItemMenuUI(const PropItemDisplay* item, uint8_t packOrEqu);
-    ~ItemMenuUI() override;
 
     bool init() override;
     void update(float seconds) override;
@@ -57,8 +57,6 @@ public:
     void showDisplayInfo(uint32_t templateId);
 
 private:
-    static ItemMenuUI* open_;
-
     void onTab(int position);
     void refreshOpener();
     /// The player's record of the forge item, wherever it lies now; null when it has gone.

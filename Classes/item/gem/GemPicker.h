@@ -4,6 +4,7 @@
 // a gem opens its detail pop-up, whose choose button tells the screen. The list belongs to the screen's
 // reply, which each picker keeps while it is open.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "engine/base/Create.h"
 #include "engine/base/Ref.h"
@@ -33,23 +34,16 @@ protected:
 };
 
 /// A picker over the offers of a `Reply`, which it keeps; the open one is `getInstance()`.
-template <typename Self, typename Reply> class GemPickerOf : public GemPicker {
+template <typename Self, typename Reply> class GemPickerOf : public GemPicker, public OpenInstance<Self> {
 public:
     /// Null for a null reply.
     static Self* node(Reply* reply) { return reply ? engine::create<Self>(reply) : nullptr; }
-    static Self* getInstance() { return static_cast<Self*>(open_); }
+    static Self* getInstance() { return OpenInstance<Self>::openInstance(); }
 
 protected:
-    explicit GemPickerOf(Reply* reply) : reply_(reply) { open_ = this; }
-    ~GemPickerOf() override {
-        if (open_ == this)
-            open_ = nullptr;
-    }
+    explicit GemPickerOf(Reply* reply) : reply_(reply) {}
 
     engine::Ref<Reply> reply_;
-
-private:
-    inline static GemPickerOf* open_ = nullptr;
 };
 
 } // namespace quivane

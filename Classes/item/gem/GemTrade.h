@@ -5,6 +5,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "engine/base/Create.h"
@@ -57,24 +58,19 @@ private:
 
 /// One kind of trade: it keeps the gem that it was opened on and the server's latest `Reply`, among whose
 /// `Offers` the player chooses in a `Picker`. The open one is `getInstance()`.
-template <typename Self, typename Reply, auto Offers, typename Picker> class GemTradeOf : public GemTrade {
+template <typename Self, typename Reply, auto Offers, typename Picker>
+class GemTradeOf : public GemTrade, public OpenInstance<Self> {
 public:
     /// Null for a null gem.
     static Self* node(PropItemDisplay* item) { return item ? engine::create<Self>(item) : nullptr; }
     /// The open one, or null.
-    static Self* getInstance() { return static_cast<Self*>(open_); }
+    static Self* getInstance() { return OpenInstance<Self>::openInstance(); }
 
 protected:
     using Offer = typename std::remove_cvref_t<decltype(std::declval<Reply&>().*Offers)>::value_type;
 
-    GemTradeOf(PropItemDisplay* item, TextId chooseFirst) : GemTrade(chooseFirst), item_(item) {
-        open_ = this;
-    }
-    ~GemTradeOf() override {
-        closePicker();
-        if (open_ == this)
-            open_ = nullptr;
-    }
+    GemTradeOf(PropItemDisplay* item, TextId chooseFirst) : GemTrade(chooseFirst), item_(item) {}
+    ~GemTradeOf() override { closePicker(); }
 
     size_t offerCount() const override { return response_ ? offers().size() : 0; }
     /// The chosen offer of the current reply, or null.
@@ -94,8 +90,6 @@ protected:
 
 private:
     const auto& offers() const { return (*response_).*Offers; }
-
-    inline static GemTradeOf* open_ = nullptr;
 };
 
 } // namespace quivane

@@ -41,7 +41,7 @@ LegionCreate* LegionCreate::node(const UnitId* npc, int cost, LegionNotifyCenter
 LegionCreate::~LegionCreate() {
     if (name_)
         name_->removeIMEListener(this);
-    if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+    if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
         dialog->setVisible(true);
 }
 

@@ -20,7 +20,7 @@ constexpr char kCountPlace[] = "2";
 constexpr int kSaved = 119;
 
 void showDialogAgain() {
-    if (LegionNpcMenu* dialog = LegionNpcMenu::instance)
+    if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
         dialog->setVisible(true);
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
+#include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/list/MissionPage.h"
 #include "Classes/world/GameWorld.h"
@@ -20,8 +21,6 @@ namespace quivane {
 namespace {
 
 using namespace mission_page;
-
-LegionMission* instance = nullptr;
 
 constexpr TextId kDone{TextFile::TaskList, 85};
 constexpr TextId kLevelTooLow{TextFile::TaskList, 87};
@@ -64,16 +63,6 @@ RowText rowText(const TaskListNotifyMission& mission) {
     return {};
 }
 
-const MissionDetailCom* detailOf(const Response* response, bool& canAbandon) {
-    if (const auto* accepted = dynamic_cast<const TaskListMissionDetailResponse*>(response)) {
-        canAbandon = accepted->canAbandon;
-        return &accepted->detail;
-    }
-    if (const auto* offered = dynamic_cast<const TaskListMissionCanGetDetailResponse*>(response))
-        return &offered->detail;
-    return nullptr;
-}
-
 } // namespace
 
 LegionMission* LegionMission::node(LegionGetInfo* frame, LegionNotifyCenter*) {
@@ -81,17 +70,10 @@ LegionMission* LegionMission::node(LegionGetInfo* frame, LegionNotifyCenter*) {
 }
 
 LegionMission* LegionMission::getInstance() {
-    return instance;
+    return openInstance();
 }
 
-LegionMission::LegionMission(LegionGetInfo* frame) : frame_(frame) {
-    instance = this;
-}
-
-LegionMission::~LegionMission() {
-    if (instance == this)
-        instance = nullptr;
-}
+LegionMission::LegionMission(LegionGetInfo* frame) : frame_(frame) {}
 
 bool LegionMission::init() {
     if (!openLayout(kLayout))
@@ -181,7 +163,7 @@ void LegionMission::onRecivedDetailData(MessageType type, uint8_t result, const 
     if (type == msg::TaskListReply || type == msg::MissionsChanged)
         return reqMissList();
     bool canAbandon = false;
-    const MissionDetailCom* detail = detailOf(response, canAbandon);
+    const MissionDetailCom* detail = missionDetailOf(response, &canAbandon);
     if (!detail)
         return;
     layout_.setVisible(kAbandonButton, canAbandon);

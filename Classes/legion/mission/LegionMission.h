@@ -5,6 +5,7 @@
 // reward) and its abandon button. The page asks for the list when it opens and whenever the detail passes
 // on a change of the player's missions.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/detail/MissionDetail.h"
@@ -18,7 +19,7 @@ class LegionGetInfo;
 class LegionNotifyCenter;
 class TaskListNotifyMission;
 
-class LegionMission : public Screen, public MissionDetailDataLisener {
+class LegionMission : public Screen, public MissionDetailDataLisener, public OpenInstance<LegionMission> {
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuan14.gui.xml";
     /// The detail frame moves this far to the left when the mission has no item rewards.
@@ -33,7 +34,6 @@ public:
     static LegionMission* getInstance();
 
     explicit LegionMission(LegionGetInfo* frame);
-    ~LegionMission() override;
 
     bool init() override;
     /// The number of guild rewards that may still be published. It lives in the player's record, where the

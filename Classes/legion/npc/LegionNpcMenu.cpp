@@ -27,15 +27,13 @@ constexpr uint8_t kLeader = 0;
 LegionNpcMenu* LegionNpcMenu::getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
     LegionNpcMenu* dialog = engine::create<LegionNpcMenu>(menu, npc, centre);
     if (dialog)
-        instance = dialog;
+        dialog->becomeOpen();
     return dialog;
 }
 
 LegionNpcMenu::~LegionNpcMenu() {
     if (centre_)
         centre_->LNCremoveListener(this);
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool LegionNpcMenu::init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {

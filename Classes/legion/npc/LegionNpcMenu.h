@@ -5,6 +5,7 @@
 // player's guild changes.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/legion/ILegionUIHandler.h"
 #include "Classes/unit/UnitId.h"
@@ -18,11 +19,13 @@ class LegionNotifyCenter;
 class Npc;
 class NpcMenu;
 
-class LegionNpcMenu : public ui::UIComponent, public ILegionUIHandler {
+class LegionNpcMenu : public ui::UIComponent,
+                      public ILegionUIHandler,
+                      public OpenInstance<LegionNpcMenu, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "shangdian/ui_npc.gui.xml";
     /// The one open dialog, or null.
-    static inline LegionNpcMenu* instance = nullptr;
+    static LegionNpcMenu* instance() { return openInstance(); }
 
     /// Autoreleased; null without the layout or an NPC. The caller registers it with the centre.
     static LegionNpcMenu* getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre);

@@ -50,13 +50,8 @@ void enableComponents(engine::Node& parent, bool enabled) {
 APPRecharge* APPRecharge::node() {
     APPRecharge* screen = engine::create<APPRecharge>();
     if (screen)
-        p_appRecharge = screen;
+        screen->becomeOpen();
     return screen;
-}
-
-APPRecharge::~APPRecharge() {
-    if (p_appRecharge == this)
-        p_appRecharge = nullptr;
 }
 
 std::string APPRecharge::getXmlPath(int channelCode) {

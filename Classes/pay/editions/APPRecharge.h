@@ -3,6 +3,7 @@
 // The recharge screen of the App Store and international editions. The player picks a product, the store
 // completes the purchase and hands over a receipt, and the game server checks the receipt.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/RegionalAdapters.h"
 
@@ -11,16 +12,15 @@
 
 namespace quivane {
 
-class APPRecharge : public Screen {
+class APPRecharge : public Screen, public OpenInstance<APPRecharge, Opens::OnCall> {
 public:
     /// Null for a code without a layout.
     static APPRecharge* node();
-    static APPRecharge* getInstance() { return p_appRecharge; }
+    static APPRecharge* getInstance() { return openInstance(); }
     /// Empty for a code without one.
     static std::string getXmlPath(int channelCode);
 
     bool init() override;
-    ~APPRecharge() override;
 
     /// Has the game server check a receipt for the product last chosen.
     void RechargeRequest(const std::string& receipt);
@@ -42,7 +42,6 @@ private:
     std::unique_ptr<Sdk_AppStore> store_ = std::make_unique<Sdk_AppStore>();
     int32_t amount_ = 0;
     int16_t channelCode_ = 0;
-    static inline APPRecharge* p_appRecharge = nullptr;
 };
 
 // The store's answers to a purchase.

@@ -41,17 +41,15 @@ int32_t amountOf(const std::string& text) {
 } // namespace
 
 RechargeSingapore* RechargeSingapore::node() {
-    if (pRechargeSingapore)
+    if (openInstance())
         return nullptr;
     RechargeSingapore* screen = engine::create<RechargeSingapore>();
     if (screen)
-        pRechargeSingapore = screen;
+        screen->becomeOpen();
     return screen;
 }
 
 RechargeSingapore::~RechargeSingapore() {
-    if (pRechargeSingapore == this)
-        pRechargeSingapore = nullptr;
     CInAppPurchase::movePurchaseCallBack(nullptr);
 }
 

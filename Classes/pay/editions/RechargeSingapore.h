@@ -4,6 +4,7 @@
 // server has made an order, through Google Play, whose result the game server checks, and by a store
 // purchase, whose receipt the game server checks. At most one is open.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/RegionalAdapters.h"
 
@@ -11,11 +12,13 @@
 
 namespace quivane {
 
-class RechargeSingapore : public Screen, public InAppPurchaseListener {
+class RechargeSingapore : public Screen,
+                          public InAppPurchaseListener,
+                          public OpenInstance<RechargeSingapore, Opens::OnCall> {
 public:
     /// Null while one is open, and for a code without a layout.
     static RechargeSingapore* node();
-    static RechargeSingapore* getInstance() { return pRechargeSingapore; }
+    static RechargeSingapore* getInstance() { return openInstance(); }
     /// Empty for a code without one.
     static std::string getXML(int channelCode);
     /// The currency of a MOL payment; empty where MOL takes none.
@@ -41,7 +44,6 @@ private:
     std::string amount_;
     std::string payMethod_;
     std::string productId_;
-    static inline RechargeSingapore* pRechargeSingapore = nullptr;
 };
 
 } // namespace quivane

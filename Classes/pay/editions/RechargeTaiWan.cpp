@@ -42,13 +42,8 @@ bool isProduct(std::string_view name) {
 RechargeTaiWan* RechargeTaiWan::node() {
     RechargeTaiWan* screen = engine::create<RechargeTaiWan>();
     if (screen)
-        pRechargeTW = screen;
+        screen->becomeOpen();
     return screen;
-}
-
-RechargeTaiWan::~RechargeTaiWan() {
-    if (pRechargeTW == this)
-        pRechargeTW = nullptr;
 }
 
 std::string RechargeTaiWan::getXML(int channelCode) {

@@ -3,6 +3,7 @@
 // The recharge screen of the Taiwan publisher's editions: a list of products, each of which the publisher's
 // SDK sells for the chosen game server. The result comes back through the SDK's payment callback.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -10,19 +11,20 @@
 
 namespace quivane {
 
-class RechargeTaiWan : public Screen, public ui::ActionListener {
+class RechargeTaiWan : public Screen,
+                       public ui::ActionListener,
+                       public OpenInstance<RechargeTaiWan, Opens::OnCall> {
 public:
     /// Null for a build whose edition has no such screen.
     static RechargeTaiWan* node();
     /// The open screen, or null.
-    static RechargeTaiWan* getInstance() { return pRechargeTW; }
+    static RechargeTaiWan* getInstance() { return openInstance(); }
     /// Empty for a code, or a recharge label, without one.
     static std::string getXML(int channelCode);
     /// How a payment names the game server: "{partersid7partersid}".
     static std::string getPID(int serverId);
 
     bool init() override;
-    ~RechargeTaiWan() override;
 
     /// An "ok" from an action pays for the product last chosen.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
@@ -34,7 +36,6 @@ private:
     void onTapped(LayoutView::Component& component);
 
     std::string productId_;
-    static inline RechargeTaiWan* pRechargeTW = nullptr;
 };
 
 } // namespace quivane

@@ -15,17 +15,12 @@ constexpr std::string_view kProductPrefix = "com.quivanelab";
 } // namespace
 
 RechargeVn* RechargeVn::node() {
-    if (pRechargeVn)
+    if (openInstance())
         return nullptr;
     RechargeVn* screen = engine::create<RechargeVn>();
     if (screen)
-        pRechargeVn = screen;
+        screen->becomeOpen();
     return screen;
-}
-
-RechargeVn::~RechargeVn() {
-    if (pRechargeVn == this)
-        pRechargeVn = nullptr;
 }
 
 std::string RechargeVn::getXML(int channelCode) {

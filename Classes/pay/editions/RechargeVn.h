@@ -2,22 +2,22 @@
 
 // The Vietnam edition's screen of in-app products, which the publisher's SDK sells. At most one is open.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <string>
 
 namespace quivane {
 
-class RechargeVn : public Screen {
+class RechargeVn : public Screen, public OpenInstance<RechargeVn, Opens::OnCall> {
 public:
     /// Null while one is open, and for a code without a layout.
     static RechargeVn* node();
-    static RechargeVn* getInstance() { return pRechargeVn; }
+    static RechargeVn* getInstance() { return openInstance(); }
     /// Empty for a code without one.
     static std::string getXML(int channelCode);
 
     bool init() override;
-    ~RechargeVn() override;
 
     static void purchase(const std::string& productId);
     /// The last in-app transaction, kept after the screen has gone.
@@ -30,7 +30,6 @@ public:
 private:
     void onTapped(LayoutView::Component& component);
 
-    static inline RechargeVn* pRechargeVn = nullptr;
     static inline std::string m_tran;
 };
 

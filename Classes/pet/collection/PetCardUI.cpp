@@ -40,8 +40,6 @@ constexpr int kMostSoldAtOnce = 50;
 /// A list this short has nothing to spring back from.
 constexpr size_t kRowsWithoutBounce = 3;
 
-PetCardUI* instance = nullptr;
-
 bool magicArrayOpen() {
     return PetMagicArrayUI::getInstance() != nullptr;
 }
@@ -49,20 +47,14 @@ bool magicArrayOpen() {
 } // namespace
 
 PetCardUI* PetCardUI::getInstance(bool peek) {
-    if (!instance && !peek)
+    if (!openInstance() && !peek)
         engine::create<PetCardUI>();
-    return instance;
-}
-
-PetCardUI::PetCardUI() {
-    instance = this;
+    return openInstance();
 }
 
 PetCardUI::~PetCardUI() {
     GetRewardMainUI::closeIfOpen();
     cardList_.reset();
-    if (instance == this)
-        instance = nullptr;
     PetCardSelect::releaseStore();
     closeNetWait();
     SendHandler::sendMessage(PetCardCleanNew());

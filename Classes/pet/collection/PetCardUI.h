@@ -8,6 +8,7 @@
 // at a time; when it goes it tells the server that the player has seen the new cards.
 
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pet/PetCardInfo.h"
 
@@ -22,7 +23,7 @@ class PetCardSelect;
 class PetCardSkill;
 class PetCardUpgrade;
 
-class PetCardUI final : public Screen {
+class PetCardUI final : public Screen, public OpenInstance<PetCardUI> {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan_kuang.gui.xml";
     /// The copies of the entry template are tagged from here on.
@@ -33,7 +34,6 @@ public:
     /// How many cards the player may hold, as the last list said; 50 until one has come.
     static int getPetCardMax() { return petCardMax; }
 
-    PetCardUI();
     ~PetCardUI() override;
     bool init() override;
     void setClosedEvent() override;

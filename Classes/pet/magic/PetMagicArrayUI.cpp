@@ -41,8 +41,6 @@ constexpr float kTitleGap = 20;
 constexpr int kNoSkill = -1;
 constexpr int kCentre = 0;
 
-PetMagicArrayUI* instance = nullptr;
-
 void addPlus(engine::Node* canvas) {
     if (!canvas)
         return;
@@ -64,11 +62,10 @@ PetMagicArrayUI* PetMagicArrayUI::create() {
 }
 
 PetMagicArrayUI* PetMagicArrayUI::getInstance() {
-    return instance;
+    return openInstance();
 }
 
 PetMagicArrayUI::PetMagicArrayUI() {
-    instance = this;
     replies_.on(msg::PetMagicArrayInfoReply, {this, &PetMagicArrayUI::onArray});
     replies_.on(msg::PetMagicAddAssistReply, {this, &PetMagicArrayUI::onAdded});
     replies_.on(msg::PetCardCallReply, {this, &PetMagicArrayUI::onCalled});
@@ -82,8 +79,6 @@ PetMagicArrayUI::PetMagicArrayUI() {
 }
 
 PetMagicArrayUI::~PetMagicArrayUI() {
-    if (instance == this)
-        instance = nullptr;
     unschedule(&PetMagicArrayUI::animUpdate);
 }
 

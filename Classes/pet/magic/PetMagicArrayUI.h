@@ -4,6 +4,7 @@
 // array brings and the lines the server sends about it. The server keeps the array; every change ends in the
 // whole array being asked for again and drawn anew from the answer.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pet/magic/SelectedListener.h"
 
@@ -15,7 +16,7 @@ class PetCardInfo;
 class PetMagicArrayInfoResponse;
 class SpriteExt1;
 
-class PetMagicArrayUI final : public Screen, public SelectedListener {
+class PetMagicArrayUI final : public Screen, public SelectedListener, public OpenInstance<PetMagicArrayUI> {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan10.gui.xml";
     /// The tag of the node that stands for a card: the cell in an assist place, the model at the centre.

@@ -132,8 +132,6 @@ void PetCardObtainOne::buildFace(const PetCardSimpleInfo& card) {
 
 // The screen.
 
-PetCardObtatinTen* PetCardObtatinTen::instance_ = nullptr;
-
 PetCardObtatinTen* PetCardObtatinTen::create(PetCardObtainTenResponse* reply, int payKind) {
     if (!reply)
         return nullptr;
@@ -141,19 +139,13 @@ PetCardObtatinTen* PetCardObtatinTen::create(PetCardObtainTenResponse* reply, in
 }
 
 PetCardObtatinTen* PetCardObtatinTen::getIntance() {
-    return instance_;
+    return openInstance();
 }
 
 PetCardObtatinTen::PetCardObtatinTen(PetCardObtainTenResponse* reply, int payKind)
     : payKind_(payKind), reply_(reply) {
-    instance_ = this;
     for (const char* name : {"close", "b1", "b2", "b3"})
         layout_.onTap(name, [this, name] { touch(name); });
-}
-
-PetCardObtatinTen::~PetCardObtatinTen() {
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool PetCardObtatinTen::init() {

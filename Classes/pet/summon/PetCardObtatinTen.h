@@ -4,6 +4,7 @@
 // rare card stops the turning and is shown large until the next touch. When all are turned, a card's detail
 // can be opened, ten more summoned with diamonds, or the screen closed. There is at most one.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
@@ -49,7 +50,9 @@ private:
     engine::Sprite* frontCard_ = nullptr;
 };
 
-class PetCardObtatinTen final : public Screen, public ui::ActionListener {
+class PetCardObtatinTen final : public Screen,
+                                public ui::ActionListener,
+                                public OpenInstance<PetCardObtatinTen> {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan9.gui.xml";
     static constexpr float kTurnEvery = 0.5f;
@@ -64,7 +67,6 @@ public:
     static PetCardObtatinTen* getIntance();
 
     PetCardObtatinTen(PetCardObtainTenResponse* reply, int payKind);
-    ~PetCardObtatinTen() override;
 
     bool init() override;
 
@@ -86,8 +88,6 @@ private:
     bool allTurned() const;
     size_t cardCount() const;
     void askInfo();
-
-    static PetCardObtatinTen* instance_;
 
     int payKind_;
     bool flipping_ = false;

@@ -24,8 +24,6 @@ namespace {
 
 namespace act = engine::act;
 
-DailyTaskUI* instance = nullptr;
-
 constexpr char kLayout[] = "richangrenwu/ui_richang_kuang.gui.xml";
 constexpr char kOpenCard[] = "ui_edit/res/big_picture/a66.png";
 constexpr char kFaceUpCard[] = "ui_edit/res/big_picture/a67.png";
@@ -90,9 +88,9 @@ void putCentred(engine::Node* parent, engine::Node* child) {
 } // namespace
 
 DailyTaskUI* DailyTaskUI::getInstance(bool create) {
-    if (create && !instance)
-        instance = node(mainScreenStack());
-    return instance;
+    if (create && !openInstance())
+        node(mainScreenStack());
+    return openInstance();
 }
 
 DailyTaskUI* DailyTaskUI::node(MenuManage* stack) {
@@ -100,7 +98,6 @@ DailyTaskUI* DailyTaskUI::node(MenuManage* stack) {
 }
 
 DailyTaskUI::DailyTaskUI(MenuManage* stack) : stack_(stack) {
-    instance = this;
     if (!stack_) {
         ownStack_ = std::make_unique<MenuManage>(this);
         stack_ = ownStack_.get();
@@ -116,8 +113,6 @@ DailyTaskUI::DailyTaskUI(MenuManage* stack) : stack_(stack) {
 }
 
 DailyTaskUI::~DailyTaskUI() {
-    if (instance == this)
-        instance = nullptr;
     GetRewardMainUI::closeIfOpen();
 }
 

@@ -5,6 +5,7 @@
 // alike are marked as a match. Beside the cards stand the day's chests, two lines about the rewards and the
 // marks of the stage reached.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskList.h"
 
@@ -14,7 +15,7 @@ namespace quivane {
 
 class MenuManage;
 
-class DailyTaskUI : public Screen {
+class DailyTaskUI : public Screen, public OpenInstance<DailyTaskUI> {
 public:
     static constexpr size_t kCards = 9;
     // The children of a card's slot.

@@ -11,6 +11,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/net/messages/shortcut.h"
+#include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "engine/base/Create.h"
@@ -45,14 +46,6 @@ bool notPoppingUp = false;
 
 bool isDetail(MessageType type) {
     return type == msg::MissionDetailReply || type == msg::OfferedMissionDetailReply;
-}
-
-const MissionDetailCom* detailOf(const Response* response) {
-    if (const auto* accepted = dynamic_cast<const TaskListMissionDetailResponse*>(response))
-        return &accepted->detail;
-    if (const auto* offered = dynamic_cast<const TaskListMissionCanGetDetailResponse*>(response))
-        return &offered->detail;
-    return nullptr;
 }
 
 } // namespace
@@ -142,7 +135,7 @@ void MissionDetailPop::close() {
 void MissionDetailPop::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
     if (closed_ || type == msg::TaskListReply || type == msg::MissionsChanged || type == msg::GuideTag)
         return;
-    const MissionDetailCom* detail = detailOf(response);
+    const MissionDetailCom* detail = missionDetailOf(response);
     if (!isDetail(type) || result != 0 || !detail)
         return close();
     showDetail(*detail);

@@ -3,6 +3,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/quest.h"
+#include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/list/MissionPage.h"
 #include "engine/base/Create.h"
@@ -13,8 +14,6 @@ namespace quivane {
 namespace {
 
 using namespace mission_page;
-
-TaskListLayer* instance = nullptr;
 
 constexpr char kLayout[] = "renwu/ui_renwu.gui.xml";
 
@@ -38,16 +37,6 @@ std::string rowText(const TaskListNotifyMission& mission) {
     return qv::stringFormat("[{0%d}]{1%s}{2%s}", int(mission.bracketValue), mission.name, text(status));
 }
 
-const MissionDetailCom* detailOf(const Response* response, bool& canAbandon) {
-    if (const auto* accepted = dynamic_cast<const TaskListMissionDetailResponse*>(response)) {
-        canAbandon = accepted->canAbandon;
-        return &accepted->detail;
-    }
-    if (const auto* offered = dynamic_cast<const TaskListMissionCanGetDetailResponse*>(response))
-        return &offered->detail;
-    return nullptr;
-}
-
 } // namespace
 
 TaskListLayer* TaskListLayer::node(int16_t) {
@@ -55,16 +44,7 @@ TaskListLayer* TaskListLayer::node(int16_t) {
 }
 
 TaskListLayer* TaskListLayer::getInstance() {
-    return instance;
-}
-
-TaskListLayer::TaskListLayer() {
-    instance = this;
-}
-
-TaskListLayer::~TaskListLayer() {
-    if (instance == this)
-        instance = nullptr;
+    return openInstance();
 }
 
 bool TaskListLayer::init() {
@@ -142,7 +122,7 @@ void TaskListLayer::onRecivedDetailData(MessageType type, uint8_t result, const 
         return changeSelectFocus(selected_);
     }
     bool canAbandon = false;
-    const MissionDetailCom* detail = detailOf(response, canAbandon);
+    const MissionDetailCom* detail = missionDetailOf(response, &canAbandon);
     if (!detail)
         return;
     layout_.setVisible(kAbandonButton, canAbandon);

@@ -4,6 +4,7 @@
 // the detail of the one selected with its action and abandon buttons. While it is open no detail window
 // pops up over the game.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/detail/MissionDetail.h"
@@ -13,7 +14,7 @@
 
 namespace quivane {
 
-class TaskListLayer : public Screen, public MissionDetailDataLisener {
+class TaskListLayer : public Screen, public MissionDetailDataLisener, public OpenInstance<TaskListLayer> {
 public:
     /// The detail frame goes up this far when the mission has no rewards.
     static constexpr float kNoRewardsRise = 111;
@@ -23,9 +24,6 @@ public:
     static TaskListLayer* node(int16_t kind);
     /// The open quest list, or null.
     static TaskListLayer* getInstance();
-
-    TaskListLayer();
-    ~TaskListLayer() override;
 
     bool init() override;
     /// Rows for the missions of the task list, but the daily and the hidden ones.

@@ -112,13 +112,9 @@ CHuoDong* CHuoDong::node(int limitedFirst, int openingFirst) {
 }
 
 CHuoDong::CHuoDong(int limitedFirst, int openingFirst)
-    : limitedFirst_(limitedFirst), openingFirst_(openingFirst), inner_(std::make_unique<MenuManage>(this)) {
-    instance = this;
-}
+    : limitedFirst_(limitedFirst), openingFirst_(openingFirst), inner_(std::make_unique<MenuManage>(this)) {}
 
 CHuoDong::~CHuoDong() {
-    if (instance == this)
-        instance = nullptr;
     inner_.reset();
     const bool prize = std::ranges::any_of(
         list_, [](const LIST_INFO& entry) { return entry.mark == LIST_INFO::kPrizeMark; });
@@ -213,8 +209,8 @@ void CHuoDong::requestList(int uiType) {
 }
 
 void CHuoDong::updateHuoDongList() {
-    if (instance)
-        SendHandler::getHuoDongList(listRequestOf(instance->uiType_));
+    if (const CHuoDong* hall = openInstance())
+        SendHandler::getHuoDongList(listRequestOf(hall->uiType_));
 }
 
 LIST_INFO CHuoDong::getList() const {

@@ -8,6 +8,7 @@
 // Other screens open it on a tab, or on the activity of a given name, and read the page that the last join
 // opened while it is open.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Tabs.h"
 #include "Classes/reward/activity/HuoDongRecords.h"
@@ -22,7 +23,7 @@ class CHuoDongLIST;
 class LimitAchieveListResponse;
 class MenuManage;
 
-class CHuoDong : public Screen {
+class CHuoDong : public Screen, public OpenInstance<CHuoDong> {
 public:
     /// Which list the hall shows, and asks for.
     enum UiType : int { kYunying = 100, kShiduan = 101, kXianshi = 102, kKaifu = 103 };
@@ -35,9 +36,12 @@ public:
     /// On the first tab, or with a flag set on the limited-time or the server-opening tab; the other two of
     /// those are hidden.
     static CHuoDong* node(int limitedFirst, int openingFirst);
-    static CHuoDong* getInstance() { return instance; }
+    static CHuoDong* getInstance() { return openInstance(); }
     /// The page or tab of the screen that the last join answer opened.
-    static uint8_t getChlidId() { return instance ? instance->childId_ : 0; }
+    static uint8_t getChlidId() {
+        const CHuoDong* hall = openInstance();
+        return hall ? hall->childId_ : 0;
+    }
     /// Asks again for the list that the open hall shows.
     static void updateHuoDongList();
 
@@ -63,8 +67,6 @@ public:
     bool inLimitedMode() const { return limitedMode_; }
 
 private:
-    static inline CHuoDong* instance = nullptr;
-
     void buildFrame();
     void changeSelectButton(int uiType);
     void requestList(int uiType);

@@ -7,6 +7,7 @@
 #include "Classes/app/widget/TextShowParse.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/activity/HuoDongRecords.h"
@@ -219,10 +220,8 @@ float CHuoDongLIST::addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AW
     for (size_t each = 0; each < award.items.size() && each < size_t(kRewardSlots); ++each) {
         const _AWARD_ITEM& item = award.items[each];
         const std::string slot = rewardSlot(int(each + 1));
-        ItemShow* cell = ItemShow::node(layout_.sizeOf(slot));
-        cell->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
-        cell->setItemAction(intptr_t(item.actionId), this, kItemAction);
-        layout_.fill(slot, cell);
+        if (ItemShow* cell = showRewardSlot(layout_, slot, item, SlotFit::Filling))
+            cell->setItemAction(intptr_t(item.actionId), this, kItemAction);
         layout_.show(slot);
     }
     return y;

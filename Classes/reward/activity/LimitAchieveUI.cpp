@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -146,10 +147,8 @@ void LimitAchieveUI::fillRow(LayoutView row, size_t index) {
         if (!canvas)
             break;
         const PropItemDisplay& reward = *entry.rewards[each];
-        ItemShow* cell = ItemShow::node(canvas->getContentSize());
-        cell->updateItem(int16_t(reward.iconId), int16_t(reward.count), int8_t(reward.quality), 0);
+        showRewardSlot(row, name, reward, SlotFit::Filling);
         canvas->setTag(int(reward.templateId));
-        row.fill(name, cell);
     }
     showState(row, entry.state);
     if (Layout::Component* button = row.find(kClaim))

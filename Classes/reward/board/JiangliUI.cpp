@@ -9,6 +9,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -232,11 +233,8 @@ void JiangliUI::ShowSubReward() {
     }
     for (const _SUBReward& entry : entries_) {
         const LayoutView row = entryRows_.add();
-        if (row.has("3")) {
-            ItemShow* cell = ItemShow::node(row.sizeOf("3"));
-            cell->updateItem(int16_t(entry.iconId), int16_t(entry.count), int8_t(entry.quality), 0);
-            row.fillCentered("3", cell);
-        }
+        if (row.has("3"))
+            showRewardSlot(row, "3", entry);
         row.setText("txt", entry.title);
         if (const auto* holder = row.get("txt1")) {
             TextShow* description = TextShow::node(holder->getWidth(), 0, qv::COLOR_BLACK);

@@ -49,32 +49,27 @@ void addEffect(const LayoutView& layout, const char* id, const char* holderName,
 } // namespace
 
 FirstRecharge* FirstRecharge::getInstance() {
-    if (!instance_)
+    if (!openInstance())
         engine::create<FirstRecharge>();
-    return instance_;
+    return openInstance();
 }
 
 void FirstRecharge::setShowLeftTime(const std::string& shown, Rgb color) {
-    if (!instance_ || !instance_->layout_.has(kTimeLeft))
+    FirstRecharge* screen = openInstance();
+    if (!screen || !screen->layout_.has(kTimeLeft))
         return;
-    instance_->layout_.setColor(kTimeLeft, color);
-    if (instance_->layout_.textOf(kTimeLeft) != shown)
-        instance_->layout_.setText(kTimeLeft, shown);
+    screen->layout_.setColor(kTimeLeft, color);
+    if (screen->layout_.textOf(kTimeLeft) != shown)
+        screen->layout_.setText(kTimeLeft, shown);
 }
 
 void FirstRecharge::focusCloseUI() {
-    if (instance_)
-        instance_->setClosedEvent();
-}
-
-FirstRecharge::FirstRecharge() {
-    instance_ = this;
+    if (FirstRecharge* screen = openInstance())
+        screen->setClosedEvent();
 }
 
 FirstRecharge::~FirstRecharge() {
     closeNetWait();
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool FirstRecharge::framedEdition() {

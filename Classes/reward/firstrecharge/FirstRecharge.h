@@ -4,6 +4,7 @@
 // the way to the recharge screen. The HUD's first-recharge icon opens it, counts the time down for it, and
 // closes it when the time is up.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/firstrecharge/FirstRechargeMessages.h"
@@ -12,19 +13,18 @@
 
 namespace quivane {
 
-class FirstRecharge final : public Screen {
+class FirstRecharge final : public Screen, public OpenInstance<FirstRecharge> {
 public:
     /// Made when missing; the caller opens it.
     static FirstRecharge* getInstance();
     /// The screen, or null.
-    static FirstRecharge* instance() { return instance_; }
+    static FirstRecharge* instance() { return openInstance(); }
 
     /// Shows the time left as the HUD's icon has it. Nothing without the screen.
     static void setShowLeftTime(const std::string& shown, Rgb color);
     /// The offer has run out.
     static void focusCloseUI();
 
-    FirstRecharge();
     ~FirstRecharge() override;
     bool init() override;
 
@@ -42,8 +42,6 @@ private:
     void showRewardDetail();
 
     std::unique_ptr<FirstRechargeInfoRespone> info_;
-
-    static inline FirstRecharge* instance_ = nullptr;
 };
 
 } // namespace quivane

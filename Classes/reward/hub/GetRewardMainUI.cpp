@@ -47,13 +47,7 @@ void GetRewardMainUI::closeIfOpen() {
 }
 
 GetRewardMainUI::GetRewardMainUI(int32_t rewardRow, int32_t second) : rewardRow_(rewardRow), second_(second) {
-    m_pRewardInstance = this;
     scheduleUpdate();
-}
-
-GetRewardMainUI::~GetRewardMainUI() {
-    if (m_pRewardInstance == this)
-        m_pRewardInstance = nullptr;
 }
 
 bool GetRewardMainUI::init(int32_t tab) {

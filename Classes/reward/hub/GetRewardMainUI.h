@@ -5,19 +5,20 @@
 // starts afresh. At most one hub is open, and the screens that lead elsewhere close it.
 
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace quivane {
 
-class GetRewardMainUI : public Screen {
+class GetRewardMainUI : public Screen, public OpenInstance<GetRewardMainUI> {
 public:
     /// The tabs, as `updateToggleButton` takes them.
     enum _kRewardType : int32_t { kActivePoints = 0, kRewards = 1, kGiftCode = 2, kSignIn = 3 };
     /// The first tab, as `create` and `init` take it: any other value opens none.
     enum FirstTab : int32_t { kRewardsFirst = 0, kActivePointsFirst = 1, kGiftCodeFirst = 2 };
 
-    /// The open hub, or null.
-    static GetRewardMainUI* getInstance() { return m_pRewardInstance; }
+    /// `m_pRewardInstance`: the open hub, or null.
+    static GetRewardMainUI* getInstance() { return openInstance(); }
     /// On the reward board, with the category of that row (from 1) chosen. Autoreleased; null when its layout
     /// is missing.
     static GetRewardMainUI* node(int32_t rewardRow, int32_t second);
@@ -27,7 +28,6 @@ public:
     static void closeIfOpen();
 
     GetRewardMainUI(int32_t rewardRow, int32_t second);
-    ~GetRewardMainUI() override;
 
     bool init(int32_t tab);
     /// Shows the world again, whether or not the hub hid it.
@@ -46,8 +46,6 @@ public:
 private:
     static GetRewardMainUI* made(engine::Ref<GetRewardMainUI> hub, int32_t tab);
     void switchTo(void (GetRewardMainUI::*add)());
-
-    static inline GetRewardMainUI* m_pRewardInstance = nullptr;
 
     int32_t rewardRow_ = 1;
     int32_t second_ = 0;

@@ -4,6 +4,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -44,16 +45,10 @@ LoginRewardUI* LoginRewardUI::create() {
     return engine::create<LoginRewardUI>();
 }
 
-LoginRewardUI::LoginRewardUI() {
-    instance = this;
-}
-
 LoginRewardUI::~LoginRewardUI() {
     if (!rewardWaiting_)
         if (MailRepair* column = MailRepair::getInstance())
             column->setLoginRewardOver();
-    if (instance == this)
-        instance = nullptr;
 }
 
 void LoginRewardUI::reqLoginRewardInfo() {
@@ -195,12 +190,10 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
             continue;
         }
         const LoginRewadItem& reward = day.rewards[slot];
-        ItemShow* cell = ItemShow::node(view.sizeOf(canvas));
-        cell->updateItem(int16_t(reward.iconId), int16_t(reward.count), int8_t(reward.quality), 0);
-        cell->setItemAction(intptr_t(cells_.size()), this, kShowDetail);
+        if (ItemShow* cell = showRewardSlot(view, canvas, reward))
+            cell->setItemAction(intptr_t(cells_.size()), this, kShowDetail);
         cells_.push_back(reward);
         view.show(canvas);
-        view.fillCentered(canvas, cell);
     }
 
     view.hide(kClaim, kClaimed);

@@ -7,6 +7,7 @@
 // The screen stays hidden until the server's list arrives. The HUD's "dl" icon opens it, and the world asks
 // an open one to fetch the list again when the server reports a new reward.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/login/LoginRewardInfo.h"
 #include "engine/base/Ref.h"
@@ -14,16 +15,15 @@
 
 namespace quivane {
 
-class LoginRewardUI final : public Screen, public ui::ActionListener {
+class LoginRewardUI final : public Screen, public ui::ActionListener, public OpenInstance<LoginRewardUI> {
 public:
     /// Autoreleased.
     static LoginRewardUI* create();
-    /// The open screen, or null.
-    static LoginRewardUI* getLoginRewardInstance() { return instance; }
+    /// `instance`: the open screen, or null.
+    static LoginRewardUI* getLoginRewardInstance() { return openInstance(); }
     /// Shows the net wait and asks the server for the list.
     static void reqLoginRewardInfo();
 
-    LoginRewardUI();
     ~LoginRewardUI() override;
 
     bool init() override;
@@ -45,8 +45,6 @@ private:
     void showTopStart();
     void showItemList();
     engine::Node* createItem(int index, const LoginItemInfo& day);
-
-    static inline LoginRewardUI* instance = nullptr;
 
     int rows_ = 0;
     bool rewardWaiting_ = true;

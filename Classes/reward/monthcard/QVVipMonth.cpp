@@ -34,9 +34,9 @@ constexpr int kDay = 86400;
 } // namespace
 
 QVVipMonth* QVVipMonth::getInstance(bool create) {
-    if (!instance_ && create)
+    if (!openInstance() && create)
         engine::create<QVVipMonth>();
-    return instance_;
+    return openInstance();
 }
 
 std::string QVVipMonth::formatRemainTime(int seconds) {
@@ -47,15 +47,6 @@ std::string QVVipMonth::formatRemainTime(int seconds) {
                           : seconds <= kDay  ? TimeUnit::Hours
                                              : TimeUnit::Days;
     return UtilExt::secondToString(seconds, unit);
-}
-
-QVVipMonth::QVVipMonth() {
-    instance_ = this;
-}
-
-QVVipMonth::~QVVipMonth() {
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool QVVipMonth::init() {

@@ -5,6 +5,7 @@
 // page, as a child of the VIP screen, and counts nothing down itself.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/reward/monthcard/MonthCardInfo.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -15,7 +16,7 @@
 
 namespace quivane {
 
-class QVVipMonth final : public ui::UIComponent, public ui::ActionListener {
+class QVVipMonth final : public ui::UIComponent, public ui::ActionListener, public OpenInstance<QVVipMonth> {
 public:
     /// The tag of the panel's layout among its children.
     static constexpr int kLayoutTag = 69;
@@ -27,8 +28,6 @@ public:
     /// "{0%d}{1%s}": the remaining time in whole seconds, minutes, hours or days, rounded up.
     static std::string formatRemainTime(int seconds);
 
-    QVVipMonth();
-    ~QVVipMonth() override;
     bool init() override;
 
     /// The tabs as this page has them: "yueka" down.
@@ -55,8 +54,6 @@ private:
     Layout layout_;
     Replies replies_;
     std::array<std::optional<MonthCardInfo>, kCards> cards_;
-
-    static inline QVVipMonth* instance_ = nullptr;
 };
 
 } // namespace quivane

@@ -53,14 +53,7 @@ std::string OnLineBigReward::countdownText(int seconds) {
 }
 
 OnLineBigReward::OnLineBigReward(uint8_t giftState, int secondsLeft)
-    : giftState_(giftState), secondsLeft_(secondsLeft) {
-    instance = this;
-}
-
-OnLineBigReward::~OnLineBigReward() {
-    if (instance == this)
-        instance = nullptr;
-}
+    : giftState_(giftState), secondsLeft_(secondsLeft) {}
 
 bool OnLineBigReward::init() {
     countdownSlot_ = nullptr;

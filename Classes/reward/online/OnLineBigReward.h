@@ -4,6 +4,7 @@
 // down or ready to be claimed. The countdown itself lives in the HUD's notification column, which opens this
 // screen with the gift's state and time left and pushes the ticking time into the open one.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/online/OnLineBigRewardResponse.h"
 #include "engine/base/Ref.h"
@@ -13,7 +14,7 @@ namespace quivane {
 
 class ItemShow;
 
-class OnLineBigReward final : public Screen, public ui::ActionListener {
+class OnLineBigReward final : public Screen, public ui::ActionListener, public OpenInstance<OnLineBigReward> {
 public:
     enum GiftState : uint8_t {
         kCounting = 0,
@@ -23,12 +24,11 @@ public:
     /// Autoreleased.
     static OnLineBigReward* node(uint8_t giftState, int secondsLeft);
     /// The open screen, or null.
-    static OnLineBigReward* getInstance() { return instance; }
+    static OnLineBigReward* getInstance() { return openInstance(); }
     /// "01:02:05" from an hour on, "02:05" below.
     static std::string countdownText(int seconds);
 
     OnLineBigReward(uint8_t giftState, int secondsLeft);
-    ~OnLineBigReward() override;
 
     bool init() override;
 
@@ -51,8 +51,6 @@ private:
     ItemShow* itemCell(size_t index, engine::Size size);
     void claim();
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
-
-    static inline OnLineBigReward* instance = nullptr;
 
     engine::Ref<LayoutView::Component> countdownSlot_;
     uint8_t giftState_;

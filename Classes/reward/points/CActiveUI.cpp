@@ -1,6 +1,7 @@
 #include "Classes/reward/points/CActiveUI.h"
 #include "Classes/app/screen/Countdown.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/pet/collection/PetCardUI.h"
 
@@ -196,11 +197,8 @@ void CActiveUI::addActiveListInfo(const ActiveListInfo& info, LayoutView row, si
     outlined("2", "+" + std::to_string(info.points));
     row.setVisible("f", info.state == ActiveListInfo::kDone);
     row.setVisible("3", info.iconId != 0);
-    if (info.iconId != 0) {
-        ItemShow* cell = ItemShow::node(row.sizeOf("3"));
-        cell->updateItem(int16_t(info.iconId), int16_t(info.count), int8_t(info.quality), 0);
-        row.fillCentered("3", cell);
-    }
+    if (info.iconId != 0)
+        showRewardSlot(row, "3", info);
 }
 
 void CActiveUI::showActiveReward() {

@@ -24,15 +24,6 @@ RankMainUI* RankMainUI::node() {
     return engine::create<RankMainUI>();
 }
 
-RankMainUI::RankMainUI() {
-    instance = this;
-}
-
-RankMainUI::~RankMainUI() {
-    if (instance == this)
-        instance = nullptr;
-}
-
 bool RankMainUI::init() {
     replies_.onAnswer(msg::ActiveRankInfoReply, {this, &RankMainUI::onRanking});
     createUI();

@@ -3,6 +3,7 @@
 // The activity rankings: five lists behind five tabs, each asked of the server the first time its tab is
 // shown and kept while the frame is open. Open it with `openScreen(RankMainUI::node())`.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/rank/ActiveRankInfoResponse.h"
 #include "engine/base/Ref.h"
@@ -14,17 +15,14 @@ namespace quivane {
 
 class RankDescInfo;
 
-class RankMainUI final : public Screen {
+class RankMainUI final : public Screen, public OpenInstance<RankMainUI> {
 public:
     static constexpr int kPages = 5;
 
     /// Autoreleased.
     static RankMainUI* node();
     /// The open frame, or null.
-    static RankMainUI* getInstance() { return instance; }
-
-    RankMainUI();
-    ~RankMainUI() override;
+    static RankMainUI* getInstance() { return openInstance(); }
 
     bool init() override;
 
@@ -39,8 +37,6 @@ private:
     void showPage();
     void onTab(LayoutView::Component& tab);
     void onRanking(NetPackage& package);
-
-    static inline RankMainUI* instance = nullptr;
 
     int page_ = 1;
     std::array<engine::Ref<RankDescInfo>, kPages> pages_;

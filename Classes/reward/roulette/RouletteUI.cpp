@@ -6,6 +6,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/ShowItemLayer.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/NetPackage.h"
@@ -173,10 +174,8 @@ void RouletteUI::reflashMessage() {
 void RouletteUI::getItems(const std::string& canvas, const RouletteInfo& reward, intptr_t action) {
     if (!layout_.has(canvas))
         return;
-    ItemShow* cell = ItemShow::node(layout_.sizeOf(canvas));
-    cell->updateItem(int16_t(reward.iconId), reward.count, int8_t(reward.quality), 0);
-    cell->setItemAction(action, this, kShowDetail);
-    layout_.fillCentered(canvas, cell);
+    if (ItemShow* cell = showRewardSlot(layout_, canvas, reward))
+        cell->setItemAction(action, this, kShowDetail);
 }
 
 void RouletteUI::setRoulettePos(const std::string& canvas) {

@@ -3,6 +3,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -134,11 +135,8 @@ void SignIn::showItemList() {
     for (size_t index = 0; index < std::min(rewards_.size(), kMostRewards); ++index) {
         const _SignInReward& reward = rewards_[index];
         const LayoutView row = rows_.add();
-        if (row.has("k")) {
-            ItemShow* cell = ItemShow::node(row.sizeOf("k"));
-            cell->updateItem(int16_t(reward.iconId), int16_t(reward.count), int8_t(reward.quality), 0);
-            row.fillCentered("k", cell);
-        }
+        if (row.has("k"))
+            showRewardSlot(row, "k", reward);
         row.setVisible("lq", reward.state == _SignInReward::kClaimable);
         row.setVisible("lq2", reward.state == _SignInReward::kClaimed);
         row.setVisible("lq1", reward.state == _SignInReward::kNotYet);

@@ -37,18 +37,9 @@ constexpr TextId kRefused{TextFile::Vip, 23};
 } // namespace
 
 QVVipGiftBag* QVVipGiftBag::getInstance(bool create) {
-    if (!instance_ && create)
+    if (!openInstance() && create)
         engine::create<QVVipGiftBag>();
-    return instance_;
-}
-
-QVVipGiftBag::QVVipGiftBag() {
-    instance_ = this;
-}
-
-QVVipGiftBag::~QVVipGiftBag() {
-    if (instance_ == this)
-        instance_ = nullptr;
+    return openInstance();
 }
 
 bool QVVipGiftBag::init() {

@@ -5,6 +5,7 @@
 // gifts of that level.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/reward/vip/VipMessages.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -13,13 +14,11 @@
 
 namespace quivane {
 
-class QVVipGiftBag final : public ui::UIComponent {
+class QVVipGiftBag final : public ui::UIComponent, public OpenInstance<QVVipGiftBag> {
 public:
     /// Made on the first call with `create`; the caller adds it to the VIP screen. Null when it is not there.
     static QVVipGiftBag* getInstance(bool create);
 
-    QVVipGiftBag();
-    ~QVVipGiftBag() override;
     bool init() override;
 
     /// Claims bag `index` of the list.
@@ -42,8 +41,6 @@ private:
     std::unique_ptr<QVVIPGiftBagResponse> reply_;
     /// Row i belongs to bag i; the first is the layout's own.
     std::vector<engine::Node*> rows_;
-
-    static inline QVVipGiftBag* instance_ = nullptr;
 };
 
 } // namespace quivane

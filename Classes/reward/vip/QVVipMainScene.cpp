@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/pay/recharge/CardRecharge.h"
@@ -82,19 +83,13 @@ std::string privilegeLine(const std::string& markup, bool improved) {
 } // namespace
 
 QVVipMainScene* QVVipMainScene::getInstance(bool create) {
-    if (!instance_ && create)
+    if (!openInstance() && create)
         engine::create<QVVipMainScene>();
-    return instance_;
+    return openInstance();
 }
 
 QVVipMainScene::QVVipMainScene() {
-    instance_ = this;
     setBackUIType(kBackType);
-}
-
-QVVipMainScene::~QVVipMainScene() {
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool QVVipMainScene::init() {
@@ -328,10 +323,7 @@ void QVVipMainScene::drawGifts(size_t firstSlot,
         layout_.setVisible(slot, index < gifts.size());
         if (index >= gifts.size())
             continue;
-        const auto& gift = gifts[index];
-        ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, layout_.sizeOf(slot), true);
-        cell->updateItem(int16_t(gift.iconId), int16_t(gift.count), int8_t(gift.quality), 0);
-        layout_.fill(slot, cell);
+        showRewardSlot(layout_, slot, gifts[index], SlotFit::Filling);
     }
 }
 

@@ -5,6 +5,7 @@
 // privilege panel or the monthly card panel in place of the level page; the gift bags open over it. The
 // player's standing itself lives in `VipState`, whether the screen is open or not.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/vip/VipMessages.h"
@@ -15,7 +16,7 @@
 
 namespace quivane {
 
-class QVVipMainScene final : public Screen, public VipState {
+class QVVipMainScene final : public Screen, public VipState, public OpenInstance<QVVipMainScene> {
 public:
     /// The tag of the level page among the screen's children.
     static constexpr int kLevelPageTag = 67;
@@ -26,7 +27,6 @@ public:
     static QVVipMainScene* getInstance(bool create);
 
     QVVipMainScene();
-    ~QVVipMainScene() override;
 
     bool init() override;
     void setClosedEvent() override;
@@ -82,8 +82,6 @@ private:
     bool hasClaimableBag_ = false;
     std::optional<int> chosenGift_;
     ProgressBars bar_;
-
-    static inline QVVipMainScene* instance_ = nullptr;
 };
 
 } // namespace quivane

@@ -73,18 +73,9 @@ bool hidesExchange() {
 } // namespace
 
 QVVipPrivilege* QVVipPrivilege::getInstance(bool create) {
-    if (!instance_ && create)
+    if (!openInstance() && create)
         engine::create<QVVipPrivilege>();
-    return instance_;
-}
-
-QVVipPrivilege::QVVipPrivilege() {
-    instance_ = this;
-}
-
-QVVipPrivilege::~QVVipPrivilege() {
-    if (instance_ == this)
-        instance_ = nullptr;
+    return openInstance();
 }
 
 bool QVVipPrivilege::init() {

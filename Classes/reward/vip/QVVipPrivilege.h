@@ -5,6 +5,7 @@
 // for the level page of the VIP screen, whose child it is.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/reward/vip/VipMessages.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -13,7 +14,7 @@
 
 namespace quivane {
 
-class QVVipPrivilege final : public ui::UIComponent {
+class QVVipPrivilege final : public ui::UIComponent, public OpenInstance<QVVipPrivilege> {
 public:
     /// The tag of the panel's layout among its children.
     static constexpr int kLayoutTag = 68;
@@ -21,8 +22,6 @@ public:
     /// Made on the first call with `create`; the caller adds it to the VIP screen. Null when it is not there.
     static QVVipPrivilege* getInstance(bool create);
 
-    QVVipPrivilege();
-    ~QVVipPrivilege() override;
     bool init() override;
 
     /// The last list of functions, or null.
@@ -42,8 +41,6 @@ private:
     Layout layout_;
     Replies replies_;
     std::unique_ptr<QVVIPPrivilegeResponse> reply_;
-
-    static inline QVVipPrivilege* instance_ = nullptr;
 };
 
 } // namespace quivane

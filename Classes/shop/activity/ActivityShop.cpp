@@ -86,14 +86,7 @@ ActivityShop* ActivityShop::create(Offers offers, uint32_t secondsLeft, uint32_t
 }
 
 ActivityShop::ActivityShop(Offers offers, uint32_t secondsLeft, uint32_t value)
-    : offers_(std::move(offers)), secondsLeft_(secondsLeft), value_(value) {
-    instance = this;
-}
-
-ActivityShop::~ActivityShop() {
-    if (instance == this)
-        instance = nullptr;
-}
+    : offers_(std::move(offers)), secondsLeft_(secondsLeft), value_(value) {}
 
 bool ActivityShop::init() {
     if (!openLayout(kLayoutFile, Presentation::Modal))

@@ -7,6 +7,7 @@
 // The shop opens with the offer list that the server pushes; while it is open, a new list redraws it.
 
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/detail/ItemDetailListeners.h"
 #include "engine/base/Ref.h"
@@ -21,17 +22,17 @@ class ActivityShopItem;
 class ActivityShop : public Screen,
                      public UINumInputListener,
                      public CActivityShopListener,
-                     public ui::ActionListener {
+                     public ui::ActionListener,
+                     public OpenInstance<ActivityShop> {
 public:
     using Offers = std::vector<engine::Ref<ActivityShopItem>>;
     static constexpr int kOffersPerPage = 6;
 
     static ActivityShop* create(Offers offers, uint32_t secondsLeft, uint32_t value);
     /// The open shop, or null.
-    static ActivityShop* getInstance() { return instance; }
+    static ActivityShop* getInstance() { return openInstance(); }
 
     ActivityShop(Offers offers, uint32_t secondsLeft, uint32_t value);
-    ~ActivityShop() override;
 
     bool init() override;
     void getInputNum(int32_t quantity, uint8_t kind) override;
@@ -63,8 +64,6 @@ private:
     void buy();
     void openDetail(size_t index);
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
-
-    static inline ActivityShop* instance = nullptr;
 
     Offers offers_;
     uint32_t secondsLeft_ = 0;

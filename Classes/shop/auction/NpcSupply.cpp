@@ -58,14 +58,12 @@ PagedRows::Options orderRows() {
 
 engine::Ref<PropItemDisplay> NpcSupply::display;
 int32_t NpcSupply::maxCanSupplyNum = 0;
-NpcSupply* NpcSupply::instance_ = nullptr;
 
 NpcSupply* NpcSupply::node(const UnitId& npcId) {
     return engine::create<NpcSupply>(npcId);
 }
 
 NpcSupply::NpcSupply() {
-    instance_ = this;
     replies_.onSuccess(msg::GetOrderListReply, {this, &NpcSupply::onGoods});
     replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcSupply::onBoardPage});
     replies_.onAnswer(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
@@ -80,8 +78,6 @@ NpcSupply::~NpcSupply() {
         nameField_->removeIMEListener(this);
     // What the player chose here is not chosen at the next visit.
     display.reset();
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool NpcSupply::init(const UnitId& npcId) {

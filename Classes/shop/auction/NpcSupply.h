@@ -8,6 +8,7 @@
 
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/DropDown.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/PagedRows.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/detail/ItemDetailListeners.h"
@@ -32,7 +33,8 @@ class NpcSupply : public Screen,
                   public UINumInputListener,
                   public ItemDetailListener,
                   public ItemMarketListener,
-                  public qv::IMEListener {
+                  public qv::IMEListener,
+                  public OpenInstance<NpcSupply> {
 public:
     static constexpr uint8_t kPageSize = 50;
     static constexpr uint8_t kGoodsPageSize = 80;
@@ -46,7 +48,7 @@ public:
     /// The most that the player may order of that kind, as its detail pop-up was told.
     static int32_t maxCanSupplyNum;
     /// The board while it is open.
-    static NpcSupply* getInstance() { return instance_; }
+    static NpcSupply* getInstance() { return openInstance(); }
 
     static NpcSupply* node(const UnitId& npcId);
 
@@ -128,8 +130,6 @@ private:
     void showSupplyInfo();
     void publish();
     void onPublished(NetPackage& package);
-
-    static NpcSupply* instance_;
 
     UnitId npcId_;
     Layout board_;

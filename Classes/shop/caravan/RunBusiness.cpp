@@ -61,8 +61,6 @@ constexpr Rgb kGradeColors[] = {0x3D84DC, 0xFF00FF, 0xF19C9F};
 constexpr Rgb kHighGradeColor = 0xEB6100;
 constexpr uint8_t kPlainGrade = 0;
 
-RunBusiness* openRun = nullptr;
-
 int randomNumber() {
     static std::minstd_rand generator(std::random_device{}());
     return int(generator() & 0x7FFFFFFF);
@@ -89,17 +87,11 @@ RunBusiness* RunBusiness::node() {
 }
 
 RunBusiness* RunBusiness::getInstance() {
-    return openRun;
-}
-
-RunBusiness::RunBusiness() {
-    openRun = this;
+    return openInstance();
 }
 
 RunBusiness::~RunBusiness() {
     GetRewardMainUI::closeIfOpen();
-    if (openRun == this)
-        openRun = nullptr;
     if (MailRepair* column = MailRepair::getInstance())
         column->setRunBusinessIconShow(false);
 }
@@ -117,8 +109,7 @@ void RunBusiness::onExit() {
     unscheduleAll();
     stopAllActions();
     Screen::onExit();
-    if (openRun == this)
-        openRun = nullptr;
+    stopBeingOpen();
 }
 
 int RunBusiness::checkIsRunNow() const {

@@ -3,6 +3,7 @@
 // The caravan screen: the caravans on the road as carts moving along a track, the caravan news, the player's
 // own cooldown and run, and the way to the start screen. A tap on another's cart looks at that caravan.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/shop/caravan/CaravanMessages.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -12,7 +13,7 @@
 
 namespace quivane {
 
-class RunBusiness : public Screen, public ui::ActionListener {
+class RunBusiness : public Screen, public ui::ActionListener, public OpenInstance<RunBusiness> {
 public:
     static constexpr int kCartTag = 2000;
     static constexpr float kCooldownStep = 5;
@@ -23,7 +24,6 @@ public:
     /// The open screen, or null.
     static RunBusiness* getInstance();
 
-    RunBusiness();
     ~RunBusiness() override;
 
     bool init() override;

@@ -31,8 +31,6 @@ constexpr int kEscortTextTag = 1110;
 constexpr int kMarkTag = 1111;
 constexpr Rgb kDescriptionColor = 0x3D84DC;
 
-RunBusinessUI* openStart = nullptr;
-
 std::string cardPicture(size_t index) {
     return qv::stringFormat("ui_edit/res/big_picture/ps/ps_{0%d}.png", int(index));
 }
@@ -59,17 +57,12 @@ void reqStartRunBusiness(unsigned char roadType, const std::string& friendName) 
 RunBusinessUI* RunBusinessUI::node() {
     RunBusinessUI* screen = engine::create<RunBusinessUI>();
     if (screen)
-        openStart = screen;
+        screen->becomeOpen();
     return screen;
 }
 
 RunBusinessUI* RunBusinessUI::getInstance() {
-    return openStart;
-}
-
-RunBusinessUI::~RunBusinessUI() {
-    if (openStart == this)
-        openStart = nullptr;
+    return openInstance();
 }
 
 bool RunBusinessUI::init() {

@@ -4,6 +4,7 @@
 // and time, an escort chosen from the guild, and the start. It closes itself once the start is sent; the
 // caravan screen beneath hears the answer.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/shop/caravan/CaravanMessages.h"
@@ -13,14 +14,12 @@
 
 namespace quivane {
 
-class RunBusinessUI : public Screen {
+class RunBusinessUI : public Screen, public OpenInstance<RunBusinessUI, Opens::OnCall> {
 public:
     /// The open one from now on. Autoreleased; null without its layout.
     static RunBusinessUI* node();
     /// The screen opened last, while it lives.
     static RunBusinessUI* getInstance();
-
-    ~RunBusinessUI() override;
 
     bool init() override;
 

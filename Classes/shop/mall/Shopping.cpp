@@ -34,14 +34,8 @@ Shopping* Shopping::create() {
     return engine::create<Shopping>();
 }
 
-Shopping::Shopping() {
-    instance = this;
-}
-
 Shopping::~Shopping() {
     userData().cancellationListener(this);
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool Shopping::init() {

@@ -6,6 +6,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/DropDown.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/detail/ItemDetailListeners.h"
 #include "engine/base/Ref.h"
@@ -18,7 +19,10 @@ namespace quivane {
 class Player;
 class ShoppingItemList;
 
-class Shopping : public Screen, public UserUpdateListener, public ItemDetailListener {
+class Shopping : public Screen,
+                 public UserUpdateListener,
+                 public ItemDetailListener,
+                 public OpenInstance<Shopping> {
 public:
     /// The mount goods, then those of the display slots 13 to 17; 0 where nothing is tried on.
     using TriedOn = std::array<uint16_t, 6>;
@@ -27,9 +31,8 @@ public:
 
     static Shopping* create();
     /// The open mall, or null.
-    static Shopping* getInstance() { return instance; }
+    static Shopping* getInstance() { return openInstance(); }
 
-    Shopping();
     ~Shopping() override;
 
     bool init() override;
@@ -83,8 +86,6 @@ private:
     void onFilterClosed();
 
     void swingArrows(float seconds);
-
-    static inline Shopping* instance = nullptr;
 
     TriedOn triedOn_{};
     uint16_t suitId_ = 0;

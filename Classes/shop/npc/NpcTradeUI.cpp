@@ -55,24 +55,16 @@ std::unique_ptr<qv::UILayerImage> tabPicture(uint32_t packId, const char* suffix
 
 } // namespace
 
-NpcTradeUI* NpcTradeUI::instance = nullptr;
-
 NpcTradeUI* NpcTradeUI::getNpcTradeUI(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain,
                                       eNpcTradeType type) {
     // A panel that fails to open goes at once, so that it is never the current shop.
     return engine::create<NpcTradeUI>(npc, goods, chain, type);
 }
 
-NpcTradeUI::NpcTradeUI() {
-    instance = this;
-}
-
 NpcTradeUI::~NpcTradeUI() {
     replies_.stopAll();
     GetRewardMainUI::closeIfOpen();
     bag_.reset();
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain, eNpcTradeType type) {

@@ -10,6 +10,7 @@
 
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/shop/npc/NpcTradeType.h"
@@ -37,7 +38,8 @@ class NpcTradeUI : public ui::UIComponent,
                    public NetPackageListener,
                    public UINumInputListener,
                    public ui::UECompTouchListener,
-                   public ui::ActionListener {
+                   public ui::ActionListener,
+                   public OpenInstance<NpcTradeUI> {
 public:
     static constexpr char kLayout[] = "shangdian/ui_shangdian.gui.xml";
     static constexpr char kQuickSaleLayout[] = "shangdian/ui_kuaisuchushou.gui.xml";
@@ -62,9 +64,8 @@ public:
     static NpcTradeUI* getNpcTradeUI(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain,
                                      eNpcTradeType type);
     /// The open shop, or null.
-    static NpcTradeUI* getInstance() { return instance; }
+    static NpcTradeUI* getInstance() { return openInstance(); }
 
-    NpcTradeUI();
     ~NpcTradeUI() override;
 
     bool init(const UnitId* npc, NpcPackResponse* goods, MenuManage* chain, eNpcTradeType type);
@@ -96,8 +97,6 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
-    static NpcTradeUI* instance;
-
     enum BuyTag : uint8_t { kBuyGoods = 0, kBuyBack = 1 };
 
     // Goods pages.

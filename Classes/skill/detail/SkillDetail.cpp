@@ -456,16 +456,7 @@ const SkillDetailEdition kTransformationDetail{
 
 } // namespace
 
-SkillDetail* SkillDetail::instance_ = nullptr;
-
-SkillDetail::SkillDetail() : SkillDetailPopUp(kCharacterDetail) {
-    instance_ = this;
-}
-
-SkillDetail::~SkillDetail() {
-    if (instance_ == this)
-        instance_ = nullptr;
-}
+SkillDetail::SkillDetail() : SkillDetailPopUp(kCharacterDetail) {}
 
 SkillDetail* SkillDetail::skillNode(int32_t id, uint8_t mode, SkillInfoReponse* reply) {
     auto* popUp = engine::create<SkillDetail>();
@@ -502,16 +493,7 @@ bool SkillDetail::checkController(MenuController* controller) {
     return isSoulTreeUI() && dynamic_cast<SoulMenu*>(controller);
 }
 
-AvatarSkillDetail* AvatarSkillDetail::instance_ = nullptr;
-
-AvatarSkillDetail::AvatarSkillDetail() : SkillDetailPopUp(kTransformationDetail) {
-    instance_ = this;
-}
-
-AvatarSkillDetail::~AvatarSkillDetail() {
-    if (instance_ == this)
-        instance_ = nullptr;
-}
+AvatarSkillDetail::AvatarSkillDetail() : SkillDetailPopUp(kTransformationDetail) {}
 
 AvatarSkillDetail* AvatarSkillDetail::AvatarskillNode(int32_t id, AvatarSkillInfoReponse* reply) {
     auto* popUp = engine::create<AvatarSkillDetail>();

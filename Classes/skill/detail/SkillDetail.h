@@ -6,6 +6,7 @@
 // transformation's pop-up is the same over its own skills; an edition holds what tells the two apart.
 
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/skill/SkillInfoReponse.h"
 
@@ -113,7 +114,7 @@ private:
 };
 
 /// The character's pop-up.
-class SkillDetail final : public SkillDetailPopUp {
+class SkillDetail final : public SkillDetailPopUp, public OpenInstance<SkillDetail> {
 public:
     /// From the skill tree with mode 0 and no reply; from the soul menu's slot page with mode 1 and its reply
     /// of the skill in the soul shortcut, or none. A reply handed in stays the caller's. Autoreleased.
@@ -123,33 +124,25 @@ public:
     /// A node of the soul tree.
     static SkillDetail* nodeBySoulTree(int32_t id);
     /// The latest pop-up, while it lives.
-    static SkillDetail* getInstance() { return instance_; }
+    static SkillDetail* getInstance() { return openInstance(); }
 
     SkillDetail();
-    ~SkillDetail() override;
 
     /// Asks again for the soul tree node; nothing in the other modes.
     void updateDetail();
     bool isSoulTreeUI() const { return getMode() == Mode::SoulTree; }
     /// The open soul menu, in soul tree mode.
     bool checkController(MenuController* controller) override;
-
-private:
-    static SkillDetail* instance_;
 };
 
 /// The transformation's pop-up.
-class AvatarSkillDetail final : public SkillDetailPopUp {
+class AvatarSkillDetail final : public SkillDetailPopUp, public OpenInstance<AvatarSkillDetail> {
 public:
     /// As `SkillDetail::skillNode` with mode 0.
     static AvatarSkillDetail* AvatarskillNode(int32_t id, AvatarSkillInfoReponse* reply);
-    static AvatarSkillDetail* getInstance() { return instance_; }
+    static AvatarSkillDetail* getInstance() { return openInstance(); }
 
     AvatarSkillDetail();
-    ~AvatarSkillDetail() override;
-
-private:
-    static AvatarSkillDetail* instance_;
 };
 
 } // namespace quivane

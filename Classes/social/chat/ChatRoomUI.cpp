@@ -106,8 +106,6 @@ constexpr float kDesignHeight = 480;
 /// Up to this level, the nation channel shows its tip under an empty field.
 constexpr int kLastNationTipLevel = 14;
 
-ChatRoomUI* instance = nullptr;
-
 const SendLook& lookOf(int channel) {
     return kSendLooks[size_t(std::clamp(channel, 0, ChatRoomUI::kSendChannels - 1))];
 }
@@ -162,13 +160,13 @@ UnitId unitIdOf(const std::string& decimal) {
 qv::Rectangle2D ChatRoomUI::recordBtnInitRect;
 
 ChatRoomUI* ChatRoomUI::node(int privateTab) {
-    if (instance)
-        return instance;
+    if (ChatRoomUI* open = openInstance())
+        return open;
     return engine::create<ChatRoomUI>(privateTab);
 }
 
 ChatRoomUI* ChatRoomUI::getInstance() {
-    return instance;
+    return openInstance();
 }
 
 bool ChatRoomUI::init(int privateTab) {
@@ -177,7 +175,7 @@ bool ChatRoomUI::init(int privateTab) {
     sendChannel_ = std::clamp(chat.getSaveChannel(), 0, kSendChannels - 1);
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    instance = this;
+    becomeOpen();
     const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
     if (ui::UEEditDecode::isDirectinalViewPt() ||
@@ -249,8 +247,6 @@ ChatRoomUI::~ChatRoomUI() {
         talkButton_->removeTouchListener(this);
     FunctionMenu::forgetListener(this);
     ChatData::getInstance()->delChatListener(this);
-    if (instance == this)
-        instance = nullptr;
     unscheduleUpdate();
     if (TouchChat* ticker = TouchChat::getInstance())
         ticker->showPrivateTip(false);

@@ -4,6 +4,7 @@
 // six channels that the player sends on, item, pet and face insertion, links in the messages, and the
 // hold-to-talk button. The HUD's chat ticker draws a message the same way as the window.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/social/chat/ChatData.h"
@@ -34,7 +35,8 @@ class ChatRoomUI : public Screen,
                    public ui::UECompTouchListener,
                    public qv::IMEListener,
                    public qv::ITouchListener,
-                   public ui::ActionListener {
+                   public ui::ActionListener,
+                   public OpenInstance<ChatRoomUI, Opens::OnCall> {
 public:
     /// The first six are those that the player can send on.
     enum Channel : int { kLocalArea, kNation, kPrivate, kGuild, kTeam, kHorn, kSystem, kOther };
@@ -62,6 +64,7 @@ public:
 
     /// The open window, or a new one that starts on the private tab when `privateTab` is non-zero.
     static ChatRoomUI* node(int privateTab);
+    /// `instance`: the open window, or null.
     static ChatRoomUI* getInstance();
 
     ~ChatRoomUI() override;

@@ -19,8 +19,6 @@ constexpr char kLayout[] = "liaotian/ui_shangkuang.gui.xml";
 constexpr char kBagButton[] = "bagbutton";
 constexpr char kPetButton[] = "huanshoubutton";
 
-SelectItem* instance = nullptr;
-
 } // namespace
 
 SelectItem* SelectItem::node(MenuManage* manage) {
@@ -28,28 +26,28 @@ SelectItem* SelectItem::node(MenuManage* manage) {
 }
 
 SelectItem* SelectItem::getInstance() {
-    return instance;
+    return openInstance();
 }
 
 void SelectItem::addItem(UnitIdRef itemId, const std::string& name, uint32_t color, uint8_t itemFlag) {
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
         window->addItem(itemId, name, color, itemFlag);
-    if (instance)
-        instance->setClosedEvent();
+    if (SelectItem* open = openInstance())
+        open->setClosedEvent();
 }
 
 void SelectItem::addPet(uint64_t petId, const std::string& name, uint32_t color) {
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
         window->addPet(petId, name, color);
-    if (instance)
-        instance->setClosedEvent();
+    if (SelectItem* open = openInstance())
+        open->setClosedEvent();
 }
 
 bool SelectItem::init(MenuManage* manage) {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     manage_ = manage;
-    instance = this;
+    becomeOpen();
     for (const char* name : {kBagButton, kPetButton})
         if (auto* tab = layout_.get<ui::UEPToggleButton>(name))
             tab->setSelectedTouchInvalid(true);
@@ -63,11 +61,6 @@ bool SelectItem::init(MenuManage* manage) {
     replies_.on(msg::PetCardListReply, {this, &SelectItem::onPetCards});
     setUIType(kBagTab);
     return true;
-}
-
-SelectItem::~SelectItem() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 void SelectItem::setUIType(int type) {

@@ -3,6 +3,7 @@
 // The chat's pick list: the bag, or the pet cards, from which the player links an item or a pet into the
 // line being written. The item's or the pet's detail pop-up, opened from the list, hands the choice back.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/unit/UnitId.h"
 
@@ -14,7 +15,7 @@ namespace quivane {
 class ChatSelectPetUI;
 class RoleBag;
 
-class SelectItem : public Screen {
+class SelectItem : public Screen, public OpenInstance<SelectItem, Opens::OnCall> {
 public:
     enum Tab : int8_t { kNoTab = -1, kBagTab = 0, kPetTab = 1 };
 
@@ -28,7 +29,6 @@ public:
     static void addItem(UnitIdRef itemId, const std::string& name, uint32_t color, uint8_t itemFlag);
     static void addPet(uint64_t petId, const std::string& name, uint32_t color);
 
-    ~SelectItem() override;
     using Screen::init;
     bool init(MenuManage* manage);
 

@@ -9,8 +9,6 @@
 namespace quivane {
 namespace {
 
-UCInviteMainUI* openFrame = nullptr;
-
 const std::vector<std::string> kTabs{"haoyou", "zudui"};
 
 /// The dungeon screen's second list, whose friends the frame shows in the other mode.
@@ -23,17 +21,11 @@ UCInviteMainUI* UCInviteMainUI::create() {
 }
 
 UCInviteMainUI* UCInviteMainUI::getInstance() {
-    return openFrame;
+    return openInstance();
 }
 
 UCInviteMainUI::UCInviteMainUI() {
-    openFrame = this;
     scheduleUpdate();
-}
-
-UCInviteMainUI::~UCInviteMainUI() {
-    if (openFrame == this)
-        openFrame = nullptr;
 }
 
 bool UCInviteMainUI::init() {

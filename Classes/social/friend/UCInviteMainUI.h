@@ -5,11 +5,12 @@
 // stack.
 
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace quivane {
 
-class UCInviteMainUI : public Screen {
+class UCInviteMainUI : public Screen, public OpenInstance<UCInviteMainUI> {
 public:
     enum Tab : int { kFriendsTab = 0, kPartyTab = 1 };
     /// The tab that the party page is opened with, as a signed byte (255).
@@ -17,11 +18,10 @@ public:
 
     /// Autoreleased; null without its layout.
     static UCInviteMainUI* create();
-    /// The open frame, or null.
+    /// `instance`: the open frame, or null.
     static UCInviteMainUI* getInstance();
 
     UCInviteMainUI();
-    ~UCInviteMainUI() override;
 
     bool init() override;
     void update(float seconds) override;

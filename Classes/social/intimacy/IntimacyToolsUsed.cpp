@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/intimacy.h"
@@ -46,11 +47,9 @@ bool IntimacyToolsUsed::init(const IntimacyResponse* reply, uint16_t a, uint16_t
     reply_.intimacyPerItem = reply->intimacyPerItem;
     a_ = a;
     b_ = b;
-    layout_.clear(kItemCell);
-    if (ItemShow* cell = ItemShow::node(-1, false, layout_.sizeOf(kItemCell), true)) {
-        cell->updateItem(int16_t(reply_.iconId), int16_t(reply_.itemCount), int8_t(reply_.quality), 0);
-        layout_.fill(kItemCell, cell);
-    }
+    showItemSlot(layout_, kItemCell,
+                 {int16_t(reply_.iconId), int16_t(reply_.itemCount), int8_t(reply_.quality), 0},
+                 SlotFit::Filling);
     layout_.setText(kItemName, reply_.itemName);
     countLabel_ = engine::Ref<engine::LabelTTF>(uprightLabel("", kCountFontSize, rgb::kWhite, "Arial"));
     place(layout_.get(kCountButton), countLabel_.get());

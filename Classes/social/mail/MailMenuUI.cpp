@@ -29,10 +29,10 @@ constexpr int kGuideTakeStep = 5;
 } // namespace
 
 MailMenuUI* MailMenuUI::node(int page) {
-    if (!instance)
-        instance = engine::create<MailMenuUI>();
-    instance->initUI(page);
-    return instance;
+    MailMenuUI* menu = openOrMake([] { return engine::create<MailMenuUI>(); });
+    if (menu)
+        menu->initUI(page);
+    return menu;
 }
 
 MailMenuUI::MailMenuUI() {
@@ -43,11 +43,6 @@ MailMenuUI::MailMenuUI() {
     replies_.on(msg::MailGetItemReply, {this, &MailMenuUI::onTaken});
     replies_.on(msg::MailGetAllItemReply, {this, &MailMenuUI::onTakeAllList});
     replies_.on(msg::MailOneKeyDeleteAllReply, {this, &MailMenuUI::onAllDeleted});
-}
-
-MailMenuUI::~MailMenuUI() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 void MailMenuUI::initUI(int page) {

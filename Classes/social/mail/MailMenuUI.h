@@ -4,6 +4,7 @@
 // both. While it is open it is the only mail screen; the item detail pop-up reaches into it to attach bag
 // items to the mail being written, and to take them out again.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <cstdint>
@@ -18,16 +19,16 @@ class MailListReponse;
 class Packsack;
 class PropItemDisplay;
 
-class MailMenuUI : public Screen {
+class MailMenuUI : public Screen, public OpenInstance<MailMenuUI, Opens::OnCall> {
 public:
     enum Page : int8_t { kNoPage = 0, kInbox = 1, kCompose = 2 };
 
     /// The open screen, or a new one (autoreleased), turned to that page.
     static MailMenuUI* node(int page);
-    static MailMenuUI* getInstance() { return instance; }
+    /// `instance`: the open screen, or null.
+    static MailMenuUI* getInstance() { return openInstance(); }
 
     MailMenuUI();
-    ~MailMenuUI() override;
 
     /// Null until the page has first been shown.
     MailListUI* getMailListUI() const { return inbox_; }
@@ -60,8 +61,6 @@ private:
     /// Asks for the attachments of the next mail that taking all still has to empty.
     void takeNextPending();
     Packsack* bag() const;
-
-    static inline MailMenuUI* instance = nullptr;
 
     MailListUI* inbox_ = nullptr;    ///< A child node once made.
     MailInputUI* compose_ = nullptr; ///< A child node once made.

@@ -19,8 +19,6 @@
 namespace quivane {
 namespace {
 
-CNEAR* openPage = nullptr;
-
 constexpr char kLayout[] = "shejiao/ui_fujinwanjia.gui.xml";
 constexpr char kList[] = "nrk";
 constexpr char kRowTemplate[] = "1";
@@ -52,18 +50,13 @@ CNEAR* CNEAR::node() {
 }
 
 CNEAR* CNEAR::c_near() {
-    return openPage;
-}
-
-CNEAR::~CNEAR() {
-    if (openPage == this)
-        openPage = nullptr;
+    return openInstance();
 }
 
 bool CNEAR::init() {
     if (!openLayout(kLayout))
         return false;
-    openPage = this;
+    becomeOpen();
     const GameWorld* world = GameWorld::current();
     ownNation_ = world && world->getUser() ? world->getUser()->getNation() : userData().nation;
     rows_.attach(layout_, kList, kRowTemplate);

@@ -4,6 +4,7 @@
 // with its VIP badge, profession, level and nation, in red for the other nation. A tap on a row opens the
 // player menu with what the nation and the server of that player allow.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 
@@ -29,7 +30,7 @@ struct NearInfo {
     static NearInfo read(NetPackage& package);
 };
 
-class CNEAR : public Screen {
+class CNEAR : public Screen, public OpenInstance<CNEAR, Opens::OnCall> {
 public:
     static constexpr int kIcons = 4;
 
@@ -37,7 +38,6 @@ public:
     static CNEAR* node();
     /// The open nearby page, or null.
     static CNEAR* c_near();
-    ~CNEAR() override;
 
     bool init() override;
     /// The social frame closes it.

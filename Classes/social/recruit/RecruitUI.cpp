@@ -3,6 +3,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -34,14 +35,8 @@ RecruitUI* RecruitUI::node() {
     return engine::create<RecruitUI>();
 }
 
-RecruitUI::RecruitUI() {
-    recruitInstance = this;
-}
-
 RecruitUI::~RecruitUI() {
     // An older screen's end must not hide the newer one.
-    if (recruitInstance == this)
-        recruitInstance = nullptr;
 }
 
 bool RecruitUI::init() {
@@ -120,9 +115,8 @@ void RecruitUI::ShowItem() {
         const LayoutView parts(node);
         if (auto* icon = parts.get(kIcon)) {
             icon->setTag(int(reward.templateId));
-            auto* cell = ItemShow::node(ItemShow::kInLayout, false, icon->getContentSize(), true);
-            cell->updateItem(int16_t(reward.iconId), int16_t(reward.itemCount), int8_t(reward.quality), 0);
-            parts.fillCentered(kIcon, cell);
+            showItemSlot(parts, kIcon,
+                         {int16_t(reward.iconId), int16_t(reward.itemCount), int8_t(reward.quality), 0});
         }
         parts.setNumber("ts1", reward.neededNum, kNeededColour);
         parts.setText("jlms",

@@ -4,6 +4,7 @@
 // counts, how many count so far, and a strip of rewards, each unlocked at a number of recruits and claimed
 // by its button. One request on opening; a claim changes only its row.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/social/recruit/RecruitMessages.h"
 
@@ -11,14 +12,13 @@
 
 namespace quivane {
 
-class RecruitUI : public Screen {
+class RecruitUI : public Screen, public OpenInstance<RecruitUI> {
 public:
     /// Autoreleased, initialised, and the class-wide instance until it goes.
     static RecruitUI* node();
     /// The last made screen while it exists, else null.
-    static RecruitUI* getInstance() { return recruitInstance; }
+    static RecruitUI* getInstance() { return openInstance(); }
 
-    RecruitUI();
     ~RecruitUI() override;
 
     bool init() override;
@@ -36,8 +36,6 @@ private:
     void openRewardDetail(Layout::Component& icon);
     /// Row 0 is the template itself; row i a copy whose tag is i + 1.
     LayoutView rewardRow(int index) const;
-
-    static inline RecruitUI* recruitInstance = nullptr;
 
     std::string ownCode_;
     uint16_t succLevel_ = 0;

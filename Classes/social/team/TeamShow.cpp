@@ -17,8 +17,6 @@
 namespace quivane {
 namespace {
 
-TeamShow* instance = nullptr;
-
 constexpr char kTeamBlock[] = "nrk";
 constexpr char kPanelBody[] = "totalcontainers";
 constexpr char kOfflineShade[] = "ui_edit/res/big_picture/bui/pro/36.png";
@@ -79,19 +77,16 @@ std::unique_ptr<TeamShow> TeamShow::createTeamShow(LayoutView surface) {
 }
 
 TeamShow* TeamShow::getInstance() {
-    return instance;
+    return openInstance();
 }
 
 TeamShow::TeamShow(LayoutView surface) : surface_(surface) {
-    instance = this;
     for (int number = 1; number <= kSlots; ++number)
         slots_[size_t(number - 1)] =
             std::make_unique<TeamShowItem>(uint8_t(number), surface_.get(numbered("nk", number)));
 }
 
 TeamShow::~TeamShow() {
-    if (instance == this)
-        instance = nullptr;
     FunctionMenu::forgetListener(this);
 }
 

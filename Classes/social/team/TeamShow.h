@@ -5,6 +5,7 @@
 // it of every change; a touch on a member's slot targets the member and offers the team commands.
 
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -41,7 +42,7 @@ private:
     engine::Ref<BotTeamMate> botTeamMate_;
 };
 
-class TeamShow : public ui::ActionListener {
+class TeamShow : public ui::ActionListener, public OpenInstance<TeamShow> {
 public:
     static constexpr int kSlots = 3;
     static constexpr float kFullBar = 96;

@@ -20,8 +20,6 @@ constexpr TextId kSharedAlready{TextFile::Warning, 240};
 constexpr char kSettings[] = "res://system.ini";
 constexpr char kSection[] = "Microblog";
 
-WeiboUI* openSharing = nullptr;
-
 struct ServiceSettings {
     std::string key;
     std::string secret;
@@ -43,21 +41,16 @@ ServiceSettings settingsOf(int service) {
 WeiboUI* WeiboUI::node() {
     WeiboUI* screen = engine::create<WeiboUI>();
     if (screen)
-        openSharing = screen;
+        screen->becomeOpen();
     return screen;
 }
 
 WeiboUI* WeiboUI::getIntance() {
-    return openSharing;
+    return openInstance();
 }
 
 bool WeiboUI::isSharingScreen(const MenuController* screen) {
     return dynamic_cast<const WeiboUI*>(screen) != nullptr;
-}
-
-WeiboUI::~WeiboUI() {
-    if (openSharing == this)
-        openSharing = nullptr;
 }
 
 bool WeiboUI::init() {

@@ -8,6 +8,7 @@
 // "res://system.ini" has "firstKey", "firstSecret", "firstPage" and "secondKey", "secondSecret",
 // "secondPage".
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace quivane {
 
 class SdkWeiBo;
 
-class WeiboUI : public Screen {
+class WeiboUI : public Screen, public OpenInstance<WeiboUI, Opens::OnCall> {
 public:
     enum Services : uint8_t { kFirst = 1, kSecond = 2, kBoth = 3 };
 
@@ -26,8 +27,6 @@ public:
     static WeiboUI* getIntance();
     /// Whether `screen` is a sharing screen.
     static bool isSharingScreen(const MenuController* screen);
-
-    ~WeiboUI() override;
 
     bool init() override;
 

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/reward.h"
@@ -80,10 +81,8 @@ void SlicedDownReward::onUpdateUI(const SlicedDownRewardDetail* detail) {
     const size_t shown = std::min({detail->items().size(), cells_.size(), names_.size()});
     for (size_t i = 0; i < shown; ++i) {
         const SlicedDownItem& item = detail->items()[i];
-        ItemShow* cell = ItemShow::node(layout_.sizeOf(cells_[i]));
-        cell->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
-        cell->setItemAction(intptr_t(i), this, kShowDetail);
-        layout_.fillCentered(cells_[i], cell);
+        if (ItemShow* cell = showRewardSlot(layout_, cells_[i], item))
+            cell->setItemAction(intptr_t(i), this, kShowDetail);
         layout_.setText(names_[i], item.name);
     }
 }

@@ -140,7 +140,7 @@ void onDungeonReward(GameWorld&, NetPackage& package) {
     if (package.truncated() || !stack)
         return;
     // It takes the place of the run's result, or of an earlier reward.
-    MenuController* earlier = UnderCityReward::instance;
+    MenuController* earlier = UnderCityReward::instance();
     UnderCityReward* screen = UnderCityReward::node(record);
     if (!screen)
         return;

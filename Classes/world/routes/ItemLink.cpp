@@ -56,7 +56,7 @@ std::string chatLineOf(const ItemLink& link) {
 } // namespace
 
 void onItemLink(GameWorld& world, NetPackage& package) {
-    if (UnderCityReward::instance || userData().mapKind == MapKind::SnowBattle)
+    if (UnderCityReward::instance() || userData().mapKind == MapKind::SnowBattle)
         return;
     ItemLink link;
     link.read(package);

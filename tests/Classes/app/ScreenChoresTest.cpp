@@ -2,6 +2,7 @@
 #include "Classes/app/screen/Countdown.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Tabs.h"
@@ -223,6 +224,53 @@ TEST(ClockText, ShowsHoursOnlyFromOneHourOn) {
     EXPECT_EQ(clockText(3599), "59:59");
     EXPECT_EQ(clockText(3600), "01:00:00");
     EXPECT_EQ(clockText(100 * 3600 + 61), "100:01:01");
+}
+
+class Panel : public OpenInstance<Panel> {
+public:
+    using OpenInstance::openInstance;
+    using OpenInstance::stopBeingOpen;
+};
+
+TEST(OpenInstance, IsTheNewestUntilItEndsAndOutlivesTheEndOfAnOlderOne) {
+    EXPECT_EQ(Panel::openInstance(), nullptr);
+    auto older = std::make_unique<Panel>();
+    auto newer = std::make_unique<Panel>();
+    EXPECT_EQ(Panel::openInstance(), newer.get());
+    older.reset();
+    EXPECT_EQ(Panel::openInstance(), newer.get());
+    newer->stopBeingOpen();
+    EXPECT_EQ(Panel::openInstance(), nullptr);
+    older = std::make_unique<Panel>();
+    newer.reset();
+    EXPECT_EQ(Panel::openInstance(), older.get());
+    older.reset();
+    EXPECT_EQ(Panel::openInstance(), nullptr);
+}
+
+class LatePanel : public OpenInstance<LatePanel, Opens::OnCall> {
+public:
+    using OpenInstance::becomeOpen;
+    using OpenInstance::openInstance;
+    using OpenInstance::openOrMake;
+};
+
+TEST(OpenInstance, OnCallIsOpenOnlyOnceItSaysSoOrOnceMadeForTheCaller) {
+    std::vector<std::unique_ptr<LatePanel>> made;
+    const auto make = [&] { return made.emplace_back(std::make_unique<LatePanel>()).get(); };
+    const auto fail = [] { return static_cast<LatePanel*>(nullptr); };
+
+    auto unopened = std::make_unique<LatePanel>();
+    EXPECT_EQ(LatePanel::openInstance(), nullptr);
+    EXPECT_EQ(LatePanel::openOrMake(fail), nullptr);
+    LatePanel* first = LatePanel::openOrMake(make);
+    EXPECT_EQ(first, made.back().get());
+    EXPECT_EQ(LatePanel::openOrMake(make), first) << "the open one is kept";
+    EXPECT_EQ(made.size(), 1u);
+    unopened->becomeOpen();
+    EXPECT_EQ(LatePanel::openInstance(), unopened.get());
+    unopened.reset();
+    EXPECT_EQ(LatePanel::openInstance(), nullptr) << "the one it took the place of is not open again";
 }
 
 } // namespace

@@ -43,8 +43,6 @@ using Cost = UnderCityRewardResponse::Cost;
 
 } // namespace
 
-UnderCityReward* UnderCityReward::instance = nullptr;
-
 UnderCityReward* UnderCityReward::node(engine::Ref<UnderCityRewardResponse> record) {
     return engine::create<UnderCityReward>(std::move(record));
 }
@@ -53,7 +51,7 @@ bool UnderCityReward::init(engine::Ref<UnderCityRewardResponse> record) {
     if (!record || !openLayout(kLayout, Presentation::FullScreen))
         return false;
     record_ = std::move(record);
-    instance = this;
+    becomeOpen();
     updateMoney(userData().getMoney());
     updateDiamond(userData().getDiamond());
     layout_.setChecked(kPayWithoutAsking, GameSetData::getInstance()->isUnderCiytFeeFlag());
@@ -75,10 +73,9 @@ UnderCityReward::~UnderCityReward() {
     }
     userData().cancellationListener(this);
     // A reward that another took the place of leaves the offer to that one.
-    if (instance != this)
+    if (openInstance() != this)
         return;
     offerToLeave();
-    instance = nullptr;
 }
 
 void UnderCityReward::offerToLeave() const {

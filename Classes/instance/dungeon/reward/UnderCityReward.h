@@ -7,6 +7,7 @@
 // to leave the dungeon.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/dungeon/reward/UnderCityRewardResponse.h"
 
@@ -16,7 +17,9 @@ namespace quivane {
 
 class UnderCityCard;
 
-class UnderCityReward : public Screen, public UserUpdateListener {
+class UnderCityReward : public Screen,
+                        public UserUpdateListener,
+                        public OpenInstance<UnderCityReward, Opens::OnCall> {
 public:
     static constexpr const char* kLayout = "fuben/ui_fb_fanpai.gui.xml";
     static constexpr int kCardCount = 12;
@@ -24,7 +27,7 @@ public:
     static constexpr uint8_t kFirstPhaseSlots = 3;
 
     /// The open screen, or null.
-    static UnderCityReward* instance;
+    static UnderCityReward* instance() { return openInstance(); }
 
     /// Null when the layout is missing. The caller opens it, then calls `initUI`.
     static UnderCityReward* node(engine::Ref<UnderCityRewardResponse> record);

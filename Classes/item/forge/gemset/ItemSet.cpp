@@ -61,8 +61,6 @@ void playSound(const char* name) {
 
 } // namespace
 
-ItemSet* ItemSet::instance_ = nullptr;
-
 ItemSet* ItemSet::node() {
     return engine::create<ItemSet>();
 }
@@ -76,15 +74,9 @@ engine::Ref<PropItemDisplay> ItemSet::copyPackDisplay(const ContainerItemData& g
 }
 
 ItemSet::ItemSet() {
-    instance_ = this;
     replies_.onAnswer(msg::MountInfoReply, {this, &ItemSet::onSetting});
     replies_.onAnswer(msg::MountReply, {this, &ItemSet::onGemSet});
     replies_.onAnswer(msg::PunchReply, {this, &ItemSet::onPunched});
-}
-
-ItemSet::~ItemSet() {
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool ItemSet::init() {

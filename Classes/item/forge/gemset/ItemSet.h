@@ -5,6 +5,7 @@
 // on a set gem opens its socket's detail, where the gem is taken out or replaced. The detail pop-up reads
 // what it needs of the touched socket from the open tab.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/forge/ItemFactory.h"
 #include "Classes/item/forge/socket/SocketMessages.h"
@@ -14,7 +15,7 @@
 
 namespace quivane {
 
-class ItemSet final : public ItemMenu, public ui::UECompTouchListener {
+class ItemSet final : public ItemMenu, public ui::UECompTouchListener, public OpenInstance<ItemSet> {
 public:
     static constexpr char kLayout[] = "qianghua/ui_xiangqian1.gui.xml";
     /// The bag panel's record has this many slots.
@@ -22,14 +23,13 @@ public:
 
     /// Autoreleased.
     static ItemSet* node();
-    /// Null while none is open.
-    static ItemSet* getInstance() { return instance_; }
+    /// `sm_pInstance`: null while none is open.
+    static ItemSet* getInstance() { return openInstance(); }
 
     /// A bag record of a gem, in that slot.
     static engine::Ref<PropItemDisplay> copyPackDisplay(const ContainerItemData& gem, int index);
 
     ItemSet();
-    ~ItemSet() override;
 
     bool init() override;
     void update(float seconds) override;
@@ -48,8 +48,6 @@ public:
     using ui::UECompTouchListener::onTouchFromUEComp;
 
 private:
-    static ItemSet* instance_;
-
     bool openSocketDetail(const std::string& name);
     void punchUpTo(const std::string& name);
     void askForSetting();

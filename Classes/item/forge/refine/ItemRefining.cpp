@@ -103,13 +103,12 @@ void playEffect(EffectCartoon::Kind kind) {
 
 } // namespace
 
-ItemRefining* ItemRefining::instance_ = nullptr;
 bool ItemRefining::repair_ = false;
 
 ItemRefining* ItemRefining::node() {
     auto* screen = engine::create<ItemRefining>();
     if (screen)
-        instance_ = screen;
+        screen->becomeOpen();
     return screen;
 }
 
@@ -120,11 +119,6 @@ ItemRefining::ItemRefining() {
     replies_.onAnswer(msg::RefiningRepairReply, {this, &ItemRefining::onRepaired});
     replies_.onAnswer(msg::MaterialsLackReply, {this, &ItemRefining::onMakeUpOffer});
     replies_.onAnswer(msg::UseRefiningStoneReply, {this, &ItemRefining::updateStoneInfo});
-}
-
-ItemRefining::~ItemRefining() {
-    if (instance_ == this)
-        instance_ = nullptr;
 }
 
 bool ItemRefining::init() {

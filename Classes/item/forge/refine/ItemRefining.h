@@ -8,6 +8,7 @@
 // the next requests are confirmed without asking.
 
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/item/forge/ItemFactory.h"
 #include "Classes/item/forge/refine/RefiningMessages.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
@@ -21,7 +22,10 @@ class ItemMenuUI;
 class ItemShow;
 class LayoutView;
 
-class ItemRefining final : public ItemMenu, public ui::UECompTouchListener, public UINumInputListener {
+class ItemRefining final : public ItemMenu,
+                           public ui::UECompTouchListener,
+                           public UINumInputListener,
+                           public OpenInstance<ItemRefining, Opens::OnCall> {
 public:
     static constexpr char kLayout[] = "qianghua/ui_qianghua.gui.xml";
 
@@ -30,8 +34,8 @@ public:
 
     /// Autoreleased, and the open refining tab from now on.
     static ItemRefining* node();
-    /// Null while none is open.
-    static ItemRefining* getInstance() { return instance_; }
+    /// `p_instance`: null while none is open.
+    static ItemRefining* getInstance() { return openInstance(); }
     /// Whether the forge item must be repaired before it is refined again.
     static bool isRepair() { return repair_; }
 
@@ -41,7 +45,6 @@ public:
                           int plusLevel);
 
     ItemRefining();
-    ~ItemRefining() override;
 
     bool init() override;
 
@@ -56,7 +59,6 @@ public:
     void getInputNum(int32_t number, uint8_t kind) override;
 
 private:
-    static ItemRefining* instance_;
     static bool repair_;
 
     void getMaterials();

@@ -41,9 +41,6 @@ constexpr char kCacheFolder[] = "res/cache/";
 constexpr uint8_t kMarked = 1;
 constexpr uint8_t kDefault = 2;
 
-AlbumManager* openAlbum = nullptr;
-PhotoUpload* openUpload = nullptr;
-
 const std::string& account() {
     static const std::string none;
     return MainController::loginData ? MainController::loginData->account : none;
@@ -69,14 +66,12 @@ AlbumManager* AlbumManager::create(const std::vector<SquarePhotoData>& photos) {
 }
 
 AlbumManager* AlbumManager::getInstance() {
-    return openAlbum;
+    return openInstance();
 }
 
 AlbumManager::~AlbumManager() {
     if (PhotoRequest* client = PhotoRequest::existing())
         client->removeRequestListener(this);
-    if (openAlbum == this)
-        openAlbum = nullptr;
 }
 
 bool AlbumManager::init(const std::vector<SquarePhotoData>& photos) {
@@ -86,7 +81,7 @@ bool AlbumManager::init(const std::vector<SquarePhotoData>& photos) {
     PhotoRequest::getInstance()->addRequestListener(this);
     layout_.onTap(kSlot, {this, &AlbumManager::onSlot});
     initListItem();
-    openAlbum = this;
+    becomeOpen();
     return true;
 }
 
@@ -237,14 +232,12 @@ PhotoUpload* PhotoUpload::create() {
 }
 
 PhotoUpload* PhotoUpload::current() {
-    return openUpload;
+    return openInstance();
 }
 
 PhotoUpload::~PhotoUpload() {
     if (PhotoRequest* client = PhotoRequest::existing())
         client->removeRequestListener(this);
-    if (openUpload == this)
-        openUpload = nullptr;
 }
 
 bool PhotoUpload::init() {
@@ -253,7 +246,7 @@ bool PhotoUpload::init() {
     layout_.onTap("b2", [] { AlbumManager::askForPicture(true); });
     layout_.onTap("b3", [] { AlbumManager::askForPicture(false); });
     layout_.onTap("b4", {this, &PhotoUpload::send});
-    openUpload = this;
+    becomeOpen();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // The own photo album: a row of slots holding the photos, the way to add one from the camera or the device's
 // album, and the screens of one photo: its actions, a full-screen view and the upload of a new picture.
 
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/social/plaza/SquareRecords.h"
 #include "Classes/social/plaza/photo/PhotoRequest.h"
@@ -12,7 +13,9 @@
 
 namespace quivane {
 
-class AlbumManager : public Screen, public PhotoRequestListener {
+class AlbumManager : public Screen,
+                     public PhotoRequestListener,
+                     public OpenInstance<AlbumManager, Opens::OnCall> {
 public:
     static constexpr int kCameraWidth = 366;
     static constexpr int kCameraHeight = 440;
@@ -64,7 +67,9 @@ private:
 void albumImageCallback(char* bytes, int length);
 
 /// The upload of a new picture.
-class PhotoUpload : public Screen, public PhotoRequestListener {
+class PhotoUpload : public Screen,
+                    public PhotoRequestListener,
+                    public OpenInstance<PhotoUpload, Opens::OnCall> {
 public:
     static PhotoUpload* create();
     /// The one that is open, or null.

@@ -48,8 +48,8 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     EXPECT_EQ(textOf("jine"), "10000");
     EXPECT_EQ(textOf("jine1"), "25000");
     EXPECT_TRUE(isShown("tishi2"));
-    ASSERT_NE(LegionNpcMenu::instance, nullptr);
-    EXPECT_FALSE(LegionNpcMenu::instance->isVisible());
+    ASSERT_NE(LegionNpcMenu::instance(), nullptr);
+    EXPECT_FALSE(LegionNpcMenu::instance()->isVisible());
 
     typeName("Oakmen");
     tap("qd");
@@ -79,8 +79,8 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     ASSERT_NE(findNode<LegionGetInfo>(), nullptr);
     EXPECT_EQ(warningLine(), "Your guild is founded!");
     EXPECT_EQ(textOf("1"), "Larksp");
-    ASSERT_NE(LegionNpcMenu::instance, nullptr);
-    EXPECT_TRUE(LegionNpcMenu::instance->isVisible());
+    ASSERT_NE(LegionNpcMenu::instance(), nullptr);
+    EXPECT_TRUE(LegionNpcMenu::instance()->isVisible());
     saveScreenshot("guild_founded");
 }
 
@@ -88,8 +88,8 @@ TEST_F(FoundingAGuild, WithoutItsLayoutThePageDoesNotOpenAndTheDialogShowsAgain)
     waitForReplies();
     loseFile("juntuan/ui_juntuan4.gui.xml");
     EXPECT_EQ(openFounding(), nullptr);
-    ASSERT_NE(LegionNpcMenu::instance, nullptr);
-    EXPECT_TRUE(LegionNpcMenu::instance->isVisible());
+    ASSERT_NE(LegionNpcMenu::instance(), nullptr);
+    EXPECT_TRUE(LegionNpcMenu::instance()->isVisible());
 }
 
 } // namespace

@@ -82,8 +82,8 @@ TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<LegionDeclaration>(), nullptr);
-    ASSERT_NE(LegionNpcMenu::instance, nullptr);
-    EXPECT_TRUE(LegionNpcMenu::instance->isVisible());
+    ASSERT_NE(LegionNpcMenu::instance(), nullptr);
+    EXPECT_TRUE(LegionNpcMenu::instance()->isVisible());
 }
 
 TEST_F(GuildDeclaration, AMembershipChangeClosesItAndTheDialogStaysHidden) {
@@ -91,8 +91,8 @@ TEST_F(GuildDeclaration, AMembershipChangeClosesItAndTheDialogStaysHidden) {
     LegionManager::Intance()->LM_GetNotify()->Notify(LUT_MEMBERSHIP_2, -1);
     runFrames(2);
     EXPECT_EQ(findNode<LegionDeclaration>(), nullptr);
-    ASSERT_NE(LegionNpcMenu::instance, nullptr);
-    EXPECT_FALSE(LegionNpcMenu::instance->isVisible());
+    ASSERT_NE(LegionNpcMenu::instance(), nullptr);
+    EXPECT_FALSE(LegionNpcMenu::instance()->isVisible());
 }
 
 TEST_F(GuildDeclaration, AnUnreadableDeclarationOpensNothing) {
@@ -105,8 +105,8 @@ TEST_F(GuildDeclaration, WithoutItsLayoutThePageDoesNotOpenAndTheDialogShowsAgai
     waitForReplies();
     loseFile("juntuan/ui_juntuan5.gui.xml");
     EXPECT_EQ(openDeclaration(), nullptr);
-    ASSERT_NE(LegionNpcMenu::instance, nullptr);
-    EXPECT_TRUE(LegionNpcMenu::instance->isVisible());
+    ASSERT_NE(LegionNpcMenu::instance(), nullptr);
+    EXPECT_TRUE(LegionNpcMenu::instance()->isVisible());
 }
 
 class FixedGuildDeclaration : public GuildDeclaration {

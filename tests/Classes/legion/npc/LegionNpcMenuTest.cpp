@@ -43,7 +43,7 @@ protected:
             ADD_FAILURE() << "the menu was not built";
         EXPECT_TRUE(tapText("Guild affairs"));
         runFrames(2);
-        return LegionNpcMenu::instance;
+        return LegionNpcMenu::instance();
     }
 
     uint8_t position = 255;
@@ -75,7 +75,7 @@ TEST_F(GuildNpc, WithoutAGuildThePlayerMayBrowseOrFoundAndAFailedCheckBringsTheD
 
     tap("close");
     runFrames(3);
-    EXPECT_EQ(LegionNpcMenu::instance, nullptr);
+    EXPECT_EQ(LegionNpcMenu::instance(), nullptr);
     EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
 }
 

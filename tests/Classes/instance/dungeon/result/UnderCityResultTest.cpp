@@ -125,7 +125,7 @@ TEST_F(DungeonEnd, WithoutItsLayoutEachEndScreenStaysAwayAndAShortScoreChangesNo
         runFor(1);
         EXPECT_EQ(findNode<UnderCityResult>(), nullptr) << layout;
         EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr) << layout;
-        EXPECT_EQ(UnderCityReward::instance, nullptr) << layout;
+        EXPECT_EQ(UnderCityReward::instance(), nullptr) << layout;
     }
     userData().mapKind = MapKind::Dungeon;
     loseFile("mingyunzhita/ui_myzt_tongguan.gui.xml");

@@ -52,10 +52,10 @@ protected:
     UnderCityReward* openReward(const Packet& reward) {
         push(reward);
         runFrames(1);
-        return UnderCityReward::instance;
+        return UnderCityReward::instance();
     }
     uint32_t self() { return user().getRoleId(); }
-    void tapCard(int number) { tap(*UnderCityReward::instance->card(number - 1)); }
+    void tapCard(int number) { tap(*UnderCityReward::instance()->card(number - 1)); }
     /// Taps a card, takes the request and answers it as the local player's turn.
     void turnOwn(int number) {
         server.replyTo(0x430B, cardOf(uint8_t(number), self()));
@@ -194,14 +194,14 @@ TEST_F(CardFlip, ItTakesTheResultsPlaceAndOnTheDungeonMapOffersToLeaveWhenItClos
     openReward(rewardOf(2, 8, {kFree}));
     runFrames(2);
     EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
-    ASSERT_NE(UnderCityReward::instance, nullptr);
+    ASSERT_NE(UnderCityReward::instance(), nullptr);
     runFor(4);
     tap("close");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("free turn"));
     confirm();
     runFrames(2);
-    EXPECT_EQ(UnderCityReward::instance, nullptr);
+    EXPECT_EQ(UnderCityReward::instance(), nullptr);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Leave the dungeon now?");
     const PopUpUI* box = PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::QuizOrDungeonReward);
@@ -214,9 +214,10 @@ TEST_F(CardFlip, ItTakesTheResultsPlaceAndOnTheDungeonMapOffersToLeaveWhenItClos
 TEST_F(CardFlip, AtItsCloseTimeItClosesWithoutAskingEvenWithAFreeTurnLeft) {
     openReward(rewardOf(10, 20, {kFree}));
     runFor(29);
-    EXPECT_NE(UnderCityReward::instance, nullptr) << "it lasts both phases, not the first countdown of 60 s";
+    EXPECT_NE(UnderCityReward::instance(), nullptr)
+        << "it lasts both phases, not the first countdown of 60 s";
     runFor(1.5);
-    EXPECT_EQ(UnderCityReward::instance, nullptr);
+    EXPECT_EQ(UnderCityReward::instance(), nullptr);
     EXPECT_EQ(confirmText(), "") << "off a dungeon map nothing offers to leave";
 }
 
@@ -227,7 +228,7 @@ TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheSt
     runFor(12 + 4.5);
     ASSERT_NE(findNode<UnderCityResult>(), nullptr);
     runFor(5);
-    UnderCityReward* screen = UnderCityReward::instance;
+    UnderCityReward* screen = UnderCityReward::instance();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
 
@@ -257,9 +258,9 @@ TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheSt
     EXPECT_EQ(screen->nextSlot(), 5);
     EXPECT_EQ(userData().getDiamond(), 300 - 10 - 20);
 
-    for (int step = 0; step < 60 && UnderCityReward::instance; ++step)
+    for (int step = 0; step < 60 && UnderCityReward::instance(); ++step)
         runFor(0.5);
-    EXPECT_EQ(UnderCityReward::instance, nullptr) << "it closes by itself";
+    EXPECT_EQ(UnderCityReward::instance(), nullptr) << "it closes by itself";
     EXPECT_EQ(confirmText(), "Leave the dungeon now?");
     EXPECT_TRUE(waitFor("tztg")) << "the stars follow";
 }
