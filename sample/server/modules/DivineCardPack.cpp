@@ -27,15 +27,8 @@ constexpr uint8_t kAdded = 1;
 constexpr uint8_t kReplaced = 3;
 constexpr uint8_t kTopLevel = 10;
 
-/// The equip slots that a role of `level` has open: one at 25, and one more every eight levels.
-int16_t openEquipSlots(uint32_t level) {
-    if (level < 25)
-        return 0;
-    return int16_t(std::min<uint32_t>((level - 25) / 8 + 1, DivineCardStore::kEquipSlots));
-}
-
 std::optional<int16_t> openEquipSlot(const DivineCardStore& store, uint32_t level) {
-    for (int16_t slot = 0; slot < openEquipSlots(level); ++slot)
+    for (int16_t slot = 0; slot < DivineCardStore::openEquipSlots(level); ++slot)
         if (std::ranges::find(store.equipped, slot, &BloodCard::slot) == store.equipped.end())
             return slot;
     return std::nullopt;

@@ -56,6 +56,7 @@ uint8_t drawnColour(DivineCardStore& store) {
 
 void sendState(Realm& realm) {
     DivineCardStore& store = divineCards(realm);
+    store.takeOffClosedSlots(realm.state<Role>().level);
     Packet reply(kStateReply);
     reply.u32(store.goldPrice).u8(store.equipped.size());
     for (const BloodCard& card : store.equipped)
@@ -257,6 +258,26 @@ std::optional<int16_t> DivineCardStore::freeEquipSlot() const {
         if (std::ranges::find(equipped, slot, &BloodCard::slot) == equipped.end())
             return slot;
     return std::nullopt;
+}
+
+int16_t DivineCardStore::openEquipSlots(uint32_t level) {
+    if (level < 25)
+        return 0;
+    return int16_t(std::min<uint32_t>((level - 25) / 8 + 1, kEquipSlots));
+}
+
+void DivineCardStore::takeOffClosedSlots(uint32_t level) {
+    const int16_t open = openEquipSlots(level);
+    for (auto card = equipped.begin(); card != equipped.end();) {
+        const std::optional<int16_t> slot = freePackSlot();
+        if (card->slot < open || !slot) {
+            ++card;
+            continue;
+        }
+        card->slot = *slot;
+        pack.push_back(*card);
+        card = equipped.erase(card);
+    }
 }
 
 BloodCard DivineCardStore::makeCard(uint8_t colour, int16_t slot) {

@@ -61,6 +61,10 @@ struct DivineCardStore {
     /// The lowest pack slot no card holds; none when the pack is full.
     std::optional<int16_t> freePackSlot() const;
     std::optional<int16_t> freeEquipSlot() const;
+    /// The equip slots that a role of `level` has open: one at 25, and one more every eight levels.
+    static int16_t openEquipSlots(uint32_t level);
+    /// Moves the cards worn on slots that `level` does not open back into the pack, while it has room.
+    void takeOffClosedSlots(uint32_t level);
     /// A new card of `colour` in `slot`, with attributes by its level.
     BloodCard makeCard(uint8_t colour, int16_t slot);
     /// Takes a pack card out; false when there is none of the id.

@@ -247,7 +247,7 @@ Dungeons::Dungeons() {
          .picture = 5,
          .level = 10,
          .gs = 1500,
-         .used = 3,
+         .used = 2,
          .allowed = 2,
          .extra = 1,
          .rating = 80,

@@ -50,9 +50,14 @@ std::string playerAt(Realm& realm, size_t place, size_t rolePlace) {
 constexpr uint32_t kPowerRows = 24;
 constexpr uint32_t kRolePowerPlace = 5;
 
+/// The power of the player at `place`, the role's own at its place among them.
+uint32_t powerAt(uint32_t place) {
+    return 9250 - place * 160;
+}
+
 void sendPower(Realm& realm, Request&) {
     Packet board(kPower);
-    board.u32(8450).u32(kRolePowerPlace).u16(kPowerRows);
+    board.u32(powerAt(kRolePowerPlace)).u32(kRolePowerPlace).u16(kPowerRows);
     const Role& role = realm.state<Role>();
     for (uint32_t place = 1; place <= kPowerRows; ++place) {
         const bool roles = place == kRolePowerPlace;
@@ -61,8 +66,8 @@ void sendPower(Realm& realm, Request&) {
             .string(playerAt(realm, place, kRolePowerPlace))
             .string(std::to_string(profession))
             .string(std::to_string(roles ? role.nation : 1 + place % 2))
-            .u32(12000 - place * 180)
-            .u8(uint8_t(place % 4));
+            .u32(powerAt(place))
+            .u8(uint8_t(roles ? role.vipLevel : place % 4));
     }
     realm.send(board);
 }
@@ -91,6 +96,10 @@ void sendGuilds(Realm& realm, Request&) {
     realm.send(board);
 }
 
+uint32_t mountRating(size_t place) {
+    return uint32_t(920 - place * 20);
+}
+
 void sendMounts(Realm& realm, Request&) {
     static const std::vector<std::string> mounts{
         "Storm Elk",  "Ember Drake",  "Grey Courser", "Marsh Strider", "Sand Runner",
@@ -99,7 +108,8 @@ void sendMounts(Realm& realm, Request&) {
     // The role owns the third and the twelfth; a place of 0 holds nothing.
     const std::vector<uint32_t> rolePlaces{12, 3, 0};
     Packet board(kMounts);
-    board.u32(640).u16(uint16_t(rolePlaces.size()));
+    // The best of the role's mounts is the one at the higher place.
+    board.u32(mountRating(3)).u16(uint16_t(rolePlaces.size()));
     for (const uint32_t place : rolePlaces)
         board.u32(place);
     board.u16(uint16_t(mounts.size()));
@@ -109,7 +119,7 @@ void sendMounts(Realm& realm, Request&) {
         board.u8(uint8_t(place))
             .string(mounts[index])
             .string(roles ? realm.state<Role>().name : kNames[(index + 3) % kNames.size()])
-            .u32(uint32_t(900 - index * 20))
+            .u32(mountRating(place))
             .u8(uint8_t(roles ? realm.state<Role>().vipLevel : index % 3));
     }
     realm.send(board);

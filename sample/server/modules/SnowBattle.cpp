@@ -54,8 +54,8 @@ void sendResult(Realm& realm) {
     result.string("Corwin").u32(battle.other).u8(0);
     result.string("Dara").u32(battle.other / 3).u8(0);
     result.u32(2);
-    result.u32(5001).u32(1).u32(3).u32(1).string("Snow Crown");
-    result.u32(5002).u32(2).u32(2).u32(3).string("Frost Gem");
+    result.u32(5001).u32(19).u32(3).u32(1).string("Snow Crown");
+    result.u32(5002).u32(26).u32(2).u32(3).string("Frost Gem");
     realm.send(result);
 }
 

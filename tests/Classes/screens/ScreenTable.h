@@ -69,10 +69,14 @@ inline void wearsTheRoseCoatNearItsFinest(sample::Realm& realm) {
     sample::setFashionGrade(realm, worn.at(sample::worn_slot::kFashionBody).id, kLastStep, kAlmostThere);
 }
 
-/// The leader of the first guild on the list.
+/// The leader of the first guild on the list, which counts the stand-in's roster and the role among its
+/// members, as a guild that the role founds does.
 inline void asGuildLeader(sample::Realm& realm) {
     auto& guilds = realm.state<sample::Guilds>();
     auto& role = realm.state<sample::Role>();
+    guilds.listed[0].level = 2;
+    guilds.listed[0].limit = 80;
+    guilds.listed[0].members = uint16_t(guilds.members.size() + 1);
     role.guildId = guilds.listed[0].id;
     role.guildName = guilds.listed[0].name;
     role.guildPosition = sample::Guilds::kLeader;

@@ -1,6 +1,8 @@
 """What the blood-soul card areas share: the card kinds by name id, and the size of a card cell."""
 
 CELL = 72
+# The size of the pictures of the cards' names, which stand below a cell's level.
+NAME_SIZE = 12
 # The kinds of card beyond those the divination draws, by the number of their name picture. Kinds 19 to 24 have
 # plain attributes, the others percentages.
 NAMES = {9: "Evasion", 10: "Critical", 11: "Tenacity", 12: "Swiftness", 13: "Leech", 14: "Piercing",

@@ -1,10 +1,13 @@
 """The divination screen: the figure and balances, the four draws and their prices, the equipped cards and the
 card pack; the dialog that dissolves cards by colour, the box that sells one card, and the cards' pictures."""
+from areas.card._cards import NAME_SIZE
 from builder import art, editor
 from builder.content import Text
 from builder.layout import *
 
-CELL = 56
+# A card's name stands below its cell's middle, lower than a small cell reaches: the rows leave it room.
+CELL = 52
+NAME_ROOM = 18
 PACK_SLOTS = 15
 EQUIP_SLOTS = 6
 # The colours of the cards' effect scenes, and the icon animations inside each.
@@ -29,18 +32,24 @@ def side():
                   gap=6, fills=False)
 
 
+def cell_grid(columns, members, gap):
+    members = list(members)
+    rows = (row(*members[start:start + columns], gap=gap) for start in range(0, len(members), columns))
+    return column(*rows, gap=NAME_ROOM, fills=False)
+
+
 def equipped():
     def place(number):
         return stack(slot(f"itemshow{number}", CELL, touch=True),
                      canvas(f"itemshow{number + EQUIP_SLOTS}", w=CELL, h=CELL).at(0, 0), w=CELL, h=CELL)
 
-    cells = grid(2, [place(number) for number in range(1, EQUIP_SLOTS + 1)], gap=10)
+    cells = cell_grid(2, [place(number) for number in range(1, EQUIP_SLOTS + 1)], gap=10)
     return column(label("", "Equipped", 16, art.GOLD),
                   canvas("uiitemshow", cells, w=140, h=210, skin=PANEL, pad=8, touch=True), gap=4, fills=False)
 
 
 def pack():
-    cells = grid(5, [slot(str(number), CELL, touch=True) for number in range(1, PACK_SLOTS + 1)], gap=8)
+    cells = cell_grid(5, [slot(str(number), CELL, touch=True) for number in range(1, PACK_SLOTS + 1)], gap=8)
     return column(label("", "Card pack", 16, art.GOLD),
                   canvas("uilistbaseitem", cells, w=330, h=210, skin=PANEL, pad=9, touch=True), gap=4, fills=False)
 
@@ -100,7 +109,7 @@ def build(content):
                          *(editor.flipbook(f"{number:06d}", icon_frames(ICON_SYMBOLS[number - 1], tint))
                            for number in range(1, ANIMATIONS + 1)))
     for number, name in CARD_NAMES.items():
-        content.file(f"fonts/zi/name/{number}.png", art.caption(name, 16, art.WHITE))
+        content.file(f"fonts/zi/name/{number}.png", art.caption(name, NAME_SIZE, art.WHITE))
     content.file("fonts/zi/name/autoUpdate.png", art.icon("⟳", art.GREEN, 20, round_=True))
     content.file("txtimg/hn.png", art.icon("✧", art.BLUE, 28, round_=True))
     content.file("txtimg/xhsp.png", art.icon("◈", art.RED, 28, round_=True))

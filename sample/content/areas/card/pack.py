@@ -1,5 +1,5 @@
 """The blood-soul card cells of the pack and the equipped panel, and the card info box."""
-from areas.card._cards import NAMES
+from areas.card._cards import NAME_SIZE, NAMES
 from builder import art
 from builder.content import Text
 from builder.layout import *
@@ -48,4 +48,4 @@ def build(content):
     content.file("fonts/zi/number/num.png", art.digits(16, 23, art.WHITE))
     content.file("fonts/zi/number/lv.png", art.caption("Lv", 14, art.WHITE))
     for number, words in NAMES.items():
-        content.file(f"fonts/zi/name/{number}.png", art.caption(words, 16, art.WHITE))
+        content.file(f"fonts/zi/name/{number}.png", art.caption(words, NAME_SIZE, art.WHITE))

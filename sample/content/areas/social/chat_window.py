@@ -23,8 +23,9 @@ def chat_window():
     tabs = row(*(toggle(name, words, checked=name == "z1") for name, words in TABS.items()), space().grow(),
                button("setup", "Channels"), button("setup2", "Voice"), name="uimenulist")
     channels = stack(*(button(f"channel{index}", words, w=80) for index, words in enumerate(SEND)))
-    writing = row(channels, canvas("chatbox", w=230, h=36, skin=FIELD), button("expression", "Faces"),
-                  button("insert", "Item"), button("speak", "Send"), voice_area())
+    # The box is wide enough that the nation's level hint, centred in it, clears the channel's prefix.
+    writing = row(channels, canvas("chatbox", w=300, h=36, skin=FIELD), button("expression", "Faces", w=70),
+                  button("insert", "Item", w=70), button("speak", "Send", w=70), voice_area())
     return screen(window("Chat", "close", tabs, scroll("lk1", w=740, h=280), writing, w=780, h=460))
 
 

@@ -7,6 +7,7 @@
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -37,6 +38,9 @@ sample::Packet state(int packCards, bool monthCard, uint32_t left, uint32_t disc
 
 class Divination : public InGame {
 protected:
+    /// Old enough that the stand-in's equipped cards stay on their slots and its pack keeps nine free.
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 42; }
+
     void openFromMenu() {
         if (!isShown("1"))
             tap("nk2");

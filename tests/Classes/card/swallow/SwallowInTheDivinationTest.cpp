@@ -8,6 +8,7 @@
 #include "Classes/net/SendHandler.h"
 #include "sample/server/modules/DivineCards.h"
 #include "sample/server/modules/DivineSwallow.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 #include <utility>
@@ -19,6 +20,9 @@ using namespace quivane;
 
 class SwallowInTheDivination : public InGame {
 protected:
+    /// Old enough that the stand-in's equipped cards stay on their slots.
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 42; }
+
     CDivine& openDivination() {
         if (!isShown("1"))
             tap("nk2");

@@ -60,7 +60,7 @@ TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
     ASSERT_EQ(screen_->selectedRow(), 2u) << "the highlighted row wins";
     EXPECT_EQ(textOf("tx1"), "1500");
     EXPECT_EQ(textOf("tx2"), "0:00-24:00");
-    EXPECT_EQ(textOf("tx3"), "3/2(extra 1)");
+    EXPECT_EQ(textOf("tx3"), "2/2(extra 1)");
     EXPECT_EQ(textOf("tx4"), "3300");
     EXPECT_EQ(textOf("tx5"), "1-5 players");
     EXPECT_EQ(textOf("tx6"), "80");
