@@ -102,9 +102,12 @@ void FileSystemReader::unloadAll() {
         std::printf("FileSystem : [%s] unload!\n", path.c_str());
 }
 
+// The look-ups work out the name's hash before they take the lock, as it needs none.
+
 bool FileSystemReader::exist(std::string_view name) const {
+    const uint64_t hash = hashString(name);
     const std::shared_lock lock(mutex_);
-    return !slots_.empty() && slots_[slotOf(hashString(name))].first != kNoEntry;
+    return !slots_.empty() && slots_[slotOf(hash)].first != kNoEntry;
 }
 
 std::optional<FileEntry> FileSystemReader::findEntry(std::string_view name) const {
@@ -114,10 +117,11 @@ std::optional<FileEntry> FileSystemReader::findEntry(std::string_view name) cons
 }
 
 FileData FileSystemReader::getData(std::string_view name) const {
+    const uint64_t hash = hashString(name);
     const std::shared_lock lock(mutex_);
     if (slots_.empty())
         return {};
-    const Slot& slot = slots_[slotOf(hashString(name))];
+    const Slot& slot = slots_[slotOf(hash)];
     if (slot.alone)
         return readRange(slot.stream, slot.offset, slot.size);
     const FileEntry* entry = lookUp(slot, name);

@@ -19,6 +19,11 @@ struct SchemePath {
 };
 
 SchemePath splitScheme(std::string_view path) {
+    // Most paths name a package entry: one without a colon where a scheme's would be is let through at once.
+    constexpr size_t kLongestScheme =
+        std::max({kAssetScheme.size(), kSaveScheme.size(), kPackageScheme.size()});
+    if (path.substr(0, kLongestScheme).find(':') == std::string_view::npos)
+        return {{}, path};
     for (const std::string_view scheme : {kAssetScheme, kSaveScheme, kPackageScheme}) {
         if (path.starts_with(scheme))
             return {scheme, path.substr(scheme.size())};
@@ -31,12 +36,16 @@ SchemePath splitScheme(std::string_view path) {
 /// its buffer.
 template <typename Use> decltype(auto) withPackageName(std::string_view name, Use&& use) {
     constexpr size_t kShortName = 256;
-    if (name.starts_with('/') && name.find('\\') == std::string_view::npos)
+    const bool slashed = name.starts_with('/');
+    const bool backslashes = name.find('\\') != std::string_view::npos;
+    if (slashed && !backslashes)
         return use(name);
-    const auto spell = [name](char* out) {
+    const auto spell = [name, slashed, backslashes](char* out) {
         char* end = out;
-        if (!name.starts_with('/') && !name.starts_with('\\'))
+        if (!slashed && !name.starts_with('\\'))
             *end++ = '/';
+        if (!backslashes)
+            return std::ranges::copy(name, end).out;
         return std::ranges::replace_copy(name, end, '\\', '/').out;
     };
     if (name.size() < kShortName) {
