@@ -313,7 +313,10 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
         if (HasFatalFailure())
             return;
     }
-    comeBack();
+    // Whatever befell the connection is over. A change of map that the last stretch set off, or that a
+    // stalled server sends late to the new connection, runs its course before the role travels on.
+    disturbed_ = true;
+    backToTown();
     // A road to an NPC leaves the role beside it, where a tap on the next tile would talk to it instead.
     travelTo(sample::kTown, kTownTile);
     walkOneTile();
