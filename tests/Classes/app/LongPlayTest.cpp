@@ -286,8 +286,8 @@ protected:
     }
 
     /// The table's roads go by the role's belongings, as the awakened blade in the bag's sixth cell: what a
-    /// stretch wore, sold, used or sorted goes back where it was. Whether anything had moved, which the
-    /// client then sees only as the role enters again.
+    /// stretch wore, sold, used or sorted goes back where it was. True when anything had moved: the client
+    /// sees it back once the role enters again.
     bool restoreBelongings() {
         bool moved = false;
         server.with([&](sample::Realm& realm) {
