@@ -14,6 +14,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SoulStones.h"
 #include "tests/Classes/screens/ScreenTable.h"
@@ -238,10 +239,15 @@ uint32_t tourSeed(uint32_t fixed) {
     return setting && *setting ? uint32_t(std::strtoul(setting, nullptr, 10)) : fixed;
 }
 
-/// What the role owns and wears as the tour sets off.
+/// What the role owns and wears, and the guild that it belongs to, as the tour sets off.
 struct Belongings {
     sample::Containers containers;
     std::map<uint8_t, sample::Role::Worn> worn;
+    sample::Guilds guilds;
+    sample::Id guildId{};
+    std::string guildName;
+    uint8_t guildPosition = 0;
+    uint8_t guildRights = 0;
 };
 constexpr sample::Place kPlaces[] = {sample::Place::Equipment, sample::Place::Bag, sample::Place::FashionBag,
                                      sample::Place::Warehouse};
@@ -281,12 +287,20 @@ protected:
 
     void keepBelongings() {
         server.with([&](sample::Realm& realm) {
-            belongings_ = {realm.state<sample::Containers>(), realm.state<sample::Role>().equipment};
+            const auto& role = realm.state<sample::Role>();
+            belongings_ = {realm.state<sample::Containers>(),
+                           role.equipment,
+                           realm.state<sample::Guilds>(),
+                           role.guildId,
+                           role.guildName,
+                           role.guildPosition,
+                           role.guildRights};
         });
     }
 
-    /// The table's roads go by the role's belongings, as the awakened blade in the bag's sixth cell: what a
-    /// stretch wore, sold, used or sorted goes back where it was. True when anything had moved: the client
+    /// The table's roads go by the role's belongings, as the awakened blade in the bag's sixth cell, and by
+    /// its guild, as the founding of one: what a stretch wore, sold, used or sorted goes back where it was,
+    /// and a guild that it founded, joined or left is as it was. True when anything had moved: the client
     /// sees it back once the role enters again.
     bool restoreBelongings() {
         bool moved = false;
@@ -298,7 +312,15 @@ protected:
                     moved = true;
                 }
             }
-            realm.state<sample::Role>().equipment = belongings_.worn;
+            auto& role = realm.state<sample::Role>();
+            role.equipment = belongings_.worn;
+            realm.state<sample::Guilds>() = belongings_.guilds;
+            if (role.guildId != belongings_.guildId || role.guildPosition != belongings_.guildPosition)
+                moved = true;
+            role.guildId = belongings_.guildId;
+            role.guildName = belongings_.guildName;
+            role.guildPosition = belongings_.guildPosition;
+            role.guildRights = belongings_.guildRights;
         });
         return moved;
     }
