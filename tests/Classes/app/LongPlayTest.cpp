@@ -13,6 +13,9 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/SoulStones.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/ScreenRoads.h"
@@ -236,6 +239,26 @@ uint32_t tourSeed(uint32_t fixed) {
     return setting && *setting ? uint32_t(std::strtoul(setting, nullptr, 10)) : fixed;
 }
 
+/// What the role owns and wears, and the guild that it belongs to, as the tour sets off.
+struct Belongings {
+    sample::Containers containers;
+    std::map<uint8_t, sample::Role::Worn> worn;
+    sample::Guilds guilds;
+    sample::Id guildId{};
+    std::string guildName;
+    uint8_t guildPosition = 0;
+    uint8_t guildRights = 0;
+};
+constexpr sample::Place kPlaces[] = {sample::Place::Equipment, sample::Place::Bag, sample::Place::FashionBag,
+                                     sample::Place::Warehouse};
+
+bool sameItems(const sample::ItemsBySlot& some, const sample::ItemsBySlot& others) {
+    return std::ranges::equal(some, others, [](const auto& one, const auto& other) {
+        return one.first == other.first && one.second.id == other.second.id &&
+               one.second.count == other.second.count;
+    });
+}
+
 class ScreenTour : public RandomPlay, public testing::WithParamInterface<Tour> {
 protected:
     void prepare(sample::Realm& realm) override {
@@ -262,11 +285,51 @@ protected:
             user().cancelAutoRun();
     }
 
+    void keepBelongings() {
+        server.with([&](sample::Realm& realm) {
+            const auto& role = realm.state<sample::Role>();
+            belongings_ = {realm.state<sample::Containers>(),
+                           role.equipment,
+                           realm.state<sample::Guilds>(),
+                           role.guildId,
+                           role.guildName,
+                           role.guildPosition,
+                           role.guildRights};
+        });
+    }
+
+    /// The table's roads go by the role's belongings, as the awakened blade in the bag's sixth cell, and by
+    /// its guild, as the founding of one: what a stretch wore, sold, used or sorted goes back where it was,
+    /// and a guild that it founded, joined or left is as it was. True when anything had moved: the client
+    /// sees it back once the role enters again.
+    bool restoreBelongings() {
+        bool moved = false;
+        server.with([&](sample::Realm& realm) {
+            auto& containers = realm.state<sample::Containers>();
+            for (const sample::Place place : kPlaces) {
+                if (!sameItems(containers.at(place).items, belongings_.containers.at(place).items)) {
+                    containers.at(place) = belongings_.containers.at(place);
+                    moved = true;
+                }
+            }
+            auto& role = realm.state<sample::Role>();
+            role.equipment = belongings_.worn;
+            realm.state<sample::Guilds>() = belongings_.guilds;
+            if (role.guildId != belongings_.guildId || role.guildPosition != belongings_.guildPosition)
+                moved = true;
+            role.guildId = belongings_.guildId;
+            role.guildName = belongings_.guildName;
+            role.guildPosition = belongings_.guildPosition;
+            role.guildRights = belongings_.guildRights;
+        });
+        return moved;
+    }
+
     /// Whatever the stretch before did, the role stands in the town with no screen open.
     void backToTown() {
         // The last step may have been the back key's, whose question lies over everything.
         stayInTheGame();
-        if (disturbed_ || !GameWorld::current())
+        if (restoreBelongings() || disturbed_ || !GameWorld::current())
             comeBack();
         disturbed_ = false;
         // A walk or a trip that the stretch set off on would carry the role on, across a map's edge too: the
@@ -292,6 +355,8 @@ protected:
         // The world map, closed with the other screens but not by its own button, opens again on the town.
         closeWhatStays();
     }
+
+    Belongings belongings_;
 };
 
 TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) {
@@ -300,6 +365,7 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
     SCOPED_TRACE("seed " + std::to_string(played) + ", replayed by TOLVAR_LONG_PLAY_SEED=" +
                  std::to_string(played) + (wholeTour() ? " TOLVAR_LONG_PLAY=all" : ""));
     const int steps = wholeTour() ? kStepsOnAScreenInFull : kStepsOnAScreen;
+    keepBelongings();
     for (const test::ScreenRow* row : screens()) {
         SCOPED_TRACE("on " + std::string(row->screen));
         backToTown();
@@ -313,7 +379,10 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
         if (HasFatalFailure())
             return;
     }
-    comeBack();
+    // Whatever befell the connection is over. A change of map that the last stretch set off, or that a
+    // stalled server sends late to the new connection, runs its course before the role travels on.
+    disturbed_ = true;
+    backToTown();
     // A road to an NPC leaves the role beside it, where a tap on the next tile would talk to it instead.
     travelTo(sample::kTown, kTownTile);
     walkOneTile();
