@@ -100,7 +100,7 @@ struct Shop {
          1,
          10,
          40,
-         {.templateId = 67, .name = "Oak shield", .kind = Item::kEquipment, .quality = 2, .icon = 13}},
+         {.templateId = 67, .name = "Oak shield", .kind = Item::kEquipment, .quality = 2, .icon = 45}},
         {8,
          kDiamonds,
          80,

@@ -86,8 +86,8 @@ struct Choice {
 
 /// The potions that may serve as the first or the second protection item.
 const std::array<std::vector<Choice>, 2> kChoices{{
-    {{5001, "Red Draught", 1, 31}, {5003, "Crimson Elixir", 2, 31}},
-    {{5002, "Blue Draught", 1, 32}, {5004, "Azure Elixir", 2, 32}},
+    {{5001, "Red Draught", 1, 20}, {5003, "Crimson Elixir", 2, 20}},
+    {{5002, "Blue Draught", 1, 21}, {5004, "Azure Elixir", 2, 21}},
 }};
 
 void listPotions(Realm& realm, Request& request) {

@@ -24,8 +24,8 @@ struct AutoFight {
     };
 
     std::array<Potion, 2> potions{{
-        {.name = "Red Draught", .icon = 31, .templateId = 5001, .restores = 300},
-        {.name = "Blue Draught", .icon = 32, .templateId = 5002, .restores = 120},
+        {.name = "Red Draught", .icon = 20, .templateId = 5001, .restores = 300},
+        {.name = "Blue Draught", .icon = 21, .templateId = 5002, .restores = 120},
     }};
     bool buy = true;
     bool warfree = false;

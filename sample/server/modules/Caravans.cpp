@@ -57,14 +57,15 @@ struct OtherCaravan {
     std::string owner;
     uint8_t grade;
     uint32_t seconds;
-    double offset; ///< How far along its road it was when the realm began.
+    double offset;      ///< How far along its road it was when the realm began.
+    std::string escort; ///< The friend who rides with it; empty when it travels alone.
 };
 
 const std::vector<OtherCaravan>& others() {
-    static const std::vector<OtherCaravan> list{{2001, "Brenna", 1, 180, 40},
-                                                {2002, "Corwin", 0, 120, 100},
-                                                {2003, "Dara", 2, 240, 10},
-                                                {2010, "Tobin", 0, 90, 60}};
+    static const std::vector<OtherCaravan> list{{2001, "Brenna", 1, 180, 40, ""},
+                                                {2002, "Corwin", 0, 120, 100, "Hazel"},
+                                                {2003, "Dara", 2, 240, 10, "Corwin"},
+                                                {2010, "Tobin", 0, 90, 60, "Rowan"}};
     return list;
 }
 
@@ -140,7 +141,7 @@ void onLookAsked(Realm& realm, Request& request) {
                    .u8(state)
                    .u8(11)
                    .string(caravan->owner)
-                   .string(caravan->grade == 2 ? "Corwin" : "")
+                   .string(caravan->escort)
                    .string("850/900")
                    .u8(90)
                    .u32(secondsLeft(realm, *caravan) + 300)

@@ -58,15 +58,18 @@ struct Wardrobe {
 };
 
 Wardrobe::Wardrobe() {
-    const char* cuts[] = {"Shirt", "Scarf", "Cloak", "Gown", "Tunic", "Sash", "Hood", "Vest"};
+    // Each cut with the item picture it is drawn as: a top, a scarf, a gown or a hood.
+    const std::pair<const char*, uint16_t> cuts[] = {{"Shirt", 17}, {"Scarf", 46}, {"Cloak", 47},
+                                                     {"Gown", 47},  {"Tunic", 17}, {"Sash", 46},
+                                                     {"Hood", 19},  {"Vest", 17}};
     const char* cloths[] = {"Linen", "Wool", "Silk"};
     const uint32_t exps[] = {40, 50, 60, 70, 80, 90, 100, 110, 120, 60, 50, 40, 70, 80, 30};
     uint32_t number = 0;
     for (const uint32_t exp : exps) {
         const uint8_t quality = uint8_t(number % 4);
         materials.push_back({.id = makeId(0, 0x50000 + number),
-                             .name = std::string(cloths[number % 3]) + " " + cuts[number % 8],
-                             .icon = uint16_t(number % 2 ? 18 : 17),
+                             .name = std::string(cloths[number % 3]) + " " + cuts[number % 8].first,
+                             .icon = cuts[number % 8].second,
                              .quality = quality,
                              .level = uint16_t(number % 3),
                              .exp = exp});

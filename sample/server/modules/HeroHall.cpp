@@ -164,12 +164,22 @@ void sendChallenge(Realm& realm) {
     realm.send(packet.string("Knight is the highest title of the season."));
 }
 
+/// The board's row at the role's own place is the role's robot, so it carries the role's name, class and
+/// level.
 void sendRanking(Realm& realm) {
+    const Hall& hall = realm.state<Hall>();
+    const Role& role = realm.state<Role>();
     Packet packet(kRanking);
     packet.u8(champions().size());
-    for (const Robot& robot : champions())
+    for (Robot robot : champions()) {
+        if (robot.rank == hall.rank) {
+            robot.name = role.name;
+            robot.profession = role.profession;
+            robot.level = role.level;
+        }
         writeRobot(packet, robot);
-    realm.send(writeOwn(packet, realm.state<Hall>()));
+    }
+    realm.send(writeOwn(packet, hall));
 }
 
 void sendDefence(Realm& realm) {

@@ -35,6 +35,8 @@ constexpr uint16_t kRewardsAsked = 0x5C36;
 constexpr uint16_t kRewards = 0x5C37;
 constexpr uint16_t kItemAsked = 0x2B50;
 constexpr uint16_t kItem = 0x2B51;
+constexpr uint16_t kRolePowerAsked = 0x3517;
+constexpr uint16_t kRolePower = 0x3518;
 
 const std::vector<std::string> kNames{"Brenna", "Corwin", "Dara", "Ember", "Fenn",   "Galen", "Hale",
                                       "Ivo",    "Jora",   "Kell", "Lysa",  "Maren",  "Nyle",  "Orla",
@@ -249,6 +251,9 @@ RequestHandler scores(uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t
 
 const Module kLeaderBoards([](Routes& routes) {
     routes.on(kPowerAsked, board(sendPower));
+    // The role's own power, as the bag shows it: the figure of its row on the power board.
+    routes.on(kRolePowerAsked,
+              [](Realm& realm, Request&) { realm.send(Packet(kRolePower).u32(powerAt(kRolePowerPlace))); });
     routes.on(kGuildsAsked, board(sendGuilds));
     routes.on(kMountsAsked, board(sendMounts));
     routes.on(kArenaAsked, scores(kArena, 30, 7, 2400));

@@ -54,7 +54,7 @@ const Goods kStock[] = {
     {kDiamonds, 60, {.templateId = 46, .count = 2, .name = "Lucky charm", .quality = 5, .icon = 14}},
     {kGold,
      2400,
-     {.templateId = 47, .name = "Oak shield", .kind = Item::kEquipment, .quality = 2, .icon = 13}},
+     {.templateId = 47, .name = "Oak shield", .kind = Item::kEquipment, .quality = 2, .icon = 45}},
     {kCoupons,
      25,
      {.templateId = 48,

@@ -2,6 +2,7 @@
 // into battle for a while in its own place, calls back, and later changes to other professions that it buys
 // with diamonds.
 
+#include "sample/server/modules/Transformation.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
@@ -90,17 +91,23 @@ void sendOffers(Realm& realm, Request&) {
     realm.send(offers);
 }
 
+bool makeForm(Realm& realm, uint8_t calling) {
+    Role& role = realm.state<Role>();
+    if (role.form != kNone || !offered(kFirstCallings, calling))
+        return false;
+    Form& form = realm.state<Form>();
+    form.profession = calling;
+    form.owned = {calling};
+    role.form = kResting;
+    return true;
+}
+
 void create(Realm& realm, Request& request) {
     const uint8_t code = uint8_t(request.u8());
-    Role& role = realm.state<Role>();
-    if (role.form != kNone)
+    if (realm.state<Role>().form != kNone)
         return realm.send(Packet::refusal(kCreated, "You have a form already."));
-    if (!offered(kFirstCallings, code))
+    if (!makeForm(realm, code))
         return realm.send(Packet::refusal(kCreated, "No form can take that calling."));
-    Form& form = realm.state<Form>();
-    form.profession = code;
-    form.owned = {code};
-    role.form = kResting;
     realm.send(Packet(kCreated).u8(kResting).string("Your form awakens as a " + callingName(code) + "."));
 }
 
@@ -253,4 +260,9 @@ const Module kTransformation([](Routes& routes) {
 });
 
 } // namespace
+
+bool createForm(Realm& realm, uint8_t calling) {
+    return makeForm(realm, calling);
+}
+
 } // namespace sample

@@ -11,6 +11,7 @@
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Plaza.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/Transformation.h"
 #include "tests/support/driver/Roads.h"
 
 namespace test {
@@ -31,6 +32,12 @@ inline constexpr uint32_t kBattleHerald = 112;
 inline void asVeteran(sample::Realm& realm) {
     constexpr uint8_t kVeteranLevel = 45;
     realm.state<sample::Role>().level = kVeteranLevel;
+}
+
+/// The role has made its second form, a resting berserker, as the form's screens expect.
+inline void withAForm(sample::Realm& realm) {
+    constexpr uint8_t kBerserker = 3;
+    sample::createForm(realm, kBerserker);
 }
 
 /// Old enough for the heroic dungeons.
@@ -314,7 +321,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"UnderCityStarUI", pushed(0x4379, "03"), "fuben/ui_fb_jieshuxingxing.gui.xml"},
     {"DailyNotic", pushed(0x3C11, "03 00 00 00"), "huodong/ui_gonggao.gui.xml"},
     {"EndLessJoin", pushed(0x6C60, "01 00 00 00  02 00 00 00  03 00 00 00"), "shilian/ui_shilian4.gui.xml"},
-    {"AvatarMenuUI", pushed(0x7305, "01"), "huashen/ui_hs_kuang.gui.xml"},
+    {"AvatarMenuUI", pushed(0x7305, "01"), "huashen/ui_hs_kuang.gui.xml", withAForm},
     // The caravan is home with the words "Home with 800 gold.".
     {"RunBusinessResult",
      pushed(0x6A05, "00 13 00 48 6f 6d 65 20 77 69 74 68 20 38 30 30 20 67 6f 6c 64 2e 45"),
@@ -396,9 +403,9 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"ItemDetail", fromScreen("NpcTrade", "b1"), "wupin/ui_wupin.gui.xml"},
     {"NumInput", fromScreen("CoinExchange", "txin"), "shangdian/ui_shuzishuru.gui.xml"},
     {"FirstRank", fromScreen("LeaderBoardContainer", "diyi"), "huodong/ui_lizheng.gui.xml"},
-    {"AvatarBag", fromScreen("AvatarMenuUI", "num1"), "huashen/ui_hs_shuxing.gui.xml"},
-    {"AvatarSkill", fromScreen("AvatarMenuUI", "num2"), "jineng/ui_jineng.gui.xml"},
-    {"AvatarSync", fromScreen("AvatarMenuUI", "num3"), "huashen/ui_hs_tongbu.gui.xml"},
+    {"AvatarBag", fromScreen("AvatarMenuUI", "num1"), "huashen/ui_hs_shuxing.gui.xml", withAForm},
+    {"AvatarSkill", fromScreen("AvatarMenuUI", "num2"), "jineng/ui_jineng.gui.xml", withAForm},
+    {"AvatarSync", fromScreen("AvatarMenuUI", "num3"), "huashen/ui_hs_tongbu.gui.xml", withAForm},
     {"FirstRankAward", fromScreen("FirstRank", "reward1"), "huodong/ui_reward_tanchu.gui.xml"},
     {"CMountsMore", fromScreen("CMountsUI", "b3"), "zuoqi_ui/ui_zuoqi2.gui.xml"},
     {"MountsInherit", fromScreen("CMountsUI", "b5"), "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml"},

@@ -64,7 +64,7 @@ def middle_column():
 
 
 def figures_column():
-    pairs = [("Power", "powershow"), ("Agility", "agilityshow"), ("Intelligence", "intelligenceshow"),
+    pairs = [("Strength", "powershow"), ("Agility", "agilityshow"), ("Intelligence", "intelligenceshow"),
              ("Spirit", "spiritshow"), ("Physical attack", "physicalattacksshow"),
              ("Magic attack", "magicalattacksshow"), ("Physical defence", "physicaldefenseshow"),
              ("Magic defence", "magicdefenseshow"), ("Physical crit", "physicalcritshow"),

@@ -120,7 +120,7 @@ def evolve_screen():
     names = row(label("zqjj1", "", 18, w=150, anchor="C_C"), label("", "→", 20, art.GOLD, w=30, anchor="C_C"),
                 label("zqjj2", "", 18, w=150, anchor="C_C"), gap=6)
     materials = row(*(column(slot(str(number), 52, touch=True), label(f"cll{number}", "", 14, w=60, anchor="C_C"),
-                             gap=2) for number in (1, 2, 3)), gap=24)
+                             gap=2) for number in (1, 2)), gap=24)
 
     def money(words, coin, diamond, name):
         return row(label("", words, 14, art.MIST, w=80),

@@ -110,11 +110,19 @@ def result():
                          canvas("junxian001", w=500, h=48), buttons, w=560, h=380, gap=10))
 
 
+def head_frame(colour, size=56):
+    """A robot's ring of its frame's colour round the outline of a head and shoulders."""
+    middle = size / 2
+    return (art.Canvas(size, size).oval(middle, middle, middle, None, art.SLATE)
+            .oval(middle, size * 0.86, size * 0.3, size * 0.2, art.MIST).oval(middle, size * 0.4, size * 0.17, None, art.MIST)
+            .oval(middle, middle, middle, None, None, colour, 4).picture())
+
+
 def pictures(content):
     for number, (symbol, colour) in PROFESSIONS.items():
         content.ui_picture(f"{PICTURES}/yld{number}.png", art.icon(symbol, colour, 24, round_=True))
     for number, colour in HEAD_FRAMES.items():
-        content.ui_picture(f"{PICTURES}/tx{number}.png", art.disc(56, art.SLATE, colour, 4))
+        content.ui_picture(f"{PICTURES}/tx{number}.png", head_frame(colour))
     content.ui_picture(f"{PICTURES}/beaten.png", art.caption("Beaten", 14, art.RED))
     content.ui_picture(f"{PICTURES}/claimed.png", art.caption("Claimed", 15, art.GREEN))
     content.ui_picture(f"{PICTURES}/bar.png", art.gradient(*BAR, art.GOLD, art.darker(art.GOLD)))

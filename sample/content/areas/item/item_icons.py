@@ -131,6 +131,21 @@ def horseshoe(c, colour):
         c.oval(x, y, 2, fill=art.NIGHT)
 
 
+def shield(c, colour):
+    shape(c, mirrored([(24, 5), (8, 10), (9, 27), (16, 37), (24, 43)]), colour)
+    c.line([(24, 8), (24, 40)], art.GOLD, 3).line([(11, 19), (37, 19)], art.GOLD, 3)
+
+
+def scarf(c, colour):
+    shape(c, [(8, 10), (40, 10), (38, 19), (30, 20), (31, 42), (22, 40), (21, 20), (10, 19)], colour)
+    c.line([(23, 36), (30, 37)], lighter(colour, 0.5), 2).line([(24, 31), (30, 32)], lighter(colour, 0.5), 2)
+
+
+def gown(c, colour):
+    shape(c, mirrored([(19, 6), (12, 9), (15, 20), (17, 24), (6, 43)]), colour)
+    c.box(16, 21, 16, 3, art.GOLD).line([(24, 24), (24, 42)], lighter(colour, 0.5), 2)
+
+
 def locks(c, colour):
     c.oval(24, 20, 15, 13, colour, darker(colour, 0.55), 2)
     for x in (12, 20, 28, 36):
@@ -147,7 +162,7 @@ ICONS = {
     30: (ore, art.ORANGE), 31: (book, art.BLUE), 32: (key, art.GOLD), 33: (coin, art.GOLD), 34: (gem, "#a8e6f0"),
     35: (scroll, art.RED), 36: (chest, art.PURPLE), 37: (book, art.RED), 38: (potion, art.GOLD),
     39: (ring, art.GREEN), 40: (coin, IRON), 41: (horseshoe, IRON), 42: (horseshoe, art.GOLD),
-    43: (armour, art.PURPLE), 44: (locks, art.GOLD),
+    43: (armour, art.PURPLE), 44: (locks, art.GOLD), 45: (shield, WOOD), 46: (scarf, ROSE), 47: (gown, ROSE),
 }
 
 

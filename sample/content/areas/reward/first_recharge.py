@@ -1,10 +1,23 @@
 """The first-recharge offer: the reward of a first recharge, the time that the offer still runs, and the way
-to the recharge screen. Its effects glow over the reward."""
+to the recharge screen. Its effects twinkle over the reward."""
+import math
+
 from builder import art
 from builder.editor import flipbook
 from builder.layout import *
 
 EFFECTS = {"001001": art.GOLD, "001002": art.ORANGE, "001003": art.WHITE, "001004": art.BLUE, "001008": art.GREEN}
+
+
+def twinkle(colour, size=64, frames=8):
+    """The frames of a four-pointed spark that swells, turns and fades away: a glint on what is offered."""
+    pictures = []
+    for frame in range(frames):
+        swell = math.sin(math.pi * (frame + 0.5) / frames)
+        canvas = art.Canvas(size, size).oval(size / 2, size / 2, size / 2 * swell, fill=art.rgba(colour, 0.18 * swell))
+        canvas.star(size / 2, size / 2, size / 2 * swell, art.rgba(colour, swell), 4, 0.22, 45 * frame / frames)
+        pictures.append(canvas.star(size / 2, size / 2, size / 5 * swell, art.rgba(art.WHITE, swell), 4, 0.3).picture())
+    return pictures
 
 
 def offer(framed):
@@ -32,4 +45,4 @@ def build(content):
     content.layout("chongzhi/ui_shouchong1.gui.xml", offer(True))
     content.ui_picture("chongzhi/reward.png", art.icon("⚔", art.ORANGE, 96))
     for effect, colour in EFFECTS.items():
-        content.resource(f"uieffect/shouchong/effect_{effect}/effect.xml", flipbook(effect, art.ripple(64, colour)))
+        content.resource(f"uieffect/shouchong/effect_{effect}/effect.xml", flipbook(effect, twinkle(colour)))
