@@ -16,7 +16,8 @@ namespace qv {
 namespace {
 
 constexpr int kPageSide = 2048;
-/// A page begins small and doubles as its sheets need, up to `kPageSide`: a few bodies keep a few MiB.
+/// A page begins small and doubles its shorter side as its sheets need, up to `kPageSide`: a few bodies
+/// keep a few MiB.
 constexpr int kFirstPageSide = 512;
 
 std::vector<std::string>& sharedFolders() {
@@ -41,26 +42,37 @@ struct SheetPages::Page final : QVTexture2DListener {
         /// The sheets that show it.
         size_t users = 0;
     };
-    struct Shelf {
-        int top = 0;
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
         int height = 0;
-        int filled = 0;
+
+        int right() const { return x + width; }
+        int bottom() const { return y + height; }
+        bool overlaps(const Area& other) const {
+            return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+        }
+        bool contains(const Area& other) const {
+            return x <= other.x && y <= other.y && right() >= other.right() && bottom() >= other.bottom();
+        }
     };
 
-    Page(engine::PixelFormat format, int side) : format(format), side(side) {}
+    Page(engine::PixelFormat format, int width, int height) : format(format), width(width), height(height) {}
 
+    /// The largest empty rectangles of the page, which may overlap one another.
+    std::vector<Area> freeAreas() const;
     /// A free cell that holds a sheet of that size, made if need be; nothing when the page has no room.
-    std::optional<size_t> cellFor(int width, int height);
-    /// Doubles the page until such a cell fits, up to `maxSide`, and paints the sheets into the larger
-    /// storage; nothing, and the page as it was, when it cannot.
-    std::optional<size_t> growFor(int width, int height, int maxSide);
+    std::optional<size_t> cellFor(int sheetWidth, int sheetHeight);
+    /// Doubles the page's shorter side, then the other, until such a cell fits, up to `maxSide`, and paints
+    /// the sheets into the larger storage; nothing, and the page as it was, when it cannot.
+    std::optional<size_t> growFor(int sheetWidth, int sheetHeight, int maxSide);
     /// Paints every sheet into fresh storage.
     bool onContentReload(QVTexture2D* target) override;
 
     const engine::PixelFormat format;
-    int side;
-    std::vector<Shelf> shelves;
-    int shelvesHeight = 0;
+    int width;
+    int height;
     std::vector<Cell> cells;
     size_t sheets = 0;
     size_t loadedSheets = 0;
@@ -96,55 +108,87 @@ std::unique_ptr<engine::Image> readSheet(const std::string& path, engine::Size u
 
 } // namespace
 
-std::optional<size_t> SheetPages::Page::cellFor(int width, int height) {
-    // The snuggest free cell first, so that large cells stay for large sheets.
-    std::optional<size_t> best;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const Cell& cell = cells[i];
-        if (!cell.path.empty() || cell.width < width || cell.height < height)
+std::vector<SheetPages::Page::Area> SheetPages::Page::freeAreas() const {
+    std::vector<Area> areas{{.width = width, .height = height}};
+    for (const Cell& cell : cells) {
+        if (cell.path.empty())
             continue;
-        if (!best || cell.width * cell.height < cells[*best].width * cells[*best].height)
-            best = i;
+        const Area taken{cell.x, cell.y, cell.width, cell.height};
+        std::vector<Area> split;
+        for (const Area& area : areas) {
+            if (!area.overlaps(taken)) {
+                split.push_back(area);
+                continue;
+            }
+            // What is left of the area beside the cell on each side, each as large as it can be.
+            if (taken.x > area.x)
+                split.push_back({area.x, area.y, taken.x - area.x, area.height});
+            if (taken.right() < area.right())
+                split.push_back({taken.right(), area.y, area.right() - taken.right(), area.height});
+            if (taken.y > area.y)
+                split.push_back({area.x, area.y, area.width, taken.y - area.y});
+            if (taken.bottom() < area.bottom())
+                split.push_back({area.x, taken.bottom(), area.width, area.bottom() - taken.bottom()});
+        }
+        // An area inside another is no place of its own; of two equal ones the first stays.
+        const auto covered = [&](size_t i) {
+            for (size_t j = 0; j < split.size(); ++j) {
+                if (j != i && split[j].contains(split[i]) && (j < i || !split[i].contains(split[j])))
+                    return true;
+            }
+            return false;
+        };
+        areas.clear();
+        for (size_t i = 0; i < split.size(); ++i) {
+            if (!covered(i))
+                areas.push_back(split[i]);
+        }
     }
-    if (best)
-        return best;
+    return areas;
+}
 
-    Shelf* shelf = nullptr;
-    for (Shelf& candidate : shelves) {
-        if (candidate.height >= height && side - candidate.filled >= width &&
-            (!shelf || candidate.height < shelf->height))
-            shelf = &candidate;
+std::optional<size_t> SheetPages::Page::cellFor(int sheetWidth, int sheetHeight) {
+    // The highest place, then the leftmost: the sheets gather at the top left, and what a page gains as it
+    // grows joins the room that is left.
+    std::optional<Area> best;
+    for (const Area& area : freeAreas()) {
+        if (area.width < sheetWidth || area.height < sheetHeight)
+            continue;
+        if (!best || area.y < best->y || (area.y == best->y && area.x < best->x))
+            best = area;
     }
-    if (!shelf) {
-        if (side - shelvesHeight < height || side < width)
-            return std::nullopt;
-        shelf = &shelves.emplace_back(Shelf{.top = shelvesHeight, .height = height});
-        shelvesHeight += height;
+    if (!best)
+        return std::nullopt;
+    const Cell cell{.x = best->x, .y = best->y, .width = sheetWidth, .height = sheetHeight};
+    // A free cell is only a slot, since no sheet refers to it.
+    const auto slot =
+        std::ranges::find_if(cells, [](const Cell& candidate) { return candidate.path.empty(); });
+    if (slot != cells.end()) {
+        *slot = cell;
+        return size_t(slot - cells.begin());
     }
-    cells.push_back({.x = shelf->filled, .y = shelf->top, .width = width, .height = shelf->height});
-    shelf->filled += width;
+    cells.push_back(cell);
     return cells.size() - 1;
 }
 
-std::optional<size_t> SheetPages::Page::growFor(int width, int height, int maxSide) {
-    const int before = side;
-    const std::vector<Shelf> shelvesBefore = shelves;
-    const int shelvesHeightBefore = shelvesHeight;
-    const size_t cellsBefore = cells.size();
+std::optional<size_t> SheetPages::Page::growFor(int sheetWidth, int sheetHeight, int maxSide) {
+    const int widthBefore = width;
+    const int heightBefore = height;
     std::optional<size_t> cell;
-    while (!cell && side * 2 <= maxSide) {
-        side *= 2;
-        cell = cellFor(width, height);
+    while (!cell && (width * 2 <= maxSide || height * 2 <= maxSide)) {
+        if (height <= width && height * 2 <= maxSide)
+            height *= 2;
+        else
+            width *= 2;
+        cell = cellFor(sheetWidth, sheetHeight);
     }
     if (cell && texture->initWithLoader(this)) {
         // The tiles keep their texture coordinates, which the larger page has moved.
         ITiles::cleanAllGLBuffer();
         return cell;
     }
-    side = before;
-    shelves = shelvesBefore;
-    shelvesHeight = shelvesHeightBefore;
-    cells.resize(cellsBefore);
+    width = widthBefore;
+    height = heightBefore;
     if (cell)
         (void)texture->initWithLoader(this);
     return std::nullopt;
@@ -152,7 +196,7 @@ std::optional<size_t> SheetPages::Page::growFor(int width, int height, int maxSi
 
 bool SheetPages::Page::onContentReload(QVTexture2D* target) {
     // The page is cleared and painted sheet by sheet, so that a large page is never in memory whole.
-    if (!target->initCleared(format, uint32_t(side), uint32_t(side)))
+    if (!target->initCleared(format, uint32_t(width), uint32_t(height)))
         return false;
     for (const Cell& cell : cells) {
         const engine::Size used{float(cell.sheetWidth), float(cell.sheetHeight)};
@@ -228,10 +272,13 @@ SheetPages::Sheet SheetPages::place(const std::string& path, engine::PixelFormat
             page = candidate;
     }
     if (!page) {
-        int side = std::min(kFirstPageSide, maxSide);
-        while (side < maxSide && (width > side / 2 || height > side / 2))
-            side *= 2;
-        page = std::make_shared<Page>(format, side);
+        int pageWidth = std::min(kFirstPageSide, maxSide);
+        while (pageWidth < width)
+            pageWidth *= 2;
+        int pageHeight = std::min(kFirstPageSide, maxSide);
+        while (pageHeight < height)
+            pageHeight *= 2;
+        page = std::make_shared<Page>(format, pageWidth, pageHeight);
         page->texture = std::make_unique<QVTexture2D>(format);
         if (!page->texture->initWithLoader(page.get()))
             return {};

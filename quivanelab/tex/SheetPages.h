@@ -3,10 +3,10 @@
 // Shared textures for the sheets that unit bodies are cut from, so that bodies of different kinds drawn over
 // one another still join one draw call. Only the sheets of folders named by `shareFolder` go to a page.
 //
-// A page is a square cut into shelves; a sheet takes a free cell that holds it, in the first page of its
-// format that has or can make one, growing that page if need be, and a page goes with its last sheet. A page
-// keeps no pixels: when the context is replaced it is painted again from its sheets' files, and while every
-// sheet on it is unloaded it holds no storage. GL thread only.
+// A page is a rectangle of power-of-two sides, each no larger than its sheets need; a sheet takes the
+// highest free place that holds it, in the first page of its format that has one or can grow to have one,
+// and a page goes with its last sheet. A page keeps no pixels: when the context is replaced it is painted
+// again from its sheets' files, and while every sheet on it is unloaded it holds no storage. GL thread only.
 
 #include "engine/base/Geometry.h"
 #include "engine/texture/PixelFormat.h"

@@ -17,7 +17,7 @@ constexpr int kBodies = 9;
 
 /// A set of one tile at the top left of its sheet, in a ring of one pixel.
 std::unique_ptr<DirTilesGroup> bodySet(const std::string& folder, const std::string& name,
-                                       int width = kBodySide) {
+                                       int width = kBodySide, int height = kBodySide) {
     ImagesSet set(0, name);
     set.ext = "png";
     set.count = 1;
@@ -25,7 +25,7 @@ std::unique_ptr<DirTilesGroup> bodySet(const std::string& folder, const std::str
     set.x = {1};
     set.y = {1};
     set.w = {width};
-    set.h = {kBodySide};
+    set.h = {height};
     auto tiles = std::make_unique<DirTilesGroup>(set, folder, name);
     tiles->init();
     return tiles;
@@ -130,6 +130,49 @@ TEST_F(SheetPagesTest, APageGrowsForASheetThatItCannotHoldAndWhatItHeldStillShow
     for (int body = 0; body < kBodies; ++body)
         EXPECT_EQ(at(body * kStep + kStep / 2, 20 + kBodySide / 2), kKinds[body % 3]) << body;
     EXPECT_EQ(at(kStep, kWideTop + kBodySide / 2), 0xFFFFFFu);
+}
+
+TEST_F(SheetPagesTest, APageIsNoLargerThanItsSheetsNeedAndFillsTheRoomBesideATallSheetBeforeItGrows) {
+    SheetPages::shareFolder("res://shared/");
+    struct Placed {
+        int width;
+        int height;
+        uint32_t colour;
+        /// The page's size once it is there.
+        engine::Size page;
+    };
+    // Each sheet is the tile in its ring of one pixel.
+    const Placed cases[] = {
+        {256, 512, kRed, {512, 512}},
+        {256, 256, kGreen, {512, 512}},
+        {256, 256, kBlue, {512, 512}},
+        // The page grows its shorter side first.
+        {512, 128, kWhite, {512, 1024}},
+    };
+    std::vector<std::unique_ptr<DirTilesGroup>> sets;
+    for (const Placed& sheet : cases) {
+        SCOPED_TRACE(sets.size());
+        engine::Image picture;
+        picture.initWithSize(sheet.width, sheet.height);
+        picture.setPixels(sheet.colour << 8 | 0xFF, 0, 0, sheet.width, sheet.height);
+        const std::string name = "sheet" + std::to_string(sets.size());
+        host.writeAsset("shared/" + name + ".png", picture.encodePng());
+        sets.push_back(bodySet("res://shared/", name, sheet.width - 2, sheet.height - 2));
+        const QVTexture2D* page = sets.back()->getTextuer2D();
+        ASSERT_EQ(page, sets.front()->getTextuer2D());
+        EXPECT_EQ(page->getContentSize(), sheet.page);
+    }
+    EXPECT_EQ(SheetPages::pageCount(), 1u);
+
+    // Four tiles side by side, each in its own colour where the next leaves it uncovered, in one draw call:
+    // no sheet was painted over another.
+    paint([&](Graphics2D& g) {
+        for (size_t i = 0; i < sets.size(); ++i)
+            sets[i]->render(g, 0, float(i * 40), 20, kTransNone);
+    });
+    EXPECT_EQ(engine::quadBatch().statistics().drawCalls, 1u);
+    for (size_t i = 0; i < sets.size(); ++i)
+        EXPECT_EQ(at(int(i) * 40 + 10, 30), cases[i].colour) << i;
 }
 
 TEST_F(SheetPagesTest, ASheetThatWouldCrowdAPageKeepsATextureOfItsOwn) {

@@ -1,3 +1,5 @@
+#include "quivanelab/file/FileSystemReader.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/g2d/IImage.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
 #include "tests/quivanelab/uiedit/ScreenFixture.h"
@@ -108,6 +110,36 @@ TEST_F(UEEditDecodeTest, APictureGoesWithTheLastScreenUnlessReleaseIsOff) {
     EXPECT_FALSE(picture.expired());
     decoder().removeUnusedRes();
     EXPECT_TRUE(picture.expired());
+}
+
+TEST_F(UEEditDecodeTest, ALayoutIsForgottenOnceNoOpenScreenReadsFromItUnlessReleaseIsOff) {
+    const std::string row =
+        component("Canvas", "row", 0, "", "<childs>" + component("Label", "cell") + "</childs>");
+    pack("a.gui.xml", root(row));
+    UESurfaceNode* first = openFile("a.gui.xml");
+    UESurfaceNode* second = openFile("a.gui.xml");
+    // From now on only a layout that is still cached opens.
+    qv::getFileSystem()->unloadAll();
+    const auto reopen = [&](bool keep) {
+        UESurfaceNode* surface = openFile("a.gui.xml");
+        surface->setAutoReleseRes(!keep);
+        close(surface);
+    };
+
+    close(second);
+    // The first screen still makes its rows from the layout as it was read.
+    EXPECT_THAT(decoder().copyWithSurfaceMulti(first, "row", 2), SizeIs(2));
+    reopen(false);
+    close(first);
+    EXPECT_EQ(decoder().createFromFile("a.gui.xml"), nullptr);
+
+    pack("a.gui.xml", root(row));
+    reopen(true);
+    qv::getFileSystem()->unloadAll();
+    reopen(true);
+    decoder().removeUnusedRes();
+    EXPECT_EQ(decoder().createFromFile("a.gui.xml"), nullptr);
+    EXPECT_THAT(missing, Each(HasSubstr("layout")));
 }
 
 class UEEditDecodeAtlasTest : public ScreenFixture {
