@@ -1,6 +1,7 @@
 // screens-leak: the heap in use after every screen of the screen table has been opened, drawn and closed 22
 // times, over that after twice: what each visit to a screen leaves behind. The first passes fill the caches,
-// so counting starts once they are warm.
+// so counting starts once they are warm. The software GL driver draws on the game's thread, as in the
+// map-change figure, so that the backlog of its own threads does not count as the game's.
 
 #include "bench/Bench.h"
 #include "bench/ScreenPasses.h"
@@ -22,6 +23,7 @@ bool passes(bench::ScreenPasses& game, int count) {
 } // namespace
 
 int main() {
+    bench::rasterizeOnCallingThread();
     // The package reader logs to standard output.
     bench::keepOutputForResults();
     bench::ScreenPasses game;

@@ -1,7 +1,9 @@
 // screens-memory: the resident memory that the game holds after it has opened, drawn and closed every screen
 // of the screen table once, over the game's own budget on a small device. It is the process's resident set
 // now, from /proc/self/statm, above what the process had with just the stand-in servers and an empty GL
-// window: the peak that getrusage gives would count what a screen held only while it was open.
+// window: the peak that getrusage gives would count what a screen held only while it was open. The software
+// GL driver draws on the game's thread, so that what is counted is the game's and not the frames and textures
+// that the driver's own threads hold on to while they lag behind.
 
 #include "Classes/app/PublicConst.h"
 #include "bench/Bench.h"
@@ -17,6 +19,7 @@ constexpr double kRestSeconds = 2;
 } // namespace
 
 int main() {
+    bench::rasterizeOnCallingThread();
     // The package reader logs to standard output.
     bench::keepOutputForResults();
     bench::ScreenPasses game;
