@@ -364,6 +364,9 @@ protected:
         // As do the figures of actors and worn items that the content lacks.
         allowMissing("message box: g2d/actor/");
         allowMissing("message box: g2d/avatar/");
+        // A limited activity's page is a layout of its own, named by the activity's id, so an id from nowhere
+        // names a layout that the content lacks, and the page is refused.
+        allowMissing("missing: layout ui_edit/huodong/ui_xianshi");
         server.rehearse();
     }
 
