@@ -3,6 +3,7 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/net/NetPackage.h"
 
 namespace quivane {
 namespace {
@@ -55,6 +56,19 @@ bool GemTrade::offerChosen() const {
         return true;
     showError(chooseFirst_);
     return false;
+}
+
+void GemTrade::startOver() {
+    selected_ = -1;
+    count_ = 1;
+}
+
+bool GemTrade::closeOnRefusal(NetPackage& package) {
+    if (package.succeeded())
+        return false;
+    showRefusal(package);
+    setClosedEvent();
+    return true;
 }
 
 void GemTrade::chooseLargest() {

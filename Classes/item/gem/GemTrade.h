@@ -5,6 +5,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -16,6 +17,8 @@
 #include <utility>
 
 namespace quivane {
+
+class NetPackage;
 
 class GemTrade : public Screen, public UINumInputListener {
 public:
@@ -29,6 +32,9 @@ public:
     virtual int getMaxNum() const = 0;
 
 protected:
+    /// The answer to the question for offers after a trade that used up the source gems.
+    static constexpr uint8_t kNoGemsLeft = 2;
+
     /// `chooseFirst` is the warning for a count asked before an offer is chosen.
     explicit GemTrade(TextId chooseFirst) : chooseFirst_(chooseFirst) {}
 
@@ -48,6 +54,11 @@ protected:
     void chooseCount();
     /// True once an offer is chosen; else the player is told to choose one first.
     bool offerChosen() const;
+    /// No offer is chosen, and the count is 1.
+    void startOver();
+    /// Shows a refusal of the offers and closes the screen, which has nothing to show without them; false
+    /// when `package` is no refusal.
+    bool closeOnRefusal(NetPackage& package);
 
     int count_ = 1;
     int selected_ = -1;
@@ -57,7 +68,8 @@ private:
 };
 
 /// One kind of trade: it keeps the gem that it was opened on and the server's latest `Reply`, among whose
-/// `Offers` the player chooses in a `Picker`. The open one is `getInstance()`.
+/// `Offers` the player chooses in a `Picker`. `Self::requestOffers(gem)` asks for the offers on a gem. The
+/// open one is `getInstance()`.
 template <typename Self, typename Reply, auto Offers, typename Picker>
 class GemTradeOf : public GemTrade, public OpenInstance<Self> {
 public:
@@ -65,6 +77,11 @@ public:
     static Self* node(PropItemDisplay* item) { return item ? engine::create<Self>(item) : nullptr; }
     /// The open one, or null.
     static Self* getInstance() { return OpenInstance<Self>::openInstance(); }
+
+    bool init() {
+        askOffers(item_->templateId);
+        return true;
+    }
 
 protected:
     using Offer = typename std::remove_cvref_t<decltype(std::declval<Reply&>().*Offers)>::value_type;
@@ -83,6 +100,17 @@ protected:
     static void closePicker() {
         if (Picker* picker = Picker::getInstance())
             picker->setClosedEvent();
+    }
+    /// Asks for the offers on the gem `templateId`, and waits for them.
+    void askOffers(uint32_t templateId) {
+        showNetWait();
+        Self::requestOffers(templateId);
+    }
+    /// Takes the offers of a new reply, which start over.
+    void takeReply(engine::Ref<Reply> reply) {
+        closePicker();
+        response_ = std::move(reply);
+        startOver();
     }
 
     engine::Ref<PropItemDisplay> item_;

@@ -25,8 +25,6 @@ constexpr char kPlusFile[] = "uieffect/chongwu/jiahao/jia.xml";
 constexpr char kPlusSprite[] = "gif";
 /// The plus stands this far in from the top right corner of the empty option slot.
 constexpr float kPlusInset = 15;
-/// The answer to the question after a change that used up the source gems.
-constexpr uint8_t kNoGemsLeft = 2;
 
 Rgb shortColor(bool short_) {
     return short_ ? rgb::kRed : rgb::kWhite;
@@ -39,10 +37,8 @@ ItemChange::ItemChange(PropItemDisplay* item) : GemTradeOf(item, kChooseFirst) {
     replies_.onAnswer(msg::GemChangeReply, {this, &ItemChange::onChanged});
 }
 
-bool ItemChange::init() {
-    showNetWait();
-    SendHandler::gemChangeInfo(item_->templateId);
-    return true;
+void ItemChange::requestOffers(uint32_t gemTemplateId) {
+    SendHandler::gemChangeInfo(gemTemplateId);
 }
 
 void ItemChange::createUI() {
@@ -74,14 +70,11 @@ void ItemChange::onInfo(NetPackage& package) {
         const auto used = uint16_t(response_->extraPerChange * uint32_t(count_));
         if (extra.count >= used)
             extra.count = uint16_t(extra.count - used);
-        selected_ = -1;
-        count_ = 1;
+        startOver();
         return showUI();
     }
-    if (!package.succeeded()) {
-        showRefusal(package);
-        return setClosedEvent();
-    }
+    if (closeOnRefusal(package))
+        return;
     auto reply = engine::makeRef<GemChangeInfoResponse>();
     reply->read(package);
     MonthCardRate card;
@@ -89,11 +82,8 @@ void ItemChange::onInfo(NetPackage& package) {
     card.rateAfter = package.popU32();
     if (package.truncated() || !reply->source || !reply->extra)
         return;
-    closePicker();
-    response_ = std::move(reply);
+    takeReply(std::move(reply));
     card_ = card;
-    count_ = 1;
-    selected_ = -1;
     createUI();
     if (!layout_.surface())
         return;
@@ -111,10 +101,8 @@ void ItemChange::onChanged(NetPackage& package) {
         card_ = card;
         showMonthCard();
     }
-    if (!response_)
-        return;
-    showNetWait();
-    SendHandler::gemChangeInfo(response_->source->templateId);
+    if (response_)
+        askOffers(response_->source->templateId);
 }
 
 void ItemChange::showUI() {

@@ -25,7 +25,8 @@ class ItemChange final
     : public GemTradeOf<ItemChange, GemChangeInfoResponse, &GemChangeInfoResponse::options, ItemGemSelect> {
 public:
     explicit ItemChange(PropItemDisplay* item);
-    bool init();
+
+    static void requestOffers(uint32_t gemTemplateId);
 
     /// The largest count that the player's gems and materials allow, at least 1.
     int getMaxNum() const override;

@@ -16,8 +16,6 @@ constexpr TextId kNoTargets{TextFile::Menu, 1121};
 constexpr TextId kNoSource{TextFile::Menu, 1122};
 constexpr TextId kChooseFirst{TextFile::Menu, 1123};
 constexpr char kLayoutFile[] = "hecheng/ui_duihuan.gui.xml";
-/// The answer to the question after an exchange that used up the source gems.
-constexpr uint8_t kNoGemsLeft = 2;
 
 } // namespace
 
@@ -26,10 +24,8 @@ ItemExchange::ItemExchange(PropItemDisplay* item) : GemTradeOf(item, kChooseFirs
     replies_.onAnswer(msg::GemExchangeReply, {this, &ItemExchange::onExchanged});
 }
 
-bool ItemExchange::init() {
-    showNetWait();
-    SendHandler::gemExchangeInfo(item_->templateId);
-    return true;
+void ItemExchange::requestOffers(uint32_t gemTemplateId) {
+    SendHandler::gemExchangeInfo(gemTemplateId);
 }
 
 void ItemExchange::createUI() {
@@ -47,22 +43,16 @@ void ItemExchange::onInfo(NetPackage& package) {
         if (!response_)
             return;
         response_->source.owned = 0;
-        selected_ = -1;
-        count_ = 1;
+        startOver();
         return showUI();
     }
-    if (!package.succeeded()) {
-        showRefusal(package);
-        return setClosedEvent();
-    }
+    if (closeOnRefusal(package))
+        return;
     auto reply = engine::makeRef<GemExchangeInfoResponse>();
     reply->read(package);
     if (package.truncated())
         return;
-    closePicker();
-    response_ = std::move(reply);
-    count_ = 1;
-    selected_ = -1;
+    takeReply(std::move(reply));
     createUI();
     showUI();
 }
@@ -71,10 +61,8 @@ void ItemExchange::onExchanged(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
     celebrate(EffectCartoon::kExchanged);
-    if (!response_)
-        return;
-    showNetWait();
-    SendHandler::gemExchangeInfo(response_->source.templateId);
+    if (response_)
+        askOffers(response_->source.templateId);
 }
 
 void ItemExchange::showUI() {

@@ -24,7 +24,8 @@ class ItemExchange final : public GemTradeOf<ItemExchange, GemExchangeInfoRespon
                                              &GemExchangeInfoResponse::targets, ItemExchangeGemSelect> {
 public:
     explicit ItemExchange(PropItemDisplay* item);
-    bool init();
+
+    static void requestOffers(uint32_t gemTemplateId);
 
     /// The source gems owned, at least 1.
     int getMaxNum() const override;
