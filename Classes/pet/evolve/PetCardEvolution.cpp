@@ -122,29 +122,17 @@ void PetCardEvolution::updateCardUI(const PetEvolveInfo& info, unsigned char sid
 }
 
 void PetCardEvolution::setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) {
-    supplementCards_.clear();
-    for (size_t index = 0; index < kMaterialSlots; ++index) {
-        const std::string slot = slotName(index);
-        layout_.clear(slot);
-        if (index >= cards.size() || !cards[index]) {
-            showPlus(slot);
-            continue;
-        }
-        auto material = std::make_unique<PetCardInfoBase>(*cards[index]);
-        if (Layout::Component* holder = layout_.get(slot))
-            layout_.fill(slot,
-                         iconCell(material->iconId, material->getQualityColor(), holder->getContentSize()));
-        supplementCards_.push_back(std::move(material));
-    }
+    fillSlots(cards, kMaterialSlots, slotName, supplementCards_,
+              [](const PetCardInfoBase& material, engine::Size size) {
+                  return iconCell(material.iconId, material.getQualityColor(), size);
+              });
     layout_.show("b1");
     layout_.hide("b2");
 }
 
 void PetCardEvolution::touchMaterialSlot() {
-    if (getClosed() || (collection_ && collection_->selectScreen))
+    if (!mayOpenPicker(kNoMasterCard))
         return;
-    if (!card_)
-        return showError(text(kNoMasterCard));
     if (previewState_ == kMaterialsRefused)
         return showError(text(kNoMaterialSlots));
     openScreenAbove(*this, PetCardSelect::create(this, PetCardSelect::kEvolveMaterial, int(materialCount_)));
@@ -153,10 +141,7 @@ void PetCardEvolution::touchMaterialSlot() {
 void PetCardEvolution::evolve() {
     if (getClosed() || !card_)
         return;
-    std::vector<uint64_t> ids;
-    for (const auto& card : supplementCards_)
-        ids.push_back(card->id);
-    SendHandler::sendMessage(PetCardEvoConfirmRequest(card_->id, std::move(ids)));
+    SendHandler::sendMessage(PetCardEvoConfirmRequest(card_->id, cardIds(supplementCards_)));
     showNetWait();
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/pet/select/PetCardTraining.h"
 
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
@@ -49,6 +50,16 @@ void PetCardTraining::askCollectionDetail() {
 void PetCardTraining::showPlus(const std::string& slot) {
     layout_.clear(slot);
     addPlusMark(layout_.get(slot), kPlusInset);
+}
+
+bool PetCardTraining::mayOpenPicker(TextId noCard) const {
+    if (getClosed() || (collection_ && collection_->selectScreen))
+        return false;
+    if (!card_) {
+        showError(text(noCard));
+        return false;
+    }
+    return true;
 }
 
 void playLevelUp(engine::Node& parent, engine::Size area, const char* file, const char* sprite) {

@@ -149,26 +149,19 @@ void PetCardUpgrade::showCard() {
 }
 
 void PetCardUpgrade::setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) {
-    feedCards_.clear();
-    const uint16_t bonus = card_ ? card_->bonusPercent : 0;
-    uint32_t exp = 0;
-    for (size_t index = 0; index < kFeedSlots; ++index) {
-        const std::string slot = slotName(index);
-        layout_.clear(slot);
-        if (index >= cards.size() || !cards[index]) {
-            showPlus(slot);
-            continue;
-        }
-        // The picker lists feed cards only, so each of its cards is one.
-        auto feed =
-            std::make_unique<PetCardInfoUpgrade>(static_cast<const PetCardInfoUpgrade&>(*cards[index]));
-        exp += feedExperience(*feed, bonus);
-        if (Layout::Component* holder = layout_.get(slot))
-            layout_.fill(slot, petCardCell(*feed, holder->getContentSize(), false));
-        feedCards_.push_back(std::move(feed));
-    }
+    // The picker lists feed cards only, so each of its cards is one.
+    fillSlots(cards, kFeedSlots, slotName, feedCards_, [](const PetCardInfoUpgrade& feed, engine::Size size) {
+        return petCardCell(feed, size, false);
+    });
     if (card_)
-        sendPreview(exp);
+        sendPreview(uint32_t(feedTotal(card_->bonusPercent)));
+}
+
+uint64_t PetCardUpgrade::feedTotal(uint16_t bonusPercent) const {
+    uint64_t exp = 0;
+    for (const auto& feed : feedCards_)
+        exp += feedExperience(*feed, bonusPercent);
+    return exp;
 }
 
 void PetCardUpgrade::sendPreview(uint32_t exp) {
@@ -177,10 +170,8 @@ void PetCardUpgrade::sendPreview(uint32_t exp) {
 }
 
 void PetCardUpgrade::touchFeedSlot() {
-    if (getClosed() || (collection_ && collection_->selectScreen))
+    if (!mayOpenPicker(kNoMainCard))
         return;
-    if (!card_)
-        return showError(text(kNoMainCard));
     if (card_->level == card_->maxLevel)
         return showError(text(kAtHighestLevel));
     openScreenAbove(*this, PetCardSelect::create(this, PetCardSelect::kUpgradeFeed, int(kFeedSlots)));
@@ -203,10 +194,7 @@ void PetCardUpgrade::upgrade() {
 void PetCardUpgrade::sendUpgrade() {
     if (!card_)
         return;
-    std::vector<uint64_t> ids;
-    for (const auto& card : feedCards_)
-        ids.push_back(card->id);
-    SendHandler::sendMessage(PetCardUpCRequest(card_->id, std::move(ids)));
+    SendHandler::sendMessage(PetCardUpCRequest(card_->id, cardIds(feedCards_)));
     showNetWait();
 }
 
@@ -232,14 +220,11 @@ void PetCardUpgrade::onPreview(NetPackage& package) {
     continueRun(range, gain("(+{0%d})", preview.rangeHighGain), rgb::kGreen);
 
     uint64_t cost = 0;
-    uint64_t exp = 0;
-    for (const auto& feed : feedCards_) {
+    for (const auto& feed : feedCards_)
         cost += feed->materialCost;
-        exp += feedExperience(*feed, card.bonusPercent);
-    }
     layout_.show("xhjb", "hdjy", "mjjy");
     layout_.setNumber("xhjb1", int64_t(cost));
-    layout_.setNumber("hdjy1", int64_t(exp));
+    layout_.setNumber("hdjy1", int64_t(feedTotal(card.bonusPercent)));
     layout_.setNumber("mjjy1", preview.fourthFigure);
     layout_.setVisible("b3", !feedCards_.empty());
     layout_.setVisible("b4", feedCards_.empty());

@@ -42,6 +42,8 @@ public:
 
 private:
     void showCard();
+    /// The experience that the feed cards give together.
+    uint64_t feedTotal(uint16_t bonusPercent) const;
     void sendPreview(uint32_t exp);
     void touchFeedSlot();
     void upgrade();
