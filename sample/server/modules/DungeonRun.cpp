@@ -4,8 +4,8 @@
 #include "sample/server/modules/DungeonRun.h"
 
 #include "sample/server/modules/Dungeons.h"
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
-#include "sample/server/modules/World.h"
 
 #include <array>
 #include <set>
@@ -24,7 +24,6 @@ constexpr uint16_t kSettingAsked = 0x4370;
 constexpr uint16_t kSetting = 0x4371;
 constexpr uint16_t kMoneyChanged = 0x350C;
 
-constexpr uint8_t kMapKindDungeon = 1;
 constexpr uint8_t kCleared = 1;
 constexpr uint8_t kMoneyKind = 4;
 constexpr uint8_t kDiamondsKind = 2;
@@ -93,13 +92,7 @@ struct DungeonRun {
 };
 
 Region crypt() {
-    Region region;
-    region.info = {.id = kCryptMap,
-                   .sceneId = kField,
-                   .musicId = 2,
-                   .name = "Sunken Crypt",
-                   .kind = kMapKindDungeon,
-                   .peaceful = false};
+    Region region{.info = eventMapInfo(kCryptMap, "Sunken Crypt", kDungeonKind)};
     region.entrances = {{kTown, {6, 22}}};
     region.monsters = {
         {1, 205, {.tile{14, 22}, .level = 12, .hp = 500, .maxHp = 500}},

@@ -1,8 +1,8 @@
 // The hall of heroes: three rows of robots to duel, with a chest for each row, a ranking, a defence record,
 // a fee for duels beyond the free ones, and a duel on a map of its own whose result comes after a while.
 
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
-#include "sample/server/modules/World.h"
 
 #include <array>
 
@@ -33,7 +33,6 @@ constexpr uint16_t kDuelRefused = 0xD034;
 constexpr uint16_t kDuelFee = 0xD035;
 
 constexpr uint16_t kDuelMap = 41;
-constexpr uint8_t kDuelMapKind = 10;
 constexpr Tile kDuelTile{20, 22};
 constexpr uint8_t kCountdownSeconds = 5;
 constexpr double kDuelSeconds = 8;
@@ -130,8 +129,7 @@ struct Hall {
     std::string opponent;
     uint32_t opponentPoints = 0;
     size_t challengeIndex = SIZE_MAX;
-    uint16_t homeMap = kTown;
-    Tile homeTile{};
+    ReturnPoint home{};
 };
 
 Packet& writeRobot(Packet& packet, const Robot& robot) {
@@ -209,14 +207,7 @@ const Robot* opponentOf(Realm& realm, uint8_t source, uint32_t index) {
 }
 
 Region duelHall() {
-    Region region;
-    region.info = {.id = kDuelMap,
-                   .sceneId = kField,
-                   .musicId = 2,
-                   .name = "Hall of Heroes",
-                   .kind = kDuelMapKind,
-                   .peaceful = false};
-    return region;
+    return {.info = eventMapInfo(kDuelMap, "Hall of Heroes", kHeroHallKind)};
 }
 
 void duel(Realm& realm, Request& request) {
@@ -242,10 +233,7 @@ void duel(Realm& realm, Request& request) {
     hall.opponent = robot->name;
     hall.opponentPoints = robot->points;
     hall.challengeIndex = source == kFromChallenge ? index : SIZE_MAX;
-    hall.homeMap = role.map.id;
-    hall.homeTile = role.tile;
-    realm.state<World>().regions.try_emplace(kDuelMap, duelHall());
-    travel(realm, kDuelMap, kDuelTile);
+    hall.home = visitMap(realm, duelHall(), kDuelTile);
 }
 
 /// Once the client stands in the duel map: the countdown, the fight, and the result.
@@ -277,7 +265,7 @@ void leave(Realm& realm, Request&) {
         return realm.send(Packet::refusal(kLeft, "You are not in a duel."));
     hall.dueling = false;
     realm.send(Packet(kLeft).string("You have left the hall of heroes."));
-    travel(realm, hall.homeMap, hall.homeTile);
+    returnTo(realm, hall.home);
 }
 
 void claimChest(Realm& realm, Request& request) {

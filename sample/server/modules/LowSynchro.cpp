@@ -115,7 +115,7 @@ Region barrow() {
     Region region;
     region.info = {.id = kBarrow,
                    .sceneId = kField,
-                   .musicId = 2,
+                   .musicId = kFieldMusic,
                    .name = "Barrow Downs",
                    .peaceful = false,
                    .lowSynchro = true};

@@ -4,6 +4,7 @@
 // tower's other pages that comes while the role climbs.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -39,7 +40,7 @@ constexpr uint16_t kLeft = 0x4309;
 
 /// The floors are fought on one map of the dungeon kind, drawn on the field's scenery.
 constexpr uint16_t kTowerMap = 61;
-constexpr uint8_t kDungeonKind = 1;
+constexpr uint32_t kTowerLevel = 30;
 constexpr Tile kTowerArrival{6, 22};
 
 constexpr uint8_t kDiamondKind = 2;
@@ -99,8 +100,7 @@ struct Tower {
     bool rewardWaiting = true;
     Item reward = towerItem(9301, "Tower Chest", 3, 4, 27);
     /// Where the role stood before it entered a floor.
-    uint16_t returnMap = kTown;
-    Tile returnTile{30, 22};
+    ReturnPoint before{kTown, {30, 22}};
     std::vector<Item> drops{
         towerItem(9311, "Fate Shard", 1, 2, 26),      towerItem(9312, "Star Dust", 1, 3, 27),
         towerItem(9313, "Healing Draught", 1, 1, 20), towerItem(9314, "Gilded Mail", 1, 4, 8),
@@ -164,14 +164,8 @@ void pushNews(Realm& realm) {
 }
 
 Region towerRegion() {
-    Region region;
-    region.info = {.id = kTowerMap,
-                   .sceneId = kField,
-                   .musicId = 2,
-                   .name = "Tower of Fate",
-                   .kind = kDungeonKind,
-                   .level = 30,
-                   .peaceful = false};
+    Region region{.info = eventMapInfo(kTowerMap, "Tower of Fate", kDungeonKind)};
+    region.info.level = kTowerLevel;
     return region;
 }
 
@@ -201,10 +195,7 @@ void enterFloor(Realm& realm, Request& request) {
     realm.send(Packet(kEntered));
     if (inTower(realm))
         return;
-    tower.returnMap = role.map.id;
-    tower.returnTile = role.tile;
-    realm.state<World>().regions.try_emplace(kTowerMap, towerRegion());
-    travel(realm, kTowerMap, kTowerArrival);
+    tower.before = visitMap(realm, towerRegion(), kTowerArrival);
 }
 
 void leaveTower(Realm& realm) {
@@ -212,7 +203,7 @@ void leaveTower(Realm& realm) {
         return;
     const Tower& tower = realm.state<Tower>();
     realm.send(Packet(kLeft));
-    travel(realm, tower.returnMap, tower.returnTile);
+    returnTo(realm, tower.before);
 }
 
 /// The news of the tower's other pages comes while the role climbs.

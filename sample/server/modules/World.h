@@ -20,6 +20,8 @@ enum Direction : uint8_t { kUp, kLeft, kDown, kRight };
 
 constexpr uint16_t kTown = 1;
 constexpr uint16_t kField = 2;
+/// The music of the field, which the maps on its scenery play too.
+constexpr uint16_t kFieldMusic = 2;
 
 /// A round that a unit walks, resting at each stop. Two stops in a row share a row or a column.
 struct Patrol {

@@ -106,8 +106,11 @@ Region town() {
 
 Region field() {
     Region region;
-    region.info = {
-        .id = kField, .sceneId = kField, .musicId = 2, .name = "Windmere Fields", .peaceful = false};
+    region.info = {.id = kField,
+                   .sceneId = kField,
+                   .musicId = kFieldMusic,
+                   .name = "Windmere Fields",
+                   .peaceful = false};
     region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}},
                               {kBarrow, kWildNeighbour, "Barrow Downs", {{3, 26}}}};
     region.entrances = {{kTown, {6, 22}}, {kBarrow, {6, 25}}};
