@@ -6,6 +6,7 @@
 #include "sample/server/modules/PetCards.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace sample {
@@ -69,11 +70,6 @@ uint8_t levelsFrom(const PetCard& card, uint32_t exp) {
     return uint8_t(card.maxLevel - levelsLeft - card.level);
 }
 
-/// A card that is out or in the magic array is neither fed to another nor sold.
-bool inUse(const PetCard& card) {
-    return card.called || card.assistSlot != 0;
-}
-
 Packet& writeSlot(Packet& packet, const PetCardSkill* skill, bool plus) {
     if (!skill)
         return packet.u32(0).u16(0).u16(0).u16(0).u16(plus ? 1 : 0);
@@ -97,12 +93,7 @@ void mainCards(Realm& realm, uint16_t type, bool withBonusField) {
 }
 
 void feedCards(Realm& realm, Request&) {
-    const PetCardStore& store = petCards(realm);
-    std::vector<const PetCard*> offered;
-    for (const PetCard& card : store.cards) {
-        if (!inUse(card))
-            offered.push_back(&card);
-    }
+    const std::vector<const PetCard*> offered = petCards(realm).where(std::not_fn(&PetCard::inUse));
     Packet reply(kFeedCards);
     reply.u16(offered.size());
     for (const PetCard* card : offered)
@@ -124,9 +115,7 @@ void preview(Realm& realm, Request& request) {
 void upgrade(Realm& realm, Request& request) {
     PetCardStore& store = petCards(realm);
     PetCard* card = store.find(request.u64());
-    std::vector<uint64_t> spent(request.u16());
-    for (uint64_t& id : spent)
-        id = request.u64();
+    const std::vector<uint64_t> spent = readCardIds(request);
     if (!card)
         return realm.send(Packet::refusal(kUpgraded, "That pet card is gone."));
     if (card->level >= card->maxLevel)
@@ -136,7 +125,7 @@ void upgrade(Realm& realm, Request& request) {
     uint32_t exp = 0;
     for (uint64_t id : spent) {
         const PetCard* feed = store.find(id);
-        if (!feed || feed->id == card->id || inUse(*feed))
+        if (!feed || feed->id == card->id || feed->inUse())
             return realm.send(Packet::refusal(kUpgraded, "One of those cards cannot be fed to it."));
         if (feed->locked)
             return realm.send(Packet::refusal(kUpgraded, "Unlock " + feed->name + " before you feed it."));
@@ -148,8 +137,7 @@ void upgrade(Realm& realm, Request& request) {
     card->attackHigh += levels * kHighGainPerLevel;
     card->expToCap = exp >= card->expToCap ? 0 : card->expToCap - exp;
     const uint64_t mainId = card->id;
-    std::erase_if(store.cards,
-                  [&spent](const PetCard& held) { return std::ranges::count(spent, held.id) > 0; });
+    store.remove(spent);
     Packet reply(kUpgraded);
     realm.send(writePetCardBlock(reply, *store.find(mainId)));
 }
@@ -221,35 +209,23 @@ void learnCandidate(Realm& realm, Request& request) {
 }
 
 void saleList(Realm& realm, Request&) {
-    const PetCardStore& store = petCards(realm);
-    std::vector<const PetCard*> offered;
-    for (const PetCard& card : store.cards) {
-        if (!inUse(card))
-            offered.push_back(&card);
-    }
     Packet reply(kSaleList);
-    reply.u16(offered.size());
-    for (const PetCard* card : offered)
-        writePetCardBlock(reply, *card);
-    realm.send(reply);
+    realm.send(writePetCardBlocks(reply, petCards(realm).where(std::not_fn(&PetCard::inUse))));
 }
 
 void sell(Realm& realm, Request& request) {
     PetCardStore& store = petCards(realm);
-    std::vector<uint64_t> sold(request.u16());
-    for (uint64_t& id : sold)
-        id = request.u64();
+    const std::vector<uint64_t> sold = readCardIds(request);
     uint32_t total = 0;
     for (uint64_t id : sold) {
         const PetCard* card = store.find(id);
-        if (!card || inUse(*card))
+        if (!card || card->inUse())
             return realm.send(Packet::refusal(kSold, "One of those cards cannot be sold."));
         if (card->locked)
             return realm.send(Packet::refusal(kSold, "Unlock " + card->name + " before you sell it."));
         total += card->price;
     }
-    std::erase_if(store.cards,
-                  [&sold](const PetCard& held) { return std::ranges::count(sold, held.id) > 0; });
+    store.remove(sold);
     realm.send(Packet(kSold).string("Sold for " + std::to_string(total) + " gold."));
 }
 

@@ -286,6 +286,17 @@ PetCard* PetCardStore::find(uint64_t id) {
     return card == cards.end() ? nullptr : &*card;
 }
 
+void PetCardStore::remove(const std::vector<uint64_t>& ids) {
+    std::erase_if(cards, [&ids](const PetCard& held) { return std::ranges::count(ids, held.id) > 0; });
+}
+
+std::vector<uint64_t> readCardIds(Request& request) {
+    std::vector<uint64_t> ids(request.u16());
+    for (uint64_t& id : ids)
+        id = request.u64();
+    return ids;
+}
+
 PetCard* PetCardStore::called() {
     const auto card = std::ranges::find(cards, true, &PetCard::called);
     return card == cards.end() ? nullptr : &*card;
@@ -308,6 +319,13 @@ Packet& writePetCardBlock(Packet& packet, const PetCard& card) {
     packet.u8(card.uncallable ? 1 : 0).u8(card.called ? 1 : 0).u8(card.locked ? 1 : 0).u32(card.expToCap);
     packet.u8(card.fresh ? 1 : 0).u32(card.price).string(card.series).u8(card.seriesColour);
     return packet.u32(card.assistSlot).u32(card.figure).u32(0);
+}
+
+Packet& writePetCardBlocks(Packet& packet, const std::vector<const PetCard*>& cards) {
+    packet.u16(cards.size());
+    for (const PetCard* card : cards)
+        writePetCardBlock(packet, *card);
+    return packet;
 }
 
 Packet& writeListedPetCard(Packet& packet, const PetCard& card) {

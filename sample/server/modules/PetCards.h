@@ -6,6 +6,7 @@
 
 #include "sample/server/Packet.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct PetCard {
     std::vector<PetCardSkill> skills; ///< Always four.
 
     bool evolves() const { return level == maxLevel && quality < 15; }
+    /// A card that is out or in the magic array is neither spent on another nor sold.
+    bool inUse() const { return called || assistSlot != 0; }
 };
 
 struct PetCardStore {
@@ -61,6 +64,17 @@ struct PetCardStore {
     PetCard* find(uint64_t id);
     PetCard* called();
     PetCard* inSlot(uint32_t slot);
+    /// The cards that `test` lets through, in the store's order.
+    template <typename Test> std::vector<const PetCard*> where(Test test) const {
+        std::vector<const PetCard*> chosen;
+        for (const PetCard& card : cards) {
+            if (std::invoke(test, card))
+                chosen.push_back(&card);
+        }
+        return chosen;
+    }
+    /// Those of the cards `ids` that the store has are gone.
+    void remove(const std::vector<uint64_t>& ids);
 
     uint16_t capacity = 30;
     std::vector<PetCard> cards;
@@ -80,8 +94,13 @@ struct Summons {
 
 Summons& summons(Realm& realm);
 
+/// The cards that a request spends: a count of two bytes, then the ids.
+std::vector<uint64_t> readCardIds(Request& request);
+
 // Each appends to the packet and gives it back.
 Packet& writePetCardBlock(Packet& packet, const PetCard& card);
+/// A count of two bytes, then the block of each.
+Packet& writePetCardBlocks(Packet& packet, const std::vector<const PetCard*>& cards);
 /// The block, then the two marks of the collection's list.
 Packet& writeListedPetCard(Packet& packet, const PetCard& card);
 /// The body of a card's detail, after the mode.

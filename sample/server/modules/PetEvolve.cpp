@@ -25,10 +25,6 @@ constexpr uint8_t kSlotsRefused = 2;
 constexpr uint8_t kCapRaise = 10;
 constexpr uint8_t kEvolvedDetail = 2;
 
-bool inUse(const PetCard& card) {
-    return card.called || card.assistSlot != 0;
-}
-
 uint16_t materialsNeeded(const PetCard& card) {
     return uint16_t(1 + card.quality / 6);
 }
@@ -38,7 +34,7 @@ std::string materialName(const PetCard& card) {
 }
 
 bool takes(const PetCard& master, const PetCard& material) {
-    return material.id != master.id && material.kind == master.kind && !inUse(material);
+    return material.id != master.id && material.kind == master.kind && !material.inUse();
 }
 
 PetCard evolvedForm(const PetCard& card) {
@@ -63,17 +59,8 @@ Packet& writeSide(Packet& packet, const PetCard& card) {
 }
 
 void mainCards(Realm& realm, Request&) {
-    const PetCardStore& store = petCards(realm);
-    std::vector<const PetCard*> offered;
-    for (const PetCard& card : store.cards) {
-        if (card.evolves())
-            offered.push_back(&card);
-    }
     Packet reply(kMainCards);
-    reply.u16(offered.size());
-    for (const PetCard* card : offered)
-        writePetCardBlock(reply, *card);
-    realm.send(reply);
+    realm.send(writePetCardBlocks(reply, petCards(realm).where(&PetCard::evolves)));
 }
 
 void materials(Realm& realm, Request& request) {
@@ -81,19 +68,10 @@ void materials(Realm& realm, Request& request) {
     const PetCard* master = store.find(request.u64());
     if (!master)
         return realm.send(Packet::refusal(kMaterials, "That pet card is gone."));
-    std::vector<const PetCard*> offered;
-    for (const PetCard& card : store.cards) {
-        if (takes(*master, card))
-            offered.push_back(&card);
-    }
     Packet reply(kMaterials);
-    reply.u8(kMaterialQuality)
-        .string(materialName(*master))
-        .u16(materialsNeeded(*master))
-        .u16(offered.size());
-    for (const PetCard* card : offered)
-        writePetCardBlock(reply, *card);
-    realm.send(reply);
+    reply.u8(kMaterialQuality).string(materialName(*master)).u16(materialsNeeded(*master));
+    realm.send(writePetCardBlocks(
+        reply, store.where([master](const PetCard& card) { return takes(*master, card); })));
 }
 
 void preview(Realm& realm, Request& request) {
@@ -110,9 +88,7 @@ void preview(Realm& realm, Request& request) {
 void evolve(Realm& realm, Request& request) {
     PetCardStore& store = petCards(realm);
     PetCard* card = store.find(request.u64());
-    std::vector<uint64_t> spent(request.u16());
-    for (uint64_t& id : spent)
-        id = request.u64();
+    const std::vector<uint64_t> spent = readCardIds(request);
     if (!card)
         return realm.send(Packet::refusal(kEvolved, "That pet card is gone."));
     if (!card->evolves())
@@ -130,8 +106,7 @@ void evolve(Realm& realm, Request& request) {
     }
     *card = evolvedForm(*card);
     const uint64_t id = card->id;
-    std::erase_if(store.cards,
-                  [&spent](const PetCard& held) { return std::ranges::count(spent, held.id) > 0; });
+    store.remove(spent);
     Packet reply(kEvolved);
     realm.send(writePetCardDetail(reply, *store.find(id), kEvolvedDetail));
 }

@@ -62,7 +62,7 @@ void add(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kAdded, "There is no such place in the array."));
     if (!card)
         return realm.send(Packet::refusal(kAdded, "That pet card is gone."));
-    if (card->called || card->assistSlot != 0)
+    if (card->inUse())
         return realm.send(Packet::refusal(kAdded, "That card stands in the array already."));
     if (PetCard* before = store.inSlot(uint32_t(place)))
         before->assistSlot = 0;
