@@ -4,10 +4,10 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Listings.h"
 #include "sample/server/modules/Role.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace sample {
 namespace {
@@ -196,24 +196,11 @@ Packet& writeListing(Packet& packet, const Listing& listing) {
     return packet.u8(listing.inDiamonds).u8(uint8_t(listing.item.refineLevel)).u8(listing.marker);
 }
 
-/// A page of the listings: page count, page index, the count and the listings.
-Packet& writePage(Packet& packet, const std::vector<const Listing*>& found, uint32_t page, uint8_t pageSize) {
-    const size_t size = std::max<size_t>(pageSize, 1);
-    const auto pages = uint32_t((found.size() + size - 1) / size);
-    const size_t first = std::min(found.size(), size_t(page) * size);
-    const size_t last = std::min(found.size(), first + size);
-    packet.u32(pages).u32(page).u8(last - first);
-    for (size_t index = first; index < last; ++index)
-        writeListing(packet, *found[index]);
-    return packet;
-}
-
-bool containsFolded(const std::string& text, const std::string& part) {
-    const auto folded = [](std::string words) {
-        std::ranges::transform(words, words.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        return words;
-    };
-    return folded(text).find(folded(part)) != std::string::npos;
+/// A page of the listings; one past the last shows none.
+Packet& writeListings(Packet& packet, const std::vector<const Listing*>& found, uint32_t page,
+                      uint8_t pageSize) {
+    const auto write = [](Packet& into, const Listing* listing) { writeListing(into, *listing); };
+    return writePage(packet, found, page, pageSize, write, PastTheEnd::Nothing);
 }
 
 /// Sort mode 2k orders column k from the highest down, 2k - 1 from the lowest up; 0 shows the newest first.
@@ -256,7 +243,7 @@ bool matches(const Listing& listing, const Criteria& criteria) {
     if (criteria.levelFrom != 0 &&
         (listing.level < criteria.levelFrom || listing.level >= criteria.levelTo + kLevelSpan))
         return false;
-    return criteria.name.empty() || containsFolded(listing.item.name, criteria.name);
+    return containsFolded(listing.item.name, criteria.name);
 }
 
 void answerPage(Realm& realm, Packet reply, std::vector<const Listing*> found, uint32_t page,
@@ -266,7 +253,7 @@ void answerPage(Realm& realm, Packet reply, std::vector<const Listing*> found, u
         return realm.send(nothing.string("Nothing on the market matches your search."));
     }
     sortListings(found, sort);
-    realm.send(writePage(reply, found, page, pageSize));
+    realm.send(writeListings(reply, found, page, pageSize));
 }
 
 void search(Realm& realm, Request& request) {
@@ -312,7 +299,7 @@ void ownListings(Realm& realm, Request& request) {
             own.push_back(&listing);
     }
     Packet reply = Packet(kOwnListingsReply).u8(0);
-    realm.send(writePage(reply, own, page, pageSize));
+    realm.send(writeListings(reply, own, page, pageSize));
 }
 
 void settings(Realm& realm, Request&) {

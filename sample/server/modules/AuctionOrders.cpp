@@ -4,10 +4,10 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Listings.h"
 #include "sample/server/modules/Role.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace sample {
 namespace {
@@ -195,11 +195,6 @@ void takeFromBag(Realm& realm, uint32_t templateId, uint32_t count) {
     }
 }
 
-bool contains(const std::string& name, const std::string& part) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::search(name, part, {}, lower, lower).begin() != name.end() || part.empty();
-}
-
 Packet& writeOrder(Packet& packet, const Order& order) {
     packet.id(order.id);
     writeItem(packet, order.goods->item);
@@ -212,18 +207,11 @@ Packet& writeOrder(Packet& packet, const Order& order) {
         .u8(order.goods->level);
 }
 
-/// The page asked for, or the last one; the count of pages first.
-Packet& writePage(Packet& packet, const std::vector<const Order*>& orders, uint32_t page, uint32_t pageSize) {
-    pageSize = std::max<uint32_t>(pageSize, 1);
-    const uint32_t pages = uint32_t((orders.size() + pageSize - 1) / pageSize);
-    page = std::min(page, pages > 0 ? pages - 1 : 0);
-    packet.u32(pages).u32(page);
-    const size_t first = size_t(page) * pageSize;
-    const size_t count = std::min<size_t>(pageSize, orders.size() - std::min(first, orders.size()));
-    packet.u8(count);
-    for (size_t index = first; index < first + count; ++index)
-        writeOrder(packet, *orders[index]);
-    return packet;
+/// The page asked for, or the last one.
+Packet& writeOrders(Packet& packet, const std::vector<const Order*>& orders, uint32_t page,
+                    uint32_t pageSize) {
+    return writePage(packet, orders, page, pageSize,
+                     [](Packet& into, const Order* order) { writeOrder(into, *order); });
 }
 
 /// With no pages the body ends after their count.
@@ -231,7 +219,7 @@ Packet& writeBoardPage(Packet& packet, const std::vector<const Order*>& orders, 
                        uint32_t pageSize) {
     if (orders.empty())
         return packet.u32(0);
-    return writePage(packet, orders, page, pageSize);
+    return writeOrders(packet, orders, page, pageSize);
 }
 
 struct BoardSearch {
@@ -252,7 +240,7 @@ std::vector<const Order*> openOrders(Realm& realm, const BoardSearch& search) {
         if (search.filtered &&
             ((search.category && wanted.category != search.category) ||
              (search.type && wanted.type != search.type) || (search.level && wanted.level != search.level) ||
-             !contains(wanted.item.name, search.name)))
+             !containsFolded(wanted.item.name, search.name)))
             continue;
         found.push_back(&order);
     }
@@ -314,7 +302,7 @@ void answerOwn(Realm& realm, Request& request) {
             own.push_back(&order);
     }
     Packet reply(kOwn);
-    realm.send(writePage(reply.u8(0), own, page, pageSize));
+    realm.send(writeOrders(reply.u8(0), own, page, pageSize));
 }
 
 void answerGoods(Realm& realm, Request& request) {
@@ -331,15 +319,9 @@ void answerGoods(Realm& realm, Request& request) {
             (!type || !type->id || each.type == type->id))
             found.push_back(&each.item);
     }
-    const uint32_t pages = uint32_t((found.size() + kGoodsPerPage - 1) / kGoodsPerPage);
-    const uint32_t shown = std::min(page, pages > 0 ? pages - 1 : 0);
-    const size_t first = size_t(shown) * kGoodsPerPage;
-    const size_t count = std::min<size_t>(kGoodsPerPage, found.size() - std::min(first, found.size()));
     Packet reply(kGoods);
-    reply.u32(pages).u32(shown).u8(count);
-    for (size_t index = first; index < first + count; ++index)
-        writeItem(reply, *found[index]);
-    realm.send(reply);
+    realm.send(writePage(reply, found, page, kGoodsPerPage,
+                         [](Packet& into, const Item* item) { writeItem(into, *item); }));
 }
 
 void answerOrderDetail(Realm& realm, Request& request) {

@@ -2,6 +2,7 @@
 // holds its gold until it is bought or withdrawn; a purchase moves the diamonds and the gold at once.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Listings.h"
 #include "sample/server/modules/Role.h"
 
 #include <algorithm>
@@ -84,18 +85,11 @@ void sendPurse(Realm& realm, uint8_t kind, int64_t change) {
 }
 
 /// The page asked for, or the last one.
-Packet& writePage(Packet& packet, const std::vector<const Offer*>& offers, uint32_t page, uint32_t pageSize) {
-    pageSize = std::max<uint32_t>(pageSize, 1);
-    const uint32_t pages = uint32_t((offers.size() + pageSize - 1) / pageSize);
-    page = std::min(page, pages > 0 ? pages - 1 : 0);
-    const size_t first = size_t(page) * pageSize;
-    const size_t count = std::min<size_t>(pageSize, offers.size() - std::min(first, offers.size()));
-    packet.u32(pages).u32(page).u8(count);
-    for (size_t index = first; index < first + count; ++index) {
-        const Offer& offer = *offers[index];
-        packet.id(offer.id).u32(offer.gold).u32(offer.diamonds).u32(offer.minutes).u8(0);
-    }
-    return packet;
+Packet& writeOffers(Packet& packet, const std::vector<const Offer*>& offers, uint32_t page,
+                    uint32_t pageSize) {
+    return writePage(packet, offers, page, pageSize, [](Packet& into, const Offer* offer) {
+        into.id(offer->id).u32(offer->gold).u32(offer->diamonds).u32(offer->minutes).u8(0);
+    });
 }
 
 /// Codes 1 to 6 sort by gold, by gold per diamond and by diamonds, the odd ones from the least.
@@ -128,7 +122,7 @@ void answerList(Realm& realm, Request& request) {
         return realm.send(Packet(kList, kNoneWithin).string("No offer lies within those bounds."));
     sortOffers(found, sort);
     Packet reply(kList);
-    realm.send(writePage(reply, found, page, pageSize));
+    realm.send(writeOffers(reply, found, page, pageSize));
 }
 
 void answerOwn(Realm& realm, Request& request) {
@@ -141,7 +135,7 @@ void answerOwn(Realm& realm, Request& request) {
             own.push_back(&offer);
     }
     Packet reply(kOwn);
-    realm.send(writePage(reply.u8(own.size()), own, page, pageSize));
+    realm.send(writeOffers(reply.u8(own.size()), own, page, pageSize));
 }
 
 void publish(Realm& realm, Request& request) {
