@@ -28,10 +28,7 @@ constexpr uint16_t kListingDetail = 0x4010;
 constexpr uint16_t kListingDetailReply = 0x4011;
 constexpr uint16_t kQuickSearch = 0x4023;
 constexpr uint16_t kQuickSearchReply = 0x4024;
-constexpr uint16_t kMoneyChanged = 0x350C;
 
-constexpr uint8_t kDiamondKind = 2;
-constexpr uint8_t kGoldKind = 4;
 /// The result of a search that finds nothing.
 constexpr uint8_t kNothingFound = 13;
 constexpr uint8_t kListingUnit = 0x40;
@@ -336,7 +333,7 @@ void detail(Realm& realm, Request& request) {
 
 void pay(Realm& realm, uint8_t kind, uint32_t& purse, uint32_t amount) {
     purse -= amount;
-    realm.send(Packet(kMoneyChanged).u8(kind).u32(uint32_t(-int64_t(amount))).u32(purse).string("").u8(0));
+    realm.send(purseChanged(kind, -int64_t(amount), purse));
 }
 
 void buy(Realm& realm, Request& request) {
@@ -355,7 +352,7 @@ void buy(Realm& realm, Request& request) {
     }
     if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(listing->item), true))
         return realm.send(Packet::refusal(kBuyReply, "Your bag is full."));
-    pay(realm, listing->inDiamonds ? kDiamondKind : kGoldKind, purse, listing->price);
+    pay(realm, listing->inDiamonds ? kDiamondPurse : kGoldPurse, purse, listing->price);
     market(realm).listings.erase(listing);
     realm.send(Packet(kBuyReply));
 }
@@ -393,7 +390,7 @@ void sell(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kSellReply, "The fee of " + std::to_string(fee) +
                                                           " gold is more than you have."));
     const Item listed = *takeItem(realm, Place::Bag, *slot, count);
-    pay(realm, kGoldKind, role.money, uint32_t(fee));
+    pay(realm, kGoldPurse, role.money, uint32_t(fee));
     market(realm).list(listed, role.name, price, kListingMinutes);
     realm.send(Packet(kSellReply));
 }

@@ -32,9 +32,7 @@ constexpr uint16_t kSettingsAsked = 0x4021;
 constexpr uint16_t kSettings = 0x4022;
 constexpr uint16_t kQuickAsked = 0x4025;
 constexpr uint16_t kQuick = 0xD04F;
-constexpr uint16_t kMoneyChanged = 0x350C;
 
-constexpr uint8_t kMoneyKind = 4;
 constexpr uint8_t kOrderKind = 0x40;
 constexpr uint8_t kFeePercent = 5;
 constexpr uint8_t kMostOwnOrders = 5;
@@ -168,7 +166,7 @@ Board& board(Realm& realm) {
 
 void sendMoney(Realm& realm, int64_t change) {
     const uint32_t purse = realm.state<Role>().money;
-    realm.send(Packet(kMoneyChanged).u8(kMoneyKind).u32(uint64_t(change)).u32(purse).string("").u8(0));
+    realm.send(purseChanged(kGoldPurse, change, purse));
 }
 
 /// What the role's bag holds of that template.

@@ -22,10 +22,7 @@ constexpr uint16_t kBuy = 0x4037;
 constexpr uint16_t kBought = 0x4038;
 constexpr uint16_t kSettingsAsked = 0x4039;
 constexpr uint16_t kSettings = 0x403A;
-constexpr uint16_t kMoneyChanged = 0x350C;
 
-constexpr uint8_t kDiamondsKind = 2;
-constexpr uint8_t kMoneyKind = 4;
 constexpr uint8_t kOfferKind = 0x41;
 constexpr uint8_t kMostOwnOffers = 4;
 constexpr uint32_t kOfferMinutes = 24 * 60;
@@ -80,8 +77,8 @@ Exchange& exchange(Realm& realm) {
 
 void sendPurse(Realm& realm, uint8_t kind, int64_t change) {
     const Role& role = realm.state<Role>();
-    const uint32_t purse = kind == kMoneyKind ? role.money : role.diamonds;
-    realm.send(Packet(kMoneyChanged).u8(kind).u32(uint64_t(change)).u32(purse).string("").u8(0));
+    const uint32_t purse = kind == kGoldPurse ? role.money : role.diamonds;
+    realm.send(purseChanged(kind, change, purse));
 }
 
 /// The page asked for, or the last one.
@@ -152,7 +149,7 @@ void publish(Realm& realm, Request& request) {
     if (role.money < gold)
         return realm.send(Packet::refusal(kPublished, "You do not have that much gold."));
     role.money -= gold;
-    sendPurse(realm, kMoneyKind, -int64_t(gold));
+    sendPurse(realm, kGoldPurse, -int64_t(gold));
     exchange(realm).add(role.name, gold, diamonds, kOfferMinutes).own = true;
     realm.send(Packet(kPublished)
                    .string("Your " + std::to_string(gold) + " gold are offered for " +
@@ -165,7 +162,7 @@ void withdraw(Realm& realm, Request& request) {
     if (!offer || !offer->own)
         return realm.send(Packet::refusal(kWithdrawn, "That offer has gone."));
     realm.state<Role>().money += offer->gold;
-    sendPurse(realm, kMoneyKind, offer->gold);
+    sendPurse(realm, kGoldPurse, offer->gold);
     exchange(realm).remove(offer->id);
     realm.send(Packet(kWithdrawn).string("Your offer is withdrawn and its gold returned."));
 }
@@ -180,8 +177,8 @@ void buy(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kBought, "You do not have enough diamonds."));
     role.diamonds -= offer->diamonds;
     role.money += offer->gold;
-    sendPurse(realm, kDiamondsKind, -int64_t(offer->diamonds));
-    sendPurse(realm, kMoneyKind, offer->gold);
+    sendPurse(realm, kDiamondPurse, -int64_t(offer->diamonds));
+    sendPurse(realm, kGoldPurse, offer->gold);
     const std::string said = "You bought " + std::to_string(offer->gold) + " gold for " +
                              std::to_string(offer->diamonds) + " diamonds.";
     exchange(realm).remove(offer->id);

@@ -25,8 +25,6 @@ constexpr uint16_t kSwallow = 0x610E;
 constexpr uint16_t kSwallowed = 0x610F;
 constexpr uint16_t kPack = 0x6110;
 constexpr uint16_t kPackReply = 0x6111;
-constexpr uint16_t kMoneyChanged = 0x350C;
-constexpr uint8_t kGoldPurse = 4;
 
 enum DrawKind : uint8_t { GoldOne = 0, GoldTen = 1, DiamondOne = 2, MonthCardFill = 3 };
 constexpr int kTenDraws = 10;
@@ -150,7 +148,7 @@ void sell(Realm& realm, Request& request) {
     store.removeFromPack(card->id);
     Role& role = realm.state<Role>();
     role.money += kSalePrice;
-    realm.send(Packet(kMoneyChanged).u8(kGoldPurse).u32(kSalePrice).u32(role.money).string("").u8(0));
+    realm.send(purseChanged(kGoldPurse, kSalePrice, role.money));
     realm.send(Packet(kSold));
 }
 

@@ -22,11 +22,8 @@ constexpr uint16_t kCardDetail = 0x4319;
 constexpr uint16_t kStars = 0x4379;
 constexpr uint16_t kSettingAsked = 0x4370;
 constexpr uint16_t kSetting = 0x4371;
-constexpr uint16_t kMoneyChanged = 0x350C;
 
 constexpr uint8_t kCleared = 1;
-constexpr uint8_t kMoneyKind = 4;
-constexpr uint8_t kDiamondsKind = 2;
 
 constexpr double kRunSeconds = 12;
 /// The score shows for four seconds on the map and five on its screen.
@@ -146,8 +143,8 @@ void mateTurns(Realm& realm) {
 
 void sendPurse(Realm& realm, uint8_t kind, uint32_t paid) {
     const Role& role = realm.state<Role>();
-    const uint32_t purse = kind == kMoneyKind ? role.money : role.diamonds;
-    realm.send(Packet(kMoneyChanged).u8(kind).u32(uint64_t(-int64_t(paid))).u32(purse).string("").u8(0));
+    const uint32_t purse = kind == kGoldPurse ? role.money : role.diamonds;
+    realm.send(purseChanged(kind, -int64_t(paid), purse));
 }
 
 /// The slot that the turn is priced by: a gold slot beyond the purse gives way to the next diamond slot.
@@ -186,10 +183,10 @@ void turnCard(Realm& realm, Request& request) {
         return refuse("You are short of diamonds.");
     if (price.cost == kGold) {
         role.money -= price.price;
-        sendPurse(realm, kMoneyKind, price.price);
+        sendPurse(realm, kGoldPurse, price.price);
     } else if (price.cost == kDiamonds) {
         role.diamonds -= price.price;
-        sendPurse(realm, kDiamondsKind, price.price);
+        sendPurse(realm, kDiamondPurse, price.price);
     }
     reward.nextSlot = uint8_t(*slot + 1);
     ++reward.ownTurns;

@@ -42,9 +42,7 @@ constexpr uint16_t kGemDetail = 0x580C;
 constexpr uint16_t kGemDetailReply = 0x580D;
 constexpr uint16_t kKeepGemFee = 0x580E;
 constexpr uint16_t kKeepGemFeeReply = 0x580F;
-constexpr uint16_t kMoneyChanged = 0x350C;
 
-constexpr uint8_t kGoldKind = 4;
 /// The first byte of every forge request.
 constexpr uint8_t kInBag = 1;
 /// The item's flag while it needs repair.
@@ -181,8 +179,7 @@ void consume(Realm& realm, uint32_t templateId, uint16_t count) {
 void charge(Realm& realm, uint32_t gold) {
     Role& role = realm.state<Role>();
     role.money -= gold;
-    realm.send(
-        Packet(kMoneyChanged).u8(kGoldKind).u32(uint32_t(-int64_t(gold))).u32(role.money).string("").u8(0));
+    realm.send(purseChanged(kGoldPurse, -int64_t(gold), role.money));
 }
 
 uint32_t stonesUsable(Realm& realm, const Forged& forged) {

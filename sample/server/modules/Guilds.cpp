@@ -35,10 +35,8 @@ constexpr uint16_t kOwnAsked = 0x38FC;
 constexpr uint16_t kOwn = 0x38FD;
 constexpr uint16_t kMayFoundAsked = 0x38FE;
 constexpr uint16_t kMayFound = 0x38FF;
-constexpr uint16_t kMoneyChanged = 0x350C;
 
 constexpr uint8_t kGuildKind = 7;
-constexpr uint8_t kMoneyKind = 4;
 constexpr uint8_t kNoGuild = 255;
 constexpr uint8_t kRefusedInBox = 1;
 constexpr uint8_t kLowestFoundingLevel = 10;
@@ -72,8 +70,7 @@ Role& role(Realm& realm) {
 }
 
 void sendMoney(Realm& realm, int64_t change) {
-    realm.send(
-        Packet(kMoneyChanged).u8(kMoneyKind).u32(uint64_t(change)).u32(role(realm).money).string("").u8(0));
+    realm.send(purseChanged(kGoldPurse, change, role(realm).money));
 }
 
 bool inGuild(const Role& player) {

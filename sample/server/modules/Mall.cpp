@@ -15,9 +15,8 @@
 namespace sample {
 namespace {
 
-constexpr uint16_t kMoneyChanged = 0x350C;
 /// The kinds of purse that a change of money names, by `Currency`.
-constexpr uint8_t kPurseKinds[] = {4, 2, 5};
+constexpr uint8_t kPurseKinds[] = {kGoldPurse, kDiamondPurse, kCouponPurse};
 
 constexpr uint16_t kAreas = 0x4E00;
 constexpr uint16_t kAreasReply = 0x4E01;
@@ -255,7 +254,7 @@ bool payFor(Realm& realm, Currency currency, uint32_t price) {
         return false;
     purse -= price;
     const uint8_t kind = kPurseKinds[size_t(currency)];
-    realm.send(Packet(kMoneyChanged).u8(kind).u32(-int64_t(price)).u32(purse).string("").u8(0));
+    realm.send(purseChanged(kind, -int64_t(price), purse));
     return true;
 }
 

@@ -30,9 +30,6 @@ constexpr uint16_t kEvolveAsked = 0x6019;
 constexpr uint16_t kEvolve = 0x601B;
 constexpr uint16_t kSuperTrain = 0x601D;
 constexpr uint16_t kSuperTrainAffirm = 0x601F;
-constexpr uint16_t kMoneyChanged = 0x350C;
-constexpr uint8_t kDiamondsKind = 2;
-constexpr uint8_t kMoneyKind = 4;
 
 constexpr uint32_t kCap = 400;
 constexpr uint32_t kTrainPrice = 1000;
@@ -45,6 +42,10 @@ constexpr int kSuperFostersADay = 2;
 constexpr uint8_t kSuperFosterLevel = 30;
 constexpr uint8_t kVipFosterLevel = 3;
 constexpr uint8_t kLeastEvolveLevel = 55;
+/// Evolving a mount of this quality or above costs diamonds, below it gold.
+constexpr uint8_t kEvolveForDiamondsFrom = 3;
+constexpr uint32_t kEvolveDiamonds = 120;
+constexpr uint32_t kEvolveGold = 5000;
 constexpr uint32_t kInheritMoney = 2000;
 constexpr uint32_t kPerfectDiamonds = 50;
 /// Refusals that the client tells apart.
@@ -205,11 +206,11 @@ void sendChanged(Realm& realm, const Mount& mount) {
 /// Takes the price from the role, and tells the client. False when the role cannot pay.
 bool pay(Realm& realm, uint8_t kind, uint32_t price) {
     Role& role = realm.state<Role>();
-    uint32_t& purse = kind == kMoneyKind ? role.money : role.diamonds;
+    uint32_t& purse = kind == kGoldPurse ? role.money : role.diamonds;
     if (purse < price)
         return false;
     purse -= price;
-    realm.send(Packet(kMoneyChanged).u8(kind).u32(-int64_t(price)).u32(purse).string("").u8(0));
+    realm.send(purseChanged(kind, -int64_t(price), purse));
     return true;
 }
 
@@ -275,9 +276,9 @@ void train(Realm& realm, Request& request, bool super) {
     const uint16_t reply = super ? kSuperTrainAffirm + 1 : kTrainAffirm + 1;
     if (!mount)
         return realm.send(Packet(reply, kTooLittleMoney).string("You have no such mount."));
-    if (super && !pay(realm, kDiamondsKind, kSuperTrainPrice))
+    if (super && !pay(realm, kDiamondPurse, kSuperTrainPrice))
         return realm.send(Packet(reply, kRefused).string("You need 10 diamonds for that. Top up now?"));
-    if (!super && !pay(realm, kMoneyKind, kTrainPrice))
+    if (!super && !pay(realm, kGoldPurse, kTrainPrice))
         return realm.send(Packet(reply, kTooLittleMoney).string("You have too little money to train."));
     const int32_t gain = super ? kSuperTrainGain : kTrainGain;
     gainExp(*mount, gain);
@@ -311,7 +312,7 @@ void foster(Realm& realm, Request& request) {
         return realm.send(
             Packet(reply, kNoMore).string("This mount has had all the super fosters it can take today."));
     const bool paid =
-        mode == 1 ? pay(realm, kMoneyKind, kFosterPrice) : pay(realm, kDiamondsKind, kSuperFosterPrice);
+        mode == 1 ? pay(realm, kGoldPurse, kFosterPrice) : pay(realm, kDiamondPurse, kSuperFosterPrice);
     if (!paid)
         return realm.send(Packet::refusal(reply, mode == 1
                                                      ? "You have too little money to foster."
@@ -387,9 +388,9 @@ void inherit(Realm& realm, Request& request) {
     Role& role = realm.state<Role>();
     if (role.money < kInheritMoney || (perfect && role.diamonds < kPerfectDiamonds))
         return realm.send(Packet::refusal(reply, "You cannot pay for that inheritance."));
-    pay(realm, kMoneyKind, kInheritMoney);
+    pay(realm, kGoldPurse, kInheritMoney);
     if (perfect)
-        pay(realm, kDiamondsKind, kPerfectDiamonds);
+        pay(realm, kDiamondPurse, kPerfectDiamonds);
     const auto changes = inheritance(*source, *target, perfect);
     for (size_t index = 0; index < changes.size(); ++index)
         target->attr[index] = capped(target->attr[index] + changes[index]);
@@ -439,8 +440,8 @@ void evolve(Realm& realm, Request& request) {
         if (material.owned < material.needed)
             return realm.send(Packet(reply, kRefused).string("You lack the materials to evolve it.").u8(0));
     }
-    const bool forDiamonds = mount->quality >= 3;
-    if (!pay(realm, forDiamonds ? kDiamondsKind : kMoneyKind, forDiamonds ? 120 : 5000))
+    const bool forDiamonds = mount->quality >= kEvolveForDiamondsFrom;
+    if (!pay(realm, forDiamonds ? kDiamondPurse : kGoldPurse, forDiamonds ? kEvolveDiamonds : kEvolveGold))
         return realm.send(Packet(reply, kRefused).string("You cannot pay for evolving. Top up now?").u8(1));
     ++mount->quality;
     for (uint16_t& bonus : mount->bonus)

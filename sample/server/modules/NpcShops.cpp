@@ -35,12 +35,9 @@ constexpr uint16_t kRemoteShop = 0x2614;
 constexpr uint16_t kArenaChanged = 0x2615;
 constexpr uint16_t kArenaAsked = 0x2616;
 constexpr uint16_t kArena = 0x2617;
-constexpr uint16_t kValueChanged = 0x350C;
 constexpr uint16_t kContributionChanged = 0xD063;
 
 constexpr uint8_t kCouponsShort = 25;
-constexpr uint8_t kMoneyKind = 4;
-constexpr uint8_t kCouponsKind = 5;
 constexpr uint32_t kBuyBackPackId = 9;
 constexpr size_t kBuyBackSlots = 16;
 constexpr uint8_t kEquipmentKind = 1;
@@ -206,9 +203,7 @@ Purse purseOf(Realm& realm, Currency currency) {
     Role& role = realm.state<Role>();
     NpcShops& state = shops(realm);
     const auto valueChanged = [](uint8_t kind, uint32_t* total) {
-        return [kind, total](uint32_t spent) {
-            return Packet(kValueChanged).u8(kind).u32(uint32_t(-int64_t(spent))).u32(*total).string("").u8(0);
-        };
+        return [kind, total](uint32_t spent) { return purseChanged(kind, -int64_t(spent), *total); };
     };
     switch (currency) {
     case Currency::Honour:
@@ -225,11 +220,11 @@ Purse purseOf(Realm& realm, Currency currency) {
                     return Packet(kArenaChanged).u32(state.arenaMedals).u32(state.arenaScore);
                 }};
     case Currency::Coupons:
-        return {&role.coupons, valueChanged(kCouponsKind, &role.coupons)};
+        return {&role.coupons, valueChanged(kCouponPurse, &role.coupons)};
     case Currency::Gold:
         break;
     }
-    return {&role.money, valueChanged(kMoneyKind, &role.money)};
+    return {&role.money, valueChanged(kGoldPurse, &role.money)};
 }
 
 std::string shortOf(Currency currency) {
@@ -366,7 +361,7 @@ void onQuickSale(Realm& realm, Request& request) {
         }
     }
     role.money += earned;
-    realm.send(Packet(kValueChanged).u8(kMoneyKind).u32(earned).u32(role.money).string("").u8(0));
+    realm.send(purseChanged(kGoldPurse, earned, role.money));
     realm.send(Packet(kQuickSold));
 }
 

@@ -17,8 +17,6 @@ constexpr uint16_t kOneAsked = 0x660A;
 constexpr uint16_t kOne = 0x660B;
 constexpr uint16_t kTenAsked = 0x660C;
 constexpr uint16_t kTen = 0x660D;
-constexpr uint16_t kMoneyChanged = 0x350C;
-constexpr uint8_t kDiamondKind = 2;
 constexpr uint8_t kFromAllowance = 1;
 constexpr uint8_t kShownAsSummoned = 2;
 constexpr uint32_t kExpPerSummon = 15;
@@ -102,12 +100,7 @@ std::string pay(Realm& realm, uint8_t payKind, uint32_t count) {
         state.left = uint16_t(state.left - fromAllowance);
         if (rest != 0) {
             role.diamonds -= rest;
-            realm.send(Packet(kMoneyChanged)
-                           .u8(kDiamondKind)
-                           .u32(uint32_t(-int64_t(rest)))
-                           .u32(role.diamonds)
-                           .string("")
-                           .u8(0));
+            realm.send(purseChanged(kDiamondPurse, -int64_t(rest), role.diamonds));
         }
         return {};
     }
@@ -118,12 +111,7 @@ std::string pay(Realm& realm, uint8_t payKind, uint32_t count) {
     role.diamonds -= price;
     if (state.monthCard)
         state.monthCardTimes -= std::min(state.monthCardTimes, count);
-    realm.send(Packet(kMoneyChanged)
-                   .u8(kDiamondKind)
-                   .u32(uint32_t(-int64_t(price)))
-                   .u32(role.diamonds)
-                   .string("")
-                   .u8(0));
+    realm.send(purseChanged(kDiamondPurse, -int64_t(price), role.diamonds));
     return {};
 }
 

@@ -5,6 +5,7 @@ namespace {
 
 constexpr uint16_t kRoleData = 0x2101;
 constexpr uint16_t kMapEntry = 0x9001;
+constexpr uint16_t kPurseChanged = 0x350C;
 
 enum ShortcutKind : uint8_t { kSkill = 0, kItem = 1, kSoul = 4, kEmpty = 5 };
 
@@ -92,6 +93,11 @@ Packet mapEntry(const Role& role) {
     }
     packet.u8(map.tipsType).u32(map.showMounts).u32(map.level);
     return packet;
+}
+
+Packet purseChanged(uint8_t kind, int64_t change, uint32_t total) {
+    // The change goes as its four low bytes, so a spending as their complement.
+    return Packet(kPurseChanged).u8(kind).u32(uint64_t(change)).u32(total).string("").u8(0);
 }
 
 } // namespace sample

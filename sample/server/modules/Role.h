@@ -152,4 +152,9 @@ Packet roleData(const Role& role);
 /// 0x9001, for the map and the tile on which the role stands.
 Packet mapEntry(const Role& role);
 
+/// The purses that a notice of a change names.
+enum PurseKind : uint8_t { kDiamondPurse = 2, kGoldPurse = 4, kCouponPurse = 5 };
+/// 0x350C: the purse `kind` changed by `change`, a spending below 0, to `total`.
+Packet purseChanged(uint8_t kind, int64_t change, uint32_t total);
+
 } // namespace sample

@@ -41,11 +41,9 @@ constexpr uint16_t kEnhanceDetailAsked = 0x6713;
 constexpr uint16_t kEnhanceDetail = 0x6714;
 constexpr uint16_t kEnhanceAsked = 0x6715;
 constexpr uint16_t kEnhanced = 0x6716;
-constexpr uint16_t kMoneyChanged = 0x350C;
 
 constexpr uint8_t kOfferDiamondRefresh = 11;
 constexpr uint8_t kOfferDiamondOpening = 13;
-constexpr uint8_t kDiamondKind = 2;
 
 constexpr uint16_t kClosed = 0;
 constexpr uint16_t kOpen = 1;
@@ -157,12 +155,7 @@ uint32_t lockCost(const Stone& stone) {
 void sendMoney(Realm& realm, uint32_t spent) {
     Role& role = realm.state<Role>();
     role.diamonds -= spent;
-    realm.send(Packet(kMoneyChanged)
-                   .u8(kDiamondKind)
-                   .u32(uint32_t(-int64_t(spent)))
-                   .u32(role.diamonds)
-                   .string("")
-                   .u8(0));
+    realm.send(purseChanged(kDiamondPurse, -int64_t(spent), role.diamonds));
 }
 
 Stone* stoneOf(Realm& realm, Request& request, uint16_t reply) {

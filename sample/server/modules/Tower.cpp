@@ -33,7 +33,6 @@ constexpr uint16_t kStoneNews = 0x6717;
 constexpr uint16_t kStarNews = 0x7A09;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
 constexpr uint16_t kGoodsDetail = 0x2B51;
-constexpr uint16_t kMoneyChanged = 0x350C;
 constexpr uint16_t kInTower = 0x4339;
 constexpr uint16_t kLeaveAsked = 0x4308;
 constexpr uint16_t kLeft = 0x4309;
@@ -43,7 +42,6 @@ constexpr uint16_t kTowerMap = 61;
 constexpr uint32_t kTowerLevel = 30;
 constexpr Tile kTowerArrival{6, 22};
 
-constexpr uint8_t kDiamondKind = 2;
 constexpr uint8_t kLocked = 0;
 constexpr uint8_t kOpen = 1;
 constexpr uint8_t kCleared = 2;
@@ -185,12 +183,7 @@ void enterFloor(Realm& realm, Request& request) {
         if (role.diamonds < kEntryPrice)
             return realm.send(Packet::refusal(kEntered, "You have too few diamonds."));
         role.diamonds -= kEntryPrice;
-        realm.send(Packet(kMoneyChanged)
-                       .u8(kDiamondKind)
-                       .u32(uint32_t(-int64_t(kEntryPrice)))
-                       .u32(role.diamonds)
-                       .string("")
-                       .u8(0));
+        realm.send(purseChanged(kDiamondPurse, -int64_t(kEntryPrice), role.diamonds));
     }
     realm.send(Packet(kEntered));
     if (inTower(realm))
