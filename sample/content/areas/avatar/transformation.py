@@ -8,7 +8,7 @@ from areas._frames import PAGE, page, tabbed_window
 from areas.avatar.attribute_sheet import BAR, DETAILS, bar
 from areas.item.role_bag import DIAMONDS, EQUIP_SLOT_SKIN
 
-SLOT = 44
+SLOT = 50
 CHOICE = (170, 44)
 # A profession toggle: its name picture sits in the middle of the tab.
 CHOICE_LOOK = {"w": CHOICE[0], "h": CHOICE[1], "imageAnchor": "C_C"}
