@@ -37,7 +37,7 @@ def emblem_row(n):
 
 
 def build(content):
-    tabs = column(*(toggle(f"BTB{n}", "", w=TAB_ICON + 16, h=TAB_ICON + 16) for n in range(1, 6)), gap=6)
+    tabs = column(*(toggle(f"BTB{n}", "", w=TAB_ICON + 16, h=TAB_ICON + 16, imageAnchor="C_C") for n in range(1, 6)), gap=6)
     header = row(slot("z1", 56, touch=True),
                  column(label("z2", "", 18, art.GOLD, w=220), label("z3", "", 14, art.MIST, w=220), gap=2),
                  label("z7", "", 13, w=300, h=56, skin=PARCHMENT), gap=10)
