@@ -37,8 +37,9 @@ void PhotoServer::seedSamplePhotos(const std::filesystem::path& content) {
 
 std::string PhotoServer::add(uint32_t uid, std::string bytes) {
     const std::lock_guard lock(mutex_);
+    const std::string player = std::to_string(uid);
     const std::string path =
-        "/photos/" + std::to_string(uid) + "/" + std::to_string(uploads_[uid]++) + ".jpg";
+        "/photos/" + player + "/" + player + "-" + std::to_string(uploads_[uid]++) + ".jpg";
     photos_[uid].push_back({path, std::move(bytes)});
     return path;
 }

@@ -19,7 +19,9 @@ namespace sample {
 class PhotoServer {
 public:
     struct Photo {
-        std::string path; ///< As the replies and the plaza name it: "/photos/UID/N.jpg".
+        /// As the replies and the plaza name it: "/photos/UID/UID-N.jpg". The client caches a photo under
+        /// its file name alone, so the file name holds the player's number as well.
+        std::string path;
         std::string bytes;
         bool isDefault = false;
     };
@@ -33,7 +35,7 @@ public:
     /// The photos of the plaza's sample players, and the first of the role's own album, from the built
     /// sample content.
     void seedSamplePhotos(const std::filesystem::path& content);
-    /// Stores a picture as an upload would, and gives its path.
+    /// Stores a picture as an upload would, and gives its path: the player's Nth, counting from 0.
     std::string add(uint32_t uid, std::string bytes);
     std::vector<Photo> photosOf(uint32_t uid) const;
     /// The form fields of the latest POST, by name; the file part under "userfile" by its file name.

@@ -64,8 +64,8 @@ struct FlowerOffer {
 
 struct Plaza {
     std::vector<PlazaCard> players{
-        {3, "Mira", 2, 2, 1, "/photos/3/0.jpg", 12, "Tea by the fountain at noon."},
-        {5, "Orrin", 1, 3, 2, "/photos/5/0.jpg", 4, "Looking for a guild."},
+        {3, "Mira", 2, 2, 1, "/photos/3/3-0.jpg", 12, "Tea by the fountain at noon."},
+        {5, "Orrin", 1, 3, 2, "/photos/5/5-0.jpg", 4, "Looking for a guild."},
         {6, "Tamsin", 2, 1, 3, "", 30, "Fishing all day."},
         {7, "Bram", 1, 4, 1, "", 0, ""},
         {8, "Ysolde", 2, 3, 4, "", 7, "Ask me about the old roads."},

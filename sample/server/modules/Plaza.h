@@ -9,7 +9,7 @@ namespace sample {
 class Realm;
 
 /// The first photo of the role's own album, which the photo server keeps from the start.
-inline constexpr char kOwnAlbumPhoto[] = "/photos/100/0.jpg";
+inline constexpr char kOwnAlbumPhoto[] = "/photos/100/100-0.jpg";
 
 /// Gives the role its own card under that name, as making one in the plaza would.
 void makeOwnPlazaCard(Realm& realm, const std::string& name);

@@ -16,7 +16,6 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
-#include "sample/server/modules/SoulStones.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -348,9 +347,6 @@ protected:
         if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
             guide->setClose(false);
         closeScreens();
-        // Refreshed values that a stretch left unsaved hold up the soul stone's enhancement, which the
-        // table's road opens.
-        server.with(sample::discardRefreshedValues);
         OnTheRoads::backToTown();
         // The world map, closed with the other screens but not by its own button, opens again on the town.
         closeWhatStays();

@@ -67,9 +67,6 @@ protected:
     /// Nothing holds the touches: the main menu slides in, and out again.
     void expectTheGameStillPlays() {
         closeScreens();
-        // A screen that closes may send the role home itself, as a battle's result does.
-        waitForReplies();
-        waitForTheWorld();
         backToTown();
         openMainMenu();
         closeScreens();

@@ -11,6 +11,7 @@
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Plaza.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SoulStones.h"
 #include "sample/server/modules/Transformation.h"
 #include "tests/support/driver/Roads.h"
 
@@ -455,7 +456,12 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SoulStoneDetailMenu", fromScreen("SoulStoneMenu", "hj1"), "hunji/ui_fenghun1.gui.xml"},
     {"SoulStoneSaveMenu", fromScreen("SoulStoneDetailMenu", "sx hc"), "hunji/ui_shuaxinqueren.gui.xml"},
     {"SoulStoneEnhanceUI", fromScreen("SoulStoneDetailMenu", "qianghua"), "hunji/ui_fenghun3.gui.xml"},
-    {"SoulStoneEnhanceAttrUI", fromScreen("SoulStoneEnhanceUI", "b2"), "hunji/ui_fenghun4.gui.xml"},
+    // The stone's lines are enhanced only while no refreshed values wait to be saved or discarded, as the
+    // refresh's road leaves them.
+    {.screen = "SoulStoneEnhanceAttrUI",
+     .road = fromScreen("SoulStoneEnhanceUI", "b2"),
+     .layout = "hunji/ui_fenghun4.gui.xml",
+     .renew = sample::discardRefreshedValues},
 
     // Players seen in other screens.
     {"RunBusinessInfo", fromScreen("RunBusiness", "mss1"), "paoshang/paoshang1.gui.xml", asVeteran},

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
@@ -90,6 +91,8 @@ constexpr std::string_view kHeld = "...";
 constexpr int kNear = 4;
 /// Where a walk sets off again when the one before has left the role on another map.
 constexpr sample::Tile kTownTile{30, 22};
+/// What the client is given to hear of a change of map that the server has already made.
+constexpr double kMapNewsSeconds = 2;
 
 /// Whether the node and all above it are visible, and some of it lies on the screen.
 bool isShownOnScreen(const engine::Node& node) {
@@ -476,6 +479,13 @@ void RoadWalker::tapHudIcon(std::string_view icon) {
 }
 
 void RoadWalker::backToTown() {
+    // A screen that has just closed may have sent the role home itself, as a battle's result does: the
+    // server has the role in the town at once, while the client has yet to hear of it and change maps. After
+    // a hostile server's replies the client may believe itself anywhere, and the wait ends on its own.
+    const auto onTheServersMap = [this] {
+        return MainController::userData && MainController::userData->mapId == driver_.roleMap();
+    };
+    (void)driver_.runUntil(onTheServersMap, kMapNewsSeconds);
     waitForTheWorld();
     if (driver_.roleMap() != sample::kTown)
         driver_.travelTo(sample::kTown, kTownTile);

@@ -95,7 +95,8 @@ struct ScreenRow {
     void (*role)(sample::Realm&) = nullptr;
     Edition edition{};
     /// Puts back on the server, before each walk, what a walk of the road uses up, such as a compose that
-    /// can be made once; null where a walk uses up nothing.
+    /// can be made once, or what another road may have left that closes this one, such as a soul stone's
+    /// refreshed values left unsaved; null where nothing needs putting back.
     void (*renew)(sample::Realm&) = nullptr;
     /// A notice that fades on its own: the walk ends as soon as it is on its way, so that it is checked while
     /// it shows.
@@ -129,7 +130,7 @@ public:
     /// Walks up to the NPC, talks, and gives the buttons of its menu's rows, each with the row's words.
     std::vector<Widget> openNpcMenu(uint32_t npc);
     /// Brings the role back to the town when a road has left it on another map, such as an event's own,
-    /// which has no main menu.
+    /// which has no main menu, first letting a change of map that a closed screen set off run its course.
     void backToTown();
     /// Closes every screen, box and net wait, as a player who taps them all away would: a request that the
     /// server leaves unanswered would hold the touches.

@@ -87,13 +87,13 @@ TEST_F(Album, APictureIsUploadedMadeTheCardPhotoViewedAndDeleted) {
     EXPECT_EQ(photos.lastForm().at("userfile"), "0.jpg");
     EXPECT_EQ(warningLine(), "The photo is in your album.");
     // The server numbers the role's photos after the one that its album holds from the start.
-    EXPECT_EQ(album->photos()[0].filePath, "/photos/100/1.jpg");
+    EXPECT_EQ(album->photos()[0].filePath, "/photos/100/100-1.jpg");
     EXPECT_EQ(updates.changes, std::vector<uint8_t>{PhotoUpdateListener::kAdded});
     runFrames(2);
     EXPECT_EQ(PhotoUpload::current(), nullptr);
     // Kept under its file name where the cache reads it, so it is not fetched again.
-    EXPECT_TRUE(std::filesystem::exists(writableRoot() / "res/cache/1.jpg"));
-    EXPECT_TRUE(PhotoRequest::getInstance()->checkDownloadList("1.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(writableRoot() / "res/cache/100-1.jpg"));
+    EXPECT_TRUE(PhotoRequest::getInstance()->checkDownloadList("100-1.jpg"));
     saveScreenshot("plaza_album_one_photo");
 
     tap(*album->slot(0));

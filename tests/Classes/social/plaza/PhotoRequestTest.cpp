@@ -14,9 +14,13 @@
 namespace quivane {
 namespace {
 
-std::string sampleJpeg() {
-    std::ifstream file(test::sampleContent() / "assets/uieffect/loadingScene/humanMage.jpg",
-                       std::ios::binary);
+std::string sampleJpeg(const char* name = "humanMage.jpg") {
+    std::ifstream file(test::sampleContent() / "assets/uieffect/loadingScene" / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string cached(const std::filesystem::path& root, const std::string& path) {
+    std::ifstream file(root / "res/cache" / getFileNameFromPath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
@@ -62,7 +66,7 @@ TEST_F(PhotoRequests, AnUploadSendsTheFormAndTheStoredPhotoComesBackIntoTheCache
     const std::string reply = inbox.packs[0].getResult();
     EXPECT_EQ(getJsonValueFromKey(reply, "status"), "1");
     const std::string path = getJsonValueFromKey(reply, "filename");
-    EXPECT_EQ(path, "/photos/7/0.jpg");
+    EXPECT_EQ(path, "/photos/7/7-0.jpg");
     const auto form = photos.lastForm();
     EXPECT_EQ(form.at("uid"), "7");
     EXPECT_EQ(form.at("appid"), "12");
@@ -75,20 +79,19 @@ TEST_F(PhotoRequests, AnUploadSendsTheFormAndTheStoredPhotoComesBackIntoTheCache
 
     // Two screens asking in one frame start one download, which the path without its slash reaches too.
     EXPECT_EQ(SquareResManager::getPhotoImageWithPath(path), nullptr);
-    EXPECT_EQ(SquareResManager::getPhotoImageWithPath("photos/7/0.jpg"), nullptr);
-    EXPECT_FALSE(client().checkDownloadList("0.jpg"));
+    EXPECT_EQ(SquareResManager::getPhotoImageWithPath("photos/7/7-0.jpg"), nullptr);
+    EXPECT_FALSE(client().checkDownloadList("7-0.jpg"));
     receive(2);
     runFor(0.5);
     client().processResponseData(0);
     ASSERT_EQ(inbox.packs.size(), 2u);
     EXPECT_EQ(inbox.packs[1].getType(), PhotoRequest::kDownload);
-    EXPECT_EQ(inbox.packs[1].getResult(), "0.jpg");
-    EXPECT_TRUE(client().checkDownloadList("0.jpg"));
-    std::ifstream cached(writableRoot() / "res/cache/0.jpg", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cached), {}), jpeg);
+    EXPECT_EQ(inbox.packs[1].getResult(), "7-0.jpg");
+    EXPECT_TRUE(client().checkDownloadList("7-0.jpg"));
+    EXPECT_EQ(cached(writableRoot(), path), jpeg);
 
     // Read back from the disk, and decoded again from its bytes after a lost context.
-    const qv::SharedImage image = SquareResManager::getPhotoImageWithPath("elsewhere/0.jpg");
+    const qv::SharedImage image = SquareResManager::getPhotoImageWithPath("elsewhere/7-0.jpg");
     ASSERT_NE(image, nullptr);
     EXPECT_GT(image->getWidth(), 0);
     image->getTexture2D()->reloadContext();
@@ -101,7 +104,7 @@ TEST_F(PhotoRequests, DeletesAndDefaultsNameTheFileAndNothingIsSentForAPathWitho
     photos.add(7, jpeg);
     client().defaultPhoto(7, 12, 3, "wanderer", path);
     receive(1);
-    EXPECT_EQ(photos.lastForm().at("imagename"), "0.jpg");
+    EXPECT_EQ(photos.lastForm().at("imagename"), "7-0.jpg");
     EXPECT_EQ(photos.lastForm().at("type"), "3");
     EXPECT_TRUE(photos.photosOf(7)[0].isDefault);
     client().deletePhoto(7, 12, 3, "wanderer", path);
@@ -114,7 +117,7 @@ TEST_F(PhotoRequests, DeletesAndDefaultsNameTheFileAndNothingIsSentForAPathWitho
     const std::string refusal = R"({"status":"0","message":")" + std::string(100 - 27, 'x') + "\"}";
     ASSERT_EQ(refusal.size(), 100u);
     photos.answerNext(refusal);
-    client().deletePhoto(7, 12, 3, "wanderer", "/photos/7/1.jpg");
+    client().deletePhoto(7, 12, 3, "wanderer", "/photos/7/7-1.jpg");
     receive(3);
     EXPECT_EQ(inbox.packs[2].getResult(), refusal);
 
@@ -133,12 +136,24 @@ TEST_F(PhotoRequests, DeletesAndDefaultsNameTheFileAndNothingIsSentForAPathWitho
     EXPECT_TRUE(client().checkDownloadList("a.jpg"));
 }
 
+TEST_F(PhotoRequests, TheFirstPhotosOfTwoPlayersAreCachedApart) {
+    const std::string other = sampleJpeg("demonHealer.jpg");
+    ASSERT_NE(other, jpeg);
+    const std::string first = photos.add(3, jpeg);
+    const std::string second = photos.add(5, other);
+    client().downloadPhoto(first);
+    client().downloadPhoto(second);
+    receive(2);
+    EXPECT_EQ(cached(writableRoot(), first), jpeg);
+    EXPECT_EQ(cached(writableRoot(), second), other);
+}
+
 TEST_F(PhotoRequests, AFailedDownloadStaysPendingUntilALaterOneCompletes) {
     const std::string kept = photos.add(9, jpeg);
     client().downloadPhoto("/photos/9/missing.jpg");
     client().downloadPhoto(kept);
     receive(1);
-    EXPECT_EQ(inbox.packs[0].getResult(), "0.jpg");
+    EXPECT_EQ(inbox.packs[0].getResult(), "9-0.jpg");
     // The one ahead of it failed, so it may be asked for again.
     EXPECT_TRUE(client().checkDownloadList("missing.jpg"));
 

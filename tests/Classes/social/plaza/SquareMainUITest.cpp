@@ -321,7 +321,8 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     ASSERT_EQ(detail->info().photos.size(), 1u);
     EXPECT_FALSE(isShown("12"));
     EXPECT_FALSE(isShown("b3"));
-    ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 1; }));
+    // Her photo and that of Orrin, whom the list of friends shows too: two players' photos are two.
+    ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 2; }));
     runFrames(2);
     saveScreenshot("plaza_other_card");
     tap("11");
