@@ -6,6 +6,7 @@
 // random on it, and moves on. CI tours a few screens with fixed seeds; TOLVAR_LONG_PLAY=all tours every row,
 // and TOLVAR_LONG_PLAY_SEED=N plays the seed N instead of the fixed ones, as a failure's message says.
 
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/guide/NewPlayerHelper.h"
@@ -251,6 +252,12 @@ struct Belongings {
 constexpr sample::Place kPlaces[] = {sample::Place::Equipment, sample::Place::Bag, sample::Place::FashionBag,
                                      sample::Place::Warehouse};
 
+/// The switches that the server keeps, which a box's "do not ask again" sets.
+using Option = GameSetData::Option;
+constexpr Option kSwitches[] = {Option::AutoDeleteEmail, Option::DeleteEmail, Option::MysteryShop,
+                                Option::DeleteGem,       Option::Refining,    Option::SealSoul,
+                                Option::Heraldry,        Option::Legion};
+
 bool sameItems(const sample::ItemsBySlot& some, const sample::ItemsBySlot& others) {
     return std::ranges::equal(some, others, [](const auto& one, const auto& other) {
         return one.first == other.first && one.second.id == other.second.id &&
@@ -324,6 +331,21 @@ protected:
         return moved;
     }
 
+    void keepSwitches() {
+        for (size_t index = 0; index < std::size(kSwitches); ++index)
+            switches_[index] = GameSetData::getInstance()->getOption(kSwitches[index]);
+    }
+
+    /// A stretch that ticked "do not ask again" on a box and answered it leaves the question unasked, as
+    /// the guild's function asks a role without a guild before it lists the guilds: the roads answer it,
+    /// so the switches go back as they were as the tour set off.
+    void restoreSwitches() {
+        GameSetData* settings = GameSetData::getInstance();
+        settings->setCheck(false);
+        for (size_t index = 0; index < std::size(kSwitches); ++index)
+            settings->setOption(kSwitches[index], switches_[index], false);
+    }
+
     /// Whatever the stretch before did, the role stands in the town with no screen open.
     void backToTown() {
         // The last step may have been the back key's, whose question lies over everything.
@@ -347,12 +369,14 @@ protected:
         if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
             guide->setClose(false);
         closeScreens();
+        restoreSwitches();
         OnTheRoads::backToTown();
         // The world map, closed with the other screens but not by its own button, opens again on the town.
         closeWhatStays();
     }
 
     Belongings belongings_;
+    std::array<bool, std::size(kSwitches)> switches_{};
 };
 
 TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) {
@@ -362,6 +386,7 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
                  std::to_string(played) + (wholeTour() ? " TOLVAR_LONG_PLAY=all" : ""));
     const int steps = wholeTour() ? kStepsOnAScreenInFull : kStepsOnAScreen;
     keepBelongings();
+    keepSwitches();
     for (const test::ScreenRow* row : screens()) {
         SCOPED_TRACE("on " + std::string(row->screen));
         backToTown();

@@ -394,7 +394,8 @@ void RoadWalker::openMainMenu() {
         return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible();
     };
     if (!driver_.runUntil(slidIn, kMenuSlideSeconds))
-        driver_.giveUp("the main menu has not slid in");
+        driver_.giveUp(MainMenuUI::getInstance() ? "the main menu has not slid in"
+                                                 : "the portrait's menu button has opened no main menu");
 }
 
 void RoadWalker::talkTo(uint32_t npc) {
