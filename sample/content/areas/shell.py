@@ -25,10 +25,11 @@ PROFESSIONS = {
 }
 NATIONS = {173: "Dawn", 174: "Dusk", 175: "Neutral"}
 
-# (the text of the empty slot, the text of the part, its name), by equipment part.
+# (the text of the empty slot, the text of the part, its name), by worn slot, which is also the figure's layer:
+# 1 the weapon, 3 the hair, 4 the clothes, 5 the trousers, and from 13 the fashion.
 EQUIPMENT = [
-    (123, 123, "None"), (124, 137, "Shield"), (125, 138, "Arms"), (126, 139, "Wrist"), (127, 140, "Head"),
-    (128, 141, "Body"), (129, 142, "Legs"), (130, 143, "Feet"), (131, 144, "Hand"), (132, 145, "Neck"),
+    (123, 123, "None"), (124, 137, "Arms"), (125, 138, "Shield"), (126, 139, "Head"), (127, 140, "Body"),
+    (128, 141, "Legs"), (129, 142, "Feet"), (130, 143, "Wrist"), (131, 144, "Hand"), (132, 145, "Neck"),
     (133, 146, "Ring"), (134, 147, "Orb"), (191, 148, "Medal"), (150, 10, "Hair"), (6, 11, "Face"),
     (151, 12, "Clothes"), (152, 13, "Trousers"), (7, 8, "Back"), (79, 134, "Orb"), (248, 135, "Wings"),
     (252, 136, "Aura"),

@@ -211,11 +211,11 @@ Item forgeable(Item item) {
     return item;
 }
 
-/// Everyone sees what the role now wears in that part; a look of 0 is the part's own.
-void tellFigure(Realm& realm, uint8_t part, const Role::Worn& worn) {
+/// Everyone sees what the role now wears in that layer; a look of 0 is the layer's own.
+void tellFigure(Realm& realm, uint8_t layer, const Role::Worn& worn) {
     Role& role = realm.state<Role>();
     realm.send(
-        Packet(kFigureChanged).u32(role.id).u16(worn.type).u8(part).u16(0).u16(worn.look).u16(0).u16(0));
+        Packet(kFigureChanged).u32(role.id).u16(worn.type).u8(layer).u16(0).u16(worn.look).u16(0).u16(0));
 }
 
 } // namespace
@@ -268,7 +268,6 @@ Containers::Containers() {
     for (const Item& item : fashion)
         at(Place::FashionBag).items[slot++] = mint(item);
 
-    // Worn in the slot of its part, which is one above the part.
     at(Place::Equipment).items[worn_slot::kWeapon] = mint(
         forgeable(demo(100, "Training Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon, {1, kSword})));
     at(Place::Equipment).items[worn_slot::kBody] =
@@ -336,11 +335,11 @@ std::string equipItem(Realm& realm, Place from, int16_t slot) {
     if (const std::optional<Item> before = takeItem(realm, Place::Equipment, wornSlot))
         setItem(realm, from, slot, *before);
     setItem(realm, Place::Equipment, wornSlot, wearing);
-    const auto part = uint8_t(wornSlot - 1);
+    const auto layer = uint8_t(wornSlot);
     if (wearing.look != 0) {
         const Role::Worn worn{.type = wearing.wornType, .look = wearing.look};
-        realm.state<Role>().equipment[part] = worn;
-        tellFigure(realm, part, worn);
+        realm.state<Role>().equipment[layer] = worn;
+        tellFigure(realm, layer, worn);
     }
     return {};
 }
@@ -354,9 +353,9 @@ std::string takeOffItem(Realm& realm, int16_t slot) {
     if (!addItem(realm, to, worn))
         return "There is no room for it.";
     takeItem(realm, Place::Equipment, slot);
-    const auto part = uint8_t(slot - 1);
-    if (realm.state<Role>().equipment.erase(part) != 0)
-        tellFigure(realm, part, {});
+    const auto layer = uint8_t(slot);
+    if (realm.state<Role>().equipment.erase(layer) != 0)
+        tellFigure(realm, layer, {});
     return {};
 }
 

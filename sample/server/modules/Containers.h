@@ -13,17 +13,18 @@ namespace sample {
 /// The first three have the numbers that the protocol gives them.
 enum class Place : uint8_t { Equipment = 1, Bag = 2, FashionBag = 3, Warehouse = 4 };
 
-/// The `subtype` of a piece of equipment is the slot in which it is worn: its part, as the figure numbers its
-/// layers, plus one.
+/// The `subtype` of a piece of equipment is the slot in which it is worn. The figure numbers its layers as
+/// the slots: the weapon, the head, the body and the legs are the layers of the weapon, the hair, the clothes
+/// and the trousers, and the fashion slots those of the fashion.
 namespace worn_slot {
 enum : uint8_t {
-    kOffHand = 1,
-    kWeapon,
-    kWrist,
+    kWeapon = 1,
+    kOffHand,
     kHead,
     kBody,
     kLegs,
     kFeet,
+    kWrist,
     kHands,
     kNeck,
     kRing,

@@ -1,6 +1,7 @@
 // What the role learns of the other players it looks at: their character and worn items, their guild, and the
 // detail of one of those items. SocialLists.cpp keeps the lists to which it adds them.
 
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/World.h"
 
@@ -13,13 +14,6 @@ constexpr uint16_t kWornItemDetail = 0x220E;
 constexpr uint16_t kWornItemDetailReply = 0x220F;
 constexpr uint16_t kGuildName = 0xD066;
 constexpr uint16_t kGuildNameReply = 0xD067;
-
-// The slots of the description: each is the figure's layer of the same number.
-constexpr int16_t kWeaponSlot = 1;
-constexpr int16_t kCoatSlot = 4;
-constexpr int16_t kVisorSlot = 14;
-constexpr int16_t kRobeSlot = 15;
-constexpr int16_t kCapeSlot = 17;
 
 /// Dara keeps to herself: the view of her offers no approach.
 constexpr uint32_t kReclusive = 2003;
@@ -53,16 +47,16 @@ Item garment(uint32_t templateId, std::string name, uint8_t quality, uint16_t ic
 ItemsBySlot wardrobeOf(const OtherPlayer& player) {
     const auto weapon = player.equipment.find(Role::kWeaponPart);
     ItemsBySlot items;
-    items[kWeaponSlot] =
+    items[worn_slot::kWeapon] =
         garment(102, "Iron Sword", 2, 1, weapon == player.equipment.end() ? 1 : weapon->second.look);
-    items[kCoatSlot] = player.body.level >= 20 ? garment(112, "Gilded Mail", 3, 8, 22)
-                                               : garment(110, "Padded Vest", 1, 7, 21);
+    items[worn_slot::kBody] = player.body.level >= 20 ? garment(112, "Gilded Mail", 3, 8, 22)
+                                                      : garment(110, "Padded Vest", 1, 7, 21);
     if (player.gender == 1) {
-        items[kRobeSlot] = garment(501, "Rose Coat", 3, 17, 23);
-        items[kCapeSlot] = garment(503, "Feather Wings", 5, 15, 1);
+        items[worn_slot::kFashionBody] = garment(501, "Rose Coat", 3, 17, 23);
+        items[worn_slot::kFashionBack] = garment(503, "Feather Wings", 5, 15, 1);
     }
     if (player.mount != 0)
-        items[kVisorSlot] = garment(505, "Rider's Visor", 4, 16, 1);
+        items[worn_slot::kFashionFace] = garment(505, "Rider's Visor", 4, 16, 1);
     return items;
 }
 

@@ -119,7 +119,8 @@ struct Role {
     uint8_t guildPosition = 255;
     uint8_t guildRights = 0;
 
-    /// By equipment part. The weapon's type is the role's weapon type.
+    /// By the figure's layer, which is numbered as the worn slots. The weapon's type is the role's weapon
+    /// type.
     std::map<uint8_t, Worn> equipment{{kWeaponPart, {.type = 1, .look = 1}}};
     uint16_t mount = 0;
     uint16_t mountOffset = 0;

@@ -4,6 +4,7 @@
 
 #include "sample/server/modules/Transformation.h"
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 
@@ -156,23 +157,22 @@ void sendAttributes(Realm& realm, Request&) {
 }
 
 ItemsBySlot formEquipment() {
-    const auto piece = [](uint32_t templateId, const char* name, uint8_t quality, uint16_t icon, uint8_t part,
+    const auto piece = [](uint32_t templateId, const char* name, uint8_t quality, uint16_t icon, uint8_t slot,
                           uint16_t look, uint16_t wornType) {
-        return Item{.templateId = templateId,
-                    .id = makeId(0, 0x20000 + templateId),
-                    .name = name,
-                    .kind = Item::kEquipment,
-                    .subtype = uint8_t(part + 1),
-                    .quality = quality,
-                    .icon = icon,
-                    .look = look,
-                    .wornType = wornType,
-                    .price = 40};
+        return std::pair{int16_t(slot), Item{.templateId = templateId,
+                                             .id = makeId(0, 0x20000 + templateId),
+                                             .name = name,
+                                             .kind = Item::kEquipment,
+                                             .subtype = slot,
+                                             .quality = quality,
+                                             .icon = icon,
+                                             .look = look,
+                                             .wornType = wornType,
+                                             .price = 40}};
     };
-    // Worn in the slot of its part, one above the part.
-    return {{2, piece(901, "Spirit Blade", 4, 2, 1, 21, 1)},
-            {5, piece(902, "Spirit Mail", 3, 8, 4, 9, 0)},
-            {4, piece(903, "Spirit Helm", 2, 6, 3, 0, 0)}};
+    return {piece(901, "Spirit Blade", 4, 2, worn_slot::kWeapon, 21, 1),
+            piece(902, "Spirit Mail", 3, 8, worn_slot::kBody, 9, 0),
+            piece(903, "Spirit Helm", 2, 6, worn_slot::kHead, 0, 0)};
 }
 
 void sendFightingEquipment(Realm& realm, Request&) {
@@ -188,10 +188,10 @@ void sendLook(Realm& realm, Request&) {
     Packet reply(kLook);
     writeItems(reply, formEquipment());
     reply.u8(form.profession).u8(role.gender);
-    // Part, weapon type, a value, the look and two more values.
+    // The figure's layer, the weapon type, a value, the look and two more values.
     reply.u8(2);
-    reply.u8(1).u16(1).u16(0).u16(21).u16(0).u16(0);
-    reply.u8(4).u16(0).u16(0).u16(9).u16(0).u16(0);
+    reply.u8(worn_slot::kWeapon).u16(1).u16(0).u16(21).u16(0).u16(0);
+    reply.u8(worn_slot::kBody).u16(0).u16(0).u16(9).u16(0).u16(0);
     realm.send(reply.u32(0).u32(0));
 }
 

@@ -431,12 +431,15 @@ TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithT
     // A piece that allows a socket and has none, a piece whose sockets are punched, and no equipment at all.
     const sample::Item potion{
         .templateId = 204, .name = "Elixir", .kind = sample::Item::kConsumable, .icon = 38};
-    const sample::Item vest{
-        .templateId = 110, .name = "Padded Vest", .kind = sample::Item::kEquipment, .subtype = 7, .icon = 7};
+    const sample::Item vest{.templateId = 110,
+                            .name = "Padded Vest",
+                            .kind = sample::Item::kEquipment,
+                            .subtype = sample::worn_slot::kBody,
+                            .icon = 7};
     const sample::Item sword{.templateId = 100,
                              .name = "Training Sword",
                              .kind = sample::Item::kEquipment,
-                             .subtype = 1,
+                             .subtype = sample::worn_slot::kWeapon,
                              .quality = 3,
                              .icon = 1};
     Packet reply = Packet(0x2810).u8(3);
@@ -450,7 +453,8 @@ TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithT
         int sockets;
     };
     // Before the first punch, the vest, which has no socket yet; after it, the sword, which has two.
-    for (const Case& each : {Case{~H::kTagPunched, 7, 0}, Case{H::kTagPunched, 1, 2}}) {
+    for (const Case& each : {Case{~H::kTagPunched, sample::worn_slot::kBody, 0},
+                             Case{H::kTagPunched, sample::worn_slot::kWeapon, 2}}) {
         SCOPED_TRACE(each.tags);
         userData().setGuideTag(each.tags);
         guide = engine::makeRef<H>();
@@ -459,8 +463,8 @@ TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithT
         const auto& list = guide->getEquipList();
         ASSERT_EQ(list.size(), 3u);
         ASSERT_TRUE(list[0]->equip && list[1]->equip);
-        EXPECT_EQ(list[0]->equip->part, 1) << "sorted by part";
-        EXPECT_EQ(list[1]->equip->part, 7);
+        EXPECT_EQ(list[0]->equip->part, sample::worn_slot::kWeapon) << "sorted by part";
+        EXPECT_EQ(list[1]->equip->part, sample::worn_slot::kBody);
         EXPECT_FALSE(list[2]->equip) << "what is no equipment goes last";
 
         ASSERT_TRUE(create("create:equip,autoCheckPunchingAndInset,text=go"));

@@ -13,10 +13,12 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/item/repair/RepairController.h"
+#include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -31,8 +33,6 @@ constexpr int kIronSwordSlot = 1;
 /// Longer than the slots' long tap, after which an item follows the finger.
 constexpr float kLongTap = 0.8f;
 constexpr uint32_t kIronSwordLook = 11;
-constexpr int16_t kWeaponSlot = 2;
-constexpr uint8_t kWeaponPart = 1;
 
 class ItemsPlay : public InGame {
 protected:
@@ -52,10 +52,11 @@ TEST_F(ItemsPlay, AWeaponDraggedOntoTheFigureIsWornAndShown) {
     drag(viewRect(*sword).centre(), figure, kLongTap);
     EXPECT_EQ(server.next(0x2802).type, 0x2802);
     waitForReplies();
-    EXPECT_EQ(userData().getEquipPack()->getItem(kWeaponSlot)->name, "Iron Sword");
-    EXPECT_EQ(bag.getEquipShow()->getEquipByPart(kWeaponSlot)->getData()->iconId, 1);
-    EXPECT_EQ(user().getEquipArray()[kWeaponPart], kIronSwordLook);
-    EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray()[kWeaponPart], kIronSwordLook);
+    EXPECT_EQ(userData().getEquipPack()->getItem(sample::worn_slot::kWeapon)->name, "Iron Sword");
+    EXPECT_EQ(bag.getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon)->getData()->iconId, 1);
+    EXPECT_EQ(user().getEquipArray()[equip_slot::kWeapon], kIronSwordLook);
+    EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray()[equip_slot::kWeapon],
+              kIronSwordLook);
     EXPECT_EQ(userData().getPacksack()->getItem(kIronSwordSlot)->name, "Training Sword") << "the two swapped";
     saveScreenshot("bag-after-equip");
 }

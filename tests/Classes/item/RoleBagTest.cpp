@@ -13,6 +13,7 @@
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -38,8 +39,11 @@ protected:
 TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     RoleBag& bag = openBag();
     ASSERT_TRUE(bag.getEquipShow());
-    EXPECT_TRUE(bag.getEquipShow()->getEquipByPart(2)->getData()) << "the training sword is worn";
-    EXPECT_FALSE(bag.getEquipShow()->getEquipByPart(4)->getData());
+    EXPECT_TRUE(bag.getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon)->getData())
+        << "the training sword is worn";
+    EXPECT_TRUE(bag.getEquipShow()->getEquipByPart(sample::worn_slot::kBody)->getData())
+        << "and the padded vest";
+    EXPECT_FALSE(bag.getEquipShow()->getEquipByPart(sample::worn_slot::kHead)->getData());
     EXPECT_TRUE(grid().getItemShow(0)->getData());
     EXPECT_TRUE(grid().getItemShow(60)->getIsLock()) << "sixty slots are open";
     EXPECT_EQ(textOf("shili"), "1234");

@@ -256,13 +256,13 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"AwardsArticlesUI", fromScreen("LBPvpMatch", "b1"), "paihangbang/ui_jianglixize.gui.xml"},
     {"ManorSeedSelect", fromScreen("ManorUI", "t4"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
     // The forge of the worn weapon, from its detail.
-    {"ItemMenuUI", fromScreen("RoleBag", "itemshow7 but1#2"), "qianghua/ui_qianghuawaikuang.gui.xml"},
+    {"ItemMenuUI", fromScreen("RoleBag", "itemshow6 but1#2"), "qianghua/ui_qianghuawaikuang.gui.xml"},
     // The forge's pages, and the worn weapon's engraving and the sets of its awakening.
-    {"ItemRefining", fromScreen("RoleBag", "itemshow7 {Forge}"), "qianghua/ui_qianghua.gui.xml"},
+    {"ItemRefining", fromScreen("RoleBag", "itemshow6 {Forge}"), "qianghua/ui_qianghua.gui.xml"},
     {"ItemPunched", fromScreen("ItemMenuUI", "punchedbutton"), "qianghua/ui_dakong1.gui.xml"},
     {"ItemSet", fromScreen("ItemMenuUI", "setbutton"), "qianghua/ui_xiangqian1.gui.xml"},
     {"ItemWake", fromScreen("ItemMenuUI", "enchantbutton"), "qianghua/ui_juexing.gui.xml"},
-    {"ItemLettering", fromScreen("RoleBag", "itemshow7 {Engrave}"), "wupin/ui_zhuangbeikezi.gui.xml"},
+    {"ItemLettering", fromScreen("RoleBag", "itemshow6 {Engrave}"), "wupin/ui_zhuangbeikezi.gui.xml"},
     // The bag's Sunforged Blade, twice awakened, shows the set that it holds.
     {"ItemWakeDetail", fromScreen("RoleBag", "6 {Forge} enchantbutton nk43"), "wupin/ui_wupin1.gui.xml"},
     // The bag's rubies, in the three gem works, and the gems to turn them into or to take for them.

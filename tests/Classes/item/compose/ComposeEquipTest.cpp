@@ -7,6 +7,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
 
 #include <span>
@@ -20,7 +21,7 @@ using testing::HasSubstr;
 constexpr int16_t kWornSword = 0;
 constexpr int16_t kIronSword = 1;
 constexpr int16_t kRecipe = 21;
-constexpr int16_t kTrainingSword = 2; ///< Worn, in the weapon's slot.
+constexpr int16_t kTrainingSword = sample::worn_slot::kWeapon; ///< Worn, in the weapon's slot.
 
 class ComposeEquipment : public InGame {
 protected:

@@ -8,6 +8,7 @@
 #include "Classes/item/forge/ItemMenuUI.h"
 #include "Classes/net/SendHandler.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -15,7 +16,7 @@ namespace test {
 class ForgeFixture : public InGame {
 protected:
     /// Where the demo role keeps its weapons.
-    static constexpr int16_t kWornWeapon = 2;
+    static constexpr int16_t kWornWeapon = sample::worn_slot::kWeapon;
     static constexpr int16_t kIronSword = 1;
 
     void SetUp() override {
