@@ -6,7 +6,7 @@ from builder.layout import *
 
 from areas._frames import PAGE, page, tabbed_window
 from areas.avatar.attribute_sheet import BAR, DETAILS, bar
-from areas.item.role_bag import DIAMONDS, EQUIP_SLOT_SKIN
+from areas.item.role_bag import DIAMONDS, EQUIP_SLOT_SKIN, LEFT, RIGHT
 
 SLOT = 50
 CHOICE = (170, 44)
@@ -46,7 +46,7 @@ def equipment():
         return column(*(canvas(f"itemshow{number}", w=SLOT, h=SLOT, skin=EQUIP_SLOT_SKIN) for number in numbers),
                       gap=4)
 
-    return canvas("equipshow", row(slots(range(1, 7)), canvas("roleshow", w=150, h=280), slots(range(7, 13)), gap=8),
+    return canvas("equipshow", row(slots(LEFT), canvas("roleshow", w=150, h=280), slots(RIGHT), gap=8),
                   w=SLOT * 2 + 150 + 16, h=6 * SLOT + 20, touch=True)
 
 

@@ -12,8 +12,9 @@ EQUIP_SLOT = 50
 EQUIP_SLOT_SKIN = Skin("theme/slot_light.png")
 # What stands before the gold, the diamonds and the vouchers that the player holds.
 GOLD, DIAMONDS, VOUCHERS = (f"beibao/{name}.png" for name in ("gold", "diamonds", "vouchers"))
-# The slot canvases down the left of the figure, then down its right.
-LEFT, RIGHT = range(1, 7), range(7, 13)
+# The slot canvases down the left of the figure, then down its right. The client puts the weapon on the sixth
+# canvas and the shield on the seventh: the weapon stands at the top right, the shield at the bottom left.
+LEFT, RIGHT = (1, 2, 3, 4, 5, 7), (6, 8, 9, 10, 11, 12)
 
 
 def equipment_view():
