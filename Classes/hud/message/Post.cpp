@@ -7,6 +7,8 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/ScissorScope.h"
 
+#include <algorithm>
+
 namespace quivane {
 
 namespace act = engine::act;
@@ -101,6 +103,7 @@ void Post::postMessage(const std::string& text) {
         size_t used = 0;
         pieces_.emplace_back(nextPiece(rest, used));
         rest.remove_prefix(used);
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     } while (!rest.empty());
     showStart();
 }
