@@ -4,6 +4,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
@@ -153,6 +154,37 @@ TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
     menu().postMessage("again");
     runFor(2);
     EXPECT_THAT(textsOf(ticker), ElementsAre("again"));
+}
+
+TEST_F(MenuLayer, ABroadcastBreaksBetweenWordsAndWaitsWhileAScreenCoversTheHud) {
+    openMainMenu();
+    tap("10");
+    ASSERT_FALSE(menu().getMenuManage()->menuEmpty());
+    menu().postMessage("You have joined Oakmen. Welcome!");
+    runFor(3);
+    Post& ticker = *findNode<Post>();
+    EXPECT_THAT(textsOf(ticker), ElementsAre());
+    EXPECT_EQ(ticker.getOpacity(), 0) << "it waits for the screen";
+
+    closeScreens();
+    runFor(2);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("You have joined Oakmen."));
+    runFor(4);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("Welcome!"));
+    runFor(5);
+
+    // A screen that opens while a piece shows holds it where it is until the screen closes.
+    menu().postMessage("The bridge to Ironpeak is open again.");
+    runFor(2);
+    ASSERT_THAT(textsOf(ticker), ElementsAre("The bridge to Ironpeak is"));
+    openMainMenu();
+    tap("10");
+    runFor(8);
+    closeScreens();
+    runFor(1);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("The bridge to Ironpeak is"));
+    runFor(4);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("open again."));
 }
 
 TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {

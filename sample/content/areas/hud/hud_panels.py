@@ -8,7 +8,8 @@ BODY = (210, 226)
 SLOT = (200, 62)
 FACE = 48
 BAR = 96  # The full width of a member's life bar, which the code shrinks.
-ROW = (200, 46)
+# A row holds a title and a line under it; the challenge rows grow for a second line.
+ROW = (200, 52)
 TABS_BELOW = 60
 
 
