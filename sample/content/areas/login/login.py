@@ -241,6 +241,8 @@ def texts(content):
         186: "Entering the world...",
         187: "This is not the saved account. Please choose a server.",
         189: "The server has changed. Please choose one.",
+        # Not sent without its key: the build's settings lack it.
+        9602: "Your password cannot be sent safely. Please install the game again.",
     })
     content.texts(Text.ATTRIBUTE, {101: "Lv. {0%d}"})
     for tens, names in enumerate(PROFESSIONS):
