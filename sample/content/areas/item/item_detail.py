@@ -86,8 +86,9 @@ def build_texts(content):
         199: " pieces:", 255: "Needs", 256: "none", 257: "Battle score",
     })
     content.texts(Text.MENU, {
-        78: "Tradeable", 79: "Can be stored", 85: " of", 217: "Not tradeable",
-        218: "Cannot be stored", 1119: "Worth {0%d} more medals",
+        # The two trade flags stand on one line, a blank between them.
+        78: "Tradeable,", 79: "can be stored", 85: " of", 217: "Not tradeable,",
+        218: "cannot be stored", 1119: "Worth {0%d} more medals",
     })
     content.texts(Text.WARNING, {
         37: "The shortcut is set.",

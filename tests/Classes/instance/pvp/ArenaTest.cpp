@@ -242,6 +242,7 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
         EXPECT_EQ(textOf("d6"), "1222");
         EXPECT_EQ(textOf("e5"), "1");
         EXPECT_EQ(panel->timeText(), "Time is up");
+        EXPECT_FALSE(showsText("Calling")) << "the columns are named as on the other screens";
         if (each.outcome == 1)
             saveScreenshot("arena_result");
     }
