@@ -5,7 +5,12 @@
 // showed before, or closes when it has shown no other, and never stays open on an empty body.
 //
 //     pages_.onPageClosed({this, &Frame::showTab}, {this, &Frame::setClosedEvent});
-//     void Frame::showTab(int tab) { pages_.shown(tab); ... pages_.stack().setMenuController(page(tab)); }
+//
+//     void Frame::showTab(int tab) {
+//         pages_.shown(tab);
+//         pages_.stack().closeMenu();
+//         pages_.stack().setMenuController(pageOf(tab));
+//     }
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Callback.h"
@@ -26,7 +31,6 @@ public:
     void onPageClosed(Callback<int> showTab, Callback<> closeFrame);
     /// Notes the tab that the frame shows from now on, whichever way it came to it.
     void shown(int tab);
-    int shownTab() const { return shown_; }
 
     /// The frame's per-frame step of its stack.
     void update(float seconds);
