@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
 #include "Classes/hud/TouchWheel.h"
@@ -16,6 +17,7 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/GameMessTip.h"
 #include "Classes/hud/message/Post.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/controls/Controls.h"
@@ -133,6 +135,38 @@ TEST_F(MenuLayer, ATabbedWindowCoversTheWorldAndSwapsItsPages) {
     travelTo(userData().mapId, {30, 22});
     EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
     EXPECT_TRUE(joystickShown());
+}
+
+TEST_F(MenuLayer, APageThatCoversTheFrameClosesBackToTheTabBeforeItOrWithTheFrame) {
+    openMainMenu();
+    tap("1");
+    ChildMenuUI* frame = findNode<ChildMenuUI>();
+    ASSERT_NE(frame, nullptr);
+    const LayoutView tabs(frame->getSurface()->getMainRoot());
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("xuehun");
+        waitForReplies();
+        ASSERT_NE(CDivine::getDivine(), nullptr);
+        tap("close");
+        runFrames(2);
+        EXPECT_EQ(CDivine::getDivine(), nullptr);
+        EXPECT_EQ(findNode<ChildMenuUI>(), frame);
+        EXPECT_TRUE(tabs.isChecked("bagbutton")) << visit;
+        EXPECT_FALSE(tabs.isChecked("xuehun"));
+        EXPECT_NE(RoleBag::getInstance(), nullptr) << visit;
+    }
+    saveScreenshot("frame-after-divination");
+    tap("close");
+    runFrames(2);
+
+    // Opened on it, the frame has no other tab to go back to.
+    openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kDivination));
+    waitForReplies();
+    ASSERT_NE(CDivine::getDivine(), nullptr);
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(findNode<ChildMenuUI>(), nullptr);
+    EXPECT_TRUE(world().isVisible());
 }
 
 TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {

@@ -135,6 +135,30 @@ TEST_F(Arena, AtTheArenaMasterThePlayerReadsTheHelpQueuesForTheFirstEntryAndTheL
     EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
 }
 
+TEST_F(Arena, AMatchOfferLeftUnansweredClosesAtZeroAndDeclines) {
+    waitForReplies();
+    tapUnit(kArenaMaster);
+    tapUnit(kArenaMaster);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("Arena"));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(tapText("Fight one against one"));
+    waitForReplies();
+    runFrames(2);
+    saveScreenshot("arena-queued");
+    ASSERT_TRUE(runUntil([this] { return confirmText().find("rival") != std::string::npos; }, 5));
+    EXPECT_TRUE(showsText("20"));
+    runFor(19.5);
+    saveScreenshot("arena-offer-ending");
+    EXPECT_THAT(confirmText(), HasSubstr("rival"));
+    EXPECT_FALSE(server.received(0x5C24));
+    runFor(1);
+    saveScreenshot("arena-offer-ended");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(server.next(0x5C24).body, hex("00"));
+}
+
 TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     PvpMenuList* open =
         openFromHall(menuInfo({{1, "Duel"}, {2, "Shop"}, {3, "Ranking"}, {6, "Teams"}}, 0, 7, 1210));
