@@ -314,9 +314,11 @@ TEST_F(ManorScreen, AddingFriendsWaitsOutItsCoolDown) {
     // A refusal brings its cool-down before its text.
     server.replyTo(0x6314, test::Packet(0x6315, 1).u8(20).string("Not yet."));
     runFor(60);
+    server.forgetRequests();
     tap("tjhybut");
     waitForReplies();
     EXPECT_EQ(warningLine(), "Not yet.");
+    EXPECT_FALSE(server.received(0x6303));
     EXPECT_NEAR(manor().getManor()->getAddFriendInterval(), 20, 1);
 }
 
