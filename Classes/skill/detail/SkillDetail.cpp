@@ -79,8 +79,9 @@ SkillDetailPopUp::SkillDetailPopUp(const SkillDetailEdition& edition) : edition_
     replies_.on(edition.lowerReply, {this, &SkillDetailPopUp::onRaisedOrLowered});
     replies_.on(edition.learnReply, {this, &SkillDetailPopUp::onLearnt});
     replies_.on(edition.shortcutReply, {this, &SkillDetailPopUp::onShortcutSet});
-    replies_.on(msg::UpdateFastReply, {this, &SkillDetailPopUp::onPadUpdated});
-    replies_.on(msg::GetSoulSkillReply, {this, &SkillDetailPopUp::onInfo});
+    // The soul skill's details and the pad's update are heard only by the pop-up that asked for them, in
+    // `soulSkillNode` and once its picker opens: another pop-up that is open at the same time keeps its
+    // skill.
     if (edition.soulModes) {
         replies_.on(msg::SetSoulFastReply, {this, &SkillDetailPopUp::onSoulShortcutSet});
         replies_.on(msg::DelSoulFastReply, {this, &SkillDetailPopUp::onSoulShortcutRemoved});
@@ -286,8 +287,10 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
         edition_.learn(skillId);
         break;
     case kShortcut:
-        if (FastShow* picker = FastShow::node(edition_.picker))
+        if (FastShow* picker = FastShow::node(edition_.picker)) {
             openScreenAbove(*this, picker);
+            replies_.on(msg::UpdateFastReply, {this, &SkillDetailPopUp::onPadUpdated});
+        }
         break;
     case kSetSoulShortcut:
         showNetWait();
@@ -460,7 +463,7 @@ SkillDetail::SkillDetail() : SkillDetailPopUp(kCharacterDetail) {}
 
 SkillDetail* SkillDetail::skillNode(int32_t id, uint8_t mode, SkillInfoReponse* reply) {
     auto* popUp = engine::create<SkillDetail>();
-    if (!popUp || !popUp->init(id, mode == 1 ? Mode::SoulSlot : Mode::Skill))
+    if (!popUp || !popUp->init(id, Mode(mode)))
         return nullptr;
     popUp->start(reply);
     return popUp;

@@ -39,6 +39,8 @@ constexpr TextId kNoEmblemWorn{TextFile::Warning, 341};
 constexpr Rgb kLightGrey = 0xE7E7E7;
 constexpr Rgb kEffectGreen = 0x00DE00;
 constexpr int kLineGap = 7;
+/// The emblem's picture is drawn at this share of its size.
+constexpr float kEmblemScale = 0.3f;
 
 TextShow* textLine(int width, const std::string& words, Rgb color) {
     TextShow* line = TextShow::node(width, 0, qv::COLOR_BLACK);
@@ -174,14 +176,8 @@ void SkillDetailPopUp::showEmblem() {
             holder ? uprightSprite(qv::stringFormat("ui_edit/res/big_picture/wz/wz/wz{0%d}a.png",
                                                     int(skill.emblemPicture)))
                    : nullptr) {
-        // A picture larger than its place shrinks to fit it; a smaller one keeps its size.
-        const engine::Size room = holder->getContentSize();
-        const engine::Size size = picture->getContentSize();
-        const float scale = size.width > 0 && size.height > 0
-                                ? std::min({1.0f, room.width / size.width, room.height / size.height})
-                                : 1.0f;
-        picture->setScaleX(picture->getScaleX() * scale);
-        picture->setScaleY(picture->getScaleY() * scale);
+        picture->setScaleX(picture->getScaleX() * kEmblemScale);
+        picture->setScaleY(picture->getScaleY() * kEmblemScale);
         place(holder, picture);
     }
     layout_.setText("wz4", skill.emblemText, rgb::kGreen);

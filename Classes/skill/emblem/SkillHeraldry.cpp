@@ -34,6 +34,7 @@ constexpr TextId kLevel{TextFile::Attribute, 88};
 
 constexpr const char* kLevelUpEffect = "uieffect/chongwu/lvup1.zip/output/leup.xml";
 constexpr const char* kLevelUpSprite = "lvup";
+constexpr float kLevelUpFrameSeconds = 0.035f;
 constexpr const char* kLearnSound = "bsxq";
 
 /// Each of the row toggles is unchecked while its row is the chosen one.
@@ -417,6 +418,7 @@ void HeraldryScreen::onLearn(NetPackage& package) {
         if (ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpEffect, kLevelUpSprite)) {
             ui::UEPRoot* root = surface->getMainRoot();
             const engine::Size size = root->getContentSize();
+            effect->setFrameInterval(kLevelUpFrameSeconds);
             effect->setPosition(size.width * 0.5f, size.height * 0.5f - 30);
             root->addChild(effect, 1);
         }
@@ -529,7 +531,14 @@ bool SkillHeraldryInfo::init(int value, int iconId, const std::string& title, co
     layout_.setPicture("1", qv::stringFormat("skillicon/{0%d}.png", iconId));
     layout_.setText("2", title);
     layout_.setNumber("3", value);
-    layout_.setMarkup("4", "<a>" + text + "</a>", rgb::kBlack);
+    if (auto* holder = layout_.get("4")) {
+        TextShow* details = TextShow::node(int(holder->getContentSize().width), 0, qv::COLOR_BLACK);
+        details->addText(colored("<a>" + text + "</a>", rgb::kBlack), qv::TextAnchor::Left);
+        // In the middle of its label, however long it runs.
+        details->setAnchorPoint({0.5f, 0.5f});
+        details->setPosition(holder->getContentSize().width * 0.5f, holder->getContentSize().height * 0.5f);
+        holder->addComponent(details);
+    }
     return true;
 }
 

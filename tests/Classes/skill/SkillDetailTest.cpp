@@ -142,14 +142,15 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         EXPECT_FALSE(showsText("No emblem is worn")) << "the emblem is worn";
         if (twin.module == 0x33)
             saveScreenshot("skill-detail-content");
-        // The emblem's picture fills its place without spilling over it.
+        // The emblem's picture stands in the middle of its place, at three tenths of its size.
         engine::Node* emblem = view(fireball).get("wz3");
         ASSERT_NE(emblem, nullptr);
         ASSERT_EQ(emblem->getChildren().size(), 1u);
         const engine::Node* picture = *emblem->getChildren().begin();
-        const float shown = picture->getContentSize().width * std::abs(picture->getScaleX());
-        EXPECT_GT(shown, emblem->getContentSize().width / 2);
-        EXPECT_LE(shown, emblem->getContentSize().width);
+        EXPECT_FLOAT_EQ(picture->getScaleX(), 0.3f);
+        EXPECT_FLOAT_EQ(std::abs(picture->getScaleY()), 0.3f);
+        EXPECT_EQ(picture->getPosition(),
+                  engine::Point(emblem->getContentSize().width / 2, emblem->getContentSize().height / 2));
         // Below the emblem block; all of it fits, so the view does not scroll.
         qv::UIScrollView* text = view(fireball).scrollView("nk1");
         ASSERT_NE(text, nullptr);
@@ -181,6 +182,34 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         detailOf(twin, kStrike);
         EXPECT_TRUE(showsText("Edge Sigil:1"));
         EXPECT_TRUE(showsText("No emblem is worn on this skill."));
+        closeAll();
+    }
+}
+
+TEST_F(SkillDetails, OnlyThePopUpThatAskedHearsASoulSkillsDetailsOrThePadsUpdate) {
+    // The details of a soul skill, as the under-city's query asks for them.
+    Packet soulSkill(0x3318);
+    soulSkill.string("Soul Storm").string("").string("").u8(0).u8(0).string("").u8(0).u8(0);
+    soulSkill.u16(0).u16(0).u16(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0).u16(0).u16(0);
+    soulSkill.u8(0).u8(1).u8(3).u8(1).u32(8).u16(8).u8(0).u8(0).u8(0);
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        SkillDetailPopUp& fireball = detailOf(twin, kFireball);
+        push(soulSkill);
+        runFrames(2);
+        EXPECT_EQ(fireball.getReply()->info->skillId, twin.base + kFireball);
+        EXPECT_FALSE(showsText("Soul Storm"));
+
+        push(Packet(0x340F));
+        runFrames(3);
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), &fireball) << "a pad changed before its picker opens";
+        ASSERT_TRUE(tap("but2"));
+        runFrames(2);
+        push(Packet(0x340F));
+        runFrames(4);
+        EXPECT_EQ(warningLine(), "The shortcut is set.");
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr) << "its picker's update closes it";
         closeAll();
     }
 }

@@ -5,9 +5,12 @@
 
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/skill/tree/SkillTree.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/skill/SkillScreens.h"
 
 namespace test {
@@ -138,6 +141,19 @@ TEST_F(SkillEmblems, BothScreensLearnWaitUseCancelAndShowTheDetails) {
         EXPECT_NE(findNode<SkillHeraldryInfo>(), nullptr);
         EXPECT_EQ(textOf("2"), "Strike emblems");
         EXPECT_EQ(textOf("3"), "30");
+        // The details stand in the middle of their label.
+        auto* details = findNode<SkillHeraldryInfo>();
+        engine::Node* holder = LayoutView(details->getSurface()->getMainRoot()).get("4");
+        ASSERT_NE(holder, nullptr);
+        const TextShow* text = nullptr;
+        for (engine::Node* child : holder->getChildren())
+            text = text ? text : dynamic_cast<const TextShow*>(child);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+        EXPECT_EQ(text->getPosition(),
+                  engine::Point(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
+        if (twin.module == 0x33)
+            saveScreenshot("emblem-details");
         tap("close");
         runFrames(2);
         EXPECT_EQ(findNode<SkillHeraldryInfo>(), nullptr);

@@ -16,6 +16,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/driver/Widgets.h"
 
 namespace test {
 namespace {
@@ -73,6 +74,13 @@ protected:
         return hint && hint->isVisible();
     }
     std::string loggedSince(size_t before) const { return logged().substr(before); }
+    /// Every text that shows inside that component.
+    std::string textsIn(const std::string& name) const {
+        std::string texts;
+        for (const Widget& widget : visibleWidgets(component(name)))
+            texts += widget.text + "\n";
+        return texts;
+    }
 };
 
 TEST_F(SkillTrees, BothTreesDrawTheirBranchesLevelsConnectorsAndCovers) {
@@ -257,8 +265,10 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_TRUE(component("panel3").getChildByTag(SkillTree::kCoverTag));
     EXPECT_TRUE(component("panel2").getChildByTag(SkillTree::kCoverTag));
     EXPECT_TRUE(view().isVisible("ms1"));
-    EXPECT_TRUE(showsText("Opens at branch level 9"));
-    EXPECT_TRUE(showsText("Opens at branch level 5"));
+    // The third panel's cover names its own requirement, the second panel's its own.
+    EXPECT_THAT(textsIn("ms"), HasSubstr("Opens at branch level 9"));
+    EXPECT_THAT(textsIn("ms1"), HasSubstr("Opens at branch level 5"));
+    EXPECT_THAT(textsIn("ms"), Not(HasSubstr("level 5")));
 
     // A last branch of eleven opens every panel.
     Packet full(0x3301);

@@ -16,7 +16,8 @@ CAPTIONS = {82: "Raise", 83: "Lower", 88: "Learn", 89: "Set soul", 90: "Remove s
 
 def emblem_block():
     x, y = DETAIL[0], DETAIL[1]
-    return [canvas("wz3", w=60, h=60).at(x + 4, y + 4),
+    # The emblem's picture shows at three tenths of its size: a small badge before its name.
+    return [canvas("wz3", w=24, h=24).at(x + 22, y + 22),
             label("wz2", "", 16, art.GOLD, w=200).at(x + 72, y + 6),
             label("wz5", "", 15, art.PAPER, w=150).at(x + 284, y + 6),
             label("wz4", "", 15, art.GREEN, w=300).at(x + 72, y + 34),
