@@ -4,6 +4,7 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
@@ -162,6 +163,40 @@ TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
     EXPECT_THAT(confirmText(), HasSubstr("Make up the missing materials"));
     confirm();
     EXPECT_TRUE(server.next(0x2B42).type) << "the offer is taken";
+}
+
+TEST_F(Refining, EachAttributeListAndTheMonthCardGoWhereTheyBelong) {
+    openRefining();
+    const auto reply = [](uint8_t monthCard, uint32_t times) {
+        Packet reply(0x2B41);
+        reply.u8(2).u8(0).u8(0).u32(10).string("");
+        // Now: base, then rate; after the step: base, then rate. The dropped value differs from each shown
+        // one.
+        reply.u8(1).string("Attack").u32(7).u32(40);
+        reply.u8(1).string("Critical").u32(7).u32(1234);
+        reply.u8(2).string("Attack").u32(7).u32(52).string("Defence").u32(7).u32(uint32_t(-3));
+        reply.u8(1).string("Critical").u32(7).u32(1500);
+        reply.u32(0).u32(1000).u32(901).u32(34).u8(2).u16(5).u32(4);
+        return reply.u8(monthCard).u32(times);
+    };
+    const auto line = [this](const char* label, int tag) -> std::string {
+        auto* shown = dynamic_cast<TextShow*>(page().get(label)->getChildByTag(tag));
+        return shown ? shown->displayedText() : "(none)";
+    };
+    push(reply(1, 7));
+    EXPECT_EQ(line("q1", 0), "Attack + 40");
+    EXPECT_EQ(line("q2", 1), "Critical + 12.34%");
+    EXPECT_EQ(line("h1", 0), "Attack + 52");
+    EXPECT_EQ(line("h2", 1), "Defence + -3");
+    EXPECT_EQ(line("h3", 2), "Critical + 15.00%");
+    EXPECT_TRUE(page().isVisible("yueka"));
+    EXPECT_TRUE(page().isVisible("times"));
+    EXPECT_EQ(page().textOf("times"), "7");
+
+    push(reply(2, 9));
+    EXPECT_FALSE(page().isVisible("yueka")) << "only 1 is the month card";
+    EXPECT_FALSE(page().isVisible("times"));
+    EXPECT_EQ(page().textOf("times"), "9");
 }
 
 TEST_F(Refining, TouchingTheSecondMaterialWhenThereIsOneDoesNothing) {

@@ -19,16 +19,16 @@ Packet& gem(Packet& packet, uint32_t templateId, uint64_t unitId, const char* na
         .u16(3)
         .string(name)
         .u8(4)
-        .u8(0)
+        .u8(5)
         .u8(2)
         .u16(77)
-        .u16(0)
-        .u16(0)
-        .u32(0)
+        .u16(11)
+        .u16(12)
+        .u32(13)
         .u32(0x10)
-        .u16(0)
-        .u32(0)
-        .u16(0)
+        .u16(14)
+        .u32(15)
+        .u16(16)
         .u8(closing);
 }
 
@@ -70,14 +70,27 @@ TEST(SocketMessages, ASettingBlockReadsItsGemsAndEndsWithItsSockets) {
     }
 
     Packet packet(0x580B);
-    packet.u16(0).string("").u16(4).u8(2).u8(1).u8(2);
+    packet.u16(0).string("").u16(4).u8(3).u8(1).u8(2);
     gem(packet, 51, 0x1122, "Ruby", 1).u8(2);
     gem(packet, 52, 0x3344, "Sapphire", 1);
     gem(packet, 53, 0x5566, "Emerald", 0).u8(6);
     MountMaterialResponse reply;
     ASSERT_TRUE(readsWhole(reply, packet));
+    EXPECT_EQ(reply.plusLevel, 4);
+    EXPECT_EQ(reply.punched, 3);
     ASSERT_EQ(reply.gems.size(), 1u);
     EXPECT_EQ(reply.gems[0].position, 2);
+    const ContainerItemData& ruby = reply.gems[0].gem;
+    EXPECT_EQ(ruby.count, 3);
+    EXPECT_EQ(int(ruby.kind), 4);
+    EXPECT_EQ(ruby.subtype, 5);
+    EXPECT_EQ(ruby.quality, 2);
+    EXPECT_EQ(ruby.aux16a, 11);
+    EXPECT_EQ(ruby.appearanceId, 12);
+    EXPECT_EQ(ruby.aux32a, 13u);
+    EXPECT_EQ(ruby.singleBuy, 14);
+    EXPECT_EQ(ruby.salePrice, 15u);
+    EXPECT_EQ(ruby.refineLevel, 16);
     EXPECT_EQ(reply.gems[0].gem.name, "Ruby");
     EXPECT_EQ(reply.gems[0].gem.unitId, UnitId(uint64_t(0x1122)));
     ASSERT_EQ(reply.bagGems.size(), 2u);

@@ -51,10 +51,13 @@ TEST(WakeMaterialsReply, ReadsEveryPartInItsOrder) {
     ASSERT_EQ(now.fixedProps.size(), 4u);
     EXPECT_EQ(now.fixedProps[0].type, Type::Flat);
     EXPECT_EQ(now.fixedProps[1].name, "Hp");
+    EXPECT_EQ(now.fixedProps[1].value, 1);
+    EXPECT_EQ(now.fixedProps[1].value2, 40);
     EXPECT_EQ(now.fixedProps[2].type, Type::FlatOrPercent) << "after the flat ones";
     EXPECT_EQ(now.fixedProps[3].name, "Dodge");
     ASSERT_EQ(now.rangeProps.size(), 1u);
     EXPECT_EQ(now.rangeProps[0].type, Type::Range);
+    EXPECT_EQ(now.rangeProps[0].value, 5);
     EXPECT_EQ(now.rangeProps[0].value2, 9);
     EXPECT_EQ(now.effectTexts, std::vector<std::string>{"Burns"});
     EXPECT_EQ(now.suitName, "Regalia");
@@ -62,6 +65,8 @@ TEST(WakeMaterialsReply, ReadsEveryPartInItsOrder) {
     EXPECT_EQ(now.suitTotal, 4);
     ASSERT_EQ(now.suitBonuses.size(), 2u);
     EXPECT_TRUE(now.suitBonuses[0].active);
+    EXPECT_EQ(now.suitBonuses[1].text, "Bonus B");
+    EXPECT_FALSE(now.suitBonuses[1].active);
     EXPECT_EQ(now.suitBonuses[1].pieces, 3);
 
     EXPECT_EQ(*reply.refuseTextOf(0), "");
@@ -69,6 +74,12 @@ TEST(WakeMaterialsReply, ReadsEveryPartInItsOrder) {
     EXPECT_EQ(reply.refuseTextOf(5), nullptr);
     ASSERT_EQ(reply.needsOf(1)->size(), 2u);
     EXPECT_EQ(reply.needsOf(0), reply.needsOf(1)) << "the first awakening costs what direction 1 does";
+    const WakingNeed& ore = reply.needs[0][0];
+    EXPECT_EQ(ore.itemId, 401u);
+    EXPECT_EQ(ore.name, "Ore");
+    EXPECT_EQ(ore.icon, 28);
+    EXPECT_EQ(ore.have, 40);
+    EXPECT_EQ(ore.need, 10);
     const WakingNeed& leaf = reply.needs[0][1];
     EXPECT_EQ(leaf.quality, 9);
     EXPECT_EQ(leaf.have, 4464) << "the low 16 bits of 70000";
