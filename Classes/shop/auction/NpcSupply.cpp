@@ -329,6 +329,12 @@ void NpcSupply::showBoardPage(engine::Ref<PublishedOrderResponse> page) {
 // The category picker.
 
 void NpcSupply::openPicker(PickerLevel level) {
+    showSelect(level);
+    // The tap has put the button down, whether or not a list opened.
+    showToggleButton();
+}
+
+void NpcSupply::showSelect(PickerLevel level) {
     const auto& categories = settings_.categories;
     if (categories.empty())
         return;
@@ -354,8 +360,8 @@ void NpcSupply::openPicker(PickerLevel level) {
     }
     const Layout::Component* button = board_.get(kPickerButtons[level]);
     pickerLevel_ = level;
-    if (button && picker_.openBelow(*this, entries, *button))
-        showToggleButton();
+    if (button)
+        picker_.openBelow(*this, entries, *button);
 }
 
 void NpcSupply::choose(size_t index) {

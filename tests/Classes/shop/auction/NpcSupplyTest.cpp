@@ -2,8 +2,10 @@
 // quick search for one kind, the player's own orders and the order form.
 
 #include "Classes/shop/auction/NpcSupply.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
@@ -151,6 +153,40 @@ TEST_F(SupplyBoard, ALevelListThatIsEmptyWarnsAndATapBesideThePickerOnlyClosesIt
     runFor(0.5);
     EXPECT_FALSE(board->picker().isOpen());
     EXPECT_FALSE(server.received(0x4014)) << "the tap only closed the picker";
+}
+
+TEST_F(SupplyBoard, APickerButtonIsDownOnlyWhileItsListIsOpen) {
+    openBoard();
+    const auto pressed = [this](const std::string& name) {
+        const auto button = find(name);
+        auto* toggle = button ? dynamic_cast<ui::UEPToggleButton*>(button->node) : nullptr;
+        return toggle && toggle->getSelected();
+    };
+    struct Case {
+        const char* button;
+        const char* warning;
+        const char* why;
+    };
+    for (const auto& [button, warning, why] : {Case{"bt2", "Choose a category first", "no category yet"},
+                                               Case{"bt3", "Choose a category first", "no category yet"}}) {
+        tap(button);
+        EXPECT_THAT(warningLine(), HasSubstr(warning)) << why;
+        EXPECT_FALSE(pressed(button)) << why;
+    }
+    tap("bt1");
+    runFrames(1);
+    EXPECT_TRUE(pressed("bt1"));
+    ASSERT_TRUE(tapText("Materials"));
+    EXPECT_FALSE(pressed("bt1"));
+    tap("bt3");
+    EXPECT_THAT(warningLine(), HasSubstr("no levels"));
+    EXPECT_FALSE(pressed("bt3"));
+
+    push(Packet(0x4022).u8(5).u8(5).u8(0));
+    for (const char* button : {"bt1", "bt2", "bt3"}) {
+        tap(button);
+        EXPECT_FALSE(pressed(button)) << button << " before there are categories";
+    }
 }
 
 TEST_F(SupplyBoard, AFreshSettingsReplyForgetsTheChoiceThatPointedIntoTheOldTables) {
