@@ -141,8 +141,6 @@ void CHuoDong::buildFrame() {
     replies_.on(msg::GetHuoDongListSecondReply, {this, &CHuoDong::onList});
     replies_.on(msg::GetHuoDongListActiveReply, {this, &CHuoDong::onList});
     replies_.on(msg::GetHuoDongCanYuReply, {this, &CHuoDong::onJoinAnswer});
-    replies_.on(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
-    replies_.on(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
     replies_.on(msg::ReqSnowBattleReply, {this, &CHuoDong::onSnowBattle});
     replies_.on(msg::GetLimitHuoDongListReply, {this, &CHuoDong::onLimitedList});
     scheduleUpdate();
@@ -460,9 +458,12 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     case 9:
         return openOnMainStack(CardRecharge::node(nullptr));
     case 10:
+        // The screens that this one opens may ask for these lists too, and answer their own replies.
+        replies_.once(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
         showNetWait();
         return SendHandler::getBattlefieldList();
     case 11:
+        replies_.once(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
         SendHandler::sendMessage(Request(msg::PvpArenaMenu));
         return showNetWait();
     case 12:
