@@ -68,7 +68,6 @@ NpcSupply::NpcSupply() {
     replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcSupply::onBoardPage});
     replies_.onAnswer(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
     replies_.onSuccess(msg::MyPublishReply, {this, &NpcSupply::onOwnPage});
-    replies_.onSuccess(msg::SupplyCountReply, [this] { showMoneyInfo(); });
     replies_.onSuccess(msg::SupplySetReply, {this, &NpcSupply::onSettings});
     replies_.onSuccess(msg::QuickSearchOrderReply, {this, &NpcSupply::onQuickSearch});
 }

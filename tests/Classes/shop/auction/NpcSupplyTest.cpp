@@ -328,6 +328,21 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     EXPECT_EQ(textOf("sl5"), "3/5");
 }
 
+TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {
+    openBoard();
+    openOwnOrders();
+    tap("bt1");
+    waitForReplies();
+    chooseFirstGoods();
+    server.replyTo(0x401F, Packet::refusal(0xD043, "Nobody trades in that here."));
+    board->detailButtonClick("menu", 0);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_TRUE(server.received(0x401F));
+    EXPECT_EQ(warningLine(), "Nobody trades in that here.");
+    EXPECT_FALSE(isNetWaiting());
+}
+
 TEST_F(SupplyBoard, TheNpcMenuOpensItAndAClosedBoardForgetsTheChosenKind) {
     tapUnit(kAuctioneer);
     tapUnit(kAuctioneer);
