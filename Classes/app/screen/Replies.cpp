@@ -9,7 +9,13 @@ namespace quivane {
 
 void Replies::on(MessageType type, Handler handler) {
     handlers_[type] = std::move(handler);
+    once_.erase(type);
     SendHandler::addPackageListener(type, this);
+}
+
+void Replies::once(MessageType type, Handler handler) {
+    on(type, std::move(handler));
+    once_.insert(type);
 }
 
 void Replies::onAnswer(MessageType type, Handler handler) {
@@ -35,6 +41,7 @@ void Replies::listen(NetPackageListener& listener, std::initializer_list<Message
 void Replies::stop(MessageType type) {
     SendHandler::removePackageListener(type, this);
     handlers_.erase(type);
+    once_.erase(type);
 }
 
 void Replies::stopAll() {
@@ -45,8 +52,15 @@ void Replies::stopAll() {
 void Replies::onReceived(NetPackage& package) {
     if (owner_ && !owner_->isRunning())
         return;
-    if (const auto entry = handlers_.find(package.getType()); entry != handlers_.end())
-        entry->second(package);
+    const auto entry = handlers_.find(package.getType());
+    if (entry == handlers_.end())
+        return;
+    if (!once_.contains(package.getType()))
+        return entry->second(package);
+    // The handler may end the owner, and this with it.
+    const Handler handler = std::move(entry->second);
+    stop(package.getType());
+    handler(package);
 }
 
 } // namespace quivane

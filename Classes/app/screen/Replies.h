@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 
 namespace engine {
 class Node;
@@ -34,6 +35,12 @@ public:
     /// Closes the net wait, then calls the handler for result 0. Any other result goes to `refused`, or
     /// without one has the server's text shown in red.
     void onSuccess(MessageType type, Handler handler = {}, Handler refused = {});
+    /// As `on`, for the next package of the type only. For the reply to a request that another screen, open
+    /// at the same time, may send as well: only the one that asked answers it.
+    ///
+    ///     replies_.once(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
+    ///     SendHandler::getBattlefieldList();
+    void once(MessageType type, Handler handler);
     /// As `on`, for a class whose own `onReceived` tells the types apart.
     void listen(NetPackageListener& listener, std::initializer_list<MessageType> types);
 
@@ -47,6 +54,7 @@ private:
     void onReceived(NetPackage& package) override;
 
     std::map<MessageType, Handler> handlers_;
+    std::set<MessageType> once_;
     const engine::Node* owner_ = nullptr;
 };
 

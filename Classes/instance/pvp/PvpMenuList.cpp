@@ -125,7 +125,7 @@ void PvpMenuList::onRow(size_t row) {
         return;
     switch (const int tag = tags_[row]) {
     case kShop:
-        replies_.on(msg::NpcPackReply, {this, &PvpMenuList::onShop});
+        replies_.once(msg::NpcPackReply, {this, &PvpMenuList::onShop});
         return SendHandler::sendMessage(NpcPackRequest(UnitId(kShopKeeper)));
     case kRanking:
         return openArenaRanking();

@@ -253,12 +253,7 @@ void ItemDetail::confirmSupply() {
 void ItemDetail::supplyCount(int32_t count) {
     waiting_ = true;
     showNetWait();
-    replies_.on(msg::SupplyCountReply, [this](NetPackage& package) {
-        replies_.stop(msg::SupplyCountReply);
-        if (!package.succeeded())
-            return showRefusal(package);
-        onSupplyCountAccepted(package);
-    });
+    expect(msg::SupplyCountReply, {this, &ItemDetail::onSupplyCountAccepted});
     SendHandler::supply(npcId_, kSupplyCount, npcId_, getTempId(), uint32_t(count));
     market_.supplyCount = uint32_t(count);
 }

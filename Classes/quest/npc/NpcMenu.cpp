@@ -40,7 +40,6 @@
 #include "engine/base/Create.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quivane {
 namespace {
@@ -150,8 +149,6 @@ bool NpcMenu::init(Npc* npc) {
     replies_.on(msg::GetNpcDialogReply, {this, &NpcMenu::onDialog});
     replies_.on(msg::GetQuestionTopicReply, {this, &NpcMenu::onTopics});
     replies_.onAnswer(msg::GetQuestionsReply, {this, &NpcMenu::onQuestions});
-    replies_.onAnswer(msg::GetBattlefieldListReply, {this, &NpcMenu::onBattlefields});
-    replies_.on(msg::PvpArenaMenuReply, {this, &NpcMenu::onArenaMenu});
     replies_.onSuccess(msg::ReqAgreemDevorcePreReply, {this, &NpcMenu::onAgreedDivorce});
     replies_.onSuccess(msg::ReqEnforcePreReply, {this, &NpcMenu::onForcedDivorce});
     replies_.onSuccess(msg::ReqAgreemDevorceReply, [] { showError(kDivorced); });
@@ -284,6 +281,8 @@ void NpcMenu::onFunction(int function) {
     case kRepairAll:
         return RepairController::getInstance()->repairByNPC(kRepairAllMode, npcId_);
     case kBattlefields:
+        // A screen opened over this menu may ask for the same lists, and answers its own replies.
+        replies_.once(msg::GetBattlefieldListReply, {this, &NpcMenu::onBattlefields});
         SendHandler::getBattlefieldList();
         return showNetWait();
     case kGiftCode:
@@ -301,7 +300,7 @@ void NpcMenu::onFunction(int function) {
     case kTeleport:
         return openTeleport();
     case kArena:
-        arenaMenuAsked_ = true;
+        replies_.once(msg::PvpArenaMenuReply, {this, &NpcMenu::onArenaMenu});
         return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
     case kTowerOfFate:
         return openScreenAbove(*this, TOFMenuUI::node(kTOFTower));
@@ -335,7 +334,7 @@ void NpcMenu::onFunction(int function) {
 }
 
 void NpcMenu::askForGoods(UnitIdRef seller) {
-    replies_.on(msg::NpcPackReply, {this, &NpcMenu::onGoods});
+    replies_.once(msg::NpcPackReply, {this, &NpcMenu::onGoods});
     SendHandler::sendMessage(NpcPackRequest(seller));
 }
 
@@ -464,6 +463,7 @@ void NpcMenu::onDialog(NetPackage& package) {
 }
 
 void NpcMenu::onBattlefields(NetPackage& package) {
+    closeNetWait();
     if (!showsList(package))
         return showRefusal(package);
     BattlefieldListResponse reply;
@@ -479,8 +479,6 @@ void NpcMenu::onBattlefields(NetPackage& package) {
 }
 
 void NpcMenu::onArenaMenu(NetPackage& package) {
-    if (!std::exchange(arenaMenuAsked_, false))
-        return;
     closeNetWait();
     if (!showsList(package))
         return showRefusal(package);

@@ -43,7 +43,6 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quivane {
 namespace {
@@ -142,8 +141,6 @@ void CHuoDong::buildFrame() {
     replies_.on(msg::GetHuoDongListSecondReply, {this, &CHuoDong::onList});
     replies_.on(msg::GetHuoDongListActiveReply, {this, &CHuoDong::onList});
     replies_.on(msg::GetHuoDongCanYuReply, {this, &CHuoDong::onJoinAnswer});
-    replies_.on(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
-    replies_.on(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
     replies_.on(msg::ReqSnowBattleReply, {this, &CHuoDong::onSnowBattle});
     replies_.on(msg::GetLimitHuoDongListReply, {this, &CHuoDong::onLimitedList});
     scheduleUpdate();
@@ -461,10 +458,12 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     case 9:
         return openOnMainStack(CardRecharge::node(nullptr));
     case 10:
+        // The screens that this one opens may ask for these lists too, and answer their own replies.
+        replies_.once(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
         showNetWait();
         return SendHandler::getBattlefieldList();
     case 11:
-        arenaMenuAsked_ = true;
+        replies_.once(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
         SendHandler::sendMessage(Request(msg::PvpArenaMenu));
         return showNetWait();
     case 12:
@@ -503,8 +502,6 @@ void CHuoDong::onBattlefields(NetPackage& package) {
 }
 
 void CHuoDong::onArenaMenu(NetPackage& package) {
-    if (!std::exchange(arenaMenuAsked_, false))
-        return;
     closeNetWait();
     if (!showsList(package))
         return showRefusal(package);

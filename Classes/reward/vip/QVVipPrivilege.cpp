@@ -93,7 +93,6 @@ bool QVVipPrivilege::init() {
     layout_.onTap("yueka", {this, &QVVipPrivilege::openMonthCards});
     layout_.onTap(kEntryButton, {this, &QVVipPrivilege::touchEntry});
     replies_.onSuccess(msg::VipPrivilegesReply, {this, &QVVipPrivilege::onFunctions});
-    replies_.onAnswer(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
     return true;
 }
 
@@ -209,6 +208,8 @@ void QVVipPrivilege::run(uint16_t functionType) {
     case kPurchaseOrders:
         return openScreen(NpcSupply::node(UnitId(0u)));
     case kBattlefieldList:
+        // The activity hall under this screen may ask for the list as well, and answers its own reply.
+        replies_.once(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
         SendHandler::getBattlefieldList();
         return showNetWait();
     case kRepair:
@@ -227,6 +228,7 @@ void QVVipPrivilege::run(uint16_t functionType) {
 
 void QVVipPrivilege::onBattlefieldList(NetPackage& package) {
     constexpr uint8_t kListWithNotice = 2;
+    closeNetWait();
     if (package.getResult() != 0 && package.getResult() != kListWithNotice)
         return showRefusal(package);
     BattlefieldListResponse reply;

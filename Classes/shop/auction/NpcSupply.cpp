@@ -68,7 +68,6 @@ NpcSupply::NpcSupply() {
     replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcSupply::onBoardPage});
     replies_.onAnswer(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
     replies_.onSuccess(msg::MyPublishReply, {this, &NpcSupply::onOwnPage});
-    replies_.onSuccess(msg::SupplyCountReply, [this] { showMoneyInfo(); });
     replies_.onSuccess(msg::SupplySetReply, {this, &NpcSupply::onSettings});
     replies_.onSuccess(msg::QuickSearchOrderReply, {this, &NpcSupply::onQuickSearch});
 }
@@ -329,6 +328,12 @@ void NpcSupply::showBoardPage(engine::Ref<PublishedOrderResponse> page) {
 // The category picker.
 
 void NpcSupply::openPicker(PickerLevel level) {
+    showSelect(level);
+    // The tap has put the button down, whether or not a list opened.
+    showToggleButton();
+}
+
+void NpcSupply::showSelect(PickerLevel level) {
     const auto& categories = settings_.categories;
     if (categories.empty())
         return;
@@ -354,8 +359,8 @@ void NpcSupply::openPicker(PickerLevel level) {
     }
     const Layout::Component* button = board_.get(kPickerButtons[level]);
     pickerLevel_ = level;
-    if (button && picker_.openBelow(*this, entries, *button))
-        showToggleButton();
+    if (button)
+        picker_.openBelow(*this, entries, *button);
 }
 
 void NpcSupply::choose(size_t index) {

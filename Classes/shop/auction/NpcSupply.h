@@ -103,6 +103,8 @@ private:
 
     // The category picker.
     void openPicker(PickerLevel level);
+    /// Opens the list of that level, or says why there is none.
+    void showSelect(PickerLevel level);
     void choose(size_t index);
     /// Puts the picker buttons up, and the one of the open list down.
     void showToggleButton();

@@ -13,6 +13,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/market.h"
 #include "Classes/shop/auction/NpcSupply.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -235,6 +236,13 @@ void NpcSupply::showSupplyInfo() {
     if (!display)
         return;
     form_.fill("icon", itemCell(form_.sizeOf("icon"), *display, display->count));
+    // The order pop-ups over the board hear the same type of reply for the counts that they offer.
+    replies_.once(msg::SupplyCountReply, [this](NetPackage& package) {
+        closeNetWait();
+        if (!package.succeeded())
+            return showRefusal(package);
+        showMoneyInfo();
+    });
     showNetWait();
     SendHandler::evaluatePrice(npcId_, display->templateId);
 }

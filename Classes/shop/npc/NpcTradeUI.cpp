@@ -86,10 +86,11 @@ bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* cha
     for (int tab = 0; tab < kMostTabs; ++tab)
         layout_.hide(tabName(tab));
 
-    replies_.onAnswer(msg::NpcPackReply, {this, &NpcTradeUI::onGoods});
     if (goods_) {
         fillNpcPack();
     } else {
+        // The screens that opened this one ask for goods of their own.
+        replies_.once(msg::NpcPackReply, {this, &NpcTradeUI::onGoods});
         SendHandler::sendMessage(NpcPackRequest(npcId_));
         showNetWait();
     }
@@ -356,9 +357,7 @@ void NpcTradeUI::setClose() {
 // Replies.
 
 void NpcTradeUI::onGoods(NetPackage& package) {
-    // Only the shop's own request is answered here; the goods that it was opened with stay.
-    if (goods_)
-        return;
+    closeNetWait();
     if (!package.succeeded()) {
         showRefusal(package);
         return setClose();

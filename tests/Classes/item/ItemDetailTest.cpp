@@ -630,6 +630,24 @@ TEST_F(ItemDetailMenu, ARefusedResolveEndsTheWait) {
     EXPECT_FALSE(netWaitShown());
 }
 
+TEST_F(ItemDetailMenu, ARefusedCountForAnOrderEndsTheWait) {
+    const UnitId npc(7u);
+    const UnitId order(9u);
+    Packet detail(0x400F);
+    detail.u32(5).u32(5);
+    server.replyTo(0x400E, sample::writeDetail(detail, kGown));
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::supplyNode(npc, order, kGown.templateId, ItemContext::SupplyCount));
+    openScreen(popUp);
+    settle(popUp);
+    server.replyTo(0x401C, Packet::refusal(0xD043, "Nobody asks for that now."));
+    popUp->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x401C));
+    EXPECT_EQ(warningLine(), "Nobody asks for that now.");
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(ItemDetailMenu, APartAndATypeThatNoNameStandsForShowNoName) {
     sample::Item odd = kGown;
     odd.name = "Odd";

@@ -248,6 +248,33 @@ TEST_F(ScrollView, PagesTurnByCodeAndATouchFinishesTheTurn) {
     EXPECT_EQ(view->getMaxPageNum(ScrollAxis::Horizontal), 0);
 }
 
+TEST_F(ScrollView, AListThatDoesNotSnapTurnsByItsOwnHeightAsFarAsItGoes) {
+    makeList();
+    view->setNextPage(ScrollAxis::Vertical, true);
+    runFrame();
+    EXPECT_GT(top(), 0) << "animated";
+    EXPECT_LT(top(), 200);
+    view->setNextPage(ScrollAxis::Vertical, true);
+    comeToRest();
+    EXPECT_EQ(top(), 400) << "the second turn goes on from where the first was heading";
+
+    for (int turn = 0; turn < 4; ++turn)
+        view->setNextPage(ScrollAxis::Vertical, false);
+    runFrame();
+    EXPECT_EQ(top(), 800) << "the last view ends with the last row";
+    view->setPrePage(ScrollAxis::Vertical, true);
+    comeToRest();
+    EXPECT_EQ(top(), 600);
+    view->setNextPage(ScrollAxis::Horizontal, true);
+    runFrame();
+    EXPECT_EQ(left(), 0) << "the axis that does not scroll stays";
+
+    touchDown({150, 200});
+    view->setPrePage(ScrollAxis::Vertical, false);
+    EXPECT_EQ(top(), 600) << "the finger holds it";
+    touchUp({150, 200});
+}
+
 TEST_F(ScrollView, ALongHoldCarriesContentOutToADropTarget) {
     makeList();
     item(1)->setEnableDragDrop(true, 0, true);

@@ -105,6 +105,26 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
     EXPECT_FALSE(showsText("Next page"));
 }
 
+TEST_F(GuildList, ItsButtonsScrollTheRowsByOneViewUpAndDown) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    const ui::UIScrollViewExt* view = list->pager().view();
+    const float height = view->getViewPortRect().height;
+    tap("but2");
+    runFrames(2);
+    EXPECT_GT(view->getViewPortRect().y, 0);
+    EXPECT_LT(view->getViewPortRect().y, height) << "the rows glide";
+    runFrames(40);
+    EXPECT_EQ(view->getViewPortRect().y, height);
+    saveScreenshot("guild_list_scrolled");
+    tap("but2");
+    runFrames(40);
+    EXPECT_EQ(view->getViewPortRect().y, 2 * height);
+    tap("but1");
+    runFrames(40);
+    EXPECT_EQ(view->getViewPortRect().y, height);
+}
+
 TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);

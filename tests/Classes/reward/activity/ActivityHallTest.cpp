@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
@@ -15,6 +16,7 @@
 #include "Classes/reward/rank/RankMainUI.h"
 #include "Classes/reward/signin/SignIn.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
+#include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -251,21 +253,20 @@ TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
     EXPECT_EQ(hall()->getHuoDongMax(), 5);
 
     server.replyTo(0x3C06, Packet(0x3C07).u8(10).u8(0));
+    server.replyTo(0x5C0B, Packet(0x5C0C, 2)
+                               .string("Fields")
+                               .u8(1)
+                               .u8(3)
+                               .string("Vale")
+                               .u8(5)
+                               .u16(1)
+                               .u16(60)
+                               .u8(1)
+                               .u8(0)
+                               .u8(0)
+                               .u32(0));
     join("Daily sign-in");
     EXPECT_TRUE(server.received(0x5C0B));
-    push(Packet(0x5C0C, 2)
-             .string("Fields")
-             .u8(1)
-             .u8(3)
-             .string("Vale")
-             .u8(5)
-             .u16(1)
-             .u16(60)
-             .u8(1)
-             .u8(0)
-             .u8(0)
-             .u32(0));
-    waitForReplies();
     BattlefieldList* battlefields = findNode<BattlefieldList>();
     ASSERT_NE(battlefields, nullptr);
     EXPECT_EQ(battlefields->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0}));
@@ -273,13 +274,42 @@ TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
     battlefields->setClosedEvent();
     runFrames(2);
 
-    push(Packet(0x5C28, 3).string("The arena is closed."));
-    waitForReplies();
+    server.replyTo(0x3C06, Packet(0x3C07).u8(11).u8(0));
+    server.replyTo(0x5C27, Packet(0x5C28, 3).string("The arena is closed."));
+    join("Daily sign-in");
     EXPECT_EQ(warningLine(), "The arena is closed.");
 
     push(Packet(0x7001).string("The snowball fight begins soon."));
     waitForReplies();
     EXPECT_EQ(warningLine(), "The snowball fight begins soon.");
+}
+
+TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnce) {
+    Packet functions = Packet(0x5605).u8(1);
+    functions.u16(5).u16(5).u8(1).u16(1);
+    server.replyTo(0x5604, functions);
+    openByPush();
+    server.replyTo(0x3C06, Packet(0x3C07).u8(7).u8(0));
+    join("Daily sign-in");
+    ASSERT_NE(QVVipMainScene::getInstance(false), nullptr);
+    tap("tq");
+    waitForReplies();
+    ASSERT_TRUE(tap("kuang0"));
+    waitForReplies();
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 1u) << "the hall did not ask";
+
+    ASSERT_TRUE(tapText("Banner Vale"));
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x5C00));
+    EXPECT_EQ(findAll<PopUpUI>().size(), 1u);
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
+
+    // A push that nobody asked for opens nothing.
+    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    push(Packet(0x5C28, 3).string("The arena is closed."));
+    waitForReplies();
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
+    EXPECT_NE(warningLine(), "The arena is closed.");
 }
 
 TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {

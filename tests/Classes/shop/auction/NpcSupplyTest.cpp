@@ -2,8 +2,10 @@
 // quick search for one kind, the player's own orders and the order form.
 
 #include "Classes/shop/auction/NpcSupply.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
@@ -153,6 +155,40 @@ TEST_F(SupplyBoard, ALevelListThatIsEmptyWarnsAndATapBesideThePickerOnlyClosesIt
     EXPECT_FALSE(server.received(0x4014)) << "the tap only closed the picker";
 }
 
+TEST_F(SupplyBoard, APickerButtonIsDownOnlyWhileItsListIsOpen) {
+    openBoard();
+    const auto pressed = [this](const std::string& name) {
+        const auto button = find(name);
+        auto* toggle = button ? dynamic_cast<ui::UEPToggleButton*>(button->node) : nullptr;
+        return toggle && toggle->getSelected();
+    };
+    struct Case {
+        const char* button;
+        const char* warning;
+        const char* why;
+    };
+    for (const auto& [button, warning, why] : {Case{"bt2", "Choose a category first", "no category yet"},
+                                               Case{"bt3", "Choose a category first", "no category yet"}}) {
+        tap(button);
+        EXPECT_THAT(warningLine(), HasSubstr(warning)) << why;
+        EXPECT_FALSE(pressed(button)) << why;
+    }
+    tap("bt1");
+    runFrames(1);
+    EXPECT_TRUE(pressed("bt1"));
+    ASSERT_TRUE(tapText("Materials"));
+    EXPECT_FALSE(pressed("bt1"));
+    tap("bt3");
+    EXPECT_THAT(warningLine(), HasSubstr("no levels"));
+    EXPECT_FALSE(pressed("bt3"));
+
+    push(Packet(0x4022).u8(5).u8(5).u8(0));
+    for (const char* button : {"bt1", "bt2", "bt3"}) {
+        tap(button);
+        EXPECT_FALSE(pressed(button)) << button << " before there are categories";
+    }
+}
+
 TEST_F(SupplyBoard, AFreshSettingsReplyForgetsTheChoiceThatPointedIntoTheOldTables) {
     openBoard();
     tap("bt1");
@@ -290,6 +326,21 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
     EXPECT_THAT(warningLine(), HasSubstr("is on the board"));
     EXPECT_EQ(textOf("sl5"), "3/5");
+}
+
+TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {
+    openBoard();
+    openOwnOrders();
+    tap("bt1");
+    waitForReplies();
+    chooseFirstGoods();
+    server.replyTo(0x401F, Packet::refusal(0xD043, "Nobody trades in that here."));
+    board->detailButtonClick("menu", 0);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_TRUE(server.received(0x401F));
+    EXPECT_EQ(warningLine(), "Nobody trades in that here.");
+    EXPECT_FALSE(isNetWaiting());
 }
 
 TEST_F(SupplyBoard, TheNpcMenuOpensItAndAClosedBoardForgetsTheChosenKind) {

@@ -386,6 +386,20 @@ TEST_F(NpcShopAtNpc, TheShopKindAfterTheGoodsChoosesTheTradeType) {
     EXPECT_FALSE(shop());
 }
 
+TEST_F(NpcShopAtNpc, GoodsThatTheMenuDidNotAskForOpenNoShop) {
+    talkToGrocer();
+    ASSERT_TRUE(shop());
+    tap("close");
+    runFrames(2);
+    ASSERT_FALSE(shop());
+    ASSERT_TRUE(NpcMenu::getNpcMenu());
+
+    // As the goods that another screen asked for.
+    push(Packet(0x2601).u8(2).string("Wares").u32(1).u8(0).string("Sold").u32(9).u8(0).u8(0));
+    waitForReplies();
+    EXPECT_FALSE(shop());
+}
+
 /// In the middle of the town, among the shops of the other currencies.
 class TownShops : public NpcShop {
 protected:
