@@ -155,7 +155,9 @@ void FriendListUI::requestList() {
 void FriendListUI::onList(NetPackage& package) {
     PlayerListResponse reply;
     reply.read(package);
-    if (package.truncated())
+    // Another list that is open at once, as a picker over the blacklist, hears the same reply: each list
+    // takes only the rows of its own kind.
+    if (package.truncated() || reply.listKind != listKind_)
         return;
     records_ = std::move(reply.records);
     rows_.show(records_, [this](LayoutView row, const ROLE_INFO& record) { createListInfo(row, record); });

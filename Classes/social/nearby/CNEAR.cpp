@@ -27,6 +27,8 @@ constexpr char kIconCanvas[] = "a";
 constexpr char kIconPath[] = "ui_edit/res/big_picture/fj{0%d}.png";
 
 constexpr uint8_t kDuelTips = 3;
+/// The touch area of the first row has the tag 1, of the second 2, and so on.
+constexpr int kFirstTag = 1;
 
 } // namespace
 
@@ -60,7 +62,7 @@ bool CNEAR::init() {
     const GameWorld* world = GameWorld::current();
     ownNation_ = world && world->getUser() ? world->getUser()->getNation() : userData().nation;
     rows_.attach(layout_, kList, kRowTemplate);
-    rows_.onTap(kRowButton, {this, &CNEAR::select});
+    layout_.onTap(kRowButton, [this](Layout::Component& area) { select(size_t(area.getTag() - kFirstTag)); });
     turnPagesWith(layout_, rows_);
     replies_.onAnswer(msg::GetNearInfoReply, {this, &CNEAR::onNear});
     SendHandler::getNearInfo();
@@ -74,6 +76,10 @@ void CNEAR::onNear(NetPackage& package) {
         return;
     players_ = std::move(players);
     rows_.show(players_, [this](LayoutView row, const NearInfo& player) { fillRow(row, player); });
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        if (Layout::Component* area = rows_.row(index).find(kRowButton))
+            area->setTag(int(index) + kFirstTag);
+    }
     closeWithLine(rows_);
 }
 

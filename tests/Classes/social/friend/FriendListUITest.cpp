@@ -156,6 +156,23 @@ TEST_F(FriendList, ShowsWhoIsOnlineHowLongOthersHaveBeenAwayAndTheirIntimacy) {
     saveScreenshot("blacklist");
 }
 
+TEST_F(FriendList, TakesOnlyTheRowsOfItsOwnList) {
+    // A picker over the blacklist asks for the friends; the blacklist hears their rows too.
+    showTab("blackbutton");
+    ASSERT_EQ(list()->records().size(), 2u);
+    Packet friends = Packet(0xD005).u8(0).u16(1);
+    friends.u32(4001).u8(1).string("Tamsin").u8(1).u8(2).u16(30).string("").u8(0).string("Town").u32(0).u8(0);
+    friends.u8(0).u16(0).u32(0).u32(0).u8(0);
+    server.push(friends);
+    runFrames(3);
+    EXPECT_EQ(list()->records().size(), 2u);
+    EXPECT_FALSE(showsText("Tamsin"));
+
+    server.push(Packet(0xD005).u8(1).u16(0));
+    runFrames(3);
+    EXPECT_TRUE(list()->records().empty());
+}
+
 TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     using enum FunctionMenu::Entry;
     tapRow(kCorwin);

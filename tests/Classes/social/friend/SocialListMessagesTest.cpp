@@ -30,8 +30,8 @@ Packet& playerRow(Packet& packet, uint32_t roleId, std::string_view name, uint32
 
 TEST(SocialListMessages, FriendRowsCarryTheIntimacyBlockAndBlacklistRowsDoNot) {
     Packet friends = Packet(0xD005).u8(0).u16(2);
-    playerRow(friends, 7, "Mira", 3).u8(1).u16(4).u32(50).u32(200).u8(1);
-    playerRow(friends, 8, "Oren", 0).u8(0).u16(0).u32(0).u32(0).u8(0);
+    playerRow(friends, 7, "Mira", 3).u8(1).u16(4).u32(50).u32(200).u8(0);
+    playerRow(friends, 8, "Oren", 0).u8(0).u16(0).u32(0).u32(0).u8(1);
     PlayerListResponse friendList;
     ASSERT_TRUE(readsWhole(friendList, friends));
     EXPECT_EQ(friendList.count, 2);
@@ -52,8 +52,10 @@ TEST(SocialListMessages, FriendRowsCarryTheIntimacyBlockAndBlacklistRowsDoNot) {
     EXPECT_EQ(mira.intimacyLevel, 4U);
     EXPECT_EQ(mira.intimacy, 50U);
     EXPECT_EQ(mira.intimacyNext, 200U);
-    EXPECT_EQ(mira.hallFlag, 1);
+    EXPECT_EQ(mira.hallFlag, 0);
     EXPECT_EQ(friendList.records[1].name, "Oren");
+    EXPECT_EQ(friendList.records[1].intimacyShown, 0);
+    EXPECT_EQ(friendList.records[1].hallFlag, 1);
 
     Packet blacklist = Packet(0xD005).u8(1).u16(2);
     playerRow(blacklist, 7, "Mira", 3);

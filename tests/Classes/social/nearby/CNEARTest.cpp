@@ -84,6 +84,29 @@ TEST_F(Nearby, ListsThePlayersAroundWithTheOtherNationInRed) {
     EXPECT_THAT(menuOf("Wren"), ElementsAre(kViewPlayer, kViewPet));
 }
 
+TEST_F(Nearby, TheTouchAreasCountFromOneAndTheFirstOpensTheFirstPlayersMenu) {
+    openNearby();
+    const auto& players = CNEAR::c_near()->players();
+    ASSERT_GE(players.size(), 2u);
+    std::map<int, qv_uiedit::UEComponent*> areas;
+    for (auto* area : findAll<qv_uiedit::UEComponent>()) {
+        bool shown = true;
+        for (const engine::Node* node = area; node; node = node->getParent())
+            shown = shown && node->isVisible();
+        if (area->getName() == "xuanzhong" && shown && CNEAR::c_near()->findChildRecursion(area))
+            areas[area->getTag()] = area;
+    }
+    ASSERT_EQ(areas.size(), players.size());
+    EXPECT_EQ(areas.begin()->first, 1);
+    EXPECT_EQ(areas.rbegin()->first, int(players.size()));
+
+    tap(*areas[1]);
+    runFrames(2);
+    const FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getId(), int32_t(players[0].roleId));
+}
+
 TEST_F(Nearby, AnEmptyOrShortReplyDrawsNoRows) {
     server.replyTo(0x220A, Packet(0x220B).u16(0));
     openNearby();
