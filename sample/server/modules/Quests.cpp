@@ -95,6 +95,7 @@ QuestMission slimeMission() {
             .next = kMoonpetals,
             .giver = kElder,
             .taker = kElder,
+            .reportTo = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
             .counted = "Pond Slimes cleared",
             .needed = 3};
 }
@@ -102,6 +103,7 @@ QuestMission slimeMission() {
 QuestMission moonpetalMission() {
     return {.id = kMoonpetals,
             .bracket = 3,
+            .finishMode = 1,
             .name = "Moonpetals for Tilda",
             .goal = "Pick a Moonpetal by the south wall.",
             .story = "Tilda brews her tea from moonpetals, and her garden has run dry.",
@@ -110,6 +112,7 @@ QuestMission moonpetalMission() {
             .rewards = {reward(29, 29, "Moonpetal Tea", 1, 1)},
             .giver = kTilda,
             .taker = kTilda,
+            .reportTo = QuestMission::Target{1, "Tilda", 25, 19, kTilda},
             .counted = "Moonpetals picked"};
 }
 
@@ -118,9 +121,21 @@ QuestMission moonpetalMission() {
 std::vector<QuestMission::Condition> QuestMission::conditions() const {
     if (counted.empty())
         return {};
-    const uint32_t shown = state == kAccepted ? std::min(reached, needed) : 0;
-    return {{counted + " " + std::to_string(shown) + "/" + std::to_string(needed),
-             state == kAccepted && !unfinished()}};
+    const bool accepted = state == kAccepted;
+    const uint32_t shown = accepted ? std::min(reached, needed) : 0;
+    std::vector<Condition> all{
+        {counted + " " + std::to_string(shown) + "/" + std::to_string(needed), accepted && countReached()}};
+    if (reportTo)
+        all.push_back({"Report to " + reportTo->name, accepted && reported});
+    return all;
+}
+
+const QuestMission::Target* QuestMission::leadsTo() const {
+    if (!unfinished())
+        return nullptr;
+    if (reportTo && countReached())
+        return &*reportTo;
+    return target ? &*target : nullptr;
 }
 
 Quests::Quests() {
@@ -208,11 +223,11 @@ Packet& writeMission(Packet& packet, const QuestMission& mission) {
     for (const auto& condition : conditions)
         packet.string(condition.text).u8(condition.done);
     packet.u8(0).u8(mission.finishMode);
-    // An accepted mission leads to its target; one on offer has none yet.
-    const bool withTarget = mission.target && mission.state == QuestMission::kAccepted;
-    packet.u8(withTarget);
-    if (withTarget) {
-        const QuestMission::Target& target = *mission.target;
+    // One on offer has no target yet.
+    const QuestMission::Target* leadsTo = mission.leadsTo();
+    packet.u8(leadsTo != nullptr);
+    if (leadsTo) {
+        const QuestMission::Target& target = *leadsTo;
         packet.u32(target.mapId).u8(0).string(target.name).u8(1);
         packet.u8(target.x).u8(target.y).u32(target.unit).u8(target.autoFight);
     }
@@ -273,6 +288,7 @@ void onAccept(Realm& realm, Request& request) {
         return realm.send(Packet(kAccepted, mission->refusal));
     mission->state = QuestMission::kAccepted;
     mission->reached = 0;
+    mission->reported = false;
     realm.send(Packet(kAccepted));
     sendChange(realm, kUpdate, *mission);
 }
@@ -283,6 +299,7 @@ void onAbandon(Realm& realm, Request& request) {
         return realm.send(Packet(kAbandoned, kCannotAbandon));
     mission->state = QuestMission::kOffered;
     mission->reached = 0;
+    mission->reported = false;
     realm.send(Packet(kAbandoned));
     sendChange(realm, kUpdate, *mission);
 }
@@ -342,7 +359,7 @@ void onRewardDetail(Realm& realm, Request& request) {
 /// Moves an accepted mission on by one, and tells the client.
 void advance(Realm& realm, uint32_t id) {
     QuestMission* mission = realm.state<Quests>().find(id);
-    if (!mission || !mission->unfinished())
+    if (!mission || mission->state != QuestMission::kAccepted || mission->countReached())
         return;
     ++mission->reached;
     sendChange(realm, kUpdate, *mission);
@@ -359,6 +376,19 @@ void countDeed(Realm& realm, Deed deed) {
 
 namespace {
 
+/// Talking to an NPC is the report of each mission whose count is reached and which reports there. Its menu
+/// asks for its words and its missions together, and either request may come first.
+void takeReports(Realm& realm, const Id& npc) {
+    for (QuestMission& mission : realm.state<Quests>().missions) {
+        const bool reportsHere = mission.reportTo && makeId(kNpcUnit, mission.reportTo->unit) == npc;
+        if (reportsHere && mission.state == QuestMission::kAccepted && mission.countReached() &&
+            !mission.reported) {
+            mission.reported = true;
+            sendChange(realm, kUpdate, mission);
+        }
+    }
+}
+
 /// How an NPC's row names a mission: what the player may do there with it.
 std::string npcRowOf(const QuestMission& mission) {
     if (mission.state == QuestMission::kOffered)
@@ -370,6 +400,7 @@ std::string npcRowOf(const QuestMission& mission) {
 /// mission's state, in which the finished ones are 2.
 void onNpcMissionsAsked(Realm& realm, Request& request) {
     const Id npc = request.id();
+    takeReports(realm, npc);
     std::vector<const QuestMission*> listed;
     for (const QuestMission& mission : realm.state<Quests>().missions) {
         const bool offers = mission.state == QuestMission::kOffered && makeId(kNpcUnit, mission.giver) == npc;
@@ -387,7 +418,9 @@ void onNpcMissionsAsked(Realm& realm, Request& request) {
 }
 
 void onDialogAsked(Realm& realm, Request& request) {
-    if (request.id() == makeId(kNpcUnit, kElder))
+    const Id npc = request.id();
+    takeReports(realm, npc);
+    if (npc == makeId(kNpcUnit, kElder))
         advance(realm, kWordFromTheElder);
 }
 

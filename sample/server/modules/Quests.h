@@ -50,6 +50,10 @@ struct QuestMission {
     // NPC templates; 0 for a mission that the task list alone offers or takes.
     uint32_t giver = 0;
     uint32_t taker = 0;
+    /// Where the player reports once the count is reached, when that is not at the target itself; the
+    /// report is the mission's last condition.
+    std::optional<Target> reportTo{};
+    bool reported = false;
     bool canAbandon = true;
     uint8_t refusal = 0; ///< The result with which every accept is refused; 0 for none.
 
@@ -59,7 +63,11 @@ struct QuestMission {
     uint32_t needed = 1;
     uint32_t reached = 0;
 
-    bool unfinished() const { return state == kAccepted && reached < needed; }
+    bool countReached() const { return reached >= needed; }
+    bool unfinished() const { return state == kAccepted && (!countReached() || (reportTo && !reported)); }
+    /// Where the task panel's line leads: the target, then the place of the report. A finished mission leads
+    /// nowhere, so that its line opens its detail, where it is handed in.
+    const Target* leadsTo() const;
     std::vector<Condition> conditions() const;
 };
 

@@ -17,14 +17,12 @@ Packet levelUp(const Role& role) {
     return packet.u32(role.exp).u32(role.maxExp);
 }
 
-/// The template, name and count go unread by the client; it shows the icon in its quality's frame.
+/// The template, name and count go unread by the client; it shows the icon in its quality's frame. The
+/// quality goes counted from 1, as the client numbers the frames one below it.
 Packet obtained(const Item& item) {
-    return Packet(kItemObtained)
-        .u32(item.templateId)
-        .string(item.name)
-        .u16(item.count)
-        .u16(item.icon)
-        .u8(item.quality);
+    Packet packet(kItemObtained);
+    packet.u32(item.templateId).string(item.name).u16(item.count);
+    return packet.u16(item.icon).u8(uint8_t(item.quality + 1));
 }
 
 } // namespace

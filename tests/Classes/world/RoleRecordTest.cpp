@@ -10,9 +10,12 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/MissionMessages.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/detail/MissionDetail.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/NpcTradeMessages.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
@@ -34,6 +37,7 @@ using namespace quivane;
 using testing::HasSubstr;
 
 constexpr uint32_t kElderMission = 1001;
+constexpr uint32_t kSlimeMission = 1002;
 constexpr uint32_t kTidyPack = 1040;
 constexpr uint32_t kTodaysEvents = 1035;
 constexpr uint32_t kTowerClimb = 1036;
@@ -183,6 +187,60 @@ TEST_F(MissionHandedIn, PaysItsExperienceGoldAndItemsWithTheLevelTheyReach) {
     SendHandler::sendMessage(MissionFinishRequest(kElderMission));
     waitForReplies();
     EXPECT_EQ(clientFigures(), after);
+}
+
+/// The slimes are cleared, and the elder, who gave the mission, waits to hear of it.
+class SlimesCleared : public RoleRecord {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::Quests& quests = realm.state<sample::Quests>();
+        sample::QuestMission slimes = quests.later.front();
+        ASSERT_EQ(slimes.id, kSlimeMission);
+        slimes.state = sample::QuestMission::kAccepted;
+        slimes.reached = slimes.needed;
+        quests.missions.push_back(slimes);
+    }
+
+    MissionDetailPop* popUpOf(uint32_t missionId) const {
+        for (MissionDetailPop* popUp : findAll<MissionDetailPop>()) {
+            if (!popUp->isClosed() && popUp->getMission()->missionId == missionId)
+                return popUp;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SlimesCleared, TheTaskLineLeadsToTheElderWhoTakesTheReportAndTheHandIn) {
+    ASSERT_TRUE(runUntil([this] {
+        const TaskListNotifify* tasks = userData().getTaskList(false);
+        return tasks && tasks->getMissionFromId(kSlimeMission) && TaskListDispatcher::getInstance();
+    }));
+    const TaskListNotifyMission& line = *userData().getTaskList(false)->getMissionFromId(kSlimeMission);
+    EXPECT_EQ(line.unfinished, 1);
+    EXPECT_EQ(line.target.targetUnit, 101u) << "the line leads to the elder";
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+
+    const Figures before = clientFigures();
+    // Entering with a guided mission accepted restarts its guide; the walk is played without it.
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
+        guide->setClose(false);
+    runFrames(2);
+    ASSERT_TRUE(tapText("Slimes in the fields"));
+    ASSERT_TRUE(runUntil([this] { return popUpOf(kSlimeMission) != nullptr; }, 60));
+    EXPECT_EQ(server.next(0x3606).id(), sample::makeId(sample::kNpcUnit, 101));
+    // Arrived, the player talks to her; the hand-in waits beneath her menu.
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    EXPECT_TRUE(waitForText("Slimes in the fields (to hand in)"));
+    saveScreenshot("mission-reported");
+    ASSERT_TRUE(tap("close"));
+    runFor(0.3);
+    waitForReplies();
+    EXPECT_EQ(popUpOf(kSlimeMission)->layout().get("js")->getTag(), MissionDetail::kHandIn);
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    EXPECT_EQ(clientFigures().exp, before.exp + 400);
+    expectViewsAgree();
 }
 
 TEST_F(RoleRecord, EachDailyCounterCountsWhatItNames) {
