@@ -5,6 +5,7 @@
 
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -127,11 +128,9 @@ void offerSlots(Realm& realm, Place place, uint32_t count, uint16_t reply) {
 
 void openSlots(Realm& realm, Place place, uint32_t count, uint16_t reply) {
     Container& container = of(realm).at(place);
-    Role& role = realm.state<Role>();
     const uint32_t slots = slotsToOpen(container, count);
-    if (slots == 0 || role.money < slots * kGoldPerSlot)
+    if (slots == 0 || !changePurse(realm, kGoldPurse, -int64_t(slots * kGoldPerSlot)))
         return realm.send(Packet::refusal(reply, "You cannot open those slots."));
-    role.money -= slots * kGoldPerSlot;
     container.openSize = uint16_t(container.openSize + slots);
     realm.send(Packet(reply).u8(slots));
 }

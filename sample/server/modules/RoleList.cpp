@@ -42,6 +42,12 @@ bool isTaken(Realm& realm, const std::string& name) {
     });
 }
 
+bool isRoleOfAnyone(Realm& realm, uint32_t id) {
+    return std::ranges::any_of(realm.state<Accounts>().roles, [&](const auto& account) {
+        return std::ranges::count(account.second, id) > 0;
+    });
+}
+
 void sendRoles(Realm& realm) {
     const std::vector<uint32_t>& roles = realm.state<Accounts>().ownRoles();
     Packet reply(kGetRolesReply);
@@ -97,7 +103,9 @@ void createRole(Realm& realm, Request& request) {
         return realm.send(
             Packet(kCreateRoleReply, 1).u32(0).string("Choose a race, a profession and a gender."));
 
-    const uint32_t id = realm.state<Registrar>().nextId++;
+    uint32_t id = realm.state<Registrar>().nextId++;
+    while (isRoleOfAnyone(realm, id))
+        id = realm.state<Registrar>().nextId++;
     realm.stateOf<Role>(id) = newcomer(id, name, nation, profession, gender);
     realm.state<Accounts>().ownRoles().push_back(id);
     realm.send(Packet(kCreateRoleReply).u32(id));

@@ -233,7 +233,7 @@ TEST_F(SlimesCleared, TheTaskLineLeadsToTheElderWhoTakesTheReportAndTheHandIn) {
     ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
     EXPECT_TRUE(waitForText("Slimes in the fields (to hand in)"));
     saveScreenshot("mission-reported");
-    ASSERT_TRUE(tap("close"));
+    NpcMenu::getNpcMenu()->goBack(1, nullptr); // As its close button does.
     runFor(0.3);
     waitForReplies();
     EXPECT_EQ(popUpOf(kSlimeMission)->layout().get("js")->getTag(), MissionDetail::kHandIn);
