@@ -138,7 +138,7 @@ void GameServer::rehearse() {
 
 void GameServer::startAfresh() {
     const std::lock_guard lock(realm_.mutex_);
-    realm_.states_.clear();
+    realm_.states_ = {};
 }
 
 void GameServer::keepSample(const Packet& packet) {

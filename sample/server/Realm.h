@@ -21,6 +21,15 @@ namespace sample {
 
 class Realm;
 
+/// The role that the realm plays until one enters the game: the demo hero.
+inline constexpr uint32_t kDemoRoleId = 1001;
+
+/// A state that each role has of its own says so: `static constexpr bool kPerRole = true;`.
+template <typename State>
+concept PerRole = requires {
+    requires State::kPerRole;
+};
+
 /// What one module tells the others, so that each can send its share.
 enum class Moment {
     /// The role's data has been sent, and the client is about to load the first map.
@@ -77,13 +86,31 @@ public:
         std::string packageUrl;
     };
 
-    /// A module's own state, or that of another whose header declares it. It is made on first use.
+    /// A module's own state, or that of another whose header declares it. It is made on first use. A state
+    /// that each role has of its own is that of the role being played.
     template <typename State> State& state() {
-        std::shared_ptr<void>& slot = states_[typeid(State)];
-        if (!slot)
-            slot = std::make_shared<State>();
-        return *static_cast<State*>(slot.get());
+        if constexpr (PerRole<State>)
+            return stateOf<State>(states_.playing);
+        else
+            return made<State>(states_.shared[typeid(State)], [] { return std::make_shared<State>(); });
     }
+
+    /// What that role has of a state that each role has of its own. A role's state is made on first use,
+    /// by `State::startingFor(realm, roleId)` when the type has it.
+    template <PerRole State> State& stateOf(uint32_t roleId) {
+        return made<State>(states_.roles[roleId][typeid(State)], [&] {
+            if constexpr (requires { State::startingFor(*this, roleId); })
+                return std::make_shared<State>(State::startingFor(*this, roleId));
+            else
+                return std::make_shared<State>();
+        });
+    }
+
+    /// The role whose states `state()` gives: before any has entered the game, the demo hero.
+    uint32_t playing() const { return states_.playing; }
+    void play(uint32_t roleId) { states_.playing = roleId; }
+    /// Drops all that the role had.
+    void forgetRole(uint32_t roleId) { states_.roles.erase(roleId); }
 
     /// Sends to the client's latest connection, if it has one.
     void send(const Packet& packet) { transmit_(packet); }
@@ -108,7 +135,23 @@ private:
 
     std::recursive_mutex mutex_;
     std::function<void(const Packet&)> transmit_;
-    std::map<std::type_index, std::shared_ptr<void>> states_;
+    using Slots = std::map<std::type_index, std::shared_ptr<void>>;
+    struct States {
+        Slots shared;
+        std::map<uint32_t, Slots> roles;
+        uint32_t playing = kDemoRoleId;
+    };
+
+    template <typename State, typename Make> static State& made(std::shared_ptr<void>& slot, Make make) {
+        if (!slot) {
+            // Made before it goes in, as making it may make the role's other states.
+            std::shared_ptr<void> value = make();
+            slot = std::move(value);
+        }
+        return *static_cast<State*>(slot.get());
+    }
+
+    States states_;
     std::multimap<double, Task> timers_;
     double now_ = 0;
 };

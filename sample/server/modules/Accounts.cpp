@@ -46,15 +46,15 @@ bool logInAs(Accounts& accounts, int type, const std::string& name, const std::s
 // The account service.
 
 std::string recordOf(Realm& realm, const ListedServer& server) {
-    const std::vector<Role>& roles = realm.state<Accounts>().ownRoles();
+    const std::vector<uint32_t>& roles = realm.state<Accounts>().ownRoles();
     const bool visited = server.id == realm.state<Accounts>().chosenServer && !roles.empty();
     std::ostringstream record;
     record << server.area << ",0," << server.id << ',' << server.id << ',' << +server.load << ','
            << +server.badge << ',' << server.id << ",0," << kHost << ',' << realm.addresses.gamePort << ",0,";
-    if (visited)
-        record << +roles[0].level << ',' << +roles[0].profession << ',' << +roles[0].nation << ','
-               << +roles[0].gender;
-    else
+    if (visited) {
+        const Role& first = realm.stateOf<Role>(roles[0]);
+        record << +first.level << ',' << +first.profession << ',' << +first.nation << ',' << +first.gender;
+    } else
         record << "0,0,0,0";
     return record.str();
 }
@@ -154,14 +154,9 @@ void leaveQueue(Realm& realm, Request&) {
 void enterGame(Realm& realm, Request& request) {
     if (!isValidated(realm, request))
         return realm.send(Packet::refusal(kEnterGameReply, "Please log in again."));
-    const std::vector<Role>& roles = realm.state<Accounts>().ownRoles();
-    const auto chosen = std::ranges::find(roles, request.roleId, &Role::id);
-    if (chosen == roles.end())
+    if (!realm.state<Accounts>().ownsRole(request.roleId))
         return realm.send(Packet::refusal(kEnterGameReply, "There is no such hero."));
-
-    // The role that was played last keeps what it has gained.
-    if (realm.state<Role>().id != chosen->id)
-        realm.state<Role>() = *chosen;
+    realm.play(request.roleId);
     realm.send(Packet(kEnterGameReply));
     enterWorld(realm);
 }
@@ -192,6 +187,35 @@ Accounts::Accounts() {
         {2, 6, "Saltmarsh"},
         {2, 7, "Starfall"},
     };
+}
+
+Role Role::startingFor(Realm&, uint32_t roleId) {
+    Role role{.id = roleId};
+    switch (roleId) {
+    case Accounts::kTravellersRole:
+        role.name = "Seren";
+        role.gender = 1;
+        break;
+    case Accounts::kPedlarsRole:
+        role.name = "Brannoc";
+        role.reachLevel(42);
+        role.exp = 1800;
+        break;
+    default:
+        break;
+    }
+    return role;
+}
+
+void setRoles(Realm& realm, const std::string& account, const std::vector<Role>& roles) {
+    std::vector<uint32_t>& ids = realm.state<Accounts>().roles[account];
+    for (const uint32_t id : ids)
+        realm.forgetRole(id);
+    ids.clear();
+    for (const Role& role : roles) {
+        realm.stateOf<Role>(role.id) = role;
+        ids.push_back(role.id);
+    }
 }
 
 ListedServer* Accounts::findServer(uint32_t id) {

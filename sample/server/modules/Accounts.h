@@ -6,6 +6,8 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
 
+#include <algorithm>
+
 namespace sample {
 
 struct ListedServer {
@@ -20,23 +22,26 @@ struct ListedServer {
 };
 
 struct Accounts {
+    /// The roles of the sample's accounts.
+    enum SampleRole : uint32_t { kTravellersRole = 1002, kPedlarsRole = 1201 };
+
     Accounts();
 
     bool admits(const std::string& name, const std::string& password) const {
         const auto found = passwords.find(name);
         return found != passwords.end() && found->second == password;
     }
-    /// Those of the account that is logged in.
-    std::vector<Role>& ownRoles() { return roles[current]; }
+    /// The ids of the roles of the account that is logged in, in the order of their creation. Each role's
+    /// record is `realm.stateOf<Role>(id)`.
+    std::vector<uint32_t>& ownRoles() { return roles[current]; }
+    bool ownsRole(uint32_t id) { return std::ranges::find(ownRoles(), id) != ownRoles().end(); }
     ListedServer* findServer(uint32_t id);
 
     std::map<std::string, std::string> passwords{
         {"traveller", "lantern7"}, {"wanderer", "demo123"}, {"pedlar", "saltroad4"}};
     /// The pedlar's role is old enough for the caravan runs and the home-land roulette.
-    std::map<std::string, std::vector<Role>> roles{
-        {"traveller", {Role{}}},
-        {"wanderer", {Role{}}},
-        {"pedlar", {Role{.id = 1201, .name = "Brannoc", .level = 42}}}};
+    std::map<std::string, std::vector<uint32_t>> roles{
+        {"traveller", {kTravellersRole}}, {"wanderer", {kDemoRoleId}}, {"pedlar", {kPedlarsRole}}};
     std::vector<ListedServer> servers;
 
     // The session.
@@ -47,6 +52,9 @@ struct Accounts {
     /// Changes whenever the player joins or leaves the queue.
     uint32_t queueTicket = 0;
 };
+
+/// Gives the account these roles in place of its own, each with the record given.
+void setRoles(Realm& realm, const std::string& account, const std::vector<Role>& roles);
 
 /// Runs `task` now or, on a crowded server, when the player has come through the login queue.
 void whenAdmitted(Realm& realm, const Task& task);

@@ -3,7 +3,9 @@
 // some may be joined only a few times.
 
 #include "sample/server/modules/Activities.h"
+
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Quests.h"
 
 #include <algorithm>
 #include <optional>
@@ -273,6 +275,7 @@ void join(Realm& realm, Request& request) {
         break;
     }
     realm.send(answer);
+    countDeed(realm, Deed::EventJoined);
     if (activity->invitesToQuiz)
         realm.after(1, [](Realm& later) {
             later.send(Packet(kQuizInvitation)

@@ -3,7 +3,9 @@
 
 #include "sample/server/modules/Containers.h"
 
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -126,11 +128,9 @@ void offerSlots(Realm& realm, Place place, uint32_t count, uint16_t reply) {
 
 void openSlots(Realm& realm, Place place, uint32_t count, uint16_t reply) {
     Container& container = of(realm).at(place);
-    Role& role = realm.state<Role>();
     const uint32_t slots = slotsToOpen(container, count);
-    if (slots == 0 || role.money < slots * kGoldPerSlot)
+    if (slots == 0 || !changePurse(realm, kGoldPurse, -int64_t(slots * kGoldPerSlot)))
         return realm.send(Packet::refusal(reply, "You cannot open those slots."));
-    role.money -= slots * kGoldPerSlot;
     container.openSize = uint16_t(container.openSize + slots);
     realm.send(Packet(reply).u8(slots));
 }
@@ -279,6 +279,36 @@ Containers::Containers() {
         mint(demo(118, "Jade Ring", Item::kEquipment, 3, 39, 1, worn_slot::kRing));
 }
 
+Containers Containers::startingFor(Realm& realm, uint32_t roleId) {
+    const Role& role = realm.stateOf<Role>(roleId);
+    if (!role.newcomer)
+        return {};
+    Containers newcomer;
+    for (Container& container : newcomer.all_)
+        container.items.clear();
+    const Item bag[] = {
+        demo(201, "Healing Draught", Item::kConsumable, 1, 20, 5),
+        demo(202, "Mana Draught", Item::kConsumable, 1, 21, 3),
+        demo(203, "Town Scroll", Item::kConsumable, 2, 23, 1),
+    };
+    int16_t slot = 0;
+    for (const Item& item : bag)
+        newcomer.at(Place::Bag).items[slot++] = newcomer.mint(item);
+    newcomer.at(Place::Equipment).items[worn_slot::kWeapon] = newcomer.mint(firstWeapon(role.profession));
+    return newcomer;
+}
+
+Item firstWeapon(uint8_t profession) {
+    // By the tens digit of the profession.
+    const std::array weapons{
+        demo(101, "Worn Sword", Item::kEquipment, 0, 1, 1, worn_slot::kWeapon, {1, kSword}),
+        demo(107, "Ash Glaive", Item::kEquipment, 0, 3, 1, worn_slot::kWeapon, {4, kGlaive}),
+        demo(108, "Ash Bow", Item::kEquipment, 0, 4, 1, worn_slot::kWeapon, {8, kBow}),
+        demo(109, "Ash Staff", Item::kEquipment, 0, 5, 1, worn_slot::kWeapon, {16, kStaff}),
+    };
+    return weapons[profession / 10 % weapons.size()];
+}
+
 Item* Containers::find(Place place, int16_t slot) {
     auto& items = at(place).items;
     const auto found = items.find(slot);
@@ -381,8 +411,10 @@ const Module kContainers([](Routes& routes) {
               [](Realm& realm, Request&) { answerSort(realm, Place::FashionBag, kSortFashionBag + 1); });
     routes.on(kSortDepot,
               [](Realm& realm, Request&) { answerSort(realm, Place::Warehouse, kSortDepot + 1); });
+    // The bag's screen asks for its cool-downs as it opens.
     routes.on(kBagCooldowns, [](Realm& realm, Request&) {
         realm.send(Packet(kBagCooldowns + 1).u32(cooldownLeft(realm, of(realm).at(Place::Bag))).u32(0));
+        countDeed(realm, Deed::BagLookedThrough);
     });
     routes.on(kFashionCooldown, [](Realm& realm, Request&) {
         realm.send(Packet(kFashionCooldown + 1).u32(cooldownLeft(realm, of(realm).at(Place::FashionBag))));

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the role owns, `realm.state<Containers>()`: its bag, fashion bag, equipment and warehouse. The
-// operations tell the client what they change. To set a scene before the client asks, change the maps.
+// What a role owns, `realm.state<Containers>()` for the one being played: its bag, fashion bag, equipment and
+// warehouse. The operations tell the client what they change. To set a scene before the client asks, change
+// the maps.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Items.h"
@@ -46,8 +47,13 @@ struct Container {
 };
 
 struct Containers {
+    static constexpr bool kPerRole = true;
+
     /// With the demo role's belongings: some of every kind and quality.
     Containers();
+    /// A newcomer's are a few draughts and a scroll, and the first weapon of its profession in hand; the
+    /// sample's roles have the demo role's.
+    static Containers startingFor(Realm& realm, uint32_t roleId);
 
     /// A place that the client made up gives an empty container without room.
     Container& at(Place place) {
@@ -64,6 +70,9 @@ private:
     Container nowhere_;
     uint32_t lastId_ = 0;
 };
+
+/// The weapon that a role of that profession starts with.
+Item firstWeapon(uint8_t profession);
 
 /// Fills or replaces a slot.
 void setItem(Realm& realm, Place place, int16_t slot, const Item& item, bool isNew = false);

@@ -1,7 +1,9 @@
 // The daily task board: nine cards, the day's chests and reward lines, and the stage reached.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -34,7 +36,21 @@ struct Card {
     uint32_t price = 0;
 };
 
+/// The demo role has done the day's board but for its last cards; a newcomer has the whole of it before it.
 struct Board {
+    static constexpr bool kPerRole = true;
+
+    static Board startingFor(Realm& realm, uint32_t roleId) {
+        Board board;
+        if (!realm.stateOf<Role>(roleId).newcomer)
+            return board;
+        for (Card& card : board.cards) {
+            if (card.state == kRevealedCard || card.state == kQuickFinishedCard)
+                card = {kFaceDown, kTaskIcon, 3, "Star shard", "", 0};
+        }
+        return board;
+    }
+
     std::vector<Card> cards{
         {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50},
         {kOpen, kItem, 20, "Healing Draught", "Bring 3 moonpetals to Tilda", 800},
@@ -100,12 +116,10 @@ void onQuickFinish(Realm& realm, Request& request) {
     Board& board = realm.state<Board>();
     const uint8_t index = request.u8();
     Card* card = board.card(index);
-    Role& role = realm.state<Role>();
     if (!card || card->state != kTaken)
         return realm.send(Packet::refusal(kQuickFinished, "That task is not yours."));
-    if (role.diamonds < card->price)
+    if (!changePurse(realm, kDiamondPurse, -int64_t(card->price)))
         return realm.send(Packet::refusal(kQuickFinished, "You have too few diamonds."));
-    role.diamonds -= card->price;
     card->state = kQuickFinishedCard;
     card->awardValue = kQuickFinishIcon;
     realm.send(Packet(kQuickFinished).u8(index).u8(card->state).u32(card->awardValue));
@@ -113,6 +127,7 @@ void onQuickFinish(Realm& realm, Request& request) {
     board.finishFlag = std::ranges::none_of(
         board.cards, [](const Card& each) { return each.state == kOpen || each.state == kTaken; });
     realm.send(Packet(kStage).u8(board.finishFlag).u8(board.stage));
+    countDeed(realm, Deed::BoardTaskDone);
 }
 
 void onReveal(Realm& realm, Request& request) {

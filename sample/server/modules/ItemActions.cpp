@@ -4,6 +4,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/NpcShops.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -100,13 +101,12 @@ void sell(Realm& realm, Request& request) {
     const Id id = request.id();
     const uint16_t count = request.u16();
     const auto found = findInBag(realm, id);
-    if (!found || !(found->second.flags & Item::kSellable))
+    if (!found || !(found->second.flags & Item::kSellable) || count == 0)
         return answer(realm, kNpcSaleReply, "The merchant will not buy that.");
-    const auto taken = takeItem(realm, Place::Bag, found->first, count);
-    realm.state<Role>().money += taken ? taken->price * taken->count : 0;
+    const std::optional<Item> taken = takeItem(realm, Place::Bag, found->first, count);
+    changePurse(realm, kGoldPurse, int64_t(taken->price) * taken->count);
     answer(realm, kNpcSaleReply, "");
-    if (taken)
-        soldToShop(realm, shop, *taken);
+    soldToShop(realm, shop, *taken);
 }
 
 const Module kItemActions([](Routes& routes) {

@@ -7,6 +7,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -99,7 +100,7 @@ Mailboxes::Mailboxes() {
          .text = "I found these in the old mill. Keep the gold for the ferry.",
          .items = {gift(201, "Healing Draught", Item::kConsumable, 1, 20, 3),
                    gift(302, "Sapphire", Item::kGem, 3, 26, 1)},
-         .amounts = {500, 20, 0}});
+         .amounts = {500, 20, 10}});
     add({.title = "The autumn fair",
          .sendType = kFromSystem,
          .caption = "The autumn fair has begun",
@@ -175,21 +176,27 @@ void sendDetail(Realm& realm, Request& request) {
     realm.send(detail);
 }
 
+/// "You took the attachments and 66 gold, 10 diamonds. "
+std::string tookLine(const Mail& mail) {
+    constexpr std::array kCurrencies{" gold", " diamonds", " vouchers"};
+    std::string amounts;
+    for (size_t index = 0; index < mail.amounts.size(); ++index) {
+        if (mail.amounts[index] != 0)
+            amounts +=
+                (amounts.empty() ? "" : ", ") + std::to_string(mail.amounts[index]) + kCurrencies[index];
+    }
+    return amounts.empty() ? "You took the attachments. " : "You took the attachments and " + amounts + ". ";
+}
+
 void take(Realm& realm, Request& request) {
     const Id id = request.id();
     Mail* mail = findMail(ownBox(realm), id);
     if (!mail || !mail->holdsSomething())
         return realm.send(Packet(kTaken, 1).id(id).string("There is nothing to take from that mail."));
-    Container& bag = realm.state<Containers>().at(Place::Bag);
-    if (bag.openSize - bag.items.size() < mail->items.size())
+    const auto [gold, diamonds, vouchers] = mail->amounts;
+    if (!grant(realm, {.gold = gold, .diamonds = diamonds, .coupons = vouchers, .items = mail->items}))
         return realm.send(Packet(kTaken, 1).id(id).string("Your bag is too full."));
-    for (const Item& item : mail->items)
-        addItem(realm, Place::Bag, realm.state<Containers>().mint(item), true);
-    Role& role = realm.state<Role>();
-    role.money += mail->amounts[0];
-    std::string took = "You took the attachments. ";
-    if (mail->amounts[0] != 0)
-        took = "You took the attachments and " + std::to_string(mail->amounts[0]) + " gold. ";
+    const std::string took = tookLine(*mail);
     mail->items.clear();
     mail->amounts.fill(0);
     mail->taken = true;

@@ -1,4 +1,4 @@
-// What the NPCs say, and the teleporter's destinations.
+// What the NPCs say, and the teleporter's destinations. Their missions are the missions' module's.
 
 #include "sample/server/modules/World.h"
 
@@ -7,8 +7,6 @@
 namespace sample {
 namespace {
 
-constexpr uint16_t kMissionsAsked = 0x2700;
-constexpr uint16_t kMissions = 0x2701;
 constexpr uint16_t kDialogAsked = 0x3606;
 constexpr uint16_t kDialog = 0x3607;
 constexpr uint16_t kDestinationsAsked = 0x5000;
@@ -89,7 +87,6 @@ void onJourneyAsked(Realm& realm, Request& request) {
 
 const Module kNpcServices([](Routes& routes) {
     routes.on(kDialogAsked, onDialogAsked);
-    routes.on(kMissionsAsked, [](Realm& realm, Request&) { realm.send(Packet(kMissions).u16(0)); });
     routes.on(kDestinationsAsked, onDestinationsAsked);
     routes.on(kJourneyAsked, onJourneyAsked);
 });

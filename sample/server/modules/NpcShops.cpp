@@ -6,6 +6,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <deque>
 #include <functional>
@@ -138,14 +139,9 @@ std::map<Id, Shop> openingShops() {
     return shops;
 }
 
+/// The balances of their currencies are the role's.
 struct NpcShops {
     std::map<Id, Shop> shops = openingShops();
-    uint32_t honour = 120;
-    uint32_t battleScore = 340;
-    uint32_t contribution = 75;
-    uint32_t marks = 40;
-    uint32_t arenaMedals = 60;
-    uint32_t arenaScore = 1210;
 };
 
 NpcShops& shops(Realm& realm) {
@@ -201,23 +197,21 @@ struct Purse {
 
 Purse purseOf(Realm& realm, Currency currency) {
     Role& role = realm.state<Role>();
-    NpcShops& state = shops(realm);
     const auto valueChanged = [](uint8_t kind, uint32_t* total) {
         return [kind, total](uint32_t spent) { return purseChanged(kind, -int64_t(spent), *total); };
     };
     switch (currency) {
     case Currency::Honour:
-        return {&state.honour, [&state](uint32_t) {
-                    return Packet(kHonourChanged).u32(state.honour).u32(state.battleScore);
-                }};
+        return {&role.honour,
+                [&role](uint32_t) { return Packet(kHonourChanged).u32(role.honour).u32(role.battleScore); }};
     case Currency::Contribution:
-        return {&state.contribution,
-                [&state](uint32_t) { return Packet(kContributionChanged).u32(state.contribution); }};
+        return {&role.contribution,
+                [&role](uint32_t) { return Packet(kContributionChanged).u32(role.contribution); }};
     case Currency::Marks:
-        return {&state.marks, [&state](uint32_t) { return Packet(kMarksChanged).u32(state.marks); }};
+        return {&role.marks, [&role](uint32_t) { return Packet(kMarksChanged).u32(role.marks); }};
     case Currency::ArenaMedals:
-        return {&state.arenaMedals, [&state](uint32_t) {
-                    return Packet(kArenaChanged).u32(state.arenaMedals).u32(state.arenaScore);
+        return {&role.arenaMedals, [&role](uint32_t) {
+                    return Packet(kArenaChanged).u32(role.arenaMedals).u32(role.arenaScore);
                 }};
     case Currency::Coupons:
         return {&role.coupons, valueChanged(kCouponPurse, &role.coupons)};
@@ -352,7 +346,6 @@ void onQuickSale(Realm& realm, Request& request) {
     }
     if (slots.empty())
         return realm.send(Packet::refusal(kQuickSold, "Nothing in the bag is of that kind."));
-    Role& role = realm.state<Role>();
     uint32_t earned = 0;
     for (int16_t slot : slots) {
         if (const auto taken = takeItem(realm, Place::Bag, slot)) {
@@ -360,8 +353,7 @@ void onQuickSale(Realm& realm, Request& request) {
             soldToShop(realm, shop, *taken);
         }
     }
-    role.money += earned;
-    realm.send(purseChanged(kGoldPurse, earned, role.money));
+    changePurse(realm, kGoldPurse, earned);
     realm.send(Packet(kQuickSold));
 }
 
@@ -373,15 +365,17 @@ const Module kNpcShops([](Routes& routes) {
     // The bag's shop opens at once: it has no cool-down here.
     routes.on(kRemoteShopAsked, [](Realm& realm, Request&) { realm.send(Packet(kRemoteShop).u32(0)); });
     routes.on(kHonourAsked, [](Realm& realm, Request&) {
-        realm.send(Packet(kHonour).u32(shops(realm).honour).u32(shops(realm).battleScore));
+        const Role& role = realm.state<Role>();
+        realm.send(Packet(kHonour).u32(role.honour).u32(role.battleScore));
     });
     routes.on(kContributionAsked, [](Realm& realm, Request&) {
-        realm.send(Packet(kContribution).u32(shops(realm).contribution));
+        realm.send(Packet(kContribution).u32(realm.state<Role>().contribution));
     });
     routes.on(kMarksAsked,
-              [](Realm& realm, Request&) { realm.send(Packet(kMarks).u32(shops(realm).marks)); });
+              [](Realm& realm, Request&) { realm.send(Packet(kMarks).u32(realm.state<Role>().marks)); });
     routes.on(kArenaAsked, [](Realm& realm, Request&) {
-        realm.send(Packet(kArena).u32(shops(realm).arenaMedals).u32(shops(realm).arenaScore));
+        const Role& role = realm.state<Role>();
+        realm.send(Packet(kArena).u32(role.arenaMedals).u32(role.arenaScore));
     });
 });
 

@@ -4,6 +4,8 @@
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -24,11 +26,14 @@ constexpr uint16_t kDetail = 0x2710;
 constexpr uint16_t kRewardDetailAsked = 0x2B1C;
 constexpr uint16_t kRewardDetail = 0x2B1D;
 constexpr uint16_t kDialogAsked = 0x3606;
+constexpr uint16_t kNpcMissionsAsked = 0x2700;
+constexpr uint16_t kNpcMissions = 0x2701;
 
 enum ChangeKind : uint8_t { kAdd = 0, kUpdate = 1, kRemove = 2 };
-enum Refusal : uint8_t { kLevelTooLow = 1, kNotComplete = 1, kCannotAbandon = 1 };
+enum Refusal : uint8_t { kLevelTooLow = 1, kNotComplete = 1, kCannotAbandon = 1, kBagTooFull = 2 };
 
 constexpr uint32_t kElder = 101;
+constexpr uint32_t kTilda = 102;
 constexpr uint32_t kSlime = 201;
 constexpr uint8_t kRewardKind = 9;
 /// The task list's screen code of the activity hall.
@@ -70,6 +75,8 @@ QuestMission elderMission() {
             .exp = 150,
             .rewards = {reward(20, 20, "Healing Draught", 3, 1)},
             .next = kSlimesInTheFields,
+            .giver = kElder,
+            .taker = kElder,
             .counted = "Elder Maren heard"};
 }
 
@@ -86,6 +93,9 @@ QuestMission slimeMission() {
             .rewards = {reward(1, 1, "Iron Sword", 1, 2), reward(21, 21, "Mana Draught", 2, 1),
                         reward(33, 33, "Old Coin", 5, 0)},
             .next = kMoonpetals,
+            .giver = kElder,
+            .taker = kElder,
+            .reportTo = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
             .counted = "Pond Slimes cleared",
             .needed = 3};
 }
@@ -93,12 +103,16 @@ QuestMission slimeMission() {
 QuestMission moonpetalMission() {
     return {.id = kMoonpetals,
             .bracket = 4,
+            .finishMode = 1,
             .name = "Moonpetals for Tilda",
             .goal = "Pick a Moonpetal by the south wall.",
             .story = "Tilda brews her tea from moonpetals, and her garden has run dry.",
             .target = QuestMission::Target{1, "Moonpetal", 36, 28, 401},
             .gold = 300,
             .rewards = {reward(29, 29, "Moonpetal Tea", 1, 1)},
+            .giver = kTilda,
+            .taker = kTilda,
+            .reportTo = QuestMission::Target{1, "Tilda", 25, 19, kTilda},
             .counted = "Moonpetals picked"};
 }
 
@@ -107,9 +121,21 @@ QuestMission moonpetalMission() {
 std::vector<QuestMission::Condition> QuestMission::conditions() const {
     if (counted.empty())
         return {};
-    const uint32_t shown = state == kAccepted ? std::min(reached, needed) : 0;
-    return {{counted + " " + std::to_string(shown) + "/" + std::to_string(needed),
-             state == kAccepted && !unfinished()}};
+    const bool accepted = state == kAccepted;
+    const uint32_t shown = accepted ? std::min(reached, needed) : 0;
+    std::vector<Condition> all{
+        {counted + " " + std::to_string(shown) + "/" + std::to_string(needed), accepted && countReached()}};
+    if (reportTo)
+        all.push_back({"Report to " + reportTo->name, accepted && reported});
+    return all;
+}
+
+const QuestMission::Target* QuestMission::leadsTo() const {
+    if (!unfinished())
+        return nullptr;
+    if (reportTo && countReached())
+        return &*reportTo;
+    return target ? &*target : nullptr;
 }
 
 Quests::Quests() {
@@ -125,7 +151,8 @@ Quests::Quests() {
          .openUiId = 1,
          .exp = 50,
          .canAbandon = false,
-         .counted = "Bag looked through"},
+         .counted = "Bag looked through",
+         .deed = Deed::BagLookedThrough},
         {.id = kBarrowSecret,
          .type = 4,
          .name = "What sleeps in the barrow",
@@ -137,6 +164,7 @@ Quests::Quests() {
          .story = "Today's task from the board is done.",
          .exp = 120,
          .counted = "Task of the board done",
+         .deed = Deed::BoardTaskDone,
          .reached = 1},
         {.id = kTodaysEvents,
          .state = QuestMission::kAccepted,
@@ -146,7 +174,8 @@ Quests::Quests() {
          .story = "The hall lists the day's events and festivals.",
          .openUiId = kOpensTheActivityHall,
          .exp = 80,
-         .counted = "Event joined"},
+         .counted = "Event joined",
+         .deed = Deed::EventJoined},
         {.id = kTowerClimb,
          .state = QuestMission::kAccepted,
          .type = 3,
@@ -155,7 +184,8 @@ Quests::Quests() {
          .story = "Each day the tower lets its climbers in for free a few times.",
          .openUiId = kOpensTheTower,
          .exp = 80,
-         .counted = "Floor entered"},
+         .counted = "Floor entered",
+         .deed = Deed::FloorEntered},
         {.id = kOgreChief,
          .type = 2,
          .bracket = 30,
@@ -167,6 +197,13 @@ Quests::Quests() {
          .refusal = kLevelTooLow},
     };
     later = {slimeMission(), moonpetalMission()};
+}
+
+Quests Quests::startingFor(Realm& realm, uint32_t roleId) {
+    Quests quests;
+    if (realm.stateOf<Role>(roleId).newcomer)
+        quests.find(kBoardDuties)->reached = 0;
+    return quests;
 }
 
 QuestMission* Quests::find(uint32_t id) {
@@ -186,11 +223,11 @@ Packet& writeMission(Packet& packet, const QuestMission& mission) {
     for (const auto& condition : conditions)
         packet.string(condition.text).u8(condition.done);
     packet.u8(0).u8(mission.finishMode);
-    // An accepted mission leads to its target; one on offer has none yet.
-    const bool withTarget = mission.target && mission.state == QuestMission::kAccepted;
-    packet.u8(withTarget);
-    if (withTarget) {
-        const QuestMission::Target& target = *mission.target;
+    // One on offer has no target yet.
+    const QuestMission::Target* leadsTo = mission.leadsTo();
+    packet.u8(leadsTo != nullptr);
+    if (leadsTo) {
+        const QuestMission::Target& target = *leadsTo;
         packet.u32(target.mapId).u8(0).string(target.name).u8(1);
         packet.u8(target.x).u8(target.y).u32(target.unit).u8(target.autoFight);
     }
@@ -251,6 +288,7 @@ void onAccept(Realm& realm, Request& request) {
         return realm.send(Packet(kAccepted, mission->refusal));
     mission->state = QuestMission::kAccepted;
     mission->reached = 0;
+    mission->reported = false;
     realm.send(Packet(kAccepted));
     sendChange(realm, kUpdate, *mission);
 }
@@ -261,6 +299,7 @@ void onAbandon(Realm& realm, Request& request) {
         return realm.send(Packet(kAbandoned, kCannotAbandon));
     mission->state = QuestMission::kOffered;
     mission->reached = 0;
+    mission->reported = false;
     realm.send(Packet(kAbandoned));
     sendChange(realm, kUpdate, *mission);
 }
@@ -270,12 +309,15 @@ void onHandIn(Realm& realm, Request& request) {
     QuestMission* mission = quests.find(request.u32());
     if (!mission || mission->state != QuestMission::kAccepted || mission->unfinished())
         return realm.send(Packet(kHandedIn, kNotComplete));
+    if (mission->rewards.size() > freeBagSlots(realm))
+        return realm.send(Packet(kHandedIn, kBagTooFull));
     const QuestMission done = *mission;
     std::erase_if(quests.missions, [&](const QuestMission& each) { return each.id == done.id; });
     const auto next = std::ranges::find(quests.later, done.next, &QuestMission::id);
     const bool follows = done.next != 0 && next != quests.later.end();
     // The reply comes first, so that the client knows which mission to show when the list changes.
     realm.send(Packet(kHandedIn).u32(follows ? done.next : 0));
+    grant(realm, {.exp = done.exp, .gold = done.gold, .diamonds = done.diamonds, .items = done.rewards});
     if (!follows)
         return sendChange(realm, kRemove, done);
     quests.missions.push_back(*next);
@@ -317,14 +359,68 @@ void onRewardDetail(Realm& realm, Request& request) {
 /// Moves an accepted mission on by one, and tells the client.
 void advance(Realm& realm, uint32_t id) {
     QuestMission* mission = realm.state<Quests>().find(id);
-    if (!mission || !mission->unfinished())
+    if (!mission || mission->state != QuestMission::kAccepted || mission->countReached())
         return;
     ++mission->reached;
     sendChange(realm, kUpdate, *mission);
 }
 
+} // namespace
+
+void countDeed(Realm& realm, Deed deed) {
+    for (const QuestMission& mission : realm.state<Quests>().missions) {
+        if (mission.deed == deed)
+            advance(realm, mission.id);
+    }
+}
+
+namespace {
+
+/// Talking to an NPC is the report of each mission whose count is reached and which reports there. Its menu
+/// asks for its words and its missions together, and either request may come first.
+void takeReports(Realm& realm, const Id& npc) {
+    for (QuestMission& mission : realm.state<Quests>().missions) {
+        const bool reportsHere = mission.reportTo && makeId(kNpcUnit, mission.reportTo->unit) == npc;
+        if (reportsHere && mission.state == QuestMission::kAccepted && mission.countReached() &&
+            !mission.reported) {
+            mission.reported = true;
+            sendChange(realm, kUpdate, mission);
+        }
+    }
+}
+
+/// How an NPC's row names a mission: what the player may do there with it.
+std::string npcRowOf(const QuestMission& mission) {
+    if (mission.state == QuestMission::kOffered)
+        return mission.name;
+    return mission.name + (mission.unfinished() ? " (under way)" : " (to hand in)");
+}
+
+/// The NPC lists what it offers and what it takes back, whether finished or not. Each entry carries the
+/// mission's state, in which the finished ones are 2.
+void onNpcMissionsAsked(Realm& realm, Request& request) {
+    const Id npc = request.id();
+    takeReports(realm, npc);
+    std::vector<const QuestMission*> listed;
+    for (const QuestMission& mission : realm.state<Quests>().missions) {
+        const bool offers = mission.state == QuestMission::kOffered && makeId(kNpcUnit, mission.giver) == npc;
+        const bool takes = mission.state == QuestMission::kAccepted && makeId(kNpcUnit, mission.taker) == npc;
+        if ((offers || takes) && mission.refusal == 0)
+            listed.push_back(&mission);
+    }
+    Packet reply = Packet(kNpcMissions).u16(listed.size());
+    for (const QuestMission* mission : listed) {
+        const uint8_t state =
+            mission->unfinished() || mission->state == QuestMission::kOffered ? mission->state : 2;
+        reply.u32(mission->id).u8(state).string(npcRowOf(*mission)).u16(mission->type).u16(mission->bracket);
+    }
+    realm.send(reply);
+}
+
 void onDialogAsked(Realm& realm, Request& request) {
-    if (request.id() == makeId(kNpcUnit, kElder))
+    const Id npc = request.id();
+    takeReports(realm, npc);
+    if (npc == makeId(kNpcUnit, kElder))
         advance(realm, kWordFromTheElder);
 }
 
@@ -337,6 +433,7 @@ const Module kQuests([](Routes& routes) {
     routes.on(kDetailAsked, [](Realm& realm, Request& request) { onDetail(realm, request, true); });
     routes.on(kRewardDetailAsked, onRewardDetail);
     routes.on(kDialogAsked, onDialogAsked);
+    routes.on(kNpcMissionsAsked, onNpcMissionsAsked);
     routes.when(Moment::RoleEntered, [](Realm& realm) {
         realm.state<Combat>().onKill["Quests"] = [](Realm& later, const Monster& monster) {
             if (monster.species == kSlime)

@@ -1,9 +1,9 @@
 #pragma once
 
-// The role's missions, `realm.state<Quests>()`: a short main line (talk to the elder, clear the slimes in
-// the fields, pick a moonpetal), a side mission that opens the bag, a secret one, two daily ones (one of
-// them opens the activity hall) and one that is always refused. Talking and killing move them on; each
-// change is told with a change notice.
+// A role's missions, `realm.state<Quests>()` for the one being played: a short main line (talk to the elder,
+// clear the slimes in the fields, pick a moonpetal), a side mission that opens the bag, a secret one, two
+// daily ones (one of them opens the activity hall) and one that is always refused. Talking and killing move
+// them on; each change is told with a change notice.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Items.h"
@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace sample {
+
+/// What the role does that a mission counts.
+enum class Deed : uint8_t { BagLookedThrough, FloorEntered, EventJoined, BoardTaskDone };
 
 struct QuestMission {
     enum State : uint8_t { kOffered = 0, kAccepted = 1 };
@@ -44,26 +47,45 @@ struct QuestMission {
     uint32_t diamonds = 0;
     std::vector<Item> rewards;
     uint32_t next = 0; ///< Offered once this is handed in.
+    // NPC templates; 0 for a mission that the task list alone offers or takes.
+    uint32_t giver = 0;
+    uint32_t taker = 0;
+    /// Where the player reports once the count is reached, when that is not at the target itself; the
+    /// report is the mission's last condition.
+    std::optional<Target> reportTo{};
+    bool reported = false;
     bool canAbandon = true;
     uint8_t refusal = 0; ///< The result with which every accept is refused; 0 for none.
 
     // Progress, the first condition.
-    std::string counted; ///< What is counted, before " 0/3".
+    std::string counted;      ///< What is counted, before " 0/3".
+    std::optional<Deed> deed; ///< What counts it, when the mission counts a deed.
     uint32_t needed = 1;
     uint32_t reached = 0;
 
-    bool unfinished() const { return state == kAccepted && reached < needed; }
+    bool countReached() const { return reached >= needed; }
+    bool unfinished() const { return state == kAccepted && (!countReached() || (reportTo && !reported)); }
+    /// Where the task panel's line leads: the target, then the place of the report. A finished mission leads
+    /// nowhere, so that its line opens its detail, where it is handed in.
+    const Target* leadsTo() const;
     std::vector<Condition> conditions() const;
 };
 
 struct Quests {
+    static constexpr bool kPerRole = true;
+
     Quests();
+    /// A newcomer has not done the day's board yet.
+    static Quests startingFor(Realm& realm, uint32_t roleId);
 
     QuestMission* find(uint32_t id);
 
     std::vector<QuestMission> missions; ///< As the client gets them; the client sorts.
     std::vector<QuestMission> later;    ///< Those that a hand-in brings.
 };
+
+/// Counts the deed towards each accepted mission of the role that counts it, and tells the client.
+void countDeed(Realm& realm, Deed deed);
 
 /// The record of a mission as the task list and the change notices carry it.
 Packet& writeMission(Packet& packet, const QuestMission& mission);

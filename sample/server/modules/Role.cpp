@@ -1,5 +1,8 @@
 #include "sample/server/modules/Role.h"
 
+#include <algorithm>
+#include <array>
+
 namespace sample {
 namespace {
 
@@ -11,6 +14,19 @@ enum ShortcutKind : uint8_t { kSkill = 0, kItem = 1, kSoul = 4, kEmpty = 5 };
 
 constexpr uint8_t kSoulSlot = 21;
 constexpr uint8_t kSoulCatchSlot = 22;
+
+/// What a profession has at level 0 and gains with each level.
+struct Growth {
+    uint32_t hp;
+    uint32_t hpPerLevel;
+    uint32_t mp;
+    uint32_t mpPerLevel;
+};
+
+/// By the tens digit of the profession: the sword, the glaive, the bow and the staff.
+constexpr std::array<Growth, 4> kGrowths{
+    {{200, 55, 60, 15}, {220, 60, 50, 12}, {160, 45, 90, 20}, {140, 38, 120, 28}}};
+constexpr uint32_t kExpPerLevel = 100;
 
 Packet& writeEffect(Packet& packet, Skill::Effect effect) {
     return packet.u16(effect.sound).u16(effect.animation);
@@ -40,6 +56,21 @@ void writePairs(Packet& packet, const std::vector<std::pair<uint16_t, uint16_t>>
 }
 
 } // namespace
+
+LevelFigures figuresAt(uint8_t level, uint8_t profession) {
+    const Growth& growth = kGrowths[profession / 10 % kGrowths.size()];
+    return {.maxExp = kExpPerLevel * level,
+            .maxHp = growth.hp + growth.hpPerLevel * level,
+            .maxMp = growth.mp + growth.mpPerLevel * level};
+}
+
+void Role::reachLevel(uint8_t reached) {
+    level = std::clamp<uint8_t>(reached, 1, kHighestLevel);
+    const LevelFigures figures = figuresAt(level, profession);
+    maxExp = figures.maxExp;
+    hp = maxHp = figures.maxHp;
+    mp = maxMp = figures.maxMp;
+}
 
 Packet& writeShortcut(Packet& packet, const Skill& skill) {
     packet.u8(skill.available).u32(skill.id).u8(skill.level).string(skill.name).u16(skill.icon);
@@ -95,9 +126,9 @@ Packet mapEntry(const Role& role) {
     return packet;
 }
 
-Packet purseChanged(uint8_t kind, int64_t change, uint32_t total) {
+Packet purseChanged(uint8_t kind, int64_t change, uint32_t total, const std::string& line) {
     // The change goes as its four low bytes, so a spending as their complement.
-    return Packet(kPurseChanged).u8(kind).u32(uint64_t(change)).u32(total).string("").u8(0);
+    return Packet(kPurseChanged).u8(kind).u32(uint64_t(change)).u32(total).string(line).u8(0);
 }
 
 } // namespace sample

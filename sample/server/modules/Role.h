@@ -1,9 +1,10 @@
 #pragma once
 
-// The role that is being played, `realm.state<Role>()`, and the two packets that bring it into the game.
-// The modules share it: whichever changes a figure sends the client its own notice.
+// The record of each role, `realm.state<Role>()` for the one being played, and the two packets that bring it
+// into the game.
 
 #include "sample/server/Packet.h"
+#include "sample/server/Realm.h"
 
 #include <map>
 #include <optional>
@@ -81,25 +82,37 @@ struct MapInfo {
     std::vector<Neighbour> neighbours{};
 };
 
+/// A role's record: its figures, purses, looks and shortcuts. Each role has its own, `realm.state<Role>()`
+/// for the one being played; the demo hero's is the default. Change its experience and purses through the
+/// functions of RoleChanges.h, which tell the client.
 struct Role {
     struct Worn {
         uint16_t type = 0;
         uint16_t look = 0;
     };
 
+    static constexpr bool kPerRole = true;
     static constexpr uint8_t kPlayerKind = 3;
     static constexpr uint8_t kWeaponPart = 1;
+    static constexpr uint8_t kHighestLevel = 60;
+
+    /// The record of one of the sample's roles, or of the demo hero for an id that the sample lacks. A role
+    /// that the player creates is recorded at its creation.
+    static Role startingFor(Realm& realm, uint32_t roleId);
 
     Id unitId() const { return makeId(kPlayerKind, id); }
+    /// Sets the level, the experience that it needs and the maxima of HP and MP that it and the profession
+    /// give, and fills HP and MP.
+    void reachLevel(uint8_t reached);
 
-    uint32_t id = 1001;
+    uint32_t id = kDemoRoleId;
     std::string name = "Aldric";
     uint8_t gender = 0;
     uint8_t nation = 1;
     uint8_t profession = 1;
     uint8_t level = 12;
     uint32_t exp = 340;
-    uint32_t maxExp = 1200;
+    uint32_t maxExp = 1200; ///< To the next level.
     uint32_t hp = 860;
     uint32_t maxHp = 860;
     uint32_t mp = 240;
@@ -112,7 +125,16 @@ struct Role {
     uint32_t money = 25000;
     uint32_t coupons = 120;
     uint32_t diamonds = 300;
+    // The currencies of the NPC shops, each told with its own notice.
+    uint32_t honour = 120;
+    uint32_t battleScore = 340;
+    uint32_t contribution = 75;
+    uint32_t marks = 40;
+    uint32_t arenaMedals = 60;
+    uint32_t arenaScore = 1210;
     uint8_t vipLevel = 2;
+    /// Made by the player, rather than one of the sample's: it starts with nothing of theirs.
+    bool newcomer = false;
 
     Id guildId{};
     std::string guildName;
@@ -148,6 +170,14 @@ struct Role {
 Packet& writeShortcut(Packet& packet, const Skill& skill);
 Packet& writeShortcut(Packet& packet, const ItemShortcut& item);
 
+/// The maxima of a level for a profession.
+struct LevelFigures {
+    uint32_t maxExp = 0;
+    uint32_t maxHp = 0;
+    uint32_t maxMp = 0;
+};
+LevelFigures figuresAt(uint8_t level, uint8_t profession);
+
 /// 0x2101.
 Packet roleData(const Role& role);
 /// 0x9001, for the map and the tile on which the role stands.
@@ -155,7 +185,8 @@ Packet mapEntry(const Role& role);
 
 /// The purses that a notice of a change names.
 enum PurseKind : uint8_t { kDiamondPurse = 2, kGoldPurse = 4, kCouponPurse = 5 };
-/// 0x350C: the purse `kind` changed by `change`, a spending below 0, to `total`.
-Packet purseChanged(uint8_t kind, int64_t change, uint32_t total);
+/// 0x350C: the purse `kind` changed by `change`, a spending below 0, to `total`. The client shows `line` in
+/// the chat, or its own line when it is empty.
+Packet purseChanged(uint8_t kind, int64_t change, uint32_t total, const std::string& line = "");
 
 } // namespace sample

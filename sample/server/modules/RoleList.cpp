@@ -2,6 +2,8 @@
 
 #include "sample/server/modules/Accounts.h"
 
+#include "sample/server/modules/Containers.h"
+
 #include <algorithm>
 
 namespace sample {
@@ -21,10 +23,12 @@ constexpr uint16_t kInitNation = 0xD064;
 constexpr uint16_t kInitNationReply = 0xD065;
 
 constexpr uint8_t kHuman = 1;
+constexpr uint8_t kDemon = 2;
+constexpr uint32_t kStartingGold = 100;
+/// The professions are 1, 11, 21 and 31.
+constexpr uint8_t kLastProfession = 31;
 constexpr char kNameTaken[] = "That name is taken.";
 constexpr std::array kProposals{"Rowan", "Isolde", "Garret", "Maelis", "Torvin", "Sable", "Edric", "Lyra"};
-/// By the tens digit of a profession.
-constexpr std::array<Role::Worn, 4> kFirstWeapons{{{2, 11}, {3, 4}, {5, 8}, {7, 16}}};
 
 struct Registrar {
     uint32_t nextId = 1101;
@@ -33,15 +37,23 @@ struct Registrar {
 
 bool isTaken(Realm& realm, const std::string& name) {
     return std::ranges::any_of(realm.state<Accounts>().roles, [&](const auto& account) {
-        return std::ranges::count(account.second, name, &Role::name) > 0;
+        return std::ranges::any_of(account.second,
+                                   [&](uint32_t id) { return realm.stateOf<Role>(id).name == name; });
+    });
+}
+
+bool isRoleOfAnyone(Realm& realm, uint32_t id) {
+    return std::ranges::any_of(realm.state<Accounts>().roles, [&](const auto& account) {
+        return std::ranges::count(account.second, id) > 0;
     });
 }
 
 void sendRoles(Realm& realm) {
-    const std::vector<Role>& roles = realm.state<Accounts>().ownRoles();
+    const std::vector<uint32_t>& roles = realm.state<Accounts>().ownRoles();
     Packet reply(kGetRolesReply);
     reply.u16(roles.size());
-    for (const Role& role : roles) {
+    for (const uint32_t id : roles) {
+        const Role& role = realm.stateOf<Role>(id);
         reply.u32(role.id).u8(role.nation).u8(role.profession).u8(role.gender).u16(role.level);
         reply.string(role.name).string("").bytes(Bytes(8 * 2 + 1));
         reply.string("Resting in " + role.map.name).bytes(Bytes(8 * 4)).u8(0).string(role.guildName);
@@ -49,29 +61,61 @@ void sendRoles(Realm& realm) {
     realm.send(reply);
 }
 
+/// A new role as creation chose it: level 1 with the profession's figures, its first weapon in hand, a little
+/// gold, no VIP, and the whole guide before it. Its bag, missions and board are a newcomer's.
+Role newcomer(uint32_t id, std::string name, uint8_t nation, uint8_t profession, uint8_t gender) {
+    const Item weapon = firstWeapon(profession);
+    Role role{.id = id,
+              .name = std::move(name),
+              .gender = gender,
+              .nation = nation,
+              .profession = profession,
+              .exp = 0,
+              .money = kStartingGold,
+              .coupons = 0,
+              .diamonds = 0,
+              .honour = 0,
+              .battleScore = 0,
+              .contribution = 0,
+              .marks = 0,
+              .arenaMedals = 0,
+              .arenaScore = 0,
+              .vipLevel = 0,
+              .newcomer = true,
+              .equipment = {{Role::kWeaponPart, {.type = weapon.wornType, .look = weapon.look}}},
+              .guideTag = 0};
+    role.reachLevel(1);
+    return role;
+}
+
 void createRole(Realm& realm, Request& request) {
     request.u32();
+    // The account is the one logged in, whichever the request names.
     request.string();
-    Role role;
-    role.name = request.string();
-    role.nation = request.u8();
-    role.profession = request.u8();
-    role.gender = request.u8();
-    if (isTaken(realm, role.name))
+    const std::string name = request.string();
+    const uint8_t nation = request.u8();
+    const uint8_t profession = request.u8();
+    const uint8_t gender = request.u8();
+    if (name.empty() || isTaken(realm, name))
         return realm.send(Packet(kCreateRoleReply, 1).u32(0).string(kNameTaken));
+    if (profession % 10 != 1 || profession > kLastProfession || (nation != kHuman && nation != kDemon) ||
+        gender > 1)
+        return realm.send(
+            Packet(kCreateRoleReply, 1).u32(0).string("Choose a race, a profession and a gender."));
 
-    role.id = realm.state<Registrar>().nextId++;
-    role.level = 1;
-    role.equipment[Role::kWeaponPart] = kFirstWeapons[role.profession / 10 % kFirstWeapons.size()];
-    realm.state<Accounts>().ownRoles().push_back(role);
-    realm.send(Packet(kCreateRoleReply).u32(role.id));
+    uint32_t id = realm.state<Registrar>().nextId++;
+    while (isRoleOfAnyone(realm, id))
+        id = realm.state<Registrar>().nextId++;
+    realm.stateOf<Role>(id) = newcomer(id, name, nation, profession, gender);
+    realm.state<Accounts>().ownRoles().push_back(id);
+    realm.send(Packet(kCreateRoleReply).u32(id));
 }
 
 void deleteRole(Realm& realm, Request& request) {
     const uint32_t id = request.u32();
-    const auto isIt = [id](const Role& role) { return role.id == id; };
-    if (std::erase_if(realm.state<Accounts>().ownRoles(), isIt) == 0)
+    if (std::erase(realm.state<Accounts>().ownRoles(), id) == 0)
         return realm.send(Packet::refusal(kDelRoleReply, "There is no such hero."));
+    realm.forgetRole(id);
     realm.send(Packet(kDelRoleReply).string("The hero has been deleted."));
 }
 

@@ -8,6 +8,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/Skills.h"
 
 #include <algorithm>
@@ -40,7 +41,6 @@ constexpr uint16_t kSoulSkillDetail = 0x3317;
 constexpr uint16_t kSoulSkillDetailReply = 0x3318;
 constexpr uint16_t kShortcutSet = 0x3400;
 constexpr uint16_t kShortcutCleared = 0x3401;
-constexpr uint16_t kLevelUp = 0x3502;
 
 constexpr uint8_t kTreeLevel = 45;
 constexpr int32_t kTotalSlots = 1'000'000;
@@ -191,28 +191,20 @@ Packet skillDetailOf(SoulSkills& souls, const Node& node, uint16_t type = kSkill
     return detail.u8(0).u8(0);
 }
 
-Packet levelUpOf(const Role& role) {
-    Packet raised(kLevelUp);
-    raised.u8(role.level).u32(role.hp).u32(role.maxHp).u32(role.mp).u32(role.maxMp);
-    return raised.u32(role.exp).u32(role.maxExp);
-}
-
 void openSlot(Realm& realm, Request&) {
     SoulSkills& souls = realm.state<SoulSkills>();
     Role& role = realm.state<Role>();
     if (souls.openSlots >= kOpenableSlots)
         return realm.send(Packet::refusal(kOpenSlotReply, "Every soul slot that can be opened is open."));
     const uint32_t price = slotPrice(souls);
-    if (role.diamonds < price)
+    if (!changePurse(realm, kDiamondPurse, -int64_t(price)))
         return realm.send(
             Packet::refusal(kOpenSlotReply, "You need " + std::to_string(price) + " diamonds."));
-    role.diamonds -= price;
     ++souls.openSlots;
     realm.send(Packet(kOpenSlotReply).string("A soul slot is open."));
     if (std::exchange(souls.awakened, true) || role.level >= kTreeLevel)
         return;
-    role.level = kTreeLevel;
-    realm.send(levelUpOf(role));
+    raiseLevel(realm, kTreeLevel);
 }
 
 void learn(Realm& realm, Request& request) {

@@ -6,7 +6,9 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
@@ -176,16 +178,12 @@ void enterFloor(Realm& realm, Request& request) {
     const Floor* floor = findFloor(tower, request.u32());
     if (!floor || floor->state == kLocked)
         return realm.send(Packet::refusal(kEntered, "This floor is still sealed."));
-    Role& role = realm.state<Role>();
-    if (tower.freeLeft > 0) {
+    if (tower.freeLeft > 0)
         --tower.freeLeft;
-    } else {
-        if (role.diamonds < kEntryPrice)
-            return realm.send(Packet::refusal(kEntered, "You have too few diamonds."));
-        role.diamonds -= kEntryPrice;
-        realm.send(purseChanged(kDiamondPurse, -int64_t(kEntryPrice), role.diamonds));
-    }
+    else if (!changePurse(realm, kDiamondPurse, -int64_t(kEntryPrice)))
+        return realm.send(Packet::refusal(kEntered, "You have too few diamonds."));
     realm.send(Packet(kEntered));
+    countDeed(realm, Deed::FloorEntered);
     if (inTower(realm))
         return;
     tower.before = visitMap(realm, towerRegion(), kTowerArrival);

@@ -94,6 +94,13 @@ constexpr std::array kFunctionsOfLevels{
 
 /// The level itself is the role's.
 struct Standing {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has recharged nothing yet.
+    static Standing startingFor(Realm& realm, uint32_t roleId) {
+        return realm.stateOf<Role>(roleId).newcomer ? Standing{.diamonds = 0} : Standing{};
+    }
+
     uint32_t diamonds = 300;
     std::array<bool, kBagsOfLevels.size()> claimed{};
 };

@@ -28,6 +28,8 @@ constexpr uint32_t kArena = 1 << 11;
 constexpr uint32_t kBattlefields = 1 << 21;
 constexpr uint32_t kStatue = 1 << 3;
 constexpr uint32_t kTowerOfFate = 1 << 5;
+/// The menu lists the missions that the NPC gives and takes.
+constexpr uint32_t kGivesMissions = 1u << 30;
 
 constexpr uint8_t kStatueOfValour = 1;
 
@@ -50,8 +52,8 @@ Region town() {
     region.info.neighbours = {{kField, kWildNeighbour, "Windmere Fields", {{57, 22}}}};
     region.entrances = {{kField, {53, 22}}};
     region.npcs = {
-        {101, 1001, "Elder Maren", "Village Elder", {30, 19}},
-        {102, 1002, "Tilda", "Grocer", {25, 19}, kTrades},
+        {101, 1001, "Elder Maren", "Village Elder", {30, 19}, kGivesMissions},
+        {102, 1002, "Tilda", "Grocer", {25, 19}, kTrades | kGivesMissions},
         {103, 1003, "Captain Rook", "Gate Guard", {52, 20}, kKeepsWarehouse},
         {104, 1004, "Orrin", "Wayfarer", {35, 19}, kTeleport},
         {105, 1005, "Brannoc", "Smith", {21, 22}, kRepairs | kTrades},

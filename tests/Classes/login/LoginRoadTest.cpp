@@ -91,7 +91,7 @@ TEST_P(EitherLogin, EntersTheGameAndOffersTheSavedAccountAtTheNextStart) {
     ASSERT_EQ(saved.size(), 184u);
     const std::string area = GetParam() == kOverHttp ? "01000000" : "00000000";
     EXPECT_EQ(test::Bytes(saved.begin() + 156, saved.end()),
-              fromHex("02000000 02000000 e9030000" + area + "00000000 02000000 01010000"));
+              fromHex("02000000 02000000 ea030000" + area + "00000000 02000000 01010000"));
     EXPECT_THAT(logged(), Not(HasSubstr(kPassword)));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(host.home())) {
         const bool leaks = entry.is_regular_file() && contentsOf(entry).find(kPassword) != std::string::npos;

@@ -1,6 +1,8 @@
 // The role list and role creation, and the whole road from the launch into the world.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/item/Pack.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/role/CreateRolesScene.h"
@@ -10,6 +12,7 @@
 #include "engine/gl/GLState.h"
 #include "engine/texture/Image.h"
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/Containers.h"
 #include "tests/support/game/AtLogin.h"
 
 #include <fstream>
@@ -34,7 +37,7 @@ protected:
     }
 
     void arriveWith(const std::vector<sample::Role>& roles) {
-        server.with([&](sample::Realm& realm) { realm.state<sample::Accounts>().roles[kAccount] = roles; });
+        server.with([&](sample::Realm& realm) { sample::setRoles(realm, kAccount, roles); });
         start(kOverHttp);
         logIn();
         tapServer(0);
@@ -99,6 +102,8 @@ TEST_F(RoleScreens, DeletingTakesTheExactNameAndTheLastRoleGivesWayToCreation) {
     EXPECT_EQ(textOf("tx0"), "Leave your guild first.");
     server.restore(0x2004);
     deleteAs("<b>&Co");
+    server.with(
+        [](sample::Realm& realm) { EXPECT_TRUE(realm.state<sample::Accounts>().roles[kAccount].empty()); });
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleCreation));
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kRoleList));
     tap("close");
@@ -296,6 +301,25 @@ TEST_P(WholeRoad, ANewPlayerRegistersCreatesARoleAndStandsInTheWorld) {
     EXPECT_EQ(user.getNation(), 2);
     EXPECT_EQ(user.getPro(), 31);
     EXPECT_EQ(user.getGender(), 1);
+    // A newcomer of its own, not a copy of another account's hero.
+    EXPECT_EQ(user.getLevel(), 1);
+    EXPECT_EQ(user.getMaxHP(), 178u);
+    EXPECT_EQ(user.getExp(), 0u);
+    EXPECT_EQ(MainController::userData->getMoney(), 100);
+    EXPECT_EQ(MainController::userData->getDiamond(), 0);
+    EXPECT_EQ(MainController::userData->getVipLevel(), 0);
+    EXPECT_EQ(MainController::userData->getGuideTag(), 0u) << "the whole guide lies before it";
+    server.with([&](sample::Realm& realm) {
+        const std::vector<uint32_t>& own = realm.state<sample::Accounts>().roles["newcomer"];
+        ASSERT_EQ(own.size(), 1u);
+        EXPECT_EQ(realm.playing(), own[0]);
+        EXPECT_EQ(realm.state<sample::Role>().name, "Vesper");
+        const auto& bag = realm.state<sample::Containers>().at(sample::Place::Bag).items;
+        EXPECT_EQ(bag.size(), 3u);
+        EXPECT_EQ(MainController::userData->getPacksack()->getItems().size(), bag.size());
+        EXPECT_EQ(realm.stateOf<sample::Role>(sample::kDemoRoleId).name, "Aldric")
+            << "the demo hero is untouched";
+    });
     EXPECT_THAT(logged(), testing::Not(HasSubstr("opensesame")));
     saveScreenshot("new-role-in-the-world");
 }

@@ -4,6 +4,7 @@
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
 #include "Classes/quest/npc/NpcTransfer.h"
+#include "sample/server/modules/Quests.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -116,12 +117,40 @@ TEST_F(NpcMenus, ARefusedListClosesTheTeleportDialogAndSaysWhy) {
     EXPECT_TRUE(menu->getMenuList()->isVisible());
 }
 
-TEST_F(NpcMenus, AnNpcWithoutServicesShowsOnlyItsWords) {
+/// The elder, who neither trades nor gives missions here.
+class QuietNpc : public NpcMenus {
+protected:
+    void prepare(sample::Realm& realm) override {
+        NpcMenus::prepare(realm);
+        for (sample::Npc& npc : sample::currentRegion(realm).npcs)
+            npc.services = npc.id() == kElder ? 0 : npc.services;
+    }
+};
+
+TEST_F(QuietNpc, ShowsOnlyItsWords) {
     ASSERT_TRUE(openMenuOf(kElder));
     EXPECT_TRUE(waitForText("The fields beyond the east gate are restless."));
     EXPECT_FALSE(isShown("gongneng"));
     EXPECT_FALSE(server.received(0x2700));
     EXPECT_FALSE(server.received(0x3604));
+}
+
+TEST_F(NpcMenus, TheElderListsTheMissionsThatSheGivesAndTakesInTheirState) {
+    ASSERT_TRUE(openMenuOf(kElder));
+    EXPECT_EQ(server.next(0x2700).id(), kElder);
+    EXPECT_TRUE(waitForText("The elder's call"));
+    saveScreenshot("npc_menu_missions");
+    ASSERT_TRUE(tap("close"));
+    runFor(0.2);
+
+    server.with([](sample::Realm& realm) {
+        sample::QuestMission& mission = *realm.state<sample::Quests>().find(1001);
+        mission.state = sample::QuestMission::kAccepted;
+        mission.reached = 1;
+    });
+    tapUnit(kElder);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    EXPECT_TRUE(waitForText("The elder's call (to hand in)"));
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#include "sample/server/modules/RoleChanges.h"
+
+#include "sample/server/modules/Containers.h"
+
+#include <algorithm>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kLevelUp = 0x3502;
+constexpr uint16_t kExperienceGained = 0x3505;
+constexpr uint16_t kItemObtained = 0x2517;
+
+Packet levelUp(const Role& role) {
+    Packet packet(kLevelUp);
+    packet.u8(role.level).u32(role.hp).u32(role.maxHp).u32(role.mp).u32(role.maxMp);
+    return packet.u32(role.exp).u32(role.maxExp);
+}
+
+/// The template, name and count go unread by the client; it shows the icon in its quality's frame. The
+/// quality goes counted from 1, as the client numbers the frames one below it.
+Packet obtained(const Item& item) {
+    Packet packet(kItemObtained);
+    packet.u32(item.templateId).string(item.name).u16(item.count);
+    return packet.u16(item.icon).u8(uint8_t(item.quality + 1));
+}
+
+} // namespace
+
+uint32_t& balanceOf(Role& role, PurseKind kind) {
+    switch (kind) {
+    case kDiamondPurse:
+        return role.diamonds;
+    case kCouponPurse:
+        return role.coupons;
+    case kGoldPurse:
+        break;
+    }
+    return role.money;
+}
+
+void gainExperience(Realm& realm, uint32_t amount) {
+    Role& role = realm.state<Role>();
+    if (amount == 0)
+        return;
+    uint64_t exp = uint64_t(role.exp) + amount;
+    std::vector<Packet> levels;
+    while (exp >= role.maxExp && role.level < Role::kHighestLevel) {
+        exp -= role.maxExp;
+        role.reachLevel(uint8_t(role.level + 1));
+        role.exp = uint32_t(std::min<uint64_t>(exp, role.maxExp));
+        levels.push_back(levelUp(role));
+    }
+    role.exp = uint32_t(std::min<uint64_t>(exp, role.maxExp));
+    realm.send(Packet(kExperienceGained).u32(amount).u32(role.exp));
+    for (const Packet& level : levels)
+        realm.send(level);
+}
+
+void raiseLevel(Realm& realm, uint8_t level) {
+    Role& role = realm.state<Role>();
+    role.reachLevel(level);
+    role.exp = std::min(role.exp, role.maxExp);
+    realm.send(levelUp(role));
+}
+
+bool changePurse(Realm& realm, PurseKind kind, int64_t change, const std::string& line) {
+    uint32_t& balance = balanceOf(realm.state<Role>(), kind);
+    const int64_t total = int64_t(balance) + change;
+    if (total < 0)
+        return false;
+    if (change == 0)
+        return true;
+    balance = uint32_t(std::min<int64_t>(total, UINT32_MAX));
+    realm.send(purseChanged(kind, change, balance, line));
+    return true;
+}
+
+size_t freeBagSlots(Realm& realm) {
+    const Container& bag = realm.state<Containers>().at(Place::Bag);
+    const auto taken =
+        std::ranges::count_if(bag.items, [&](const auto& entry) { return entry.first < bag.openSize; });
+    return bag.openSize - size_t(taken);
+}
+
+bool giveItems(Realm& realm, const std::vector<Item>& items) {
+    if (items.size() > freeBagSlots(realm))
+        return false;
+    for (const Item& item : items) {
+        addItem(realm, Place::Bag, realm.state<Containers>().mint(item), true);
+        realm.send(obtained(item));
+    }
+    return true;
+}
+
+bool grant(Realm& realm, const Gains& gains) {
+    if (!giveItems(realm, gains.items))
+        return false;
+    gainExperience(realm, gains.exp);
+    changePurse(realm, kGoldPurse, gains.gold);
+    changePurse(realm, kDiamondPurse, gains.diamonds);
+    changePurse(realm, kCouponPurse, gains.coupons);
+    return true;
+}
+
+} // namespace sample

@@ -1,0 +1,43 @@
+#pragma once
+
+// The one way in which the modules change what a role has gained: its experience and level, its purses and
+// the items that it is given. Each change is told to the client with the notices that the game server sends
+// for it, in the order in which it sends them.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Items.h"
+#include "sample/server/modules/Role.h"
+
+#include <vector>
+
+namespace sample {
+
+/// What a mission, a mail or a chest gives.
+struct Gains {
+    uint32_t exp = 0;
+    uint32_t gold = 0;
+    uint32_t diamonds = 0;
+    uint32_t coupons = 0;
+    std::vector<Item> items{};
+};
+
+/// The balance of the role's purse of that kind.
+uint32_t& balanceOf(Role& role, PurseKind kind);
+
+/// Adds experience (0x3505), then raises the level as far as it reaches, each level with its figures
+/// (0x3502). At the highest level the experience stops at what the level holds.
+void gainExperience(Realm& realm, uint32_t amount);
+/// Raises the role to that level, with its figures, and tells the client (0x3502).
+void raiseLevel(Realm& realm, uint8_t level);
+/// Changes the purse by `change` (0x350C); `line` is the chat line that the client shows instead of its own.
+/// A spending of more than the purse holds changes nothing and gives false.
+bool changePurse(Realm& realm, PurseKind kind, int64_t change, const std::string& line = "");
+/// Puts each item into the bag as new, in a slot of its own with an id of its own, and shows it obtained
+/// (0x2504, then 0x2517). When the bag has too few free slots nothing is given, and it gives false.
+bool giveItems(Realm& realm, const std::vector<Item>& items);
+/// The bag's free slots.
+size_t freeBagSlots(Realm& realm);
+/// Items, then experience, then the purses. Nothing is given, and it gives false, when the bag is too full.
+bool grant(Realm& realm, const Gains& gains);
+
+} // namespace sample
