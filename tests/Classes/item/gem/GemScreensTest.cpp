@@ -6,6 +6,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/item/gem/ItemChange.h"
 #include "Classes/item/gem/ItemComp.h"
 #include "Classes/item/gem/ItemExchange.h"
@@ -13,6 +14,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "sample/server/modules/Containers.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
 #include "tests/support/game/InGame.h"
 
 #include <span>
@@ -277,6 +279,43 @@ TEST_F(GemScreens, AGemInASocketIsNamedByItsEquipmentAndSocket) {
     EXPECT_EQ(server.next(0x5F02).body, Packet(0).bytes(socket).u16(2).body);
     waitForReplies();
     EXPECT_EQ(server.next(0x5F00).body, socket);
+}
+
+class SocketGemCompose : public ForgeFixture {};
+
+TEST_F(SocketGemCompose, TheGemTabShowsItsSocketsAnewOnlyAfterAComposeOfTheirGem) {
+    openForgeOnWornWeapon();
+    tap("setbutton");
+    waitForReplies();
+    ASSERT_NE(ItemSet::getInstance(), nullptr);
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    const Bytes reload = Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).body;
+
+    Packet info(0x5F01);
+    info.u16(2);
+    sample::writeItem(info, gem(kRuby, "Ruby", 6)).u16(3);
+    sample::writeItem(info, gem(402, "Sunleaf", 4, 29)).u16(0).u32(100);
+    sample::writeItem(info, gem(311, "Flawless Ruby", 0));
+    server.replyTo(0x5F00, info.u8(0).u32(0).u32(0));
+    server.replyTo(0x5F02, Packet(0x5F03).u8(0).u32(0));
+    const auto composeAndClose = [&](bool compose) {
+        openScreen(ItemComp::node(bagItem(kRubySlot), nullptr, ItemComp::kSocketGem, 2, 1, sword));
+        waitForReplies();
+        if (compose) {
+            tap("hc");
+            waitForReplies();
+        }
+        server.forgetRequests();
+        tap("close");
+        runFrames(2);
+        EXPECT_EQ(findNode<ItemComp>(), nullptr);
+    };
+
+    composeAndClose(false);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x580A)) << "nothing was composed";
+    composeAndClose(true);
+    EXPECT_EQ(server.next(0x580A).body, reload);
 }
 
 // Transformation.
