@@ -506,5 +506,20 @@ TEST_F(GemScreens, AChoiceGoesOnlyToTheScreenWhosePickerOfferedIt) {
     EXPECT_EQ(change->getSelected(), -1) << "the transformation's options are another list";
 }
 
+TEST_F(GemScreens, AChoiceOfTheTransformationLeavesTheExchangeBeneathAlone) {
+    runOnRuby(ItemFunction::Exchange);
+    auto* exchange = ItemExchange::getInstance();
+    ASSERT_NE(exchange, nullptr);
+    runOnRuby(ItemFunction::TransformGem);
+    auto* change = ItemChange::getInstance();
+    ASSERT_NE(change, nullptr);
+    tap("baoshi3");
+    runFrames(2);
+    ASSERT_NE(ItemGemSelect::getInstance(), nullptr);
+    choose(1);
+    EXPECT_EQ(change->getSelected(), 1);
+    EXPECT_EQ(exchange->getSelected(), -1) << "the exchange's targets are another list";
+}
+
 } // namespace
 } // namespace test
