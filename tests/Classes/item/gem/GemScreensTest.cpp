@@ -2,9 +2,11 @@
 // played against the stand-in server's gem works.
 
 #include "Classes/app/UserData.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/item/gem/ItemChange.h"
 #include "Classes/item/gem/ItemComp.h"
 #include "Classes/item/gem/ItemExchange.h"
@@ -12,6 +14,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "sample/server/modules/Containers.h"
+#include "tests/Classes/item/forge/ForgeFixture.h"
 #include "tests/support/game/InGame.h"
 
 #include <span>
@@ -107,6 +110,10 @@ protected:
         auto* label = found ? dynamic_cast<qv_uiedit::UELabel*>(found->node) : nullptr;
         return label ? label->getLabel()->getColor() : engine::Color3{};
     }
+    /// The result effect that the last trade played; 0 for none.
+    static int playingEffect() {
+        return EffectCartoon::current() ? EffectCartoon::current()->getCurrentKind() : 0;
+    }
     static engine::Color3 red() { return engine::Color3::fromRgb(rgb::kRed); }
     static engine::Color3 white() { return engine::Color3::fromRgb(rgb::kWhite); }
 };
@@ -158,6 +165,7 @@ TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
     tap("hc");
     EXPECT_EQ(server.next(0x5F02).body, Packet(0).u8(0).u32(kRuby).u16(2).body);
     waitForReplies();
+    EXPECT_EQ(playingEffect(), 1);
     EXPECT_EQ(server.next(0x5F00).body, Packet(0).u8(0).u32(kRuby).body) << "asked again";
     EXPECT_EQ(compose->getCount(), 1);
     EXPECT_EQ(textOf("bssy2"), "3/3");
@@ -175,14 +183,43 @@ TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
     EXPECT_TRUE(popUp->getClosed()) << "the gem's pop-up goes with the screen";
 }
 
+TEST_F(GemScreens, AComposesAnswerRenewsTheMonthCardAndKeepsTheRateBeyondIt) {
+    Packet info(0x5F01);
+    info.u16(9);
+    sample::writeItem(info, gem(kRuby, "Ruby", 9)).u16(3);
+    sample::writeItem(info, gem(402, "Sunleaf", 40, 29)).u16(1).u32(100);
+    sample::writeItem(info, gem(311, "Flawless Ruby", 0));
+    server.replyTo(0x5F00, info.u8(1).u32(2).u32(4));
+    runOnRuby(ItemFunction::Compose);
+    auto* compose = findNode<ItemComp>();
+    ASSERT_NE(compose, nullptr);
+    compose->getInputNum(5, 0);
+    EXPECT_EQ(textOf("bssy3"), "40/14") << "two at the usual rate, three at the card's";
+
+    // The question that follows a compose is refused, so that only the compose's own answer counts.
+    server.replyTo(0x5F00, Packet::refusal(0x5F01, "Ask again later."));
+    push(Packet(0x5F03).u8(1).u32(3));
+    waitForReplies();
+    EXPECT_TRUE(isShown("yueka"));
+    EXPECT_EQ(textOf("times"), "3");
+    compose->getInputNum(5, 0);
+    EXPECT_EQ(textOf("bssy3"), "40/11") << "three at the usual rate, two at the rate of the last question";
+
+    push(Packet(0x5F03).u8(2).u32(3));
+    waitForReplies();
+    EXPECT_FALSE(isShown("yueka")) << "only a 1 is a month card";
+    compose->getInputNum(5, 0);
+    EXPECT_EQ(textOf("bssy3"), "40/5");
+}
+
 TEST_F(GemScreens, ACompositionsLimitsShowBeforeTheServerDecides) {
     const auto info = [](uint16_t most, uint16_t extraPerRun, uint32_t money) {
         Packet reply(0x5F01);
         reply.u16(most);
-        sample::writeItem(reply, gem(kRuby, "Ruby", 6)).u16(3);
+        sample::writeItem(reply, gem(kRuby, "Ruby", 6)).u16(2);
         sample::writeItem(reply, gem(402, "Sunleaf", 4, 29)).u16(extraPerRun).u32(money);
         sample::writeItem(reply, gem(311, "Flawless Ruby", 0));
-        return reply.u8(0).u32(0).u32(0);
+        return reply.u8(2).u32(4).u32(0); // only a 1 is a month card
     };
     const uint32_t allTheMoney = uint32_t(userData().getMoney());
     server.replyTo(0x5F00, info(0, 0, allTheMoney));
@@ -197,6 +234,8 @@ TEST_F(GemScreens, ACompositionsLimitsShowBeforeTheServerDecides) {
     waitForReplies();
     EXPECT_FALSE(server.received(0x5F04)) << "no second material to describe";
     tap("zuidazhi");
+    EXPECT_EQ(textOf("shuru"), "2") << "a third of the gems, whatever a run takes";
+    EXPECT_EQ(textOf("bssy2"), "6/4");
     EXPECT_EQ(colorOf("feiyong1"), red());
 
     tap("hc");
@@ -240,6 +279,43 @@ TEST_F(GemScreens, AGemInASocketIsNamedByItsEquipmentAndSocket) {
     EXPECT_EQ(server.next(0x5F02).body, Packet(0).bytes(socket).u16(2).body);
     waitForReplies();
     EXPECT_EQ(server.next(0x5F00).body, socket);
+}
+
+class SocketGemCompose : public ForgeFixture {};
+
+TEST_F(SocketGemCompose, TheGemTabShowsItsSocketsAnewOnlyAfterAComposeOfTheirGem) {
+    openForgeOnWornWeapon();
+    tap("setbutton");
+    waitForReplies();
+    ASSERT_NE(ItemSet::getInstance(), nullptr);
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    const Bytes reload = Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).body;
+
+    Packet info(0x5F01);
+    info.u16(2);
+    sample::writeItem(info, gem(kRuby, "Ruby", 6)).u16(3);
+    sample::writeItem(info, gem(402, "Sunleaf", 4, 29)).u16(0).u32(100);
+    sample::writeItem(info, gem(311, "Flawless Ruby", 0));
+    server.replyTo(0x5F00, info.u8(0).u32(0).u32(0));
+    server.replyTo(0x5F02, Packet(0x5F03).u8(0).u32(0));
+    const auto composeAndClose = [&](bool compose) {
+        openScreen(ItemComp::node(bagItem(kRubySlot), nullptr, ItemComp::kSocketGem, 2, 1, sword));
+        waitForReplies();
+        if (compose) {
+            tap("hc");
+            waitForReplies();
+        }
+        server.forgetRequests();
+        tap("close");
+        runFrames(2);
+        EXPECT_EQ(findNode<ItemComp>(), nullptr);
+    };
+
+    composeAndClose(false);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x580A)) << "nothing was composed";
+    composeAndClose(true);
+    EXPECT_EQ(server.next(0x580A).body, reload);
 }
 
 // Transformation.
@@ -286,6 +362,7 @@ TEST_F(GemScreens, ATransformationIsChosenInThePickerThenRunAsOftenAsTheGemsAllo
     tap("hc");
     EXPECT_EQ(server.next(0x5F20).body, Packet(0).u32(kRuby).u32(302).u32(2).body);
     waitForReplies();
+    EXPECT_EQ(playingEffect(), 15);
     EXPECT_TRUE(server.received(0x5F18)) << "asked again";
     EXPECT_EQ(change->getSelected(), -1);
     EXPECT_EQ(textOf("bssy2"), "7/1");
@@ -328,13 +405,19 @@ TEST_F(GemScreens, TheLargestTransformationAndTheMaterialCheckFollowTheReply) {
     tap("hc");
     EXPECT_EQ(warningLine(), "You have not enough of the gem or its material.");
 
-    // After the last gems the source shows none, and the material what is left of it.
+    // After the last gems the source shows none, and the material what the last change left of it.
+    push(changeInfo(5, 5, 9, 2, false));
+    change->updateUI(0, true);
     change->getInputNum(2, 0);
     push(Packet(0x5F19, 2));
     EXPECT_EQ(textOf("bssy2"), "0/1");
     EXPECT_EQ(colorOf("bssy2"), red());
-    EXPECT_EQ(textOf("bssy4"), "3/1");
+    EXPECT_EQ(textOf("bssy4"), "5/2") << "two changes of two each";
     EXPECT_EQ(change->getSelected(), -1);
+    change->updateUI(0, true);
+    change->getInputNum(3, 0);
+    push(Packet(0x5F19, 2));
+    EXPECT_EQ(textOf("bssy4"), "5/2") << "less than three changes use is left alone";
     tap("baoshi3");
     EXPECT_EQ(warningLine(), "You have not enough of the gem or its material.");
 
@@ -373,6 +456,7 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     tap("hc");
     EXPECT_EQ(server.next(0x5F2E).body, Packet(0).u32(kRuby).u32(303).u32(9).body);
     waitForReplies();
+    EXPECT_EQ(playingEffect(), 18);
     EXPECT_EQ(textOf("bssy1"), "0/1") << "all the rubies went";
     EXPECT_EQ(colorOf("bssy1"), red());
     EXPECT_EQ(exchange->getSelected(), -1);
@@ -420,6 +504,21 @@ TEST_F(GemScreens, AChoiceGoesOnlyToTheScreenWhosePickerOfferedIt) {
     choose(0);
     EXPECT_EQ(exchange->getSelected(), 0);
     EXPECT_EQ(change->getSelected(), -1) << "the transformation's options are another list";
+}
+
+TEST_F(GemScreens, AChoiceOfTheTransformationLeavesTheExchangeBeneathAlone) {
+    runOnRuby(ItemFunction::Exchange);
+    auto* exchange = ItemExchange::getInstance();
+    ASSERT_NE(exchange, nullptr);
+    runOnRuby(ItemFunction::TransformGem);
+    auto* change = ItemChange::getInstance();
+    ASSERT_NE(change, nullptr);
+    tap("baoshi3");
+    runFrames(2);
+    ASSERT_NE(ItemGemSelect::getInstance(), nullptr);
+    choose(1);
+    EXPECT_EQ(change->getSelected(), 1);
+    EXPECT_EQ(exchange->getSelected(), -1) << "the exchange's targets are another list";
 }
 
 } // namespace

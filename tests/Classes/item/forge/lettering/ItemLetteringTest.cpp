@@ -64,7 +64,8 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
     EXPECT_EQ(warningLine(), "The words are engraved.");
     runFor(0.5);
     EXPECT_FALSE(findNode<ItemLettering>());
-    EXPECT_TRUE(server.received(0x2509)) << "the pop-up asks for the item's description again";
+    EXPECT_EQ(server.next(0x2509).u16(), kSunforgedBlade)
+        << "the pop-up asks for the item's description again";
     EXPECT_EQ(confirmText(), "");
 }
 
