@@ -139,7 +139,7 @@ TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
     EXPECT_EQ(order.u32(), 30u);
     EXPECT_EQ(order.u16(), 0);
     // The desktop shell has no payment class: the hand-off is logged and nothing else happens.
-    EXPECT_THAT(logged(), HasSubstr("PaySdk.doAliPay"));
+    EXPECT_THAT(logged(), HasSubstr("Alipay.doAliPay()"));
     EXPECT_EQ(engine::KeyValueStore::shared().getInt("rechargeType"), CardRecharge::kAlipayTab);
 
     tap("bt_money6");
