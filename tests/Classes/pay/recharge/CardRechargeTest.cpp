@@ -42,11 +42,9 @@ protected:
     }
     CardRecharge* screen() const { return findNode<CardRecharge>(); }
     LayoutView view() const { return LayoutView(screen()->getSurface()); }
-    /// The entry of the denomination shown at that place.
+    /// The entry of the denomination shown at that place, by its name.
     void tapCard(int index) {
-        auto* entry = view().scrollView("money1")->getComponentByTag(index);
-        ASSERT_TRUE(entry);
-        tap(*entry);
+        ASSERT_TRUE(tap("listBt" + std::to_string(index)));
         waitForReplies();
     }
     void enterCard(const std::string& number, const std::string& password) {
