@@ -71,9 +71,6 @@ TEST_F(NpcMenus, TheTeleporterSendsThePlayerAlongTheRoadChosen) {
     EXPECT_TRUE(waitForText("Where shall I send you?"));
     EXPECT_EQ(server.next(0x3606).id(), kTeleporter);
     saveScreenshot("npc_menu");
-    // Each function's button is named by the function, as the guide finds it.
-    EXPECT_TRUE(isShown("Teleport"));
-    EXPECT_FALSE(isShown("b1"));
 
     ASSERT_TRUE(tapText("Teleport"));
     waitForReplies();

@@ -73,7 +73,8 @@ constexpr NamedItemFunction kItemFunctions[] = {
     {"Exchange", ItemFunction::Exchange}, {"Intimacy", ItemFunction::Intimacy},
 };
 
-/// The words of a row of an NPC's menu.
+/// The touched component of a row of an NPC's menu.
+constexpr char kNpcRowButton[] = "b1";
 constexpr char kNpcRowText[] = "b3";
 /// Boxes that wait their turn, as the guild's invitations do, are taken away this many times at most, each
 /// given this long to show. A hostile server may have queued thousands.
@@ -415,13 +416,11 @@ std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
     }
     driver_.waitForReplies();
     driver_.runFrames(2);
-    NpcMenuUI& list = *NpcMenu::getNpcMenu()->getMenuList();
-    const std::vector<Widget> shown = visibleWidgets(list);
+    const std::vector<Widget> shown = visibleWidgets(*NpcMenu::getNpcMenu()->getMenuList());
     std::vector<Widget> rows;
-    for (size_t index = 0; index < list.rows().size(); ++index) {
-        const auto button = std::ranges::find(shown, list.rowButton(index), &Widget::node);
-        if (button != shown.end())
-            rows.push_back(*button);
+    for (const Widget& widget : shown) {
+        if (widget.name == kNpcRowButton)
+            rows.push_back(widget);
     }
     // A row's words are on a label beneath its button.
     for (Widget& row : rows) {
