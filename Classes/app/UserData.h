@@ -331,7 +331,6 @@ public:
 
     bool manorNotice = false;
     bool levelUpNotice = false;
-    bool soulButtonShown = false; ///< Soul catching is open to the role.
     std::array<uint8_t, 8> noticeFlags{};
     uint16_t unreadMailCount = 0;
     uint64_t firstRechargeSeconds = 0;

@@ -50,7 +50,7 @@ struct Sdk_tw : SharedAdapter<Sdk_tw> {
 /// Vietnam.
 struct Sdk_vn : SharedAdapter<Sdk_vn> {
     static constexpr char kClass[] = "com/tolvar/jxsdk/JxSdkMgr";
-    static constexpr SdkCall<> showJxsdkLoginView{kClass, "ShowLoginButton"};
+    static constexpr SdkCall<> showJxsdkLoginView{kClass, "ShowLoginButton", "JxSdkMgr.showJxsdkLoginView()"};
     static constexpr SdkCall<SdkText> setServerID{kClass, "setServierID"};
     static constexpr SdkCall<> showPayUI{kClass, "showPayUI"};
 
@@ -74,10 +74,12 @@ struct Sdk_vn : SharedAdapter<Sdk_vn> {
 struct Sdk_Singapore : SharedAdapter<Sdk_Singapore> {
     static constexpr char kMolClass[] = "com/tolvar/mol/pay/MolPay";
     /// The order, the currency and the server.
-    static constexpr SdkCall<SdkText, SdkText, SdkText> molPinPay{kMolClass, "molPinPay"};
+    static constexpr SdkCall<SdkText, SdkText, SdkText> molPinPay{kMolClass, "molPinPay", "mol.molPinPay()"};
     /// The amount, and then the same.
-    static constexpr SdkCall<int, SdkText, SdkText, SdkText> molWalletPay{kMolClass, "molWalletPay"};
-    static constexpr SdkCall<SdkText> googplay{"com/tolvar/ggplay/GooglePlaySDK", "purchase"};
+    static constexpr SdkCall<int, SdkText, SdkText, SdkText> molWalletPay{kMolClass, "molWalletPay",
+                                                                          "mol.molWalletPay()"};
+    static constexpr SdkCall<SdkText> googplay{"com/tolvar/ggplay/GooglePlaySDK", "purchase",
+                                               "ggplay.GooglePlaySDK()"};
 
     /// Reports an event to the attribution service, which on this platform takes only its name.
     static void purchaseEvent(SdkText name, SdkText value, SdkText currency);

@@ -16,15 +16,17 @@ using SdkText = std::string_view;
 template <class... Parameters> struct SdkCall {
     std::string_view className;
     std::string_view method;
+    /// What a missing method logs, when not "Class.method()".
+    std::string_view loggedAs = {};
 
     /// Tells whether the method ran.
     bool operator()(Parameters... arguments) const {
-        return engine::callJava({className, method}, arguments...);
+        return engine::callJava({className, method, {}, loggedAs}, arguments...);
     }
 
     /// For a method that returns something.
     template <class Result> std::optional<Result> ask(Parameters... arguments) const {
-        return engine::callJava<Result>({className, method}, arguments...);
+        return engine::callJava<Result>({className, method, {}, loggedAs}, arguments...);
     }
 };
 

@@ -279,12 +279,13 @@ void GameWorld::backToLogin() {
 }
 
 void GameWorld::ShowKillPopup(const KillNotice& notice) {
-    closeNetWait();
-    if (!NewPlayerHelper::isRunningAndEnabled())
-        closeScreens();
+    // Made first: without it the screens stay, as a dead player must keep some way out.
     KillPopup* popup = KillPopup::create();
     if (!popup)
         return;
+    closeNetWait();
+    if (!NewPlayerHelper::isRunningAndEnabled())
+        closeScreens();
     openScreen(popup);
     popup->setReviveTime(notice.reviveTime);
     popup->setReviveWaitTime(notice.waitTime);

@@ -19,8 +19,10 @@ std::string signatureOfCall(std::span<const JavaValue> arguments, JavaType resul
     return javaSignature(parameters, result);
 }
 
-/// "Class.method()", without the package.
+/// "Class.method()", without the package, unless the method names itself otherwise.
 std::string displayName(const JavaMethod& method) {
+    if (!method.loggedAs.empty())
+        return std::string(method.loggedAs);
     const auto simpleName = method.className.substr(method.className.rfind('/') + 1);
     return std::string(simpleName) + "." + std::string(method.name) + "()";
 }

@@ -47,6 +47,8 @@ struct JavaMethod {
     std::string_view name;
     /// When given, a call whose types differ from it is refused; otherwise it follows from those types.
     std::string_view signature = {};
+    /// What a failure logs, as "Pay.order()"; when empty, the class without its package and the method.
+    std::string_view loggedAs = {};
 };
 
 /// The host's end of the bridge.

@@ -36,10 +36,17 @@ UEComponent* LayoutView::lookUp(std::string_view name) const {
     UEComponent* found = nullptr;
     if (const auto* named = dynamic_cast<ui::NamedComponents*>(root_))
         found = named->findUENode(name);
-    else if (root)
+    // A copied row is also searched for the names that code gave its components.
+    if (!found && root && !dynamic_cast<ui::UESurfaceNode*>(root_))
         found = root->findChild(name, true);
     // A row may be a single button or label.
     return !found && root && root->getName() == name ? root : found;
+}
+
+void LayoutView::rename(std::string_view name, const std::string& newName) const {
+    // A nested layout's table of names keeps the old one, so the component answers to both there.
+    if (Component* component = get(name))
+        component->changeName(newName);
 }
 
 void LayoutView::reportMissing(std::string_view name) const {

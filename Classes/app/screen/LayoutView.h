@@ -56,6 +56,8 @@ public:
     /// The view of a scroll pane, or null.
     qv::UIScrollView* scrollView(std::string_view name) const;
     engine::Size sizeOf(std::string_view name) const;
+    /// Gives the component a new name, which its taps report. A view of a row finds it by the new name.
+    void rename(std::string_view name, const std::string& newName) const;
 
     // The plain text of a label, a button, a text box or a text input.
 

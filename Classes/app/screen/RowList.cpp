@@ -21,38 +21,82 @@ void RowList::setSpacing(engine::Point origin, engine::Size gap) {
     gap_ = gap;
 }
 
+namespace {
+
+constexpr std::string_view kIndexField = "{0%d}";
+
+} // namespace
+
+std::string RowList::nameOf(const std::string& name, size_t index) {
+    std::string made = name;
+    if (const size_t field = made.find(kIndexField); field != std::string::npos)
+        made.replace(field, kIndexField.size(), std::to_string(index));
+    return made;
+}
+
+void RowList::rename(const std::string& component, std::string name) {
+    renamed_.push_back({component, std::move(name)});
+}
+
 void RowList::onTap(const std::string& name, Callback<size_t> handler) {
+    if (name.find(kIndexField) != std::string::npos) {
+        numberedTaps_.push_back({name, handler});
+        for (size_t index = 0; index < size(); ++index)
+            layout_->onTap(nameOf(name, index), [this, handler, index] {
+                if (index < size())
+                    handler(index);
+            });
+        return;
+    }
     layout_->onTap(name, [this, handler = std::move(handler)](Layout::Component& component) {
-        if (const auto index = size_t(component.getTag()); index < size())
+        if (const size_t index = rowTagged(component.getTag()); index < size())
             handler(index);
     });
+}
+
+size_t RowList::rowTagged(int tag) const {
+    return size_t(std::ranges::find(tags_, tag) - tags_.begin());
 }
 
 void RowList::clear() {
     for (engine::Node* row : std::exchange(rows_, {}))
         pane_->removeComponent(row);
+    tags_.clear();
     next_ = {};
     lineHeight_ = 0;
 }
 
-LayoutView RowList::add() {
-    engine::Node* row = pane_ ? layout_->copy(templateName_, int(size())) : nullptr;
-    add(row);
+Layout::Component* RowList::copyNext(int tag) {
+    Layout::Component* row = pane_ ? layout_->copy(templateName_, tag) : nullptr;
+    if (row)
+        nameComponents(row, size());
     return row;
 }
 
-void RowList::add(engine::Node* row) {
+void RowList::nameComponents(LayoutView row, size_t index) {
+    for (const Renamed& each : renamed_)
+        row.rename(each.component, nameOf(each.name, index));
+    for (const NumberedTap& tap : numberedTaps_)
+        layout_->onTap(nameOf(tap.name, index), [this, handler = tap.handler, index] {
+            if (index < size())
+                handler(index);
+        });
+}
+
+LayoutView RowList::add(engine::Node* row) {
     if (!pane_ || !row)
-        return;
+        return {};
     const engine::Size extent = row->getContentSize();
     row->setPosition(origin_ + next_);
     pane_->addComponent(row);
     rows_.emplace_back(row);
+    tags_.push_back(row->getTag());
 
     next_.x += extent.width + gap_.width;
     lineHeight_ = std::max(lineHeight_, extent.height);
     if (columns_ <= 1 || size() % columns_ == 0)
         next_ = {0, next_.y + std::exchange(lineHeight_, 0.0f) + gap_.height};
+    return row;
 }
 
 void RowList::finish() {

@@ -25,6 +25,12 @@ public:
     /// Where the first row lies, and the room between two.
     void setSpacing(engine::Point origin, engine::Size gap = {});
 
+    /// The name by which the game finds a component of each copied row, in place of the template's, as the
+    /// guide does; "{0%d}" in it stands for the row's index. `row`, the fill and `onTap` take the new name.
+    void rename(const std::string& component, std::string name);
+    /// Tags each copied row and its components `first` plus the row's index, in place of the index alone.
+    void tagFrom(int first) { firstTag_ = first; }
+
     /// For a tap on the component of that name in a copied row. The handler gets an index below `size()`.
     void onTap(const std::string& name, Callback<size_t> handler);
 
@@ -38,10 +44,16 @@ public:
 
     /// Removes the rows, and nothing else of the pane. The scroll position stays.
     void clear();
-    /// Appends a copy of the template, whose components have its index as their tag.
-    LayoutView add();
-    /// Appends a node that has its size, and its origin at its top left.
-    void add(engine::Node* row);
+    /// Appends a copy of the template, renamed, whose components have its tag.
+    LayoutView add() { return add(copyNext()); }
+    /// The same with a tag of the row's own, such as the number of what it offers; taps find it by that.
+    LayoutView addTagged(int tag) { return add(copyNext(tag)); }
+    /// The copy that `add` would append, not added yet: for a row whose content decides its size, which is
+    /// filled first and then given to `add`.
+    Layout::Component* copyNext() { return copyNext(firstTag_ + int(size())); }
+    Layout::Component* copyNext(int tag);
+    /// Appends a node that has its size, and its origin at its top left: a copy, or one made in code.
+    LayoutView add(engine::Node* row);
     /// Fits the scroll range to the rows. Call it after the last `add`.
     void finish();
 
@@ -56,10 +68,30 @@ public:
     void scrollToTop() const;
 
 private:
+    struct Renamed {
+        std::string component;
+        std::string name;
+    };
+    struct NumberedTap {
+        std::string name;
+        Callback<size_t> handler;
+    };
+
+    static std::string nameOf(const std::string& name, size_t index);
+    /// The row of a tap on a component with that tag; `size()` for none.
+    size_t rowTagged(int tag) const;
+    void nameComponents(LayoutView row, size_t index);
+
     Layout* layout_ = nullptr;
+    std::vector<Renamed> renamed_;
+    /// For names that hold the row's index, given to each row's own name as it is added.
+    std::vector<NumberedTap> numberedTaps_;
+    int firstTag_ = 0;
     engine::Ref<qv_uiedit::UEComponent> pane_;
     std::string templateName_;
     std::vector<engine::Ref<engine::Node>> rows_;
+    /// Of each row.
+    std::vector<int> tags_;
     size_t columns_ = 1;
     engine::Point origin_;
     engine::Size gap_;

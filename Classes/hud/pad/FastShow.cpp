@@ -61,8 +61,7 @@ Fast* slotShortcut(int slot) {
 } // namespace
 
 FastShow* FastShow::node(uint8_t openerKind) {
-    auto* screen = engine::create<FastShow>();
-    return screen->init(openerKind) ? screen : nullptr;
+    return engine::create<FastShow>(openerKind);
 }
 
 bool FastShow::init(uint8_t openerKind) {

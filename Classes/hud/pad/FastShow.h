@@ -44,8 +44,10 @@ public:
     /// Null for a slot out of range, or when the layout lacks it.
     qv::UICompoment* getSlotButton(int slot) const;
 
-private:
+    /// The body of `node`.
     bool init(uint8_t openerKind);
+
+private:
     void showSlots();
     /// Asks the opener to put its item or skill on the slot, and closes.
     void choose(uint8_t slot);

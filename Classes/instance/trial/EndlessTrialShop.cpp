@@ -24,6 +24,11 @@ constexpr std::array<Tab, 4> kTabs{{{"yj", ShopType::Drug},
                                     {"sw", ShopType::Guarder},
                                     {"qh", ShopType::Follower}}};
 
+constexpr int kFirstRowTag = 100;
+constexpr char kUpgrade[] = "updateItem";
+/// Shows that the upgrade is not to be had; it does nothing.
+constexpr char kNoUpgrade[] = "disUpdate";
+
 constexpr char kIconPattern[] = "ui_edit/res/big_picture/icon/sl{0%d}.png";
 constexpr Rgb kGrey = 0x808080;
 
@@ -49,7 +54,10 @@ bool ETDrug::init(ShopType type) {
     if (!UIComponent::init() || !openEventPanel(layout_, *this, kLayout))
         return false;
     list.attach(layout_, "nrk", "1");
-    list.onTap("7", {this, &ETDrug::upgrade});
+    list.tagFrom(kFirstRowTag);
+    list.rename("7", kUpgrade);
+    list.rename("8", kNoUpgrade);
+    list.onTap(kUpgrade, {this, &ETDrug::upgrade});
     if (qv::UIScrollView* view = list.scrollView())
         view->setEnableScrollX(false);
     if (type == ShopType::Reinforce)
@@ -116,13 +124,13 @@ void ETDrug::CreateDrugItem(LayoutView row, const _drugItem& record) const {
         row.fill("5", lines);
     }
     row.setNumber("10", record.upgradeCost, rgb::kYellow);
-    row.hide("7", "8", "manji");
+    row.hide(kUpgrade, kNoUpgrade, "manji");
     switch (record.state) {
     case 0:
-        row.show("7");
+        row.show(kUpgrade);
         break;
     case 1:
-        row.show("8");
+        row.show(kNoUpgrade);
         break;
     case 2:
         row.hide("6", "10", "9");

@@ -44,7 +44,8 @@ bool LegionManor::init() {
             frame_->QuitInfo();
     });
     rows_.attach(layout_, "nrk", kTemplate);
-    rows_.onTap(LegionWorkRow::kBuilding.actionButton, {this, &LegionManor::onUpgradeTap});
+    rows_.tagFrom(LegionWorkRow::kFirstRowTag);
+    rows_.onTap(LegionWorkRow::kBuilding.touchName, {this, &LegionManor::onUpgradeTap});
     replies_.on(msg::LLookDemesneReply, {this, &LegionManor::HandleLookManors});
     replies_.on(msg::LUpdateDemesneReply, {this, &LegionManor::HandlerUpdateManor});
     LookManors();

@@ -18,6 +18,10 @@ constexpr char kEntryMarker[] = "ui_edit/res/big_picture/npc2.png";
 constexpr char kWords[] = "...............";
 constexpr Rgb kWordsColour = 0x00FFFF;
 constexpr int kEntries = 4;
+/// An entry and its button are tagged with this plus the entry's number, which the guide finds them by.
+constexpr int kFirstEntryTag = 10;
+constexpr char kEntryButton[] = "b1";
+constexpr char kChooseEntry[] = "question";
 /// Guild text.
 constexpr int kDisbandLabel = 990;
 constexpr uint8_t kLeader = 0;
@@ -47,7 +51,8 @@ bool LegionNpcMenu::init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
         NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
     layout_.onTap("close", {this, &LegionNpcMenu::goBack});
     rows_.attach(layout_, kRows, kRowTemplate);
-    rows_.onTap("b1", {this, &LegionNpcMenu::onEntry});
+    rows_.rename(kEntryButton, kChooseEntry);
+    rows_.onTap(kChooseEntry, {this, &LegionNpcMenu::onEntry});
     LegionManager::Intance()->LM_SetNPC(*npc->getUnitId());
     createDialog();
     return true;
@@ -84,11 +89,14 @@ void LegionNpcMenu::createDialog() {
         entries_.push_back(LegionManager::kDisband);
         labels.push_back(LegionHelp::LHGetText(kDisbandLabel));
     }
-    rows_.show(labels, [](LayoutView row, const std::string& label) {
+    rows_.clear();
+    for (size_t index = 0; index < entries_.size(); ++index) {
+        const LayoutView row = rows_.addTagged(kFirstEntryTag + entries_[index]);
         row.clear("b2");
         place(row.get("b2"), uprightSprite(kEntryMarker), align::kLeft);
-        row.setText("b3", label);
-    });
+        row.setText("b3", labels[index]);
+    }
+    rows_.finish();
 }
 
 void LegionNpcMenu::onEntry(size_t row) {

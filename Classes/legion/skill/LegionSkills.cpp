@@ -45,8 +45,8 @@ bool LegionSkills::init() {
             frame_->QuitInfo();
     });
     rows_.attach(layout_, "nrk", "1");
-    rows_.onTap(LegionWorkRow::kResearch.actionButton, {this, &LegionSkills::onResearchTap});
-    rows_.onTap(LegionWorkRow::kStudy.actionButton, {this, &LegionSkills::onStudyTap});
+    rows_.onTap(LegionWorkRow::kResearch.touchName, {this, &LegionSkills::onResearchTap});
+    rows_.onTap(LegionWorkRow::kStudy.touchName, {this, &LegionSkills::onStudyTap});
     replies_.on(msg::LLookSkillReply, {this, &LegionSkills::HandleLookSkills});
     replies_.on(msg::LResearchSkillReply, {this, &LegionSkills::skillWorkDone<LResearchSKillResponse>});
     replies_.on(msg::LStudySkillReply, {this, &LegionSkills::skillWorkDone<LStudySKillResponse>});
@@ -100,10 +100,13 @@ void LegionSkills::ShowPage() {
     if (rows_.size() == 0)
         rows_.scrollToTop();
     rows_.clear();
+    int tag = LegionWorkRow::kFirstRowTag;
     for (const auto& skill : research_)
-        LegionWorkRow::kResearch.fill(rows_.add(), skill);
+        LegionWorkRow::kResearch.fill(rows_.addTagged(tag++), skill);
+    // One tag is left out between the two groups.
+    ++tag;
     for (const auto& skill : study_)
-        LegionWorkRow::kStudy.fill(rows_.add(), skill);
+        LegionWorkRow::kStudy.fill(rows_.addTagged(tag++), skill);
     rows_.finish();
 }
 

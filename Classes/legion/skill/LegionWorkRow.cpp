@@ -34,9 +34,10 @@ float addLabel(engine::Node* canvas, const std::string& text, Rgb color, engine:
 
 } // namespace
 
-const LegionWorkRow LegionWorkRow::kResearch{Icon::Centred, "3", "5", kThreeRequirements};
-const LegionWorkRow LegionWorkRow::kStudy{Icon::Centred, "4", "6", kOneRequirement};
-const LegionWorkRow LegionWorkRow::kBuilding{Icon::TopLeft, "7", "8", kThreeRequirements};
+const LegionWorkRow LegionWorkRow::kResearch{Icon::Centred, "3", "ResearchSKillItem", "5",
+                                             kThreeRequirements};
+const LegionWorkRow LegionWorkRow::kStudy{Icon::Centred, "4", "StudySkillItem", "6", kOneRequirement};
+const LegionWorkRow LegionWorkRow::kBuilding{Icon::TopLeft, "7", "LegionItem", "8", kThreeRequirements};
 
 std::string LegionWorkRow::iconPath(int32_t icon) {
     return qv::stringFormat("ui_edit/res/big_picture/bui/juntuan_jineng/juntuan_jnx{0%d}.png", icon);
@@ -67,6 +68,7 @@ void LegionWorkRow::fill(LayoutView row, const Item& item) const {
         row.show(actionButton);
     else if (item.state == kSecondState)
         row.show(secondButton);
+    row.rename(actionButton, touchName);
 
     engine::Node* texts = row.get(kTextCanvas);
     if (!texts)

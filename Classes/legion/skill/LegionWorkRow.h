@@ -15,8 +15,9 @@ struct LegionWorkRow {
     enum class Icon { Centred, TopLeft };
 
     Icon icon;
-    /// Shown for state 1; the page acts on its taps.
+    /// Shown for state 1, and renamed `touchName`; the page acts on its taps.
     const char* actionButton;
+    const char* touchName;
     /// Shown for state 2; its taps do nothing.
     const char* secondButton;
     /// The guild texts before the requirement values, one for each requirement.
@@ -25,11 +26,14 @@ struct LegionWorkRow {
     static const LegionWorkRow kResearch;
     static const LegionWorkRow kStudy;
     static const LegionWorkRow kBuilding;
+    /// Of the first row of a page.
+    static constexpr int kFirstRowTag = 100;
 
     /// The picture of a skill or a building.
     static std::string iconPath(int32_t icon);
 
-    /// Fills a copy of the template "1": its canvas "1" takes the picture, its canvas "2" the texts.
+    /// Fills a copy of the template "1": its canvas "1" takes the picture, its canvas "2" the texts, and its
+    /// action button takes the variant's touch name, whatever the state.
     void fill(LayoutView row, const _ResSkillInfo& item) const;
     void fill(LayoutView row, const _StuSkillInfo& item) const;
 

@@ -34,7 +34,9 @@ bool RoleDeleteConfirm::init() {
         return false;
     layout_.onTap("totalcontainers", {this, &RoleDeleteConfirm::setClosedEvent});
     layout_.onTap(kButton, {this, &RoleDeleteConfirm::submit});
-    replies_.onAnswer(msg::DelRoleReply, {this, &RoleDeleteConfirm::onDeleted});
+    // The login scene hears the same reply: after a deletion it keeps the wait open for the new role
+    // list, so this closes it only for a refusal.
+    replies_.on(msg::DelRoleReply, {this, &RoleDeleteConfirm::onDeleted});
     return true;
 }
 
@@ -70,6 +72,8 @@ void RoleDeleteConfirm::onDeleted(NetPackage& package) {
     layout_.setText(kResult, package.succeeded() ? "" : message);
     if (package.succeeded())
         showInfo(message);
+    else
+        closeNetWait();
 }
 
 } // namespace quivane

@@ -10,6 +10,8 @@ constexpr TextId kNoCards{TextFile::Menu, 189};
 
 constexpr char kPane[] = "money1";
 constexpr char kEntry[] = "bt4";
+/// An entry's name, with its place in the list.
+constexpr char kNumberedEntry[] = "listBt{0%d}";
 constexpr float kEntryGap = 15;
 constexpr float kLabelSize = 20;
 
@@ -19,7 +21,8 @@ void CardPane::attach(Layout& layout, Callback<size_t> onPick) {
     layout_ = &layout;
     rows_.attach(layout, kPane, kEntry);
     rows_.setSpacing({}, {0, kEntryGap});
-    rows_.onTap(kEntry, std::move(onPick));
+    rows_.rename(kEntry, kNumberedEntry);
+    rows_.onTap(kNumberedEntry, std::move(onPick));
 }
 
 void CardPane::append(CardRechargeList&& list) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The denominations of one card type at a time, as entries in the pane "money1" made from the template
-// "bt4". The lists come from the game server; a tap on an entry opens the card input for its record.
+// "bt4" and named by their place, "listBt0" first. The lists come from the game server; a tap on an entry
+// opens the card input for its record.
 
 #include "Classes/app/screen/RowList.h"
 #include "Classes/pay/recharge/ChannelValue.h"

@@ -111,12 +111,8 @@ bool showsList(const NetPackage& package) {
 } // namespace
 
 NpcMenu* NpcMenu::node(Npc* npc) {
-    auto* menu = engine::create<NpcMenu>();
-    openMenu = menu;
-    if (menu->init(npc))
-        return menu;
-    openMenu = nullptr;
-    return nullptr;
+    // A menu that fails lets go of the open one as it goes.
+    return engine::create<NpcMenu>(npc);
 }
 
 NpcMenu* NpcMenu::getNpcMenu() {
@@ -136,6 +132,8 @@ NpcMenu::~NpcMenu() {
 }
 
 bool NpcMenu::init(Npc* npc) {
+    // What it builds already asks for the open menu.
+    openMenu = this;
     if (!npc || !npc->getUnitId())
         return false;
     npc_ = npc;

@@ -42,8 +42,7 @@ const char* buttonNameOf(NpcMenuRow::Kind kind) {
 } // namespace
 
 NpcMenuUI* NpcMenuUI::getNpcMenuUI(Content content, Callback<size_t> onRow, Callback<> onClose) {
-    auto* panel = engine::create<NpcMenuUI>();
-    return panel->init(std::move(content), std::move(onRow), std::move(onClose)) ? panel : nullptr;
+    return engine::create<NpcMenuUI>(std::move(content), std::move(onRow), std::move(onClose));
 }
 
 bool NpcMenuUI::init(Content content, Callback<size_t> onRow, Callback<> onClose) {

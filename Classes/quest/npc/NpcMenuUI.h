@@ -48,8 +48,10 @@ public:
     Layout::Component* getNpcMenuItem(const std::string& name) const;
     const std::vector<NpcMenuRow>& rows() const { return content_.rows; }
 
-private:
+    /// The body of `getNpcMenuUI`.
     bool init(Content content, Callback<size_t> onRow, Callback<> onClose);
+
+private:
     void showHeading();
     void showStatue();
     void showRows();

@@ -2,6 +2,8 @@
 
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/GameFont.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -25,7 +27,37 @@ constexpr char kCostIconSet[] = "game_1";
 constexpr int kCostIconTile = 46;
 constexpr int kCostIconSize = 32;
 
+constexpr int kFirstRowTag = 10;
+constexpr char kRowButton[] = "b1";
+constexpr char kChooseButton[] = "question";
+/// Marks where a destination's name goes.
+constexpr char kNameMark[] = "b2";
+
+constexpr int kWordsFontSize = 20;
+constexpr int kRowFontSize = 18;
+constexpr int kNameWidth = 190;
+constexpr int kCostWidth = 100;
+constexpr engine::Point kCostIconAt{230, 8};
+constexpr float kCostX = 270;
+
 constexpr Rgb kCyan = 0x00FFFF;
+
+/// Where a component inside a row stands in the row.
+engine::Point positionIn(const engine::Node& row, const engine::Node& component) {
+    engine::Point at;
+    for (const engine::Node* node = &component; node && node != &row; node = node->getParent())
+        at = at + node->getPosition();
+    return at;
+}
+
+/// Rich text of one line, as narrow as it.
+TextShow* lineOfText(const std::string& words, int width, Rgb colour, qv::TextAnchor anchor) {
+    TextShow* view = TextShow::node(width);
+    view->setFont(kRowFontSize, kGameFont);
+    view->addText(words, colour, anchor);
+    view->setLineContent();
+    return view;
+}
 
 } // namespace
 
@@ -43,7 +75,9 @@ bool NpcTransfer::init(NpcMenu* menu, Npc* npc) {
         NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
     layout_.onTap("close", {this, &NpcTransfer::goBack});
     rows_.attach(layout_, kRows, kRowTemplate);
-    rows_.onTap("b1", {this, &NpcTransfer::TransferTo});
+    rows_.tagFrom(kFirstRowTag);
+    rows_.rename(kRowButton, kChooseButton);
+    rows_.onTap(kChooseButton, {this, &NpcTransfer::TransferTo});
     replies_.on(msg::NpcTransferListReply, {this, &NpcTransfer::HandleGetMenu});
     replies_.on(msg::NpcTransferReply, {this, &NpcTransfer::HandleTransferTo});
     GetMenu();
@@ -80,14 +114,49 @@ void NpcTransfer::HandleGetMenu(NetPackage& package) {
 }
 
 void NpcTransfer::CreateDlg() {
-    layout_.setMarkup("neirong", "...............", kCyan);
+    if (TextShow* words = layout_.setMarkup("neirong", "...............", kCyan))
+        words->setFont(kWordsFontSize, kGameFont);
     const uint32_t level = playerLevel();
-    rows_.show(destinations_, [level](LayoutView row, const TransferItem& destination) {
+    rows_.clear();
+    for (const TransferItem& destination : destinations_) {
+        Layout::Component* row = rows_.copyNext();
+        if (!row)
+            break;
         const Rgb colour = level < destination.level ? rgb::kRed : rgb::kWhite;
-        row.setText("b3", destination.name + " Lv." + std::to_string(destination.level), colour);
-        row.fill("b2", GetIcon());
-        row.setNumber("b4", destination.cost);
-    });
+        layOutRow(row, destination.name + " Lv." + std::to_string(destination.level), colour,
+                  destination.cost);
+        rows_.add(row);
+    }
+    rows_.finish();
+}
+
+void NpcTransfer::layOutRow(Layout::Component* row, const std::string& name, Rgb colour, uint32_t cost) {
+    const LayoutView view(row);
+    const Layout::Component* mark = view.get(kNameMark);
+    Layout::Component* button = view.get(kChooseButton);
+    if (!mark || !button)
+        return;
+    const engine::Point markAt = positionIn(*row, *mark);
+    TextShow* words = lineOfText(name, kNameWidth, colour, qv::TextAnchor::Right);
+    words->setPosition(markAt);
+    row->addComponent(words);
+    qv::UICompoment* icon = GetIcon();
+    icon->setPosition(kCostIconAt);
+    row->addComponent(icon);
+    TextShow* price = lineOfText(std::to_string(cost), kCostWidth, rgb::kWhite, qv::TextAnchor::Left);
+    price->setPosition(kCostX, markAt.y);
+    row->addComponent(price);
+
+    // A name that wraps makes its row taller by as much.
+    const engine::Size extent{row->getContentSize().width, row->getContentSize().height +
+                                                               words->getContentSize().height -
+                                                               mark->getContentSize().height};
+    row->setSize(uint16_t(extent.width), uint16_t(extent.height));
+    row->setEnable(true);
+    button->setSize(button->getWidth(), uint16_t(extent.height));
+    button->setEnable(true);
+    if (qv::UICompoment* holder = button->getUIParent())
+        holder->setClipBounds(false);
 }
 
 void NpcTransfer::TransferTo(size_t index) {

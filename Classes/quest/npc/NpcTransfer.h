@@ -34,6 +34,7 @@ private:
     void GetMenu();
     void HandleGetMenu(NetPackage& package);
     void CreateDlg();
+    static void layOutRow(Layout::Component* row, const std::string& name, Rgb colour, uint32_t cost);
     void TransferTo(size_t index);
     void HandleTransferTo(NetPackage& package);
     void goBack();

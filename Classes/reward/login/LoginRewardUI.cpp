@@ -21,6 +21,8 @@ constexpr char kLayoutFile[] = "lingjiang/ui_denglujiangli.gui.xml";
 constexpr char kList[] = "k2";
 constexpr char kRowTemplate[] = "lj1";
 constexpr char kClaim[] = "lq";
+/// What the claim button is named once its day may be claimed.
+constexpr char kClaimButton[] = "AwardItem";
 constexpr char kClaimed[] = "bj";
 constexpr char kShowDetail[] = "ItemDetail";
 
@@ -64,7 +66,7 @@ bool LoginRewardUI::init() {
     layout_.hide(kRowTemplate);
     if (qv::UIScrollView* list = layout_.scrollView(kList))
         list->setEnableScrollX(false);
-    layout_.onTap(kClaim, {this, &LoginRewardUI::claim});
+    layout_.onTap(kClaimButton, {this, &LoginRewardUI::claim});
     replies_.onSuccess(msg::ReqLoginRewardInfoReply, {this, &LoginRewardUI::onInfo},
                        {this, &LoginRewardUI::onInfoRefused});
     replies_.onSuccess(msg::ReqGetLoginRewardReply, {this, &LoginRewardUI::onClaimed},
@@ -203,6 +205,7 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
         claimedMark_ = view.get(kClaimed);
         claimDayId_ = day.dayId;
         view.show(kClaim);
+        view.rename(kClaim, kClaimButton);
     }
     return row;
 }

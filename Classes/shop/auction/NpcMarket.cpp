@@ -132,8 +132,7 @@ void NpcMarket::chooseFromBag(PropItemDisplay* item, int16_t slot) {
 }
 
 NpcMarket* NpcMarket::node(const UnitId& npc, MenuManage* manage) {
-    auto* market = engine::create<NpcMarket>();
-    return market && market->init(npc, manage) ? market : nullptr;
+    return engine::create<NpcMarket>(npc, manage);
 }
 
 NpcMarket::NpcMarket() = default;

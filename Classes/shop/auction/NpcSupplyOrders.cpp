@@ -260,9 +260,9 @@ void NpcSupply::onPublished(NetPackage& package) {
     if (!package.succeeded())
         return;
     form_.surface()->setVisible(false);
-    goods_.surface()->setVisible(false);
     form_.setText(kTotal, "0");
     form_.setText(kFee, "0");
+    // A form that "bt1" opened hid the own orders, and nothing would show; a goods grid stays over them.
     own_.surface()->setVisible(true);
     showNetWait();
     askOwnPage(0);

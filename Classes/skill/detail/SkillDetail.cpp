@@ -462,24 +462,24 @@ const SkillDetailEdition kTransformationDetail{
 SkillDetail::SkillDetail() : SkillDetailPopUp(kCharacterDetail) {}
 
 SkillDetail* SkillDetail::skillNode(int32_t id, uint8_t mode, SkillInfoReponse* reply) {
-    auto* popUp = engine::create<SkillDetail>();
-    if (!popUp || !popUp->init(id, Mode(mode)))
+    auto* popUp = engine::create<SkillDetail>(id, Mode(mode));
+    if (!popUp)
         return nullptr;
     popUp->start(reply);
     return popUp;
 }
 
 SkillDetail* SkillDetail::soulSkillNode(int32_t id, int32_t value) {
-    auto* popUp = engine::create<SkillDetail>();
-    if (!popUp || !popUp->init(id, Mode::SoulSkillView))
+    auto* popUp = engine::create<SkillDetail>(id, Mode::SoulSkillView);
+    if (!popUp)
         return nullptr;
     popUp->askFirst(msg::GetSoulSkillReply, [id, value] { SendHandler::getSoulSkill(id, value); });
     return popUp;
 }
 
 SkillDetail* SkillDetail::nodeBySoulTree(int32_t id) {
-    auto* popUp = engine::create<SkillDetail>();
-    if (!popUp || !popUp->init(id, Mode::SoulTree))
+    auto* popUp = engine::create<SkillDetail>(id, Mode::SoulTree);
+    if (!popUp)
         return nullptr;
     popUp->askFirst(msg::SoulTreeDetailReply, [id] { SendHandler::soulTreeDetail(id); });
     return popUp;
@@ -499,8 +499,8 @@ bool SkillDetail::checkController(MenuController* controller) {
 AvatarSkillDetail::AvatarSkillDetail() : SkillDetailPopUp(kTransformationDetail) {}
 
 AvatarSkillDetail* AvatarSkillDetail::AvatarskillNode(int32_t id, AvatarSkillInfoReponse* reply) {
-    auto* popUp = engine::create<AvatarSkillDetail>();
-    if (!popUp || !popUp->init(id, Mode::Skill))
+    auto* popUp = engine::create<AvatarSkillDetail>(id, Mode::Skill);
+    if (!popUp)
         return nullptr;
     popUp->start(reply);
     return popUp;

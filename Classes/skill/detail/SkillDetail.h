@@ -127,6 +127,8 @@ public:
     static SkillDetail* getInstance() { return openInstance(); }
 
     SkillDetail();
+    /// The body of the factories, which `engine::create` calls.
+    using SkillDetailPopUp::init;
 
     /// Asks again for the soul tree node; nothing in the other modes.
     void updateDetail();
@@ -143,6 +145,7 @@ public:
     static AvatarSkillDetail* getInstance() { return openInstance(); }
 
     AvatarSkillDetail();
+    using SkillDetailPopUp::init;
 };
 
 } // namespace quivane

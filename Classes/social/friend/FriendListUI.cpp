@@ -73,12 +73,7 @@ int clampedToInt(uint32_t value) {
 } // namespace
 
 FriendListUI* FriendListUI::node(uint8_t listKind, uint8_t mode, bool openFoes) {
-    auto* list = engine::create<FriendListUI>();
-    if (!list)
-        return nullptr;
-    list->listKind_ = listKind;
-    list->mode_ = mode;
-    return list->init(openFoes) ? list : nullptr;
+    return engine::create<FriendListUI>(listKind, mode, openFoes);
 }
 
 void FriendListUI::setFriendNameCallBack(FriendNameCallBack* client) {
@@ -101,7 +96,9 @@ FriendListUI::~FriendListUI() {
     FunctionMenu::forgetListener(this);
 }
 
-bool FriendListUI::init(bool openFoes) {
+bool FriendListUI::init(uint8_t listKind, uint8_t mode, bool openFoes) {
+    listKind_ = listKind;
+    mode_ = mode;
     if (!openLayout(kLayout))
         return false;
     rows_.attach(layout_, kList, kRowTemplate);

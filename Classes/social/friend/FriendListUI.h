@@ -77,8 +77,10 @@ public:
     const std::vector<ROLE_INFO>& records() const { return records_; }
     FoeListUI* foeList() const { return foeList_.get(); }
 
+    /// The body of `node`.
+    bool init(uint8_t listKind, uint8_t mode, bool openFoes);
+
 private:
-    bool init(bool openFoes);
     void showButtons();
     void requestList();
     void onList(NetPackage& package);

@@ -252,7 +252,8 @@ void onSoulSkillObtained(GameWorld& world, NetPackage& package) {
 }
 
 void onSoulCatchingOpened(GameWorld&, NetPackage&) {
-    userData().soulButtonShown = true;
+    // The HUD of the next map reads it when it builds its soul button.
+    userData().soulTip = true;
     if (SoulButton* button = soulButton())
         button->setVisible(true);
 }

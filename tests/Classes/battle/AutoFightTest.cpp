@@ -1,4 +1,5 @@
 #include "sample/server/modules/AutoFight.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
@@ -277,6 +278,18 @@ TEST_F(AutoFight, ADeathIsRevivedInTownOrWhereItFellForDiamonds) {
     uint32_t diamonds = 0;
     server.with([&](sample::Realm& realm) { diamonds = realm.state<sample::Role>().diamonds; });
     EXPECT_EQ(diamonds, 280u);
+}
+
+TEST_F(AutoFight, WithoutTheDeathPopUpsLayoutTheOpenScreensStay) {
+    tap("nk2");
+    runFrames(2);
+    const MenuController* menu = mainScreenStack()->getController();
+    ASSERT_TRUE(menu);
+    loseFile("ui_fuhuo.gui.xml");
+    world().ShowKillPopup({.message = "Bandit"});
+    runFrames(2);
+    EXPECT_FALSE(KillPopup::getInstance());
+    EXPECT_EQ(mainScreenStack()->getController(), menu);
 }
 
 TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {

@@ -99,7 +99,12 @@ TEST_F(GuildManager, PushesBecomeEventsAndTheMembershipChangeAsksForTheRecordAga
     EXPECT_TRUE(server.received(0x38FC));
     EXPECT_EQ(userData().legionPosition, 0);
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 4);
+    ASSERT_FALSE(heard.events.empty());
+    EXPECT_EQ(heard.events.front(), (std::pair<int, int>(LUT_MEMBERSHIP_2, -1)));
 
+    // From here the own record goes unanswered, so that each LUT_SELF_INFO is a push's own.
+    server.replyTo(0x38FC, {});
+    heard.events.clear();
     server.forgetRequests();
     const uint32_t me = MainController::loginData->roleId;
     push(Packet(0x38F6).id(kGuild).string("Oakmen").u8(3).u16(1).u8(9));
@@ -114,10 +119,9 @@ TEST_F(GuildManager, PushesBecomeEventsAndTheMembershipChangeAsksForTheRecordAga
     push(Packet(0xD060).u8(4).u32(0));
     push(Packet(0xD060).u8(9).u32(0));
     push(Packet::refusal(0xD060, "The guild hall is closed."));
-    // The record's own reply to each 0x38fc adds a LUT_SELF_INFO; only the pushes are counted here.
-    std::erase(heard.events, std::pair<int, int>(LUT_SELF_INFO, -1));
-    EXPECT_THAT(heard.events,
-                ElementsAre(Pair(LUT_MEMBERSHIP_2, -1), Pair(LUT_LEGION_1, 77), Pair(LUT_LEGION_4, -1)));
+    // A kind 2 tells of a changed record whichever member it names.
+    EXPECT_THAT(heard.events, ElementsAre(Pair(LUT_LEGION_1, 77), Pair(LUT_SELF_INFO, -1),
+                                          Pair(LUT_SELF_INFO, -1), Pair(LUT_LEGION_4, -1)));
     EXPECT_EQ(warningLine(), "The guild hall is closed.");
 }
 

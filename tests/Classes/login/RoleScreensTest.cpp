@@ -110,6 +110,17 @@ TEST_F(RoleScreens, DeletingTakesTheExactNameAndTheLastRoleGivesWayToCreation) {
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
 }
 
+TEST_F(RoleScreens, AfterADeletionTheWaitStaysUntilTheNewListComes) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+    tap("shanchujiaose");
+    server.replyTo(0x2002, {});
+    deleteAs("Aldric");
+    EXPECT_EQ(server.next(0x2002).type, 0x2002);
+    EXPECT_TRUE(netWaitShown());
+    runFor(25);
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(RoleScreens, CreationLeadsBackToAListThatHasRoles) {
     arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
     for (int visit = 0; visit < 2; ++visit) {

@@ -78,6 +78,15 @@ TEST_F(NpcMenus, TheTeleporterSendsThePlayerAlongTheRoadChosen) {
     EXPECT_FALSE(menu->getMenuList()->isVisible());
     EXPECT_TRUE(showsText("Windmere Fields Lv.5"));
     saveScreenshot("npc_teleport");
+    // The guide finds a destination by its button's name and tag.
+    std::vector<std::pair<std::string, int>> buttons;
+    for (const Widget& shown : widgets()) {
+        const bool ofRow = shown.name == "question" || shown.name == "b1";
+        if (ofRow && findNode<NpcTransfer>()->findChildRecursion(shown.node))
+            buttons.emplace_back(shown.name, shown.node->getTag());
+    }
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("question", 10), std::pair("question", 11),
+                                                       std::pair("question", 12), std::pair("question", 13)));
 
     // A refusal keeps the dialog open.
     ASSERT_TRUE(tapText("Ironpeak Pass Lv.30"));

@@ -12,7 +12,8 @@ using namespace quivane;
 using sample::Packet;
 
 Packet& entry(Packet& packet, uint8_t line, uint8_t slot, uint32_t id, uint32_t preId) {
-    return packet.u8(line).u8(slot).u32(id).string("Strike").u16(7).u8(2).u8(5).u8(1).u8(1).u32(preId).u8(1);
+    // Each byte of its own value, so that two reads that swap show.
+    return packet.u8(line).u8(slot).u32(id).string("Strike").u16(7).u8(2).u8(5).u8(1).u8(3).u32(preId).u8(4);
 }
 
 struct Edition {
@@ -55,8 +56,8 @@ TEST(SkillListReponse, BothEditionsReadTheBranchesEntriesAndPanelsInWireOrder) {
         EXPECT_EQ(first.level, 2);
         EXPECT_EQ(first.maxLevel, 5);
         EXPECT_EQ(first.state, SkillListEntry::kRaisable);
-        EXPECT_EQ(first.zdMark, 1);
-        EXPECT_EQ(first.showLevel, 1);
+        EXPECT_EQ(first.zdMark, 3);
+        EXPECT_EQ(first.showLevel, 4);
         EXPECT_EQ(list->branches[1].entries[1].preSkillId, 0x01020304u);
         EXPECT_EQ(list->findSkill(11), &list->branches[1].entries[1]);
         EXPECT_EQ(list->findSkill(12), nullptr);

@@ -3,8 +3,10 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -53,6 +55,19 @@ TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
     EXPECT_EQ(user().getExp(), experience);
     push(Packet(0x3505).u32(10).u32(80));
     EXPECT_EQ(user().getExp(), 80u);
+}
+
+TEST_F(WorldRoutes, ASoulButtonThatOpensInPlayStaysOnTheNextMap) {
+    const auto soulButtonShown = [] {
+        const SoulButton* button = MainUI::getInstance() ? MainUI::getInstance()->getSoulButton() : nullptr;
+        return button && button->isVisible();
+    };
+    ASSERT_FALSE(soulButtonShown());
+    push(Packet(0x351A));
+    EXPECT_TRUE(soulButtonShown());
+    world().setAutoRun(sample::kField, 10, 24);
+    waitForMap();
+    EXPECT_TRUE(soulButtonShown());
 }
 
 TEST_F(WorldRoutes, BagChangesAskForDetailsOfWhatArrives) {

@@ -16,6 +16,12 @@
 #include <cstdio>
 
 namespace quivane {
+namespace {
+
+constexpr char kNoRaise[] = "disUpdate";
+constexpr char kNoStudy[] = "disStudy";
+
+} // namespace
 
 AvatarSync* AvatarSync::create() {
     return engine::create<AvatarSync>();
@@ -30,6 +36,11 @@ bool AvatarSync::init() {
         return false;
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
+    rows_.tagFrom(kFirstRowTag);
+    rows_.rename("7", kRaise);
+    rows_.rename("8", kNoRaise);
+    rows_.rename("11", kStudy);
+    rows_.rename("12", kNoStudy);
     rows_.onTap(kRaise, {this, &AvatarSync::update});
     rows_.onTap(kStudy, {this, &AvatarSync::update});
     replies_.onAnswer(msg::AvatarSyncReply, {this, &AvatarSync::onList});
@@ -91,7 +102,7 @@ void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
     std::snprintf(picture, sizeof picture, kPicture, item.pictureId);
     row.fillCentered("0", uprightSprite(picture));
     row.setText("3", item.itemName);
-    row.hide(kRaise, "8", kStudy, "12", "manji");
+    row.hide(kRaise, kNoRaise, kStudy, kNoStudy, "manji");
     switch (item.itemState) {
     case _SyncItem::kStudied:
         row.setText("4", "Lv" + std::to_string(item.itemLevel));

@@ -22,9 +22,12 @@ public:
     static constexpr char kLevelUpEffect[] = "uieffect/chongwu/lvup1.zip/output/leup.xml";
     static constexpr char kLevelUpSprite[] = "lvup";
     static constexpr float kLevelUpFrameSeconds = 0.035f;
-    /// The buttons of a row that raise a studied item and study a new one; "8" and "12" stay hidden.
-    static constexpr char kRaise[] = "7";
-    static constexpr char kStudy[] = "11";
+    /// The buttons of a row that raise a studied item and study a new one, named so in place of the layout's
+    /// "7" and "11"; "disUpdate" and "disStudy", the layout's "8" and "12", stay hidden.
+    static constexpr char kRaise[] = "updateItem";
+    static constexpr char kStudy[] = "studyItem";
+    /// Of the first row; the others follow in order.
+    static constexpr int kFirstRowTag = 100;
     static constexpr TextId kNotStudied{TextFile::UtilExt, 249};
 
     /// Autoreleased; null without its layout. Asks for the list at once.

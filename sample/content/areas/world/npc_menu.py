@@ -28,7 +28,8 @@ FUNCTIONS = {
 
 
 def destination_row():
-    return canvas("", row(canvas("b2", w=32, h=32), label("b3", w=300), label("b4", w=80), pad=6),
+    # "b2" holds a function's icon, or marks where a destination's name begins.
+    return canvas("", row(canvas("b2", w=32, h=32), label("b3", w=300), pad=6),
                   hotspot("b1", w=ROW[0], h=ROW[1]).at(0, 0), w=ROW[0], h=ROW[1], skin=SHADE)
 
 

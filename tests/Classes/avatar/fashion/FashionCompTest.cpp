@@ -89,6 +89,15 @@ protected:
         return -1;
     }
 
+    /// The level-up effect stands on the screen's surface itself; the plus marks of empty slots, the same
+    /// kind of animation, stand in their slots.
+    bool levelUpPlays(FashionComp& compose) const {
+        return std::ranges::any_of(findAll<ui::SimpleAnimat>(), [&](const ui::SimpleAnimat* effect) {
+            return dynamic_cast<ui::UESurfaceNode*>(effect->getParent()) &&
+                   compose.findChildRecursion(effect);
+        });
+    }
+
     engine::Ref<ItemDetail> detail_;
 };
 
@@ -168,10 +177,10 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_EQ(sent.u8(), kFashionWorn);
     ASSERT_EQ(sent.u16(), 5);
     EXPECT_EQ(UnitId(sent.id().data()), compose->compInfo()->items[0].unitId);
-    runFrames(1);
-    waitForReplies();
+    EXPECT_FALSE(levelUpPlays(*compose));
     // 370 raises level 0 by two steps: the effect plays, and the refreshed info has no list.
-    EXPECT_FALSE(findAll<ui::SimpleAnimat>().empty());
+    EXPECT_TRUE(runUntil([&] { return levelUpPlays(*compose); }, 2));
+    waitForReplies();
     EXPECT_EQ(findNode<FashionTip>(), nullptr);
     EXPECT_EQ(compose->compInfo()->level, 2);
     EXPECT_FALSE(compose->compInfo()->listLoaded);

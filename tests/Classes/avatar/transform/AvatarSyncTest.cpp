@@ -57,12 +57,13 @@ TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
     EXPECT_EQ(row(1).textOf("4"), "Not studied");
     EXPECT_TRUE(row(1).isVisible(AvatarSync::kStudy));
     EXPECT_FALSE(row(1).isVisible(AvatarSync::kRaise));
+    EXPECT_EQ(row(1).get(AvatarSync::kStudy)->getTag(), 101) << "as the guide finds it";
     EXPECT_EQ(row(2).textOf("4"), "Lv7(MAX)");
     EXPECT_TRUE(row(2).isVisible("manji"));
     EXPECT_FALSE(row(2).isVisible(AvatarSync::kRaise));
     EXPECT_FALSE(row(2).isVisible(AvatarSync::kStudy));
     for (size_t index = 0; index < 3; ++index)
-        EXPECT_FALSE(row(index).isVisible("8") || row(index).isVisible("12"));
+        EXPECT_FALSE(row(index).isVisible("disUpdate") || row(index).isVisible("disStudy"));
     EXPECT_EQ(row(2).textOf("9"), "3200");
     saveScreenshot("avatar-sync");
 }

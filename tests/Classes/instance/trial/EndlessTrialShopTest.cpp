@@ -84,13 +84,18 @@ TEST_F(EndlessTrialShopping, ThePanelOpensTheShopOnItsSecondTabAndAnUpgradeRefre
     EXPECT_EQ(textOf("sl1"), "30");
     saveScreenshot("endless_trial_shop");
 
-    tapOnRow("Keen edge Lv.0", "7");
+    tapOnRow("Keen edge Lv.0", "updateItem");
     waitForReplies();
     EXPECT_EQ(server.next(msg::ETDrugUpdate).body, Packet(0).u32(201).body);
     EXPECT_EQ(tabAsked(), tab(2));
     EXPECT_TRUE(showsText("Keen edge Lv.1"));
     EXPECT_EQ(textOf("sl1"), "25");
     EXPECT_FALSE(netWaitShown());
+    // The second row, tagged 101, upgrades its own good.
+    tapOnRow("Iron skin Lv.0", "updateItem");
+    waitForReplies();
+    EXPECT_EQ(server.next(msg::ETDrugUpdate).body, Packet(0).u32(202).body);
+    EXPECT_EQ(tabAsked(), tab(2));
 
     // The shown tab's toggle asks for nothing; another builds its own tab.
     tap("sc");
@@ -124,8 +129,8 @@ TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
                              Case{2, false, false, true, false}, Case{3, false, false, false, true}}) {
         push(listOf(8, {{7, 1, each.state}}));
         const std::string state = "state " + std::to_string(each.state);
-        EXPECT_EQ(isShown("7"), each.upgrade) << state;
-        EXPECT_EQ(isShown("8"), each.refused) << state;
+        EXPECT_EQ(isShown("updateItem"), each.upgrade) << state;
+        EXPECT_EQ(isShown("disUpdate"), each.refused) << state;
         EXPECT_EQ(isShown("manji"), each.top) << state;
         EXPECT_EQ(isShown("10"), each.price) << state;
         EXPECT_EQ(isShown("9"), each.price) << state;
@@ -133,9 +138,11 @@ TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
     // A greyed row with empty lines still holds the blank between them; the disabled button sends nothing.
     push(listOf(8, {{7, 0, 1, "Stone heart", "", ""}}));
     EXPECT_TRUE(showsText("Stone heart"));
-    tap("8");
+    tap("disUpdate");
     runFrames(2);
     EXPECT_FALSE(server.received(msg::ETDrugUpdate));
+    // The guide finds a row's parts by their tag: 100 for the first row.
+    EXPECT_EQ(find("disUpdate")->node->getTag(), 100);
 
     // An empty list takes the rows away.
     push(listOf(3, {}));

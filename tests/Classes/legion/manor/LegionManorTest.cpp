@@ -38,7 +38,8 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     tap(*page->row(2).get("8"));
     runFrames(1);
     EXPECT_FALSE(server.received(0x382E)) << "the second button tells only";
-    tap(*page->row(1).get("7"));
+    EXPECT_EQ(page->row(1).get("LegionItem")->getTag(), 101) << "as the guide finds it";
+    tap(*page->row(1).get("LegionItem"));
     EXPECT_EQ(server.next(0x382E).u32(), 22u);
     waitForReplies();
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 4) << "stored with no missions page open";
@@ -67,7 +68,7 @@ TEST_F(GuildManorAsMember, ARefusedUpgradeChangesNothing) {
     LegionManor* page = findNode<LegionManor>();
     ASSERT_NE(page, nullptr);
     const uint8_t count = userData().getlegionRewardCanPublishCount();
-    tap(*page->row(0).get("7"));
+    tap(*page->row(0).get("LegionItem"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "Only the leader and the deputies upgrade buildings.");
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), count);

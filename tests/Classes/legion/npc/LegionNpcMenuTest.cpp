@@ -91,6 +91,13 @@ TEST_F(LeaderAtGuildNpc, TheEntriesFollowThePositionAsItChanges) {
                                                LegionManager::kQuit, LegionManager::kDisband));
     EXPECT_TRUE(showsText("The guilds"));
     saveScreenshot("guild_npc_dialog_leader");
+    // The guide finds an entry by its button's name and the entry's own number.
+    std::vector<int> tags;
+    for (const Widget& shown : widgets()) {
+        if (shown.name == "question")
+            tags.push_back(shown.node->getTag());
+    }
+    EXPECT_THAT(tags, testing::UnorderedElementsAre(10, 12, 13, 14));
 
     ASSERT_TRUE(tapText("Disband the guild"));
     ASSERT_TRUE(waitForConfirm());

@@ -49,19 +49,22 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
         }
     }
     EXPECT_FALSE(showsText("Level:0")) << "a row without requirements shows none of its pairs";
+    // The guide finds a row's action by its touch name and the row by its tag; a tag lies between the groups.
+    EXPECT_EQ(page->row(2).get("ResearchSKillItem")->getTag(), 102);
+    EXPECT_EQ(page->row(3).get("StudySkillItem")->getTag(), 104);
 }
 
 TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     LegionSkills* page = openSkills();
     ASSERT_NE(page, nullptr);
     server.forgetRequests();
-    tap(*page->row(0).get("3"));
+    tap(*page->row(0).get("ResearchSKillItem"));
     EXPECT_EQ(server.next(0x384E).u32(), 1u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "The guild lacks what this research needs.");
     EXPECT_FALSE(server.received(0x3852));
 
-    tap(*page->row(1).get("3"));
+    tap(*page->row(1).get("ResearchSKillItem"));
     EXPECT_EQ(server.next(0x384E).u32(), 2u);
     waitForReplies();
     EXPECT_TRUE(server.received(0x3852));
@@ -75,7 +78,7 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     tap(*page->row(3).get("6"));
     runFrames(1);
     EXPECT_FALSE(server.received(0x3866)) << "the second button tells only";
-    tap(*page->row(4).get("4"));
+    tap(*page->row(4).get("StudySkillItem"));
     EXPECT_EQ(server.next(0x3866).u32(), 12u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have not given enough to the guild for this skill.");

@@ -42,11 +42,9 @@ protected:
     }
     CardRecharge* screen() const { return findNode<CardRecharge>(); }
     LayoutView view() const { return LayoutView(screen()->getSurface()); }
-    /// The entry of the denomination shown at that place.
+    /// The entry of the denomination shown at that place, by its name.
     void tapCard(int index) {
-        auto* entry = view().scrollView("money1")->getComponentByTag(index);
-        ASSERT_TRUE(entry);
-        tap(*entry);
+        ASSERT_TRUE(tap("listBt" + std::to_string(index)));
         waitForReplies();
     }
     void enterCard(const std::string& number, const std::string& password) {
@@ -139,7 +137,7 @@ TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
     EXPECT_EQ(order.u32(), 30u);
     EXPECT_EQ(order.u16(), 0);
     // The desktop shell has no payment class: the hand-off is logged and nothing else happens.
-    EXPECT_THAT(logged(), HasSubstr("PaySdk.doAliPay"));
+    EXPECT_THAT(logged(), HasSubstr("Alipay.doAliPay()"));
     EXPECT_EQ(engine::KeyValueStore::shared().getInt("rechargeType"), CardRecharge::kAlipayTab);
 
     tap("bt_money6");

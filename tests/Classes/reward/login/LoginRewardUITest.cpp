@@ -59,7 +59,7 @@ TEST_F(LoginRewards, TheIconOpensTheListAndTheWaitingDayIsClaimedOnce) {
     ASSERT_TRUE(row(2).isVisible("lq"));
     saveScreenshot("login_rewards");
 
-    tap(*row(2).get("lq"));
+    tap(*row(2).get("AwardItem"));
     EXPECT_EQ(server.next(0x5321).body, Packet(0).u32(3).body);
     EXPECT_FALSE(netWaitShown()) << "a claim waits for nothing";
     waitForReplies();
@@ -143,7 +143,7 @@ TEST_F(LoginRewards, ASecondListReplacesTheRowsOfTheFirst) {
 TEST_F(LoginRewards, ARefusedListClosesTheScreenAndARefusedClaimAsksAgain) {
     openFromTheIcon();
     server.replyTo(0x5321, Packet::refusal(0x5322, "Come back tomorrow."));
-    tap(*row(2).get("lq"));
+    tap(*row(2).get("AwardItem"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "Come back tomorrow.");
     EXPECT_TRUE(server.received(0x531F)) << "the list is fetched again";

@@ -135,6 +135,14 @@ TEST_F(SupplyBoard, ThePickerNarrowsASearchWhosePagesKeepEveryFilter) {
     waitForReplies();
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {0, 1, 1, 3, 0, 20, 20}));
+    waitForReplies();
+
+    // The check box shows the whole board again, and then its pages are the whole board's.
+    tap("checkbox");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
+    waitForReplies();
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SupplyBoard, ALevelListThatIsEmptyWarnsAndATapBesideThePickerOnlyClosesIt) {
@@ -326,6 +334,19 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
     EXPECT_THAT(warningLine(), HasSubstr("is on the board"));
     EXPECT_EQ(textOf("sl5"), "3/5");
+    EXPECT_FALSE(isShown("yzfysz"));
+
+    // From the goods grid, which "bt4" opens over the own orders, a publish comes back to the grid.
+    tap("bt4");
+    waitForReplies();
+    chooseFirstGoods();
+    board->getInputNum(2, NpcSupply::kCountKeypad);
+    board->getInputNum(40, NpcSupply::kPriceKeypad);
+    tap("bt4");
+    waitForReplies();
+    EXPECT_EQ(textOf("sl5"), "4/5");
+    EXPECT_FALSE(isShown("yzfysz"));
+    EXPECT_TRUE(showsText("Goods to order")) << "the goods grid";
 }
 
 TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {

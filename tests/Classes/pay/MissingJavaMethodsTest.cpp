@@ -1,0 +1,39 @@
+// What the payment services log when the shell lacks their Java method.
+
+#include "Classes/pay/RechargeCallSdkFunc.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "engine/base/Log.h"
+#include "tests/support/TestHost.h"
+
+#include <gmock/gmock.h>
+
+namespace quivane {
+namespace {
+
+TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
+    test::TestHost host;
+    std::vector<std::string> logged;
+    const engine::LogSink previous =
+        engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    const struct {
+        std::function<bool()> call;
+        std::string line;
+    } cases[] = {
+        {[] { return Sdk_Singapore::molPinPay("MOL-1", "SGD", "7"); }, "mol.molPinPay()"},
+        {[] { return Sdk_Singapore::molWalletPay(30, "MOL-2", "SGD", "7"); }, "mol.molWalletPay()"},
+        {[] { return Sdk_Singapore::googplay("sgd300"); }, "ggplay.GooglePlaySDK()"},
+        {[] { return Sdk_vn::showJxsdkLoginView(); }, "JxSdkMgr.showJxsdkLoginView()"},
+        {[] { return RechargeCallSdkFunc::doAliPay("a", "b"); }, "Alipay.doAliPay()"},
+        {[] { return RechargeCallSdkFunc::doUmPay("a", "b"); }, "Umpay.doUmPay()"},
+        {[] { return RechargeCallSdkFunc::doMO9Pay("a"); }, "MO9Pay.doMO9Pay()"},
+    };
+    for (const auto& each : cases) {
+        logged.clear();
+        EXPECT_FALSE(each.call());
+        EXPECT_THAT(logged, testing::ElementsAre("error to get methodInfo : " + each.line));
+    }
+    engine::setLogSink(previous);
+}
+
+} // namespace
+} // namespace quivane
