@@ -1,6 +1,7 @@
 // The divination screen as it is played: opened from the character frame against the stand-in's cards.
 
 #include "Classes/card/divine/CDivine.h"
+#include "Classes/app/UserData.h"
 #include "Classes/card/divine/CCardRECIBox.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
 #include "Classes/card/pack/CCardpack.h"
@@ -349,13 +350,15 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     EXPECT_FALSE(isShown("button5"));
 }
 
-TEST_F(Divination, TheSaleBoxSellsAtOnceAndARefusalAsksForThePackAgain) {
+TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     CDivine& divine = open();
-    CCardAtt card;
-    card.id = 0x5101;
-    card.nameId = 2;
-    card.colour = 2;
-    card.level = 3;
+    const auto inPack = [&divine](uint64_t id) {
+        return std::ranges::count(divine.getCardPack()->getPackCardInfo(), id, &CCardAtt::id) > 0;
+    };
+    const std::vector<CCardAtt> pack = divine.getCardPack()->getPackCardInfo();
+    const auto free = std::ranges::find(pack, uint8_t(CCardAtt::Free), &CCardAtt::lockState);
+    ASSERT_NE(free, pack.end());
+    CCardAtt card = *free;
     card.progress = 30;
     card.detail.levelUpCost = 120;
     openScreen(CCardRECIBox::node(card));
@@ -364,12 +367,24 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndARefusalAsksForThePackAgain) {
     saveScreenshot("divination-sale");
     server.replyTo(0x6108, std::vector<sample::Packet>{});
     tap("but0");
-    EXPECT_EQ(server.next(0x6108).u64(), 0x5101u);
+    EXPECT_EQ(server.next(0x6108).u64(), card.id);
+    EXPECT_FALSE(inPack(card.id)) << "the card leaves the pack before the answer";
     EXPECT_EQ(divine.getCurstate(), CDivine::Selling);
     push(sample::Packet::refusal(0x6109, "That card cannot be sold."));
     EXPECT_THAT(warningLine(), HasSubstr("cannot be sold"));
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_TRUE(server.next(0x6110).type);
+    EXPECT_TRUE(inPack(card.id)) << "the whole pack brings the unsold card back";
+
+    // A sale that goes through leaves the pack open to taps again and shows the gold it brought.
+    server.restore(0x6108);
+    openScreen(CCardRECIBox::node(card));
+    ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2));
+    tap("but0");
+    waitForReplies();
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+    EXPECT_FALSE(inPack(card.id));
+    EXPECT_TRUE(shownIn(std::to_string(userData().getMoney()), "goldshowed2"));
 
     auto* box = CCardRECIBox::node(card);
     openScreen(box);
