@@ -350,6 +350,26 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     EXPECT_FALSE(isShown("button5"));
 }
 
+TEST_F(Divination, TheConsumeBoxesMirrorTheBitsAndTheBitsBeyondThemGoAlong) {
+    open();
+    PopUpSoulConsume* box = PopUpSoulConsume::create(0xF5);
+    ASSERT_NE(box, nullptr);
+    openScreen(box);
+    ASSERT_TRUE(runUntil([this] { return isShown("button5"); }, 2));
+    const LayoutView view(box->getSurface());
+    EXPECT_TRUE(view.isChecked("check1"));
+    EXPECT_FALSE(view.isChecked("check2"));
+    EXPECT_TRUE(view.isChecked("check3"));
+    EXPECT_FALSE(view.isChecked("check4"));
+    tap("check2");
+    tap("check1");
+    server.replyTo(0x610E, std::vector<sample::Packet>{});
+    tap("button5");
+    sample::Request swallow = server.next(0x610E);
+    EXPECT_EQ(swallow.u64(), 0u);
+    EXPECT_EQ(swallow.u8(), 0xF6);
+}
+
 TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     CDivine& divine = open();
     const auto inPack = [&divine](uint64_t id) {
