@@ -1,14 +1,20 @@
 // The divination screen as it is played: opened from the character frame against the stand-in's cards.
 
 #include "Classes/card/divine/CDivine.h"
+#include "Classes/app/UserData.h"
 #include "Classes/card/divine/CCardRECIBox.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
+#include "Classes/card/pack/CCardpack.h"
 
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/game/InGame.h"
+
+#include <algorithm>
+#include <map>
 
 namespace test {
 namespace {
@@ -38,6 +44,18 @@ sample::Packet state(int packCards, bool monthCard, uint32_t left, uint32_t disc
 
 class Divination : public InGame {
 protected:
+    /// Whether `words` are drawn inside the component `name`.
+    bool shownIn(const std::string& words, const std::string& name) const {
+        const auto shown = findText(words);
+        const auto holder = find(name);
+        return shown && holder && holder->rect.contains(shown->rect.centre());
+    }
+    int soundsOf(const std::string& name) {
+        return int(std::ranges::count_if(host.audio().effects, [&](const RecordingAudio::Sound& sound) {
+            return sound.path.find("/" + name + ".") != std::string::npos;
+        }));
+    }
+
     /// Old enough that the stand-in's equipped cards stay on their slots and its pack keeps nine free.
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 42; }
 
@@ -71,8 +89,11 @@ TEST_F(Divination, BelowItsLevelTheTabExplainsAndAsksNothingAndAtItTheScreenShow
 
     user().setLevel(12);
     CDivine& divine = open();
-    EXPECT_TRUE(showsText("2000/draw"));
-    EXPECT_TRUE(showsText("20/draw"));
+    // Each figure stands in its own canvas.
+    for (const auto& [figure, canvas] :
+         {std::pair{"2000/draw", "goldshowed"}, std::pair{"20/draw", "diamondshowed"},
+          std::pair{"1200", "hunshowed2"}})
+        EXPECT_TRUE(shownIn(figure, canvas)) << figure;
     EXPECT_TRUE(isShown("firstfree"));
     EXPECT_TRUE(isShown("firstfree2"));
     EXPECT_TRUE(isShown("yueka"));
@@ -137,6 +158,105 @@ TEST_F(Divination, TwoDrawnCardsForOneSlotStillFreeTheButtonsWhenTheLastLands) {
     ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 3));
     tap("but6");
     EXPECT_EQ(server.next(kDraw).u8(), 0);
+}
+
+TEST_F(Divination, DrawnCardsAppearTogetherAndFlyOneATickInTheOrderRead) {
+    CDivine& divine = open();
+    const int soundsBefore = soundsOf("ninghun");
+    sample::Packet three(kDrawn);
+    card(three.u8(3), 801, 9);
+    card(three, 802, 10);
+    card(three, 803, 11).string("").u32(100).u32(20).u8(0).u32(0);
+    engine::Node* container = LayoutView(divine.getSurface()).get("totalcontainers");
+    // An icon goes when it lands, so it is looked up anew each time.
+    const auto icon = [container](int slot) { return container->getChildByTag(1000 + slot); };
+    server.push(three);
+    ASSERT_TRUE(runUntil([&] { return icon(11) != nullptr; }, 1));
+    std::map<int, engine::Point> startedAt;
+    for (const auto& [slot, z] : {std::pair{9, 3}, std::pair{10, 2}, std::pair{11, 1}}) {
+        ASSERT_NE(icon(slot), nullptr) << slot;
+        EXPECT_EQ(icon(slot)->getZOrder(), z) << "earlier cards lie above later ones";
+        startedAt[slot] = icon(slot)->getPosition();
+    }
+    EXPECT_EQ(divine.getActionCount(), 3);
+    EXPECT_EQ(soundsOf("ninghun"), soundsBefore + 1);
+
+    std::map<int, int> launched;
+    for (int frame = 0; frame < 60 && divine.getActionCount() > 0; ++frame) {
+        if (launched.empty()) {
+            EXPECT_EQ(icon(9)->isVisible(), icon(11)->isVisible()) << "the icons show on one tick";
+        }
+        for (const int slot : {9, 10, 11})
+            if (!launched.contains(slot) && (!icon(slot) || icon(slot)->getPosition() != startedAt[slot]))
+                launched[slot] = frame;
+        runFrames(1);
+    }
+    EXPECT_EQ(divine.getActionCount(), 0);
+    ASSERT_EQ(launched.size(), 3u);
+    // A tick of a tenth of a second is three frames; the first may have gone with the frame that drew them.
+    EXPECT_GT(launched[10], launched[9]);
+    EXPECT_EQ(launched[11] - launched[10], 3);
+    EXPECT_EQ(icon(9), nullptr);
+}
+
+TEST_F(Divination, AWholePackOfMoreCardsThanItHoldsIsIgnored) {
+    CDivine& divine = open();
+    const size_t before = divine.getCardPack()->getPackCardInfo().size();
+    ASSERT_GT(before, 2u);
+    sample::Packet tooMany(0x6111);
+    tooMany.u16(16);
+    for (int i = 0; i < 16; ++i)
+        card(tooMany, 900 + i, int16_t(i % 15));
+    push(tooMany);
+    EXPECT_EQ(divine.getCardPack()->getPackCardInfo().size(), before);
+
+    sample::Packet two(0x6111);
+    card(card(two.u16(2), 950, 0), 951, 1);
+    push(two);
+    const std::vector<CCardAtt> pack = divine.getCardPack()->getPackCardInfo();
+    ASSERT_EQ(pack.size(), 2u);
+    EXPECT_EQ(pack[1].id, 951u);
+}
+
+TEST_F(Divination, DissolvedSoulsAndFragmentsFlyToTheirCounters) {
+    CDivine& divine = open();
+    const LayoutView view(divine.getSurface());
+    engine::Node* area = view.get("uilistbaseitem");
+    const auto labels = [](engine::Node* parent) {
+        std::vector<std::string> words;
+        for (engine::Node* child : parent->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+                words.push_back(label->getString());
+        return words;
+    };
+    // Two cards that the pack does not hold, which gave fragments only.
+    // Pictures go when they land, so they are looked up anew each time.
+    const auto fragment = [&] { return divine.getSurface()->getChildByTag(99999999); };
+    server.push(sample::Packet(0x610F).u8(2).u64(7001).u32(0).u32(1).u64(7002).u32(0).u32(3).u8(0).u8(0));
+    ASSERT_TRUE(runUntil([&] { return fragment() != nullptr; }, 1));
+    EXPECT_EQ(area->getChildByTag(88888), nullptr);
+    EXPECT_TRUE(labels(area).empty());
+    EXPECT_EQ(labels(divine.getSurface()), std::vector<std::string>{"Fragments+4"});
+    const engine::Point placed = fragment()->getPosition();
+    ASSERT_TRUE(runUntil([&] { return fragment() && fragment()->getPosition() != placed; }, 0.2));
+    ASSERT_TRUE(runUntil([&] { return fragment() == nullptr; }, 1));
+    waitForReplies();
+
+    const auto soul = [area](int i) { return area->getChildByTag(88888 + i); };
+    server.push(sample::Packet(0x610F).u8(1).u64(7003).u32(10).u32(0).u8(0).u8(0));
+    ASSERT_TRUE(runUntil([&] { return soul(5) != nullptr; }, 1));
+    EXPECT_EQ(labels(area), std::vector<std::string>{"Souls+10"});
+    std::vector<int> shownAt(6, -1);
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int i = 0; i < 6; ++i)
+            if (shownAt[size_t(i)] < 0 && soul(i) && soul(i)->isVisible())
+                shownAt[size_t(i)] = frame;
+        runFrames(1);
+    }
+    EXPECT_GT(shownAt[1], shownAt[0]);
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(shownAt[size_t(i)] - shownAt[size_t(i - 1)], 3) << "soul " << i << " launches a tick later";
+    EXPECT_EQ(divine.getSurface()->getChildByTag(99999999), nullptr) << "no fragments, no fragment picture";
 }
 
 TEST_F(Divination, CardRepliesWithoutTheStateBuildNothingAndBreakNothing) {
@@ -230,13 +350,35 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     EXPECT_FALSE(isShown("button5"));
 }
 
-TEST_F(Divination, TheSaleBoxSellsAtOnceAndARefusalAsksForThePackAgain) {
+TEST_F(Divination, TheConsumeBoxesMirrorTheBitsAndTheBitsBeyondThemGoAlong) {
+    open();
+    PopUpSoulConsume* box = PopUpSoulConsume::create(0xF5);
+    ASSERT_NE(box, nullptr);
+    openScreen(box);
+    ASSERT_TRUE(runUntil([this] { return isShown("button5"); }, 2));
+    const LayoutView view(box->getSurface());
+    EXPECT_TRUE(view.isChecked("check1"));
+    EXPECT_FALSE(view.isChecked("check2"));
+    EXPECT_TRUE(view.isChecked("check3"));
+    EXPECT_FALSE(view.isChecked("check4"));
+    tap("check2");
+    tap("check1");
+    server.replyTo(0x610E, std::vector<sample::Packet>{});
+    tap("button5");
+    sample::Request swallow = server.next(0x610E);
+    EXPECT_EQ(swallow.u64(), 0u);
+    EXPECT_EQ(swallow.u8(), 0xF6);
+}
+
+TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     CDivine& divine = open();
-    CCardAtt card;
-    card.id = 0x5101;
-    card.nameId = 2;
-    card.colour = 2;
-    card.level = 3;
+    const auto inPack = [&divine](uint64_t id) {
+        return std::ranges::count(divine.getCardPack()->getPackCardInfo(), id, &CCardAtt::id) > 0;
+    };
+    const std::vector<CCardAtt> pack = divine.getCardPack()->getPackCardInfo();
+    const auto free = std::ranges::find(pack, uint8_t(CCardAtt::Free), &CCardAtt::lockState);
+    ASSERT_NE(free, pack.end());
+    CCardAtt card = *free;
     card.progress = 30;
     card.detail.levelUpCost = 120;
     openScreen(CCardRECIBox::node(card));
@@ -245,12 +387,24 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndARefusalAsksForThePackAgain) {
     saveScreenshot("divination-sale");
     server.replyTo(0x6108, std::vector<sample::Packet>{});
     tap("but0");
-    EXPECT_EQ(server.next(0x6108).u64(), 0x5101u);
+    EXPECT_EQ(server.next(0x6108).u64(), card.id);
+    EXPECT_FALSE(inPack(card.id)) << "the card leaves the pack before the answer";
     EXPECT_EQ(divine.getCurstate(), CDivine::Selling);
     push(sample::Packet::refusal(0x6109, "That card cannot be sold."));
     EXPECT_THAT(warningLine(), HasSubstr("cannot be sold"));
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_TRUE(server.next(0x6110).type);
+    EXPECT_TRUE(inPack(card.id)) << "the whole pack brings the unsold card back";
+
+    // A sale that goes through leaves the pack open to taps again and shows the gold it brought.
+    server.restore(0x6108);
+    openScreen(CCardRECIBox::node(card));
+    ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2));
+    tap("but0");
+    waitForReplies();
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+    EXPECT_FALSE(inPack(card.id));
+    EXPECT_TRUE(shownIn(std::to_string(userData().getMoney()), "goldshowed2"));
 
     auto* box = CCardRECIBox::node(card);
     openScreen(box);

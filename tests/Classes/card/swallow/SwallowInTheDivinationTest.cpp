@@ -2,6 +2,7 @@
 // stand-in's cards: the swallow list opens the panel, feeding grows the card, and an automatic upgrade is
 // quoted, started, followed on the speed-up dialog and sped up.
 
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/card/CSwallowUI.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/swallow/CQuickenUpgradeUI.h"
@@ -120,9 +121,14 @@ TEST_F(SwallowInTheDivination, AFedPackCardShowsWhatItGained) {
 TEST_F(SwallowInTheDivination, AnAutomaticUpgradeIsStartedFollowedAndSpedUp) {
     CDivine& divine = openDivination();
     const uint64_t target = offerFood(divine);
+    server.replyTo(0x6115, sample::Packet(0x6116).u64(target).u32(90).u32(250));
     tap("but7");
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
+    // The quote names its cost first and its time second.
+    EXPECT_THAT(confirmText(), testing::HasSubstr("for 250 gold"));
+    EXPECT_THAT(confirmText(), testing::HasSubstr(UtilExt::secondToString(90, TimeUnit::Seconds)));
+    EXPECT_EQ(divine.getRemainingSeconds(), 90);
     confirm();
     ASSERT_TRUE(runUntil([&] { return confirmText().find("not returned") != std::string::npos; }, 3));
     confirm();
