@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/login/AccountServiceRequest.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountRegistrationScene.h"
@@ -31,9 +32,9 @@ constexpr char kPurchaseCancelled[] = "cancele";
 void logInToAccountService(const std::string& user, const std::string& password, int8_t loginType,
                            const std::string& extra = "", const std::string& sdkVersion = "") {
     const PublicConst& build = *PublicConst::getInstance();
-    HttpServiceController::getInstance()->loginServer(user, password, build.getAppid(), build.getCocode(),
-                                                      loginType, build.getPlatform(), build.getUpdateVer(),
-                                                      extra, sdkVersion);
+    tellWhenUnsent(HttpServiceController::getInstance()->loginServer(
+        user, password, build.getAppid(), build.getCocode(), loginType, build.getPlatform(),
+        build.getUpdateVer(), extra, sdkVersion));
 }
 
 void logInWithToken(int8_t loginType, const std::string& account, std::string token) {

@@ -38,6 +38,7 @@
 
 namespace ui {
 class ImageButton;
+class UIComponent;
 class UESurfaceNode;
 } // namespace ui
 
@@ -419,7 +420,22 @@ private:
     /// The host that carries a pointer on `target`, and the vertical scale from the host up to the root.
     engine::Node* pointerHost(engine::Node* target, float& scale);
     /// The note box and its mask.
-    void createNote(const PointerDescription& pointer);
+    void createNote(engine::Node* target, const PointerDescription& pointer);
+    /// What a bubble or note on `target` must leave in sight, in world space, as choices from the most to
+    /// the least: the target and the step's other targets; for a whole layout, the window of the newest
+    /// screen opened over it since, and where they can stay in sight too, the others and its own.
+    std::vector<std::vector<engine::Rect>> keptInSight(engine::Node* target) const;
+    /// Moves `box` by the first choice that it can leave in sight; where none can, it stays, and false.
+    bool moveClearOf(engine::Node& box, const std::vector<std::vector<engine::Rect>>& choices) const;
+    /// The note's box with its text; without a height, as tall as the text needs.
+    ui::UIComponent* noteBox(const PointerDescription& pointer, float width,
+                             std::optional<float> height) const;
+    /// A narrower box in place of `scripted` on `mask` that leaves a choice in sight, or `scripted`.
+    ui::UIComponent* reshapedNote(ui::UIComponent& mask, ui::UIComponent& scripted,
+                                  const PointerDescription& pointer,
+                                  const std::vector<std::vector<engine::Rect>>& choices) const;
+    /// Moves `box` the least way that leaves `kept` in sight within the screen; false where no way does.
+    bool moveClearOf(engine::Node& box, const std::vector<engine::Rect>& kept) const;
     /// The value of `key` in the texts of the guide's folder; empty when it is missing.
     static std::string guideText(const std::string& key);
     /// Takes the pointers and trails off their hosts: the guide is going.

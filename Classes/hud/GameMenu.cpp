@@ -57,9 +57,6 @@ constexpr int kTopMessageZ = 99;
 constexpr int kTipZ = 100;
 constexpr int kShoutZ = 101;
 
-/// In the scene's common layer: the details of a mission, which wait hidden while a screen is open.
-constexpr int kMissionDetailTag = 8;
-
 constexpr float kTickerHeight = 32;
 constexpr float kWarningBelowTicker = 45;
 
@@ -164,6 +161,8 @@ void GameMenu::addEventPanels() {
 
 void GameMenu::update(float seconds) {
     screens_->update(seconds);
+    if (Post* ticker = Post::getInstance(); ticker && ticker->getParent() == this)
+        ticker->setCovered(!screens_->menuEmpty());
     if (MailRepair* column = MailRepair::getInstance())
         column->update(seconds);
 }
@@ -235,6 +234,7 @@ void GameMenu::postMessage(const std::string& text) {
         ticker->setPosition(origin);
         addChild(ticker, kTickerZ);
     }
+    ticker->setCovered(!screens_->menuEmpty());
     ticker->postMessage(text);
 }
 
@@ -322,8 +322,6 @@ void GameMenu::onTouchFromUEDecode(ui::UESurfaceNode*, qv_uiedit::UEComponent* c
 void GameMenu::onDestorySurface(ui::UESurfaceNode* surface) {
     if (GameWorld* world = GameWorld::current(); world && surface->getIsBackBlack())
         world->setVisible(true);
-    if (engine::Node* details = getParent() ? getParent()->getChildByTag(kMissionDetailTag) : nullptr)
-        details->setVisible(true);
 }
 
 } // namespace quivane

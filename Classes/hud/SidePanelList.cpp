@@ -29,9 +29,9 @@ bool SidePanelList::build(ui::UIComponent& tab) {
     return true;
 }
 
-void SidePanelList::settle(size_t rows) {
+void SidePanelList::settle(size_t rows, float rowsHeight) {
     const auto fitting = size_t(kRowsFitIn) / size_t(std::max(rowSize.height, 1.0f));
-    list->setEnableScrollY(rows > fitting);
+    list->setEnableScrollY(rows > fitting || rowsHeight > kHeight);
     list->resetBounds();
     list->lookAt(0, 0);
 }

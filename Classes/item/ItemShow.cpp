@@ -98,7 +98,8 @@ void ItemShow::setEmpty() {
 }
 
 void ItemShow::clearItem() {
-    if (data_ && data_->iconId != 0)
+    // Only `setLock` takes the lock away.
+    if (data_ && data_->iconId != 0 && !isLock_)
         removePart(kIcon);
     data_.reset();
     for (const Child child : {kCount, kQualityFrame, kRefineLevel, kRepairMark, kUnusableMark, kNewMark})
@@ -115,6 +116,8 @@ engine::Node* ItemShow::loadIcon() const {
 }
 
 void ItemShow::changeImage() {
+    if (isLock_)
+        return;
     removePart(kIcon);
     if (data_->iconId == 0)
         return;
@@ -191,11 +194,8 @@ void ItemShow::setMaskLayer(bool show) {
 void ItemShow::setLock(bool lock, bool defaultPicture, const std::string& picture) {
     isLock_ = lock;
     removePart(kIcon);
-    if (!lock)
-        return;
-    clearItem();
-    setMaskLayer(false);
-    addCentered(kIcon, Pictures::create(defaultPicture ? kLockPicture : picture));
+    if (lock)
+        addCentered(kIcon, Pictures::create(defaultPicture ? kLockPicture : picture));
 }
 
 void ItemShow::setText(std::string caption, Rgb color) {

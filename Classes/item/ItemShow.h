@@ -79,7 +79,9 @@ public:
     /// A number below 1 removes the badge.
     void setLeftBadgeIconWithId(int iconNumber);
     void setMaskLayer(bool show);
-    /// The lock takes the place of the item and of its mask. Either way the icon goes.
+    /// The lock takes the place of the icon; the item, its other marks and the mask stay. Either way the icon
+    /// goes, and an item shows it again only once its icon changes, so an owner that locks a place which is
+    /// to hold nothing empties it first.
     void setLock(bool lock, bool defaultPicture = true, const std::string& picture = {});
     bool getIsLock() const { return isLock_; }
     /// What the slot says while it is empty.

@@ -6,6 +6,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/login/AccountServiceRequest.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/SavedLogin.h"
 #include "Classes/net/HttpServiceController.h"
@@ -117,9 +118,9 @@ void logInAtAccountService(const Credentials& credentials) {
     if (ThirdSdkMgr::isTCVersion())
         return Sdk_tw::LoginGame(credentials.name, credentials.password, LoginGameCallBack);
     const PublicConst& build = *PublicConst::getInstance();
-    HttpServiceController::getInstance()->loginServer(
+    tellWhenUnsent(HttpServiceController::getInstance()->loginServer(
         credentials.name, credentials.password, build.getAppid(), build.getCocode(), credentials.type,
-        build.getPlatform(), build.getUpdateVer(), credentials.token, credentials.extension);
+        build.getPlatform(), build.getUpdateVer(), credentials.token, credentials.extension));
 }
 
 /// How the Taiwan publisher's numbers for the servers of a channel begin; 0 for a channel that has none.

@@ -123,24 +123,24 @@ std::optional<std::string> HttpServiceController::encrypt(std::string_view passw
     return cipher;
 }
 
-bool HttpServiceController::getServerState(int appid, std::string_view mac, int channel, int version,
-                                           int ostype) {
+AccountSend HttpServiceController::getServerState(int appid, std::string_view mac, int channel, int version,
+                                                  int ostype) {
     Form form(appid, Operation::ServerState);
     form.verbatim("mac", mac).number("channel", channel).number("version", version).number("ostype", ostype);
     form.number("svn", PublicConst::getInstance()->getSVN());
     return sendRequest(AccountRequest::ServerState, form.query());
 }
 
-bool HttpServiceController::loginServer(std::string_view username, std::string_view password, int appid,
-                                        int channel, int logintype, int ostype, int version,
-                                        std::string_view expansion, std::string_view sdkversion) {
+AccountSend HttpServiceController::loginServer(std::string_view username, std::string_view password,
+                                               int appid, int channel, int logintype, int ostype, int version,
+                                               std::string_view expansion, std::string_view sdkversion) {
     Form form(appid, Operation::Login);
     form.number("channel", channel).number("ostype", ostype).number("logintype", logintype);
     form.typed("username", username).number("version", version);
     if (!password.empty()) {
         const auto cipher = encrypt(password);
         if (!cipher)
-            return false;
+            return AccountSend::PasswordNotEncrypted;
         form.verbatim("password", *cipher);
     }
     if (!expansion.empty())
@@ -151,89 +151,90 @@ bool HttpServiceController::loginServer(std::string_view username, std::string_v
     return sendRequest(AccountRequest::Login, form.query());
 }
 
-bool HttpServiceController::accountRegist(std::string_view username, std::string_view password, int appid,
-                                          int channel, int logintype, int ostype, std::string_view mac) {
+AccountSend HttpServiceController::accountRegist(std::string_view username, std::string_view password,
+                                                 int appid, int channel, int logintype, int ostype,
+                                                 std::string_view mac) {
     const auto cipher = encrypt(password);
     if (!cipher)
-        return false;
+        return AccountSend::PasswordNotEncrypted;
     Form form(appid, Operation::Register);
     form.number("channel", channel).number("ostype", ostype).number("logintype", logintype);
     form.typed("username", username).verbatim("password", *cipher).verbatim("mac", mac).pushId();
     return sendRequest(AccountRequest::Register, form.query());
 }
 
-bool HttpServiceController::refreshServerList(int appid, int version, std::string_view username) {
+AccountSend HttpServiceController::refreshServerList(int appid, int version, std::string_view username) {
     Form form(appid, Operation::ServerList);
     return sendRequest(AccountRequest::ServerList,
                        form.number("version", version).typed("username", username).query());
 }
 
-bool HttpServiceController::checkAccount(int appid, std::string_view username) {
+AccountSend HttpServiceController::checkAccount(int appid, std::string_view username) {
     Form form(appid, Operation::CheckAccount);
     return sendRequest(AccountRequest::CheckAccount, form.typed("username", username).query());
 }
 
-bool HttpServiceController::checkPWD(int appid, std::string_view password) {
+AccountSend HttpServiceController::checkPWD(int appid, std::string_view password) {
     Form form(appid, Operation::CheckPassword);
     return sendRequest(AccountRequest::CheckPassword, form.typed("password", password).query());
 }
 
-bool HttpServiceController::getPasswordBack(int appid, std::string_view msisdn) {
+AccountSend HttpServiceController::getPasswordBack(int appid, std::string_view msisdn) {
     Form form(appid, Operation::RecoverPassword);
     return sendRequest(AccountRequest::RecoverPassword, form.typed("msisdn", msisdn).query());
 }
 
-bool HttpServiceController::changePassword(int appid, std::string_view username, std::string_view oldpwd,
-                                           std::string_view newpwd) {
+AccountSend HttpServiceController::changePassword(int appid, std::string_view username,
+                                                  std::string_view oldpwd, std::string_view newpwd) {
     const auto oldCipher = encrypt(oldpwd);
     const auto newCipher = encrypt(newpwd);
     if (!oldCipher || !newCipher)
-        return false;
+        return AccountSend::PasswordNotEncrypted;
     Form form(appid, Operation::ChangePassword);
     form.typed("username", username).verbatim("oldpwd", *oldCipher).verbatim("newpwd", *newCipher);
     return sendRequest(AccountRequest::ChangePassword, form.query());
 }
 
-bool HttpServiceController::getBindingCode(int appid, std::string_view username, std::string_view password,
-                                           std::string_view msisdn) {
+AccountSend HttpServiceController::getBindingCode(int appid, std::string_view username,
+                                                  std::string_view password, std::string_view msisdn) {
     return sendPhoneRequest(AccountRequest::BindingCode, {appid, Operation::BindingCode}, username, password,
                             "msisdn", msisdn);
 }
 
-bool HttpServiceController::bindingMobile(int appid, std::string_view username, std::string_view password,
-                                          std::string_view code) {
+AccountSend HttpServiceController::bindingMobile(int appid, std::string_view username,
+                                                 std::string_view password, std::string_view code) {
     return sendPhoneRequest(AccountRequest::BindMobile, {appid, Operation::BindMobile}, username, password,
                             "verificationcode", code);
 }
 
-bool HttpServiceController::getDisBindingCode(int appid, std::string_view username, std::string_view password,
-                                              std::string_view msisdn) {
+AccountSend HttpServiceController::getDisBindingCode(int appid, std::string_view username,
+                                                     std::string_view password, std::string_view msisdn) {
     return sendPhoneRequest(AccountRequest::UnbindingCode, {appid, Operation::UnbindingCode}, username,
                             password, "msisdn", msisdn);
 }
 
-bool HttpServiceController::disBindingMobile(int appid, std::string_view username, std::string_view password,
-                                             std::string_view code) {
+AccountSend HttpServiceController::disBindingMobile(int appid, std::string_view username,
+                                                    std::string_view password, std::string_view code) {
     return sendPhoneRequest(AccountRequest::UnbindMobile, {appid, Operation::UnbindMobile}, username,
                             password, "verificationcode", code);
 }
 
-bool HttpServiceController::sendPhoneRequest(AccountRequest id, Form form, std::string_view username,
-                                             std::string_view password, std::string_view lastField,
-                                             std::string_view lastValue) {
+AccountSend HttpServiceController::sendPhoneRequest(AccountRequest id, Form form, std::string_view username,
+                                                    std::string_view password, std::string_view lastField,
+                                                    std::string_view lastValue) {
     const auto cipher = encrypt(password);
     if (!cipher)
-        return false;
+        return AccountSend::PasswordNotEncrypted;
     form.typed("username", username).verbatim("password", *cipher).typed(lastField, lastValue);
     return sendRequest(id, form.query());
 }
 
-bool HttpServiceController::sendRequest(AccountRequest id, std::string_view query) {
+AccountSend HttpServiceController::sendRequest(AccountRequest id, std::string_view query) {
     const int network = qv::PlatformHelper::getNetworkConnectedType();
     engine::log("-----------------PlatformHelper::getNetworkConnectedType()---------: %d", network);
     if (network == qv::PlatformHelper::kNetworkNone) {
         SocketController::setCloseResult(SocketController::kNoNetwork);
-        return false;
+        return AccountSend::NoNetwork;
     }
     auto request = std::make_unique<qv::NHttpRequest>();
     request->setUrl(url_);
@@ -246,7 +247,7 @@ bool HttpServiceController::sendRequest(AccountRequest id, std::string_view quer
     qv::NHttpClient* client = qv::NHttpClient::getInstance();
     client->setNoFlowTimeout(kNoFlowSeconds);
     client->send(std::move(request));
-    return true;
+    return AccountSend::Sent;
 }
 
 void HttpServiceController::httpComplete(qv::NHttpResponse& response) {

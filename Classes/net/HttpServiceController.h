@@ -36,6 +36,13 @@ enum class AccountRequest : uint16_t {
     UnbindMobile = 18,
 };
 
+/// What became of a request: a transfer that fails later brings no reply at all.
+enum class AccountSend : uint8_t {
+    Sent,
+    NoNetwork,            ///< nothing was sent, and the close code says so
+    PasswordNotEncrypted, ///< nothing was sent: there is no key for passwords, or the cipher failed
+};
+
 /// A reply of the account service.
 struct HttpResponsetPacket {
     AccountRequest type{};
@@ -50,34 +57,31 @@ public:
     static void destroyInstance();
     ~HttpServiceController() override;
 
-    // An operation gives false, and sends nothing, when there is no network (the close code then says so) or
-    // its password cannot be encrypted. A transfer that fails later brings no reply at all.
-
-    bool getServerState(int appid, std::string_view mac, int channel, int version, int ostype);
-    bool loginServer(std::string_view username, std::string_view password, int appid, int channel,
-                     int logintype, int ostype, int version, std::string_view expansion,
-                     std::string_view sdkversion);
-    bool accountRegist(std::string_view username, std::string_view password, int appid, int channel,
-                       int logintype, int ostype, std::string_view mac);
-    bool refreshServerList(int appid, int version, std::string_view username);
-    bool checkAccount(int appid, std::string_view username);
+    AccountSend getServerState(int appid, std::string_view mac, int channel, int version, int ostype);
+    AccountSend loginServer(std::string_view username, std::string_view password, int appid, int channel,
+                            int logintype, int ostype, int version, std::string_view expansion,
+                            std::string_view sdkversion);
+    AccountSend accountRegist(std::string_view username, std::string_view password, int appid, int channel,
+                              int logintype, int ostype, std::string_view mac);
+    AccountSend refreshServerList(int appid, int version, std::string_view username);
+    AccountSend checkAccount(int appid, std::string_view username);
 
     /// The service rates the password itself, so this one is sent unencrypted.
-    bool checkPWD(int appid, std::string_view password);
-    bool getPasswordBack(int appid, std::string_view msisdn);
-    bool changePassword(int appid, std::string_view username, std::string_view oldpwd,
-                        std::string_view newpwd);
-    bool getBindingCode(int appid, std::string_view username, std::string_view password,
-                        std::string_view msisdn);
-    bool bindingMobile(int appid, std::string_view username, std::string_view password,
-                       std::string_view code);
-    bool getDisBindingCode(int appid, std::string_view username, std::string_view password,
-                           std::string_view msisdn);
-    bool disBindingMobile(int appid, std::string_view username, std::string_view password,
-                          std::string_view code);
+    AccountSend checkPWD(int appid, std::string_view password);
+    AccountSend getPasswordBack(int appid, std::string_view msisdn);
+    AccountSend changePassword(int appid, std::string_view username, std::string_view oldpwd,
+                               std::string_view newpwd);
+    AccountSend getBindingCode(int appid, std::string_view username, std::string_view password,
+                               std::string_view msisdn);
+    AccountSend bindingMobile(int appid, std::string_view username, std::string_view password,
+                              std::string_view code);
+    AccountSend getDisBindingCode(int appid, std::string_view username, std::string_view password,
+                                  std::string_view msisdn);
+    AccountSend disBindingMobile(int appid, std::string_view username, std::string_view password,
+                                 std::string_view code);
 
     /// Posts a finished form.
-    bool sendRequest(AccountRequest id, std::string_view query);
+    AccountSend sendRequest(AccountRequest id, std::string_view query);
 
     /// The next reply, or null.
     std::unique_ptr<HttpResponsetPacket> getResponcePacket();
@@ -96,8 +100,9 @@ private:
     HttpServiceController();
 
     std::optional<std::string> encrypt(std::string_view password) const;
-    bool sendPhoneRequest(AccountRequest id, Form form, std::string_view username, std::string_view password,
-                          std::string_view lastField, std::string_view lastValue);
+    AccountSend sendPhoneRequest(AccountRequest id, Form form, std::string_view username,
+                                 std::string_view password, std::string_view lastField,
+                                 std::string_view lastValue);
 
     static inline HttpServiceController* m_pInstance = nullptr;
 

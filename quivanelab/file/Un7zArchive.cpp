@@ -1,8 +1,10 @@
 #include "quivanelab/file/Un7zArchive.h"
 
+#include "engine/base/Log.h"
 #include "quivanelab/file/ExtractedFile.h"
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/file/SafePath.h"
+#include "quivanelab/file/SevenZipHeaders.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -89,6 +91,11 @@ Un7zArchive::~Un7zArchive() = default;
 bool Un7zArchive::open7zArchive(std::string_view relativePath, Un7zArchiveProcessListener* listener) {
     closeArchive();
     std::string fullPath = FileControl::fullWritePathFromRelative(relativePath);
+    // The decoder allocates by what the headers declare before it checks them, so they are read first.
+    if (const SevenZipHeaders headers = checkSevenZipHeaders(fullPath); headers != SevenZipHeaders::Fit) {
+        engine::log("The archive %s %s", fullPath.c_str(), describe(headers).data());
+        return false;
+    }
     Reader reader(fullPath);
     for (entryCount_ = 0; reader.nextEntry();)
         ++entryCount_;

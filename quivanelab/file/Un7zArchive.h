@@ -1,6 +1,7 @@
 // Extracts 7z archives under the writable root, streaming through libarchive. Each file appears only once it
 // is whole and its checksum is right. Links, and entries whose names would leave the destination, are
-// failures.
+// failures, and so is an archive whose headers declare more than a phone could unpack (SevenZipHeaders.h),
+// which is refused before libarchive reads it.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 usage: seeds.py CONTENT OUT
 
 OUT/<target>/ receives files of the kinds that the target reads: the content's small packages, archives and
-lists, the entries of its packages by their endings, and for the texture containers, which the samples do not
-use, a few small files of each kind.
+lists, the entries of its packages by their endings, for the texture containers, which the samples do not
+use, a few small files of each kind, and the inputs kept in corpus/<target>/.
 """
 
 import pathlib
@@ -14,6 +14,9 @@ import subprocess
 import sys
 import tempfile
 import zlib
+
+# The inputs on which a target once stopped, one folder for each target; the unit tests read them too.
+KEPT = pathlib.Path(__file__).parent / "corpus"
 
 # Longer seeds only slow the fuzzer down.
 MAX_SEED_BYTES = 64 * 1024
@@ -154,6 +157,8 @@ def main(content, out):
     world = package_entries(next(content.glob("installed/**/world.mpq")))
     small = [(name.lstrip("/"), data) for name, data in world if len(data) < 4096][:4]
     add("SevenZipArchive", "a.7z", seven_zip(small + [("folder/empty.txt", b"")]))
+    for kept in sorted(KEPT.glob("*/*")):
+        add(kept.parent.name, "kept-" + kept.name, kept.read_bytes())
     for target, count in sorted(seeds.items()):
         print(f"{target}: {count} seeds")
 

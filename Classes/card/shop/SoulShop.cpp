@@ -35,6 +35,8 @@ constexpr char kFloats[] = "dic";
 constexpr char kGoldCanvas[] = "goldshowed";
 constexpr char kFragmentCanvas[] = "hunshowed";
 constexpr char kCellAction[] = "item";
+/// Of the buy buttons' user tags.
+constexpr int kBuyTag = 5000;
 
 constexpr TextId kReallyBuy{TextFile::Warning, 567};
 constexpr TextId kFragmentsSpent{TextFile::Warning, 570};
@@ -129,6 +131,8 @@ void SoulShop::fillCell(size_t index) {
     place(cell, icon);
     page.fill("kuang" + n, cell);
     cell->setEnableChildren(false);
+    // The cards of a full page may be dragged about for a try; those of a last page that is not full may not.
+    cell->setTryDrag(index < cards().size() / kCardsPerPage * kCardsPerPage);
 
     if (auto* name = page.get("mingcheng" + n)) {
         name->removeAllChildren(true);
@@ -137,7 +141,7 @@ void SoulShop::fillCell(size_t index) {
     }
     page.show("goldimage" + n, "hunimage" + n);
     if (auto* buy = page.get("buy" + n))
-        buy->setUEUserTag(int(index));
+        buy->setUEUserTag(kBuyTag + int(index));
     page.show("buy" + n);
     showPrices(index);
 }
@@ -244,22 +248,21 @@ void SoulShop::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void SoulShop::askToBuy(Layout::Component& button) {
-    const int index = button.getEditUserTag();
+    const int index = button.getEditUserTag() - kBuyTag;
     if (index < 0 || size_t(index) >= cards().size())
         return;
     selected_ = cards()[size_t(index)].get();
     const std::string name =
         qv::stringFormat("<f color=\"{0%X}\">{1%s}</f>", 0xFF000000u | qualityColor(selected_->colour),
                          escapeMarkup(selected_->name));
-    boxes_.ask(text(kReallyBuy, "img=\"txtimg/xhsp.png\"", selected_->fragmentPrice, "img=\"txtimg/jb.png\"",
-                    selected_->goldPrice, name),
-               {this, &SoulShop::buySelected}, [] { GameSetData::getInstance()->setCheck(false); });
+    boxes_.ask(
+        text(kReallyBuy, "img=\"txtimg/xhsp.png\"", selected_->fragmentPrice, "img=\"txtimg/jb.png\"",
+             selected_->goldPrice, name),
+        [card = selected_] { buy(*card); }, [] { GameSetData::getInstance()->setCheck(false); });
 }
 
-void SoulShop::buySelected() {
-    if (!selected_)
-        return;
-    SendHandler::soulShopBuy(selected_->nameId, selected_->colour);
+void SoulShop::buy(const SoulShopItem& card) {
+    SendHandler::soulShopBuy(card.nameId, card.colour);
     showNetWait();
 }
 

@@ -67,7 +67,8 @@ private:
 
     void turnTo(Layout::Component& button);
     void askToBuy(Layout::Component& button);
-    void buySelected();
+    /// The card that the box was asked for, which lives as long as the shop and its boxes.
+    static void buy(const SoulShopItem& card);
     void onCardDetail(NetPackage& package);
     void onBought(NetPackage& package);
 

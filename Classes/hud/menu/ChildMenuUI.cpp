@@ -41,6 +41,8 @@ ChildMenuUI* ChildMenuUI::node(int32_t kind, int32_t menuType, MenuController* s
 }
 
 ChildMenuUI::ChildMenuUI() {
+    pages_.onPageClosed([this](int menuType) { setMenuType(menuType); },
+                        {this, &ChildMenuUI::setClosedEvent});
     scheduleUpdate();
 }
 
@@ -87,14 +89,16 @@ void ChildMenuUI::setMenuType(int32_t menuType, MenuController* screen) {
     }
     if (!screen)
         return doFunction(menuType);
-    pages_.closeMenu();
-    pages_.setMenuController(screen);
+    pages_.shown(menuType);
+    pages_.stack().closeMenu();
+    pages_.stack().setMenuController(screen);
 }
 
 void ChildMenuUI::doFunction(int32_t menuType) {
+    pages_.shown(menuType);
     // The old page goes first: several allow only one instance.
-    pages_.closeMenu();
-    pages_.setMenuController(createPage(menuType));
+    pages_.stack().closeMenu();
+    pages_.stack().setMenuController(createPage(menuType));
 }
 
 MenuController* ChildMenuUI::createPage(int32_t menuType) {
@@ -102,7 +106,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
     case kAttributes:
         return RoleAttribute::create();
     case kBag:
-        return RoleBag::create(&pages_, RoleBag::kInFrame);
+        return RoleBag::create(&pages_.stack(), RoleBag::kInFrame);
     case kSkills:
         return SkillMenu::node();
     case kTasks:

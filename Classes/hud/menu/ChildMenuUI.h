@@ -1,9 +1,10 @@
 #pragma once
 
 // The framed window with a row of tabs in which the character screens and the social screens open. It is a
-// screen of the main stack, and has a stack of its own for the screen of the selected tab.
+// screen of the main stack, and has a stack of its own for the screen of the selected tab. A tab's screen
+// that closes by itself takes the frame back to the tab before it, or closes the frame.
 
-#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/FramePages.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace quivane {
@@ -41,7 +42,7 @@ public:
     /// The `Frame`.
     int32_t getMenuXmlIndex() const { return kind_; }
     /// The stack inside the frame.
-    MenuManage* getMenuManage() { return &pages_; }
+    MenuManage* getMenuManage() { return &pages_.stack(); }
 
     void update(float seconds) override;
 
@@ -50,7 +51,7 @@ private:
     void onTap(Layout::Component& component);
     MenuController* createPage(int32_t menuType);
 
-    MenuManage pages_{this};
+    FramePages pages_{this};
     int32_t kind_ = 0;
 };
 

@@ -105,7 +105,7 @@ void PopUpUI::showContent(const std::string& text, Rgb color) {
 void PopUpUI::update(float seconds) {
     if (isVisible() && growth_ < 1)
         setPopUIScale(std::min(growth_ + kGrowthPerFrame, 1.0f));
-    if (!closed_ && secondsLeft_ > 0)
+    if (!closed_ && counting_)
         countDown(seconds);
 }
 
@@ -163,6 +163,8 @@ void PopUpUI::setTime(float seconds, PopUpTimeOverListener* listener, bool close
     secondsLeft_ = seconds;
     timeOverListener_ = listener;
     closeWhenTimeOver_ = closeWhenOver;
+    // Even a box given no time at all runs out: one whose buttons no longer take touches would stay.
+    counting_ = true;
     updateTime();
     countdown_->setVisible(true);
 }
@@ -172,6 +174,7 @@ void PopUpUI::countDown(float seconds) {
     secondsLeft_ -= seconds;
     if (secondsLeft_ > 0)
         return;
+    counting_ = false;
     if (closeWhenTimeOver_)
         setIsClosed(true);
     if (timeOverListener_)

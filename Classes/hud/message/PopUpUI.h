@@ -59,6 +59,7 @@ public:
 
     // The countdown.
 
+    /// A time of 0 or less is over on the next frame, as a time that has run out.
     void setTime(float seconds, PopUpTimeOverListener* listener, bool closeWhenOver);
     float getTime() const { return secondsLeft_; }
 
@@ -115,11 +116,12 @@ private:
     intptr_t dataB_ = 0;
     PopUpEvent event_ = PopUpEvent::None;
     float secondsLeft_ = 0;
-    int32_t shownSeconds_ = 0;
+    int32_t shownSeconds_ = -1;
     float growth_ = 0;
     uint8_t priority_ = 0;
     bool closed_ = false;
     bool closeWhenTimeOver_ = true;
+    bool counting_ = false;
     bool touchEnabled_ = false;
     bool blackScreen_ = false;
     qv::Lifetime<PopUpUI> lifetime_{this};

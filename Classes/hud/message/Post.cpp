@@ -7,6 +7,8 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/ScissorScope.h"
 
+#include <algorithm>
+
 namespace quivane {
 
 namespace act = engine::act;
@@ -27,7 +29,30 @@ constexpr float kRestSeconds = 3;
 
 Post* instance = nullptr;
 
+/// The next piece of a broadcast: at most `kPieceLength` characters, ending before the last space that
+/// fits, so that no word is cut unless it is longer than a piece itself. `used` is what it takes of the text,
+/// the space after it included.
+std::string_view nextPiece(std::string_view text, size_t& used) {
+    const std::string_view most = engine::utf8::firstCharacters(text, kPieceLength);
+    used = most.size();
+    if (most.size() == text.size())
+        return most;
+    if (text[most.size()] == ' ') {
+        ++used;
+        return most;
+    }
+    const size_t space = most.rfind(' ');
+    if (space == std::string_view::npos || space == 0)
+        return most;
+    used = space + 1;
+    return most.substr(0, space);
+}
+
 } // namespace
+
+Post* Post::getInstance() {
+    return instance;
+}
 
 Post* Post::getInstanceWithColorWidthHeight(engine::Color3 color, float width, float height) {
     if (!instance) {
@@ -75,15 +100,32 @@ Post::~Post() {
 void Post::postMessage(const std::string& text) {
     std::string_view rest = text;
     do {
-        const std::string_view piece = engine::utf8::firstCharacters(rest, kPieceLength);
-        pieces_.emplace_back(piece);
-        rest.remove_prefix(piece.size());
+        size_t used = 0;
+        pieces_.emplace_back(nextPiece(rest, used));
+        rest.remove_prefix(used);
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     } while (!rest.empty());
     showStart();
 }
 
+void Post::setCovered(bool covered) {
+    if (covered == covered_)
+        return;
+    covered_ = covered;
+    for (engine::Node* node : engine::ChildList(getChildren())) {
+        if (covered)
+            node->pauseTimersAndActions();
+        else
+            node->resumeTimersAndActions();
+    }
+    if (covered)
+        return pauseTimersAndActions();
+    resumeTimersAndActions();
+    showStart();
+}
+
 void Post::showStart() {
-    if (pieces_.empty() || showing_)
+    if (pieces_.empty() || showing_ || covered_)
         return;
     showing_ = true;
     runAction(act::sequence(act::fadeTo(kFadeSeconds, kOpaque), act::call(this, &Post::prePostAction)));
@@ -143,7 +185,7 @@ uint8_t Post::getOpacity() const {
 }
 
 void Post::visit() {
-    if (!showing_)
+    if (!showing_ || covered_)
         return;
     const qv::ScissorScope scissor;
     const engine::Point origin = convertToWorldSpace({0, 0});

@@ -19,6 +19,8 @@ class Post : public engine::Node, public engine::Tintable {
 public:
     /// The one ticker. A new one is autoreleased, transparent and flipped for the menu layer.
     static Post* getInstanceWithColorWidthHeight(engine::Color3 color, float width, float height);
+    /// The one ticker, or null before the first broadcast.
+    static Post* getInstance();
     static Post* postWithColorWidthHeight(engine::Color3 color, float width, float height,
                                           const std::string& fontName, float fontSize,
                                           engine::Color3 textColor);
@@ -31,6 +33,9 @@ public:
 
     /// Plain text.
     void postMessage(const std::string& text);
+    /// The ticker belongs to the HUD: while a screen covers it, it neither draws nor moves, and what is
+    /// posted waits for the screen to close.
+    void setCovered(bool covered);
 
     void setColor(engine::Color3 color) override;
     engine::Color3 getColor() const override;
@@ -53,6 +58,7 @@ private:
     engine::Sprite* background_ = nullptr;
     int labelCount_ = 0;
     bool showing_ = false; ///< From the start of the fade-in to the end of the fade-out.
+    bool covered_ = false;
 };
 
 } // namespace quivane

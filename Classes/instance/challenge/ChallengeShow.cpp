@@ -12,6 +12,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quivane {
 namespace {
@@ -25,6 +26,7 @@ constexpr float kTextSize = 16;
 constexpr char kFont[] = "song";
 constexpr engine::Point kNamePlace{2, 4};
 constexpr engine::Point kTextPlace{2, 28};
+constexpr float kBelowText = 2;
 constexpr int kListedKind = 1;
 
 } // namespace
@@ -54,11 +56,11 @@ void ChallengeShow::listUpdate(bool rebuild) {
             engine::makeRef<ChallengeMissionNode>(rows_.picture.get(), rows_.rowSize, &mission, kListedKind);
         row->setPosition(0, y);
         row->setTag(mission.index);
-        y += rows_.rowSize.height;
+        y += row->getContentSize().height;
         rows_.list->addComponent(row.get());
         ++rows;
     }
-    rows_.settle(rows);
+    rows_.settle(rows, y);
 }
 
 void ChallengeShow::clickEvent(const _ChallengeMission*) {
@@ -88,7 +90,8 @@ void ChallengeShow::setTaskInLookAt(const engine::Node* row) {
 
 ChallengeMissionNode::ChallengeMissionNode(engine::Texture2D* picture, engine::Size size,
                                            const _ChallengeMission* mission, int kind)
-    : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), mission_(mission), kind_(kind) {
+    : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), mission_(mission), kind_(kind),
+      pictureHeight_(std::max(size.height, 1.0f)) {
     setEnable(true);
     if (picture)
         highlight_ = upright(engine::Sprite::createWithTexture(picture));
@@ -109,11 +112,21 @@ void ChallengeMissionNode::fillData(const _ChallengeMission* mission) {
     const bool done = mission->state == 1;
     const std::string title = done ? mission->name + text(kDone) : mission->name;
     place(this, uprightLabel(title, kTextSize, done ? kNameDone : kName, kFont), align::kTopLeft, kNamePlace);
-    auto* words =
-        engine::LabelTTF::create(mission->description, getContentSize(), engine::TextAlignment::Left,
-                                 engine::VerticalAlignment::Top, kFont, kTextSize);
+    // The text wraps in the row's width, and a row whose text takes more lines than its picture holds grows
+    // to hold them, so that no text runs into the row below.
+    const engine::Size room{getContentSize().width - kTextPlace.x, 0};
+    auto* words = engine::LabelTTF::create(mission->description, room, engine::TextAlignment::Left,
+                                           engine::VerticalAlignment::Top, kFont, kTextSize);
     words->setColor(engine::Color3::fromRgb(kText));
     place(this, upright(words), align::kTopLeft, kTextPlace);
+    fitHeight(kTextPlace.y + words->getContentSize().height + kBelowText);
+}
+
+void ChallengeMissionNode::fitHeight(float needed) {
+    const float height = std::max(pictureHeight_, std::ceil(needed));
+    setSize(uint16_t(getContentSize().width), uint16_t(height));
+    if (highlight_)
+        highlight_->setScaleY(-height / pictureHeight_);
 }
 
 void ChallengeMissionNode::setPressed(bool pressed) {

@@ -65,10 +65,13 @@ public:
 private:
     void setPressed(bool pressed);
     bool contains(const qv::TouchEvent& event) const;
+    /// At least the picture's height.
+    void fitHeight(float needed);
 
     engine::Sprite* highlight_ = nullptr; ///< A child.
     const _ChallengeMission* mission_;
     int kind_;
+    float pictureHeight_;
     bool pressed_ = false;
 };
 

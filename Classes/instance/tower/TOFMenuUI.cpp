@@ -1,6 +1,6 @@
 #include "Classes/instance/tower/TOFMenuUI.h"
 
-#include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/FramePages.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/notice/BackLog.h"
 #include "Classes/instance/tower/TOFContentTip.h"
@@ -40,8 +40,9 @@ TOFMenuUI* TOFMenuUI::node(_TOFPOWER_INDEX page) {
     return frame;
 }
 
-TOFMenuUI::TOFMenuUI(_TOFPOWER_INDEX page) : page_(page), pages_(std::make_unique<MenuManage>(this)) {
+TOFMenuUI::TOFMenuUI(_TOFPOWER_INDEX page) : page_(page), pages_(std::make_unique<FramePages>(this)) {
     layout_.onTapOneOf({kPageButtons.begin(), kPageButtons.end()}, {this, &TOFMenuUI::createMenu});
+    pages_->onPageClosed([this](int shown) { createMenu(shown); }, {this, &TOFMenuUI::setClosedEvent});
 }
 
 TOFMenuUI::~TOFMenuUI() {
@@ -67,17 +68,18 @@ void TOFMenuUI::update(float seconds) {
 }
 
 MenuController* TOFMenuUI::currentScreen() const {
-    return pages_->getController();
+    return pages_->stack().getController();
 }
 
 void TOFMenuUI::createMenu(int page) {
     page_ = _TOFPOWER_INDEX(page);
-    pages_->closeMenu();
+    pages_->stack().closeMenu();
     if (page < kTOFTower || page > kTOFConstellations)
         return;
     updateToggleButton(page_);
+    pages_->shown(page_);
     if (MenuController* screen = pageScreen(page_))
-        pages_->setMenuController(screen, false);
+        pages_->stack().setMenuController(screen, false);
 }
 
 void TOFMenuUI::updateToggleButton(_TOFPOWER_INDEX page) {

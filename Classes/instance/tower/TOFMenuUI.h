@@ -2,7 +2,8 @@
 
 // The frame of the tower of fate, with three pages: the tower, the soul stones and the constellations. The
 // page on show lives in a stack of the frame's own; the pages reach the open frame through `getInstance`
-// to lead the player back to the tower.
+// to lead the player back to the tower. A page that closes by itself takes the frame back to the page before
+// it, or closes the frame.
 
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
@@ -11,7 +12,7 @@
 
 namespace quivane {
 
-class MenuManage;
+class FramePages;
 
 enum _TOFPOWER_INDEX : int {
     kTOFTower = 0,
@@ -46,7 +47,7 @@ public:
 
 private:
     _TOFPOWER_INDEX page_;
-    std::unique_ptr<MenuManage> pages_;
+    std::unique_ptr<FramePages> pages_;
 };
 
 } // namespace quivane

@@ -130,8 +130,13 @@ void BagController::openSlot(ItemShow& widget, int slot) {
 }
 
 void BagController::lockSlot(ItemShow& widget, int slot) {
-    if (!widget.getIsLock())
+    if (!widget.getIsLock()) {
+        // A place beyond the open ones holds nothing, whatever the pack shown before kept there; emptied, it
+        // draws its item whole once it opens again.
+        widget.setEmpty();
+        widget.setMaskLayer(false);
         widget.setLock(true);
+    }
     widget.setItemAction(slot, listener_, kUnlockAction);
 }
 

@@ -1,13 +1,14 @@
 #include "Classes/item/forge/ItemMenuUI.h"
 
 #include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/item/ItemFlags.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
+
+#include <algorithm>
 
 namespace quivane {
 namespace {
@@ -52,7 +53,9 @@ ItemMenuUI* ItemMenuUI::node(const PropItemDisplay* item, uint8_t packOrEqu) {
 }
 
 ItemMenuUI::ItemMenuUI(const PropItemDisplay* item, uint8_t packOrEqu)
-    : item_(forgeCopy(item)), packOrEqu_(packOrEqu), tabStack_(std::make_unique<MenuManage>(this)) {}
+    : item_(forgeCopy(item)), packOrEqu_(packOrEqu) {
+    pages_.onPageClosed({this, &ItemMenuUI::returnTo}, {this, &ItemMenuUI::setClosedEvent});
+}
 
 bool ItemMenuUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
@@ -67,11 +70,11 @@ bool ItemMenuUI::init() {
 }
 
 void ItemMenuUI::update(float seconds) {
-    tabStack_->update(seconds);
+    pages_.update(seconds);
 }
 
 MenuController* ItemMenuUI::currentTab() const {
-    return tabStack_->getController();
+    return pages_.stack().getController();
 }
 
 void ItemMenuUI::onTab(int position) {
@@ -88,11 +91,19 @@ void ItemMenuUI::onTab(int position) {
     createMenu(index);
 }
 
+void ItemMenuUI::returnTo(int index) {
+    const auto tab =
+        std::ranges::find(kTabs, _INTENSIFY_INDEX(index), [](const auto& each) { return each.index; });
+    tabs_.mark(tab != std::end(kTabs) ? int(tab - std::begin(kTabs)) : Tabs::kNone);
+    createMenu(_INTENSIFY_INDEX(index));
+}
+
 void ItemMenuUI::createMenu(_INTENSIFY_INDEX index) {
     if (currentTab())
-        tabStack_->closeMenu();
+        pages_.stack().closeMenu();
     labelIndex_ = index;
-    tabStack_->setMenuController(factory_.createItemMenu(index));
+    pages_.shown(index);
+    pages_.stack().setMenuController(factory_.createItemMenu(index));
 }
 
 void ItemMenuUI::setClosedEvent() {

@@ -2,19 +2,17 @@
 
 // The forge: a frame around one piece of equipment with a tab for each way to improve it (refining, punching
 // sockets, setting gems, awakening). It keeps its own copy of the item and where it lies, and shows one tab
-// screen at a time in a stack of its own. The tabs reach it through `itemMenu()`.
+// screen at a time in a stack of its own, going back to the tab before when that screen closes by itself. The
+// tabs reach it through `itemMenu()`.
 
+#include "Classes/app/screen/FramePages.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Tabs.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/forge/ItemFactory.h"
 
-#include <memory>
-
 namespace quivane {
-
-class MenuManage;
 
 class ItemMenuUI : public Screen, public OpenInstance<ItemMenuUI, Opens::OnCall> {
 public:
@@ -58,6 +56,8 @@ public:
 
 private:
     void onTab(int position);
+    /// Back on a tab whose screen was on show before.
+    void returnTo(int index);
     void refreshOpener();
     /// The player's record of the forge item, wherever it lies now; null when it has gone.
     PropItemDisplay* findHeld() const;
@@ -67,7 +67,7 @@ private:
     int labelIndex_ = kRefining;
     ItemFactory factory_;
     Tabs tabs_;
-    std::unique_ptr<MenuManage> tabStack_;
+    FramePages pages_{this};
 };
 
 } // namespace quivane

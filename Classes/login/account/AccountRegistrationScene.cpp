@@ -7,6 +7,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/login/AccountServiceReply.h"
+#include "Classes/login/AccountServiceRequest.h"
 #include "Classes/login/CheckMark.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountAgreement.h"
@@ -292,9 +293,9 @@ void AccountRegistrationScene::accountRegestration(const std::string& account, c
                                                    uint16_t channel, uint16_t flag,
                                                    const std::string& deviceId, uint8_t playedOffline) {
     if (build().getLoginType() == PublicConst::kLoginOverHttp) {
-        HttpServiceController::getInstance()->accountRegist(account, password, build().getAppid(), channel,
-                                                            ThirdSdkMgr::isBDDKCocode(),
-                                                            build().getPlatform(), deviceId);
+        tellWhenUnsent(HttpServiceController::getInstance()->accountRegist(
+            account, password, build().getAppid(), channel, ThirdSdkMgr::isBDDKCocode(),
+            build().getPlatform(), deviceId));
     } else if (build().getLoginType() == PublicConst::kLoginOverSocket) {
         SendHandler::AccountRegestration(account, password, channel, flag, deviceId, playedOffline);
     }

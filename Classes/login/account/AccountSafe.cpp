@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/AccountServiceReply.h"
+#include "Classes/login/AccountServiceRequest.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/HttpServiceController.h"
@@ -322,7 +323,7 @@ void AccountSafe::accBindButton_tw() {
 void AccountSafe::changePassword(const std::string& account, const std::string& password,
                                  const std::string& newPassword) {
     if (overHttp())
-        service().changePassword(appid(), account, password, newPassword);
+        tellWhenUnsent(service().changePassword(appid(), account, password, newPassword));
     else if (overSocket())
         SendHandler::changePass(account, password, newPassword, newPassword);
 }
@@ -330,7 +331,7 @@ void AccountSafe::changePassword(const std::string& account, const std::string& 
 void AccountSafe::getBindingCode(const std::string& account, const std::string& password,
                                  const std::string& phone) {
     if (overHttp())
-        service().getBindingCode(appid(), account, password, phone);
+        tellWhenUnsent(service().getBindingCode(appid(), account, password, phone));
     else if (overSocket())
         SendHandler::mobileBind(account, password, phone);
 }
@@ -338,7 +339,7 @@ void AccountSafe::getBindingCode(const std::string& account, const std::string& 
 void AccountSafe::bindingMobile(const std::string& account, const std::string& password,
                                 const std::string& code) {
     if (overHttp())
-        service().bindingMobile(appid(), account, password, code);
+        tellWhenUnsent(service().bindingMobile(appid(), account, password, code));
     else if (overSocket())
         SendHandler::bindCheckCode(account, password, code);
 }
@@ -346,7 +347,7 @@ void AccountSafe::bindingMobile(const std::string& account, const std::string& p
 void AccountSafe::getDisBindingCode(const std::string& account, const std::string& password,
                                     const std::string& phone) {
     if (overHttp())
-        service().getDisBindingCode(appid(), account, password, phone);
+        tellWhenUnsent(service().getDisBindingCode(appid(), account, password, phone));
     else if (overSocket())
         SendHandler::mobileDisBind(account, password, phone);
 }
@@ -354,7 +355,7 @@ void AccountSafe::getDisBindingCode(const std::string& account, const std::strin
 void AccountSafe::disBindingMobile(const std::string& account, const std::string& password,
                                    const std::string& code) {
     if (overHttp())
-        service().disBindingMobile(appid(), account, password, code);
+        tellWhenUnsent(service().disBindingMobile(appid(), account, password, code));
     else if (overSocket())
         SendHandler::disBindCheckCode(account, password, code);
 }

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/manor/view/ManorNote.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
@@ -25,7 +26,6 @@ constexpr char kSelectionMark[] = "xz";
 constexpr char kName[] = "h1";
 constexpr char kHelpMark[] = "f11";
 constexpr char kEmptyHint[] = "hyhcsm";
-constexpr int kHintTag = 255;
 
 constexpr uint8_t kPageSize = 50;
 constexpr float kPageCaptionSize = 18;
@@ -83,7 +83,8 @@ ManorFriendListItem* ManorFriendListItem::node(const ManorFriend_Item& entry, co
 }
 
 void ManorFriendListItem::setSelected(bool selected, bool byTouch) {
-    if (selected && !this->selected()) {
+    // Every touch visits, the friend on screen too: a visit that was refused may be tried again.
+    if (selected) {
         SendHandler::enterFriendManorRq(entry_.roleId);
         showNetWait();
     }
@@ -123,6 +124,7 @@ qv_uiedit::UEComponent* ManorFriendList::pageRow(const std::string& caption) con
         if (parts.has(hidden))
             parts.hide(hidden);
     auto* label = uprightLabel(caption, kPageCaptionSize, kPageCaptionColour);
+    label->setUnderLine(engine::Color3::fromRgb(kPageCaptionColour));
     place(row, label, align::kCenter);
     return row;
 }
@@ -200,8 +202,7 @@ void ManorFriendList::updateFriendDesc(bool show, const std::string& words) {
     layout_.setVisible(kEmptyHint, show);
     if (!show)
         return;
-    if (auto* hint = layout_.setMarkup(kEmptyHint, words, rgb::kBlack, qv::TextAnchor::Center))
-        hint->setTag(kHintTag);
+    showManorNote(layout_, kEmptyHint, words, qv::TextAnchor::Center);
 }
 
 } // namespace quivane

@@ -2,7 +2,7 @@
 
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
-#include "Classes/app/widget/TextShow.h"
+#include "Classes/manor/view/ManorNote.h"
 #include "Classes/res/MyResourceManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
@@ -31,7 +31,6 @@ constexpr char kEndFile[] = "uieffect/manor/game/youxijieshu.xml";
 constexpr char kBedbugFile[] = "uieffect/manor/game/effect.xml";
 constexpr float kBedbugScale = 4.0f;
 constexpr char kCatchSound[] = "killInsect";
-constexpr int kRuleTextTag = 255;
 
 /// A catch that reaches a formation's score brings it after this, unless another catch comes first.
 constexpr float kFormationDelay = 0.5f;
@@ -118,10 +117,8 @@ void ManorGame::initField(int fieldCount, int tagBase) {
 }
 
 void ManorGame::updateRuleDesc(const std::string& words) {
-    if (!view().has(kRules))
-        return;
-    if (auto* box = view().setMarkup(kRules, words, rgb::kBlack))
-        box->setTag(kRuleTextTag);
+    if (view().has(kRules))
+        showManorNote(view(), kRules, words);
 }
 
 void ManorGame::updateScore(uint32_t score) {

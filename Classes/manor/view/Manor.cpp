@@ -158,18 +158,18 @@ ManorFriend* ManorFriend::create() {
 
 void ManorFriend::initUiShow(ManorBaseData* baseData, ui::UESurfaceNode* surface) {
     Manor::initUiShow(baseData, surface);
-    updateFriendName(name_);
-    updateFriendLevel(level_);
+    updateManorName(name_);
+    updateLevel(level_);
     resetUiElement();
     startClock();
 }
 
-void ManorFriend::updateFriendName(const std::string& name) {
+void ManorFriend::updateManorName(const std::string& name) {
     if (view().has("hyname"))
         view().setText("hyname", name);
 }
 
-void ManorFriend::updateFriendLevel(uint16_t level) {
+void ManorFriend::updateLevel(uint16_t level) {
     if (view().has("hylevel"))
         view().setText("hylevel", qv::stringFormat("Lv.{0%d}", int(level)));
 }

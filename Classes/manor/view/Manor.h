@@ -96,9 +96,10 @@ public:
     uint32_t getFriendRoleID() const { return friendRoleId_; }
     void setFriendRoleID(uint32_t roleId) { friendRoleId_ = roleId; }
 
-    /// Into the friend's labels.
-    void updateFriendName(const std::string& name);
-    void updateFriendLevel(uint16_t level);
+    /// Into the friend's labels. They hide those of `Manor`, which `updateUiBaseData` still calls with the
+    /// own figures.
+    void updateManorName(const std::string& name);
+    void updateLevel(uint16_t level);
 
 private:
     std::string name_;

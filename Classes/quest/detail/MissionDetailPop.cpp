@@ -1,7 +1,6 @@
 #include "Classes/quest/detail/MissionDetailPop.h"
 
 #include "Classes/app/CloseChild.h"
-#include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
@@ -15,7 +14,6 @@
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "engine/base/Create.h"
-#include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -28,7 +26,6 @@ constexpr char kFrame[] = "kuangmove";
 constexpr char kText[] = "miaoshu1";
 constexpr char kActionButton[] = "js";
 constexpr int kSurfaceTag = 16;
-constexpr int kHiddenZ = 2;
 
 constexpr MissionDetailWidgets kWidgets{.nameLabel = "renwumingcheng",
                                         .conditionLabel = "miaoshu",
@@ -57,26 +54,33 @@ MissionDetailPop* MissionDetailPop::createAndAdd(TaskListNotifyMission* mission)
         guide && guide->checkIsNoMissionPro(mission->missionId))
         return nullptr;
     GameMenu* menu = GameMenu::current();
-    GameScene* scene = GameScene::getInstance();
-    if (!menu || !scene)
+    if (!menu)
         return nullptr;
     auto* popUp = engine::create<MissionDetailPop>(mission);
     if (!popUp)
         return nullptr;
-    const MenuManage* stack = mainScreenStack();
-    if (!stack || stack->menuEmpty()) {
-        replaceOld(*menu, mission->missionId);
-        menu->addChild(popUp, 0, kTag);
-    } else {
-        // It waits beneath the open screen; the game menu shows it when that screen's layout goes.
-        replaceOld(*scene->getCommonLayer(), mission->missionId);
-        // The game menu turns its children upside down about the middle of the window; this does the same.
-        popUp->setScaleY(-1);
-        popUp->setPosition(0, engine::Director::instance().getWinSize().height);
+    replaceOld(*menu, mission->missionId);
+    // Among the screens, so that what opens later lies over it, as do the confirm boxes and the message
+    // lines of the game menu.
+    menu->addChild(popUp, 0, kTag);
+    if (covered()) {
         popUp->setVisible(false);
-        scene->getCommonLayer()->addChild(popUp, kHiddenZ, kTag);
+        popUp->scheduleUpdate();
     }
     return popUp;
+}
+
+bool MissionDetailPop::covered() {
+    const MenuManage* stack = mainScreenStack();
+    return stack && !stack->menuEmpty();
+}
+
+void MissionDetailPop::update(float) {
+    // It waits until every screen over the game has closed, however many come and go meanwhile.
+    if (covered())
+        return;
+    unscheduleUpdate();
+    setVisible(true);
 }
 
 void MissionDetailPop::replaceOld(engine::Node& parent, uint32_t missionId) {

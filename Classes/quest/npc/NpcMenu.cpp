@@ -40,6 +40,7 @@
 #include "engine/base/Create.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -150,7 +151,7 @@ bool NpcMenu::init(Npc* npc) {
     replies_.on(msg::GetQuestionTopicReply, {this, &NpcMenu::onTopics});
     replies_.onAnswer(msg::GetQuestionsReply, {this, &NpcMenu::onQuestions});
     replies_.onAnswer(msg::GetBattlefieldListReply, {this, &NpcMenu::onBattlefields});
-    replies_.onAnswer(msg::PvpArenaMenuReply, {this, &NpcMenu::onArenaMenu});
+    replies_.on(msg::PvpArenaMenuReply, {this, &NpcMenu::onArenaMenu});
     replies_.onSuccess(msg::ReqAgreemDevorcePreReply, {this, &NpcMenu::onAgreedDivorce});
     replies_.onSuccess(msg::ReqEnforcePreReply, {this, &NpcMenu::onForcedDivorce});
     replies_.onSuccess(msg::ReqAgreemDevorceReply, [] { showError(kDivorced); });
@@ -300,6 +301,7 @@ void NpcMenu::onFunction(int function) {
     case kTeleport:
         return openTeleport();
     case kArena:
+        arenaMenuAsked_ = true;
         return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
     case kTowerOfFate:
         return openScreenAbove(*this, TOFMenuUI::node(kTOFTower));
@@ -477,6 +479,9 @@ void NpcMenu::onBattlefields(NetPackage& package) {
 }
 
 void NpcMenu::onArenaMenu(NetPackage& package) {
+    if (!std::exchange(arenaMenuAsked_, false))
+        return;
+    closeNetWait();
     if (!showsList(package))
         return showRefusal(package);
     auto info = std::make_unique<PvpResponseToMenuInfo>();

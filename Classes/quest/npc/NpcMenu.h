@@ -93,6 +93,8 @@ private:
     uint32_t currentTopic_ = 0;
     bool dialogReceived_ = false;
     bool topicsReady_ = false;
+    /// The activity hall asks for the same arena menu: only the one who asked opens it.
+    bool arenaMenuAsked_ = false;
     std::vector<QuestionTopic> questionTopics_;
     engine::Ref<NpcPackResponse> packReply_;
     engine::Ref<NpcMissionList> missionList_; ///< Null while it is awaited.

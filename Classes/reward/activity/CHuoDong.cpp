@@ -43,6 +43,7 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -463,6 +464,7 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
         showNetWait();
         return SendHandler::getBattlefieldList();
     case 11:
+        arenaMenuAsked_ = true;
         SendHandler::sendMessage(Request(msg::PvpArenaMenu));
         return showNetWait();
     case 12:
@@ -501,6 +503,8 @@ void CHuoDong::onBattlefields(NetPackage& package) {
 }
 
 void CHuoDong::onArenaMenu(NetPackage& package) {
+    if (!std::exchange(arenaMenuAsked_, false))
+        return;
     closeNetWait();
     if (!showsList(package))
         return showRefusal(package);

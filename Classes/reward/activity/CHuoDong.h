@@ -103,6 +103,8 @@ private:
     uint8_t noticeFlag_ = 0;
     engine::Ref<CHuoDongLIST> panel_;
     bool limitedMode_ = false;
+    /// An NPC's menu asks for the same arena menu: only the one who asked opens it.
+    bool arenaMenuAsked_ = false;
     std::unique_ptr<LimitAchieveListResponse> limited_;
     std::vector<engine::Ref<engine::Node>> limitedRows_;
     engine::Ref<engine::Node> selectedLimitedRow_;

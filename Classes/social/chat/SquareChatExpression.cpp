@@ -9,42 +9,41 @@ namespace {
 
 constexpr char kLayout[] = "liaotian/ui_charubiaoqing.gui.xml";
 constexpr char kFace[] = "usertag";
+/// The screen beneath the faces' box, which takes no touches: they reach `testCacheTouch`.
+constexpr char kBeside[] = "totalcontainers";
 
 } // namespace
+
+bool FaceGrid::init() {
+    if (!openLayout(kLayout))
+        return false;
+    layout_.letTouchesThrough();
+    layout_.setEnabled(kBeside, false);
+    layout_.onTap(kFace, [this](qv_uiedit::UEComponent& cell) { onFace(cell.getEditUserTag()); });
+    return true;
+}
+
+bool FaceGrid::testCacheTouch(const qv::TouchEvent&) {
+    setClosedEvent();
+    return false;
+}
 
 SelectFace* SelectFace::node() {
     return engine::create<SelectFace>();
 }
 
-bool SelectFace::init() {
-    if (!openLayout(kLayout, Presentation::Modal))
-        return false;
-    layout_.onTap("totalcontainers", {this, &SelectFace::setClosedEvent});
-    layout_.onTap(kFace, {this, &SelectFace::onFace});
-    return true;
-}
-
-void SelectFace::onFace(qv_uiedit::UEComponent& cell) {
+void SelectFace::onFace(int face) {
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
-        window->addFace(cell.getEditUserTag());
+        window->addFace(face);
 }
 
 SquareChatExpression* SquareChatExpression::create(ExpressionSelectListener* listener) {
     return engine::create<SquareChatExpression>(listener);
 }
 
-bool SquareChatExpression::init() {
-    if (!openLayout(kLayout, Presentation::Modal))
-        return false;
-    layout_.onTap("totalcontainers", {this, &SquareChatExpression::setClosedEvent});
-    layout_.onTap("close", {this, &SquareChatExpression::setClosedEvent});
-    layout_.onTap(kFace, {this, &SquareChatExpression::onFace});
-    return true;
-}
-
-void SquareChatExpression::onFace(qv_uiedit::UEComponent& cell) {
+void SquareChatExpression::onFace(int face) {
     if (listener_)
-        listener_->onExpressionSelected(cell.getEditUserTag());
+        listener_->onExpressionSelected(face);
 }
 
 } // namespace quivane

@@ -1,7 +1,8 @@
 #pragma once
 
 // The face pickers: `SelectFace` puts a face into the chat input, `SquareChatExpression` hands it to
-// whoever opened it. A face stays open for the next one until it is closed.
+// whoever opened it. A picker stays open for the next face; a touch beside its faces closes it and goes on to
+// what lies beneath, so that the first tap on "Send" also sends.
 
 #include "Classes/app/screen/Screen.h"
 
@@ -14,28 +15,37 @@ public:
     virtual void onExpressionSelected(int tag) = 0;
 };
 
-class SelectFace : public Screen {
+/// The grid of faces that both pickers show.
+class FaceGrid : public Screen {
+public:
+    bool init() override;
+    bool testCacheTouch(const qv::TouchEvent& event) override;
+
+protected:
+    /// `face` is the face's number, 0 to 19.
+    virtual void onFace(int face) = 0;
+};
+
+class SelectFace : public FaceGrid {
 public:
     /// Autoreleased; null when the layout is missing.
     static SelectFace* node();
-    bool init() override;
 
 private:
-    void onFace(qv_uiedit::UEComponent& cell);
+    void onFace(int face) override;
 };
 
-class SquareChatExpression : public Screen {
+class SquareChatExpression : public FaceGrid {
 public:
     /// Autoreleased; null when the layout is missing. The listener is not owned.
     static SquareChatExpression* create(ExpressionSelectListener* listener);
 
     explicit SquareChatExpression(ExpressionSelectListener* listener) : listener_(listener) {}
-    bool init() override;
     /// A listener that goes before the picker calls this, so that no face reaches it.
     void forgetListener() { listener_ = nullptr; }
 
 private:
-    void onFace(qv_uiedit::UEComponent& cell);
+    void onFace(int face) override;
 
     ExpressionSelectListener* listener_;
 };

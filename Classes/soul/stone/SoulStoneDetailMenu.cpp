@@ -95,18 +95,33 @@ bool SoulStoneDetailMenu::initWithPack(unsigned short stoneId) {
         layout_.hide(lockToggle(line));
         layout_.setChecked(lockToggle(line), false);
     }
-    replies_.onSuccess(msg::ReqSoulStoneDetailReply, {this, &SoulStoneDetailMenu::onDetail});
-    replies_.onSuccess(msg::ReqDeblockOneAttrReply, {this, &SoulStoneDetailMenu::onLineOpened},
-                       {this, &SoulStoneDetailMenu::onOpeningRefused});
-    replies_.onSuccess(msg::ReqResfreshAttrReply, {this, &SoulStoneDetailMenu::onRefreshed},
-                       {this, &SoulStoneDetailMenu::onRefreshRefused});
-    replies_.onSuccess(msg::ReqConfirmAttrReply, {this, &SoulStoneDetailMenu::onSaved});
-    replies_.onSuccess(msg::ReqLockAttrReply, {this, &SoulStoneDetailMenu::onLockChanged},
-                       {this, &SoulStoneDetailMenu::onLockRefused});
-    replies_.onSuccess(msg::ReqCloseDetailMenuReply, [this] { setClosedEvent(); });
+    const Handler refused = &SoulStoneDetailMenu::onRefused;
+    answer(msg::ReqSoulStoneDetailReply, &SoulStoneDetailMenu::onDetail, refused);
+    answer(msg::ReqDeblockOneAttrReply, &SoulStoneDetailMenu::onLineOpened,
+           &SoulStoneDetailMenu::onOpeningRefused);
+    answer(msg::ReqResfreshAttrReply, &SoulStoneDetailMenu::onRefreshed,
+           &SoulStoneDetailMenu::onRefreshRefused);
+    answer(msg::ReqConfirmAttrReply, &SoulStoneDetailMenu::onSaved, refused);
+    answer(msg::ReqLockAttrReply, &SoulStoneDetailMenu::onLockChanged, &SoulStoneDetailMenu::onLockRefused);
+    answer(msg::ReqCloseDetailMenuReply, &SoulStoneDetailMenu::onClosed, refused);
     replies_.onlyWhileInScene(*this);
     requestDetail(stoneId);
     return true;
+}
+
+void SoulStoneDetailMenu::answer(MessageType type, Handler handler, Handler refused) {
+    replies_.onSuccess(
+        type, [this, handler](NetPackage& package) { answerIfInFront(handler, package); },
+        [this, refused](NetPackage& package) { answerIfInFront(refused, package); });
+}
+
+void SoulStoneDetailMenu::answerIfInFront(Handler handler, NetPackage& package) {
+    // The enhancement screen's "b1" opens a second detail of the stone over this one. Both hear every reply,
+    // but only the one in front can have asked, so only it answers.
+    for (const MenuController* above = getChildController(); above; above = above->getChildController())
+        if (dynamic_cast<const SoulStoneDetailMenu*>(above))
+            return;
+    (this->*handler)(package);
 }
 
 void SoulStoneDetailMenu::onEnter() {
@@ -159,19 +174,20 @@ void SoulStoneDetailMenu::onDetail(NetPackage& package) {
     updateLockBtnStatus();
 }
 
+void SoulStoneDetailMenu::onRefused(NetPackage& package) {
+    showRefusal(package);
+}
+
+void SoulStoneDetailMenu::onClosed(NetPackage&) {
+    setClosedEvent();
+}
+
 void SoulStoneDetailMenu::onLineOpened(NetPackage& package) {
     if (package.popU16() != currentStone() || !detail_)
         return;
     const SoulStoneAttr opened = SoulStoneAttr::read(package);
     if (package.truncated() || !opened.hasLine())
         return;
-    // Kept in the detail too, so that the save pop-up and the next lock count it.
-    auto& attrs = detail_->detail.attrs;
-    auto known = std::ranges::find(attrs, opened.slot, &SoulStoneAttr::slot);
-    if (known != attrs.end())
-        *known = opened;
-    else
-        attrs.push_back(opened);
     updateOneAttr(opened, kCurrent, true);
     updateRefreshMaterials();
     updateLockBtnStatus();
@@ -389,14 +405,11 @@ void SoulStoneDetailMenu::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 void SoulStoneDetailMenu::close() {
     if (!hasUnsaved_)
         return setClosedEvent();
-    if (GameSetData::getInstance()->getSealSoul()) {
-        showNetWait();
+    if (GameSetData::getInstance()->getSealSoul())
         return SendHandler::reqCloseDetailMenu(currentStone());
-    }
     boxes_.open({.text = text(kLoseRefreshed),
                  .onOk =
                      [] {
-                         showNetWait();
                          SendHandler::reqCloseDetailMenu(currentStone());
                          GameSetData::getInstance()->setSealSoul(GameSetData::getInstance()->getCheck(),
                                                                  true);

@@ -44,7 +44,14 @@ public:
 
 private:
     enum Mode { kCurrent = 0, kRefreshed = 1 };
+    using Handler = void (SoulStoneDetailMenu::*)(NetPackage&);
 
+    /// Listens for a reply, which only the detail screen in front answers.
+    void answer(MessageType type, Handler handler, Handler refused);
+    void answerIfInFront(Handler handler, NetPackage& package);
+
+    void onRefused(NetPackage& package);
+    void onClosed(NetPackage& package);
     void onDetail(NetPackage& package);
     void onLineOpened(NetPackage& package);
     void onOpeningRefused(NetPackage& package);

@@ -67,6 +67,7 @@ bool SoulStoneMenu::init() {
     replies_.onSuccess(msg::ReqSoulStoneListReply, {this, &SoulStoneMenu::onList},
                        {this, &SoulStoneMenu::onListRefused});
     replies_.onSuccess(msg::SoulStoneListFigure, {this, &SoulStoneMenu::onFigure});
+    replies_.onlyWhileInScene(*this);
     // Without its layout the page asks for nothing, and nothing waits for an answer.
     if (!openLayout(kLayout))
         return false;

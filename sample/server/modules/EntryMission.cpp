@@ -29,7 +29,7 @@ void onDialogAsked(Realm& realm, Request& request) {
 
 QuestMission entryMission() {
     return {.id = kEntryMission,
-            .bracket = 0,
+            .bracket = 1,
             .name = "Supplies for the road",
             .goal = "Visit Tilda the grocer and see what she sells.",
             .story = "No traveller leaves Greenhollow without a word with Tilda, and a loaf of her bread.",

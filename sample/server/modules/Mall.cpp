@@ -104,7 +104,7 @@ const std::vector<Goods> kGoodsList = {
     {214, 21, "Plain ring", 1, 40, 40, 0, 13, kPiece, {{12, 1, 0}}, false, 2},
     {141, kFashionArea, "Rose robe", 4, 150, 150, 1, 17, kPiece, {{15, 23}}, false, 20, 0, kRobes, kRed},
     {142, kFashionArea, "Rose trousers", 3, 80, 80, 0, 18, kPiece, {{16, 23}}, false, 14, 0, kTrousers, kRed},
-    {143, kFashionArea, "Golden locks", 3, 70, 60, 2, 44, kPiece, {{13, 1}}, false, 9, 0, kHair, kGold},
+    {143, kFashionArea, "Golden locks", 3, 70, 60, 2, 44, kPiece, {{13, 3}}, false, 9, 0, kHair, kGold},
     {144, kFashionArea, "Violet robe", 4, 160, 160, 0, 43, kPiece, {{15, 10}}, false, 11, 0, kRobes, kViolet},
     {145,
      kFashionArea,

@@ -60,7 +60,7 @@ Item reward(uint32_t templateId, uint16_t icon, std::string name, uint16_t count
 
 QuestMission elderMission() {
     return {.id = kWordFromTheElder,
-            .bracket = 1,
+            .bracket = 2,
             .finishMode = 1,
             .name = "The elder's call",
             .goal = "Find Elder Maren by the well and hear her out.",
@@ -75,7 +75,7 @@ QuestMission elderMission() {
 
 QuestMission slimeMission() {
     return {.id = kSlimesInTheFields,
-            .bracket = 2,
+            .bracket = 3,
             .finishMode = 1,
             .name = "Slimes in the fields",
             .goal = "Clear three Pond Slimes from Windmere Fields.",
@@ -92,7 +92,7 @@ QuestMission slimeMission() {
 
 QuestMission moonpetalMission() {
     return {.id = kMoonpetals,
-            .bracket = 3,
+            .bracket = 4,
             .name = "Moonpetals for Tilda",
             .goal = "Pick a Moonpetal by the south wall.",
             .story = "Tilda brews her tea from moonpetals, and her garden has run dry.",
@@ -118,7 +118,7 @@ Quests::Quests() {
         {.id = kSortTheBag,
          .state = QuestMission::kAccepted,
          .type = 2,
-         .bracket = 4,
+         .bracket = 2,
          .name = "Tidy pack",
          .goal = "Look through your bag.",
          .story = "A good traveller knows what she carries.",
@@ -158,7 +158,7 @@ Quests::Quests() {
          .counted = "Floor entered"},
         {.id = kOgreChief,
          .type = 2,
-         .bracket = 9,
+         .bracket = 30,
          .name = "The ogre chief",
          .goal = "Defeat Gorrum.",
          .story =

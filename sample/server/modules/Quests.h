@@ -32,7 +32,7 @@ struct QuestMission {
     uint32_t id = 0;
     uint8_t state = kOffered;
     uint8_t type = 1;
-    uint8_t bracket = 0;
+    uint8_t bracket = 0; ///< The mission's level, which the quest list shows in brackets.
     uint8_t finishMode = 0;
     std::string name;
     std::string goal;

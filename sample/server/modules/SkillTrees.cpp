@@ -3,7 +3,7 @@
 // Each exchange is refused once in a while, as a real server would: the first confirmed unlock finds no rune,
 // and a reset with nothing spent is refused. Each skill's details come with its times, ranges and effects
 // from the sample skills; learning, raising and lowering spend and give back the tree's points, and a learnt
-// active skill goes on the pad.
+// active skill goes on the pad, in one slot at a time.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
@@ -191,6 +191,7 @@ Packet listOf(uint16_t type, const Tree& tree) {
 
 constexpr uint8_t kPadSlots = 6;
 constexpr uint16_t kShortcutSet = 0x3400;
+constexpr uint16_t kShortcutCleared = 0x3401;
 constexpr uint8_t kSkillShortcut = 0;
 
 /// Of `Skill::targetType`, as the details name it: hostile, friendly or over an area.
@@ -339,14 +340,24 @@ void serveDetails(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&), uint
                                      : tree.pad.contains(slot) && tree.pad.at(slot) == skill->id;
         if (there)
             return realm.send(Packet::refusal(type(0x13), skill->name + " is already in that slot."));
+        // A skill stands on one slot: the one it leaves is emptied first.
         if (character) {
             Skill shortcut = technique->skill;
             shortcut.level = skill->level;
+            for (auto held = role.skillShortcuts.begin(); held != role.skillShortcuts.end();) {
+                if (held->first == slot || held->second.id != skill->id) {
+                    ++held;
+                    continue;
+                }
+                realm.send(Packet(kShortcutCleared).u8(held->first));
+                held = role.skillShortcuts.erase(held);
+            }
             role.itemShortcuts.erase(slot);
             role.skillShortcuts.insert_or_assign(slot, shortcut);
             Packet notice(kShortcutSet);
             realm.send(writeShortcut(notice.u8(kSkillShortcut).u8(slot), shortcut));
         } else {
+            std::erase_if(tree.pad, [&](const auto& held) { return held.second == skill->id; });
             tree.pad.insert_or_assign(slot, skill->id);
         }
         realm.send(Packet(type(0x13)));

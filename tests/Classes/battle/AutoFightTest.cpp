@@ -6,7 +6,9 @@
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -229,6 +231,31 @@ TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
     ASSERT_TRUE(runUntil([&] { return user().getHP() == 660; }, 3));
     EXPECT_TRUE(server.received(0x2A02));
     EXPECT_EQ(userData().getProtectionAI()->getItem(0)->cdNow > 3, true);
+}
+
+TEST_F(AutoFight, AWarningOfAMissingPotionWaitsUntilTheConfirmBoxHasGone) {
+    auto bag = engine::makeRef<PacksackResponse>(true);
+    bag->readTest(Pack::Kind::Bag);
+    userData().setPacksack(bag);
+    ProtectionAI& protection = *userData().getProtectionAI();
+    protection.setBuyFunction(false);
+    protection.setProportion(0, 50);
+    GameMenu::current()->getPopUpNode()->createPopUpUI("ok", "", "Leave the field?", nullptr);
+    ASSERT_TRUE(waitForConfirm());
+
+    server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500); });
+    ASSERT_TRUE(runUntil([&] { return 2 * user().getHP() < user().getMaxHP(); }, 3));
+    runFor(2);
+    EXPECT_EQ(warningLine(), "") << "nothing is drawn over the box";
+    saveScreenshot("auto_fight_warning_waits_for_the_box");
+    EXPECT_FALSE(server.received(0x2A02));
+
+    confirm();
+    runFor(0.5);
+    EXPECT_THAT(warningLine(), testing::StartsWith("You carry no ")) << "and nothing is lost";
+    saveScreenshot("auto_fight_warning_after_the_box");
+    runFor(5);
+    EXPECT_EQ(warningLine(), "") << "it shows once";
 }
 
 TEST_F(AutoFight, ADeathIsRevivedInTownOrWhereItFellForDiamonds) {

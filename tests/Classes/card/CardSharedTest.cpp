@@ -2,13 +2,23 @@
 
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/card/CSwallowUI.h"
+#include "Classes/card/pack/CCardpack.h"
+#include "Classes/card/pack/CardCells.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Image.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace test {
 namespace {
 
 using quivane::CCardMegBox;
+using quivane::CCardpack;
 using quivane::CSwallowUI;
 
 TEST(CardBar, IsEmptyWithoutProgressFullFromTheMaximumOnAndAShareBetween) {
@@ -45,6 +55,53 @@ TEST_F(FloatingLabel, RisesGreenToTheTopOrSinksRedAndIsThenRemoved) {
     EXPECT_NEAR(rising->getPositionY(), 5, 1);
     runFor(1);
     EXPECT_EQ(canvas->getChildrenCount(), 0);
+}
+
+class LevelMark : public OnBareStage {
+protected:
+    /// The picture on the screen now.
+    engine::Image screen(const std::string& name) {
+        saveScreenshot(name);
+        std::ifstream in(sampleContent().parent_path() / "screenshots" / (name + ".png"), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        engine::Image image;
+        EXPECT_TRUE(image.initWithImageData(bytes));
+        return image;
+    }
+};
+
+TEST_F(LevelMark, LeavesTheDigitsThatFollowItClear) {
+    // The soul skills draw the same mark and digits at the same places.
+    auto* icon = show(engine::Node::create());
+    icon->setContentSize({56, 56});
+    icon->setPosition(200, 200);
+    CCardpack::drawNumberIcon(icon, icon->getContentSize(), 1, 3);
+    engine::Node* digits = icon->getChildByTag(quivane::cardtag::kLevel);
+    engine::Node* mark = nullptr;
+    for (engine::Node* child : icon->getChildren())
+        mark = child != digits ? child : mark;
+    ASSERT_TRUE(digits && mark);
+    auto* tinted = dynamic_cast<engine::Tintable*>(mark);
+    ASSERT_NE(tinted, nullptr);
+    tinted->setColor({0, 255, 0});
+    dynamic_cast<engine::Tintable*>(digits)->setColor({255, 0, 0});
+    runFrames(1);
+
+    const engine::Image image = screen("level_mark");
+    const engine::Viewport viewport = engine::Director::instance().getViewport();
+    const engine::Rect box = viewRect(*digits);
+    const engine::Point from = viewport.toPixel(box.origin);
+    const engine::Point to = viewport.toPixel({box.maxX(), box.maxY()});
+    int markInDigits = 0;
+    for (int y = int(from.y); y < int(to.y); ++y) {
+        for (int x = int(from.x); x < int(to.x); ++x) {
+            const uint32_t colour = image.getColor(x, y);
+            const uint32_t red = colour >> 24;
+            const uint32_t green = (colour >> 16) & 0xff;
+            markInDigits += green > 120 && red < 80;
+        }
+    }
+    EXPECT_EQ(markInDigits, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Classes/guide/NewPlayerHelper.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/input/NumInput.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -563,6 +564,47 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
     const auto* trade = quivane::NpcMenu::getNpcMenu()->getNpcMenuItem("Buy and sell");
     ASSERT_NE(trade, nullptr);
     EXPECT_FALSE(bubbleCovers(*trade));
+
+    // Her stall: the bag turns to the scroll, and its detail offers the sale.
+    const auto stepTarget = [&](int step) -> engine::Node* {
+        const bool pointing =
+            runUntil([&] { return guide.getCurStep() == step && !guide.getCurStepNodes().empty(); }, 10);
+        return pointing ? guide.getCurStepNodes().back().get() : nullptr;
+    };
+    tapText("Buy and sell");
+    engine::Node* scroll = stepTarget(5);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(bubbleCovers(*scroll));
+    tap(*scroll);
+    waitForReplies();
+    engine::Node* sell = stepTarget(6);
+    ASSERT_NE(sell, nullptr);
+    EXPECT_FALSE(bubbleCovers(*sell));
+    tap(*sell);
+
+    // The last word, about the keypad that the sale opens, leaves every key of it in sight.
+    engine::Node* note = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        const engine::Node* mask = guide.getChildByTag(H::kNoteMaskChildTag);
+        note = mask && mask->getChildrenCount() ? mask->getChildren()[0] : nullptr;
+        return guide.getCurStep() == 7 && note;
+    }));
+    runFrames(2);
+    saveScreenshot("entry-mission-sale-note");
+    const quivane::NumInput* keypad = findNode<quivane::NumInput>();
+    ASSERT_NE(keypad, nullptr);
+    const engine::Rect box = viewRect(*note);
+    int keys = 0;
+    for (const Widget& widget : widgets()) {
+        bool onTheKeypad = false;
+        for (const engine::Node* node = widget.node; node && !onTheKeypad; node = node->getParent())
+            onTheKeypad = node == keypad;
+        if (!onTheKeypad || widget.kind.find("Button") == std::string::npos)
+            continue;
+        ++keys;
+        EXPECT_TRUE(box.intersection(widget.rect).empty()) << widget.name;
+    }
+    EXPECT_GE(keys, 10);
 }
 
 /// The demo role with the elder's call accepted, and the moonpetals too: the elder's guide starts on entry

@@ -4,7 +4,9 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
 #include "Classes/hud/TouchWheel.h"
@@ -15,6 +17,7 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/GameMessTip.h"
 #include "Classes/hud/message/Post.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/controls/Controls.h"
@@ -134,6 +137,38 @@ TEST_F(MenuLayer, ATabbedWindowCoversTheWorldAndSwapsItsPages) {
     EXPECT_TRUE(joystickShown());
 }
 
+TEST_F(MenuLayer, APageThatCoversTheFrameClosesBackToTheTabBeforeItOrWithTheFrame) {
+    openMainMenu();
+    tap("1");
+    ChildMenuUI* frame = findNode<ChildMenuUI>();
+    ASSERT_NE(frame, nullptr);
+    const LayoutView tabs(frame->getSurface()->getMainRoot());
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("xuehun");
+        waitForReplies();
+        ASSERT_NE(CDivine::getDivine(), nullptr);
+        tap("close");
+        runFrames(2);
+        EXPECT_EQ(CDivine::getDivine(), nullptr);
+        EXPECT_EQ(findNode<ChildMenuUI>(), frame);
+        EXPECT_TRUE(tabs.isChecked("bagbutton")) << visit;
+        EXPECT_FALSE(tabs.isChecked("xuehun"));
+        EXPECT_NE(RoleBag::getInstance(), nullptr) << visit;
+    }
+    saveScreenshot("frame-after-divination");
+    tap("close");
+    runFrames(2);
+
+    // Opened on it, the frame has no other tab to go back to.
+    openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kDivination));
+    waitForReplies();
+    ASSERT_NE(CDivine::getDivine(), nullptr);
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(findNode<ChildMenuUI>(), nullptr);
+    EXPECT_TRUE(world().isVisible());
+}
+
 TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
     std::string wide;
     for (int i = 0; i < 25; ++i)
@@ -153,6 +188,37 @@ TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
     menu().postMessage("again");
     runFor(2);
     EXPECT_THAT(textsOf(ticker), ElementsAre("again"));
+}
+
+TEST_F(MenuLayer, ABroadcastBreaksBetweenWordsAndWaitsWhileAScreenCoversTheHud) {
+    openMainMenu();
+    tap("10");
+    ASSERT_FALSE(menu().getMenuManage()->menuEmpty());
+    menu().postMessage("You have joined Oakmen. Welcome!");
+    runFor(3);
+    Post& ticker = *findNode<Post>();
+    EXPECT_THAT(textsOf(ticker), ElementsAre());
+    EXPECT_EQ(ticker.getOpacity(), 0) << "it waits for the screen";
+
+    closeScreens();
+    runFor(2);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("You have joined Oakmen."));
+    runFor(4);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("Welcome!"));
+    runFor(5);
+
+    // A screen that opens while a piece shows holds it where it is until the screen closes.
+    menu().postMessage("The bridge to Ironpeak is open again.");
+    runFor(2);
+    ASSERT_THAT(textsOf(ticker), ElementsAre("The bridge to Ironpeak is"));
+    openMainMenu();
+    tap("10");
+    runFor(8);
+    closeScreens();
+    runFor(1);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("The bridge to Ironpeak is"));
+    runFor(4);
+    EXPECT_THAT(textsOf(ticker), ElementsAre("open again."));
 }
 
 TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {

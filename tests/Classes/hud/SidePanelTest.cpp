@@ -132,7 +132,7 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     EXPECT_TRUE(showsText("[Main] Wolves at the gate"));
     EXPECT_TRUE(showsText("Wolves slain 0/5"));
     EXPECT_TRUE(showsText("(complete)"));
-    EXPECT_TRUE(showsText("On offer"));
+    EXPECT_TRUE(showsText("(on offer)"));
     EXPECT_FALSE(showsText("A secret"));
     saveScreenshot("side_panel_tasks");
 

@@ -235,11 +235,12 @@ TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
         bool fromLink;
         std::string first, second;
         uint32_t firstColor, secondColor;
+        const char* reads;
     } cases[] = {
-        {1, 1, false, tradeable, storable, allowed, allowed},
-        {0, 1, false, notTradeable, storable, forbidden, allowed},
-        {1, 0, false, tradeable, notStorable, allowed, forbidden},
-        {1, 1, true, notTradeable, notStorable, forbidden, forbidden},
+        {1, 1, false, tradeable, storable, allowed, allowed, "Tradeable, can be stored"},
+        {0, 1, false, notTradeable, storable, forbidden, allowed, "Not tradeable, can be stored"},
+        {1, 0, false, tradeable, notStorable, allowed, forbidden, "Tradeable, cannot be stored"},
+        {1, 1, true, notTradeable, notStorable, forbidden, forbidden, "Not tradeable, cannot be stored"},
     };
     for (const auto& flags : cases) {
         auto detail = record(ItemKind::Consumable);
@@ -248,7 +249,7 @@ TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
         const auto lines = write(*detail, {.fromLink = flags.fromLink});
         const Shown* box = find(lines, flags.first);
         ASSERT_NE(box, nullptr) << flags.first;
-        ASSERT_NE(box->text.find(flags.second), std::string::npos) << flags.second;
+        EXPECT_EQ(box->text, flags.reads);
         EXPECT_EQ(box->style(flags.first).color.toARGB(), flags.firstColor) << flags.first;
         EXPECT_EQ(box->style(flags.second).color.toARGB(), flags.secondColor) << flags.second;
     }

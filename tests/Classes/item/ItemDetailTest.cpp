@@ -116,6 +116,28 @@ TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
     saveScreenshot("item-detail-recipe");
 }
 
+TEST_F(ItemDetailPopUp, ItsButtonsStandClearOfTheDescriptionsLines) {
+    // The worn sword scores below the sword worn now; the blade can be engraved too.
+    for (const int16_t slot : {kIronSword, kSunforgedBlade}) {
+        engine::Ref<ItemDetail> popUp = openBagItem(slot);
+        ASSERT_TRUE(isShown("but2")) << slot << ": discard";
+        const std::vector<Widget> shown = visibleWidgets(*LayoutView(popUp->getSurface()).get("tz1"));
+        for (const Widget& button : shown) {
+            if (button.kind != "UEPButton")
+                continue;
+            for (const Widget& line : shown) {
+                const engine::Rect both = line.rect.intersection(button.rect);
+                const bool text = line.kind == "TextShow" || line.kind == "LabelTTF";
+                EXPECT_FALSE(text && both.size.width > 1 && both.size.height > 1)
+                    << slot << ": " << button.name << " over \"" << line.text << "\"";
+            }
+        }
+        saveScreenshot("item-detail-buttons-" + std::to_string(slot));
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+}
+
 TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwakeningSet) {
     engine::Ref<ItemDetail> popUp = openBagItem(kSunforgedBlade);
     const LayoutView layout(popUp->getSurface());

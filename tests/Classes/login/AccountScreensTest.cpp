@@ -1,12 +1,18 @@
 // Registration, the user agreement and account security.
 
+#include "Classes/app/MainController.h"
+#include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountAgreement.h"
 #include "Classes/login/account/AccountSafe.h"
+#include "Classes/net/HttpServiceController.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "tests/support/game/AtLogin.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace quivane {
 namespace {
@@ -135,6 +141,53 @@ TEST_P(AccountScreensOfEitherLogin, AChangedPasswordLogsIn) {
     tap("close");
     logIn(kAccount, "candle99");
     EXPECT_TRUE(showsText("Choose a server"));
+}
+
+TEST_F(AccountScreens, WithoutAKeyForPasswordsEachRequestThatCarriesOneIsRefusedAtOnce) {
+    const std::filesystem::path settings = host.assets() / "system.ini";
+    std::stringstream kept;
+    kept << std::ifstream(settings).rdbuf();
+    std::string withoutKey = kept.str();
+    const size_t key = withoutKey.find("[RSA]");
+    ASSERT_NE(key, std::string::npos);
+    withoutKey.erase(key, withoutKey.find('[', key + 1) - key);
+    std::ofstream(settings) << withoutKey;
+    HttpServiceController::destroyInstance();
+    const auto toldAtOnce = [this](const char* what) {
+        runFrames(1);
+        EXPECT_THAT(warningLine(), HasSubstr("cannot be sent safely")) << what;
+        EXPECT_FALSE(netWaitShown()) << what;
+        runFor(4);
+    };
+
+    start(kOverHttp);
+    tap("button3");
+    fill("input1", kAccount);
+    fill("input2", kPassword);
+    tap("button3");
+    toldAtOnce("the login");
+
+    login().sdkUid = "4711";
+    login().token = "the-token";
+    MainController::getInstance()->loginConfirmMobageSdk("token", "secret", "code");
+    toldAtOnce("a channel's login");
+
+    start(kOverHttp);
+    openRegistration();
+    enter("input1", "newcomer");
+    enter("input2", "opensesame");
+    tap("button");
+    toldAtOnce("the registration");
+
+    start(kOverHttp);
+    openSecurity();
+    tap("button3");
+    fill("input1", kAccount);
+    fill("input2", kPassword);
+    fill("input3", "candle99");
+    tap("button6");
+    toldAtOnce("the change of password");
+    EXPECT_TRUE(accounts.requests(2).empty() && accounts.requests(1).empty() && accounts.requests(3).empty());
 }
 
 TEST_F(AccountScreens, TheCardChannelRegistersWithoutChecks) {

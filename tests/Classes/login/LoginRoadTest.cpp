@@ -117,6 +117,11 @@ TEST_P(EitherLogin, RefusalsAreToldAndTheScreenStillWorks) {
     runFor(4);
     openServerList();
     screenshot("login-servers");
+    for (const test::Widget& widget : widgets()) {
+        if (widget.kind == "UEPLabel") {
+            EXPECT_FALSE(widget.text.empty()) << widget.name << " stands empty in the list";
+        }
+    }
 
     tapServer(kFullServer);
     EXPECT_THAT(warningLine(), HasSubstr("full"));

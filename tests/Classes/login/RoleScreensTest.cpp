@@ -7,6 +7,8 @@
 #include "Classes/login/role/RoleSelectScene.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/gl/GLState.h"
+#include "engine/texture/Image.h"
 #include "sample/server/modules/Accounts.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -148,6 +150,34 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
         step("button2");
         step("button2");
     }
+}
+
+TEST_F(RoleScreens, TheFigureOnTheRingWearsTheChosenRace) {
+    arriveWith({});
+    const auto stage = find("jiaose");
+    ASSERT_TRUE(stage);
+    // The demons' own hair has pale horns, which nothing else of a fresh figure's look matches.
+    const auto hornPixels = [&] {
+        runFor(0.3);
+        loop.step(0);
+        const engine::Image frame = engine::gl::readPixels();
+        int count = 0;
+        for (int y = int(stage->rect.minY()); y < int(stage->rect.maxY()); ++y) {
+            for (int x = int(stage->rect.minX()); x < int(stage->rect.maxX()); ++x) {
+                const uint32_t color = frame.getColor(x, y);
+                const int red = int(color >> 24);
+                const int green = int(color >> 16 & 0xFF);
+                const int blue = int(color >> 8 & 0xFF);
+                count += red >= 220 && green >= 210 && blue >= 190 && red - blue <= 45;
+            }
+        }
+        return count;
+    };
+    tap("renzu");
+    const int human = hornPixels();
+    tap("mozu");
+    const int demon = hornPixels();
+    EXPECT_GT(demon, human + 20) << "human " << human << ", demon " << demon;
 }
 
 TEST_F(RoleScreens, CreationWorksWithoutARecommendedRace) {

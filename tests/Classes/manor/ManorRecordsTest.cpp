@@ -21,10 +21,10 @@ TEST(ManorRecords, AFriendPageCarriesItsWordsOnlyWhenEmpty) {
     EXPECT_TRUE(none.entries.empty());
     EXPECT_EQ(none.emptyText, "Non");
 
-    auto full = body("02 02 01 d1070000 0300 416e6e 00 01 03");
+    auto full = body("03 02 01 d1070000 0300 416e6e 00 01 03");
     const ManorFriendPage page = ManorFriendPage::read(*full);
     ASSERT_EQ(page.entries.size(), 1u);
-    EXPECT_EQ(page.pageCount, 2);
+    EXPECT_EQ(page.pageCount, 3);
     EXPECT_EQ(page.pageNumber, 2);
     EXPECT_EQ(page.entries[0].roleId, 2001u);
     EXPECT_EQ(page.entries[0].name, "Ann");
@@ -85,7 +85,9 @@ TEST(ManorRecords, HarvestAndWateringAreReadWhole) {
     EXPECT_EQ(watered.entries[0].secondsTakenOff, 300u);
     EXPECT_EQ(watered.entries[0].animeId, 33u);
     EXPECT_TRUE(watered.entries[0].earnedExp);
+    EXPECT_EQ(watered.entries[0].fieldId, 3);
     EXPECT_EQ(watered.progress.level, 4);
+    EXPECT_EQ(watered.progress.exp, 10u);
     EXPECT_EQ(watered.progress.expForUpgrade, 800u);
     EXPECT_EQ(watered.progress.extraYieldRate, 6);
     EXPECT_FALSE(watered.moreHelp);

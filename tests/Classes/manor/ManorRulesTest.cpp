@@ -17,10 +17,12 @@ std::unique_ptr<NetPackage> body(std::string_view hex) {
 class ManorRules : public test::OnBareStage {};
 
 TEST_F(ManorRules, AnOwnFieldIsPlantedOnlyWithFlagOneAndLockedOnlyWithACondition) {
-    auto planted = body("03 01  03 657b0000 0400 526f7365 00 2c010000 17000000 18000000 03 100e0000");
+    auto planted = body("05 01  03 657b0000 0400 526f7365 00 2c010000 17000000 18000000 03 100e0000");
     const OwnFieldRecord crop = OwnFieldRecord::read(*planted);
     ASSERT_FALSE(planted->truncated());
     ASSERT_NE(crop.seed, nullptr);
+    EXPECT_EQ(crop.fieldId, 5);
+    EXPECT_EQ(crop.seed->getFieldId(), 3);
     EXPECT_EQ(crop.seed->getSeedId(), 31589u);
     EXPECT_EQ(crop.seed->getSeedName(), "Rose");
     EXPECT_EQ(crop.seed->getLeavGrownTime(), 300.0f);

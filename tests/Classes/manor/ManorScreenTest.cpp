@@ -223,19 +223,39 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     EXPECT_EQ(warningLine(), "These fields need no water now.");
 
     // A reply about another friend is read no further than the friend.
-    server.replyTo(0x630E, test::Packet(0xD04A).u32(2003).u32(5).string("Watered elsewhere").u8(0));
+    const auto watered = [](uint32_t friendId, const std::string& notice) {
+        return test::Packet(0xD04A)
+            .u32(friendId)
+            .u32(5)
+            .string(notice)
+            .u8(1)
+            .u8(2)
+            .u32(300)
+            .u32(13)
+            .u8(1)
+            .u16(9)
+            .u32(99)
+            .u32(900)
+            .u16(9)
+            .u8(1);
+    };
+    server.replyTo(0x630E, watered(2003, "Watered elsewhere"));
     tap("button3");
     waitForReplies();
     EXPECT_NE(warningLine(), "Watered elsewhere");
+    EXPECT_EQ(textOf("level"), "Lv.3");
 
     // Turning the list's page drops its selection; the visit and its watering go on.
+    server.replyTo(0x630E, watered(2001, "Watered after the page turned"));
     tap("downbutton");
     waitForReplies();
     server.forgetRequests();
     tap("button3");
     waitForReplies();
     EXPECT_EQ(server.next(0x630E).body, test::fromHex("d1070000 00"));
-    EXPECT_EQ(warningLine(), "These fields need no water now.");
+    EXPECT_EQ(warningLine(), "Watered after the page turned");
+    EXPECT_EQ(textOf("level"), "Lv.9");
+    server.restore(0x630E);
     tap("upbutton");
     waitForReplies();
 
@@ -246,6 +266,21 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     EXPECT_TRUE(isShown("button1"));
 }
 
+TEST_F(ManorScreen, EveryTouchOfAFriendsRowVisitsSoARefusedVisitMayBeTriedAgain) {
+    server.replyTo(0x6304, test::Packet::refusal(0xD048, "Hazel is out."));
+    tapText("Hazel");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Hazel is out.");
+    EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+
+    server.restore(0x6304);
+    visit("Hazel");
+    visit("Hazel");
+    EXPECT_EQ(server.next(0x6304).u32(), 2001u);
+    EXPECT_EQ(server.next(0x6304).u32(), 2001u);
+    EXPECT_EQ(server.next(0x6304).u32(), 2001u);
+}
+
 TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
     auto* pane = LayoutView(manor().getSurface()).scrollView("hygd");
     ASSERT_NE(pane, nullptr);
@@ -253,6 +288,7 @@ TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
     tap("tjhybut");
     waitForReplies();
     EXPECT_TRUE(showsText("Nobody lives nearby."));
+    saveScreenshot("manor_no_friends");
     EXPECT_FALSE(showsText("Hazel"));
     EXPECT_FALSE(pane->isEnableScrollY());
     EXPECT_EQ(manor().friendList()->getSelectedFriendId(), 0u);
@@ -278,9 +314,11 @@ TEST_F(ManorScreen, AddingFriendsWaitsOutItsCoolDown) {
     // A refusal brings its cool-down before its text.
     server.replyTo(0x6314, test::Packet(0x6315, 1).u8(20).string("Not yet."));
     runFor(60);
+    server.forgetRequests();
     tap("tjhybut");
     waitForReplies();
     EXPECT_EQ(warningLine(), "Not yet.");
+    EXPECT_FALSE(server.received(0x6303));
     EXPECT_NEAR(manor().getManor()->getAddFriendInterval(), 20, 1);
 }
 
@@ -295,8 +333,7 @@ TEST_F(ManorScreen, ABottleReturnsWhenItsTimeIsUp) {
     EXPECT_EQ(textOf("csxs1"), "x3");
 
     // A refused update changes nothing and says nothing.
-    server.replyTo(0x6311, test::Packet(0xD071, 1));
-    push(test::Packet(0xD071, 1));
+    push(test::Packet::refusal(0xD071, "The bottles rest."));
     EXPECT_EQ(textOf("csxs1"), "x3");
     EXPECT_EQ(warningLine(), "");
 }
@@ -307,6 +344,11 @@ TEST_F(ManorScreen, RepliesForTheOwnManorWaitWhileAFriendsManorIsShown) {
     push(test::Packet(0xD049).u8(1).u8(2).u32(13).u32(13));
     ASSERT_EQ(manor().viewMode(), ManorUI::kFriendManor);
     EXPECT_EQ(friends(1), manor().searchFieldWithID(1));
+    // Nor are their refusals told.
+    for (const uint16_t type : {0x6306, 0x6308, 0xD049, 0x630C, 0xD04C, 0xD04D}) {
+        push(test::Packet::refusal(type, "Not on this manor."));
+        EXPECT_EQ(warningLine(), "") << std::hex << type;
+    }
 
     // A manor of fewer fields takes the others away.
     server.replyTo(0x6302, test::Packet(0xD046)
@@ -324,6 +366,9 @@ TEST_F(ManorScreen, RepliesForTheOwnManorWaitWhileAFriendsManorIsShown) {
                                .u32(0));
     tap("back");
     waitForReplies();
+    // A watering belongs to a visit only.
+    push(test::Packet::refusal(0xD04A, "No friend is visited."));
+    EXPECT_EQ(warningLine(), "");
     EXPECT_EQ(manor().getManor()->getFields().size(), 1u);
     EXPECT_FALSE(isShown("jtsj"));
     EXPECT_FALSE(own(1)->hasCroped());

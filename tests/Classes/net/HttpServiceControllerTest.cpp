@@ -122,16 +122,17 @@ TEST_F(HttpServiceTest, AListenerHearsOnlyItsOwnRequestId) {
 
 TEST_F(HttpServiceTest, SendsNoPasswordWithoutAKeyAndNothingWithoutANetwork) {
     HttpServiceController& account = service("");
-    EXPECT_FALSE(account.loginServer("u", "pw", 9, 1, 2, 3, 4, "", ""));
-    EXPECT_FALSE(account.accountRegist("u", "pw", 9, 1, 2, 3, "m"));
-    EXPECT_FALSE(account.changePassword(9, "u", "old", "new"));
-    EXPECT_FALSE(account.bindingMobile(9, "u", "pw", "34"));
-    EXPECT_TRUE(account.checkAccount(9, "u"));
+    constexpr AccountSend kNotEncrypted = AccountSend::PasswordNotEncrypted;
+    EXPECT_EQ(account.loginServer("u", "pw", 9, 1, 2, 3, 4, "", ""), kNotEncrypted);
+    EXPECT_EQ(account.accountRegist("u", "pw", 9, 1, 2, 3, "m"), kNotEncrypted);
+    EXPECT_EQ(account.changePassword(9, "u", "old", "new"), kNotEncrypted);
+    EXPECT_EQ(account.bindingMobile(9, "u", "pw", "34"), kNotEncrypted);
+    EXPECT_EQ(account.checkAccount(9, "u"), AccountSend::Sent);
     awaitReplies(1);
     EXPECT_THAT(replies, ElementsAre(echo(5, "type=15&username=u")));
 
     host.shell().define(engine::shell::kQVHelper, "getNetworkConnectedType", [] { return 3; });
-    EXPECT_FALSE(account.checkAccount(9, "u"));
+    EXPECT_EQ(account.checkAccount(9, "u"), AccountSend::NoNetwork);
     EXPECT_EQ(SocketController::getCloseResult(), SocketController::kNoNetwork);
 }
 

@@ -12,6 +12,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
 #include "tests/Classes/skill/SkillScreens.h"
 
 namespace test {
@@ -278,6 +279,31 @@ TEST_F(SkillDetails, TheShortcutButtonPutsTheSkillOnThePadOnceAndIsRefusedTheSam
         EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
         closeAll();
     }
+}
+
+TEST_F(SkillDetails, ASkillPutOnAnEmptySlotLeavesTheSlotItStoodOn) {
+    // The sample pad holds Cleave in slot 0 and leaves slot 5 empty.
+    ASSERT_EQ(user().getFast(0)->getId(), kCleave);
+    ASSERT_TRUE(user().getFast(5)->isNull());
+    openTree(kTwins[0]);
+    detailOf(kTwins[0], kCleave);
+    ASSERT_TRUE(tap("but2"));
+    runFrames(2);
+    ASSERT_TRUE(tap("button16"));
+    waitForReplies();
+    runFrames(4);
+
+    EXPECT_EQ(user().getFast(5)->getId(), kCleave);
+    EXPECT_TRUE(user().getFast(0)->isNull()) << "one skill, one slot";
+    for (uint8_t slot = 1; slot < 5; ++slot)
+        EXPECT_NE(user().getFast(slot)->getId(), kCleave) << int(slot);
+    std::map<uint8_t, uint32_t> kept;
+    server.with([&kept](sample::Realm& realm) {
+        for (const auto& [slot, skill] : realm.state<sample::Role>().skillShortcuts)
+            kept[slot] = skill.id;
+    });
+    EXPECT_FALSE(kept.contains(0)) << "the server's pad agrees, as the next login shows";
+    EXPECT_EQ(kept[5], kCleave);
 }
 
 TEST_F(SkillDetails, AHandedInReplyStaysTheCallersAndTheSoulSlotHidesSettingTheSoulSkillItHolds) {

@@ -83,6 +83,12 @@ protected:
         ASSERT_TRUE(manager());
     }
     static WorldMapManager* manager() { return WorldMapManager::getWorldMapManager(); }
+    /// Whether the component stands in its window's title line, beside the close button.
+    bool inTitleLine(const std::string& name) const {
+        const auto component = find(name);
+        const auto close = find("close");
+        return component && close && std::abs(component->rect.centre().y - close->rect.centre().y) < 2;
+    }
     static WorldMap& detailed() { return *manager()->getWorldMap(); }
     /// The list entry of an element, or null.
     const MapinfoElement* element(const std::string& name) const {
@@ -105,6 +111,7 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     EXPECT_TRUE(showsText("Windmere Fields")) << "the transfer point";
     EXPECT_FALSE(isShown("but9")) << "no return trip from the town";
     EXPECT_FALSE(isShown("pk")) << "the town is peaceful";
+    EXPECT_TRUE(inTitleLine("text1")) << "the map's title picture is the window's title";
     EXPECT_TRUE(userData().worldMapOpen);
     runFor(1);
     saveScreenshot("world-map-town");
@@ -134,6 +141,9 @@ TEST_F(WorldMapScreen, AnEntryStartsATripThatEndsAtItsNpc) {
     EXPECT_TRUE(user().aimChosen);
     EXPECT_EQ(userData().worldMapTargetId, -1);
     EXPECT_FALSE(userData().worldMapOpen);
+    ASSERT_TRUE(waitFor("npcname"));
+    EXPECT_EQ(textOf("npcname"), "Tilda");
+    EXPECT_TRUE(inTitleLine("npcname")) << "the NPC's name is the title of its menu";
 }
 
 TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {

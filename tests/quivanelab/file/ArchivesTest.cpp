@@ -2,9 +2,12 @@
 #include "quivanelab/file/UnzipArchive.h"
 #include "quivanelab/file/ZipArchive.h"
 #include "tests/support/FrameworkTest.h"
+#include "tests/support/SampleContent.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <random>
 
 namespace qv {
@@ -32,6 +35,25 @@ std::string noise(size_t length) {
     std::string bytes(length, '\0');
     std::ranges::generate(bytes, std::minstd_rand());
     return bytes;
+}
+
+/// A copy of a 7z archive with `bytes` written at `at`, and both of its header checksums made right again.
+std::string resealed(std::string archive, size_t at, std::string_view bytes) {
+    archive.replace(at, bytes.size(), bytes);
+    const auto checksum = [&archive](size_t from, size_t count) {
+        return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(archive.data() + from), count));
+    };
+    uint64_t headerOffset = 0;
+    std::memcpy(&headerOffset, archive.data() + 12, sizeof headerOffset);
+    const uint32_t header = checksum(32 + headerOffset, archive.size() - 32 - headerOffset);
+    std::memcpy(archive.data() + 28, &header, sizeof header);
+    const uint32_t start = checksum(12, 20);
+    std::memcpy(archive.data() + 8, &start, sizeof start);
+    return archive;
+}
+
+std::string littleEndian32(uint32_t value) {
+    return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
 }
 
 struct Recorder : UnzipListener, Un7zArchiveProcessListener {
@@ -132,6 +154,34 @@ TEST_F(Archives, DamageFailsAndSparesTheFileItWouldReplace) {
     }
     EXPECT_FALSE(extract("changed-locked.zip", "secret"));
     EXPECT_THAT(recorder.errors, ElementsAre(1, 1, 1));
+}
+
+TEST_F(Archives, A7zArchiveThatDeclaresMoreThanAPhoneCouldUnpackIsRefusedUnread) {
+    run("7z a -m0=lzma -mhc=off ../plain.7z big.bin");
+    const std::string archive = readFile(host.home() / "plain.7z");
+    // The LZMA coder with its five bytes of properties: a byte of settings, then the dictionary's size.
+    const size_t coder = archive.rfind(std::string("\x23\x03\x01\x01\x05", 5));
+    ASSERT_NE(coder, std::string::npos);
+    const size_t propertiesSize = coder + 4;
+    const size_t dictionary = coder + 6;
+    struct Case {
+        const char* name;
+        size_t at;
+        std::string bytes;
+        bool extracts;
+    };
+    for (const auto& [name, at, bytes, extracts] : {
+             Case{"a dictionary of 64 MiB", dictionary, littleEndian32(64 << 20), true},
+             Case{"a dictionary of 1.5 GiB", dictionary, littleEndian32(3u << 29), false},
+             Case{"properties longer than the header", propertiesSize, "\x7f", false},
+         }) {
+        host.writeHome("forged.7z", resealed(archive, at, bytes));
+        EXPECT_EQ(extract("forged.7z"), extracts) << name;
+    }
+
+    // Its coder asks for 36 PB of properties.
+    host.writeHome("found.7z", readFile(test::keptFuzzInput("SevenZipArchive", "huge-coder-properties.7z")));
+    EXPECT_FALSE(extract("found.7z"));
 }
 
 TEST_F(Archives, ATargetThatCannotBeWrittenFails) {

@@ -24,7 +24,7 @@ PROFESSIONS = [("Warrior", "Guardian", "Berserker", "Paladin", "Warlord"),
                ("Mage", "Pyromancer", "Frostcaller", "Archmage", "Stormlord")]
 # The portraits' numbers by profession's tens, for (nation 1, gender 0), (nation 1, other), (other, 0), (other, other).
 PORTRAITS = [(1, 2, 7, 8), (3, 4, 9, 10), (13, 14, 15, 16), (5, 6, 11, 12)]
-DETAILS = ["Strength", "Agility", "Intellect", "Spirit", "Physical attack", "Magic attack", "Hit rate",
+DETAILS = ["Strength", "Agility", "Intelligence", "Spirit", "Physical attack", "Magic attack", "Hit rate",
            "Dodge rate", "Critical rate", "Critical damage", "Block rate", "Armour", "Resistance",
            "Fire resistance", "Frost resistance", "Lightning resistance", "Poison resistance", "Damage bonus",
            "Damage reduction", "Speed"]

@@ -24,7 +24,7 @@ def facts():
 
     return column(
         label("mingzi", "", 20, art.GOLD, w=290),
-        fact("Calling", "joblv"),
+        fact("Profession", "joblv"),
         fact("Guild", "joblv1", words="None"),
         fact("Power", "shili", art.GOLD),
         fact("Feats", "chengjiu", art.GOLD),

@@ -1,4 +1,5 @@
 """The blood-soul card cells of the pack and the equipped panel, and the card info box."""
+from areas._level_mark import level_mark_files
 from areas.card._cards import NAME_SIZE, NAMES
 from builder import art
 from builder.content import Text
@@ -44,8 +45,6 @@ def build(content):
     content.ui_picture("big_picture/xh4.png", art.icon("✕", art.STEEL, 28, round_=True))
     # Over a cell that cannot be chosen now, and on a free slot while a card swallows others.
     content.ui_picture("big_picture/a53.png", art.gradient(64, 64, art.rgba(art.NIGHT, 0.8), art.rgba(art.NIGHT, 0.8)))
-    # White, so that the code can tint them in the card's colour.
-    content.file("fonts/zi/number/num.png", art.digits(16, 23, art.WHITE))
-    content.file("fonts/zi/number/lv.png", art.caption("Lv", 14, art.WHITE))
+    level_mark_files(content)
     for number, words in NAMES.items():
         content.file(f"fonts/zi/name/{number}.png", art.caption(words, NAME_SIZE, art.WHITE))

@@ -8,7 +8,8 @@ BODY = (210, 226)
 SLOT = (200, 62)
 FACE = 48
 BAR = 96  # The full width of a member's life bar, which the code shrinks.
-ROW = (200, 46)
+# A row holds a title and a line under it; the challenge rows grow for a second line.
+ROW = (200, 52)
 TABS_BELOW = 60
 
 
@@ -40,7 +41,7 @@ def build(content):
     # The professions' portraits come with the roles.
     content.ui_picture(f"{FOLDER}pro/36.png", art.disc(36, art.rgba(art.NIGHT, 0.7), None))
     content.ui_picture(f"{FOLDER}zjm18.png", art.icon("♛", art.ORANGE, 20, round_=True))
-    content.texts(Text.TASK_LIST, {51: " On offer", 53: "[Main] ", 54: "[Side] ", 57: " (complete)",
+    content.texts(Text.TASK_LIST, {51: " (on offer)", 53: "[Main] ", 54: "[Side] ", 57: " (complete)",
                                    81: "[Daily] ", 86: "[Secret] ", 88: "[Special] "})
     content.texts(Text.WARNING, {271: "The dungeon is not open to you yet."})
     content.texts(Text.UTIL, {241: "Events"})

@@ -7,7 +7,7 @@ from builder.layout import *
 from areas.instance import _outcomes
 
 OUTCOMES = (("zhankuang", "Victory", art.GOLD), ("zhankuang1", "Defeat", art.RED), ("zhankuang2", "Draw", art.STEEL))
-ROW_FIELDS = ("Name", "Calling", "Level", "Damage", "Healing", "Kills", "Score", "Change")
+ROW_FIELDS = ("Name", "Profession", "Level", "Damage", "Healing", "Kills", "Score", "Change")
 FIELD_W = 84
 
 

@@ -7,7 +7,8 @@ from builder.layout import *
 WIDTH, HEIGHT = 425, 400
 SUIT_WIDTH = 230
 MENU_BUTTON = (150, 40)
-SIDE_BUTTON = (84, 28)
+SIDE_BUTTON = (72, 24)
+CLOSE = 30
 
 # The captions of the action buttons, by their tile in "dongtai".
 CAPTIONS = {
@@ -18,12 +19,16 @@ CAPTIONS = {
     102: "Plant all", 106: "Renew", 131: "Transform", 161: "Resolve", 163: "Dungeon",
 }
 
-# The buttons that the layout places itself, in a column at the right of the header.
+# The buttons that the layout places itself, in a row along the top edge leftwards from the close button:
+# below it the description's header lines reach across the whole width. Those that one context may show
+# together have places of their own; the others share one.
 SIDE_BUTTONS = {
     "but2": "Discard", "but3": "Dismantle", "but4": "Try on", "but5": "Try on", "but6": "Take off",
     "but7": "Search", "but8": "Engrave", "but9": "Best gear", "but10": "Exchange",
 }
-SIDE_ROWS = {"but2": 0, "but3": 1, "but4": 0, "but5": 1, "but6": 2, "but7": 0, "but8": 2, "but9": 3, "but10": 3}
+SIDE_PLACES = {"but2": 0, "but4": 0, "but5": 0, "but6": 0, "but7": 0, "but8": 1, "but3": 2, "but9": 2, "but10": 3}
+# Where the description's header begins: its scroll view and first row put it there.
+HEADER_TOP = 32
 
 
 def small_icon(symbol, colour):
@@ -41,9 +46,11 @@ def build_atlas(content):
 
 
 def side_buttons():
-    x = WIDTH - SIDE_BUTTON[0] - 12
+    right = WIDTH - CLOSE - 6 - GAP // 2
+    y = (HEADER_TOP - SIDE_BUTTON[1]) // 2
     return [button(name, words, 14, w=SIDE_BUTTON[0], h=SIDE_BUTTON[1], visible=False)
-            .at(x, 48 + SIDE_ROWS[name] * (SIDE_BUTTON[1] + 4)) for name, words in SIDE_BUTTONS.items()]
+            .at(right - (SIDE_PLACES[name] + 1) * (SIDE_BUTTON[0] + GAP // 2), y)
+            for name, words in SIDE_BUTTONS.items()]
 
 
 def build_layout(content):
@@ -53,7 +60,7 @@ def build_layout(content):
         button("but0", w=MENU_BUTTON[0], h=MENU_BUTTON[1], skin=BUTTON_OFF, visible=False).at(template_x, 0),
         button("but1", w=MENU_BUTTON[0], h=MENU_BUTTON[1], visible=False).at(template_x, 0),
         *side_buttons(),
-        close_button("close").at(WIDTH - 40, 6),
+        close_button("close", w=CLOSE, h=CLOSE).at(WIDTH - CLOSE - 6, 1),
         w=WIDTH, h=HEIGHT, skin=WINDOW, touch=True, fills=False)
     pages = scroll("hd1", canvas("tz11", w=SUIT_WIDTH, h=HEIGHT), canvas("tz22", w=SUIT_WIDTH, h=HEIGHT),
                    horizontal=True, w=SUIT_WIDTH, h=HEIGHT, ShowSlider=False).at(0, 0)
@@ -79,8 +86,9 @@ def build_texts(content):
         199: " pieces:", 255: "Needs", 256: "none", 257: "Battle score",
     })
     content.texts(Text.MENU, {
-        78: "Tradeable", 79: "Can be stored", 85: " of", 217: "Not tradeable",
-        218: "Cannot be stored", 1119: "Worth {0%d} more medals",
+        # The two trade flags stand on one line, a blank between them.
+        78: "Tradeable,", 79: "can be stored", 85: " of", 217: "Not tradeable,",
+        218: "cannot be stored", 1119: "Worth {0%d} more medals",
     })
     content.texts(Text.WARNING, {
         37: "The shortcut is set.",

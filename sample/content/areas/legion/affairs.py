@@ -107,5 +107,5 @@ def build(content):
         content.ui_picture(f"big_picture/bui/juntuan_jineng/juntuan_jnx{number}.png", art.icon(symbol, colour, 60))
     content.ui_picture("big_picture/bui/juntuan_jineng/juntuan_gx.png", art.icon("★", art.GOLD, 22, round_=True))
     content.ini("legion.ini", {"Legion": {206: "Level:", 207: "Funds:", 208: "Renown:", 210: "Contribution:"}})
-    content.texts(Text.TASK_LIST, {83: "[Guild] ", 84: "[Reward] ", 85: " Ready to publish", 87: " Level too low"})
+    content.texts(Text.TASK_LIST, {83: "[Guild] ", 84: "[Reward] ", 85: " (ready to publish)", 87: " (level too low)"})
     content.texts(Text.LEGION, {5: "Guild chat group", 6: "Group number", 7: "Save", 18: "Give the group's number."})

@@ -129,13 +129,14 @@ def mark(name, picture=None):
 
 
 def server_entries(content):
-    """The nested layouts of a server: a card with the last role, and a row of the plain list."""
+    """The nested layouts of a server: a card with the last role, and a row of the plain list. The recommended
+    servers' cards show the server's name in words too; the full list has only its picture."""
     for form, look, loads in (("open", CARD, ("liuchang", "yongji", "baoman")), ("closed", CLOSED_CARD, ("weihu",))):
-        content.layout(f"denglu_ui/server_{form}.gui.xml", stack(
-            button("fuwuqi", w=CARD_SIZE[0], h=CARD_SIZE[1], **look),
-            image("mingzi", w=170, h=32).at(16, 22), *(mark(load).at(16, 60) for load in loads),
-            label("sj", "", 13, art.MIST, w=90).at(104, 61),
-            mark("new").at(16, 6), mark("jian").at(16, 6), image("jiaose", w=46, h=46).at(211, 21)))
+        for suffix, name in (("", [label("sj", "", 13, art.MIST, w=90).at(104, 61)]), ("_listed", [])):
+            content.layout(f"denglu_ui/server_{form}{suffix}.gui.xml", stack(
+                button("fuwuqi", w=CARD_SIZE[0], h=CARD_SIZE[1], **look),
+                image("mingzi", w=170, h=32).at(16, 22), *(mark(load).at(16, 60) for load in loads), *name,
+                mark("new").at(16, 6), mark("jian").at(16, 6), image("jiaose", w=46, h=46).at(211, 21)))
 
     def plain_row(look, *marks):
         return stack(button("fuwuqi", w=ROW_SIZE[0], h=ROW_SIZE[1], **look), image("mingzi", w=170, h=32).at(20, 18),
@@ -149,6 +150,10 @@ def server_entries(content):
 
 def card(name, form):
     return nested(name, f"denglu_ui/server_{form}.gui.xml", *CARD_SIZE)
+
+
+def listed_card(name, form):
+    return nested(name, f"denglu_ui/server_{form}_listed.gui.xml", *CARD_SIZE)
 
 
 def recommended_servers(content):
@@ -172,7 +177,8 @@ def server_lists(content):
     content.layout("denglu_ui/ui_fuwuqiliebiao.gui.xml", screen(window(
         "All servers", "close", space(),
         toggle("dq", w=150, h=92).at(16, 56), scroll("framebody", w=166, h=300).at(16, 56),
-        card("1", "closed").at(196, 56), card("2", "open").at(196, 56), scroll("framebody1", w=562, h=300).at(196, 56),
+        listed_card("1", "closed").at(196, 56), listed_card("2", "open").at(196, 56),
+        scroll("framebody1", w=562, h=300).at(196, 56),
         label("shangcidengl", "Last played", colour=art.GOLD).at(198, 360), button("button2", w=270, h=44).at(196, 386),
         image("tuijian", "login/recommended.png", 130, 22).at(478, 360), button("button1", w=270, h=44).at(476, 386),
         w=770, h=446, skin=GLASS)))
@@ -241,6 +247,8 @@ def texts(content):
         186: "Entering the world...",
         187: "This is not the saved account. Please choose a server.",
         189: "The server has changed. Please choose one.",
+        # Not sent without its key: the build's settings lack it.
+        9602: "Your password cannot be sent safely. Please install the game again.",
     })
     content.texts(Text.ATTRIBUTE, {101: "Lv. {0%d}"})
     for tens, names in enumerate(PROFESSIONS):

@@ -35,7 +35,7 @@ def build(content):
         38: "The mission could not be abandoned.", 39: "This mission cannot be abandoned.",
         41: "The mission could not be handed in.", 42: "The mission is not complete yet.",
         43: "Your bag is too full for the rewards.",
-        52: " Under way", 61: "Abandon this mission? Its progress will be lost.",
+        52: " (under way)", 61: "Abandon this mission? Its progress will be lost.",
     })
     # The captions of the action button.
     content.atlas("dongtai", {30: art.caption("Accept", 17, art.PAPER), 31: art.caption("Go", 17, art.PAPER),

@@ -13,6 +13,8 @@ CATEGORIES = {1: ("Battle", art.RED), 2: ("Growth", art.GREEN), 3: ("Friends", a
 BAR = (260, 14)
 
 RANK_ROW = (700, 34)
+# Less than the rows of every ranking that shows the medals, so that they stand inside them.
+MEDAL = 24
 RANK_ROW_LAYOUT = "paihangbang/ui_paihangbang_chengjiu_row.gui.xml"
 RANK_COLUMNS = (("1", "Rank", 80), ("2", "Name", 170), ("3", "Profession", 130), ("4", "Nation", 100),
                 ("5", "Points", 100), ("6", "Achievements", 110))
@@ -73,7 +75,7 @@ def build(content):
     content.ui_picture(f"{PICTURES}/claimed.png", art.caption("Claimed", 16, art.GREEN))
     content.ui_picture(f"{PICTURES}/bar.png", art.gradient(120, 10, art.GREEN, art.darker(art.GREEN)))
     content.ui_picture(f"{PICTURES}/points_bar.png", art.gradient(*BAR, art.GOLD, art.darker(art.GOLD)))
-    content.atlas("youjian", {20 + place: art.icon(str(place + 1), colour, 32, round_=True)
+    content.atlas("youjian", {20 + place: art.icon(str(place + 1), colour, MEDAL, round_=True)
                               for place, colour in enumerate((art.GOLD, art.MIST, art.ORANGE))})
     content.texts(Text.UTIL, {217: "The reward is yours."})
     content.texts(Text.WARNING, {534: "Your achievement points: ", 535: "Your rank: "})

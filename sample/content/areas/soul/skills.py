@@ -5,6 +5,7 @@ from builder.content import Text
 from builder.layout import *
 
 from areas._frames import PAGE, page
+from areas._level_mark import level_mark_files
 
 # The soul skills of the stand-in server's modules/SoulSkills.cpp, by icon number.
 ICONS = {31: ("✺", art.PURPLE), 32: ("⚔", art.BLUE), 33: ("◉", art.GOLD), 34: ("☾", art.GREEN),
@@ -76,7 +77,5 @@ def build(content):
         icon = art.icon(symbol, colour, 45, round_=True)
         content.file(f"skillicon/{number}.png", icon)
         content.file(f"skillicongray/{number}.png", art.grey(icon))
-    # White, so that they show on any ground; the divination cards tint the same ones.
-    content.file("fonts/zi/number/num.png", art.digits(16, 23, art.WHITE))
-    content.file("fonts/zi/number/lv.png", art.caption("Lv", 14, art.WHITE))
+    level_mark_files(content)
     content.texts(Text.WARNING, {69: "No soul skill is set."})

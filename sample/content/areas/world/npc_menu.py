@@ -33,8 +33,7 @@ def destination_row():
 
 
 def npc_window(with_rows):
-    heading = column(label("npcname", w=FIGURE[0], anchor="C_C", colour=art.GOLD),
-                     image("npc", w=FIGURE[0], h=FIGURE[1]))
+    figure = image("npc", w=FIGURE[0], h=FIGURE[1])
     statue = canvas("xianhua", row(label("", "Worshipped"), label("x2", w=60), label("", "Best"), label("x4", w=120)),
                     w=ROW[0], h=36, visible=False)
     # In place of the NPC's words when no NPC opened the list: the arena's figures under "p1", the
@@ -54,7 +53,9 @@ def npc_window(with_rows):
     body = [words]
     if with_rows:
         body.append(scroll("gongneng", nested("1", "shangdian/ui_npc_row.gui.xml", *ROW), w=ROW[0] + 16, h=196))
-    return screen(window("", "close", row(heading, column(*body, align=0), align=0), w=660, h=360))
+    # The NPC's name is the window's title.
+    return screen(window("", "close", row(figure, column(*body, align=0), align=0), title_name="npcname",
+                         w=660, h=360))
 
 
 def build(content):

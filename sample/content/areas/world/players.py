@@ -257,7 +257,10 @@ OUTFITS = {  # Cut, cloth, trim, trousers.
     23: ("robe", "#d9588c", art.PAPER, art.PAPER),
 }
 SNOW_OUTFITS = {MALE: 115, FEMALE: 112}
-HAIR_COLOURS = {0: "#5b3a26", 1: "#d8c27a", 2: "#b5452f"}
+# Look 0 is the humans' own hair and look 1 the demons', which a role of either race wears while it has no other.
+HUMAN_HAIR, DEMON_HAIR = 0, 1
+HAIR_COLOURS = {HUMAN_HAIR: "#5b3a26", 2: "#b5452f", 3: "#d8c27a"}
+DEMON_LOOK = ("#2a2038", art.PAPER)  # Hair and horns, as the role portraits have them.
 SNOW_HAIR = {MALE: 116, FEMALE: 112}
 WEAPONS = {  # Shape, head, handle.
     1: (sword, IRON, LEATHER), 11: (sword, IRON, art.GOLD), 21: (sword, "#ffd977", art.RED),
@@ -280,9 +283,12 @@ def garments(content):
             cloth = art.lighter(cloth, 0.12) if gender == FEMALE else cloth
             add_garment(content, CLOTHES + look, gender, clothes(cut), (cloth, trim, SKIN))
             add_garment(content, TROUSERS + look, gender, trousers, (leggings, LEATHER, LEATHER))
-        style = hair((tresses if gender == FEMALE else spikes, MAIN))
+        cut = (tresses if gender == FEMALE else spikes, MAIN)
+        style = hair(cut)
         for look, colour in {**HAIR_COLOURS, SNOW_HAIR[gender]: SNOW}.items():
             add_garment(content, HAIR + look, gender, style, (colour, "#f06a8a", SKIN))
+        add_garment(content, HAIR + DEMON_HAIR, gender, hair(cut, (figures.horns, THIRD)),
+                    (DEMON_LOOK[0], "#f06a8a", DEMON_LOOK[1]))
 
 
 def accessories(content):

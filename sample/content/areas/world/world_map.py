@@ -76,13 +76,13 @@ def detailed_layout():
     entry = toggle("xuanzhong", w=220, h=44)
     elements = stack(scroll("kuang1", entry, w=220, h=250), arrows["but7"].pin(0.5, 0),
                      arrows["but6"].pin(0.5, 1), w=220, h=250)
+    # The map's title picture is the window's title, and the PvP mark stands at the left of its line.
     return screen(window(
         "", "close",
-        row(label("text1", w=240, h=30, anchor="C_C"), image("pk", "big_picture/map/pk.png", w=60, h=26),
-            space().grow()),
+        image("pk", "big_picture/map/pk.png", w=60, h=26).at(16, 17),
         row(map_view, column(elements, row(button("but8", "Nearby", w=106), button("but9", "Return", w=106)))),
         row(button("but5", "Region"), space().grow()),
-        w=780, h=460))
+        title_name="text1", w=780, h=426))
 
 
 def region_picture(width, height):

@@ -200,6 +200,7 @@ TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndCloseBackToIt) {
     EXPECT_EQ(textOf("5"), "112-148");
     EXPECT_EQ(textOf("7"), "95.00%");
     EXPECT_EQ(textOf("20"), std::to_string(user().getMoveSpeed()));
+    EXPECT_FALSE(showsText("Intellect")) << "the details name the attributes as the sheet does";
     saveScreenshot("attribute-details");
     tap("close");
     runFrames(2);

@@ -8,6 +8,7 @@
 #include "Classes/card/CardMessages.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/net/NetPackage.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -90,6 +91,14 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     EXPECT_EQ(xs, (std::vector{centre - 60, centre - 30, centre, centre + 30, centre + 60}));
     EXPECT_TRUE(page(0).isVisible("buy6"));
     EXPECT_FALSE(page(4).isVisible("buy2")) << "the last page holds one card";
+    EXPECT_EQ(page(1).get("buy3")->getEditUserTag(), 5000 + 8) << "the buy buttons count the cards from 5000";
+    auto cellOf = [](const LayoutView& on) {
+        return dynamic_cast<ItemShow*>(on.get("kuang1")->getChildren()[0]);
+    };
+    ASSERT_TRUE(cellOf(page(3)) && cellOf(page(4)));
+    EXPECT_EQ(cellOf(page(3))->getTag(), 4000 + 18);
+    EXPECT_TRUE(cellOf(page(3))->tryStartDragDrop()) << "the cards of a full page may be tried out by drag";
+    EXPECT_FALSE(cellOf(page(4))->tryStartDragDrop()) << "those of the last page, which is not full, not";
 
     tap(*view().get("nk1")->getChildren()[2]);
     runFor(1);

@@ -9,6 +9,8 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
 
 namespace test {
@@ -181,6 +183,22 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     EXPECT_FALSE(isShown("LBLegion"));
     EXPECT_FALSE(boards->legionPage()->rows().ownRow());
     saveScreenshot("leader_board_guilds");
+}
+
+TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRows) {
+    openBoards();
+    const RankingRows& rows = boards->capablePage()->rows();
+    ASSERT_GE(rows.size(), 3u);
+    for (size_t index : {0, 1, 2}) {
+        const engine::Rect row = viewRect(*rows.row(index).root());
+        const engine::Node* medal = nullptr;
+        for (const engine::Node* child : rows.row(index).get("1")->getChildren())
+            medal = dynamic_cast<const ui::UIComponent*>(child) ? child : medal;
+        ASSERT_NE(medal, nullptr) << index;
+        const engine::Rect drawn = viewRect(*medal);
+        EXPECT_LT(drawn.size.height, row.size.height) << index;
+        EXPECT_TRUE(drawn.minY() > row.minY() && drawn.maxY() < row.maxY()) << index;
+    }
 }
 
 TEST_F(LeaderBoards, OnTheMountBoardThePlayerHoldsEachPlaceOfItsMounts) {

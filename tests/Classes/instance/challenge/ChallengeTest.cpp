@@ -71,7 +71,7 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     ASSERT_TRUE(doneName && openName);
     EXPECT_EQ(doneName->getColor(), engine::Color3::fromRgb(0x00FF00));
     EXPECT_EQ(openName->getColor(), engine::Color3::fromRgb(0x00FFFF));
-    EXPECT_FALSE(display()->rowList()->isEnableScrollY()) << "five rows fit";
+    EXPECT_FALSE(display()->rowList()->isEnableScrollY()) << "four rows fit";
     unfold();
     saveScreenshot("challenge_tab");
 
@@ -110,6 +110,37 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     rowOf(0)->onTouchEnded(&inside);
     runFrames(1);
     EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
+}
+
+TEST_F(Challenges, ARowGrowsToHoldATextOfTwoLinesAndTheRowsBelowMoveDown) {
+    const auto pushTexts = [&](const std::vector<std::string>& texts) {
+        Packet packet(0x4377);
+        packet.u8(texts.size());
+        for (const std::string& words : texts)
+            packet.string("Goal").string(words).u8(0).u32(0).u32(0).u32(0).u32(0).u8(0);
+        push(packet);
+    };
+    const std::string twoLines = "Take three hits at most from the crypt's lord.";
+    pushTexts({twoLines, "Be quick.", twoLines});
+    ASSERT_NE(display(), nullptr);
+    unfold();
+    saveScreenshot("challenge_tab_two_lines");
+    float below = 0;
+    for (int number = 0; number < 3; ++number) {
+        const engine::Rect row = viewRect(*rowOf(number));
+        const auto* words = dynamic_cast<const engine::LabelTTF*>(*rowOf(number)->getChildren().rbegin());
+        ASSERT_NE(words, nullptr);
+        const engine::Rect text = viewRect(*words);
+        EXPECT_LE(text.maxY(), row.maxY()) << number;
+        EXPECT_GE(row.minY(), below) << number;
+        below = row.maxY();
+    }
+    EXPECT_GT(viewRect(*rowOf(0)).size.height, viewRect(*rowOf(1)).size.height);
+    EXPECT_FALSE(display()->rowList()->isEnableScrollY());
+
+    // Four rows fit by the picture's height, but four of two lines reach beyond the list.
+    pushTexts({twoLines, twoLines, twoLines, twoLines});
+    EXPECT_TRUE(display()->rowList()->isEnableScrollY());
 }
 
 class ChallengeGoals : public InGame {

@@ -135,6 +135,55 @@ TEST_F(Arena, AtTheArenaMasterThePlayerReadsTheHelpQueuesForTheFirstEntryAndTheL
     EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
 }
 
+TEST_F(Arena, AMatchOfferLeftUnansweredClosesAtZeroAndDeclines) {
+    waitForReplies();
+    tapUnit(kArenaMaster);
+    tapUnit(kArenaMaster);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("Arena"));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(tapText("Fight one against one"));
+    waitForReplies();
+    runFrames(2);
+    saveScreenshot("arena-queued");
+    ASSERT_TRUE(runUntil([this] { return confirmText().find("rival") != std::string::npos; }, 5));
+    EXPECT_TRUE(showsText("20"));
+    runFor(19.5);
+    saveScreenshot("arena-offer-ending");
+    EXPECT_THAT(confirmText(), HasSubstr("rival"));
+    EXPECT_FALSE(server.received(0x5C24));
+    runFor(1);
+    saveScreenshot("arena-offer-ended");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(server.next(0x5C24).body, hex("00"));
+}
+
+TEST_F(Arena, AMatchOfferWithNoTimeToAnswerClosesAtOnceAndDeclines) {
+    waitForReplies();
+    push(Packet(0x5C23).string("A rival has been found. Enter the arena?").u32(0).u8(0));
+    runFrames(3);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(server.next(0x5C24).body, hex("00"));
+}
+
+TEST_F(Arena, OnlyTheScreenThatAskedForTheArenaMenuOpensIt) {
+    waitForReplies();
+    tapUnit(kArenaMaster);
+    tapUnit(kArenaMaster);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    // As the activity hall's answer would come while the arena master's menu is open.
+    push(menuInfo({{1, "Duel"}}));
+    runFrames(2);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+
+    ASSERT_TRUE(tapText("Arena"));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_NE(menu(), nullptr);
+}
+
 TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     PvpMenuList* open =
         openFromHall(menuInfo({{1, "Duel"}, {2, "Shop"}, {3, "Ranking"}, {6, "Teams"}}, 0, 7, 1210));
@@ -227,7 +276,7 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
                    {2, -5, 61, "zhankuang1", "-5", "1m1s"},
                    {4, 0, 74, nullptr, "", "1m14s"}};
     for (const auto& each : results) {
-        push(fightResult(each.outcome, each.change, 0, each.seconds));
+        push(fightResult(each.outcome, each.change, -each.change, each.seconds));
         ASSERT_TRUE(runUntil([] {
             return PvpArenaStateFollow::getInstance()->getChildByTag(PvpArenaStateFollow::kEffectTag) ==
                    nullptr;
@@ -239,9 +288,18 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
         EXPECT_EQ(textOf("zdhsnum"), each.length);
         EXPECT_EQ(textOf("d0"), "Aldric");
         EXPECT_EQ(textOf("e0"), "Corwin");
-        EXPECT_EQ(textOf("d6"), "1222");
-        EXPECT_EQ(textOf("e5"), "1");
+        // Each figure in its own column: no two of them are equal.
+        const char* figures[][2] = {{"d2", "12"},   {"d3", "5400"}, {"d4", "2140"}, {"d5", "3"},
+                                    {"d6", "1222"}, {"e2", "35"},   {"e3", "4810"}, {"e4", "1630"},
+                                    {"e5", "1"},    {"e6", "1187"}};
+        for (const auto& [column, figure] : figures)
+            EXPECT_EQ(textOf(column), figure) << column;
+        EXPECT_EQ(textOf("e7"), each.change > 0   ? "-" + std::to_string(each.change)
+                                : each.change < 0 ? "+" + std::to_string(-each.change)
+                                                  : "");
+        EXPECT_NE(textOf("d1"), textOf("e1")) << "each side shows its own profession";
         EXPECT_EQ(panel->timeText(), "Time is up");
+        EXPECT_FALSE(showsText("Calling")) << "the columns are named as on the other screens";
         if (each.outcome == 1)
             saveScreenshot("arena_result");
     }

@@ -154,13 +154,21 @@ TEST_F(TowerOfFate, ARefusedTowerShowsItsTextAndCloses) {
     EXPECT_EQ(warningLine(), "The tower sleeps.");
     runFrames(2);
     EXPECT_EQ(TOFMainGui::getInstance(), nullptr);
-    EXPECT_NE(TOFMenuUI::getInstance(), nullptr) << "the frame stays on an empty page";
+    EXPECT_EQ(TOFMenuUI::getInstance(), nullptr) << "the frame had no other page to show";
 
+    // From another page the frame goes back to it.
     server.replyTo(kTowerAsked, Packet(kTower, 1).string("Come back at dawn.").u8(1));
+    openScreen(TOFMenuUI::node(kTOFSoulStones));
+    waitForReplies();
     TOFMenuUI::getInstance()->createMenu(kTOFTower);
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Come back at dawn.");
+    runFrames(2);
+    ASSERT_NE(TOFMenuUI::getInstance(), nullptr);
+    EXPECT_NE(dynamic_cast<SoulStoneMenu*>(TOFMenuUI::getInstance()->currentScreen()), nullptr);
+    EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num2"));
+    EXPECT_FALSE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
 
     // A short reply changes nothing.
     confirm();

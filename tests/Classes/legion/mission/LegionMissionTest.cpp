@@ -40,11 +40,11 @@ TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
     ASSERT_EQ(page->rowCount(), 5u);
     EXPECT_EQ(page->selectedRow(), 0u);
     EXPECT_EQ(server.next(0x2708).u32(), 7001u) << "the first row's detail is asked for";
-    EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den On offer");
-    EXPECT_EQ(colourOf("[Guild] [10]Clear the Wolf Den On offer"), 0xFFFFFF);
-    EXPECT_EQ(colourOf("[Guild] [60]Guard the Caravan Level too low"), 0xFF0000) << "above the role's 12";
-    EXPECT_EQ(page->row(2).textOf("2"), "[Guild] [12]Gather Timber Under way");
-    EXPECT_EQ(page->row(3).textOf("2"), "[Reward] Bounty: Bandit Chief Ready to publish");
+    EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den (on offer)");
+    EXPECT_EQ(colourOf("[Guild] [10]Clear the Wolf Den (on offer)"), 0xFFFFFF);
+    EXPECT_EQ(colourOf("[Guild] [60]Guard the Caravan (level too low)"), 0xFF0000) << "above the role's 12";
+    EXPECT_EQ(page->row(2).textOf("2"), "[Guild] [12]Gather Timber (under way)");
+    EXPECT_EQ(page->row(3).textOf("2"), "[Reward] Bounty: Bandit Chief (ready to publish)");
     EXPECT_TRUE(isShown("js"));
     EXPECT_FALSE(isShown("fq")) << "a mission on offer is not abandoned";
     EXPECT_TRUE(showsText("Done 0/1")) << "the detail came";
@@ -56,7 +56,7 @@ TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
     waitForReplies();
     EXPECT_TRUE(server.received(0x2733)) << "the change of missions asks for the list again";
     EXPECT_EQ(page->selectedRow(), 0u);
-    EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den Under way");
+    EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den (under way)");
 }
 
 TEST_F(GuildMissions, AMissionIsAbandonedBehindABoxAndARewardPublished) {

@@ -3,7 +3,11 @@
 #include "Classes/quest/detail/MissionDetailPop.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/quest/TaskListDispatcher.h"
@@ -136,6 +140,44 @@ TEST_F(MissionUnderWay, ACompletionBeneathTheNpcMenuWaitsThenHandsInToTheNext) {
     EXPECT_TRUE(popUpOf(kSlimeMission));
     waitForReplies();
     EXPECT_TRUE(showsText("The slimes have crept up"));
+}
+
+TEST_F(MissionPopUp, AnOfferOverAScreenWaitsForItToCloseAndLiesBeneathWhatOpensLater) {
+    openScreen(CMountsUI::getInstance(false));
+    waitForReplies();
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    EXPECT_FALSE(popUp->isVisible());
+
+    // The training's question comes and goes over the screen, and the offer still waits.
+    ASSERT_TRUE(tap("b2"));
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    runFor(0.5);
+    EXPECT_FALSE(popUp->isVisible()) << "the mounts are still open";
+    saveScreenshot("mission_offer_waits_under_the_mounts");
+    server.forgetRequests();
+    ASSERT_TRUE(tap("b2"));
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x600F)) << "the question took the touch";
+
+    closeScreens();
+    runFor(0.3);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_TRUE(showsText("The elder has sent for you."));
+
+    // A question asked now lies over the offer, and takes the touch.
+    GameMenu::current()->getPopUpNode()->createPopUpUI("ok", "", "Leave the town?", nullptr);
+    ASSERT_TRUE(waitForConfirm());
+    runFor(0.5);
+    saveScreenshot("mission_offer_under_a_later_question");
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "") << "its button was reached";
+    EXPECT_TRUE(popUp->isVisible() && !popUp->isClosed());
 }
 
 TEST_F(MissionPopUp, TheFrameRisesWithoutRewardsAndTheAmountsCloseUp) {

@@ -70,8 +70,8 @@ protected:
 
 TEST_F(QuestList, ListsTheOrdinaryMissionsAndPlacesTheDetailByItsRewards) {
     EXPECT_EQ(list().rowCount(), 3u);
-    EXPECT_TRUE(pageShows("[1]The elder's call On offer"));
-    EXPECT_TRUE(pageShows("[4]Tidy pack Under way"));
+    EXPECT_TRUE(pageShows("[2]The elder's call (on offer)"));
+    EXPECT_TRUE(pageShows("[2]Tidy pack (under way)"));
     EXPECT_FALSE(pageShows("Board duties"));
     EXPECT_FALSE(pageShows("barrow"));
     EXPECT_EQ(shown(), kElderMission);
@@ -80,13 +80,13 @@ TEST_F(QuestList, ListsTheOrdinaryMissionsAndPlacesTheDetailByItsRewards) {
     const float withRewards = detailY();
     saveScreenshot("quest_list");
 
-    select("[9]The ogre chief", 0x2708);
+    select("[30]The ogre chief", 0x2708);
     EXPECT_EQ(shown(), kOgreMission);
     EXPECT_EQ(detailY(), withRewards - TaskListLayer::kNoRewardsRise);
     saveScreenshot("quest_list_no_rewards");
 
     // An accepted mission that cannot be abandoned and has no target offers neither button.
-    select("[4]Tidy pack", 0x270F);
+    select("[2]Tidy pack", 0x270F);
     EXPECT_FALSE(isShown("js"));
     EXPECT_FALSE(isShown("fq"));
 
@@ -99,9 +99,9 @@ TEST_F(QuestList, AcceptsAbandonsThroughTheBoxAndFollowsTheChanges) {
     ASSERT_TRUE(tap("js"));
     EXPECT_EQ(server.next(0x2702).u32(), kElderMission);
     waitForReplies();
-    ASSERT_TRUE(runUntil([this] { return showsText("[1]The elder's call Under way"); }));
+    ASSERT_TRUE(runUntil([this] { return showsText("[2]The elder's call (under way)"); }));
 
-    select("[1]The elder's call", 0x270F);
+    select("[2]The elder's call", 0x270F);
     ASSERT_TRUE(isShown("fq"));
     ASSERT_TRUE(tap("fq"));
     ASSERT_TRUE(waitForConfirm());
@@ -110,13 +110,13 @@ TEST_F(QuestList, AcceptsAbandonsThroughTheBoxAndFollowsTheChanges) {
     confirm();
     EXPECT_EQ(server.next(0x2704).u32(), kElderMission);
     waitForReplies();
-    ASSERT_TRUE(runUntil([this] { return showsText("[1]The elder's call On offer"); }));
+    ASSERT_TRUE(runUntil([this] { return showsText("[2]The elder's call (on offer)"); }));
 }
 
 TEST_F(QuestList, GoWalksToTheTargetAndClosesTheFrame) {
     ASSERT_TRUE(tap("js"));
     waitForReplies();
-    select("[1]The elder's call", 0x270F);
+    select("[2]The elder's call", 0x270F);
     ASSERT_EQ(page().get("js")->getTag(), MissionDetail::kGo);
     ASSERT_TRUE(tap("js"));
     runFor(0.3);
@@ -125,7 +125,7 @@ TEST_F(QuestList, GoWalksToTheTargetAndClosesTheFrame) {
 }
 
 TEST_F(QuestList, ANewListSelectsTheFirstRowAndAnEmptyOneHidesTheDetail) {
-    select("[9]The ogre chief", 0x2708);
+    select("[30]The ogre chief", 0x2708);
     server.forgetRequests();
     Packet ogre(0);
     sample::writeMission(ogre, *sample::Quests().find(kOgreMission));
@@ -157,7 +157,7 @@ TEST_F(QuestList, AListOpenedWithoutMissionsFollowsTheNoticeThatBringsOne) {
     push(added);
     waitForReplies();
     EXPECT_EQ(list().rowCount(), 1u);
-    EXPECT_TRUE(showsText("[9]The ogre chief On offer"));
+    EXPECT_TRUE(showsText("[30]The ogre chief (on offer)"));
     EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
 }
 

@@ -98,7 +98,7 @@ TEST_F(ChatWindow, ALongerListDrawnAtOnceStacksItsLinesOldestFirst) {
     EXPECT_GE(third->rect.minY(), second->rect.maxY());
 }
 
-TEST_F(ChatWindow, AChoiceOfTheInsertMenuClosesItAndLeavesItsPickerOpen) {
+TEST_F(ChatWindow, AChoiceOfTheInsertMenuLeavesItsPickerOpenUntilATouchBesideIt) {
     openWindow();
     tap("expression");
     runFrames(2);
@@ -117,6 +117,14 @@ TEST_F(ChatWindow, AChoiceOfTheInsertMenuClosesItAndLeavesItsPickerOpen) {
     EXPECT_TRUE(isShown("usertag"));
     tap("usertag");
     EXPECT_FALSE(ChatRoomUI::getInstance()->rawInput().empty());
+    EXPECT_TRUE(isShown("usertag")) << "the picker waits for more faces";
+
+    // The first "Send" beside the picker closes it and sends.
+    const size_t before = ChatRoomUI::getInstance()->copyCount();
+    tap("speak");
+    EXPECT_NE(echoed(before), nullptr);
+    EXPECT_TRUE(ChatRoomUI::getInstance()->rawInput().empty());
+    EXPECT_FALSE(isShown("usertag"));
 }
 
 TEST_F(ChatWindow, ThePrivateChannelNeedsAPartnerAndShowsOnlyItsOwnChannelButton) {

@@ -116,6 +116,9 @@ TEST_F(Enhancing, ThePopUpCostsWhatIsTickedAndRefusesWhatCannotBePaidSo) {
     tap("b1");
     EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 01 0200 0100 0200"))
         << "the ticked diamond-only one goes too";
+    waitForReplies();
+    tap("b2");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0200 0100 0200")) << "with diamonds";
 }
 
 TEST_F(Enhancing, AnEnhancementShowsItsGainsAndClosingReloadsTheScreen) {

@@ -11,8 +11,8 @@
 namespace quivane {
 namespace {
 
-// Line 2, "Might" in 0x112233, "12%", locked, grade 3.
-constexpr std::string_view kMightLine = "0200 0500 4d69676874 00 33221100 0300 313225 00 0200 0300";
+// Line 1, "Might" in 0x112233, "12%", locked, grade 3: no two of its numbers alike.
+constexpr std::string_view kMightLine = "0100 0500 4d69676874 00 33221100 0300 313225 00 0200 0300";
 // Needs 4, holds 9; template 77, its identity, 2 of "Ore", kind 2, quality 1, icon 300, the rest zero.
 constexpr std::string_view kOre = "0400 0900 4d000000 0102030405060708 0200 0300 4f7265 00 02 00 01 2c01"
                                   "0000 0000 00000000 00000000 0000 00000000 0000 00";
@@ -54,7 +54,7 @@ TEST(SoulStoneRecords, TheListSkipsItsLeadingFieldsAndReadsEachStone) {
 TEST(SoulStoneRecords, ALineReadAloneTakesExactlyItsSixFields) {
     auto package = body(msg::ReqDeblockOneAttrReply, std::string(kMightLine) + "aa");
     const SoulStoneAttr line = SoulStoneAttr::read(*package);
-    EXPECT_EQ(line.slot, 2);
+    EXPECT_EQ(line.slot, 1);
     EXPECT_EQ(line.name, "Might");
     EXPECT_EQ(line.nameColor, 0x112233u);
     EXPECT_EQ(line.valueText, "12%");

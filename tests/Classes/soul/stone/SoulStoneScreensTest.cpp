@@ -221,6 +221,7 @@ TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
     EXPECT_EQ(shown.textOf("itemnum"), "40/4");
 
     tap("checkbox0");
+    EXPECT_EQ(server.next(0x670a).body, test::fromHex("0100 0100 0100")) << "unlocked";
     waitForReplies();
     EXPECT_FALSE(shown.isChecked("checkbox0"));
     EXPECT_TRUE(shown.isVisible("checkbox1"));
@@ -228,6 +229,7 @@ TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
 
     server.replyTo(0x670a, Packet::refusal(0x670b, "The stone resists."));
     tap("checkbox1");
+    EXPECT_EQ(server.next(0x670a).body, test::fromHex("0100 0200 0200")) << "line 2 this time";
     waitForReplies();
     EXPECT_EQ(warningLine(), "The stone resists.");
     EXPECT_FALSE(shown.isChecked("checkbox1")) << "the toggle goes back";
@@ -352,6 +354,36 @@ TEST_F(SoulStones, ClosingWithRefreshedValuesAsksUntilThePlayerSaysNotTo) {
     runFrames(2);
     EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
     (void)again;
+}
+
+TEST_F(SoulStones, ADetailOpenedFromTheEnhancementOverAnotherIsTheOneThatAnswers) {
+    GameSetData::getInstance()->setSealSoul(true, false);
+    SoulStoneDetailMenu& below = openStone(1);
+    tap("qianghua");
+    waitForReplies();
+    runFor(0.5);
+    MenuController* enhancement = below.getChildController();
+    ASSERT_TRUE(dynamic_cast<SoulStoneEnhanceUI*>(enhancement));
+    tap("b1");
+    waitForReplies();
+    runFor(0.5);
+    auto* front = dynamic_cast<SoulStoneDetailMenu*>(enhancement->getChildController());
+    ASSERT_NE(front, nullptr);
+
+    server.forgetRequests();
+    tap("sx");
+    waitForReplies();
+    EXPECT_TRUE(front->hasUnsaved());
+    EXPECT_FALSE(below.hasUnsaved()) << "the detail beneath refreshed nothing";
+    EXPECT_TRUE(server.next(0x6702).type);
+    EXPECT_FALSE(server.received(0x6702)) << "the refreshed values are asked for once";
+
+    tap("close");
+    EXPECT_EQ(server.next(0x670e).u16(), 1);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(enhancement->getChildController(), nullptr) << "the one in front has closed";
+    EXPECT_EQ(below.getChildController(), enhancement) << "and the one beneath stays";
 }
 
 TEST_F(SoulStones, ClosingWithNothingRefreshedSendsNothing) {

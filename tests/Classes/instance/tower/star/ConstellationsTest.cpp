@@ -176,7 +176,7 @@ TEST_F(Constellations, OtherSignsShowTheirNoticeOrTheirRefusal) {
     saveScreenshot("tower-sign-refused");
     runFrames(2);
     EXPECT_EQ(findNode<StarMainUI>(), nullptr) << "the page closes";
-    EXPECT_NE(TOFMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(TOFMenuUI::getInstance(), nullptr) << "and with no other page shown before, the frame with it";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Classes/item/forge/wake/ItemWake.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWakeDetail.h"
 #include "Classes/item/forge/wake/WakeMaterialsResponse.h"
 #include "engine/text/LabelTTF.h"
@@ -320,7 +321,7 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     EXPECT_EQ(again->list()->getComponents().size(), count);
 }
 
-TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheirDetails) {
+TEST_F(Awakening, ARefusedAnswerGoesBackToTheTabBeforeAndTheMaterialsAndTheItemLeadToTheirDetails) {
     openWake(bagItem(kSunforgedBlade), false);
     tapOnPage("nk24");
     server.forgetRequests();
@@ -336,7 +337,10 @@ TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheir
     push(Packet::refusal(0x7702, "The forge has gone out."));
     EXPECT_EQ(warningLine(), "The forge has gone out.");
     runFor(0.5);
-    EXPECT_FALSE(ItemMenuUI::itemMenu()->currentTab());
+    EXPECT_TRUE(dynamic_cast<ItemRefining*>(ItemMenuUI::itemMenu()->currentTab()));
+    const LayoutView frame(ItemMenuUI::itemMenu()->getSurface());
+    EXPECT_TRUE(frame.isChecked("refiningbutton"));
+    EXPECT_FALSE(frame.isChecked("enchantbutton"));
 }
 
 TEST_F(Awakening, WithoutItsPageTheTabKeepsTheAnswerAndDrawsNothing) {
