@@ -1,5 +1,6 @@
 #include "tests/support/driver/LayoutLook.h"
 
+#include "engine/sprite/ColorLayer.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "tests/support/game/GameTest.h"
@@ -52,6 +53,17 @@ TEST_F(LayoutLook, AClipCutsWhatRunsPastItAndHidesWhatLiesBeyondIt) {
 
     word("A line that runs out of its right side", {190, 50}, box);
     EXPECT_THAT(faults(), testing::ElementsAre(Fault::CutByAClip)) << tree();
+}
+
+TEST_F(LayoutLook, AVeilOverTheScreenSetsWhatIsShownOnItApartFromWhatLiesBeneath) {
+    word("Score 100", {200, 100});
+    auto* veil = engine::ColorLayer::create(engine::Color4{0, 0, 0, 0});
+    stage().addChild(veil);
+    word("down 15", {230, 104});
+    EXPECT_THAT(faults(), testing::ElementsAre(Fault::TextOverText)) << "a clear layer is no veil";
+
+    veil->setOpacity(150);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << tree();
 }
 
 TEST_F(LayoutLook, ATextPastTheScreensEdgeIsFound) {

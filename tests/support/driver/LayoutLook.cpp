@@ -7,6 +7,7 @@
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
+#include "engine/sprite/ColorLayer.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/text/TextImage.h"
@@ -290,6 +291,12 @@ std::optional<Clip> clipOf(const Node& node) {
     return std::nullopt;
 }
 
+/// A colour over the whole screen, as the veil that a screen draws between what it shows and its own page.
+bool isVeil(const Node& node, const Rect& screen) {
+    const auto* layer = dynamic_cast<const engine::ColorLayer*>(&node);
+    return layer && layer->getOpacity() > 0 && holds(viewRect(node), screen);
+}
+
 /// A background. What it covers whole is hidden, unless it is a button of the same screen, which is then in
 /// the way; where it covers another screen's pieces, they do not meet.
 struct Cover {
@@ -370,6 +377,8 @@ private:
     void visit(Node& node, Context context, const Rect& screen) {
         if (!node.isVisible() || dynamic_cast<const quivane::GameWorld*>(&node))
             return;
+        if (const auto* ticker = dynamic_cast<const quivane::Post*>(&node); ticker && !ticker->isDrawn())
+            return;
         if (const auto* component = dynamic_cast<const qv::UICompoment*>(&node);
             component && component->getAlpha() <= 0)
             return;
@@ -378,6 +387,9 @@ private:
             context.layer = surface;
             if (surface->getIsBackBlack())
                 covers_.push_back({order, surface, surface, screen});
+        } else if (isVeil(node, screen)) {
+            // A veil darkens what lies under it, as a screen's dark mask does, for what is shown on it.
+            covers_.push_back({order, context.layer, &node, screen});
         } else if (node.getParent() && !node.getParent()->getParent()) {
             context.layer = &node; // A layer of the scene that no surface holds, as the HUD's own nodes.
         }
