@@ -36,6 +36,8 @@ public:
     /// The ticker belongs to the HUD: while a screen covers it, it neither draws nor moves, and what is
     /// posted waits for the screen to close.
     void setCovered(bool covered);
+    /// Whether it draws this frame: between the start of its fade-in and the end of its fade-out, uncovered.
+    bool isDrawn() const { return showing_ && !covered_; }
 
     void setColor(engine::Color3 color) override;
     engine::Color3 getColor() const override;

@@ -223,8 +223,11 @@ void MailListUI::updateContent() {
             qv::stringFormat("<f color=\"ffffffff\"><a>{0%s}:</a><br/><p/><p/><a>{1%s}</a></f>",
                              escapeMarkup(mail_->info.senderName), mail_->info.text);
         if (TextShow* view = layout_.setMarkup(kBody, markup)) {
-            if (qv::TextLayer* lines = view->getLayer())
+            if (qv::TextLayer* lines = view->getLayer()) {
                 lines->setLineSpace(kBodyLineSpacing);
+                // The view took the height of the lines before they were spaced, and draws no further.
+                view->setContentSize({view->getContentSize().width, lines->getHeight()});
+            }
             view->setTouch(this);
         }
     }

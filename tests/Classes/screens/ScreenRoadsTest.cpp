@@ -1,7 +1,8 @@
 // Every screen of the game, reached as a player reaches it. Each row of the table is a case of its own, in a
 // process of its own: the road is walked once with the screen's layout taken out of the content, where the
-// screen must refuse cleanly, and once more with it, where the screen must draw with nothing missing and
-// close again. The layout goes first, as a layout that has been read once is kept.
+// screen must refuse cleanly, and once more with it, where the screen must draw with nothing missing and no
+// text cut, over another or a button, or half on a picture, and close again. The layout goes first, as a
+// layout that has been read once is kept.
 
 #include "tests/support/game/ScreenRoads.h"
 #include "Classes/app/MenuManage.h"
@@ -111,6 +112,8 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     EXPECT_TRUE(layoutShown(layout())) << layout() << " is not shown";
     (void)timePaintedFrame();
     saveScreenshot("screen_" + std::string(row().screen));
+    const std::vector<LookFinding> findings = lookAtTheScreen(row().overlaps);
+    EXPECT_TRUE(findings.empty()) << "the screen does not look right:\n" << describe(findings);
     EXPECT_EQ(engine::missingReportCount(), missingWith) << "something is missing:\n" << logged();
 
     closeScreens();

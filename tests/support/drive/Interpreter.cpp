@@ -79,6 +79,8 @@ void Interpreter::obey(const std::string& command, const std::string& arguments)
         onKey(arguments);
     else if (command == "tree")
         std::fputs(tree().c_str(), output_);
+    else if (command == "look")
+        std::fputs(describe(lookAtTheScreen()).c_str(), output_);
     else if (command == "shot")
         shot(arguments);
     else if (command == "push")

@@ -135,6 +135,10 @@ std::string Driver::tree() const {
     return out.str();
 }
 
+std::vector<LookFinding> Driver::lookAtTheScreen(std::span<const PlannedOverlap> planned) const {
+    return runningScene() ? lookAt(*runningScene(), planned) : std::vector<LookFinding>();
+}
+
 bool Driver::shot(const std::filesystem::path& file) {
     loop_.step(0);
     return failUnless(engine::gl::readPixels().saveToPng(file), "cannot write " + file.string());

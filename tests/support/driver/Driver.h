@@ -9,6 +9,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/driver/LayoutLook.h"
 #include "tests/support/driver/Widgets.h"
 
 #include <filesystem>
@@ -80,6 +81,8 @@ public:
 
     /// The scene's class, then a line for each widget: name, kind, rectangle and text.
     std::string tree() const;
+    /// What is cut or lies over something else on the screen; `planned` lies so on purpose.
+    std::vector<LookFinding> lookAtTheScreen(std::span<const PlannedOverlap> planned = {}) const;
     bool shot(const std::filesystem::path& file);
 
     // Touching and typing. Each runs the frames that the gesture takes.

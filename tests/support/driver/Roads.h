@@ -6,6 +6,7 @@
 // touches and packets.
 
 #include "sample/server/Packet.h"
+#include "tests/support/driver/LayoutLook.h"
 #include "tests/support/driver/Widgets.h"
 
 #include <cstdint>
@@ -101,6 +102,8 @@ struct ScreenRow {
     /// A notice that fades on its own: the walk ends as soon as it is on its way, so that it is checked while
     /// it shows.
     bool fleeting = false;
+    /// The pieces that the screen lays one over the other on purpose, beyond those of every screen.
+    std::span<const PlannedOverlap> overlaps = {};
 };
 
 std::string_view roadKindName(RoadKind kind);

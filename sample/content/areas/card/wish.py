@@ -10,6 +10,8 @@ PRIZE = 60
 COLUMN = (18, 250)
 CARD = (120, 150)
 TIERS = 4
+# The height of the well's notice line, with its outline, and a little room on either side.
+NOTICE_BAND = 64
 
 
 def prize_frame(edge, thickness):
@@ -60,7 +62,10 @@ def results():
     titles = stack(image("bt", f"{PICTURES}/xyc_title_off.png", 180, 30),
                    image("btxy", f"{PICTURES}/xyc_ten.png", 180, 30, visible=False), w=180, h=30)
     buttons = row(space().grow(), button("b1", "Back to the well", w=170), gap=0)
-    return screen(window("", "close", column(titles, grid(5, cells, gap=12), buttons, gap=10), w=640, h=400))
+    # The well shows its notices on a line half way down the screen, over this panel: the two rows of prizes
+    # keep that band clear, one above it and one below.
+    prizes = column(row(*cells[:5], gap=12), space(h=NOTICE_BAND), row(*cells[5:], gap=12), gap=0)
+    return screen(window("", "close", column(titles, prizes, buttons, gap=10), w=640, h=400))
 
 
 def build(content):

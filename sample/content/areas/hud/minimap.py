@@ -8,11 +8,12 @@ DOTS = {"zjm67": "#ffd84a", "zjm69": "#ff5a4d", "zjm70": "#d57bff", "zjm71": "#5
 
 
 def frame():
-    """The ring, between the plates for the map's name and for the clock. The name's plate reaches to the left
-    for as long a name as "Windmere Fields", which the game keeps on the screen by moving it to the left."""
-    width, radius = 160, DIAL / 2
+    """The ring, between the plates for the map's name and for the clock. The game centres the name a little
+    right of the frame's middle, so the narrower the frame, the further from the HUD's function buttons a name
+    such as "Greenhollow" begins; a longer one, as "Windmere Fields", it moves left to keep on the screen."""
+    width, radius = 140, DIAL / 2
     return (art.Canvas(width, 146).oval(width - radius, DIAL_TOP + radius, radius, edge=art.GOLD, thickness=3)
-            .box(4, 0, width - 1, 26, art.SLATE, art.GOLD, 8)
+            .box(12, 0, width - 1, 26, art.SLATE, art.GOLD, 8)
             .box(width - 84, 125, 64, 21, art.SLATE, art.GOLD, 8).picture())
 
 

@@ -11,6 +11,8 @@ PICTURES = "big_picture/yld"
 ROBOT_ROW = (PAGE[0] - 8, 96)
 ROBOT_ROW_LAYOUT = f"{FOLDER}/ui_yinglingdian3_row.gui.xml"
 ROBOT_SLOT = (100, ROBOT_ROW[1] - 8)
+# The portrait, and under it the level and the name, share the slot's height.
+ROBOT_FACE = ROBOT_SLOT[1] - 2 - 18 - 20
 BAR = (200, 14)
 RANK_ROW = (PAGE[0] - 24, 34)
 # The robots' callings, as the profession pictures number them.
@@ -27,12 +29,13 @@ def robot_slot(number):
     """One robot of a row; the first takes the bare names."""
     def name(stem):
         return stem if number == 0 else f"{stem}{number}"
+    face = ROBOT_FACE
     return canvas(name("wj"),
-                  image(name("txx"), None, 56, 56).at((ROBOT_SLOT[0] - 56) // 2, 2),
+                  image(name("txx"), None, face, face).at((ROBOT_SLOT[0] - face) // 2, 2),
                   image(name("zyxs"), None, 24, 24).at(ROBOT_SLOT[0] - 26, 0),
-                  label(name("dj"), "LV.1", 13, art.GOLD, "C_C", w=ROBOT_SLOT[0]).at(0, 58),
-                  label(name("mz"), "", 14, art.PAPER, "C_C", w=ROBOT_SLOT[0]).at(0, ROBOT_SLOT[1] - 20),
-                  image(name("zs"), f"{PICTURES}/beaten.png", 56, 56).at((ROBOT_SLOT[0] - 56) // 2, 2),
+                  label(name("dj"), "LV.1", 13, art.GOLD, "C_C", w=ROBOT_SLOT[0], h=18).at(0, face + 2),
+                  label(name("mz"), "", 14, art.PAPER, "C_C", w=ROBOT_SLOT[0], h=20).at(0, ROBOT_SLOT[1] - 20),
+                  image(name("zs"), f"{PICTURES}/beaten.png", face, face).at((ROBOT_SLOT[0] - face) // 2, 2),
                   hotspot(name("zy"), w=ROBOT_SLOT[0], h=ROBOT_SLOT[1]).at(0, 0),
                   w=ROBOT_SLOT[0], h=ROBOT_SLOT[1])
 
@@ -122,7 +125,7 @@ def pictures(content):
     for number, (symbol, colour) in PROFESSIONS.items():
         content.ui_picture(f"{PICTURES}/yld{number}.png", art.icon(symbol, colour, 24, round_=True))
     for number, colour in HEAD_FRAMES.items():
-        content.ui_picture(f"{PICTURES}/tx{number}.png", head_frame(colour))
+        content.ui_picture(f"{PICTURES}/tx{number}.png", head_frame(colour, ROBOT_FACE))
     content.ui_picture(f"{PICTURES}/beaten.png", art.caption("Beaten", 14, art.RED))
     content.ui_picture(f"{PICTURES}/claimed.png", art.caption("Claimed", 15, art.GREEN))
     content.ui_picture(f"{PICTURES}/bar.png", art.gradient(*BAR, art.GOLD, art.darker(art.GOLD)))

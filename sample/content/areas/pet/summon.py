@@ -9,6 +9,8 @@ PICTURES = "big_picture/chongwu"
 # Tall enough that a one-line name, the icon, the series line and the level stand apart at their shares of
 # the face's height, and as wide as a name of twelve letters.
 CARD = (116, 170)
+# Across the top grade's ring at its widest: a little wider than the icon it rings.
+GLOW = 68
 BAR = (300, 16)
 
 
@@ -80,5 +82,7 @@ def results_layout():
 def build_results(content):
     content.layout("zhaohuan/ui_zhaohuan9.gui.xml", results_layout())
     content.resource("uieffect/huanshou/effect_102011/effect.xml", flipbook("102011", art.ripple(220, art.PURPLE)))
+    # The top grade's ring grows out from under the card's icon and stays clear of the element and level
+    # beneath it.
     content.resource("uieffect/huanshou/effect_jipin/output/effect.xml",
-                     flipbook("001101", art.ripple(110, art.GOLD, 6)))
+                     flipbook("001101", art.ripple(GLOW, art.GOLD, 6)))
