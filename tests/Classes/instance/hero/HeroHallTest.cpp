@@ -263,7 +263,8 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     // The player stands at place 5.
     EXPECT_EQ(textOf("tx3"), "5");
     EXPECT_FALSE(ranking.row(4).isVisible("qd"));
-    EXPECT_EQ(colorOf(ranking.row(4), "2"), engine::Color3::fromRgb(0xF09600));
+    for (const char* column : {"1", "2", "5"})
+        EXPECT_EQ(colorOf(ranking.row(4), column), engine::Color3::fromRgb(0xF09600)) << column;
     EXPECT_EQ(colorOf(ranking.row(5), "2"), engine::Color3::fromRgb(rgb::kWhite));
 
     // The tab already shown asks nothing again.
