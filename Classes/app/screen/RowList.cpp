@@ -12,6 +12,7 @@ void RowList::attach(Layout& layout, const std::string& pane, const std::string&
     layout_ = &layout;
     pane_ = layout.get(pane);
     templateName_ = templateName;
+    copyName_ = templateName;
     if (!templateName.empty())
         layout.hide(templateName);
 }
@@ -36,7 +37,7 @@ void RowList::clear() {
 }
 
 LayoutView RowList::add() {
-    engine::Node* row = pane_ ? layout_->copy(templateName_, int(size())) : nullptr;
+    engine::Node* row = pane_ ? layout_->copy(copyName_, int(size())) : nullptr;
     add(row);
     return row;
 }

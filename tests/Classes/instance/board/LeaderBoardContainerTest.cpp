@@ -393,6 +393,8 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
              .u32(28)
              .u8(2));
     EXPECT_EQ(page->board(LBScorePage::kSecond).size(), 2u);
+    // Its rows are copies of the main board's row, whatever the second board's own template holds.
+    EXPECT_EQ(page->board(LBScorePage::kSecond).row(1).textOf("4"), "28");
     EXPECT_EQ(page->board(LBScorePage::kSecond).ownRow(), page->board(LBScorePage::kSecond).row(1).root());
     EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 2");
     EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your arena points: 1990");
