@@ -11,7 +11,7 @@ void RowList::attach(Layout& layout, const std::string& pane, const std::string&
     clear();
     layout_ = &layout;
     pane_ = layout.get(pane);
-    templateName_ = templateName;
+    copyName_ = templateName;
     if (!templateName.empty())
         layout.hide(templateName);
 }
@@ -67,7 +67,7 @@ void RowList::clear() {
 }
 
 Layout::Component* RowList::copyNext(int tag) {
-    Layout::Component* row = pane_ ? layout_->copy(templateName_, tag) : nullptr;
+    Layout::Component* row = pane_ ? layout_->copy(copyName_, tag) : nullptr;
     if (row)
         nameComponents(row, size());
     return row;

@@ -19,6 +19,8 @@ public:
 
     /// Hides the template, if one is named. `layout` must be a member of the same object as this list.
     void attach(Layout& layout, const std::string& pane, const std::string& templateName = {});
+    /// The rows become copies of that component, where the template, if any, only marks their place.
+    void copyOf(const std::string& name) { copyName_ = name; }
     /// Several to a line, from left to right. For one line that scrolls sideways, give `kOneLine`.
     void setColumns(size_t columns) { columns_ = columns; }
     static constexpr size_t kOneLine = SIZE_MAX;
@@ -88,7 +90,7 @@ private:
     std::vector<NumberedTap> numberedTaps_;
     int firstTag_ = 0;
     engine::Ref<qv_uiedit::UEComponent> pane_;
-    std::string templateName_;
+    std::string copyName_;
     std::vector<engine::Ref<engine::Node>> rows_;
     /// Of each row.
     std::vector<int> tags_;

@@ -52,8 +52,9 @@ bool LBScorePage::init() {
     layout_.letTouchesThrough();
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
+    // Both boards' rows are copies of the main board's template; the second's own only marks where they go.
     for (const Board board : {kMain, kSecond})
-        boards_[board].attach(layout_, kLists[board], kRowTemplates[board]);
+        boards_[board].attach(layout_, kLists[board], kRowTemplates[board], kRowTemplates[kMain]);
     layout_.hide(kLists[kSecond], kTitles[kSecond]);
     // One layout serves both pages, each with its own name for the own-rank line.
     for (const char* link : kLinks)

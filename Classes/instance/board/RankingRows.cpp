@@ -61,8 +61,11 @@ std::optional<std::string> boardText(const std::string& key) {
 
 } // namespace ranking
 
-void RankingRows::attach(Layout& layout, const std::string& pane, const std::string& templateName) {
+void RankingRows::attach(Layout& layout, const std::string& pane, const std::string& templateName,
+                         const std::string& copyName) {
     rows_.attach(layout, pane, templateName);
+    if (!copyName.empty())
+        rows_.copyOf(copyName);
     ownRow_.reset();
     if (qv::UIScrollView* view = rows_.scrollView())
         view->setEnableScrollX(false);

@@ -48,8 +48,10 @@ std::optional<std::string> boardText(const std::string& key);
 
 class RankingRows {
 public:
-    /// `templateName` names the row, whose label "1" takes the place; the rows start where it stands.
-    void attach(Layout& layout, const std::string& pane, const std::string& templateName);
+    /// `templateName` names the row, whose label "1" takes the place; the rows start where it stands. They
+    /// are copies of `copyName` when one is given, and of the template otherwise.
+    void attach(Layout& layout, const std::string& pane, const std::string& templateName,
+                const std::string& copyName = {});
 
     /// Removes the rows and forgets the own row.
     void clear();

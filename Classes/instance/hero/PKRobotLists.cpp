@@ -2,6 +2,7 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/instance/hero/PKRobotInfoUI.h"
@@ -11,6 +12,8 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/dungeon.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
 namespace {
@@ -18,7 +21,6 @@ namespace {
 constexpr char kList[] = "nrk";
 constexpr char kRowTemplate[] = "1";
 constexpr char kDuel[] = "qd";
-constexpr char kWholeRow[] = "xuanzhong";
 
 constexpr TextId kAgo{TextFile::UtilExt, 218};
 constexpr TextId kDefenceLost{TextFile::UtilExt, 219};
@@ -35,15 +37,20 @@ constexpr Rgb kLost = 0xFF0000;
 bool PKRobotListTab::init() {
     if (!Node::init())
         return false;
-    // A refusal shows its text in red and leaves the list as it was.
-    replies_.onSuccess(kind_.reply, {this, &PKRobotListTab::onList});
+    replies_.onAnswer(kind_.reply, {this, &PKRobotListTab::onList});
     return true;
 }
 
 void PKRobotListTab::onList(NetPackage& package) {
+    // The list is drawn whatever the result byte says. A refusal's text does not read as a list: it is shown
+    // in red, and the list stays as it was.
+    const auto refusal = package.succeeded() ? nullptr : NetPackage::packWithPackage(package);
     auto reply = read(package);
-    if (package.truncated())
+    if (package.truncated()) {
+        if (refusal)
+            showRefusal(*refusal);
         return;
+    }
     reply_ = std::move(reply);
     if (!getSurface()) {
         if (!embed(kind_.layoutFile))
@@ -61,12 +68,11 @@ void PKRobotListTab::setOtherData() {
     layout_.setText("tx3", own.rank >= 0 ? std::to_string(int64_t(own.rank) + 1) : std::string());
 }
 
-void PKRobotListTab::openInfoFrom(const char* name) {
-    // The components of a copied row carry its index.
-    layout_.onTap(name, [this](LayoutView::Component& touched) {
-        if (touched.getTag() >= 0)
-            openInfo(size_t(touched.getTag()));
-    });
+void PKRobotListTab::openInfoFrom(LayoutView::Component& touched) {
+    // The row is the first file node above the touched component; its tag is its index.
+    const ui::UEPFileNode* row = ui::UEEditDecode::getParentFileNode(&touched);
+    if (row && row->getTag() >= 0)
+        openInfo(size_t(row->getTag()));
 }
 
 void PKRobotListTab::openInfo(size_t index) {
@@ -99,7 +105,7 @@ std::unique_ptr<PKRobotListResponse> PKRobotRankingList::read(NetPackage& packag
 
 void PKRobotRankingList::attachRows() {
     rows_.attach(layout_, kList, kRowTemplate);
-    openInfoFrom(kDuel);
+    layout_.onTap(kDuel, [this](LayoutView::Component& touched) { openInfoFrom(touched); });
 }
 
 void PKRobotRankingList::showRows(const PKRobotListResponse& reply) {
@@ -143,9 +149,8 @@ std::unique_ptr<PKRobotListResponse> PKRobotDefend::read(NetPackage& package) co
 
 void PKRobotDefend::attachRows() {
     rows_.attach(layout_, kList, kRowTemplate);
-    // A touch anywhere on a row opens its robot.
-    openInfoFrom(kWholeRow);
-    openInfoFrom(kDuel);
+    // A touch on any component of a row opens its robot.
+    layout_.onOtherTap([this](LayoutView::Component& touched) { openInfoFrom(touched); });
 }
 
 void PKRobotDefend::showRows(const PKRobotListResponse& reply) {

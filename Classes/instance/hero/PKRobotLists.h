@@ -37,8 +37,8 @@ protected:
     virtual void attachRows() = 0;
     virtual void showRows(const PKRobotListResponse& reply) = 0;
     void openInfo(size_t index);
-    /// Taps on that component of a row open the row's robot.
-    void openInfoFrom(const char* name);
+    /// Opens the robot of the row that holds the touched component; nothing outside the rows.
+    void openInfoFrom(LayoutView::Component& touched);
 
 private:
     void onList(NetPackage& package);

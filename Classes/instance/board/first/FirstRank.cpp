@@ -10,7 +10,9 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +35,12 @@ constexpr float kFigureRaise = 40;
 
 constexpr std::array<FirstRank::Look, 4> kLooks{{{2, 1, 13}, {1, 0, 12}, {2, 0, 14}, {1, 0, 10}}};
 
+/// The layout's backdrop takes no touches of its own; its components do.
+void disableMainRoot(const Layout& layout) {
+    if (auto* root = layout.surface() ? layout.surface()->getMainRoot() : nullptr)
+        root->setEnable(false);
+}
+
 std::string stepName(const char* stem, size_t number) {
     return qv::stringFormat("{0%s}{1%d}", stem, int(number));
 }
@@ -50,6 +58,7 @@ FirstRank* FirstRank::node() {
 bool FirstRank::init() {
     if (!openLayout(kLayoutFile, Presentation::FullScreen))
         return false;
+    disableMainRoot(layout_);
     layout_.setEnabled("total", false);
     layout_.setEnabled("waikuang", false);
     if (qv::UIScrollView* pages = layout_.scrollView(kPages)) {
@@ -163,6 +172,7 @@ bool FirstRankAward::init(FirstRankAwardInfoResponse info) {
     info_ = std::move(info);
     if (!openLayout(kAwardLayoutFile, Presentation::Modal))
         return false;
+    disableMainRoot(layout_);
     for (const std::string& name : kRewardButtons)
         layout_.onTap(name, {this, &FirstRankAward::showDetail});
     createUI();

@@ -64,6 +64,10 @@ def board(link, columns):
     return screen(body, touch=False)
 
 
+# The second board's rows are copies of the first board's; its own template only marks where they go.
+SECOND_BOARD_MARK = "paihangbang/ui_paihangbang4_mark.gui.xml"
+
+
 def scores():
     width = row_width(SCORE_COLUMNS)
     titles = stack(image("biaoti", f"{PICTURES}/this_season.png", 150, LINE_H),
@@ -73,7 +77,7 @@ def scores():
     lines = row(own_line(*SCORE_LINKS), label("paihang2", "", 18, w=360), gap=16)
     height = BODY[1] - 38 - LINE_H - 24 - 36
     boards = stack(scroll("nrk", nested("1", row_layout(SCORE_COLUMNS), width, ROW_H), w=width + 16, h=height),
-                   scroll("nrk1", nested("11", row_layout(SCORE_COLUMNS), width, ROW_H), w=width + 16, h=height))
+                   scroll("nrk1", nested("11", SECOND_BOARD_MARK, width, ROW_H), w=width + 16, h=height))
     body = canvas("totalcontainers", top, lines, heading(SCORE_COLUMNS), boards, w=BODY[0], h=BODY[1], gap=8,
                   fills=False).at(*BODY_AT)
     return screen(body, touch=False)
@@ -108,6 +112,7 @@ def build(content):
     for columns in {len(columns): columns for _, columns in BOARDS.values()}.values():
         content.layout(row_layout(columns), board_row(columns))
     content.layout(row_layout(SCORE_COLUMNS), board_row(SCORE_COLUMNS))
+    content.layout(SECOND_BOARD_MARK, canvas("", w=row_width(SCORE_COLUMNS), h=ROW_H))
     rules_layout, rule_layout = rules()
     content.layout("paihangbang/ui_jianglixize.gui.xml", rules_layout)
     content.layout(rule_layout, rule_row())

@@ -78,8 +78,8 @@ def list_row(columns, action, whole_row=False):
     cells = (label(name, "", 15, anchor="C_C", w=width) for name, _, width in columns)
     members = [row(*cells, space().grow(), button("qd", action, w=90, h=30), gap=0, pad=2)]
     if whole_row:
-        # A touch anywhere on the row opens its robot.
-        members.insert(0, hotspot("xuanzhong", w=RANK_ROW[0], h=RANK_ROW[1]).at(0, 0))
+        # A touch anywhere on the row opens its robot: the row's background takes it, whatever its name.
+        members.insert(0, hotspot("", w=RANK_ROW[0], h=RANK_ROW[1]).at(0, 0))
     return canvas("", *members, w=RANK_ROW[0], h=RANK_ROW[1], skin=SHADE)
 
 

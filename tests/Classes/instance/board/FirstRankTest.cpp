@@ -52,11 +52,17 @@ TEST_F(RaceToFirst, EachStepShowsWhoGotThereFirstInTheLookOfItsPlace) {
     EXPECT_EQ(levels.textOf("name5"), "Level 50");
     EXPECT_FALSE(levels.isVisible("moxing1"));
     // The looks come round again from the fifth step.
-    const uint8_t professions[] = {13, 12, 14, 10, 13};
+    const struct {
+        uint8_t nation;
+        uint8_t gender;
+        uint8_t profession;
+    } looks[] = {{2, 1, 13}, {1, 0, 12}, {2, 0, 14}, {1, 0, 10}, {2, 1, 13}};
     for (int step = 1; step <= 5; ++step) {
         const Player* figure = figureOn("11", step);
         ASSERT_NE(figure, nullptr) << step;
-        EXPECT_EQ(figure->getPro(), professions[step - 1]) << step;
+        EXPECT_EQ(figure->getNation(), looks[step - 1].nation) << step;
+        EXPECT_EQ(figure->getGender(), looks[step - 1].gender) << step;
+        EXPECT_EQ(figure->getPro(), looks[step - 1].profession) << step;
         EXPECT_EQ(figure->getPlayerName(), levels.textOf(numbered("time", step))) << step;
     }
     // The third group has two steps: the others keep their statues.

@@ -1,6 +1,7 @@
 // The leader board frame and its pages, against the stand-in server's boards.
 
 #include "Classes/instance/board/LeaderBoardContainer.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/instance/board/AwardsArticlesUI.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
@@ -353,6 +354,14 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
              .u8(0));
     EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 7");
     EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your arena points: 2120");
+    // The first figure stands in the last column and the second in the fourth.
+    const LayoutView corwin = page->board(LBScorePage::kMain).row(0);
+    EXPECT_EQ(corwin.textOf("6"), "2150");
+    EXPECT_EQ(corwin.textOf("4"), "30");
+    EXPECT_EQ(corwin.textOf("5"), PublicConst::getInstance()->getCountry(2));
+    EXPECT_EQ(corwin.textOf("3"), PublicConst::getInstance()->getRecommendProfession(21));
+    EXPECT_EQ(colorOf(corwin, "1"), ranking::kPlaceColor);
+    EXPECT_EQ(colorOf(corwin, "6"), ranking::kTextColor);
     EXPECT_FALSE(isShown("LBBattle")) << "the battle page's name for the line";
     ASSERT_TRUE(isShown("LBMyNode"));
     tap("LBMyNode");
@@ -384,6 +393,8 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
              .u32(28)
              .u8(2));
     EXPECT_EQ(page->board(LBScorePage::kSecond).size(), 2u);
+    // Its rows are copies of the main board's row, whatever the second board's own template holds.
+    EXPECT_EQ(page->board(LBScorePage::kSecond).row(1).textOf("4"), "28");
     EXPECT_EQ(page->board(LBScorePage::kSecond).ownRow(), page->board(LBScorePage::kSecond).row(1).root());
     EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 2");
     EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your arena points: 1990");

@@ -18,6 +18,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -35,7 +37,7 @@ Packet& challengeRobot(Packet& packet, const std::string& name, uint8_t beaten =
         .u32(40)
         .u32(2500)
         .u8(beaten)
-        .u8(0)
+        .u8(2)
         .u8(1);
 }
 
@@ -65,6 +67,19 @@ TEST_F(HeroRecords, TheChallengeListFillsRowsByFivesAndKeepsNoMoreThanTheyHold) 
         EXPECT_EQ(reply.groups[2].rewardItem, 24);
         EXPECT_EQ(reply.myData.rank, -1);
     }
+    PKRobotChallengeResponse reply;
+    ASSERT_TRUE(readsWhole(reply, challengeReply(1)));
+    const PKRbotData& robot = reply.groups[0].robots.at(0);
+    // Each field holds a value of its own, so that reading two in the wrong order shows.
+    EXPECT_EQ(std::tuple(robot.id, robot.name, int(robot.profession), int(robot.level), robot.points),
+              std::tuple(1u, "R0", 1, 20, 900u));
+    EXPECT_EQ(std::tuple(robot.title, robot.rank, robot.slValue), std::tuple("Recruit", 40, 2500u));
+    EXPECT_EQ(std::tuple(int(robot.beaten), int(robot.frameA), int(robot.frameB)), std::tuple(0, 2, 1));
+    EXPECT_EQ(std::tuple(reply.myData.points, reply.myData.title, reply.progressTitle, reply.myData.slValue),
+              std::tuple(100u, "Squire", "Knight", 4200u));
+    EXPECT_EQ(std::tuple(int(reply.times), reply.refreshSeconds, int(reply.groups[0].state),
+                         int(reply.groups[1].state), int(reply.groups[1].rewardItem)),
+              std::tuple(2, 60, 0, 1, 36));
     PKRobotChallengeResponse shortReply;
     const auto package = received(cutShort(challengeReply(6)));
     shortReply.read(*package);
@@ -100,6 +115,8 @@ TEST_F(HeroRecords, TheListsReadTheirOwnCountWidthsAndTheDefenceInMinutes) {
         Packet(0x4348).u8(1).u32(90).bytes(fromHex("fbffffff")).string("Bram").u32(80).u32(5).string("")));
     EXPECT_EQ(result.myChange, -5);
     EXPECT_FALSE(result.won());
+    EXPECT_EQ(std::tuple(result.myPoints, result.opponentName, result.opponentPoints, result.opponentChange),
+              std::tuple(90u, "Bram", 80u, 5));
 }
 
 /// The demo role, old enough for the hall, with the hall open on its challenge tab.
@@ -246,7 +263,8 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     // The player stands at place 5.
     EXPECT_EQ(textOf("tx3"), "5");
     EXPECT_FALSE(ranking.row(4).isVisible("qd"));
-    EXPECT_EQ(colorOf(ranking.row(4), "2"), engine::Color3::fromRgb(0xF09600));
+    for (const char* column : {"1", "2", "5"})
+        EXPECT_EQ(colorOf(ranking.row(4), column), engine::Color3::fromRgb(0xF09600)) << column;
     EXPECT_EQ(colorOf(ranking.row(5), "2"), engine::Color3::fromRgb(rgb::kWhite));
 
     // The tab already shown asks nothing again.
@@ -257,11 +275,16 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
 
     tapIn(ranking.row(7), "qd");
     ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
+    // The robot at place 8 beside the player at place 5.
+    EXPECT_EQ(std::tuple(textOf("tx2"), textOf("ph1"), textOf("jf1"), textOf("sl1")),
+              std::tuple("Wynne", "8", "1390", "4700"));
+    EXPECT_EQ(std::tuple(textOf("ph"), textOf("jx"), textOf("jf"), textOf("sl")),
+              std::tuple("5", "Squire", "1600", "4200"));
     tap("qd");
     EXPECT_EQ(server.next(0xD031).body, fromHex("010700000000"));
 }
 
-TEST_F(HeroHall, ARefusedRankingKeepsItsRows) {
+TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {
     tap("paihang");
     waitForReplies();
     // A refusal over the shown list is not read as rows.
@@ -269,6 +292,14 @@ TEST_F(HeroHall, ARefusedRankingKeepsItsRows) {
     EXPECT_EQ(warningLine(), "Counting.");
     EXPECT_EQ(tab<PKRobotRankingList>().rowCount(), 11u);
     EXPECT_EQ(textOf("tx3"), "5");
+
+    // A whole list is drawn even when its result byte is not 0.
+    Packet list(0xD033, 2);
+    list.u8(1).u32(9).string("Orla").u8(11).u8(30).u32(1210).string("Recruit").u32(0).u32(3900);
+    push(list.u32(1600).string("Squire").u32(uint32_t(-1)).u32(4200));
+    EXPECT_EQ(tab<PKRobotRankingList>().rowCount(), 1u);
+    EXPECT_EQ(tab<PKRobotRankingList>().row(0).textOf("2"), "Orla");
+    EXPECT_EQ(textOf("tx3"), "") << "the player has no place";
 
     server.replyTo(0xD032, Packet::refusal(0xD033, "The ranking is being counted."));
     tap("fangshou");
@@ -305,7 +336,8 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     EXPECT_THAT(PKRobotDefend::outcomeMarkup(3), HasSubstr("\"ff00ff00\">3<"));
     EXPECT_THAT(PKRobotDefend::outcomeMarkup(-2), HasSubstr("\"ffff0000\">-2<"));
 
-    tapIn(record.row(2), "xuanzhong");
+    // Any component of a row opens its robot.
+    tap(*record.row(2).get("4"));
     ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
     EXPECT_EQ(textOf("tx2"), "Cade");
 }
@@ -354,10 +386,12 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
         bool loss;
         const char* mine;
         Rgb mineColour;
-    } cases[] = {{0, true, false, "up 3", rgb::kGreen},
-                 {1, false, true, "down 3", rgb::kRed},
-                 {2, false, false, "down 3", rgb::kRed}};
-    for (const auto& [result, win, loss, mine, mineColour] : cases) {
+        const char* theirs;
+        Rgb theirColour;
+    } cases[] = {{0, true, false, "up 3", rgb::kGreen, "down -3", rgb::kRed},
+                 {1, false, true, "down 3", rgb::kRed, "up -3", rgb::kGreen},
+                 {2, false, false, "down 3", rgb::kRed, "up -3", rgb::kGreen}};
+    for (const auto& [result, win, loss, mine, mineColour, theirs, theirColour] : cases) {
         push(Packet(0x4348).u8(result).u32(50).u32(3).string("Bram").u32(60).u32(-3).string(""));
         PKRobotResult* shown = PKRobotResult::getInstance();
         ASSERT_NE(shown, nullptr);
@@ -366,6 +400,10 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
         EXPECT_EQ(view.isVisible("zhankuang1"), loss) << int(result);
         EXPECT_EQ(view.textOf("jf2"), mine) << int(result);
         EXPECT_EQ(colorOf(view, "jf2"), engine::Color3::fromRgb(mineColour)) << int(result);
+        EXPECT_EQ(view.textOf("jf4"), theirs) << int(result);
+        EXPECT_EQ(colorOf(view, "jf4"), engine::Color3::fromRgb(theirColour)) << int(result);
+        EXPECT_EQ(std::tuple(view.textOf("jf1"), view.textOf("name2"), view.textOf("jf3")),
+                  std::tuple("50", "Bram", "60"));
         EXPECT_EQ(view.textOf("name1"), user().getPlayerName());
         tap("b4");
         EXPECT_TRUE(server.next(0x434D).type != 0) << int(result);
