@@ -318,6 +318,14 @@ inline constexpr ScreenRow kScreenTable[] = {
          "tiaozhan2 (1s) [Swift blade]"),
      "fuben/ui_tiaozhan.gui.xml"},
 
+    // The guild's welcome comes onto the HUD's ticker as the player opens the dungeons.
+    {"UndercityUI",
+     hudIcon(
+         "dungeons", 0x8004,
+         "00 00 00 01  00 00 00 00  00  00 00 45  20 00 59 6f 75 20 68 61 76 65 20 6a 6f 69 6e 65 64 20 4f "
+         "61 6b 6d 65 6e 2e 20 57 65 6c 63 6f 6d 65 21 45  00 00 00"),
+     "fuben/ui_fb_kuang.gui.xml"},
+
     // Screens that the server opens unasked.
     {"UnderCityStarUI", pushed(0x4379, "03"), "fuben/ui_fb_jieshuxingxing.gui.xml"},
     {"DailyNotic", pushed(0x3C11, "03 00 00 00"), "huodong/ui_gonggao.gui.xml"},
