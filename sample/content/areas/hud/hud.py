@@ -15,8 +15,6 @@ BAR_WIDTH = 150
 FUNCTIONS = {21: ("♜", "Dungeon", art.PURPLE), 23: ("★", "Rewards", art.ORANGE), 25: ("⚔", "Auto", art.GREEN),
              27: ("⚑", "Events", art.BLUE), 29: ("■", "Stop", art.RED)}
 
-FUNCTION_WIDTH = 48
-
 # By function number, which is also the button's name.
 TOP_MENU = {1: ("♟", "Hero", art.BLUE), 2: ("✦", "Souls", art.PURPLE), 3: ("♞", "Pets", art.GREEN),
             4: ("✉", "Social", art.ORANGE), 5: ("⌂", "Home", art.GREEN), 6: ("♜", "Tower", art.RED),
@@ -69,10 +67,9 @@ def pictures():
             "hero_face": art.disc(FACE + 12, art.NIGHT, None),
             "hero_level": art.disc(26), "hero_leader": art.icon("♛", art.ORANGE, 20, round_=True),
             "hero_transformed": art.icon("✦", art.PURPLE, 20), "hero_leave": art.icon("⇥", art.RED, 24, round_=True)}
-    # No wider than their captions: the last lies beside the minimap's plate for the map's name.
     for number, (symbol, words, colour) in FUNCTIONS.items():
-        made[f"cd{number}"] = medallion(symbol, words, colour, FUNCTION_WIDTH, 42, 10)
-        made[f"cd{number + 1}"] = medallion(symbol, words, art.lighter(colour), FUNCTION_WIDTH, 42, 10)
+        made[f"cd{number}"] = medallion(symbol, words, colour, 56, 42, 10)
+        made[f"cd{number + 1}"] = medallion(symbol, words, art.lighter(colour), 56, 42, 10)
     for number, (symbol, words, colour) in (TOP_MENU | LEFT_MENU).items():
         made[f"menu{number}"] = medallion(symbol, words, colour, 72, 56, 14)
         made[f"menu{number}_down"] = medallion(symbol, words, art.lighter(colour), 72, 56, 14)
