@@ -316,9 +316,11 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     ASSERT_EQ(compose()->attachments().size(), 2u);
 
     // The note field keeps only a number.
-    LayoutView(compose()->getSurface()).setText("display", "12ab");
-    compose()->detachWithIME(nullptr);
-    EXPECT_EQ(LayoutView(compose()->getSurface()).textOf("display"), "12");
+    for (const auto& [typed, kept] : {std::pair{"12ab", "12"}, std::pair{"ab", "0"}}) {
+        LayoutView(compose()->getSurface()).setText("display", typed);
+        compose()->detachWithIME(nullptr);
+        EXPECT_EQ(LayoutView(compose()->getSurface()).textOf("display"), kept) << typed;
+    }
 
     // A friend picked from the list; the receiver field takes ten characters, and the keyboard goes with the
     // next tap.
@@ -361,6 +363,31 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     waitForReplies();
     EXPECT_EQ(openMail()->senderName, "Aldric");
     EXPECT_EQ(openMail()->items.size(), 2u);
+}
+
+TEST_F(MailScreen, ASpacedBodyIsSentAndASentMailRefillsTheBagCellsFromTheBag) {
+    openInbox();
+    tap("xiexin");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    compose()->setName("Aldric");
+    compose()->setBodyText("   ");
+    tap("sendout");
+    EXPECT_TRUE(server.received(0x4802)) << "a body of spaces is not empty";
+    waitForReplies();
+    EXPECT_EQ(compose()->bodyText(), "");
+
+    // A reply that the bag has not yet followed: the cell shows the bag's own record again.
+    dragToMail(kIronSword);
+    ASSERT_EQ(compose()->attachments().size(), 1u);
+    ASSERT_TRUE(bagCell(kIronSword)->itemEmpty());
+    compose()->setBodyText("For the road");
+    push(Packet(0x4803));
+    EXPECT_TRUE(compose()->attachments().empty());
+    EXPECT_EQ(compose()->bodyText(), "");
+    EXPECT_EQ(compose()->receiverName(), "Aldric");
+    EXPECT_FALSE(bagCell(kIronSword)->itemEmpty());
+    EXPECT_EQ(compose()->getItemNum(kIronSword), userData().getPacksack()->getItem(kIronSword)->count);
 }
 
 } // namespace

@@ -102,6 +102,14 @@ TEST_F(Sharing, TheServicesByteChoosesTheButtons) {
         WeiboUI::getIntance()->setClosedEvent();
         runFrames(2);
     }
+    // Any other byte leaves the buttons as they are, here with the first one hidden.
+    push(invitation(WeiboUI::kSecond, kBoast));
+    for (const uint8_t other : {0, 4}) {
+        WeiboUI::getIntance()->showContent(kBoast, other);
+        WeiboUI::getIntance()->showButton();
+        EXPECT_FALSE(isShown("xinlang")) << int(other);
+        EXPECT_TRUE(isShown("tengxun")) << int(other);
+    }
 }
 
 TEST_F(Sharing, AnEmptyTextCountsAsSharedAlready) {
