@@ -32,6 +32,8 @@ constexpr char kLevel[] = "3";
 constexpr char kMap[] = "4";
 constexpr char kLeaderMark[] = "tb";
 constexpr char kSeparator[] = "xian1";
+/// The select button of every companion's row has it; a touch on it does nothing.
+constexpr int kCompanionTag = 999;
 
 constexpr qv::Color kOnline = qv::COLOR_WHITE;
 constexpr qv::Color kOffline = qv::COLOR_GRAY;
@@ -136,7 +138,7 @@ void TeamListUI::copyListItemByTeam(const TeamMate& mate) {
 }
 
 void TeamListUI::copyListItemByBotTeam(const BotTeamMate& bot) {
-    LayoutView row = rows_.add();
+    LayoutView row = rows_.addTagged(kCompanionTag);
     fillRow(row, bot.name, bot.profession, bot.level, bot.mapName, kOnline);
     row.hide(kLeaderMark);
 }
@@ -144,6 +146,8 @@ void TeamListUI::copyListItemByBotTeam(const BotTeamMate& bot) {
 void TeamListUI::onRow(size_t index, engine::Point worldPoint) {
     // The companions' rows follow the members' and offer nothing.
     const Team* team = party();
+    if (index == size_t(kCompanionTag))
+        return;
     if (!team || index >= size_t(team->getTeamMatesNum()))
         return;
     selected_ = int32_t(index);

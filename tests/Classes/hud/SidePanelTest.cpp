@@ -7,9 +7,9 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/team/TeamShow.h"
-#include "Classes/social/team/TeamUpdates.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -52,8 +52,6 @@ protected:
         list.updateListener = &tasks();
         list.updateListener->listUpdate(nullptr);
     }
-
-    void receiveTeam(const Packet& packet) { EXPECT_TRUE(receiveTeamUpdate(userData(), *received(packet))); }
 
     static Packet roster(uint32_t leader, const std::vector<std::pair<uint32_t, std::string>>& members) {
         Packet packet = Packet(0xD028).u32(leader).u16(members.size());
@@ -181,7 +179,7 @@ TEST(ArrivalAtAMission, CountsWithinFourTilesEachWay) {
 
 TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     EXPECT_FALSE(isShown("duiwu"));
-    receiveTeam(roster(role(), {{role(), "Aldric"}, {7, "Mira"}, {8, "Tobin"}, {9, "Edda"}, {10, "Fenn"}}));
+    push(roster(role(), {{role(), "Aldric"}, {7, "Mira"}, {8, "Tobin"}, {9, "Edda"}, {10, "Fenn"}}));
     ASSERT_TRUE(tap("duiwu"));
     runFor(1.5);
     EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTeamTab);
@@ -190,24 +188,36 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     EXPECT_EQ(team().slot(3).getTeamMate()->roleId, 9);
 
     // Mira leaves: the rest move up.
-    receiveTeam(Packet(0xD02A).u32(7));
+    push(Packet(0xD02A).u32(7));
     EXPECT_EQ(textOf("mingzi1"), "Tobin");
     EXPECT_EQ(textOf("mingzi3"), "Fenn");
 
     // Offline, the shade covers the portrait and the bar is empty; a life above the maximum fills it.
-    receiveTeam(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
+    const auto shaded = [this] {
+        for (const auto* box : findAll<qv_uiedit::UEComponent>()) {
+            if (box->getName() == "touxiang1")
+                return box->getChildByTag(TeamShow::kOfflineShadeTag) != nullptr;
+        }
+        return false;
+    };
+    push(Packet(0xD02E).u32(8).u8(2).u8(1).u32(300).u8(2).u32(600));
+    EXPECT_EQ(find("xue1")->rect.size.width, TeamShow::kFullBar / 2);
+    EXPECT_FALSE(shaded());
+    push(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
     EXPECT_EQ(find("xue1")->rect.size.width, 0);
-    receiveTeam(Packet(0xD02E).u32(8).u8(3).u8(5).u8(1).u8(1).u32(900).u8(2).u32(600));
+    EXPECT_TRUE(shaded());
+    push(Packet(0xD02E).u32(8).u8(2).u8(5).u8(1).u8(1).u32(900));
     EXPECT_EQ(find("xue1")->rect.size.width, TeamShow::kFullBar);
+    EXPECT_FALSE(shaded());
     saveScreenshot("side_panel_team");
 
-    receiveTeam(Packet(0xD02A).u32(role()));
+    push(Packet(0xD02A).u32(role()));
     EXPECT_FALSE(isShown("duiwu"));
     EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
 }
 
 TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {
-    receiveTeam(roster(role(), {{role(), "Aldric"}, {7, "Mira"}}));
+    push(roster(role(), {{role(), "Aldric"}, {7, "Mira"}}));
     panel().changeLableTeam();
     user().autoRunMission = engine::makeRef<TaskListNotifyMission>();
     travelTo(sample::kField, {6, 22});

@@ -1,10 +1,9 @@
 #include "Classes/social/team/Team.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/social/team/BotTeam.h"
-#include "Classes/social/team/TeamUpdates.h"
-#include "tests/support/game/GameTest.h"
+#include "Classes/unit/player/User.h"
+#include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -12,18 +11,15 @@ namespace {
 
 using namespace quivane;
 
-constexpr uint32_t kSelf = 1;
-
-class Teams : public OnBareStage, protected TeamUpdateListener, protected BotTeamUpdateListener {
+class Teams : public InGame, protected TeamUpdateListener, protected BotTeamUpdateListener {
 protected:
     void SetUp() override {
-        OnBareStage::SetUp();
-        user().setLoginDataRoleId(kSelf);
+        InGame::SetUp();
         Team::setTeamUpdateListener(this);
         BotTeam::setBotTeamUpdateListener(this);
     }
 
-    static UserData& user() { return *MainController::userData; }
+    uint32_t self() const { return user().getRoleId(); }
 
     static Packet roster(uint32_t leader, const std::vector<uint32_t>& members) {
         Packet packet = Packet(0xD028).u32(leader).u16(members.size());
@@ -32,16 +28,16 @@ protected:
         return packet;
     }
 
-    /// Gives how often the listeners were told.
+    /// Gives how often the listeners were told while the world handled the packet.
     int send(const Packet& packet) {
         updates = 0;
-        EXPECT_TRUE(receiveTeamUpdate(user(), *received(packet)));
+        push(packet);
         return updates;
     }
 
     void teamUpdate() override {
         ++updates;
-        listed = user().getTeam() ? user().getTeam()->getTeamMatesNum() : 0;
+        listed = userData().getTeam() ? userData().getTeam()->getTeamMatesNum() : 0;
     }
     void botTeamUpdate() override { ++updates; }
 
@@ -51,26 +47,54 @@ protected:
 
 TEST_F(Teams, TheRosterFollowsTheServerUntilThePlayerLeaves) {
     EXPECT_EQ(send(Packet(0xD02C).u32(2)), 0);
-    send(roster(2, {kSelf, 2}));
-    const engine::Ref<TeamMate> shown = user().getTeam()->getTeamMate(2);
-    send(roster(2, {kSelf, 2, 3}));
+    send(roster(2, {self(), 2}));
+    const engine::Ref<TeamMate> shown = userData().getTeam()->getTeamMate(2);
+    send(roster(2, {self(), 2, 3}));
     send(cutShort(roster(2, {2})));
     EXPECT_EQ(listed, 3);
     EXPECT_TRUE(shown->leader);
 
     send(Packet(0xD02C).u32(3));
-    EXPECT_FALSE(user().getTeam()->getTeamMate(2)->leader);
-    EXPECT_TRUE(user().getTeam()->getTeamMate(3)->leader);
+    EXPECT_FALSE(userData().getTeam()->getTeamMate(2)->leader);
+    EXPECT_TRUE(userData().getTeam()->getTeamMate(3)->leader);
     send(Packet(0xD02A).u32(2));
     EXPECT_EQ(listed, 2);
-    send(Packet(0xD02A).u32(kSelf));
+    send(Packet(0xD02A).u32(self()));
     EXPECT_EQ(listed, 0);
-    EXPECT_FALSE(user().getTeam());
+    EXPECT_FALSE(userData().getTeam());
+}
+
+TEST_F(Teams, AJoiningMembersRecordIsReadFieldByField) {
+    send(roster(self(), {self()}));
+    EXPECT_EQ(send(Packet(0xD029)
+                       .u32(2)
+                       .string("Brenna")
+                       .u8(9)
+                       .u8(1)
+                       .u8(11)
+                       .u16(300)
+                       .string("Cave")
+                       .string("Two")
+                       .u8(1)
+                       .u8(4)),
+              1);
+    const TeamMate& mate = *userData().getTeam()->getTeamMate(2);
+    EXPECT_EQ(mate.name, "Brenna");
+    EXPECT_EQ(mate.reserved, 9);
+    EXPECT_TRUE(mate.isOnline);
+    EXPECT_EQ(mate.profession, 11);
+    EXPECT_EQ(mate.level, 300);
+    EXPECT_EQ(mate.mapName, "Cave");
+    EXPECT_EQ(mate.serverName, "Two");
+    EXPECT_EQ(mate.sameServer, 1);
+    EXPECT_EQ(mate.vipLevel, 4);
+    EXPECT_FALSE(mate.leader);
+    EXPECT_EQ(mate.hp + mate.max_hp + mate.mp + mate.max_mp, 0u);
 }
 
 TEST_F(Teams, AnUpdateReachesTheListOnlyWhenTheListShowsIt) {
-    send(roster(2, {kSelf, 2}));
-    const TeamMate& mate = *user().getTeam()->getTeamMate(2);
+    send(roster(2, {self(), 2}));
+    const TeamMate& mate = *userData().getTeam()->getTeamMate(2);
 
     EXPECT_EQ(send(Packet(0xD02E).u32(2).u8(2).u8(1).u32(90).u8(8).u16(31)), 0);
     EXPECT_EQ(send(Packet(0x2430).u32(2).u8(3).u8(6).string("Cave").u8(5).u8(0).u8(77)), 1);
@@ -78,6 +102,29 @@ TEST_F(Teams, AnUpdateReachesTheListOnlyWhenTheListShowsIt) {
     EXPECT_EQ(mate.hp, 90u);
     EXPECT_EQ(mate.level, 31);
     EXPECT_EQ(mate.mapName, "Cave");
+    EXPECT_FALSE(mate.isOnline);
+
+    EXPECT_EQ(send(Packet(0xD02E)
+                       .u32(2)
+                       .u8(5)
+                       .u8(2)
+                       .u32(120)
+                       .u8(3)
+                       .u32(40)
+                       .u8(4)
+                       .u32(80)
+                       .u8(7)
+                       .string("Six")
+                       .u8(9)
+                       .string("Brenna")
+                       .u8(1)),
+              1);
+    EXPECT_EQ(mate.max_hp, 120u);
+    EXPECT_EQ(mate.mp, 40u);
+    EXPECT_EQ(mate.max_mp, 80u);
+    EXPECT_EQ(mate.serverName, "Six");
+    EXPECT_EQ(mate.name, "Brenna");
+    EXPECT_EQ(mate.profession, 1);
 }
 
 TEST_F(Teams, TheBotTeamLastsFromItsFirstCompanionToItsLast) {
@@ -86,9 +133,9 @@ TEST_F(Teams, TheBotTeamLastsFromItsFirstCompanionToItsLast) {
     EXPECT_EQ(send(joined), 0);
     EXPECT_EQ(send(Packet(0x2435).u64(7).u32(4).u32(20)), 0);
     EXPECT_EQ(send(Packet(0x2436).u64(8)), 1);
-    EXPECT_EQ(user().getBotTeam()->getTeamMates().at(0)->hp, 4u);
+    EXPECT_EQ(userData().getBotTeam()->getTeamMates().at(0)->hp, 4u);
     send(Packet(0x2436).u64(7));
-    EXPECT_FALSE(user().getBotTeam());
+    EXPECT_FALSE(userData().getBotTeam());
 }
 
 } // namespace

@@ -173,6 +173,10 @@ TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
     push(companion(8, "Willowisp"));
     ASSERT_EQ(rowButtons().size(), 5u);
     EXPECT_TRUE(showsText("Willowisp"));
+    std::vector<int> tags;
+    for (const auto* button : rowButtons())
+        tags.push_back(button->getTag());
+    EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 999, 999}));
 
     tapRow(3);
     EXPECT_EQ(menu(), nullptr);
