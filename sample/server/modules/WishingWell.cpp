@@ -57,15 +57,22 @@ struct Well {
     size_t next = 0;
 };
 
-void writeItem(Packet& packet, uint32_t templateId) {
+/// An entry's first value is its place in its list, from 1; the client carries it and asks by the item.
+void writeItem(Packet& packet, size_t place, uint32_t templateId) {
     const Item& item = *rewardItem(templateId);
-    packet.u32(templateId).u32(templateId).u16(item.icon).u8(item.quality).u16(item.count).string(item.name);
+    packet.u32(uint32_t(place) + 1)
+        .u32(templateId)
+        .u16(item.icon)
+        .u8(item.quality)
+        .u16(item.count)
+        .string(item.name);
 }
 
 void writeTiersAndCounts(Packet& packet, const Well& well) {
     packet.u8(uint8_t(kTiers.size()));
-    for (const Tier& tier : kTiers) {
-        writeItem(packet, tier.item);
+    for (size_t place = 0; place < kTiers.size(); ++place) {
+        const Tier& tier = kTiers[place];
+        writeItem(packet, place, tier.item);
         packet.u8(tier.marked ? 1 : 0).u16(tier.threshold);
     }
     packet.string("A coin for the well").u16(kOnePrice).u16(kTenPrice).u16(well.wishes).u16(kMostWishes);
@@ -74,8 +81,9 @@ void writeTiersAndCounts(Packet& packet, const Well& well) {
 void sendWell(Realm& realm, Request&) {
     Packet reply(kWellReply);
     reply.u8(uint8_t(kPrizes.size()));
-    for (const Prize& prize : kPrizes) {
-        writeItem(reply, prize.item);
+    for (size_t place = 0; place < kPrizes.size(); ++place) {
+        const Prize& prize = kPrizes[place];
+        writeItem(reply, place, prize.item);
         reply.u8(prize.special ? 1 : 0);
     }
     writeTiersAndCounts(reply, realm.state<Well>());
@@ -94,7 +102,7 @@ void wish(Realm& realm, Request& request) {
     for (size_t index = 0; index < count; ++index) {
         const uint32_t item = kPrizes[kRound[well.next++ % kRound.size()]].item;
         chest = chest || item == kChest;
-        writeItem(reply, item);
+        writeItem(reply, index, item);
         addItem(realm, Place::Bag, *rewardItem(item), true);
     }
     well.wishes = uint16_t(std::min<size_t>(well.wishes + count, kMostWishes));

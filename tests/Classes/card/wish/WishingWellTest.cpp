@@ -11,10 +11,13 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -106,11 +109,11 @@ protected:
         server.with([&](sample::Realm& realm) { left = realm.state<sample::Role>().diamonds; });
         return left;
     }
-    /// The atlas of the threshold shown on label "s<number>".
-    std::string digitsOf(int number) const {
+    /// The threshold shown on label "s<number>", with the picture of its digits.
+    std::string thresholdOf(int number) const {
         for (engine::Node* child : layout().get(numbered("s", number))->getChildren())
             if (auto* threshold = dynamic_cast<engine::LabelAtlas*>(child))
-                return threshold->getString();
+                return threshold->getString() + " in " + threshold->getTexture()->getPath();
         return "";
     }
 
@@ -148,7 +151,7 @@ TEST_F(WishingWell, ShowsItsPrizesTiersAndColumn) {
     ASSERT_NE(screen.column(), nullptr);
     EXPECT_FLOAT_EQ(screen.column()->getPercentage(), 0);
     EXPECT_EQ(layout().get("jdt")->getParent(), nullptr) << "the column takes the place of its image";
-    EXPECT_EQ(digitsOf(1), "10");
+    EXPECT_EQ(thresholdOf(1), "10 in fonts/hydd.png");
     EXPECT_FALSE(layout().isVisible("f1"));
     EXPECT_TRUE(layout().isVisible("f2")) << "the marked tier shows its picture";
 
@@ -227,11 +230,15 @@ TEST_F(WishingWell, TenWishesAreRevealedInTurnThenOpenTheirDetails) {
     EXPECT_TRUE(showsText("Treasure chest"));
     EXPECT_EQ(well()->noticeText(), "The water shimmers: a treasure chest rose from the well!");
     EXPECT_EQ(layout().textOf("dqcsnum"), "10");
-    EXPECT_EQ(digitsOf(1), "10") << "a count equal to the threshold reaches it";
+    EXPECT_EQ(thresholdOf(1), "10 in fonts/hydu.png") << "a count equal to the threshold reaches it";
+    EXPECT_EQ(thresholdOf(2), "30 in fonts/hydd.png");
     saveScreenshot("wishing-well-ten");
 
     tap("icon");
-    EXPECT_NE(server.next(0x7805).type, 0);
+    const uint32_t asked = server.next(0x7805).u32();
+    EXPECT_TRUE(std::ranges::any_of(well()->results(),
+                                    [&](const BlessItemInfo& prize) { return prize.detailId == asked; }))
+        << "a prize asks for its detail by its detail id, not by " << asked;
     waitForReplies();
     ItemDetail* detail = findNode<ItemDetail>();
     ASSERT_NE(detail, nullptr);
