@@ -17,6 +17,7 @@
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/reward/activity/CHuoDong.h"
@@ -47,6 +48,7 @@ constexpr int kGuideAcceptedMode = 1;
 constexpr int kGuideFindWait = 13;
 
 constexpr float kTitleSize = 16;
+constexpr float kSingaporeTitleSize = 12;
 constexpr engine::Point kTitlePlace{2, 4};
 constexpr engine::Point kProgressPlace{2, 28};
 constexpr char kTitleFont[] = "song";
@@ -89,6 +91,11 @@ std::string titleOf(const TaskListNotifyMission& mission) {
         return text(kDailyLabel) + mission.name;
     }
     return mission.name;
+}
+
+/// The Singapore edition writes its rows smaller, but for its Chinese variant.
+float rowTextSize() {
+    return ThirdSdkMgr::isSingapore() && !ThirdSdkMgr::isSingapore_CN() ? kSingaporeTitleSize : kTitleSize;
 }
 
 void releaseGuideWait(int wait, uint32_t missionId) {
@@ -348,16 +355,15 @@ void ShowMissionNode::fillData(TaskListNotifyMission* mission) {
         accepted ? (mission->unfinished != 0 ? std::string() : text(kHandInText)) : text(kOnOfferText);
     if (mission->missionType == MissionType::Special)
         colour = kSpecial;
-    place(this, uprightLabel(titleOf(*mission), kTitleSize, colour, kTitleFont), align::kTopLeft,
-          kTitlePlace);
+    const float size = rowTextSize();
+    place(this, uprightLabel(titleOf(*mission), size, colour, kTitleFont), align::kTopLeft, kTitlePlace);
 
     if (accepted && mission->unfinished != 0 && !mission->conditions.empty()) {
         const TaskListMissionCon& first = mission->conditions.front();
-        place(this,
-              uprightLabel(first.text, kTitleSize, first.done ? kConditionDone : kConditionOpen, kTitleFont),
+        place(this, uprightLabel(first.text, size, first.done ? kConditionDone : kConditionOpen, kTitleFont),
               align::kTopLeft, kProgressPlace);
     } else if (!status.empty()) {
-        place(this, uprightLabel(status, kTitleSize, colour, kTitleFont), align::kTopLeft, kProgressPlace);
+        place(this, uprightLabel(status, size, colour, kTitleFont), align::kTopLeft, kProgressPlace);
     }
 }
 
@@ -383,14 +389,13 @@ void ShowMissionNode::onTouchCancelled(const qv::TouchEvent*) {
 }
 
 void ShowMissionNode::onTouchEnded(const qv::TouchEvent* event) {
-    const bool wasPressed = std::exchange(pressed_, true);
     setPressed(false);
     const TouchTaskTeam* side = TouchTaskTeam::getInstance();
     if (side && side->getCurState() == TouchTaskTeam::kSliding)
         return;
     const engine::Size size = getContentSize();
     const qv::Point2D point = event->localPoint;
-    if (!wasPressed || point.x < 0 || point.y < 0 || point.x > size.width || point.y > size.height)
+    if (point.x < 0 || point.y < 0 || point.x > size.width || point.y > size.height)
         return engine::Director::instance().cleanLatestTouchUpNode();
     panel_.clickEvent(mission_.get());
 }

@@ -99,7 +99,11 @@ void MissionDetail::newRequest(Layout::Component* button, const TaskListNotifyMi
     replies_.on(msg::GuideTag, {this, &MissionDetail::onGuideTag});
     mission_ = engine::makeRef<TaskListNotifyMission>();
     mission_->copy(*mission);
+    // `copy` leaves the finish mode out, but the copy is what "go" walks to: without it, arriving at the
+    // target NPC of a mission that must not open its dialogue would open it all the same.
     mission_->finishMode = mission->finishMode;
+    // Each mission shown asks for its own detail: were the flag kept from the last one, a request that the
+    // guide holds back would never be sent, and the detail would never come.
     requestSent_ = false;
     detailAwaited_ = true;
     setButton(button);
@@ -395,6 +399,7 @@ void MissionDetail::fillDataToDetail(const MissionDetailCom& detail, LayoutView 
         secondLabel->setPositionY(secondLabelY);
         firstIcon->setPositionY(firstIconY);
         firstLabel->setPositionY(firstLabelY);
+        // A number keeps its place beside its icon as the layout has it, wherever the icon goes.
         if (second != 0 && first == 0) {
             secondIcon->setPositionY(secondIconY + kAmountShift);
             secondLabel->setPositionY(secondIcon->getPositionY() + (secondLabelY - secondIconY));

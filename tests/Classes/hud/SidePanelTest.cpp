@@ -1,6 +1,7 @@
 // The HUD's side panel: its folding, its task list and its team block.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/quest/TaskListDispatcher.h"
@@ -9,6 +10,7 @@
 #include "Classes/social/team/TeamShow.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -169,6 +171,42 @@ TEST_F(SidePanel, AnActionOnAMissionOfTheListActsAsATouchOnItsRow) {
     source->setUserData(mission);
     tasks().itemAction(source.get(), &event);
     EXPECT_EQ(server.next(0x2708).u32(), 5u);
+}
+
+TEST_F(SidePanel, ATouchThatLeavesARowAndComesBackStillActsOnIt) {
+    receiveTasks({{.id = 5, .state = 0, .name = "Lost letters"}});
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    const auto shown = findText("Lost letters");
+    ASSERT_TRUE(shown);
+    const engine::Point row = shown->rect.centre();
+    touch(engine::TouchPhase::Began, row);
+    runFrames(1);
+    touch(engine::TouchPhase::Moved, row + engine::Point{0, 80});
+    runFrames(1);
+    EXPECT_FALSE(tasks().getMissionDisplay(5)->isPressed());
+    touch(engine::TouchPhase::Moved, row);
+    runFrames(1);
+    touch(engine::TouchPhase::Ended, row);
+    runFrames(2);
+    EXPECT_EQ(server.next(0x2708).u32(), 5u);
+}
+
+TEST_F(SidePanel, TheSingaporeEditionWritesItsRowsSmallerButForItsChineseVariant) {
+    receiveTasks({{.id = 1}});
+    const auto sizeOfProgress = [this] {
+        for (const engine::LabelTTF* label : findAll<engine::LabelTTF>()) {
+            if (label->getString() == "Wolves slain 0/5")
+                return label->getFontSize();
+        }
+        return 0.0f;
+    };
+    // Default, Singapore and its Chinese variant.
+    for (const auto& [code, size] : {std::pair{4464, 16.0f}, {1394, 12.0f}, {1443, 16.0f}}) {
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        tasks().listUpdate(nullptr);
+        EXPECT_EQ(sizeOfProgress(), size) << code;
+    }
 }
 
 TEST(ArrivalAtAMission, CountsWithinFourTilesEachWay) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -14,21 +16,38 @@ using sample::Bytes;
 using sample::Packet;
 
 TEST(MissionReplies, TheTwoDetailsOrderTheirTextsDifferently) {
-    const Bytes goal = Packet(0).string("Goal").u8(1).string("0/5").u8(0).u8(0).body;
+    // Each field has a value of its own, so that two reads swapped show.
+    const Bytes goal = Packet(0).string("Goal").u8(1).string("0/5").u8(0).u8(1).string("1/1").u8(1).body;
+    Packet amounts(0);
+    for (const uint32_t amount : {11u, 12u, 13u, 14u, 15u, 16u})
+        amounts.u32(amount);
     const Bytes rewards =
-        Packet(0).bytes(Bytes(24)).u8(0).u8(1).u64(1).u16(2).u8(0).string("Cap").u16(1).u8(3).u8(0).body;
+        Packet(0).bytes(amounts.body).u8(0).u8(1).u64(1).u16(2).u8(4).string("Cap").u16(5).u8(3).u8(6).body;
 
     TaskListMissionDetailResponse accepted;
     TaskListMissionCanGetDetailResponse offered;
     ASSERT_TRUE(readsWhole(
         accepted,
-        Packet(0x2710).u32(1).string("Wolves").u8(0).bytes(goal).string("Story").bytes(rewards).u8(0).u8(1)));
+        Packet(0x2710).u32(1).string("Wolves").u8(7).bytes(goal).string("Story").bytes(rewards).u8(8).u8(1)));
     ASSERT_TRUE(readsWhole(
-        offered, Packet(0x2709).u32(1).string("Wolves").u16(0).string("Story").bytes(goal).bytes(rewards)));
+        offered, Packet(0x2709).u32(1).string("Wolves").u16(9).string("Story").bytes(goal).bytes(rewards)));
+    EXPECT_EQ(accepted.detailByte, 7);
+    EXPECT_EQ(accepted.tailByte, 8);
+    EXPECT_TRUE(accepted.canAbandon);
+    EXPECT_EQ(offered.detailValue, 9);
     for (const MissionDetailCom& detail : {accepted.detail, offered.detail}) {
         EXPECT_EQ(detail.targetText, "Goal");
         EXPECT_EQ(detail.description, "Story");
-        EXPECT_EQ(detail.rewards2.at(0).quality, 3);
+        ASSERT_EQ(detail.conditions.size(), 1u);
+        EXPECT_FALSE(detail.conditions[0].done);
+        ASSERT_EQ(detail.conditions2.size(), 1u);
+        EXPECT_EQ(detail.conditions2[0].text, "1/1");
+        EXPECT_EQ(detail.amounts, (std::array<uint32_t, 6>{11, 12, 13, 14, 15, 16}));
+        EXPECT_TRUE(detail.rewards.empty());
+        const MissionRewardProp& reward = detail.rewards2.at(0);
+        EXPECT_EQ(std::tuple(reward.icon, reward.extra, reward.name, reward.count, reward.quality,
+                             reward.refineLevel),
+                  std::tuple(2, 4, "Cap", 5, 3, 6));
     }
 }
 
