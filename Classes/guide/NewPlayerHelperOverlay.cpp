@@ -629,6 +629,8 @@ engine::Node* NewPlayerHelper::createArrowAndTextBox(engine::Node* target,
         }
     }
     if (bubble) {
+        // The script's place is where a bubble goes unless it would cover what the step points at, which the
+        // player must see to touch: then it moves the least way clear of it.
         (void)moveClearOf(*bubble, keptInSight(target));
     }
     if (pointer.note) {
@@ -657,6 +659,7 @@ void NewPlayerHelper::createNote(engine::Node* target, const PointerDescription&
     ui::UIComponent* box = noteBox(pointer, width, height);
     box->setPosition(values[4], viewHeight_ - values[5] - height);
     mask->addChild(box);
+    // As a bubble does, a note leaves the target in sight: it moves clear, or narrows beside it.
     const std::vector<std::vector<engine::Rect>> kept = keptInSight(target);
     if (!moveClearOf(*box, kept)) {
         box = reshapedNote(*mask, *box, pointer, kept);

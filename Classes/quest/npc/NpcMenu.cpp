@@ -271,7 +271,7 @@ void NpcMenu::onFunction(int function) {
     case kMarket:
         return innerStack_->setMenuController(NpcMarket::node(npcId_, innerStack_.get()));
     case kSupply:
-        return openScreenAbove(*this, NpcSupply::node(npcId_));
+        return innerStack_->setMenuController(NpcSupply::node(npcId_));
     case kCoinExchange:
         return innerStack_->setMenuController(CoinExchange::node(npcId_));
     case kRepairWorn:
@@ -286,7 +286,7 @@ void NpcMenu::onFunction(int function) {
     case kGiftCode:
         return innerStack_->setMenuController(CDKeyExchange::node());
     case kLeaderBoards:
-        return openScreenAbove(*this, LeaderBoardContainer::create());
+        return innerStack_->setMenuController(LeaderBoardContainer::create());
     case kGuild:
         return openGuild();
     case kGuildBattle:
@@ -301,7 +301,7 @@ void NpcMenu::onFunction(int function) {
         replies_.once(msg::PvpArenaMenuReply, {this, &NpcMenu::onArenaMenu});
         return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
     case kTowerOfFate:
-        return openScreenAbove(*this, TOFMenuUI::node(kTOFTower));
+        return innerStack_->setMenuController(TOFMenuUI::node(kTOFTower));
     case kMarriageNotice:
         return openScreenAbove(*this, MarryMessageUI::node());
     case kMarriageApplication:
@@ -360,7 +360,7 @@ void NpcMenu::openGuild() {
 
 void NpcMenu::showLeaderBoards(int page) {
     LeaderBoardContainer* boards = LeaderBoardContainer::create();
-    openScreenAbove(*this, boards);
+    innerStack_->setMenuController(boards);
     if (!boards)
         return;
     boards->InitPage(page);

@@ -27,16 +27,26 @@ constexpr char kEmptyStatueWords[] = "11111";
 
 constexpr engine::Point kTeleportSignCorner{-5, 0};
 
-const char* buttonNameOf(NpcMenuRow::Kind kind) {
-    switch (kind) {
+constexpr char kRowButton[] = "b1";
+constexpr char kMissionButton[] = "task";
+constexpr char kTopicButton[] = "questiontopic";
+
+/// What a row's button is named: the guide finds a function's row by its name, a mission's or a topic's by
+/// the kind and the tag.
+std::string buttonNameOf(const NpcMenuRow& entry) {
+    switch (entry.kind) {
     case NpcMenuRow::Kind::Mission:
-        return "task";
+        return kMissionButton;
     case NpcMenuRow::Kind::Topic:
-        return "questiontopic";
+        return kTopicButton;
     case NpcMenuRow::Kind::Function:
         break;
     }
-    return "";
+    return entry.name;
+}
+
+bool isFunction(const NpcMenuRow& entry) {
+    return entry.kind == NpcMenuRow::Kind::Function;
 }
 
 } // namespace
@@ -54,10 +64,30 @@ bool NpcMenuUI::init(Content content, Callback<size_t> onRow, Callback<> onClose
     showHeading();
     if (full) {
         rows_.attach(layout_, kRows, kRowTemplate);
-        rows_.onTap("b1", std::move(onRow));
+        listenToRows(std::move(onRow));
         showRows();
     }
     return true;
+}
+
+void NpcMenuUI::listenToRows(const Callback<size_t>& onRow) {
+    // A mission's and a topic's button carry their number among their kind as tag; a function's, its name.
+    const auto byTag = [this, onRow](NpcMenuRow::Kind kind) {
+        return [this, onRow, kind](Layout::Component& button) {
+            const auto& rows = content_.rows;
+            const auto row = std::ranges::find_if(rows, [&](const NpcMenuRow& entry) {
+                return entry.kind == kind && entry.tag == button.getTag();
+            });
+            if (row != rows.end())
+                onRow(size_t(row - rows.begin()));
+        };
+    };
+    layout_.onTap(kMissionButton, byTag(NpcMenuRow::Kind::Mission));
+    layout_.onTap(kTopicButton, byTag(NpcMenuRow::Kind::Topic));
+    for (size_t index = 0; index < content_.rows.size(); ++index) {
+        if (isFunction(content_.rows[index]))
+            layout_.onTap(content_.rows[index].name, [onRow, index] { onRow(index); });
+    }
 }
 
 void NpcMenuUI::showHeading() {
@@ -86,7 +116,10 @@ void NpcMenuUI::showStatue() {
 void NpcMenuUI::showRows() {
     const bool statue = content_.npc->getType() != 0;
     const std::string noteOf = statue ? content_.statueFunction : std::string();
-    rows_.show(content_.rows, [&noteOf](LayoutView row, const NpcMenuRow& entry) {
+    rows_.clear();
+    for (const NpcMenuRow& entry : content_.rows) {
+        const LayoutView row = rows_.addTagged(isFunction(entry) ? 0 : entry.tag);
+        row.rename(kRowButton, buttonNameOf(entry));
         if (entry.kind == NpcMenuRow::Kind::Function && !noteOf.empty() && entry.name == noteOf)
             row.setText("b3", entry.name + qv::stringFormat("({0%s})", text(npcMenuText(kStatueNote))),
                         rgb::kWhite);
@@ -101,7 +134,8 @@ void NpcMenuUI::showRows() {
             else
                 row.fill("b2", UtilExt::getIcon(entry.icon));
         }
-    });
+    }
+    rows_.finish();
     // A list that fits its pane does not bounce.
     if (qv::UIScrollView* view = rows_.scrollView()) {
         const float paneHeight = layout_.sizeOf(kRows).height;
@@ -113,13 +147,14 @@ void NpcMenuUI::showRows() {
 
 Layout::Component* NpcMenuUI::getNpcMenuItem(const std::string& name) const {
     for (size_t index = 0; index < content_.rows.size(); ++index) {
-        const NpcMenuRow& entry = content_.rows[index];
-        const std::string shownAs =
-            entry.kind == NpcMenuRow::Kind::Function ? entry.name : buttonNameOf(entry.kind);
-        if (shownAs == name)
-            return rows_.row(index).find("b1");
+        if (buttonNameOf(content_.rows[index]) == name)
+            return rowButton(index);
     }
     return nullptr;
+}
+
+Layout::Component* NpcMenuUI::rowButton(size_t index) const {
+    return index < content_.rows.size() ? rows_.row(index).find(buttonNameOf(content_.rows[index])) : nullptr;
 }
 
 } // namespace quivane

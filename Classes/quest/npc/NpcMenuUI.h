@@ -46,12 +46,15 @@ public:
 
     /// The tapped component of a function's row, or of the rows "task" and "questiontopic"; null for none.
     Layout::Component* getNpcMenuItem(const std::string& name) const;
+    /// The button of a row, by its index into `rows()`; null past the end.
+    Layout::Component* rowButton(size_t index) const;
     const std::vector<NpcMenuRow>& rows() const { return content_.rows; }
 
     /// The body of `getNpcMenuUI`.
     bool init(Content content, Callback<size_t> onRow, Callback<> onClose);
 
 private:
+    void listenToRows(const Callback<size_t>& onRow);
     void showHeading();
     void showStatue();
     void showRows();

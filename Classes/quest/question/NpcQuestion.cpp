@@ -23,6 +23,8 @@ constexpr char kRowTemplate[] = "1";
 constexpr char kAnswerLabel[] = "b3";
 constexpr char kAnswerMark[] = "b2";
 constexpr char kAnswerButton[] = "b1";
+/// What an answer's button is called once it carries its answer, as the guide finds it.
+constexpr char kAnswerName[] = "question";
 constexpr char kAnswerPicture[] = "ui_edit/res/big_picture/npc2.png";
 constexpr int kTextSize = 20;
 constexpr int kCloseWholeMenu = 1;
@@ -62,7 +64,7 @@ bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> qu
     if (layout_.has("npc"))
         NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
     layout_.onTap("close", {this, &NpcQuestion::goBack});
-    layout_.onTap(kAnswerButton, [this](Layout::Component& button) {
+    layout_.onTap(kAnswerName, [this](Layout::Component& button) {
         if (button.getTag() >= kFirstRowTag)
             answer(size_t(button.getTag() - kFirstRowTag));
     });
@@ -108,8 +110,11 @@ void NpcQuestion::createQuestion(const Question* question) {
             if (engine::Sprite* picture = uprightSprite(kAnswerPicture))
                 place(mark, picture, align::kLeft);
         }
-        if (Layout::Component* button = view.get(kAnswerButton))
+        if (Layout::Component* button = view.get(kAnswerButton)) {
             button->setSize(button->getWidth(), row->getHeigh());
+            button->setTag(kFirstRowTag + int(index));
+            view.rename(kAnswerButton, kAnswerName);
+        }
         row->setTag(kFirstRowTag + int(index));
         rows_.add(row);
     }
@@ -154,6 +159,7 @@ void NpcQuestion::goBack() {
 
 void NpcQuestion::onSubmitted(NetPackage& package) {
     closeNetWait();
+    // The menu closes whatever the answer, but a refused one says why rather than pass for accepted.
     if (!package.succeeded())
         showRefusal(package);
     if (menu_)

@@ -72,6 +72,9 @@ TEST_F(NpcMenus, TheTeleporterSendsThePlayerAlongTheRoadChosen) {
     EXPECT_TRUE(waitForText("Where shall I send you?"));
     EXPECT_EQ(server.next(0x3606).id(), kTeleporter);
     saveScreenshot("npc_menu");
+    // Each function's button is named by the function, as the guide finds it.
+    EXPECT_TRUE(isShown("Teleport"));
+    EXPECT_FALSE(isShown("b1"));
 
     ASSERT_TRUE(tapText("Teleport"));
     waitForReplies();
@@ -160,6 +163,28 @@ TEST_F(NpcMenus, TheElderListsTheMissionsThatSheGivesAndTakesInTheirState) {
     tapUnit(kElder);
     ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
     EXPECT_TRUE(waitForText("The elder's call (to hand in)"));
+}
+
+TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndDoesNothing) {
+    Packet missions = Packet(0x2701).u16(3);
+    for (const auto& [id, name] : {std::pair{1001u, "The elder's call"}, {1002u, "Slimes"}, {1003u, "Herbs"}})
+        missions.u32(id).u8(0).string(name).u16(1).u16(0);
+    server.replyTo(0x2700, missions);
+    ASSERT_TRUE(openMenuOf(kElder));
+    EXPECT_TRUE(waitForText("Herbs"));
+    // As the guide finds them: by the name "task" and the mission's place in the list.
+    std::vector<std::pair<std::string, int>> buttons;
+    for (const Widget& shown : widgets()) {
+        if (shown.name == "task" || shown.name == "b1")
+            buttons.emplace_back(shown.name, shown.node->getTag());
+    }
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("task", 0), std::pair("task", 1),
+                                                       std::pair("task", 2)));
+    ASSERT_TRUE(tapText("Slimes"));
+    runFrames(2);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+    EXPECT_FALSE(server.received(0x2708));
+    EXPECT_FALSE(server.received(0x2702));
 }
 
 } // namespace

@@ -409,7 +409,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SignIn", fromScreen("GetRewardMainUI", "qiandao"), "lingjiang/ui_qiandao.gui.xml"},
     {"UndercityQueryUI", fromScreen("UndercityUI", "diaoluo"), "fuben/ui_dllb.gui.xml"},
     {"UCInviteMainUI", fromScreen("UndercityUI", "yaoqinganiu"), "fuben/ui_haoyouyaoqing_kuang.gui.xml"},
-    {"ItemDetail", fromScreen("NpcTrade", "b1"), "wupin/ui_wupin.gui.xml"},
+    {"ItemDetail", fromScreen("NpcTrade", "1"), "wupin/ui_wupin.gui.xml"},
     {"NumInput", fromScreen("CoinExchange", "txin"), "shangdian/ui_shuzishuru.gui.xml"},
     {"FirstRank", fromScreen("LeaderBoardContainer", "diyi"), "huodong/ui_lizheng.gui.xml"},
     {"AvatarBag", fromScreen("AvatarMenuUI", "num1"), "huashen/ui_hs_shuxing.gui.xml", withAForm},

@@ -73,8 +73,7 @@ constexpr NamedItemFunction kItemFunctions[] = {
     {"Exchange", ItemFunction::Exchange}, {"Intimacy", ItemFunction::Intimacy},
 };
 
-/// The touched component of a row of an NPC's menu.
-constexpr char kNpcRowButton[] = "b1";
+/// The words of a row of an NPC's menu.
 constexpr char kNpcRowText[] = "b3";
 /// Boxes that wait their turn, as the guild's invitations do, are taken away this many times at most, each
 /// given this long to show. A hostile server may have queued thousands.
@@ -416,11 +415,13 @@ std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
     }
     driver_.waitForReplies();
     driver_.runFrames(2);
-    const std::vector<Widget> shown = visibleWidgets(*NpcMenu::getNpcMenu()->getMenuList());
+    NpcMenuUI& list = *NpcMenu::getNpcMenu()->getMenuList();
+    const std::vector<Widget> shown = visibleWidgets(list);
     std::vector<Widget> rows;
-    for (const Widget& widget : shown) {
-        if (widget.name == kNpcRowButton)
-            rows.push_back(widget);
+    for (size_t index = 0; index < list.rows().size(); ++index) {
+        const auto button = std::ranges::find(shown, list.rowButton(index), &Widget::node);
+        if (button != shown.end())
+            rows.push_back(*button);
     }
     // A row's words are on a label beneath its button.
     for (Widget& row : rows) {

@@ -25,6 +25,10 @@ protected:
         tapUnit(kScout);
         if (!runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
             ADD_FAILURE() << "the menu was not built";
+        // The topic's button is named "questiontopic" and tagged with the topic's place, as the guide finds
+        // it.
+        const auto topic = find("questiontopic");
+        EXPECT_TRUE(topic && topic->node->getTag() == 0);
         if (!tapText("The ways of the fields"))
             return nullptr;
         EXPECT_EQ(server.next(0x3600).u32(), kTopic);
@@ -47,6 +51,13 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     EXPECT_TRUE(showsText("What do the pond slimes fear most?"));
     EXPECT_EQ(panel()->shownOptions(), 2u);
     saveScreenshot("npc_question");
+    // Each answer's button is named "question" and tagged from 10, as the guide finds it.
+    std::vector<std::pair<std::string, int>> buttons;
+    for (const Widget& shown : widgets()) {
+        if ((shown.name == "question" || shown.name == "b1") && panel()->findChildRecursion(shown.node))
+            buttons.emplace_back(shown.name, shown.node->getTag());
+    }
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("question", 10), std::pair("question", 11)));
 
     answer("Salt and sunlight");
     EXPECT_TRUE(showsText("Which path leads to the Barrow Downs?"));
