@@ -245,6 +245,7 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kManor:
         return openOnMainStack(ManorUI::node());
     case kMounts:
+        // An open mounts screen is not put on the stack a second time.
         if (!CMountsUI::getInstance(true))
             openOnMainStack(CMountsUI::getInstance(false));
         return;

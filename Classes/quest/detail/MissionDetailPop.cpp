@@ -76,7 +76,8 @@ bool MissionDetailPop::covered() {
 }
 
 void MissionDetailPop::update(float) {
-    // It waits until every screen over the game has closed, however many come and go meanwhile.
+    // It waits until every screen over the game has closed, however many come and go meanwhile: shown when
+    // the first of them closed, it would lie over those still open.
     if (covered())
         return;
     unscheduleUpdate();
