@@ -32,7 +32,7 @@ void PetMagicSkillInfoResponse::read(NetPackage& package) {
     skills.clear();
     texts.clear();
     auto entries =
-        readElements(package, package.popCount<int16_t>(kLeastPetMagicSkillInfo + 3), [](NetPackage& in) {
+        readElements(package, package.popCount<uint16_t>(kLeastPetMagicSkillInfo + 3), [](NetPackage& in) {
             std::pair<PetMagicSkillInfo, std::string> entry;
             entry.first.read(in);
             entry.second = in.popString();

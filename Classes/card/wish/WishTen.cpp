@@ -73,7 +73,7 @@ void WishTen::createAIcon() {
         TextShow* name = TextShow::node(int(label->getContentSize().width), 0, qv::COLOR_BLACK);
         name->setFont(kNameSize, kGameFont);
         name->setText(prize.name, qualityColor(prize.quality), qv::TextAnchor::Center);
-        place(label, name);
+        place(label, name, align::kTop);
     }
 }
 

@@ -110,8 +110,7 @@ void PvpMenuList::setClosedEvent() {
 }
 
 void PvpMenuList::copyListItem(int tag, const std::string& caption, uint8_t iconId) {
-    LayoutView row = rows_.add();
-    tags_.push_back(tag);
+    LayoutView row = rows_.addTagged(tag);
     row.setText(kCaption, caption, rgb::kWhite);
     row.clear(kIcon);
     if (qv::UICompoment* icon = UtilExt::getIcon(iconId)) {
@@ -120,10 +119,19 @@ void PvpMenuList::copyListItem(int tag, const std::string& caption, uint8_t icon
     }
 }
 
+std::vector<int> PvpMenuList::tags() const {
+    std::vector<int> tags;
+    for (size_t index = 0; index < rows_.size(); ++index)
+        if (const Layout::Component* button = rows_.row(index).find("b1"))
+            tags.push_back(button->getTag());
+    return tags;
+}
+
 void PvpMenuList::onRow(size_t row) {
-    if (row >= tags_.size())
+    const Layout::Component* button = rows_.row(row).find("b1");
+    if (!button)
         return;
-    switch (const int tag = tags_[row]) {
+    switch (const int tag = button->getTag()) {
     case kShop:
         replies_.once(msg::NpcPackReply, {this, &PvpMenuList::onShop});
         return SendHandler::sendMessage(NpcPackRequest(UnitId(kShopKeeper)));

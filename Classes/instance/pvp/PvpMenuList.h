@@ -36,8 +36,8 @@ public:
     /// Closes the menu, and shows the NPC menu's list again when it was opened from there.
     void setClosedEvent() override;
 
-    /// The rows' tags, from the top.
-    const std::vector<int>& tags() const { return tags_; }
+    /// The rows' tags, from the top: each row and its button "b1" carry what the row does.
+    std::vector<int> tags() const;
     uint8_t lastKind() const { return lastKind_; }
 
 private:
@@ -57,7 +57,6 @@ private:
     std::unique_ptr<PvpResponseToMenuInfo> menuInfo_;
     std::string exitQueueText_;
     RowList rows_;
-    std::vector<int> tags_;
 };
 
 } // namespace quivane

@@ -94,6 +94,8 @@ void MarryAppUI::openApplication() {
         if (!openLayout(kLayout, Presentation::Modal))
             return setClosedEvent();
         choices_.attach(layout_, kList, kRow);
+        // Row i carries i + 1; its button, the package's number.
+        choices_.tagFrom(1);
         layout_.onTap(kHead, {this, &MarryAppUI::toggleList});
         layout_.onTap(kRowButton, {this, &MarryAppUI::choose});
         layout_.onTap(kPropose, {this, &MarryAppUI::propose});
@@ -178,9 +180,10 @@ void MarryAppUI::getItems(const _ApplicationInfo& package) {
     const auto gap = int64_t((strip->getContentSize().width - width * float(count)) / float(count + 1));
     for (size_t index = 0; index < package.gifts.size(); ++index) {
         const _GET_GIFTS& gift = package.gifts[index];
-        Layout::Component* cell = layout_.copy(kGiftCell, int(gift.tempId));
+        Layout::Component* cell = layout_.copy(kGiftCell, int(index) + 10);
         if (!cell)
             return;
+        cell->setTag(int(gift.tempId));
         cell->setPosition(float(int64_t(index + 1) * gap) + float(index) * width, 0);
         strip->addChild(cell);
         giftCells_.emplace_back(cell);

@@ -56,6 +56,8 @@ void MarryHallUI::onHalls(NetPackage& package) {
             return setClosedEvent();
         cards_.attach(layout_, kStrip, kCard);
         cards_.setColumns(RowList::kOneLine);
+        // Card i and its button carry i + 1.
+        cards_.tagFrom(1);
         layout_.onTap(kEnter, {this, &MarryHallUI::enter});
     }
     reflashHallList();
@@ -70,9 +72,10 @@ void MarryHallUI::reflashHallList() {
 }
 
 void MarryHallUI::enter(Layout::Component& button) {
-    const auto index = size_t(button.getTag());
-    if (index >= halls_.size())
+    const int tag = button.getTag();
+    if (tag < 1 || size_t(tag) > halls_.size())
         return;
+    const auto index = size_t(tag - 1);
     SendHandler::reqWedingHall(halls_[index].hallId);
     showNetWait();
 }

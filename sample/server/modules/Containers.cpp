@@ -289,7 +289,8 @@ Containers Containers::startingFor(Realm& realm, uint32_t roleId) {
     const Item bag[] = {
         demo(201, "Healing Draught", Item::kConsumable, 1, 20, 5),
         demo(202, "Mana Draught", Item::kConsumable, 1, 21, 3),
-        demo(203, "Town Scroll", Item::kConsumable, 2, 23, 1),
+        // The guide's first lesson sells one of them to the grocer.
+        demo(1701, "Return Scroll", Item::kQuickConsumable, 3, 35, 2),
     };
     int16_t slot = 0;
     for (const Item& item : bag)

@@ -25,7 +25,7 @@ POP_UP_BUTTON_WIDTH, NPC_MENU_ROW_HEIGHT, ITEM_BUTTON_WIDTH = 130, 44, 150
 HUD_BUTTON = 56
 # The sizes of the joystick's plate and of the soul button, which the HUD draws itself.
 JOYSTICK, SOUL_BUTTON = 130, 64
-RETURN_SCROLL = 1701  # In bag slot 23, on the bag's second page.
+RETURN_SCROLL = 1701  # The demo hero keeps it in bag slot 23, on the second page; a new role in slot 2.
 
 LISTS = ("InitAction", "NormalAction", "TouchAction", "EndedAction", "FailAction", "ForkAction")
 
@@ -173,8 +173,8 @@ def supplies():
         step(init=["disable:autoCloseMenu", "force", "darken",
                    create("npcmenu", "@trade@", menu_row_bubble("stall"))],
              ended=["undarken", "unforce"]),
-        # 5: the scroll, on the second page of the bag beside the goods: the bag turns to it. The scroll lies
-        # in the first row at the right, so the bubble stands left of it and above the bag.
+        # 5: the scroll, in the bag beside the goods: the bag turns to its page (the demo hero's lies on the
+        # second, at the right of the first row, so the bubble stands left of it and above the bag).
         step(init=[f"nif:packsack{{{RETURN_SCROLL}}}{{0}},exit", "force", "darken",
                    create("packsack", str(RETURN_SCROLL), moved_bubble("scroll", "flip", down=-42))],
              ended=["undarken", "unforce"]),
@@ -196,7 +196,7 @@ def supplies():
         "walk": "Tap the mission again, and you walk to Tilda.",
         "trade": "Buy and sell",
         "stall": "Ask Tilda what she sells.",
-        "scroll": "Your Return Scroll is on the second page of the bag.",
+        "scroll": "Here is your Return Scroll. Tap it.",
         "detail": "Tilda buys what you do not need. Tap Sell.",
         "done": "Choose how many to sell, or close the pad to keep them. Tilda is here whenever you need her.",
         "finish": "The mission is done. Tap it to hand it in.",

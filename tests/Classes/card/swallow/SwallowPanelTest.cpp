@@ -187,6 +187,13 @@ TEST_F(SwallowPanel, ARedrawFloatsUpWhatTheTargetGained) {
 
     panel->reorderBloodAtt(fed, false);
     EXPECT_EQ(gain(), "") << "without a rise nothing floats";
+
+    // The panel shows every kind after the seventh as a percentage, the twentieth too.
+    fed.nameId = 20;
+    panel->reorderBloodAtt(fed, true);
+    fed.detail.attrValues = {125};
+    panel->reorderBloodAtt(fed, false);
+    EXPECT_EQ(shownIn(layout(), "xianshi3"), "Attack12.5%");
 }
 
 TEST_F(SwallowPanel, ClosingHandsTheScreenBackItsIdleState) {

@@ -15,6 +15,7 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 #include <algorithm>
@@ -225,7 +226,12 @@ TEST_F(WishingWell, TenWishesAreRevealedInTurnThenOpenTheirDetails) {
     ASSERT_TRUE(runUntil([&] { return panel->allRevealed(); }, 5));
     for (int number = 1; number <= 10; ++number) {
         EXPECT_EQ(results.get(std::to_string(number))->getName(), "icon") << number;
-        EXPECT_GT(results.get(numbered("tx", 2 * number))->getChildrenCount(), 0u) << number;
+        engine::Node* label = results.get(numbered("tx", 2 * number));
+        ASSERT_GT(label->getChildrenCount(), 0u) << number;
+        const engine::Rect name = viewRect(*label->getChildren()[label->getChildrenCount() - 1]);
+        EXPECT_NEAR(name.minY(), viewRect(*label).minY(), 0.5)
+            << "a name hangs from its label's top, " << number;
+        EXPECT_NEAR(name.centre().x, viewRect(*label).centre().x, 1) << number;
     }
     EXPECT_TRUE(showsText("Treasure chest"));
     EXPECT_EQ(well()->noticeText(), "The water shimmers: a treasure chest rose from the well!");

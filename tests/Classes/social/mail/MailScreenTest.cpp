@@ -4,6 +4,7 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/BagController.h"
@@ -207,6 +208,18 @@ TEST_F(MailScreen, TakingAllEmptiesOneMailAfterTheOther) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "There is nothing left to take.");
     EXPECT_FALSE(server.received(0x4808));
+}
+
+TEST_F(MailScreen, ATakeAllListThatFindsNoMailOpenKeepsItsIdsAndEndsTheWait) {
+    openInbox();
+    server.replyTo(0x480D, Packet(0x480E).u16(1).id(sample::makeId(9, 3)));
+    tap("yjlq");
+    EXPECT_TRUE(isNetWaiting());
+    inbox()->setMailInfo(nullptr);
+    waitForReplies();
+    EXPECT_EQ(inbox()->pendingTakes().size(), 1u) << "the ids are kept for a later list";
+    EXPECT_FALSE(server.received(0x4808)) << "nothing is taken while no mail is open";
+    EXPECT_FALSE(isNetWaiting()) << "the spinner does not wait for a take that is not asked for";
 }
 
 TEST_F(MailScreen, DeletingAllAsksThenReloadsTheList) {

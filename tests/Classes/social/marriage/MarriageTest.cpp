@@ -140,6 +140,8 @@ TEST_F(Matchmaker, AGiftCellShowsItsItem) {
     openFunction("Apply to marry");
     tap("titleshow");
     EXPECT_EQ(visible("pindao").size(), 3u);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(visible("kuang11").at(size_t(row))->getTag(), row + 1) << "row " << row;
     saveScreenshot("marriage_packages");
     tap("titleshow");
     EXPECT_TRUE(visible("pindao").empty());
@@ -178,6 +180,8 @@ TEST_F(Matchmaker, AHallIsEnteredByItsCardUnlessItsWeddingIsOver) {
     ASSERT_NE(findNode<MarryHallUI>(), nullptr);
     const auto cards = visible("b1");
     ASSERT_EQ(cards.size(), 3u);
+    for (int card = 0; card < 3; ++card)
+        EXPECT_EQ(cards[size_t(card)]->getTag(), card + 1) << "card " << card << "'s button";
     EXPECT_TRUE(showsText("Grand wedding"));
     EXPECT_TRUE(showsText("18:00 ~ 18:30"));
     saveScreenshot("marriage_halls");
