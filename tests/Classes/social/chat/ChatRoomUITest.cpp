@@ -72,6 +72,7 @@ TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHold
     chat().setSaveChannel(ChatRoomUI::kNation);
     openWindow();
     EXPECT_TRUE(showsText("(from level 15)"));
+    saveScreenshot("chat-window-nation-level");
     tap("chatbox");
     type("hello\n");
     runFrames(2);
