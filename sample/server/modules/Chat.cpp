@@ -110,7 +110,7 @@ void say(Realm& realm, Request& request) {
         return realm.send(Packet(kSayRefused, refusal));
     Packet line(kChatLine);
     line.u32(channel).u32(role.id).u8(0).string(role.name).string(withLinks(said));
-    realm.send(line.u8(role.nation).u8(kThisServer).u8(0));
+    realm.send(line.u8(role.nation).u8(kThisServer).u8(role.vipLevel));
 }
 
 void whisper(Realm& realm, Request& request) {

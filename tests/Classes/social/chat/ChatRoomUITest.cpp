@@ -61,6 +61,8 @@ TEST_F(ChatWindow, ATypedLineWithAFaceGoesOutOnTheSendChannelAndComesBackIntoThe
     ASSERT_NE(back, nullptr);
     EXPECT_THAT(back->content, HasSubstr("face/mu"));
     EXPECT_EQ(back->sendName, userData().name);
+    ASSERT_GT(userData().getVipLevel(), 0);
+    EXPECT_EQ(back->vipLevel, userData().getVipLevel()) << "the line carries the sender's VIP badge";
     EXPECT_TRUE(window.rawInput().empty());
     saveScreenshot("chat-window");
 
