@@ -45,6 +45,21 @@ struct CHAT_MESSAGE {
             return Badge::None;
         return vipLevel <= kLastNarrowBadge ? Badge::Narrow : Badge::Wide;
     }
+    /// How far the badge moves the text of the line on, in points: the badge's own room, so that it covers
+    /// none of the sender's name, and a voice bubble after the text keeps its usual gap.
+    float badgeRoom() const {
+        constexpr float kNarrowBadgeRoom = 32;
+        constexpr float kWideBadgeRoom = 44;
+        switch (badge()) {
+        case Badge::Narrow:
+            return kNarrowBadgeRoom;
+        case Badge::Wide:
+            return kWideBadgeRoom;
+        case Badge::None:
+            break;
+        }
+        return 0;
+    }
 };
 
 } // namespace quivane

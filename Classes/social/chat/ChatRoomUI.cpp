@@ -118,21 +118,6 @@ std::string colorText(uint32_t color) {
     return qv::stringFormat("{0%s}", markupColor(Rgb(color)));
 }
 
-/// The room that a message's VIP badge takes on its line.
-float badgeRoom(const CHAT_MESSAGE& message) {
-    constexpr float kNarrowBadgeRoom = 32;
-    constexpr float kWideBadgeRoom = 44;
-    switch (message.badge()) {
-    case CHAT_MESSAGE::Badge::Narrow:
-        return kNarrowBadgeRoom;
-    case CHAT_MESSAGE::Badge::Wide:
-        return kWideBadgeRoom;
-    case CHAT_MESSAGE::Badge::None:
-        break;
-    }
-    return 0;
-}
-
 const std::string& privateName() {
     return ChatData::getInstance()->getSavePrivateName();
 }
@@ -333,7 +318,7 @@ float ChatRoomUI::drawLine(const CHAT_MESSAGE& message, float y, bool autoPlay) 
     if (message.isVoice()) {
         view->setLineContent();
         if (VoiceRoomShow* bubble = VoiceRoomShow::node(message.voiceFileName, message.voiceSeconds)) {
-            bubble->setPosition({float(view->getLineWidth()) + 5 + labelWidth + badgeRoom(message), y});
+            bubble->setPosition({float(view->getLineWidth()) + 5 + labelWidth + message.badgeRoom(), y});
             pane->addComponent(bubble);
             if (autoPlay)
                 addAutoVoice(bubble);

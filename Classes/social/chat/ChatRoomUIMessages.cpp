@@ -28,8 +28,6 @@ constexpr int kLabelFontSize = 20;
 constexpr float kLabelTop = 2;
 constexpr float kBadgeX = 22;
 constexpr float kBadgeY = 12.5f;
-constexpr float kNarrowBadgeWidth = 16;
-constexpr float kWideBadgeWidth = 22;
 
 struct ChannelLook {
     ChatRoomUI::Channel channel;
@@ -151,7 +149,7 @@ engine::Node* ChatRoomUI::createVipMessageNode(const CHAT_MESSAGE& message, Text
                 loopingAnimation(qv::stringFormat("uieffect/vip/vip{0%d}.xml", message.vipLevel), "gif")) {
             badge->setPosition({labelWidth + kBadgeX, kBadgeY});
             line->addChild(badge);
-            start += message.badge() == CHAT_MESSAGE::Badge::Narrow ? kNarrowBadgeWidth : kWideBadgeWidth;
+            start += message.badgeRoom();
         }
     }
     const qv::TextAttribute info = createMessageInfo(message, fontSize);

@@ -112,8 +112,15 @@ void ChatRoomUI::onTouchEnded(qv::UICompoment* /*component*/, const qv::TouchEve
 
 void ChatRoomUI::stopVoiceRecording(int code) {
     showRecordingBtn(true, false);
-    const int64_t used = UserData::getCurrentTime() - startTime_;
-    bool keep = used >= kShortestKept && used <= kLongestKept && code != kStopRefused;
+    const int64_t now = UserData::getCurrentTime();
+    const int64_t used = now - startTime_;
+    engine::log("stopVoiceRecording startTime:%d", int(startTime_));
+    engine::log("stopVoiceRecording currTime:%d", int(now));
+    engine::log("stopVoiceRecording useTime:%d", int(used));
+    const bool lengthKept = used >= kShortestKept && used <= kLongestKept;
+    if (!lengthKept)
+        engine::log("111111111111111111111111111111");
+    bool keep = lengthKept && code != kStopRefused;
     if (overlay_ && overlay_->isCancelState())
         keep = false;
     if (overlay_)

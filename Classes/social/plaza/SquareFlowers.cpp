@@ -77,9 +77,12 @@ void SquareFlowers::onOffers(NetPackage& package) {
 void SquareFlowers::initFlowerData() {
     if (!layout_.has(kPane))
         return;
-    // Each row's button sends the offer of its own row.
-    for (uint8_t index = 0; index < std::min<size_t>(rows_, offers_.size()); ++index)
+    // Each row's button sends the offer of its own row, and is tagged with its index.
+    for (uint8_t index = 0; index < std::min<size_t>(rows_, offers_.size()); ++index) {
         updateLabel(index);
+        if (Layout::Component* button = layout_.find(buttonOf(index)))
+            button->setTag(index);
+    }
 }
 
 void SquareFlowers::updateLabel(uint8_t index) {

@@ -31,7 +31,7 @@ struct SquareCardData {
 
 /// One photo of an album.
 struct SquarePhotoData {
-    uint8_t imgStatus = 0; ///< As the album uses it: 1 is the card photo.
+    uint8_t imgStatus = 0; ///< 0 a photo, 1 one that the service marked on its upload, 2 the card photo.
     std::string filePath;  ///< The photo server's path.
 };
 

@@ -33,7 +33,6 @@ constexpr uint32_t kChannelFlags[] = {
 };
 constexpr int32_t kPrivateIndex = 2;
 
-/// Whether the chat window is open. It keeps its own list of bubbles to play.
 /// The account that the voice server knows the player by.
 std::string account() {
     const LoginData* login = MainController::loginData.get();
@@ -42,8 +41,10 @@ std::string account() {
     return ThirdSdkMgr::isTCVersion() ? login->userName : login->account;
 }
 
-bool chatWindowOpen() {
-    return ChatRoomUI::getInstance() != nullptr;
+/// Whether the chat window is open and shown, so that its bubbles are seen to play.
+bool chatWindowShown() {
+    const ChatRoomUI* window = ChatRoomUI::getInstance();
+    return window && window->isVisible();
 }
 
 } // namespace
@@ -110,8 +111,11 @@ void VoiceCallBackManager::onUploaded(const std::string& reply) {
     const std::string status = getJsonValueFromKey(reply, "status");
     const std::string message = getJsonValueFromKey(reply, "message");
     const std::string fileName = getJsonValueFromKey(reply, "filename");
-    if (status != kAccepted)
-        return showError(escapeMarkup(message));
+    if (status != kAccepted) {
+        if (!message.empty())
+            showError(escapeMarkup(message));
+        return;
+    }
     if (fileName.empty())
         return;
     sendVoiceLine(fileName);
@@ -142,7 +146,7 @@ void VoiceCallBackManager::onDownloaded(const std::string& name) {
         return;
     }
     startPlay(VoiceResManager::getAbsoluteSavePath(name));
-    if (!chatWindowOpen())
+    if (!chatWindowShown())
         return;
     const auto bubble = std::ranges::find_if(playingBubbles_, [&](const engine::Ref<VoiceRoomShow>& shown) {
         return VoiceResManager::getFileNameFromPath(shown->getFileName()) == name;
@@ -217,8 +221,10 @@ void VoiceCallBackManager::checkingAutoPlay(float /*elapsed*/) {
         return;
     if (const ChatRoomUI* window = ChatRoomUI::getInstance()) {
         const std::vector<VoiceRoomShow*> listed = window->getRoomAutoVoiceList();
-        if (!listed.empty())
+        if (!listed.empty()) {
+            engine::log("chat room go to auto play filename:%s", listed.front()->getFileName().c_str());
             listed.front()->startPlay();
+        }
         return;
     }
     if (autoPlayNames_.empty() || autoPlayNames_.front().empty())

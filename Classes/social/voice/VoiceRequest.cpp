@@ -188,26 +188,27 @@ void VoiceRequest::httpComplete(qv::NHttpResponse& response) {
     if (!response.isSucceed())
         return;
     std::string result;
-    if (kind == kDownloadTag) {
-        if (!response.getResponseData().empty()) {
-            result = getFileNameFromPath(request.getFileName());
-            if (result.empty())
-                return;
-            completeDownload(response, result);
-        }
-    } else {
+    const bool cached = kind == kDownloadTag && !response.getResponseData().empty();
+    if (cached) {
+        result = getFileNameFromPath(request.getFileName());
+        if (result.empty())
+            return;
+        cacheClip(response);
+    } else if (kind != kDownloadTag) {
         result = bodyText(response.getResponseData());
     }
+    // The download ends and its result is queued at once, so that whoever sees the one sees the other.
     const std::lock_guard lock(mutex_);
+    if (cached)
+        trimDownloads(result);
     results_.emplace_back(kind, std::move(result));
 }
 
-void VoiceRequest::completeDownload(qv::NHttpResponse& response, std::string& name) {
+void VoiceRequest::cacheClip(qv::NHttpResponse& response) {
     const std::string& body = response.getResponseData();
     const std::string& file = response.getHttpRequest()->getFileName();
     if (qv::FileControl::saveDataToFile(file, body.data(), body.size(), true) != body.size())
         engine::log("Voice clip %s cannot be cached", file.c_str());
-    removeInvalidDownloadItem(name);
 }
 
 } // namespace quivane

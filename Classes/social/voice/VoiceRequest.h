@@ -92,8 +92,8 @@ private:
     VoiceRequest();
     const Endpoint& endpoint() const;
     void send(std::unique_ptr<qv::NHttpRequest> request);
-    /// Writes the clip to the cache and ends its download.
-    void completeDownload(qv::NHttpResponse& response, std::string& name);
+    /// Writes the clip to the cache.
+    void cacheClip(qv::NHttpResponse& response);
 
     void trimDownloads(const std::string& name);
 

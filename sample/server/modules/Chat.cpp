@@ -1,6 +1,7 @@
 // The chat channels: a line that the role says comes back to it as the channel's line, with its links put in
 // place; a whisper reaches a player on some map or is refused; a voice message may always be recorded; the
-// channel settings are kept; and an item that a line links is described.
+// channel settings are kept; the nation channel, to speak or to record on, is open from level 15; and an item
+// that a line links is described.
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -27,12 +28,16 @@ constexpr uint16_t kLinkedItem = 0x4409;
 constexpr uint16_t kLinkedItemDetail = 0x440A;
 
 constexpr uint32_t kGuildChannel = 0x20000000;
+constexpr uint32_t kNationChannel = 0x08000000;
+/// The chat window's tip under an empty line on the nation channel says so up to the level before.
+constexpr uint8_t kNationLevel = 15;
 /// The sender's server byte: 0 for the player's own, 1 for another.
 constexpr uint8_t kThisServer = 0;
 // Refusals by result, as the client numbers them.
 constexpr uint8_t kNotInGuild = 2;
 constexpr uint8_t kNoSuchPlayer = 1;
 constexpr uint8_t kToYourself = 4;
+constexpr uint8_t kLevelTooLow = 4;
 
 /// The detail of an item that a chat line links. Only the role's own items are known here.
 void describeLinkedItem(Realm& realm, Request& request) {
@@ -88,15 +93,24 @@ const OtherPlayer* findPlayer(Realm& realm, const std::string& name) {
     return nullptr;
 }
 
+/// Why the role may not speak on that channel, or 0.
+uint8_t refusalOf(const Role& role, uint32_t channel) {
+    if (channel == kGuildChannel && role.guildName.empty())
+        return kNotInGuild;
+    if (channel == kNationChannel && role.level < kNationLevel)
+        return kLevelTooLow;
+    return 0;
+}
+
 void say(Realm& realm, Request& request) {
     const uint32_t channel = request.u32();
     const Said said = readSaid(request);
     const Role& role = realm.state<Role>();
-    if (channel == kGuildChannel && role.guildName.empty())
-        return realm.send(Packet(kSayRefused, kNotInGuild));
+    if (const uint8_t refusal = refusalOf(role, channel))
+        return realm.send(Packet(kSayRefused, refusal));
     Packet line(kChatLine);
     line.u32(channel).u32(role.id).u8(0).string(role.name).string(withLinks(said));
-    realm.send(line.u8(role.nation).u8(kThisServer).u8(0));
+    realm.send(line.u8(role.nation).u8(kThisServer).u8(role.vipLevel));
 }
 
 void whisper(Realm& realm, Request& request) {
@@ -125,7 +139,9 @@ void setChannels(Realm& realm, Request& request) {
 const Module kChat([](Routes& routes) {
     routes.on(kSay, say);
     routes.on(kWhisper, whisper);
-    routes.on(kMayRecord, [](Realm& realm, Request&) { realm.send(Packet(kRecordAllowed)); });
+    routes.on(kMayRecord, [](Realm& realm, Request& request) {
+        realm.send(Packet(kRecordAllowed, refusalOf(realm.state<Role>(), request.u32())));
+    });
     routes.on(kSetChannels, setChannels);
     routes.on(kLinkedItem, describeLinkedItem);
     routes.on(kGetChannels, [](Realm& realm, Request&) {

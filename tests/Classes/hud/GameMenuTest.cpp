@@ -173,7 +173,15 @@ TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
     std::string wide;
     for (int i = 0; i < 25; ++i)
         wide += "é";
-    push(test::Packet(0x8004).u32(0x01000000).u32(0).u8(0).string("").string(wide + "!").u8(0).u8(0).u8(0));
+    push(test::Packet(0x8004)
+             .u32(0x01000000)
+             .u32(0)
+             .u8(0)
+             .string("")
+             .string("<f color=\"ffff0000\">" + wide + "</f>!")
+             .u8(0)
+             .u8(0)
+             .u8(0));
     menu().postMessage("later");
     Post& ticker = *findNode<Post>();
     runFor(2);

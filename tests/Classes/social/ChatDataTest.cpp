@@ -49,6 +49,12 @@ TEST_F(ChatStore, OnlyACompleteMarkerMakesAVoiceMessage) {
     const std::string marker = ChatMarkup::formatVoiceContent("clip", "7");
     ASSERT_EQ(marker, "<voice FileName=*_vclip* TimeSeconds=*_17*/>");
     push(said(CHAT_CHANNEL_TEAM, 1, marker));
+    EXPECT_EQ(kept().back().sendName, "Mira");
+    EXPECT_EQ(kept().back().roleId, 1u);
+    EXPECT_EQ(kept().back().nation, 2);
+    EXPECT_EQ(kept().back().serverId, 1);
+    EXPECT_EQ(kept().back().vipLevel, 5);
+    EXPECT_TRUE(kept().back().showName);
     EXPECT_EQ(kept().back().voiceFileName, "clip");
     EXPECT_EQ(kept().back().voiceSeconds, "7");
 
@@ -66,6 +72,7 @@ TEST_F(ChatStore, AFullStoreTrimsTheChannelThatIsOverItsLimit) {
     add(CHAT_CHANNEL_GUILD, 1);
     add(CHAT_CHANNEL_NATION, 10);
     add(CHAT_CHANNEL_SYSTEM, 100);
+    EXPECT_FALSE(kept().back().showName);
     EXPECT_EQ(kept().at(1).content, "0");
     add(CHAT_CHANNEL_NATION, 1);
     EXPECT_EQ(kept().at(1).content, "1");
@@ -79,6 +86,10 @@ TEST_F(ChatStore, APrivateMessageSoundsOnlyFromANewPartner) {
     push(said(CHAT_CHANNEL_PRIVATE, 1));
     push(Packet(0x8001).u32(2).u8(1).string("Bram").string("Hello").u8(0));
     EXPECT_TRUE(kept().back().isSelf);
+    EXPECT_EQ(kept().back().roleId, 2u);
+    EXPECT_EQ(kept().back().sendName, "Bram");
+    EXPECT_EQ(kept().back().nation, 1);
+    EXPECT_EQ(kept().back().content, "Hello");
     push(said(CHAT_CHANNEL_PRIVATE, 2));
     push(cutShort(said(CHAT_CHANNEL_PRIVATE, 3)));
     EXPECT_EQ(host.audio().effects.size(), before);

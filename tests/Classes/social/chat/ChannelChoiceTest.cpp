@@ -52,12 +52,22 @@ TEST_F(ChannelChoice, TheNameEntryStartsFromTheSavedNameAndATapBesideItSavesNoth
 }
 
 TEST_F(ChannelChoice, AnotherChannelIsChosenAtOnce) {
-    auto* channels = open(SelectChannel::node());
-    const engine::Ref<SelectChannel> kept(channels);
-    tap("pindao1");
-    runFrames(2);
-    EXPECT_TRUE(channels->getClosed());
-    EXPECT_FALSE(isShown("shuru"));
+    auto* window = open(ChatRoomUI::node(0));
+    const engine::Ref<ChatRoomUI> keptWindow(window);
+    const std::pair<const char*, int> entries[] = {
+        {"pindao1", ChatRoomUI::kNation}, {"pindao3", ChatRoomUI::kGuild},    {"pindao4", ChatRoomUI::kTeam},
+        {"pindao5", ChatRoomUI::kHorn},   {"pindao", ChatRoomUI::kLocalArea},
+    };
+    for (const auto& [entry, channel] : entries) {
+        auto* channels = open(SelectChannel::node());
+        const engine::Ref<SelectChannel> kept(channels);
+        tap(entry);
+        runFrames(2);
+        EXPECT_TRUE(channels->getClosed()) << entry;
+        EXPECT_FALSE(isShown("shuru"));
+        EXPECT_EQ(window->sendChannel(), channel) << entry;
+        EXPECT_EQ(chat().getSaveChannel(), channel) << entry;
+    }
 }
 
 } // namespace

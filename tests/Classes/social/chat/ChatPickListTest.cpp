@@ -51,6 +51,9 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     EXPECT_EQ(textOf("cys1"), "20/30");
     EXPECT_EQ(textOf("ms0"), "Ember Fox");
     EXPECT_EQ(textOf("ms"), "120-160");
+    EXPECT_EQ(textOf("ms2"), "24");
+    EXPECT_EQ(textOf("ms1"), "Fire");
+    EXPECT_TRUE(showsText("3400")) << "the first row's rating";
     EXPECT_FALSE(showsText("No pet is called out."));
     saveScreenshot("chat-pick-pets");
 

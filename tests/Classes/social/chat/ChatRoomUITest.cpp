@@ -10,6 +10,7 @@
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "quivanelab/core/StringFormat.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -20,6 +21,11 @@ using testing::HasSubstr;
 
 class ChatWindow : public InGame {
 protected:
+    void SetUp() override {
+        InGame::SetUp();
+        // The demo role is below the nation channel's level, which the window would start on.
+        chat().setSaveChannel(ChatRoomUI::kLocalArea);
+    }
     static ChatData& chat() { return *ChatData::getInstance(); }
     ChatRoomUI& openWindow(int privateTab = 0) {
         GameScene::getInstance()->showChatRoom(privateTab);
@@ -55,11 +61,49 @@ TEST_F(ChatWindow, ATypedLineWithAFaceGoesOutOnTheSendChannelAndComesBackIntoThe
     ASSERT_NE(back, nullptr);
     EXPECT_THAT(back->content, HasSubstr("face/mu"));
     EXPECT_EQ(back->sendName, userData().name);
+    ASSERT_GT(userData().getVipLevel(), 0);
+    EXPECT_EQ(back->vipLevel, userData().getVipLevel()) << "the line carries the sender's VIP badge";
     EXPECT_TRUE(window.rawInput().empty());
     saveScreenshot("chat-window");
 
     tap("speak");
     EXPECT_EQ(warningLine(), "Type something first.");
+}
+
+TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHoldsToIt) {
+    chat().setSaveChannel(ChatRoomUI::kNation);
+    openWindow();
+    EXPECT_TRUE(showsText("(from level 15)"));
+    saveScreenshot("chat-window-nation-level");
+    tap("chatbox");
+    type("hello\n");
+    runFrames(2);
+    EXPECT_FALSE(showsText("(from level 15)"));
+    tap("speak");
+    EXPECT_EQ(server.next(0x8002).body, Packet(0).u32(CHAT_CHANNEL_NATION).string("hello").u8(0).u8(0).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your level is too low for this channel.");
+    EXPECT_TRUE(showsText("(from level 15)"));
+    EXPECT_FALSE(std::ranges::any_of(
+        chat().getMessage(), [](const CHAT_MESSAGE& kept) { return kept.channel == CHAT_CHANNEL_NATION; }));
+}
+
+class ChatWindowFromLevel15 : public ChatWindow {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().reachLevel(15); }
+};
+
+TEST_F(ChatWindowFromLevel15, TheNationChannelShowsNoLevelAndTakesTheLine) {
+    chat().setSaveChannel(ChatRoomUI::kNation);
+    ChatRoomUI& window = openWindow();
+    EXPECT_FALSE(showsText("(from level 15)"));
+    tap("chatbox");
+    type("hello\n");
+    runFrames(2);
+    tap("speak");
+    const CHAT_MESSAGE* back = echoed(window.copyCount());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->channel, CHAT_CHANNEL_NATION);
 }
 
 TEST_F(ChatWindow, TabsShowOnlyTheirChannelAndLaterLinesOfOtherChannelsAreNotCopied) {
@@ -181,6 +225,11 @@ TEST_F(ChatWindow, ALineWithBothLinksSendsTheItemFirstAndShowsBoth) {
     window.addItem(UnitId(), "Sword", 0x00FF00, 1);
     const size_t before = window.copyCount();
     tap("speak");
+    const auto item = ChatMarkup::formatItemLink(0x00FF00, 0, "Sword");
+    const auto pet = ChatMarkup::formatPetLink(0xFF0000, 42, "Fang");
+    EXPECT_EQ(
+        server.next(0x8002).body,
+        Packet(0).u32(CHAT_CHANNEL_BIT30).string("<pet><hl>").u8(2).string(item).string(pet).u8(1).body);
     const CHAT_MESSAGE* back = echoed(before);
     ASSERT_NE(back, nullptr);
     const size_t sword = back->content.find("Sword");

@@ -2,10 +2,12 @@
 // viewed and deleted, over the stand-in photo server.
 
 #include "Classes/social/plaza/photo/AlbumManager.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
+#include "quivanelab/g2d/IImage.h"
 #include "sample/server/modules/Plaza.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/InGame.h"
@@ -142,6 +144,40 @@ TEST_F(Album, ARefusedUploadKeepsItsScreenAndShowsTheServicesWords) {
     PhotoRequest::getInstance()->processResponseData(0);
     EXPECT_NE(PhotoUpload::current(), nullptr);
     EXPECT_TRUE(album->photos().empty());
+}
+
+TEST_F(Album, EachSlotMarksItsPhotoAndTheLaterPhotosMoveUpOnADeletion) {
+    closeScreens();
+    const std::vector<uint8_t> jpeg = sampleJpeg();
+    const std::vector<SquarePhotoData> held = {{0, "/p/a.jpg"}, {1, "/p/b.jpg"}, {2, "/p/c.jpg"}};
+    for (const SquarePhotoData& photo : held)
+        SquareResManager::addPhotoImage(
+            photo.filePath,
+            SquareUtils::createIImageWithData(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size())));
+    album = AlbumManager::create(held);
+    ASSERT_NE(album, nullptr);
+    openScreen(album);
+    runFrames(2);
+    /// Of each slot: whether it shows a picture, and its marks of a marked and of the default photo.
+    const auto marks = [this] {
+        std::vector<std::string> shown;
+        for (int index = 0; index < album->slotCount(); ++index) {
+            const LayoutView slot(album->slot(index));
+            const auto* picture = slot.find<qv::UICompoment>("2");
+            shown.push_back(std::string(picture && picture->getLayerRect() ? "P" : "-") +
+                            (slot.isVisible("3") ? "3" : "") + (slot.isVisible("4") ? "4" : ""));
+        }
+        return shown;
+    };
+    EXPECT_THAT(marks(), testing::ElementsAre("P", "P3", "P4", "-", "-", "-"));
+
+    album->onPhotoDataChange(PhotoUpdateListener::kDefaultChanged, held[0]);
+    EXPECT_THAT(marks(), testing::ElementsAre("P4", "P", "P", "-", "-", "-"));
+
+    album->onPhotoDataChange(PhotoUpdateListener::kDeleted, held[1]);
+    ASSERT_EQ(album->photos().size(), 2u);
+    EXPECT_EQ(album->photos()[1].filePath, "/p/c.jpg");
+    EXPECT_THAT(marks(), testing::ElementsAre("P4", "P", "-", "-", "-", "-"));
 }
 
 } // namespace

@@ -344,6 +344,12 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     ASSERT_NE(findNode<SquareFlowers>(), nullptr);
     EXPECT_TRUE(showsText("Free flower"));
     EXPECT_TRUE(showsText("50"));
+    // Each offer's button carries the offer's index.
+    std::map<std::string, int> offerTags;
+    for (const Widget& button : visibleWidgets(*findNode<SquareFlowers>()))
+        if (button.name == "b1" || button.name == "b2")
+            offerTags[button.name] = button.node->getTag();
+    EXPECT_EQ(offerTags, (std::map<std::string, int>{{"b1", 0}, {"b2", 1}}));
     tap("b1");
     waitForReplies();
     EXPECT_EQ(server.next(0x7511).body, fromHex("03000000 00"));
