@@ -77,7 +77,11 @@ void MainController::loginSdk(int8_t loginType, const std::string& uid, const st
 void MainController::logoutSdk() {
     if (gameState != GAMESTATE::Login || !LoginScene::screen(LoginScene::kLoginMenu))
         return goToLoginScreen();
-    LoginScene::getInstance()->reset();
+    // The account entry (tag 3) keeps its state: only the screens past it give way to the login menu.
+    for (const LoginScene::Tag tag :
+         {LoginScene::kRoleList, LoginScene::kAccountSecurity, LoginScene::kRegistration,
+          LoginScene::kRoleCreation, LoginScene::kServerList})
+        LoginScene::hide(tag);
     if (engine::Node* servers = LoginScene::screen(LoginScene::kRecommendedServers))
         CloseChild::closeChild(servers, nullptr, nullptr, true);
     LoginScene::show(LoginScene::kLoginMenu);

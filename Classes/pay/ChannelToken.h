@@ -56,7 +56,8 @@ constexpr int8_t kOwnSdk = 100;
 std::string jsonObject(std::initializer_list<std::pair<std::string_view, std::string_view>> members,
                        std::string_view separator = ",");
 
-/// Two upper-case hexadecimal digits for each byte.
+/// Two upper-case hexadecimal digits for each byte, of a text of any length: a long token is sent whole
+/// rather than as nothing.
 std::string Bytes2String(std::string_view bytes);
 
 } // namespace quivane

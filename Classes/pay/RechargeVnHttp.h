@@ -1,8 +1,10 @@
 #pragma once
 
-// Passes the payment results of the Vietnam SDK on to the edition's gateway, each as one form-encoded POST
-// whose reply is not examined. Section "Vietnam" of "res://system.ini" has the gateway's host, "gateway", and
-// the "key" that it expects. GL thread only, except for `httpComplete`.
+// Passes the payment results of the Vietnam SDK on to the edition's gateway, each as one POST of
+// percent-encoded form fields, so that no value can add a field of its own. A post that fails, or that the
+// gateway does not take, ends the wait with a warning rather than in silence. Section "Vietnam" of
+// "res://system.ini" has the gateway's host, "gateway", and the "key" that it expects. GL thread only, except
+// for `httpComplete`.
 
 #include "engine/scene/Timers.h"
 #include "quivanelab/net/NHttpListener.h"

@@ -92,7 +92,8 @@ struct Sdk_Singapore : SharedAdapter<Sdk_Singapore> {
 
 /// Indonesia.
 struct Sdk_Ina : SharedAdapter<Sdk_Ina> {
-    static constexpr SdkCall<> showLoginView{"com/tolvar/ina/gp/InaSdkMgr", "loginInaSdk"};
+    static constexpr SdkCall<> showLoginView{"com/tolvar/ina/gp/InaSdkMgr", "loginInaSdk",
+                                             "InaSdkMgr loginInaSdk()"};
 
     static void showRechargeView(SdkText, SdkText) {}
 };

@@ -7,7 +7,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/payment.h"
 #include "Classes/net/messages/vip.h"
-#include "Classes/pay/RechargeCallSdkFunc.h"
+#include "Classes/pay/recharge/PaymentOrders.h"
 #include "Classes/pay/recharge/RechargeInput.h"
 #include "engine/platform/KeyValueStore.h"
 #include "quivanelab/core/StringFormat.h"
@@ -95,16 +95,6 @@ bool CardRecharge::init() {
     });
 
     replies_.onAnswer(msg::GetCardRechargeListReply, {this, &CardRecharge::onCardList});
-    replies_.onSuccess(msg::RechargeAlipayReply, [](NetPackage& package) {
-        const std::string first = package.popString();
-        RechargeCallSdkFunc::doAliPay(first, package.popString());
-    });
-    replies_.onSuccess(msg::RechargeUmpayReply, [](NetPackage& package) {
-        const std::string first = package.popString();
-        RechargeCallSdkFunc::doUmPay(first, package.popString());
-    });
-    replies_.onSuccess(msg::RechargeMO9Reply,
-                       [](NetPackage& package) { RechargeCallSdkFunc::doMO9Pay(package.popString()); });
     replies_.on(msg::VipChanged, {this, &CardRecharge::onVipChanged});
 
     SendHandler::getCardRechargeList(channelCode());
@@ -186,15 +176,20 @@ void CardRecharge::payFixed(Layout::Component& button) {
 
 void CardRecharge::paySDK(const std::string& amount) {
     const int32_t value = amountOf(amount);
+    // Only the screen that asked hands the order on: a second recharge screen opened over this one (from a
+    // box of the world) would otherwise start a second payment with it.
     switch (selectedTab_) {
     case kUmpayTab:
         SendHandler::rechargeUmpay(value, channelCode());
+        replies_.once(msg::RechargeUmpayReply, answerUmpayOrder);
         break;
     case kAlipayTab:
         SendHandler::rechargeAlipay(value, channelCode());
+        replies_.once(msg::RechargeAlipayReply, answerAlipayOrder);
         break;
     case kMO9Tab:
         SendHandler::rechargeMO9(value, channelCode(), "CN", "CNY");
+        replies_.once(msg::RechargeMO9Reply, answerMO9Order);
         break;
     default:
         return;

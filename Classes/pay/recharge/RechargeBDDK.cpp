@@ -7,8 +7,8 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/payment.h"
 #include "Classes/net/messages/vip.h"
-#include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pay/recharge/PaymentOrders.h"
 #include "Classes/pay/recharge/RechargeInput.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
@@ -84,10 +84,6 @@ bool RechargeBDDK::init() {
     });
 
     replies_.onAnswer(msg::GetCardRechargeListReply, {this, &RechargeBDDK::onCardList});
-    replies_.onSuccess(msg::RechargeAlipayReply, [](NetPackage& package) {
-        const std::string first = package.popString();
-        RechargeCallSdkFunc::doAliPay(first, package.popString());
-    });
     replies_.on(msg::VipChanged, [this] { vip_.redraw(); });
 
     SendHandler::getCardRechargeList(channelCode());
@@ -130,6 +126,8 @@ void RechargeBDDK::pay(const std::string& amount) {
     int32_t value = 0;
     std::from_chars(amount.data(), amount.data() + amount.size(), value);
     SendHandler::rechargeAlipay(value, channelCode());
+    // Only the screen that asked hands the order on (see `CardRecharge::paySDK`).
+    replies_.once(msg::RechargeAlipayReply, answerAlipayOrder);
     showNetWait();
     CardRecharge::saveRechargeData(selectedTab_);
 }

@@ -23,6 +23,7 @@ TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
         {[] { return Sdk_Singapore::molWalletPay(30, "MOL-2", "SGD", "7"); }, "mol.molWalletPay()"},
         {[] { return Sdk_Singapore::googplay("sgd300"); }, "ggplay.GooglePlaySDK()"},
         {[] { return Sdk_vn::showJxsdkLoginView(); }, "JxSdkMgr.showJxsdkLoginView()"},
+        {[] { return Sdk_Ina::showLoginView(); }, "InaSdkMgr loginInaSdk()"},
         {[] { return RechargeCallSdkFunc::doAliPay("a", "b"); }, "Alipay.doAliPay()"},
         {[] { return RechargeCallSdkFunc::doUmPay("a", "b"); }, "Umpay.doUmPay()"},
         {[] { return RechargeCallSdkFunc::doMO9Pay("a"); }, "MO9Pay.doMO9Pay()"},

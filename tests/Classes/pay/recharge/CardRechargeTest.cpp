@@ -3,12 +3,14 @@
 
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/recharge/RechargeInput.h"
 #include "Classes/pay/recharge/RechargeSelect.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "engine/platform/KeyValueStore.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -156,6 +158,29 @@ TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
     ASSERT_TRUE(tap("payshowarea"));
     waitForReplies();
     EXPECT_TRUE(isShown("moneyinput"));
+}
+
+TEST_F(CardRechargeScreen, AnOrderGoesOnlyFromTheScreenThatAskedForIt) {
+    int payments = 0;
+    host.shell().define(RechargeCallSdkFunc::kClass, "doAliPay",
+                        [&payments](std::string, std::string) { ++payments; });
+    openRecharge();
+    tap("b5");
+    // A box of the world opens a second recharge screen over the first.
+    quivane::openRecharge(mainScreenStack());
+    waitForReplies();
+    runFrames(CardRecharge::kFramesBeforeTouch + 2);
+    tap("b5");
+    tap("bt_money1");
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4C12));
+    EXPECT_EQ(payments, 1);
+
+    // A short order starts nothing.
+    server.replyTo(0x4C12, Packet(0x4C13).string("only one"));
+    tap("bt_money1");
+    waitForReplies();
+    EXPECT_EQ(payments, 1);
 }
 
 TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
