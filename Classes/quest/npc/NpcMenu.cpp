@@ -26,6 +26,9 @@
 #include "Classes/net/messages/npctrade.h"
 #include "Classes/net/messages/pvp.h"
 #include "Classes/net/messages/quest.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/quest/question/NpcQuestion.h"
 #include "Classes/reward/code/CDKeyExchange.h"
@@ -243,7 +246,7 @@ void NpcMenu::onRow(size_t index) {
     const NpcMenuRow& row = menuList_->rows()[index];
     switch (row.kind) {
     case NpcMenuRow::Kind::Mission:
-        return;
+        return openMission(size_t(row.tag));
     case NpcMenuRow::Kind::Topic:
         if (size_t(row.tag) >= questionTopics_.size())
             return;
@@ -253,6 +256,19 @@ void NpcMenu::onRow(size_t index) {
     case NpcMenuRow::Kind::Function:
         return onFunction(row.tag);
     }
+}
+
+// The talk is over: the menu goes, and the mission's window, which shows once no screen is open, takes its
+// place, to take the mission on or hand it in.
+void NpcMenu::openMission(size_t index) {
+    TaskListNotifify* tasks = userData().getTaskList(false);
+    if (!missionList_ || index >= missionList_->missions.size() || !tasks)
+        return;
+    TaskListNotifyMission* mission = tasks->getMissionFromId(missionList_->missions[index].missionId);
+    if (!mission)
+        return;
+    setClosedEvent();
+    MissionDetailPop::createAndAdd(mission);
 }
 
 void NpcMenu::onFunction(int function) {

@@ -62,6 +62,8 @@ private:
 
     // Touches.
     void onRow(size_t index);
+    /// A mission of the NPC's that the task list holds opens its window in place of the menu.
+    void openMission(size_t index);
     void onFunction(int text);
     void askForGoods(UnitIdRef seller);
     void openWarehouse();

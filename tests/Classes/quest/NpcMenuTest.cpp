@@ -165,7 +165,7 @@ TEST_F(NpcMenus, TheElderListsTheMissionsThatSheGivesAndTakesInTheirState) {
     EXPECT_TRUE(waitForText("The elder's call (to hand in)"));
 }
 
-TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndDoesNothing) {
+TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndOpensItsWindow) {
     Packet missions = Packet(0x2701).u16(3);
     for (const auto& [id, name] : {std::pair{1001u, "The elder's call"}, {1002u, "Slimes"}, {1003u, "Herbs"}})
         missions.u32(id).u8(0).string(name).u16(1).u16(0);
@@ -180,11 +180,18 @@ TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndDoesNothing) 
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("task", 0), std::pair("task", 1),
                                                        std::pair("task", 2)));
-    ASSERT_TRUE(tapText("Slimes"));
+    // The stand-in's list holds "Herbs" nowhere: its row opens nothing.
+    ASSERT_TRUE(tapText("Herbs"));
     runFrames(2);
     EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
-    EXPECT_FALSE(server.received(0x2708));
     EXPECT_FALSE(server.received(0x2702));
+
+    // A mission of the task list opens its window in place of the menu, to take it on.
+    ASSERT_TRUE(tapText("The elder's call"));
+    ASSERT_TRUE(waitFor("js"));
+    waitForReplies();
+    EXPECT_EQ(NpcMenu::getNpcMenu(), nullptr);
+    EXPECT_EQ(textOf("renwumingcheng"), "The elder's call");
 }
 
 } // namespace

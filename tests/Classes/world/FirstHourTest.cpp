@@ -1,0 +1,215 @@
+// A new player's first hour, played as a player plays it: by touches alone, against the stand-in servers.
+// The traveller gives up the hero of the account, makes a role of their own and follows the guide through
+// the first missions: the walk to the grocer and a sale there, the slimes of the fields and the hand-ins
+// with their levels. After each stretch the client's view of the role is the server's.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/role/CreateRolesScene.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
+#include "tests/support/driver/Roads.h"
+#include "tests/support/game/AtLogin.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+constexpr uint32_t kReturnScroll = 1701;
+
+/// What a player sees of the role, and what the server keeps of it.
+struct Standing {
+    uint32_t level, exp, maxExp, hp, maxHp, mp, maxMp, gold, diamonds;
+
+    bool operator==(const Standing&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Standing& s) {
+        return out << "level " << s.level << ", " << s.exp << "/" << s.maxExp << " exp, HP " << s.hp << "/"
+                   << s.maxHp << ", MP " << s.mp << "/" << s.maxMp << ", " << s.gold << " gold, "
+                   << s.diamonds << " diamonds";
+    }
+};
+
+class FirstHour : public AtLogin {
+protected:
+    static const User& hero() { return *GameWorld::current()->getUser(); }
+    static UserData& userData() { return *MainController::userData; }
+
+    Standing seen() const {
+        const User& user = hero();
+        return {user.getLevel(),
+                user.getExp(),
+                user.getMaxExp(),
+                user.getHP(),
+                user.getMaxHP(),
+                user.getMP(),
+                user.getMaxMP(),
+                uint32_t(userData().getMoney()),
+                uint32_t(userData().getDiamond())};
+    }
+    Standing kept() {
+        Standing standing{};
+        server.with([&](sample::Realm& realm) {
+            const sample::Role& role = realm.state<sample::Role>();
+            standing = {role.level, role.exp,   role.maxExp, role.hp,      role.maxHp,
+                        role.mp,    role.maxMp, role.money,  role.diamonds};
+        });
+        return standing;
+    }
+    void expectAgreement(const char* stretch) {
+        waitForReplies();
+        runFor(0.5);
+        EXPECT_EQ(seen(), kept()) << "after " << stretch;
+    }
+
+    /// From the start of the application to a role of the player's own in the town.
+    void makeOwnRole(int profession = 1) {
+        start(kOverHttp);
+        logIn();
+        tapServer(0);
+        ASSERT_TRUE(waitFor("shanchujiaose")) << "the account's hero waits in the role list";
+        tap("shanchujiaose");
+        fill("sr", "Seren");
+        tap("button1");
+        waitForReplies();
+        ASSERT_TRUE(waitFor("suiji")) << "with the last hero gone, creation opens";
+        runFor(2);
+        // The carousel opens on a profession of its own choosing; the arrows turn it.
+        auto& creation = *LoginScene::screen<CreateRolesScene>(LoginScene::kRoleCreation);
+        for (int steps = 0; steps < 8 && creation.getPro() != profession; ++steps) {
+            tap("button2");
+            runFor(0.5);
+        }
+        ASSERT_EQ(creation.getPro(), profession);
+        fill("kuang", "Tamsin");
+        ASSERT_TRUE(tapText("Create"));
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }, 60));
+        runFor(1);
+    }
+};
+
+TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
+    makeOwnRole();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(hero().getLevel(), 1);
+    expectAgreement("entering the world");
+
+    // The guide points at the first mission; its window takes it on.
+    ASSERT_TRUE(waitForText("Your first mission. Tap it to see what it asks."));
+    ASSERT_TRUE(tapText("Supplies for the road"));
+    ASSERT_TRUE(waitFor("js"));
+    runFor(1);
+    tap("js");
+    expectAgreement("taking the first mission on");
+
+    // Tapped again, the line walks the hero to Tilda, who takes the report.
+    ASSERT_TRUE(waitForText("Tap the mission again, and you walk to Tilda."));
+    saveScreenshot("first-hour-walk");
+    ASSERT_TRUE(tapText("Supplies for the road"));
+    ASSERT_TRUE(waitForText("Ask Tilda what she sells."));
+    saveScreenshot("first-hour-tilda");
+    expectAgreement("the walk to Tilda");
+
+    // The guide goes on to her shop.
+    ASSERT_TRUE(tapText("Buy and sell"));
+    ASSERT_TRUE(waitForText("Here is your Return Scroll. Tap it."));
+    saveScreenshot("first-hour-shop");
+    const int16_t scrollSlot = userData().getPacksack()->getItemByTempId(kReturnScroll)->slot;
+    tap(*Packsack::getInstance()->getItemShow(scrollSlot));
+    ASSERT_TRUE(waitForText("Tilda buys what you do not need. Tap Sell."));
+    runFor(1);
+    saveScreenshot("first-hour-sell");
+    ASSERT_TRUE(tap("but1"));
+    ASSERT_TRUE(waitForText(
+        "Choose how many to sell, or close the pad to keep them. Tilda is here whenever you need her."));
+    runFor(1);
+    saveScreenshot("first-hour-pad");
+    for (const char* key : {"del", "1", "enter"})
+        ASSERT_TRUE(tap(key));
+    waitForReplies();
+    EXPECT_EQ(userData().getMoney(), 140) << "a scroll fetches 40";
+    expectAgreement("the sale to Tilda");
+
+    // The lesson over, the player closes the shop and Tilda's menu and hands the finished mission in,
+    // which pays a level's worth of experience.
+    for (int screens = 0; screens < 2; ++screens) {
+        ASSERT_TRUE(tap("close"));
+        runFor(0.5);
+    }
+    ASSERT_TRUE(tapText("Supplies for the road"));
+    ASSERT_TRUE(waitFor("js"));
+    runFor(1);
+    saveScreenshot("first-hour-hand-in");
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    runFor(2);
+    saveScreenshot("first-hour-reward");
+    EXPECT_EQ(hero().getLevel(), 2);
+    EXPECT_EQ(userData().getMoney(), 240);
+    expectAgreement("handing the first mission in");
+
+    // The next mission leads out to the fields, where the hero fights the slimes it names.
+    ASSERT_TRUE(waitFor("js"));
+    runFor(1);
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    runFor(1);
+    // The ogre chief's offer, which came with it, waits its turn: not yet.
+    ASSERT_TRUE(waitForText(
+        "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready."));
+    runFor(1);
+    ASSERT_TRUE(tap("close"));
+    runFor(1);
+    ASSERT_TRUE(tapText("Slimes in the fields"));
+    ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads out of the town";
+    ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
+    waitForReplies();
+    runFor(2);
+    saveScreenshot("first-hour-fields");
+    // The hero fights on its own until the slimes are cleared.
+    if (!userData().isOnHook()) {
+        RoadWalker(*this).tapHudIcon("auto-fight");
+        ASSERT_TRUE(waitFor("kqgj")) << "the button opens the settings, whose Start starts it";
+        runFor(1);
+        saveScreenshot("first-hour-auto");
+        ASSERT_TRUE(tap("kqgj"));
+    }
+    ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
+    ASSERT_TRUE(runUntil([this] { return showsText("Pond Slimes cleared 3/3"); }, 120));
+    saveScreenshot("first-hour-fight");
+    // Enough for now: the stop button ends the fighting.
+    tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
+    ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
+    expectAgreement("the fight in the fields");
+
+    // The cleared line leads back to the elder, who takes the report.
+    runFor(1);
+    ASSERT_TRUE(tapText("Slimes in the fields"));
+    ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads back to the town";
+    ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
+    ASSERT_TRUE(waitForText("Slimes in the fields (to hand in)"));
+    saveScreenshot("first-hour-elder");
+    // Her menu names the mission; its row opens the window that hands it in.
+    runFor(1);
+    ASSERT_TRUE(tapText("Slimes in the fields (to hand in)"));
+    ASSERT_TRUE(waitFor("js"));
+    runFor(1);
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    runFor(2);
+    saveScreenshot("first-hour-slimes-reward");
+    EXPECT_EQ(hero().getLevel(), 3) << "400 experience make two levels of a level-2 hero";
+    expectAgreement("handing the slimes in");
+}
+
+} // namespace
+} // namespace test
