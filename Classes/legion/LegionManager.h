@@ -22,8 +22,7 @@ class NpcMenu;
 class LegionManager {
 public:
     /// The entries of the guild NPC dialog, numbered as `LM_GetLegionMenuTitle` takes them.
-    /// Disbanding has no label here: the dialog offers it to the leader by itself.
-    enum MenuEntry : int { kGuildList = 0, kFound = 1, kDeclaration = 2, kQuit = 3, kDisband = 4 };
+    enum MenuEntry : int { kGuildList = 0, kFound = 1, kDeclaration = 2, kQuit = 3 };
 
     static LegionManager* Intance();
 
@@ -45,7 +44,6 @@ public:
     void LM_Menu3() { DeclarationItem(npcOrNull()); }
     /// Only for a member of a guild.
     void LM_Menu4();
-    void LM_Disband() { DisbandItem(npcOrNull()); }
 
     void LegionTableItem(const UnitId* npc);
     void LegionCreateItem(const UnitId* npc);

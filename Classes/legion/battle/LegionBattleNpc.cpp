@@ -14,6 +14,9 @@ namespace {
 
 constexpr char kRows[] = "gongneng";
 constexpr char kRowTemplate[] = "1";
+constexpr char kChoiceButton[] = "b1";
+/// The guide finds a choice by this name and the choice's own number as its tag.
+constexpr char kChoose[] = "question";
 constexpr char kChoiceMarker[] = "ui_edit/res/big_picture/npc2.png";
 constexpr char kWords[] = "...............";
 constexpr Rgb kWordsColour = 0x00FFFF;
@@ -46,7 +49,8 @@ bool LegionBattleNpc::init(Npc* npc) {
             NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
     }
     rows_.attach(layout_, kRows, kRowTemplate);
-    rows_.onTap("b1", {this, &LegionBattleNpc::onChoice});
+    rows_.rename(kChoiceButton, kChoose);
+    rows_.onTap(kChoose, {this, &LegionBattleNpc::onChoice});
     createDialog();
     return true;
 }
@@ -69,11 +73,14 @@ void LegionBattleNpc::createDialog() {
         choices_.push_back(each.choice);
         captions.push_back(std::move(caption));
     }
-    rows_.show(captions, [](LayoutView row, const std::string& caption) {
+    rows_.clear();
+    for (size_t index = 0; index < choices_.size(); ++index) {
+        const LayoutView row = rows_.addTagged(choices_[index]);
         row.clear("b2");
         place(row.get("b2"), uprightSprite(kChoiceMarker), align::kLeft);
-        row.setText("b3", caption, kWordsColour);
-    });
+        row.setText("b3", captions[index], kWordsColour);
+    }
+    rows_.finish();
 }
 
 void LegionBattleNpc::onChoice(size_t row) {

@@ -8,6 +8,12 @@
 #include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
+namespace {
+
+/// Entry i's row is tagged this plus i.
+constexpr int kFirstRowTag = 100;
+
+} // namespace
 
 LegionLogInfo LegionLogInfo::read(NetPackage& package) {
     LegionLogInfo entry;
@@ -24,6 +30,7 @@ bool LegionLog::init() {
     if (!openLayout(kLayout))
         return false;
     rows_.attach(layout_, "nrk", "11");
+    rows_.tagFrom(kFirstRowTag);
     replies_.on(msg::ReqLegionLogReply, {this, &LegionLog::onLog});
     SendHandler::reqLegionLog();
     return true;

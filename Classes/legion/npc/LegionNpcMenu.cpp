@@ -1,7 +1,6 @@
 #include "Classes/legion/npc/LegionNpcMenu.h"
 
 #include "Classes/app/screen/Upright.h"
-#include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/quest/npc/NpcFigure.h"
@@ -22,9 +21,6 @@ constexpr int kEntries = 4;
 constexpr int kFirstEntryTag = 10;
 constexpr char kEntryButton[] = "b1";
 constexpr char kChooseEntry[] = "question";
-/// Guild text.
-constexpr int kDisbandLabel = 990;
-constexpr uint8_t kLeader = 0;
 
 } // namespace
 
@@ -85,10 +81,6 @@ void LegionNpcMenu::createDialog() {
         entries_.push_back(entry);
         labels.push_back(std::move(label));
     }
-    if (legionPosition() == kLeader) {
-        entries_.push_back(LegionManager::kDisband);
-        labels.push_back(LegionHelp::LHGetText(kDisbandLabel));
-    }
     rows_.clear();
     for (size_t index = 0; index < entries_.size(); ++index) {
         const LayoutView row = rows_.addTagged(kFirstEntryTag + entries_[index]);
@@ -114,8 +106,6 @@ void LegionNpcMenu::onEntry(size_t row) {
         return setVisible(false);
     case LegionManager::kQuit:
         return manager.LM_Menu4();
-    case LegionManager::kDisband:
-        return manager.LM_Disband();
     default:
         return;
     }

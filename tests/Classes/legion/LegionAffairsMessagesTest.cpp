@@ -34,6 +34,8 @@ TEST(LegionAffairsMessages, SkillsCarryTheirRequirementsEvenWhenTheyShowNone) {
     ASSERT_EQ(skills.researchSkills.size(), 1u);
     const _ResSkillInfo& research = skills.researchSkills[0];
     EXPECT_EQ(research.id, 5);
+    EXPECT_EQ(research.icon, 2);
+    EXPECT_EQ(research.state, 1);
     EXPECT_EQ(research.title, "Hi");
     EXPECT_EQ(research.highlight, "");
     EXPECT_EQ(research.description, "Go");
@@ -73,6 +75,8 @@ TEST(LegionAffairsMessages, BuildingsContributionsAndMissionsReadTheirBodies) {
 
     LPreAddContributeResponse limits(true);
     ASSERT_TRUE(readsWhole(limits, withBody(0x382B, "0a000000 14000000 a0860100")));
+    EXPECT_EQ(limits.firstLimit, 10u);
+    EXPECT_EQ(limits.secondLimit, 20u);
     EXPECT_EQ(limits.moneyLimit, 100000u);
     LAddContributeResponse refused(false);
     ASSERT_TRUE(readsWhole(refused, withBody(0x3847, "02004e6f45", 1)));

@@ -110,7 +110,9 @@ TEST_F(GuildManager, PushesBecomeEventsAndTheMembershipChangeAsksForTheRecordAga
     push(Packet(0x38F6).id(kGuild).string("Oakmen").u8(3).u16(1).u8(9));
     waitForReplies();
     server.forgetRequests();
+    push(Packet(0xD060).u8(0).u32(5));
     push(Packet(0xD060).u8(1).u32(77));
+    push(Packet(0xD060).u8(3).u32(5));
     push(Packet(0xD060).u8(2).u32(me + 1));
     EXPECT_FALSE(server.received(0x38FC)) << "the push named another member";
     server.forgetRequests();
@@ -120,8 +122,9 @@ TEST_F(GuildManager, PushesBecomeEventsAndTheMembershipChangeAsksForTheRecordAga
     push(Packet(0xD060).u8(9).u32(0));
     push(Packet::refusal(0xD060, "The guild hall is closed."));
     // A kind 2 tells of a changed record whichever member it names.
-    EXPECT_THAT(heard.events, ElementsAre(Pair(LUT_LEGION_1, 77), Pair(LUT_SELF_INFO, -1),
-                                          Pair(LUT_SELF_INFO, -1), Pair(LUT_LEGION_4, -1)));
+    EXPECT_THAT(heard.events,
+                ElementsAre(Pair(LUT_LEGION_0, -1), Pair(LUT_LEGION_1, 77), Pair(LUT_LEGION_3, -1),
+                            Pair(LUT_SELF_INFO, -1), Pair(LUT_SELF_INFO, -1), Pair(LUT_LEGION_4, -1)));
     EXPECT_EQ(warningLine(), "The guild hall is closed.");
 }
 

@@ -91,6 +91,7 @@ TEST_F(LegionMessages, TheOwnGuildRecordTellsALeaderOneByteMore) {
     ASSERT_TRUE(readsWhole(member, withBody(0x38FD, std::string(kGuildBytes) + "03004f616b45 02 3412")));
     EXPECT_EQ(member.guildId, kGuild);
     EXPECT_EQ(member.guildName, "Oak");
+    EXPECT_EQ(member.position, 2);
     EXPECT_EQ(member.rights, 0x34);
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 0);
 
@@ -125,6 +126,7 @@ TEST_F(LegionMessages, RepliesReadTheirBodiesOnSuccessAndTheTextOtherwise) {
     EXPECT_EQ(look.legion.name, "Oak");
     EXPECT_EQ(look.legion.secondName, "A");
     EXPECT_EQ(look.legion.level, 5);
+    EXPECT_EQ(look.legion.memberCount, 12);
     EXPECT_EQ(look.legion.memberLimit, 50);
     EXPECT_EQ(look.legion.publicText, "Hi");
     EXPECT_TRUE(look.legion.guildId.isNull());
@@ -133,7 +135,11 @@ TEST_F(LegionMessages, RepliesReadTheirBodiesOnSuccessAndTheTextOtherwise) {
     ASSERT_TRUE(readsWhole(info, withBody(0x3825, std::string(kGuildBytes) +
                                                       "03004f616b45 05 01 0c00 3200 0200486945 "
                                                       "01000000 02000000 03000000 ffffffff")));
+    EXPECT_EQ(info.legion.name, "Oak");
+    EXPECT_EQ(info.legion.level, 5);
     EXPECT_EQ(info.legion.position, 1);
+    EXPECT_EQ(info.legion.memberCount, 12);
+    EXPECT_EQ(info.legion.memberLimit, 50);
     EXPECT_EQ(info.legion.announcement, "Hi");
     EXPECT_THAT(info.legion.figures, ElementsAre(1, 2, 3, -1));
 
@@ -175,6 +181,7 @@ TEST_F(LegionMessages, ListsReadEachRowAndAShortOneGivesNone) {
     ASSERT_TRUE(readsWhole(page, table));
     EXPECT_EQ(page.ownValue, 1000u);
     EXPECT_EQ(page.pageCount, 3);
+    EXPECT_EQ(page.pageNumber, 1);
     ASSERT_EQ(page.legions.size(), 1u);
     const TE& oak = page.legions[0];
     EXPECT_EQ(oak.guildId, kGuild);
@@ -191,9 +198,15 @@ TEST_F(LegionMessages, ListsReadEachRowAndAShortOneGivesNone) {
     const std::string member = "09000000 0200426f45 02 1e 03 0000 01 05000000 06000000 f9ffffff 04";
     LMembersResponse members(true);
     ASSERT_TRUE(readsWhole(members, withBody(0x380B, "0200 0100 1400 0500 0100" + member)));
+    EXPECT_EQ(members.pageCount, 2);
+    EXPECT_EQ(members.pageNumber, 1);
     EXPECT_EQ(members.memberTotal, 20);
+    EXPECT_EQ(members.membersOnline, 5);
+    // Each field of the row has a value of its own, so that two reads swapped show.
     EXPECT_THAT(members.members,
-                ElementsAre(AllOf(Field(&ME::roleId, 9), Field(&ME::name, "Bo"), Field(&ME::level, 30),
+                ElementsAre(AllOf(Field(&ME::roleId, 9), Field(&ME::name, "Bo"), Field(&ME::profession, 2),
+                                  Field(&ME::level, 30), Field(&ME::position, 3), Field(&ME::online, 1),
+                                  Field(&ME::firstFilterValue, 5u), Field(&ME::secondFilterValue, 6u),
                                   Field(&ME::hoursOffline, -7), Field(&ME::vipLevel, 4u))));
     LMembersResponse tooMany(true);
     tooMany.read(*received(withBody(0x380B, "0200 0100 1400 0500 0900" + member)));
@@ -202,13 +215,16 @@ TEST_F(LegionMessages, ListsReadEachRowAndAShortOneGivesNone) {
     LCheckResponse applicants(true);
     ASSERT_TRUE(readsWhole(applicants, withBody(0x3820, "0100 09000000 0200426f45 02 1e 01")));
     EXPECT_THAT(applicants.applicants,
-                ElementsAre(AllOf(Field(&ME::name, "Bo"), Field(&ME::online, 1), Field(&ME::position, 0))));
+                ElementsAre(AllOf(Field(&ME::roleId, 9), Field(&ME::name, "Bo"), Field(&ME::profession, 2),
+                                  Field(&ME::level, 30), Field(&ME::online, 1), Field(&ME::position, 0))));
 
     LNotifyInviteResponse invite(true);
     ASSERT_TRUE(
         readsWhole(invite, withBody(0x38F7, std::string(kGuildBytes) + "07000000 0200486945 1e000000")));
     EXPECT_EQ(invite.invite.valid, 1);
+    EXPECT_EQ(invite.invite.guildId, kGuild);
     EXPECT_EQ(invite.invite.number, 7u);
+    EXPECT_EQ(invite.invite.text, "Hi");
     EXPECT_EQ(invite.invite.seconds, 30);
 }
 

@@ -9,7 +9,6 @@ TEXTS = {
     111: "The declaration cannot be read just now.",
     117: "You have left your guild.",
     121: "Your guild is disbanded.",
-    990: "Disband the guild",
 }
 
 ENTRIES = {17: "Browse the guilds", 18: "Found a guild", 19: "Guild declaration", 22: "Leave the guild",

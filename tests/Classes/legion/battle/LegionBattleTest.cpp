@@ -100,6 +100,13 @@ TEST_F(GuildBattle, TheHeraldOffersTheBattleItsRankingsAndAWordOnItAndBringsTheM
                                                LegionBattleNpc::kAbout));
     EXPECT_TRUE(showsText("Marshal Tavin"));
     EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+    // The guide finds a choice by its button's name and the choice's own number.
+    std::vector<int> tags;
+    for (const Widget& shown : widgets()) {
+        if (shown.name == "question")
+            tags.push_back(shown.node->getTag());
+    }
+    EXPECT_THAT(tags, testing::UnorderedElementsAre(10, 11, 12));
     saveScreenshot("guild_battle_npc");
 
     ASSERT_TRUE(tapText("About the guild battle"));

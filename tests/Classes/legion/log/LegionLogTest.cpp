@@ -26,6 +26,12 @@ TEST_F(GuildLogAsMember, EveryMemberReadsTheLogAndItsTextsShowAsWritten) {
     ASSERT_EQ(log->entries().size(), 5u);
     EXPECT_TRUE(showsText("Day 2, 12:30"));
     EXPECT_TRUE(showsText("<Aldo> became a deputy.")) << "escaped on its way into the markup";
+    std::vector<int> tags;
+    for (const Widget& shown : widgets()) {
+        if (shown.name == "left")
+            tags.push_back(shown.node->getTag());
+    }
+    EXPECT_THAT(tags, testing::UnorderedElementsAre(100, 101, 102, 103, 104));
     saveScreenshot("guild_log");
     tap("close");
     runFrames(2);

@@ -87,8 +87,8 @@ protected:
 TEST_F(LeaderAtGuildNpc, TheEntriesFollowThePositionAsItChanges) {
     LegionNpcMenu* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_THAT(dialog->entries(), ElementsAre(LegionManager::kGuildList, LegionManager::kDeclaration,
-                                               LegionManager::kQuit, LegionManager::kDisband));
+    EXPECT_THAT(dialog->entries(),
+                ElementsAre(LegionManager::kGuildList, LegionManager::kDeclaration, LegionManager::kQuit));
     EXPECT_TRUE(showsText("The guilds"));
     saveScreenshot("guild_npc_dialog_leader");
     // The guide finds an entry by its button's name and the entry's own number.
@@ -97,9 +97,11 @@ TEST_F(LeaderAtGuildNpc, TheEntriesFollowThePositionAsItChanges) {
         if (shown.name == "question")
             tags.push_back(shown.node->getTag());
     }
-    EXPECT_THAT(tags, testing::UnorderedElementsAre(10, 12, 13, 14));
+    EXPECT_THAT(tags, testing::UnorderedElementsAre(10, 12, 13));
 
-    ASSERT_TRUE(tapText("Disband the guild"));
+    // The dialog offers no disbanding; the operation asks first and names the NPC and the guild.
+    const UnitId treasurer = toUnitId(kTreasurer);
+    LegionManager::Intance()->DisbandItem(&treasurer);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Disband your guild?"));
     server.forgetRequests();
