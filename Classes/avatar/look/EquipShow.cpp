@@ -160,6 +160,12 @@ void EquipShow::addSlots(const EquipSlotPlace& place, engine::Node& canvas) {
 }
 
 void EquipShow::setShowType(uint8_t type) {
+    // A touch on the selected tab has let it up by itself: it goes down again, and the tab stays as it is.
+    const LayoutView view(surface_);
+    if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kEquipmentTab))
+        tab->setChecked(type == kEquipment);
+    if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kFashionTab))
+        tab->setChecked(type == kFashion);
     if (type == showType_)
         return;
     showType_ = type;
@@ -167,11 +173,6 @@ void EquipShow::setShowType(uint8_t type) {
         equipLayer_->setVisible(type == kEquipment);
     if (fashionLayer_)
         fashionLayer_->setVisible(type == kFashion);
-    const LayoutView view(surface_);
-    if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kEquipmentTab))
-        tab->setChecked(type == kEquipment);
-    if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kFashionTab))
-        tab->setChecked(type == kFashion);
 }
 
 ItemShow* EquipShow::getEquipByPart(uint8_t slot) const {

@@ -62,8 +62,14 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
     EXPECT_EQ(bag.getPacksack()->getPackType(), Packsack::kFashionBag);
     EXPECT_EQ(grid().getItemDisplay(0)->name, "Rose Coat");
     saveScreenshot("role-bag-fashion");
+    tap("uitabview1");
+    const LayoutView tabs(bag.getSurface());
+    EXPECT_TRUE(tabs.isChecked("uitabview1")) << "the selected tab stays down when it is touched again";
+    EXPECT_FALSE(tabs.isChecked("uitabview"));
     tap("uitabview");
     runFrames(2);
+    EXPECT_TRUE(tabs.isChecked("uitabview"));
+    EXPECT_FALSE(tabs.isChecked("uitabview1"));
     EXPECT_EQ(bag.getPacksack()->getPackType(), Packsack::kBag);
     EXPECT_NE(grid().getItemDisplay(0)->name, "Rose Coat");
 }
