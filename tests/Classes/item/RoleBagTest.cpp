@@ -53,6 +53,8 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     EXPECT_TRUE(grid().getItemShow(60)->getIsLock()) << "sixty slots are open";
     EXPECT_EQ(textOf("shili"), "1234");
     EXPECT_EQ(textOf("chengjiu"), "56");
+    push(Packet(0x3524).u32(99));
+    EXPECT_EQ(textOf("chengjiu"), "56") << "the answer to another screen's question";
     ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
