@@ -4,6 +4,7 @@
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quivane {
 
@@ -111,6 +112,22 @@ void RowList::finish() {
     const float lastY = std::max(content.y + content.height - port.height, 0.0f);
     if (port.x > lastX || port.y > lastY)
         view->lookAt(std::min(port.x, lastX), std::min(port.y, lastY));
+}
+
+void RowList::retag(size_t index, int tag) {
+    if (index >= size())
+        return;
+    const int old = std::exchange(tags_[index], tag);
+    // The copy gave the row and each of its components the tag; what was added to it since keeps its own.
+    std::vector<engine::Node*> nodes{rows_[index].get()};
+    while (!nodes.empty()) {
+        engine::Node* node = nodes.back();
+        nodes.pop_back();
+        if (dynamic_cast<Layout::Component*>(node) && node->getTag() == old)
+            node->setTag(tag);
+        for (engine::Node* child : node->getChildren())
+            nodes.push_back(child);
+    }
 }
 
 LayoutView RowList::row(size_t index) const {

@@ -44,6 +44,9 @@ public:
         finish();
     }
 
+    /// Gives a row already added another tag of its own, as `addTagged` does; taps find it by the new one.
+    void retag(size_t index, int tag);
+
     /// Removes the rows, and nothing else of the pane. The scroll position stays.
     void clear();
     /// Appends a copy of the template, renamed, whose components have its tag.

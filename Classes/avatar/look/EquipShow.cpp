@@ -115,10 +115,11 @@ std::unique_ptr<EquipShow> EquipShow::node(ui::UESurfaceNode* surface, MenuManag
 
 EquipShow::EquipShow(ui::UESurfaceNode* surface, MenuManage* manage, uint8_t context)
     : EquipView(surface, manage, context) {
+    // The reward board asks for the points as well: each takes the answer to its own question.
+    replies_.once(msg::GetGSReply, {this, &EquipShow::onPower});
+    replies_.once(msg::AchieventPointReply, {this, &EquipShow::onAchievements});
     SendHandler::getGS();
     SendHandler::achieventPoint();
-    replies_.on(msg::GetGSReply, {this, &EquipShow::onPower});
-    replies_.on(msg::AchieventPointReply, {this, &EquipShow::onAchievements});
 }
 
 EquipShow::~EquipShow() {
@@ -160,6 +161,12 @@ void EquipShow::addSlots(const EquipSlotPlace& place, engine::Node& canvas) {
 }
 
 void EquipShow::setShowType(uint8_t type) {
+    // A touch on the selected tab has let it up by itself: it goes down again, and the tab stays as it is.
+    const LayoutView view(surface_);
+    if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kEquipmentTab))
+        tab->setChecked(type == kEquipment);
+    if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kFashionTab))
+        tab->setChecked(type == kFashion);
     if (type == showType_)
         return;
     showType_ = type;
@@ -167,11 +174,6 @@ void EquipShow::setShowType(uint8_t type) {
         equipLayer_->setVisible(type == kEquipment);
     if (fashionLayer_)
         fashionLayer_->setVisible(type == kFashion);
-    const LayoutView view(surface_);
-    if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kEquipmentTab))
-        tab->setChecked(type == kEquipment);
-    if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kFashionTab))
-        tab->setChecked(type == kFashion);
 }
 
 ItemShow* EquipShow::getEquipByPart(uint8_t slot) const {

@@ -16,6 +16,7 @@ constexpr TextId kRiding{TextFile::UtilExt, 172};
 void MountsList::attach(Layout& layout, Callback<size_t> onRow) {
     layout_ = &layout;
     rows_.attach(layout, kPane, kRow);
+    rows_.tagFrom(kFirstRowTag);
     rows_.onTap(kRowTarget, std::move(onRow));
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr char kRow[] = "hang";
     static constexpr char kRowLayout[] = "zuoqi_ui/ui_zuoqi_hang.gui.xml";
     static constexpr char kRowTarget[] = "leixing";
+    /// Of the first row's touch target; each row after it one more, as the guide finds them.
+    static constexpr int kFirstRowTag = 100;
     static constexpr char kLine[] = "xian";
     static constexpr char kFrame[] = "xuanzhong";
     static constexpr char kNewMark[] = "xin";

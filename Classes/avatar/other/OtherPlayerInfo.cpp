@@ -85,16 +85,12 @@ OtherPlayerInfo* OtherPlayerInfo::node() {
     return engine::create<OtherPlayerInfo>();
 }
 
-OtherPlayerInfo::OtherPlayerInfo() {
-    replies_.listen(*this, {msg::ReqPlayerLegionNameReply});
-}
+OtherPlayerInfo::OtherPlayerInfo() = default;
 
 void OtherPlayerInfo::onReceived(NetPackage& package) {
     switch (package.getType()) {
     case msg::PlayerInfoReply:
         return onDescription(package);
-    case msg::ReqPlayerLegionNameReply:
-        return onGuildName(package);
     default:
         return;
     }
@@ -110,6 +106,8 @@ void OtherPlayerInfo::onDescription(NetPackage& package) {
     if (!loadLayout())
         return setClosed();
     response_ = std::move(read);
+    // A view opened over this one asks for its own player's guild.
+    replies_.once(msg::ReqPlayerLegionNameReply, {this, &OtherPlayerInfo::onGuildName});
     SendHandler::reqPlayerLegionName(int32_t(response_->roleId));
     show(kEquipmentTab);
 }

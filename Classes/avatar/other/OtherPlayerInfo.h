@@ -29,7 +29,7 @@ public:
     /// Only its own button closes the view.
     void setClosedEvent() override {}
 
-    /// The description of the player (then the guild name is asked for), and later the guild name.
+    /// The description of the player; then the guild name is asked for.
     void onReceived(NetPackage& package) override;
     /// Fills the view for one tab; the model always wears both.
     void show(uint8_t tab);

@@ -26,6 +26,9 @@ namespace {
 namespace table = profession_table;
 
 constexpr char kTemplate[] = "zy99";
+// The names of the copies, by which the guide finds them.
+constexpr char kCreationChoice[] = "change";
+constexpr char kChangeChoice[] = "secondChange";
 constexpr char kOwnedTemplate[] = "yy99";
 constexpr char kList[] = "hsgdk";
 constexpr char kPicture[] = "zy";
@@ -106,12 +109,14 @@ void AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<
     buttons_.attach(layout_, kList, kTemplate);
     const auto* model = layout_.get(kTemplate);
     buttons_.setSpacing(model ? model->getPosition() : engine::Point(), {0, kButtonGap});
-    buttons_.onTap(kTemplate, {this, &AvatarChange::choose});
+    buttons_.rename(kTemplate, choiceName());
+    buttons_.onTap(choiceName(), {this, &AvatarChange::choose});
     for (size_t offer = 0; offer < codes.size() && offers_.size() < kMostButtons; ++offer) {
         if (!offeredToTheForm(codes[offer]))
             continue;
         offers_.push_back({codes[offer], offer < owned.size() && owned[offer] != 0});
-        buttons_.add();
+        // Each button is tagged with its profession.
+        buttons_.addTagged(codes[offer]);
         dressButton(offers_.size() - 1);
     }
     buttons_.finish();
@@ -119,9 +124,13 @@ void AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<
     if (offers_.empty())
         return updateButton(false);
     current_ = 0;
-    buttons_.checkOnly(0, kTemplate);
+    buttons_.checkOnly(0, choiceName());
     if (changeMode_)
         updateButton(offers_.front().owned);
+}
+
+const char* AvatarChange::choiceName() const {
+    return changeMode_ ? kChangeChoice : kCreationChoice;
 }
 
 void AvatarChange::dressButton(size_t button) {
@@ -152,7 +161,7 @@ void AvatarChange::choose(size_t button) {
     if (button >= offers_.size())
         return;
     current_ = int(button);
-    buttons_.checkOnly(button, kTemplate);
+    buttons_.checkOnly(button, choiceName());
     updateContent();
     if (changeMode_)
         updateButton(offers_[button].owned);
@@ -248,6 +257,7 @@ void AvatarChange::repUpdateTogButton(int code) {
     Offer& offer = offers_[size_t(current_)];
     offer.code = code;
     offer.owned = true;
+    buttons_.retag(size_t(current_), code);
     dressButton(size_t(current_));
     updateContent();
     updateButton(true);

@@ -54,6 +54,8 @@ private:
     static constexpr float kFirstPause = 1.0f;
     static constexpr float kSecondPause = 1.5f;
 
+    /// Of the profession buttons.
+    const char* choiceName() const;
     void makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned);
     void dressButton(size_t button);
     void choose(size_t button);

@@ -44,14 +44,49 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     EXPECT_TRUE(bag.getEquipShow()->getEquipByPart(sample::worn_slot::kBody)->getData())
         << "and the padded vest";
     EXPECT_FALSE(bag.getEquipShow()->getEquipByPart(sample::worn_slot::kHead)->getData());
+    // Below level 18 an empty slot is neither marked nor offers better equipment.
+    ItemShow* head = bag.getEquipShow()->getEquipByPart(sample::worn_slot::kHead);
+    EXPECT_EQ(head->getParent()->getChildByTag(sample::worn_slot::kHead + 200), nullptr);
+    tap(*head);
+    EXPECT_FALSE(server.received(0x5F28));
     EXPECT_TRUE(grid().getItemShow(0)->getData());
     EXPECT_TRUE(grid().getItemShow(60)->getIsLock()) << "sixty slots are open";
     EXPECT_EQ(textOf("shili"), "1234");
     EXPECT_EQ(textOf("chengjiu"), "56");
+    push(Packet(0x3524).u32(99));
+    EXPECT_EQ(textOf("chengjiu"), "56") << "the answer to another screen's question";
     ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
     EXPECT_EQ(RoleBag::create(nullptr, RoleBag::kInFrame), &bag) << "there is one role bag";
+}
+
+TEST_F(RoleBagScreen, FromLevelEighteenAnEmptySlotIsMarkedAndOffersBetterEquipment) {
+    user().setLevel(18);
+    RoleBag& bag = openBag();
+    EquipShow& view = *bag.getEquipShow();
+    const auto mark = [&view](uint8_t slot) {
+        return view.getEquipByPart(slot)->getParent()->getChildByTag(slot + 200);
+    };
+    ASSERT_NE(mark(sample::worn_slot::kHead), nullptr);
+    EXPECT_TRUE(mark(sample::worn_slot::kHead)->isVisible());
+    ASSERT_NE(mark(sample::worn_slot::kWeapon), nullptr);
+    EXPECT_FALSE(mark(sample::worn_slot::kWeapon)->isVisible()) << "the sword is worn";
+    EXPECT_EQ(mark(sample::worn_slot::kCharm), nullptr) << "the two special parts get no mark";
+    EXPECT_EQ(mark(sample::worn_slot::kMedal), nullptr);
+
+    tap(*view.getEquipByPart(sample::worn_slot::kMedal));
+    EXPECT_FALSE(server.received(0x5F28));
+    tap(*view.getEquipByPart(sample::worn_slot::kHead));
+    EXPECT_EQ(server.next(0x5F28).u32(), sample::worn_slot::kHead);
+    waitForReplies();
+
+    // A removed item empties its slot alone and brings its mark back.
+    Pack& worn = *userData().getEquipPack();
+    worn.updateItem(Pack::Change::Remove, worn.getItem(sample::worn_slot::kWeapon));
+    EXPECT_FALSE(view.getEquipByPart(sample::worn_slot::kWeapon)->getData());
+    EXPECT_TRUE(mark(sample::worn_slot::kWeapon)->isVisible());
+    EXPECT_TRUE(view.getEquipByPart(sample::worn_slot::kBody)->getData());
 }
 
 TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
@@ -62,8 +97,14 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
     EXPECT_EQ(bag.getPacksack()->getPackType(), Packsack::kFashionBag);
     EXPECT_EQ(grid().getItemDisplay(0)->name, "Rose Coat");
     saveScreenshot("role-bag-fashion");
+    tap("uitabview1");
+    const LayoutView tabs(bag.getSurface());
+    EXPECT_TRUE(tabs.isChecked("uitabview1")) << "the selected tab stays down when it is touched again";
+    EXPECT_FALSE(tabs.isChecked("uitabview"));
     tap("uitabview");
     runFrames(2);
+    EXPECT_TRUE(tabs.isChecked("uitabview"));
+    EXPECT_FALSE(tabs.isChecked("uitabview1"));
     EXPECT_EQ(bag.getPacksack()->getPackType(), Packsack::kBag);
     EXPECT_NE(grid().getItemDisplay(0)->name, "Rose Coat");
 }

@@ -79,6 +79,7 @@ TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
 }
 
 TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
+    EXPECT_EQ(row(3).get("leixing")->getTag(), 103) << "a row's touch target is tagged 100 + its index";
     chooseRow(3);
     EXPECT_EQ(server.next(0x6013).u64(), 7003u);
     EXPECT_EQ(screen().layout().textOf("name"), "Bluewind");

@@ -106,14 +106,14 @@ TEST(InheritQuote, IsReadWholeInArrivalOrder) {
     Packet quote(0x6018);
     quote.u32(2);
     quote.u8(1).u32(2000).u32(0).u16(5).u16(-3).u16(0).u16(1).string("Half?");
-    quote.u8(2).u32(2000).u32(50).u16(8).u16(-5).u16(0).u16(2).string("Most?");
+    quote.u8(2).u32(3000).u32(50).u16(8).u16(-5).u16(0).u16(2).string("Most?");
     const auto package = received(quote);
     const auto entries = readInheritQuote(*package);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].text, "Half?");
     EXPECT_EQ(entries[0].change, (std::array<int16_t, 4>{5, -3, 0, 1}));
-    EXPECT_EQ(entries[1].diamond, 50);
-    EXPECT_EQ(entries[1].money, 2000);
+    EXPECT_EQ(std::tie(entries[0].money, entries[0].diamond), std::make_tuple(2000, 0));
+    EXPECT_EQ(std::tie(entries[1].money, entries[1].diamond), std::make_tuple(3000, 50));
 
     EXPECT_TRUE(readInheritQuote(*received(cutShort(quote))).empty()) << "a short quote gives none";
 }

@@ -1,6 +1,7 @@
 // Looking at another player: the description, both tabs, the model, an item's detail and the approaches.
 
 #include "Classes/avatar/other/OtherPlayerInfo.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -8,6 +9,7 @@
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
 
@@ -177,6 +179,19 @@ TEST_F(OtherPlayerView, APlayerOfAnotherNationCanOnlyBeBlockedAndAClosedOneNotEv
     EXPECT_EQ(textOf("joblv1"), "None");
     ASSERT_NE(model(), nullptr);
     EXPECT_EQ(model()->getHorse(), 1);
+}
+
+TEST_F(OtherPlayerView, AViewOpenedOverAnotherTakesItsOwnGuildName) {
+    OtherPlayerInfo* first = view(kBrenna);
+    ASSERT_NE(first, nullptr);
+    server.replyTo(0xD066, Packet(0xD067).string("Salt Road"));
+    SendHandler::playerInfo(int32_t(kCorwin));
+    waitForReplies();
+    const std::vector<OtherPlayerInfo*> views = findAll<OtherPlayerInfo>();
+    ASSERT_EQ(views.size(), 2u);
+    OtherPlayerInfo* second = views[0] == first ? views[1] : views[0];
+    EXPECT_EQ(LayoutView(second->getSurface()).textOf("joblv1"), "Salt Road");
+    EXPECT_EQ(LayoutView(first->getSurface()).textOf("joblv1"), "Dawn Watch");
 }
 
 TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlotsHasNoCanvas) {

@@ -13,29 +13,59 @@ using sample::Bytes;
 using sample::Packet;
 
 TEST(CharacterMessages, TheSummaryAndAMonsterAreReadToTheirLastField) {
-    Packet packet = Packet(0x3501).string("Aldric").string("").string("").string("Brave").string("");
-    packet.bytes(Bytes(12)).u32(860).u32(240).u16(12).u32(0).u64(0).bytes(Bytes(28)).u32(525);
-    packet.u32(0).u32(0).string("").u8(3).u32(44);
+    // Every field its own value, so that two reads swapped show.
+    Packet packet = Packet(0x3501).string("Aldric").string("x").string("y").string("Brave").string("Keeper");
+    packet.u32(1).u32(2).u32(3).u32(860).u32(240).u16(12).u32(4).u16(31).u16(32).u16(33).u16(34);
+    packet.u32(41).u32(42).u32(43).u32(44).u32(45).u32(46).u32(475).u32(525).u16(5).u16(6).u32(70);
+    packet.string("Breaker").u8(3).u32(80);
     PersonalAttributeResponse summary;
     ASSERT_TRUE(readsWhole(summary, packet));
-    EXPECT_EQ(summary.maxHp, 860u);
-    EXPECT_EQ(summary.magicCrit, 525u);
-    EXPECT_EQ(summary.zcjfPoints, 44u);
+    EXPECT_EQ((std::vector<std::string>{summary.name, summary.extraText1, summary.extraText2, summary.title,
+                                        summary.jxzText, summary.poxxText}),
+              (std::vector<std::string>{"Aldric", "x", "y", "Brave", "Keeper", "Breaker"}));
+    EXPECT_EQ((std::vector<uint32_t>{summary.extraValue1,
+                                     summary.honour,
+                                     summary.extraValue2,
+                                     summary.maxHp,
+                                     summary.maxMp,
+                                     summary.level,
+                                     summary.extraValue3,
+                                     summary.power,
+                                     summary.agility,
+                                     summary.intelligence,
+                                     summary.spirit,
+                                     summary.physicalAttackMin,
+                                     summary.physicalAttackMax,
+                                     summary.magicalAttackMin,
+                                     summary.magicalAttackMax,
+                                     summary.physicalDefense,
+                                     summary.magicDefense,
+                                     summary.physicalCrit,
+                                     summary.magicCrit,
+                                     summary.extraShort1,
+                                     summary.extraShort2,
+                                     summary.jjjfPoints,
+                                     summary.profession,
+                                     summary.zcjfPoints}),
+              (std::vector<uint32_t>{1,  2,  3,  860, 240, 12,  4,   31, 32, 33, 34, 41,
+                                     42, 43, 44, 45,  46,  475, 525, 5,  6,  70, 3,  80}));
 
+    Packet wolf = Packet(0xAD02).u32(5).u8(7).u32(300).u32(40).u8(8).u16(9).u8(3).string("Wolf").u16(10);
+    wolf.u16(21).u16(100).string("Alpha");
+    for (uint32_t value = 101; value <= 108; ++value)
+        wolf.u32(value);
+    wolf.u8(1).u16(11).u16(12).u16(13).u16(14).u8(2).u8(15);
     SingleAttributeResponse monster;
-    monster.readMonster(*received(Packet(0xAD02)
-                                      .u32(5)
-                                      .bytes(Bytes(13))
-                                      .string("Wolf")
-                                      .u16(0)
-                                      .u16(21)
-                                      .u16(100)
-                                      .string("")
-                                      .bytes(Bytes(41))
-                                      .u8(2)
-                                      .u8(11)));
-    EXPECT_EQ(monster.attribute.actorNumber, 21);
-    EXPECT_EQ(monster.attribute.attackKind, SingleAttribute::kNeverAttacks);
+    monster.readMonster(*received(wolf));
+    const SingleAttribute& read = monster.attribute;
+    EXPECT_EQ((std::vector<uint32_t>{read.templateId, read.level, read.hp, read.mp, read.valueB, read.valueC,
+                                     read.kind, read.valueE, read.actorNumber, read.spriteScale,
+                                     read.aggressive, read.wanderRange, read.aggroRange, read.chaseRange,
+                                     read.actionValue, read.mobility, read.attackKind}),
+              (std::vector<uint32_t>{5, 7, 300, 40, 8, 9, 3, 10, 21, 100, 1, 11, 12, 13, 14, 2, 15}));
+    EXPECT_EQ(read.name + "/" + read.title, "Wolf/Alpha");
+    EXPECT_EQ((std::vector<uint32_t>(read.attributes.begin(), read.attributes.end())),
+              (std::vector<uint32_t>{101, 102, 103, 104, 105, 106, 107, 108, 0, 0}));
 }
 
 TEST(CharacterMessages, TheTitleCountIsBoundedByTheBody) {

@@ -69,6 +69,12 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
     EXPECT_EQ(textOf("nameshow"), "Aldric");
     EXPECT_EQ(textOf("titleshow"), "Friend of Greenhollow");
     EXPECT_EQ(textOf("powershow"), "56");
+    // Each figure its own label: two reads swapped would show here.
+    EXPECT_EQ(
+        (std::vector<std::string>{textOf("agilityshow"), textOf("intelligenceshow"), textOf("spiritshow"),
+                                  textOf("magicalattacksshow"), textOf("physicaldefenseshow"),
+                                  textOf("magicdefenseshow"), textOf("jjjf"), textOf("poxx"), textOf("jxz")}),
+        (std::vector<std::string>{"38", "22", "24", "32-50", "90", "54", "120", "Lawful", "Rank: Squire"}));
     EXPECT_EQ(textOf("physicalattacksshow"), "112-148");
     EXPECT_EQ(textOf("physicalcritshow"), "7.40%");
     EXPECT_EQ(textOf("magiccritshow"), "3.70%");

@@ -80,8 +80,11 @@ TEST_F(Transformation, ANewFormPicksItsFirstCallingAndOpensItsFrame) {
     tapButton(creation, 2);
     EXPECT_EQ(creation.currentCode(), 24);
     EXPECT_EQ(creation.preview().effect(), 1);
-    EXPECT_TRUE(creation.buttons().row(2).isChecked("zy99"));
-    EXPECT_FALSE(creation.buttons().row(0).isChecked("zy99"));
+    EXPECT_TRUE(creation.buttons().row(2).isChecked("change"));
+    EXPECT_FALSE(creation.buttons().row(0).isChecked("change"));
+    // Each button has the name of its page and its profession's code for a tag.
+    EXPECT_TRUE(creation.buttons().row(2).has("change"));
+    EXPECT_EQ(creation.buttons().row(2).root()->getTag(), 24);
 
     tap("hsqd");
     ASSERT_TRUE(waitForConfirm());
@@ -309,6 +312,11 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     EXPECT_EQ(page.currentCode(), 15);
     EXPECT_TRUE(ownedMark(5));
     EXPECT_TRUE(showsText("Strikes from the shadows and is gone before the foe can turn."));
+    EXPECT_TRUE(page.buttons().row(5).has("secondChange"));
+    EXPECT_EQ(page.buttons().row(5).root()->getTag(), 15);
+    tapButton(page, 0);
+    tapButton(page, 5);
+    EXPECT_EQ(page.currentCode(), 15) << "the relabelled button is found by its new tag";
     confirm();
     EXPECT_TRUE(server.next(0x7306).type);
     waitForReplies();
