@@ -29,8 +29,8 @@ constexpr TextId kNotLearned{TextFile::UtilExt, 222};
 constexpr TextId kMarkedTag{TextFile::Warning, 257};
 constexpr char kDiscardAction[] = "delete";
 constexpr int kCellTag = 99;
-// A thin outline keeps the note readable over the panel.
-constexpr float kNoteBorder = 1;
+/// The outline of the server's note, in black.
+constexpr int kNoteBorder = 8;
 constexpr uint32_t kLearnedColor = 0xFFFFFF;
 constexpr uint32_t kUnlearnedColor = 0x7F7F7F;
 // The two bytes of a no-break space in UTF-8.
@@ -111,7 +111,7 @@ bool PetCardDetail::CreateUI() {
     layout_.setText("tx3", petCardRange(card));
     layout_.setText("tx4", card.infoText);
     if (auto* noteHolder = layout_.get("tx5")) {
-        auto* note = TextShow::node(int(noteHolder->getWidth()), int(kNoteBorder), qv::COLOR_BLACK);
+        auto* note = TextShow::node(int(noteHolder->getWidth()), kNoteBorder, qv::COLOR_BLACK);
         note->addText(detailReply_->note, qv::TextAnchor::Center);
         layout_.fill("tx5", note);
     }

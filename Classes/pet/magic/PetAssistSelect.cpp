@@ -68,19 +68,26 @@ void PetAssistSelect::onList(NetPackage& package) {
         showRefusal(package);
         return setClosedEvent();
     }
+    auto cards = readList<uint16_t>(package, [](NetPackage& in) {
+        PetCardInfo card;
+        card.read(in);
+        return card;
+    });
+    closeNetWait();
+    if (package.truncated()) {
+        // A list that cannot be read leaves nothing to pick from; a picker that has shown none goes.
+        if (!isVisible())
+            setClosedEvent();
+        return;
+    }
     // The entries go before the records they point at.
     chosen_ = nullptr;
     if (Layout::Component* pane = layout_.find(kPane))
         for (engine::Node* entry : entries_)
             pane->removeComponent(entry);
     entries_.clear();
-    cardList_.clear();
-    const uint16_t count = package.popU16();
-    cardList_.reserve(count);
-    for (uint16_t index = 0; index < count && package.remaining() > 0; ++index)
-        cardList_.emplace_back().read(package);
+    cardList_ = std::move(cards);
     showPetList();
-    closeNetWait();
 }
 
 void PetAssistSelect::showPetList() {
@@ -94,7 +101,7 @@ void PetAssistSelect::showPetList() {
     const engine::Point origin = model->getPosition();
     const float height = model->getContentSize().height;
     for (size_t index = 0; index < cardList_.size(); ++index) {
-        Layout::Component* entry = layout_.copy(kTemplate, kEntryTag + int(index));
+        Layout::Component* entry = layout_.copy(kTemplate, int(index));
         if (!entry)
             return;
         entry->setPosition(origin.x, origin.y + float(index) * height);

@@ -17,7 +17,6 @@ class SelectedListener;
 class PetAssistSelect final : public Screen {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan12.gui.xml";
-    static constexpr int kEntryTag = 300;
 
     /// Autoreleased; asks for the cards at once and stays hidden until they come. `place` 0 is the centre.
     static PetAssistSelect* create(int place);

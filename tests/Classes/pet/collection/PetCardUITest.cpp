@@ -92,6 +92,14 @@ TEST_F(PetCards, TheMainMenuOpensTheCollectionWithTheCalledCardBeside) {
     EXPECT_EQ(panel.inside("nk1").textOf("hsxl"), "Wild");
     EXPECT_EQ(panel.inside("nk1").textOf("ms"), "120-160");
     EXPECT_EQ(panel.inside("nk1").textOf("txwz1"), "Battle-ready    ");
+    // Level, rating and kind each from its own field.
+    EXPECT_EQ(panel.inside("nk1").textOf("ms2"), "24");
+    EXPECT_EQ(panel.inside("nk1").textOf("ms3"), "3400");
+    EXPECT_EQ(panel.inside("nk1").textOf("ms1"), "Fire");
+    EXPECT_EQ(entry(kEmberFox).textOf("tx0"), "24");
+    EXPECT_EQ(entry(kEmberFox).textOf("tx2"), "3400");
+    EXPECT_EQ(entry(kEmberFox).textOf("tx4"), "Fire");
+    EXPECT_EQ(entry(kStormHawk).textOf("hsxl"), "Sky");
 
     // Called, uncallable, assisting, locked and new cards each wear their mark.
     EXPECT_TRUE(entry(kEmberFox).isVisible("dqzh"));

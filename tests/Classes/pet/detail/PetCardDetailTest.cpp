@@ -30,6 +30,10 @@ engine::Ref<PetCardDetailResponse> detailOf(uint8_t mode, uint8_t quality, uint8
     reply->card->name = "Fen <Cat>";
     reply->card->quality = quality;
     reply->card->level = 3;
+    reply->card->rangeLow = 11;
+    reply->card->rangeHigh = 19;
+    reply->card->infoText = "Wind";
+    reply->card->seriesText = "Sky";
     reply->extraAction1 = evolveState;
     reply->extraAction2 = upgradeState;
     const char* names[] = {"Claw", "<Pounce>", "Purr", "Leap"};
@@ -107,6 +111,10 @@ TEST_F(PetCardDetails, TheSkillsAndTheEvolutionMarkFollowTheReply) {
     EXPECT_TRUE(isShown("bkjh")) << "no evolution and no note";
     EXPECT_FALSE(isShown("kjh"));
     EXPECT_TRUE(showsText("Fen <Cat>"));
+    EXPECT_EQ(textOf("tx2"), "3");
+    EXPECT_EQ(textOf("tx3"), "11-19");
+    EXPECT_EQ(textOf("tx4"), "Wind");
+    EXPECT_EQ(textOf("hsxl"), "Sky");
     EXPECT_TRUE(showsText("<Pounce>")) << "names are shown as written";
     EXPECT_TRUE(showsText("(not learned)"));
     closeDetail();

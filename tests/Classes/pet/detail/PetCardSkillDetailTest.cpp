@@ -42,6 +42,7 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     ASSERT_EQ(PetCardUI::getInstance(true)->currentPetCard()->rating, 3400u);
     PetCardSkillDetail& detail = openSkill();
     EXPECT_EQ(textOf("tx1"), "Fire Bite");
+    EXPECT_EQ(textOf("tx2"), "Active skill");
     EXPECT_EQ(textOf("tx4"), "3");
     EXPECT_TRUE(isShown("nk3"));
     EXPECT_FALSE(isShown("nk4"));

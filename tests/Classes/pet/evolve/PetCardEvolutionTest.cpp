@@ -49,6 +49,8 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     EXPECT_EQ(shown().textOf("xl1"), "Sea");
     EXPECT_EQ(shown().textOf("tx2"), "Lv.40/40");
     EXPECT_EQ(shown().textOf("tx4"), "Lv.1/50") << "the next form starts again below a higher cap";
+    EXPECT_EQ(shown().textOf("tx3"), "Reef Crab");
+    EXPECT_EQ(shown().textOf("xl2"), "Sea");
     EXPECT_EQ(shown().textOf("tx5"), "Water cardX2");
     EXPECT_TRUE(shown().isVisible("cw1"));
     EXPECT_FALSE(shown().isVisible("cw1no"));

@@ -113,6 +113,7 @@ TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {
         EXPECT_EQ(entry->getPosition().y,
                   model->getPosition().y + float(index) * model->getContentSize().height);
         EXPECT_EQ(LayoutView(const_cast<engine::Node*>(entry)).get("1")->getUserData(), &pick.cards()[index]);
+        EXPECT_EQ(entry->getTag(), int(index)) << "entries are tagged by their number";
     }
     // Moss Turtle, locked and new, wears both marks, the new one over the lock.
     ASSERT_EQ(pick.cards()[0].id, kMossTurtle);
@@ -273,6 +274,15 @@ TEST_F(MagicArray, ASecondListReplacesThePickersEntries) {
     ASSERT_EQ(pick.cards().size(), 1u);
     ASSERT_EQ(pick.entries().size(), 1u);
     EXPECT_EQ(LayoutView(pick.entries()[0]).get("1")->getUserData(), &pick.cards()[0]);
+    EXPECT_EQ(LayoutView(pick.entries()[0]).textOf("tx1"), "Moss Turtle");
+
+    // A list cut short changes nothing.
+    sample::Packet cut(0x6640);
+    sample::writePetCardBlock(cut.u16(2), storeCard(kEmberFox));
+    push(cut);
+    runFrames(2);
+    ASSERT_EQ(pick.cards().size(), 1u);
+    EXPECT_EQ(pick.cards()[0].id, kMossTurtle);
     EXPECT_EQ(LayoutView(pick.entries()[0]).textOf("tx1"), "Moss Turtle");
     choose(pick, kMossTurtle);
     EXPECT_EQ(server.next(0x6638).u32(), 4u);

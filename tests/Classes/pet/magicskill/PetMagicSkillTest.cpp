@@ -122,9 +122,9 @@ TEST_F(MagicSkills, TheRowsFollowEachListUpToFour) {
     openScreen(PetMagicSkill::create(kEmberFox, nullptr));
     server.next(0x6636);
     waitForReplies();
-    const auto list = [](int16_t count, int records) {
+    const auto list = [](uint16_t count, int records) {
         Packet reply(0x6637);
-        reply.u16(uint16_t(count));
+        reply.u16(count);
         for (int index = 0; index < records; ++index) {
             reply.u32(800 + index).u16(1 + index).u16(index == 1 ? 0 : 2).u16(5);
             reply.string("<f color=\"ffffffff\">Skill " + std::to_string(index + 1) + "</f>");
@@ -132,10 +132,10 @@ TEST_F(MagicSkills, TheRowsFollowEachListUpToFour) {
         return reply;
     };
     const struct {
-        int16_t count;
+        uint16_t count;
         int records;
         const char* shown;
-    } cases[] = {{5, 5, "1234"}, {2, 2, "12"}, {0, 0, ""}, {4, 4, "1234"}, {-1, 0, ""}};
+    } cases[] = {{5, 5, "1234"}, {2, 2, "12"}, {0, 0, ""}, {4, 4, "1234"}, {0, 0, ""}};
     for (const auto& [count, records, shown] : cases) {
         push(list(count, records));
         runFrames(2);
@@ -165,10 +165,12 @@ TEST_F(MagicSkills, TheRowsFollowEachListUpToFour) {
     runFrames(1);
     EXPECT_FALSE(server.received(0x663C));
 
-    // A short list changes nothing.
-    push(Packet(0x6637).u16(3).u32(900));
-    runFrames(2);
-    EXPECT_EQ(icon(1).getTag(), 800);
+    // A short list changes nothing, and a count with its top bit set is a long list, not an empty one.
+    for (const uint16_t count : {uint16_t(3), uint16_t(0xFFFF)}) {
+        push(Packet(0x6637).u16(count).u32(900));
+        runFrames(2);
+        EXPECT_EQ(icon(1).getTag(), 800) << count;
+    }
 }
 
 TEST_F(MagicSkills, ARefusalClosesTheListAndTheDetailShowsAgain) {

@@ -221,6 +221,20 @@ TEST(SummonResults, RareAndGlowingCardsFollowTheirQuality) {
     }
 }
 
+TEST_F(Summoning, EachFigureOfTheInformationHasItsOwnLabel) {
+    sample::Packet info(0x6609);
+    info.u32(301).u16(7).u32(21).u32(33).u32(45).u32(90).u8(1).u32(3).u32(38);
+    server.replyTo(0x6608, info);
+    PetCardObtain& screen = openSummons();
+    EXPECT_EQ(screen.layout().textOf("xs"), "301");
+    EXPECT_EQ(screen.layout().textOf("cs"), "7");
+    EXPECT_EQ(screen.layout().textOf("xs1"), "21");
+    EXPECT_EQ(screen.layout().textOf("sl"), "33");
+    EXPECT_EQ(screen.layout().textOf("exp"), "45/90");
+    EXPECT_EQ(screen.layout().textOf("times"), "3");
+    EXPECT_EQ(screen.tenPrice(), 3 * 21 + 7 * 38u) << "the month card's price, then the usual one";
+}
+
 TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     PetCardObtain& screen = openSummons();
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 0; });
