@@ -1,6 +1,7 @@
 #include "sample/server/modules/EventMaps.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sample {
 namespace {
@@ -12,6 +13,14 @@ constexpr Tile kArrival{6, 22};
 constexpr Tile kTownGate{53, 22};
 /// A slain monster's corpse lies this long before it goes out of view.
 constexpr double kCorpseSeconds = 2;
+
+/// Where the role stood before it went onto the map of an event.
+struct Excursion {
+    static constexpr bool kPerRole = true;
+
+    ReturnPoint from{};
+    bool away = false;
+};
 
 } // namespace
 
@@ -37,12 +46,19 @@ void returnTo(Realm& realm, const ReturnPoint& point) {
 }
 
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind) {
+    Excursion& excursion = realm.state<Excursion>();
+    const Role& role = realm.state<Role>();
+    if (!excursion.away || role.map.id != mapId)
+        excursion = {.from{role.map.id, role.tile}, .away = true};
     realm.state<World>().regions[mapId].info = eventMapInfo(mapId, name, kind);
     travel(realm, mapId, kArrival);
 }
 
 void leaveEventMap(Realm& realm) {
-    travel(realm, kTown, kTownGate);
+    Excursion& excursion = realm.state<Excursion>();
+    if (!std::exchange(excursion.away, false))
+        return travel(realm, kTown, kTownGate);
+    returnTo(realm, excursion.from);
 }
 
 bool isOnMap(Realm& realm, uint16_t mapId) {

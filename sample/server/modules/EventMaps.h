@@ -47,9 +47,9 @@ MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind, uint
 ReturnPoint visitMap(Realm& realm, const Region& region, Tile tile);
 void returnTo(Realm& realm, const ReturnPoint& point);
 
-/// Sends the role to the event's map.
+/// Sends the role to the event's map, and remembers where it stood.
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind);
-/// Back to the town, by its gate.
+/// Back to where the role stood before it entered the event's map; without that, to the town's gate.
 void leaveEventMap(Realm& realm);
 /// Whether the role stands on that map.
 bool isOnMap(Realm& realm, uint16_t mapId);

@@ -132,13 +132,12 @@ struct Climb {
     bool cleared = false;
 };
 
-/// Of a tower or a const one.
-template <typename Of> auto* findFloor(Of& tower, uint32_t id) {
-    for (auto& group : tower.groups)
-        for (auto& floor : group.floors)
+Floor* findFloor(Tower& tower, uint32_t id) {
+    for (Group& group : tower.groups)
+        for (Floor& floor : group.floors)
             if (floor.id == id)
                 return &floor;
-    return decltype(&tower.groups.front().floors.front()){};
+    return nullptr;
 }
 
 /// The floor after that one, in the groups' order, or null after the last.
@@ -217,7 +216,7 @@ void sendTower(Realm& realm) {
 }
 
 void sendFloor(Realm& realm, Request& request) {
-    const Tower& tower = realm.state<Tower>();
+    Tower& tower = realm.state<Tower>();
     const Floor* floor = findFloor(tower, request.u32());
     if (!floor)
         return realm.send(Packet::refusal(kFloor, "There is no such floor."));

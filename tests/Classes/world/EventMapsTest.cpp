@@ -225,6 +225,59 @@ TEST_F(EventMaps, ADungeonsGoalsCountTheMonstersTheyNameAndMeetingThemEndsThePai
     expectBackInTown();
 }
 
+TEST_F(EventMaps, TheBattlefieldsResultReportsTheRolesKillsAndTheCampThatReachedTheTarget) {
+    const sample::Id battlemaster = sample::makeId(sample::kNpcUnit, 120);
+    tapUnit(battlemaster);
+    tapUnit(battlemaster);
+    ASSERT_TRUE(waitForText("Battlefields"));
+    tapText("Battlefields");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Banner Vale"));
+    waitForReplies();
+    confirm();
+    runFrames(2);
+    tap("close");
+    ASSERT_TRUE(runUntil([&] { return confirmText().find("Will you fight?") != std::string::npos; }, 10));
+    const sample::Tile stood = recordTile(); // Beside the battlemaster.
+    confirm();
+    waitForMap();
+    ASSERT_EQ(roleMap(), sample::kBattlefieldMap);
+    ASSERT_TRUE(standing(monster(1)));
+    runFor(11); // The ready countdown.
+    const Gains before = clientGains();
+    ASSERT_TRUE(fightDown({monster(1), monster(2), monster(3)}, 18))
+        << "the raiders fall before the Dusk wins";
+    ASSERT_TRUE(runUntil([&] { return isShown("b4"); }, 20));
+    saveScreenshot("battlefield_fought_result");
+
+    // The role's row: its three kills, no deaths, and the winners' honour.
+    const auto shown = widgets();
+    const auto own = std::ranges::find_if(shown, [&](const Widget& widget) {
+        return widget.name == "1" && widget.text == user().getPlayerName();
+    });
+    ASSERT_NE(own, shown.end());
+    const auto cellOfOwnRow = [&](const std::string& column) {
+        for (const Widget& widget : shown) {
+            if (widget.name == column && widget.rect.centre().y == own->rect.centre().y)
+                return widget.text;
+        }
+        return std::string("(none)");
+    };
+    EXPECT_TRUE(isShown("zhankuang")) << "the Dawn wins";
+    EXPECT_EQ(cellOfOwnRow("3"), "3");
+    EXPECT_EQ(cellOfOwnRow("4"), "0");
+    EXPECT_EQ(cellOfOwnRow("7"), "150");
+    EXPECT_EQ(cellOfOwnRow("8"), "+18");
+    EXPECT_EQ(clientGains(), recordGains());
+    EXPECT_NE(clientGains(), before) << "the match pays";
+
+    tap("b4");
+    waitForMap();
+    EXPECT_EQ(roleMap(), sample::kTown);
+    EXPECT_EQ(recordTile().x, stood.x);
+    EXPECT_EQ(recordTile().y, stood.y);
+}
+
 class ArenaRing : public EventMaps {
 protected:
     const sample::Id kRival = sample::makeId(sample::kPlayerUnit, 2101);
