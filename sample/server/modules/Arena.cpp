@@ -118,7 +118,7 @@ void sendMenu(Realm& realm, Request&) {
     menu.u8(std::size(entries));
     for (const Entry& entry : entries)
         menu.u8(entry.kind).string(entry.caption).u8(1).u16(10).u16(60).u8(entry.icon);
-    realm.send(menu.u8(3).u8(0).u32(1210));
+    realm.send(menu.u8(3).u8(0).u32(uint32_t(arena(realm).score)));
 }
 
 void sendHelp(Realm& realm, Request& request) {
