@@ -1,7 +1,14 @@
 // The battlefield: its list, help and queue at the battlemaster, the call to the field, and one short match
-// on its map, with the ready countdown, the fight, the scores, a notice and the result.
+// on its map, with the ready countdown, the fight, a notice, the camps' scores and the result. The camps'
+// other fighters score as the rounds pass, the Dusk's faster; the role's own kills of the Dusk's raiders
+// score for the Dawn and its deaths for the Dusk. The first camp to reach the target wins, and the result
+// reports what each fighter did.
 
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/RoleChanges.h"
+
+#include <algorithm>
 
 namespace sample {
 namespace {
@@ -25,7 +32,7 @@ constexpr uint16_t kQuit = 0x5C0F;
 constexpr uint16_t kNotice = 0x3706;
 
 enum MatchState : uint8_t { kReady = 1, kFight = 2 };
-enum Outcome : uint8_t { kDawnWins = 1 };
+enum Outcome : uint8_t { kDawnWins = 1, kDuskWins = 2, kNeitherWins = 3 };
 constexpr uint8_t kDawn = 1;
 constexpr uint8_t kDusk = 2;
 constexpr uint8_t kNotQueued = 1;
@@ -36,6 +43,13 @@ constexpr uint32_t kAnswerSeconds = 30;
 constexpr uint32_t kReadySeconds = 14; ///< Four more than the countdown shows.
 constexpr uint32_t kFightSeconds = 90;
 constexpr uint16_t kTargetScore = 300;
+constexpr double kRoundSeconds = 5;
+/// What the camps' other fighters score in a round.
+constexpr uint16_t kDawnRound = 60;
+constexpr uint16_t kDuskRound = 75;
+constexpr uint16_t kKillScore = 50;
+constexpr uint16_t kDeathScore = 30;
+constexpr uint32_t kRaider = 231;
 
 struct Field {
     uint8_t id;
@@ -56,11 +70,29 @@ const std::vector<Field> kFields = {
 };
 
 struct Battlefields {
+    static constexpr bool kPerRole = true;
+
     bool queued = false;
     bool arriving = false;
+    bool fighting = false;
+    /// Tells the rounds of this match from those of an earlier.
+    uint32_t match = 0;
+    uint32_t rounds = 0;
     uint16_t dawn = 0;
     uint16_t dusk = 0;
+    uint32_t kills = 0;
+    uint32_t deaths = 0;
 };
+
+/// The Dusk's raiders who hold the way in.
+std::vector<Monster> raiders() {
+    const auto raider = [](uint32_t number, Tile tile) {
+        return Monster{number,
+                       kRaider,
+                       {.tile = tile, .direction = Direction::kLeft, .level = 4, .hp = 60, .maxHp = 60}};
+    };
+    return {raider(1, {11, 21}), raider(2, {11, 23}), raider(3, {13, 22})};
+}
 
 /// While the role waits in the queue the list holds no battlefield, which has the client offer to leave it.
 void sendList(Realm& realm) {
@@ -114,33 +146,84 @@ void answerCall(Realm& realm, Request& request) {
     state.queued = false;
     if (!enter)
         return;
-    state = {.arriving = true};
+    state = {.arriving = true, .match = state.match + 1};
+    addSpecies(realm, {{kRaider, {2004, "Dusk Raider"}}});
+    realm.state<World>().regions[kBattlefieldMap].monsters = raiders();
     enterEventMap(realm, kBattlefieldMap, "Banner Vale", kBattlefieldKind);
 }
 
-void sendResult(Realm& realm) {
+Outcome leaderOf(const Battlefields& match) {
+    return match.dawn > match.dusk ? kDawnWins : match.dusk > match.dawn ? kDuskWins : kNeitherWins;
+}
+
+struct Fighter {
+    std::string name;
+    uint32_t profession;
+    uint32_t kills, deaths, help, flags, score;
+    int32_t honour;
+};
+
+void writeSide(Packet& result, std::vector<Fighter> side) {
+    std::ranges::stable_sort(side, std::ranges::greater{}, &Fighter::score);
+    result.u32(side.size());
+    for (const Fighter& fighter : side) {
+        result.string(fighter.name).u32(fighter.profession).u32(fighter.kills).u32(fighter.deaths);
+        result.u32(fighter.help).u32(fighter.flags).u32(fighter.score).u32(uint32_t(fighter.honour));
+    }
+}
+
+/// The match is over: each fighter's row, the role's from its own kills and deaths, and its reward.
+void endMatch(Realm& realm, Outcome outcome) {
+    auto& match = realm.state<Battlefields>();
+    if (!match.fighting)
+        return;
+    match.fighting = false;
     if (!isOnMap(realm, kBattlefieldMap))
         return;
-    const std::string& me = realm.state<Role>().name;
-    Packet result(kResult);
-    result.u8(kDawnWins).u32(0).u32(0).u32(0).u32(0).u32(0);
-    const auto row = [&](const std::string& name, uint32_t profession, int32_t kills, int32_t change) {
-        result.string(name)
-            .u32(profession)
-            .u32(kills)
-            .u32(2)
-            .u32(5)
-            .u32(1)
-            .u32(kills * 40)
-            .u32(uint32_t(change));
+    const Role& role = realm.state<Role>();
+    const auto honour = [&](bool dawn) {
+        return outcome == kNeitherWins ? 10 : (outcome == kDawnWins) == dawn ? 18 : 6;
     };
-    result.u32(2);
-    row("Brenna", 11, 9, 24);
-    row(me, 1, 6, 18);
-    result.u32(2);
-    row("Corwin", 21, 4, -6);
-    row("Dara", 31, 2, 0);
+    const uint32_t rounds = match.rounds;
+    Packet result(kResult);
+    result.u8(outcome).u32(match.dawn).u32(match.dusk).u32(rounds).u32(0).u32(0);
+    writeSide(result, {{"Brenna", 11, rounds, 0, rounds / 2, 1, rounds * kDawnRound, honour(true)},
+                       {role.name, role.profession, match.kills, match.deaths, 0, 0, match.kills * kKillScore,
+                        honour(true)}});
+    writeSide(result, {{"Corwin", 21, rounds, match.kills / 2, 1, 1, rounds * kDuskRound / 2, honour(false)},
+                       {"Dara", 31, match.deaths, match.kills - match.kills / 2, rounds, 0,
+                        rounds * kDuskRound / 2 + match.deaths * kDeathScore, honour(false)}});
     realm.send(result);
+    gainExperience(realm, outcome == kDawnWins ? 200 : 80);
+}
+
+void sendScores(Realm& realm) {
+    auto& match = realm.state<Battlefields>();
+    realm.send(Packet(kScore).u8(kDawn).u16(match.dawn));
+    realm.send(Packet(kScore).u8(kDusk).u16(match.dusk));
+    if (match.dawn >= kTargetScore || match.dusk >= kTargetScore)
+        endMatch(realm, leaderOf(match));
+}
+
+void playRound(Realm& realm, uint32_t number) {
+    auto& match = realm.state<Battlefields>();
+    if (!match.fighting || match.match != number || !isOnMap(realm, kBattlefieldMap))
+        return;
+    ++match.rounds;
+    match.dawn += kDawnRound;
+    match.dusk += kDuskRound;
+    sendScores(realm);
+    realm.after(kRoundSeconds, [number](Realm& later) { playRound(later, number); });
+}
+
+void raiderSlain(Realm& realm, const Monster& monster) {
+    auto& match = realm.state<Battlefields>();
+    if (!match.fighting || monster.species != kRaider || !isOnMap(realm, kBattlefieldMap))
+        return;
+    keepDown(realm, monster);
+    ++match.kills;
+    match.dawn += kKillScore;
+    sendScores(realm);
 }
 
 void startMatch(Realm& realm) {
@@ -150,22 +233,19 @@ void startMatch(Realm& realm) {
     state.arriving = false;
     realm.send(Packet(kState).u8(1).u8(kReady).u32(kReadySeconds).u8(kDawn));
     realm.send(Packet(kTarget).u16(kTargetScore));
-    realm.after(kReadySeconds - 4, [](Realm& later) {
-        if (!isOnMap(later, kBattlefieldMap))
+    realm.after(kReadySeconds - 4, [number = state.match](Realm& later) {
+        auto& match = later.state<Battlefields>();
+        if (!isOnMap(later, kBattlefieldMap) || match.match != number)
             return;
+        match.fighting = true;
         later.send(Packet(kFightStart).u32(kFightSeconds));
         later.send(Packet(kNotice).u32(kFightSeconds));
-    });
-    for (int round = 1; round <= 4; ++round) {
-        realm.after(kReadySeconds + 5.0 * round, [](Realm& later) {
-            auto& match = later.state<Battlefields>();
-            match.dawn += 60;
-            match.dusk += 35;
-            later.send(Packet(kScore).u8(kDawn).u16(match.dawn));
-            later.send(Packet(kScore).u8(kDusk).u16(match.dusk));
+        later.after(kRoundSeconds, [number](Realm& then) { playRound(then, number); });
+        later.after(kFightSeconds, [number](Realm& then) {
+            if (then.state<Battlefields>().match == number)
+                endMatch(then, leaderOf(then.state<Battlefields>()));
         });
-    }
-    realm.after(kReadySeconds + 25, sendResult);
+    });
 }
 
 const Module kBattlefields([](Routes& routes) {
@@ -184,6 +264,18 @@ const Module kBattlefields([](Routes& routes) {
             leaveEventMap(realm);
     });
     routes.when(Moment::MapEntered, startMatch);
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        Combat& combat = realm.state<Combat>();
+        combat.onKill["battlefield"] = raiderSlain;
+        combat.onRoleDeath["battlefield"] = [](Realm& later) {
+            auto& match = later.state<Battlefields>();
+            if (!match.fighting || !isOnMap(later, kBattlefieldMap))
+                return;
+            ++match.deaths;
+            match.dusk += kDeathScore;
+            sendScores(later);
+        };
+    });
 });
 
 } // namespace

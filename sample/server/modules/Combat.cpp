@@ -234,6 +234,8 @@ void land(Realm& realm, const Technique& technique, const Id& target) {
         if (reached && monster.body.hp > 0)
             strike(realm, monster, technique);
     }
+    for (const auto& [module, handler] : realm.state<Combat>().onLanding)
+        handler(realm, technique, target);
 }
 
 void fire(Realm& realm, const Technique& technique, const Id& target) {

@@ -8,8 +8,12 @@
 
 namespace sample {
 
+struct Technique;
+
 struct Combat {
     using KillHandler = std::function<void(Realm&, const Monster&)>;
+    /// The role's skill lands, on the unit aimed at: for the fighters that are not monsters.
+    using LandingHandler = std::function<void(Realm&, const Technique&, const Id& target)>;
 
     /// A monster that fights the role.
     struct Foe {
@@ -23,6 +27,7 @@ struct Combat {
     /// Other modules' shares of a kill and of the role's death, each under the module's name.
     std::map<std::string, KillHandler> onKill;
     std::map<std::string, Task> onRoleDeath;
+    std::map<std::string, LandingHandler> onLanding;
 
     std::map<Id, Foe> foes;
     std::map<std::pair<Id, uint32_t>, double> buffEnds; ///< By bearer and template.

@@ -1,11 +1,15 @@
-// A dungeon run on the crypt's map, and the card reward at its end: the server's prices by turn, its two
-// phases, the turn limit, a team mate who turns cards too, and the stars.
+// A dungeon run on the crypt's map: the monsters that its goals name, the goals on the side panel's
+// challenge tab, counted kill by kill, and, once all are met, the score of the run, its reward and the card
+// reward: the server's prices by turn, its two phases, the turn limit, a team mate who turns cards too, and
+// the stars.
 
 #include "sample/server/modules/DungeonRun.h"
 
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <array>
 #include <set>
@@ -20,12 +24,16 @@ constexpr uint16_t kCard = 0x430C;
 constexpr uint16_t kCardDetailAsked = 0x4318;
 constexpr uint16_t kCardDetail = 0x4319;
 constexpr uint16_t kStars = 0x4379;
+constexpr uint16_t kLeaveAsked = 0x4308;
+constexpr uint16_t kDungeonLeft = 0x4309;
 constexpr uint16_t kSettingAsked = 0x4370;
 constexpr uint16_t kSetting = 0x4371;
+constexpr uint16_t kChallengeMissions = 0x4377;
 
 constexpr uint8_t kCleared = 1;
-
-constexpr double kRunSeconds = 12;
+constexpr Tile kCryptEntry{6, 15};
+/// Within this many seconds a run is graded the best.
+constexpr uint32_t kSwiftRun = 120;
 /// The score shows for four seconds on the map and five on its screen.
 constexpr double kScoreSeconds = 9;
 constexpr double kMateTurnsAfter = 3;
@@ -81,29 +89,93 @@ struct CardReward {
     uint8_t mateCard = 0;
 };
 
+enum CryptSpecies : uint32_t { kCryptGhoul = 211, kBoneWarden };
+
+/// A goal of the run: to slay so many of a kind.
+struct Goal {
+    uint32_t species;
+    uint32_t needed;
+    uint32_t slain = 0;
+
+    bool met() const { return slain >= needed; }
+};
+
 struct DungeonRun {
+    static constexpr bool kPerRole = true;
+
     uint32_t dungeonId = 0;
     /// Each run has its own, so that the timers of an earlier one find it gone.
     uint32_t run = 0;
+    double since = 0;
+    uint32_t slain = 0;
+    uint32_t deaths = 0;
+    std::vector<Goal> goals{};
+    bool cleared = false;
+    /// Where the role stood before it went in.
+    ReturnPoint before{};
     CardReward reward{};
 };
 
-Region crypt() {
-    Region region{.info = eventMapInfo(kCryptMap, "Sunken Crypt", kDungeonKind)};
-    region.entrances = {{kTown, {6, 22}}};
+const std::map<uint32_t, Species>& cryptSpecies() {
+    static const std::map<uint32_t, Species> species{
+        {kCryptGhoul, {2004, "Crypt Ghoul"}},
+        {kBoneWarden, {2005, "Bone Warden", "Keeper of the Crypt", 3}},
+    };
+    return species;
+}
+
+/// What the run pays when its goals are met.
+const Gains kRunReward{.exp = 600, .gold = 400};
+
+Monster cryptMonster(uint32_t number, uint32_t species, Tile tile, uint8_t level, uint32_t hp) {
+    return {number, species, {.tile = tile, .direction = kLeft, .level = level, .hp = hp, .maxHp = hp}};
+}
+
+/// The crypt with the monsters of its goals: four ghouls along the passage and the warden in his chamber.
+Region crypt(const std::string& name) {
+    Region region{.info = eventMapInfo(kCryptMap, name, kDungeonKind, kCryptMap)};
+    region.entrances = {{kTown, kCryptEntry}};
     region.monsters = {
-        {1, 205, {.tile{14, 22}, .level = 12, .hp = 500, .maxHp = 500}},
-        {2, 206, {.tile{24, 24}, .level = 15, .hp = 2400, .maxHp = 2400}},
+        cryptMonster(1, kCryptGhoul, {12, 13}, 4, 70),  cryptMonster(2, kCryptGhoul, {12, 17}, 4, 70),
+        cryptMonster(3, kCryptGhoul, {19, 12}, 4, 70),  cryptMonster(4, kCryptGhoul, {19, 18}, 4, 70),
+        cryptMonster(5, kBoneWarden, {28, 15}, 6, 200),
     };
     return region;
 }
 
-Packet scoreOf() {
-    // Time, monsters slain, the two grades (5 the best), eight bonuses, experience and gold.
-    Packet packet = Packet(kScore).u8(kCleared).u32(184).u32(23).u32(5).u32(3);
-    for (uint32_t bonus : {10, 5, 20, 0, 15, 3, 8, 12})
-        packet.u32(bonus);
-    return packet.u32(4600).u32(1250);
+std::vector<Goal> cryptGoals() {
+    return {{kCryptGhoul, 4}, {kBoneWarden, 1}};
+}
+
+std::string nameOf(uint32_t species) {
+    return cryptSpecies().at(species).name;
+}
+
+/// 0x4377: each goal as a challenge mission: its name, its count, whether it is met, then the kills, the
+/// role's deaths, the seconds of the run and a combo, and no rewards of its own.
+Packet goalList(const DungeonRun& run, double now) {
+    Packet packet(kChallengeMissions);
+    packet.u8(run.goals.size());
+    for (const Goal& goal : run.goals) {
+        const std::string kind = nameOf(goal.species);
+        const std::string name =
+            goal.needed == 1 ? "Slay the " + kind : "Slay " + std::to_string(goal.needed) + " " + kind + "s";
+        packet.string(name)
+            .string(kind + " slain: " + std::to_string(goal.slain) + "/" + std::to_string(goal.needed))
+            .u8(goal.met() ? 1 : 0);
+        packet.u32(goal.slain).u32(run.deaths).u32(uint32_t(now - run.since)).u32(0).u8(0);
+    }
+    return packet;
+}
+
+/// Time, monsters slain, the two grades (5 the best), eight bonuses, and the experience and gold paid.
+Packet scoreOf(const DungeonRun& run, uint32_t seconds, const Gains& paid) {
+    const uint32_t speed = seconds <= kSwiftRun ? 5 : seconds <= 2 * kSwiftRun ? 4 : 3;
+    const uint32_t safety = run.deaths == 0 ? 5 : 3;
+    Packet packet = Packet(kScore).u8(kCleared).u32(seconds).u32(run.slain).u32(speed).u32(safety);
+    for (int bonus = 0; bonus < 8; ++bonus)
+        packet.u32(0);
+    return packet.u32(paid.exp).u32(paid.gold);
 }
 
 Packet cardOf(uint8_t number, const Item& prize, std::string_view turner, uint32_t roleId) {
@@ -266,32 +338,90 @@ void answerSetting(Realm& realm, Request& request) {
     realm.send(reply.string(kMateName));
 }
 
+bool inCrypt(Realm& realm) {
+    return realm.state<Role>().map.id == kCryptMap;
+}
+
+/// A monster of the crypt has fallen: the goals that name its kind count it, and the last goal met ends
+/// the run.
+void cryptMonsterSlain(Realm& realm, const Monster& monster) {
+    DungeonRun& run = realm.state<DungeonRun>();
+    if (!inCrypt(realm) || run.cleared || !cryptSpecies().contains(monster.species))
+        return;
+    ++run.slain;
+    keepDown(realm, monster);
+    for (Goal& goal : run.goals) {
+        if (goal.species == monster.species && !goal.met())
+            ++goal.slain;
+    }
+    realm.send(goalList(run, realm.now()));
+    if (std::ranges::all_of(run.goals, &Goal::met))
+        clearDungeonRun(realm);
+}
+
+void leaveCrypt(Realm& realm) {
+    if (!inCrypt(realm))
+        return;
+    DungeonRun& run = realm.state<DungeonRun>();
+    ++run.run;
+    run.reward.open = false;
+    realm.send(Packet(kDungeonLeft));
+    if (realm.state<Role>().hp == 0)
+        reviveRole(realm);
+    returnTo(realm, run.before);
+}
+
 const Module kDungeonRun([](Routes& routes) {
     routes.on(kSettingAsked, answerSetting);
     routes.on(kTurnAsked, turnCard);
     routes.on(kCardDetailAsked, describeCard);
+    routes.on(kLeaveAsked, [](Realm& realm, Request&) { leaveCrypt(realm); });
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        realm.state<Combat>().onKill["dungeon"] = cryptMonsterSlain;
+        realm.state<Combat>().onRoleDeath["dungeon"] = [](Realm& later) {
+            if (inCrypt(later))
+                ++later.state<DungeonRun>().deaths;
+        };
+    });
+    routes.when(
+        Moment::MapEntered,
+        [](Realm& realm) {
+            if (inCrypt(realm))
+                realm.send(goalList(realm.state<DungeonRun>(), realm.now()));
+        },
+        1);
 });
 
 } // namespace
 
 void startDungeonRun(Realm& realm, uint32_t dungeonId) {
     DungeonRun& state = realm.state<DungeonRun>();
-    state.dungeonId = dungeonId;
-    const uint32_t run = ++state.run;
-    // One map serves every dungeon, under the name of the one entered.
-    Region& region = realm.state<World>().regions.try_emplace(kCryptMap, crypt()).first->second;
+    const bool again = inCrypt(realm);
+    state = {.dungeonId = dungeonId,
+             .run = state.run + 1,
+             .since = realm.now(),
+             .goals = cryptGoals(),
+             .before = state.before};
+    addSpecies(realm, cryptSpecies());
+    // One map serves every dungeon, under the name of the one entered, with all its monsters afresh.
     const Dungeon* dungeon = realm.state<Dungeons>().find(dungeonId);
-    region.info.name = dungeon ? dungeon->name : crypt().info.name;
-    travel(realm, kCryptMap, {8, 22});
-    realm.after(kRunSeconds, [run](Realm& later) {
-        if (later.state<DungeonRun>().run == run)
-            clearDungeonRun(later);
-    });
+    const Region region = crypt(dungeon ? dungeon->name : "Sunken Crypt");
+    realm.state<World>().regions[kCryptMap] = region;
+    if (again)
+        return travel(realm, kCryptMap, kCryptEntry);
+    state.before = visitMap(realm, region, kCryptEntry);
 }
 
 void clearDungeonRun(Realm& realm) {
-    const uint32_t run = realm.state<DungeonRun>().run;
-    realm.send(scoreOf());
+    DungeonRun& state = realm.state<DungeonRun>();
+    if (state.cleared)
+        return;
+    state.cleared = true;
+    const uint32_t run = state.run;
+    Gains paid = kRunReward;
+    if (!grant(realm, paid))
+        paid = {};
+    realm.send(scoreOf(state, uint32_t(realm.now() - state.since), paid));
     realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// A dungeon run: the role on the dungeon's map, which a while later is cleared. The server then sends the
-// score, the card reward with its prices and phases, a team mate's turns, and at the end the stars.
+// A dungeon run: the role on the dungeon's map with the monsters that the run's goals name. Once the goals
+// are met the server sends the score and pays the run, then the card reward with its prices and phases, a
+// team mate's turns, and at the end the stars. Leaving takes the role back to where it stood.
 
 #include "sample/server/Realm.h"
 
@@ -10,9 +11,9 @@ namespace sample {
 /// The dungeon's map, of kind 1.
 constexpr uint16_t kCryptMap = 40;
 
-/// Takes the role onto the dungeon's map and starts the clock of the run.
+/// Takes the role onto the dungeon's map, with its monsters afresh, and starts the clock of the run.
 void startDungeonRun(Realm& realm, uint32_t dungeonId);
-/// Sends the score and, 9 s later, the card reward, as the end of a run does.
+/// Pays the run and sends its score and, 9 s later, the card reward, as the meeting of its goals does.
 void clearDungeonRun(Realm& realm);
 
 } // namespace sample

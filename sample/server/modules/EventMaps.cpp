@@ -1,16 +1,32 @@
 #include "sample/server/modules/EventMaps.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace sample {
 namespace {
 
+constexpr uint16_t kNoticeLine = 0x4408;
+constexpr uint8_t kYellowLine = 0;
+
 constexpr Tile kArrival{6, 22};
 constexpr Tile kTownGate{53, 22};
+/// A slain monster's corpse lies this long before it goes out of view.
+constexpr double kCorpseSeconds = 2;
+
+/// Where the role stood before it went onto the map of an event.
+struct Excursion {
+    static constexpr bool kPerRole = true;
+
+    ReturnPoint from{};
+    bool away = false;
+};
 
 } // namespace
 
-MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind) {
+MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind, uint16_t sceneId) {
     return {.id = mapId,
-            .sceneId = kField,
+            .sceneId = sceneId,
             .musicId = kFieldMusic,
             .name = name,
             .kind = kind,
@@ -30,16 +46,52 @@ void returnTo(Realm& realm, const ReturnPoint& point) {
 }
 
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind) {
+    Excursion& excursion = realm.state<Excursion>();
+    const Role& role = realm.state<Role>();
+    if (!excursion.away || role.map.id != mapId)
+        excursion = {.from{role.map.id, role.tile}, .away = true};
     realm.state<World>().regions[mapId].info = eventMapInfo(mapId, name, kind);
     travel(realm, mapId, kArrival);
 }
 
 void leaveEventMap(Realm& realm) {
-    travel(realm, kTown, kTownGate);
+    Excursion& excursion = realm.state<Excursion>();
+    if (!std::exchange(excursion.away, false))
+        return travel(realm, kTown, kTownGate);
+    returnTo(realm, excursion.from);
 }
 
 bool isOnMap(Realm& realm, uint16_t mapId) {
     return realm.state<Role>().map.id == mapId;
+}
+
+void addSpecies(Realm& realm, const std::map<uint32_t, Species>& species) {
+    realm.state<World>().species.insert(species.begin(), species.end());
+}
+
+void bringOn(Realm& realm, const std::vector<Monster>& monsters) {
+    Region& region = currentRegion(realm);
+    for (const Monster& monster : monsters) {
+        region.monsters.push_back(monster);
+        if (realm.state<World>().watched)
+            realm.send(spawnOf(monster));
+    }
+}
+
+void keepDown(Realm& realm, const Monster& monster) {
+    realm.after(kCorpseSeconds, [id = monster.id(), mapId = realm.state<Role>().map.id](Realm& later) {
+        std::erase_if(later.state<World>().regions[mapId].monsters,
+                      [&](const Monster& fallen) { return fallen.id() == id && fallen.body.hp == 0; });
+    });
+}
+
+size_t standing(Realm& realm) {
+    return size_t(std::ranges::count_if(currentRegion(realm).monsters,
+                                        [](const Monster& monster) { return monster.body.hp > 0; }));
+}
+
+void noticeLine(Realm& realm, const std::string& line) {
+    realm.send(Packet(kNoticeLine).u8(kYellowLine).u16(0).string(line));
 }
 
 } // namespace sample

@@ -1,8 +1,10 @@
 #pragma once
 
 // The maps of the event modes: the battlefield, the snow battle, the seal battle, the world boss and the
-// guild battle, and those of the hall of heroes, the tower and the dungeons. Each is the field's scenery
-// under a name and a kind of its own, made when the role first goes there.
+// guild battle, and those of the hall of heroes, the arena, the tower and the dungeons. Each has a name and a
+// kind of its own, and the tower's floors, the arena and the crypt a scenery of their own; the others lie on
+// the field's. A map is made when the role first goes there. The guardians that a mode brings onto its map
+// stay down once they fall.
 
 #include "sample/server/modules/World.h"
 
@@ -34,18 +36,33 @@ struct ReturnPoint {
     Tile tile{};
 };
 
-/// The field's scenery, where monsters fight, under a name and a kind of its own.
-MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind);
+/// The scenes of the maps that have a scenery of their own; each is also the number of its map.
+constexpr uint16_t kArenaMap = 43;
+constexpr uint16_t kTowerFloorMap = 61;
+
+/// A map where monsters fight, under a name and a kind of its own, on the field's scenery or on that scene.
+MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind, uint16_t sceneId = kField);
 /// Sends the role onto `tile` of `region`, which the world keeps from the first visit on, and gives where
 /// the role stood.
 ReturnPoint visitMap(Realm& realm, const Region& region, Tile tile);
 void returnTo(Realm& realm, const ReturnPoint& point);
 
-/// Sends the role to the event's map.
+/// Sends the role to the event's map, and remembers where it stood.
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind);
-/// Back to the town, by its gate.
+/// Back to where the role stood before it entered the event's map; without that, to the town's gate.
 void leaveEventMap(Realm& realm);
 /// Whether the role stands on that map.
 bool isOnMap(Realm& realm, uint16_t mapId);
+
+/// Gives the world the species that a mode's guardians are of, so that the client learns them as it enters.
+void addSpecies(Realm& realm, const std::map<uint32_t, Species>& species);
+/// Brings monsters onto the role's map, each of a number that no other there has, and shows them.
+void bringOn(Realm& realm, const std::vector<Monster>& monsters);
+/// Takes a slain monster off its map once its corpse has gone, so that it does not come back.
+void keepDown(Realm& realm, const Monster& monster);
+/// The monsters of the role's map that still stand.
+size_t standing(Realm& realm);
+/// 0x4408: a line in yellow at the top of the screen.
+void noticeLine(Realm& realm, const std::string& line);
 
 } // namespace sample

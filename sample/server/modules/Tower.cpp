@@ -1,9 +1,12 @@
 // The tower of fate: four groups of floors that are cleared, open or sealed, three free entries a day and a
-// price in diamonds after them, the tower's map that an entry leads to and that the role leaves for where
-// it stood, the progress reward and its waiting mark, the extra reward's notice, and the news of the
-// tower's other pages that comes while the role climbs.
+// price in diamonds after them, the floor's hall that an entry leads to, where the floor's guardians come in
+// waves, each when the last has fallen, and whose clearing scores the climb, pays its reward and breaks the
+// next floor's seal; the role leaves the hall for where it stood. Besides: the progress reward and its
+// waiting mark, the extra reward's notice, and the news of the tower's other pages that comes while the
+// role climbs.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Quests.h"
@@ -38,11 +41,18 @@ constexpr uint16_t kGoodsDetail = 0x2B51;
 constexpr uint16_t kInTower = 0x4339;
 constexpr uint16_t kLeaveAsked = 0x4308;
 constexpr uint16_t kLeft = 0x4309;
+constexpr uint16_t kFloorScore = 0x4338;
 
-/// The floors are fought on one map of the dungeon kind, drawn on the field's scenery.
-constexpr uint16_t kTowerMap = 61;
+/// The floors are fought in one hall of the dungeon kind, which has a scenery of its own.
+constexpr uint16_t kTowerMap = kTowerFloorMap;
 constexpr uint32_t kTowerLevel = 30;
-constexpr Tile kTowerArrival{6, 22};
+constexpr Tile kTowerArrival{10, 15};
+/// The next wave comes this long after the last guardian of a wave has fallen.
+constexpr double kWaveSeconds = 3;
+/// The score's grades, 5 the best: within this many seconds a floor is cleared at the best.
+constexpr uint32_t kSwiftClear = 60;
+
+enum GuardianKind : uint32_t { kSentinel = 221, kAdept, kWarden };
 
 constexpr uint8_t kLocked = 0;
 constexpr uint8_t kOpen = 1;
@@ -109,12 +119,76 @@ struct Tower {
     };
 };
 
-const Floor* findFloor(const Tower& tower, uint32_t id) {
-    for (const Group& group : tower.groups)
-        for (const Floor& floor : group.floors)
+/// The climb of the floor that the role fights on.
+struct Climb {
+    static constexpr bool kPerRole = true;
+
+    uint32_t floorId = 0;
+    size_t wave = 0;
+    uint32_t slain = 0;
+    double since = 0;
+    /// Tells the next wave of this climb from one of an earlier.
+    uint32_t number = 0;
+    bool cleared = false;
+};
+
+Floor* findFloor(Tower& tower, uint32_t id) {
+    for (Group& group : tower.groups)
+        for (Floor& floor : group.floors)
             if (floor.id == id)
                 return &floor;
     return nullptr;
+}
+
+/// The floor after that one, in the groups' order, or null after the last.
+Floor* floorAfter(Tower& tower, uint32_t id) {
+    bool found = false;
+    for (Group& group : tower.groups) {
+        for (Floor& floor : group.floors) {
+            if (found)
+                return &floor;
+            found = floor.id == id;
+        }
+    }
+    return nullptr;
+}
+
+const std::map<uint32_t, Species>& guardianSpecies() {
+    static const std::map<uint32_t, Species> species{
+        {kSentinel, {2004, "Tower Sentinel"}},
+        {kAdept, {2005, "Tower Adept"}},
+        {kWarden, {2006, "Floor Warden", "Keeper of the Stair", 3}},
+    };
+    return species;
+}
+
+/// The guardians of a floor: two sentinels, then two adepts, then the floor's warden, each wave stronger on
+/// a higher floor. Their levels stay within a climber's reach.
+std::vector<std::vector<Monster>> wavesOf(const Floor& floor) {
+    const uint8_t level = uint8_t(std::min<uint16_t>(floor.level / 5, 10));
+    const auto guardian = [&](uint32_t number, uint32_t kind, Tile tile, uint32_t hp) {
+        return Monster{number,
+                       kind,
+                       {.tile = tile, .direction = Direction::kLeft, .level = level, .hp = hp, .maxHp = hp}};
+    };
+    const uint32_t hp = 40 + 2 * floor.level;
+    return {{guardian(1, kSentinel, {16, 13}, hp), guardian(2, kSentinel, {16, 17}, hp)},
+            {guardian(3, kAdept, {17, 12}, hp), guardian(4, kAdept, {17, 18}, hp)},
+            {guardian(5, kWarden, {18, 15}, 3 * hp)}};
+}
+
+std::string waveNotice(size_t wave, const std::vector<std::vector<Monster>>& waves) {
+    const std::vector<Monster>& guardians = waves[wave];
+    return "Wave " + std::to_string(wave + 1) + " of " + std::to_string(waves.size()) + ": " +
+           guardianSpecies().at(guardians.front().species).name +
+           (guardians.size() > 1 ? "s come." : " comes.");
+}
+
+/// What a floor pays when it is cleared.
+Gains rewardOf(const Floor& floor) {
+    return {.exp = 20u * floor.level,
+            .gold = 10u * floor.level,
+            .items = {towerItem(9311, "Fate Shard", 1, 2, 26)}};
 }
 
 const char* noteOf(const Floor& floor) {
@@ -142,14 +216,15 @@ void sendTower(Realm& realm) {
 }
 
 void sendFloor(Realm& realm, Request& request) {
-    const Tower& tower = realm.state<Tower>();
+    Tower& tower = realm.state<Tower>();
     const Floor* floor = findFloor(tower, request.u32());
     if (!floor)
         return realm.send(Packet::refusal(kFloor, "There is no such floor."));
     Packet detail(kFloor);
     detail.u32(floor->id).string(floor->name).u16(floor->level).u32(floor->bestClear);
-    detail.string(floor->state == kLocked ? "Clear the floor below to break its seal."
-                                          : "Guardians: 3 waves");
+    detail.string(floor->state == kLocked
+                      ? "Clear the floor below to break its seal."
+                      : "Guardians: " + std::to_string(wavesOf(*floor).size()) + " waves");
     detail.string(floor->state == kCleared ? "You have cleared it; the drops are fewer now."
                                            : "Potions do not work on this floor.");
     detail.u32(kEntryPrice).u8(tower.drops.size());
@@ -163,9 +238,10 @@ void pushNews(Realm& realm) {
     realm.send(Packet(kStarNews).string("The Ram's third star can be lit now."));
 }
 
-Region towerRegion() {
-    Region region{.info = eventMapInfo(kTowerMap, "Tower of Fate", kDungeonKind)};
+Region towerRegion(const Floor& floor) {
+    Region region{.info = eventMapInfo(kTowerMap, floor.name, kDungeonKind, kTowerFloorMap)};
     region.info.level = kTowerLevel;
+    region.monsters = wavesOf(floor).front();
     return region;
 }
 
@@ -184,25 +260,96 @@ void enterFloor(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kEntered, "You have too few diamonds."));
     realm.send(Packet(kEntered));
     countDeed(realm, Deed::FloorEntered);
-    if (inTower(realm))
-        return;
-    tower.before = visitMap(realm, towerRegion(), kTowerArrival);
+    addSpecies(realm, guardianSpecies());
+    Climb& climb = realm.state<Climb>();
+    climb = {.floorId = floor->id, .since = realm.now(), .number = climb.number + 1};
+    // A floor entered from the hall is fought where the role stands; its way back stays the first.
+    const bool climbing = inTower(realm);
+    realm.state<World>().regions[kTowerMap] = towerRegion(*floor);
+    if (climbing)
+        return travel(realm, kTowerMap, kTowerArrival);
+    tower.before = visitMap(realm, towerRegion(*floor), kTowerArrival);
 }
 
 void leaveTower(Realm& realm) {
     if (!inTower(realm))
         return;
     const Tower& tower = realm.state<Tower>();
+    realm.state<Climb>() = {.number = realm.state<Climb>().number};
     realm.send(Packet(kLeft));
     returnTo(realm, tower.before);
 }
 
-/// The news of the tower's other pages comes while the role climbs.
+/// 0x4338: a byte, then the score in the tower's form, without the dungeon's seventh value: the seconds,
+/// the guardians slain, the two grades (5 the best), the seven bonuses, and the experience and gold paid.
+Packet scoreOf(const Climb& climb, uint32_t seconds, const Gains& paid) {
+    const uint32_t grade = seconds <= kSwiftClear ? 5 : seconds <= 2 * kSwiftClear ? 4 : 3;
+    Packet score = Packet(kFloorScore).u8(1).u32(seconds).u32(climb.slain).u32(grade).u32(grade);
+    for (int bonus = 0; bonus < 7; ++bonus)
+        score.u32(0);
+    return score.u32(paid.exp).u32(paid.gold);
+}
+
+/// The last wave has fallen: the floor is cleared, the next one opens, and the climb is paid and scored.
+void clearFloor(Realm& realm, Climb& climb) {
+    Tower& tower = realm.state<Tower>();
+    Floor* floor = findFloor(tower, climb.floorId);
+    if (!floor)
+        return;
+    climb.cleared = true;
+    const uint32_t seconds = uint32_t(realm.now() - climb.since);
+    if (floor->bestClear == 0 || seconds < floor->bestClear)
+        floor->bestClear = seconds;
+    floor->state = kCleared;
+    if (Floor* next = floorAfter(tower, floor->id); next && next->state == kLocked)
+        next->state = kOpen;
+    Gains paid = rewardOf(*floor);
+    if (!grant(realm, paid)) {
+        noticeLine(realm, "Your bag is full: the floor's reward waits in the progress chest.");
+        paid = {};
+    }
+    realm.send(scoreOf(climb, seconds, paid));
+    noticeLine(realm, std::string(floor->name) + " is cleared.");
+}
+
+void sendWave(Realm& realm, uint32_t number) {
+    Climb& climb = realm.state<Climb>();
+    const Floor* floor = findFloor(realm.state<Tower>(), climb.floorId);
+    if (climb.number != number || !inTower(realm) || !floor)
+        return;
+    const auto waves = wavesOf(*floor);
+    noticeLine(realm, waveNotice(climb.wave, waves));
+    bringOn(realm, waves[climb.wave]);
+}
+
+/// A guardian has fallen. When it was the last of its wave the next comes, or the floor is cleared.
+void guardianSlain(Realm& realm, const Monster& monster) {
+    Climb& climb = realm.state<Climb>();
+    if (!inTower(realm) || climb.floorId == 0 || climb.cleared ||
+        !guardianSpecies().contains(monster.species))
+        return;
+    ++climb.slain;
+    keepDown(realm, monster);
+    if (standing(realm) > 0)
+        return;
+    const Floor* floor = findFloor(realm.state<Tower>(), climb.floorId);
+    if (!floor)
+        return;
+    if (++climb.wave >= wavesOf(*floor).size())
+        return clearFloor(realm, climb);
+    realm.after(kWaveSeconds, [number = climb.number](Realm& later) { sendWave(later, number); });
+}
+
+/// The news of the tower's other pages comes while the role climbs, and the first wave is told.
 void announceTower(Realm& realm) {
     if (!inTower(realm))
         return;
     realm.send(Packet(kInTower));
     pushNews(realm);
+    const Climb& climb = realm.state<Climb>();
+    if (const Floor* floor = findFloor(realm.state<Tower>(), climb.floorId); floor && climb.wave == 0) {
+        noticeLine(realm, waveNotice(0, wavesOf(*floor)));
+    }
 }
 
 void sendReward(Realm& realm) {
@@ -255,6 +402,7 @@ const Module kTowerOfFate([](Routes& routes) {
     routes.when(Moment::RoleEntered, [](Realm& realm) {
         realm.state<Tower>() = {};
         realm.send(Packet(kRewardMark).u8(1));
+        realm.state<Combat>().onKill["tower"] = guardianSlain;
     });
     routes.on(kTowerAsked, [](Realm& realm, Request&) { sendTower(realm); });
     routes.on(kFloorAsked, sendFloor);

@@ -47,7 +47,7 @@ def stars():
 
 def build(content):
     content.layout("fuben/ui_fb_zhanji.gui.xml", result("Dungeon cleared", "Time (s)", "Monsters slain"))
-    content.layout("mingyunzhita/ui_myzt_tongguan.gui.xml", result("Floor cleared", "Time (s)", "Floor"))
+    content.layout("mingyunzhita/ui_myzt_tongguan.gui.xml", result("Floor cleared", "Time (s)", "Guardians slain"))
     content.layout("fuben/ui_fb_jieshuxingxing.gui.xml", stars())
     for name, letter, colour in GRADES:
         content.ui_picture(f"big_picture/{name}.png", art.icon(letter, colour, GRADE_SIZE, round_=True))

@@ -1,5 +1,6 @@
-"""The town and the field, and the marker of the transfer points between them. The tiles at which the stand-in
-server puts units, in WorldAtlas.cpp, must stay free."""
+"""The town and the field, the marker of the transfer points between them, and the halls of the event maps that
+have a scenery of their own: a floor of the tower of fate, the arena's ring and the crypt. The tiles at which the
+stand-in server puts units, in WorldAtlas.cpp, Tower.cpp, Arena.cpp and DungeonRun.cpp, must stay free."""
 import math
 
 from builder import art, editor, particles
@@ -83,6 +84,43 @@ def field():
     return scenery
 
 
+def enclose(scenery, left, top, right, bottom):
+    scenery.wall((left, top, right, top), (left, bottom, right, bottom), (left, top + 1, left, bottom - 1),
+                 (right, top + 1, right, bottom - 1))
+
+
+def tower_floor():
+    """A hall of the tower: flagstones between walls and pillars, lit by braziers. The climber enters on the
+    west side, and the guardians wait on the east."""
+    scenery = Scenery(61, 36, 30, grass=("#34323f", "#3f3c4d"))
+    scenery.lay(PAVING, (3, 3, 32, 26))
+    enclose(scenery, 2, 2, 33, 27)
+    scenery.wall((8, 7, 8, 8), (27, 7, 27, 8), (8, 21, 8, 22), (27, 21, 27, 22))
+    add_fires(scenery, props.brazier(), 60, (5, 5), (30, 5), (5, 24), (30, 24), (22, 11), (22, 19))
+    return scenery
+
+
+def arena_ring():
+    """The arena: a ring of sand inside a wall, with the braziers of the two sides."""
+    scenery = Scenery(43, 30, 24, grass=("#8a7a5e", "#97876a"))
+    scenery.lay(DIRT, (4, 4, 25, 19))
+    enclose(scenery, 2, 2, 27, 21)
+    add_fires(scenery, props.brazier(), 60, (4, 4), (25, 4), (4, 19), (25, 19))
+    scenery.put(props.barrel(), (6, 4), (23, 4), (6, 19), (23, 19))
+    return scenery
+
+
+def crypt():
+    """The sunken crypt: a mossy vault whose passage runs east from the entry to the warden's chamber."""
+    scenery = Scenery(40, 40, 30, grass=("#2f3d37", "#3a4a42"))
+    scenery.lay(PAVING, (3, 10, 36, 20), (26, 5, 36, 25))
+    enclose(scenery, 2, 2, 37, 27)
+    scenery.wall((3, 3, 24, 9), (3, 21, 24, 26))
+    add_fires(scenery, props.brazier(), 60, (4, 11), (4, 19), (25, 6), (25, 24), (35, 6), (35, 24))
+    scenery.put(props.rock(), (12, 10), (18, 20), (33, 7))
+    return scenery
+
+
 def portal_frame(phase):
     canvas = art.Canvas(112, 160)
     canvas.oval(56, 132, 52, 24, art.rgba(art.BLUE, 0.45), PORTAL, 3).oval(56, 132, 34, 15, edge=art.WHITE)
@@ -112,11 +150,11 @@ def add_effects(content):
 
 
 def build(content):
-    sceneries = [town(), field()]
-    # The barrow downs, where the client fights the monsters itself, the dungeon's crypt, the duel ground of the
-    # hall of heroes, the guild battle's ground, the maps of the battlefield, the world boss, the seal battle, the
-    # snow battle, the endless trial and the quiz, and the tower of fate's floors lie on the field's scenery.
-    worlds = {2: (3, 40, 41, 42, 44, 45, 46, 47, 48, 49, 61)}
+    sceneries = [town(), field(), tower_floor(), arena_ring(), crypt()]
+    # The barrow downs, where the client fights the monsters itself, the duel ground of the hall of heroes, the
+    # guild battle's ground, and the maps of the battlefield, the world boss, the seal battle, the snow battle,
+    # the endless trial and the quiz lie on the field's scenery.
+    worlds = {2: (3, 41, 42, 44, 45, 46, 47, 48, 49)}
     for scenery in sceneries:
         scenery.publish(content, worlds.get(scenery.number, ()))
     content.file("g2d/project.g2d.save/scenes/scene.list",

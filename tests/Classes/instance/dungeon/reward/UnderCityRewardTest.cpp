@@ -225,7 +225,9 @@ TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheSt
     server.with([](sample::Realm& realm) { sample::startDungeonRun(realm, 1); });
     waitForMap();
     ASSERT_EQ(userData().mapKind, MapKind::Dungeon);
-    runFor(12 + 4.5);
+    // As when the run's last goal is met; the run pays 400 gold.
+    server.with([](sample::Realm& realm) { sample::clearDungeonRun(realm); });
+    runFor(4.5);
     ASSERT_NE(findNode<UnderCityResult>(), nullptr);
     runFor(5);
     UnderCityReward* screen = UnderCityReward::instance();
@@ -236,7 +238,7 @@ TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheSt
     waitForReplies();
     tapCard(2);
     waitForReplies();
-    EXPECT_EQ(userData().getMoney(), 25000 - 1000);
+    EXPECT_EQ(userData().getMoney(), 25000 + 400 - 1000);
     EXPECT_EQ(screen->ownTurns(), 2);
     runFor(3);
     EXPECT_FALSE(screen->card(11)->canUse()) << "the team mate's";

@@ -1,0 +1,376 @@
+// The maps of the modes as they are played with the game's own attack: a floor of the tower with its waves of
+// guardians, the arena's rival who fights back, and a dungeon whose goals count the monsters they name. Each
+// pays through the role's record, which the client's view follows, and leaving returns the role to where it
+// stood.
+
+#include "sample/server/modules/EventMaps.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/battle/Fast.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/instance/pvp/PvpArenaStateFollow.h"
+#include "Classes/instance/tower/TOFFBDetail.h"
+#include "Classes/instance/tower/TOFMainGui.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/DungeonRun.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+
+constexpr sample::Tile kInTown{41, 22};
+constexpr uint32_t kStairOfRain = 202;
+
+sample::Id monster(uint32_t number) {
+    return sample::makeId(sample::kMonsterUnit, number);
+}
+
+/// The role's experience and gold, as one side or the other has them.
+struct Gains {
+    uint32_t exp, gold;
+
+    bool operator==(const Gains&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Gains& gains) {
+        return out << gains.exp << " exp, " << gains.gold << " gold";
+    }
+};
+
+class EventMaps : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, kInTown); }
+
+    SkillFast* basicAttack() const {
+        return dynamic_cast<SkillFast*>(user().getFast(UserData::kBasicAttackSlot));
+    }
+    bool standing(const sample::Id& id) const {
+        const auto* fighter = unit<UnitSprite>(id);
+        return fighter && !fighter->isDead();
+    }
+    /// Strikes with the game's own basic attack, at the nearest enemy, for as long as any of them stands.
+    bool fightDown(std::initializer_list<sample::Id> enemies, double seconds = 60) {
+        const auto anyStands = [&] {
+            return std::ranges::any_of(enemies, [&](auto id) { return standing(id); });
+        };
+        for (double spent = 0; anyStands() && spent < seconds; spent += 0.25) {
+            if (!confirmText().empty())
+                confirm(); // Striking a player ends the role's protection.
+            if (user().getHP() > 0)
+                world().doSkillFast(basicAttack(), true, false);
+            watchHp(0.25);
+        }
+        return !anyStands();
+    }
+    /// Runs the game, telling what the role loses of its HP frame by frame.
+    void watchHp(double seconds) {
+        for (double spent = 0; spent < seconds; spent += 1.0 / 60) {
+            const uint32_t hp = user().getHP();
+            runFrames(1);
+            hpLost += hp > user().getHP() ? hp - user().getHP() : 0;
+            lowestHp = std::min(lowestHp, user().getHP());
+        }
+    }
+
+    uint32_t lowestHp = UINT32_MAX;
+    uint32_t hpLost = 0;
+
+    Gains clientGains() const { return {user().getExp(), uint32_t(userData().getMoney())}; }
+    Gains recordGains() {
+        Gains gains{};
+        server.with([&](sample::Realm& realm) {
+            const sample::Role& role = realm.state<sample::Role>();
+            gains = {role.exp, role.money};
+        });
+        return gains;
+    }
+    sample::Tile recordTile() {
+        sample::Tile tile{};
+        server.with([&](sample::Realm& realm) { tile = realm.state<sample::Role>().tile; });
+        return tile;
+    }
+
+    /// Leaves by the HUD's dungeon button and its menu's last entry, confirmed.
+    void leaveByTheMenu() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
+        ASSERT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
+        const size_t last = findNode<FunctionMenu>()->items().size() - 1;
+        for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "pindao" && size_t(component->getTag()) == last &&
+                component->isVisible())
+                tap(*component);
+        }
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+    }
+    void expectBackInTown() {
+        EXPECT_EQ(roleMap(), sample::kTown);
+        EXPECT_EQ(recordTile().x, kInTown.x);
+        EXPECT_EQ(recordTile().y, kInTown.y);
+        EXPECT_EQ(user().getPosition(), engine::Point(kInTown.x * 32 + 16, kInTown.y * 32 + 16));
+    }
+};
+
+TEST_F(EventMaps, ATowerFloorsGuardiansComeInWavesItsClearingPaysAndTheWayOutLeadsBack) {
+    openScreen(TOFMenuUI::node(kTOFTower));
+    waitForReplies();
+    tap(*LayoutView(TOFMainGui::getInstance()->getSurface()).inside("2").get("kuang1"));
+    waitForReplies();
+    EXPECT_EQ(LayoutView(findNode<TOFFBDetail>()->getSurface()).textOf("name"), "Stair of Rain");
+    tap("lq");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForMap();
+    ASSERT_EQ(roleMap(), sample::kTowerFloorMap);
+    EXPECT_EQ(userData().mapKind, MapKind::Dungeon);
+    EXPECT_EQ(warningLine(), "Wave 1 of 3: Tower Sentinels come.");
+    EXPECT_TRUE(standing(monster(1)) && standing(monster(2)));
+    EXPECT_FALSE(unit(monster(3)) || unit(monster(5))) << "the later waves wait";
+    saveScreenshot("tower_floor_first_wave");
+    const Gains before = clientGains();
+
+    ASSERT_TRUE(fightDown({monster(1), monster(2)}));
+    runFor(1);
+    EXPECT_FALSE(unit(monster(3))) << "the next wave comes a while after the last guardian fell";
+    ASSERT_TRUE(runUntil([&] { return standing(monster(3)) && standing(monster(4)); }, 4));
+    EXPECT_EQ(warningLine(), "Wave 2 of 3: Tower Adepts come.");
+    ASSERT_TRUE(fightDown({monster(3), monster(4)}));
+    ASSERT_TRUE(runUntil([&] { return standing(monster(5)); }, 4));
+    EXPECT_EQ(warningLine(), "Wave 3 of 3: Floor Warden comes.");
+    ASSERT_TRUE(fightDown({monster(5)}));
+    EXPECT_LT(lowestHp, user().getMaxHP()) << "the guardians hit back";
+
+    // The score shows on the map a while later, with what the floor paid.
+    ASSERT_TRUE(runUntil([&] { return findNode<UnderCityResult>() != nullptr; }, 6));
+    runFrames(2);
+    const LayoutView score(findNode<UnderCityResult>()->getSurface());
+    EXPECT_EQ(score.textOf("tx1"), "5") << "guardians slain";
+    EXPECT_EQ(score.textOf("tx16"), "600");
+    EXPECT_EQ(score.textOf("tx17"), "300");
+    saveScreenshot("tower_floor_cleared");
+    waitForReplies();
+    EXPECT_EQ(clientGains(), recordGains());
+    EXPECT_EQ(clientGains().gold, before.gold + 300);
+    server.with([](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::World>().regions[sample::kTowerFloorMap].monsters.size(), 0u)
+            << "the fallen stay down";
+    });
+
+    ASSERT_TRUE(runUntil([&] { return findNode<UnderCityResult>() == nullptr; }, 6));
+    leaveByTheMenu();
+    expectBackInTown();
+
+    // The floor above has lost its seal.
+    openScreen(TOFMenuUI::node(kTOFTower));
+    waitForReplies();
+    const LayoutView page = LayoutView(TOFMainGui::getInstance()->getSurface()).inside("2");
+    EXPECT_EQ(page.textOf("ms1"), "Cleared");
+    EXPECT_EQ(page.textOf("ms2"), "Open to you");
+}
+
+TEST_F(EventMaps, ADungeonsGoalsCountTheMonstersTheyNameAndMeetingThemEndsThePaidRun) {
+    findNode<MainUI>()->goUnderCityUI();
+    waitForReplies();
+    ASSERT_NE(findNode<UndercityUI>(), nullptr);
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Ember Forge?");
+    confirm();
+    waitForMap();
+    ASSERT_EQ(roleMap(), sample::kCryptMap);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Slay 4 Crypt Ghouls"));
+    EXPECT_TRUE(showsText("Crypt Ghoul slain: 0/4"));
+    EXPECT_TRUE(showsText("Slay the Bone Warden"));
+    saveScreenshot("crypt_goals");
+    const Gains before = clientGains();
+
+    ASSERT_TRUE(fightDown({monster(1), monster(2)}));
+    waitForReplies();
+    EXPECT_TRUE(showsText("Crypt Ghoul slain: 2/4"));
+    EXPECT_TRUE(showsText("Bone Warden slain: 0/1"));
+    ASSERT_TRUE(fightDown({monster(3), monster(4)}));
+    waitForReplies();
+    EXPECT_TRUE(showsText("Slay 4 Crypt Ghouls (complete)"));
+    EXPECT_EQ(findNode<UnderCityResult>(), nullptr) << "the warden still stands";
+    ASSERT_TRUE(fightDown({monster(5)}));
+
+    ASSERT_TRUE(runUntil([&] { return findNode<UnderCityResult>() != nullptr; }, 6));
+    runFrames(2);
+    const LayoutView score(findNode<UnderCityResult>()->getSurface());
+    EXPECT_EQ(score.textOf("tx1"), "5") << "monsters slain";
+    EXPECT_EQ(score.textOf("tx16"), "600");
+    EXPECT_EQ(score.textOf("tx17"), "400");
+    saveScreenshot("crypt_cleared");
+    EXPECT_EQ(clientGains(), recordGains());
+    EXPECT_EQ(clientGains().gold, before.gold + 400);
+
+    // The card reward follows, and at its close offers the way out.
+    ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave the dungeon now?"; }, 45));
+    confirm();
+    waitForMap();
+    expectBackInTown();
+}
+
+TEST_F(EventMaps, TheBattlefieldsResultReportsTheRolesKillsAndTheCampThatReachedTheTarget) {
+    const sample::Id battlemaster = sample::makeId(sample::kNpcUnit, 120);
+    tapUnit(battlemaster);
+    tapUnit(battlemaster);
+    ASSERT_TRUE(waitForText("Battlefields"));
+    tapText("Battlefields");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Banner Vale"));
+    waitForReplies();
+    confirm();
+    runFrames(2);
+    tap("close");
+    ASSERT_TRUE(runUntil([&] { return confirmText().find("Will you fight?") != std::string::npos; }, 10));
+    const sample::Tile stood = recordTile(); // Beside the battlemaster.
+    confirm();
+    waitForMap();
+    ASSERT_EQ(roleMap(), sample::kBattlefieldMap);
+    ASSERT_TRUE(standing(monster(1)));
+    runFor(11); // The ready countdown.
+    const Gains before = clientGains();
+    ASSERT_TRUE(fightDown({monster(1), monster(2), monster(3)}, 18))
+        << "the raiders fall before the Dusk wins";
+    ASSERT_TRUE(runUntil([&] { return isShown("b4"); }, 20));
+    saveScreenshot("battlefield_fought_result");
+
+    // The role's row: its three kills, no deaths, and the winners' honour.
+    const auto shown = widgets();
+    const auto own = std::ranges::find_if(shown, [&](const Widget& widget) {
+        return widget.name == "1" && widget.text == user().getPlayerName();
+    });
+    ASSERT_NE(own, shown.end());
+    const auto cellOfOwnRow = [&](const std::string& column) {
+        for (const Widget& widget : shown) {
+            if (widget.name == column && widget.rect.centre().y == own->rect.centre().y)
+                return widget.text;
+        }
+        return std::string("(none)");
+    };
+    EXPECT_TRUE(isShown("zhankuang")) << "the Dawn wins";
+    EXPECT_EQ(cellOfOwnRow("3"), "3");
+    EXPECT_EQ(cellOfOwnRow("4"), "0");
+    EXPECT_EQ(cellOfOwnRow("7"), "150");
+    EXPECT_EQ(cellOfOwnRow("8"), "+18");
+    EXPECT_EQ(clientGains(), recordGains());
+    EXPECT_NE(clientGains(), before) << "the match pays";
+
+    tap("b4");
+    waitForMap();
+    EXPECT_EQ(roleMap(), sample::kTown);
+    EXPECT_EQ(recordTile().x, stood.x);
+    EXPECT_EQ(recordTile().y, stood.y);
+}
+
+class ArenaRing : public EventMaps {
+protected:
+    const sample::Id kRival = sample::makeId(sample::kPlayerUnit, 2101);
+
+    /// From the arena master's menu into a match, and onto the ring once the countdown has run.
+    void enterTheRing() {
+        const sample::Id master = sample::makeId(sample::kNpcUnit, 113);
+        tapUnit(master);
+        tapUnit(master);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+        ASSERT_TRUE(tapText("Arena"));
+        waitForReplies();
+        runFrames(2);
+        ASSERT_TRUE(tapText("Fight one against one"));
+        waitForReplies();
+        runFrames(2);
+        confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText().find("rival") != std::string::npos; }, 5));
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kArenaMap);
+        ASSERT_TRUE(standing(kRival));
+        saveScreenshot("arena_ring");
+        const auto countingDown = [] {
+            const PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+            return !panel || panel->getChildByTag(PvpArenaStateFollow::kCountdownTag);
+        };
+        for (int frame = 0; frame < 15 * 60 && countingDown(); ++frame)
+            watchHp(1.0 / 60);
+        EXPECT_EQ(hpLost, 0u) << "nobody strikes before the countdown ends";
+    }
+    /// Waits for the result window, after its outcome effect.
+    void awaitResult() {
+        ASSERT_TRUE(runUntil(
+            [] {
+                const PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+                const engine::Node* window =
+                    panel ? panel->getChildByTag(PvpArenaStateFollow::kResultTag) : nullptr;
+                return window && window->isVisible();
+            },
+            10));
+        runFrames(2);
+    }
+    uint32_t rivalMaxHp() {
+        uint32_t hp = 0;
+        server.with([&](sample::Realm& realm) {
+            hp = realm.state<sample::World>().regions[sample::kArenaMap].players.front().body.maxHp;
+        });
+        return hp;
+    }
+};
+
+TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
+    enterTheRing();
+    const Gains before = clientGains();
+    ASSERT_TRUE(fightDown({kRival}));
+    EXPECT_GT(hpLost, 0u) << "the rival hits back";
+    awaitResult();
+    EXPECT_TRUE(isShown("zhankuang")) << "a victory";
+    EXPECT_EQ(textOf("d3"), std::to_string(rivalMaxHp())) << "the hero's damage";
+    EXPECT_EQ(textOf("d5"), "1") << "the hero's kills";
+    EXPECT_EQ(textOf("e3"), std::to_string(hpLost)) << "the rival's damage";
+    EXPECT_EQ(textOf("e5"), "0");
+    EXPECT_EQ(textOf("d7"), "+12");
+    saveScreenshot("arena_fought_result");
+    EXPECT_EQ(clientGains(), recordGains());
+    EXPECT_EQ(clientGains().gold, before.gold + 200);
+
+    tap("b1");
+    waitForMap();
+    expectBackInTown();
+    EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr);
+}
+
+TEST_F(ArenaRing, ARoleThatDoesNotFightIsDefeated) {
+    enterTheRing();
+    const Gains before = clientGains();
+    ASSERT_TRUE(runUntil([&] { return user().getHP() == 0; }, 80));
+    awaitResult();
+    EXPECT_TRUE(isShown("zhankuang1")) << "a defeat";
+    EXPECT_EQ(textOf("d3"), "0");
+    EXPECT_EQ(textOf("e3"), std::to_string(user().getMaxHP()));
+    EXPECT_EQ(textOf("e5"), "1");
+    EXPECT_EQ(textOf("d7"), "-9");
+    EXPECT_EQ(clientGains(), recordGains());
+    EXPECT_EQ(clientGains().gold, before.gold) << "a defeat pays no gold";
+    ASSERT_TRUE(runUntil([&] { return user().getHP() == user().getMaxHP(); }, 3)) << "it rises in the ring";
+    saveScreenshot("arena_defeat");
+
+    tap("b1");
+    waitForMap();
+    expectBackInTown();
+}
+
+} // namespace
+} // namespace test
