@@ -69,6 +69,10 @@ protected:
     /// client may then stand at the login, or still be waiting.
     bool disturbed_ = false;
 
+    /// Every request of the session so far has been answered, and, when the client is settled and its
+    /// connection undisturbed, its view of the role agrees with the server's record. Runs no frame.
+    void checkStep(const std::string& where);
+
     /// Whatever befell the connection is over, and the role stands on a map of a fresh scene.
     void comeBack() {
         server.stall(false);
@@ -197,7 +201,15 @@ void RandomPlay::play(int steps) {
         (this->*chosen->action)();
         if (!engine::Director::instance().getRunningScene())
             return fail("The game closed after step " + std::to_string(step) + ", " + chosen->name);
+        checkStep("after step " + std::to_string(step) + ", " + chosen->name);
     }
+}
+
+void RandomPlay::checkStep(const std::string& where) {
+    expectEveryRequestAnswered(where);
+    // Once the connection has been disturbed, the role's view is checked after it enters again.
+    if (!disturbed_)
+        expectViewsAgreeWhenSettled(where);
 }
 
 class LongPlay : public RandomPlay, public testing::WithParamInterface<uint32_t> {};
@@ -206,6 +218,9 @@ TEST_P(LongPlay, ARandomSessionLeavesAClientThatStillPlays) {
     seed(GetParam());
     play(kSteps);
     comeBack();
+    disturbed_ = false;
+    runFor(1);
+    checkStep("after the session, entered again");
     walkOneTile();
 }
 
@@ -392,6 +407,7 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
         backToTown();
         if (HasFatalFailure())
             return;
+        checkStep("back in the town, before the road");
         follow(test::kScreenTable, *row);
         ASSERT_TRUE(runUntil([&] { return isOpen(row->screen); }))
             << row->screen << " does not open. The screen shows:\n"
