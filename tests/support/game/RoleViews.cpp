@@ -8,6 +8,7 @@
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Containers.h"
@@ -120,6 +121,12 @@ RoleView clientView(const Driver& driver) {
     if (const NpcDepot* depot = driver.findNode<NpcDepot>();
         depot && depot->getDepot() && depot->getDepot()->getPack())
         view.warehouse = contentsOf(depot->getDepot()->getPack());
+    if (const NpcTradeUI* shop = NpcTradeUI::getInstance()) {
+        if (shop->getTradeType() == eNpcTradeType::Honour)
+            view.battleScore = uint32_t(data.getBattleScore());
+        if (shop->getTradeType() == eNpcTradeType::Arena)
+            view.arenaScore = uint32_t(data.getPvpScore());
+    }
     if (const TaskListNotifify* tasks = MainController::userData->getTaskList(false)) {
         auto& missions = view.missions.emplace();
         for (const auto& mission : tasks->missions) {
@@ -142,6 +149,8 @@ RoleView recordedView(sample::Realm& realm) {
     view.bag = contentsOf(containers.at(sample::Place::Bag));
     view.worn = contentsOf(containers.at(sample::Place::Equipment));
     view.warehouse = contentsOf(containers.at(sample::Place::Warehouse));
+    view.battleScore = role.battleScore;
+    view.arenaScore = role.arenaScore;
     auto& missions = view.missions.emplace();
     for (const sample::QuestMission& mission : realm.state<sample::Quests>().missions) {
         MissionView& recorded = missions[mission.id];
@@ -171,6 +180,10 @@ std::vector<std::string> differences(const RoleView& client, const RoleView& rec
     compare(lines, "worn slot", client.worn, record.worn);
     if (client.warehouse && record.warehouse)
         compare(lines, "warehouse slot", *client.warehouse, *record.warehouse);
+    if (client.battleScore && record.battleScore)
+        compare(lines, "battlefield score", *client.battleScore, *record.battleScore);
+    if (client.arenaScore && record.arenaScore)
+        compare(lines, "arena score", *client.arenaScore, *record.arenaScore);
     if (client.missions && record.missions)
         compare(lines, "mission", *client.missions, *record.missions);
     return lines;

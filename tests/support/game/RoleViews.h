@@ -58,6 +58,10 @@ struct RoleView {
     std::optional<BagContents> warehouse;
     /// The client holds the task list only once it has asked for it.
     std::optional<std::map<uint32_t, MissionView>> missions;
+    // The client learns the scores of the battlefield and the arena from their shops, and holds them while
+    // a shop of that kind is open.
+    std::optional<uint32_t> battleScore;
+    std::optional<uint32_t> arenaScore;
 };
 
 /// What the client shows of the role in the world; the game must have a map.
