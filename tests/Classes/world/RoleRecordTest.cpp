@@ -85,6 +85,33 @@ protected:
     }
 };
 
+TEST(RoleViews, EachDifferenceNamesItsFieldAndBothValuesAndWhatTheClientLacksIsNotCompared) {
+    RoleView record;
+    record.figures = {12, 340, 1200, 860, 860, 240, 240, 25000, 300, 120};
+    record.bag = {{3, {201, 5}}, {7, {501, 1}}};
+    record.worn = {{1, {101, 1}}};
+    record.warehouse = BagContents{{0, {302, 2}}};
+    record.missions = std::map<uint32_t, MissionView>{{1001, {1, true, {"Slimes cleared 1/3"}}}};
+    record.battleScore = 340;
+
+    RoleView client = record;
+    client.warehouse.reset();
+    client.battleScore.reset();
+    EXPECT_THAT(differences(client, record), testing::IsEmpty()) << "the warehouse and the score go unasked";
+
+    client.figures.gold = 25434;
+    client.bag.erase(7);
+    client.bag[3].count = 4;
+    client.missions->at(1001).conditions = {"Slimes cleared 0/3"};
+    client.warehouse = BagContents{};
+    EXPECT_THAT(differences(client, record),
+                testing::ElementsAre(
+                    "gold: client 25434, record 25000", "bag slot 3: client 201 x4, record 201 x5",
+                    "bag slot 7: client none, record 501 x1", "warehouse slot 0: client none, record 302 x2",
+                    "mission 1001: client state 1, unfinished, \"Slimes cleared 0/3\", record "
+                    "state 1, unfinished, \"Slimes cleared 1/3\""));
+}
+
 /// The elder has been heard, and her mission waits to be handed in, with experience enough for a level.
 class MissionHandedIn : public RoleRecord {
 protected:
