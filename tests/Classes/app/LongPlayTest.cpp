@@ -72,6 +72,8 @@ protected:
     /// Every request of the session so far has been answered, and, when the client is settled and its
     /// connection undisturbed, its view of the role agrees with the server's record. Runs no frame.
     void checkStep(const std::string& where);
+    /// The same, as the role has entered again, once the client has settled.
+    void checkReentry(const std::string& where);
 
     /// Whatever befell the connection is over, and the role stands on a map of a fresh scene.
     void comeBack() {
@@ -212,15 +214,18 @@ void RandomPlay::checkStep(const std::string& where) {
         expectViewsAgreeWhenSettled(where);
 }
 
+void RandomPlay::checkReentry(const std::string& where) {
+    expectEveryRequestAnswered(where);
+    expectViewsAgreeOnceSettled(where);
+}
+
 class LongPlay : public RandomPlay, public testing::WithParamInterface<uint32_t> {};
 
 TEST_P(LongPlay, ARandomSessionLeavesAClientThatStillPlays) {
     seed(GetParam());
     play(kSteps);
     comeBack();
-    disturbed_ = false;
-    runFor(1);
-    checkStep("after the session, entered again");
+    checkReentry("after the session, entered again");
     walkOneTile();
 }
 
@@ -407,7 +412,7 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
         backToTown();
         if (HasFatalFailure())
             return;
-        checkStep("back in the town, before the road");
+        checkReentry("back in the town, before the road");
         follow(test::kScreenTable, *row);
         ASSERT_TRUE(runUntil([&] { return isOpen(row->screen); }))
             << row->screen << " does not open. The screen shows:\n"
