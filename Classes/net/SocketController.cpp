@@ -188,7 +188,8 @@ void SocketController::setCloseResult(int code) {
 }
 
 SocketController::Traffic SocketController::traffic() {
-    return {packagesSent, packagesReceived};
+    const std::lock_guard lock(receiveMutex);
+    return {packagesSent, packagesReceived, uint32_t(dataCollection.size())};
 }
 
 uint32_t SocketController::getPingReplyTime() {

@@ -76,10 +76,12 @@ public:
     static int getCloseResult();
     static void setCloseResult(int code);
 
-    /// How many packages the current connection has been given, and how many it has brought in.
+    /// How many packages the current connection has been given, how many it has brought in, and how many of
+    /// those wait to be taken.
     struct Traffic {
         uint32_t sent = 0;
         uint32_t received = 0;
+        uint32_t waiting = 0;
     };
     static Traffic traffic();
 

@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +17,11 @@ constexpr uint16_t kMaterials = 0x5F12;
 constexpr uint16_t kMaterialsReply = 0x5F13;
 constexpr uint16_t kCompose = 0x5F14;
 constexpr uint16_t kComposeReply = 0x5F15;
+constexpr uint16_t kCompDetail = 0x5F16;
+constexpr uint16_t kCompDetailReply = 0x5F17;
+
+/// Which item of a compose a detail is asked for.
+enum DetailOf : uint8_t { kTheFashion = 1, kAMaterial = 2, kTheNextFashion = 3, kAnotherItem = 4 };
 
 constexpr int16_t kHighestLevel = 5;
 /// What composing to the highest level makes of a fashion's template.
@@ -118,6 +124,72 @@ Packet& writeRow(Packet& packet, uint32_t templateId, uint16_t icon, uint8_t qua
     return packet.u32(templateId).u16(icon).u8(quality);
 }
 
+/// The gems that composing a fashion further also brings, as the compose info lists them.
+const Item kOtherItems[] = {
+    {.templateId = 302, .name = "Sapphire", .kind = Item::kGem, .quality = 3, .icon = 26},
+    {.templateId = 303, .name = "Emerald", .kind = Item::kGem, .quality = 4, .icon = 27},
+};
+
+/// What composing the fashion to its highest level makes of it.
+Item finerFashion(Item fashion) {
+    fashion.templateId += kFinerTemplate;
+    fashion.name = "Royal " + fashion.name;
+    fashion.quality = uint8_t(std::min<int>(fashion.quality + 1, kMostQuality));
+    return fashion;
+}
+
+/// A material as an item: a fashion of the same cut as the one composed.
+Item asItem(const Material& material, const Item& fashion) {
+    Item item = fashion;
+    item.id = material.id;
+    item.name = material.name;
+    item.icon = material.icon;
+    item.quality = material.quality;
+    return item;
+}
+
+/// The detail of one item of a compose: the fashion, a material by its unit id, the next fashion, or one of
+/// the other items by its template id, which the request carries in the low half of the item's field.
+void answerCompDetail(Realm& realm, Request& request) {
+    const Id id = request.id();
+    const std::optional<Found> found = findFashion(realm, id, request.u8());
+    const Id itemField = request.id();
+    const uint8_t detailOf = request.u8();
+    if (!found)
+        return realm.send(Packet::refusal(kCompDetailReply, "That fashion is not at hand."));
+    const Item& fashion = *found->item;
+    std::optional<Item> shown;
+    switch (detailOf) {
+    case kTheFashion:
+        shown = fashion;
+        break;
+    case kAMaterial: {
+        const auto& materials = realm.state<Wardrobe>().materials;
+        if (const auto offered = std::ranges::find(materials, itemField, &Material::id);
+            offered != materials.end())
+            shown = asItem(*offered, fashion);
+        break;
+    }
+    case kTheNextFashion:
+        shown = finerFashion(fashion);
+        break;
+    case kAnotherItem: {
+        const uint32_t templateId = uint32_t(itemField[0]) | uint32_t(itemField[1]) << 8 |
+                                    uint32_t(itemField[2]) << 16 | uint32_t(itemField[3]) << 24;
+        if (const auto other = std::ranges::find(kOtherItems, templateId, &Item::templateId);
+            other != std::end(kOtherItems))
+            shown = *other;
+        break;
+    }
+    default:
+        break;
+    }
+    if (!shown)
+        return realm.send(Packet::refusal(kCompDetailReply, "That item is not part of this compose."));
+    Packet reply(kCompDetailReply);
+    realm.send(writeDetail(reply, *shown));
+}
+
 void answerCompInfo(Realm& realm, Request& request) {
     const Id id = request.id();
     const std::optional<Found> found = findFashion(realm, id, request.u8());
@@ -142,9 +214,11 @@ void answerCompInfo(Realm& realm, Request& request) {
     if (highest) {
         reply.u16(0).u16(0);
     } else {
-        writeRow(reply.u16(1), fashion.templateId + kFinerTemplate, fashion.icon,
-                 uint8_t(std::min<int>(fashion.quality + 1, kMostQuality)));
-        writeRow(writeRow(reply.u16(2), 302, 26, 3), 303, 27, 4);
+        const Item next = finerFashion(fashion);
+        writeRow(reply.u16(1), next.templateId, next.icon, next.quality);
+        reply.u16(std::size(kOtherItems));
+        for (const Item& other : kOtherItems)
+            writeRow(reply, other.templateId, other.icon, other.quality);
     }
     realm.send(reply);
 }
@@ -212,9 +286,7 @@ void compose(Realm& realm, Request& request) {
     if (progress.level >= kHighestLevel) {
         progress.exp = 0;
         outcome = kProduced;
-        fashion.templateId += kFinerTemplate;
-        fashion.name = "Royal " + fashion.name;
-        fashion.quality = uint8_t(std::min<int>(fashion.quality + 1, kMostQuality));
+        fashion = finerFashion(fashion);
         setItem(realm, found->place, found->slot, fashion);
     }
     wardrobe.progress[fashion.id] = progress;
@@ -225,6 +297,7 @@ const Module kFashionCompose([](Routes& routes) {
     routes.on(kCompInfo, answerCompInfo);
     routes.on(kMaterials, answerMaterials);
     routes.on(kCompose, compose);
+    routes.on(kCompDetail, answerCompDetail);
 });
 
 } // namespace

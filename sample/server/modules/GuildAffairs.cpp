@@ -214,11 +214,9 @@ bool isGuildMission(const QuestMission& mission) {
 void sendMissions(Realm& realm, Request&) {
     if (!inGuild(realm))
         return realm.send(Packet::refusal(kMissions, "You belong to no guild."));
-    Quests& quests = realm.state<Quests>();
-    if (!std::exchange(realm.state<GuildLog>().missionsGiven, true)) {
-        for (QuestMission& mission : guildMissions())
-            quests.missions.push_back(std::move(mission));
-    }
+    if (!std::exchange(realm.state<GuildLog>().missionsGiven, true))
+        addMissions(realm, guildMissions());
+    const Quests& quests = realm.state<Quests>();
     Packet list(kMissions);
     list.u16(std::ranges::count_if(quests.missions,
                                    [](const QuestMission& each) { return isGuildMission(each); }));

@@ -254,6 +254,22 @@ void sendChange(Realm& realm, ChangeKind kind, const QuestMission& mission) {
     sendChanges(realm, {{kind, &mission}});
 }
 
+} // namespace
+
+void addMissions(Realm& realm, std::vector<QuestMission> added) {
+    if (added.empty())
+        return;
+    std::vector<QuestMission>& missions = realm.state<Quests>().missions;
+    const size_t first = missions.size();
+    std::ranges::move(added, std::back_inserter(missions));
+    std::vector<Change> changes;
+    for (size_t index = first; index < missions.size(); ++index)
+        changes.emplace_back(kAdd, &missions[index]);
+    sendChanges(realm, changes);
+}
+
+namespace {
+
 void writeRewards(Packet& packet, const QuestMission& mission) {
     packet.u32(mission.gold).u32(mission.exp).u32(0).u32(mission.diamonds).u32(0).u32(0);
     packet.u8(mission.rewards.size());

@@ -87,6 +87,9 @@ struct Quests {
 /// Counts the deed towards each accepted mission of the role that counts it, and tells the client.
 void countDeed(Realm& realm, Deed deed);
 
+/// Gives the role these missions, and tells the client of each.
+void addMissions(Realm& realm, std::vector<QuestMission> added);
+
 /// The record of a mission as the task list and the change notices carry it.
 Packet& writeMission(Packet& packet, const QuestMission& mission);
 

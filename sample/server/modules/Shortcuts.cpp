@@ -1,7 +1,8 @@
-// The pad's shortcut slots as the player rearranges them: emptying one, and moving one onto another, which
-// swaps the two when both hold something.
+// The pad's shortcut slots as the player rearranges them: putting an item of the bag on one, emptying one,
+// and moving one onto another, which swaps the two when both hold something.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Role.h"
 
 namespace sample {
@@ -9,6 +10,8 @@ namespace {
 
 constexpr uint16_t kShortcutSet = 0x3400;
 constexpr uint16_t kShortcutCleared = 0x3401;
+constexpr uint16_t kPutItem = 0x3405;
+constexpr uint16_t kItemPut = 0x3406;
 constexpr uint16_t kEmptySlot = 0x340C;
 constexpr uint16_t kSlotEmptied = 0x340D;
 constexpr uint16_t kMoveSlot = 0x340E;
@@ -47,6 +50,50 @@ template <typename Shortcuts> void swapSlots(Shortcuts& shortcuts, uint8_t first
     }
 }
 
+/// The item of the bag with that unit id, or null.
+const Item* bagItem(Realm& realm, const Id& id) {
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+/// The pad shows how many of the item's kind the bag holds.
+uint32_t countInBag(Realm& realm, uint32_t templateId) {
+    uint32_t count = 0;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items)
+        count += item.templateId == templateId ? item.count : 0;
+    return count;
+}
+
+/// The slot takes the item, in place of what it held; the item leaves any other slot that held its kind.
+void putItem(Realm& realm, Request& request) {
+    const uint8_t slot = request.u8();
+    const Item* item = bagItem(realm, request.id());
+    if (slot >= kPadSlots || !item)
+        return realm.send(Packet::refusal(kItemPut, "That cannot go on the pad."));
+    if (item->kind != Item::kConsumable && item->kind != Item::kQuickConsumable)
+        return realm.send(Packet::refusal(kItemPut, item->name + " cannot be used from the pad."));
+    Role& role = realm.state<Role>();
+    for (auto held = role.itemShortcuts.begin(); held != role.itemShortcuts.end();) {
+        if (held->first == slot || held->second.templateId != item->templateId) {
+            ++held;
+            continue;
+        }
+        realm.send(Packet(kShortcutCleared).u8(held->first));
+        held = role.itemShortcuts.erase(held);
+    }
+    role.skillShortcuts.erase(slot);
+    const ItemShortcut shortcut{.templateId = item->templateId,
+                                .item = item->id,
+                                .icon = item->icon,
+                                .count = countInBag(realm, item->templateId)};
+    role.itemShortcuts.insert_or_assign(slot, shortcut);
+    realm.send(slotNotice(role, slot));
+    realm.send(Packet(kItemPut));
+}
+
 void emptySlot(Realm& realm, Request& request) {
     const uint8_t slot = request.u8();
     Role& role = realm.state<Role>();
@@ -71,6 +118,7 @@ void moveSlot(Realm& realm, Request& request) {
 }
 
 const Module kShortcuts([](Routes& routes) {
+    routes.on(kPutItem, putItem);
     routes.on(kEmptySlot, emptySlot);
     routes.on(kMoveSlot, moveSlot);
 });

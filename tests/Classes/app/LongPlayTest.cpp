@@ -69,6 +69,25 @@ protected:
     /// client may then stand at the login, or still be waiting.
     bool disturbed_ = false;
 
+    /// Every request of the session so far has been answered, and, when the client is settled and its
+    /// connection undisturbed, its view of the role agrees with the server's record. Runs no frame.
+    void checkStep(const std::string& where);
+    /// The same, as the role has entered again, once the client has settled.
+    void checkReentry(const std::string& where);
+
+private:
+    /// What the checks have seen since the connection was disturbed.
+    struct Disturbance {
+        size_t hellos = 0;
+        bool leftTheGame = false;
+    };
+    /// Whether the client has left the game scene since the disturbance and stands in it again, on a newer
+    /// connection: the role has entered again, and its view is the server's afresh.
+    bool enteredAgain();
+
+    std::optional<Disturbance> disturbance_;
+
+protected:
     /// Whatever befell the connection is over, and the role stands on a map of a fresh scene.
     void comeBack() {
         server.stall(false);
@@ -141,19 +160,24 @@ private:
         });
         runFor(1 + below(3));
     }
-    void dropConnection() {
+    /// The connection is about to be dropped, stalled or refused.
+    void disturb() {
         disturbed_ = true;
+        disturbance_ = Disturbance{server.hellos().size()};
+    }
+    void dropConnection() {
+        disturb();
         server.cut();
         runFor(1);
     }
     void stallServer() {
-        disturbed_ = true;
+        disturb();
         server.stall(true);
         runFor(1 + below(kLongestAbsenceSeconds));
         server.stall(false);
     }
     void refuseConnections() {
-        disturbed_ = true;
+        disturb();
         server.refuse(true);
         server.cut();
         runFor(1 + below(kLongestAbsenceSeconds));
@@ -197,7 +221,31 @@ void RandomPlay::play(int steps) {
         (this->*chosen->action)();
         if (!engine::Director::instance().getRunningScene())
             return fail("The game closed after step " + std::to_string(step) + ", " + chosen->name);
+        checkStep("after step " + std::to_string(step) + ", " + chosen->name);
     }
+}
+
+void RandomPlay::checkStep(const std::string& where) {
+    expectEveryRequestAnswered(where);
+    // Once the connection has been disturbed, the role's view is checked after it enters again.
+    if (!disturbed_ || enteredAgain())
+        expectViewsAgreeWhenSettled(where);
+}
+
+bool RandomPlay::enteredAgain() {
+    using GameState = GAMESTATE;
+    if (!disturbance_)
+        return false;
+    if (MainController::getInstance()->getSceneIndex() != GameState::Game)
+        disturbance_->leftTheGame = true;
+    return disturbance_->leftTheGame && server.hellos().size() > disturbance_->hellos &&
+           MainController::getInstance()->getSceneIndex() == GameState::Game;
+}
+
+void RandomPlay::checkReentry(const std::string& where) {
+    disturbance_.reset();
+    expectEveryRequestAnswered(where);
+    expectViewsAgreeOnceSettled(where);
 }
 
 class LongPlay : public RandomPlay, public testing::WithParamInterface<uint32_t> {};
@@ -206,6 +254,7 @@ TEST_P(LongPlay, ARandomSessionLeavesAClientThatStillPlays) {
     seed(GetParam());
     play(kSteps);
     comeBack();
+    checkReentry("after the session, entered again");
     walkOneTile();
 }
 
@@ -392,6 +441,7 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
         backToTown();
         if (HasFatalFailure())
             return;
+        checkReentry("back in the town, before the road");
         follow(test::kScreenTable, *row);
         ASSERT_TRUE(runUntil([&] { return isOpen(row->screen); }))
             << row->screen << " does not open. The screen shows:\n"

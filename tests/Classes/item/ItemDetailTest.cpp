@@ -8,6 +8,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/look/EquipShow.h"
+#include "Classes/battle/Fast.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
@@ -17,6 +18,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/MissionMessages.h"
 #include "Classes/shop/AuctionRecords.h"
+#include "Classes/unit/player/User.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -193,6 +195,26 @@ TEST_F(ItemDetailPopUp, UsingAPotionSendsTheUseAndTheChangedStackClosesThePopUp)
     EXPECT_EQ(bagItem(kRedPotion)->count, 11);
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, APotionPutOnThePadTakesItsSlotThere) {
+    const UnitId potion = bagItem(kRedPotion)->unitId;
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    press(*popUp, ItemFunction::QuickSlot);
+    ASSERT_TRUE(waitFor("button13"));
+    tap("button13");
+    const sample::Request put = server.next(0x3405);
+    EXPECT_EQ(Bytes(put.body.begin(), put.body.end()),
+              (Bytes{2, potion.getData()[0], potion.getData()[1], potion.getData()[2], potion.getData()[3],
+                     potion.getData()[4], potion.getData()[5], potion.getData()[6], potion.getData()[7]}));
+    waitForReplies();
+    const Fast& slot = *user().getFast(2);
+    EXPECT_TRUE(slot.isItemFast());
+    EXPECT_EQ(slot.getId(), bagItem(kRedPotion)->templateId);
+    EXPECT_EQ(warningLine(), "The shortcut is set.");
+    runFrames(2);
+    EXPECT_TRUE(popUp->getClosed());
+    EXPECT_FALSE(netWaitShown());
 }
 
 TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {

@@ -110,6 +110,7 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
         runFor(kSettleSeconds);
     }
     EXPECT_TRUE(layoutShown(layout())) << layout() << " is not shown";
+    EXPECT_TRUE(expectViewsAgreeOnceSettled("at the road's end")) << "the client does not settle";
     (void)timePaintedFrame();
     saveScreenshot("screen_" + std::string(row().screen));
     const std::vector<LookFinding> findings = lookAtTheScreen(row().overlaps);
@@ -120,6 +121,7 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     EXPECT_TRUE(runUntil([&] { return !isOpen(row().screen); }, 2)) << "it does not close";
     EXPECT_FALSE(layoutShown(layout())) << layout() << " stays";
     expectTheGameStillPlays();
+    expectEveryRequestAnswered("on the road to the screen or on it");
 }
 
 std::string rowName(const testing::TestParamInfo<size_t>& info) {

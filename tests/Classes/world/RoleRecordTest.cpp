@@ -29,6 +29,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -47,72 +48,24 @@ constexpr uint16_t kLevelUp = 0x3502;
 constexpr uint16_t kItemObtained = 0x2517;
 const sample::Id kGrocer = sample::makeId(sample::kNpcUnit, 102);
 
-/// A role's level, figures and purses, as one side or the other has them.
-struct Figures {
-    uint32_t level, exp, maxExp, hp, maxHp, mp, maxMp;
-    uint32_t gold, diamonds, coupons;
-
-    bool operator==(const Figures&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Figures& f) {
-        return out << "level " << f.level << ", " << f.exp << "/" << f.maxExp << " exp, HP " << f.hp << "/"
-                   << f.maxHp << ", MP " << f.mp << "/" << f.maxMp << ", " << f.gold << " gold, "
-                   << f.diamonds << " diamonds, " << f.coupons << " coupons";
-    }
-};
-
-/// Template and count, by slot.
-using BagContents = std::map<int16_t, std::pair<uint32_t, uint16_t>>;
-
 class RoleRecord : public InGame {
 protected:
-    Figures serverFigures() {
-        Figures figures{};
-        server.with([&](sample::Realm& realm) {
-            const sample::Role& role = realm.state<sample::Role>();
-            figures = {role.level, role.exp,   role.maxExp, role.hp,       role.maxHp,
-                       role.mp,    role.maxMp, role.money,  role.diamonds, role.coupons};
-        });
-        return figures;
+    RoleView record() {
+        RoleView view;
+        server.with([&](sample::Realm& realm) { view = recordedView(realm); });
+        return view;
     }
-    Figures clientFigures() {
-        const User& user = *GameWorld::current()->getUser();
-        const UserData& data = userData();
-        return {user.getLevel(),
-                user.getExp(),
-                user.getMaxExp(),
-                user.getHP(),
-                user.getMaxHP(),
-                user.getMP(),
-                user.getMaxMP(),
-                uint32_t(data.getMoney()),
-                uint32_t(data.getDiamond()),
-                uint32_t(data.getCoupon())};
-    }
-    BagContents serverBag() {
-        BagContents bag;
-        server.with([&](sample::Realm& realm) {
-            for (const auto& [slot, item] : realm.state<sample::Containers>().at(sample::Place::Bag).items)
-                bag[slot] = {item.templateId, item.count};
-        });
-        return bag;
-    }
-    BagContents clientBag() {
-        BagContents bag;
-        for (const auto& [slot, item] : userData().getPacksack()->getItems())
-            bag[slot] = {item->templateId, item->count};
-        return bag;
-    }
+    Figures clientFigures() { return clientView(*this).figures; }
     /// The client sees the role as the server records it.
     void expectViewsAgree() {
         waitForReplies();
         runFor(0.5);
-        EXPECT_EQ(clientFigures(), serverFigures());
-        EXPECT_EQ(clientBag(), serverBag());
+        EXPECT_THAT(differences(clientView(*this), record()), testing::IsEmpty());
     }
     int countInBag(uint32_t templateId) {
         int count = 0;
-        for (const auto& [slot, item] : serverBag())
-            count += item.first == templateId ? item.second : 0;
+        for (const auto& [slot, stack] : record().bag)
+            count += stack.templateId == templateId ? stack.count : 0;
         return count;
     }
 
@@ -131,6 +84,33 @@ protected:
         tap("enter");
     }
 };
+
+TEST(RoleViews, EachDifferenceNamesItsFieldAndBothValuesAndWhatTheClientLacksIsNotCompared) {
+    RoleView record;
+    record.figures = {12, 340, 1200, 860, 860, 240, 240, 25000, 300, 120};
+    record.bag = {{3, {201, 5}}, {7, {501, 1}}};
+    record.worn = {{1, {101, 1}}};
+    record.warehouse = BagContents{{0, {302, 2}}};
+    record.missions = std::map<uint32_t, MissionView>{{1001, {1, true, {"Slimes cleared 1/3"}}}};
+    record.battleScore = 340;
+
+    RoleView client = record;
+    client.warehouse.reset();
+    client.battleScore.reset();
+    EXPECT_THAT(differences(client, record), testing::IsEmpty()) << "the warehouse and the score go unasked";
+
+    client.figures.gold = 25434;
+    client.bag.erase(7);
+    client.bag[3].count = 4;
+    client.missions->at(1001).conditions = {"Slimes cleared 0/3"};
+    client.warehouse = BagContents{};
+    EXPECT_THAT(differences(client, record),
+                testing::ElementsAre(
+                    "gold: client 25434, record 25000", "bag slot 3: client 201 x4, record 201 x5",
+                    "bag slot 7: client none, record 501 x1", "warehouse slot 0: client none, record 302 x2",
+                    "mission 1001: client state 1, unfinished, \"Slimes cleared 0/3\", record "
+                    "state 1, unfinished, \"Slimes cleared 1/3\""));
+}
 
 /// The elder has been heard, and her mission waits to be handed in, with experience enough for a level.
 class MissionHandedIn : public RoleRecord {

@@ -1,12 +1,27 @@
 #pragma once
 
 // The fixture for the roads to the game's screens: the demo role in the town, and a walker of the roads of a
-// table of screens.
+// table of screens. It checks as it goes that the stand-in answers what the client asks, and that the
+// client's view of the role agrees with the server's record of it.
 
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 
+#include <set>
+
 namespace test {
+
+/// A request that the client sends and that no reply follows, with the reason.
+struct UnansweredRequest {
+    uint16_t type;
+    const char* why;
+};
+
+/// The requests that the stand-in may leave unanswered, as no reply to them exists.
+inline constexpr UnansweredRequest kUnansweredRequests[] = {
+    {0x335D, "the soul information that the game asks for as it loads its data: no reply is defined for it"},
+    {0x3419, "a confirmation switched off or on: it only tells the server, which answers nothing"},
+};
 
 class OnTheRoads : public InGame {
 protected:
@@ -26,8 +41,26 @@ protected:
     void waitForTheWorld() { roads_.waitForTheWorld(); }
     void allowSettledConfirms() { roads_.allowSettledConfirms(); }
 
+    /// Fails, naming `where`, for each type of request that has reached the stand-in and that no module
+    /// answers, unless no reply to it exists. Each type fails once.
+    void expectEveryRequestAnswered(const std::string& where);
+    /// Whether the client is at rest: connected, in the world, waiting for no reply, with nothing received
+    /// that it has not taken, and nothing new for a few frames. Runs no frame, so that a seeded session
+    /// plays the same with the checks as without them; a check made between frames that have brought
+    /// something finds it unsettled.
+    bool settled();
+    /// When the client is settled, fails, naming `where`, for each field in which its view of the role and
+    /// the server's record differ, with both values. Each difference fails once. True when it compared.
+    bool expectViewsAgreeWhenSettled(const std::string& where);
+    /// Runs frames until the client settles, for at most a few seconds, and then the same.
+    bool expectViewsAgreeOnceSettled(const std::string& where);
+
 private:
     RoadWalker roads_{*this};
+    std::set<uint16_t> unansweredReported_;
+    std::set<std::string> differencesReported_;
+    uint32_t lastReceived_ = 0;
+    double quietSince_ = 0;
 };
 
 } // namespace test

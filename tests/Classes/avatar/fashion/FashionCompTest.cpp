@@ -6,6 +6,7 @@
 #include "Classes/avatar/fashion/FashionTip.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
@@ -233,6 +234,26 @@ TEST_F(FashionCompose, AComposedFashionWithAnotherIdIsAskedForByIt) {
     EXPECT_EQ(UnitId(server.next(0x5F10).id().data()), UnitId(other.data()));
     EXPECT_EQ(compose->getFashionUnitId(), UnitId(other.data()));
     EXPECT_TRUE(compose->composed());
+}
+
+TEST_F(FashionCompose, ItsFashionAndTheNextOneShowTheirDetails) {
+    ASSERT_NE(openCompose(), nullptr);
+    const auto detailShows = [this](const std::string& name) {
+        return runUntil(
+            [&] {
+                return std::ranges::any_of(findAll<ItemDetail>(), [&](const ItemDetail* shown) {
+                    return shown != detail_.get() && shown->getDetail() && shown->getDetail()->name == name;
+                });
+            },
+            2);
+    };
+    tap("zb");
+    EXPECT_TRUE(detailShows("Rose Coat")) << "the composed fashion's detail does not come";
+    saveScreenshot("fashion_compose_detail");
+    closeScreens();
+    ASSERT_NE(openCompose(), nullptr);
+    tap("zb5");
+    EXPECT_TRUE(detailShows("Royal Rose Coat")) << "the next fashion's detail does not come";
 }
 
 TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
