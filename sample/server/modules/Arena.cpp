@@ -32,6 +32,7 @@ constexpr Tile kArenaTile{20, 20};
 constexpr Tile kBackInTown{46, 22};
 
 struct Arena {
+    static constexpr bool kPerRole = true;
     bool queued = false;
     uint8_t kind = 0;
     bool fighting = false;

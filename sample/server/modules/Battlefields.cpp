@@ -56,6 +56,7 @@ const std::vector<Field> kFields = {
 };
 
 struct Battlefields {
+    static constexpr bool kPerRole = true;
     bool queued = false;
     bool arriving = false;
     uint16_t dawn = 0;

@@ -82,6 +82,7 @@ struct CardReward {
 };
 
 struct DungeonRun {
+    static constexpr bool kPerRole = true;
     uint32_t dungeonId = 0;
     /// Each run has its own, so that the timers of an earlier one find it gone.
     uint32_t run = 0;
