@@ -9,6 +9,8 @@
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/role/RoleSelectScene.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/social/mail/MailListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/mail/MailMessages.h"
@@ -29,11 +31,12 @@ struct Holdings {
     size_t skillsOnBar = 0;
     size_t mounts = 0;
     size_t fashions = 0;
+    size_t petCards = 0;
 
     bool operator==(const Holdings&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
         return out << held.name << ": " << held.skillsOnBar << " skills on the bar, " << held.mounts
-                   << " mounts, " << held.fashions << " fashions";
+                   << " mounts, " << held.fashions << " fashions, " << held.petCards << " pet cards";
     }
 };
 
@@ -115,6 +118,14 @@ protected:
             mounts->setClosedEvent();
             runFor(0.2);
         }
+        openScreen(PetCardUI::getInstance(false));
+        waitForReplies();
+        if (PetCardUI* pets = PetCardUI::getInstance(true)) {
+            if (const PetCardListResponse* list = pets->cardList())
+                held.petCards = list->cards.size();
+            pets->setClosedEvent();
+            runFor(0.2);
+        }
         if (const Pack* fashions = MainController::userData->getFashionPacksack())
             held.fashions = fashions->getItems().size();
         return held;
@@ -124,7 +135,8 @@ protected:
 TEST_F(OwnRoles, ANewRoleStartsWithNothingOfTheOtherAndEachKeepsItsOwn) {
     create("Wren");
     const Holdings newcomer = shown();
-    EXPECT_EQ(newcomer, (Holdings{"Wren", 0, 0, 0})) << "a newcomer has learnt nothing and owns nothing yet";
+    EXPECT_EQ(newcomer, (Holdings{"Wren", 0, 0, 0, 0}))
+        << "a newcomer has learnt nothing and owns nothing yet";
     saveScreenshot("own-roles-newcomer");
 
     switchTo("Seren");
@@ -133,6 +145,7 @@ TEST_F(OwnRoles, ANewRoleStartsWithNothingOfTheOtherAndEachKeepsItsOwn) {
     EXPECT_EQ(seren.skillsOnBar, 5u);
     EXPECT_EQ(seren.mounts, 8u);
     EXPECT_EQ(seren.fashions, 4u);
+    EXPECT_GT(seren.petCards, 0u);
 
     switchTo("Wren");
     EXPECT_EQ(shown(), newcomer) << "the newcomer's things stay its own";
