@@ -45,17 +45,28 @@ bool logInAs(Accounts& accounts, int type, const std::string& name, const std::s
 
 // The account service.
 
+/// The role that the account last played on that server, if it still has it.
+const Role* lastRoleOn(Realm& realm, const ListedServer& server) {
+    Accounts& accounts = realm.state<Accounts>();
+    const auto visit = accounts.lastVisits.find(accounts.current);
+    if (visit == accounts.lastVisits.end() || visit->second.server != server.id ||
+        !accounts.ownsRole(visit->second.role))
+        return nullptr;
+    return &realm.stateOf<Role>(visit->second.role);
+}
+
+/// A server of the list text: area, number, zone, id, state, badge, picture, -, address, port, then the
+/// number of the account's roles there and the last role that it played there.
 std::string recordOf(Realm& realm, const ListedServer& server) {
-    const std::vector<uint32_t>& roles = realm.state<Accounts>().ownRoles();
-    const bool visited = server.id == realm.state<Accounts>().chosenServer && !roles.empty();
+    const Role* last = lastRoleOn(realm, server);
     std::ostringstream record;
     record << server.area << ",0," << server.id << ',' << server.id << ',' << +server.load << ','
-           << +server.badge << ',' << server.id << ",0," << kHost << ',' << realm.addresses.gamePort << ",0,";
-    if (visited) {
-        const Role& first = realm.stateOf<Role>(roles[0]);
-        record << +first.level << ',' << +first.profession << ',' << +first.nation << ',' << +first.gender;
+           << +server.badge << ',' << server.id << ",0," << kHost << ',' << realm.addresses.gamePort << ',';
+    if (last) {
+        record << realm.state<Accounts>().ownRoles().size() << ',' << +last->level << ',' << +last->profession
+               << ',' << +last->nation << ',' << +last->gender;
     } else
-        record << "0,0,0,0";
+        record << "0,0,0,0,0";
     return record.str();
 }
 
@@ -69,7 +80,7 @@ AccountReply listServers(Realm& realm, const Form&) {
     for (const ListedServer& server : realm.state<Accounts>().servers) {
         append(all, recordOf(realm, server));
         if (server.badge != ListedServer::kPlain)
-            append(recommended, recordOf(realm, server) + ",1,Server " + std::to_string(server.id));
+            append(recommended, recordOf(realm, server) + ",1," + server.name);
     }
     return {{"status", "1"}, {"srvlist", all}, {"recom", recommended}};
 }
@@ -156,6 +167,8 @@ void enterGame(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kEnterGameReply, "Please log in again."));
     if (!realm.state<Accounts>().ownsRole(request.roleId))
         return realm.send(Packet::refusal(kEnterGameReply, "There is no such hero."));
+    Accounts& accounts = realm.state<Accounts>();
+    accounts.lastVisits[accounts.current] = {accounts.chosenServer, request.roleId};
     realm.play(request.roleId);
     realm.send(Packet(kEnterGameReply));
     enterWorld(realm);
@@ -216,6 +229,16 @@ void setRoles(Realm& realm, const std::string& account, const std::vector<Role>&
         realm.stateOf<Role>(role.id) = role;
         ids.push_back(role.id);
     }
+}
+
+std::optional<uint32_t> roleNamed(Realm& realm, const std::string& name) {
+    for (const auto& [account, roles] : realm.state<Accounts>().roles) {
+        for (const uint32_t id : roles) {
+            if (realm.stateOf<Role>(id).name == name)
+                return id;
+        }
+    }
+    return std::nullopt;
 }
 
 ListedServer* Accounts::findServer(uint32_t id) {

@@ -7,6 +7,7 @@
 #include "sample/server/modules/Role.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sample {
 
@@ -43,6 +44,14 @@ struct Accounts {
     std::map<std::string, std::vector<uint32_t>> roles{
         {"traveller", {kTravellersRole}}, {"wanderer", {kDemoRoleId}}, {"pedlar", {kPedlarsRole}}};
     std::vector<ListedServer> servers;
+    /// Where each account last entered the game: the server and the role. The sample's accounts have been
+    /// on the first server with their one role.
+    struct Visit {
+        uint32_t server = 0;
+        uint32_t role = 0;
+    };
+    std::map<std::string, Visit> lastVisits{
+        {"traveller", {1, kTravellersRole}}, {"wanderer", {1, kDemoRoleId}}, {"pedlar", {1, kPedlarsRole}}};
 
     // The session.
     std::string current;
@@ -55,6 +64,9 @@ struct Accounts {
 
 /// Gives the account these roles in place of its own, each with the record given.
 void setRoles(Realm& realm, const std::string& account, const std::vector<Role>& roles);
+
+/// The role of any account that bears that name.
+std::optional<uint32_t> roleNamed(Realm& realm, const std::string& name);
 
 /// Runs `task` now or, on a crowded server, when the player has come through the login queue.
 void whenAdmitted(Realm& realm, const Task& task);

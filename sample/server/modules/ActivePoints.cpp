@@ -4,6 +4,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
@@ -59,6 +60,18 @@ Item reward(uint32_t templateId, const char* name, uint16_t icon, uint8_t qualit
 }
 
 struct ActivePoints {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has done none of the day's activities.
+    static ActivePoints startingFor(Realm& realm, uint32_t roleId) {
+        ActivePoints points;
+        if (isNewcomer(realm, roleId)) {
+            for (Activity& activity : points.activities)
+                activity.progress = 0;
+        }
+        return points;
+    }
+
     std::vector<Activity> activities{
         {kOnlineHour, "Stay an hour", 1, 0, 10, 1800},
         {kNightMarket, "Night market", 1, 0, 10, 5400},

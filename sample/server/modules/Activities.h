@@ -8,6 +8,7 @@
 namespace sample {
 
 struct ActivityJoins {
+    static constexpr bool kPerRole = true;
     static constexpr int32_t kHarvestRun = 101;
 
     std::map<int32_t, uint8_t> counts;

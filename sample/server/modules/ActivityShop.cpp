@@ -39,6 +39,7 @@ struct Offer {
 };
 
 struct Shop {
+    static constexpr bool kPerRole = true;
     std::vector<Offer> offers{
         {1,
          kDiamonds,

@@ -6,6 +6,7 @@
 namespace sample {
 
 struct ActivityShopNotice {
+    static constexpr bool kPerRole = true;
     bool announced = false;
 };
 

@@ -36,6 +36,21 @@ struct FightingForm {
 };
 
 struct Sheet {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has earned no title.
+    static Sheet startingFor(Realm& realm, uint32_t roleId) {
+        Sheet sheet;
+        if (isNewcomer(realm, roleId)) {
+            sheet.titles.clear();
+            sheet.worn = 0;
+            sheet.rank = "Recruit";
+            sheet.arenaPoints = 0;
+            sheet.battlePoints = 0;
+        }
+        return sheet;
+    }
+
     std::vector<Title> titles{
         {11, "Wolf Hunter"}, {12, "Friend of Greenhollow"}, {13, "Bridge Keeper", true}};
     uint32_t worn = 12;

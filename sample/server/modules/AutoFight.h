@@ -10,6 +10,7 @@
 namespace sample {
 
 struct AutoFight {
+    static constexpr bool kPerRole = true;
     struct Potion {
         bool on = true;
         /// 0 switches the potion off: the demo role is not healed behind a fight's back until it is set.

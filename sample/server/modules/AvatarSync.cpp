@@ -27,6 +27,7 @@ struct SyncItem {
 };
 
 struct SyncBook {
+    static constexpr bool kPerRole = true;
     std::vector<SyncItem> items{{1, "Ember Bond", 1, 0, 5, "Shares the role's strength with the form.", true},
                                 {2, "Verdant Bond", 2, 0, 3, "Shares the role's spirit with the form."},
                                 {3, "Iron Bond", 3, 7, 7, "Shares the role's armour with the form.", true}};

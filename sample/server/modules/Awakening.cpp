@@ -55,6 +55,7 @@ struct Progress {
 };
 
 struct Awakening {
+    static constexpr bool kPerRole = true;
     std::map<Id, Progress> items;
     std::map<Id, std::string> engravings;
 };

@@ -27,6 +27,7 @@ const std::vector<Bot>& bots() {
 }
 
 struct Companions {
+    static constexpr bool kPerRole = true;
     bool following = false;
     bool called = false;
 };

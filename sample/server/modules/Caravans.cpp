@@ -45,6 +45,7 @@ const std::vector<Road>& roads() {
 }
 
 struct Run {
+    static constexpr bool kPerRole = true;
     bool onTheRoad = false;
     uint32_t number = 0; ///< Tells a run's end from an earlier one's.
     double startedAt = 0;

@@ -40,6 +40,8 @@ constexpr uint16_t kGlaive = 3;
 constexpr uint16_t kBow = 5;
 constexpr uint16_t kStaff = 7;
 
+/// The velvet hat is a fashion of the season, which lasts a few days and then wants renewing.
+constexpr uint16_t kVelvetHatDays = 3;
 constexpr double kSortCooldown = 10;
 constexpr uint32_t kGoldPerSlot = 10;
 constexpr uint8_t kAdded = 0;
@@ -183,6 +185,13 @@ Item composable(Item item) {
     return item;
 }
 
+/// A fashion that lasts that many days, and may then be renewed.
+Item lastingDays(Item item, uint16_t days) {
+    item.flags |= Item::kRenews;
+    item.daysLeft = days;
+    return item;
+}
+
 Item renaming(Item item) {
     item.flags |= Item::kRenames;
     return item;
@@ -262,7 +271,8 @@ Containers::Containers() {
         composable(demo(501, "Rose Coat", Item::kEquipment, 3, 17, 1, worn_slot::kFashionBody)),
         composable(demo(502, "Rose Trousers", Item::kEquipment, 3, 18, 1, worn_slot::kFashionLegs)),
         composable(demo(503, "Feather Wings", Item::kEquipment, 5, 15, 1, worn_slot::kFashionBack)),
-        composable(demo(504, "Velvet Hat", Item::kEquipment, 4, 19, 1, worn_slot::kFashionHair)),
+        lastingDays(composable(demo(504, "Velvet Hat", Item::kEquipment, 4, 19, 1, worn_slot::kFashionHair)),
+                    kVelvetHatDays),
     };
     slot = 0;
     for (const Item& item : fashion)

@@ -211,6 +211,18 @@ uint32_t BloodCard::soulValue() const {
     return 10u * level + 15u * colour;
 }
 
+DivineCardStore DivineCardStore::startingFor(Realm& realm, uint32_t roleId) {
+    DivineCardStore store;
+    if (!isNewcomer(realm, roleId))
+        return store;
+    store.pack.clear();
+    store.equipped.clear();
+    store.soulPoints = 0;
+    store.fragments = 0;
+    store.monthCard = false;
+    return store;
+}
+
 DivineCardStore::DivineCardStore() {
     for (const Sample& sample : kPackSamples) {
         BloodCard card = makeCard(sample.colour, *freePackSlot());

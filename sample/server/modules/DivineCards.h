@@ -6,6 +6,7 @@
 // here; the pack, the info box, the swallow panel and the wishing well answer from modules of their own.
 
 #include "sample/server/Packet.h"
+#include "sample/server/Realm.h"
 
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ struct AutoUpgrade {
 };
 
 struct DivineCardStore {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has no divination card, soul points or fragments.
+    static DivineCardStore startingFor(Realm& realm, uint32_t roleId);
+
     static constexpr int16_t kPackSlots = 15;
     static constexpr int16_t kEquipSlots = 6;
 

@@ -37,6 +37,7 @@ constexpr uint8_t kSpeedUpsADay = 3;
 constexpr uint32_t kAutoExperience = 240;
 
 struct Swallowing {
+    static constexpr bool kPerRole = true;
     uint8_t speedUpsLeft = kSpeedUpsADay;
 };
 

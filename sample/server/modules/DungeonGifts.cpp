@@ -34,6 +34,7 @@ const std::vector<Gift>& gifts() {
 }
 
 struct Sharing {
+    static constexpr bool kPerRole = true;
     int shared = 0;
 };
 

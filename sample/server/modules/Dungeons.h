@@ -79,6 +79,7 @@ struct GuildDungeon {
 };
 
 struct Dungeons {
+    static constexpr bool kPerRole = true;
     static constexpr uint32_t kNotWaiting = 0xFFFFFFFF;
     static constexpr size_t kListCount = 4;
 

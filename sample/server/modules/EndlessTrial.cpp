@@ -53,6 +53,7 @@ const std::vector<Good> kGoodsOnSale = {
 };
 
 struct EndlessTrial {
+    static constexpr bool kPerRole = true;
     bool arriving = false;
     uint32_t stones = kStartStones;
     std::map<uint32_t, uint32_t> levels;

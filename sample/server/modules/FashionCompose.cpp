@@ -1,9 +1,12 @@
 // Composing fashions: the experience of other fashions, offered as materials, raises a fashion level by
-// level; the last level turns it into a finer fashion with an id of its own.
+// level; the last level turns it into a finer fashion with an id of its own. A fashion that lasts a time is
+// renewed for diamonds.
 
 #include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +14,10 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kRenewalAsked = 0x5F0C;
+constexpr uint16_t kRenewalOffer = 0x5F0D;
+constexpr uint16_t kRenew = 0x5F0E;
+constexpr uint16_t kRenewed = 0x5F0F;
 constexpr uint16_t kCompInfo = 0x5F10;
 constexpr uint16_t kCompInfoReply = 0x5F11;
 constexpr uint16_t kMaterials = 0x5F12;
@@ -27,6 +34,10 @@ constexpr int16_t kHighestLevel = 5;
 /// What composing to the highest level makes of a fashion's template.
 constexpr uint32_t kFinerTemplate = 10;
 constexpr uint8_t kMostQuality = 5;
+
+/// A renewal adds a month, for diamonds.
+constexpr uint16_t kRenewalDays = 30;
+constexpr uint32_t kRenewalDiamonds = 50;
 
 enum Outcome : uint8_t { kNoLevel = 0, kProduced = 1, kLevelUp = 2 };
 
@@ -54,6 +65,16 @@ struct Composed {
 };
 
 struct Wardrobe {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has no fashions to offer as materials.
+    static Wardrobe startingFor(Realm& realm, uint32_t roleId) {
+        Wardrobe wardrobe;
+        if (isNewcomer(realm, roleId))
+            wardrobe.materials.clear();
+        return wardrobe;
+    }
+
     Wardrobe();
 
     std::map<Id, Progress> progress; ///< By the fashion's id.
@@ -293,7 +314,47 @@ void compose(Realm& realm, Request& request) {
     realm.send(Packet(kComposeReply).id(fashion.id).u8(outcome));
 }
 
+// Renewal.
+
+/// The fashion of a renewal request, or null after a refusal of that reply type.
+Found* renewable(Realm& realm, Request& request, uint16_t replyType, std::optional<Found>& found) {
+    const Id id = request.id();
+    found = findFashion(realm, id, request.u8());
+    if (!found) {
+        realm.send(Packet::refusal(replyType, "That fashion is not at hand."));
+        return nullptr;
+    }
+    if (!(found->item->flags & Item::kRenews)) {
+        realm.send(Packet::refusal(replyType, "That fashion lasts for ever."));
+        return nullptr;
+    }
+    return &*found;
+}
+
+void offerRenewal(Realm& realm, Request& request) {
+    std::optional<Found> found;
+    if (const Found* fashion = renewable(realm, request, kRenewalOffer, found))
+        realm.send(Packet(kRenewalOffer)
+                       .string("Renew the " + fashion->item->name + " for " + std::to_string(kRenewalDays) +
+                               " more days for " + std::to_string(kRenewalDiamonds) + " diamonds?"));
+}
+
+void renew(Realm& realm, Request& request) {
+    std::optional<Found> found;
+    const Found* fashion = renewable(realm, request, kRenewed, found);
+    if (!fashion)
+        return;
+    if (!changePurse(realm, kDiamondPurse, -int64_t(kRenewalDiamonds)))
+        return realm.send(Packet::refusal(kRenewed, "You have not enough diamonds."));
+    Item renewed = *fashion->item;
+    renewed.daysLeft = uint16_t(renewed.daysLeft + kRenewalDays);
+    setItem(realm, fashion->place, fashion->slot, renewed);
+    realm.send(Packet(kRenewed));
+}
+
 const Module kFashionCompose([](Routes& routes) {
+    routes.on(kRenewalAsked, offerRenewal);
+    routes.on(kRenew, renew);
     routes.on(kCompInfo, answerCompInfo);
     routes.on(kMaterials, answerMaterials);
     routes.on(kCompose, compose);

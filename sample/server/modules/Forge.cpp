@@ -95,6 +95,13 @@ struct Forged {
 };
 
 struct Forge {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has no forging stones.
+    static Forge startingFor(Realm& realm, uint32_t roleId) {
+        return isNewcomer(realm, roleId) ? Forge{.stones = 0} : Forge{};
+    }
+
     std::map<Id, Forged> items;
     uint16_t stones = 12;
 };

@@ -315,6 +315,7 @@ struct SwordGems {
     uint32_t removalFee = 0;
 };
 struct ComposeStock {
+    static constexpr bool kPerRole = true;
     std::map<uint32_t, SwordGems> gems{{102, {true, 500}}, {100, {true, 0}}, {101, {}}};
 };
 

@@ -16,6 +16,7 @@ constexpr char kGoodCode[] = "TOLVAR-2026";
 constexpr char kUsedCode[] = "SPRING-FAIR";
 
 struct GiftCodes {
+    static constexpr bool kPerRole = true;
     std::set<std::string> used{kUsedCode};
 };
 

@@ -37,7 +37,10 @@ void sendPage(Realm& realm, Request& request) {
     for (size_t index = first; index < first + count; ++index) {
         const Guild& guild = listed[index];
         reply.id(guild.id).string(guild.tag).string(guild.name).u8(guild.level);
-        reply.u16(guild.members).u16(guild.limit).u8(guild.requiredLevel).u32(guild.requiredValue);
+        reply.u16(memberCount(realm, guild))
+            .u16(guild.limit)
+            .u8(guild.requiredLevel)
+            .u32(guild.requiredValue);
         reply.u8(guild.joinState);
     }
     realm.send(reply);
@@ -52,7 +55,7 @@ void sendLook(Realm& realm, Request& request) {
                    .string(guild->name)
                    .string(guild->tag)
                    .u8(guild->level)
-                   .u16(guild->members)
+                   .u16(memberCount(realm, *guild))
                    .u16(guild->limit)
                    .string(guild->publicText));
 }
@@ -65,7 +68,7 @@ void join(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kJoined, "That guild is no more."));
     if (player.guildPosition <= 6)
         return realm.send(Packet::refusal(kJoined, "You already belong to a guild."));
-    if (guild->full())
+    if (isFull(realm, *guild))
         return realm.send(Packet::refusal(kJoined, "That guild is full."));
     if (player.level < guild->requiredLevel)
         return realm.send(Packet::refusal(kJoined, "Your level is too low for that guild."));

@@ -69,24 +69,19 @@ bool inGuild(const Role& player) {
     return player.guildPosition <= kLowestPosition;
 }
 
-/// The role itself first, then the others.
+/// The role's guild's members, the role itself first; none outside a guild.
 std::vector<GuildMember> everyone(Realm& realm) {
-    const Role& player = role(realm);
-    GuildMember self{.roleId = player.id,
-                     .name = player.name,
-                     .profession = player.profession,
-                     .level = player.level,
-                     .position = player.guildPosition};
-    std::vector<GuildMember> all{self};
-    const auto& others = realm.state<Guilds>().members;
-    all.insert(all.end(), others.begin(), others.end());
-    return all;
+    const Guild* guild = realm.state<Guilds>().own(realm);
+    return guild ? membersOf(realm, *guild) : std::vector<GuildMember>{};
 }
 
+/// One of the roster of the role's guild.
 GuildMember* findMember(Realm& realm, uint32_t roleId) {
-    auto& members = realm.state<Guilds>().members;
-    const auto found = std::ranges::find(members, roleId, &GuildMember::roleId);
-    return found != members.end() ? &*found : nullptr;
+    Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild)
+        return nullptr;
+    const auto found = std::ranges::find(guild->roster, roleId, &GuildMember::roleId);
+    return found != guild->roster.end() ? &*found : nullptr;
 }
 
 void tellOfChange(Realm& realm, uint8_t kind, uint32_t value) {
@@ -160,9 +155,8 @@ void expel(Realm& realm, Request& request) {
     if (!member)
         return;
     const uint32_t id = member->roleId;
-    std::erase_if(realm.state<Guilds>().members, [id](const GuildMember& each) { return each.roleId == id; });
     if (Guild* guild = realm.state<Guilds>().own(realm))
-        guild->members = uint16_t(guild->members - 1);
+        std::erase_if(guild->roster, [id](const GuildMember& each) { return each.roleId == id; });
     realm.send(Packet(kExpelled));
     tellOfChange(realm, kMembersChanged, id);
 }
@@ -213,12 +207,10 @@ void sendApplicants(Realm& realm, Request&) {
 }
 
 void admit(Realm& realm, const GuildMember& applicant) {
-    Guilds& guilds = realm.state<Guilds>();
     GuildMember member = applicant;
     member.position = kLowestPosition;
-    guilds.members.push_back(member);
-    if (Guild* guild = guilds.own(realm))
-        ++guild->members;
+    if (Guild* guild = realm.state<Guilds>().own(realm))
+        guild->roster.push_back(member);
 }
 
 void approve(Realm& realm, Request& request) {

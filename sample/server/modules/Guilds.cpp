@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/Guilds.h"
 
+#include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Role.h"
 
 #include <algorithm>
@@ -45,6 +46,11 @@ constexpr size_t kLongestDeclaration = 200;
 constexpr uint32_t kGuildCount = 120;
 constexpr uint32_t kFirstNumber = 1;
 constexpr uint32_t kOwnNumber = 500;
+constexpr uint8_t kFirstGuildLevel = 5;
+constexpr uint32_t kFirstGuildMembers = 60;
+constexpr uint32_t kFirstGuildStranger = 9000;
+constexpr uint32_t kFirstStranger = 20000;
+constexpr uint32_t kStrangersPerGuild = 200;
 constexpr uint8_t kAccepted = 0;
 constexpr uint8_t kLeftTheGuild = 1;
 constexpr uint8_t kGuildGone = 3;
@@ -59,6 +65,22 @@ const char* const kEndings[] = {"men",  "guard", "ward", "fold", "ring",  "hall"
 const char* const kFirstNames[] = {"Aldo", "Brin", "Cora",  "Dain",  "Edda", "Fenn",  "Gale",
                                    "Hale", "Ines", "Jory",  "Kell",  "Lise", "Mako",  "Nell",
                                    "Odo",  "Pia",  "Quill", "Rowan", "Sela", "Tamsin"};
+
+/// A member who is no role of the realm; `number` is its place in its guild, the first the deputy.
+GuildMember stranger(uint32_t roleId, uint32_t number) {
+    GuildMember member{.roleId = roleId};
+    member.name = std::string(kFirstNames[number % std::size(kFirstNames)]) +
+                  (number < std::size(kFirstNames) ? "" : std::to_string(number / std::size(kFirstNames)));
+    member.profession = uint8_t(1 + number % 4);
+    member.level = uint8_t(10 + (number * 7) % 40);
+    member.position = number == 0 ? 1 : uint8_t(2 + number % 5);
+    member.online = number % 3 != 2;
+    member.hoursOffline = member.online ? 0 : int32_t(1 + number * 5 % 200);
+    member.contribution = 100 + number * 37 % 900;
+    member.weeklyContribution = number * 11 % 120;
+    member.vipLevel = uint8_t(number % 6);
+    return member;
+}
 
 std::string guildName(uint32_t index) {
     return std::string(kSyllables[index % std::size(kSyllables)]) +
@@ -98,7 +120,7 @@ void sendInfo(Realm& realm, Request&) {
     const Role& player = role(realm);
     Packet info(kInfo);
     info.id(guild->id).string(guild->name).u8(guild->level).u8(player.guildPosition);
-    info.u16(guild->members).u16(guild->limit).string(guilds.announcement);
+    info.u16(memberCount(realm, *guild)).u16(guild->limit).string(guilds.announcement);
     for (uint32_t figure : guilds.figures)
         info.u32(figure);
     realm.send(info);
@@ -132,7 +154,6 @@ void found(Realm& realm, Request& request) {
     sendMoney(realm, -int64_t(guilds.foundingCost));
     Guild founded{.id = makeId(kGuildKind, kOwnNumber), .name = name, .tag = name.substr(0, 3)};
     founded.publicText = "A young guild that welcomes every hero.";
-    founded.members = uint16_t(guilds.members.size() + 1);
     founded.limit = 80;
     guilds.listed.insert(guilds.listed.begin(), founded);
     player.guildId = founded.id;
@@ -252,7 +273,7 @@ void answerInvitation(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kInvitationAnswered, "That guild is no more."));
     if (inGuild(role(realm)))
         return realm.send(Packet::refusal(kInvitationAnswered, "You already belong to a guild."));
-    if (guild->full())
+    if (isFull(realm, *guild))
         return realm.send(Packet::refusal(kInvitationAnswered, "That guild is full."));
     realm.send(Packet(kInvitationAnswered));
     enterGuild(realm, *guild, 6, kJoined);
@@ -282,27 +303,23 @@ Guilds::Guilds() {
         guild.level = uint8_t(1 + index % 9);
         guild.limit = uint16_t(20 + 10 * guild.level);
         // Every seventh is full, every third takes applications.
-        guild.members = index % 7 == 3 ? guild.limit : uint16_t(3 + (index * 13) % (guild.limit - 3));
+        const uint16_t size = index % 7 == 3 ? guild.limit : uint16_t(3 + (index * 13) % (guild.limit - 3));
+        for (uint32_t number = 0; number < size; ++number)
+            guild.roster.push_back(stranger(kFirstStranger + index * kStrangersPerGuild + number, number));
         guild.joinState = index % 3 == 1 ? 1 : 0;
         guild.requiredLevel = uint8_t(index % 4 == 2 ? 20 : 5 + index % 5);
         guild.requiredValue = index % 5 == 4 ? 5000 : 100 * (index % 5);
         guild.publicText = "We hunt together and share the spoils. " + guild.name + " welcomes you.";
         listed.push_back(guild);
     }
-    for (uint32_t index = 0; index < 60; ++index) {
-        GuildMember member{.roleId = 9000 + index};
-        member.name = std::string(kFirstNames[index % std::size(kFirstNames)]) +
-                      (index < std::size(kFirstNames) ? "" : std::to_string(index / std::size(kFirstNames)));
-        member.profession = uint8_t(1 + index % 4);
-        member.level = uint8_t(10 + (index * 7) % 40);
-        member.position = index == 0 ? 1 : uint8_t(2 + index % 5);
-        member.online = index % 3 != 2;
-        member.hoursOffline = member.online ? 0 : int32_t(1 + index * 5 % 200);
-        member.contribution = 100 + index * 37 % 900;
-        member.weeklyContribution = index * 11 % 120;
-        member.vipLevel = uint8_t(index % 6);
-        members.push_back(member);
-    }
+    // The first guild, which the sample's roles are put into, is a large one: sixty members and room for
+    // more.
+    Guild& first = listed.front();
+    first.level = kFirstGuildLevel;
+    first.limit = uint16_t(20 + 10 * first.level);
+    first.roster.clear();
+    for (uint32_t index = 0; index < kFirstGuildMembers; ++index)
+        first.roster.push_back(stranger(kFirstGuildStranger + index, index));
     for (uint32_t index = 0; index < 5; ++index) {
         GuildMember applicant{.roleId = 9800 + index, .name = std::string("Seeker") + char('A' + index)};
         applicant.profession = uint8_t(1 + index % 4);
@@ -390,6 +407,39 @@ Guild* Guilds::own(Realm& realm) {
     return inGuild(player) ? find(player.guildId) : nullptr;
 }
 
+std::vector<GuildMember> membersOf(Realm& realm, const Guild& guild) {
+    const auto asMember = [&](const Role& member) {
+        return GuildMember{.roleId = member.id,
+                           .name = member.name,
+                           .profession = member.profession,
+                           .level = member.level,
+                           .position = member.guildPosition,
+                           .online = member.id == realm.playing(),
+                           .vipLevel = member.vipLevel};
+    };
+    std::vector<GuildMember> members;
+    const Role& player = role(realm);
+    if (inGuild(player) && player.guildId == guild.id)
+        members.push_back(asMember(player));
+    for (const auto& [account, roles] : realm.state<Accounts>().roles) {
+        for (const uint32_t id : roles) {
+            const Role& other = realm.stateOf<Role>(id);
+            if (id != player.id && inGuild(other) && other.guildId == guild.id)
+                members.push_back(asMember(other));
+        }
+    }
+    members.insert(members.end(), guild.roster.begin(), guild.roster.end());
+    return members;
+}
+
+uint16_t memberCount(Realm& realm, const Guild& guild) {
+    return uint16_t(membersOf(realm, guild).size());
+}
+
+bool isFull(Realm& realm, const Guild& guild) {
+    return memberCount(realm, guild) >= guild.limit;
+}
+
 uint8_t rightsOf(uint8_t position) {
     return position < std::size(kRights) ? kRights[position] : 0;
 }
@@ -410,14 +460,11 @@ void enterGuild(Realm& realm, Guild& guild, uint8_t position, uint8_t changeKind
     player.guildName = guild.name;
     player.guildPosition = position;
     player.guildRights = rightsOf(position);
-    ++guild.members;
     sendMembershipChange(realm, changeKind);
 }
 
 void leaveGuild(Realm& realm, uint8_t changeKind) {
     Role& player = role(realm);
-    if (Guild* guild = realm.state<Guilds>().own(realm))
-        guild->members = uint16_t(guild->members - 1);
     player.guildId = Id{};
     player.guildName.clear();
     player.guildPosition = Guilds::kNoPosition;

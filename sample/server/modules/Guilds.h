@@ -1,7 +1,7 @@
 #pragma once
 
-// The guilds: the list of them, the role's own guild with its members, applicants, announcement and
-// declaration, and what the guild does together (contributions, skills, manor buildings, missions). Every
+// The guilds: the list of them, each with its members, and the role's own guild's applicants, announcement
+// and declaration, and what the guild does together (contributions, skills, manor buildings, missions). Every
 // guild module answers from `realm.state<Guilds>()`.
 
 #include "sample/server/Realm.h"
@@ -12,22 +12,6 @@
 #include <vector>
 
 namespace sample {
-
-struct Guild {
-    Id id{};
-    std::string name;
-    std::string tag; ///< The short second name.
-    uint8_t level = 1;
-    uint16_t members = 0;
-    uint16_t limit = 50;
-    uint8_t requiredLevel = 1;
-    uint32_t requiredValue = 0;
-    /// 0 admits at once, 1 by application, 2 the role has applied.
-    uint8_t joinState = 0;
-    std::string publicText;
-
-    bool full() const { return members >= limit; }
-};
 
 struct GuildMember {
     uint32_t roleId = 0;
@@ -40,6 +24,22 @@ struct GuildMember {
     uint32_t weeklyContribution = 0;
     int32_t hoursOffline = 0;
     uint8_t vipLevel = 0;
+};
+
+/// A guild's one record: what the list, its information page and its member list all show.
+struct Guild {
+    Id id{};
+    std::string name;
+    std::string tag; ///< The short second name.
+    uint8_t level = 1;
+    /// Its members but the realm's roles, who belong by the guild of their own record.
+    std::vector<GuildMember> roster;
+    uint16_t limit = 50;
+    uint8_t requiredLevel = 1;
+    uint32_t requiredValue = 0;
+    /// 0 admits at once, 1 by application, 2 the role has applied.
+    uint8_t joinState = 0;
+    std::string publicText;
 };
 
 struct GuildRequirement {
@@ -79,8 +79,7 @@ struct Guilds {
 
     /// Of the list, in its order. The first is the one whose name is taken by nobody else yet.
     std::vector<Guild> listed;
-    /// The guild that the role founds or joins takes these members with it.
-    std::vector<GuildMember> members;
+    /// Those who ask to join the role's guild.
     std::vector<GuildMember> applicants;
     std::string announcement = "Hunt on Sunday at the east gate. Bring potions.";
     std::string declaration;
@@ -99,6 +98,11 @@ struct Guilds {
     /// The role's guild as listed, or null.
     Guild* own(Realm& realm);
 };
+
+/// The guild's members: the realm's roles that belong to it, the one being played first, then its roster.
+std::vector<GuildMember> membersOf(Realm& realm, const Guild& guild);
+uint16_t memberCount(Realm& realm, const Guild& guild);
+bool isFull(Realm& realm, const Guild& guild);
 
 /// Makes the role a member of that guild, at that position, and tells the client of the change.
 void enterGuild(Realm& realm, Guild& guild, uint8_t position, uint8_t changeKind);

@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
 
 #include <array>
 
@@ -87,6 +88,19 @@ const std::vector<std::string>& names() {
 }
 
 struct Hall {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has earned no points, no chest and no defence.
+    static Hall startingFor(Realm& realm, uint32_t roleId) {
+        Hall hall;
+        if (!isNewcomer(realm, roleId))
+            return hall;
+        hall.chests.fill(kNotEarned);
+        hall.points = 0;
+        hall.defences.clear();
+        return hall;
+    }
+
     Hall() { change(); }
 
     /// Thirteen robots: two full rows and three in the last.

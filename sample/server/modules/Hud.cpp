@@ -13,6 +13,7 @@ constexpr uint16_t kClock = 0x2D03;
 constexpr double kMorning = 9 * 3600 + 30 * 60;
 
 struct Greeting {
+    static constexpr bool kPerRole = true;
     bool given = false;
 };
 

@@ -151,6 +151,8 @@ void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {
 }
 
 std::string descriptionOf(const Item& item) {
+    if (item.daysLeft > 0)
+        return "Lasts " + std::to_string(item.daysLeft) + (item.daysLeft == 1 ? " more day." : " more days.");
     if (item.flags & Item::kRenames)
         return "Read it to give your hero a new name.";
     switch (item.kind) {

@@ -22,6 +22,7 @@ struct Item {
         kUsable = 0x4,
         kComposesEquipment = 0x8, ///< A recipe.
         kMailable = 0x10,
+        kRenews = 0x800, ///< A fashion that lasts a time and may be renewed.
         kSellable = 0x20,
         kGemComposes = 0x40,
         kAuctionable = 0x400,
@@ -50,6 +51,7 @@ struct Item {
     uint32_t price = 0;
     uint16_t refineLevel = 0;
     bool discardable = true;
+    uint16_t daysLeft = 0; ///< Of a fashion that lasts a time; 0 for one that lasts.
 };
 
 using ItemsBySlot = std::map<int16_t, Item>;

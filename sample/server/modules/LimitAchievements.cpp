@@ -41,6 +41,7 @@ struct Row {
 };
 
 struct Claims {
+    static constexpr bool kPerRole = true;
     std::set<std::pair<int32_t, int32_t>> taken;
     double startedAt = -1;
 };

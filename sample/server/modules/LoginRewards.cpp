@@ -4,6 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/RewardItems.h"
+#include "sample/server/modules/Role.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,6 +26,20 @@ struct Day {
 };
 
 struct LoginRun {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has logged in on its first day alone.
+    static LoginRun startingFor(Realm& realm, uint32_t roleId) {
+        LoginRun run;
+        if (!isNewcomer(realm, roleId))
+            return run;
+        run.days = 1;
+        for (Day& day : run.rewardDays)
+            day.state = kUpcoming;
+        run.rewardDays.front().state = kClaimable;
+        return run;
+    }
+
     uint32_t days = 3;
     std::vector<Day> rewardDays{
         {1, {701, 702}, kClaimed},

@@ -1,9 +1,10 @@
-// The role's mailbox: thirty mails to begin with, over two pages, among them a friend's letter with two items
-// and money, a notice with a link and a purse of gold alone. Taking attachments puts them into the bag, a
-// sent mail takes its items out of it and lands in the receiver's mailbox, and the unread count is told on
-// entering.
+// Each role's mailbox. The demo hero's holds thirty mails to begin with, over two pages, among them a
+// friend's letter with two items and money, a notice with a link and a purse of gold alone; any other role's
+// a welcome. Taking attachments puts them into the bag, a sent mail takes its items out of it and lands in
+// the receiver's mailbox, and the unread count is told on entering.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
@@ -40,6 +41,7 @@ constexpr uint8_t kFromPlayer = 1;
 constexpr uint8_t kFromSystem = 2;
 constexpr size_t kMaxAttachments = 2;
 constexpr uint16_t kDaysKept = 30;
+constexpr uint32_t kWelcomeGold = 100;
 
 struct Mail {
     Id id{};
@@ -72,25 +74,36 @@ Item gift(uint32_t templateId, const char* name, uint8_t kind, uint8_t quality, 
             .flags = Item::kSellable | Item::kMailable};
 }
 
-struct Mailboxes {
-    Mailboxes();
+/// What the post office keeps for everyone: the numbers of new mails, and those beyond the realm's roles to
+/// whom a mail may go.
+struct PostOffice {
+    /// The sample's letters are numbered below it.
+    static constexpr uint32_t kFirstSentNumber = 1000;
 
-    /// Whose box the role reads.
-    std::vector<Mail>& of(const std::string& name) { return boxes[name]; }
-    Id nextId() { return makeId(kMailKind, ++lastId); }
+    Id nextId() { return makeId(kMailKind, ++lastNumber); }
 
-    std::map<std::string, std::vector<Mail>> boxes;
-    /// Those to whom a mail can go besides the role itself: the letter writers, and the players of the
-    /// social lists, so that a friend picked from the list can be written to.
+    uint32_t lastNumber = kFirstSentNumber;
+    /// The letter writers, and the players of the social lists, so that a friend picked from the list can be
+    /// written to. What is sent to them leaves the realm.
     std::set<std::string> knownNames{"Brenna", "Corwin", "Dagny",    "Elowen", "Fenwick", "Kestrel", "Hale",
                                      "Isolde", "Jory",   "Mordecai", "Pell",   "Vex",     "Sable",   "Wren"};
-    uint32_t lastId = 0;
 };
 
-Mailboxes::Mailboxes() {
-    std::vector<Mail>& box = of(Role{}.name);
+/// A role's mails, the latest first. A renamed role keeps them.
+struct Mailbox {
+    static constexpr bool kPerRole = true;
+
+    /// The demo hero finds thirty letters waiting; any other role a word of welcome with a little gold.
+    static Mailbox startingFor(Realm& realm, uint32_t roleId);
+
+    std::vector<Mail> mails;
+};
+
+/// Thirty letters over two pages, numbered from 1.
+std::vector<Mail> sampleLetters() {
+    std::vector<Mail> box;
     auto add = [&](Mail mail) {
-        mail.id = nextId();
+        mail.id = makeId(kMailKind, uint32_t(box.size() + 1));
         mail.daysLeft = uint16_t(kDaysKept - box.size() % kDaysKept);
         box.push_back(std::move(mail));
     };
@@ -128,6 +141,20 @@ Mailboxes::Mailboxes() {
              .sender = sender,
              .text = std::string(subject) + " Write back when you can."});
     }
+    return box;
+}
+
+Mailbox Mailbox::startingFor(Realm& realm, uint32_t roleId) {
+    if (roleId == kDemoRoleId)
+        return {sampleLetters()};
+    return {{{.id = realm.state<PostOffice>().nextId(),
+              .title = "Welcome to Greenhollow",
+              .sendType = kFromSystem,
+              .caption = "Welcome to Greenhollow",
+              .sender = "Town Herald",
+              .text = "The town greets you. Here is a little gold for your first steps.",
+              .amounts = {kWelcomeGold, 0, 0},
+              .canReply = false}}};
 }
 
 Mail* findMail(std::vector<Mail>& box, const Id& id) {
@@ -136,7 +163,7 @@ Mail* findMail(std::vector<Mail>& box, const Id& id) {
 }
 
 std::vector<Mail>& ownBox(Realm& realm) {
-    return realm.state<Mailboxes>().of(realm.state<Role>().name);
+    return realm.state<Mailbox>().mails;
 }
 
 void sendList(Realm& realm, Request& request) {
@@ -250,12 +277,13 @@ void send(Realm& realm, Request& request) {
         const Id id = request.id();
         attached.emplace_back(id, request.u16());
     }
-    Mailboxes& boxes = realm.state<Mailboxes>();
+    PostOffice& office = realm.state<PostOffice>();
     const std::string& own = realm.state<Role>().name;
-    if (receiver != own && !boxes.knownNames.contains(receiver))
+    const std::optional<uint32_t> receivingRole = roleNamed(realm, receiver);
+    if (!receivingRole && !office.knownNames.contains(receiver))
         return realm.send(Packet::refusal(kSent, "There is no role of that name."));
     Mail mail{
-        .id = boxes.nextId(), .title = title, .caption = own + ": " + title, .sender = own, .text = text};
+        .id = office.nextId(), .title = title, .caption = own + ": " + title, .sender = own, .text = text};
     for (const auto& [id, amount] : attached) {
         const std::optional<int16_t> slot = bagSlotOf(realm, id);
         const Item* held = slot ? realm.state<Containers>().find(Place::Bag, *slot) : nullptr;
@@ -265,7 +293,10 @@ void send(Realm& realm, Request& request) {
     for (const auto& [id, amount] : attached)
         if (const std::optional<Item> taken = takeItem(realm, Place::Bag, *bagSlotOf(realm, id), amount))
             mail.items.push_back(*taken);
-    boxes.of(receiver).insert(boxes.of(receiver).begin(), std::move(mail));
+    if (receivingRole) {
+        std::vector<Mail>& box = realm.stateOf<Mailbox>(*receivingRole).mails;
+        box.insert(box.begin(), std::move(mail));
+    }
     realm.send(Packet(kSent));
 }
 

@@ -72,8 +72,31 @@ struct Goods {
     uint8_t colour = 0;
 
     uint32_t itemId() const { return 9000u + id; }
+    /// What the goods is as an item: worn things are equipment, a mount's whistle is used, and the others are
+    /// draughts and scrolls, gems or materials.
+    uint8_t kind() const {
+        switch (tryOn) {
+        case kPiece:
+        case kSuit:
+            return Item::kEquipment;
+        case kMount:
+            return Item::kConsumable;
+        default:
+            break;
+        }
+        if (name.ends_with("draught") || name.ends_with("scroll"))
+            return Item::kConsumable;
+        return name == "Ruby" ? Item::kGem : Item::kMaterial;
+    }
+    /// The item, at the price that the mall asks for it.
     Item item(uint16_t count = 1) const {
-        return {.templateId = itemId(), .count = count, .name = name, .quality = quality, .icon = icon};
+        return {.templateId = itemId(),
+                .count = count,
+                .name = name,
+                .kind = kind(),
+                .quality = quality,
+                .icon = icon,
+                .price = price};
     }
 };
 

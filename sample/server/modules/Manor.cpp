@@ -473,6 +473,19 @@ bool ManorFriendEntry::needsWater() const {
                        [](const ManorFriendField& field) { return field.thirsty; });
 }
 
+Manor Manor::startingFor(Realm& realm, uint32_t roleId) {
+    Manor manor;
+    if (!isNewcomer(realm, roleId))
+        return manor;
+    manor.level = 1;
+    manor.exp = 0;
+    for (ManorField& field : manor.fields)
+        field.crop.reset();
+    manor.seeds.clear();
+    manor.friends.clear();
+    return manor;
+}
+
 Manor::Manor() {
     seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 5},
              {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 40000},

@@ -50,6 +50,11 @@ struct ManorFriendEntry {
 };
 
 struct Manor {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer's manor is new: the first level, nothing sown, no seeds and no friends' manors.
+    static Manor startingFor(Realm& realm, uint32_t roleId);
+
     Manor();
 
     std::string name = "Meadowbrook";

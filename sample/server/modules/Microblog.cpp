@@ -9,6 +9,7 @@ constexpr uint16_t kShared = 0x3C0D;
 constexpr uint16_t kThanks = 0x3C0E;
 
 struct Shares {
+    static constexpr bool kPerRole = true;
     bool rewarded = false;
 };
 

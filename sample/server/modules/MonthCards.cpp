@@ -27,6 +27,18 @@ struct Card {
 };
 
 struct MonthCards {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer holds no month card.
+    static MonthCards startingFor(Realm& realm, uint32_t roleId) {
+        MonthCards cards;
+        if (isNewcomer(realm, roleId)) {
+            for (Card& card : cards.cards)
+                card.held = false;
+        }
+        return cards;
+    }
+
     std::array<Card, 2> cards{
         Card{301,
              33,

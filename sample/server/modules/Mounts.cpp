@@ -84,6 +84,16 @@ struct Mount {
 };
 
 struct Stable {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has no mount yet.
+    static Stable startingFor(Realm& realm, uint32_t roleId) {
+        Stable stable;
+        if (isNewcomer(realm, roleId))
+            stable.mounts.clear();
+        return stable;
+    }
+
     std::vector<Mount> mounts{
         {.id = 7001,
          .name = "Ember",

@@ -66,6 +66,7 @@ const Goods kStock[] = {
 };
 
 struct Shop {
+    static constexpr bool kPerRole = true;
     std::vector<Goods> goods;
     size_t first = 0;
     uint8_t freeRefreshes = kFreeRefreshesADay;

@@ -141,6 +141,7 @@ std::map<Id, Shop> openingShops() {
 
 /// The balances of their currencies are the role's.
 struct NpcShops {
+    static constexpr bool kPerRole = true;
     std::map<Id, Shop> shops = openingShops();
 };
 

@@ -34,6 +34,7 @@ const std::vector<Step> kSteps{
 };
 
 struct Gift {
+    static constexpr bool kPerRole = true;
     size_t current = 0;
     double readyAt = 0;
 };

@@ -46,6 +46,7 @@ const char* const kCandidateNames[] = {"Fury", "Ward", "Pounce", "Roar", "Mend",
 
 /// What the trainers remember beyond the store: each card's candidate skill and how often it was drawn.
 struct Trainers {
+    static constexpr bool kPerRole = true;
     std::map<uint64_t, PetCardSkill> candidates;
     std::map<uint64_t, uint32_t> draws;
     uint32_t nextSkillId = 800;

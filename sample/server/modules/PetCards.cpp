@@ -3,6 +3,7 @@
 // magic array, and learn one of its skills. Whenever a card's called state changes, its new state is pushed.
 
 #include "sample/server/modules/PetCards.h"
+#include "sample/server/modules/Role.h"
 
 #include "sample/server/Realm.h"
 
@@ -236,6 +237,13 @@ const Module kPetCards([](Routes& routes) {
 });
 
 } // namespace
+
+PetCardStore PetCardStore::startingFor(Realm& realm, uint32_t roleId) {
+    PetCardStore store;
+    if (isNewcomer(realm, roleId))
+        store.cards.clear();
+    return store;
+}
 
 PetCardStore::PetCardStore() {
     uint32_t number = 1;

@@ -5,6 +5,7 @@
 // elsewhere.
 
 #include "sample/server/Packet.h"
+#include "sample/server/modules/Role.h"
 
 #include <functional>
 #include <string>
@@ -59,6 +60,11 @@ struct PetCard {
 };
 
 struct PetCardStore {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has no pet card yet.
+    static PetCardStore startingFor(Realm& realm, uint32_t roleId);
+
     PetCardStore();
 
     PetCard* find(uint64_t id);
@@ -85,6 +91,14 @@ PetCardStore& petCards(Realm& realm);
 
 /// What the role may summon: the free allowance, and the month card's cheaper summons.
 struct Summons {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has summoned nothing and holds no month card.
+    static Summons startingFor(Realm& realm, uint32_t roleId) {
+        return isNewcomer(realm, roleId) ? Summons{.exp = 0, .monthCard = false, .monthCardTimes = 0}
+                                         : Summons{};
+    }
+
     uint16_t left = 12;
     uint32_t exp = 40;
     uint32_t drawn = 0;

@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,6 +31,19 @@ Item rewardItem(uint32_t templateId, const char* name, uint16_t count, uint8_t q
 }
 
 struct Recruits {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has recruited nobody.
+    static Recruits startingFor(Realm& realm, uint32_t roleId) {
+        Recruits recruits;
+        if (!isNewcomer(realm, roleId))
+            return recruits;
+        recruits.recruited = 0;
+        for (Reward& reward : recruits.rewards)
+            reward.state = kNotEarned;
+        return recruits;
+    }
+
     std::string code = "AL-7Q42";
     uint16_t countingLevel = 30;
     uint16_t recruited = 3;

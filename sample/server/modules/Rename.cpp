@@ -1,6 +1,7 @@
 // Renaming the role with a name scroll: the name must be free and of letters only, and each success uses
 // up a scroll.
 
+#include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/World.h"
 
@@ -13,8 +14,9 @@ namespace {
 constexpr uint16_t kRename = 0x2A05;
 constexpr uint16_t kRenamed = 0x2A06;
 
+/// By a role of any account, the role itself among them, or by another player on the maps.
 bool taken(Realm& realm, const std::string& name) {
-    if (name == realm.state<Role>().name)
+    if (roleNamed(realm, name))
         return true;
     for (const auto& [mapId, region] : realm.state<World>().regions) {
         for (const OtherPlayer& player : region.players) {

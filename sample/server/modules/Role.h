@@ -166,6 +166,11 @@ struct Role {
     uint8_t direction = 0;
 };
 
+/// Whether the role was made by the player, and so starts with nothing of the sample's.
+inline bool isNewcomer(Realm& realm, uint32_t roleId) {
+    return realm.stateOf<Role>(roleId).newcomer;
+}
+
 // Each appends a shortcut record to the packet and gives it back.
 Packet& writeShortcut(Packet& packet, const Skill& skill);
 Packet& writeShortcut(Packet& packet, const ItemShortcut& item);

@@ -36,10 +36,7 @@ struct Registrar {
 };
 
 bool isTaken(Realm& realm, const std::string& name) {
-    return std::ranges::any_of(realm.state<Accounts>().roles, [&](const auto& account) {
-        return std::ranges::any_of(account.second,
-                                   [&](uint32_t id) { return realm.stateOf<Role>(id).name == name; });
-    });
+    return roleNamed(realm, name).has_value();
 }
 
 bool isRoleOfAnyone(Realm& realm, uint32_t id) {
@@ -136,7 +133,13 @@ void proposeName(Realm& realm, Request&) {
 
 const Module kRoleList([](Routes& routes) {
     routes.on(kCreateRole, createRole);
-    routes.on(kGetRoles, [](Realm& realm, Request&) { whenAdmitted(realm, sendRoles); });
+    routes.on(kGetRoles, [](Realm& realm, Request& request) {
+        // The roles are asked for on the server that the player chose.
+        Accounts& accounts = realm.state<Accounts>();
+        if (const ListedServer* server = accounts.findServer(request.u32()))
+            accounts.chosenServer = server->id;
+        whenAdmitted(realm, sendRoles);
+    });
     routes.on(kDelRole, deleteRole);
     routes.on(kCheckRoleName, checkName);
     routes.on(kRandomRoleName, proposeName);

@@ -34,6 +34,7 @@ constexpr std::array<uint32_t, 20> kSectors{701, 706, 704, 702, 709, 710, 705, 7
 constexpr std::array<uint8_t, 8> kWinners{10, 3, 17, 1, 14, 6, 20, 8};
 
 struct Wheel {
+    static constexpr bool kPerRole = true;
     uint8_t freeSpins = 1;
     uint16_t spinsToday = 0;
     size_t nextWinner = 0;

@@ -35,6 +35,7 @@ Item item(uint32_t templateId, const char* name, uint16_t icon, uint8_t quality,
 }
 
 struct SignIns {
+    static constexpr bool kPerRole = true;
     /// Bit d - 1 for day d of the month. Every third day was missed.
     uint32_t days = 0;
     std::vector<Reward> rewards{

@@ -133,6 +133,15 @@ struct Tree {
         return skills;
     }
 
+    /// As a newcomer has it: the first skill of the first branch at its first level, and the others unlearnt.
+    void unlearnAllButFirst() {
+        for (Branch& branch : branches) {
+            for (TreeSkill& skill : branch.skills)
+                skill.level = 0;
+        }
+        branches.front().skills.front().level = 1;
+    }
+
     TreeSkill* find(uint32_t id) {
         for (Branch& branch : branches) {
             for (TreeSkill& skill : branch.skills) {
@@ -171,6 +180,18 @@ Tree sampleTree(uint32_t base, const std::array<std::string, 3>& branchNames) {
 }
 
 struct SkillTrees {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer knows the first skill of its tree alone.
+    static SkillTrees startingFor(Realm& realm, uint32_t roleId) {
+        SkillTrees trees;
+        if (isNewcomer(realm, roleId)) {
+            trees.character.unlearnAllButFirst();
+            trees.transformation.unlearnAllButFirst();
+        }
+        return trees;
+    }
+
     Tree character = sampleTree(0, {"Blade", "Flame", "Shadow"});
     Tree transformation = sampleTree(1000, {"Claw", "Ember", "Dusk"});
 };

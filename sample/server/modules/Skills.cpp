@@ -148,6 +148,9 @@ const Technique* findTechnique(uint32_t skillId) {
 
 void teachSampleSkills(Role& role) {
     role.basicAttack = findTechnique(kStrike)->skill;
+    // A newcomer has learnt its first skill alone, the basic attack.
+    if (role.newcomer)
+        return;
     uint8_t slot = 0;
     for (const SkillId id : {kCleave, kFireball, kFrostNova, kMend, kBattleCry})
         role.skillShortcuts.try_emplace(slot++, findTechnique(id)->skill);

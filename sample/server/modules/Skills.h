@@ -41,7 +41,8 @@ struct Technique {
 /// Null for an unknown skill.
 const Technique* findTechnique(uint32_t skillId);
 
-/// Puts the sample skills on the role's bar: slots 0 to 4, the basic attack and the two of the souls.
+/// Puts the sample skills on the role's bar: slots 0 to 4, the basic attack and the two of the souls. A
+/// newcomer gets the basic attack alone.
 void teachSampleSkills(Role& role);
 
 } // namespace sample

@@ -237,6 +237,16 @@ const Module kSocialLists([](Routes& routes) {
 
 } // namespace
 
+SocialLists SocialLists::startingFor(Realm& realm, uint32_t roleId) {
+    SocialLists lists;
+    if (isNewcomer(realm, roleId)) {
+        lists.friends.clear();
+        lists.blocked.clear();
+        lists.enemies.clear();
+    }
+    return lists;
+}
+
 SocialLists::SocialLists() {
     friends = {
         {2002, {.level = 3, .points = 450, .nextLevel = 1000, .hall = true}},

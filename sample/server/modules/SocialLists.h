@@ -37,6 +37,11 @@ struct Enmity {
 };
 
 struct SocialLists {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer knows nobody yet.
+    static SocialLists startingFor(Realm& realm, uint32_t roleId);
+
     SocialLists();
 
     std::map<uint32_t, Friendship> friends;

@@ -72,6 +72,20 @@ struct Node {
 };
 
 struct SoulSkills {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has learnt no soul skill and gathered no soul experience.
+    static SoulSkills startingFor(Realm& realm, uint32_t roleId) {
+        SoulSkills souls;
+        if (!isNewcomer(realm, roleId))
+            return souls;
+        souls.exp = 0;
+        for (Node& node : souls.tree)
+            node.level = 0;
+        souls.slotted.clear();
+        return souls;
+    }
+
     uint32_t exp = 450;
     uint32_t maxExp = 1000;
     std::vector<Node> tree = {

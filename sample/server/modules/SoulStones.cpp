@@ -91,6 +91,18 @@ struct Stone {
 };
 
 struct SoulStones {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has gathered no shards and no soul experience.
+    static SoulStones startingFor(Realm& realm, uint32_t roleId) {
+        SoulStones stones;
+        if (isNewcomer(realm, roleId)) {
+            stones.shards = 0;
+            stones.soulExp = 0;
+        }
+        return stones;
+    }
+
     SoulStones() {
         for (uint16_t id = 1; id <= kStones; ++id) {
             Stone stone{id};

@@ -36,6 +36,7 @@ struct Mate {
 };
 
 struct Party {
+    static constexpr bool kPerRole = true;
     uint32_t leader = 0;
     std::vector<Mate> others; ///< Empty while there is no party.
 };

@@ -82,6 +82,23 @@ Item towerItem(uint32_t templateId, const char* name, uint16_t count, uint8_t qu
 }
 
 struct Tower {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer stands before the first floor, with every other locked and no chest waiting.
+    static Tower startingFor(Realm& realm, uint32_t roleId) {
+        Tower tower;
+        if (!isNewcomer(realm, roleId))
+            return tower;
+        for (Group& group : tower.groups) {
+            for (Floor& floor : group.floors)
+                floor = {floor.id, floor.name, floor.picture, kLocked, floor.level, 0};
+        }
+        tower.groups.front().floors.front().state = kOpen;
+        tower.freeLeft = tower.freeTotal;
+        tower.rewardWaiting = false;
+        return tower;
+    }
+
     std::vector<Group> groups{
         {1,
          "The Lower Halls",

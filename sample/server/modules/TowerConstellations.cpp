@@ -3,6 +3,7 @@
 // and the others wait for the Ram. Upgrades cost star dust up to the highest level.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
 
 #include <array>
 #include <string>
@@ -47,6 +48,16 @@ struct Star {
 };
 
 struct Constellations {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has gathered no star dust.
+    static Constellations startingFor(Realm& realm, uint32_t roleId) {
+        Constellations constellations;
+        if (isNewcomer(realm, roleId))
+            constellations.dust = 0;
+        return constellations;
+    }
+
     uint32_t dust = 120;
     std::vector<Star> ram{
         {1001, kLit, 3},

@@ -54,6 +54,7 @@ const std::vector<uint8_t> kFirstCallings{2, 3, 13, 24, 33};
 const std::vector<uint8_t> kCallings{3, 4, 13, 14, 24, 25, 33, 35};
 
 struct Form {
+    static constexpr bool kPerRole = true;
     uint8_t profession = 0;
     std::set<uint8_t> owned;
     uint32_t price = kFirstPrice;

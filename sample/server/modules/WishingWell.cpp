@@ -53,6 +53,7 @@ constexpr std::array<Tier, 4> kTiers{
 constexpr std::array<uint8_t, 12> kRound{1, 0, 4, 2, 7, 3, 0, 6, 4, 5, 1, 2};
 
 struct Well {
+    static constexpr bool kPerRole = true;
     uint16_t wishes = 0;
     size_t next = 0;
 };

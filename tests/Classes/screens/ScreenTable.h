@@ -84,7 +84,6 @@ inline void asGuildLeader(sample::Realm& realm) {
     auto& role = realm.state<sample::Role>();
     guilds.listed[0].level = 2;
     guilds.listed[0].limit = 80;
-    guilds.listed[0].members = uint16_t(guilds.members.size() + 1);
     role.guildId = guilds.listed[0].id;
     role.guildName = guilds.listed[0].name;
     role.guildPosition = sample::Guilds::kLeader;

@@ -32,7 +32,6 @@ protected:
     void prepare(sample::Realm& realm) override {
         auto& guilds = realm.state<sample::Guilds>();
         guilds.listed[0].level = 2;
-        guilds.listed[0].members = 61;
         guilds.listed[0].limit = 80;
         auto& player = realm.state<sample::Role>();
         player.guildId = guilds.listed[0].id;
@@ -71,6 +70,21 @@ protected:
 
     uint8_t position = 0;
 };
+
+TEST_F(GuildFrame, TheInformationPageCountsTheMembersThatItsListShows) {
+    ASSERT_NE(openFrame(), nullptr);
+    EXPECT_EQ(textOf("4"), "61/80");
+    tap("cy");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(showsText("/61")) << "the member list counts the same sixty-one";
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Guilds>().listed[0].roster.pop_back(); });
+    tap("xx");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(textOf("4"), "60/80") << "a member gone is gone from the count";
+}
 
 TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
     LegionGetInfo* frame = openFrame();

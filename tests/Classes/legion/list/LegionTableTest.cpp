@@ -69,7 +69,7 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
     EXPECT_EQ(open.root()->getTag(), 100);
     EXPECT_EQ(open.textOf("1"), "Oakmen");
     EXPECT_EQ(open.textOf("2"), "Oak");
-    EXPECT_EQ(open.textOf("4"), "3/30");
+    EXPECT_EQ(open.textOf("4"), "60/70") << "the sixty of its roster, as its member list counts them";
     EXPECT_EQ(open.textOf("9"), "Open to all");
     EXPECT_EQ(colourOf(open, "4"), engine::Color3::fromRgb(kGreen));
     EXPECT_EQ(colourOf(open, "7"), engine::Color3::fromRgb(kGreen));

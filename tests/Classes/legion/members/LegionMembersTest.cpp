@@ -205,7 +205,7 @@ TEST_F(MemberPage, ARefreshThatRemovesARowForgetsTheSelection) {
     runFrames(2);
     ASSERT_EQ(page->pager().selectedTag(), 203);
 
-    server.with([](sample::Realm& realm) { realm.state<sample::Guilds>().members.pop_back(); });
+    server.with([](sample::Realm& realm) { realm.state<sample::Guilds>().listed[0].roster.pop_back(); });
     LegionManager::Intance()->LM_GetNotify()->Notify(LUT_LEGION_0, -1);
     waitForReplies();
     runFrames(2);

@@ -232,5 +232,33 @@ TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
     EXPECT_FALSE(server.received(0x4E0E));
 }
 
+TEST_F(Mall, EachGoodsDetailNamesItsOwnItemAtTheMallsPrice) {
+    openMall();
+    struct Case {
+        size_t row;
+        uint32_t item;
+        const char* name;
+        const char* kind;
+        const char* price;
+    };
+    for (const Case& goods :
+         {Case{0, 9201, "Healing draught", "Consumable", "5"}, Case{5, 9206, "Ruby", "Gem", "45"},
+          Case{4, 9205, "Iron ore", "Material", "2"}}) {
+        SCOPED_TRACE(goods.name);
+        if (qv::UIScrollView* view = &grid())
+            view->lookAt(0, goods.row < 2 ? 0 : 120 * (goods.row / 2 - 1));
+        runFrames(1);
+        openDetail(row(goods.row));
+        EXPECT_EQ(server.next(0x4E04).u32(), goods.item);
+        EXPECT_TRUE(showsText(goods.name));
+        EXPECT_TRUE(showsText(goods.kind));
+        EXPECT_TRUE(showsText(goods.price));
+        if (goods.row == 0)
+            saveScreenshot("mall-goods-detail");
+        tap("close");
+        runFrames(2);
+    }
+}
+
 } // namespace
 } // namespace test
