@@ -4,6 +4,7 @@
 #include "sample/server/modules/Guilds.h"
 
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -69,10 +70,6 @@ Role& role(Realm& realm) {
     return realm.state<Role>();
 }
 
-void sendMoney(Realm& realm, int64_t change) {
-    realm.send(purseChanged(kGoldPurse, change, role(realm).money));
-}
-
 bool inGuild(const Role& player) {
     return player.guildPosition <= 6;
 }
@@ -126,10 +123,8 @@ void found(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kCreated, "Give the guild a name."));
     if (guilds.findByName(name))
         return realm.send(Packet::refusal(kCreated, "A guild of that name exists already."));
-    if (player.money < guilds.foundingCost)
+    if (!changePurse(realm, kGoldPurse, -int64_t(guilds.foundingCost)))
         return realm.send(Packet::refusal(kCreated, "You have not enough money to found a guild."));
-    player.money -= guilds.foundingCost;
-    sendMoney(realm, -int64_t(guilds.foundingCost));
     Guild founded{.id = makeId(kGuildKind, kOwnNumber), .name = name, .tag = name.substr(0, 3)};
     founded.publicText = "A young guild that welcomes every hero.";
     founded.members = uint16_t(guilds.members.size() + 1);
@@ -210,10 +205,7 @@ void contribute(Realm& realm, Request& request) {
     for (size_t kind = 0; kind < amounts.size(); ++kind)
         guilds.contributionLimits[kind] -= amounts[kind];
     guilds.figures[1] += amounts[2] / 100 + amounts[0] + amounts[1];
-    if (amounts[2] > 0) {
-        player.money -= amounts[2];
-        sendMoney(realm, -int64_t(amounts[2]));
-    }
+    changePurse(realm, kGoldPurse, -int64_t(amounts[2]));
     realm.send(Packet(kContributed));
 }
 

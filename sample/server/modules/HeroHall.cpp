@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <array>
 
@@ -218,7 +219,7 @@ void duel(Realm& realm, Request& request) {
     if (!robot)
         return;
     Hall& hall = realm.state<Hall>();
-    Role& role = realm.state<Role>();
+    const Role& role = realm.state<Role>();
     if (hall.duelsLeft == 0 && !feePaid)
         return realm.send(Packet(kDuelFee).string("No free duels are left today. Duel for " +
                                                   std::to_string(kFee) + " diamonds?"));
@@ -227,7 +228,7 @@ void duel(Realm& realm, Request& request) {
     if (hall.duelsLeft > 0)
         --hall.duelsLeft;
     else
-        role.diamonds -= kFee;
+        changePurse(realm, kDiamondPurse, -int64_t(kFee));
     hall.dueling = true;
     hall.started = false;
     hall.opponent = robot->name;
