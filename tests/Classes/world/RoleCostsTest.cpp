@@ -4,10 +4,13 @@
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/transform/AvatarChange.h"
 #include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/gem/ItemComp.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -27,6 +30,7 @@ constexpr uint32_t kRuby = 301;
 constexpr uint16_t kExperienceGained = 0x3505;
 constexpr uint16_t kMissionChanged = 0x271C;
 const sample::Id kSlime = sample::makeId(sample::kMonsterUnit, 1);
+const sample::Id kWayfarer = sample::makeId(sample::kNpcUnit, 104);
 
 /// A role's level, figures and purses, as one side or the other has them.
 struct Figures {
@@ -102,10 +106,17 @@ struct Paid {
     bool gold;
     bool diamonds;
     bool materials;
+    /// What the role must be for the road to the screen to be open.
+    void (*prepare)(sample::Realm&) = nullptr;
 };
 
 class PaysFromTheRolesOwnRecord : public RoleCosts, public testing::WithParamInterface<Paid> {
 public:
+    void prepare(sample::Realm& realm) override {
+        if (GetParam().prepare)
+            GetParam().prepare(realm);
+    }
+
     /// Three rubies and 400 gold make a flawless one.
     void composeRubies() {
         engine::Ref<ItemDetail> popUp(
@@ -162,7 +173,39 @@ public:
             << "the screen's figure is the purse's";
         saveScreenshot("role-costs-calling-bought");
     }
+
+    /// The wayfarer's road to the fields costs 20 gold.
+    void travelByTheWayfarer() {
+        for (int touch = 0; touch < 2; ++touch) // The first takes aim, the second talks.
+            tapUnit(kWayfarer);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+        ASSERT_TRUE(tapText("Teleport"));
+        waitForReplies();
+        ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+        waitForMap();
+        EXPECT_EQ(userData().mapId, sample::kField);
+    }
+
+    /// A locked field of the manor opens for 2000 gold.
+    void openManorField() {
+        tap("nk2");
+        ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+        tap("5");
+        tap("zy");
+        waitForReplies();
+        ASSERT_NE(ManorUI::getInstance(), nullptr);
+        tap("t6");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForReplies();
+        saveScreenshot("role-costs-manor-field");
+    }
 };
+
+/// The manor opens to roles from level 30.
+void ofLevel30(sample::Realm& realm) {
+    realm.state<sample::Role>().reachLevel(30);
+}
 
 TEST_P(PaysFromTheRolesOwnRecord, AndTheClientSeesWhatItPaid) {
     const Paid& paid = GetParam();
@@ -180,8 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
     Costs, PaysFromTheRolesOwnRecord,
     testing::Values(Paid{"GemCompose", &PaysFromTheRolesOwnRecord::composeRubies, true, false, true},
                     Paid{"Reengraving", &PaysFromTheRolesOwnRecord::reengrave, true, false, false},
-                    Paid{"TransformationCalling", &PaysFromTheRolesOwnRecord::buyCalling, false, true,
-                         false}),
+                    Paid{"TransformationCalling", &PaysFromTheRolesOwnRecord::buyCalling, false, true, false},
+                    Paid{"Journey", &PaysFromTheRolesOwnRecord::travelByTheWayfarer, true, false, false},
+                    Paid{"ManorField", &PaysFromTheRolesOwnRecord::openManorField, true, false, false,
+                         ofLevel30}),
     [](const testing::TestParamInfo<Paid>& info) { return std::string(info.param.name); });
 
 /// At the field's gate, six tiles from a slime, with the elder's slimes to clear.
