@@ -1,7 +1,9 @@
 // The transformation's sync items: each is studied once, then raised a level at a time up to its maximum,
-// for money and experience.
+// for the role's money and the form's own experience.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,8 +24,8 @@ struct SyncItem {
     int32_t maxLevel = 0;
     std::string description;
     bool studied = false;
-    int32_t moneyCost() const { return 400 * (level + 1); }
-    int32_t expCost() const { return 150 * (level + 1); }
+    uint32_t moneyCost() const { return 400u * uint32_t(level + 1); }
+    uint32_t expCost() const { return 150u * uint32_t(level + 1); }
 };
 
 struct SyncBook {
@@ -31,8 +33,7 @@ struct SyncBook {
     std::vector<SyncItem> items{{1, "Ember Bond", 1, 0, 5, "Shares the role's strength with the form.", true},
                                 {2, "Verdant Bond", 2, 0, 3, "Shares the role's spirit with the form."},
                                 {3, "Iron Bond", 3, 7, 7, "Shares the role's armour with the form.", true}};
-    int32_t money = 2000;
-    int32_t exp = 900;
+    uint32_t exp = 900; ///< Of the form, which pays the experience costs.
 };
 
 void sendList(Realm& realm, Request&) {
@@ -44,7 +45,7 @@ void sendList(Realm& realm, Request&) {
         list.u32(item.id).u32(item.id).string(item.name).u32(item.picture).u32(item.level).u32(0);
         list.string(item.description).u32(0).u32(item.moneyCost()).u32(item.expCost()).u8(state);
     }
-    list.u32(book.money).u32(book.exp);
+    list.u32(realm.state<Role>().money).u32(book.exp);
     realm.send(list);
 }
 
@@ -56,9 +57,9 @@ void update(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kUpdated, "Your form knows no such bond."));
     if (item->studied && item->level >= item->maxLevel)
         return realm.send(Packet::refusal(kUpdated, "That bond is as strong as it can be."));
-    if (item->moneyCost() > book.money || item->expCost() > book.exp)
+    if (item->moneyCost() > realm.state<Role>().money || item->expCost() > book.exp)
         return realm.send(Packet::refusal(kUpdated, "You lack the money or experience for that."));
-    book.money -= item->moneyCost();
+    changePurse(realm, kGoldPurse, -int64_t(item->moneyCost()));
     book.exp -= item->expCost();
     if (item->studied)
         ++item->level;

@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <array>
 #include <optional>
@@ -13,6 +14,8 @@ namespace {
 constexpr uint16_t kWakeMaterials = 0x7701;
 constexpr uint16_t kWakeUp = 0x7703;
 constexpr uint16_t kEngrave = 0x2B60;
+/// What replacing an engraving costs; the first is free.
+constexpr uint32_t kReengravingGold = 20;
 
 constexpr uint8_t kHighestState = 4;
 /// The first awakening leaves the item free to go on in any direction.
@@ -78,13 +81,6 @@ Item* findAnywhere(Realm& realm, const Id& id) {
     return item ? item : findById(realm, Place::Equipment, id);
 }
 
-uint32_t bagCount(Realm& realm, uint32_t templateId) {
-    uint32_t count = 0;
-    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items)
-        count += item.templateId == templateId ? item.count : 0;
-    return count;
-}
-
 /// The demo items start at different points, so that every view of the page can be reached.
 Progress& progressOf(Realm& realm, const Item& item) {
     auto& items = realm.state<Awakening>().items;
@@ -148,7 +144,7 @@ void sendMaterials(Realm& realm, Place place, const Id& id) {
         reply.u8(direction.materials.size());
         for (const Material& material : direction.materials) {
             reply.u32(material.templateId).string(material.name).u16(material.icon).u8(material.quality);
-            reply.u32(bagCount(realm, material.templateId)).u32(material.need);
+            reply.u32(bagCountOf(realm, material.templateId)).u32(material.need);
         }
     }
     for (uint8_t direction = 1; direction <= kDirections.size(); ++direction) {
@@ -168,21 +164,11 @@ void answerMaterials(Realm& realm, Request& request) {
 /// Takes the materials out of the bag, or gives the reason why it cannot.
 std::optional<std::string> pay(Realm& realm, const Direction& direction) {
     for (const Material& material : direction.materials) {
-        if (bagCount(realm, material.templateId) < material.need)
+        if (bagCountOf(realm, material.templateId) < material.need)
             return "You lack " + material.name + ".";
     }
-    for (const Material& material : direction.materials) {
-        uint16_t left = material.need;
-        auto& bag = realm.state<Containers>().at(Place::Bag).items;
-        for (auto slot = bag.begin(); slot != bag.end() && left > 0;) {
-            const auto [number, item] = *slot++;
-            if (item.templateId != material.templateId)
-                continue;
-            const uint16_t taken = std::min(left, item.count);
-            takeItem(realm, Place::Bag, number, taken);
-            left = uint16_t(left - taken);
-        }
-    }
+    for (const Material& material : direction.materials)
+        useUpFromBag(realm, material.templateId, material.need);
     return std::nullopt;
 }
 
@@ -229,11 +215,13 @@ void engrave(Realm& realm, Request& request) {
     auto& engravings = realm.state<Awakening>().engravings;
     const auto old = engravings.find(id);
     if (old != engravings.end() && !confirmed) {
-        return realm.send(
-            Packet(kEngrave + 1)
-                .u8(1)
-                .string("Replace \"" + old->second + "\" with \"" + words + "\"? It costs 20 gold."));
+        return realm.send(Packet(kEngrave + 1)
+                              .u8(1)
+                              .string("Replace \"" + old->second + "\" with \"" + words + "\"? It costs " +
+                                      std::to_string(kReengravingGold) + " gold."));
     }
+    if (old != engravings.end() && !changePurse(realm, kGoldPurse, -int64_t(kReengravingGold)))
+        return realm.send(Packet::refusal(kEngrave + 1, "You cannot pay for a new engraving."));
     engravings[id] = words;
     realm.send(Packet(kEngrave + 1).u8(0));
 }

@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,9 @@ constexpr uint16_t kLeave = 0x6A06;
 constexpr uint16_t kStart = 0x6A07;
 constexpr uint16_t kTimeLeft = 0x6A0B;
 constexpr uint16_t kStarted = 0xD082;
+/// What a caravan brings home, alone or with an escort.
+constexpr uint32_t kCaravanGold = 800;
+constexpr uint32_t kEscortedCaravanGold = 960;
 constexpr uint16_t kLookAsked = 0x6A08;
 constexpr uint16_t kLook = 0xD081;
 constexpr uint16_t kRob = 0xD083;
@@ -112,14 +116,18 @@ void onStart(Realm& realm, Request& request) {
     realm.send(Packet(kStarted).u8(100).u32(chosen.seconds));
     realm.send(Packet(kTimeLeft).u32(chosen.seconds));
     onTrackAsked(realm, request);
-    const std::string tip = escort.empty() ? "Your caravan brought the goods home: 800 gold."
-                                           : "With " + escort + " beside it, your caravan brought 960 gold.";
-    realm.after(chosen.seconds, [number, tip](Realm& later) {
+    const uint32_t gold = escort.empty() ? kCaravanGold : kEscortedCaravanGold;
+    const std::string tip =
+        escort.empty()
+            ? "Your caravan brought the goods home: " + std::to_string(gold) + " gold."
+            : "With " + escort + " beside it, your caravan brought " + std::to_string(gold) + " gold.";
+    realm.after(chosen.seconds, [number, tip, gold](Realm& later) {
         Run& current = later.state<Run>();
         if (!current.onTheRoad || current.number != number)
             return;
         current.onTheRoad = false;
         later.send(Packet(kSettled).u8(kArrived).string(tip));
+        changePurse(later, kGoldPurse, gold);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "sample/server/modules/Combat.h"
 
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/Skills.h"
 
 #include <algorithm>
@@ -124,10 +125,14 @@ Tile endFight(Realm& realm, const Monster& monster) {
     return realm.state<Combat>().foes.extract(monster.id()).mapped().home;
 }
 
+/// The kill's experience comes after the death, and each module's share of the kill after that.
 void slay(Realm& realm, const Monster& monster) {
     const Combat& combat = realm.state<Combat>();
     const Id id = monster.id();
     realm.send(Packet(kUnitDied).id(id));
+    const auto& species = realm.state<World>().species;
+    if (const auto kind = species.find(monster.species); kind != species.end())
+        gainExperience(realm, kind->second.exp);
     realm.after(kCorpseSeconds, [id](Realm& later) { later.send(leaveOf(id)); });
     realm.after(kCorpseSeconds + combat.respawnSeconds,
                 [id, mapId = realm.state<Role>().map.id, home = endFight(realm, monster)](Realm& later) {

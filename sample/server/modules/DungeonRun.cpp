@@ -213,12 +213,6 @@ void mateTurns(Realm& realm) {
     }
 }
 
-void sendPurse(Realm& realm, uint8_t kind, uint32_t paid) {
-    const Role& role = realm.state<Role>();
-    const uint32_t purse = kind == kGoldPurse ? role.money : role.diamonds;
-    realm.send(purseChanged(kind, -int64_t(paid), purse));
-}
-
 /// The slot that the turn is priced by: a gold slot beyond the purse gives way to the next diamond slot.
 std::optional<uint8_t> slotToPay(const Role& role, uint8_t slot) {
     if (slot >= kPrices.size())
@@ -253,13 +247,10 @@ void turnCard(Realm& realm, Request& request) {
     const Price& price = kPrices[*slot];
     if (price.cost == kDiamonds && role.diamonds < price.price)
         return refuse("You are short of diamonds.");
-    if (price.cost == kGold) {
-        role.money -= price.price;
-        sendPurse(realm, kGoldPurse, price.price);
-    } else if (price.cost == kDiamonds) {
-        role.diamonds -= price.price;
-        sendPurse(realm, kDiamondPurse, price.price);
-    }
+    if (price.cost == kGold)
+        changePurse(realm, kGoldPurse, -int64_t(price.price));
+    else if (price.cost == kDiamonds)
+        changePurse(realm, kDiamondPurse, -int64_t(price.price));
     reward.nextSlot = uint8_t(*slot + 1);
     ++reward.ownTurns;
     announceTurn(realm, number, role.name, role.id);

@@ -7,6 +7,7 @@
 
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
@@ -98,9 +99,8 @@ void offerPower(Realm& realm, Request&) {
 
 void buyPower(Realm& realm, Request&) {
     Dungeons& dungeons = realm.state<Dungeons>();
-    if (dungeons.diamonds < dungeons.powerPrice)
+    if (!changePurse(realm, kDiamondPurse, -int64_t(dungeons.powerPrice)))
         return realm.send(Packet(kPower, 1).u32(dungeons.power).string("You have too few diamonds."));
-    dungeons.diamonds -= dungeons.powerPrice;
     dungeons.power = std::min(dungeons.maxPower, dungeons.power + dungeons.powerBought);
     realm.send(Packet(kPower).u32(dungeons.power).string(""));
 }

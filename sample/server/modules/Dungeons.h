@@ -99,7 +99,6 @@ struct Dungeons {
     bool fastClear = true;
     uint32_t powerPrice = 20; ///< Diamonds for `powerBought`.
     uint32_t powerBought = 30;
-    uint32_t diamonds = 50;
     uint32_t recoverySeconds = 300;
     uint32_t recoveryAmount = 5;
     double recoveryStart = 0; ///< By the realm's clock.

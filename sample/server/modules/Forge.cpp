@@ -5,6 +5,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -142,12 +143,7 @@ Found readSocketed(Realm& realm, Request& request) {
 }
 
 uint16_t owned(Realm& realm, uint32_t templateId) {
-    unsigned total = 0;
-    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
-        if (item.templateId == templateId)
-            total += item.count;
-    }
-    return uint16_t(std::min(total, 0xFFFFu));
+    return uint16_t(std::min(bagCountOf(realm, templateId), 0xFFFFu));
 }
 
 /// What the step from `level` takes; Star Dust from +3 on, of which the role has none.
@@ -167,26 +163,6 @@ bool lacksMaterials(Realm& realm, uint8_t level) {
     const auto needed = materialsFor(level);
     return std::ranges::any_of(
         needed, [&](const auto& each) { return owned(realm, each.first.templateId) < each.second; });
-}
-
-void consume(Realm& realm, uint32_t templateId, uint16_t count) {
-    Container& bag = realm.state<Containers>().at(Place::Bag);
-    for (auto it = bag.items.begin(); it != bag.items.end() && count > 0;) {
-        const int16_t slot = it->first;
-        const Item& item = it->second;
-        ++it;
-        if (item.templateId != templateId)
-            continue;
-        const uint16_t taken = std::min(count, item.count);
-        takeItem(realm, Place::Bag, slot, taken);
-        count = uint16_t(count - taken);
-    }
-}
-
-void charge(Realm& realm, uint32_t gold) {
-    Role& role = realm.state<Role>();
-    role.money -= gold;
-    realm.send(purseChanged(kGoldPurse, -int64_t(gold), role.money));
 }
 
 uint32_t stonesUsable(Realm& realm, const Forged& forged) {
@@ -233,15 +209,15 @@ void refine(Realm& realm, Request& request) {
     const bool makingUp = std::exchange(forged.makeUpOffered, false);
     if (lacksMaterials(realm, forged.level) && !makingUp)
         return realm.send(refusedStep("You lack materials for this step."));
-    Role& role = realm.state<Role>();
+    const Role& role = realm.state<Role>();
     if (role.money < costOf(forged.level) || (makingUp && role.diamonds < kMakeUpDiamonds))
         return realm.send(refusedStep("You cannot pay for this step."));
 
     for (const auto& [material, count] : materialsFor(forged.level))
-        consume(realm, material.templateId, std::min(count, owned(realm, material.templateId)));
+        useUpFromBag(realm, material.templateId, std::min(count, owned(realm, material.templateId)));
     if (makingUp)
-        role.diamonds -= kMakeUpDiamonds;
-    charge(realm, costOf(forged.level));
+        changePurse(realm, kDiamondPurse, -int64_t(kMakeUpDiamonds));
+    changePurse(realm, kGoldPurse, -int64_t(costOf(forged.level)));
     const Outcome outcome =
         forged.lucky >= kLuckyMax ? kSucceeded : kOutcomes[forged.attempts++ % kOutcomes.size()];
     if (outcome == kSucceeded) {
@@ -278,9 +254,8 @@ void repair(Realm& realm, Request& request) {
     if (!found.item)
         return realm.send(Packet(kRepairReply, 1).string("That item is not there.").u32(0));
     Item& item = *found.item;
-    if (realm.state<Role>().money < kRepairPrice)
+    if (!changePurse(realm, kGoldPurse, -int64_t(kRepairPrice)))
         return realm.send(Packet(kRepairReply, 1).string("You cannot pay for the repair.").u32(item.flags));
-    charge(realm, kRepairPrice);
     item.flags &= ~kDamaged;
     const Item changed = item;
     setItem(realm, found.place, found.slot, changed);
@@ -381,8 +356,8 @@ void punch(Realm& realm, Request& request) {
     const auto ore = uint16_t(sockets * kOrePerSocket);
     if (owned(realm, kIronOre.templateId) < ore || realm.state<Role>().money < sockets * kPunchPrice)
         return realm.send(Packet::refusal(kPunchReply, "You lack what the punching takes."));
-    consume(realm, kIronOre.templateId, ore);
-    charge(realm, sockets * kPunchPrice);
+    useUpFromBag(realm, kIronOre.templateId, ore);
+    changePurse(realm, kGoldPurse, -int64_t(sockets * kPunchPrice));
     forged.punched = upTo;
     realm.send(Packet(kPunchReply));
     handBack(realm, found);
@@ -472,7 +447,7 @@ void takeOutGem(Realm& realm, Request& request, bool keep) {
             return realm.send(Packet::refusal(replyType, "You cannot pay for that."));
         if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(*gem)))
             return realm.send(Packet::refusal(replyType, "There is no room in your bag."));
-        charge(realm, kKeepGemPrice);
+        changePurse(realm, kGoldPurse, -int64_t(kKeepGemPrice));
     }
     of(realm).items[found.item->id].gems.erase(socket);
     realm.send(Packet(replyType));

@@ -8,6 +8,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <map>
@@ -107,29 +108,12 @@ struct MonthCard {
 };
 
 uint16_t owned(Realm& realm, uint32_t templateId) {
-    uint32_t count = 0;
-    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items)
-        count += item.templateId == templateId ? item.count : 0;
-    return uint16_t(std::min<uint32_t>(count, UINT16_MAX));
+    return uint16_t(std::min<uint32_t>(bagCountOf(realm, templateId), UINT16_MAX));
 }
 
 /// Takes that many from the bag's stacks, or nothing when there are fewer.
 bool take(Realm& realm, uint32_t templateId, uint32_t count) {
-    if (owned(realm, templateId) < count)
-        return false;
-    auto& items = realm.state<Containers>().at(Place::Bag).items;
-    std::vector<int16_t> slots;
-    for (const auto& [slot, item] : items)
-        if (item.templateId == templateId)
-            slots.push_back(slot);
-    for (int16_t slot : slots) {
-        if (count == 0)
-            break;
-        const uint16_t here = std::min<uint32_t>(items.at(slot).count, count);
-        takeItem(realm, Place::Bag, slot, here);
-        count -= here;
-    }
-    return true;
+    return useUpFromBag(realm, templateId, count);
 }
 
 /// Onto a stack of the same gem, or into a free slot.
@@ -159,11 +143,7 @@ Packet& writeOwned(Packet& packet, Realm& realm, uint32_t templateId) {
 }
 
 bool pay(Realm& realm, uint32_t cost) {
-    Role& role = realm.state<Role>();
-    if (role.money < cost)
-        return false;
-    role.money -= cost;
-    return true;
+    return changePurse(realm, kGoldPurse, -int64_t(cost));
 }
 
 const Recipe* recipeOf(uint32_t gem) {

@@ -4,6 +4,7 @@
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -71,10 +72,8 @@ void leave(Realm& realm, Request&) {
 }
 
 void clearWait(Realm& realm, Request&) {
-    Role& player = realm.state<Role>();
-    if (player.diamonds < kClearPrice)
+    if (!changePurse(realm, kDiamondPurse, -int64_t(kClearPrice)))
         return realm.send(Packet::refusal(kWaitCleared, "You have too few diamonds."));
-    player.diamonds -= kClearPrice;
     battle(realm).waitSeconds = 0;
     realm.send(Packet(kWaitCleared));
 }

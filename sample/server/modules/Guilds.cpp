@@ -5,6 +5,7 @@
 
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -91,10 +92,6 @@ Role& role(Realm& realm) {
     return realm.state<Role>();
 }
 
-void sendMoney(Realm& realm, int64_t change) {
-    realm.send(purseChanged(kGoldPurse, change, role(realm).money));
-}
-
 bool inGuild(const Role& player) {
     return player.guildPosition <= 6;
 }
@@ -148,10 +145,8 @@ void found(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kCreated, "Give the guild a name."));
     if (guilds.findByName(name))
         return realm.send(Packet::refusal(kCreated, "A guild of that name exists already."));
-    if (player.money < guilds.foundingCost)
+    if (!changePurse(realm, kGoldPurse, -int64_t(guilds.foundingCost)))
         return realm.send(Packet::refusal(kCreated, "You have not enough money to found a guild."));
-    player.money -= guilds.foundingCost;
-    sendMoney(realm, -int64_t(guilds.foundingCost));
     Guild founded{.id = makeId(kGuildKind, kOwnNumber), .name = name, .tag = name.substr(0, 3)};
     founded.publicText = "A young guild that welcomes every hero.";
     founded.limit = 80;
@@ -231,10 +226,7 @@ void contribute(Realm& realm, Request& request) {
     for (size_t kind = 0; kind < amounts.size(); ++kind)
         guilds.contributionLimits[kind] -= amounts[kind];
     guilds.figures[1] += amounts[2] / 100 + amounts[0] + amounts[1];
-    if (amounts[2] > 0) {
-        player.money -= amounts[2];
-        sendMoney(realm, -int64_t(amounts[2]));
-    }
+    changePurse(realm, kGoldPurse, -int64_t(amounts[2]));
     realm.send(Packet(kContributed));
 }
 

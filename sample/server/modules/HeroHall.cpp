@@ -4,6 +4,7 @@
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <array>
 
@@ -232,7 +233,7 @@ void duel(Realm& realm, Request& request) {
     if (!robot)
         return;
     Hall& hall = realm.state<Hall>();
-    Role& role = realm.state<Role>();
+    const Role& role = realm.state<Role>();
     if (hall.duelsLeft == 0 && !feePaid)
         return realm.send(Packet(kDuelFee).string("No free duels are left today. Duel for " +
                                                   std::to_string(kFee) + " diamonds?"));
@@ -241,7 +242,7 @@ void duel(Realm& realm, Request& request) {
     if (hall.duelsLeft > 0)
         --hall.duelsLeft;
     else
-        role.diamonds -= kFee;
+        changePurse(realm, kDiamondPurse, -int64_t(kFee));
     hall.dueling = true;
     hall.started = false;
     hall.opponent = robot->name;

@@ -5,6 +5,7 @@
 
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,13 +197,11 @@ void openingFee(Realm& realm, Request& request) {
 
 void openField(Realm& realm, Request& request) {
     Manor& manor = manorOf(realm);
-    Role& role = realm.state<Role>();
     ManorField* field = fieldOf(manor, request.u8());
     if (!field || field->condition.empty() || field->vipOnly)
         return realm.send(Packet::refusal(kOpenField + 1, "This field cannot be opened."));
-    if (role.money < kOpeningGold)
+    if (!changePurse(realm, kGoldPurse, -int64_t(kOpeningGold)))
         return realm.send(Packet::refusal(kOpenField + 1, "You need 2000 gold to open this field."));
-    role.money -= kOpeningGold;
     field->condition.clear();
     realm.send(Packet(kOpenField + 1).u8(field->id));
 }
@@ -256,7 +255,6 @@ void sendLevelIfRaised(Realm& realm, const Manor& manor, uint16_t before) {
 
 void harvest(Realm& realm, Request& request) {
     Manor& manor = manorOf(realm);
-    Role& role = realm.state<Role>();
     const uint8_t mode = request.u8();
     const uint8_t id = request.u8();
     const double now = realm.now();
@@ -278,13 +276,10 @@ void harvest(Realm& realm, Request& request) {
             Packet(kHarvest + 1, kAskHarvestAll)
                 .string("Harvest every ripe field at once? The helpers ask for nothing today."));
     }
-    if (mode == kHarvestNow) {
-        if (role.diamonds < kHarvestNowDiamonds)
-            return realm.send(Packet::refusal(kHarvest + 1, "You need 5 diamonds to harvest at once."));
-        role.diamonds -= kHarvestNowDiamonds;
-    }
     if (reaped.empty())
         return realm.send(Packet::refusal(kHarvest + 1, "There is nothing to harvest."));
+    if (mode == kHarvestNow && !changePurse(realm, kDiamondPurse, -int64_t(kHarvestNowDiamonds)))
+        return realm.send(Packet::refusal(kHarvest + 1, "You need 5 diamonds to harvest at once."));
     const uint16_t level = manor.level;
     Packet reply(kHarvest + 1);
     manor.gainExp(kExpPerHarvest * uint32_t(reaped.size()));

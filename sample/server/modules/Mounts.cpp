@@ -4,6 +4,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -214,14 +215,8 @@ void sendChanged(Realm& realm, const Mount& mount) {
 }
 
 /// Takes the price from the role, and tells the client. False when the role cannot pay.
-bool pay(Realm& realm, uint8_t kind, uint32_t price) {
-    Role& role = realm.state<Role>();
-    uint32_t& purse = kind == kGoldPurse ? role.money : role.diamonds;
-    if (purse < price)
-        return false;
-    purse -= price;
-    realm.send(purseChanged(kind, -int64_t(price), purse));
-    return true;
+bool pay(Realm& realm, PurseKind kind, uint32_t price) {
+    return changePurse(realm, kind, -int64_t(price));
 }
 
 uint16_t capped(int value) {
@@ -395,7 +390,7 @@ void inherit(Realm& realm, Request& request) {
     const uint16_t reply = kInherit + 1;
     if (!source || !target || source == target)
         return realm.send(Packet::refusal(reply, "Choose another of your mounts."));
-    Role& role = realm.state<Role>();
+    const Role& role = realm.state<Role>();
     if (role.money < kInheritMoney || (perfect && role.diamonds < kPerfectDiamonds))
         return realm.send(Packet::refusal(reply, "You cannot pay for that inheritance."));
     pay(realm, kGoldPurse, kInheritMoney);

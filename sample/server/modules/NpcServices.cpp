@@ -3,6 +3,7 @@
 #include "sample/server/modules/World.h"
 
 #include "sample/server/modules/LowSynchro.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -78,6 +79,8 @@ void onJourneyAsked(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kJourney, "Nobody can take you there."));
     if (destination->mapId == 0)
         return realm.send(Packet::refusal(kJourney, "The road to Ironpeak is snowed in."));
+    if (!changePurse(realm, kGoldPurse, -int64_t(destination->cost)))
+        return realm.send(Packet::refusal(kJourney, "You cannot pay for the journey."));
     realm.send(Packet(kJourney));
     const World& world = realm.state<World>();
     const Region& region = world.regions.at(destination->mapId);

@@ -4,6 +4,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/PetCards.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <functional>
@@ -124,6 +125,7 @@ void upgrade(Realm& realm, Request& request) {
     if (spent.empty())
         return realm.send(Packet::refusal(kUpgraded, "Choose the cards to feed it first."));
     uint32_t exp = 0;
+    uint32_t cost = 0;
     for (uint64_t id : spent) {
         const PetCard* feed = store.find(id);
         if (!feed || feed->id == card->id || feed->inUse())
@@ -131,7 +133,10 @@ void upgrade(Realm& realm, Request& request) {
         if (feed->locked)
             return realm.send(Packet::refusal(kUpgraded, "Unlock " + feed->name + " before you feed it."));
         exp += withBonus(feedExp(*feed), card->bonusPercent);
+        cost += feedCost(*feed);
     }
+    if (!changePurse(realm, kGoldPurse, -int64_t(cost)))
+        return realm.send(Packet::refusal(kUpgraded, "You have too little gold to feed those cards."));
     const uint8_t levels = levelsFrom(*card, exp);
     card->level = uint8_t(card->level + levels);
     card->attackLow += levels * kLowGainPerLevel;
@@ -180,6 +185,8 @@ void redraw(Realm& realm, Request& request) {
     if (!card)
         return realm.send(Packet::refusal(kRedrawn, "That pet card is gone."));
     Trainers& trainers = realm.state<Trainers>();
+    if (!changePurse(realm, kDiamondPurse, -int64_t(redrawPrice(trainers, card->id))))
+        return realm.send(Packet::refusal(kRedrawn, "You have too few diamonds for a new draw."));
     const uint32_t draw = trainers.draws[card->id]++;
     PetCardSkill skill;
     skill.id = trainers.nextSkillId++;
@@ -228,6 +235,7 @@ void sell(Realm& realm, Request& request) {
     }
     store.remove(sold);
     realm.send(Packet(kSold).string("Sold for " + std::to_string(total) + " gold."));
+    changePurse(realm, kGoldPurse, total);
 }
 
 const Module kPetCardTrainers([](Routes& routes) {

@@ -6,6 +6,7 @@
 #include "sample/server/modules/Role.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -32,6 +33,8 @@ constexpr uint16_t kTakenOut = 0x663B;
 constexpr uint16_t kChanged = 0x663E;
 /// What a card's rating gains with each level that one of its skills learns.
 constexpr uint32_t kRatingOfASkillLevel = 100;
+/// A skill whose cost is of this kind is paid in diamonds; the others in gold.
+constexpr uint8_t kDiamondCost = 2;
 
 constexpr uint8_t kCanEvolve = 1;
 constexpr uint8_t kCannotEvolve = 2;
@@ -211,6 +214,9 @@ void learn(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kLearned, "That skill is gone."));
     if (skill->level >= skill->maxLevel)
         return realm.send(Packet::refusal(kLearned, "This skill is at its highest level."));
+    if (!changePurse(realm, skill->costKind == kDiamondCost ? kDiamondPurse : kGoldPurse,
+                     -int64_t(skill->cost)))
+        return realm.send(Packet::refusal(kLearned, "You cannot pay for that skill."));
     ++skill->level;
     card->rating += kRatingOfASkillLevel;
     skill->costKind = 1;

@@ -5,6 +5,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <string>
 
@@ -94,24 +95,16 @@ std::string pay(Realm& realm, uint8_t payKind, uint32_t count) {
         // Ten summons with fewer left pay the rest at the usual price.
         const uint32_t fromAllowance = std::min<uint32_t>(state.left, count);
         const uint32_t rest = (count - fromAllowance) * kRegularPrice;
-        Role& role = realm.state<Role>();
-        if (role.diamonds < rest)
+        if (!changePurse(realm, kDiamondPurse, -int64_t(rest)))
             return "You need " + std::to_string(rest) + " diamonds for the rest of the summons.";
         state.left = uint16_t(state.left - fromAllowance);
-        if (rest != 0) {
-            role.diamonds -= rest;
-            realm.send(purseChanged(kDiamondPurse, -int64_t(rest), role.diamonds));
-        }
         return {};
     }
     const uint32_t price = diamondPrice(state, count);
-    Role& role = realm.state<Role>();
-    if (role.diamonds < price)
+    if (!changePurse(realm, kDiamondPurse, -int64_t(price)))
         return "You need " + std::to_string(price) + " diamonds to summon.";
-    role.diamonds -= price;
     if (state.monthCard)
         state.monthCardTimes -= std::min(state.monthCardTimes, count);
-    realm.send(purseChanged(kDiamondPurse, -int64_t(price), role.diamonds));
     return {};
 }
 

@@ -97,6 +97,7 @@ QuestMission slimeMission() {
             .taker = kElder,
             .reportTo = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
             .counted = "Pond Slimes cleared",
+            .slays = kSlime,
             .needed = 3};
 }
 
@@ -390,6 +391,13 @@ void countDeed(Realm& realm, Deed deed) {
     }
 }
 
+void countKill(Realm& realm, uint32_t species) {
+    for (const QuestMission& mission : realm.state<Quests>().missions) {
+        if (mission.slays != 0 && mission.slays == species)
+            advance(realm, mission.id);
+    }
+}
+
 namespace {
 
 /// Talking to an NPC is the report of each mission whose count is reached and which reports there. Its menu
@@ -452,8 +460,7 @@ const Module kQuests([](Routes& routes) {
     routes.on(kNpcMissionsAsked, onNpcMissionsAsked);
     routes.when(Moment::RoleEntered, [](Realm& realm) {
         realm.state<Combat>().onKill["Quests"] = [](Realm& later, const Monster& monster) {
-            if (monster.species == kSlime)
-                advance(later, kSlimesInTheFields);
+            countKill(later, monster.species);
         };
     });
 });

@@ -60,6 +60,7 @@ struct QuestMission {
     // Progress, the first condition.
     std::string counted;      ///< What is counted, before " 0/3".
     std::optional<Deed> deed; ///< What counts it, when the mission counts a deed.
+    uint32_t slays = 0;       ///< The species whose kills count it, for a mission to slay.
     uint32_t needed = 1;
     uint32_t reached = 0;
 
@@ -86,6 +87,9 @@ struct Quests {
 
 /// Counts the deed towards each accepted mission of the role that counts it, and tells the client.
 void countDeed(Realm& realm, Deed deed);
+/// Counts a kill of the species towards each accepted mission of the role that slays it, and tells the
+/// client.
+void countKill(Realm& realm, uint32_t species);
 
 /// Gives the role these missions, and tells the client of each.
 void addMissions(Realm& realm, std::vector<QuestMission> added);

@@ -2,6 +2,7 @@
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -29,14 +30,12 @@ void tellOfDeath(Realm& realm) {
 }
 
 void choose(Realm& realm, Request& request) {
-    Role& role = realm.state<Role>();
-    if (role.hp != 0)
+    if (realm.state<Role>().hp != 0)
         return;
     switch (request.u8()) {
     case kInPlace:
-        if (role.diamonds < kRevivalPrice)
+        if (!changePurse(realm, kDiamondPurse, -int64_t(kRevivalPrice)))
             return;
-        role.diamonds -= kRevivalPrice;
         return reviveRole(realm);
     case kAtTown:
     case kAutomatic:

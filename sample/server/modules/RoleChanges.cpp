@@ -83,6 +83,29 @@ size_t freeBagSlots(Realm& realm) {
     return bag.openSize - size_t(taken);
 }
 
+uint32_t bagCountOf(Realm& realm, uint32_t templateId) {
+    uint32_t count = 0;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items)
+        count += item.templateId == templateId ? item.count : 0;
+    return count;
+}
+
+bool useUpFromBag(Realm& realm, uint32_t templateId, uint32_t count) {
+    if (bagCountOf(realm, templateId) < count)
+        return false;
+    std::vector<std::pair<int16_t, uint16_t>> stacks;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.templateId == templateId && count > 0) {
+            const auto taken = uint16_t(std::min<uint32_t>(count, item.count));
+            stacks.emplace_back(slot, taken);
+            count -= taken;
+        }
+    }
+    for (const auto& [slot, taken] : stacks)
+        takeItem(realm, Place::Bag, slot, taken);
+    return true;
+}
+
 bool giveItems(Realm& realm, const std::vector<Item>& items) {
     if (items.size() > freeBagSlots(realm))
         return false;

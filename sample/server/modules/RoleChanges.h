@@ -37,6 +37,11 @@ bool changePurse(Realm& realm, PurseKind kind, int64_t change, const std::string
 bool giveItems(Realm& realm, const std::vector<Item>& items);
 /// The bag's free slots.
 size_t freeBagSlots(Realm& realm);
+/// How many of the template the bag holds, over all its stacks.
+uint32_t bagCountOf(Realm& realm, uint32_t templateId);
+/// Takes that many of the template out of the bag, stack by stack, each change told (0x2504). When the bag
+/// holds fewer nothing is taken, and it gives false.
+bool useUpFromBag(Realm& realm, uint32_t templateId, uint32_t count);
 /// Items, then experience, then the purses. Nothing is given, and it gives false, when the bag is too full.
 bool grant(Realm& realm, const Gains& gains);
 

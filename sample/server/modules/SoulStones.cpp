@@ -8,6 +8,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -165,9 +166,7 @@ uint32_t lockCost(const Stone& stone) {
 }
 
 void sendMoney(Realm& realm, uint32_t spent) {
-    Role& role = realm.state<Role>();
-    role.diamonds -= spent;
-    realm.send(purseChanged(kDiamondPurse, -int64_t(spent), role.diamonds));
+    changePurse(realm, kDiamondPurse, -int64_t(spent));
 }
 
 Stone* stoneOf(Realm& realm, Request& request, uint16_t reply) {

@@ -7,6 +7,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -209,15 +210,15 @@ void sendChoices(Realm& realm, Request&) {
 
 void buy(Realm& realm, Request& request) {
     const uint8_t code = uint8_t(request.u8());
-    Role& role = realm.state<Role>();
+    const Role& role = realm.state<Role>();
     Form& form = realm.state<Form>();
     if (!offered(kCallings, code))
         return realm.send(Packet::refusal(kBought, "Your form cannot learn that calling."));
     if (form.owned.contains(code))
         return realm.send(Packet::refusal(kBought, "Your form knows that calling already."));
-    if (role.diamonds < form.price)
+    // The reply's figure is for the screen's label; the purse itself changes with its notice.
+    if (!changePurse(realm, kDiamondPurse, -int64_t(form.price)))
         return realm.send(Packet::refusal(kBought, "You need " + std::to_string(form.price) + " diamonds."));
-    role.diamonds -= form.price;
     form.price += kPriceStep;
     form.owned.insert(code);
     realm.send(Packet(kBought)

@@ -71,6 +71,7 @@ struct Species {
     uint32_t soulId = 0;
     uint8_t soulLimit = 0;
     uint16_t soulIcon = 0;
+    uint32_t exp = 0; ///< What the role gains for a kill.
 };
 
 struct Monster {

@@ -140,13 +140,13 @@ Region field() {
 
 World::World() {
     species = {
-        {kSlime, {2001, "Pond Slime"}},
-        {kWolf, {2002, "Grey Wolf"}},
-        {kBoar, {2003, "Wild Boar"}},
-        {kGoblin, {2004, "Goblin Raider"}},
-        {kWarlock, {2005, "Bone Warlock"}},
-        {kOgre, {2006, "Gorrum", "Ogre Chief", kBossGrade}},
-        {kFox, {3001, "Fox"}},
+        {kSlime, {.actor = 2001, .name = "Pond Slime", .exp = 40}},
+        {kWolf, {.actor = 2002, .name = "Grey Wolf", .exp = 75}},
+        {kBoar, {.actor = 2003, .name = "Wild Boar", .exp = 100}},
+        {kGoblin, {.actor = 2004, .name = "Goblin Raider", .exp = 130}},
+        {kWarlock, {.actor = 2005, .name = "Bone Warlock", .exp = 160}},
+        {kOgre, {.actor = 2006, .name = "Gorrum", .title = "Ogre Chief", .grade = kBossGrade, .exp = 900}},
+        {kFox, {.actor = 3001, .name = "Fox"}},
     };
     regions = {{kTown, town()}, {kField, field()}, {kBarrow, barrow()}};
 }

@@ -1,11 +1,13 @@
 // The transformation's sync items against the stand-in server: the list, a study, a raise and a refusal.
 
 #include "Classes/avatar/transform/sync/AvatarSync.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/transform/AvatarMessages.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -22,6 +24,9 @@ Packet& addItem(Packet& list, int32_t key, const std::string& name, int32_t leve
 
 class SyncItems : public InGame {
 protected:
+    /// The studies are paid from the role's purse.
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().money = 2000; }
+
     AvatarSync& openSync() {
         openScreen(AvatarSync::create());
         waitForReplies();
@@ -111,6 +116,7 @@ TEST_F(SyncItems, StudiesAndRaisesThenReloads) {
     EXPECT_TRUE(server.received(0x730C));
     EXPECT_EQ(row(1).textOf("4"), "Lv0");
     EXPECT_EQ(sync_->layout().textOf("3"), "1600");
+    EXPECT_EQ(userData().getMoney(), 1600) << "the purse pays for it";
 
     tap(*row(0).get(AvatarSync::kRaise));
     EXPECT_EQ(server.next(0x7322).u32(), 1u);

@@ -12,6 +12,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -188,6 +189,8 @@ TEST_F(Dungeons, AnEstimateOfNothingSaysTheTeamIsNearlyReady) {
 }
 
 TEST_F(Dungeons, FastClearAndPowerAskFirst) {
+    // Diamonds for two purchases of power.
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 50; });
     openFromHud();
     tapRow("Mossy Cellar");
     tap("button");
@@ -218,6 +221,7 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     confirm();
     waitForReplies();
     EXPECT_EQ(textOf("shuliang"), "90/120");
+    EXPECT_EQ(userData().getDiamond(), 10) << "the role's own purse paid";
     tap("increasea");
     waitForReplies();
     confirm();
