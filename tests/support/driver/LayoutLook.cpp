@@ -100,8 +100,10 @@ bool isInside(const Node* node, const Node* ancestor) {
 std::string shortText(std::string text) {
     constexpr size_t kLongest = 60;
     std::ranges::replace(text, '\n', ' ');
-    if (text.size() > kLongest)
-        text = text.substr(0, kLongest) + "...";
+    if (text.size() > kLongest) {
+        text.resize(kLongest);
+        text += "...";
+    }
     return text;
 }
 
