@@ -32,6 +32,9 @@ constexpr char kPages[] = "nk";
 constexpr char kPageTemplate[] = "1";
 constexpr char kIndicators[] = "nk1";
 constexpr char kCellAction[] = "item";
+/// An offer's item cell is tagged, and its buy button user-tagged, with these plus its place in the list.
+constexpr int kCellTagBase = 4000;
+constexpr int kBuyTagBase = 5000;
 
 constexpr TextId kExpired{TextFile::Warning, 216};
 constexpr TextId kReallyBuy{TextFile::Warning, 575};
@@ -175,6 +178,7 @@ void ActivityShop::fillSlot(size_t index) {
 
     ItemShow* cell = ItemShow::node(page.sizeOf("kuang" + n));
     cell->updateItem(offer.item.get());
+    cell->setTag(kCellTagBase + int(index));
     cell->setItemAction(intptr_t(index), this, kCellAction);
     page.fill("kuang" + n, cell);
 
@@ -189,7 +193,7 @@ void ActivityShop::fillSlot(size_t index) {
     page.setVisible("xianzhinumber" + n, limit != ActivityShopItem::Limit::None);
     page.setNumber("xianzhinumber" + n, offer.left);
     if (auto* buy = page.get("buy" + n))
-        buy->setUEUserTag(int(index));
+        buy->setUEUserTag(kBuyTagBase + int(index));
     page.setVisible("buy" + n, showsBuy(offer));
     page.setVisible("shouwan" + n, !showsBuy(offer));
 }
@@ -251,7 +255,7 @@ void ActivityShop::onTap(LayoutView::Component& component) {
     if (name.starts_with("but"))
         return jumpToPage(component.getEditUserTag() - 1);
     if (name.starts_with("buy"))
-        return askQuantity(size_t(component.getEditUserTag()));
+        return askQuantity(size_t(component.getEditUserTag() - kBuyTagBase));
 }
 
 void ActivityShop::jumpToPage(int page) {
@@ -351,7 +355,7 @@ void ActivityShop::openDetail(size_t index) {
 void ActivityShop::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
     auto* cell = dynamic_cast<ItemShow*>(source);
     if (cell && event && event->name() == kCellAction)
-        openDetail(size_t(cell->getEventActionTag()));
+        openDetail(size_t(cell->getTag() - kCellTagBase));
 }
 
 } // namespace quivane

@@ -119,7 +119,7 @@ std::vector<TextRun> listingNameRuns(const AuctionItemInfoReponse& listing) {
     std::vector<TextRun> runs;
     const bool equipment = item->kind == ItemKind::Equipment;
     if (equipment && listing.refineLevel != 0)
-        runs.push_back({qv::stringFormat("+{0%d} ", int(listing.refineLevel)), kRefineColor});
+        runs.push_back({qv::stringFormat("+{0%d}", int(listing.refineLevel)), kRefineColor});
     runs.push_back({item->name, qualityColor(item->quality)});
     if (equipment && listing.marker == kNeedsRepair)
         runs.push_back({qv::stringFormat("({0%s})", text(kRepairNote)), kNoteColor});

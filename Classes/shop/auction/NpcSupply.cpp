@@ -66,7 +66,6 @@ NpcSupply* NpcSupply::node(const UnitId& npcId) {
 NpcSupply::NpcSupply() {
     replies_.onSuccess(msg::GetOrderListReply, {this, &NpcSupply::onGoods});
     replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcSupply::onBoardPage});
-    replies_.onAnswer(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
     replies_.onSuccess(msg::MyPublishReply, {this, &NpcSupply::onOwnPage});
     replies_.onSuccess(msg::SupplySetReply, {this, &NpcSupply::onSettings});
     replies_.onSuccess(msg::QuickSearchOrderReply, {this, &NpcSupply::onQuickSearch});

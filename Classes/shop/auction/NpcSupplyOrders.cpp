@@ -250,12 +250,15 @@ void NpcSupply::showSupplyInfo() {
 void NpcSupply::publish() {
     if (!display || !countLabel_ || !priceLabel_)
         return showError(kNothingChosen);
+    // A pop-up over the board that asks to publish hears the same type of reply.
+    replies_.once(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
     showNetWait();
     SendHandler::orderPublish(npcId_, display->templateId, uint32_t(numberOf(*countLabel_)),
                               uint32_t(numberOf(*priceLabel_)), 0);
 }
 
 void NpcSupply::onPublished(NetPackage& package) {
+    closeNetWait();
     showError(package.popString());
     if (!package.succeeded())
         return;

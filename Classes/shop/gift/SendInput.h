@@ -16,9 +16,9 @@ public:
     static constexpr int kMostAtOnce = 999;
 
     /// The detail is read only here.
-    static SendInput* node(PropItemDetailInfoReponse* detail, uint16_t goodsId, uint16_t unitPrice);
+    static SendInput* node(PropItemDetailInfoReponse* detail, uint16_t goodsId, uint32_t unitPrice);
 
-    SendInput(uint16_t goodsId, uint16_t unitPrice) : goodsId_(goodsId), unitPrice_(unitPrice) {}
+    SendInput(uint16_t goodsId, uint32_t unitPrice) : goodsId_(goodsId), unitPrice_(unitPrice) {}
 
     bool init(PropItemDetailInfoReponse* detail);
     void setFriendName(std::string name) override;
@@ -35,7 +35,7 @@ private:
     void onSent(NetPackage& package);
 
     uint16_t goodsId_;
-    uint16_t unitPrice_;
+    uint32_t unitPrice_;
     int quantity_ = 1;
     bool picking_ = false;
 };

@@ -41,8 +41,8 @@ SHOPDETAIL SHOPDETAIL::read(NetPackage& package) {
     goods.quality = package.popU8();
     goods.secondText = package.popString();
     goods.firstByte = package.popU8();
-    goods.fullPrice = static_cast<uint16_t>(package.popU32());
-    goods.price = static_cast<uint16_t>(package.popU32());
+    goods.fullPrice = package.popU32();
+    goods.price = package.popU32();
     goods.secondByte = package.popU8();
     goods.mark = package.popU8();
     goods.icon = package.popU16();

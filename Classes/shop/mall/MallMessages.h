@@ -55,8 +55,8 @@ struct SHOPDETAIL {
     uint8_t quality = 0;
     std::string secondText;
     uint8_t firstByte = 0;
-    uint16_t fullPrice = 0; ///< Before any reduction. Both prices keep the low 16 bits of the wire's.
-    uint16_t price = 0;
+    uint32_t fullPrice = 0; ///< Before any reduction.
+    uint32_t price = 0;
     uint8_t secondByte = 0;
     uint8_t mark = 0; ///< The number of the corner mark's picture.
     uint16_t icon = 0;

@@ -52,7 +52,7 @@ bool isPieceSlot(uint8_t slot) {
 }
 
 /// The full price before a reduction, in the sale's digits.
-void setOringePrice(const LayoutView& node, const char* canvas, uint16_t price) {
+void setOringePrice(const LayoutView& node, const char* canvas, uint32_t price) {
     node.clear(canvas);
     auto* number =
         engine::LabelAtlas::create(std::to_string(price), kPriceDigits, kDigitWidth, kDigitHeight, '0');
@@ -162,6 +162,7 @@ void ShoppingItemList::showNormal() {
             if (!copy)
                 break;
             copy->setTag(tag);
+            copy->changeName(goodsNode(row, fashion));
             copy->setPosition(kRowX[row % 2], kLineHeight * float(row / 2));
             grid->addComponent(copy);
             node = LayoutView(copy);
@@ -272,7 +273,7 @@ void ShoppingItemList::onDressOptions(NetPackage& package) {
     if (package.truncated())
         return;
     groups_ = std::move(groups);
-    selected1_ = selected2_ = SIZE_MAX;
+    selected1_ = selected2_ = 0;
     for (int group = 1; group <= 2 && size_t(group) <= groups_.size(); ++group) {
         if (const auto index = groups_[size_t(group - 1)].defaultIndex())
             selectOption(group, *index);

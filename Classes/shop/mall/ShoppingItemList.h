@@ -64,9 +64,9 @@ private:
     std::unique_ptr<ShoppingDetailResponse> area_;
     ShoppingAreas areas_;
     std::vector<DressOptionGroup> groups_;
-    /// SIZE_MAX while the group has no option chosen.
-    size_t selected1_ = SIZE_MAX;
-    size_t selected2_ = SIZE_MAX;
+    /// Positions in the two groups: the first option until a default or the player chooses another.
+    size_t selected1_ = 0;
+    size_t selected2_ = 0;
     OpenGoods open_;
 };
 

@@ -13,7 +13,7 @@
 namespace quivane {
 namespace {
 
-constexpr TextId kRewardsOpen{TextFile::Warning, 561};
+constexpr TextId kRewardsOpen{TextFile::Warning, 560};
 constexpr TextId kCaravanLevelTooLow{TextFile::Warning, 284};
 constexpr int kCaravanLevel = 34;
 

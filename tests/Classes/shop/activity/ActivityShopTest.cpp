@@ -78,6 +78,10 @@ TEST_F(ActivityShopTest, OpensFromItsIconWithAPageForEachSixOffers) {
     EXPECT_FALSE(page(0).isVisible("xianzhinumber2")) << "no limit";
     EXPECT_TRUE(page(1).isVisible("shouwan2")) << "sold out";
     EXPECT_FALSE(page(1).isVisible("buy3")) << "past the last offer";
+    // The guide knows an offer's cell and buy button by the offer's place in the list.
+    EXPECT_EQ(page(1).get("buy1")->getEditUserTag(), 5006);
+    ASSERT_EQ(page(1).get("kuang1")->getChildrenCount(), 1);
+    EXPECT_EQ((*page(1).get("kuang1")->getChildren().begin())->getTag(), 4006);
     saveScreenshot("activity_shop");
 
     // The pages turn only on a deliberate swipe.

@@ -180,11 +180,7 @@ TEST_F(MarketListingName, IsColouredByQualityWithTheRefineLevelAndTheRepairNoteO
         std::vector<TextRun> runs;
     };
     const std::vector<Case> cases{
-        {ItemKind::Equipment,
-         2,
-         3,
-         1,
-         {{"+3 ", 0x63FF02}, {"A <b>", 0x3D84DC}, {"(needs repair)", 0xFF0000}}},
+        {ItemKind::Equipment, 2, 3, 1, {{"+3", 0x63FF02}, {"A <b>", 0x3D84DC}, {"(needs repair)", 0xFF0000}}},
         {ItemKind::Equipment, 4, 0, 0, {{"A <b>", 0xF19C9F}}},
         {ItemKind::Gem, 0, 3, 1, {{"A <b>", 0xFFFFFF}}},
         {ItemKind::Equipment, 9, 0, 2, {{"A <b>", 0xFFFFFF}}},

@@ -324,6 +324,12 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
         EXPECT_EQ(textOf("sxfsz"), fee);
     }
 
+    // A publish that a pop-up over the board asked for is the pop-up's to answer.
+    server.push(Packet(0x4013).string("Published from elsewhere."));
+    waitForReplies();
+    EXPECT_THAT(warningLine(), testing::Not(HasSubstr("elsewhere")));
+    EXPECT_TRUE(isShown("yzfysz")) << "the form stays open";
+
     board->getInputNum(3, NpcSupply::kCountKeypad);
     board->getInputNum(40, NpcSupply::kPriceKeypad);
     server.forgetRequests();

@@ -33,8 +33,8 @@ TEST(MallMessages, AGoodsIsReadWholeWithItsContentsAndPieces) {
     ASSERT_EQ(area.getItemSize(), 2u);
     const SHOPDETAIL& suit = area.goods(0);
     EXPECT_EQ(suit.goodsId, 7u);
-    EXPECT_EQ(suit.fullPrice, 4464); // The low 16 bits of 70000.
-    EXPECT_EQ(suit.price, 900);
+    EXPECT_EQ(suit.fullPrice, 70000u) << "a price beyond 16 bits";
+    EXPECT_EQ(suit.price, 900u);
     EXPECT_TRUE(suit.isDiscounted());
     EXPECT_TRUE(suit.flag);
     EXPECT_EQ(suit.contents.at(0).itemId, 4040u);

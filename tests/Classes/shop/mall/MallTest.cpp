@@ -73,6 +73,8 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
     EXPECT_EQ(row(1).get("8")->getChildrenCount(), 1) << "the full price";
     ASSERT_TRUE(row(6));
     EXPECT_EQ(row(6).textOf("3"), "Mana draught");
+    EXPECT_EQ(dynamic_cast<qv_uiedit::UEComponent*>(row(6).root())->getName(), "goods9")
+        << "named by its place";
     EXPECT_EQ(row(6).root()->getPositionX(), -1);
     EXPECT_EQ(row(6).root()->getPositionY(), 360);
     EXPECT_TRUE(grid().isEnableScrollY());
@@ -117,6 +119,24 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     runFrames(2);
     EXPECT_TRUE(view().isChecked("titlebutton3"));
     EXPECT_FALSE(server.received(0x4E02));
+}
+
+TEST_F(Mall, WithoutAMatchingDefaultTheFilterTakesEachGroupsFirstOption) {
+    openMall();
+    push(Packet(0x4E0D)
+             .u8(2)
+             .u8(2)
+             .u8(4)
+             .string("Robes")
+             .u8(5)
+             .string("Plate")
+             .u8(9)
+             .u8(1)
+             .u8(7)
+             .string("Red")
+             .u8(9));
+    tap("titlebutton3");
+    EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(4).u8(7).body);
 }
 
 TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {

@@ -14,6 +14,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/NpcTradeMessages.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/npc/CouponWarning.h"
@@ -261,6 +262,12 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     ASSERT_TRUE(findNode<CouponWarning>());
     findNode<CouponWarning>()->onTouchFromUEComp("b3", nullptr);
     EXPECT_TRUE(runUntil([this] { return findNode<RunBusiness>() != nullptr; }));
+
+    // The reward hub opens once; asked again while it is open, the reminder says so.
+    findNode<CouponWarning>()->onTouchFromUEComp("b1", nullptr);
+    EXPECT_TRUE(runUntil([] { return GetRewardMainUI::getInstance() != nullptr; }));
+    findNode<CouponWarning>()->onTouchFromUEComp("b1", nullptr);
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 560}));
 }
 
 TEST_F(NpcShop, TheShortageFormNamesTheShortage) {
