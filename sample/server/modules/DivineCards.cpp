@@ -9,6 +9,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Mall.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -146,9 +147,7 @@ void sell(Realm& realm, Request& request) {
     if (!card || card->lockState != 0)
         return realm.send(Packet::refusal(kSold, "That card cannot be sold."));
     store.removeFromPack(card->id);
-    Role& role = realm.state<Role>();
-    role.money += kSalePrice;
-    realm.send(purseChanged(kGoldPurse, kSalePrice, role.money));
+    changePurse(realm, kGoldPurse, kSalePrice);
     realm.send(Packet(kSold));
 }
 
