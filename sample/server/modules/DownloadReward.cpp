@@ -3,6 +3,7 @@
 #include "sample/server/modules/DownloadReward.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -52,6 +53,15 @@ void claim(Realm& realm, Request&) {
     DownloadReward& reward = realm.state<DownloadReward>();
     if (stateOf(reward) != kMayClaim)
         return realm.send(Packet::refusal(kClaimReply, "Fetch the whole game first."));
+    Gains gains;
+    for (const RewardItem& item : kItems)
+        gains.items.push_back({.templateId = item.templateId,
+                               .count = item.count,
+                               .name = item.name,
+                               .quality = item.quality,
+                               .icon = uint16_t(item.icon)});
+    if (!grant(realm, gains))
+        return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
     reward.claimed = true;
     realm.send(Packet(kClaimReply));
 }
