@@ -43,6 +43,11 @@ const Action kActions[] = {
     {"MonthCardsDailyDiamonds", fromScreen("QVVipMainScene", "yueka but1"), {.diamonds = 100}},
     {"VipGiftBag", fromScreen("QVVipMainScene", "lq b1#1"), {.stacks = 1}},
     {"SignInReward", fromScreen("GetRewardMainUI", "qiandao lq"), {.stacks = 1}},
+    {"MallPurchaseWithAFullBag",
+     fromScreen("Shopping", "[Healing draught] {BuyFromMall} enter (yes)"),
+     {},
+     fillBag,
+     kBagFull},
     {"SignInRewardWithAFullBag", fromScreen("GetRewardMainUI", "qiandao lq"), {}, fillBag, kBagFull},
     {"LoginRewardWithAFullBag",
      {.kind = RoadKind::HudIcon, .from = "dl", .type = 0x531E, .then = "AwardItem"},
@@ -110,6 +115,11 @@ protected:
         server.with([&](sample::Realm& realm) { figures = recordedFigures(realm); });
         return figures;
     }
+    BagContents recordedBagNow() {
+        BagContents bag;
+        server.with([&](sample::Realm& realm) { bag = recordedBag(realm); });
+        return bag;
+    }
 
     static constexpr uint32_t kRuby = 301;
     const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
@@ -135,6 +145,40 @@ TEST_F(MarketSale, AListingAboveTheGoingPriceWaitsForItsBuyer) {
     waitForReplies();
     EXPECT_EQ(record(), listed);
     EXPECT_EQ(shownFigures(), listed);
+}
+
+/// The auto-fight's protection asks the server for a red draught, as its loop does when HP runs low.
+class ProtectionPotion : public MarketSale {
+protected:
+    int carried() {
+        int count = 0;
+        server.with([&](sample::Realm& realm) {
+            for (const auto& [slot, item] : recordedBag(realm))
+                count += item.first == kRedDraught ? item.second : 0;
+        });
+        return count;
+    }
+
+    static constexpr uint32_t kRedDraught = 5001;
+};
+
+TEST_F(ProtectionPotion, ACarriedDraughtIsDrunkAndWithoutOneADraughtIsBought) {
+    server.with([](sample::Realm& realm) {
+        sample::addItem(realm, sample::Place::Bag,
+                        {.templateId = kRedDraught, .count = 1, .name = "Red Draught"});
+    });
+    waitForReplies();
+    const RoleFigures before = record();
+    quivane::SendHandler::ohUserItem(0);
+    waitForReplies();
+    EXPECT_EQ(carried(), 0);
+    EXPECT_EQ(record().gold, before.gold) << "the carried draught is free";
+    EXPECT_EQ(shownBag(), recordedBagNow());
+
+    quivane::SendHandler::ohUserItem(0);
+    waitForReplies();
+    EXPECT_EQ(record().gold, before.gold - 30);
+    EXPECT_EQ(shownFigures(), record());
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, PurchaseAndClaim, testing::ValuesIn(kActions),
