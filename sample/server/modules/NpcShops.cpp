@@ -9,7 +9,6 @@
 #include "sample/server/modules/RoleChanges.h"
 
 #include <deque>
-#include <functional>
 
 namespace sample {
 namespace {
@@ -210,7 +209,7 @@ uint32_t balanceOf(Realm& realm, Currency currency) {
     return role.money;
 }
 
-/// Takes what the balance holds at least, and tells the client of the new balance with the currency's own
+/// Takes a price that the balance covers, and tells the client of the new balance with the currency's own
 /// notice.
 void spend(Realm& realm, Currency currency, uint32_t price) {
     Role& role = realm.state<Role>();

@@ -181,6 +181,24 @@ TEST_F(ProtectionPotion, ACarriedDraughtIsDrunkAndWithoutOneADraughtIsBought) {
     EXPECT_EQ(shownFigures(), record());
 }
 
+TEST_F(MarketSale, AStorePurchaseBringsItsDiamondsAndTheFirstOneTheFirstRechargeRewards) {
+    const RoleFigures before = record();
+    const size_t stacks = recordedBagNow().size();
+    quivane::SendHandler::appStore(300, 0, "receipt-1");
+    waitForReplies();
+    EXPECT_EQ(record().diamonds, before.diamonds + 300);
+    EXPECT_EQ(recordedBagNow().size(), stacks + 4) << "the offer's two side and two main rewards";
+    EXPECT_TRUE(server.samples().contains(0x7602)) << "the offer ends";
+    EXPECT_EQ(shownFigures(), record());
+    EXPECT_EQ(shownBag(), recordedBagNow());
+
+    quivane::SendHandler::appStore(60, 0, "receipt-2");
+    waitForReplies();
+    EXPECT_EQ(record().diamonds, before.diamonds + 360);
+    EXPECT_EQ(recordedBagNow().size(), stacks + 4) << "only the first recharge earns them";
+    EXPECT_EQ(shownFigures(), record());
+}
+
 INSTANTIATE_TEST_SUITE_P(Actions, PurchaseAndClaim, testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });
 
