@@ -24,9 +24,9 @@ struct RewardItem {
 };
 
 constexpr RewardItem kItems[] = {
-    {5001, 33, 1, 500, "Gold coins"},
-    {5002, 21, 2, 10, "Mana potion"},
-    {5003, 26, 3, 1, "Sapphire"},
+    {5301, 33, 1, 500, "Gold coins"},
+    {5302, 21, 2, 10, "Mana potion"},
+    {5303, 26, 3, 1, "Sapphire"},
 };
 constexpr uint8_t kItemReward = 1;
 
