@@ -8,6 +8,7 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Mall.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -156,13 +157,22 @@ void buy(Realm& realm, Request& request) {
     if (offer->limit != kNoLimit && offer->left < count)
         return realm.send(Packet::refusal(kBuyReply, offer->left == 0 ? "That offer is sold out."
                                                                       : "You cannot buy that many of it."));
-    if (!payFor(realm, purseOf(offer->currency), offer->price * count))
+    Item bought = offer->item;
+    const uint32_t total = uint32_t(bought.count) * count;
+    if (total > UINT16_MAX)
+        return realm.send(Packet::refusal(kBuyReply, "You cannot buy that many of it."));
+    bought.count = uint16_t(total);
+    switch (
+        purchase(realm, purseKindOf(purseOf(offer->currency)), uint64_t(offer->price) * count, {bought})) {
+    case Purchase::TooFewFunds:
         return realm.send(Packet::refusal(kBuyReply, "You cannot pay for that."));
+    case Purchase::BagFull:
+        return realm.send(Packet::refusal(kBuyReply, "Your bag is full."));
+    case Purchase::Made:
+        break;
+    }
     if (offer->limit != kNoLimit)
         offer->left -= count;
-    Item bought = offer->item;
-    bought.count = uint16_t(bought.count * count);
-    addItem(realm, Place::Bag, bought, true);
     realm.send(Packet(kBuyReply));
 }
 

@@ -1,11 +1,13 @@
 // The auction market: the listings of two other sellers, more than three pages of them, and the role's own;
 // searching them by category, type, level and name in four orders; buying, which moves gold or diamonds;
-// putting a stack up for sale for a fee, and taking a listing down again.
+// putting a stack up for sale for a fee, and taking a listing down again. A stack that the role offers at no
+// more than the going price finds a buyer within a minute, who pays the role.
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Listings.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -39,6 +41,8 @@ constexpr uint8_t kFeePercent = 5;
 constexpr uint8_t kListingLimit = 6;
 constexpr uint32_t kLeastFee = 100;
 constexpr uint32_t kListingMinutes = 48 * 60;
+/// A listing of the role's that asks no more than the going price finds a buyer after so many seconds.
+constexpr double kBuyerComesAfter = 60;
 /// A level option takes in the ten levels from its own.
 constexpr uint8_t kLevelSpan = 10;
 /// An equipment's marker 1 notes that it needs repair.
@@ -331,11 +335,6 @@ void detail(Realm& realm, Request& request) {
     realm.send(writeDetail(reply, listing->item));
 }
 
-void pay(Realm& realm, uint8_t kind, uint32_t& purse, uint32_t amount) {
-    purse -= amount;
-    realm.send(purseChanged(kind, -int64_t(amount), purse));
-}
-
 void buy(Realm& realm, Request& request) {
     request.id();
     const auto listing = findListing(realm, request.id());
@@ -343,18 +342,41 @@ void buy(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kBuyReply, "Someone else has bought it already."));
     if (isOwn(realm, *listing))
         return realm.send(Packet::refusal(kBuyReply, "You cannot buy your own listing."));
-    Role& role = realm.state<Role>();
-    uint32_t& purse = listing->inDiamonds ? role.diamonds : role.money;
-    if (purse < listing->price) {
+    switch (
+        purchase(realm, listing->inDiamonds ? kDiamondPurse : kGoldPurse, listing->price, {listing->item})) {
+    case Purchase::TooFewFunds: {
         const char* currency = listing->inDiamonds ? " diamonds" : " gold";
         return realm.send(Packet::refusal(kBuyReply, "You need " + std::to_string(listing->price) + currency +
                                                          " to buy this."));
     }
-    if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(listing->item), true))
+    case Purchase::BagFull:
         return realm.send(Packet::refusal(kBuyReply, "Your bag is full."));
-    pay(realm, listing->inDiamonds ? kDiamondPurse : kGoldPurse, purse, listing->price);
+    case Purchase::Made:
+        break;
+    }
     market(realm).listings.erase(listing);
     realm.send(Packet(kBuyReply));
+}
+
+/// What the market's other players pay for those goods without haggling.
+uint64_t goingPrice(const Item& item) {
+    const Goods* kind = goodsOf(item.templateId);
+    return kind ? uint64_t(kind->unitPrice) * item.count : 0;
+}
+
+/// Another player buys the listing, if it is still up, and its seller is paid: at once when the seller is the
+/// role being played, or else once it plays again.
+void sellToABuyer(Realm& realm, const Id& listingId, uint32_t sellerId) {
+    if (realm.playing() != sellerId) {
+        return realm.after(kBuyerComesAfter, [=](Realm& later) { sellToABuyer(later, listingId, sellerId); });
+    }
+    const auto listing = findListing(realm, listingId);
+    if (listing == market(realm).listings.end())
+        return;
+    const std::string line =
+        "Your " + listing->item.name + " sold at the market for " + std::to_string(listing->price) + " gold.";
+    changePurse(realm, kGoldPurse, listing->price, line);
+    market(realm).listings.erase(listing);
 }
 
 std::optional<int16_t> bagSlotOf(Realm& realm, const Id& itemId) {
@@ -390,8 +412,12 @@ void sell(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kSellReply, "The fee of " + std::to_string(fee) +
                                                           " gold is more than you have."));
     const Item listed = *takeItem(realm, Place::Bag, *slot, count);
-    pay(realm, kGoldPurse, role.money, uint32_t(fee));
-    market(realm).list(listed, role.name, price, kListingMinutes);
+    changePurse(realm, kGoldPurse, -int64_t(fee));
+    const Listing& listing = market(realm).list(listed, role.name, price, kListingMinutes);
+    if (price <= goingPrice(listed)) {
+        realm.after(kBuyerComesAfter,
+                    [id = listing.id, seller = role.id](Realm& later) { sellToABuyer(later, id, seller); });
+    }
     realm.send(Packet(kSellReply));
 }
 

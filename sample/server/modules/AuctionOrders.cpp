@@ -6,6 +6,7 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Listings.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -162,11 +163,6 @@ struct Board {
 
 Board& board(Realm& realm) {
     return realm.state<Board>();
-}
-
-void sendMoney(Realm& realm, int64_t change) {
-    const uint32_t purse = realm.state<Role>().money;
-    realm.send(purseChanged(kGoldPurse, change, purse));
 }
 
 /// What the role's bag holds of that template.
@@ -348,10 +344,8 @@ void publish(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPublished, "You have as many orders as you may."));
     const uint64_t total = uint64_t(count) * price;
     const uint64_t due = total + total * kFeePercent / 100;
-    if (role.money < due)
+    if (!changePurse(realm, kGoldPurse, -int64_t(due)))
         return realm.send(Packet::refusal(kPublished, "You cannot pay for this order and its fee."));
-    role.money -= uint32_t(due);
-    sendMoney(realm, -int64_t(due));
     board(realm).add(*wanted, role.name, count, price, kOrderMinutes).own = true;
     realm.send(Packet(kPublished)
                    .string("Your order for " + std::to_string(count) + " " + wanted->item.name +
@@ -365,8 +359,7 @@ void withdraw(Realm& realm, Request& request) {
     if (!order || !order->own)
         return realm.send(Packet::refusal(kWithdrawn, "That order is no longer on the board."));
     const uint64_t refund = uint64_t(order->quantity) * order->unitPrice;
-    realm.state<Role>().money += uint32_t(refund);
-    sendMoney(realm, int64_t(refund));
+    changePurse(realm, kGoldPurse, int64_t(refund));
     std::erase_if(orders.orders, [&](const Order& each) { return each.id == order->id; });
     realm.send(Packet(kWithdrawn).string("Your order is withdrawn and its gold returned."));
 }
@@ -379,8 +372,7 @@ void fill(Realm& realm, Order& order, uint32_t count) {
         return realm.send(Packet::refusal(kSupplied, "Your bag does not hold that many."));
     takeFromBag(realm, wanted.item.templateId, count);
     const uint64_t paid = uint64_t(count) * order.unitPrice;
-    realm.state<Role>().money += uint32_t(paid);
-    sendMoney(realm, int64_t(paid));
+    changePurse(realm, kGoldPurse, int64_t(paid));
     const std::string said = "You supplied " + std::to_string(count) + " " + wanted.item.name + " for " +
                              std::to_string(paid) + " gold.";
     order.quantity -= count;

@@ -3,8 +3,10 @@
 #include "sample/server/modules/AutoFight.h"
 
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -59,6 +61,15 @@ void save(Realm& realm, Request& request) {
     settings.soulSkill = request.u8();
 }
 
+/// The first bag slot that holds that template.
+std::optional<int16_t> bagSlotOf(Realm& realm, uint32_t templateId) {
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.templateId == templateId)
+            return slot;
+    }
+    return std::nullopt;
+}
+
 void drink(Realm& realm, Request& request) {
     AutoFight& settings = realm.state<AutoFight>();
     Role& role = realm.state<Role>();
@@ -66,9 +77,14 @@ void drink(Realm& realm, Request& request) {
     if (index >= settings.potions.size())
         return;
     const AutoFight::Potion& potion = settings.potions[index];
-    if (role.hp == 0 || role.money < potion.price)
+    // A potion in the bag is drunk; without one, one is bought when the settings allow it.
+    const std::optional<int16_t> carried = bagSlotOf(realm, potion.templateId);
+    const auto paid = [&] {
+        return carried ? takeItem(realm, Place::Bag, *carried, 1).has_value()
+                       : settings.buy && changePurse(realm, kGoldPurse, -int64_t(potion.price));
+    };
+    if (role.hp == 0 || !paid())
         return realm.send(Packet(kOhUserItemReply, 1).u8(index).u32(potion.cooldown));
-    role.money -= potion.price;
     ++settings.drinks;
     if (index == 0)
         healRole(realm, potion.restores);

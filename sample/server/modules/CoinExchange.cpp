@@ -4,6 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Listings.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -75,12 +76,6 @@ Exchange& exchange(Realm& realm) {
     return realm.state<Exchange>();
 }
 
-void sendPurse(Realm& realm, uint8_t kind, int64_t change) {
-    const Role& role = realm.state<Role>();
-    const uint32_t purse = kind == kGoldPurse ? role.money : role.diamonds;
-    realm.send(purseChanged(kind, change, purse));
-}
-
 /// The page asked for, or the last one.
 Packet& writeOffers(Packet& packet, const std::vector<const Offer*>& offers, uint32_t page,
                     uint32_t pageSize) {
@@ -146,10 +141,8 @@ void publish(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPublished, "An offer costs at least 10 diamonds."));
     if (exchange(realm).ownCount() >= kMostOwnOffers)
         return realm.send(Packet::refusal(kPublished, "You have as many offers as you may."));
-    if (role.money < gold)
+    if (!changePurse(realm, kGoldPurse, -int64_t(gold)))
         return realm.send(Packet::refusal(kPublished, "You do not have that much gold."));
-    role.money -= gold;
-    sendPurse(realm, kGoldPurse, -int64_t(gold));
     exchange(realm).add(role.name, gold, diamonds, kOfferMinutes).own = true;
     realm.send(Packet(kPublished)
                    .string("Your " + std::to_string(gold) + " gold are offered for " +
@@ -161,8 +154,7 @@ void withdraw(Realm& realm, Request& request) {
     Offer* offer = exchange(realm).find(request.id());
     if (!offer || !offer->own)
         return realm.send(Packet::refusal(kWithdrawn, "That offer has gone."));
-    realm.state<Role>().money += offer->gold;
-    sendPurse(realm, kGoldPurse, offer->gold);
+    changePurse(realm, kGoldPurse, offer->gold);
     exchange(realm).remove(offer->id);
     realm.send(Packet(kWithdrawn).string("Your offer is withdrawn and its gold returned."));
 }
@@ -170,15 +162,11 @@ void withdraw(Realm& realm, Request& request) {
 void buy(Realm& realm, Request& request) {
     request.id();
     Offer* offer = exchange(realm).find(request.id());
-    Role& role = realm.state<Role>();
     if (!offer || offer->own)
         return realm.send(Packet::refusal(kBought, "That offer has gone."));
-    if (role.diamonds < offer->diamonds)
+    if (!changePurse(realm, kDiamondPurse, -int64_t(offer->diamonds)))
         return realm.send(Packet::refusal(kBought, "You do not have enough diamonds."));
-    role.diamonds -= offer->diamonds;
-    role.money += offer->gold;
-    sendPurse(realm, kDiamondPurse, -int64_t(offer->diamonds));
-    sendPurse(realm, kGoldPurse, offer->gold);
+    changePurse(realm, kGoldPurse, offer->gold);
     const std::string said = "You bought " + std::to_string(offer->gold) + " gold for " +
                              std::to_string(offer->diamonds) + " diamonds.";
     exchange(realm).remove(offer->id);

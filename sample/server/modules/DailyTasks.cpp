@@ -5,6 +5,8 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
+#include <array>
+
 namespace sample {
 namespace {
 
@@ -35,6 +37,27 @@ struct Card {
     std::string goal;
     uint32_t price = 0;
 };
+
+/// The chest of each stage, from the first: the role gains it as the board reaches that stage.
+struct Chest {
+    uint8_t kind;
+    uint32_t value;
+    const char* name;
+    Gains gains;
+};
+
+const std::array<Chest, kLastStage> kChests{{
+    {kGold, 0, "500 gold at stage 1", {.gold = 500}},
+    {kDiamonds, 0, "20 diamonds at stage 2", {.diamonds = 20}},
+    {kItem,
+     24,
+     "A treasure chest at stage 3",
+     {.items = {{.templateId = 7605,
+                 .name = "Treasure chest",
+                 .kind = Item::kConsumable,
+                 .quality = 4,
+                 .icon = 24}}}},
+}};
 
 /// The demo role has done the day's board but for its last cards; a newcomer has the whole of it before it.
 struct Board {
@@ -76,10 +99,9 @@ void onList(Realm& realm, Request&) {
     Packet list = Packet(kList).u16(board.cards.size());
     for (const Card& card : board.cards)
         list.u8(1).u8(card.state).u8(card.awardKind).u32(card.awardValue).string(card.awardName);
-    list.u16(3);
-    list.u8(kGold).u32(0).string("500 gold at stage 1");
-    list.u8(kDiamonds).u32(0).string("20 diamonds at stage 2");
-    list.u8(kItem).u32(24).string("A treasure chest at stage 3");
+    list.u16(kChests.size());
+    for (const Chest& chest : kChests)
+        list.u8(chest.kind).u32(chest.value).string(chest.name);
     list.u16(2).u8(0).u32(0).string("Three alike double their reward.");
     list.u8(0).u32(0).string("The board renews at dawn.");
     realm.send(list.u8(board.finishFlag).u8(board.stage));
@@ -123,7 +145,10 @@ void onQuickFinish(Realm& realm, Request& request) {
     card->state = kQuickFinishedCard;
     card->awardValue = kQuickFinishIcon;
     realm.send(Packet(kQuickFinished).u8(index).u8(card->state).u32(card->awardValue));
-    board.stage = std::min<uint8_t>(board.stage + 1, kLastStage);
+    const uint8_t reached = std::min<uint8_t>(board.stage + 1, kLastStage);
+    // A full bag keeps the stage where it is, so that its chest is gained with the next task.
+    if (reached > board.stage && grant(realm, kChests[reached - 1].gains))
+        board.stage = reached;
     board.finishFlag = std::ranges::none_of(
         board.cards, [](const Card& each) { return each.state == kOpen || each.state == kTaken; });
     realm.send(Packet(kStage).u8(board.finishFlag).u8(board.stage));

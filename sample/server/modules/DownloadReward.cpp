@@ -3,6 +3,7 @@
 #include "sample/server/modules/DownloadReward.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
 namespace {
@@ -23,9 +24,9 @@ struct RewardItem {
 };
 
 constexpr RewardItem kItems[] = {
-    {5001, 33, 1, 500, "Gold coins"},
-    {5002, 21, 2, 10, "Mana potion"},
-    {5003, 26, 3, 1, "Sapphire"},
+    {5301, 33, 1, 500, "Gold coins"},
+    {5302, 21, 2, 10, "Mana potion"},
+    {5303, 26, 3, 1, "Sapphire"},
 };
 constexpr uint8_t kItemReward = 1;
 
@@ -52,6 +53,15 @@ void claim(Realm& realm, Request&) {
     DownloadReward& reward = realm.state<DownloadReward>();
     if (stateOf(reward) != kMayClaim)
         return realm.send(Packet::refusal(kClaimReply, "Fetch the whole game first."));
+    Gains gains;
+    for (const RewardItem& item : kItems)
+        gains.items.push_back({.templateId = item.templateId,
+                               .count = item.count,
+                               .name = item.name,
+                               .quality = item.quality,
+                               .icon = uint16_t(item.icon)});
+    if (!grant(realm, gains))
+        return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
     reward.claimed = true;
     realm.send(Packet(kClaimReply));
 }

@@ -2,6 +2,8 @@
 // PayPal and text-message orders of the Windows store editions. Each accepted receipt counts once.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/FirstRecharge.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <set>
 
@@ -46,6 +48,8 @@ void checkReceipt(Realm& realm, Request& request) {
     realm.send(Packet(kReceiptChecked)
                    .string(std::to_string(amount) + " diamonds have been added.")
                    .string(transaction));
+    changePurse(realm, kDiamondPurse, amount);
+    rechargeMade(realm);
 }
 
 void makeMolOrder(Realm& realm, Request& request) {

@@ -1,8 +1,12 @@
 // The first-recharge offer: what a first recharge earns, the main reward being the Ember blade, and the
-// detail of each reward. The offer itself starts with a push of the time it runs.
+// detail of each reward. The offer itself starts with a push of the time it runs, and ends with the first
+// recharge, which gives its rewards.
+
+#include "sample/server/modules/FirstRecharge.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <array>
 
@@ -13,6 +17,13 @@ constexpr uint16_t kInfoAsked = 0x7603;
 constexpr uint16_t kInfo = 0x7604;
 constexpr uint16_t kDetailAsked = 0x7605;
 constexpr uint16_t kDetail = 0x7606;
+constexpr uint16_t kOfferOver = 0x7602;
+
+struct FirstRecharge {
+    static constexpr bool kPerRole = true;
+
+    bool rewarded = false;
+};
 
 Item reward(uint32_t templateId, const char* name, uint8_t kind, uint16_t count, uint8_t quality,
             uint16_t icon) {
@@ -58,6 +69,23 @@ void describe(Realm& realm, Request& request) {
     }
     realm.send(Packet::refusal(kDetail, "Nothing is known of that reward."));
 }
+
+} // namespace
+
+void rechargeMade(Realm& realm) {
+    FirstRecharge& first = realm.state<FirstRecharge>();
+    if (first.rewarded)
+        return;
+    Gains gains;
+    for (const auto& list : {kSideRewards, kMainRewards})
+        gains.items.insert(gains.items.end(), list.begin(), list.end());
+    if (!grant(realm, gains))
+        return;
+    first.rewarded = true;
+    realm.send(Packet(kOfferOver));
+}
+
+namespace {
 
 const Module kFirstRecharge([](Routes& routes) {
     routes.on(kInfoAsked, sendInfo);

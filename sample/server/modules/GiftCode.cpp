@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <set>
 
@@ -29,9 +30,10 @@ void exchange(Realm& realm, Request& request) {
         return realm.send(Packet(kExchangeReply, 1).string("That code has been used already."));
     if (code != kGoodCode)
         return realm.send(Packet(kExchangeReply, 1).string("There is no such code."));
+    const Item draughts{.templateId = 7501, .count = 3, .name = "Mana draught", .quality = 1, .icon = 21};
+    if (!grant(realm, {.items = {draughts}}))
+        return realm.send(Packet(kExchangeReply, 1).string("Your bag is full; the code keeps its gift."));
     codes.used.insert(code);
-    addItem(realm, Place::Bag,
-            {.templateId = 7501, .count = 3, .name = "Mana draught", .quality = 1, .icon = 21}, true);
     realm.send(Packet(kExchangeReply).string("The code gave you 3 mana draughts."));
 }
 

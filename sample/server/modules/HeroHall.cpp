@@ -283,11 +283,22 @@ void leave(Realm& realm, Request&) {
     returnTo(realm, hall.home);
 }
 
+/// The chest of that row, as its detail shows it and its claim gives it.
+Item chestOf(const Hall& hall, uint8_t row) {
+    return {.templateId = uint32_t(hall.chestItems[row]),
+            .name = row == 1 ? "Hero's chest" : "Squire's chest",
+            .kind = Item::kConsumable,
+            .quality = uint8_t(row == 1 ? 4 : 2),
+            .icon = uint16_t(hall.chestItems[row])};
+}
+
 void claimChest(Realm& realm, Request& request) {
     const uint8_t row = request.u8();
     Hall& hall = realm.state<Hall>();
-    if (row >= hall.chests.size() || hall.chests[row] != kClaimable)
+    if (row >= hall.chests.size() || row >= hall.chestItems.size() || hall.chests[row] != kClaimable)
         return realm.send(Packet::refusal(kChestClaimed, "This chest cannot be opened yet."));
+    if (!grant(realm, {.items = {chestOf(hall, row)}}))
+        return realm.send(Packet::refusal(kChestClaimed, "Your bag is full."));
     hall.chests[row] = kClaimed;
     realm.send(Packet(kChestClaimed).u8(row));
 }
@@ -297,13 +308,8 @@ void chestDetail(Realm& realm, Request& request) {
     const Hall& hall = realm.state<Hall>();
     if (row >= hall.chestItems.size())
         return realm.send(Packet::refusal(kItemDetail, "There is no such chest."));
-    const Item chest{.templateId = uint32_t(hall.chestItems[row]),
-                     .name = row == 1 ? "Hero's chest" : "Squire's chest",
-                     .kind = Item::kConsumable,
-                     .quality = uint8_t(row == 1 ? 4 : 2),
-                     .icon = uint16_t(hall.chestItems[row])};
     Packet reply(kItemDetail);
-    realm.send(writeDetail(reply, chest));
+    realm.send(writeDetail(reply, chestOf(hall, row)));
 }
 
 void change(Realm& realm, Request&) {

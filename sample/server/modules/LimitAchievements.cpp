@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Activities.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <set>
@@ -104,6 +105,15 @@ void claim(Realm& realm, Request& request) {
     const auto found = std::ranges::find(rows, id, &Row::id);
     if (found == rows.end() || found->state != kReached)
         return realm.send(Packet::refusal(kClaimReply, "There is nothing to claim there yet."));
+    Gains gains;
+    for (const Reward& reward : found->rewards)
+        gains.items.push_back({.templateId = reward.id,
+                               .count = uint16_t(reward.count),
+                               .name = reward.name,
+                               .quality = uint8_t(reward.quality),
+                               .icon = uint16_t(reward.icon)});
+    if (!grant(realm, gains))
+        return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
     realm.state<Claims>().taken.insert({activity, id});
     realm.send(Packet(kClaimReply));
 }

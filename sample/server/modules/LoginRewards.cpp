@@ -5,6 +5,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/RewardItems.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <vector>
@@ -73,9 +74,12 @@ void claim(Realm& realm, Request& request) {
     const auto day = std::ranges::find(days, id, &Day::id);
     if (day == days.end() || day->state != kClaimable)
         return realm.send(Packet::refusal(kClaimReply, "That day's reward cannot be claimed now."));
-    day->state = kClaimed;
+    Gains gains;
     for (uint32_t reward : day->rewards)
-        addItem(realm, Place::Bag, *rewardItem(reward), true);
+        gains.items.push_back(*rewardItem(reward));
+    if (!grant(realm, gains))
+        return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
+    day->state = kClaimed;
     realm.send(Packet(kClaimReply));
 }
 

@@ -8,15 +8,13 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <array>
 
 namespace sample {
 namespace {
-
-/// The kinds of purse that a change of money names, by `Currency`.
-constexpr uint8_t kPurseKinds[] = {kGoldPurse, kDiamondPurse, kCouponPurse};
 
 constexpr uint16_t kAreas = 0x4E00;
 constexpr uint16_t kAreasReply = 0x4E01;
@@ -208,7 +206,7 @@ void askPrice(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPriceReply, "That goods is not on sale."));
     realm.send(Packet(kPriceReply)
                    .string("Buy " + std::to_string(count) + " " + goods->name + " for " +
-                           std::to_string(goods->price * count) + " diamonds?"));
+                           std::to_string(uint64_t(goods->price) * count) + " diamonds?"));
 }
 
 void buy(Realm& realm, Request& request) {
@@ -216,9 +214,14 @@ void buy(Realm& realm, Request& request) {
     const uint16_t count = request.u16();
     if (!goods || count == 0)
         return realm.send(Packet::refusal(kBuyReply, "That goods is not on sale."));
-    if (!payFor(realm, Currency::Diamonds, goods->price * count))
+    switch (purchase(realm, kDiamondPurse, uint64_t(goods->price) * count, {goods->item(count)})) {
+    case Purchase::TooFewFunds:
         return realm.send(Packet::refusal(kBuyReply, "You have too few diamonds."));
-    addItem(realm, Place::Bag, goods->item(count), true);
+    case Purchase::BagFull:
+        return realm.send(Packet::refusal(kBuyReply, "Your bag is full."));
+    case Purchase::Made:
+        break;
+    }
     realm.send(Packet(kBuyReply).string("You bought " + goods->name + "."));
 }
 
@@ -235,10 +238,17 @@ void buySet(Realm& realm, Request& request) {
     const std::vector<const Goods*> set = readSet(request);
     if (set.empty())
         return realm.send(Packet::refusal(kBuySetReply, "Try something on first."));
-    if (!payFor(realm, Currency::Diamonds, priceOf(set)))
-        return realm.send(Packet::refusal(kBuySetReply, "You have too few diamonds."));
+    std::vector<Item> items;
     for (const Goods* goods : set)
-        addItem(realm, Place::Bag, goods->item(), true);
+        items.push_back(goods->item());
+    switch (purchase(realm, kDiamondPurse, priceOf(set), items)) {
+    case Purchase::TooFewFunds:
+        return realm.send(Packet::refusal(kBuySetReply, "You have too few diamonds."));
+    case Purchase::BagFull:
+        return realm.send(Packet::refusal(kBuySetReply, "Your bag has too little room for the set."));
+    case Purchase::Made:
+        break;
+    }
     realm.send(Packet(kBuySetReply).string("The goods you tried on are yours."));
 }
 
@@ -252,7 +262,7 @@ void give(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kGiftReply, "Write whom the gift is for."));
     if (std::ranges::find(kPlayers, receiver) == std::end(kPlayers))
         return realm.send(Packet::refusal(kGiftReply, "Nobody of that name can be found."));
-    if (!payFor(realm, Currency::Diamonds, goods->price * count))
+    if (!payFor(realm, Currency::Diamonds, uint64_t(goods->price) * count))
         return realm.send(Packet::refusal(kGiftReply, "You have too few diamonds."));
     realm.send(Packet(kGiftReply).string(receiver + " has your gift."));
 }
@@ -269,16 +279,21 @@ void sendDressOptions(Realm& realm, Request&) {
 
 } // namespace
 
-bool payFor(Realm& realm, Currency currency, uint32_t price) {
-    Role& role = realm.state<Role>();
-    uint32_t* purses[] = {&role.money, &role.diamonds, &role.coupons};
-    uint32_t& purse = *purses[size_t(currency)];
-    if (purse < price)
-        return false;
-    purse -= price;
-    const uint8_t kind = kPurseKinds[size_t(currency)];
-    realm.send(purseChanged(kind, -int64_t(price), purse));
-    return true;
+PurseKind purseKindOf(Currency currency) {
+    switch (currency) {
+    case Currency::Diamonds:
+        return kDiamondPurse;
+    case Currency::Coupons:
+        return kCouponPurse;
+    case Currency::Gold:
+        break;
+    }
+    return kGoldPurse;
+}
+
+bool payFor(Realm& realm, Currency currency, uint64_t price) {
+    return price <= balanceOf(realm.state<Role>(), purseKindOf(currency)) &&
+           changePurse(realm, purseKindOf(currency), -int64_t(price));
 }
 
 namespace {

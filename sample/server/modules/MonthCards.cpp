@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <array>
 #include <vector>
@@ -83,7 +84,7 @@ void claim(Realm& realm, Request& request) {
         if (card.claimedToday)
             return realm.send(Packet::refusal(kClaimed, "You have claimed today's diamonds already."));
         card.claimedToday = true;
-        realm.state<Role>().diamonds += card.daily;
+        grant(realm, {.diamonds = card.daily});
         return realm.send(Packet(kClaimed).u8(index + 1).u8(1).string(
             "You received " + std::to_string(card.daily) + " diamonds."));
     }

@@ -6,6 +6,7 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Mall.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 
@@ -116,10 +117,15 @@ void buy(Realm& realm, Request& request) {
     Goods& goods = shop.goods[index];
     if (goods.sold)
         return realm.send(Packet::refusal(kBuyReply, "That goods is sold already."));
-    if (!payFor(realm, purseOf(goods.currency), goods.price))
+    switch (purchase(realm, purseKindOf(purseOf(goods.currency)), goods.price, {goods.item})) {
+    case Purchase::TooFewFunds:
         return realm.send(Packet::refusal(kBuyReply, "You cannot pay for that."));
+    case Purchase::BagFull:
+        return realm.send(Packet::refusal(kBuyReply, "Your bag is full."));
+    case Purchase::Made:
+        break;
+    }
     goods.sold = true;
-    addItem(realm, Place::Bag, goods.item, true);
     realm.send(Packet(kBuyReply));
 }
 

@@ -9,7 +9,6 @@
 #include "sample/server/modules/RoleChanges.h"
 
 #include <deque>
-#include <functional>
 
 namespace sample {
 namespace {
@@ -190,36 +189,51 @@ void onGoodsAsked(Realm& realm, Request& request) {
     realm.send(goods.u8(uint8_t(shop->currency)));
 }
 
-/// The balance that the currency draws on, and the packet that tells the client of its change.
-struct Purse {
-    uint32_t* balance;
-    std::function<Packet(uint32_t spent)> changed;
-};
-
-Purse purseOf(Realm& realm, Currency currency) {
+/// The balance of the shop's currency. Gold and coupons are purses; the others are the role's tallies of
+/// honour, contribution, marks and arena medals.
+uint32_t balanceOf(Realm& realm, Currency currency) {
     Role& role = realm.state<Role>();
-    const auto valueChanged = [](uint8_t kind, uint32_t* total) {
-        return [kind, total](uint32_t spent) { return purseChanged(kind, -int64_t(spent), *total); };
-    };
     switch (currency) {
     case Currency::Honour:
-        return {&role.honour,
-                [&role](uint32_t) { return Packet(kHonourChanged).u32(role.honour).u32(role.battleScore); }};
+        return role.honour;
     case Currency::Contribution:
-        return {&role.contribution,
-                [&role](uint32_t) { return Packet(kContributionChanged).u32(role.contribution); }};
+        return role.contribution;
     case Currency::Marks:
-        return {&role.marks, [&role](uint32_t) { return Packet(kMarksChanged).u32(role.marks); }};
+        return role.marks;
     case Currency::ArenaMedals:
-        return {&role.arenaMedals, [&role](uint32_t) {
-                    return Packet(kArenaChanged).u32(role.arenaMedals).u32(role.arenaScore);
-                }};
+        return role.arenaMedals;
     case Currency::Coupons:
-        return {&role.coupons, valueChanged(kCouponPurse, &role.coupons)};
+        return role.coupons;
     case Currency::Gold:
         break;
     }
-    return {&role.money, valueChanged(kGoldPurse, &role.money)};
+    return role.money;
+}
+
+/// Takes a price that the balance covers, and tells the client of the new balance with the currency's own
+/// notice.
+void spend(Realm& realm, Currency currency, uint32_t price) {
+    Role& role = realm.state<Role>();
+    switch (currency) {
+    case Currency::Honour:
+        role.honour -= price;
+        return realm.send(Packet(kHonourChanged).u32(role.honour).u32(role.battleScore));
+    case Currency::Contribution:
+        role.contribution -= price;
+        return realm.send(Packet(kContributionChanged).u32(role.contribution));
+    case Currency::Marks:
+        role.marks -= price;
+        return realm.send(Packet(kMarksChanged).u32(role.marks));
+    case Currency::ArenaMedals:
+        role.arenaMedals -= price;
+        return realm.send(Packet(kArenaChanged).u32(role.arenaMedals).u32(role.arenaScore));
+    case Currency::Coupons:
+        changePurse(realm, kCouponPurse, -int64_t(price));
+        return;
+    case Currency::Gold:
+        break;
+    }
+    changePurse(realm, kGoldPurse, -int64_t(price));
 }
 
 std::string shortOf(Currency currency) {
@@ -260,17 +274,16 @@ std::string buy(Realm& realm, Shop& shop, const Id& wanted, uint16_t count, bool
         return "You did not sell that many.";
     const Currency currency = goods ? shop.currency : Currency::Gold;
     const uint64_t price = uint64_t(goods ? goods->item.price : back->price) * count;
-    Purse purse = purseOf(realm, currency);
-    if (price > *purse.balance) {
+    if (price > balanceOf(realm, currency)) {
         couponsShort = currency == Currency::Coupons;
         return shortOf(currency);
     }
+    if (freeBagSlots(realm) == 0)
+        return "Your bag is full.";
     Item bought = goods ? realm.state<Containers>().mint(goods->item) : *back;
     bought.count = count;
-    if (!addItem(realm, Place::Bag, bought, true))
-        return "Your bag is full.";
-    *purse.balance -= uint32_t(price);
-    realm.send(purse.changed(uint32_t(price)));
+    spend(realm, currency, uint32_t(price));
+    addItem(realm, Place::Bag, bought, true);
     if (goods && goods->stock >= 0)
         goods->stock -= count;
     if (!goods) {

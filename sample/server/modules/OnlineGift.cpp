@@ -4,6 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/RewardItems.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ void claim(Realm& realm, Request&) {
         return realm.send(Packet::refusal(kClaimReply, "Every gift has been taken today."));
     if (realm.now() < gift.readyAt)
         return realm.send(Packet::refusal(kClaimReply, "The gift is not ready yet."));
-    addItem(realm, Place::Bag, *rewardItem(kSteps[gift.current].reward), true);
+    if (!grant(realm, {.items = {*rewardItem(kSteps[gift.current].reward)}}))
+        return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
     ++gift.current;
     realm.send(Packet(kClaimReply));
     if (gift.current == kSteps.size())

@@ -2,6 +2,8 @@
 // cards that it accepted, so that a card counts once, and counts each one's diamonds towards the VIP levels.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/FirstRecharge.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/Vip.h"
 
 #include <algorithm>
@@ -76,7 +78,9 @@ void takeCard(Realm& realm, uint16_t replyType, uint32_t value, const std::strin
         return realm.send(Packet::refusal(replyType, "This card has been used already."));
     accepted.insert(number);
     realm.send(Packet(replyType));
+    changePurse(realm, kDiamondPurse, value);
     countVipDiamonds(realm, value);
+    rechargeMade(realm);
 }
 
 void cardSubmitted(Realm& realm, Request& request) {

@@ -4,6 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <vector>
@@ -80,6 +81,8 @@ void claim(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kClaimed, "You have claimed this reward already."));
     if (found->state == kNotEarned)
         return realm.send(Packet::refusal(kClaimed, "Not enough of your recruits count yet."));
+    if (!grant(realm, {.items = {found->item}}))
+        return realm.send(Packet::refusal(kClaimed, "Your bag is full."));
     found->state = kTaken;
     realm.send(Packet(kClaimed));
 }

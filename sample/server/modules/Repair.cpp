@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -34,11 +35,9 @@ void fee(Realm& realm, Request& request) {
 }
 
 void repair(Realm& realm, Request& request) {
-    Role& role = realm.state<Role>();
     const uint32_t cost = feeOf(realm);
-    if (!inReach(realm, request) || role.money < cost)
+    if (!inReach(realm, request) || !changePurse(realm, kGoldPurse, -int64_t(cost)))
         return realm.send(Packet::refusal(kRepair + 1, "You cannot pay for the repair."));
-    role.money -= cost;
     realm.send(Packet(kRepair + 1));
 }
 

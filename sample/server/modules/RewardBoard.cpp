@@ -4,6 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SharedRanking.h"
 
 #include <algorithm>
@@ -160,6 +161,8 @@ void claim(Realm& realm, Request& request) {
     Entry* entry = board.find(category, request.u32());
     if (!entry || entry->state != kClaimable)
         return realm.send(Packet::refusal(kClaimReply, "There is nothing to claim there."));
+    if (!grant(realm, {.items = {entry->item}}))
+        return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
     entry->state = kClaimed;
     realm.send(Packet(kClaimReply));
     realm.send(Packet(kPointsChanged).u32(board.points()));

@@ -126,4 +126,15 @@ bool grant(Realm& realm, const Gains& gains) {
     return true;
 }
 
+Purchase purchase(Realm& realm, PurseKind kind, uint64_t price, const std::vector<Item>& items) {
+    if (price > balanceOf(realm.state<Role>(), kind))
+        return Purchase::TooFewFunds;
+    if (items.size() > freeBagSlots(realm))
+        return Purchase::BagFull;
+    changePurse(realm, kind, -int64_t(price));
+    for (const Item& item : items)
+        addItem(realm, Place::Bag, realm.state<Containers>().mint(item), true);
+    return Purchase::Made;
+}
+
 } // namespace sample

@@ -45,4 +45,11 @@ bool useUpFromBag(Realm& realm, uint32_t templateId, uint32_t count);
 /// Items, then experience, then the purses. Nothing is given, and it gives false, when the bag is too full.
 bool grant(Realm& realm, const Gains& gains);
 
+/// How a purchase went.
+enum class Purchase { Made, TooFewFunds, BagFull };
+/// Takes the price from the purse (0x350C) and puts each item into the bag as new (0x2504), in a slot of its
+/// own: both, or neither when the purse holds too little or the bag has too few free slots. A purchase shows
+/// nothing as obtained, as the player sees what was bought.
+Purchase purchase(Realm& realm, PurseKind kind, uint64_t price, const std::vector<Item>& items);
+
 } // namespace sample

@@ -8,6 +8,7 @@
 #include "sample/server/modules/Mall.h"
 #include "sample/server/modules/RewardItems.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <array>
 #include <deque>
@@ -69,16 +70,23 @@ void sendWheel(Realm& realm, Request&) {
 
 void spin(Realm& realm, Request&) {
     Wheel& wheel = realm.state<Wheel>();
-    if (wheel.freeSpins > 0)
-        --wheel.freeSpins;
-    else if (!payFor(realm, Currency::Coupons, kSpinPrice))
+    const bool free = wheel.freeSpins > 0;
+    const uint8_t sector = kWinners[wheel.nextWinner % kWinners.size()];
+    switch (purchase(realm, kCouponPurse, free ? 0 : kSpinPrice, {itemOf(sector)})) {
+    case Purchase::TooFewFunds:
         return realm.send(Packet(kSpinReply, kNoCoupons).string("You need 20 coupons for a spin."));
-    const uint8_t sector = kWinners[wheel.nextWinner++ % kWinners.size()];
+    case Purchase::BagFull:
+        return realm.send(Packet::refusal(kSpinReply, "Your bag is full."));
+    case Purchase::Made:
+        break;
+    }
+    if (free)
+        --wheel.freeSpins;
+    ++wheel.nextWinner;
     ++wheel.spinsToday;
     wheel.wins.push_front(sector);
     if (wheel.wins.size() > kMostWins)
         wheel.wins.pop_back();
-    addItem(realm, Place::Bag, itemOf(sector), true);
     Packet result(kSpinReply);
     writeWinsAndCounters(realm, result.u8(sector));
     realm.send(result);

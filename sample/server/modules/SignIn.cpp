@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <bit>
@@ -93,6 +94,8 @@ void claim(Realm& realm, Request& request) {
     auto reward = std::ranges::find(signIns.rewards, id, &Reward::id);
     if (reward == signIns.rewards.end() || signIns.stateOf(*reward) != kClaimable)
         return realm.send(Packet::refusal(kClaimReply, "That reward cannot be claimed yet."));
+    if (!grant(realm, {.items = {reward->item}}))
+        return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
     reward->claimed = true;
     realm.send(Packet(kClaimReply));
     realm.send(Packet(kWaitingBadge).u32(signIns.waiting()));

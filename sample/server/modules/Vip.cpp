@@ -5,6 +5,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -186,6 +187,8 @@ void claim(Realm& realm, Request& request) {
         return realm.send(Packet(kClaimed, kRefusedWithReason).string("You have claimed that bag already."));
     if (found->level > levelOf(realm))
         return realm.send(Packet(kClaimed, kRefusedWithReason).string(""));
+    if (!grant(realm, {.items = {good(found->goodsId, found->name, 1, found->level, 24)}}))
+        return realm.send(Packet(kClaimed, kRefusedWithReason).string("Your bag is full."));
     standing.claimed[index] = true;
     realm.send(Packet(kClaimed));
 }

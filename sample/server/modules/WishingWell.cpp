@@ -7,6 +7,7 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Mall.h"
 #include "sample/server/modules/RewardItems.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -93,18 +94,29 @@ void sendWell(Realm& realm, Request&) {
 
 void wish(Realm& realm, Request& request) {
     const bool ten = request.u8() == kTenWishes;
-    if (!payFor(realm, Currency::Diamonds, ten ? kTenPrice : kOnePrice))
-        return realm.send(Packet::refusal(kWishReply, "You have too few diamonds to wish."));
     Well& well = realm.state<Well>();
     const size_t count = ten ? 10 : 1;
+    std::vector<uint32_t> drawn;
+    std::vector<Item> prizes;
+    for (size_t index = 0; index < count; ++index) {
+        drawn.push_back(kPrizes[kRound[(well.next + index) % kRound.size()]].item);
+        prizes.push_back(*rewardItem(drawn.back()));
+    }
+    switch (purchase(realm, kDiamondPurse, ten ? kTenPrice : kOnePrice, prizes)) {
+    case Purchase::TooFewFunds:
+        return realm.send(Packet::refusal(kWishReply, "You have too few diamonds to wish."));
+    case Purchase::BagFull:
+        return realm.send(Packet::refusal(kWishReply, "Your bag has too little room for the prizes."));
+    case Purchase::Made:
+        break;
+    }
+    well.next += count;
     Packet reply(kWishReply);
     reply.u8(uint8_t(count));
     bool chest = false;
     for (size_t index = 0; index < count; ++index) {
-        const uint32_t item = kPrizes[kRound[well.next++ % kRound.size()]].item;
-        chest = chest || item == kChest;
-        writeItem(reply, index, item);
-        addItem(realm, Place::Bag, *rewardItem(item), true);
+        chest = chest || drawn[index] == kChest;
+        writeItem(reply, index, drawn[index]);
     }
     well.wishes = uint16_t(std::min<size_t>(well.wishes + count, kMostWishes));
     writeTiersAndCounts(reply, well);

@@ -79,7 +79,7 @@ TEST_F(ItemsPlay, TheSmithRepairsForItsFeeAndFromAfarThePlayerIsSentToHim) {
     confirm();
     ASSERT_TRUE(runUntil([&] { return !infoBox().empty(); }));
     EXPECT_THAT(infoBox(), HasSubstr("as good as new"));
-    EXPECT_EQ(userData().getMoney(), before) << "the fee is the server's to take";
+    EXPECT_EQ(userData().getMoney(), before - 30) << "the server takes the fee and tells of it";
 
     // Without a VIP level the smith does not repair from afar.
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().vipLevel = 0; });

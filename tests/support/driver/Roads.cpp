@@ -67,10 +67,15 @@ struct NamedItemFunction {
     ItemFunction function;
 };
 constexpr NamedItemFunction kItemFunctions[] = {
-    {"Forge", ItemFunction::Forge},       {"Compose", ItemFunction::Compose},
-    {"Use", ItemFunction::Use},           {"ComposeEquipment", ItemFunction::ComposeEquipment},
-    {"Engrave", ItemFunction::Engrave},   {"TransformGem", ItemFunction::TransformGem},
-    {"Exchange", ItemFunction::Exchange}, {"Intimacy", ItemFunction::Intimacy},
+    {"Forge", ItemFunction::Forge},
+    {"Compose", ItemFunction::Compose},
+    {"Use", ItemFunction::Use},
+    {"ComposeEquipment", ItemFunction::ComposeEquipment},
+    {"Engrave", ItemFunction::Engrave},
+    {"TransformGem", ItemFunction::TransformGem},
+    {"Exchange", ItemFunction::Exchange},
+    {"Intimacy", ItemFunction::Intimacy},
+    {"BuyFromMall", ItemFunction::BuyFromMall},
 };
 
 /// The words of a row of an NPC's menu.

@@ -1,0 +1,206 @@
+// What the shops take and the reward screens give reaches the server's record of the role, and the client's
+// view of the role's purses and bag follows it: each action played by touches on its screen.
+
+#include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDisplay.h"
+#include "Classes/net/SendHandler.h"
+#include "sample/server/modules/Containers.h"
+#include "tests/Classes/screens/ScreenTable.h"
+#include "tests/Classes/world/RoleViews.h"
+#include "tests/support/game/ScreenRoads.h"
+
+namespace test {
+namespace {
+
+/// How the action changed the record.
+struct Change {
+    int64_t gold = 0;
+    int64_t diamonds = 0;
+    /// Items more in the bag, counted by stack.
+    int stacks = 0;
+};
+
+struct Action {
+    std::string_view name;
+    /// The road to the screen on which it is played, as the screen table gives it, with the taps that play
+    /// it.
+    Road road;
+    Change change;
+    void (*prepare)(sample::Realm&) = nullptr;
+    /// What the warning line says afterwards, if anything.
+    std::string_view said{};
+};
+
+std::ostream& operator<<(std::ostream& out, const Action& action) {
+    return out << action.name;
+}
+
+constexpr std::string_view kBagFull = "Your bag is full.";
+
+const Action kActions[] = {
+    // 15 gold a worn piece: the demo role wears two.
+    {"RepairAtTheSmith", npcRow(kSmith, "Repair worn gear", kConfirm), {.gold = -30}},
+    {"MonthCardsDailyDiamonds", fromScreen("QVVipMainScene", "yueka but1"), {.diamonds = 100}},
+    {"VipGiftBag", fromScreen("QVVipMainScene", "lq b1#1"), {.stacks = 1}},
+    {"SignInReward", fromScreen("GetRewardMainUI", "qiandao lq"), {.stacks = 1}},
+    {"MallPurchaseWithAFullBag",
+     fromScreen("Shopping", "[Healing draught] {BuyFromMall} enter (yes)"),
+     {},
+     fillBag,
+     kBagFull},
+    {"SignInRewardWithAFullBag", fromScreen("GetRewardMainUI", "qiandao lq"), {}, fillBag, kBagFull},
+    {"LoginRewardWithAFullBag",
+     {.kind = RoadKind::HudIcon, .from = "dl", .type = 0x531E, .then = "AwardItem"},
+     {},
+     fillBag,
+     kBagFull},
+    // The first card is taken and finished at once for 50 diamonds; the board reaches its second stage, whose
+    // chest holds 20.
+    {"DailyBoardStageChest",
+     fromScreen("DailyTaskUI", "(1s) bt0 (1s) button1 (1s) myzt (1s) bt0 (1s) button4 (yes)"),
+     {.diamonds = -30}},
+};
+
+class PurchaseAndClaim : public OnTheRoads, public testing::WithParamInterface<Action> {
+protected:
+    void prepare(sample::Realm& realm) override {
+        if (GetParam().prepare)
+            GetParam().prepare(realm);
+    }
+
+    RoleFigures record() {
+        RoleFigures figures{};
+        server.with([&](sample::Realm& realm) { figures = recordedFigures(realm); });
+        return figures;
+    }
+    BagContents bag() {
+        BagContents contents;
+        server.with([&](sample::Realm& realm) { contents = recordedBag(realm); });
+        return contents;
+    }
+};
+
+TEST_P(PurchaseAndClaim, ChangesTheRecordAsTheClientShowsIt) {
+    const Action& action = GetParam();
+    const RoleFigures before = record();
+    const size_t stacksBefore = bag().size();
+
+    follow(kScreenTable, {.screen = action.name, .road = action.road});
+    waitForReplies();
+    runFor(0.5);
+    saveScreenshot(std::string("after-") + std::string(action.name));
+
+    const RoleFigures after = record();
+    EXPECT_EQ(int64_t(after.gold) - before.gold, action.change.gold);
+    EXPECT_EQ(int64_t(after.diamonds) - before.diamonds, action.change.diamonds);
+    EXPECT_EQ(int(bag().size()) - int(stacksBefore), action.change.stacks);
+    EXPECT_EQ(shownFigures(), after);
+    EXPECT_EQ(shownBag(), bag());
+    if (!action.said.empty()) {
+        EXPECT_EQ(warningLine(), action.said);
+    }
+}
+
+/// The role puts two of its rubies up for sale below their going price of 120 each.
+class MarketSale : public InGame {
+protected:
+    void putUpRubies(uint32_t price) {
+        const quivane::PropItemDisplay* rubies = quivane::userData().getPacksack()->getItemByTempId(kRuby);
+        ASSERT_TRUE(rubies);
+        quivane::SendHandler::auctionOnSale(toUnitId(kAuctioneer), rubies->unitId, 2, price, 0);
+        waitForReplies();
+    }
+    RoleFigures record() {
+        RoleFigures figures{};
+        server.with([&](sample::Realm& realm) { figures = recordedFigures(realm); });
+        return figures;
+    }
+    BagContents recordedBagNow() {
+        BagContents bag;
+        server.with([&](sample::Realm& realm) { bag = recordedBag(realm); });
+        return bag;
+    }
+
+    static constexpr uint32_t kRuby = 301;
+    const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
+};
+
+TEST_F(MarketSale, AListingAtTheGoingPriceSellsWithinAMinuteAndPaysItsSeller) {
+    const RoleFigures before = record();
+    putUpRubies(200);
+    EXPECT_EQ(record().gold, before.gold - 100) << "the least fee";
+    EXPECT_EQ(shownFigures(), record());
+
+    runFor(61);
+    waitForReplies();
+    EXPECT_EQ(record().gold, before.gold - 100 + 200);
+    EXPECT_EQ(shownFigures(), record());
+    EXPECT_TRUE(waitForText("Your Ruby sold at the market for 200 gold."));
+}
+
+TEST_F(MarketSale, AListingAboveTheGoingPriceWaitsForItsBuyer) {
+    putUpRubies(900);
+    const RoleFigures listed = record();
+    runFor(120);
+    waitForReplies();
+    EXPECT_EQ(record(), listed);
+    EXPECT_EQ(shownFigures(), listed);
+}
+
+/// The auto-fight's protection asks the server for a red draught, as its loop does when HP runs low.
+class ProtectionPotion : public MarketSale {
+protected:
+    int carried() {
+        int count = 0;
+        server.with([&](sample::Realm& realm) {
+            for (const auto& [slot, item] : recordedBag(realm))
+                count += item.first == kRedDraught ? item.second : 0;
+        });
+        return count;
+    }
+
+    static constexpr uint32_t kRedDraught = 5001;
+};
+
+TEST_F(ProtectionPotion, ACarriedDraughtIsDrunkAndWithoutOneADraughtIsBought) {
+    server.with([](sample::Realm& realm) {
+        sample::addItem(realm, sample::Place::Bag,
+                        {.templateId = kRedDraught, .count = 1, .name = "Red Draught"});
+    });
+    waitForReplies();
+    const RoleFigures before = record();
+    quivane::SendHandler::ohUserItem(0);
+    waitForReplies();
+    EXPECT_EQ(carried(), 0);
+    EXPECT_EQ(record().gold, before.gold) << "the carried draught is free";
+    EXPECT_EQ(shownBag(), recordedBagNow());
+
+    quivane::SendHandler::ohUserItem(0);
+    waitForReplies();
+    EXPECT_EQ(record().gold, before.gold - 30);
+    EXPECT_EQ(shownFigures(), record());
+}
+
+TEST_F(MarketSale, AStorePurchaseBringsItsDiamondsAndTheFirstOneTheFirstRechargeRewards) {
+    const RoleFigures before = record();
+    const size_t stacks = recordedBagNow().size();
+    quivane::SendHandler::appStore(300, 0, "receipt-1");
+    waitForReplies();
+    EXPECT_EQ(record().diamonds, before.diamonds + 300);
+    EXPECT_EQ(recordedBagNow().size(), stacks + 4) << "the offer's two side and two main rewards";
+    EXPECT_TRUE(server.samples().contains(0x7602)) << "the offer ends";
+    EXPECT_EQ(shownFigures(), record());
+    EXPECT_EQ(shownBag(), recordedBagNow());
+
+    quivane::SendHandler::appStore(60, 0, "receipt-2");
+    waitForReplies();
+    EXPECT_EQ(record().diamonds, before.diamonds + 360);
+    EXPECT_EQ(recordedBagNow().size(), stacks + 4) << "only the first recharge earns them";
+    EXPECT_EQ(shownFigures(), record());
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, PurchaseAndClaim, testing::ValuesIn(kActions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace test
