@@ -237,11 +237,12 @@ void CHuoDong::onTab(int index) {
 }
 
 void CHuoDong::onRowTap(Layout::Component& toggle) {
-    const int index = toggle.getTag();
     if (limitedMode_) {
-        if (!limited_ || index < 0 || size_t(index) >= limited_->entries.size())
+        // A limited row's toggle is tagged with its activity's id.
+        if (!limited_ || std::ranges::find(limited_->entries, toggle.getTag(), &LimitAchieveList::id) ==
+                             limited_->entries.end())
             return;
-        limitedPageId_ = limited_->entries[size_t(index)].id;
+        limitedPageId_ = toggle.getTag();
         if (auto* previous = dynamic_cast<ui::UEPToggleButton*>(selectedLimitedRow_.get()))
             previous->setChecked(false);
         selectedLimitedRow_ = &toggle;
@@ -249,6 +250,7 @@ void CHuoDong::onRowTap(Layout::Component& toggle) {
             touched->setChecked(true);
         return showPage();
     }
+    const int index = toggle.getTag() - CHuoDongLIST::kFirstRowTag;
     if (index < 0 || size_t(index) >= list_.size())
         return;
     chosen_ = index;
@@ -552,7 +554,7 @@ void CHuoDong::showLimitAchieve() {
     float y = rowTemplate->getPositionY();
     const float step = rowTemplate->getContentSize().height + kRowGap;
     for (size_t index = 0; index < entries.size(); ++index) {
-        Layout::Component* row = layout_.copy(kRowTemplate, int(index));
+        Layout::Component* row = layout_.copy(kRowTemplate, int(index) + 1);
         if (!row)
             break;
         view->addComponent(row);
@@ -561,6 +563,7 @@ void CHuoDong::showLimitAchieve() {
         if (auto* toggle = copy.get<ui::UEPToggleButton>(kRowToggle)) {
             toggle->setSelectedTouchInvalid(true);
             toggle->setVisible(true);
+            toggle->setTag(int(entries[index].id));
             const bool shown = entries[index].id == limitedPageId_;
             toggle->setChecked(shown);
             if (shown)

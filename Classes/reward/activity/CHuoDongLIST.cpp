@@ -131,8 +131,10 @@ engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, floa
         return nullptr;
     const LayoutView copy(row);
     auto* toggle = copy.get<ui::UEPToggleButton>(kRowToggle);
-    if (toggle)
+    if (toggle) {
+        toggle->setTag(kFirstRowTag + int(index));
         toggle->setSelectedTouchInvalid(true);
+    }
     const bool noTarget = hall->GetIsScrollPanPoint() == 1;
     const bool chosen = noTarget ? index == 0 : int(index) == hall->GetChooseHD();
     if (chosen) {
@@ -273,7 +275,7 @@ void CHuoDongLIST::setChooseButton(engine::Node* toggle) {
     selected_ = toggle;
     if (auto* next = dynamic_cast<ui::UEPToggleButton*>(toggle)) {
         next->setChecked(true);
-        selectedRow_ = uint8_t(next->getTag());
+        selectedRow_ = uint8_t(next->getTag() - kFirstRowTag);
     }
 }
 

@@ -21,6 +21,8 @@ struct _ACTIVITY_AWARD;
 class CHuoDongLIST : public MenuController, public ui::ActionListener {
 public:
     static constexpr int kRewardSlots = 5;
+    /// Row i's toggle carries this tag plus i.
+    static constexpr int kFirstRowTag = 100;
 
     static CHuoDongLIST* node(Layout& hallLayout);
 

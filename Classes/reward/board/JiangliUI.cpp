@@ -32,6 +32,8 @@ constexpr char kEntries[] = "kuang2";
 constexpr char kEntryTemplate[] = "1";
 constexpr char kCategoryButton[] = "bt1";
 constexpr char kPointsBar[] = "jingyan1";
+/// Entry row i, and every component in it, carries this tag plus i; category row i carries i.
+constexpr int kFirstEntryTag = 100;
 constexpr char kCategoryPicture[] = "ui_edit/res/big_picture/lingjiang/lingjiang{0%d}.png";
 
 constexpr TextId kClaimed{TextFile::UtilExt, 217};
@@ -74,6 +76,7 @@ bool JiangliUI::init() {
     categoryRows_.attach(layout_, kCategories, kCategoryTemplate);
     categoryRows_.onTap(kCategoryButton, {this, &JiangliUI::choose});
     entryRows_.attach(layout_, kEntries, kEntryTemplate);
+    entryRows_.tagFrom(kFirstEntryTag);
     entryRows_.onTap("lq", {this, &JiangliUI::claim});
     entryRows_.onTap("lq2", {this, &JiangliUI::askForPackage});
     entryRows_.onTap("3", {this, &JiangliUI::openDetail});

@@ -20,6 +20,8 @@ constexpr char kLayoutFile[] = "lingjiang/ui_qiandao.gui.xml";
 constexpr char kRewardList[] = "kgd";
 constexpr char kRowTemplate[] = "1";
 constexpr TextId kClaimed{TextFile::UtilExt, 217};
+/// Reward row j, and every component in it, carries this tag plus j.
+constexpr int kFirstRowTag = 100;
 
 constexpr int kWeeks = 6;
 constexpr int kWeekdays = 7;
@@ -95,6 +97,7 @@ bool SignIn::init() {
     layout_.setEnabled("total", false);
     layout_.setEnabled("waikuang", false);
     rows_.attach(layout_, kRewardList, kRowTemplate);
+    rows_.tagFrom(kFirstRowTag);
     rows_.onTap("lq", {this, &SignIn::claim});
     rows_.onTap("k", {this, &SignIn::openDetail});
     replies_.onAnswer(msg::ReqSignInDayInfoReply, {this, &SignIn::onDays});

@@ -21,6 +21,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
@@ -337,6 +338,36 @@ TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {
     server.forgetRequests();
     CHuoDong::updateHuoDongList();
     EXPECT_TRUE(server.next(0x3C20).type != 0);
+}
+
+TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {
+    openByPush();
+    const auto rows = rowsOf(view(), "huadong");
+    ASSERT_GE(rows.size(), 2u);
+    for (size_t row = 0; row < 2; ++row)
+        EXPECT_EQ(rows[row].get("huodong")->getTag(), 100 + int(row)) << row;
+    ASSERT_TRUE(tapText("Town crier"));
+    EXPECT_EQ(hall()->GetChooseHD(), 3);
+    closeScreens();
+
+    // Ids in another order than the rows: the toggle's tag is the id, and the page opened is its activity's.
+    server.replyTo(
+        0x3C20,
+        Packet(0x3C21).u32(2).u32(1).string("Winter trial").u16(8).u32(0).string("Harvest festival").u16(7));
+    openByPush(1, 0);
+    const auto limited = rowsOf(view(), "huadong");
+    ASSERT_EQ(limited.size(), 2u);
+    EXPECT_EQ(limited[0].root()->getTag(), 1);
+    EXPECT_EQ(limited[0].get("huodong")->getTag(), 1);
+    EXPECT_EQ(limited[1].root()->getTag(), 2);
+    EXPECT_EQ(limited[1].get("huodong")->getTag(), 0);
+    ASSERT_TRUE(tapText("Winter trial"));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(findNode<LimitAchieveUI>());
+    EXPECT_EQ(findNode<LimitAchieveUI>()->getActivityId(), 1);
+    EXPECT_TRUE(limited[0].get<ui::UEPToggleButton>("huodong")->getSelected());
+    EXPECT_FALSE(limited[1].get<ui::UEPToggleButton>("huodong")->getSelected());
 }
 
 TEST_F(ActivityHall, TheEventsButtonAndTheSampleDailyMissionOpenIt) {

@@ -103,6 +103,9 @@ TEST_F(RewardBoard, TheChosenCategoryIsNotAskedForAgainAndARefusalLeavesTheBoard
 
 TEST_F(RewardBoard, AnEntryInProgressFillsItsBarByItsShare) {
     const LayoutView slayer = entries().at(2);
+    EXPECT_EQ(categories().at(1).get("bt1")->getTag(), 1) << "categories by their place";
+    EXPECT_EQ(slayer.root()->getTag(), 102) << "entries from 100";
+    EXPECT_EQ(slayer.get("lq")->getTag(), 102);
     EXPECT_TRUE(slayer.isVisible("nk22"));
     EXPECT_EQ(slayer.textOf("txt3"), "212/500");
     EXPECT_EQ(slayer.textOf("12"), "50");

@@ -98,6 +98,10 @@ TEST_F(SignInPage, AtMostFiveRewardsShowAndAClaimAsksForTheListAgain) {
     server.replyTo(0x5312, rewardList(6));
     openPage();
     ASSERT_EQ(rewards().size(), 5u);
+    for (size_t row = 0; row < 5; ++row) {
+        EXPECT_EQ(rewards()[row].root()->getTag(), 100 + int(row)) << row;
+        EXPECT_EQ(rewards()[row].get("ts")->getTag(), 100 + int(row)) << row;
+    }
     // States 1, 2 and 0 show the claim button, the claimed mark and the button that does nothing.
     EXPECT_TRUE(rewards()[0].isVisible("lq"));
     EXPECT_TRUE(rewards()[1].isVisible("lq2"));
