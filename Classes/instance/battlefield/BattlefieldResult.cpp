@@ -29,6 +29,10 @@ constexpr Rgb kOwnRow = 0x17E8FB;
 constexpr float kFrameSeconds = 0.1f;
 constexpr float kMvpFromLeft = 30;
 constexpr int kOutcomeAnimationTag = 100;
+constexpr int kLayoutTag = 12;
+/// A row is tagged with its place in its side's table, from these.
+constexpr int kFirstSideTags = 300;
+constexpr int kSecondSideTags = 400;
 
 struct OutcomeLook {
     const char* picture;
@@ -63,12 +67,15 @@ BattlefieldResult* BattlefieldResult::node() {
 bool BattlefieldResult::init() {
     if (!UIComponent::init() || !layout_.open(*this, kLayout))
         return false;
+    layout_.surface()->setTag(kLayoutTag);
     layout_.surface()->setVisible(false);
     layout_.onTap("close", {this, &BattlefieldResult::leave});
     layout_.onTap("b4", {this, &BattlefieldResult::leave});
     layout_.hide(kUnusedTemplate);
     firstSide_.attach(layout_, kFirstTable, kRowTemplate);
+    firstSide_.tagFrom(kFirstSideTags);
     secondSide_.attach(layout_, kSecondTable, kRowTemplate);
+    secondSide_.tagFrom(kSecondSideTags);
     replies_.onAnswer(msg::BattlefieldOutcome, {this, &BattlefieldResult::onResult});
     return true;
 }

@@ -77,8 +77,9 @@ void UndercityQueryUI::showItems() {
     LayoutView row;
     for (size_t i = 0; i < items.size(); ++i) {
         const bool left = i % 2 == 0;
+        // A row and its icons are tagged with the index of its left item.
         if (left)
-            row = itemRows_.add();
+            row = itemRows_.addTagged(int(i));
         else
             row.show("k2");
         const char* icon = left ? kLeftIcon : kRightIcon;

@@ -9,6 +9,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPImageBox.h"
 
 namespace quivane {
 namespace {
@@ -23,6 +24,17 @@ constexpr char kPicture[] = "map1";
 constexpr const char* kGuildView[] = {"innerframea", "button1a", "button2a", "yaoqinganiua", "shezhibut"};
 constexpr const char* kNormalView[] = {"innerframe", "button1", "button2"};
 constexpr const char* kHiddenInGuildView[] = {"button3", "button"};
+
+/// The first image box without a name, in the layout's order; the guild view hides it too.
+engine::Node* firstUnnamedImageBox(const engine::Node& parent) {
+    for (engine::Node* child : parent.getChildren()) {
+        if (const auto* box = dynamic_cast<const ui::UEPImageBox*>(child); box && box->getName().empty())
+            return child;
+        if (engine::Node* found = firstUnnamedImageBox(*child))
+            return found;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -68,6 +80,8 @@ void UndercityUI::showLegionUndercityUI(bool show) {
             if (layout_.has(name))
                 layout_.hide(name);
         }
+        if (engine::Node* unnamed = firstUnnamedImageBox(*layout_.surface()))
+            unnamed->setVisible(false);
     }
     guildView_ = show;
     if (show)

@@ -48,9 +48,13 @@ void LegionUndercityRankUI::showRows() {
             ownRank = row.rank;
     }
     PublicConst* names = PublicConst::getInstance();
-    rows_.show(
+    // The own row is the one with the player's role id: another with the same rank is someone else's.
+    rows_.build(
         reply_->rows, ownRank, [](const LegionUndercityRankItem& row) { return int64_t(row.rank); },
-        [names](LayoutView row, const LegionUndercityRankItem& entry, Rgb color) {
+        [&](const LegionUndercityRankItem& entry, bool) {
+            const bool own = entry.roleId == self;
+            const Rgb color = ranking::textColor(own);
+            LayoutView row = rows_.add(entry.rank, own);
             row.setText("2", entry.name, color);
             row.setText("3", names->getRecommendProfession(uint8_t(entry.profession & 0xFF)), color);
             row.setNumber("4", entry.firstValue, color);

@@ -100,6 +100,7 @@ void UnderCityReward::createUI() {
     for (int i = 0; i < kCardCount; ++i) {
         UnderCityCard* card = UnderCityCard::node(width, height);
         const auto number = uint8_t(i + 1);
+        card->setTag(number);
         card->setMoveType(ui::UIContainer::MoveType::Click);
         card->setSelectHandle([this, number](ui::UIContainer*) { onCardTapped(number); });
         card->setPosition(float((width + gap) * (i % kColumns)), float((i / kColumns) * height));

@@ -168,6 +168,11 @@ TEST_F(QuizMap, HeartsRevealsAndBeingPutOut) {
     const size_t onTheTown = marks().first;
     push(revealed(2, 1));
     EXPECT_EQ(marks(), std::make_pair(onTheTown + 1, size_t(0)));
+    // Tile (10, 20) is marked at its centre.
+    const auto animations = findAll<ui::SimpleAnimat>();
+    EXPECT_TRUE(std::ranges::any_of(animations, [](const ui::SimpleAnimat* mark) {
+        return mark->getPositionX() == 336 && mark->getPositionY() == 656;
+    }));
     EXPECT_TRUE(findAll<Post>().empty());
     // Each mark plays once and goes.
     runFor(1);

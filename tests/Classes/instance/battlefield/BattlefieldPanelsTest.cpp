@@ -55,6 +55,14 @@ protected:
         }
         return -1;
     }
+    /// The tag of the result's label that shows exactly this text; -1 when none does.
+    int tagOf(const std::string& text) const {
+        for (const auto* component : findAll<qv_uiedit::UELabel>()) {
+            if (onResult(component) && component->getLabel() && component->getLabel()->getString() == text)
+                return component->getTag();
+        }
+        return -1;
+    }
     static bool onResult(const engine::Node* node) {
         for (const engine::Node* up = node; up; up = up->getParent()) {
             if (dynamic_cast<const BattlefieldResult*>(up))
@@ -95,6 +103,10 @@ TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
     EXPECT_NE(colourOf("Halvard"), 0x17E8FB);
     EXPECT_NE(colourOf("Isolde"), 0x17E8FB);
     EXPECT_EQ(mvpMarks(), 1u);
+    // The rows are tagged from 300 on the first side and from 400 on the second.
+    EXPECT_EQ(tagOf("Halvard"), 300);
+    EXPECT_EQ(tagOf(me()), 301);
+    EXPECT_EQ(tagOf("Isolde"), 400);
 
     tap("b4");
     EXPECT_TRUE(server.received(msg::BattlefieldQuit));

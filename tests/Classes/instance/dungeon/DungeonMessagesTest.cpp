@@ -14,7 +14,7 @@ using sample::Packet;
 
 Packet& city(Packet& packet, uint16_t id, std::string_view name, uint8_t highlight, uint8_t cleared) {
     packet.u16(id).string(name).u32(7).u32(30).u32(1200).u32(8).u32(22);
-    packet.u32(1).u32(3).u32(2).u32(45).u32(2).u32(10).u32(20);
+    packet.u32(1).u32(3).u32(2).u32(45).u32(4).u32(10).u32(20);
     return packet.u8(highlight).u8(cleared).u32(501).string("A spare key");
 }
 
@@ -47,7 +47,7 @@ TEST(DungeonMessages, TheDungeonListReadsRowsTailAndTheMarksOfListKindOne) {
     EXPECT_EQ(first.entriesAllowed, 3u);
     EXPECT_EQ(first.extraEntries, 2u);
     EXPECT_EQ(first.shownNumber, 45u);
-    EXPECT_EQ(first.stars, 2u);
+    EXPECT_EQ(first.stars, 4u);
     EXPECT_EQ(first.rangeLow, 10u);
     EXPECT_EQ(first.rangeHigh, 20u);
     EXPECT_TRUE(first.highlighted);

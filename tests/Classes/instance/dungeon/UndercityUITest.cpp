@@ -267,9 +267,16 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     tap("diaoluo");
     waitForReplies();
     EXPECT_EQ(server.next(0x4321).body, fromHex("0b000000"));
-    ASSERT_NE(findNode<quivane::UndercityQueryUI>(), nullptr);
+    auto* drops = findNode<quivane::UndercityQueryUI>();
+    ASSERT_NE(drops, nullptr);
     EXPECT_TRUE(showsText("Ember Ring"));
     EXPECT_TRUE(showsText("Forge Key"));
+    std::vector<int> leftIconTags;
+    for (const Widget& widget : visibleWidgets(*drops)) {
+        if (widget.name == "1")
+            leftIconTags.push_back(widget.node->getTag());
+    }
+    EXPECT_EQ(leftIconTags, (std::vector<int>{0, 2})) << "each row is tagged with its left item's index";
     saveScreenshot("dungeon_drops");
     tap("num2");
     runFrames(2);

@@ -221,8 +221,13 @@ TEST(SnowBattleResultReply, ReadsBothListsAndACutOneChangesNothing) {
     EXPECT_EQ(reply.firstValue, 7u);
     EXPECT_EQ(reply.outcome, 2);
     ASSERT_EQ(reply.scores.size(), 1u);
+    EXPECT_EQ(reply.scores[0].name, "Halvard");
+    EXPECT_EQ(reply.scores[0].score, 9u);
     EXPECT_EQ(reply.scores[0].best, 1);
     ASSERT_EQ(reply.rewards.size(), 1u);
+    EXPECT_EQ(reply.rewards[0].templateId, 5001u);
+    EXPECT_EQ(reply.rewards[0].iconId, 1u);
+    EXPECT_EQ(reply.rewards[0].quality, 2u);
     EXPECT_EQ(reply.rewards[0].count, 3u);
     EXPECT_EQ(reply.rewards[0].name, "Snow Crown");
 

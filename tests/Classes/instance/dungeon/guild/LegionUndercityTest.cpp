@@ -151,6 +151,20 @@ TEST_F(GuildDungeonScreens, TheRankingMarksTheOwnRowAndRankAndOutsideItTheRankIs
     screen->setClosedEvent();
     runFrames(2);
 
+    // A tie: the own row is told by its role id, not by its rank.
+    Packet tie = Packet(0xD0A1).u32(2).u32(2).u32(2101).string("Isolde").u32(2).u32(14).u32(612);
+    tie.u32(2).u32(user().getRoleId()).string("Aldric").u32(1).u32(9).u32(400);
+    openScreen(LegionUndercityRankUI::node(replyOf<LegionUndercityRankResponse>(tie)));
+    runFrames(1);
+    const RankingRows& tied = findNode<LegionUndercityRankUI>()->rows();
+    ASSERT_EQ(tied.size(), 2u);
+    EXPECT_EQ(colorOf(tied.row(0), "1"), 0xF5F5A0u);
+    EXPECT_EQ(colorOf(tied.row(0), "2"), 0xFFFFFFu);
+    EXPECT_EQ(colorOf(tied.row(1), "2"), 0xF09600u);
+    EXPECT_EQ(textOf("paihang1"), "2");
+    findNode<LegionUndercityRankUI>()->setClosedEvent();
+    runFrames(2);
+
     const Packet others = Packet(0xD0A1).u32(1).u32(1).u32(2101).string("Isolde").u32(2).u32(14).u32(612);
     const Packet rankings[] = {others, Packet(0xD0A1).u32(0)};
     for (const Packet& ranking : rankings) {

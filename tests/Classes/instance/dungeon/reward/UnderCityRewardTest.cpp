@@ -68,6 +68,8 @@ protected:
 TEST_F(CardFlip, TheFirstPhaseOpensThreeTurnsAndAShortPurseOffersADiamondSlot) {
     UnderCityReward* screen = openReward(rewardOf(10, 20, {kFree, kFree, kFree, {1, 500}, {2, 20}}));
     ASSERT_NE(screen, nullptr);
+    for (int index = 0; index < 12; ++index)
+        EXPECT_EQ(screen->card(index)->getTag(), index + 1) << "each card is tagged with its number";
     EXPECT_EQ(textOf("tx1"), "Free");
     for (int number = 1; number <= 3; ++number)
         turnOwn(number);
