@@ -10,6 +10,7 @@
 #include "Classes/net/SendHandler.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPImageBox.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
