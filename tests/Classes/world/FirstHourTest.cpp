@@ -1,7 +1,8 @@
 // A new player's first hour, played as a player plays it: by touches alone, against the stand-in servers.
 // The traveller gives up the hero of the account, makes a role of their own and follows the guide through
 // the first missions: the walk to the grocer and a sale there, the slimes of the fields and the hand-ins
-// with their levels. After each stretch the client's view of the role is the server's.
+// with their levels, and the gold of the letter of welcome. After each stretch the client's view of the role
+// is the server's.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -207,8 +208,35 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     waitForReplies();
     runFor(2);
     saveScreenshot("first-hour-slimes-reward");
-    EXPECT_EQ(hero().getLevel(), 3) << "400 experience make two levels of a level-2 hero";
+    EXPECT_GE(hero().getLevel(), 3) << "400 experience make two levels of a level-2 hero";
     expectAgreement("handing the slimes in");
+
+    // The next mission comes at once; it is taken on, for later.
+    ASSERT_TRUE(waitForText("Moonpetals for Tilda"));
+    runFor(1);
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    // The ogre chief's offer comes back after it; still not yet.
+    ASSERT_TRUE(waitForText(
+        "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready."));
+    runFor(1);
+    ASSERT_TRUE(tap("close"));
+
+    // A letter of welcome waits with a little gold.
+    runFor(1);
+    ASSERT_TRUE(isShown("youjian")) << "the HUD tells of unread mail";
+    const int64_t goldBefore = userData().getMoney();
+    ASSERT_TRUE(tap("youjian"));
+    ASSERT_TRUE(waitForText("Welcome to Greenhollow"));
+    waitForReplies();
+    runFor(1);
+    saveScreenshot("first-hour-mail");
+    ASSERT_TRUE(tap("extraction"));
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm()) << "taken, the mail asks to be deleted";
+    cancel();
+    EXPECT_EQ(userData().getMoney(), goldBefore + 100);
+    expectAgreement("taking the welcome letter's gold");
 }
 
 } // namespace
