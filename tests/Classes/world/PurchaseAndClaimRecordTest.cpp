@@ -1,16 +1,19 @@
 // What the shops take and the reward screens give reaches the server's record of the role, and the client's
 // view of the role's purses and bag follows it: each action played by touches on its screen.
 
+#include "Classes/app/UserData.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/SendHandler.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/Classes/screens/ScreenTable.h"
-#include "tests/Classes/world/RoleViews.h"
+#include "tests/support/game/RoleViews.h"
 #include "tests/support/game/ScreenRoads.h"
 
 namespace test {
 namespace {
+
+using testing::IsEmpty;
 
 /// How the action changed the record.
 struct Change {
@@ -36,6 +39,16 @@ std::ostream& operator<<(std::ostream& out, const Action& action) {
 }
 
 constexpr std::string_view kBagFull = "Your bag is full.";
+
+/// Fills every free slot of the bag with a stone of no use.
+void fillBag(sample::Realm& realm) {
+    sample::Containers& containers = realm.state<sample::Containers>();
+    sample::Container& bag = containers.at(sample::Place::Bag);
+    for (int16_t slot = 0; slot < int16_t(bag.openSize); ++slot) {
+        if (!bag.items.contains(slot))
+            bag.items[slot] = containers.mint({.templateId = 9999, .name = "Pebble", .icon = 1});
+    }
+}
 
 const Action kActions[] = {
     // 15 gold a worn piece: the demo role wears two.
@@ -67,35 +80,24 @@ protected:
         if (GetParam().prepare)
             GetParam().prepare(realm);
     }
-
-    RoleFigures record() {
-        RoleFigures figures{};
-        server.with([&](sample::Realm& realm) { figures = recordedFigures(realm); });
-        return figures;
-    }
-    BagContents bag() {
-        BagContents contents;
-        server.with([&](sample::Realm& realm) { contents = recordedBag(realm); });
-        return contents;
-    }
 };
 
 TEST_P(PurchaseAndClaim, ChangesTheRecordAsTheClientShowsIt) {
     const Action& action = GetParam();
-    const RoleFigures before = record();
-    const size_t stacksBefore = bag().size();
+    const RoleView before = recordedView(server);
 
     follow(kScreenTable, {.screen = action.name, .road = action.road});
     waitForReplies();
     runFor(0.5);
     saveScreenshot(std::string("after-") + std::string(action.name));
 
-    const RoleFigures after = record();
-    EXPECT_EQ(int64_t(after.gold) - before.gold, action.change.gold);
-    EXPECT_EQ(int64_t(after.diamonds) - before.diamonds, action.change.diamonds);
-    EXPECT_EQ(int(bag().size()) - int(stacksBefore), action.change.stacks);
-    EXPECT_EQ(shownFigures(), after);
-    EXPECT_EQ(shownBag(), bag());
+    const RoleView after = recordedView(server);
+    EXPECT_EQ(int64_t(after.figures.gold) - before.figures.gold, action.change.gold);
+    EXPECT_EQ(int64_t(after.figures.diamonds) - before.figures.diamonds, action.change.diamonds);
+    EXPECT_EQ(int(after.bag.size()) - int(before.bag.size()), action.change.stacks);
+    const RoleView shown = clientView(*this);
+    EXPECT_THAT(differences(shown.figures, after.figures), IsEmpty());
+    EXPECT_THAT(bagDifferences(shown.bag, after.bag), IsEmpty());
     if (!action.said.empty()) {
         EXPECT_EQ(warningLine(), action.said);
     }
@@ -110,54 +112,41 @@ protected:
         quivane::SendHandler::auctionOnSale(toUnitId(kAuctioneer), rubies->unitId, 2, price, 0);
         waitForReplies();
     }
-    RoleFigures record() {
-        RoleFigures figures{};
-        server.with([&](sample::Realm& realm) { figures = recordedFigures(realm); });
-        return figures;
-    }
-    BagContents recordedBagNow() {
-        BagContents bag;
-        server.with([&](sample::Realm& realm) { bag = recordedBag(realm); });
-        return bag;
-    }
+    Figures record() { return recordedView(server).figures; }
+    BagContents recordedBag() { return recordedView(server).bag; }
+    Figures shownFigures() { return clientView(*this).figures; }
+    BagContents shownBag() { return clientView(*this).bag; }
 
     static constexpr uint32_t kRuby = 301;
     const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
 };
 
 TEST_F(MarketSale, AListingAtTheGoingPriceSellsWithinAMinuteAndPaysItsSeller) {
-    const RoleFigures before = record();
+    const Figures before = record();
     putUpRubies(200);
     EXPECT_EQ(record().gold, before.gold - 100) << "the least fee";
-    EXPECT_EQ(shownFigures(), record());
+    EXPECT_THAT(differences(shownFigures(), record()), IsEmpty());
 
     runFor(61);
     waitForReplies();
     EXPECT_EQ(record().gold, before.gold - 100 + 200);
-    EXPECT_EQ(shownFigures(), record());
+    EXPECT_THAT(differences(shownFigures(), record()), IsEmpty());
     EXPECT_TRUE(waitForText("Your Ruby sold at the market for 200 gold."));
 }
 
 TEST_F(MarketSale, AListingAboveTheGoingPriceWaitsForItsBuyer) {
     putUpRubies(900);
-    const RoleFigures listed = record();
+    const Figures listed = record();
     runFor(120);
     waitForReplies();
     EXPECT_EQ(record(), listed);
-    EXPECT_EQ(shownFigures(), listed);
+    EXPECT_THAT(differences(shownFigures(), listed), IsEmpty());
 }
 
 /// The auto-fight's protection asks the server for a red draught, as its loop does when HP runs low.
 class ProtectionPotion : public MarketSale {
 protected:
-    int carried() {
-        int count = 0;
-        server.with([&](sample::Realm& realm) {
-            for (const auto& [slot, item] : recordedBag(realm))
-                count += item.first == kRedDraught ? item.second : 0;
-        });
-        return count;
-    }
+    int carried() { return countOf(recordedBag(), kRedDraught); }
 
     static constexpr uint32_t kRedDraught = 5001;
 };
@@ -168,35 +157,35 @@ TEST_F(ProtectionPotion, ACarriedDraughtIsDrunkAndWithoutOneADraughtIsBought) {
                         {.templateId = kRedDraught, .count = 1, .name = "Red Draught"});
     });
     waitForReplies();
-    const RoleFigures before = record();
+    const Figures before = record();
     quivane::SendHandler::ohUserItem(0);
     waitForReplies();
     EXPECT_EQ(carried(), 0);
     EXPECT_EQ(record().gold, before.gold) << "the carried draught is free";
-    EXPECT_EQ(shownBag(), recordedBagNow());
+    EXPECT_THAT(bagDifferences(shownBag(), recordedBag()), IsEmpty());
 
     quivane::SendHandler::ohUserItem(0);
     waitForReplies();
     EXPECT_EQ(record().gold, before.gold - 30);
-    EXPECT_EQ(shownFigures(), record());
+    EXPECT_THAT(differences(shownFigures(), record()), IsEmpty());
 }
 
 TEST_F(MarketSale, AStorePurchaseBringsItsDiamondsAndTheFirstOneTheFirstRechargeRewards) {
-    const RoleFigures before = record();
-    const size_t stacks = recordedBagNow().size();
+    const Figures before = record();
+    const size_t stacks = recordedBag().size();
     quivane::SendHandler::appStore(300, 0, "receipt-1");
     waitForReplies();
     EXPECT_EQ(record().diamonds, before.diamonds + 300);
-    EXPECT_EQ(recordedBagNow().size(), stacks + 4) << "the offer's two side and two main rewards";
+    EXPECT_EQ(recordedBag().size(), stacks + 4) << "the offer's two side and two main rewards";
     EXPECT_TRUE(server.samples().contains(0x7602)) << "the offer ends";
-    EXPECT_EQ(shownFigures(), record());
-    EXPECT_EQ(shownBag(), recordedBagNow());
+    EXPECT_THAT(differences(shownFigures(), record()), IsEmpty());
+    EXPECT_THAT(bagDifferences(shownBag(), recordedBag()), IsEmpty());
 
     quivane::SendHandler::appStore(60, 0, "receipt-2");
     waitForReplies();
     EXPECT_EQ(record().diamonds, before.diamonds + 360);
-    EXPECT_EQ(recordedBagNow().size(), stacks + 4) << "only the first recharge earns them";
-    EXPECT_EQ(shownFigures(), record());
+    EXPECT_EQ(recordedBag().size(), stacks + 4) << "only the first recharge earns them";
+    EXPECT_THAT(differences(shownFigures(), record()), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, PurchaseAndClaim, testing::ValuesIn(kActions),

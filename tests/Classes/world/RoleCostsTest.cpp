@@ -5,19 +5,17 @@
 #include "Classes/avatar/transform/AvatarChange.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/MainMenuUI.h"
-#include "Classes/item/Pack.h"
 #include "Classes/item/gem/ItemComp.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Monster.h"
-#include "Classes/unit/player/User.h"
-#include "Classes/world/GameWorld.h"
-#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/World.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -32,67 +30,19 @@ constexpr uint16_t kMissionChanged = 0x271C;
 const sample::Id kSlime = sample::makeId(sample::kMonsterUnit, 1);
 const sample::Id kWayfarer = sample::makeId(sample::kNpcUnit, 104);
 
-/// A role's level, figures and purses, as one side or the other has them.
-struct Figures {
-    uint32_t level, exp, maxExp, hp, maxHp, mp, maxMp;
-    uint32_t gold, diamonds, coupons;
-
-    bool operator==(const Figures&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Figures& f) {
-        return out << "level " << f.level << ", " << f.exp << "/" << f.maxExp << " exp, HP " << f.hp << "/"
-                   << f.maxHp << ", MP " << f.mp << "/" << f.maxMp << ", " << f.gold << " gold, "
-                   << f.diamonds << " diamonds, " << f.coupons << " coupons";
-    }
-};
-
-/// Template and count, by slot.
-using BagContents = std::map<int16_t, std::pair<uint32_t, uint16_t>>;
-
 class RoleCosts : public ForgeFixture {
 protected:
-    Figures serverFigures() {
-        Figures figures{};
-        server.with([&](sample::Realm& realm) {
-            const sample::Role& role = realm.state<sample::Role>();
-            figures = {role.level, role.exp,   role.maxExp, role.hp,       role.maxHp,
-                       role.mp,    role.maxMp, role.money,  role.diamonds, role.coupons};
-        });
-        return figures;
-    }
-    Figures clientFigures() {
-        const User& user = *GameWorld::current()->getUser();
-        const UserData& data = userData();
-        return {user.getLevel(),
-                user.getExp(),
-                user.getMaxExp(),
-                user.getHP(),
-                user.getMaxHP(),
-                user.getMP(),
-                user.getMaxMP(),
-                uint32_t(data.getMoney()),
-                uint32_t(data.getDiamond()),
-                uint32_t(data.getCoupon())};
-    }
-    BagContents serverBag() {
-        BagContents bag;
-        server.with([&](sample::Realm& realm) {
-            for (const auto& [slot, item] : realm.state<sample::Containers>().at(sample::Place::Bag).items)
-                bag[slot] = {item.templateId, item.count};
-        });
-        return bag;
-    }
-    BagContents clientBag() {
-        BagContents bag;
-        for (const auto& [slot, item] : userData().getPacksack()->getItems())
-            bag[slot] = {item->templateId, item->count};
-        return bag;
-    }
+    Figures serverFigures() { return recordedView(server).figures; }
+    Figures clientFigures() { return clientView(*this).figures; }
+    BagContents serverBag() { return recordedView(server).bag; }
     /// The client sees the role as the server records it.
     void expectViewsAgree() {
         waitForReplies();
         runFor(0.5);
-        EXPECT_EQ(clientFigures(), serverFigures());
-        EXPECT_EQ(clientBag(), serverBag());
+        const RoleView client = clientView(*this);
+        const RoleView record = recordedView(server);
+        EXPECT_THAT(differences(client.figures, record.figures), testing::IsEmpty());
+        EXPECT_THAT(bagDifferences(client.bag, record.bag), testing::IsEmpty());
     }
 };
 

@@ -50,24 +50,14 @@ const sample::Id kGrocer = sample::makeId(sample::kNpcUnit, 102);
 
 class RoleRecord : public InGame {
 protected:
-    RoleView record() {
-        RoleView view;
-        server.with([&](sample::Realm& realm) { view = recordedView(realm); });
-        return view;
-    }
     Figures clientFigures() { return clientView(*this).figures; }
     /// The client sees the role as the server records it.
     void expectViewsAgree() {
         waitForReplies();
         runFor(0.5);
-        EXPECT_THAT(differences(clientView(*this), record()), testing::IsEmpty());
+        EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
     }
-    int countInBag(uint32_t templateId) {
-        int count = 0;
-        for (const auto& [slot, stack] : record().bag)
-            count += stack.templateId == templateId ? stack.count : 0;
-        return count;
-    }
+    int countInBag(uint32_t templateId) { return countOf(recordedView(server).bag, templateId); }
 
     void press(ItemDetail& popUp, ItemFunction function) {
         for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
@@ -110,6 +100,11 @@ TEST(RoleViews, EachDifferenceNamesItsFieldAndBothValuesAndWhatTheClientLacksIsN
                     "bag slot 7: client none, record 501 x1", "warehouse slot 0: client none, record 302 x2",
                     "mission 1001: client state 1, unfinished, \"Slimes cleared 0/3\", record "
                     "state 1, unfinished, \"Slimes cleared 1/3\""));
+    EXPECT_THAT(differences(client.figures, record.figures),
+                testing::ElementsAre("gold: client 25434, record 25000"));
+    EXPECT_THAT(bagDifferences(client.bag, record.bag),
+                testing::ElementsAre("bag slot 3: client 201 x4, record 201 x5",
+                                     "bag slot 7: client none, record 501 x1"));
 }
 
 /// The elder has been heard, and her mission waits to be handed in, with experience enough for a level.

@@ -11,6 +11,7 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/GameServer.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
@@ -79,6 +80,13 @@ void compare(std::vector<std::string>& lines, const std::string& what, uint32_t 
 }
 
 } // namespace
+
+int countOf(const BagContents& contents, uint32_t templateId) {
+    int count = 0;
+    for (const auto& [slot, stack] : contents)
+        count += stack.templateId == templateId ? stack.count : 0;
+    return count;
+}
 
 std::ostream& operator<<(std::ostream& out, const Figures& f) {
     return out << "level " << f.level << ", " << f.exp << "/" << f.maxExp << " exp, HP " << f.hp << "/"
@@ -162,20 +170,14 @@ RoleView recordedView(sample::Realm& realm) {
     return view;
 }
 
+RoleView recordedView(sample::GameServer& server) {
+    RoleView view;
+    server.with([&](sample::Realm& realm) { view = recordedView(realm); });
+    return view;
+}
+
 std::vector<std::string> differences(const RoleView& client, const RoleView& record) {
-    std::vector<std::string> lines;
-    const Figures& mine = client.figures;
-    const Figures& theirs = record.figures;
-    compare(lines, "level", mine.level, theirs.level);
-    compare(lines, "experience", mine.exp, theirs.exp);
-    compare(lines, "experience to the next level", mine.maxExp, theirs.maxExp);
-    compare(lines, "HP", mine.hp, theirs.hp);
-    compare(lines, "most HP", mine.maxHp, theirs.maxHp);
-    compare(lines, "MP", mine.mp, theirs.mp);
-    compare(lines, "most MP", mine.maxMp, theirs.maxMp);
-    compare(lines, "gold", mine.gold, theirs.gold);
-    compare(lines, "diamonds", mine.diamonds, theirs.diamonds);
-    compare(lines, "coupons", mine.coupons, theirs.coupons);
+    std::vector<std::string> lines = differences(client.figures, record.figures);
     compare(lines, "bag slot", client.bag, record.bag);
     compare(lines, "worn slot", client.worn, record.worn);
     if (client.warehouse && record.warehouse)
@@ -186,6 +188,27 @@ std::vector<std::string> differences(const RoleView& client, const RoleView& rec
         compare(lines, "arena score", *client.arenaScore, *record.arenaScore);
     if (client.missions && record.missions)
         compare(lines, "mission", *client.missions, *record.missions);
+    return lines;
+}
+
+std::vector<std::string> differences(const Figures& client, const Figures& record) {
+    std::vector<std::string> lines;
+    compare(lines, "level", client.level, record.level);
+    compare(lines, "experience", client.exp, record.exp);
+    compare(lines, "experience to the next level", client.maxExp, record.maxExp);
+    compare(lines, "HP", client.hp, record.hp);
+    compare(lines, "most HP", client.maxHp, record.maxHp);
+    compare(lines, "MP", client.mp, record.mp);
+    compare(lines, "most MP", client.maxMp, record.maxMp);
+    compare(lines, "gold", client.gold, record.gold);
+    compare(lines, "diamonds", client.diamonds, record.diamonds);
+    compare(lines, "coupons", client.coupons, record.coupons);
+    return lines;
+}
+
+std::vector<std::string> bagDifferences(const BagContents& client, const BagContents& record) {
+    std::vector<std::string> lines;
+    compare(lines, "bag slot", client, record);
     return lines;
 }
 

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace sample {
+class GameServer;
 class Realm;
-}
+} // namespace sample
 
 namespace test {
 
@@ -38,6 +39,9 @@ struct Stack {
 
 /// The stacks of a container, by slot.
 using BagContents = std::map<int16_t, Stack>;
+
+/// How many items of that template the stacks hold together.
+int countOf(const BagContents& contents, uint32_t templateId);
 
 /// A mission as the task list carries it.
 struct MissionView {
@@ -68,9 +72,15 @@ struct RoleView {
 RoleView clientView(const Driver& driver);
 /// What the server records of the role being played.
 RoleView recordedView(sample::Realm& realm);
+/// The same, taken on the server's own thread.
+RoleView recordedView(sample::GameServer& server);
 
 /// A line for each field in which the client's view and the record differ, with both values: empty when
 /// they agree. What the client does not hold at the time is not compared.
 std::vector<std::string> differences(const RoleView& client, const RoleView& record);
+/// The same for the level, figures and purses alone.
+std::vector<std::string> differences(const Figures& client, const Figures& record);
+/// The same for the bag alone.
+std::vector<std::string> bagDifferences(const BagContents& client, const BagContents& record);
 
 } // namespace test

@@ -54,9 +54,7 @@ bool OnTheRoads::settled() {
 bool OnTheRoads::expectViewsAgreeWhenSettled(const std::string& where) {
     if (!settled())
         return false;
-    RoleView record;
-    server.with([&](sample::Realm& realm) { record = recordedView(realm); });
-    for (const std::string& difference : differences(clientView(*this), record)) {
+    for (const std::string& difference : differences(clientView(*this), recordedView(server))) {
         if (differencesReported_.insert(difference).second)
             ADD_FAILURE() << "The client's view of the role parts from the server's record " << where << ": "
                           << difference;
