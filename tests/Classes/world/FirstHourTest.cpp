@@ -15,11 +15,9 @@
 #include "Classes/login/role/CreateRolesScene.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "sample/server/modules/Containers.h"
-#include "sample/server/modules/Role.h"
-#include "sample/server/modules/World.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/AtLogin.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -28,48 +26,17 @@ using namespace quivane;
 
 constexpr uint32_t kReturnScroll = 1701;
 
-/// What a player sees of the role, and what the server keeps of it.
-struct Standing {
-    uint32_t level, exp, maxExp, hp, maxHp, mp, maxMp, gold, diamonds;
-
-    bool operator==(const Standing&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Standing& s) {
-        return out << "level " << s.level << ", " << s.exp << "/" << s.maxExp << " exp, HP " << s.hp << "/"
-                   << s.maxHp << ", MP " << s.mp << "/" << s.maxMp << ", " << s.gold << " gold, "
-                   << s.diamonds << " diamonds";
-    }
-};
-
 class FirstHour : public AtLogin {
 protected:
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
 
-    Standing seen() const {
-        const User& user = hero();
-        return {user.getLevel(),
-                user.getExp(),
-                user.getMaxExp(),
-                user.getHP(),
-                user.getMaxHP(),
-                user.getMP(),
-                user.getMaxMP(),
-                uint32_t(userData().getMoney()),
-                uint32_t(userData().getDiamond())};
-    }
-    Standing kept() {
-        Standing standing{};
-        server.with([&](sample::Realm& realm) {
-            const sample::Role& role = realm.state<sample::Role>();
-            standing = {role.level, role.exp,   role.maxExp, role.hp,      role.maxHp,
-                        role.mp,    role.maxMp, role.money,  role.diamonds};
-        });
-        return standing;
-    }
+    /// The whole view: figures, purses, bag, worn items and missions.
     void expectAgreement(const char* stretch) {
         waitForReplies();
         runFor(0.5);
-        EXPECT_EQ(seen(), kept()) << "after " << stretch;
+        EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
+            << "after " << stretch;
     }
 
     /// From the start of the application to a role of the player's own in the town.
