@@ -1,5 +1,4 @@
 """The reward hub: a window with the tabs of activity points, rewards, the gift code and the sign-in."""
-from builder.content import Text
 from builder.layout import *
 
 from areas._frames import tabbed_window
@@ -10,4 +9,3 @@ TABS = (("hyd", "Activity", 0), ("jiangli", "Rewards", 1), ("cdkey", "Gift code"
 def build(content):
     for name in ("lingjiang/ui_lingjiang_kuang", "ui_app/ui_app_lingjiang_kuang"):
         content.layout(f"{name}.gui.xml", tabbed_window(*TABS))
-    content.texts(Text.WARNING, {561: "The reward hall is open already."})

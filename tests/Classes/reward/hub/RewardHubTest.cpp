@@ -113,7 +113,8 @@ TEST_F(RewardHub, TheCouponBoxWarnsInsteadOfASecondHub) {
     GameMenu::current()->addChild(CouponWarning::create(true), 200);
     runFrames(2);
     tap("b1");
-    EXPECT_EQ(warningLine(), "The reward hall is open already.");
+    // The box's own warning, which it shares with the locked magic array.
+    EXPECT_EQ(warningLine(), "You cannot open that now.");
     EXPECT_EQ(hub(), first);
 }
 
