@@ -46,6 +46,8 @@ bool ShareRewardofUI::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     rows_.attach(layout_, kList, kRowTemplate);
+    // Row i and its components carry the tag i + 1.
+    rows_.tagFrom(1);
     if (qv::UIScrollView* view = rows_.scrollView()) {
         view->setEnableScrollX(false);
         view->setEnableScrollY(true);

@@ -81,17 +81,14 @@ bool UnderCitySetting::init(uint32_t cityId, uint8_t fatherType) {
         else
             updateChallengeButton(kTargetButtons.size());
     });
-    replies_.on(msg::ReqYJFBSettingReply, {this, &UnderCitySetting::onSetting});
+    // A setting hidden by a team wait stays open: the reply to a later setting's request is that one's.
+    replies_.once(msg::ReqYJFBSettingReply, {this, &UnderCitySetting::onSetting});
     showNetWait();
     SendHandler::reqYJFBSetting(cityId_);
     return true;
 }
 
 void UnderCitySetting::onSetting(NetPackage& package) {
-    // The reply to a later setting screen's request is not this one's: a setting hidden by a team wait
-    // would show again under it.
-    if (shown_)
-        return;
     closeNetWait();
     if (!package.succeeded())
         return setClosedEvent();
@@ -114,7 +111,6 @@ void UnderCitySetting::onSetting(NetPackage& package) {
         layout_.hide("tzms");
         layout_.show("tzmshs");
     }
-    shown_ = true;
     setVisible(true);
 }
 

@@ -73,8 +73,6 @@ private:
     uint8_t pattern_ = kNormalPattern;
     /// The target button of the challenge target shown; the count of buttons while none is.
     size_t shownTarget_ = kChallengeTargets;
-    /// Whether a reply has filled the screen.
-    bool shown_ = false;
 };
 
 } // namespace quivane

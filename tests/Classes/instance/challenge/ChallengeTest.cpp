@@ -185,8 +185,8 @@ TEST_F(ChallengeGoals, TheFirstMissionShowsFirstAndEachRowSelectsItsOwn) {
     EXPECT_GT(row(1).root()->getPositionY(), row(0).root()->getPositionY());
     EXPECT_TRUE(toggleOf(0).getSelected());
     EXPECT_EQ(view().textOf("miaoshu"), "Swift blade in the crypt.");
-    EXPECT_EQ(view().textOf("jl5"), "1");
-    EXPECT_EQ(view().textOf("jl61"), "4");
+    for (const auto& [label, figure] : {std::pair{"jl5", "1"}, {"jl6", "2"}, {"jl51", "3"}, {"jl61", "4"}})
+        EXPECT_EQ(view().textOf(label), figure) << label;
     EXPECT_TRUE(view().isVisible("tzcg"));
     EXPECT_EQ(slotsShown(), 4) << "five rewards, four slots";
     saveScreenshot("challenge_goals");

@@ -14,6 +14,8 @@ using namespace quivane;
 using sample::Packet;
 
 const sample::Id kAltar{7, 0, 0, 0, 0, 0, 0, 0};
+/// The question's own id, apart from the altar's.
+const sample::Id kAsked{9, 1, 0, 0, 0, 0, 0, 0};
 
 class SacrificeQuiz : public InGame {
 protected:
@@ -27,11 +29,14 @@ protected:
         ASSERT_NE(quiz(), nullptr);
     }
     void answer(char letter) { tap(*view().inside(std::string(1, letter)).get("dati")); }
-    /// The letter of the next answer sent, and the question's id.
+    /// The question id of the last answer that `sent` took.
+    sample::Id askedAbout{};
+
+    /// The letter of the next answer sent, and the question's number.
     std::pair<std::string, uint32_t> sent() {
         sample::Request request = server.next(0x790D);
         EXPECT_EQ(request.id(), kAltar);
-        request.id();
+        askedAbout = request.id();
         const uint32_t id = request.u32();
         return {request.string(), id};
     }
@@ -53,7 +58,7 @@ protected:
 
 Packet question(uint32_t id, uint32_t done, uint32_t length) {
     Packet packet(0x790C);
-    packet.id(kAltar).u32(done).u32(length).u32(20).id(kAltar).u32(id).string("Which?");
+    packet.id(kAltar).u32(done).u32(length).u32(20).id(kAsked).u32(id).string("Which?");
     return packet.string("1").string("2").string("3").string("4");
 }
 
@@ -92,6 +97,7 @@ TEST_F(SacrificeQuiz, OneAnswerAQuestionATimeOutGivesUpOnceAndAWrongAnswerCloses
     EXPECT_FALSE(view().isVisible("zhengque0"));
     runFor(21);
     EXPECT_EQ(sent(), std::make_pair(std::string("ERROR"), 2u));
+    EXPECT_EQ(askedAbout, kAsked);
     runFor(3);
     EXPECT_FALSE(server.received(0x790D));
     EXPECT_EQ(quiz()->timeLeft(), 0);

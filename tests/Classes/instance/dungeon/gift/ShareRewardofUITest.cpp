@@ -50,6 +50,10 @@ TEST_F(SharedGifts, RowsShowTheirPackagesWithASlotForEachRewardThatHasACanvas) {
     const LayoutView second = screen->row(1);
     EXPECT_EQ(second.root()->getPositionY() - first.root()->getPositionY(),
               first.root()->getContentSize().height);
+    for (const auto& [row, tag] : {std::pair{first, 1}, std::pair{second, 2}}) {
+        EXPECT_EQ(row.root()->getTag(), tag);
+        EXPECT_EQ(row.get("5")->getTag(), tag) << "its components carry the row's tag";
+    }
     for (const char* canvas : {"1", "2", "3"}) {
         ASSERT_NE(slotIn(first, canvas), nullptr) << canvas;
         EXPECT_TRUE(first.isVisible(canvas));

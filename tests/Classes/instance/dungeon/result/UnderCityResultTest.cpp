@@ -66,6 +66,8 @@ TEST_F(DungeonEnd, OnTheDungeonMapTheTowerScoreWaitsAndKeepsTheThirdBonusAsLaidO
     push(score(0x4338, 7, 3));
     runFor(3.5);
     EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
+    ASSERT_TRUE(world().notes().towerResult);
+    EXPECT_EQ(world().notes().towerResult->score.secondGrade, 2) << "the wire counts up from the worst grade";
     runFor(1);
     auto* screen = findNode<UnderCityResult>();
     ASSERT_NE(screen, nullptr);

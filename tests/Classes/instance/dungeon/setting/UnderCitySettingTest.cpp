@@ -201,6 +201,16 @@ TEST_F(DungeonSetting, ARefusedOrShortReplyLeavesNothingToSee) {
     runFrames(1);
     ASSERT_NE(findNode<UnderCitySetting>(), nullptr);
     EXPECT_FALSE(findNode<UnderCitySetting>()->isVisible());
+
+    // Its reply has come: the next setting's reply is that one's alone.
+    server.restore(0x4370);
+    openScreen(UnderCitySetting::create(22, kFromQuickStart));
+    waitForReplies();
+    runFrames(1);
+    const auto screens = findAll<UnderCitySetting>();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_FALSE(screens.front()->isVisible());
+    EXPECT_TRUE(screens.back()->isVisible());
 }
 
 } // namespace
