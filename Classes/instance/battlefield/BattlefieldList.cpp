@@ -115,10 +115,10 @@ void BattlefieldList::showWithoutNpc(uint8_t firstByte, uint8_t secondByte, uint
 }
 
 void BattlefieldList::copyListItem(int tag, const std::string& caption, uint8_t icon) {
-    LayoutView row = rows_.add();
+    // The row's button carries the tag that decides what a press does; the guide finds rows by it too.
+    LayoutView row = rows_.addTagged(tag);
     if (!row)
         return;
-    rowTags_.push_back(tag);
     row.setText("b3", caption, rgb::kWhite);
     row.clear("b2");
     if (qv::UICompoment* picture = UtilExt::getIcon(icon)) {
@@ -135,10 +135,22 @@ void BattlefieldList::setClosedEvent() {
     }
 }
 
+int BattlefieldList::rowTag(size_t index) const {
+    const engine::Node* button = rows_.row(index).get("b1");
+    return button ? button->getTag() : -1;
+}
+
+std::vector<int> BattlefieldList::rowTags() const {
+    std::vector<int> tags;
+    for (size_t index = 0; index < rows_.size(); ++index)
+        tags.push_back(rowTag(index));
+    return tags;
+}
+
 void BattlefieldList::onRow(size_t index) {
-    if (index >= rowTags_.size())
+    const int tag = rowTag(index);
+    if (tag < 0)
         return;
-    const int tag = rowTags_[index];
     switch (tag) {
     case kHelpRow:
         SendHandler::getBattlefieldHelp();

@@ -40,13 +40,15 @@ public:
     /// Whether every team mate's level lies in the first one's ten.
     static bool checkTeamMatesLevel();
 
-    /// The tags of the rows, from the top.
-    const std::vector<int>& rowTags() const { return rowTags_; }
+    /// The tags of the rows' buttons, from the top.
+    std::vector<int> rowTags() const;
 
 private:
     void showWithNpc(const std::string& words);
     void showWithoutNpc(uint8_t firstByte, uint8_t secondByte, uint32_t number);
     void copyListItem(int tag, const std::string& caption, uint8_t icon);
+    /// The tag of a row's button, or -1 without one.
+    int rowTag(size_t index) const;
     void onRow(size_t index);
     void join(size_t battlefield);
     void openShop();
@@ -60,7 +62,6 @@ private:
     engine::Ref<Npc> npc_;
     MenuManage* manage_ = nullptr;
     std::vector<BattlefieldInfo> items_;
-    std::vector<int> rowTags_;
     RowList rows_;
 };
 

@@ -231,13 +231,19 @@ TEST_F(TowerOfFate, AnOpenFloorIsEnteredFreeThenForItsPriceAndTheTowerReopensOnI
     openTower();
     EXPECT_EQ(towerView().textOf("cishu"), "0/3");
     EXPECT_EQ(colourOf(towerView(), "cishu"), engine::Color3::fromRgb(0xFF0000));
+    // The floor's numbers differ from its price, so that each shows where it belongs.
+    server.replyTo(
+        kFloorAsked,
+        Packet(kFloor).u32(202).string("Stair of Rain").u16(12).u32(7).string("a").string("b").u32(45).u8(0));
     TOFFBDetail& paid = openFloor(2, "kuang1");
     const LayoutView priced = paid.getSurface();
     EXPECT_TRUE(priced.isVisible("ewtz") && priced.isVisible("jts") && priced.isVisible("xiaohao"));
-    EXPECT_EQ(priced.textOf("ewtz"), "30");
+    EXPECT_EQ(priced.textOf("ewtz"), "45");
+    EXPECT_EQ(priced.textOf("tx1"), "12");
+    EXPECT_EQ(priced.textOf("tx2"), "7");
     tap("lq");
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Your free entries are spent. Pay 30 diamonds to enter Stair of Rain?");
+    EXPECT_EQ(confirmText(), "Your free entries are spent. Pay 45 diamonds to enter Stair of Rain?");
     saveScreenshot("tower-floor-paid");
     server.forgetRequests();
     confirm();
