@@ -66,7 +66,7 @@ bool LoginRewardUI::init() {
     layout_.hide(kRowTemplate);
     if (qv::UIScrollView* list = layout_.scrollView(kList))
         list->setEnableScrollX(false);
-    layout_.onTap(kClaimButton, {this, &LoginRewardUI::claim});
+    layout_.onTap(kClaimButton, [this](Layout::Component& button) { claim(button); });
     replies_.onSuccess(msg::ReqLoginRewardInfoReply, {this, &LoginRewardUI::onInfo},
                        {this, &LoginRewardUI::onInfoRefused});
     replies_.onSuccess(msg::ReqGetLoginRewardReply, {this, &LoginRewardUI::onClaimed},
@@ -91,9 +91,10 @@ void LoginRewardUI::onInfoRefused(NetPackage& package) {
     setClosedEvent();
 }
 
-void LoginRewardUI::claim() {
-    if (claimButton_)
-        SendHandler::reqGetLoginReward(claimDayId_);
+void LoginRewardUI::claim(const Layout::Component& button) {
+    // Each claim button asks for its own day.
+    if (const auto found = claimDays_.find(&button); found != claimDays_.end())
+        SendHandler::reqGetLoginReward(found->second);
 }
 
 void LoginRewardUI::onClaimed(NetPackage&) {
@@ -145,6 +146,7 @@ void LoginRewardUI::showItemList() {
         list->removeComponentByTag(kRowTagBase + row, true);
     claimButton_ = nullptr;
     claimedMark_ = nullptr;
+    claimDays_.clear();
     cells_.clear();
     rows_ = 0;
 
@@ -203,7 +205,8 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
         rewardWaiting_ = true;
         claimButton_ = view.get(kClaim);
         claimedMark_ = view.get(kClaimed);
-        claimDayId_ = day.dayId;
+        if (claimButton_)
+            claimDays_[claimButton_.get()] = day.dayId;
         view.show(kClaim);
         view.rename(kClaim, kClaimButton);
     }

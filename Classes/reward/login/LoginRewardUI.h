@@ -13,6 +13,8 @@
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <map>
+
 namespace quivane {
 
 class LoginRewardUI final : public Screen, public ui::ActionListener, public OpenInstance<LoginRewardUI> {
@@ -39,7 +41,7 @@ private:
     void onInfoRefused(NetPackage& package);
     void onClaimed(NetPackage& package);
     void onClaimRefused(NetPackage& package);
-    void claim();
+    void claim(const Layout::Component& button);
 
     void showUI();
     void showTopStart();
@@ -53,7 +55,8 @@ private:
     std::vector<LoginRewadItem> cells_;
     engine::Ref<LayoutView::Component> claimButton_;
     engine::Ref<LayoutView::Component> claimedMark_;
-    uint32_t claimDayId_ = 0;
+    /// The day that each claim button of the last drawing asks for.
+    std::map<const LayoutView::Component*, uint32_t> claimDays_;
 };
 
 } // namespace quivane

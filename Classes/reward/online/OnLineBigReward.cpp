@@ -97,18 +97,18 @@ void OnLineBigReward::claim() {
 void OnLineBigReward::ShowItemList2() {
     countdownSlot_ = nullptr;
     for (size_t index = 0; index < steps_.size(); ++index) {
-        // A step for which the layout has no slot is not shown.
         auto* slot = layout_.find(numbered("u", int(index) + 1));
-        if (!slot)
-            continue;
         switch (steps_[index].state) {
         case _RewardItemInfo::kOwnComponents:
-            slot->setVisible(false);
+            if (slot)
+                slot->setVisible(false);
             showStepInOwnComponents(index);
             break;
         case _RewardItemInfo::kUpcoming:
         case _RewardItemInfo::kCurrent:
-            showStepInSlot(index, LayoutView(slot));
+            // A step for which the layout has no slot is not shown.
+            if (slot)
+                showStepInSlot(index, LayoutView(slot));
             break;
         default:
             break;
@@ -130,13 +130,19 @@ void OnLineBigReward::showStepInOwnComponents(size_t index) {
     layout_.setText(ownComponent(kName, index), nameWithCount(step));
     const std::string canvas = std::to_string(index + 1);
     layout_.fillCentered(canvas, itemCell(index, layout_.sizeOf(canvas)));
+    if (auto* holder = layout_.find(canvas))
+        holder->setTag(int(step.templateId));
 }
 
 void OnLineBigReward::showStepInSlot(size_t index, LayoutView slot) {
     const _RewardItemInfo& step = steps_[index];
     slot.setEnabled(kStepToggle, false);
     slot.setChecked(kStepToggle, false);
+    if (auto* toggle = slot.find(kStepToggle))
+        toggle->setTag(int(index));
     slot.fillCentered(kSlotCanvas, itemCell(index, slot.sizeOf(kSlotCanvas)));
+    if (auto* canvas = slot.find(kSlotCanvas))
+        canvas->setTag(int(step.templateId));
     slot.setText(kCaption, step.caption, rgb::kYellow);
     slot.setText(kName, nameWithCount(step));
     slot.hide(kClaim, kClaimLater);

@@ -112,14 +112,17 @@ bool CActiveUI::init() {
         bar->setClipBounds(true);
         bar->setSize(bar->getWidth(), 0);
     }
+    // Row i, counted from 1, and its go button have tag i; a reward canvas has its reward's id.
     rows_.attach(layout_, kList, kRowTemplate);
+    rows_.tagFrom(1);
     rows_.onTap("qw", [this](size_t row) {
         if (row < activities_.size())
             changeTo(activities_[row].activityId, activities_[row].levelOrSeconds);
     });
-    rows_.onTap("3", {this, &CActiveUI::openReward});
+    layout_.onTap("3", [](Layout::Component& canvas) {
+        openScreen(ItemDetail::ActiveItemInfoNode(uint32_t(canvas.getTag())));
+    });
     layout_.onTapOneOf(numbered("lw", 1, int(kChestPlaces)), [this](int index) { openChest(index + 1); });
-    replies_.on(msg::BetterEquipmentWayReply, {this, &CActiveUI::onWayToEquipment});
     SendHandler::getActiveInof();
     replies_.on(msg::GetActiveInofReply, {this, &CActiveUI::setActiveInof});
     replies_.on(msg::ActiveInofChanged, {});
@@ -196,6 +199,8 @@ void CActiveUI::addActiveListInfo(const ActiveListInfo& info, LayoutView row, si
              qv::stringFormat("{0%s}   {1%d}/{2%d}", info.name.c_str(), int(info.progress), int(info.limit)));
     outlined("2", "+" + std::to_string(info.points));
     row.setVisible("f", info.state == ActiveListInfo::kDone);
+    if (auto* canvas = row.get("3"))
+        canvas->setTag(int(info.rewardItemId));
     row.setVisible("3", info.iconId != 0);
     if (info.iconId != 0)
         showRewardSlot(row, "3", info);
@@ -239,6 +244,7 @@ void CActiveUI::drawActiveIcon(int slot, const ActiveReward& chest) {
     if (!layout_.has(canvas))
         return;
     layout_.fillCentered(canvas, uprightSprite(qv::stringFormat("item/{0%d}.png", int(chest.iconId))));
+    layout_.get(canvas)->setTag(int(chest.rewardId));
     chestRewards_[slot] = chest.rewardId;
 }
 
@@ -291,11 +297,6 @@ void CActiveUI::openChest(int slot) {
         openScreen(ItemDetail::ActiveItemInfoNode(found->second));
 }
 
-void CActiveUI::openReward(size_t row) {
-    if (row < activities_.size() && activities_[row].iconId != 0)
-        openScreen(ItemDetail::ActiveItemInfoNode(activities_[row].rewardItemId));
-}
-
 void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     if (playerLevel() < level)
         return showError(text(kLevelTooLow, int(level)));
@@ -330,6 +331,8 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
     case kDivination:
         return openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, kDivinationTab));
     case kBetterEquipment:
+        // The better-equipment notice asks the same: only the screen that asked follows the answer.
+        replies_.once(msg::BetterEquipmentWayReply, {this, &CActiveUI::onWayToEquipment});
         SendHandler::sendMessage(Request(msg::BetterEquipmentWay));
         return showNetWait();
     case kPetCards:

@@ -45,7 +45,6 @@ private:
 
     void onTap(Layout::Component& component);
     void openChest(int slot);
-    void openReward(size_t row);
     void changeTo(uint32_t activityId, uint32_t level);
     void onWayToEquipment(NetPackage& package);
 

@@ -172,8 +172,10 @@ void RouletteUI::reflashMessage() {
 }
 
 void RouletteUI::getItems(const std::string& canvas, const RouletteInfo& reward, intptr_t action) {
-    if (!layout_.has(canvas))
+    auto* holder = layout_.find(canvas);
+    if (!holder)
         return;
+    holder->setTag(int(reward.rewardId));
     if (ItemShow* cell = showRewardSlot(layout_, canvas, reward))
         cell->setItemAction(action, this, kShowDetail);
 }

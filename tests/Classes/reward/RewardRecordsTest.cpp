@@ -13,10 +13,14 @@ using RewardRecords = OnBareStage;
 
 TEST_F(RewardRecords, AMonthCardCountsOnlyAOneAsHeldOrClaimed) {
     const Packet card =
-        Packet(0x7C01).u32(301).u32(33).u8(2).u8(2).u32(-5).u32(100).u8(1).u8(1).string("Line");
+        Packet(0x7C01).u32(301).u32(33).u8(4).u8(2).u32(-5).u32(100).u8(1).u8(1).string("Line");
     const auto package = received(card);
     const MonthCardInfo info = MonthCardInfo::read(*package);
     EXPECT_FALSE(package->truncated());
+    EXPECT_EQ(info.cardId, 301u);
+    EXPECT_EQ(info.iconId, 33u);
+    EXPECT_EQ(info.quality, 4);
+    EXPECT_EQ(info.dailyAmount, 100);
     EXPECT_FALSE(info.owned);
     EXPECT_TRUE(info.claimedToday);
     EXPECT_EQ(info.remainSeconds, -5);

@@ -51,7 +51,9 @@ TEST_F(LimitAchievements, RowsShowTheirStatesAndAClaimMarksTheClaimedRow) {
     saveScreenshot("limited_achievements");
 
     tap(*row(1).get("lq2"));
-    EXPECT_EQ(server.next(0x3C18).u32(), 0u);
+    auto claim = server.next(0x3C18);
+    EXPECT_EQ(claim.u32(), 0u) << "the activity";
+    EXPECT_EQ(claim.u32(), 2u) << "the row's id";
     waitForReplies();
     EXPECT_TRUE(row(1).isVisible("reach"));
     EXPECT_FALSE(row(1).isVisible("lq2"));

@@ -79,7 +79,7 @@ TEST(AchievementMessages, TheRankingAndTheRewardBandsAreReadWhole) {
     AchievementResponse ranking;
     ASSERT_TRUE(readsWhole(ranking, Packet(0xD05C)
                                         .u32(160)
-                                        .u32(2)
+                                        .u32(3)
                                         .u32(2)
                                         .u32(1)
                                         .u32(0)
@@ -96,8 +96,12 @@ TEST(AchievementMessages, TheRankingAndTheRewardBandsAreReadWhole) {
                                         .u32(160)
                                         .u32(4)));
     EXPECT_EQ(ranking.ownFigure, 160);
-    EXPECT_EQ(ranking.ownRank, 2);
+    EXPECT_EQ(ranking.ownRank, 3);
     ASSERT_EQ(ranking.entries.size(), 2u);
+    EXPECT_EQ(ranking.entries[0].rank, 1);
+    EXPECT_EQ(ranking.entries[0].profession, 2u);
+    EXPECT_EQ(ranking.entries[0].firstFigure, 910u);
+    EXPECT_EQ(ranking.entries[0].secondFigure, 31u);
     EXPECT_EQ(ranking.entries[1].name, "Aldric");
     EXPECT_EQ(ranking.entries[1].nation, 2u);
     EXPECT_EQ(ranking.entries[1].secondFigure, 4u);

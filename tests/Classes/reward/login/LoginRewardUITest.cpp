@@ -84,6 +84,20 @@ TEST_F(LoginRewards, TheIconOpensTheListAndTheWaitingDayIsClaimedOnce) {
     EXPECT_TRUE(isShown("dl")) << "nothing was claimed this time";
 }
 
+TEST_F(LoginRewards, EachClaimButtonAsksForItsOwnDay) {
+    openFromTheIcon();
+    Packet twoWaiting(0x5320);
+    twoWaiting.u32(3).u32(3);
+    for (const uint32_t day : {11u, 12u, 13u})
+        twoWaiting.u32(day).u32(1).u32(701).u16(2).u32(3).u8(1).u8(2).u8(day == 12 ? 0 : 1);
+    server.replyTo(0x531F, twoWaiting);
+    push(Packet(0x531E));
+    waitForReplies();
+    tap(*row(0).get("AwardItem"));
+    EXPECT_EQ(server.next(0x5321).body, Packet(0).u32(11).body);
+    waitForReplies();
+}
+
 TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {
     openFromTheIcon();
     tap(*row(2).get("b2"));

@@ -104,6 +104,11 @@ TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
     EXPECT_EQ(layout().textOf("zxsj2"), "Soon") << "position 2 fills the screen's own components";
     EXPECT_EQ(layout().textOf("wpm2"), "Spirit herb");
     EXPECT_FALSE(layout().isVisible("u3"));
+    // Each step's toggle carries its position, each reward canvas its item.
+    EXPECT_EQ(step(1).get("bbtt1")->getTag(), 0);
+    EXPECT_EQ(step(2).get("bbtt1")->getTag(), 1);
+    EXPECT_EQ(step(2).get("1")->getTag(), 704);
+    EXPECT_EQ(layout().get("3")->getTag(), 704);
 
     tap(*step(1).get("qd"));
     EXPECT_EQ(server.next(0x530D).type, 0x530D);

@@ -96,6 +96,31 @@ TEST_F(ActivePoints, TheBarAndFourChestsFollowThePoints) {
     closeScreens();
 }
 
+TEST_F(ActivePoints, RowsGoButtonsAndRewardsCarryTheirTags) {
+    server.replyTo(0x5400, activityPoints(5, {{20, 1, 71}},
+                                          {{3, "Dungeon run", 15, 0, 33, 1}, {4, "Feed", 5, 0, 34, 1}}));
+    openPage();
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].get("qw")->getTag(), 1);
+    EXPECT_EQ(shown[1].get("qw")->getTag(), 2);
+    EXPECT_EQ(shown[1].get("3")->getTag(), 904);
+    EXPECT_EQ(view().get("lw4")->getTag(), 71);
+
+    tap(*shown[1].get("3"));
+    EXPECT_EQ(server.next(0x5409).body, Packet(0).u32(904).body);
+    waitForReplies();
+    closeScreens();
+}
+
+TEST_F(ActivePoints, OnlyTheErrandThePageAskedForClosesTheHub) {
+    openPage();
+    // The better-equipment notice's answer is not the page's.
+    push(Packet(0x2820).u32(1).u8(4).u8(5).u32(0));
+    runFrames(2);
+    EXPECT_TRUE(hub());
+}
+
 TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
     server.replyTo(0x5400, activityPoints(0, {},
                                           {{1, "Stay an hour", 10, 0, 0, 4},

@@ -160,6 +160,7 @@ TEST_F(RouletteAlone, AWheelWithoutItsLayoutClosesTheScreen) {
 }
 
 TEST_F(Roulette, ASectorOfTheWheelOpensItsDetail) {
+    EXPECT_EQ(layout().get("5")->getTag(), 805) << "a sector's canvas carries its reward";
     tap("5");
     EXPECT_EQ(server.next(0x6D04).body, Packet(0).u32(805).body);
 }
