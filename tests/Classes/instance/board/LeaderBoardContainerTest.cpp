@@ -186,6 +186,31 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     saveScreenshot("leader_board_guilds");
 }
 
+TEST_F(LeaderBoards, ThePowerRowsColourTheOwnRankButBringTheRowAtThatPositionIntoView) {
+    openBoards();
+    LBCapable* page = boards->capablePage();
+    const RankingRows& rows = page->rows();
+    // Places that differ from the positions: place 3 is second, and the third row is at position 3.
+    page->GetPageNode({LBC{.rank = 7, .name = "Ada", .power = 4000000000u}, LBC{.rank = 3, .name = "Ivo"},
+                       LBC{.rank = 9, .name = "Una"}},
+                      12, 3);
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t index = 0; index < rows.size(); ++index)
+        for (const char* column : {"1", "3", "4", "5"})
+            EXPECT_EQ(colorOf(rows.row(index), column) == ranking::kOwnColor, index == 1) << index << column;
+    EXPECT_EQ(rows.ownRow(), rows.row(2).root());
+    EXPECT_EQ(rows.row(0).textOf("5"), "4000000000");
+    EXPECT_EQ(rows.row(0).textOf("1"), "7");
+
+    // A rank past the rows received: the line is green and tappable, and a tap scrolls nothing.
+    page->GetPageNode({LBC{.rank = 1, .name = "Ada"}}, 12, 40);
+    EXPECT_FALSE(rows.ownRow());
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 40");
+    EXPECT_TRUE(isShown("LBCapable"));
+    tap("LBCapable");
+    EXPECT_FALSE(rows.ownRow());
+}
+
 TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRows) {
     openBoards();
     const RankingRows& rows = boards->capablePage()->rows();
