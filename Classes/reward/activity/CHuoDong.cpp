@@ -243,6 +243,7 @@ void CHuoDong::onRowTap(Layout::Component& toggle) {
                              limited_->entries.end())
             return;
         limitedPageId_ = toggle.getTag();
+        limitedPageTouched_ = true;
         if (auto* previous = dynamic_cast<ui::UEPToggleButton*>(selectedLimitedRow_.get()))
             previous->setChecked(false);
         selectedLimitedRow_ = &toggle;
@@ -546,10 +547,12 @@ void CHuoDong::showLimitAchieve() {
     view->lookAt(0, 0, false);
     if (Layout::Component* pane = layout_.get(kList); pane && pane->getChildByTag(kNoticeTag))
         pane->getChildByTag(kNoticeTag)->removeFromParent();
-    // The page that was shown stays, if its activity is still listed; otherwise the first one's.
+    // The first row's page shows, so that the checked row and the page agree; a page that the player
+    // touched stays while its activity is still listed.
     const auto& entries = limited_->entries;
-    if (std::ranges::find(entries, limitedPageId_, &LimitAchieveList::id) == entries.end() &&
-        !entries.empty())
+    const bool keep = limitedPageTouched_ &&
+                      std::ranges::find(entries, limitedPageId_, &LimitAchieveList::id) != entries.end();
+    if (!keep && !entries.empty())
         limitedPageId_ = entries.front().id;
     float y = rowTemplate->getPositionY();
     const float step = rowTemplate->getContentSize().height + kRowGap;

@@ -107,6 +107,8 @@ private:
     std::vector<engine::Ref<engine::Node>> limitedRows_;
     engine::Ref<engine::Node> selectedLimitedRow_;
     int32_t limitedPageId_ = 0;
+    /// Set once a limited row is touched; until then each limited list shows its first row's page.
+    bool limitedPageTouched_ = false;
     std::unique_ptr<MenuManage> inner_;
 };
 

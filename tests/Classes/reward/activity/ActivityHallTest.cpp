@@ -361,6 +361,17 @@ TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {
     EXPECT_EQ(limited[0].get("huodong")->getTag(), 1);
     EXPECT_EQ(limited[1].root()->getTag(), 2);
     EXPECT_EQ(limited[1].get("huodong")->getTag(), 0);
+    // The checked first row's page shows from the start, not the page of an id 0 that no row names first.
+    runFrames(2);
+    ASSERT_TRUE(findNode<LimitAchieveUI>());
+    EXPECT_EQ(findNode<LimitAchieveUI>()->getActivityId(), 1);
+    EXPECT_TRUE(limited[0].get<ui::UEPToggleButton>("huodong")->getSelected());
+    ASSERT_TRUE(tapText("Harvest festival"));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(findNode<LimitAchieveUI>());
+    EXPECT_EQ(findNode<LimitAchieveUI>()->getActivityId(), 0);
+    EXPECT_FALSE(limited[0].get<ui::UEPToggleButton>("huodong")->getSelected());
     ASSERT_TRUE(tapText("Winter trial"));
     waitForReplies();
     runFrames(2);
