@@ -10,6 +10,7 @@
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sample {
 namespace {
@@ -124,6 +125,8 @@ struct Listing {
     Id id{};
     Item item;
     std::string seller;
+    /// The role that listed it; none for the other players.
+    std::optional<uint32_t> owner{};
     uint32_t price = 0;
     uint32_t minutes = 0;
     bool inDiamonds = false;
@@ -136,12 +139,14 @@ struct Listing {
 struct Market {
     Market();
 
-    Listing& list(Item item, std::string seller, uint32_t price, uint32_t minutes) {
+    Listing& list(Item item, std::string seller, std::optional<uint32_t> owner, uint32_t price,
+                  uint32_t minutes) {
         const Goods* kind = goodsOf(item.templateId);
         item.id = makeId(kListedItemUnit, ++lastItem);
         listings.push_back({.id = makeId(kListingUnit, ++lastListing),
                             .item = std::move(item),
                             .seller = std::move(seller),
+                            .owner = owner,
                             .price = price,
                             .minutes = minutes,
                             .category = kind ? kind->category : uint8_t(0),
@@ -161,7 +166,8 @@ Market::Market() {
     for (const uint32_t templateId : {112u, 301u, 202u, 116u}) {
         Item item = goodsOf(templateId)->item;
         item.count = item.kind == Item::kEquipment ? 1 : 5;
-        list(item, role.name, goodsOf(templateId)->unitPrice * item.count, 30 + templateId % 7 * 300);
+        list(item, role.name, kDemoRoleId, goodsOf(templateId)->unitPrice * item.count,
+             30 + templateId % 7 * 300);
     }
     const std::string sellers[] = {"Brenna", "Corwin"};
     const auto& wares = catalogue();
@@ -173,7 +179,7 @@ Market::Market() {
         if (equipment && number % 5 == 0)
             item.refineLevel = uint16_t(1 + number % 4);
         const uint32_t price = kind.unitPrice * item.count * (85 + (number * 13) % 37) / 100;
-        Listing& listing = list(item, sellers[number % 2], price, 30 + (number * 37) % 2880);
+        Listing& listing = list(item, sellers[number % 2], std::nullopt, price, 30 + (number * 37) % 2880);
         if (equipment && number % 11 == 0)
             listing.marker = kNeedsRepair;
         if (number % 13 == 0) {
@@ -187,8 +193,8 @@ Market& market(Realm& realm) {
     return realm.state<Market>();
 }
 
-bool isOwn(Realm& realm, const Listing& listing) {
-    return listing.seller == realm.state<Role>().name;
+bool isOwn(const Realm& realm, const Listing& listing) {
+    return listing.owner == realm.playing();
 }
 
 Packet& writeListing(Packet& packet, const Listing& listing) {
@@ -413,10 +419,11 @@ void sell(Realm& realm, Request& request) {
                                                           " gold is more than you have."));
     const Item listed = *takeItem(realm, Place::Bag, *slot, count);
     changePurse(realm, kGoldPurse, -int64_t(fee));
-    const Listing& listing = market(realm).list(listed, role.name, price, kListingMinutes);
+    const Listing& listing = market(realm).list(listed, role.name, realm.playing(), price, kListingMinutes);
     if (price <= goingPrice(listed)) {
-        realm.after(kBuyerComesAfter,
-                    [id = listing.id, seller = role.id](Realm& later) { sellToABuyer(later, id, seller); });
+        realm.after(kBuyerComesAfter, [id = listing.id, seller = realm.playing()](Realm& later) {
+            sellToABuyer(later, id, seller);
+        });
     }
     realm.send(Packet(kSellReply));
 }

@@ -9,6 +9,7 @@
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sample {
 namespace {
@@ -42,6 +43,8 @@ constexpr uint32_t kOrderMinutes = 48 * 60;
 constexpr uint32_t kGoodsPerPage = 80;
 /// The demo role's, who has two orders on the board from the start.
 constexpr char kOwnName[] = "Aldric";
+/// Seconds between tries to deliver goods to a publisher who is not playing now or whose bag is full.
+constexpr double kDeliveryRetry = 1;
 
 enum SupplyMode : uint8_t { kToOrder = 1, kCountQuote = 2, kConfirmed = 3 };
 
@@ -130,7 +133,8 @@ struct Order {
     uint32_t quantity;
     uint32_t unitPrice;
     uint32_t minutes;
-    bool own = false;
+    /// The role that published the order; none for the other players.
+    std::optional<uint32_t> owner{};
 };
 
 struct Board {
@@ -142,8 +146,8 @@ struct Board {
             add(wanted, sellers[number % 2], 5 + number * 7 % 30, wanted.reference * (85 + number % 20) / 100,
                 60 * (1 + number % 47) + number);
         }
-        add(catalogue()[6], kOwnName, 10, 55, kOrderMinutes).own = true;
-        add(catalogue()[9], kOwnName, 2, 400, 30).own = true;
+        add(catalogue()[6], kOwnName, 10, 55, kOrderMinutes).owner = kDemoRoleId;
+        add(catalogue()[9], kOwnName, 2, 400, 30).owner = kDemoRoleId;
     }
 
     Order& add(const Goods& wanted, std::string publisher, uint32_t quantity, uint32_t price,
@@ -155,7 +159,9 @@ struct Board {
         const auto found = std::ranges::find(orders, id, &Order::id);
         return found != orders.end() ? &*found : nullptr;
     }
-    size_t ownCount() const { return size_t(std::ranges::count(orders, true, &Order::own)); }
+    size_t countOf(uint32_t roleId) const {
+        return size_t(std::ranges::count(orders, std::optional(roleId), &Order::owner));
+    }
 
     std::vector<Order> orders;
     uint32_t lastId = 0;
@@ -163,6 +169,16 @@ struct Board {
 
 Board& board(Realm& realm) {
     return realm.state<Board>();
+}
+
+bool isOwn(const Realm& realm, const Order& order) {
+    return order.owner == realm.playing();
+}
+
+/// Gives a role what another supplied to its order: once it is the role being played and its bag has room.
+void deliver(Realm& realm, uint32_t publisherId, Item goods) {
+    if (realm.playing() != publisherId || !giveItems(realm, {goods}))
+        return realm.after(kDeliveryRetry, [=](Realm& later) { deliver(later, publisherId, goods); });
 }
 
 /// What the role's bag holds of that template.
@@ -229,7 +245,7 @@ std::vector<const Order*> openOrders(Realm& realm, const BoardSearch& search) {
     std::vector<const Order*> found;
     for (const Order& order : board(realm).orders) {
         const Goods& wanted = *order.goods;
-        if (order.own || (search.onlyHeld && heldOf(realm, wanted.item.templateId) == 0))
+        if (isOwn(realm, order) || (search.onlyHeld && heldOf(realm, wanted.item.templateId) == 0))
             continue;
         if (search.filtered &&
             ((search.category && wanted.category != search.category) ||
@@ -292,7 +308,7 @@ void answerOwn(Realm& realm, Request& request) {
     const uint32_t page = request.u32();
     std::vector<const Order*> own;
     for (const Order& order : board(realm).orders) {
-        if (order.own)
+        if (isOwn(realm, order))
             own.push_back(&order);
     }
     Packet reply(kOwn);
@@ -340,13 +356,13 @@ void publish(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPublished, "Enter how many you want and what you pay for one."));
     if (count > kMostToOrder)
         return realm.send(Packet::refusal(kPublished, "That is more than one order may ask for."));
-    if (board(realm).ownCount() >= kMostOwnOrders)
+    if (board(realm).countOf(realm.playing()) >= kMostOwnOrders)
         return realm.send(Packet::refusal(kPublished, "You have as many orders as you may."));
     const uint64_t total = uint64_t(count) * price;
     const uint64_t due = total + total * kFeePercent / 100;
     if (!changePurse(realm, kGoldPurse, -int64_t(due)))
         return realm.send(Packet::refusal(kPublished, "You cannot pay for this order and its fee."));
-    board(realm).add(*wanted, role.name, count, price, kOrderMinutes).own = true;
+    board(realm).add(*wanted, role.name, count, price, kOrderMinutes).owner = realm.playing();
     realm.send(Packet(kPublished)
                    .string("Your order for " + std::to_string(count) + " " + wanted->item.name +
                            " is on the board."));
@@ -356,7 +372,7 @@ void withdraw(Realm& realm, Request& request) {
     request.id();
     Board& orders = board(realm);
     Order* order = orders.find(request.id());
-    if (!order || !order->own)
+    if (!order || !isOwn(realm, *order))
         return realm.send(Packet::refusal(kWithdrawn, "That order is no longer on the board."));
     const uint64_t refund = uint64_t(order->quantity) * order->unitPrice;
     changePurse(realm, kGoldPurse, int64_t(refund));
@@ -375,6 +391,11 @@ void fill(Realm& realm, Order& order, uint32_t count) {
     changePurse(realm, kGoldPurse, int64_t(paid));
     const std::string said = "You supplied " + std::to_string(count) + " " + wanted.item.name + " for " +
                              std::to_string(paid) + " gold.";
+    if (order.owner) {
+        Item delivered = wanted.item;
+        delivered.count = uint16_t(count);
+        deliver(realm, *order.owner, delivered);
+    }
     order.quantity -= count;
     if (order.quantity == 0)
         std::erase_if(board(realm).orders, [id = order.id](const Order& each) { return each.id == id; });
@@ -385,7 +406,7 @@ void fill(Realm& realm, Order& order, uint32_t count) {
 Order* bestOrderFor(Realm& realm, uint32_t templateId) {
     Order* best = nullptr;
     for (Order& order : board(realm).orders) {
-        if (!order.own && order.goods->item.templateId == templateId &&
+        if (!isOwn(realm, order) && order.goods->item.templateId == templateId &&
             (!best || order.unitPrice > best->unitPrice))
             best = &order;
     }
@@ -400,7 +421,7 @@ void supply(Realm& realm, Request& request) {
     const uint32_t count = request.u32();
     if (mode == kToOrder) {
         Order* order = board(realm).find(id);
-        if (!order || order->own)
+        if (!order || isOwn(realm, *order))
             return realm.send(Packet::refusal(kSupplied, "That order is no longer on the board."));
         return fill(realm, *order, count);
     }

@@ -1,5 +1,7 @@
-// The coin exchange: offers of gold for a price in diamonds, from two other players and the role. An offer
-// holds its gold until it is bought or withdrawn; a purchase moves the diamonds and the gold at once.
+// The coin exchange: offers of gold for a price in diamonds, from two other players and the roles. An offer
+// holds its gold until it is bought or withdrawn; a purchase moves the diamonds and the gold at once. A
+// role's own offers are those that carry its id: it withdraws them, and it neither sees nor buys them in the
+// list.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Listings.h"
@@ -7,6 +9,7 @@
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sample {
 namespace {
@@ -30,6 +33,8 @@ constexpr uint32_t kOfferMinutes = 24 * 60;
 /// What the client is told when no offer lies within its bounds.
 constexpr uint8_t kNoneWithin = 46;
 constexpr char kOwnName[] = "Aldric";
+/// Seconds between looks for a seller who is not playing now.
+constexpr double kPaymentRetry = 1;
 
 struct Offer {
     Id id;
@@ -37,7 +42,8 @@ struct Offer {
     uint32_t gold;
     uint32_t diamonds;
     uint32_t minutes;
-    bool own = false;
+    /// The role that made the offer; none for the other players.
+    std::optional<uint32_t> owner{};
 
     uint32_t rate() const { return diamonds ? gold / diamonds : 0; }
 };
@@ -51,8 +57,8 @@ struct Exchange {
             add(sellers[number % 2], diamonds * (90 + number * 13 % 40) + number % 9 * 10, diamonds,
                 60 * (1 + number % 23) + number);
         }
-        add(kOwnName, 5000, 50, kOfferMinutes).own = true;
-        add(kOwnName, 1200, 10, 45).own = true;
+        add(kOwnName, 5000, 50, kOfferMinutes).owner = kDemoRoleId;
+        add(kOwnName, 1200, 10, 45).owner = kDemoRoleId;
     }
 
     Offer& add(std::string seller, uint32_t gold, uint32_t diamonds, uint32_t minutes) {
@@ -66,7 +72,9 @@ struct Exchange {
     void remove(const Id& id) {
         std::erase_if(offers, [&](const Offer& each) { return each.id == id; });
     }
-    size_t ownCount() const { return size_t(std::ranges::count(offers, true, &Offer::own)); }
+    size_t countOf(uint32_t roleId) const {
+        return size_t(std::ranges::count(offers, std::optional(roleId), &Offer::owner));
+    }
 
     std::vector<Offer> offers;
     uint32_t lastId = 0;
@@ -74,6 +82,10 @@ struct Exchange {
 
 Exchange& exchange(Realm& realm) {
     return realm.state<Exchange>();
+}
+
+bool isOwn(const Realm& realm, const Offer& offer) {
+    return offer.owner == realm.playing();
 }
 
 /// The page asked for, or the last one.
@@ -107,7 +119,7 @@ void answerList(Realm& realm, Request& request) {
     const bool bounded = least != 0 || most != 0;
     std::vector<const Offer*> found;
     for (const Offer& offer : exchange(realm).offers) {
-        if (!offer.own && (!bounded || (offer.gold >= least && offer.gold <= most)))
+        if (!isOwn(realm, offer) && (!bounded || (offer.gold >= least && offer.gold <= most)))
             found.push_back(&offer);
     }
     if (found.empty())
@@ -123,7 +135,7 @@ void answerOwn(Realm& realm, Request& request) {
     const uint32_t page = request.u32();
     std::vector<const Offer*> own;
     for (const Offer& offer : exchange(realm).offers) {
-        if (offer.own)
+        if (isOwn(realm, offer))
             own.push_back(&offer);
     }
     Packet reply(kOwn);
@@ -139,11 +151,11 @@ void publish(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPublished, "Enter the gold and its price."));
     if (diamonds < 10)
         return realm.send(Packet::refusal(kPublished, "An offer costs at least 10 diamonds."));
-    if (exchange(realm).ownCount() >= kMostOwnOffers)
+    if (exchange(realm).countOf(realm.playing()) >= kMostOwnOffers)
         return realm.send(Packet::refusal(kPublished, "You have as many offers as you may."));
     if (!changePurse(realm, kGoldPurse, -int64_t(gold)))
         return realm.send(Packet::refusal(kPublished, "You do not have that much gold."));
-    exchange(realm).add(role.name, gold, diamonds, kOfferMinutes).own = true;
+    exchange(realm).add(role.name, gold, diamonds, kOfferMinutes).owner = realm.playing();
     realm.send(Packet(kPublished)
                    .string("Your " + std::to_string(gold) + " gold are offered for " +
                            std::to_string(diamonds) + " diamonds."));
@@ -152,23 +164,36 @@ void publish(Realm& realm, Request& request) {
 void withdraw(Realm& realm, Request& request) {
     request.id();
     Offer* offer = exchange(realm).find(request.id());
-    if (!offer || !offer->own)
+    if (!offer || !isOwn(realm, *offer))
         return realm.send(Packet::refusal(kWithdrawn, "That offer has gone."));
     changePurse(realm, kGoldPurse, offer->gold);
     exchange(realm).remove(offer->id);
     realm.send(Packet(kWithdrawn).string("Your offer is withdrawn and its gold returned."));
 }
 
+/// Pays a role for its offer that another bought: at once when it is the role being played, or else once it
+/// plays again.
+void paySeller(Realm& realm, uint32_t sellerId, uint32_t diamonds, const std::string& line) {
+    if (realm.playing() != sellerId)
+        return realm.after(kPaymentRetry, [=](Realm& later) { paySeller(later, sellerId, diamonds, line); });
+    changePurse(realm, kDiamondPurse, diamonds, line);
+}
+
 void buy(Realm& realm, Request& request) {
     request.id();
     Offer* offer = exchange(realm).find(request.id());
-    if (!offer || offer->own)
+    if (!offer || isOwn(realm, *offer))
         return realm.send(Packet::refusal(kBought, "That offer has gone."));
     if (!changePurse(realm, kDiamondPurse, -int64_t(offer->diamonds)))
         return realm.send(Packet::refusal(kBought, "You do not have enough diamonds."));
     changePurse(realm, kGoldPurse, offer->gold);
     const std::string said = "You bought " + std::to_string(offer->gold) + " gold for " +
                              std::to_string(offer->diamonds) + " diamonds.";
+    if (offer->owner) {
+        paySeller(realm, *offer->owner, offer->diamonds,
+                  "Your " + std::to_string(offer->gold) + " gold sold at the exchange for " +
+                      std::to_string(offer->diamonds) + " diamonds.");
+    }
     exchange(realm).remove(offer->id);
     realm.send(Packet(kBought).string(said));
 }

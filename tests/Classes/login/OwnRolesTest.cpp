@@ -17,6 +17,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/game/AtLogin.h"
 
 namespace quivane {
@@ -81,6 +82,8 @@ protected:
         tap("jinruyouxi");
         enterWorld();
     }
+
+    static UnitId auctioneer() { return toUnitId(sample::makeId(sample::kNpcUnit, 107)); }
 
     void mail(const std::string& receiver, const std::string& title) {
         SendMailRequest request;
@@ -174,6 +177,67 @@ TEST_F(OwnRoles, AMailGoesToTheRoleOfItsNameAndStaysWithItThroughARename) {
     EXPECT_THAT(letters, testing::Not(Contains("Wren: Lost"))) << "the old name is nobody's now";
     EXPECT_EQ(std::ranges::count(letters, "Welcome to Greenhollow"), 1)
         << "its own welcome, not the newcomer's";
+}
+
+TEST_F(OwnRoles, AnOfferAtTheCoinExchangeIsItsMakersToWithdrawAndAnothersToBuy) {
+    // The demo hero's first offer, 5000 gold, comes after the other players' 112; the newcomer's follow.
+    const UnitId herosOffer = toUnitId(sample::makeId(0x41, 113));
+    const UnitId firstOffer = toUnitId(sample::makeId(0x41, 115));
+    const UnitId secondOffer = toUnitId(sample::makeId(0x41, 116));
+    const auto goldAfter = [&](auto request) {
+        const int32_t before = MainController::userData->getMoney();
+        request();
+        waitForReplies();
+        return MainController::userData->getMoney() - before;
+    };
+    const auto withdraw = [&](const UnitId& offer) {
+        return goldAfter([&] { SendHandler::exchangeCancel(auctioneer(), offer); });
+    };
+    create("Wren");
+    EXPECT_EQ(withdraw(herosOffer), 0) << "the demo hero's offer is not the newcomer's";
+    ASSERT_EQ(goldAfter([&] { SendHandler::exchange(auctioneer(), 40, 10, 0); }), -40)
+        << "the offer holds its gold";
+    ASSERT_EQ(goldAfter([&] { SendHandler::exchange(auctioneer(), 60, 10, 0); }), -60);
+    const int32_t diamonds = MainController::userData->getDiamond();
+
+    switchTo("Seren");
+    EXPECT_EQ(withdraw(firstOffer), 0) << "another role of the account cannot take the newcomer's gold";
+    EXPECT_EQ(goldAfter([&] { SendHandler::exchangeConfirm(auctioneer(), secondOffer); }), 60)
+        << "but it can buy the offer";
+
+    switchTo("Wren");
+    EXPECT_EQ(withdraw(firstOffer), 40) << "its maker withdraws it";
+    runFor(2);
+    EXPECT_EQ(MainController::userData->getDiamond(), diamonds + 10) << "the sold offer is paid for";
+}
+
+TEST_F(OwnRoles, AMarketListingStaysWithItsRoleThroughARename) {
+    // After the demo hero's 4 listings and the other players' 172.
+    const UnitId newestListing = toUnitId(sample::makeId(0x40, 177));
+    const auto rubies = [] { return MainController::userData->getPacksack()->countTempIdItems(301); };
+    create("Wren");
+    switchTo("Seren");
+    const int heldRubies = rubies();
+    const PropItemDisplay* ruby = MainController::userData->getPacksack()->getItemByTempId(301);
+    ASSERT_TRUE(ruby);
+    SendHandler::auctionOnSale(auctioneer(), ruby->unitId, 1, 90'000, 0);
+    waitForReplies();
+    ASSERT_EQ(rubies(), heldRubies - 1);
+    const PropItemDisplay* scroll = MainController::userData->getPacksack()->getItemByTempId(1801);
+    ASSERT_TRUE(scroll);
+    SendHandler::modifyName(scroll->unitId, "Seraphine");
+    waitForReplies();
+
+    switchTo("Wren");
+    SendHandler::cancelAuction(auctioneer(), newestListing);
+    waitForReplies();
+    EXPECT_EQ(MainController::userData->getPacksack()->countTempIdItems(301), 0)
+        << "not the newcomer's to take";
+
+    switchTo("Seraphine");
+    SendHandler::cancelAuction(auctioneer(), newestListing);
+    waitForReplies();
+    EXPECT_EQ(rubies(), heldRubies) << "the renamed role takes its listing back";
 }
 
 TEST_F(OwnRoles, TheServersOnOfferShowTheRoleThatEnteredLastAndTheServersOwnNames) {
