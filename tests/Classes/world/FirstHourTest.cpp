@@ -25,6 +25,17 @@ namespace {
 using namespace quivane;
 
 constexpr uint32_t kReturnScroll = 1701;
+constexpr int64_t kStartingGold = 100;
+constexpr int64_t kScrollPrice = 40;
+constexpr int64_t kFirstMissionGold = 100;
+constexpr int64_t kWelcomeGold = 100;
+/// Seconds; till then a window that has just opened takes no touch.
+constexpr double kWindowOpening = 1;
+
+constexpr char kFirstMission[] = "Supplies for the road";
+constexpr char kSlimeMission[] = "Slimes in the fields";
+constexpr char kOgreChiefStory[] =
+    "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.";
 
 class FirstHour : public AtLogin {
 protected:
@@ -37,6 +48,27 @@ protected:
         runFor(0.5);
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
+    }
+
+    /// Taps a button of a window once the window has opened far enough to take it.
+    void tapWhenOpen(const char* button) {
+        ASSERT_TRUE(waitFor(button));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap(button));
+    }
+    /// The ogre chief's offer comes with each new mission: not yet.
+    void turnDownTheOgreChief() {
+        ASSERT_TRUE(waitForText(kOgreChiefStory));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+    }
+    /// Follows the task line onto the next map.
+    void walkAlongTheLine(const char* mission, const char* where) {
+        ASSERT_TRUE(tapText(mission));
+        ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads " << where;
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
+        waitForReplies();
     }
 
     /// From the start of the application to a role of the player's own in the town.
@@ -62,148 +94,142 @@ protected:
         ASSERT_TRUE(tapText("Create"));
         ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }, 60));
         runFor(1);
+        EXPECT_EQ(hero().getLevel(), 1);
+        expectAgreement("entering the world");
+    }
+
+    /// The guide points at the first mission; its window takes it on, and the line walks the hero to Tilda,
+    /// who takes the report.
+    void takeTheFirstMissionToTilda() {
+        ASSERT_TRUE(waitForText("Your first mission. Tap it to see what it asks."));
+        ASSERT_TRUE(tapText(kFirstMission));
+        tapWhenOpen("js");
+        expectAgreement("taking the first mission on");
+
+        ASSERT_TRUE(waitForText("Tap the mission again, and you walk to Tilda."));
+        saveScreenshot("first-hour-walk");
+        ASSERT_TRUE(tapText(kFirstMission));
+        ASSERT_TRUE(waitForText("Ask Tilda what she sells."));
+        saveScreenshot("first-hour-tilda");
+        expectAgreement("the walk to Tilda");
+    }
+
+    /// The guide goes on to her shop, where a Return Scroll is sold.
+    void sellAScrollToTilda() {
+        ASSERT_TRUE(tapText("Buy and sell"));
+        ASSERT_TRUE(waitForText("Here is your Return Scroll. Tap it."));
+        saveScreenshot("first-hour-shop");
+        const int16_t scrollSlot = userData().getPacksack()->getItemByTempId(kReturnScroll)->slot;
+        tap(*Packsack::getInstance()->getItemShow(scrollSlot));
+        ASSERT_TRUE(waitForText("Tilda buys what you do not need. Tap Sell."));
+        saveScreenshot("first-hour-sell");
+        tapWhenOpen("but1");
+        ASSERT_TRUE(waitForText(
+            "Choose how many to sell, or close the pad to keep them. Tilda is here whenever you need her."));
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-pad");
+        for (const char* key : {"del", "1", "enter"})
+            ASSERT_TRUE(tap(key));
+        waitForReplies();
+        EXPECT_EQ(userData().getMoney(), kStartingGold + kScrollPrice);
+        expectAgreement("the sale to Tilda");
+    }
+
+    /// The lesson over, the player closes the shop and Tilda's menu and hands the finished mission in,
+    /// which pays a level's worth of experience.
+    void handInTheFirstMission() {
+        for (int screens = 0; screens < 2; ++screens) {
+            ASSERT_TRUE(tap("close"));
+            runFor(0.5);
+        }
+        ASSERT_TRUE(tapText(kFirstMission));
+        ASSERT_TRUE(waitFor("js"));
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-hand-in");
+        ASSERT_TRUE(tap("js"));
+        waitForReplies();
+        runFor(2);
+        saveScreenshot("first-hour-reward");
+        EXPECT_EQ(hero().getLevel(), 2);
+        EXPECT_EQ(userData().getMoney(), kStartingGold + kScrollPrice + kFirstMissionGold);
+        expectAgreement("handing the first mission in");
+    }
+
+    /// The next mission leads out to the fields, where the hero fights on its own until the slimes it names
+    /// are cleared.
+    void clearTheSlimes() {
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(kWindowOpening);
+        turnDownTheOgreChief();
+        walkAlongTheLine(kSlimeMission, "out of the town");
+        runFor(2);
+        saveScreenshot("first-hour-fields");
+        if (!userData().isOnHook()) {
+            RoadWalker(*this).tapHudIcon("auto-fight");
+            ASSERT_TRUE(waitFor("kqgj")) << "the button opens the settings, whose Start starts it";
+            saveScreenshot("first-hour-auto");
+            tapWhenOpen("kqgj");
+        }
+        ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
+        ASSERT_TRUE(runUntil([this] { return showsText("Pond Slimes cleared 3/3"); }, 120));
+        saveScreenshot("first-hour-fight");
+        // Enough for now: the stop button ends the fighting.
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
+        ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
+        expectAgreement("the fight in the fields");
+    }
+
+    /// The cleared line leads back to the elder, whose menu names the mission; its row opens the window
+    /// that hands it in.
+    void handInTheSlimes() {
+        runFor(1);
+        walkAlongTheLine(kSlimeMission, "back to the town");
+        const std::string handIn = std::string(kSlimeMission) + " (to hand in)";
+        ASSERT_TRUE(waitForText(handIn));
+        saveScreenshot("first-hour-elder");
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(handIn));
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(2);
+        saveScreenshot("first-hour-slimes-reward");
+        EXPECT_GE(hero().getLevel(), 3) << "400 experience make two levels of a level-2 hero";
+        expectAgreement("handing the slimes in");
+
+        // The next mission comes at once; it is taken on, for later.
+        ASSERT_TRUE(waitForText("Moonpetals for Tilda"));
+        tapWhenOpen("js");
+        waitForReplies();
+        turnDownTheOgreChief();
+    }
+
+    /// A letter of welcome waits with a little gold.
+    void takeTheWelcomeGold() {
+        ASSERT_TRUE(isShown("youjian")) << "the HUD tells of unread mail";
+        const int64_t goldBefore = userData().getMoney();
+        ASSERT_TRUE(tap("youjian"));
+        ASSERT_TRUE(waitForText("Welcome to Greenhollow"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-mail");
+        ASSERT_TRUE(tap("extraction"));
+        waitForReplies();
+        ASSERT_TRUE(waitForConfirm()) << "taken, the mail asks to be deleted";
+        cancel();
+        EXPECT_EQ(userData().getMoney(), goldBefore + kWelcomeGold);
+        expectAgreement("taking the welcome letter's gold");
     }
 };
 
 TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
-    makeOwnRole();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(hero().getLevel(), 1);
-    expectAgreement("entering the world");
-
-    // The guide points at the first mission; its window takes it on.
-    ASSERT_TRUE(waitForText("Your first mission. Tap it to see what it asks."));
-    ASSERT_TRUE(tapText("Supplies for the road"));
-    ASSERT_TRUE(waitFor("js"));
-    runFor(1);
-    tap("js");
-    expectAgreement("taking the first mission on");
-
-    // Tapped again, the line walks the hero to Tilda, who takes the report.
-    ASSERT_TRUE(waitForText("Tap the mission again, and you walk to Tilda."));
-    saveScreenshot("first-hour-walk");
-    ASSERT_TRUE(tapText("Supplies for the road"));
-    ASSERT_TRUE(waitForText("Ask Tilda what she sells."));
-    saveScreenshot("first-hour-tilda");
-    expectAgreement("the walk to Tilda");
-
-    // The guide goes on to her shop.
-    ASSERT_TRUE(tapText("Buy and sell"));
-    ASSERT_TRUE(waitForText("Here is your Return Scroll. Tap it."));
-    saveScreenshot("first-hour-shop");
-    const int16_t scrollSlot = userData().getPacksack()->getItemByTempId(kReturnScroll)->slot;
-    tap(*Packsack::getInstance()->getItemShow(scrollSlot));
-    ASSERT_TRUE(waitForText("Tilda buys what you do not need. Tap Sell."));
-    runFor(1);
-    saveScreenshot("first-hour-sell");
-    ASSERT_TRUE(tap("but1"));
-    ASSERT_TRUE(waitForText(
-        "Choose how many to sell, or close the pad to keep them. Tilda is here whenever you need her."));
-    runFor(1);
-    saveScreenshot("first-hour-pad");
-    for (const char* key : {"del", "1", "enter"})
-        ASSERT_TRUE(tap(key));
-    waitForReplies();
-    EXPECT_EQ(userData().getMoney(), 140) << "a scroll fetches 40";
-    expectAgreement("the sale to Tilda");
-
-    // The lesson over, the player closes the shop and Tilda's menu and hands the finished mission in,
-    // which pays a level's worth of experience.
-    for (int screens = 0; screens < 2; ++screens) {
-        ASSERT_TRUE(tap("close"));
-        runFor(0.5);
-    }
-    ASSERT_TRUE(tapText("Supplies for the road"));
-    ASSERT_TRUE(waitFor("js"));
-    runFor(1);
-    saveScreenshot("first-hour-hand-in");
-    ASSERT_TRUE(tap("js"));
-    waitForReplies();
-    runFor(2);
-    saveScreenshot("first-hour-reward");
-    EXPECT_EQ(hero().getLevel(), 2);
-    EXPECT_EQ(userData().getMoney(), 240);
-    expectAgreement("handing the first mission in");
-
-    // The next mission leads out to the fields, where the hero fights the slimes it names.
-    ASSERT_TRUE(waitFor("js"));
-    runFor(1);
-    ASSERT_TRUE(tap("js"));
-    waitForReplies();
-    runFor(1);
-    // The ogre chief's offer, which came with it, waits its turn: not yet.
-    ASSERT_TRUE(waitForText(
-        "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready."));
-    runFor(1);
-    ASSERT_TRUE(tap("close"));
-    runFor(1);
-    ASSERT_TRUE(tapText("Slimes in the fields"));
-    ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads out of the town";
-    ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
-    waitForReplies();
-    runFor(2);
-    saveScreenshot("first-hour-fields");
-    // The hero fights on its own until the slimes are cleared.
-    if (!userData().isOnHook()) {
-        RoadWalker(*this).tapHudIcon("auto-fight");
-        ASSERT_TRUE(waitFor("kqgj")) << "the button opens the settings, whose Start starts it";
-        runFor(1);
-        saveScreenshot("first-hour-auto");
-        ASSERT_TRUE(tap("kqgj"));
-    }
-    ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
-    ASSERT_TRUE(runUntil([this] { return showsText("Pond Slimes cleared 3/3"); }, 120));
-    saveScreenshot("first-hour-fight");
-    // Enough for now: the stop button ends the fighting.
-    tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
-    ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
-    expectAgreement("the fight in the fields");
-
-    // The cleared line leads back to the elder, who takes the report.
-    runFor(1);
-    ASSERT_TRUE(tapText("Slimes in the fields"));
-    ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads back to the town";
-    ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
-    ASSERT_TRUE(waitForText("Slimes in the fields (to hand in)"));
-    saveScreenshot("first-hour-elder");
-    // Her menu names the mission; its row opens the window that hands it in.
-    runFor(1);
-    ASSERT_TRUE(tapText("Slimes in the fields (to hand in)"));
-    ASSERT_TRUE(waitFor("js"));
-    runFor(1);
-    ASSERT_TRUE(tap("js"));
-    waitForReplies();
-    runFor(2);
-    saveScreenshot("first-hour-slimes-reward");
-    EXPECT_GE(hero().getLevel(), 3) << "400 experience make two levels of a level-2 hero";
-    expectAgreement("handing the slimes in");
-
-    // The next mission comes at once; it is taken on, for later.
-    ASSERT_TRUE(waitForText("Moonpetals for Tilda"));
-    runFor(1);
-    ASSERT_TRUE(tap("js"));
-    waitForReplies();
-    // The ogre chief's offer comes back after it; still not yet.
-    ASSERT_TRUE(waitForText(
-        "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready."));
-    runFor(1);
-    ASSERT_TRUE(tap("close"));
-
-    // A letter of welcome waits with a little gold.
-    runFor(1);
-    ASSERT_TRUE(isShown("youjian")) << "the HUD tells of unread mail";
-    const int64_t goldBefore = userData().getMoney();
-    ASSERT_TRUE(tap("youjian"));
-    ASSERT_TRUE(waitForText("Welcome to Greenhollow"));
-    waitForReplies();
-    runFor(1);
-    saveScreenshot("first-hour-mail");
-    ASSERT_TRUE(tap("extraction"));
-    waitForReplies();
-    ASSERT_TRUE(waitForConfirm()) << "taken, the mail asks to be deleted";
-    cancel();
-    EXPECT_EQ(userData().getMoney(), goldBefore + 100);
-    expectAgreement("taking the welcome letter's gold");
+    ASSERT_NO_FATAL_FAILURE(makeOwnRole());
+    ASSERT_NO_FATAL_FAILURE(takeTheFirstMissionToTilda());
+    ASSERT_NO_FATAL_FAILURE(sellAScrollToTilda());
+    ASSERT_NO_FATAL_FAILURE(handInTheFirstMission());
+    ASSERT_NO_FATAL_FAILURE(clearTheSlimes());
+    ASSERT_NO_FATAL_FAILURE(handInTheSlimes());
+    ASSERT_NO_FATAL_FAILURE(takeTheWelcomeGold());
 }
 
 } // namespace
