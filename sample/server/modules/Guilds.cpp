@@ -4,6 +4,7 @@
 #include "sample/server/modules/Guilds.h"
 
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -285,6 +286,7 @@ void disband(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kDisbanded, "Only the leader may disband the guild."));
     Guilds& guilds = realm.state<Guilds>();
     std::erase_if(guilds.listed, [&](const Guild& listed) { return listed.id == guild; });
+    realm.state<GuildDungeonRecords>().byGuild.erase(guild);
     realm.send(Packet(kDisbanded));
     leaveGuild(realm, kGuildGone);
 }
