@@ -6,6 +6,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/Teams.h"
 #include "sample/server/modules/World.h"
 
 #include <vector>
@@ -27,6 +28,7 @@ constexpr uint16_t kChannels = 0x4403;
 constexpr uint16_t kLinkedItem = 0x4409;
 constexpr uint16_t kLinkedItemDetail = 0x440A;
 
+constexpr uint32_t kTeamChannel = 0x10000000;
 constexpr uint32_t kGuildChannel = 0x20000000;
 constexpr uint32_t kNationChannel = 0x08000000;
 /// The chat window's tip under an empty line on the nation channel says so up to the level before.
@@ -34,6 +36,7 @@ constexpr uint8_t kNationLevel = 15;
 /// The sender's server byte: 0 for the player's own, 1 for another.
 constexpr uint8_t kThisServer = 0;
 // Refusals by result, as the client numbers them.
+constexpr uint8_t kNotInTeam = 1;
 constexpr uint8_t kNotInGuild = 2;
 constexpr uint8_t kNoSuchPlayer = 1;
 constexpr uint8_t kToYourself = 4;
@@ -94,7 +97,10 @@ const OtherPlayer* findPlayer(Realm& realm, const std::string& name) {
 }
 
 /// Why the role may not speak on that channel, or 0.
-uint8_t refusalOf(const Role& role, uint32_t channel) {
+uint8_t refusalOf(Realm& realm, uint32_t channel) {
+    const Role& role = realm.state<Role>();
+    if (channel == kTeamChannel && !inAParty(realm))
+        return kNotInTeam;
     if (channel == kGuildChannel && role.guildName.empty())
         return kNotInGuild;
     if (channel == kNationChannel && role.level < kNationLevel)
@@ -106,7 +112,7 @@ void say(Realm& realm, Request& request) {
     const uint32_t channel = request.u32();
     const Said said = readSaid(request);
     const Role& role = realm.state<Role>();
-    if (const uint8_t refusal = refusalOf(role, channel))
+    if (const uint8_t refusal = refusalOf(realm, channel))
         return realm.send(Packet(kSayRefused, refusal));
     Packet line(kChatLine);
     line.u32(channel).u32(role.id).u8(0).string(role.name).string(withLinks(said));
@@ -140,7 +146,7 @@ const Module kChat([](Routes& routes) {
     routes.on(kSay, say);
     routes.on(kWhisper, whisper);
     routes.on(kMayRecord, [](Realm& realm, Request& request) {
-        realm.send(Packet(kRecordAllowed, refusalOf(realm.state<Role>(), request.u32())));
+        realm.send(Packet(kRecordAllowed, refusalOf(realm, request.u32())));
     });
     routes.on(kSetChannels, setChannels);
     routes.on(kLinkedItem, describeLinkedItem);

@@ -1,11 +1,11 @@
-// The dungeon lists, entering and waiting for a team, fast clears, power and its recovery, drops, and the
-// list of the guild's dungeons with their entry.
+// The dungeon lists, entering and waiting for a team, fast clears, power and its recovery, and the drops of
+// every dungeon, the guild's too.
 
 #include "sample/server/modules/Dungeons.h"
 
 #include "sample/server/modules/DungeonRun.h"
 
-#include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
@@ -32,11 +32,6 @@ constexpr uint16_t kRecoveryAsked = 0x4323;
 constexpr uint16_t kEnterAsked = 0xD030;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
 constexpr uint16_t kGoodsDetail = 0x2B51;
-
-constexpr uint16_t kGuildListAsked = 0x7901;
-constexpr uint16_t kGuildList = 0x7902;
-constexpr uint16_t kGuildEnterAsked = 0x7903;
-constexpr uint16_t kGuildEntered = 0x7904;
 
 /// The list kind of each mode: the second list has marks and shared counts, the third daily rewards.
 uint32_t kindOf(int32_t mode) {
@@ -123,9 +118,9 @@ void clearFast(Realm& realm, Request& request) {
 void sendDrops(Realm& realm, Request& request) {
     Dungeons& dungeons = realm.state<Dungeons>();
     const uint32_t id = request.u32();
-    if (!dungeons.find(id) && !std::ranges::any_of(dungeons.guildDungeons, [id](const GuildDungeon& guild) {
-            return guild.dungeonId == id;
-        }))
+    const GuildDungeonRecord* guild = guildDungeonsOf(realm);
+    const auto givesDrops = [id](const GuildDungeon& each) { return each.dungeonId == id; };
+    if (!dungeons.find(id) && !(guild && std::ranges::any_of(guild->dungeons, givesDrops)))
         return realm.send(Packet::refusal(kDrops, "That dungeon gives nothing."));
     // The odd dungeons give soul skills alone.
     const bool itemsToo = id % 2 == 1 || id > 30;
@@ -162,40 +157,6 @@ void describeDrop(Realm& realm, Request& request) {
     }
 }
 
-bool inGuild(Realm& realm) {
-    return realm.state<Guilds>().own(realm) != nullptr;
-}
-
-void sendGuildList(Realm& realm, Request&) {
-    if (!inGuild(realm))
-        return realm.send(Packet::refusal(kGuildList, "You are in no guild."));
-    const Dungeons& dungeons = realm.state<Dungeons>();
-    Packet list(kGuildList);
-    list.u32(dungeons.guildPower).u32(dungeons.guildMaxPower).u32(dungeons.guildDungeons.size());
-    for (const GuildDungeon& guild : dungeons.guildDungeons) {
-        list.u32(guild.id).string(guild.name).u32(guild.dungeonId).u32(guild.level).u32(guild.hour);
-        list.u32(guild.minute).u32(guild.stars).u32(guild.teamLow).u32(guild.teamHigh).u32(guild.done);
-        list.u32(guild.total)
-            .u32(guild.rating)
-            .u8(guild.editable ? 1 : 0)
-            .string(guild.help)
-            .u32(guild.picture);
-    }
-    realm.send(list);
-}
-
-void enterGuildDungeon(Realm& realm, Request& request) {
-    const uint32_t id = request.u32();
-    for (const GuildDungeon& guild : realm.state<Dungeons>().guildDungeons) {
-        if (guild.id == id) {
-            return realm.send(Packet::refusal(
-                kGuildEntered, "The " + guild.name + " opens at " + std::to_string(guild.hour) + ":" +
-                                   (guild.minute < 10 ? "0" : "") + std::to_string(guild.minute) + "."));
-        }
-    }
-    realm.send(Packet::refusal(kGuildEntered, "That guild dungeon is closed."));
-}
-
 const Module kDungeons([](Routes& routes) {
     routes.on(kListAsked,
               [](Realm& realm, Request& request) { realm.send(dungeonList(realm, int32_t(request.u32()))); });
@@ -207,8 +168,6 @@ const Module kDungeons([](Routes& routes) {
     routes.on(kDropsAsked, sendDrops);
     routes.on(kGoodsDetailAsked, describeDrop);
     routes.on(kRecoveryAsked, [](Realm& realm, Request&) { realm.send(powerRecovery(realm)); });
-    routes.on(kGuildListAsked, sendGuildList);
-    routes.on(kGuildEnterAsked, enterGuildDungeon);
 });
 
 } // namespace
@@ -324,55 +283,6 @@ Dungeons::Dungeons() {
                    .power = 90,
                    .name = "Wailing Tide",
                    .effect = "Drags your foes back."}};
-    guildDungeons = {
-        {.id = 1,
-         .name = "Sunken Vault",
-         .dungeonId = 31,
-         .level = 30,
-         .hour = 20,
-         .minute = 30,
-         .stars = 3,
-         .done = 2,
-         .total = 6,
-         .rating = 81,
-         .help = "Bring torches. The vault floods after ten minutes.",
-         .picture = 8},
-        {.id = 2,
-         .name = "Iron Crypt",
-         .dungeonId = 32,
-         .level = 40,
-         .hour = 20,
-         .minute = 30,
-         .stars = 5,
-         .done = 0,
-         .total = 4,
-         .rating = 120,
-         .help = "The crypt's guards fall only to fire.",
-         .picture = 3},
-        {.id = 3,
-         .name = "Glass Spire",
-         .dungeonId = 31,
-         .level = 50,
-         .hour = 20,
-         .minute = 30,
-         .total = 8,
-         .rating = 160,
-         .editable = false,
-         .help = "Climb together.",
-         .picture = 6},
-        {.id = 4,
-         .name = "Night Garden",
-         .dungeonId = 32,
-         .level = 55,
-         .hour = 9,
-         .minute = 5,
-         .stars = 1,
-         .total = 3,
-         .rating = 200,
-         .editable = false,
-         .help = "Open by day only.",
-         .picture = 7},
-    };
 }
 
 Dungeon* Dungeons::find(uint32_t id) {

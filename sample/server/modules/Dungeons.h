@@ -1,9 +1,9 @@
 #pragma once
 
 // The dungeons: the four lists with the role's entries, the power that a run uses with its purchase and
-// recovery, the team that the role waits for, the drops of each dungeon, and the list of the guild's
-// dungeons with their entry; their settings and ranking are the guild dungeon module's. Every dungeon
-// module answers from `realm.state<Dungeons>()`.
+// recovery, the team that the role waits for, the drops of each dungeon, and the role's power for its
+// guild's dungeons, which are the guild dungeon module's. Every dungeon module answers from
+// `realm.state<Dungeons>()`.
 
 #include "sample/server/Realm.h"
 
@@ -105,9 +105,9 @@ struct Dungeons {
     std::vector<DungeonDrop> drops;
     std::vector<DungeonSoulSkill> soulSkills;
 
+    /// What the role has for its guild's dungeons, which are the guild's own (GuildDungeon.h).
     uint32_t guildPower = 60;
     uint32_t guildMaxPower = 100;
-    std::vector<GuildDungeon> guildDungeons;
 };
 
 /// 0x4301: the list of that mode.

@@ -108,9 +108,11 @@ void sendSkills(Realm& realm, Request&) {
     if (!inGuild(realm))
         return realm.send(Packet::refusal(kSkills, "You belong to no guild."));
     const Guilds& guilds = realm.state<Guilds>();
+    // The guild's funds, prosperity and renown, and the role's own contribution.
     Packet skills(kSkills);
-    for (uint32_t figure : guilds.figures)
-        skills.u32(figure);
+    for (size_t figure = 0; figure < 3; ++figure)
+        skills.u32(guilds.figures[figure]);
+    skills.u32(role(realm).contribution);
     skills.u16(guilds.research.size());
     for (const GuildWork& skill : guilds.research)
         writeWork(skills, skill);

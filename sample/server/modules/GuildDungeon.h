@@ -1,9 +1,15 @@
 #pragma once
 
-// What the guild has set for its dungeon: the difficulty it runs and the daily opening time.
-// `realm.state<GuildDungeonSettings>()`.
+// The guild dungeons. Each guild has its own: the difficulty and the daily opening time that it has set, and
+// how far it has come in each of its dungeons, `guildDungeonsOf(realm)` for the role's guild. What a role has
+// done in them, which the ranking counts, is its own, `realm.state<GuildDungeonRuns>()`; the power that a run
+// takes is the role's too, kept with its other dungeons.
+
+#include "sample/server/Realm.h"
+#include "sample/server/modules/Dungeons.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +27,33 @@ struct GuildDungeonSettings {
     uint32_t dungeonId = 502;
     uint32_t hour = 20;
     uint32_t minute = 30;
+};
+
+/// One guild's dungeons, as its members all see them.
+struct GuildDungeonRecord {
+    GuildDungeonRecord();
+
+    GuildDungeonSettings settings;
+    std::vector<GuildDungeon> dungeons;
+};
+
+/// The records of the guilds, by guild, each made as the guild's first member asks for it.
+struct GuildDungeonRecords {
+    std::map<Id, GuildDungeonRecord> byGuild;
+};
+
+/// The record of the role's guild, or null when the role is in no guild.
+GuildDungeonRecord* guildDungeonsOf(Realm& realm);
+
+/// What the role has done in its guild's dungeons.
+struct GuildDungeonRuns {
+    static constexpr bool kPerRole = true;
+
+    /// The demo hero's, or none for a role that the player made.
+    static GuildDungeonRuns startingFor(Realm& realm, uint32_t roleId);
+
+    uint32_t clears = 9;
+    uint32_t bestSeconds = 766;
 };
 
 } // namespace sample

@@ -1,4 +1,5 @@
-// The list of guilds, a look at one, and joining one: at once, or by an application that the guild approves.
+// The list of guilds, a look at one, and joining one: at once, or by an application that the guild's leader
+// approves.
 
 #include "sample/server/modules/Guilds.h"
 
@@ -16,9 +17,6 @@ constexpr uint16_t kJoined = 0x3807;
 constexpr uint16_t kLookAsked = 0x3826;
 constexpr uint16_t kLook = 0x3827;
 
-constexpr uint8_t kJoinsAtOnce = 0;
-constexpr uint8_t kByApplication = 1;
-constexpr uint8_t kApplied = 2;
 constexpr uint8_t kNewcomerPosition = 6;
 constexpr uint8_t kChangeJoined = 0;
 /// The role's renown, which a guild's second requirement is measured against.
@@ -41,7 +39,7 @@ void sendPage(Realm& realm, Request& request) {
             .u16(guild.limit)
             .u8(guild.requiredLevel)
             .u32(guild.requiredValue);
-        reply.u8(guild.joinState);
+        reply.u8(joinStateFor(realm, guild));
     }
     realm.send(reply);
 }
@@ -60,31 +58,37 @@ void sendLook(Realm& realm, Request& request) {
                    .string(guild->publicText));
 }
 
+/// The role as its application shows it to the guild's leader.
+GuildMember asApplicant(const Role& player) {
+    return GuildMember{.roleId = player.id,
+                       .name = player.name,
+                       .profession = player.profession,
+                       .level = player.level,
+                       .vipLevel = player.vipLevel};
+}
+
 void join(Realm& realm, Request& request) {
     request.id();
     Guild* guild = realm.state<Guilds>().find(request.id());
     const Role& player = realm.state<Role>();
     if (!guild)
         return realm.send(Packet::refusal(kJoined, "That guild is no more."));
-    if (player.guildPosition <= 6)
+    if (player.guildPosition <= kNewcomerPosition)
         return realm.send(Packet::refusal(kJoined, "You already belong to a guild."));
+    if (guild->hasApplied(player.id))
+        return realm.send(Packet::refusal(kJoined, "You have applied to that guild already."));
     if (isFull(realm, *guild))
         return realm.send(Packet::refusal(kJoined, "That guild is full."));
     if (player.level < guild->requiredLevel)
         return realm.send(Packet::refusal(kJoined, "Your level is too low for that guild."));
     if (kOwnRenown < guild->requiredValue)
         return realm.send(Packet::refusal(kJoined, "Your renown is too low for that guild."));
-    switch (guild->joinState) {
-    case kByApplication:
-        guild->joinState = kApplied;
+    if (guild->byApplication) {
+        guild->applicants.push_back(asApplicant(player));
         return realm.send(Packet(kJoined));
-    case kApplied:
-        return realm.send(Packet::refusal(kJoined, "You have applied to that guild already."));
-    case kJoinsAtOnce:
-    default:
-        realm.send(Packet(kJoined));
-        return enterGuild(realm, *guild, kNewcomerPosition, kChangeJoined);
     }
+    realm.send(Packet(kJoined));
+    enterGuild(realm, *guild, kNewcomerPosition, kChangeJoined);
 }
 
 const Module kGuildList([](Routes& routes) {

@@ -6,6 +6,7 @@
 #include "sample/server/modules/Role.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sample {
 namespace {
@@ -53,11 +54,8 @@ const char* const kDefaultTitles[] = {"Leader", "Deputy", "Elder", "Captain", "R
 /// Names of roles that are online and not in a guild.
 const char* const kInvitable[] = {"Wanderer", "Traveller", "Pedlar"};
 
-/// What the guild keeps beside its members.
+/// The titles of the positions.
 struct GuildRules {
-    uint8_t lowestLevel = 10;
-    uint32_t lowestRenown = 0;
-    bool byApplication = true;
     std::vector<std::string> titles{std::begin(kDefaultTitles), std::end(kDefaultTitles)};
 };
 
@@ -192,12 +190,12 @@ bool manages(Realm& realm) {
 }
 
 void sendApplicants(Realm& realm, Request&) {
-    if (!manages(realm))
+    const Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || !manages(realm))
         return realm.send(Packet::refusal(kApplicants, "Your position may not see applications."));
-    const auto& applicants = realm.state<Guilds>().applicants;
     Packet reply(kApplicants);
-    reply.u16(applicants.size());
-    for (const GuildMember& applicant : applicants)
+    reply.u16(guild->applicants.size());
+    for (const GuildMember& applicant : guild->applicants)
         reply.u32(applicant.roleId)
             .string(applicant.name)
             .u8(applicant.profession)
@@ -206,78 +204,97 @@ void sendApplicants(Realm& realm, Request&) {
     realm.send(reply);
 }
 
-void admit(Realm& realm, const GuildMember& applicant) {
-    GuildMember member = applicant;
-    member.position = kLowestPosition;
-    if (Guild* guild = realm.state<Guilds>().own(realm))
-        guild->roster.push_back(member);
+/// Makes the applicant a member at the lowest position: a role of the realm by its own record, anyone else on
+/// the roster. False, and nothing changes, when a role has joined another guild meanwhile.
+bool admit(Realm& realm, Guild& guild, const GuildMember& applicant) {
+    if (!isRealmRole(realm, applicant.roleId)) {
+        GuildMember member = applicant;
+        member.position = kLowestPosition;
+        guild.roster.push_back(member);
+        return true;
+    }
+    Role& joining = realm.stateOf<Role>(applicant.roleId);
+    if (inGuild(joining))
+        return false;
+    joining.guildId = guild.id;
+    joining.guildName = guild.name;
+    joining.guildPosition = kLowestPosition;
+    joining.guildRights = rightsOf(kLowestPosition);
+    withdrawApplications(realm, applicant.roleId);
+    return true;
 }
 
 void approve(Realm& realm, Request& request) {
     const uint32_t id = request.u32();
-    auto& applicants = realm.state<Guilds>().applicants;
-    const auto found = std::ranges::find(applicants, id, &GuildMember::roleId);
-    if (!manages(realm))
+    Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || !manages(realm))
         return realm.send(Packet::refusal(kApproved, "Your position may not approve."));
-    if (found == applicants.end())
+    const auto found = std::ranges::find(guild->applicants, id, &GuildMember::roleId);
+    if (found == guild->applicants.end())
         return realm.send(Packet::refusal(kApproved, "That application is withdrawn."));
-    const std::string name = found->name;
-    admit(realm, *found);
-    applicants.erase(found);
-    realm.send(Packet(kApproved).string(name + " joins the guild."));
+    if (isFull(realm, *guild))
+        return realm.send(Packet::refusal(kApproved, "The guild is full."));
+    const GuildMember applicant = *found;
+    guild->applicants.erase(found);
+    if (!admit(realm, *guild, applicant))
+        return realm.send(Packet::refusal(kApproved, applicant.name + " has joined another guild."));
+    realm.send(Packet(kApproved).string(applicant.name + " joins the guild."));
     tellOfChange(realm, kMembersChanged, id);
 }
 
+/// Admits the applicants in the order they asked, while the guild has room; the others wait on.
 void approveAll(Realm& realm, Request&) {
-    auto& applicants = realm.state<Guilds>().applicants;
-    if (!manages(realm))
+    Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || !manages(realm))
         return realm.send(Packet::refusal(kAllApproved, "Your position may not approve."));
-    const size_t count = applicants.size();
-    for (const GuildMember& applicant : std::exchange(applicants, {}))
-        admit(realm, applicant);
+    size_t count = 0;
+    std::vector<GuildMember> waiting;
+    for (const GuildMember& applicant : std::exchange(guild->applicants, {})) {
+        if (isFull(realm, *guild))
+            waiting.push_back(applicant);
+        else if (admit(realm, *guild, applicant))
+            ++count;
+    }
+    guild->applicants = std::move(waiting);
     realm.send(Packet(kAllApproved).string(std::to_string(count) + " applications approved."));
     if (count > 0)
         tellOfChange(realm, kMembersChanged, 0);
 }
 
 void refuseAll(Realm& realm, Request&) {
-    auto& applicants = realm.state<Guilds>().applicants;
-    if (!manages(realm))
+    Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || !manages(realm))
         return realm.send(Packet::refusal(kAllRefused, "Your position may not refuse."));
-    const size_t count = std::exchange(applicants, {}).size();
+    const size_t count = std::exchange(guild->applicants, {}).size();
     realm.send(Packet(kAllRefused).string(std::to_string(count) + " applications refused."));
 }
 
 void sendRequirements(Realm& realm, Request&) {
-    if (!manages(realm))
+    const Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || !manages(realm))
         return realm.send(Packet::refusal(kRequirements, "Your position may not set the requirements."));
-    const GuildRules& rules = realm.state<GuildRules>();
-    realm.send(
-        Packet(kRequirements).u8(rules.lowestLevel).u32(rules.lowestRenown).u8(rules.byApplication ? 1 : 0));
+    realm.send(Packet(kRequirements)
+                   .u8(guild->requiredLevel)
+                   .u32(guild->requiredValue)
+                   .u8(guild->byApplication ? 1 : 0));
 }
 
+/// A requirement that is switched off is 0; the list shows what is set here for every hero.
 void changeRequirement(Realm& realm, Request& request) {
     const uint8_t setting = request.u8();
-    const uint32_t value = request.u32();
-    GuildRules& rules = realm.state<GuildRules>();
-    if (!manages(realm))
-        return;
+    const auto value = int32_t(request.u32());
     Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || !manages(realm) || value < 0)
+        return;
     switch (setting) {
     case 0:
-        rules.lowestLevel = uint8_t(std::min<uint32_t>(value, 255));
-        if (guild)
-            guild->requiredLevel = rules.lowestLevel;
+        guild->requiredLevel = uint8_t(std::min<int32_t>(value, UINT8_MAX));
         return;
     case 1:
-        rules.lowestRenown = value;
-        if (guild)
-            guild->requiredValue = value;
+        guild->requiredValue = uint32_t(value);
         return;
     case 2:
-        rules.byApplication = value != 0;
-        if (guild)
-            guild->joinState = rules.byApplication ? 1 : 0;
+        guild->byApplication = value != 0;
         return;
     default:
         return;

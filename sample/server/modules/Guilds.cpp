@@ -4,6 +4,7 @@
 #include "sample/server/modules/Guilds.h"
 
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -56,6 +57,19 @@ constexpr uint8_t kAccepted = 0;
 constexpr uint8_t kLeftTheGuild = 1;
 constexpr uint8_t kGuildGone = 3;
 constexpr uint8_t kJoined = 0;
+// How the list shows a guild to a hero.
+constexpr uint8_t kStateAtOnce = 0;
+constexpr uint8_t kStateByApplication = 1;
+constexpr uint8_t kStateApplied = 2;
+
+/// The materials given to the guild, in the contribution panel's order: iron ore and sunleaf.
+constexpr std::array<uint32_t, 2> kGivenMaterials{401, 402};
+/// The contribution that a piece of material is worth, and the gold that one point of it costs.
+constexpr uint32_t kContributionPerPiece = 2;
+constexpr uint32_t kGoldPerContribution = 100;
+// The guild's figures, as its information page shows them.
+constexpr size_t kFunds = 0;
+constexpr size_t kProsperity = 1;
 
 // The change of rights of each position, from the leader's down.
 constexpr uint8_t kRights[] = {0xFF, 0x7F, 0x0F, 0x07, 0x03, 0x01, 0x00};
@@ -81,6 +95,10 @@ GuildMember stranger(uint32_t roleId, uint32_t number) {
     member.weeklyContribution = number * 11 % 120;
     member.vipLevel = uint8_t(number % 6);
     return member;
+}
+
+uint32_t contributionFor(const std::array<uint32_t, 3>& amounts) {
+    return (amounts[0] + amounts[1]) * kContributionPerPiece + amounts[2] / kGoldPerContribution;
 }
 
 std::string guildName(uint32_t index) {
@@ -201,32 +219,50 @@ void changeAnnouncement(Realm& realm, Request& request) {
 
 // Contributions.
 
-void sendLimits(Realm& realm, Request&) {
-    const Guilds& guilds = realm.state<Guilds>();
-    if (!inGuild(role(realm)))
-        return realm.send(Packet::refusal(kLimits, "You belong to no guild."));
-    const auto& limits = guilds.contributionLimits;
-    realm.send(Packet(kLimits).u32(limits[0]).u32(limits[1]).u32(std::min(limits[2], role(realm).money)));
+/// What the role may give of each kind now: what is left of today's limit, and no more than it holds.
+std::array<uint32_t, 3> givable(Realm& realm) {
+    const auto& left = realm.state<GuildGifts>().leftToday;
+    return {std::min(left[0], bagCountOf(realm, kGivenMaterials[0])),
+            std::min(left[1], bagCountOf(realm, kGivenMaterials[1])), std::min(left[2], role(realm).money)};
 }
 
+void sendLimits(Realm& realm, Request&) {
+    if (!inGuild(role(realm)))
+        return realm.send(Packet::refusal(kLimits, "You belong to no guild."));
+    const auto limits = givable(realm);
+    realm.send(Packet(kLimits).u32(limits[0]).u32(limits[1]).u32(limits[2]));
+}
+
+/// The materials leave the bag and the gold the purse; the guild gains the gold as funds and the giver as
+/// much contribution as the gift is worth, which the guild's prosperity grows by too.
 void contribute(Realm& realm, Request& request) {
     const std::array<uint32_t, 3> amounts{request.u32(), request.u32(), request.u32()};
     Guilds& guilds = realm.state<Guilds>();
-    Role& player = role(realm);
-    if (!inGuild(player))
+    if (!guilds.own(realm))
         return realm.send(Packet::refusal(kContributed, "You belong to no guild."));
+    const auto& left = realm.state<GuildGifts>().leftToday;
     for (size_t kind = 0; kind < amounts.size(); ++kind) {
-        if (amounts[kind] > guilds.contributionLimits[kind])
+        if (amounts[kind] > left[kind])
             return realm.send(Packet::refusal(kContributed, "That is more than you may give today."));
     }
-    if (amounts[2] > player.money)
+    for (size_t kind = 0; kind < kGivenMaterials.size(); ++kind) {
+        if (bagCountOf(realm, kGivenMaterials[kind]) < amounts[kind])
+            return realm.send(Packet::refusal(kContributed, "You have not that much to give."));
+    }
+    if (amounts[2] > role(realm).money)
         return realm.send(Packet::refusal(kContributed, "You have not that much money."));
     if (amounts[0] + amounts[1] + amounts[2] == 0)
         return realm.send(Packet::refusal(kContributed, "Choose what to give first."));
-    for (size_t kind = 0; kind < amounts.size(); ++kind)
-        guilds.contributionLimits[kind] -= amounts[kind];
-    guilds.figures[1] += amounts[2] / 100 + amounts[0] + amounts[1];
+    for (size_t kind = 0; kind < kGivenMaterials.size(); ++kind)
+        useUpFromBag(realm, kGivenMaterials[kind], amounts[kind]);
     changePurse(realm, kGoldPurse, -int64_t(amounts[2]));
+    auto& leftToday = realm.state<GuildGifts>().leftToday;
+    for (size_t kind = 0; kind < amounts.size(); ++kind)
+        leftToday[kind] -= amounts[kind];
+    const uint32_t earned = contributionFor(amounts);
+    guilds.figures[kFunds] += amounts[2];
+    guilds.figures[kProsperity] += earned;
+    changeTally(realm, Tally::Contribution, earned);
     realm.send(Packet(kContributed));
 }
 
@@ -250,6 +286,7 @@ void disband(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kDisbanded, "Only the leader may disband the guild."));
     Guilds& guilds = realm.state<Guilds>();
     std::erase_if(guilds.listed, [&](const Guild& listed) { return listed.id == guild; });
+    realm.state<GuildDungeonRecords>().byGuild.erase(guild);
     realm.send(Packet(kDisbanded));
     leaveGuild(realm, kGuildGone);
 }
@@ -298,17 +335,19 @@ Guilds::Guilds() {
         const uint16_t size = index % 7 == 3 ? guild.limit : uint16_t(3 + (index * 13) % (guild.limit - 3));
         for (uint32_t number = 0; number < size; ++number)
             guild.roster.push_back(stranger(kFirstStranger + index * kStrangersPerGuild + number, number));
-        guild.joinState = index % 3 == 1 ? 1 : 0;
+        guild.byApplication = index % 3 == 1;
         guild.requiredLevel = uint8_t(index % 4 == 2 ? 20 : 5 + index % 5);
         guild.requiredValue = index % 5 == 4 ? 5000 : 100 * (index % 5);
         guild.publicText = "We hunt together and share the spoils. " + guild.name + " welcomes you.";
         listed.push_back(guild);
     }
     // The first guild, which the sample's roles are put into, is a large one: sixty members and room for
-    // more.
+    // more. It takes a hero of any level at once, so that a new one finds a guild, and five others have
+    // asked to join it.
     Guild& first = listed.front();
     first.level = kFirstGuildLevel;
     first.limit = uint16_t(20 + 10 * first.level);
+    first.requiredLevel = 1;
     first.roster.clear();
     for (uint32_t index = 0; index < kFirstGuildMembers; ++index)
         first.roster.push_back(stranger(kFirstGuildStranger + index, index));
@@ -317,7 +356,7 @@ Guilds::Guilds() {
         applicant.profession = uint8_t(1 + index % 4);
         applicant.level = uint8_t(11 + index * 3);
         applicant.online = index % 2 == 0;
-        applicants.push_back(applicant);
+        first.applicants.push_back(applicant);
     }
     declaration = "We stand for the roads between the towns. Join us against the monsters!";
     research = {
@@ -384,6 +423,10 @@ Guilds::Guilds() {
     };
 }
 
+bool Guild::hasApplied(uint32_t roleId) const {
+    return std::ranges::find(applicants, roleId, &GuildMember::roleId) != applicants.end();
+}
+
 Guild* Guilds::find(const Id& id) {
     const auto found = std::ranges::find(listed, id, &Guild::id);
     return found != listed.end() ? &*found : nullptr;
@@ -446,7 +489,27 @@ void sendMembershipChange(Realm& realm, uint8_t changeKind) {
     realm.send(change);
 }
 
+uint8_t joinStateFor(Realm& realm, const Guild& guild) {
+    if (guild.hasApplied(realm.playing()))
+        return kStateApplied;
+    return guild.byApplication ? kStateByApplication : kStateAtOnce;
+}
+
+void withdrawApplications(Realm& realm, uint32_t roleId) {
+    for (Guild& guild : realm.state<Guilds>().listed)
+        std::erase_if(guild.applicants, [roleId](const GuildMember& each) { return each.roleId == roleId; });
+}
+
+bool isRealmRole(Realm& realm, uint32_t roleId) {
+    for (const auto& [account, roles] : realm.state<Accounts>().roles) {
+        if (std::ranges::find(roles, roleId) != roles.end())
+            return true;
+    }
+    return false;
+}
+
 void enterGuild(Realm& realm, Guild& guild, uint8_t position, uint8_t changeKind) {
+    withdrawApplications(realm, realm.playing());
     Role& player = role(realm);
     player.guildId = guild.id;
     player.guildName = guild.name;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The guilds: the list of them, each with its members, and the role's own guild's applicants, announcement
-// and declaration, and what the guild does together (contributions, skills, manor buildings, missions). Every
-// guild module answers from `realm.state<Guilds>()`.
+// The guilds: the list of them, each with its members, its applicants and its joining requirements, the
+// role's own guild's announcement and declaration, and what the guild does together (contributions, skills,
+// manor buildings, missions). Every guild module answers from `realm.state<Guilds>()`; what a role may still
+// give its guild today is its own, `realm.state<GuildGifts>()`.
 
 #include "sample/server/Realm.h"
 
@@ -37,9 +38,13 @@ struct Guild {
     uint16_t limit = 50;
     uint8_t requiredLevel = 1;
     uint32_t requiredValue = 0;
-    /// 0 admits at once, 1 by application, 2 the role has applied.
-    uint8_t joinState = 0;
+    /// Whether a hero joins by an application that the guild approves, rather than at once.
+    bool byApplication = false;
+    /// Those who have asked to join, in the order they asked; a role of the realm among them by its id.
+    std::vector<GuildMember> applicants;
     std::string publicText;
+
+    bool hasApplied(uint32_t roleId) const;
 };
 
 struct GuildRequirement {
@@ -79,8 +84,6 @@ struct Guilds {
 
     /// Of the list, in its order. The first is the one whose name is taken by nobody else yet.
     std::vector<Guild> listed;
-    /// Those who ask to join the role's guild.
-    std::vector<GuildMember> applicants;
     std::string announcement = "Hunt on Sunday at the east gate. Bring potions.";
     std::string declaration;
     bool declarationEditable = true;
@@ -88,7 +91,6 @@ struct Guilds {
     std::vector<GuildWork> research;
     std::vector<GuildStudy> study;
     std::vector<GuildWork> buildings;
-    std::array<uint32_t, 3> contributionLimits{20, 10, 100000};
     uint8_t rewardPublishCount = 3;
     uint32_t foundingCost = 10000;
 
@@ -99,13 +101,28 @@ struct Guilds {
     Guild* own(Realm& realm);
 };
 
+/// What a role may still give its guild today, of each kind of contribution: ore, herbs and gold.
+struct GuildGifts {
+    static constexpr bool kPerRole = true;
+
+    std::array<uint32_t, 3> leftToday{20, 10, 100000};
+};
+
 /// The guild's members: the realm's roles that belong to it, the one being played first, then its roster.
 std::vector<GuildMember> membersOf(Realm& realm, const Guild& guild);
 uint16_t memberCount(Realm& realm, const Guild& guild);
 bool isFull(Realm& realm, const Guild& guild);
 
-/// Makes the role a member of that guild, at that position, and tells the client of the change.
+/// How the list shows the guild to the role being played: 0 it joins at once, 1 by application, 2 it has
+/// applied.
+uint8_t joinStateFor(Realm& realm, const Guild& guild);
+/// Makes the role a member of that guild, at that position, withdraws its applications to every guild, and
+/// tells the client of the change.
 void enterGuild(Realm& realm, Guild& guild, uint8_t position, uint8_t changeKind);
+/// Takes the role's applications back from every guild.
+void withdrawApplications(Realm& realm, uint32_t roleId);
+/// Whether that id is one of the realm's roles, rather than a member whom only a roster holds.
+bool isRealmRole(Realm& realm, uint32_t roleId);
 /// The role leaves its guild; the client is told.
 void leaveGuild(Realm& realm, uint8_t changeKind);
 /// 0x38f6: the role's guild record, with the kind of the change.

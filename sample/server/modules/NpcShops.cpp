@@ -24,18 +24,14 @@ constexpr uint16_t kQuickSale = 0x2609;
 constexpr uint16_t kGoodsDetailAsked = 0x260B;
 constexpr uint16_t kGoodsDetail = 0x260C;
 constexpr uint16_t kQuickSold = 0x260A;
-constexpr uint16_t kHonourChanged = 0x260D;
 constexpr uint16_t kContributionAsked = 0x260E;
 constexpr uint16_t kContribution = 0x260F;
-constexpr uint16_t kMarksChanged = 0x2610;
 constexpr uint16_t kMarksAsked = 0x2611;
 constexpr uint16_t kMarks = 0x2612;
 constexpr uint16_t kRemoteShopAsked = 0x2613;
 constexpr uint16_t kRemoteShop = 0x2614;
-constexpr uint16_t kArenaChanged = 0x2615;
 constexpr uint16_t kArenaAsked = 0x2616;
 constexpr uint16_t kArena = 0x2617;
-constexpr uint16_t kContributionChanged = 0xD063;
 
 constexpr uint8_t kCouponsShort = 25;
 constexpr uint32_t kBuyBackPackId = 9;
@@ -213,20 +209,19 @@ uint32_t balanceOf(Realm& realm, Currency currency) {
 /// Takes a price that the balance covers, and tells the client of the new balance with the currency's own
 /// notice.
 void spend(Realm& realm, Currency currency, uint32_t price) {
-    Role& role = realm.state<Role>();
     switch (currency) {
     case Currency::Honour:
-        role.honour -= price;
-        return realm.send(Packet(kHonourChanged).u32(role.honour).u32(role.battleScore));
+        changeTally(realm, Tally::Honour, -int64_t(price));
+        return;
     case Currency::Contribution:
-        role.contribution -= price;
-        return realm.send(Packet(kContributionChanged).u32(role.contribution));
+        changeTally(realm, Tally::Contribution, -int64_t(price));
+        return;
     case Currency::Marks:
-        role.marks -= price;
-        return realm.send(Packet(kMarksChanged).u32(role.marks));
+        changeTally(realm, Tally::Marks, -int64_t(price));
+        return;
     case Currency::ArenaMedals:
-        role.arenaMedals -= price;
-        return realm.send(Packet(kArenaChanged).u32(role.arenaMedals).u32(role.arenaScore));
+        changeTally(realm, Tally::ArenaMedals, -int64_t(price));
+        return;
     case Currency::Coupons:
         changePurse(realm, kCouponPurse, -int64_t(price));
         return;

@@ -10,6 +10,10 @@ namespace {
 constexpr uint16_t kLevelUp = 0x3502;
 constexpr uint16_t kExperienceGained = 0x3505;
 constexpr uint16_t kItemObtained = 0x2517;
+constexpr uint16_t kHonourChanged = 0x260D;
+constexpr uint16_t kMarksChanged = 0x2610;
+constexpr uint16_t kArenaChanged = 0x2615;
+constexpr uint16_t kContributionChanged = 0xD063;
 
 Packet levelUp(const Role& role) {
     Packet packet(kLevelUp);
@@ -73,6 +77,46 @@ bool changePurse(Realm& realm, PurseKind kind, int64_t change, const std::string
         return true;
     balance = uint32_t(std::min<int64_t>(total, UINT32_MAX));
     realm.send(purseChanged(kind, change, balance, line));
+    return true;
+}
+
+uint32_t& countOf(Role& role, Tally tally) {
+    switch (tally) {
+    case Tally::Contribution:
+        return role.contribution;
+    case Tally::Marks:
+        return role.marks;
+    case Tally::ArenaMedals:
+        return role.arenaMedals;
+    case Tally::Honour:
+        break;
+    }
+    return role.honour;
+}
+
+bool changeTally(Realm& realm, Tally tally, int64_t change) {
+    Role& role = realm.state<Role>();
+    uint32_t& count = countOf(role, tally);
+    const int64_t total = int64_t(count) + change;
+    if (total < 0)
+        return false;
+    if (change == 0)
+        return true;
+    count = uint32_t(std::min<int64_t>(total, UINT32_MAX));
+    switch (tally) {
+    case Tally::Honour:
+        realm.send(Packet(kHonourChanged).u32(role.honour).u32(role.battleScore));
+        break;
+    case Tally::Contribution:
+        realm.send(Packet(kContributionChanged).u32(role.contribution));
+        break;
+    case Tally::Marks:
+        realm.send(Packet(kMarksChanged).u32(role.marks));
+        break;
+    case Tally::ArenaMedals:
+        realm.send(Packet(kArenaChanged).u32(role.arenaMedals).u32(role.arenaScore));
+        break;
+    }
     return true;
 }
 

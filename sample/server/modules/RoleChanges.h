@@ -32,6 +32,15 @@ void raiseLevel(Realm& realm, uint8_t level);
 /// Changes the purse by `change` (0x350C); `line` is the chat line that the client shows instead of its own.
 /// A spending of more than the purse holds changes nothing and gives false.
 bool changePurse(Realm& realm, PurseKind kind, int64_t change, const std::string& line = "");
+/// The role's tallies that are no purses, each told with its own notice: the honour medals (0x260D, with the
+/// battle score), the contribution to its guild (0xD063), the marks (0x2610) and the arena medals (0x2615,
+/// with the arena score).
+enum class Tally : uint8_t { Honour, Contribution, Marks, ArenaMedals };
+/// The role's count of that tally.
+uint32_t& countOf(Role& role, Tally tally);
+/// Changes the tally by `change` and tells the client. A spending of more than the tally holds changes
+/// nothing and gives false.
+bool changeTally(Realm& realm, Tally tally, int64_t change);
 /// Puts each item into the bag as new, in a slot of its own with an id of its own, and shows it obtained
 /// (0x2504, then 0x2517). When the bag has too few free slots nothing is given, and it gives false.
 bool giveItems(Realm& realm, const std::vector<Item>& items);

@@ -1,8 +1,10 @@
 // The statues in town: what each shows in its menu, and worshipping one, once a day, for a little honour.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <map>
+#include <set>
 
 namespace sample {
 namespace {
@@ -17,7 +19,13 @@ constexpr uint32_t kHonour = 1500;
 struct Statue {
     uint32_t worshippers = 0;
     uint8_t champion = 0; ///< The level of the one it stands for; 0 while it stands for nobody.
-    bool worshippedToday = false;
+};
+
+/// The statues that the role has worshipped today, by type.
+struct Worshipped {
+    static constexpr bool kPerRole = true;
+
+    std::set<uint8_t> today;
 };
 
 struct Statues {
@@ -38,14 +46,16 @@ void sendRecord(Realm& realm, Request& request) {
     realm.send(Packet(kRecord).u32(statue->worshippers).u8(statue->champion).u32(0).u32(0));
 }
 
+/// The honour that the tip names reaches the role's tally before the reply.
 void worship(Realm& realm, Request& request) {
-    Statue* statue = statueOf(realm, request.u8());
+    const uint8_t type = request.u8();
+    Statue* statue = statueOf(realm, type);
     if (!statue)
         return realm.send(Packet::refusal(kWorshipped, "That statue has crumbled."));
-    if (statue->worshippedToday)
+    if (!realm.state<Worshipped>().today.insert(type).second)
         return realm.send(Packet::refusal(kWorshipped, "You have already worshipped today."));
-    statue->worshippedToday = true;
     ++statue->worshippers;
+    changeTally(realm, Tally::Honour, kHonour);
     realm.send(Packet(kWorshipped).u32(statue->worshippers).u32(kHonour));
 }
 

@@ -1,5 +1,7 @@
 // The role's party: the people of the map accept an invitation a moment later, and the leader may put a
-// member out or hand the lead over.
+// member out or hand the lead over. A role that goes off line leaves its party.
+
+#include "sample/server/modules/Teams.h"
 
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -24,6 +26,8 @@ constexpr uint16_t kJoined = 0xD029;
 constexpr uint16_t kLeft = 0xD02A;
 constexpr uint16_t kDissolved = 0xD02B;
 constexpr uint16_t kLeaderChanged = 0xD02C;
+/// The client goes off line, on its way back to the server list or to a download; nothing answers it.
+constexpr uint16_t kOffLine = 0x200A;
 
 constexpr size_t kMostOthers = 3;
 constexpr double kSecondsToAccept = 1;
@@ -144,7 +148,13 @@ void onHandOver(Realm& realm, Request& request) {
     realm.send(Packet(kLeaderChanged).u32(roleId));
 }
 
+/// The client forgets its party as it goes, so the party is gone when the role comes back.
+void onOffLine(Realm& realm, Request&) {
+    realm.state<Party>() = {};
+}
+
 const Module kTeams([](Routes& routes) {
+    routes.on(kOffLine, onOffLine);
     routes.on(kInvite, onInvite);
     routes.on(kKickOut, onKickOut);
     routes.on(kHandOver, onHandOver);
@@ -153,4 +163,9 @@ const Module kTeams([](Routes& routes) {
 });
 
 } // namespace
+
+bool inAParty(Realm& realm) {
+    return !realm.state<Party>().others.empty();
+}
+
 } // namespace sample

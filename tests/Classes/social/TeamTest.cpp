@@ -1,8 +1,12 @@
 #include "Classes/social/team/Team.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/team/BotTeam.h"
 #include "Classes/unit/player/User.h"
+#include "sample/server/modules/Teams.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -44,6 +48,32 @@ protected:
     int updates = 0;
     int listed = 0;
 };
+
+TEST_F(Teams, TheTeamChannelIsTheTeamsAndGoingOffLineLeavesTheParty) {
+    constexpr int32_t kBrenna = 2001;
+    const ChatData& chat = *ChatData::getInstance();
+    const auto sayToTheTeam = [&] {
+        const size_t before = chat.getMessage().size();
+        SendHandler::sendChatMessage(CHAT_CHANNEL_TEAM, "to the gate", {}, 0);
+        waitForReplies();
+        runFrames(2);
+        return chat.getMessage().size() > before && chat.getMessage().back().channel == CHAT_CHANNEL_TEAM;
+    };
+    EXPECT_FALSE(sayToTheTeam());
+    EXPECT_EQ(warningLine(), "You are not in a team.");
+
+    SendHandler::inviteTeam(kBrenna);
+    runFor(1.5);
+    ASSERT_TRUE(userData().getTeam());
+    EXPECT_TRUE(sayToTheTeam()) << "the party hears it";
+
+    SendHandler::offLine();
+    ASSERT_TRUE(server.next(0x200A).type);
+    bool inParty = true;
+    server.with([&](sample::Realm& realm) { inParty = sample::inAParty(realm); });
+    EXPECT_FALSE(inParty) << "the client forgets its party as it goes, and so does the server";
+    EXPECT_FALSE(server.unhandled().contains(0x200A)) << "taken, though nothing answers it";
+}
 
 TEST_F(Teams, TheRosterFollowsTheServerUntilThePlayerLeaves) {
     EXPECT_EQ(send(Packet(0xD02C).u32(2)), 0);

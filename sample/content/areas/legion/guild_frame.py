@@ -34,9 +34,11 @@ def contribution():
                    button(button_name, "Choose", w=100), gap=8, h=40)
 
     return screen(window("Contribute", "close",
-                         amount("Timber", "sr", "gx"), amount("Ore", "sr1", "gx1"), amount("Gold", "sr2", "gx2"),
+                         amount("Iron ore", "sr", "gx"), amount("Sunleaf", "sr1", "gx1"),
+                         amount("Gold", "sr2", "gx2"),
+                         label("", "Each piece earns 2 contribution, every 100 gold 1.", 15, art.MIST),
                          row(space().grow(), button("qd", "Give", w=120)),
-                         w=400, h=260, gap=10))
+                         w=400, h=300, gap=10))
 
 
 def build(content):
@@ -45,8 +47,8 @@ def build(content):
     content.ini("legion.ini", {"Legion": {109: "The announcement is saved.", 209: "Thank you for your gift to the guild."}})
     content.texts(Text.WARNING, {
         523: "The guild shop opens at guild level 3.",
-        244: "You have no timber to give today.",
-        245: "You have no ore to give today.",
+        244: "You have no iron ore to give today.",
+        245: "You have no sunleaf to give today.",
         246: "You have no gold to give.",
     })
     content.texts(Text.UTIL, {208: "Give {0%d} gold to the guild?"})

@@ -11,6 +11,7 @@
 #include "Classes/skill/detail/SkillDetail.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
+#include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -478,7 +479,7 @@ TEST_F(Dungeons, ARefusedGuildListKeepsTheViewAndASelectionPastTheEndFallsToTheF
     waitForReplies();
     tapRow("Night Garden");
     ASSERT_EQ(screen_->selectedRow(), 3u);
-    server.with([](sample::Realm& realm) { realm.state<sample::Dungeons>().guildDungeons.resize(2); });
+    server.with([](sample::Realm& realm) { sample::guildDungeonsOf(realm)->dungeons.resize(2); });
     screen_->getLegionUnderCityInfo();
     waitForReplies();
     EXPECT_EQ(screen_->selectedRow(), 0u);

@@ -390,8 +390,14 @@ protected:
     void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, {34, 28}); }
 };
 
-TEST_F(Statue, WorshipOpensTheTipOverAFreshMenuOnceADay) {
+TEST_F(Statue, WorshipOpensTheTipOverAFreshMenuOnceADayAndGivesTheHonourItNames) {
     const sample::Id statue = sample::makeId(sample::kNpcUnit, 121);
+    const auto honour = [this] {
+        uint32_t count = 0;
+        server.with([&](sample::Realm& realm) { count = realm.state<sample::Role>().honour; });
+        return count;
+    };
+    const uint32_t before = honour();
     waitForReplies();
     tapUnit(statue);
     tapUnit(statue);
@@ -409,6 +415,13 @@ TEST_F(Statue, WorshipOpensTheTipOverAFreshMenuOnceADay) {
     // Above the fresh menu's panel, not under it.
     EXPECT_EQ(mainScreenStack()->getController(), findNode<SpecilaTip>());
     EXPECT_EQ(textOf("tx1"), "1500");
+    EXPECT_EQ(honour(), before + 1500);
+    // The honour shop hears of it with its notice: the medals, then the battle score.
+    const auto notices = server.samples()[0x260D];
+    ASSERT_FALSE(notices.empty());
+    const sample::Bytes& body = notices.front().body;
+    ASSERT_GE(body.size(), 4u);
+    EXPECT_EQ(sample::Bytes(body.begin(), body.begin() + 4), sample::Packet(0).u32(before + 1500).body);
     tap("b1");
     runFrames(2);
     EXPECT_EQ(findNode<SpecilaTip>(), nullptr);
@@ -419,6 +432,7 @@ TEST_F(Statue, WorshipOpensTheTipOverAFreshMenuOnceADay) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have already worshipped today.");
     EXPECT_EQ(findNode<SpecilaTip>(), nullptr);
+    EXPECT_EQ(honour(), before + 1500) << "nothing for a refused worship";
 }
 
 } // namespace

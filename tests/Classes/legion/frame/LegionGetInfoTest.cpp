@@ -8,6 +8,7 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/legion/LegionAffairsMessages.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
@@ -15,11 +16,14 @@
 #include "Classes/legion/manor/LegionManor.h"
 #include "Classes/legion/members/LegionMembers.h"
 #include "Classes/legion/skill/LegionSkills.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -263,7 +267,7 @@ TEST_F(MemberGuildFrame, AMemberWithoutTheRightOnlyReadsTheAnnouncement) {
 
 TEST_F(GuildFrame, ContributionsArePickedWithinTheirLimitsAndMoneyIsConfirmed) {
     server.with([](sample::Realm& realm) {
-        realm.state<sample::Guilds>().contributionLimits = {0, 5, 100};
+        realm.state<sample::GuildGifts>().leftToday = {0, 5, 100};
         realm.state<sample::Role>().money = 300;
     });
     ASSERT_NE(openFrame(), nullptr);
@@ -274,7 +278,7 @@ TEST_F(GuildFrame, ContributionsArePickedWithinTheirLimitsAndMoneyIsConfirmed) {
     saveScreenshot("guild_contribution");
 
     tap("gx");
-    EXPECT_EQ(warningLine(), "You have no timber to give today.");
+    EXPECT_EQ(warningLine(), "You have no iron ore to give today.");
     giveOnKeypad("gx1", "9");
     EXPECT_EQ(textOf("sr1"), "5") << "cut to the limit";
     giveOnKeypad("gx2", "250");
@@ -298,6 +302,81 @@ TEST_F(GuildFrame, ContributionsArePickedWithinTheirLimitsAndMoneyIsConfirmed) {
     EXPECT_EQ(warningLine(), "Thank you for your gift to the guild.");
     EXPECT_TRUE(server.received(0x3824));
     EXPECT_EQ(findNode<LegionAddContribute>(), nullptr);
+}
+
+/// The contribution's costs and what it earns, as the record and the client's view of the role show them.
+class GuildGifts : public GuildFrame {
+protected:
+    struct Standing {
+        uint32_t gold, ore, herbs, contribution, funds, prosperity;
+        bool operator==(const Standing&) const = default;
+    };
+
+    Standing standing() {
+        Standing now{};
+        server.with([&](sample::Realm& realm) {
+            const auto& guilds = realm.state<sample::Guilds>();
+            now = {realm.state<sample::Role>().money,
+                   sample::bagCountOf(realm, kOre),
+                   sample::bagCountOf(realm, kHerbs),
+                   realm.state<sample::Role>().contribution,
+                   guilds.figures[0],
+                   guilds.figures[1]};
+        });
+        return now;
+    }
+
+    /// Sends the amounts as the open panel does, so that it shows a refusal.
+    void give(uint32_t ore, uint32_t herbs, uint32_t gold) {
+        if (!findNode<LegionAddContribute>()) {
+            tap("zjgx");
+            waitForReplies();
+        }
+        SendHandler::sendMessage(LAddContributeRequest(ore, herbs, gold));
+        waitForReplies();
+    }
+
+    static constexpr uint32_t kOre = 401;
+    static constexpr uint32_t kHerbs = 402;
+};
+
+TEST_F(GuildGifts, EachKindIsTakenFromTheBagOrThePurseAndEarnsItsContribution) {
+    ASSERT_NE(openFrame(), nullptr);
+    const Standing before = standing();
+    ASSERT_GE(before.ore, 3u);
+    ASSERT_GE(before.herbs, 2u);
+    give(3, 2, 500);
+    EXPECT_EQ(standing(),
+              (Standing{before.gold - 500, before.ore - 3, before.herbs - 2, before.contribution + 5 * 2 + 5,
+                        before.funds + 500, before.prosperity + 15}));
+    waitForReplies();
+    runFor(0.5);
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
+        << "the bag and the purse as the client shows them";
+    // What is given today no longer counts towards today's limits.
+    server.with([](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::GuildGifts>().leftToday, (std::array<uint32_t, 3>{17, 8, 99500}));
+    });
+}
+
+TEST_F(GuildGifts, AGiftThatIsShortOfAnyKindTakesNothing) {
+    ASSERT_NE(openFrame(), nullptr);
+    server.with([](sample::Realm& realm) {
+        realm.state<sample::Role>().money = 50;
+        realm.state<sample::GuildGifts>().leftToday = {100, 100, 100000};
+    });
+    const Standing before = standing();
+    struct Case {
+        uint32_t ore, herbs, gold;
+        const char* refusal;
+    };
+    for (const Case& each : {Case{0, 0, 51, "You have not that much money."},
+                             Case{1, before.herbs + 1, 0, "You have not that much to give."},
+                             Case{101, 0, 0, "That is more than you may give today."}}) {
+        give(each.ore, each.herbs, each.gold);
+        EXPECT_EQ(warningLine(), each.refusal);
+        EXPECT_EQ(standing(), before) << each.refusal;
+    }
 }
 
 TEST_F(GuildFrame, ARefusedContributionKeepsThePanel) {

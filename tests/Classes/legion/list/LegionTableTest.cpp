@@ -137,6 +137,12 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     EXPECT_EQ(warningLine(), "Your application is sent. The guild will answer it.");
     EXPECT_EQ(list->pager().row(1).textOf("9"), "Applied");
     EXPECT_EQ(colourOf(list->pager().row(1), "9"), engine::Color3::fromRgb(0xFFFF00));
+    server.with([](sample::Realm& realm) {
+        const auto& applicants = realm.state<sample::Guilds>().listed[1].applicants;
+        ASSERT_EQ(applicants.size(), 1u) << "the guild's own list, which its leader reads";
+        EXPECT_EQ(applicants[0].roleId, realm.playing());
+        EXPECT_EQ(applicants[0].name, "Aldric");
+    });
     tap("sqjr");
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have applied to that guild already.");
@@ -153,6 +159,12 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     waitForReplies();
     runFrames(2);
     EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
+    server.with([](sample::Realm& realm) {
+        const auto& guilds = realm.state<sample::Guilds>();
+        EXPECT_EQ(realm.state<sample::Role>().guildId, guilds.listed[0].id);
+        EXPECT_TRUE(guilds.listed[1].applicants.empty())
+            << "a hero who joins a guild withdraws its applications";
+    });
 }
 
 TEST_F(GuildList, ARefusedJoinIsShownAndTheListStays) {
@@ -214,6 +226,30 @@ TEST_F(GuildList, WithoutItsLayoutTheListDoesNotOpen) {
     loseFile("ui_juntuan1.gui.xml");
     EXPECT_EQ(openList(), nullptr);
     EXPECT_FALSE(server.received(0x3802)) << "no list, no page asked for";
+}
+
+class NewcomerAtTheGuildList : public GuildList {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().reachLevel(3); }
+};
+
+TEST_F(NewcomerAtTheGuildList, AHeroOfALowLevelJoinsTheFirstGuildAtOnceAndNoneThatAsksForMore) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 1);
+    tap("sqjr");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your level is too low for that guild.");
+    tap("close");
+    runFrames(2);
+    touchRow(*list, 0);
+    tap("sqjr");
+    waitForReplies();
+    runFrames(3);
+    server.with([](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::Role>().guildName, "Oakmen");
+        EXPECT_EQ(realm.state<sample::Role>().guildPosition, 6);
+    });
 }
 
 class MemberAtTheGuildList : public GuildList {

@@ -14,6 +14,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -120,8 +121,80 @@ TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
     EXPECT_NE(findNode<LegionMembers>(), nullptr);
 }
 
+TEST_F(LeadersPages, AnApprovedHeroOfTheRealmJoinsByItsOwnRecordAndItsOtherApplicationsGo) {
+    static constexpr uint32_t kTraveller = sample::Accounts::kTravellersRole;
+    server.with([](sample::Realm& realm) {
+        auto& listed = realm.state<sample::Guilds>().listed;
+        const sample::Role& traveller = realm.stateOf<sample::Role>(kTraveller);
+        const sample::GuildMember applicant{.roleId = traveller.id, .name = traveller.name, .level = 12};
+        listed[0].applicants.insert(listed[0].applicants.begin(), applicant);
+        listed[1].applicants.push_back(applicant);
+    });
+    auto* page = openSubPage<LegionCheck>("sh");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->applications().size(), 6u);
+    page->Approve(0);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The application is approved.");
+    server.with([](sample::Realm& realm) {
+        auto& guilds = realm.state<sample::Guilds>();
+        const sample::Role& traveller = realm.stateOf<sample::Role>(kTraveller);
+        EXPECT_EQ(traveller.guildId, guilds.listed[0].id);
+        EXPECT_EQ(traveller.guildName, guilds.listed[0].name);
+        EXPECT_EQ(traveller.guildPosition, 6);
+        EXPECT_TRUE(guilds.listed[1].applicants.empty()) << "withdrawn from the guild it did not join";
+        EXPECT_FALSE(guilds.listed[0].hasApplied(kTraveller));
+        const auto members = sample::membersOf(realm, guilds.listed[0]);
+        EXPECT_EQ(std::ranges::count(members, kTraveller, &sample::GuildMember::roleId), 1)
+            << "a member by its record, not by a copy on the roster";
+    });
+
+    // The guild's one list: what the page shows again is what is left of it, and refusing empties it.
+    tap("close");
+    runFrames(2);
+    tap("sh");
+    waitForReplies();
+    runFrames(2);
+    page = findNode<LegionCheck>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->applications().size(), 5u);
+    tap("qbjj");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "5 applications refused.");
+    server.with([](sample::Realm& realm) {
+        EXPECT_TRUE(realm.state<sample::Guilds>().listed[0].applicants.empty());
+        EXPECT_EQ(sample::membersOf(realm, realm.state<sample::Guilds>().listed[0]).size(), 62u)
+            << "the sixty, the leader and the traveller";
+    });
+}
+
+TEST_F(LeadersPages, ApprovalStopsWhereTheGuildIsFull) {
+    server.with([](sample::Realm& realm) {
+        sample::Guild& own = realm.state<sample::Guilds>().listed[0];
+        own.limit = uint16_t(sample::memberCount(realm, own) + 2);
+    });
+    auto* page = openSubPage<LegionCheck>("sh");
+    ASSERT_NE(page, nullptr);
+    tap("qbtg");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "2 applications approved.");
+    server.with([](sample::Realm& realm) {
+        const sample::Guild& own = realm.state<sample::Guilds>().listed[0];
+        EXPECT_TRUE(sample::isFull(realm, own));
+        ASSERT_EQ(own.applicants.size(), 3u) << "the others wait on";
+        EXPECT_EQ(own.applicants[0].name, "SeekerC");
+    });
+    page->Approve(2);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guild is full.");
+}
+
 TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
-    server.with([](sample::Realm& realm) { realm.state<sample::Guilds>().listed[0].requiredLevel = 10; });
+    server.with([](sample::Realm& realm) {
+        sample::Guild& own = realm.state<sample::Guilds>().listed[0];
+        own.requiredLevel = 10;
+        own.byApplication = true;
+    });
     ASSERT_NE(openSubPage<LegionCheck>("sh"), nullptr);
     tap("sqsz");
     waitForReplies();
@@ -151,6 +224,13 @@ TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
     EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(2).u32(0).body);
     tap("button3");
     EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(2).u32(1).body);
+    // They are the guild's own, which the guild list shows every hero.
+    server.with([](sample::Realm& realm) {
+        const sample::Guild& own = realm.state<sample::Guilds>().listed[0];
+        EXPECT_EQ(own.requiredLevel, 10);
+        EXPECT_EQ(own.requiredValue, 9999999u);
+        EXPECT_TRUE(own.byApplication);
+    });
 }
 
 TEST_F(LeadersPages, RefusedApplicationsAndSettingsLeaveTheirPagesAsLaidOut) {

@@ -13,10 +13,12 @@ using namespace quivane;
 
 class GuildSkills : public GuildPages {
 protected:
-    void prepareGuild(sample::Guilds& guilds) override {
+    void prepare(sample::Realm& realm) override {
+        GuildPages::prepare(realm);
         // A study that the player may try, and which the server refuses.
-        guilds.study[1].state = 1;
-        guilds.figures[3] = 3'000'000'000;
+        realm.state<sample::Guilds>().study[1].state = 1;
+        // The last figure is the role's own contribution.
+        realm.state<sample::Role>().contribution = 3'000'000'000;
     }
 
     LegionSkills* openSkills() {

@@ -106,9 +106,48 @@ TEST_F(GuildDungeonScreens, TheSettingsShowTheGuildsChoiceAndSaveOnlyAChoiceAndA
     runFrames(2);
     EXPECT_EQ(findNode<LegionUndercitySet>(), nullptr);
     server.with([](sample::Realm& realm) {
-        EXPECT_EQ(realm.state<sample::GuildDungeonSettings>().difficultyId, 3u);
-        EXPECT_EQ(realm.state<sample::GuildDungeonSettings>().hour, 24u);
+        const sample::GuildDungeonSettings& saved = sample::guildDungeonsOf(realm)->settings;
+        EXPECT_EQ(saved.difficultyId, 3u);
+        EXPECT_EQ(saved.hour, 24u);
     });
+}
+
+TEST_F(GuildDungeonScreens, EachGuildKeepsItsOwnSettingsAndRanksItsOwnMembers) {
+    joinGuild();
+    SendHandler::reqEditLegionUnderCityInfo(3, 503, 7, 45);
+    waitForReplies();
+    server.with([](sample::Realm& realm) {
+        sample::leaveGuild(realm, 1);
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[0], 4, 0);
+    });
+    waitForReplies();
+    askServer(0x7907, &SendHandler::reqGetSetLegionUndercityInfo);
+    auto* screen = findNode<LegionUndercitySet>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->selected(), 1) << "another guild's choice is not this one's";
+    EXPECT_EQ(screenLayout(screen).textOf("input1"), "20");
+    screen->setClosedEvent();
+    runFrames(2);
+
+    // Back in the first guild, its choice stands; and a role without runs of its own is not ranked.
+    server.with([](sample::Realm& realm) {
+        sample::leaveGuild(realm, 1);
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+        realm.state<sample::GuildDungeonRuns>() = {0, 0};
+    });
+    waitForReplies();
+    askServer(0x7907, &SendHandler::reqGetSetLegionUndercityInfo);
+    screen = findNode<LegionUndercitySet>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->selected(), 2);
+    EXPECT_EQ(screenLayout(screen).textOf("input1"), "7");
+    screen->setClosedEvent();
+    runFrames(2);
+    askServer(0xD0A0, &SendHandler::reqLegionUnderCityRank);
+    auto* ranking = findNode<LegionUndercityRankUI>();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->rows().size(), 5u);
+    EXPECT_EQ(textOf("paihang1"), "Not ranked");
 }
 
 TEST_F(GuildDungeonScreens, AtMostThreeChoicesShowAndWithoutTheCurrentOneSavingAsksForAChoice) {
