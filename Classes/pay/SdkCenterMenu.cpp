@@ -20,7 +20,10 @@ bool SdkCenterMenu::initWithValue(bool standAlone) {
     offer("bt2", hasPlatform, "sdk3.png", &ThirdSdkMgr::sdkAppBBS);
     offer("bt3", hasPlatform, "sdk4.png", &ThirdSdkMgr::sdkPlatformCenter);
     offer("bt4", hasPlatform, "sdk5.png", Sdk_91::enterUserFeedback);
+    // The fifth link has its picture for a channel with a platform centre, but is never offered.
     layout_.hide("bt5", "bt6");
+    if (hasPlatform)
+        setPicture("bt5", "sdk1.png");
     if (standAlone)
         layout_.onTap("close", [this] { safeRemoveFromParent(true); });
     return true;
@@ -29,13 +32,19 @@ bool SdkCenterMenu::initWithValue(bool standAlone) {
 void SdkCenterMenu::offer(const std::string& name, bool available, const std::string& picture,
                           Callback<> open) {
     layout_.setVisible(name, available);
+    if (!available)
+        return;
+    setPicture(name, picture);
+    layout_.onTap(name, std::move(open));
+}
+
+void SdkCenterMenu::setPicture(const std::string& name, const std::string& picture) {
     auto* button = layout_.get<ui::UEPButton>(name);
-    if (!button || !available)
+    if (!button)
         return;
     const std::string path = "ui_edit/res/big_picture/" + picture;
     button->setImgTextUp(qv::UILayerImage::createFromPath(path));
     button->setImgTextDown(qv::UILayerImage::createFromPath(path));
-    layout_.onTap(name, std::move(open));
 }
 
 } // namespace quivane

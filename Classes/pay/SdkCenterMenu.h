@@ -14,6 +14,8 @@ public:
 
 private:
     void offer(const std::string& name, bool available, const std::string& picture, Callback<> open);
+    /// The button's released and pressed text images, both the big picture of that file.
+    void setPicture(const std::string& name, const std::string& picture);
 };
 
 } // namespace quivane

@@ -2,6 +2,7 @@
 
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
+#include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
 namespace {
@@ -18,9 +19,10 @@ constexpr float kLabelSize = 20;
 } // namespace
 
 void CardPane::attach(Layout& layout, Callback<size_t> onPick) {
-    layout_ = &layout;
+    // The entries start where the template stands.
+    const auto* entry = layout.find(kEntry);
     rows_.attach(layout, kPane, kEntry);
-    rows_.setSpacing({}, {0, kEntryGap});
+    rows_.setSpacing(entry ? entry->getPosition() : engine::Point(), {0, kEntryGap});
     rows_.rename(kEntry, kNumberedEntry);
     rows_.onTap(kNumberedEntry, std::move(onPick));
 }
@@ -49,8 +51,9 @@ void CardPane::resetList(uint8_t type) {
 }
 
 void CardPane::setVisible(bool visible) const {
-    if (layout_)
-        layout_->setVisible(kPane, visible);
+    // The pane itself stays: only its scroll view comes and goes with the card tabs.
+    if (qv::UIScrollView* view = rows_.scrollView())
+        view->setVisible(visible);
 }
 
 const CHANNEL_VALUE* CardPane::record(size_t index) const {

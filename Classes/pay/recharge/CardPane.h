@@ -21,6 +21,7 @@ public:
     /// Shows the entries of that type unless it is on show already. A type without records warns, and the
     /// entries of the previous one stay.
     void select(uint8_t type);
+    /// Shows or hides the pane's scroll view; the pane stays as it is.
     void setVisible(bool visible) const;
 
     /// The type whose records are on show, or `kNone`.
@@ -32,7 +33,6 @@ public:
 private:
     void resetList(uint8_t type);
 
-    Layout* layout_ = nullptr;
     RowList rows_;
     std::string scrambleKey_;
     std::array<std::vector<CHANNEL_VALUE>, CardRechargeList::kCardTypes> cards_;

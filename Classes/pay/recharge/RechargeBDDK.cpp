@@ -154,6 +154,7 @@ void RechargeBDDK::onCardList(NetPackage& package) {
     CardRechargeList list = CardRechargeList::read(package);
     if (package.truncated())
         return;
+    // A later list adds its records; each record still has one entry, numbered by its place.
     cards_.append(std::move(list));
     const int tab = CardRecharge::loadRechargeData();
     if (tab >= 0 && tab < int(kTabNames.size()))

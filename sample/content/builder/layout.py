@@ -48,6 +48,7 @@ def stretched(picture):
 # areas/theme.py draws these.
 WINDOW = Skin("theme/window.png", clip=12)
 PANEL = Skin("theme/panel.png")
+PARCHMENT = Skin("theme/paper.png")  # A light panel, for words that the game writes in black.
 FIELD = Skin("theme/field.png")
 SLOT = Skin("theme/slot.png")
 SHADE = Skin("theme/shade.png")

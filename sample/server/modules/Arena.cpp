@@ -224,7 +224,7 @@ void rivalAttacks(Realm& realm, uint32_t round) {
         now.rival.dealt += std::min(target.hp, blow.damage);
         if (blow.damage >= target.hp)
             now.rival.kills = 1;
-        hurtRole(later, blow.damage);
+        hurtRole(later, blow.damage, {.name = attacker->name});
     });
     realm.after(kRivalBlowSeconds, [round](Realm& later) { rivalAttacks(later, round); });
 }

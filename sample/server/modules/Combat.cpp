@@ -142,17 +142,22 @@ void slay(Realm& realm, const Monster& monster) {
         handler(realm, monster);
 }
 
+Attacker attackerOf(Realm& realm, const Monster& monster) {
+    const auto& species = realm.state<World>().species;
+    const auto kind = species.find(monster.species);
+    return {.name = kind != species.end() ? kind->second.name : std::string()};
+}
+
 /// Gives the seconds that the attack keeps the monster busy. Without a technique it is a plain blow.
 double attackRole(Realm& realm, const Monster& monster, const Technique* technique) {
     const Role& role = realm.state<Role>();
     const Body& body = monster.body;
-    realm.state<Combat>().lastAttacker = monster.species;
     Packet attack = Packet(kUnitAttack).id(monster.id()).id(role.unitId());
     attack.u32(technique ? technique->skill.id : kPlainAttack);
     realm.send(attack.u16(body.tile.x).u16(body.tile.y).u8(body.direction));
     if (!technique) {
         withMonsterAfter(realm, kSwingSeconds, monster.id(), [](Realm& later, Monster& attacker) {
-            hurtRole(later, 4 + 2 * attacker.body.level);
+            hurtRole(later, 4 + 2 * attacker.body.level, attackerOf(later, attacker));
         });
         return kBlowInterval;
     }
@@ -167,7 +172,7 @@ double attackRole(Realm& realm, const Monster& monster, const Technique* techniq
                                         .u32(technique->skill.id)
                                         .u16(caster.body.direction));
                          applyBuff(later, target, technique->buff);
-                         hurtRole(later, technique->damage);
+                         hurtRole(later, technique->damage, attackerOf(later, caster));
                      });
     return windUp + kBlowInterval;
 }
@@ -320,11 +325,12 @@ void hurtMonster(Realm& realm, Monster& monster, uint32_t damage, bool critical)
         slay(realm, monster);
 }
 
-void hurtRole(Realm& realm, uint32_t damage) {
+void hurtRole(Realm& realm, uint32_t damage, Attacker by) {
     Role& role = realm.state<Role>();
     Combat& combat = realm.state<Combat>();
     if (role.hp == 0)
         return;
+    combat.lastAttacker = std::move(by);
     role.hp -= std::min(role.hp, damage);
     combat.recovering = true;
     realm.send(Packet(kUserDamaged).id(role.unitId()).u8(kHit).u32(damage).u32(0));

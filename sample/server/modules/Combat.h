@@ -10,6 +10,15 @@ namespace sample {
 
 struct Technique;
 
+/// Who dealt the role a blow, as the notice of its death names the killer.
+struct Attacker {
+    /// A killer that cannot be avenged: a monster, or a rival in a ring, where a fall is no murder.
+    static constexpr uint8_t kUnavengeable = 1;
+
+    uint8_t kind = kUnavengeable;
+    std::string name;
+};
+
 struct Combat {
     using KillHandler = std::function<void(Realm&, const Monster&)>;
     /// The role's skill lands, on the unit aimed at: for the fighters that are not monsters.
@@ -34,12 +43,12 @@ struct Combat {
     uint32_t blows = 0;
     uint32_t cast = 0; ///< Counts up with each attack and each break, which voids the wind-up before it.
     bool recovering = false;
-    uint32_t lastAttacker = 0; ///< The species of the monster that hit the role last.
+    Attacker lastAttacker; ///< Of the blow that hit the role last.
 };
 
 // Each changes the figures, shows the number, and reports a death.
 void hurtMonster(Realm& realm, Monster& monster, uint32_t damage, bool critical = false);
-void hurtRole(Realm& realm, uint32_t damage);
+void hurtRole(Realm& realm, uint32_t damage, Attacker by);
 void healRole(Realm& realm, uint32_t amount);
 void restoreMp(Realm& realm, uint32_t amount);
 /// Brings a dead role back where it lies, with all its HP.

@@ -195,7 +195,8 @@ Quests::Quests() {
          .story =
              "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.",
          .gold = 5000,
-         .refusal = kLevelTooLow},
+         .refusal = kLevelTooLow,
+         .counted = "Gorrum defeated"},
     };
     later = {slimeMission(), moonpetalMission()};
 }

@@ -12,21 +12,18 @@ constexpr uint16_t kDeadSelect = 0x3701;
 
 constexpr uint32_t kReviveSeconds = 10;
 constexpr uint32_t kRevivalPrice = 20; ///< Diamonds, to rise where the role fell.
-constexpr uint8_t kMonsterKiller = 1;
 constexpr Tile kTownGate{53, 22};
 enum Option : uint8_t { kAtTown = 0, kInPlace = 1, kAutomatic = 2 };
 
 void tellOfDeath(Realm& realm) {
-    const World& world = realm.state<World>();
-    const auto species = world.species.find(realm.state<Combat>().lastAttacker);
-    const std::string killer = species == world.species.end() ? "" : species->second.name;
+    const Attacker& killer = realm.state<Combat>().lastAttacker;
     realm.send(Packet(kKillNotice)
                    .u32(kReviveSeconds)
                    .u32(kRevivalPrice)
                    .u32(0)
                    .u32(0)
-                   .u8(kMonsterKiller)
-                   .string(killer));
+                   .u8(killer.kind)
+                   .string(killer.name));
 }
 
 void choose(Realm& realm, Request& request) {

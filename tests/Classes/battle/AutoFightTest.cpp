@@ -228,7 +228,7 @@ TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
     userData().getProtectionAI()->setProportion(0, 50);
     runFor(1);
     EXPECT_FALSE(server.received(0x2A02));
-    server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500); });
+    server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500, {.name = "Bandit"}); });
     ASSERT_TRUE(runUntil([&] { return user().getHP() == 660; }, 3));
     EXPECT_TRUE(server.received(0x2A02));
     EXPECT_EQ(userData().getProtectionAI()->getItem(0)->cdNow > 3, true);
@@ -244,7 +244,7 @@ TEST_F(AutoFight, AWarningOfAMissingPotionWaitsUntilTheConfirmBoxHasGone) {
     GameMenu::current()->getPopUpNode()->createPopUpUI("ok", "", "Leave the field?", nullptr);
     ASSERT_TRUE(waitForConfirm());
 
-    server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500); });
+    server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500, {.name = "Bandit"}); });
     ASSERT_TRUE(runUntil([&] { return 2 * user().getHP() < user().getMaxHP(); }, 3));
     runFor(2);
     EXPECT_EQ(warningLine(), "") << "nothing is drawn over the box";
@@ -262,7 +262,7 @@ TEST_F(AutoFight, AWarningOfAMissingPotionWaitsUntilTheConfirmBoxHasGone) {
 TEST_F(AutoFight, ADeathIsRevivedInTownOrWhereItFellForDiamonds) {
     server.with([](sample::Realm& realm) { realm.state<sample::Combat>().monstersHitBack = false; });
     for (const char* choice : {"b2", "b1"}) {
-        server.with([](sample::Realm& realm) { sample::hurtRole(realm, 10000); });
+        server.with([](sample::Realm& realm) { sample::hurtRole(realm, 10000, {.name = "Bandit"}); });
         ASSERT_TRUE(runUntil([&] { return KillPopup::getInstance() != nullptr; }));
         EXPECT_EQ(KillPopup::getInstance()->getReviveTime(), 9);
         runFor(3.05);

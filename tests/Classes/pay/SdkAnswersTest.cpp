@@ -10,6 +10,8 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/net/NHttpRequest.h"
+#include "quivanelab/ui/UILayerImage.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fstream>
@@ -104,6 +106,15 @@ TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
     EXPECT_THAT(logged(), Not(HasSubstr("shared-key")));
 }
 
+/// The picture on the community menu's button of that name, or "" without one.
+std::string pictureOn(const std::vector<ui::UEPButton*>& buttons, const std::string& name) {
+    for (const auto* button : buttons) {
+        if (button->getName() == name)
+            return button->getImgTextUp() ? button->getImgTextUp()->path : "";
+    }
+    return "";
+}
+
 TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
     std::string opened;
     for (const char* method : {"enterUserSetting", "enterAppBBS", "enterPlatform", "enterUserFeedback"})
@@ -112,6 +123,10 @@ TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
     show(SdkCenterMenu::create(true));
     runFrames(2);
     saveScreenshot("community");
+    // The fifth button has its picture with a platform centre, but never shows.
+    EXPECT_EQ(pictureOn(findAll<ui::UEPButton>(), "bt5"), "ui_edit/res/big_picture/sdk1.png");
+    EXPECT_FALSE(isShown("bt5"));
+    EXPECT_FALSE(isShown("bt6"));
     for (const auto& [button, method] : {std::pair{"bt1", "enterUserSetting"},
                                          {"bt2", "enterAppBBS"},
                                          {"bt3", "enterPlatform"},
@@ -126,6 +141,7 @@ TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
     show(SdkCenterMenu::create(true));
     EXPECT_TRUE(isShown("bt1"));
     EXPECT_FALSE(isShown("bt2"));
+    EXPECT_EQ(pictureOn(findAll<ui::UEPButton>(), "bt5"), "");
 }
 
 } // namespace

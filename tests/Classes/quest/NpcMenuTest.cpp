@@ -4,8 +4,13 @@
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
 #include "Classes/quest/npc/NpcTransfer.h"
+#include "engine/gl/GLState.h"
+#include "engine/texture/Image.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/support/game/InGame.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace test {
 namespace {
@@ -49,6 +54,33 @@ TEST(NpcFigureScale, ShrinksOnlyWhatIsTooBig) {
     EXPECT_EQ(NpcFigure::fittingScale({40, 60}, {150, 170}), 1);
     EXPECT_EQ(NpcFigure::fittingScale({300, 170}, {150, 170}), 0.5f);
     EXPECT_EQ(NpcFigure::fittingScale({0, 60}, {150, 170}), 0);
+}
+
+/// The relative luminance of a pixel 0xRRGGBBAA, from 0 for black to 1 for white.
+double luminance(uint32_t color) {
+    const auto linear = [](uint32_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color >> 24 & 0xFF) + 0.7152 * linear(color >> 16 & 0xFF) +
+           0.0722 * linear(color >> 8 & 0xFF);
+}
+
+/// How far the words drawn in that rectangle of a frame stand out from what lies under them: the contrast
+/// ratio of the most common shade and the one furthest from it, from 1 for none to 21 for black on white.
+double contrastWithin(const engine::Image& frame, const engine::Rect& rect) {
+    std::vector<double> shades;
+    for (int y = int(rect.minY()); y < int(rect.maxY()); ++y) {
+        for (int x = int(rect.minX()); x < int(rect.maxX()); ++x)
+            shades.push_back(luminance(frame.getColor(x, y)));
+    }
+    if (shades.empty())
+        return 1;
+    std::ranges::nth_element(shades, shades.begin() + shades.size() / 2);
+    const double ground = shades[shades.size() / 2];
+    const double ink =
+        *std::ranges::max_element(shades, {}, [&](double shade) { return std::abs(shade - ground); });
+    return (std::max(ground, ink) + 0.05) / (std::min(ground, ink) + 0.05);
 }
 
 /// Beside the teleporter, in the town.
@@ -142,6 +174,11 @@ protected:
 TEST_F(QuietNpc, ShowsOnlyItsWords) {
     ASSERT_TRUE(openMenuOf(kElder));
     EXPECT_TRUE(waitForText("The fields beyond the east gate are restless."));
+    // The words are black, and read on their panel.
+    const auto words = find("neirong");
+    ASSERT_TRUE(words);
+    loop.step(0);
+    EXPECT_GE(contrastWithin(engine::gl::readPixels(), words->rect), 4.5);
     EXPECT_FALSE(isShown("gongneng"));
     EXPECT_FALSE(server.received(0x2700));
     EXPECT_FALSE(server.received(0x3604));

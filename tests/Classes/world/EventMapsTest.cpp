@@ -356,6 +356,8 @@ TEST_F(ArenaRing, ARoleThatDoesNotFightIsDefeated) {
     enterTheRing();
     const Gains before = clientGains();
     ASSERT_TRUE(runUntil([&] { return user().getHP() == 0; }, 80));
+    EXPECT_TRUE(waitForText("You were slain by Corwin.")) << "the death names the rival";
+    saveScreenshot("arena_death");
     awaitResult();
     EXPECT_TRUE(isShown("zhankuang1")) << "a defeat";
     EXPECT_EQ(textOf("d3"), "0");

@@ -55,6 +55,10 @@ TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
     EXPECT_EQ(user().getExp(), experience);
     push(Packet(0x3505).u32(10).u32(80));
     EXPECT_EQ(user().getExp(), 80u);
+    // The chat tells of each, the words and the number apart.
+    runFrames(1);
+    EXPECT_TRUE(showsText("Gold spent: 30"));
+    EXPECT_TRUE(showsText("Experience gained: 10"));
 }
 
 TEST_F(WorldRoutes, ASoulButtonThatOpensInPlayStaysOnTheNextMap) {

@@ -14,7 +14,6 @@ FIGURE = (220, 280)
 TITLE = (210, 30)
 OFFERS = 290
 # Light, for the description's dark words.
-PAPER = Skin("theme/paper.png")
 
 
 def offers():
@@ -32,7 +31,7 @@ def layout():
     titles = stack(image("bt", "big_picture/job/bt.png", *TITLE),
                    image("hsbt", "big_picture/job/hsbt.png", *TITLE, visible=False).at(0, 0), w=TITLE[0], h=TITLE[1])
     left = column(titles, offers(), gap=8, fills=False)
-    middle = column(image("zy", None, 220, 72), canvas("zyms", w=DESCRIPTION[0], h=DESCRIPTION[1], skin=PAPER, pad=6),
+    middle = column(image("zy", None, 220, 72), canvas("zyms", w=DESCRIPTION[0], h=DESCRIPTION[1], skin=PARCHMENT, pad=6),
                     gap=10, fills=False)
     confirm = stack(button("qd", "Advance", w=120), button("hsqd", "Create", visible=False, w=120).at(0, 0),
                     w=120, h=40)
@@ -47,5 +46,4 @@ def build(content):
     professions.build_shared(content)
     content.ui_picture("big_picture/job/bt.png", art.caption("Choose your calling", 18, art.GOLD))
     content.ui_picture("big_picture/job/hsbt.png", art.caption("Your form's calling", 18, art.GOLD))
-    content.ui_picture("theme/paper.png", art.plate(24, 24, "#efe6cf", art.MIST, 6, 1))
     content.texts(Text.WARNING, {228: "Advance to {0%s}? This cannot be undone."})

@@ -65,7 +65,7 @@ def professions():
                 label("2", "0", 14, art.BLUE, w=60), gap=4)
     actions = stack(button("b10", "Change", w=120), button("b11", "Buy", w=120).at(0, 0), w=120, h=40)
     middle = column(image("zy", None, 220, 72),
-                    canvas("zyms", w=250, h=170, skin=Skin("theme/paper.png"), pad=6),
+                    canvas("zyms", w=250, h=170, skin=PARCHMENT, pad=6),
                     price, purse, actions, gap=8, fills=False)
     return page(canvas("totalcontainers", row(offers, middle, canvas("zhiye", w=220, h=280, skin=PANEL), gap=20,
                                               justify=0.5), w=PAGE[0], h=PAGE[1]))

@@ -47,9 +47,10 @@ def npc_window(with_rows):
                               label("", "Fights left", 15, art.MIST), label("p6", "", 15, art.GOLD, w=90), h=26),
                           align=0, gap=4, pad=6),
                    w=ROW[0], h=WORDS_HEIGHT, skin=PANEL, visible=False)
-    # The NPC's words stand inside the panel's margin, and the panel lines up with the rows under it.
+    # The NPC's words stand inside the panel's margin, and the panel lines up with the rows under it. The
+    # words are black, so their panel is light.
     words = column(panel("", canvas("neirong", w=ROW[0] - 2 * GAP, h=WORDS_HEIGHT - 2 * GAP, clipbounds=True),
-                         w=ROW[0], h=WORDS_HEIGHT),
+                         w=ROW[0], h=WORDS_HEIGHT, skin=PARCHMENT),
                    statue.at(0, 0), arena.at(0, 0), align=0)
     body = [words]
     if with_rows:

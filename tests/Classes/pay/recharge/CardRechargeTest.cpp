@@ -126,7 +126,10 @@ TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
     openRecharge();
     tap("b5");
     EXPECT_TRUE(isShown("moneyinput"));
-    EXPECT_FALSE(isShown("money1"));
+    // The card entries go with the pane's scroll view; the pane itself stays.
+    EXPECT_FALSE(isShown("listBt0"));
+    EXPECT_FALSE(view().scrollView("money1")->isVisible());
+    EXPECT_TRUE(view().find("money1")->isVisible());
     for (const char* refused : {"0", "1001", "1a"}) {
         payTyped(refused);
         EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.") << refused;

@@ -383,10 +383,23 @@ TEST_F(ChannelRecharge, Channel9999AddsEachCardListAndSendsCardsWithItsToken) {
     tap("b1");
     tap("b2");
     EXPECT_TRUE(showsText("250 diamonds"));
-    // The first list's denominations are not listed again.
-    EXPECT_FALSE(LayoutView(screen->getSurface()).scrollView("money1")->getComponentByTag(3));
+    // The first list's denominations are not listed again, and the entries stand where the template does.
+    const LayoutView surface(screen->getSurface());
+    qv::UIScrollView* entries = surface.scrollView("money1");
+    EXPECT_FALSE(entries->getComponentByTag(3));
+    ASSERT_TRUE(entries->getComponentByTag(2));
+    const engine::Node* entry = surface.find("bt4");
+    EXPECT_EQ(entries->getComponentByTag(2)->getPositionX(), entry->getPositionX());
+    EXPECT_EQ(entries->getComponentByTag(2)->getPositionY(),
+              entry->getPositionY() + 2 * (entry->getContentSize().height + 15));
     saveScreenshot("recharge_9999");
-    tap(*LayoutView(screen->getSurface()).scrollView("money1")->getComponentByTag(2));
+    // The amounts hide the pane's entries, not the pane.
+    tap("b5");
+    EXPECT_FALSE(entries->isVisible());
+    EXPECT_TRUE(surface.find("money1")->isVisible());
+    tap("b2");
+    EXPECT_TRUE(entries->isVisible());
+    tap(*entries->getComponentByTag(2));
     runFrames(2);
     ASSERT_TRUE(findNode<RechargeInput>());
     tap("sr1");

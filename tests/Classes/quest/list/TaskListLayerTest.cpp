@@ -82,6 +82,8 @@ TEST_F(QuestList, ListsTheOrdinaryMissionsAndPlacesTheDetailByItsRewards) {
 
     select("[30]The ogre chief", 0x2708);
     EXPECT_EQ(shown(), kOgreMission);
+    // The goal is the mission's first condition.
+    EXPECT_TRUE(pageShows("Gorrum defeated 0/1"));
     EXPECT_EQ(detailY(), withRewards - TaskListLayer::kNoRewardsRise);
     saveScreenshot("quest_list_no_rewards");
 
