@@ -56,6 +56,8 @@ public:
 
     engine::Node* getOkButton() const;
     engine::Node* getCancelButton() const;
+    /// What the OK button sends; its name is the OK command.
+    const ui::Action* getOkAction() const { return okAction_.get(); }
 
     // The countdown.
 

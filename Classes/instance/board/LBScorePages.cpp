@@ -56,9 +56,6 @@ bool LBScorePage::init() {
     for (const Board board : {kMain, kSecond})
         boards_[board].attach(layout_, kLists[board], kRowTemplates[board], kRowTemplates[kMain]);
     layout_.hide(kLists[kSecond], kTitles[kSecond]);
-    // One layout serves both pages, each with its own name for the own-rank line.
-    for (const char* link : kLinks)
-        layout_.hide(link);
     line_.attach(layout_, kOwnRankLine, kind_.link);
     layout_.onTap(kSwitch, {this, &LBScorePage::switchBoards});
     layout_.onTap(kRewardRules, {this, &LBScorePage::openRewardRules});

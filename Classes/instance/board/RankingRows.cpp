@@ -4,6 +4,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -26,7 +27,12 @@ constexpr int64_t kMedalPlaces = 3;
 constexpr char kTexts[] = "legion.ini";
 constexpr char kTextSection[] = "LeaderBoard";
 
-constexpr float kLineFontSize = 20;
+/// How far below the middle of the place column a medal beside it stands.
+constexpr float kMedalDrop = 7;
+
+/// Of the own-rank line's children: the canvas that takes the tap, under the words.
+constexpr int kLinkZ = 1;
+constexpr int kWordsZ = 2;
 
 } // namespace
 
@@ -50,6 +56,19 @@ ui::UIComponent* medal(int frame) {
 
 int medalFrame(int64_t place) {
     return place >= 1 && place <= kMedalPlaces ? int(place) + kFrameBeforeFirstMedal : 0;
+}
+
+void addMedal(const LayoutView& row, int frame, MedalSpot spot) {
+    engine::Node* column = row.get(kPlace);
+    if (!column || !row.root())
+        return;
+    ui::UIComponent* icon = medal(frame);
+    if (spot == MedalSpot::InThePlace)
+        return quivane::place(column, icon);
+    const engine::Size room = column->getContentSize();
+    icon->setAnchorPoint({0, 0});
+    icon->setPosition(room.width, (room.height - icon->getContentSize().height) / 2 + kMedalDrop);
+    row.root()->addChild(icon);
 }
 
 std::optional<std::string> boardText(const std::string& key) {
@@ -83,7 +102,7 @@ LayoutView RankingRows::add(int64_t place, bool own) {
     LayoutView row = rows_.add();
     const Rgb placeColor = own ? ranking::kOwnColor : ranking::kPlaceColor;
     if (const int frame = ranking::medalFrame(place))
-        quivane::place(row.get(kPlace), ranking::medal(frame));
+        ranking::addMedal(row, frame, medalSpot_);
     else
         row.setText(kPlace, std::to_string(place));
     row.setColor(kPlace, placeColor);
@@ -103,11 +122,11 @@ bool RankingRows::lookAtOwnRow() const {
     return true;
 }
 
-void OwnRankLine::attach(Layout& layout, const std::string& label, const std::string& link) {
+void OwnRankLine::attach(Layout& layout, const std::string& label, const std::string& link, float fontSize) {
     layout_ = &layout;
     label_ = label;
     link_ = link;
-    layout.hide(link);
+    fontSize_ = fontSize;
     layout.onTap(link, {this, &OwnRankLine::lookAtOwnRow});
 }
 
@@ -121,16 +140,31 @@ void OwnRankLine::show(const RankingRows& rows, const std::string& prefix, int64
 void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool ranked) {
     if (!layout_)
         return;
+    clear();
+    Layout::Component* line = layout_->get(label_);
+    if (!line)
+        return;
     rows_ = &rows;
     ranked_ = ranked;
-    engine::LabelTTF* shown = uprightLabel(words, kLineFontSize, ranked ? rgb::kGreen : rgb::kWhite);
+    line->setEnableChildren(true);
+    const engine::Size room = line->getContentSize();
+    auto* area = engine::create<ui::UEPCanvas>();
+    area->setContentSize({2 * room.width, room.height});
+    area->setMySurface(layout_->surface());
+    // Unranked, it has no name of its own and takes no touch.
+    if (ranked) {
+        area->changeName(link_);
+        area->setEnable(true);
+    }
+    line->addChild(area, kLinkZ);
+    linkArea_ = area;
+
+    engine::LabelTTF* shown = uprightLabel(words, fontSize_, ranked ? rgb::kGreen : rgb::kWhite);
     // The underline runs under the text as it is now, and marks a line that can be tapped.
     if (ranked)
         shown->setUnderLine(engine::Color3{0, 255, 0});
-    layout_->setText(label_, "");
-    layout_->clear(label_);
-    place(layout_->get(label_), shown, align::kLeft);
-    layout_->setVisible(link_, ranked);
+    place(line, shown, align::kLeft);
+    shown->setZOrder(kWordsZ);
 }
 
 void OwnRankLine::clear() {
@@ -138,9 +172,10 @@ void OwnRankLine::clear() {
         return;
     ranked_ = false;
     rows_ = nullptr;
+    if (linkArea_)
+        std::exchange(linkArea_, nullptr)->removeFromParent();
     layout_->setText(label_, "");
     layout_->clear(label_);
-    layout_->hide(link_);
 }
 
 void OwnRankLine::lookAtOwnRow() const {

@@ -41,6 +41,16 @@ ui::UIComponent* medal(int frame);
 /// The medal's frame for a place, or 0 for a place that has none.
 int medalFrame(int64_t place);
 
+/// Where a row shows its medal. The place column keeps the words of its layout either way.
+enum class MedalSpot {
+    /// Beside the place column "1", on the row: at (its width, (its height - the medal's height) / 2 + 7).
+    BesideThePlace,
+    /// Centred in the place column, as the hall of heroes has it.
+    InThePlace,
+};
+/// Adds the medal of that frame to the row.
+void addMedal(const LayoutView& row, int frame, MedalSpot spot = MedalSpot::BesideThePlace);
+
 /// The text of that key in the leader boards' section of "legion.ini": empty for a missing key, nothing
 /// when the file does not load.
 std::optional<std::string> boardText(const std::string& key);
@@ -55,6 +65,9 @@ public:
 
     /// Removes the rows and forgets the own row.
     void clear();
+    /// Where the medals go; beside the place column unless told otherwise.
+    void placeMedals(ranking::MedalSpot spot) { medalSpot_ = spot; }
+
     /// Appends a row for `place`, with its medal or number; `own` draws it in the own colour. The caller
     /// fills the other columns in `ranking::textColor(own)`.
     LayoutView add(int64_t place, bool own);
@@ -96,13 +109,18 @@ public:
 private:
     RowList rows_;
     engine::Ref<engine::Node> ownRow_;
+    ranking::MedalSpot medalSpot_ = ranking::MedalSpot::BesideThePlace;
 };
 
-/// The own-rank line: a label, and over it a component that takes the tap while the player is ranked.
+/// The own-rank line: a label, whose words the line replaces, and on it a canvas twice its width that takes
+/// the tap while the player is ranked. The canvas is made in code and bears the link's name only then.
 class OwnRankLine {
 public:
-    /// `link` is the component over `label`; a tap on it brings the own row of the shown board into view.
-    void attach(Layout& layout, const std::string& label, const std::string& link);
+    static constexpr float kFontSize = 20;
+
+    /// A tap on `link` brings the own row of the shown board into view.
+    void attach(Layout& layout, const std::string& label, const std::string& link,
+                float fontSize = kFontSize);
 
     /// Shows `prefix` and the rank, in green and tappable, for a rank of 1 or more; otherwise `prefix` and
     /// `notRanked`, in white. The line then scrolls `rows`.
@@ -120,6 +138,9 @@ private:
     Layout* layout_ = nullptr;
     std::string label_;
     std::string link_;
+    float fontSize_ = kFontSize;
+    /// The canvas on the label that takes the tap.
+    engine::Ref<engine::Node> linkArea_;
     const RankingRows* rows_ = nullptr;
     bool ranked_ = false;
 };

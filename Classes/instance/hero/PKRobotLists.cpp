@@ -105,6 +105,7 @@ std::unique_ptr<PKRobotListResponse> PKRobotRankingList::read(NetPackage& packag
 
 void PKRobotRankingList::attachRows() {
     rows_.attach(layout_, kList, kRowTemplate);
+    rows_.placeMedals(ranking::MedalSpot::InThePlace);
     layout_.onTap(kDuel, [this](LayoutView::Component& touched) { openInfoFrom(touched); });
 }
 

@@ -19,6 +19,7 @@ constexpr const char* kTabs[] = {"shili", "juntuan"};
 /// Of the boards' section of "legion.ini": the line's words on each page, and after them when unranked.
 constexpr const char* kYourRank[] = {"9", "10"};
 constexpr char kNotRanked[] = "6";
+constexpr float kOwnRankFontSize = 22;
 /// Pages lie over the window's own components.
 constexpr int kPageZ = 100;
 
@@ -43,7 +44,7 @@ bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
-    line_.attach(layout_, "paihang", "LBMyNode");
+    line_.attach(layout_, "paihang", "LBMyNode", kOwnRankFontSize);
     return true;
 }
 

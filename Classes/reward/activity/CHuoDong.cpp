@@ -14,6 +14,7 @@
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/instance/battlefield/BattlefieldListResponse.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
@@ -62,6 +63,8 @@ constexpr int kBadgeZ = 1;
 
 constexpr TextId kNoActivities{TextFile::Warning, 157};
 constexpr TextId kDungeonClosed{TextFile::Warning, 271};
+/// The action of the join answer's notice box.
+constexpr char kJoinNoticeOk[] = "huoding_ok";
 constexpr int kNoticeTag = 20;
 constexpr int kNoticeBorder = 8;
 constexpr float kNoticeFontSize = 24;
@@ -425,7 +428,9 @@ void CHuoDong::CheckButtonEvent(const LIST_INFO& entry) {
     case LIST_INFO::kNotice:
     case LIST_INFO::kSecondNotice:
         if (noticeFlag_ == 1) {
-            boxes_.tell(serverText_);
+            // Nobody listens to its button: it only closes the box, which stays after the hall.
+            if (PopUpNode* holder = popUpHolder())
+                holder->createPopUpUI(kJoinNoticeOk, "", serverText_, nullptr);
             return;
         }
         return showError(serverText_);

@@ -4,6 +4,7 @@
 // them the player's own rank, which scrolls the list to the player's row when touched, and own figure.
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/instance/board/RankingRows.h"
 #include "Classes/reward/board/AchievementMessages.h"
 
 namespace ui {
@@ -26,15 +27,15 @@ public:
     static ui::UIComponent* GetIcon(int frame);
 
     /// The row of the player's own rank, when the list has it.
-    engine::Node* ownRow() const { return ownRow_.get(); }
+    engine::Node* ownRow() const { return rows_.ownRow(); }
 
 private:
     void showRank();
-    engine::Node* createItem(size_t index, float x, float y, const AchievementItem& entry, bool own);
-    void lookAtOwnRow();
+    void createItem(const AchievementItem& entry, bool own);
 
     const AchievementResponse* reply_;
-    engine::Ref<engine::Node> ownRow_;
+    RankingRows rows_;
+    OwnRankLine line_;
 };
 
 } // namespace quivane

@@ -14,6 +14,7 @@ constexpr TextId kDescription{TextFile::CdkeyExchange, 3};
 constexpr TextId kButtonName{TextFile::CdkeyExchange, 4};
 
 constexpr char kResult[] = "tx0";
+constexpr char kPage[] = "totalcontainers";
 
 } // namespace
 
@@ -28,7 +29,9 @@ CDKeyExchange::CDKeyExchange() {
 bool CDKeyExchange::init() {
     if (!CommonInputComponent::init())
         return false;
+    // The hub's tabs and close button lie beneath the page.
     layout_.letTouchesThrough();
+    layout_.setEnabled(kPage, false);
     layout_.onTap(kButton, {this, &CDKeyExchange::exchange});
     return true;
 }

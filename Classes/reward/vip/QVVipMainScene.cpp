@@ -24,6 +24,8 @@ namespace {
 
 constexpr char kLayout[] = "vip/ui_vip1.gui.xml";
 constexpr int kBackType = 9;
+/// The action of a box's button that closes the screen; "ok" does nothing here.
+constexpr char kCancelAction[] = "cancel";
 
 constexpr char kLevelHolder[] = "dqdj1";
 constexpr char kHint[] = "cztx";
@@ -136,6 +138,11 @@ void QVVipMainScene::setClosedEvent() {
 void QVVipMainScene::closeAll() {
     isMainSceneClose = true;
     setClosedEvent();
+}
+
+void QVVipMainScene::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (event && event->name() == kCancelAction)
+        setClosedEvent();
 }
 
 void QVVipMainScene::goBack(int, int) {

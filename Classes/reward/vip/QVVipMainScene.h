@@ -10,13 +10,17 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/vip/VipMessages.h"
 #include "Classes/reward/vip/VipState.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <memory>
 #include <optional>
 
 namespace quivane {
 
-class QVVipMainScene final : public Screen, public VipState, public OpenInstance<QVVipMainScene> {
+class QVVipMainScene final : public Screen,
+                             public VipState,
+                             public ui::ActionListener,
+                             public OpenInstance<QVVipMainScene> {
 public:
     /// The tag of the level page among the screen's children.
     static constexpr int kLevelPageTag = 67;
@@ -32,6 +36,8 @@ public:
     void setClosedEvent() override;
     /// The screen is on top again: it asks for its figures anew.
     void goBack(int backType, int backFlag) override;
+    /// A box's "cancel" closes the screen; its "ok" leaves it open.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     /// Redraws the level page after the figures changed.
     void updateVipState();

@@ -70,5 +70,5 @@ def build(content):
                                                            h=None, gap=12, touch=True),
                                  w=SCREEN[0], h=SCREEN[1], axis=None, touch=True)))
     content.layout("cdkey/ui_cdkey.gui.xml", screen(panel(
-        "page", label("bt", "", 20, art.GOLD, "C_C", fills=True), *one_line_input(), w=520, fills=False, pad=16, gap=12),
+        "totalcontainers", label("bt", "", 20, art.GOLD, "C_C", fills=True), *one_line_input(), w=520, fills=False, pad=16, gap=12),
         touch=False))

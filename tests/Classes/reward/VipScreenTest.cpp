@@ -1,10 +1,12 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -372,6 +374,23 @@ TEST_F(VipScreen, ARefusedLevelReplyIsShownInRedAndKeepsThePage) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "The VIP hall is closed.");
     EXPECT_EQ(textOf("vipexp2"), "300 / 500");
+}
+
+TEST_F(VipScreen, ABoxThatItListensToClosesItOnCancelAndLeavesItOnOk) {
+    const auto ask = [] {
+        return popUpHolder()->createPopUpUI("ok", "cancel", "Leave the VIP hall?", &screen());
+    };
+    ASSERT_TRUE(ask());
+    runFor(1);
+    ASSERT_TRUE(tap("but1"));
+    runFrames(2);
+    ASSERT_NE(QVVipMainScene::getInstance(false), nullptr) << "ok is ignored";
+
+    ASSERT_TRUE(ask());
+    runFor(1);
+    ASSERT_TRUE(tap("but2"));
+    runFrames(2);
+    EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
 }
 
 } // namespace

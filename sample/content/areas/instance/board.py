@@ -4,6 +4,8 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
+from areas._ranking import ranking_cells, ranking_heading
+
 FRAME = (780, 460)
 # Where the pages' body lies in the screen: under the frame's title and tabs.
 BODY_AT = ((800 - FRAME[0]) // 2 + 12, (480 - FRAME[1]) // 2 + 12 + 36 + 8 + 38 + 8)
@@ -15,20 +17,19 @@ ROW_H = 32
 LINE_H = 30
 PICTURES = "big_picture/paihangbang"
 
-# By page: its layout, the name over its own-rank line, and its columns (label, caption, width).
+# By page: its layout and its columns (label, caption, width).
 BOARDS = {
-    "paihangbang/ui_paihangbang.gui.xml": ("LBCapable", (("1", "Rank", 80), ("2", "Name", 210), ("3", "Profession", 150),
-                                                        ("4", "Nation", 120), ("5", "Power", 140))),
-    "paihangbang/ui_paihangbang1.gui.xml": ("LBLegion", (("1", "Rank", 80), ("2", "Guild", 190), ("3", "Leader", 190),
-                                                         ("4", "Nation", 110), ("5", "Points", 130))),
-    "paihangbang/ui_paihangbang2.gui.xml": ("LBRiding", (("1", "Rank", 80), ("2", "Mount", 230), ("3", "Owner", 230),
-                                                         ("4", "Rating", 160))),
-    "paihangbang/ui_paihangbang5.gui.xml": ("LBPetCardTTT", (("1", "Rank", 80), ("2", "Card", 230),
-                                                             ("3", "Owner", 230), ("4", "Rating", 160))),
+    "paihangbang/ui_paihangbang.gui.xml": (("1", "Rank", 80), ("2", "Name", 210), ("3", "Profession", 150),
+                                           ("4", "Nation", 120), ("5", "Power", 140)),
+    "paihangbang/ui_paihangbang1.gui.xml": (("1", "Rank", 80), ("2", "Guild", 190), ("3", "Leader", 190),
+                                            ("4", "Nation", 110), ("5", "Points", 130)),
+    "paihangbang/ui_paihangbang2.gui.xml": (("1", "Rank", 80), ("2", "Mount", 230), ("3", "Owner", 230),
+                                            ("4", "Rating", 160)),
+    "paihangbang/ui_paihangbang5.gui.xml": (("1", "Rank", 80), ("2", "Card", 230), ("3", "Owner", 230),
+                                            ("4", "Rating", 160)),
 }
 SCORE_COLUMNS = (("1", "Rank", 70), ("2", "Name", 190), ("3", "Profession", 130), ("4", "Wins", 90),
                  ("5", "Nation", 100), ("6", "Points", 120))
-SCORE_LINKS = ("LBBattle", "LBMyNode")
 
 RULE_ROW = (560, 64)
 RULE_CELLS = 2
@@ -43,20 +44,21 @@ def row_layout(columns):
 
 
 def board_row(columns):
-    cells = (label(name, "", 15, anchor="C_C", w=width) for name, _, width in columns)
-    return canvas("", row(*cells, gap=0, pad=4), w=row_width(columns), h=ROW_H, skin=SHADE)
+    return canvas("", row(*ranking_cells(columns, ROW_H, pad=4), gap=0, pad=4), w=row_width(columns), h=ROW_H,
+                  justify=0.5, skin=SHADE)
 
 
 def heading(columns):
-    return row(*(label("", words, 15, art.GOLD, "C_C", w=width) for _, words, width in columns), gap=0, pad=4)
+    return row(*ranking_heading(columns, pad=4), gap=0, pad=4)
 
 
-def own_line(*links):
-    return stack(label("paihang", "", 18, w=360, h=LINE_H), *(hotspot(link, w=360, h=LINE_H) for link in links))
+def own_line():
+    """The code puts on it what the player taps to see the own row."""
+    return label("paihang", "", 18, w=360, h=LINE_H)
 
 
-def board(link, columns):
-    lines = row(own_line(link), label("paihang2", "", 18, w=360), gap=16)
+def board(columns):
+    lines = row(own_line(), label("paihang2", "", 18, w=360), gap=16)
     rows = scroll("nrk", nested("1", row_layout(columns), row_width(columns), ROW_H),
                   w=row_width(columns) + 16, h=BODY[1] - LINE_H - 24 - 28)
     body = canvas("totalcontainers", lines, heading(columns), rows, w=BODY[0], h=BODY[1], gap=8,
@@ -74,7 +76,7 @@ def scores():
                    image("biaoti1", f"{PICTURES}/last_season.png", 150, LINE_H))
     top = row(titles, space().grow(), button("qiehuan", "Switch board", w=130), button("b1", "Rewards", w=110),
               gap=8)
-    lines = row(own_line(*SCORE_LINKS), label("paihang2", "", 18, w=360), gap=16)
+    lines = row(own_line(), label("paihang2", "", 18, w=360), gap=16)
     height = BODY[1] - 38 - LINE_H - 24 - 36
     boards = stack(scroll("nrk", nested("1", row_layout(SCORE_COLUMNS), width, ROW_H), w=width + 16, h=height),
                    scroll("nrk1", nested("11", SECOND_BOARD_MARK, width, ROW_H), w=width + 16, h=height))
@@ -106,10 +108,10 @@ def rules():
 
 def build(content):
     content.layout("paihangbang/ui_paihangbang_kuang.gui.xml", frame())
-    for file, (link, columns) in BOARDS.items():
-        content.layout(file, board(link, columns))
+    for file, columns in BOARDS.items():
+        content.layout(file, board(columns))
     content.layout("paihangbang/ui_paihangbang4.gui.xml", scores())
-    for columns in {len(columns): columns for _, columns in BOARDS.values()}.values():
+    for columns in {len(columns): columns for columns in BOARDS.values()}.values():
         content.layout(row_layout(columns), board_row(columns))
     content.layout(row_layout(SCORE_COLUMNS), board_row(SCORE_COLUMNS))
     content.layout(SECOND_BOARD_MARK, canvas("", w=row_width(SCORE_COLUMNS), h=ROW_H))

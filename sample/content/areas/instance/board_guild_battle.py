@@ -2,6 +2,8 @@
 from builder import art
 from builder.layout import *
 
+from areas._ranking import ranking_cells, ranking_heading
+
 FRAME = (720, 440)
 BODY_AT = ((800 - FRAME[0]) // 2 + 12, (480 - FRAME[1]) // 2 + 12 + 36 + 8 + 38 + 8)
 BODY = (FRAME[0] - 24, FRAME[1] - 24 - 36 - 38 - 16)
@@ -22,13 +24,13 @@ def row_width(columns):
 
 
 def rank_row(columns):
-    cells = (label(name, "", 15, anchor="C_C", w=width) for name, _, width in columns)
-    return canvas("", row(*cells, gap=0, pad=4), w=row_width(columns), h=ROW_H, skin=SHADE)
+    return canvas("", row(*ranking_cells(columns, ROW_H, pad=4), gap=0, pad=4), w=row_width(columns), h=ROW_H,
+                  justify=0.5, skin=SHADE)
 
 
 def page(columns):
-    heading = row(*(label("", words, 15, art.GOLD, "C_C", w=width) for _, words, width in columns), gap=0, pad=4)
-    line = stack(label("paihang", "", 18, w=360, h=LINE_H), hotspot("LBMyNode", w=360, h=LINE_H))
+    heading = row(*ranking_heading(columns, pad=4), gap=0, pad=4)
+    line = label("paihang", "", 18, w=360, h=LINE_H)
     rows = scroll("nrk", nested("1", ROW_LAYOUT, row_width(columns), ROW_H), w=row_width(columns) + 16,
                   h=BODY[1] - LINE_H - 24 - 28)
     body = canvas("totalcontainers", row(line, space().grow()), heading, rows, w=BODY[0], h=BODY[1], gap=8, fills=False).at(*BODY_AT)

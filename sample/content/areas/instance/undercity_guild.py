@@ -3,6 +3,8 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
+from areas._ranking import ranking_cells, ranking_heading
+
 RANK_ROW = (600, 34)
 RANK_ROW_LAYOUT = "paihangbang/ui_phb_juntuanzudui_row.gui.xml"
 RANK_COLUMNS = (("1", "Rank", 80), ("2", "Name", 170), ("3", "Profession", 130), ("4", "Clears", 110),
@@ -24,12 +26,12 @@ def settings():
 
 
 def ranking_row():
-    cells = (label(name, "", 15, anchor="C_C", w=width) for name, _, width in RANK_COLUMNS)
-    return canvas("", row(*cells, gap=0), w=RANK_ROW[0], h=RANK_ROW[1])
+    return canvas("", row(*ranking_cells(RANK_COLUMNS, RANK_ROW[1]), gap=0), w=RANK_ROW[0], h=RANK_ROW[1],
+                  justify=0.5)
 
 
 def ranking():
-    heading = row(*(label("", words, 15, art.GOLD, "C_C", w=width) for _, words, width in RANK_COLUMNS), gap=0)
+    heading = row(*ranking_heading(RANK_COLUMNS), gap=0)
     rows = scroll("nrk", nested("1", RANK_ROW_LAYOUT, *RANK_ROW), w=RANK_ROW[0] + 16, h=260)
     own = row(label("", "Your rank:", 16, art.MIST), label("paihang1", "", 16, art.GOLD, w=200), gap=8)
     return screen(canvas("totalcontainers",

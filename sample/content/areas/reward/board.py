@@ -4,6 +4,7 @@ from builder.content import Text
 from builder.layout import *
 
 from areas._frames import page
+from areas._ranking import MEDAL, ranking_cells, ranking_heading
 
 CATEGORY = (200, 62)
 ENTRY = (510, 92)
@@ -13,8 +14,6 @@ CATEGORIES = {1: ("Battle", art.RED), 2: ("Growth", art.GREEN), 3: ("Friends", a
 BAR = (260, 14)
 
 RANK_ROW = (700, 34)
-# Less than the rows of every ranking that shows the medals, so that they stand inside them.
-MEDAL = 24
 RANK_ROW_LAYOUT = "paihangbang/ui_paihangbang_chengjiu_row.gui.xml"
 RANK_COLUMNS = (("1", "Rank", 80), ("2", "Name", 170), ("3", "Profession", 130), ("4", "Nation", 100),
                 ("5", "Points", 100), ("6", "Achievements", 110))
@@ -51,17 +50,16 @@ def board():
 
 
 def ranking():
-    heading = row(*(label("", words, 15, art.GOLD, "C_C", w=width) for _, words, width in RANK_COLUMNS), gap=0)
-    own = row(stack(label("paihang", "", 18, w=330, h=30), hotspot("LBMyNode", w=330, h=30)),
-              label("paihang2", "", 18, w=330), gap=20)
+    heading = row(*ranking_heading(RANK_COLUMNS), gap=0)
+    own = row(label("paihang", "", 18, w=330, h=30), label("paihang2", "", 18, w=330), gap=20)
     rows = scroll("nrk", nested("1", RANK_ROW_LAYOUT, *RANK_ROW), w=RANK_ROW[0] + 16, h=300)
     return screen(canvas("totalcontainers", window("Achievement ranking", "close", own, heading, rows, w=760, h=450),
                          w=SCREEN[0], h=SCREEN[1], axis=None))
 
 
 def ranking_row():
-    cells = (label(name, "", 15, anchor="C_C", w=width) for name, _, width in RANK_COLUMNS)
-    return canvas("", row(*cells, gap=0), w=RANK_ROW[0], h=RANK_ROW[1])
+    return canvas("", row(*ranking_cells(RANK_COLUMNS, RANK_ROW[1]), gap=0), w=RANK_ROW[0], h=RANK_ROW[1],
+                  justify=0.5)
 
 
 def build(content):

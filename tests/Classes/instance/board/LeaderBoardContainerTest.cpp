@@ -211,19 +211,21 @@ TEST_F(LeaderBoards, ThePowerRowsColourTheOwnRankButBringTheRowAtThatPositionInt
     EXPECT_FALSE(rows.ownRow());
 }
 
-TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRows) {
+TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRowsClearOfTheNames) {
     openBoards();
     const RankingRows& rows = boards->capablePage()->rows();
     ASSERT_GE(rows.size(), 3u);
     for (size_t index : {0, 1, 2}) {
-        const engine::Rect row = viewRect(*rows.row(index).root());
+        const LayoutView row = rows.row(index);
         const engine::Node* medal = nullptr;
-        for (const engine::Node* child : rows.row(index).get("1")->getChildren())
+        for (const engine::Node* child : row.root()->getChildren())
             medal = dynamic_cast<const ui::UIComponent*>(child) ? child : medal;
         ASSERT_NE(medal, nullptr) << index;
         const engine::Rect drawn = viewRect(*medal);
-        EXPECT_LT(drawn.size.height, row.size.height) << index;
-        EXPECT_TRUE(drawn.minY() > row.minY() && drawn.maxY() < row.maxY()) << index;
+        const engine::Rect shape = viewRect(*row.root());
+        EXPECT_TRUE(drawn.minY() > shape.minY() && drawn.maxY() < shape.maxY()) << index;
+        EXPECT_EQ(medal->getPositionX(), row.get("1")->getContentSize().width) << index;
+        EXPECT_LE(drawn.maxX(), viewRect(*row.get("2")).minX()) << "clear of the name: " << index;
     }
 }
 

@@ -48,11 +48,16 @@ uint32_t colorOf(const LayoutView& row, const std::string& label) {
     return row.get<qv_uiedit::UELabel>(label)->getLabel()->getColor().rgb();
 }
 
-bool hasMedal(const LayoutView& row) {
-    for (engine::Node* child : row.get("1")->getChildren())
+/// The medal that the row holds beside its place, or null.
+const engine::Node* medalOf(const LayoutView& row) {
+    for (engine::Node* child : row.root()->getChildren())
         if (dynamic_cast<ui::UIComponent*>(child))
-            return true;
-    return false;
+            return child;
+    return nullptr;
+}
+
+bool hasMedal(const LayoutView& row) {
+    return medalOf(row) != nullptr;
 }
 
 TEST(RankingMedals, OnlyTheFirstThreePlacesHaveFramesOfTheirOwn) {
@@ -88,6 +93,14 @@ TEST_F(RankingRowsOnStage, PlacesAreShownInFullWidthAndTheOwnRowIsBroughtIntoVie
     }
     EXPECT_FALSE(hasMedal(board->rows.row(3)));
     EXPECT_EQ(board->rows.row(3).textOf("1"), "4");
+    // Beside the place column, from its width, centred on its height and 7 lower.
+    const LayoutView first = board->rows.row(0);
+    const engine::Node* medal = medalOf(first);
+    ASSERT_TRUE(medal);
+    const engine::Size column = first.get("1")->getContentSize();
+    EXPECT_EQ(medal->getAnchorPoint(), (engine::Point{0, 0}));
+    EXPECT_EQ(medal->getPositionX(), column.width);
+    EXPECT_EQ(medal->getPositionY(), (column.height - medal->getContentSize().height) / 2 + 7);
     EXPECT_EQ(board->rows.row(255).textOf("1"), "256");
 
     const LayoutView own = board->rows.row(256);

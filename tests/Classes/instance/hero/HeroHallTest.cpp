@@ -14,6 +14,7 @@
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -257,8 +258,18 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     saveScreenshot("hero_hall_ranking");
     auto& ranking = tab<PKRobotRankingList>();
     ASSERT_EQ(ranking.rowCount(), 11u);
-    for (size_t medalled = 0; medalled < 3; ++medalled)
-        EXPECT_EQ(ranking.row(medalled).get("1")->getChildrenCount() > 0, true) << medalled;
+    // Here the medals stand in the middle of the place column.
+    for (size_t medalled = 0; medalled < 3; ++medalled) {
+        const engine::Node* column = ranking.row(medalled).get("1");
+        const engine::Node* medal = nullptr;
+        for (const engine::Node* child : column->getChildren())
+            medal = dynamic_cast<const ui::UIComponent*>(child) ? child : medal;
+        ASSERT_TRUE(medal) << medalled;
+        EXPECT_EQ(medal->getAnchorPoint(), (engine::Point{0.5f, 0.5f})) << medalled;
+        EXPECT_EQ(medal->getPosition(),
+                  (engine::Point{column->getContentSize().width / 2, column->getContentSize().height / 2}))
+            << medalled;
+    }
     EXPECT_EQ(ranking.row(3).textOf("1"), "4");
     // The player stands at place 5.
     EXPECT_EQ(textOf("tx3"), "5");

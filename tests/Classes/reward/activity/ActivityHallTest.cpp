@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/pay/recharge/CardRecharge.h"
@@ -164,6 +165,25 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     EXPECT_EQ(route.u16(), 30u);
     EXPECT_EQ(route.u16(), 19u);
     EXPECT_TRUE(userData().getHuodongInfo());
+}
+
+TEST_F(ActivityHall, TheJoinNoticeBoxAnswersNobodyAndOutlivesTheHall) {
+    openByPush();
+    join("Town crier");
+    ASSERT_TRUE(PopUpNode::getInstance());
+    PopUpUI* box = PopUpNode::getInstance()->getShownPopUp();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getOkAction()->toString(), "huoding_ok");
+    EXPECT_FALSE(box->getActionListener());
+    EXPECT_FALSE(box->getCancelButton()->isVisible());
+
+    hall()->setClosedEvent();
+    runFrames(2);
+    ASSERT_FALSE(hall());
+    EXPECT_THAT(confirmText(), HasSubstr("Hear ye!"));
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
 }
 
 TEST_F(ActivityHall, ANameOnlyOnTheSecondTabSwitchesToIt) {

@@ -1,6 +1,7 @@
 // The achievement ranking for a player who is not ranked, and for one ranked beyond the rows it lists.
 
 #include "Classes/reward/board/AchievementRank.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/GameTest.h"
 
@@ -16,6 +17,14 @@ void fill(AchievementResponse& reply, int32_t ownRank, int rows) {
         reply.entries.push_back({.rank = rank, .name = "Player " + std::to_string(rank), .firstFigure = 100});
 }
 
+/// The canvas that the code puts on the own-rank line, or null.
+const ui::UEPCanvas* linkOf(const LayoutView& page) {
+    for (const engine::Node* child : page.get("paihang")->getChildren())
+        if (const auto* canvas = dynamic_cast<const ui::UEPCanvas*>(child))
+            return canvas;
+    return nullptr;
+}
+
 using AchievementRankPage = OnBareStage;
 
 TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLink) {
@@ -25,6 +34,10 @@ TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLin
     ASSERT_TRUE(page);
     EXPECT_TRUE(showsText("Your rank: not ranked yet"));
     EXPECT_FALSE(isShown("LBMyNode"));
+    const ui::UEPCanvas* link = linkOf(viewOf(page));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->getName(), "") << "the line's canvas has no name of its own";
+    EXPECT_FALSE(link->isEnable());
     EXPECT_TRUE(showsText("Your achievement points: 12"));
     EXPECT_EQ(rowsOf(viewOf(page), "nrk").size(), 4u);
     EXPECT_FALSE(page->ownRow());
@@ -37,6 +50,12 @@ TEST_F(AchievementRankPage, TheOwnRankScrollsTheListToTheOwnRow) {
     ASSERT_TRUE(page);
     const auto rows = rowsOf(viewOf(page), "nrk");
     ASSERT_EQ(page->ownRow(), rows.at(79).root());
+    // What takes the tap is a canvas on the line, twice its width.
+    const ui::UEPCanvas* link = linkOf(viewOf(page));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->getName(), "LBMyNode");
+    const engine::Size line = viewOf(page).sizeOf("paihang");
+    EXPECT_EQ(link->getContentSize(), (engine::Size{2 * line.width, line.height}));
     qv::UIScrollView* list = viewOf(page).scrollView("nrk");
     tap("LBMyNode");
     runFor(1);

@@ -2,6 +2,8 @@
 
 #include "Classes/reward/code/CDKeyExchange.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
 
@@ -44,6 +46,15 @@ TEST_F(GiftCode, TheServersAnswerShowsUnderTheFieldAndAUsedCodeStaysUsed) {
     tap("button1");
     waitForReplies();
     EXPECT_EQ(answer(), "That code has been used already.");
+}
+
+TEST_F(GiftCode, ThePageTakesNoTouchOfItsOwn) {
+    const ui::UESurfaceNode* surface = pageOf<CDKeyExchange>()->getSurface();
+    EXPECT_FALSE(surface->isTouchEnable());
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
+    const auto* page = viewOf(pageOf<CDKeyExchange>()).find("totalcontainers");
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isEnable());
 }
 
 TEST_F(GiftCode, ACodeIsCutAtFortyCharacters) {
