@@ -31,9 +31,12 @@ bool DropDown::open(engine::Node& owner, const std::vector<std::string>& entries
     if (entries.empty() || !layout_.open(owner, kLayout))
         return false;
     layout_.onTap(kOutside, {this, &DropDown::close});
+    const Layout::Component* outside = layout_.get(kOutside);
+    const Layout::Component* box = frame();
+    frameInLayout_ = outside && box ? cornerIn(*outside, *box, 0) : engine::Point{};
     fillEntries(entries);
     fitFrame();
-    if (const Layout::Component* outside = layout_.get(kOutside))
+    if (outside)
         place(outside->convertToNodeSpace(topLeft));
     return true;
 }
@@ -43,17 +46,26 @@ bool DropDown::openBelow(engine::Node& owner, const std::vector<std::string>& en
     if (!open(owner, entries, {}))
         return false;
     const Layout::Component* outside = layout_.get(kOutside);
-    const Layout::Component* box = frame();
-    if (!outside || !box)
+    if (!outside)
         return true;
     // The anchor may stand upright or flipped; its bottom is the edge further down the container.
     const engine::Point first = cornerIn(*outside, anchor, 0);
     const engine::Point second = cornerIn(*outside, anchor, float(anchor.getHeigh()));
-    const float top = std::min(first.y, second.y);
-    const float bottom = std::max(first.y, second.y);
-    const float height = box->getHeigh();
-    const bool roomBelow = bottom + height <= outside->getHeigh() || top < height;
-    place({first.x, roomBelow ? bottom : top - height});
+    place({first.x, std::max(first.y, second.y)});
+    return true;
+}
+
+bool DropDown::openIn(engine::Node& owner, const std::vector<std::string>& entries,
+                      const Layout::Component& container, engine::Point origin) {
+    if (!open(owner, entries, {}))
+        return false;
+    const Layout::Component* outside = layout_.get(kOutside);
+    const Layout::Component* box = frame();
+    if (!outside || !box)
+        return true;
+    // The layout's own top left is that of its full-window container, which keeps the frame's place.
+    const engine::Point layoutOrigin = outside->convertToNodeSpace(container.convertToWorldSpace(origin));
+    place(layoutOrigin + frameInLayout_);
     return true;
 }
 

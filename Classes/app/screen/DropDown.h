@@ -8,6 +8,7 @@
 //     picker_.onChoice({this, &Board::choose});
 //     picker_.onClose({this, &Board::redrawPickerButtons});
 //     picker_.openBelow(*this, categoryNames, *layout_.get("bt1"));
+//     picker_.openIn(*this, gradeNames, *page_.get("total"), {-112, 21});
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/RowList.h"
@@ -28,11 +29,16 @@ public:
 
     /// Opens a new list as the topmost child of `owner`, in place of the one before, with the frame's top
     /// left at `topLeft` in the scene's points. False, and nothing opens, without entries or without the
-    /// layout. `owner` must cover the window and be a member's owner, as for `Layout::open`.
+    /// layout. `owner` must cover the window and be a member's owner, as for `Layout::open`. Wherever it
+    /// opens, the frame is kept wholly inside the window.
     bool open(engine::Node& owner, const std::vector<std::string>& entries, engine::Point topLeft);
-    /// The same, with the frame under the left end of `anchor`, or over it where there is no room below.
+    /// The same, with the frame under the left end of `anchor`.
     bool openBelow(engine::Node& owner, const std::vector<std::string>& entries,
                    const Layout::Component& anchor);
+    /// The same, with the list's layout laid into `container` with its top left at `origin` in the
+    /// container's points, so that the frame keeps its own place in the layout.
+    bool openIn(engine::Node& owner, const std::vector<std::string>& entries,
+                const Layout::Component& container, engine::Point origin);
     /// Hides the list. The owner's close handler runs only when the list was open.
     void close();
 
@@ -59,6 +65,8 @@ private:
     Layout layout_;
     RowList rows_;
     size_t entries_ = 0;
+    /// Where the layout has the frame's top left, in its full-window container.
+    engine::Point frameInLayout_;
     Callback<size_t> onChoice_;
     Callback<> onClose_;
 };

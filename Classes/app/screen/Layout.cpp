@@ -174,6 +174,11 @@ void Layout::onOtherTap(TapHandler handler) {
     dispatcher_->otherHandler = std::move(handler);
 }
 
+engine::Point Layout::tapPoint(const Component& component) {
+    // A component keeps the latest touch in its own space; the release is the one a tap ends with.
+    return component.convertToWorldSpace({component.getTouchX(), component.getTouchY()});
+}
+
 void Layout::forwardTo(ui::UECompTouchListener* listener) {
     dispatcher_->next = listener;
 }

@@ -68,6 +68,9 @@ public:
     void onToggle(const std::string& name, Callback<bool> handler);
     /// For the names without a handler.
     void onOtherTap(TapHandler handler);
+    /// Where the touch that tapped `component` was let go, in the scene's points: inside a handler, the
+    /// point that a menu which the tap opens is placed at.
+    static engine::Point tapPoint(const Component& component);
     /// `listener` gets the taps that no handler takes, and all presses, moves, drags and drops.
     /// It is the owner or one of its members.
     void forwardTo(ui::UECompTouchListener* listener);

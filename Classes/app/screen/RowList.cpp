@@ -40,18 +40,26 @@ void RowList::rename(const std::string& component, std::string name) {
 }
 
 void RowList::onTap(const std::string& name, Callback<size_t> handler) {
+    onTapAt(name, [handler = std::move(handler)](size_t index, engine::Point) { handler(index); });
+}
+
+void RowList::onTapAt(const std::string& name, TapHandler handler) {
     if (name.find(kIndexField) != std::string::npos) {
         numberedTaps_.push_back({name, handler});
         for (size_t index = 0; index < size(); ++index)
-            layout_->onTap(nameOf(name, index), [this, handler, index] {
-                if (index < size())
-                    handler(index);
-            });
+            onTapOfRow(name, index, handler);
         return;
     }
     layout_->onTap(name, [this, handler = std::move(handler)](Layout::Component& component) {
         if (const size_t index = rowTagged(component.getTag()); index < size())
-            handler(index);
+            handler(index, Layout::tapPoint(component));
+    });
+}
+
+void RowList::onTapOfRow(const std::string& name, size_t index, const TapHandler& handler) {
+    layout_->onTap(nameOf(name, index), [this, handler, index](Layout::Component& component) {
+        if (index < size())
+            handler(index, Layout::tapPoint(component));
     });
 }
 
@@ -78,10 +86,7 @@ void RowList::nameComponents(LayoutView row, size_t index) {
     for (const Renamed& each : renamed_)
         row.rename(each.component, nameOf(each.name, index));
     for (const NumberedTap& tap : numberedTaps_)
-        layout_->onTap(nameOf(tap.name, index), [this, handler = tap.handler, index] {
-            if (index < size())
-                handler(index);
-        });
+        onTapOfRow(tap.name, index, tap.handler);
 }
 
 LayoutView RowList::add(engine::Node* row) {

@@ -35,6 +35,8 @@ public:
 
     /// For a tap on the component of that name in a copied row. The handler gets an index below `size()`.
     void onTap(const std::string& name, Callback<size_t> handler);
+    /// The same, where the handler also gets the point where the tap was let go, in the scene's points.
+    void onTapAt(const std::string& name, Callback<size_t, engine::Point> handler);
 
     /// Replaces the rows with one for each record. `fill` takes the row and the record.
     template <typename Records, typename Fill> void show(const Records& records, Fill fill) {
@@ -77,15 +79,17 @@ private:
         std::string component;
         std::string name;
     };
+    using TapHandler = Callback<size_t, engine::Point>;
     struct NumberedTap {
         std::string name;
-        Callback<size_t> handler;
+        TapHandler handler;
     };
 
     static std::string nameOf(const std::string& name, size_t index);
     /// The row of a tap on a component with that tag; `size()` for none.
     size_t rowTagged(int tag) const;
     void nameComponents(LayoutView row, size_t index);
+    void onTapOfRow(const std::string& name, size_t index, const TapHandler& handler);
 
     Layout* layout_ = nullptr;
     std::vector<Renamed> renamed_;

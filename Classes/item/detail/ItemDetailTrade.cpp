@@ -223,20 +223,18 @@ void ItemDetail::askOrderCount() {
 }
 
 void ItemDetail::publishOrder() {
-    // Only the low byte of the template travels.
+    // The open orders for this item, five to a page; only the low byte of the template travels.
     MarketFilters filters{};
     filters[0] = uint8_t(getTempId() & 0xFF);
     waiting_ = true;
     showNetWait();
-    replies_.onAnswer(msg::OrderPublishReply, [this](NetPackage& package) {
-        replies_.stop(msg::OrderPublishReply);
+    // The board that shows the page, or refuses it, is the market listener's: here the wait only ends.
+    replies_.onAnswer(msg::PublishedOrderReply, [this](NetPackage&) {
+        replies_.stop(msg::PublishedOrderReply);
         waiting_ = false;
-        // Its text is shown whatever the result.
-        showError(package.popString());
-        if (package.succeeded())
-            setClosedEvent();
+        closeNetWait();
     });
-    // The order is published at the NPC whose menu is open.
+    // At the NPC whose menu is open.
     const NpcMenu* menu = NpcMenu::getNpcMenu();
     SendHandler::publishedOrder(menu ? menu->getNpcId() : npcId_, 0, kOrderPageSize, filters, "");
     if (marketListener_)

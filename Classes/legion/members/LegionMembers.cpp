@@ -350,7 +350,7 @@ void LegionMembers::onRowTouched(Layout::Component& toggle) {
         return;
     pager_.select(toggle);
     selected_ = found->second[index];
-    openMenu(toggle.convertToWorldSpace(toggle.getContentSize().centre()));
+    openMenu(Layout::tapPoint(toggle));
 }
 
 void LegionMembers::openMenu(engine::Point worldPoint) {

@@ -55,6 +55,9 @@ constexpr char kItemCell[] = "d1";
 constexpr char kDropArea[] = "shoumai";
 /// The three drop-down buttons, by picker.
 const std::array<std::string, 3> kPickerButtons{"bt1", "bt2", "bt3"};
+/// The drop-down's layout lies in the search page's canvas, at this point of it.
+constexpr char kPickerCanvas[] = "total";
+constexpr engine::Point kPickerOrigin{-112, 21};
 constexpr int kSortColumns = 4;
 constexpr char kGoldPicture[] = "ui_edit/res/paimai/coin.png";
 constexpr char kDiamondPicture[] = "ui_edit/res/paimai/diamond.png";
@@ -333,8 +336,8 @@ std::vector<std::string> NpcMarket::pickerEntries(Picker picker) const {
 void NpcMarket::showSelect(Picker picker) {
     pickerKind_ = picker;
     const std::vector<std::string> entries = pickerEntries(picker);
-    const auto* button = search_.get(kPickerButtons[size_t(picker)]);
-    if (entries.empty() || !button || !picker_.openBelow(*this, entries, *button)) {
+    const auto* canvas = search_.get(kPickerCanvas);
+    if (entries.empty() || !canvas || !picker_.openIn(*this, entries, *canvas, kPickerOrigin)) {
         // Types and levels wait for a category; a chosen category without types says nothing.
         if (picker != Picker::Category && criteria_.category == 0)
             showError(kChooseCategoryFirst);

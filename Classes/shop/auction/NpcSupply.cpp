@@ -35,6 +35,9 @@ constexpr char kNameField[] = "txin";
 constexpr char kNameHint[] = "txxs";
 constexpr char kSelected[] = "b1";
 const std::vector<std::string> kPickerButtons = numbered("bt", 1, 3);
+/// The category picker's layout lies in the board's canvas, at this point of it.
+constexpr char kPickerCanvas[] = "total";
+constexpr engine::Point kPickerOrigin{-112, 21};
 
 constexpr int kPreviousCaption = 204;
 constexpr int kNextCaption = 205;
@@ -356,10 +359,10 @@ void NpcSupply::showSelect(PickerLevel level) {
             showError(categoryAt_ == 0 ? kChooseCategoryFirst : kNoGrades);
         return;
     }
-    const Layout::Component* button = board_.get(kPickerButtons[level]);
+    const Layout::Component* canvas = board_.get(kPickerCanvas);
     pickerLevel_ = level;
-    if (button)
-        picker_.openBelow(*this, entries, *button);
+    if (canvas)
+        picker_.openIn(*this, entries, *canvas, kPickerOrigin);
 }
 
 void NpcSupply::choose(size_t index) {

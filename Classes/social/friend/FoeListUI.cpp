@@ -33,7 +33,7 @@ FoeListUI::FoeListUI(FriendListUI* owner) : owner_(owner) {
     if (!openLayout(kLayout))
         return;
     rows_.attach(layout_, kList, kRowTemplate);
-    rows_.onTap(kRowButton, {this, &FoeListUI::select});
+    rows_.onTapAt(kRowButton, {this, &FoeListUI::select});
     layout_.onTap("button2", [this] { owner_->closeFoeList(); });
     layout_.onTap("button1", {this, &FoeListUI::addByName});
     replies_.onAnswer(msg::GetFoeListReply, {this, &FoeListUI::onList});
@@ -101,7 +101,7 @@ void FoeListUI::fillRow(LayoutView row, const ROLE_INFO& record) const {
                 colour);
 }
 
-void FoeListUI::select(size_t index) {
+void FoeListUI::select(size_t index, engine::Point touched) {
     if (index >= records_.size())
         return;
     const ROLE_INFO& record = records_[index];
@@ -120,7 +120,7 @@ void FoeListUI::select(size_t index) {
     MenuManage* chain = owner_->getControllerMenuManage();
     menu->setMenuManage(chain);
     openScreenAbove(*owner_, menu);
-    menu->setXY(menuPointOf(rows_, index));
+    menu->setXY(touched);
 }
 
 void FoeListUI::addByName() {

@@ -36,7 +36,8 @@ private:
     void onRemoved(NetPackage& package);
     void initUI();
     void fillRow(LayoutView row, const ROLE_INFO& record) const;
-    void select(size_t index);
+    /// A tap on a row, let go at `touched`.
+    void select(size_t index, engine::Point touched);
     void addByName();
 
     FriendListUI* owner_;            ///< Holds this list as its child.

@@ -102,7 +102,7 @@ bool FriendListUI::init(uint8_t listKind, uint8_t mode, bool openFoes) {
     if (!openLayout(kLayout))
         return false;
     rows_.attach(layout_, kList, kRowTemplate);
-    rows_.onTap(kRowButton, {this, &FriendListUI::select});
+    rows_.onTapAt(kRowButton, {this, &FriendListUI::select});
     turnPagesWith(layout_, rows_);
     layout_.onTap(kAddFriendButton, {this, &FriendListUI::addPlayer});
     layout_.onTap(kAddToBlacklistButton, {this, &FriendListUI::addPlayer});
@@ -222,7 +222,7 @@ void FriendListUI::setSecretBar(int width, uint32_t value, uint32_t max, qv::UIC
     canvas->setSize(uint16_t(filled), uint16_t(canvas->getContentSize().height));
 }
 
-void FriendListUI::select(size_t index) {
+void FriendListUI::select(size_t index, engine::Point touched) {
     selectedRow_ = int32_t(index);
     if (index >= records_.size())
         return;
@@ -231,7 +231,7 @@ void FriendListUI::select(size_t index) {
     case kInFrame:
     case kInviteFriends:
     case kInviteDungeon:
-        return createMenuTop(record, menuPointOf(rows_, index));
+        return createMenuTop(record, touched);
     default:
         return handOver(record);
     }

@@ -87,7 +87,8 @@ private:
     void onChanged(NetPackage& package);
     void createListInfo(LayoutView row, const ROLE_INFO& record) const;
     void closeList();
-    void select(size_t index);
+    /// A tap on a row, let go at `touched`.
+    void select(size_t index, engine::Point touched);
     void handOver(const ROLE_INFO& record);
     void createMenuTop(const ROLE_INFO& record, engine::Point point);
     bool isPicker() const;

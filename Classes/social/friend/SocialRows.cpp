@@ -29,9 +29,4 @@ void closeWithLine(const RowList& rows) {
     last.root()->addChild(closing.get());
 }
 
-engine::Point menuPointOf(const RowList& rows, size_t index) {
-    const LayoutView::Component* area = rows.row(index).find("xuanzhong");
-    return area ? area->convertToWorldSpace(area->getContentSize().centre()) : engine::Point{};
-}
-
 } // namespace quivane

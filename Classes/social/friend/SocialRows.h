@@ -1,7 +1,7 @@
 #pragma once
 
-// What the friend, enemy and nearby lists do alike with their rows: the buttons that turn a page, the line
-// that closes the list under its last row, and the point beside a row where its player menu opens.
+// What the friend, enemy and nearby lists do alike with their rows: the buttons that turn a page and the
+// line that closes the list under its last row.
 
 #include "Classes/app/screen/RowList.h"
 
@@ -11,7 +11,5 @@ namespace quivane {
 void turnPagesWith(Layout& layout, const RowList& rows);
 /// Copies the last row's separator "xian1" under that row.
 void closeWithLine(const RowList& rows);
-/// The middle of the row's touch area "xuanzhong", in the scene's points.
-engine::Point menuPointOf(const RowList& rows, size_t index);
 
 } // namespace quivane

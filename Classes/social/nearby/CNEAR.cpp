@@ -62,7 +62,9 @@ bool CNEAR::init() {
     const GameWorld* world = GameWorld::current();
     ownNation_ = world && world->getUser() ? world->getUser()->getNation() : userData().nation;
     rows_.attach(layout_, kList, kRowTemplate);
-    layout_.onTap(kRowButton, [this](Layout::Component& area) { select(size_t(area.getTag() - kFirstTag)); });
+    layout_.onTap(kRowButton, [this](Layout::Component& area) {
+        select(size_t(area.getTag() - kFirstTag), Layout::tapPoint(area));
+    });
     turnPagesWith(layout_, rows_);
     replies_.onAnswer(msg::GetNearInfoReply, {this, &CNEAR::onNear});
     SendHandler::getNearInfo();
@@ -109,10 +111,10 @@ void CNEAR::fillRow(LayoutView row, const NearInfo& player) const {
     row.setText("4", names.getCountry(player.nation), colour);
 }
 
-void CNEAR::select(size_t index) {
+void CNEAR::select(size_t index, engine::Point touched) {
     if (index >= players_.size())
         return;
-    createMenuTop(players_[index], menuPointOf(rows_, index));
+    createMenuTop(players_[index], touched);
 }
 
 void CNEAR::createMenuTop(const NearInfo& player, engine::Point point) {

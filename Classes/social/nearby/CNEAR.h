@@ -48,7 +48,8 @@ public:
 private:
     void onNear(NetPackage& package);
     void fillRow(LayoutView row, const NearInfo& player) const;
-    void select(size_t index);
+    /// A tap on a row, let go at `touched`.
+    void select(size_t index, engine::Point touched);
     void createMenuTop(const NearInfo& player, engine::Point point);
 
     std::vector<NearInfo> players_;

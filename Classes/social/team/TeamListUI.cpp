@@ -89,8 +89,7 @@ bool TeamListUI::init() {
     layout_.setEnabled(kBody, false);
     rows_.attach(layout_, kPane, kRow);
     layout_.onTap(kSelect, [this](Layout::Component& button) {
-        const engine::Size size = button.getContentSize();
-        onRow(size_t(button.getTag()), button.convertToWorldSpace({size.width / 2, size.height / 2}));
+        onRow(size_t(button.getTag()), Layout::tapPoint(button));
     });
     layout_.onTap(kLeave, {this, &TeamListUI::quitTeam});
     layout_.setVisible(kLeave, party() != nullptr);

@@ -670,6 +670,32 @@ TEST_F(ItemDetailMenu, ARefusedCountForAnOrderEndsTheWait) {
     EXPECT_FALSE(netWaitShown());
 }
 
+TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageAndTheirPageEndsTheWait) {
+    const UnitId npc(7u);
+    Packet detail(0x400F);
+    detail.u32(5).u32(5);
+    server.replyTo(0x400E, sample::writeDetail(detail, kGown));
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::supplyNode(npc, UnitId(9u), kGown.templateId, ItemContext::SupplyCount));
+    openScreen(popUp);
+    settle(popUp);
+    server.forgetRequests();
+    popUp->doFunction(ItemFunction::PublishOrder);
+    EXPECT_TRUE(netWaitShown());
+    sample::Request asked = server.next(0x4016);
+    asked.id();
+    EXPECT_EQ(asked.u32(), 0u) << "the first page";
+    EXPECT_EQ(asked.u8(), 5);
+    EXPECT_EQ(asked.u8(), kGown.templateId & 0xFF);
+    for (int filter = 0; filter < 6; ++filter)
+        EXPECT_EQ(asked.u8(), 0);
+    EXPECT_EQ(asked.string(), "");
+    EXPECT_FALSE(server.received(0x4012)) << "nothing is published";
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(popUp->getClosed());
+}
+
 TEST_F(ItemDetailMenu, APartAndATypeThatNoNameStandsForShowNoName) {
     sample::Item odd = kGown;
     odd.name = "Odd";

@@ -41,7 +41,7 @@ def entry():
 def player_menu():
     frame = canvas("kuang", scroll("gun", entry().at(5, 0), w=FRAME[0], h=FRAME[1] - 10).at(0, 5),
                    w=FRAME[0], h=FRAME[1], skin=PANEL)
-    return screen(canvas("totalcontainers", frame.at(320, 70), w=SCREEN[0], h=SCREEN[1], touch=True).at(0, 0))
+    return screen(canvas("totalcontainers", frame.at(112, 20), w=SCREEN[0], h=SCREEN[1], touch=True).at(0, 0))
 
 
 def build(content):

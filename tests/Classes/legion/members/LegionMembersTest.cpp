@@ -13,6 +13,9 @@
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/MenuPlacement.h"
+
+#include <optional>
 
 namespace test {
 namespace {
@@ -98,11 +101,13 @@ protected:
         return findNode<LegionMembers>();
     }
 
-    void touchRow(LegionMembers& page, size_t index) {
+    /// Scrolls the row into sight and touches it there, its middle if no point is given.
+    void touchRow(LegionMembers& page, size_t index, std::optional<engine::Point> along = {}) {
         const LayoutView row = page.pager().row(index);
         page.pager().view()->lookAt(0, row.root()->getPositionY(), false);
         runFrames(1);
-        tap(*page.pager().toggle(index));
+        const engine::Rect shown = viewRect(*page.pager().toggle(index));
+        tap(along ? shown.origin + *along : shown.centre());
         runFrames(2);
     }
 
@@ -155,10 +160,14 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
     touchRow(*page, 0);
     EXPECT_EQ(findNode<FunctionMenu>(), nullptr) << "the leader's own row";
 
-    touchRow(*page, 2);
+    // The menu opens where the row was touched.
+    touchRow(*page, 2, engine::Point{30, 6});
     FunctionMenu* menu = findNode<FunctionMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getName(), "Brin");
+    const engine::Rect frame = viewRect(*find("kuang")->node);
+    EXPECT_EQ(frame.origin,
+              menuCornerFor(viewRect(*page->pager().toggle(2)).origin + engine::Point{30, 6}, frame.size));
     EXPECT_EQ(page->selectedMember().position, 3);
     server.forgetRequests();
     menu->doFunction(FunctionMenu::kPromote);

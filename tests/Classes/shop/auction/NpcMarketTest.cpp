@@ -337,6 +337,23 @@ TEST_F(Market, ACategoryWithoutTypesOpensNoTypeListAndSaysNothing) {
     EXPECT_EQ(nextSearch().category, 9);
 }
 
+TEST_F(Market, EveryDropDownOpensAtOnePlaceInTheSearchPagesCanvas) {
+    openMarket();
+    const LayoutView::Component* canvas = searchPage().get("total");
+    ASSERT_NE(canvas, nullptr);
+    // The list's layout lies at (-112, 21) in the canvas, and the sample's layout has its frame at (112, 20).
+    const engine::Point expected = viewRect(*canvas).origin + engine::Point(-112 + 112, 21 + 20);
+    const auto frameCorner = [&] {
+        const LayoutView::Component* frame = page(DropDown::kLayout).get("kuang");
+        return frame ? viewRect(*frame).origin : engine::Point{-1, -1};
+    };
+    tap("bt1");
+    EXPECT_EQ(frameCorner(), expected);
+    ASSERT_TRUE(tapText("Potions"));
+    tap("bt2");
+    EXPECT_EQ(frameCorner(), expected) << "not under its own button";
+}
+
 TEST_F(Market, ATapBesideAnOpenDropDownOnlyClosesIt) {
     openMarket();
     tap("bt1");

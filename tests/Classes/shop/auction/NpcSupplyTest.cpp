@@ -145,6 +145,27 @@ TEST_F(SupplyBoard, ThePickerNarrowsASearchWhosePagesKeepEveryFilter) {
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {1, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(SupplyBoard, EveryPickerListOpensAtOnePlaceInTheBoardsCanvas) {
+    openBoard();
+    const qv_uiedit::UEComponent* canvas = nullptr;
+    for (auto* surface : findAll<ui::UESurfaceNode>()) {
+        if (surface->getConfigXmlName() == "paimai/gongying1.gui.xml")
+            canvas = LayoutView(surface).get("total");
+    }
+    ASSERT_NE(canvas, nullptr);
+    // The list's layout lies at (-112, 21) in the canvas, and the sample's layout has its frame at (112, 20).
+    const engine::Point expected = viewRect(*canvas).origin + engine::Point(-112 + 112, 21 + 20);
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(board->picker().isOpen());
+    EXPECT_EQ(viewRect(*board->picker().frame()).origin, expected);
+    ASSERT_TRUE(tapText("Weapons"));
+    tap("bt3");
+    runFrames(1);
+    ASSERT_TRUE(board->picker().isOpen());
+    EXPECT_EQ(viewRect(*board->picker().frame()).origin, expected) << "not under its own button";
+}
+
 TEST_F(SupplyBoard, ALevelListThatIsEmptyWarnsAndATapBesideThePickerOnlyClosesIt) {
     openBoard();
     tap("bt1");

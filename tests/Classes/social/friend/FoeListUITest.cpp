@@ -12,6 +12,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/MenuPlacement.h"
 
 namespace test {
 namespace {
@@ -38,17 +39,23 @@ protected:
 
     FoeListUI* enemies() const { return findNode<FriendListUI>()->foeList(); }
 
-    void tapRow(uint32_t roleId) {
+    /// The touch area of the enemy's row.
+    qv_uiedit::UEComponent* rowArea(uint32_t roleId) const {
         const auto& records = enemies()->records();
         const auto row = std::ranges::find(records, roleId, &ROLE_INFO::roleId) - records.begin();
         for (auto* area : findAll<qv_uiedit::UEComponent>()) {
             if (area->getName() == "xuanzhong" && area->getTag() == row &&
-                enemies()->findChildRecursion(area) && area->isVisible()) {
-                tap(*area);
-                return runFrames(2);
-            }
+                enemies()->findChildRecursion(area) && area->isVisible())
+                return area;
         }
         ADD_FAILURE() << "no row for " << roleId;
+        return nullptr;
+    }
+
+    void tapRow(uint32_t roleId) {
+        if (const auto* area = rowArea(roleId))
+            tap(*area);
+        runFrames(2);
     }
 
     std::vector<int32_t> menuEntries() const {
@@ -79,8 +86,14 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     saveScreenshot("enemy_list");
 
     using enum FunctionMenu::Entry;
-    tapRow(kUlfar);
+    // The menu opens where the row was touched.
+    const engine::Rect row = viewRect(*rowArea(kUlfar));
+    const engine::Point touched{row.origin.x + 30, row.origin.y + 6};
+    tap(touched);
+    runFrames(2);
     EXPECT_THAT(menuEntries(), ElementsAre(kAddEnemy, kBlacklist, kRemoveEnemy, kViewPlayer));
+    const engine::Rect frame = viewRect(*find("kuang")->node);
+    EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
     findNode<FunctionMenu>()->setClosedEvent();
     runFrames(2);
     tapRow(kVex);

@@ -18,6 +18,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/MenuPlacement.h"
 
 #include <climits>
 
@@ -193,6 +194,21 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     closeMenu();
     tapRow(kPell);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
+}
+
+TEST_F(FriendList, ARowMenuOpensWhereTheRowWasTouched) {
+    const engine::Rect row = viewRect(*inRows("xuanzhong")[int(rowOf(kCorwin))]);
+    for (const float along : {0.1f, 0.6f}) {
+        SCOPED_TRACE(along);
+        const engine::Point touched{row.origin.x + row.size.width * along, row.origin.y + 6};
+        tap(touched);
+        runFrames(2);
+        const auto frame = find("kuang");
+        ASSERT_TRUE(frame);
+        const engine::Rect shown = viewRect(*frame->node);
+        EXPECT_EQ(shown.origin, menuCornerFor(touched, shown.size));
+        closeMenu();
+    }
 }
 
 TEST_F(FriendList, AFriendGoesAfterTheQuestionAndABlockedPlayerAtOnce) {

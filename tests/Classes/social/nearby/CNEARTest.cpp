@@ -7,6 +7,7 @@
 #include "engine/text/LabelTTF.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/MenuPlacement.h"
 
 namespace test {
 namespace {
@@ -100,11 +101,16 @@ TEST_F(Nearby, TheTouchAreasCountFromOneAndTheFirstOpensTheFirstPlayersMenu) {
     EXPECT_EQ(areas.begin()->first, 1);
     EXPECT_EQ(areas.rbegin()->first, int(players.size()));
 
-    tap(*areas[1]);
+    // Its menu opens where the row was touched.
+    const engine::Rect row = viewRect(*areas[1]);
+    const engine::Point touched{row.origin.x + 30, row.origin.y + 6};
+    tap(touched);
     runFrames(2);
     const FunctionMenu* menu = findNode<FunctionMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getId(), int32_t(players[0].roleId));
+    const engine::Rect frame = viewRect(*find("kuang")->node);
+    EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
 }
 
 TEST_F(Nearby, AnEmptyOrShortReplyDrawsNoRows) {

@@ -10,6 +10,7 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/MenuPlacement.h"
 
 namespace test {
 namespace {
@@ -114,8 +115,14 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     tapRow(0);
     EXPECT_EQ(menu(), nullptr);
 
-    tapRow(1);
+    // A member's menu opens where the row was touched.
+    const engine::Rect row = viewRect(*rowButtons()[1]);
+    const engine::Point touched{row.origin.x + 30, row.origin.y + 6};
+    tap(touched);
+    runFrames(2);
     ASSERT_NE(menu(), nullptr);
+    const engine::Rect frame = viewRect(*find("kuang")->node);
+    EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kKickFromTeam));
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kHandOverTeam));
     saveScreenshot("team_list_menu");
