@@ -1,6 +1,6 @@
-// Composing fashions: the experience of other fashions, offered as materials, raises a fashion level by
-// level; the last level turns it into a finer fashion with an id of its own. A fashion that lasts a time is
-// renewed for diamonds.
+// Composing fashions: the experience of the other fashions of the fashion bag, offered as materials and used
+// up by the compose, raises a fashion level by level; the last level turns it into a finer fashion. A fashion
+// that lasts a time is renewed for diamonds.
 
 #include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Containers.h"
@@ -41,16 +41,6 @@ constexpr uint32_t kRenewalDiamonds = 50;
 
 enum Outcome : uint8_t { kNoLevel = 0, kProduced = 1, kLevelUp = 2 };
 
-struct Material {
-    Id id{};
-    std::string name;
-    uint16_t icon = 0;
-    uint8_t quality = 0;
-    uint16_t level = 0;
-    uint32_t exp = 0;
-    bool precious = false;
-};
-
 struct Progress {
     int16_t level = 0;
     int32_t exp = 0;
@@ -67,52 +57,19 @@ struct Composed {
 struct Wardrobe {
     static constexpr bool kPerRole = true;
 
-    /// A newcomer has no fashions to offer as materials.
-    static Wardrobe startingFor(Realm& realm, uint32_t roleId) {
-        Wardrobe wardrobe;
-        if (isNewcomer(realm, roleId))
-            wardrobe.materials.clear();
-        return wardrobe;
-    }
-
-    Wardrobe();
-
     std::map<Id, Progress> progress; ///< By the fashion's id.
-    std::vector<Material> materials;
-    /// What `undoComposes` puts back: the materials before the first compose, and the fashions composed.
-    std::optional<std::vector<Material>> materialsBefore;
+    /// What `undoComposes` puts back: the fashions used up as materials, each with its slot of the fashion
+    /// bag, and the fashions composed.
+    std::vector<std::pair<int16_t, Item>> usedMaterials;
     std::map<Id, Composed> composed;
 };
 
-Wardrobe::Wardrobe() {
-    // Each cut with the item picture it is drawn as: a top, a scarf, a gown or a hood.
-    const std::pair<const char*, uint16_t> cuts[] = {{"Shirt", 17}, {"Scarf", 46}, {"Cloak", 47},
-                                                     {"Gown", 47},  {"Tunic", 17}, {"Sash", 46},
-                                                     {"Hood", 19},  {"Vest", 17}};
-    const char* cloths[] = {"Linen", "Wool", "Silk"};
-    const uint32_t exps[] = {40, 50, 60, 70, 80, 90, 100, 110, 120, 60, 50, 40, 70, 80, 30};
-    uint32_t number = 0;
-    for (const uint32_t exp : exps) {
-        const uint8_t quality = uint8_t(number % 4);
-        materials.push_back({.id = makeId(0, 0x50000 + number),
-                             .name = std::string(cloths[number % 3]) + " " + cuts[number % 8].first,
-                             .icon = cuts[number % 8].second,
-                             .quality = quality,
-                             .level = uint16_t(number % 3),
-                             .exp = exp});
-        ++number;
-    }
-    materials.push_back({.id = makeId(0, 0x50000 + number),
-                         .name = "Starlit Gown",
-                         .icon = 15,
-                         .quality = kMostQuality,
-                         .level = 3,
-                         .exp = 150,
-                         .precious = true});
-}
-
 int32_t expOfLevel(int16_t level) {
     return 50 * (level + 2);
+}
+
+bool isFashion(const Item& item) {
+    return item.kind == Item::kEquipment && item.subtype >= worn_slot::kFashionHair;
 }
 
 /// The place of a fashion source: 2 worn, 3 in the fashion bag.
@@ -135,10 +92,31 @@ std::optional<Found> findFashion(Realm& realm, const Id& id, uint8_t source) {
     if (!place)
         return std::nullopt;
     for (auto& [slot, item] : realm.state<Containers>().at(*place).items) {
-        if (item.id == id && item.kind == Item::kEquipment && item.subtype >= worn_slot::kFashionHair)
+        if (item.id == id && isFashion(item))
             return Found{*place, slot, &item};
     }
     return std::nullopt;
+}
+
+/// The experience that a fashion gives as a material, by its quality.
+uint32_t materialExp(const Item& fashion) {
+    constexpr uint32_t kByQuality[] = {30, 50, 70, 90, 120, 200};
+    return kByQuality[std::min<size_t>(fashion.quality, std::size(kByQuality) - 1)];
+}
+
+/// A fashion of the finest quality asks before it is used up.
+bool isPrecious(const Item& fashion) {
+    return fashion.quality >= kMostQuality;
+}
+
+/// The materials of a compose: the fashions of the fashion bag, other than the one composed, by their slots.
+std::vector<std::pair<int16_t, const Item*>> materialsFor(Realm& realm, const Id& composed) {
+    std::vector<std::pair<int16_t, const Item*>> materials;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::FashionBag).items) {
+        if (isFashion(item) && item.id != composed)
+            materials.emplace_back(slot, &item);
+    }
+    return materials;
 }
 
 Packet& writeRow(Packet& packet, uint32_t templateId, uint16_t icon, uint8_t quality) {
@@ -159,16 +137,6 @@ Item finerFashion(Item fashion) {
     return fashion;
 }
 
-/// A material as an item: a fashion of the same cut as the one composed.
-Item asItem(const Material& material, const Item& fashion) {
-    Item item = fashion;
-    item.id = material.id;
-    item.name = material.name;
-    item.icon = material.icon;
-    item.quality = material.quality;
-    return item;
-}
-
 /// The detail of one item of a compose: the fashion, a material by its unit id, the next fashion, or one of
 /// the other items by its template id, which the request carries in the low half of the item's field.
 void answerCompDetail(Realm& realm, Request& request) {
@@ -184,13 +152,12 @@ void answerCompDetail(Realm& realm, Request& request) {
     case kTheFashion:
         shown = fashion;
         break;
-    case kAMaterial: {
-        const auto& materials = realm.state<Wardrobe>().materials;
-        if (const auto offered = std::ranges::find(materials, itemField, &Material::id);
-            offered != materials.end())
-            shown = asItem(*offered, fashion);
+    case kAMaterial:
+        for (const auto& [slot, material] : materialsFor(realm, fashion.id)) {
+            if (material->id == itemField)
+                shown = *material;
+        }
         break;
-    }
     case kTheNextFashion:
         shown = finerFashion(fashion);
         break;
@@ -257,14 +224,12 @@ void answerMaterials(Realm& realm, Request& request) {
         const int32_t exp = expOfLevel(int16_t(progress.level + step)) - (step == 0 ? progress.exp : 0);
         reply.u32(uint32_t(exp)).u16(uint16_t(12 * (step + 1)));
     }
-    reply.u16(wardrobe.materials.size());
-    for (const Material& material : wardrobe.materials) {
-        reply.id(material.id)
-            .u16(material.icon)
-            .u16(material.level)
-            .u8(material.quality)
-            .string(material.name);
-        reply.u32(material.exp).u8(material.precious);
+    const auto materials = materialsFor(realm, id);
+    reply.u16(materials.size());
+    for (const auto& [slot, material] : materials) {
+        const auto level = uint16_t(wardrobe.progress[material->id].level);
+        reply.id(material->id).u16(material->icon).u16(level).u8(material->quality).string(material->name);
+        reply.u32(materialExp(*material)).u8(isPrecious(*material));
     }
     realm.send(reply);
 }
@@ -283,18 +248,22 @@ void compose(Realm& realm, Request& request) {
         material = request.id();
     if (used.empty())
         return realm.send(Packet::refusal(kComposeReply, "Tick at least one material first."));
+    const auto offered = materialsFor(realm, id);
+    std::vector<std::pair<int16_t, Item>> taken;
     int32_t gained = 0;
     for (const Id& material : used) {
-        const auto offered = std::ranges::find(wardrobe.materials, material, &Material::id);
-        if (offered == wardrobe.materials.end())
+        const auto offer =
+            std::ranges::find(offered, material, [](const auto& entry) { return entry.second->id; });
+        if (offer == offered.end() || std::ranges::count(used, material) > 1)
             return realm.send(Packet::refusal(kComposeReply, "A ticked material is gone."));
-        gained += int32_t(offered->exp);
+        taken.emplace_back(offer->first, *offer->second);
+        gained += int32_t(materialExp(*offer->second));
     }
     wardrobe.composed.try_emplace(id, Composed{found->place, found->slot, *found->item, progress});
-    if (!wardrobe.materialsBefore)
-        wardrobe.materialsBefore = wardrobe.materials;
-    std::erase_if(wardrobe.materials,
-                  [&](const Material& material) { return std::ranges::count(used, material.id); });
+    for (const auto& [slot, material] : taken) {
+        takeItem(realm, Place::FashionBag, slot);
+        wardrobe.usedMaterials.emplace_back(slot, material);
+    }
 
     const int16_t before = progress.level;
     progress.exp += gained;
@@ -374,8 +343,9 @@ void undoComposes(Realm& realm) {
         setItem(realm, before.place, before.slot, before.item);
     }
     wardrobe.composed.clear();
-    if (wardrobe.materialsBefore)
-        wardrobe.materials = *std::exchange(wardrobe.materialsBefore, std::nullopt);
+    for (const auto& [slot, material] : wardrobe.usedMaterials)
+        setItem(realm, Place::FashionBag, slot, material);
+    wardrobe.usedMaterials.clear();
 }
 
 } // namespace sample

@@ -1,5 +1,5 @@
-// The manor: its fields, crops and seeds, the harvest, the friends and their watering, the bottles and the
-// insect game.
+// The manor: its fields, crops and seeds, the harvest, whose crops go into the bag, the friends and their
+// watering, the bottles and the insect game.
 
 #include "sample/server/modules/Manor.h"
 
@@ -57,6 +57,7 @@ constexpr double kBottleSeconds = 90;
 constexpr uint32_t kOpeningGold = 2000;
 constexpr uint32_t kHarvestNowDiamonds = 5;
 constexpr uint32_t kExpPerHarvest = 30;
+constexpr uint16_t kCropsPerField = 3;
 constexpr uint32_t kExpPerWatering = 5;
 constexpr uint32_t kWateringSeconds = 300;
 constexpr uint32_t kSecondsPerPoint = 6;
@@ -245,6 +246,18 @@ void cropState(Realm& realm, Request& request) {
     realm.send(Packet(kCropStateReply).u8(field->id).u8(left <= 0 ? 2 : 1).u32(look).u32(look));
 }
 
+/// What a field of the seed yields.
+Item cropOf(const ManorSeed& seed) {
+    return {.templateId = seed.cropTemplate,
+            .count = kCropsPerField,
+            .name = seed.crop,
+            .kind = Item::kMaterial,
+            .quality = seed.quality,
+            .icon = seed.cropIcon,
+            .flags = Item::kSellable | Item::kMailable,
+            .price = 5u * (seed.quality + 1)};
+}
+
 void sendLevelIfRaised(Realm& realm, const Manor& manor, uint16_t before) {
     if (manor.level == before)
         return;
@@ -278,15 +291,24 @@ void harvest(Realm& realm, Request& request) {
     }
     if (reaped.empty())
         return realm.send(Packet::refusal(kHarvest + 1, "There is nothing to harvest."));
+    std::vector<Item> crops;
+    for (const ManorField* field : reaped)
+        crops.push_back(cropOf(manor.seeds[field->crop->seed]));
+    if (crops.size() > freeBagSlots(realm))
+        return realm.send(Packet::refusal(kHarvest + 1, "Your bag has no room for the harvest."));
     if (mode == kHarvestNow && !changePurse(realm, kDiamondPurse, -int64_t(kHarvestNowDiamonds)))
         return realm.send(Packet::refusal(kHarvest + 1, "You need 5 diamonds to harvest at once."));
+    giveItems(realm, crops);
     const uint16_t level = manor.level;
     Packet reply(kHarvest + 1);
     manor.gainExp(kExpPerHarvest * uint32_t(reaped.size()));
     reply.u32(manor.exp).u8(reaped.size());
     for (ManorField* field : reaped) {
         const ManorSeed& seed = manor.seeds[field->crop->seed];
-        reply.u8(field->id).u8(0).u32(kExpPerHarvest).string(seed.crop + " x3");
+        reply.u8(field->id)
+            .u8(0)
+            .u32(kExpPerHarvest)
+            .string(seed.crop + " x" + std::to_string(kCropsPerField));
         field->crop.reset();
     }
     realm.send(reply);
@@ -482,9 +504,9 @@ Manor Manor::startingFor(Realm& realm, uint32_t roleId) {
 }
 
 Manor::Manor() {
-    seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 5},
-             {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 40000},
-             {7103, "Rose seed", "Rose", 3, 3, 3600, 2}};
+    seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 5, 7201, 48},
+             {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 40000, 7202, 49},
+             {7103, "Rose seed", "Rose", 3, 3, 3600, 2, 7203, 50}};
     for (uint8_t id = 1; id <= 10; ++id)
         fields.push_back({id, "", false, std::nullopt});
     // Ripe, ripening within the minute, and growing for most of an hour.

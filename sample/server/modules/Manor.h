@@ -19,6 +19,8 @@ struct ManorSeed {
     uint8_t quality = 0;
     uint32_t growSeconds = 0;
     uint16_t count = 0;
+    uint32_t cropTemplate = 0; ///< The crop as an item, which the harvest puts into the bag.
+    uint16_t cropIcon = 0;
 };
 
 struct ManorCrop {

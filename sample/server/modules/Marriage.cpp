@@ -1,7 +1,9 @@
-// The matchmaker's business: the wedding packages with their gifts, a proposal, which is refused for the
-// package that the role cannot pay for, and the wedding halls that are open, one of which has just closed.
+// The matchmaker's business: the wedding packages with their gifts, a proposal, which the one who proposes
+// pays for in gold and which is refused for a package that the purse cannot pay for, and the wedding halls
+// that are open, one of which has just closed.
 
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -22,7 +24,7 @@ constexpr uint8_t kHallUnit = 40;
 constexpr Tile kHallTile{31, 22};
 
 struct Package {
-    uint32_t price;
+    uint32_t price;                               ///< In gold.
     std::vector<std::pair<Item, uint32_t>> gifts; ///< With their counts.
 };
 
@@ -79,8 +81,8 @@ void onPropose(Realm& realm, Request& request) {
     const uint8_t kind = request.u8();
     if (kind >= packages().size())
         return realm.send(Packet::refusal(kProposed, "There is no such wedding."));
-    if (kind == packages().size() - 1)
-        return realm.send(Packet::refusal(kProposed, "You cannot pay for a royal wedding."));
+    if (purchase(realm, kGoldPurse, packages()[kind].price, {}) != Purchase::Made)
+        return realm.send(Packet::refusal(kProposed, "You have too little gold for that wedding."));
     realm.send(Packet(kProposed));
 }
 

@@ -1,6 +1,6 @@
 // The role's stable of eight mounts: riding, training with money or diamonds, fostering their four
-// attributes, passing growth from one to another, and evolving to a higher grade. Each change is followed by
-// the mount's new values, and riding by the role's new horse.
+// attributes, passing growth from one to another, and evolving to a higher grade with materials of the bag.
+// Each change is followed by the mount's new values, and riding by the role's new horse.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
@@ -403,51 +403,78 @@ void inherit(Realm& realm, Request& request) {
     sendChanged(realm, *target);
 }
 
-// Evolving takes a mount of level 55 or more a grade higher, for materials and gold or diamonds.
+// Evolving takes a mount of level 55 or more a grade higher, for materials from the bag and gold or diamonds.
 
+/// A material of the evolution, as the bag holds it.
 struct Material {
-    uint32_t item;
-    uint32_t owned;
-    uint32_t needed;
+    uint32_t templateId;
     uint8_t quality;
     uint32_t icon;
+    uint32_t needed;
 };
 
+constexpr uint32_t kSunleaf = 402;
+constexpr uint32_t kEmerald = 303;
+
+/// Sunleaf feeds it; the finer grades take more emeralds.
 std::vector<Material> materials(const Mount& mount) {
-    return {{38, 6, 5, 3, 38}, {34, 1, mount.quality >= 3 ? 3u : 1u, 4, 34}};
+    const bool fine = mount.quality >= kEvolveForDiamondsFrom;
+    return {{.templateId = kSunleaf, .quality = 1, .icon = 29, .needed = 5},
+            {.templateId = kEmerald, .quality = 4, .icon = 27, .needed = fine ? 3u : 1u}};
+}
+
+bool canEvolve(const Mount* mount) {
+    return mount && mount->level >= kLeastEvolveLevel && mount->quality < mount->maxQuality;
+}
+
+struct Price {
+    PurseKind purse;
+    uint32_t amount;
+};
+
+Price evolvePrice(const Mount& mount) {
+    if (mount.quality >= kEvolveForDiamondsFrom)
+        return {kDiamondPurse, kEvolveDiamonds};
+    return {kGoldPurse, kEvolveGold};
 }
 
 void askEvolve(Realm& realm, Request& request) {
     const Mount* mount = realm.state<Stable>().find(request.u64());
-    if (!mount || mount->level < kLeastEvolveLevel || mount->quality >= mount->maxQuality)
+    if (!canEvolve(mount))
         return realm.send(Packet::refusal(kEvolveAsked + 1, "This mount cannot evolve yet."));
-    const bool forDiamonds = mount->quality >= 3;
+    const Price price = evolvePrice(*mount);
     Packet info(kEvolveAsked + 1);
-    info.u64(mount->id).u8(mount->quality).u8(mount->quality + 1).u32(forDiamonds ? 0 : 5000);
-    info.u32(forDiamonds ? 120 : 0);
+    info.u64(mount->id).u8(mount->quality).u8(mount->quality + 1);
+    info.u32(price.purse == kGoldPurse ? price.amount : 0)
+        .u32(price.purse == kDiamondPurse ? price.amount : 0);
     const auto needs = materials(*mount);
     info.u32(needs.size());
     for (const Material& material : needs)
-        info.u32(material.item)
-            .u32(material.owned)
+        info.u32(material.templateId)
+            .u32(bagCountOf(realm, material.templateId))
             .u32(material.needed)
             .u8(material.quality)
             .u32(material.icon);
     realm.send(info);
 }
 
+/// The materials leave the bag and the price the purse only once the role has all of them.
 void evolve(Realm& realm, Request& request) {
     Mount* mount = realm.state<Stable>().find(request.u64());
     const uint16_t reply = kEvolve + 1;
-    if (!mount || mount->level < kLeastEvolveLevel || mount->quality >= mount->maxQuality)
+    if (!canEvolve(mount))
         return realm.send(Packet(reply, kRefused).string("This mount cannot evolve yet.").u8(0));
-    for (const Material& material : materials(*mount)) {
-        if (material.owned < material.needed)
+    const auto needs = materials(*mount);
+    for (const Material& material : needs) {
+        if (bagCountOf(realm, material.templateId) < material.needed)
             return realm.send(Packet(reply, kRefused).string("You lack the materials to evolve it.").u8(0));
     }
-    const bool forDiamonds = mount->quality >= kEvolveForDiamondsFrom;
-    if (!pay(realm, forDiamonds ? kDiamondPurse : kGoldPurse, forDiamonds ? kEvolveDiamonds : kEvolveGold))
+    const Price price = evolvePrice(*mount);
+    if (balanceOf(realm.state<Role>(), price.purse) < price.amount)
         return realm.send(Packet(reply, kRefused).string("You cannot pay for evolving. Top up now?").u8(1));
+    for (const Material& material : needs)
+        useUpFromBag(realm, material.templateId, material.needed);
+    pay(realm, price.purse, price.amount);
     ++mount->quality;
     for (uint16_t& bonus : mount->bonus)
         bonus = capped(bonus + 10);

@@ -1,9 +1,10 @@
 // The plaza: a handful of players with cards, the local player's own card once it is made, friends and
-// follows, flowers with a free one that comes back after a wait, and the searches.
+// follows, flowers with a free one that comes back after a wait and others for diamonds, and the searches.
 
 #include "sample/server/modules/Plaza.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <chrono>
@@ -59,7 +60,7 @@ struct BoardMessage {
 
 struct FlowerOffer {
     uint8_t type;   ///< 0 free, after a wait; 1 for a price.
-    uint32_t value; ///< The price; for the free one, its wait.
+    uint32_t value; ///< The price in diamonds; for the free one, its wait.
 };
 
 struct Plaza {
@@ -269,6 +270,8 @@ void sendFlower(Realm& realm, Request& request) {
         if (current(plaza, offer).value > 0)
             return realm.send(Packet::refusal(kSendFlower + 1, "The free flower is not ready yet."));
         plaza.freeAgain = std::chrono::steady_clock::now() + std::chrono::seconds(kFreeFlowerWait);
+    } else if (!changePurse(realm, kDiamondPurse, -int64_t(offer.value))) {
+        return realm.send(Packet::refusal(kSendFlower + 1, "You have too few diamonds for that flower."));
     }
     ++card->flowers;
     const FlowerOffer now = current(plaza, offer);

@@ -1,5 +1,7 @@
-// Recharging: the prepaid cards that the server takes, and orders for the payment services. It keeps the
-// cards that it accepted, so that a card counts once, and counts each one's diamonds towards the VIP levels.
+// Recharging: the prepaid cards that the server takes, and orders for the payment services. A card is good
+// when its number and password are those of a card that the issuer sold; it is worth what the issuer
+// recorded, whatever the client says it is worth, and it counts once. Its diamonds count towards the VIP
+// levels.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/FirstRecharge.h"
@@ -38,10 +40,32 @@ const std::vector<Card> kCardTypes[] = {
     {{100, 0xFFFFFF, "100 diamonds"}, {300, 0xD9B25F, "300 diamonds"}},
 };
 
+/// A card that the issuer sold, as its record holds it.
+struct IssuedCard {
+    const char* number;
+    const char* password;
+    uint32_t diamonds;
+};
+
+/// The sample's cards: the card screens' tests and the README name the first two.
+constexpr IssuedCard kIssuedCards[] = {
+    {"1234567890", "654321", 100},
+    {"9876543210", "111111", 250},
+    {"5550001112", "246810", 30},
+    {"5550003334", "135791", 300},
+};
+
 struct Recharges {
-    std::set<std::string> acceptedCards;
+    std::set<std::string> usedCards;
     uint32_t orders = 0;
 };
+
+const IssuedCard* issuedCard(const std::string& number, const std::string& password) {
+    const auto card = std::ranges::find_if(kIssuedCards, [&](const IssuedCard& issued) {
+        return number == issued.number && password == issued.password;
+    });
+    return card == std::end(kIssuedCards) ? nullptr : &*card;
+}
 
 std::string unscramble(const std::string& scrambled) {
     const std::string key = kScrambleKey;
@@ -51,11 +75,6 @@ std::string unscramble(const std::string& scrambled) {
         password[i] = static_cast<char>((static_cast<unsigned char>(scrambled[i]) - shift) & 0xFF);
     }
     return password;
-}
-
-bool digits(const std::string& text, size_t shortest, size_t longest) {
-    return text.size() >= shortest && text.size() <= longest &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void sendCardList(Realm& realm, Request&) {
@@ -69,35 +88,36 @@ void sendCardList(Realm& realm, Request&) {
     realm.send(list);
 }
 
-void takeCard(Realm& realm, uint16_t replyType, uint32_t value, const std::string& number,
-              const std::string& scrambled) {
-    auto& accepted = realm.state<Recharges>().acceptedCards;
-    if (!digits(number, 10, 20) || !digits(unscramble(scrambled), 6, 20))
+/// The value that the client names for the card is what the player chose on the screen, and goes unheeded.
+void takeCard(Realm& realm, uint16_t replyType, const std::string& number, const std::string& scrambled) {
+    auto& used = realm.state<Recharges>().usedCards;
+    const IssuedCard* card = issuedCard(number, unscramble(scrambled));
+    if (!card)
         return realm.send(Packet::refusal(replyType, "The card number or password is wrong."));
-    if (accepted.contains(number))
+    if (used.contains(card->number))
         return realm.send(Packet::refusal(replyType, "This card has been used already."));
-    accepted.insert(number);
+    used.insert(card->number);
     realm.send(Packet(replyType));
-    changePurse(realm, kDiamondPurse, value);
-    countVipDiamonds(realm, value);
+    changePurse(realm, kDiamondPurse, card->diamonds);
+    countVipDiamonds(realm, card->diamonds);
     rechargeMade(realm);
 }
 
 void cardSubmitted(Realm& realm, Request& request) {
     request.u8();
-    const uint32_t value = request.u32();
+    request.u32();
     const std::string number = request.string();
     const std::string password = request.string();
-    takeCard(realm, kCardResult, value, number, password);
+    takeCard(realm, kCardResult, number, password);
 }
 
 void tokenCardSubmitted(Realm& realm, Request& request) {
     request.string();
     request.u8();
-    const uint32_t value = request.u32();
+    request.u32();
     const std::string number = request.string();
     const std::string password = request.string();
-    takeCard(realm, kTokenCardSubmitted + 1, value, number, password);
+    takeCard(realm, kTokenCardSubmitted + 1, number, password);
 }
 
 /// An order of both texts, or for MO9 of the first alone.

@@ -7,6 +7,7 @@
 #include "Classes/manor/field/ManorFieldFriend.h"
 #include "Classes/manor/field/ManorFieldSelf.h"
 #include "Classes/unit/player/User.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 #include <algorithm>
@@ -15,9 +16,11 @@ namespace quivane {
 
 class ManorScreen : public test::InGame {
 protected:
+    /// The manor opens to roles from level 30.
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().reachLevel(30); }
+
     void SetUp() override {
         InGame::SetUp();
-        user().setLevel(30);
         openHomeland();
         tap("zy");
         waitForReplies();

@@ -21,11 +21,24 @@
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace quivane {
 namespace {
 
 using testing::HasSubstr;
+
+constexpr uint32_t kWheat = 7201;
+constexpr uint32_t kPumpkin = 7202;
+constexpr uint32_t kRose = 7203;
+
+/// The crops of that template that the server records in the bag, once the client sees the same bag.
+int cropsInTheBag(const test::Driver& game, sample::GameServer& server, uint32_t templateId) {
+    const test::RoleView record = test::recordedView(server);
+    EXPECT_THAT(test::bagDifferences(test::clientView(game).bag, record.bag), testing::IsEmpty());
+    return test::countOf(record.bag, templateId);
+}
 
 TEST_F(ManorScreen, ShowsTheOwnFieldsTheirCropsAndTheFigures) {
     EXPECT_FALSE(world().isVisible());
@@ -145,9 +158,11 @@ TEST_F(ManorScreen, ACropRipensOnItsOwnAndIsHarvested) {
     EXPECT_TRUE(showsText("Exp +30"));
     EXPECT_FALSE(own(2)->hasCroped());
     EXPECT_EQ(textOf("expshow"), "150/600");
+    EXPECT_EQ(cropsInTheBag(*this, server, kPumpkin), 3);
 }
 
 TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) {
+    const uint32_t diamonds = test::recordedView(server).figures.diamonds;
     tap("t3");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Rose now for 5 diamonds"));
@@ -157,6 +172,8 @@ TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) 
     EXPECT_EQ(now.u8(), 3);
     EXPECT_EQ(now.u8(), 3);
     EXPECT_FALSE(own(3)->hasCroped());
+    EXPECT_EQ(cropsInTheBag(*this, server, kRose), 3);
+    EXPECT_EQ(test::recordedView(server).figures.diamonds, diamonds - 5);
 
     tap("button2");
     ASSERT_TRUE(waitForConfirm());
@@ -167,6 +184,22 @@ TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) 
     EXPECT_EQ(all.u8(), 4);
     EXPECT_EQ(all.u8(), 0);
     EXPECT_FALSE(own(1)->hasCroped());
+    EXPECT_EQ(cropsInTheBag(*this, server, kWheat), 3);
+    EXPECT_THAT(test::differences(test::clientView(*this).figures, test::recordedView(server).figures),
+                testing::IsEmpty());
+}
+
+TEST_F(ManorScreen, AFullBagTakesNoHarvestAndTheCropStays) {
+    server.with([](sample::Realm& realm) {
+        sample::Container& bag = realm.state<sample::Containers>().at(sample::Place::Bag);
+        bag.openSize = uint16_t(bag.items.size());
+    });
+    tap("t1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your bag has no room for the harvest.");
+    EXPECT_TRUE(own(1)->hasCroped());
+    EXPECT_EQ(textOf("expshow"), "120/600");
+    EXPECT_EQ(test::countOf(test::recordedView(server).bag, kWheat), 0);
 }
 
 TEST_F(ManorScreen, ALockedFieldOpensForItsFeeAndTheVipFieldsOfferTheVipScreen) {

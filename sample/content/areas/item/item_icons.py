@@ -152,6 +152,22 @@ def locks(c, colour):
         c.arc(x, 33, 5, 270, 90, darker(colour, 0.7), 4)
 
 
+def sheaf(c, colour):
+    for top in ((14, 8), (24, 5), (34, 8)):
+        c.line([(24, 42), top], darker(colour, 0.6), 2).oval(*top, 4, 7, colour)
+    c.box(17, 28, 14, 4, WOOD)
+
+
+def pumpkin(c, colour):
+    c.oval(24, 28, 17, 13, colour, darker(colour, 0.55), 2).oval(24, 28, 6, 13, None, darker(colour, 0.6), 2)
+    c.line([(24, 15), (27, 7)], WOOD, 4)
+
+
+def rose(c, colour):
+    c.line([(24, 24), (24, 43)], art.GREEN, 3).polygon([(24, 34), (34, 29), (28, 38)], art.GREEN)
+    c.oval(24, 17, 11, 10, colour, darker(colour, 0.55), 2).arc(24, 17, 5, 0, 270, darker(colour, 0.6), 2)
+
+
 ICONS = {
     1: (sword, IRON), 2: (sword, art.GOLD), 3: (glaive, IRON), 4: (bow, WOOD), 5: (staff, art.BLUE),
     6: (helm, IRON), 7: (armour, IRON), 8: (armour, art.GOLD), 9: (trousers, IRON), 10: (trousers, art.GOLD),
@@ -163,6 +179,7 @@ ICONS = {
     35: (scroll, art.RED), 36: (chest, art.PURPLE), 37: (book, art.RED), 38: (potion, art.GOLD),
     39: (ring, art.GREEN), 40: (coin, IRON), 41: (horseshoe, IRON), 42: (horseshoe, art.GOLD),
     43: (armour, art.PURPLE), 44: (locks, art.GOLD), 45: (shield, WOOD), 46: (scarf, ROSE), 47: (gown, ROSE),
+    48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED),
 }
 
 

@@ -109,12 +109,15 @@ def other_profile():
 
 
 def flowers():
-    def offer(number, words):
-        return row(label("", words, w=160), label(f"{number}2", w=120), button(f"b{number}", "Send"))
+    def offer(number, words, priced=True):
+        # The free flower's label shows its wait; the others' their price in diamonds.
+        price = image("", "big_picture/renwu_diamond.png", 20, 20) if priced else space(w=20, h=20)
+        return row(label("", words, w=160), price, label(f"{number}2", w=96), button(f"b{number}", "Send"),
+                   gap=4)
 
     return screen(window("Send flowers", "close",
-                         scroll("xhgdk", offer(1, "A wild flower"), offer(2, "A rose"), offer(3, "A bouquet"),
-                                h=160),
+                         scroll("xhgdk", offer(1, "A wild flower", priced=False), offer(2, "A rose"),
+                                offer(3, "A bouquet"), h=160),
                          w=440, h=260))
 
 

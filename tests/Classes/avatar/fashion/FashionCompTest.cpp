@@ -21,18 +21,51 @@ namespace {
 using namespace quivane;
 
 constexpr int16_t kCoatSlot = sample::worn_slot::kFashionBody;
-/// The materials that the server offers, in order, and what each gives.
-constexpr int32_t kMaterialExp[] = {40, 50, 60, 70, 80, 90, 100, 110, 120, 60, 50, 40, 70, 80, 30, 150};
+/// The materials that the server offers, in order: fifteen cloth fashions of the four lower qualities in
+/// turn, and a gown of the finest, which is precious.
+constexpr size_t kMaterials = 16;
 constexpr size_t kPrecious = 15;
+
+/// A fashion of the fashion bag that the compose offers as a material.
+sample::Item clothFashion(uint32_t number, uint8_t quality) {
+    const char* cloths[] = {"Linen", "Wool", "Silk"};
+    const std::pair<const char*, uint16_t> cuts[] = {
+        {"Shirt", 17}, {"Scarf", 46}, {"Cloak", 47}, {"Hood", 19}};
+    return {.templateId = 531 + number,
+            .name = std::string(cloths[number % 3]) + " " + cuts[number % 4].first,
+            .kind = sample::Item::kEquipment,
+            .subtype = sample::worn_slot::kFashionBody,
+            .quality = quality,
+            .icon = cuts[number % 4].second};
+}
 
 class FashionCompose : public InGame {
 protected:
-    /// The role wears its rose coat.
+    /// The role wears its rose coat, and its fashion bag holds the materials alone.
     void prepare(sample::Realm& realm) override {
         auto& containers = realm.state<sample::Containers>();
         auto& bag = containers.at(sample::Place::FashionBag).items;
         containers.at(sample::Place::Equipment).items[kCoatSlot] = bag.at(0);
-        bag.erase(0);
+        bag.clear();
+        for (uint32_t number = 0; number < kMaterials - 1; ++number)
+            bag[int16_t(number)] = containers.mint(clothFashion(number, uint8_t(number % 4)));
+        sample::Item gown = clothFashion(kPrecious, 5);
+        gown.name = "Starlit Gown";
+        bag[int16_t(kPrecious)] = containers.mint(gown);
+    }
+
+    /// How many fashions the client and the server see in the fashion bag, once they agree.
+    size_t fashionsLeft() {
+        runFor(0.5);
+        const size_t recorded = [&] {
+            size_t count = 0;
+            server.with([&](sample::Realm& realm) {
+                count = realm.state<sample::Containers>().at(sample::Place::FashionBag).items.size();
+            });
+            return count;
+        }();
+        EXPECT_EQ(userData().getFashionPacksack()->getItems().size(), recorded);
+        return recorded;
     }
 
     void SetUp() override {
@@ -117,13 +150,13 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     FashionCompSelect* selection = openSelection();
     ASSERT_NE(selection, nullptr);
     server.next(0x5F12);
-    ASSERT_EQ(compose->compInfo()->items.size(), std::size(kMaterialExp));
+    ASSERT_EQ(compose->compInfo()->items.size(), kMaterials);
     ASSERT_NE(inRow("an", 0), nullptr);
     tap(*inRow("an", 0));
-    EXPECT_EQ(textOf("txxs6"), "40");
-    EXPECT_EQ(textOf("tx5"), "60");
+    EXPECT_EQ(textOf("txxs6"), "30");
+    EXPECT_EQ(textOf("tx5"), "70");
     tickAll(*selection, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_EQ(textOf("txxs6"), "870");
+    EXPECT_EQ(textOf("txxs6"), "720");
     EXPECT_FALSE(inRow("button1", 12)->isVisible());
     EXPECT_TRUE(inRow("button1", 11)->isVisible());
     saveScreenshot("fashion_selection");
@@ -132,7 +165,7 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     EXPECT_EQ(warningLine(), "No more than twelve materials can be ticked.");
     EXPECT_FALSE(compose->compInfo()->items[12].preSelected);
     tap(*inRow("an", 0));
-    EXPECT_EQ(textOf("txxs6"), "830");
+    EXPECT_EQ(textOf("txxs6"), "690");
     EXPECT_TRUE(inRow("button1", 12)->isVisible());
 
     tap("b1");
@@ -141,10 +174,10 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     for (int slot = 1; slot <= 11; ++slot)
         EXPECT_EQ(slotShows(slot), 10) << slot;
     EXPECT_EQ(slotShows(12), 9);
-    EXPECT_EQ(textOf("tjy1"), "830");
-    // 830 buys the steps of 100, 150, 200 and 250, and four levels add 48 to every attribute.
-    EXPECT_EQ(compose->compInfo()->addLevel, 4);
-    EXPECT_EQ(compose->compInfo()->attributes[2].addValue, 48);
+    EXPECT_EQ(textOf("tjy1"), "690");
+    // 690 buys the steps of 100, 150 and 200, and three levels add 36 to every attribute.
+    EXPECT_EQ(compose->compInfo()->addLevel, 3);
+    EXPECT_EQ(compose->compInfo()->attributes[2].addValue, 36);
 
     // Closing without saving drops the ticks of that visit.
     selection = openSelection();
@@ -179,19 +212,23 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     ASSERT_EQ(sent.u16(), 5);
     EXPECT_EQ(UnitId(sent.id().data()), compose->compInfo()->items[0].unitId);
     EXPECT_FALSE(levelUpPlays(*compose));
-    // 370 raises level 0 by two steps: the effect plays, and the refreshed info has no list.
+    // 440 raises level 0 by two steps: the effect plays, and the refreshed info has no list.
     EXPECT_TRUE(runUntil([&] { return levelUpPlays(*compose); }, 2));
     waitForReplies();
     EXPECT_EQ(findNode<FashionTip>(), nullptr);
     EXPECT_EQ(compose->compInfo()->level, 2);
     EXPECT_FALSE(compose->compInfo()->listLoaded);
+    EXPECT_EQ(fashionsLeft(), kMaterials - 5) << "the materials are used up";
 
     selection = openSelection();
     ASSERT_NE(selection, nullptr);
-    ASSERT_EQ(compose->compInfo()->items.size(), 11u);
-    tickAll(*selection, {0, 1, 2, 3, 4, 5, 6, 7});
+    ASSERT_EQ(compose->compInfo()->items.size(), kMaterials - 5);
+    // 190 of level 2's 200 are there: 10, 250 and 300 to go.
+    tickAll(*selection, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(compose->compInfo()->addLevel, 2);
+    selection->setItemSelect(9, true);
     EXPECT_EQ(compose->compInfo()->addLevel, 3);
-    selection->setItemSelect(8, true);
+    selection->setItemSelect(10, true);
     EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
     tap("b1");
     runFrames(2);
@@ -296,7 +333,7 @@ TEST_F(FashionCompose, ASecondMaterialListKeepsTheSavedTicksAndOpensNothing) {
     runFrames(2);
     EXPECT_EQ(findNode<FashionCompSelect>(), nullptr);
     EXPECT_TRUE(compose->compInfo()->items[0].selected);
-    EXPECT_EQ(textOf("tjy1"), "90");
+    EXPECT_EQ(textOf("tjy1"), "80");
 }
 
 TEST_F(FashionCompose, WithoutItsLayoutTheScreenMakesWay) {

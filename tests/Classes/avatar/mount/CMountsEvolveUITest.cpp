@@ -4,11 +4,15 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
 
 using namespace quivane;
+
+constexpr uint32_t kSunleaf = 402;
+constexpr uint32_t kEmerald = 303;
 
 class Evolving : public MountsOpen {
 protected:
@@ -19,16 +23,27 @@ protected:
         EXPECT_NE(screen().evolveDialog(), nullptr);
         return *screen().evolveDialog();
     }
+
+    /// The client sees the role as the server records it, and that record.
+    RoleView agreedRecord() {
+        runFor(0.5);
+        const RoleView record = recordedView(server);
+        const RoleView client = clientView(*this);
+        EXPECT_THAT(differences(client.figures, record.figures), testing::IsEmpty());
+        EXPECT_THAT(bagDifferences(client.bag, record.bag), testing::IsEmpty());
+        return record;
+    }
 };
 
 TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
+    const RoleView before = recordedView(server);
     CMountsEvolveUI& dialog = openEvolve(4);
     EXPECT_EQ(server.next(0x6019).u64(), 7001u);
     EXPECT_EQ(dialog.layout().textOf("zqjj1"), "Ember");
     EXPECT_EQ(dialog.layout().textOf("zqjj2"), "Ember");
-    EXPECT_EQ(dialog.layout().textOf("cll1"), "6/5");
+    EXPECT_EQ(dialog.layout().textOf("cll1"), "15/5") << "the bag's sunleaf";
     EXPECT_EQ(dialog.layout().textOf("cll2"), "1/1");
-    EXPECT_EQ(dialog.layout().get("1")->getTag(), 38) << "the canvas names its material";
+    EXPECT_EQ(dialog.layout().get("1")->getTag(), int(kSunleaf)) << "the canvas names its material";
     EXPECT_EQ(dialog.layout().textOf("goldshowed"), "5000");
     EXPECT_EQ(dialog.layout().textOf("goldshowed2"), "25000");
     EXPECT_TRUE(dialog.layout().isVisible("goldimage"));
@@ -41,6 +56,10 @@ TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
     EXPECT_EQ(screen().evolveDialog(), nullptr);
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountPromoted);
     EXPECT_EQ(screen().getMountsInfo()[4].quality, 3) << "the new grade comes with the notice";
+    const RoleView after = agreedRecord();
+    EXPECT_EQ(countOf(after.bag, kSunleaf), countOf(before.bag, kSunleaf) - 5);
+    EXPECT_EQ(countOf(after.bag, kEmerald), 0);
+    EXPECT_EQ(after.figures.gold, before.figures.gold - 5000);
 }
 
 TEST_F(Evolving, ARepeatedInfoOpensNoSecondDialog) {
@@ -51,6 +70,7 @@ TEST_F(Evolving, ARepeatedInfoOpensNoSecondDialog) {
 }
 
 TEST_F(Evolving, ARefusalLeavesTheDialogOpenAndMayOfferATopUp) {
+    const RoleView before = recordedView(server);
     CMountsEvolveUI& dialog = openEvolve(0);
     EXPECT_EQ(dialog.layout().textOf("cll2"), "1/3");
     EXPECT_EQ(dialog.layout().textOf("goldshowed"), "120") << "priced in diamonds";
@@ -61,6 +81,9 @@ TEST_F(Evolving, ARefusalLeavesTheDialogOpenAndMayOfferATopUp) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "You lack the materials to evolve it.");
     EXPECT_EQ(screen().evolveDialog(), &dialog);
+    const RoleView refused = agreedRecord();
+    EXPECT_EQ(refused.bag, before.bag) << "nothing is taken";
+    EXPECT_EQ(refused.figures, before.figures);
 
     server.replyTo(0x601B, Packet(0x601C, 1).string("Top up to evolve?").u8(1));
     tap("b4");

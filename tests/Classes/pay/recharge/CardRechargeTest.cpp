@@ -14,6 +14,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -104,6 +105,34 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
     EXPECT_FALSE(findNode<RechargeInput>());
     EXPECT_TRUE(screen());
     EXPECT_EQ(VipState::getCurVIPDiamonds(), 400u);
+}
+
+TEST_F(CardRechargeScreen, ACardIsWorthWhatItsIssuerRecordedAndNeedsItsOwnPassword) {
+    openRecharge();
+    const uint32_t before = recordedView(server).figures.diamonds;
+    // A card of 30 diamonds, passed off as one of 300, and another of 300 with a wrong password.
+    tap("b3");
+    tapCard(1);
+    EXPECT_TRUE(showsText("300 diamonds"));
+    enterCard("5550001112", "246810");
+    Request card = server.next(0x4C02);
+    card.u8();
+    EXPECT_EQ(card.u32(), 300u) << "the face value chosen";
+    confirm();
+    EXPECT_EQ(recordedView(server).figures.diamonds, before + 30);
+
+    enterCard("5550003334", "135790");
+    EXPECT_EQ(warningLine(), "The card number or password is wrong.");
+    tapCard(1);
+    enterCard("5550009999", "135791");
+    EXPECT_EQ(warningLine(), "The card number or password is wrong.");
+    EXPECT_EQ(recordedView(server).figures.diamonds, before + 30);
+    tapCard(0);
+    enterCard("5550003334", "135791");
+    confirm();
+    EXPECT_EQ(recordedView(server).figures.diamonds, before + 330);
+    runFor(0.5);
+    EXPECT_THAT(differences(clientView(*this).figures, recordedView(server).figures), testing::IsEmpty());
 }
 
 TEST_F(CardRechargeScreen, ACardNeedsItsNumberAndPassword) {

@@ -10,6 +10,7 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
+#include "tests/support/game/RoleViews.h"
 
 #include <optional>
 
@@ -96,8 +97,9 @@ TEST_F(Matchmaker, TheExplanationOpensFromTheMenuAndCloses) {
     EXPECT_TRUE(findNode<MarryMessageUI>() == nullptr || findNode<MarryMessageUI>()->getClosed());
 }
 
-TEST_F(Matchmaker, AProposalNeedsAPackageAndMayBeRefusedThenSent) {
+TEST_F(Matchmaker, AProposalNeedsAPackageAndIsRefusedUnlessThePurseCanPayForIt) {
     openFunction("Apply to marry");
+    const uint32_t gold = recordedView(server).figures.gold;
     EXPECT_TRUE(server.received(0x7200));
     ASSERT_NE(findNode<MarryAppUI>(), nullptr);
     EXPECT_TRUE(isShown("13"));
@@ -123,7 +125,8 @@ TEST_F(Matchmaker, AProposalNeedsAPackageAndMayBeRefusedThenSent) {
     tap("3");
     waitForReplies();
     EXPECT_EQ(server.next(0x7213).u8(), 2);
-    EXPECT_EQ(warningLine(), "You cannot pay for a royal wedding.");
+    EXPECT_EQ(warningLine(), "You have too little gold for that wedding.");
+    EXPECT_EQ(recordedView(server).figures.gold, gold);
     ASSERT_NE(findNode<MarryAppUI>(), nullptr);
     EXPECT_FALSE(findNode<MarryAppUI>()->getClosed());
 
@@ -132,6 +135,9 @@ TEST_F(Matchmaker, AProposalNeedsAPackageAndMayBeRefusedThenSent) {
     waitForReplies();
     EXPECT_EQ(server.next(0x7213).u8(), 1);
     EXPECT_EQ(warningLine(), "Your proposal is on its way to your partner.");
+    // The one who proposes pays for the package.
+    EXPECT_EQ(recordedView(server).figures.gold, gold - 20000);
+    EXPECT_THAT(differences(clientView(*this).figures, recordedView(server).figures), testing::IsEmpty());
     runFrames(2);
     EXPECT_TRUE(findNode<MarryAppUI>() == nullptr || findNode<MarryAppUI>()->getClosed());
 }

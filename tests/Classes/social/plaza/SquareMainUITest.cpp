@@ -18,8 +18,10 @@
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Plaza.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -377,6 +379,36 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     waitForReplies();
     EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 00"));
     EXPECT_FALSE(isShown("b3"));
+}
+
+TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {
+    tap("num2");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Mira"));
+    waitForReplies();
+    auto* detail = findNode<SquarePlayerDetail>();
+    ASSERT_NE(detail, nullptr);
+    SquareCacheData::getInstance()->id = 100;
+    tap("b1");
+    waitForReplies();
+    ASSERT_NE(findNode<SquareFlowers>(), nullptr);
+    const uint32_t diamonds = recordedView(server).figures.diamonds;
+
+    // The rose, of 10 diamonds.
+    tap("b2");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7511).body, fromHex("03000000 01"));
+    EXPECT_EQ(detail->info().flowers, 13u);
+    EXPECT_EQ(recordedView(server).figures.diamonds, diamonds - 10);
+    runFor(0.5);
+    EXPECT_THAT(differences(clientView(*this).figures, recordedView(server).figures), testing::IsEmpty());
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 9; });
+    tap("b2");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too few diamonds for that flower.");
+    EXPECT_EQ(detail->info().flowers, 13u);
+    EXPECT_EQ(recordedView(server).figures.diamonds, 9u);
 }
 
 TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
