@@ -8,6 +8,7 @@
 #include "Classes/reward/activity/CHuoDong.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -37,6 +38,15 @@ std::string lineOf(ui::UESurfaceNode* page) {
         for (engine::Node* child : line->getChildren())
             look(*child);
     return words;
+}
+
+/// The canvas over the own-rank line that takes its tap, or null.
+const ui::UEPCanvas* linkOf(ui::UESurfaceNode* page) {
+    if (engine::Node* line = LayoutView(page).get("paihang"))
+        for (engine::Node* child : line->getChildren())
+            if (const auto* canvas = dynamic_cast<const ui::UEPCanvas*>(child))
+                return canvas;
+    return nullptr;
 }
 
 class LeaderBoards : public OnBareStage {
@@ -176,6 +186,8 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     EXPECT_EQ(colorOf(rows.row(5), "5"), ranking::kTextColor);
     EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 5");
     EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your power: 8450");
+    ASSERT_TRUE(linkOf(page->getSurface()));
+    EXPECT_EQ(linkOf(page->getSurface())->getTag(), engine::Node::kNoTag) << "only the score pages tag it";
     saveScreenshot("leader_board_power");
 
     // The guild board does not know the player.
@@ -391,6 +403,9 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
     EXPECT_EQ(colorOf(corwin, "6"), ranking::kTextColor);
     EXPECT_FALSE(isShown("LBBattle")) << "the battle page's name for the line";
     ASSERT_TRUE(isShown("LBMyNode"));
+    ASSERT_TRUE(linkOf(page->getSurface()));
+    EXPECT_EQ(linkOf(page->getSurface())->getName(), "LBMyNode");
+    EXPECT_EQ(linkOf(page->getSurface())->getTag(), 100);
     tap("LBMyNode");
     runFor(1);
     EXPECT_FALSE(page->board(LBScorePage::kMain).ownRow()) << "no row stands at the seventh place";
@@ -449,6 +464,11 @@ TEST_F(LeaderBoards, TheBattleScoresHaveTheirOwnRewardRules) {
     openBoards();
     visit("zhanchang");
     EXPECT_EQ(lineOf(boards->battlePage()->getSurface()), "Your rank: not ranked yet");
+    // Unranked, the line's canvas has no name and takes no tap, but keeps its tag.
+    const ui::UEPCanvas* link = linkOf(boards->battlePage()->getSurface());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->getTag(), 100);
+    EXPECT_EQ(link->getName(), "");
     saveScreenshot("leader_board_battle");
     tap("b1");
     EXPECT_EQ(server.next(0x5C36).body, (Bytes{0}));
