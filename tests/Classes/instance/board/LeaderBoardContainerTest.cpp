@@ -241,6 +241,59 @@ TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRowsClearOfTh
     }
 }
 
+TEST_F(LeaderBoards, NamesWithTheirVipMarksAreTheSizeOfTheRowsOtherWords) {
+    // The name and its mark are a label of their own on the column's label, as the VIP badges have them.
+    constexpr int kNameTag = 633;
+    constexpr int kBadgeTag = 11;
+    struct Board {
+        const char* tab;
+        const RankingRows& (*rows)(const LeaderBoardContainer&);
+        const char* nameColumn;
+        const char* otherColumn;
+    };
+    const Board cases[] = {
+        {"shili",
+         [](const LeaderBoardContainer& all) -> const RankingRows& { return all.capablePage()->rows(); }, "2",
+         "4"},
+        {"juntuan",
+         [](const LeaderBoardContainer& all) -> const RankingRows& { return all.legionPage()->rows(); }, "3",
+         "2"},
+        {"zuoji",
+         [](const LeaderBoardContainer& all) -> const RankingRows& { return all.ridingPage()->rows(); }, "3",
+         "2"},
+        {"jingji",
+         [](const LeaderBoardContainer& all) -> const RankingRows& {
+             return all.pvpMatchPage()->board(LBScorePage::kMain);
+         },
+         "2", "5"},
+        {"zhanchang",
+         [](const LeaderBoardContainer& all) -> const RankingRows& {
+             return all.battlePage()->board(LBScorePage::kMain);
+         },
+         "2", "5"},
+    };
+    openBoards();
+    for (const Board& board : cases) {
+        visit(board.tab);
+        const RankingRows& rows = board.rows(*boards);
+        size_t marked = 0;
+        for (size_t index = 0; index < rows.size(); ++index) {
+            const LayoutView row = rows.row(index);
+            const auto* name = row.get(board.nameColumn)->getChildByTag<engine::LabelTTF>(kNameTag);
+            ASSERT_TRUE(name) << board.tab << " " << index;
+            marked += name->getChildByTag(kBadgeTag) ? 1 : 0;
+            EXPECT_EQ(name->getFontSize(),
+                      row.get<qv_uiedit::UELabel>(board.nameColumn)->getLabel()->getFontSize())
+                << board.tab << " " << index;
+            EXPECT_EQ(name->getFontSize(),
+                      row.get<qv_uiedit::UELabel>(board.otherColumn)->getLabel()->getFontSize())
+                << board.tab << " " << index;
+        }
+        EXPECT_GT(marked, 0u) << board.tab << ": a board with VIP marks";
+    }
+    saveScreenshot("leader_board_battle_names");
+}
+
 TEST_F(LeaderBoards, OnTheMountBoardThePlayerHoldsEachPlaceOfItsMounts) {
     openBoards();
     visit("zuoji");
