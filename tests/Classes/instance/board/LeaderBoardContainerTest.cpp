@@ -56,6 +56,8 @@ protected:
     LayoutView frame() const { return LayoutView(boards->getSurface()); }
 
     void openBoards() {
+        // The profession column names what the login would have read.
+        PublicConst::getInstance()->init();
         boards = open(LeaderBoardContainer::create());
         ASSERT_TRUE(boards);
         waitForReplies();
@@ -181,6 +183,7 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     const RankingRows& rows = page->rows();
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows.row(3).textOf("1"), "4");
+    EXPECT_NE(rows.row(3).textOf("3"), "") << "the profession of the board's code";
     EXPECT_EQ(rows.ownRow(), rows.row(4).root());
     EXPECT_EQ(colorOf(rows.row(4), "5"), ranking::kOwnColor);
     EXPECT_EQ(colorOf(rows.row(5), "5"), ranking::kTextColor);
@@ -451,6 +454,7 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
     EXPECT_EQ(corwin.textOf("6"), "2150");
     EXPECT_EQ(corwin.textOf("4"), "30");
     EXPECT_EQ(corwin.textOf("5"), PublicConst::getInstance()->getCountry(2));
+    ASSERT_NE(PublicConst::getInstance()->getRecommendProfession(21), "");
     EXPECT_EQ(corwin.textOf("3"), PublicConst::getInstance()->getRecommendProfession(21));
     EXPECT_EQ(colorOf(corwin, "1"), ranking::kPlaceColor);
     EXPECT_EQ(colorOf(corwin, "6"), ranking::kTextColor);
