@@ -19,6 +19,8 @@ constexpr const char* kRowTemplates[] = {"1", "11"};
 constexpr const char* kTitles[] = {"biaoti", "biaoti1"};
 constexpr const char* kLinks[] = {"LBBattle", "LBMyNode"};
 constexpr char kOwnRankLine[] = "paihang";
+/// Of the canvas over the own-rank line, whether or not the player is ranked.
+constexpr int kOwnRankLinkTag = 100;
 constexpr char kValueLine[] = "paihang2";
 constexpr char kSwitch[] = "qiehuan";
 constexpr char kRewardRules[] = "b1";
@@ -56,7 +58,7 @@ bool LBScorePage::init() {
     for (const Board board : {kMain, kSecond})
         boards_[board].attach(layout_, kLists[board], kRowTemplates[board], kRowTemplates[kMain]);
     layout_.hide(kLists[kSecond], kTitles[kSecond]);
-    line_.attach(layout_, kOwnRankLine, kind_.link);
+    line_.attach(layout_, kOwnRankLine, kind_.link, {.linkTag = kOwnRankLinkTag});
     layout_.onTap(kSwitch, {this, &LBScorePage::switchBoards});
     layout_.onTap(kRewardRules, {this, &LBScorePage::openRewardRules});
     replies_.onSuccess(kind_.secondReply, {this, &LBScorePage::readSecondBoard});

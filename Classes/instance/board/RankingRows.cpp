@@ -122,11 +122,11 @@ bool RankingRows::lookAtOwnRow() const {
     return true;
 }
 
-void OwnRankLine::attach(Layout& layout, const std::string& label, const std::string& link, float fontSize) {
+void OwnRankLine::attach(Layout& layout, const std::string& label, const std::string& link, Look look) {
     layout_ = &layout;
     label_ = label;
     link_ = link;
-    fontSize_ = fontSize;
+    look_ = look;
     layout.onTap(link, {this, &OwnRankLine::lookAtOwnRow});
 }
 
@@ -151,6 +151,7 @@ void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool r
     auto* area = engine::create<ui::UEPCanvas>();
     area->setContentSize({2 * room.width, room.height});
     area->setMySurface(layout_->surface());
+    area->setTag(look_.linkTag);
     // Unranked, it has no name of its own and takes no touch.
     if (ranked) {
         area->changeName(link_);
@@ -159,7 +160,7 @@ void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool r
     line->addChild(area, kLinkZ);
     linkArea_ = area;
 
-    engine::LabelTTF* shown = uprightLabel(words, fontSize_, ranked ? rgb::kGreen : rgb::kWhite);
+    engine::LabelTTF* shown = uprightLabel(words, look_.fontSize, ranked ? rgb::kGreen : rgb::kWhite);
     // The underline runs under the text as it is now, and marks a line that can be tapped.
     if (ranked)
         shown->setUnderLine(engine::Color3{0, 255, 0});

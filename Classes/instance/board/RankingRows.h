@@ -13,6 +13,7 @@
 //     line_.show(rows_, text(kYourRank), reply.ownRank, notRanked);
 
 #include "Classes/app/screen/RowList.h"
+#include "engine/scene/Node.h"
 
 #include <optional>
 
@@ -50,6 +51,13 @@ enum class MedalSpot {
 };
 /// Adds the medal of that frame to the row.
 void addMedal(const LayoutView& row, int frame, MedalSpot spot = MedalSpot::BesideThePlace);
+
+/// How a screen draws its own-rank line.
+struct LineLook {
+    float fontSize = 20;
+    /// The tag of the canvas that takes the tap, ranked or not; the guide finds it by it.
+    int linkTag = engine::Node::kNoTag;
+};
 
 /// The text of that key in the leader boards' section of "legion.ini": empty for a missing key, nothing
 /// when the file does not load.
@@ -116,11 +124,10 @@ private:
 /// the tap while the player is ranked. The canvas is made in code and bears the link's name only then.
 class OwnRankLine {
 public:
-    static constexpr float kFontSize = 20;
+    using Look = ranking::LineLook;
 
     /// A tap on `link` brings the own row of the shown board into view.
-    void attach(Layout& layout, const std::string& label, const std::string& link,
-                float fontSize = kFontSize);
+    void attach(Layout& layout, const std::string& label, const std::string& link, Look look = {});
 
     /// Shows `prefix` and the rank, in green and tappable, for a rank of 1 or more; otherwise `prefix` and
     /// `notRanked`, in white. The line then scrolls `rows`.
@@ -138,7 +145,7 @@ private:
     Layout* layout_ = nullptr;
     std::string label_;
     std::string link_;
-    float fontSize_ = kFontSize;
+    Look look_;
     /// The canvas on the label that takes the tap.
     engine::Ref<engine::Node> linkArea_;
     const RankingRows* rows_ = nullptr;

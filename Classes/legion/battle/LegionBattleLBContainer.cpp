@@ -44,7 +44,7 @@ bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
-    line_.attach(layout_, "paihang", "LBMyNode", kOwnRankFontSize);
+    line_.attach(layout_, "paihang", "LBMyNode", {.fontSize = kOwnRankFontSize});
     return true;
 }
 

@@ -32,7 +32,7 @@ bool AchievementRank::init() {
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, kList, kRowTemplate);
-    line_.attach(layout_, kHeader, kOwnRankLink, kHeaderFontSize);
+    line_.attach(layout_, kHeader, kOwnRankLink, {.fontSize = kHeaderFontSize});
     showRank();
     return true;
 }

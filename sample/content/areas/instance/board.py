@@ -13,8 +13,12 @@ BODY = (FRAME[0] - 24, FRAME[1] - 24 - 36 - 38 - 16)
 TABS = (("shili", "Power"), ("juntuan", "Guilds"), ("zuoji", "Mounts"), ("jingji", "Arena"),
         ("zhanchang", "Battle score"))
 
-ROW_H = 32
+# The names come with their VIP marks in words of 20, which the code draws; the rows' other columns match
+# them, and the rows are high enough for the place column to hold such words between its medal's margins.
+ROW_WORDS = 20
+ROW_H = 38
 LINE_H = 30
+LINE_WORDS = 20
 PICTURES = "big_picture/paihangbang"
 
 # By page: its layout and its columns (label, caption, width).
@@ -44,7 +48,8 @@ def row_layout(columns):
 
 
 def board_row(columns):
-    return canvas("", row(*ranking_cells(columns, ROW_H, pad=4), gap=0, pad=4), w=row_width(columns), h=ROW_H,
+    return canvas("", row(*ranking_cells(columns, ROW_H, pad=4, size=ROW_WORDS), gap=0, pad=4),
+                  w=row_width(columns), h=ROW_H,
                   justify=0.5, skin=SHADE)
 
 
@@ -54,11 +59,11 @@ def heading(columns):
 
 def own_line():
     """The code puts on it what the player taps to see the own row."""
-    return label("paihang", "", 18, w=360, h=LINE_H)
+    return label("paihang", "", LINE_WORDS, w=360, h=LINE_H)
 
 
 def board(columns):
-    lines = row(own_line(), label("paihang2", "", 18, w=360), gap=16)
+    lines = row(own_line(), label("paihang2", "", LINE_WORDS, w=360), gap=16)
     rows = scroll("nrk", nested("1", row_layout(columns), row_width(columns), ROW_H),
                   w=row_width(columns) + 16, h=BODY[1] - LINE_H - 24 - 28)
     body = canvas("totalcontainers", lines, heading(columns), rows, w=BODY[0], h=BODY[1], gap=8,
@@ -76,7 +81,7 @@ def scores():
                    image("biaoti1", f"{PICTURES}/last_season.png", 150, LINE_H))
     top = row(titles, space().grow(), button("qiehuan", "Switch board", w=130), button("b1", "Rewards", w=110),
               gap=8)
-    lines = row(own_line(), label("paihang2", "", 18, w=360), gap=16)
+    lines = row(own_line(), label("paihang2", "", LINE_WORDS, w=360), gap=16)
     height = BODY[1] - 38 - LINE_H - 24 - 36
     boards = stack(scroll("nrk", nested("1", row_layout(SCORE_COLUMNS), width, ROW_H), w=width + 16, h=height),
                    scroll("nrk1", nested("11", SECOND_BOARD_MARK, width, ROW_H), w=width + 16, h=height))

@@ -8,6 +8,7 @@
 #include "Classes/reward/activity/CHuoDong.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -39,6 +40,15 @@ std::string lineOf(ui::UESurfaceNode* page) {
     return words;
 }
 
+/// The canvas over the own-rank line that takes its tap, or null.
+const ui::UEPCanvas* linkOf(ui::UESurfaceNode* page) {
+    if (engine::Node* line = LayoutView(page).get("paihang"))
+        for (engine::Node* child : line->getChildren())
+            if (const auto* canvas = dynamic_cast<const ui::UEPCanvas*>(child))
+                return canvas;
+    return nullptr;
+}
+
 class LeaderBoards : public OnBareStage {
 protected:
     LeaderBoardContainer* boards = nullptr;
@@ -46,6 +56,8 @@ protected:
     LayoutView frame() const { return LayoutView(boards->getSurface()); }
 
     void openBoards() {
+        // The profession column names what the login would have read.
+        PublicConst::getInstance()->init();
         boards = open(LeaderBoardContainer::create());
         ASSERT_TRUE(boards);
         waitForReplies();
@@ -171,11 +183,14 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     const RankingRows& rows = page->rows();
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows.row(3).textOf("1"), "4");
+    EXPECT_NE(rows.row(3).textOf("3"), "") << "the profession of the board's code";
     EXPECT_EQ(rows.ownRow(), rows.row(4).root());
     EXPECT_EQ(colorOf(rows.row(4), "5"), ranking::kOwnColor);
     EXPECT_EQ(colorOf(rows.row(5), "5"), ranking::kTextColor);
     EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 5");
     EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your power: 8450");
+    ASSERT_TRUE(linkOf(page->getSurface()));
+    EXPECT_EQ(linkOf(page->getSurface())->getTag(), engine::Node::kNoTag) << "only the score pages tag it";
     saveScreenshot("leader_board_power");
 
     // The guild board does not know the player.
@@ -227,6 +242,59 @@ TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRowsClearOfTh
         EXPECT_EQ(medal->getPositionX(), row.get("1")->getContentSize().width) << index;
         EXPECT_LE(drawn.maxX(), viewRect(*row.get("2")).minX()) << "clear of the name: " << index;
     }
+}
+
+TEST_F(LeaderBoards, NamesWithTheirVipMarksAreTheSizeOfTheRowsOtherWords) {
+    // The name and its mark are a label of their own on the column's label, as the VIP badges have them.
+    constexpr int kNameTag = 633;
+    constexpr int kBadgeTag = 11;
+    struct Board {
+        const char* tab;
+        const RankingRows& (*rows)(const LeaderBoardContainer&);
+        const char* nameColumn;
+        const char* otherColumn;
+    };
+    const Board cases[] = {
+        {"shili",
+         [](const LeaderBoardContainer& all) -> const RankingRows& { return all.capablePage()->rows(); }, "2",
+         "4"},
+        {"juntuan",
+         [](const LeaderBoardContainer& all) -> const RankingRows& { return all.legionPage()->rows(); }, "3",
+         "2"},
+        {"zuoji",
+         [](const LeaderBoardContainer& all) -> const RankingRows& { return all.ridingPage()->rows(); }, "3",
+         "2"},
+        {"jingji",
+         [](const LeaderBoardContainer& all) -> const RankingRows& {
+             return all.pvpMatchPage()->board(LBScorePage::kMain);
+         },
+         "2", "5"},
+        {"zhanchang",
+         [](const LeaderBoardContainer& all) -> const RankingRows& {
+             return all.battlePage()->board(LBScorePage::kMain);
+         },
+         "2", "5"},
+    };
+    openBoards();
+    for (const Board& board : cases) {
+        visit(board.tab);
+        const RankingRows& rows = board.rows(*boards);
+        size_t marked = 0;
+        for (size_t index = 0; index < rows.size(); ++index) {
+            const LayoutView row = rows.row(index);
+            const auto* name = row.get(board.nameColumn)->getChildByTag<engine::LabelTTF>(kNameTag);
+            ASSERT_TRUE(name) << board.tab << " " << index;
+            marked += name->getChildByTag(kBadgeTag) ? 1 : 0;
+            EXPECT_EQ(name->getFontSize(),
+                      row.get<qv_uiedit::UELabel>(board.nameColumn)->getLabel()->getFontSize())
+                << board.tab << " " << index;
+            EXPECT_EQ(name->getFontSize(),
+                      row.get<qv_uiedit::UELabel>(board.otherColumn)->getLabel()->getFontSize())
+                << board.tab << " " << index;
+        }
+        EXPECT_GT(marked, 0u) << board.tab << ": a board with VIP marks";
+    }
+    saveScreenshot("leader_board_battle_names");
 }
 
 TEST_F(LeaderBoards, OnTheMountBoardThePlayerHoldsEachPlaceOfItsMounts) {
@@ -386,11 +454,15 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
     EXPECT_EQ(corwin.textOf("6"), "2150");
     EXPECT_EQ(corwin.textOf("4"), "30");
     EXPECT_EQ(corwin.textOf("5"), PublicConst::getInstance()->getCountry(2));
+    ASSERT_NE(PublicConst::getInstance()->getRecommendProfession(21), "");
     EXPECT_EQ(corwin.textOf("3"), PublicConst::getInstance()->getRecommendProfession(21));
     EXPECT_EQ(colorOf(corwin, "1"), ranking::kPlaceColor);
     EXPECT_EQ(colorOf(corwin, "6"), ranking::kTextColor);
     EXPECT_FALSE(isShown("LBBattle")) << "the battle page's name for the line";
     ASSERT_TRUE(isShown("LBMyNode"));
+    ASSERT_TRUE(linkOf(page->getSurface()));
+    EXPECT_EQ(linkOf(page->getSurface())->getName(), "LBMyNode");
+    EXPECT_EQ(linkOf(page->getSurface())->getTag(), 100);
     tap("LBMyNode");
     runFor(1);
     EXPECT_FALSE(page->board(LBScorePage::kMain).ownRow()) << "no row stands at the seventh place";
@@ -449,6 +521,11 @@ TEST_F(LeaderBoards, TheBattleScoresHaveTheirOwnRewardRules) {
     openBoards();
     visit("zhanchang");
     EXPECT_EQ(lineOf(boards->battlePage()->getSurface()), "Your rank: not ranked yet");
+    // Unranked, the line's canvas has no name and takes no tap, but keeps its tag.
+    const ui::UEPCanvas* link = linkOf(boards->battlePage()->getSurface());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->getTag(), 100);
+    EXPECT_EQ(link->getName(), "");
     saveScreenshot("leader_board_battle");
     tap("b1");
     EXPECT_EQ(server.next(0x5C36).body, (Bytes{0}));
