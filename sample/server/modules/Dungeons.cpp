@@ -7,6 +7,7 @@
 
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
@@ -37,6 +38,9 @@ constexpr uint16_t kGuildListAsked = 0x7901;
 constexpr uint16_t kGuildList = 0x7902;
 constexpr uint16_t kGuildEnterAsked = 0x7903;
 constexpr uint16_t kGuildEntered = 0x7904;
+
+/// Enough for the first dungeon, the Mossy Cellar, and short of the second.
+constexpr uint32_t kNewcomerGs = 600;
 
 /// The list kind of each mode: the second list has marks and shared counts, the third daily rewards.
 uint32_t kindOf(int32_t mode) {
@@ -373,6 +377,25 @@ Dungeons::Dungeons() {
          .help = "Open by day only.",
          .picture = 7},
     };
+}
+
+Dungeons Dungeons::startingFor(Realm& realm, uint32_t roleId) {
+    Dungeons dungeons;
+    if (!isNewcomer(realm, roleId))
+        return dungeons;
+    for (DungeonList& list : dungeons.lists) {
+        for (Dungeon& dungeon : list.rows) {
+            dungeon.used = 0;
+            dungeon.extra = 0;
+            dungeon.stars = 0;
+            dungeon.cleared = false;
+            dungeon.marks = 0;
+        }
+        list.globalCounts[0] = 0;
+    }
+    dungeons.gs = kNewcomerGs;
+    dungeons.power = dungeons.maxPower;
+    return dungeons;
 }
 
 Dungeon* Dungeons::find(uint32_t id) {
