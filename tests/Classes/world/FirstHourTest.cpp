@@ -6,7 +6,9 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -15,9 +17,13 @@
 #include "Classes/login/role/CreateRolesScene.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/RoleViews.h"
+
+#include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/Role.h"
 
 namespace test {
 namespace {
@@ -29,11 +35,21 @@ constexpr int64_t kStartingGold = 100;
 constexpr int64_t kScrollPrice = 40;
 constexpr int64_t kFirstMissionGold = 100;
 constexpr int64_t kWelcomeGold = 100;
+/// The level from which the first of the guilds takes members.
+constexpr int kGuildLevel = 5;
 /// Seconds; till then a window that has just opened takes no touch.
 constexpr double kWindowOpening = 1;
 
 constexpr char kFirstMission[] = "Supplies for the road";
 constexpr char kSlimeMission[] = "Slimes in the fields";
+constexpr char kMoonpetalMission[] = "Moonpetals for Tilda";
+/// The first of the guilds, open to all from level 5.
+constexpr char kGuild[] = "Oakmen";
+constexpr char kFirstFloor[] = "Hall of Dust";
+/// What the first floor pays, besides a Fate Shard.
+constexpr int64_t kFirstFloorExp = 100;
+constexpr int64_t kFirstFloorGold = 50;
+constexpr uint32_t kFateShard = 9311;
 constexpr char kOgreChiefStory[] =
     "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.";
 
@@ -165,18 +181,11 @@ protected:
         walkAlongTheLine(kSlimeMission, "out of the town");
         runFor(2);
         saveScreenshot("first-hour-fields");
-        if (!userData().isOnHook()) {
-            RoadWalker(*this).tapHudIcon("auto-fight");
-            ASSERT_TRUE(waitFor("kqgj")) << "the button opens the settings, whose Start starts it";
-            saveScreenshot("first-hour-auto");
-            tapWhenOpen("kqgj");
-        }
-        ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
         ASSERT_TRUE(runUntil([this] { return showsText("Pond Slimes cleared 3/3"); }, 120));
         saveScreenshot("first-hour-fight");
         // Enough for now: the stop button ends the fighting.
-        tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
-        ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
         expectAgreement("the fight in the fields");
     }
 
@@ -220,6 +229,126 @@ protected:
         EXPECT_EQ(userData().getMoney(), goldBefore + kWelcomeGold);
         expectAgreement("taking the welcome letter's gold");
     }
+
+    /// The moonpetal grows by the town's south wall: the line walks the hero to it, who picks it on arrival,
+    /// and then to Tilda, whose menu takes it. Its experience makes the level at which the guilds take
+    /// members.
+    void bringTildaHerMoonpetal() {
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(kMoonpetalMission));
+        ASSERT_TRUE(runUntil([this] { return showsText("Moonpetals picked 1/1"); }, 40));
+        saveScreenshot("first-hour-moonpetal");
+        expectAgreement("picking the moonpetal");
+
+        ASSERT_TRUE(tapText(kMoonpetalMission));
+        const std::string handIn = std::string(kMoonpetalMission) + " (to hand in)";
+        ASSERT_TRUE(waitForText(handIn)) << "the line leads on to Tilda";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(handIn));
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(2);
+        saveScreenshot("first-hour-level-five");
+        EXPECT_EQ(hero().getLevel(), kGuildLevel);
+        expectAgreement("handing the moonpetal in");
+        turnDownTheOgreChief();
+    }
+
+    /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
+    void joinAGuild() {
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("9"));
+        ASSERT_TRUE(waitForConfirm()) << "a role of no guild is asked whether it looks for one";
+        confirm();
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-guilds");
+        ASSERT_TRUE(tapText(kGuild));
+        tapWhenOpen("sqjr");
+        ASSERT_TRUE(waitForText("Recruit")) << "the guild's page opens on the new member's place";
+        EXPECT_TRUE(showsText("61/70"));
+        saveScreenshot("first-hour-joined");
+        std::string recordedGuild;
+        server.with([&](sample::Realm& realm) { recordedGuild = realm.state<sample::Role>().guildName; });
+        EXPECT_EQ(recordedGuild, kGuild);
+        ASSERT_TRUE(tap("close"));
+        EXPECT_TRUE(waitForText("You have joined Oakmen.")) << "the HUD's ticker tells it";
+        expectAgreement("joining the guild");
+    }
+
+    /// Starts the auto-fight from the HUD, unless it is on already: the button opens the settings, whose
+    /// Start starts it.
+    void fightOnItsOwn() {
+        if (userData().isOnHook())
+            return;
+        RoadWalker(*this).tapHudIcon("auto-fight");
+        ASSERT_TRUE(waitFor("kqgj"));
+        saveScreenshot("first-hour-auto");
+        tapWhenOpen("kqgj");
+        ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
+    }
+
+    void stopFighting() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
+        ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
+    }
+
+    /// The HUD's dungeon button lists what the player may do on the map; the last entry, "Leave", leaves it,
+    /// once confirmed.
+    void leaveByTheDungeonMenu() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
+        ASSERT_TRUE(runUntil([this] { return findNode<FunctionMenu>() != nullptr; }));
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-dungeon-menu");
+        const size_t leave = findNode<FunctionMenu>()->items().size() - 1;
+        for (const auto* entry : findAll<qv_uiedit::UEComponent>()) {
+            if (entry->getName() == "pindao" && size_t(entry->getTag()) == leave && entry->isVisible())
+                tap(*entry);
+        }
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+    }
+
+    /// From the main menu to the tower, whose first floor is open to a newcomer. Its guardians come in three
+    /// waves, which the hero fights on its own; the score tells what the floor paid.
+    void clearTheTowersFirstFloor() {
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("6"));
+        ASSERT_TRUE(waitForText(kFirstFloor));
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-tower");
+        ASSERT_TRUE(tap("kuang")) << "the first floor's picture";
+        tapWhenOpen("lq");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kTowerFloorMap);
+        ASSERT_TRUE(waitForText("Wave 1 of 3: Tower Sentinels come."));
+        const int64_t goldBefore = userData().getMoney();
+        const int shardsBefore = countOf(clientView(*this).bag, kFateShard);
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([this] { return showsText("Wave 3 of 3: Floor Warden comes."); }, 60));
+        saveScreenshot("first-hour-tower-fight");
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 60))
+            << "the warden falls, and the score shows";
+        runFrames(2);
+        saveScreenshot("first-hour-tower-score");
+        EXPECT_EQ(textOf("tx1"), "5") << "guardians slain";
+        EXPECT_EQ(textOf("tx16"), std::to_string(kFirstFloorExp));
+        EXPECT_EQ(textOf("tx17"), std::to_string(kFirstFloorGold));
+        EXPECT_EQ(userData().getMoney(), goldBefore + kFirstFloorGold);
+        EXPECT_EQ(countOf(clientView(*this).bag, kFateShard), shardsBefore + 1);
+        expectAgreement("clearing the tower's first floor");
+
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() == nullptr; }, 6));
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        ASSERT_NO_FATAL_FAILURE(leaveByTheDungeonMenu());
+        EXPECT_EQ(roleMap(), sample::kTown);
+        saveScreenshot("first-hour-back-from-the-tower");
+        expectAgreement("leaving the tower");
+    }
 };
 
 TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
@@ -230,6 +359,9 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(clearTheSlimes());
     ASSERT_NO_FATAL_FAILURE(handInTheSlimes());
     ASSERT_NO_FATAL_FAILURE(takeTheWelcomeGold());
+    ASSERT_NO_FATAL_FAILURE(bringTildaHerMoonpetal());
+    ASSERT_NO_FATAL_FAILURE(joinAGuild());
+    ASSERT_NO_FATAL_FAILURE(clearTheTowersFirstFloor());
 }
 
 } // namespace
