@@ -1,14 +1,18 @@
 // A new player's first hour, played as a player plays it: by touches alone, against the stand-in servers.
 // The traveller gives up the hero of the account, makes a role of their own and follows the guide through
 // the first missions: the walk to the grocer and a sale there, the slimes of the fields and the hand-ins
-// with their levels, and the gold of the letter of welcome. After each stretch the client's view of the role
-// is the server's.
+// with their levels, the gold of the letter of welcome, and the moonpetal for the grocer, which brings the
+// level at which a guild takes the newcomer. Then the tower's first floor and the first dungeon, each fought
+// to its end and left again, with what they pay. After each stretch the client's view of the role is the
+// server's.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/instance/dungeon/reward/UnderCityCard.h"
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -22,6 +26,7 @@
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/RoleViews.h"
 
+#include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Role.h"
 
@@ -43,6 +48,7 @@ constexpr double kWindowOpening = 1;
 constexpr char kFirstMission[] = "Supplies for the road";
 constexpr char kSlimeMission[] = "Slimes in the fields";
 constexpr char kMoonpetalMission[] = "Moonpetals for Tilda";
+constexpr uint32_t kMoonpetalTea = 29;
 /// The first of the guilds, open to all from level 5.
 constexpr char kGuild[] = "Oakmen";
 constexpr char kFirstFloor[] = "Hall of Dust";
@@ -50,6 +56,11 @@ constexpr char kFirstFloor[] = "Hall of Dust";
 constexpr int64_t kFirstFloorExp = 100;
 constexpr int64_t kFirstFloorGold = 50;
 constexpr uint32_t kFateShard = 9311;
+constexpr char kFirstDungeon[] = "Mossy Cellar";
+/// What a run of the crypt pays.
+constexpr int64_t kDungeonExp = 600;
+constexpr int64_t kDungeonGold = 400;
+constexpr char kFirstCardPrize[] = "Moonstone";
 constexpr char kOgreChiefStory[] =
     "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.";
 
@@ -85,6 +96,39 @@ protected:
         ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads " << where;
         ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
         waitForReplies();
+    }
+
+    /// Starts the auto-fight from the HUD, unless it is on already: the button opens the settings, whose
+    /// Start starts it.
+    void fightOnItsOwn() {
+        if (userData().isOnHook())
+            return;
+        RoadWalker(*this).tapHudIcon("auto-fight");
+        ASSERT_TRUE(waitFor("kqgj"));
+        tapWhenOpen("kqgj");
+        ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
+    }
+
+    /// The HUD's stop button ends the fighting.
+    void stopFighting() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
+        ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
+    }
+
+    /// The HUD's dungeon button lists what the player may do on the map; the last entry, "Leave", leaves it,
+    /// once confirmed.
+    void leaveByTheDungeonMenu() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
+        ASSERT_TRUE(runUntil([this] { return findNode<FunctionMenu>() != nullptr; }));
+        runFor(kWindowOpening);
+        const size_t leave = findNode<FunctionMenu>()->items().size() - 1;
+        for (const auto* entry : findAll<qv_uiedit::UEComponent>()) {
+            if (entry->getName() == "pindao" && size_t(entry->getTag()) == leave && entry->isVisible())
+                tap(*entry);
+        }
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
     }
 
     /// From the start of the application to a role of the player's own in the town.
@@ -251,6 +295,7 @@ protected:
         runFor(2);
         saveScreenshot("first-hour-level-five");
         EXPECT_EQ(hero().getLevel(), kGuildLevel);
+        EXPECT_EQ(countOf(clientView(*this).bag, kMoonpetalTea), 1);
         expectAgreement("handing the moonpetal in");
         turnDownTheOgreChief();
     }
@@ -277,40 +322,6 @@ protected:
         expectAgreement("joining the guild");
     }
 
-    /// Starts the auto-fight from the HUD, unless it is on already: the button opens the settings, whose
-    /// Start starts it.
-    void fightOnItsOwn() {
-        if (userData().isOnHook())
-            return;
-        RoadWalker(*this).tapHudIcon("auto-fight");
-        ASSERT_TRUE(waitFor("kqgj"));
-        saveScreenshot("first-hour-auto");
-        tapWhenOpen("kqgj");
-        ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
-    }
-
-    void stopFighting() {
-        tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
-        ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
-    }
-
-    /// The HUD's dungeon button lists what the player may do on the map; the last entry, "Leave", leaves it,
-    /// once confirmed.
-    void leaveByTheDungeonMenu() {
-        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
-        ASSERT_TRUE(runUntil([this] { return findNode<FunctionMenu>() != nullptr; }));
-        runFor(kWindowOpening);
-        saveScreenshot("first-hour-dungeon-menu");
-        const size_t leave = findNode<FunctionMenu>()->items().size() - 1;
-        for (const auto* entry : findAll<qv_uiedit::UEComponent>()) {
-            if (entry->getName() == "pindao" && size_t(entry->getTag()) == leave && entry->isVisible())
-                tap(*entry);
-        }
-        ASSERT_TRUE(waitForConfirm());
-        confirm();
-        waitForMap();
-    }
-
     /// From the main menu to the tower, whose first floor is open to a newcomer. Its guardians come in three
     /// waves, which the hero fights on its own; the score tells what the floor paid.
     void clearTheTowersFirstFloor() {
@@ -327,6 +338,7 @@ protected:
         ASSERT_EQ(roleMap(), sample::kTowerFloorMap);
         ASSERT_TRUE(waitForText("Wave 1 of 3: Tower Sentinels come."));
         const int64_t goldBefore = userData().getMoney();
+        const uint32_t expBefore = hero().getExp();
         const int shardsBefore = countOf(clientView(*this).bag, kFateShard);
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
         ASSERT_TRUE(runUntil([this] { return showsText("Wave 3 of 3: Floor Warden comes."); }, 60));
@@ -339,6 +351,7 @@ protected:
         EXPECT_EQ(textOf("tx16"), std::to_string(kFirstFloorExp));
         EXPECT_EQ(textOf("tx17"), std::to_string(kFirstFloorGold));
         EXPECT_EQ(userData().getMoney(), goldBefore + kFirstFloorGold);
+        EXPECT_EQ(hero().getExp(), expBefore + kFirstFloorExp);
         EXPECT_EQ(countOf(clientView(*this).bag, kFateShard), shardsBefore + 1);
         expectAgreement("clearing the tower's first floor");
 
@@ -346,8 +359,68 @@ protected:
         ASSERT_NO_FATAL_FAILURE(stopFighting());
         ASSERT_NO_FATAL_FAILURE(leaveByTheDungeonMenu());
         EXPECT_EQ(roleMap(), sample::kTown);
+        ASSERT_TRUE(waitForText("Tower news")) << "what changed on the tower's other pages waits in the town";
         saveScreenshot("first-hour-back-from-the-tower");
+        tapWhenOpen("close");
         expectAgreement("leaving the tower");
+    }
+
+    /// The HUD's dungeon button lists the dungeons, of which the first, the Mossy Cellar, is for a newcomer.
+    /// Its goals name the monsters of the crypt, which the hero fights on its own; once they are met the
+    /// score tells what the run paid, and a free card of the reward gives its prize.
+    void clearTheMossyCellar() {
+        RoadWalker(*this).tapHudIcon("dungeons");
+        ASSERT_TRUE(waitForText(kFirstDungeon));
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-dungeons");
+        tapWhenOpen("button2");
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), std::string("Enter ") + kFirstDungeon + "?");
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kCryptMap);
+        ASSERT_TRUE(waitForText("Crypt Ghoul slain: 0/4"));
+        saveScreenshot("first-hour-crypt");
+        const int64_t goldBefore = userData().getMoney();
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 Crypt Ghouls (complete)"); }, 90));
+        saveScreenshot("first-hour-crypt-fight");
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 60))
+            << "the warden falls, and the score shows";
+        runFrames(2);
+        saveScreenshot("first-hour-crypt-score");
+        EXPECT_EQ(textOf("tx1"), "5") << "monsters slain";
+        EXPECT_EQ(textOf("tx16"), std::to_string(kDungeonExp));
+        EXPECT_EQ(textOf("tx17"), std::to_string(kDungeonGold));
+        EXPECT_EQ(userData().getMoney(), goldBefore + kDungeonGold);
+        EXPECT_EQ(hero().getLevel(), kGuildLevel + 1) << "the run's experience makes a level";
+        expectAgreement("clearing the Mossy Cellar");
+
+        ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
+            << "the cards follow the score";
+        runFor(kWindowOpening);
+        const RoleView before = clientView(*this);
+        tap(*UnderCityReward::instance()->card(0));
+        waitForReplies();
+        runFor(1);
+        saveScreenshot("first-hour-crypt-card");
+        const uint32_t prize = UnderCityReward::instance()->card(0)->getId();
+        EXPECT_TRUE(showsText(kFirstCardPrize));
+        EXPECT_EQ(countOf(clientView(*this).bag, prize), countOf(before.bag, prize) + 1)
+            << "the card's prize is in the bag";
+        expectAgreement("turning a card");
+
+        // Enough of the cards: closing them offers the way out.
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "Leave the dungeon now?");
+        confirm();
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        runFor(2);
+        saveScreenshot("first-hour-back-from-the-crypt");
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement("leaving the Mossy Cellar");
     }
 };
 
@@ -362,6 +435,7 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(bringTildaHerMoonpetal());
     ASSERT_NO_FATAL_FAILURE(joinAGuild());
     ASSERT_NO_FATAL_FAILURE(clearTheTowersFirstFloor());
+    ASSERT_NO_FATAL_FAILURE(clearTheMossyCellar());
 }
 
 } // namespace
