@@ -105,6 +105,7 @@ protected:
             return;
         RoadWalker(*this).tapHudIcon("auto-fight");
         ASSERT_TRUE(waitFor("kqgj"));
+        EXPECT_EQ(textOf("textbox1"), "50") << "a newcomer drinks its healing draughts below half its HP";
         tapWhenOpen("kqgj");
         ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
     }
