@@ -95,6 +95,8 @@ enum CryptSpecies : uint32_t { kCryptGhoul = 211, kBoneWarden };
 struct Goal {
     uint32_t species;
     uint32_t needed;
+    /// What the goal's name calls the monster: short, as the side panel's line holds it and its mark.
+    const char* quarry;
     uint32_t slain = 0;
 
     bool met() const { return slain >= needed; }
@@ -144,7 +146,7 @@ Region crypt(const std::string& name) {
 }
 
 std::vector<Goal> cryptGoals() {
-    return {{kCryptGhoul, 4}, {kBoneWarden, 1}};
+    return {{kCryptGhoul, 4, "ghoul"}, {kBoneWarden, 1, "warden"}};
 }
 
 std::string nameOf(uint32_t species) {
@@ -158,8 +160,10 @@ Packet goalList(const DungeonRun& run, double now) {
     packet.u8(run.goals.size());
     for (const Goal& goal : run.goals) {
         const std::string kind = nameOf(goal.species);
-        const std::string name =
-            goal.needed == 1 ? "Slay the " + kind : "Slay " + std::to_string(goal.needed) + " " + kind + "s";
+        const std::string quarry = goal.quarry;
+        const std::string name = goal.needed == 1
+                                     ? "Slay the " + quarry
+                                     : "Slay " + std::to_string(goal.needed) + " " + quarry + "s";
         packet.string(name)
             .string(kind + " slain: " + std::to_string(goal.slain) + "/" + std::to_string(goal.needed))
             .u8(goal.met() ? 1 : 0);

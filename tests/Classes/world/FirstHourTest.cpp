@@ -384,7 +384,7 @@ protected:
         saveScreenshot("first-hour-crypt");
         const int64_t goldBefore = userData().getMoney();
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
-        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 Crypt Ghouls (complete)"); }, 90));
+        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 ghouls (complete)"); }, 90));
         saveScreenshot("first-hour-crypt-fight");
         ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 60))
             << "the warden falls, and the score shows";
