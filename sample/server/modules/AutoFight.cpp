@@ -4,6 +4,7 @@
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -24,6 +25,12 @@ constexpr uint16_t kGetOHItemList = 0x5912;
 constexpr uint16_t kGetOHItemListReply = 0x5913;
 constexpr uint16_t kGetOHItemDetail = 0x5914;
 constexpr uint16_t kGetOHItemDetailReply = 0x5915;
+
+/// The draughts that a newcomer's bag holds, and below what share of HP or MP it drinks them.
+constexpr uint32_t kNewcomerHealing = 201;
+constexpr uint32_t kNewcomerMana = 202;
+constexpr uint8_t kNewcomerHpShare = 50;
+constexpr uint8_t kNewcomerMpShare = 30;
 
 Packet settingsOf(const AutoFight& settings) {
     Packet packet(kLoadOHSetReply);
@@ -83,7 +90,8 @@ void drink(Realm& realm, Request& request) {
         return carried ? takeItem(realm, Place::Bag, *carried, 1).has_value()
                        : settings.buy && changePurse(realm, kGoldPurse, -int64_t(potion.price));
     };
-    if (role.hp == 0 || !paid())
+    // The tower's floors say that potions do not work there.
+    if (role.hp == 0 || isOnMap(realm, kTowerFloorMap) || !paid())
         return realm.send(Packet(kOhUserItemReply, 1).u8(index).u32(potion.cooldown));
     ++settings.drinks;
     if (index == 0)
@@ -136,6 +144,25 @@ void describePotion(Realm& realm, Request& request) {
     }
     realm.send(Packet::refusal(kGetOHItemDetailReply, "No such potion."));
 }
+
+} // namespace
+
+AutoFight AutoFight::startingFor(Realm& realm, uint32_t roleId) {
+    AutoFight settings;
+    if (!isNewcomer(realm, roleId))
+        return settings;
+    Potion& healing = settings.potions[0];
+    healing.name = "Healing Draught";
+    healing.templateId = kNewcomerHealing;
+    healing.threshold = kNewcomerHpShare;
+    Potion& mana = settings.potions[1];
+    mana.name = "Mana Draught";
+    mana.templateId = kNewcomerMana;
+    mana.threshold = kNewcomerMpShare;
+    return settings;
+}
+
+namespace {
 
 const Module kAutoFight([](Routes& routes) {
     routes.on(kLoadOHSet, [](Realm& realm, Request&) {

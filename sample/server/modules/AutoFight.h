@@ -11,6 +11,10 @@ namespace sample {
 
 struct AutoFight {
     static constexpr bool kPerRole = true;
+
+    /// A newcomer fights with its protection on: it drinks the draughts that it starts with when its HP or
+    /// MP run low, and buys more when they are gone.
+    static AutoFight startingFor(Realm& realm, uint32_t roleId);
     struct Potion {
         bool on = true;
         /// 0 switches the potion off: the demo role is not healed behind a fight's back until it is set.

@@ -1,7 +1,7 @@
 // A dungeon run on the crypt's map: the monsters that its goals name, the goals on the side panel's
 // challenge tab, counted kill by kill, and, once all are met, the score of the run, its reward and the card
 // reward: the server's prices by turn, its two phases, the turn limit, a team mate who turns cards too, and
-// the stars.
+// the stars. A card that the role turns puts its prize into the bag.
 
 #include "sample/server/modules/DungeonRun.h"
 
@@ -95,6 +95,8 @@ enum CryptSpecies : uint32_t { kCryptGhoul = 211, kBoneWarden };
 struct Goal {
     uint32_t species;
     uint32_t needed;
+    /// What the goal's name calls the monster: short, as the side panel's line holds it and its mark.
+    const char* quarry;
     uint32_t slain = 0;
 
     bool met() const { return slain >= needed; }
@@ -144,7 +146,7 @@ Region crypt(const std::string& name) {
 }
 
 std::vector<Goal> cryptGoals() {
-    return {{kCryptGhoul, 4}, {kBoneWarden, 1}};
+    return {{kCryptGhoul, 4, "ghoul"}, {kBoneWarden, 1, "warden"}};
 }
 
 std::string nameOf(uint32_t species) {
@@ -158,8 +160,10 @@ Packet goalList(const DungeonRun& run, double now) {
     packet.u8(run.goals.size());
     for (const Goal& goal : run.goals) {
         const std::string kind = nameOf(goal.species);
-        const std::string name =
-            goal.needed == 1 ? "Slay the " + kind : "Slay " + std::to_string(goal.needed) + " " + kind + "s";
+        const std::string quarry = goal.quarry;
+        const std::string name = goal.needed == 1
+                                     ? "Slay the " + quarry
+                                     : "Slay " + std::to_string(goal.needed) + " " + quarry + "s";
         packet.string(name)
             .string(kind + " slain: " + std::to_string(goal.slain) + "/" + std::to_string(goal.needed))
             .u8(goal.met() ? 1 : 0);
@@ -229,7 +233,7 @@ std::optional<uint8_t> slotToPay(const Role& role, uint8_t slot) {
 void turnCard(Realm& realm, Request& request) {
     const uint8_t number = request.u8();
     CardReward& reward = realm.state<DungeonRun>().reward;
-    Role& role = realm.state<Role>();
+    const Role& role = realm.state<Role>();
     const auto refuse = [&](std::string_view why) { realm.send(Packet::refusal(kCard, why)); };
     if (!reward.open)
         return refuse("The reward has closed.");
@@ -244,13 +248,17 @@ void turnCard(Realm& realm, Request& request) {
     const auto slot = slotToPay(role, reward.nextSlot);
     if (!slot)
         return refuse("You are short of gold.");
+    // The card's prize goes into the bag, paid for as the turn's slot prices it.
     const Price& price = kPrices[*slot];
-    if (price.cost == kDiamonds && role.diamonds < price.price)
-        return refuse("You are short of diamonds.");
-    if (price.cost == kGold)
-        changePurse(realm, kGoldPurse, -int64_t(price.price));
-    else if (price.cost == kDiamonds)
-        changePurse(realm, kDiamondPurse, -int64_t(price.price));
+    const PurseKind purse = price.cost == kDiamonds ? kDiamondPurse : kGoldPurse;
+    switch (purchase(realm, purse, price.cost == kFree ? 0 : price.price, {prizeFor(number)})) {
+    case Purchase::TooFewFunds:
+        return refuse(price.cost == kDiamonds ? "You are short of diamonds." : "You are short of gold.");
+    case Purchase::BagFull:
+        return refuse("Your bag is full.");
+    case Purchase::Made:
+        break;
+    }
     reward.nextSlot = uint8_t(*slot + 1);
     ++reward.ownTurns;
     announceTurn(realm, number, role.name, role.id);

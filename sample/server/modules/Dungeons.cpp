@@ -7,6 +7,7 @@
 
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
@@ -32,6 +33,9 @@ constexpr uint16_t kRecoveryAsked = 0x4323;
 constexpr uint16_t kEnterAsked = 0xD030;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
 constexpr uint16_t kGoodsDetail = 0x2B51;
+
+/// Enough for the first dungeon, the Mossy Cellar, and short of the second.
+constexpr uint32_t kNewcomerGs = 600;
 
 /// The list kind of each mode: the second list has marks and shared counts, the third daily rewards.
 uint32_t kindOf(int32_t mode) {
@@ -283,6 +287,25 @@ Dungeons::Dungeons() {
                    .power = 90,
                    .name = "Wailing Tide",
                    .effect = "Drags your foes back."}};
+}
+
+Dungeons Dungeons::startingFor(Realm& realm, uint32_t roleId) {
+    Dungeons dungeons;
+    if (!isNewcomer(realm, roleId))
+        return dungeons;
+    for (DungeonList& list : dungeons.lists) {
+        for (Dungeon& dungeon : list.rows) {
+            dungeon.used = 0;
+            dungeon.extra = 0;
+            dungeon.stars = 0;
+            dungeon.cleared = false;
+            dungeon.marks = 0;
+        }
+        list.globalCounts[0] = 0;
+    }
+    dungeons.gs = kNewcomerGs;
+    dungeons.power = dungeons.maxPower;
+    return dungeons;
 }
 
 Dungeon* Dungeons::find(uint32_t id) {

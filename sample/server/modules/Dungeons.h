@@ -84,6 +84,8 @@ struct Dungeons {
     static constexpr size_t kListCount = 4;
 
     Dungeons();
+    /// A newcomer has been in no dungeon yet, and has the power score of its first equipment.
+    static Dungeons startingFor(Realm& realm, uint32_t roleId);
 
     /// The dungeon of that id in any list, or null.
     Dungeon* find(uint32_t id);

@@ -35,6 +35,7 @@ enum Refusal : uint8_t { kLevelTooLow = 1, kNotComplete = 1, kCannotAbandon = 1,
 constexpr uint32_t kElder = 101;
 constexpr uint32_t kTilda = 102;
 constexpr uint32_t kSlime = 201;
+constexpr uint32_t kMoonpetal = 401;
 constexpr uint8_t kRewardKind = 9;
 /// The task list's screen code of the activity hall.
 constexpr uint16_t kOpensTheActivityHall = 9;
@@ -108,13 +109,16 @@ QuestMission moonpetalMission() {
             .name = "Moonpetals for Tilda",
             .goal = "Pick a Moonpetal by the south wall.",
             .story = "Tilda brews her tea from moonpetals, and her garden has run dry.",
-            .target = QuestMission::Target{1, "Moonpetal", 36, 28, 401},
+            .target = QuestMission::Target{1, "Moonpetal", 36, 28, kMoonpetal},
             .gold = 300,
+            // Enough for a newcomer to reach the level at which the guilds take members.
+            .exp = 400,
             .rewards = {reward(29, 29, "Moonpetal Tea", 1, 1)},
             .giver = kTilda,
             .taker = kTilda,
             .reportTo = QuestMission::Target{1, "Tilda", 25, 19, kTilda},
-            .counted = "Moonpetals picked"};
+            .counted = "Moonpetals picked",
+            .gathers = kMoonpetal};
 }
 
 } // namespace
@@ -395,6 +399,13 @@ void countDeed(Realm& realm, Deed deed) {
 void countKill(Realm& realm, uint32_t species) {
     for (const QuestMission& mission : realm.state<Quests>().missions) {
         if (mission.slays != 0 && mission.slays == species)
+            advance(realm, mission.id);
+    }
+}
+
+void countGathering(Realm& realm, uint32_t templateId) {
+    for (const QuestMission& mission : realm.state<Quests>().missions) {
+        if (mission.gathers != 0 && mission.gathers == templateId)
             advance(realm, mission.id);
     }
 }

@@ -61,6 +61,7 @@ struct QuestMission {
     std::string counted;      ///< What is counted, before " 0/3".
     std::optional<Deed> deed; ///< What counts it, when the mission counts a deed.
     uint32_t slays = 0;       ///< The species whose kills count it, for a mission to slay.
+    uint32_t gathers = 0;     ///< The template of what is picked or mined, for a mission to gather.
     uint32_t needed = 1;
     uint32_t reached = 0;
 
@@ -90,6 +91,10 @@ void countDeed(Realm& realm, Deed deed);
 /// Counts a kill of the species towards each accepted mission of the role that slays it, and tells the
 /// client.
 void countKill(Realm& realm, uint32_t species);
+
+/// Counts a gathering of that template towards each accepted mission of the role that gathers it, and
+/// tells the client.
+void countGathering(Realm& realm, uint32_t templateId);
 
 /// Gives the role these missions, and tells the client of each.
 void addMissions(Realm& realm, std::vector<QuestMission> added);

@@ -99,13 +99,14 @@ struct Tower {
         return tower;
     }
 
+    /// The Lower Halls are for those who have just come to the tower: the first is for a newcomer of level 5.
     std::vector<Group> groups{
         {1,
          "The Lower Halls",
-         {{101, "Hall of Dust", 1, kCleared, 20, 95},
-          {102, "Hall of Echoes", 2, kCleared, 22, 120},
-          {103, "Hall of Ash", 3, kCleared, 24, 140},
-          {104, "Hall of Mirrors", 4, kCleared, 26, 180}}},
+         {{101, "Hall of Dust", 1, kCleared, 5, 95},
+          {102, "Hall of Echoes", 2, kCleared, 10, 120},
+          {103, "Hall of Ash", 3, kCleared, 15, 140},
+          {104, "Hall of Mirrors", 4, kCleared, 20, 180}}},
         {2,
          "The Winding Stair",
          {{201, "Stair of Wind", 5, kCleared, 28, 210},
@@ -417,8 +418,7 @@ void describeItem(Realm& realm, Request& request) {
 
 const Module kTowerOfFate([](Routes& routes) {
     routes.when(Moment::RoleEntered, [](Realm& realm) {
-        realm.state<Tower>() = {};
-        realm.send(Packet(kRewardMark).u8(1));
+        realm.send(Packet(kRewardMark).u8(realm.state<Tower>().rewardWaiting ? 1 : 0));
         realm.state<Combat>().onKill["tower"] = guardianSlain;
     });
     routes.on(kTowerAsked, [](Realm& realm, Request&) { sendTower(realm); });

@@ -2,6 +2,7 @@
 
 #include "sample/server/modules/World.h"
 
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Skills.h"
 
 #include <algorithm>
@@ -175,8 +176,11 @@ void onGather(Realm& realm, Request& request) {
     if (found == gatherables.end())
         return realm.send(Packet(kGatherItemReply, 255).id(id).string("There is nothing to gather."));
     realm.send(Packet(kGatherItemReply).id(id));
-    realm.after(found->seconds,
-                [id](Realm& later) { later.send(Packet(kGatherableHidden).id(id).u16(kRegrowSeconds)); });
+    // Once picked, it regrows, and the missions that ask for it count it.
+    realm.after(found->seconds, [id, templateId = found->templateId](Realm& later) {
+        later.send(Packet(kGatherableHidden).id(id).u16(kRegrowSeconds));
+        countGathering(later, templateId);
+    });
 }
 
 const Module kWorld([](Routes& routes) {

@@ -192,9 +192,9 @@ TEST_F(EventMaps, ADungeonsGoalsCountTheMonstersTheyNameAndMeetingThemEndsThePai
     waitForMap();
     ASSERT_EQ(roleMap(), sample::kCryptMap);
     waitForReplies();
-    EXPECT_TRUE(showsText("Slay 4 Crypt Ghouls"));
+    EXPECT_TRUE(showsText("Slay 4 ghouls"));
     EXPECT_TRUE(showsText("Crypt Ghoul slain: 0/4"));
-    EXPECT_TRUE(showsText("Slay the Bone Warden"));
+    EXPECT_TRUE(showsText("Slay the warden"));
     saveScreenshot("crypt_goals");
     const Gains before = clientGains();
 
@@ -204,7 +204,7 @@ TEST_F(EventMaps, ADungeonsGoalsCountTheMonstersTheyNameAndMeetingThemEndsThePai
     EXPECT_TRUE(showsText("Bone Warden slain: 0/1"));
     ASSERT_TRUE(fightDown({monster(3), monster(4)}));
     waitForReplies();
-    EXPECT_TRUE(showsText("Slay 4 Crypt Ghouls (complete)"));
+    EXPECT_TRUE(showsText("Slay 4 ghouls (complete)"));
     EXPECT_EQ(findNode<UnderCityResult>(), nullptr) << "the warden still stands";
     ASSERT_TRUE(fightDown({monster(5)}));
 

@@ -1,12 +1,18 @@
 // A new player's first hour, played as a player plays it: by touches alone, against the stand-in servers.
 // The traveller gives up the hero of the account, makes a role of their own and follows the guide through
 // the first missions: the walk to the grocer and a sale there, the slimes of the fields and the hand-ins
-// with their levels, and the gold of the letter of welcome. After each stretch the client's view of the role
-// is the server's.
+// with their levels, the gold of the letter of welcome, and the moonpetal for the grocer, which brings the
+// level at which a guild takes the newcomer. Then the tower's first floor and the first dungeon, each fought
+// to its end and left again, with what they pay. After each stretch the client's view of the role is the
+// server's.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/instance/dungeon/reward/UnderCityCard.h"
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -15,9 +21,14 @@
 #include "Classes/login/role/CreateRolesScene.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/RoleViews.h"
+
+#include "sample/server/modules/DungeonRun.h"
+#include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/Role.h"
 
 namespace test {
 namespace {
@@ -29,11 +40,27 @@ constexpr int64_t kStartingGold = 100;
 constexpr int64_t kScrollPrice = 40;
 constexpr int64_t kFirstMissionGold = 100;
 constexpr int64_t kWelcomeGold = 100;
+/// The level from which the first of the guilds takes members.
+constexpr int kGuildLevel = 5;
 /// Seconds; till then a window that has just opened takes no touch.
 constexpr double kWindowOpening = 1;
 
 constexpr char kFirstMission[] = "Supplies for the road";
 constexpr char kSlimeMission[] = "Slimes in the fields";
+constexpr char kMoonpetalMission[] = "Moonpetals for Tilda";
+constexpr uint32_t kMoonpetalTea = 29;
+/// The first of the guilds, open to all from level 5.
+constexpr char kGuild[] = "Oakmen";
+constexpr char kFirstFloor[] = "Hall of Dust";
+/// What the first floor pays, besides a Fate Shard.
+constexpr int64_t kFirstFloorExp = 100;
+constexpr int64_t kFirstFloorGold = 50;
+constexpr uint32_t kFateShard = 9311;
+constexpr char kFirstDungeon[] = "Mossy Cellar";
+/// What a run of the crypt pays.
+constexpr int64_t kDungeonExp = 600;
+constexpr int64_t kDungeonGold = 400;
+constexpr char kFirstCardPrize[] = "Moonstone";
 constexpr char kOgreChiefStory[] =
     "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.";
 
@@ -69,6 +96,40 @@ protected:
         ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads " << where;
         ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
         waitForReplies();
+    }
+
+    /// Starts the auto-fight from the HUD, unless it is on already: the button opens the settings, whose
+    /// Start starts it.
+    void fightOnItsOwn() {
+        if (userData().isOnHook())
+            return;
+        RoadWalker(*this).tapHudIcon("auto-fight");
+        ASSERT_TRUE(waitFor("kqgj"));
+        EXPECT_EQ(textOf("textbox1"), "50") << "a newcomer drinks its healing draughts below half its HP";
+        tapWhenOpen("kqgj");
+        ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
+    }
+
+    /// The HUD's stop button ends the fighting.
+    void stopFighting() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
+        ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
+    }
+
+    /// The HUD's dungeon button lists what the player may do on the map; the last entry, "Leave", leaves it,
+    /// once confirmed.
+    void leaveByTheDungeonMenu() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
+        ASSERT_TRUE(runUntil([this] { return findNode<FunctionMenu>() != nullptr; }));
+        runFor(kWindowOpening);
+        const size_t leave = findNode<FunctionMenu>()->items().size() - 1;
+        for (const auto* entry : findAll<qv_uiedit::UEComponent>()) {
+            if (entry->getName() == "pindao" && size_t(entry->getTag()) == leave && entry->isVisible())
+                tap(*entry);
+        }
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
     }
 
     /// From the start of the application to a role of the player's own in the town.
@@ -165,18 +226,11 @@ protected:
         walkAlongTheLine(kSlimeMission, "out of the town");
         runFor(2);
         saveScreenshot("first-hour-fields");
-        if (!userData().isOnHook()) {
-            RoadWalker(*this).tapHudIcon("auto-fight");
-            ASSERT_TRUE(waitFor("kqgj")) << "the button opens the settings, whose Start starts it";
-            saveScreenshot("first-hour-auto");
-            tapWhenOpen("kqgj");
-        }
-        ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
         ASSERT_TRUE(runUntil([this] { return showsText("Pond Slimes cleared 3/3"); }, 120));
         saveScreenshot("first-hour-fight");
         // Enough for now: the stop button ends the fighting.
-        tap(*MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton));
-        ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
         expectAgreement("the fight in the fields");
     }
 
@@ -220,6 +274,155 @@ protected:
         EXPECT_EQ(userData().getMoney(), goldBefore + kWelcomeGold);
         expectAgreement("taking the welcome letter's gold");
     }
+
+    /// The moonpetal grows by the town's south wall: the line walks the hero to it, who picks it on arrival,
+    /// and then to Tilda, whose menu takes it. Its experience makes the level at which the guilds take
+    /// members.
+    void bringTildaHerMoonpetal() {
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(kMoonpetalMission));
+        ASSERT_TRUE(runUntil([this] { return showsText("Moonpetals picked 1/1"); }, 40));
+        saveScreenshot("first-hour-moonpetal");
+        expectAgreement("picking the moonpetal");
+
+        ASSERT_TRUE(tapText(kMoonpetalMission));
+        const std::string handIn = std::string(kMoonpetalMission) + " (to hand in)";
+        ASSERT_TRUE(waitForText(handIn)) << "the line leads on to Tilda";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(handIn));
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(2);
+        saveScreenshot("first-hour-level-five");
+        EXPECT_EQ(hero().getLevel(), kGuildLevel);
+        EXPECT_EQ(countOf(clientView(*this).bag, kMoonpetalTea), 1);
+        expectAgreement("handing the moonpetal in");
+        turnDownTheOgreChief();
+    }
+
+    /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
+    void joinAGuild() {
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("9"));
+        ASSERT_TRUE(waitForConfirm()) << "a role of no guild is asked whether it looks for one";
+        confirm();
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-guilds");
+        ASSERT_TRUE(tapText(kGuild));
+        tapWhenOpen("sqjr");
+        ASSERT_TRUE(waitForText("Recruit")) << "the guild's page opens on the new member's place";
+        EXPECT_TRUE(showsText("61/70"));
+        saveScreenshot("first-hour-joined");
+        std::string recordedGuild;
+        server.with([&](sample::Realm& realm) { recordedGuild = realm.state<sample::Role>().guildName; });
+        EXPECT_EQ(recordedGuild, kGuild);
+        ASSERT_TRUE(tap("close"));
+        EXPECT_TRUE(waitForText("You have joined Oakmen.")) << "the HUD's ticker tells it";
+        expectAgreement("joining the guild");
+    }
+
+    /// From the main menu to the tower, whose first floor is open to a newcomer. Its guardians come in three
+    /// waves, which the hero fights on its own; the score tells what the floor paid.
+    void clearTheTowersFirstFloor() {
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("6"));
+        ASSERT_TRUE(waitForText(kFirstFloor));
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-tower");
+        ASSERT_TRUE(tap("kuang")) << "the first floor's picture";
+        tapWhenOpen("lq");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kTowerFloorMap);
+        ASSERT_TRUE(waitForText("Wave 1 of 3: Tower Sentinels come."));
+        const int64_t goldBefore = userData().getMoney();
+        const uint32_t expBefore = hero().getExp();
+        const int shardsBefore = countOf(clientView(*this).bag, kFateShard);
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([this] { return showsText("Wave 3 of 3: Floor Warden comes."); }, 60));
+        saveScreenshot("first-hour-tower-fight");
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 60))
+            << "the warden falls, and the score shows";
+        runFrames(2);
+        saveScreenshot("first-hour-tower-score");
+        EXPECT_EQ(textOf("tx1"), "5") << "guardians slain";
+        EXPECT_EQ(textOf("tx16"), std::to_string(kFirstFloorExp));
+        EXPECT_EQ(textOf("tx17"), std::to_string(kFirstFloorGold));
+        EXPECT_EQ(userData().getMoney(), goldBefore + kFirstFloorGold);
+        EXPECT_EQ(hero().getExp(), expBefore + kFirstFloorExp);
+        EXPECT_EQ(countOf(clientView(*this).bag, kFateShard), shardsBefore + 1);
+        expectAgreement("clearing the tower's first floor");
+
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() == nullptr; }, 6));
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        ASSERT_NO_FATAL_FAILURE(leaveByTheDungeonMenu());
+        EXPECT_EQ(roleMap(), sample::kTown);
+        ASSERT_TRUE(waitForText("Tower news")) << "what changed on the tower's other pages waits in the town";
+        saveScreenshot("first-hour-back-from-the-tower");
+        tapWhenOpen("close");
+        expectAgreement("leaving the tower");
+    }
+
+    /// The HUD's dungeon button lists the dungeons, of which the first, the Mossy Cellar, is for a newcomer.
+    /// Its goals name the monsters of the crypt, which the hero fights on its own; once they are met the
+    /// score tells what the run paid, and a free card of the reward gives its prize.
+    void clearTheMossyCellar() {
+        RoadWalker(*this).tapHudIcon("dungeons");
+        ASSERT_TRUE(waitForText(kFirstDungeon));
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-dungeons");
+        tapWhenOpen("button2");
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), std::string("Enter ") + kFirstDungeon + "?");
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kCryptMap);
+        ASSERT_TRUE(waitForText("Crypt Ghoul slain: 0/4"));
+        saveScreenshot("first-hour-crypt");
+        const int64_t goldBefore = userData().getMoney();
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 ghouls (complete)"); }, 90));
+        saveScreenshot("first-hour-crypt-fight");
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 60))
+            << "the warden falls, and the score shows";
+        runFrames(2);
+        saveScreenshot("first-hour-crypt-score");
+        EXPECT_EQ(textOf("tx1"), "5") << "monsters slain";
+        EXPECT_EQ(textOf("tx16"), std::to_string(kDungeonExp));
+        EXPECT_EQ(textOf("tx17"), std::to_string(kDungeonGold));
+        EXPECT_EQ(userData().getMoney(), goldBefore + kDungeonGold);
+        EXPECT_EQ(hero().getLevel(), kGuildLevel + 1) << "the run's experience makes a level";
+        expectAgreement("clearing the Mossy Cellar");
+
+        ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
+            << "the cards follow the score";
+        runFor(kWindowOpening);
+        const RoleView before = clientView(*this);
+        tap(*UnderCityReward::instance()->card(0));
+        waitForReplies();
+        runFor(1);
+        saveScreenshot("first-hour-crypt-card");
+        const uint32_t prize = UnderCityReward::instance()->card(0)->getId();
+        EXPECT_TRUE(showsText(kFirstCardPrize));
+        EXPECT_EQ(countOf(clientView(*this).bag, prize), countOf(before.bag, prize) + 1)
+            << "the card's prize is in the bag";
+        expectAgreement("turning a card");
+
+        // Enough of the cards: closing them offers the way out.
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "Leave the dungeon now?");
+        confirm();
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        runFor(2);
+        saveScreenshot("first-hour-back-from-the-crypt");
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement("leaving the Mossy Cellar");
+    }
 };
 
 TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
@@ -230,6 +433,10 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(clearTheSlimes());
     ASSERT_NO_FATAL_FAILURE(handInTheSlimes());
     ASSERT_NO_FATAL_FAILURE(takeTheWelcomeGold());
+    ASSERT_NO_FATAL_FAILURE(bringTildaHerMoonpetal());
+    ASSERT_NO_FATAL_FAILURE(joinAGuild());
+    ASSERT_NO_FATAL_FAILURE(clearTheTowersFirstFloor());
+    ASSERT_NO_FATAL_FAILURE(clearTheMossyCellar());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/SendHandler.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/EventMaps.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/RoleViews.h"
 #include "tests/support/game/ScreenRoads.h"
@@ -168,6 +169,22 @@ TEST_F(ProtectionPotion, ACarriedDraughtIsDrunkAndWithoutOneADraughtIsBought) {
     waitForReplies();
     EXPECT_EQ(record().gold, before.gold - 30);
     EXPECT_THAT(differences(shownFigures(), record()), IsEmpty());
+}
+
+TEST_F(ProtectionPotion, NoDraughtWorksOnAFloorOfTheTower) {
+    server.with([](sample::Realm& realm) {
+        sample::addItem(realm, sample::Place::Bag,
+                        {.templateId = kRedDraught, .count = 1, .name = "Red Draught"});
+        const sample::MapInfo floor = sample::eventMapInfo(sample::kTowerFloorMap, "Hall of Dust",
+                                                           sample::kDungeonKind, sample::kTowerFloorMap);
+        sample::visitMap(realm, {.info = floor}, {10, 15});
+    });
+    waitForMap();
+    const Figures before = record();
+    quivane::SendHandler::ohUserItem(0);
+    waitForReplies();
+    EXPECT_EQ(carried(), 1);
+    EXPECT_EQ(record(), before) << "neither drunk nor bought";
 }
 
 TEST_F(MarketSale, AStorePurchaseBringsItsDiamondsAndTheFirstOneTheFirstRechargeRewards) {

@@ -175,5 +175,6 @@ def build(content):
         325: "Power {0%d}",
         510: "The heroic dungeons open at level 65.",
         537: "Your power is full already.",
-        542: "10",
+        # The level at which the dungeons open: that of the first, the Mossy Cellar.
+        542: "5",
     })

@@ -12,6 +12,7 @@
 #include "Classes/unit/player/User.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -25,6 +26,8 @@ struct Slot {
 };
 
 constexpr Slot kFree{0, 0};
+/// What the crypt's first card gives.
+constexpr uint32_t kMoonstone = 52;
 
 Packet rewardOf(uint32_t firstPhase, uint32_t secondPhase, std::vector<Slot> slots, uint8_t limit = 0) {
     Packet packet = Packet(0x430A).u32(firstPhase).u32(secondPhase).u32(5).u8(slots.size());
@@ -236,12 +239,17 @@ TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheSt
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
 
+    const int moonstones = countOf(clientView(*this).bag, kMoonstone);
     tapCard(1);
     waitForReplies();
     tapCard(2);
     waitForReplies();
     EXPECT_EQ(userData().getMoney(), 25000 + 400 - 1000);
     EXPECT_EQ(screen->ownTurns(), 2);
+    const RoleView turned = clientView(*this);
+    EXPECT_THAT(differences(turned, recordedView(server)), testing::IsEmpty());
+    EXPECT_EQ(screen->card(0)->getId(), kMoonstone);
+    EXPECT_EQ(countOf(turned.bag, kMoonstone), moonstones + 1) << "the first card's prize is the role's";
     runFor(3);
     EXPECT_FALSE(screen->card(11)->canUse()) << "the team mate's";
     EXPECT_FALSE(screen->card(11)->isMe());
