@@ -4,7 +4,6 @@
 // more than the going price finds a buyer within a minute, who pays the role: at once while it plays, or in
 // a letter. A role's listings show its name as it is now, and they go when it is deleted.
 
-#include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Listings.h"

@@ -227,6 +227,40 @@ TEST_F(OwnRoles, AnOfferAtTheCoinExchangeIsItsMakersToWithdrawAndAnothersToBuy) 
     EXPECT_EQ(MainController::userData->getDiamond(), diamonds + 10);
 }
 
+TEST_F(OwnRoles, WhatAnotherSuppliesOrPaysToARoleThatIsAwayWaitsForItInALetter) {
+    // After the others' and the demo hero's: the board's 67th order.
+    const UnitId order = toUnitId(sample::makeId(0x40, 67));
+    constexpr uint32_t kRuby = 301;
+    constexpr uint32_t kRubysGoingPrice = 120;
+    const auto rubies = [] { return MainController::userData->getPacksack()->countTempIdItems(kRuby); };
+    create("Wren");
+    ASSERT_EQ(goldAfter([&] { SendHandler::orderPublish(auctioneer(), kRuby, 1, 10, 0); }), -10);
+
+    switchTo("Seren");
+    const int heldRubies = rubies();
+    ASSERT_EQ(goldAfter([&] { SendHandler::supply(auctioneer(), 1, order, kRuby, 1); }), 10);
+    const PropItemDisplay* ruby = MainController::userData->getPacksack()->getItemByTempId(kRuby);
+    ASSERT_TRUE(ruby);
+    // At the going price, a buyer comes within a minute.
+    SendHandler::auctionOnSale(auctioneer(), ruby->unitId, 1, kRubysGoingPrice, 0);
+    waitForReplies();
+    ASSERT_EQ(rubies(), heldRubies - 2);
+
+    switchTo("Wren");
+    runFor(60);
+    EXPECT_EQ(rubies(), 0);
+    ASSERT_TRUE(takeMail("Your order is supplied"));
+    EXPECT_EQ(rubies(), 1) << "the supplied ruby";
+
+    switchTo("Seren");
+    openScreen(MailMenuUI::node(MailMenuUI::kInbox));
+    waitForReplies();
+    saveScreenshot("own-roles-sale-letter");
+    closeScreens();
+    EXPECT_EQ(goldAfter([&] { ASSERT_TRUE(takeMail("Your goods have sold")); }), int32_t(kRubysGoingPrice))
+        << "the ruby sold while Seren was away";
+}
+
 TEST_F(OwnRoles, ADeletedRolesListingOffersAndOrdersGoWithItAndNothingIsOwedToIt) {
     // After the others' and the demo hero's: the market's 177th listing, the exchange's 115th offer and the
     // board's 67th order.
