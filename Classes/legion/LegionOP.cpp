@@ -343,6 +343,10 @@ void LegionOP::HandleNotifyInvite(NetPackage& package) {
         return answerInvitation(reply.invite, false);
     if (!reply.isSuccess())
         return showError(reply.GetErrorMsg());
+    // One without a text can have no box; it lapses unanswered, as one that ran out, and keeps no other
+    // waiting behind it.
+    if (reply.invite.text.empty())
+        return;
     invitations_.push_back(reply.invite);
 }
 
@@ -359,9 +363,6 @@ void LegionOP::update(float) {
 
 void LegionOP::askAboutInvitation() {
     const _NotifyInviteStu& invitation = invitations_.front();
-    // One without a text can have no box; it lapses unanswered, as one that ran out.
-    if (invitation.text.empty())
-        return invitations_.pop_front();
     showingInvitation_ = invitationBox_.open({
                              .text = invitation.text,
                              .onOk = [this] { answerShown(true); },

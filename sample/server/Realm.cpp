@@ -34,6 +34,12 @@ void Realm::announce(Moment moment) {
         task(*this);
 }
 
+void Realm::forgetRole(uint32_t roleId) {
+    for (const RoleTask& task : allRoutes().rolesGone_)
+        task(*this, roleId);
+    states_.roles.erase(roleId);
+}
+
 bool Realm::handle(const Request& request) {
     const auto [first, last] = allRoutes().requests_.equal_range(request.type);
     for (auto route = first; route != last; ++route) {

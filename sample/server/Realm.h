@@ -50,6 +50,7 @@ using AccountReply = std::vector<std::pair<std::string, std::string>>;
 using RequestHandler = std::function<void(Realm&, Request&)>;
 using AccountHandler = std::function<AccountReply(Realm&, const Form&)>;
 using Task = std::function<void(Realm&)>;
+using RoleTask = std::function<void(Realm&, uint32_t roleId)>;
 
 class Routes {
 public:
@@ -63,6 +64,8 @@ public:
     void when(Moment moment, Task task, int order = 0) { moments_[moment].emplace(order, std::move(task)); }
     /// Runs a task again and again, by the realm's clock.
     void every(double seconds, Task task) { rounds_.emplace_back(seconds, std::move(task)); }
+    /// Lets go of what the world holds for a role that is deleted, before the role's own states go.
+    void whenRoleGone(RoleTask task) { rolesGone_.push_back(std::move(task)); }
 
 private:
     friend class Realm;
@@ -71,6 +74,7 @@ private:
     std::map<int, AccountHandler> accounts_;
     std::map<Moment, std::multimap<int, Task>> moments_;
     std::vector<std::pair<double, Task>> rounds_;
+    std::vector<RoleTask> rolesGone_;
 };
 
 struct Module {
@@ -109,8 +113,8 @@ public:
     /// The role whose states `state()` gives: before any has entered the game, the demo hero.
     uint32_t playing() const { return states_.playing; }
     void play(uint32_t roleId) { states_.playing = roleId; }
-    /// Drops all that the role had.
-    void forgetRole(uint32_t roleId) { states_.roles.erase(roleId); }
+    /// Drops all that the role had, and what the world held for it.
+    void forgetRole(uint32_t roleId);
 
     /// Sends to the client's latest connection, if it has one.
     void send(const Packet& packet) { transmit_(packet); }

@@ -231,6 +231,12 @@ void setRoles(Realm& realm, const std::string& account, const std::vector<Role>&
     }
 }
 
+bool roleExists(Realm& realm, uint32_t id) {
+    return std::ranges::any_of(realm.state<Accounts>().roles, [&](const auto& account) {
+        return std::ranges::count(account.second, id) > 0;
+    });
+}
+
 std::optional<uint32_t> roleNamed(Realm& realm, const std::string& name) {
     for (const auto& [account, roles] : realm.state<Accounts>().roles) {
         for (const uint32_t id : roles) {

@@ -65,6 +65,10 @@ struct Accounts {
 /// Gives the account these roles in place of its own, each with the record given.
 void setRoles(Realm& realm, const std::string& account, const std::vector<Role>& roles);
 
+/// Whether some account has that role: false for one that has been deleted, and for an id that was never a
+/// role's.
+bool roleExists(Realm& realm, uint32_t id);
+
 /// The role of any account that bears that name.
 std::optional<uint32_t> roleNamed(Realm& realm, const std::string& name);
 

@@ -1,16 +1,19 @@
 // The auction market: the listings of two other sellers, more than three pages of them, and the role's own;
 // searching them by category, type, level and name in four orders; buying, which moves gold or diamonds;
 // putting a stack up for sale for a fee, and taking a listing down again. A stack that the role offers at no
-// more than the going price finds a buyer within a minute, who pays the role.
+// more than the going price finds a buyer within a minute, who pays the role: at once while it plays, or in
+// a letter. A role's listings show its name as it is now, and they go when it is deleted.
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Listings.h"
+#include "sample/server/modules/Mail.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 namespace sample {
 namespace {
@@ -124,9 +127,9 @@ const Goods* goodsOf(uint32_t templateId) {
 struct Listing {
     Id id{};
     Item item;
-    std::string seller;
-    /// The role that listed it; none for the other players.
+    /// The role that listed it, or else the name of the other player who did.
     std::optional<uint32_t> owner{};
+    std::string seller;
     uint32_t price = 0;
     uint32_t minutes = 0;
     bool inDiamonds = false;
@@ -139,14 +142,16 @@ struct Listing {
 struct Market {
     Market();
 
-    Listing& list(Item item, std::string seller, std::optional<uint32_t> owner, uint32_t price,
-                  uint32_t minutes) {
+    /// By a role, or by another player of that name.
+    Listing& list(Item item, std::variant<uint32_t, std::string> seller, uint32_t price, uint32_t minutes) {
         const Goods* kind = goodsOf(item.templateId);
         item.id = makeId(kListedItemUnit, ++lastItem);
+        const uint32_t* role = std::get_if<uint32_t>(&seller);
+        const std::string* other = std::get_if<std::string>(&seller);
         listings.push_back({.id = makeId(kListingUnit, ++lastListing),
                             .item = std::move(item),
-                            .seller = std::move(seller),
-                            .owner = owner,
+                            .owner = role ? std::optional(*role) : std::nullopt,
+                            .seller = other ? *other : std::string(),
                             .price = price,
                             .minutes = minutes,
                             .category = kind ? kind->category : uint8_t(0),
@@ -161,13 +166,11 @@ struct Market {
 };
 
 Market::Market() {
-    // The role's own first, so that the others' are the newest.
-    const Role role;
+    // The demo hero's first, so that the others' are the newest.
     for (const uint32_t templateId : {112u, 301u, 202u, 116u}) {
         Item item = goodsOf(templateId)->item;
         item.count = item.kind == Item::kEquipment ? 1 : 5;
-        list(item, role.name, kDemoRoleId, goodsOf(templateId)->unitPrice * item.count,
-             30 + templateId % 7 * 300);
+        list(item, kDemoRoleId, goodsOf(templateId)->unitPrice * item.count, 30 + templateId % 7 * 300);
     }
     const std::string sellers[] = {"Brenna", "Corwin"};
     const auto& wares = catalogue();
@@ -179,7 +182,7 @@ Market::Market() {
         if (equipment && number % 5 == 0)
             item.refineLevel = uint16_t(1 + number % 4);
         const uint32_t price = kind.unitPrice * item.count * (85 + (number * 13) % 37) / 100;
-        Listing& listing = list(item, sellers[number % 2], std::nullopt, price, 30 + (number * 37) % 2880);
+        Listing& listing = list(item, sellers[number % 2], price, 30 + (number * 37) % 2880);
         if (equipment && number % 11 == 0)
             listing.marker = kNeedsRepair;
         if (number % 13 == 0) {
@@ -197,16 +200,21 @@ bool isOwn(const Realm& realm, const Listing& listing) {
     return listing.owner == realm.playing();
 }
 
-Packet& writeListing(Packet& packet, const Listing& listing) {
+/// The name that its role bears now, through any rename.
+const std::string& sellerOf(Realm& realm, const Listing& listing) {
+    return listing.owner ? realm.stateOf<Role>(*listing.owner).name : listing.seller;
+}
+
+Packet& writeListing(Realm& realm, Packet& packet, const Listing& listing) {
     writeItem(packet.id(listing.id), listing.item);
-    packet.u32(listing.minutes).string(listing.seller).u32(listing.price).u8(listing.level);
+    packet.u32(listing.minutes).string(sellerOf(realm, listing)).u32(listing.price).u8(listing.level);
     return packet.u8(listing.inDiamonds).u8(uint8_t(listing.item.refineLevel)).u8(listing.marker);
 }
 
 /// A page of the listings; one past the last shows none.
-Packet& writeListings(Packet& packet, const std::vector<const Listing*>& found, uint32_t page,
+Packet& writeListings(Realm& realm, Packet& packet, const std::vector<const Listing*>& found, uint32_t page,
                       uint8_t pageSize) {
-    const auto write = [](Packet& into, const Listing* listing) { writeListing(into, *listing); };
+    const auto write = [&](Packet& into, const Listing* listing) { writeListing(realm, into, *listing); };
     return writePage(packet, found, page, pageSize, write, PastTheEnd::Nothing);
 }
 
@@ -260,7 +268,7 @@ void answerPage(Realm& realm, Packet reply, std::vector<const Listing*> found, u
         return realm.send(nothing.string("Nothing on the market matches your search."));
     }
     sortListings(found, sort);
-    realm.send(writeListings(reply, found, page, pageSize));
+    realm.send(writeListings(realm, reply, found, page, pageSize));
 }
 
 void search(Realm& realm, Request& request) {
@@ -306,7 +314,7 @@ void ownListings(Realm& realm, Request& request) {
             own.push_back(&listing);
     }
     Packet reply = Packet(kOwnListingsReply).u8(0);
-    realm.send(writeListings(reply, own, page, pageSize));
+    realm.send(writeListings(realm, reply, own, page, pageSize));
 }
 
 void settings(Realm& realm, Request&) {
@@ -371,17 +379,18 @@ uint64_t goingPrice(const Item& item) {
 }
 
 /// Another player buys the listing, if it is still up, and its seller is paid: at once when the seller is the
-/// role being played, or else once it plays again.
-void sellToABuyer(Realm& realm, const Id& listingId, uint32_t sellerId) {
-    if (realm.playing() != sellerId) {
-        return realm.after(kBuyerComesAfter, [=](Realm& later) { sellToABuyer(later, listingId, sellerId); });
-    }
+/// role being played, or else in a letter.
+void sellToABuyer(Realm& realm, const Id& listingId) {
     const auto listing = findListing(realm, listingId);
-    if (listing == market(realm).listings.end())
+    if (listing == market(realm).listings.end() || !listing->owner)
         return;
     const std::string line =
         "Your " + listing->item.name + " sold at the market for " + std::to_string(listing->price) + " gold.";
-    changePurse(realm, kGoldPurse, listing->price, line);
+    if (realm.playing() == *listing->owner)
+        changePurse(realm, kGoldPurse, listing->price, line);
+    else
+        post(realm, *listing->owner,
+             {.title = "Your goods have sold", .sender = "Auctioneer", .text = line, .gold = listing->price});
     market(realm).listings.erase(listing);
 }
 
@@ -419,12 +428,9 @@ void sell(Realm& realm, Request& request) {
                                                           " gold is more than you have."));
     const Item listed = *takeItem(realm, Place::Bag, *slot, count);
     changePurse(realm, kGoldPurse, -int64_t(fee));
-    const Listing& listing = market(realm).list(listed, role.name, realm.playing(), price, kListingMinutes);
-    if (price <= goingPrice(listed)) {
-        realm.after(kBuyerComesAfter, [id = listing.id, seller = realm.playing()](Realm& later) {
-            sellToABuyer(later, id, seller);
-        });
-    }
+    const Listing& listing = market(realm).list(listed, realm.playing(), price, kListingMinutes);
+    if (price <= goingPrice(listed))
+        realm.after(kBuyerComesAfter, [id = listing.id](Realm& later) { sellToABuyer(later, id); });
     realm.send(Packet(kSellReply));
 }
 
@@ -448,6 +454,10 @@ const Module kAuctionMarket([](Routes& routes) {
     routes.on(kSettings, settings);
     routes.on(kListingDetail, detail);
     routes.on(kQuickSearch, quickSearch);
+    routes.whenRoleGone([](Realm& realm, uint32_t roleId) {
+        std::erase_if(market(realm).listings,
+                      [&](const Listing& listing) { return listing.owner == roleId; });
+    });
 });
 
 } // namespace

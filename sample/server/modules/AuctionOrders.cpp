@@ -1,15 +1,18 @@
 // The auction house's purchase orders: the open orders of two other players and the role's own, the goods an
 // order may be for, filling an order from the bag, and publishing and withdrawing the role's orders. An order
-// holds its gold from publishing until it is filled or withdrawn.
+// holds its gold from publishing until it is filled or withdrawn, and what another supplies to a role's order
+// reaches it in a letter. A role's orders show its name as it is now, and they go when it is deleted.
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Listings.h"
+#include "sample/server/modules/Mail.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 namespace sample {
 namespace {
@@ -41,10 +44,6 @@ constexpr uint8_t kMostOwnOrders = 5;
 constexpr uint32_t kMostToOrder = 200;
 constexpr uint32_t kOrderMinutes = 48 * 60;
 constexpr uint32_t kGoodsPerPage = 80;
-/// The demo role's, who has two orders on the board from the start.
-constexpr char kOwnName[] = "Aldric";
-/// Seconds between tries to deliver goods to a publisher who is not playing now or whose bag is full.
-constexpr double kDeliveryRetry = 1;
 
 enum SupplyMode : uint8_t { kToOrder = 1, kCountQuote = 2, kConfirmed = 3 };
 
@@ -129,12 +128,12 @@ const Goods* findGoods(uint32_t templateId) {
 struct Order {
     Id id;
     const Goods* goods;
+    /// The role that published the order, or else the name of the other player who did.
+    std::optional<uint32_t> owner;
     std::string publisher;
     uint32_t quantity;
     uint32_t unitPrice;
     uint32_t minutes;
-    /// The role that published the order; none for the other players.
-    std::optional<uint32_t> owner{};
 };
 
 struct Board {
@@ -146,13 +145,18 @@ struct Board {
             add(wanted, sellers[number % 2], 5 + number * 7 % 30, wanted.reference * (85 + number % 20) / 100,
                 60 * (1 + number % 47) + number);
         }
-        add(catalogue()[6], kOwnName, 10, 55, kOrderMinutes).owner = kDemoRoleId;
-        add(catalogue()[9], kOwnName, 2, 400, 30).owner = kDemoRoleId;
+        // The demo hero's.
+        add(catalogue()[6], kDemoRoleId, 10, 55, kOrderMinutes);
+        add(catalogue()[9], kDemoRoleId, 2, 400, 30);
     }
 
-    Order& add(const Goods& wanted, std::string publisher, uint32_t quantity, uint32_t price,
-               uint32_t minutes) {
-        return orders.emplace_back(Order{makeId(kOrderKind, ++lastId), &wanted, std::move(publisher),
+    /// By a role, or by another player of that name.
+    Order& add(const Goods& wanted, std::variant<uint32_t, std::string> publisher, uint32_t quantity,
+               uint32_t price, uint32_t minutes) {
+        const uint32_t* role = std::get_if<uint32_t>(&publisher);
+        const std::string* other = std::get_if<std::string>(&publisher);
+        return orders.emplace_back(Order{makeId(kOrderKind, ++lastId), &wanted,
+                                         role ? std::optional(*role) : std::nullopt, other ? *other : "",
                                          quantity, std::max<uint32_t>(price, 1), minutes});
     }
     Order* find(const Id& id) {
@@ -173,12 +177,6 @@ Board& board(Realm& realm) {
 
 bool isOwn(const Realm& realm, const Order& order) {
     return order.owner == realm.playing();
-}
-
-/// Gives a role what another supplied to its order: once it is the role being played and its bag has room.
-void deliver(Realm& realm, uint32_t publisherId, Item goods) {
-    if (realm.playing() != publisherId || !giveItems(realm, {goods}))
-        return realm.after(kDeliveryRetry, [=](Realm& later) { deliver(later, publisherId, goods); });
 }
 
 /// What the role's bag holds of that template.
@@ -205,11 +203,16 @@ void takeFromBag(Realm& realm, uint32_t templateId, uint32_t count) {
     }
 }
 
-Packet& writeOrder(Packet& packet, const Order& order) {
+/// The name that its role bears now, through any rename.
+const std::string& publisherOf(Realm& realm, const Order& order) {
+    return order.owner ? realm.stateOf<Role>(*order.owner).name : order.publisher;
+}
+
+Packet& writeOrder(Realm& realm, Packet& packet, const Order& order) {
     packet.id(order.id);
     writeItem(packet, order.goods->item);
     return packet.u32(order.minutes)
-        .string(order.publisher)
+        .string(publisherOf(realm, order))
         .u32(0)
         .u32(order.quantity)
         .u32(order.unitPrice)
@@ -218,18 +221,18 @@ Packet& writeOrder(Packet& packet, const Order& order) {
 }
 
 /// The page asked for, or the last one.
-Packet& writeOrders(Packet& packet, const std::vector<const Order*>& orders, uint32_t page,
+Packet& writeOrders(Realm& realm, Packet& packet, const std::vector<const Order*>& orders, uint32_t page,
                     uint32_t pageSize) {
     return writePage(packet, orders, page, pageSize,
-                     [](Packet& into, const Order* order) { writeOrder(into, *order); });
+                     [&](Packet& into, const Order* order) { writeOrder(realm, into, *order); });
 }
 
 /// With no pages the body ends after their count.
-Packet& writeBoardPage(Packet& packet, const std::vector<const Order*>& orders, uint32_t page,
+Packet& writeBoardPage(Realm& realm, Packet& packet, const std::vector<const Order*>& orders, uint32_t page,
                        uint32_t pageSize) {
     if (orders.empty())
         return packet.u32(0);
-    return writeOrders(packet, orders, page, pageSize);
+    return writeOrders(realm, packet, orders, page, pageSize);
 }
 
 struct BoardSearch {
@@ -285,7 +288,7 @@ void answerBoard(Realm& realm, Request& request) {
     request.u8();
     search.name = request.string();
     Packet reply(kBoard);
-    realm.send(writeBoardPage(reply, openOrders(realm, search), page, pageSize));
+    realm.send(writeBoardPage(realm, reply, openOrders(realm, search), page, pageSize));
 }
 
 void answerQuickSearch(Realm& realm, Request& request) {
@@ -299,7 +302,7 @@ void answerQuickSearch(Realm& realm, Request& request) {
             found.push_back(order);
     }
     Packet reply(kQuick);
-    realm.send(writeBoardPage(reply.u32(templateId), found, page, pageSize));
+    realm.send(writeBoardPage(realm, reply.u32(templateId), found, page, pageSize));
 }
 
 void answerOwn(Realm& realm, Request& request) {
@@ -312,7 +315,7 @@ void answerOwn(Realm& realm, Request& request) {
             own.push_back(&order);
     }
     Packet reply(kOwn);
-    realm.send(writeOrders(reply.u8(0), own, page, pageSize));
+    realm.send(writeOrders(realm, reply.u8(0), own, page, pageSize));
 }
 
 void answerGoods(Realm& realm, Request& request) {
@@ -349,7 +352,6 @@ void publish(Realm& realm, Request& request) {
     const Goods* wanted = findGoods(request.u32());
     const uint32_t count = request.u32();
     const uint32_t price = request.u32();
-    Role& role = realm.state<Role>();
     if (!wanted)
         return realm.send(Packet::refusal(kPublished, "Choose what you want to buy."));
     if (count == 0 || price == 0)
@@ -362,7 +364,7 @@ void publish(Realm& realm, Request& request) {
     const uint64_t due = total + total * kFeePercent / 100;
     if (!changePurse(realm, kGoldPurse, -int64_t(due)))
         return realm.send(Packet::refusal(kPublished, "You cannot pay for this order and its fee."));
-    board(realm).add(*wanted, role.name, count, price, kOrderMinutes).owner = realm.playing();
+    board(realm).add(*wanted, realm.playing(), count, price, kOrderMinutes);
     realm.send(Packet(kPublished)
                    .string("Your order for " + std::to_string(count) + " " + wanted->item.name +
                            " is on the board."));
@@ -391,10 +393,16 @@ void fill(Realm& realm, Order& order, uint32_t count) {
     changePurse(realm, kGoldPurse, int64_t(paid));
     const std::string said = "You supplied " + std::to_string(count) + " " + wanted.item.name + " for " +
                              std::to_string(paid) + " gold.";
+    // The supplier is never the publisher, who is away: the goods wait in its mailbox.
     if (order.owner) {
         Item delivered = wanted.item;
         delivered.count = uint16_t(count);
-        deliver(realm, *order.owner, delivered);
+        post(realm, *order.owner,
+             {.title = "Your order is supplied",
+              .sender = "Auctioneer",
+              .text = "Another player supplied " + std::to_string(count) + " " + wanted.item.name +
+                      " to your order.",
+              .items = {delivered}});
     }
     order.quantity -= count;
     if (order.quantity == 0)
@@ -453,6 +461,9 @@ const Module kAuctionOrders([](Routes& routes) {
     routes.on(kWithdraw, withdraw);
     routes.on(kSupply, supply);
     routes.on(kEvaluate, evaluate);
+    routes.whenRoleGone([](Realm& realm, uint32_t roleId) {
+        std::erase_if(board(realm).orders, [&](const Order& order) { return order.owner == roleId; });
+    });
 });
 
 } // namespace

@@ -1,11 +1,11 @@
 // The coin exchange: offers of gold for a price in diamonds, from two other players and the roles. An offer
-// holds its gold until it is bought or withdrawn; a purchase moves the diamonds and the gold at once. A
-// role's own offers are those that carry its id: it withdraws them, and it neither sees nor buys them in the
-// list.
+// holds its gold until it is bought or withdrawn; a purchase moves the gold at once, and the diamonds reach
+// its maker in a letter. A role's own offers are those that carry its id: it withdraws them, it neither sees
+// nor buys them in the list, and they go when it is deleted.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Listings.h"
-#include "sample/server/modules/Role.h"
+#include "sample/server/modules/Mail.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
@@ -32,13 +32,9 @@ constexpr uint8_t kMostOwnOffers = 4;
 constexpr uint32_t kOfferMinutes = 24 * 60;
 /// What the client is told when no offer lies within its bounds.
 constexpr uint8_t kNoneWithin = 46;
-constexpr char kOwnName[] = "Aldric";
-/// Seconds between looks for a seller who is not playing now.
-constexpr double kPaymentRetry = 1;
 
 struct Offer {
     Id id;
-    std::string seller;
     uint32_t gold;
     uint32_t diamonds;
     uint32_t minutes;
@@ -50,20 +46,18 @@ struct Offer {
 
 struct Exchange {
     Exchange() {
-        const char* sellers[] = {"Brenna", "Corwin"};
-        // A little more than two pages.
+        // A little more than two pages of the other players'.
         for (uint32_t number = 1; number <= 112; ++number) {
             const uint32_t diamonds = 1 + number * 7 % 40;
-            add(sellers[number % 2], diamonds * (90 + number * 13 % 40) + number % 9 * 10, diamonds,
+            add(diamonds * (90 + number * 13 % 40) + number % 9 * 10, diamonds,
                 60 * (1 + number % 23) + number);
         }
-        add(kOwnName, 5000, 50, kOfferMinutes).owner = kDemoRoleId;
-        add(kOwnName, 1200, 10, 45).owner = kDemoRoleId;
+        add(5000, 50, kOfferMinutes).owner = kDemoRoleId;
+        add(1200, 10, 45).owner = kDemoRoleId;
     }
 
-    Offer& add(std::string seller, uint32_t gold, uint32_t diamonds, uint32_t minutes) {
-        return offers.emplace_back(
-            Offer{makeId(kOfferKind, ++lastId), std::move(seller), gold, diamonds, minutes});
+    Offer& add(uint32_t gold, uint32_t diamonds, uint32_t minutes) {
+        return offers.emplace_back(Offer{makeId(kOfferKind, ++lastId), gold, diamonds, minutes});
     }
     Offer* find(const Id& id) {
         const auto found = std::ranges::find(offers, id, &Offer::id);
@@ -146,7 +140,6 @@ void publish(Realm& realm, Request& request) {
     request.id();
     const uint32_t gold = request.u32();
     const uint32_t diamonds = request.u32();
-    Role& role = realm.state<Role>();
     if (gold == 0 || diamonds == 0)
         return realm.send(Packet::refusal(kPublished, "Enter the gold and its price."));
     if (diamonds < 10)
@@ -155,7 +148,7 @@ void publish(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPublished, "You have as many offers as you may."));
     if (!changePurse(realm, kGoldPurse, -int64_t(gold)))
         return realm.send(Packet::refusal(kPublished, "You do not have that much gold."));
-    exchange(realm).add(role.name, gold, diamonds, kOfferMinutes).owner = realm.playing();
+    exchange(realm).add(gold, diamonds, kOfferMinutes).owner = realm.playing();
     realm.send(Packet(kPublished)
                    .string("Your " + std::to_string(gold) + " gold are offered for " +
                            std::to_string(diamonds) + " diamonds."));
@@ -171,14 +164,6 @@ void withdraw(Realm& realm, Request& request) {
     realm.send(Packet(kWithdrawn).string("Your offer is withdrawn and its gold returned."));
 }
 
-/// Pays a role for its offer that another bought: at once when it is the role being played, or else once it
-/// plays again.
-void paySeller(Realm& realm, uint32_t sellerId, uint32_t diamonds, const std::string& line) {
-    if (realm.playing() != sellerId)
-        return realm.after(kPaymentRetry, [=](Realm& later) { paySeller(later, sellerId, diamonds, line); });
-    changePurse(realm, kDiamondPurse, diamonds, line);
-}
-
 void buy(Realm& realm, Request& request) {
     request.id();
     Offer* offer = exchange(realm).find(request.id());
@@ -189,10 +174,14 @@ void buy(Realm& realm, Request& request) {
     changePurse(realm, kGoldPurse, offer->gold);
     const std::string said = "You bought " + std::to_string(offer->gold) + " gold for " +
                              std::to_string(offer->diamonds) + " diamonds.";
+    // The buyer is never the maker, who is away: its diamonds wait in its mailbox.
     if (offer->owner) {
-        paySeller(realm, *offer->owner, offer->diamonds,
-                  "Your " + std::to_string(offer->gold) + " gold sold at the exchange for " +
-                      std::to_string(offer->diamonds) + " diamonds.");
+        post(realm, *offer->owner,
+             {.title = "Your gold has sold",
+              .sender = "Coin Exchange",
+              .text = "Your " + std::to_string(offer->gold) + " gold sold at the exchange for " +
+                      std::to_string(offer->diamonds) + " diamonds.",
+              .diamonds = offer->diamonds});
     }
     exchange(realm).remove(offer->id);
     realm.send(Packet(kBought).string(said));
@@ -206,6 +195,9 @@ const Module kCoinExchange([](Routes& routes) {
     routes.on(kPublish, publish);
     routes.on(kWithdraw, withdraw);
     routes.on(kBuy, buy);
+    routes.whenRoleGone([](Realm& realm, uint32_t roleId) {
+        std::erase_if(exchange(realm).offers, [&](const Offer& offer) { return offer.owner == roleId; });
+    });
 });
 
 } // namespace

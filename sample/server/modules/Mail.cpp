@@ -3,7 +3,8 @@
 // a welcome. Taking attachments puts them into the bag, a sent mail takes its items out of it and lands in
 // the receiver's mailbox, and the unread count is told on entering.
 
-#include "sample/server/Realm.h"
+#include "sample/server/modules/Mail.h"
+
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -331,4 +332,23 @@ const Module kMail([](Routes& routes) {
 });
 
 } // namespace
+
+bool post(Realm& realm, uint32_t roleId, Letter letter) {
+    if (!roleExists(realm, roleId))
+        return false;
+    Mail mail{.id = realm.state<PostOffice>().nextId(),
+              .title = letter.title,
+              .sendType = kFromSystem,
+              .caption = std::move(letter.title),
+              .sender = std::move(letter.sender),
+              .text = std::move(letter.text),
+              .amounts = {letter.gold, letter.diamonds, 0},
+              .canReply = false};
+    for (Item& item : letter.items)
+        mail.items.push_back(realm.stateOf<Containers>(roleId).mint(std::move(item)));
+    std::vector<Mail>& box = realm.stateOf<Mailbox>(roleId).mails;
+    box.insert(box.begin(), std::move(mail));
+    return true;
+}
+
 } // namespace sample

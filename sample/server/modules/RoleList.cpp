@@ -39,12 +39,6 @@ bool isTaken(Realm& realm, const std::string& name) {
     return roleNamed(realm, name).has_value();
 }
 
-bool isRoleOfAnyone(Realm& realm, uint32_t id) {
-    return std::ranges::any_of(realm.state<Accounts>().roles, [&](const auto& account) {
-        return std::ranges::count(account.second, id) > 0;
-    });
-}
-
 void sendRoles(Realm& realm) {
     const std::vector<uint32_t>& roles = realm.state<Accounts>().ownRoles();
     Packet reply(kGetRolesReply);
@@ -101,7 +95,7 @@ void createRole(Realm& realm, Request& request) {
             Packet(kCreateRoleReply, 1).u32(0).string("Choose a race, a profession and a gender."));
 
     uint32_t id = realm.state<Registrar>().nextId++;
-    while (isRoleOfAnyone(realm, id))
+    while (roleExists(realm, id))
         id = realm.state<Registrar>().nextId++;
     realm.stateOf<Role>(id) = newcomer(id, name, nation, profession, gender);
     realm.state<Accounts>().ownRoles().push_back(id);

@@ -231,6 +231,17 @@ TEST_F(GuildManager, InvitationsAreAskedOneAtATimeAndOneThatRunsOutGetsNoAnswer)
     EXPECT_TRUE(manager().operations()->invitations().empty()) << "one without a text lapses";
 }
 
+TEST_F(GuildManager, InvitationsWithoutATextLapseAtOnceAndKeepNoOtherWaiting) {
+    GameSetData::getInstance()->setFriend(false);
+    for (uint32_t number = 10; number < 16; ++number)
+        push(invitation(number, "", 0));
+    EXPECT_TRUE(manager().operations()->invitations().empty());
+    push(invitation(16, "Oakmen invites you to join them.", 0));
+    runFor(LegionOP::kTickSeconds);
+    EXPECT_EQ(confirmText(), "Oakmen invites you to join them.") << "asked at the next tick";
+    EXPECT_FALSE(server.received(0x384C)) << "those without a text get no answer";
+}
+
 TEST_F(GuildManager, InvitationsLapseWhenTheBoxesAreTakenAway) {
     GameSetData::getInstance()->setFriend(false);
     push(invitation(4, "Oakmen invites you to join them.", 0));

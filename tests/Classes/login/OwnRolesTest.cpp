@@ -17,6 +17,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/Mail.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -93,19 +94,39 @@ protected:
         SendHandler::sendMessage(request);
         waitForReplies();
     }
-    /// The captions of the mailbox's first page, as its screen lists them.
-    std::vector<std::string> inbox() {
+    /// The rows of the mailbox's first page, as its screen lists them.
+    std::vector<MAIL_ITEM> inboxRows() {
         openScreen(MailMenuUI::node(MailMenuUI::kInbox));
         waitForReplies();
-        std::vector<std::string> captions;
+        std::vector<MAIL_ITEM> rows;
         if (MailMenuUI* screen = MailMenuUI::getInstance()) {
-            if (const MailListReponse* list = screen->getMailListUI()->getMailList()) {
-                for (const MAIL_ITEM& row : list->rows)
-                    captions.push_back(row.caption);
-            }
+            if (const MailListReponse* list = screen->getMailListUI()->getMailList())
+                rows = list->rows;
         }
         closeScreens();
+        return rows;
+    }
+    std::vector<std::string> inbox() {
+        std::vector<std::string> captions;
+        for (const MAIL_ITEM& row : inboxRows())
+            captions.push_back(row.caption);
         return captions;
+    }
+    /// Takes what the mail of that caption carries; false when there is none.
+    bool takeMail(const std::string& caption) {
+        const std::vector<MAIL_ITEM> rows = inboxRows();
+        const auto row = std::ranges::find(rows, caption, &MAIL_ITEM::caption);
+        if (row == rows.end())
+            return false;
+        SendHandler::mailGetItem(row->id);
+        waitForReplies();
+        return true;
+    }
+    int32_t goldAfter(const std::function<void()>& request) {
+        const int32_t before = MainController::userData->getMoney();
+        request();
+        waitForReplies();
+        return MainController::userData->getMoney() - before;
     }
 
     Holdings shown() {
@@ -184,12 +205,6 @@ TEST_F(OwnRoles, AnOfferAtTheCoinExchangeIsItsMakersToWithdrawAndAnothersToBuy) 
     const UnitId herosOffer = toUnitId(sample::makeId(0x41, 113));
     const UnitId firstOffer = toUnitId(sample::makeId(0x41, 115));
     const UnitId secondOffer = toUnitId(sample::makeId(0x41, 116));
-    const auto goldAfter = [&](auto request) {
-        const int32_t before = MainController::userData->getMoney();
-        request();
-        waitForReplies();
-        return MainController::userData->getMoney() - before;
-    };
     const auto withdraw = [&](const UnitId& offer) {
         return goldAfter([&] { SendHandler::exchangeCancel(auctioneer(), offer); });
     };
@@ -207,8 +222,102 @@ TEST_F(OwnRoles, AnOfferAtTheCoinExchangeIsItsMakersToWithdrawAndAnothersToBuy) 
 
     switchTo("Wren");
     EXPECT_EQ(withdraw(firstOffer), 40) << "its maker withdraws it";
-    runFor(2);
-    EXPECT_EQ(MainController::userData->getDiamond(), diamonds + 10) << "the sold offer is paid for";
+    EXPECT_EQ(MainController::userData->getDiamond(), diamonds);
+    ASSERT_TRUE(takeMail("Your gold has sold")) << "the sold offer's diamonds wait in a letter";
+    EXPECT_EQ(MainController::userData->getDiamond(), diamonds + 10);
+}
+
+TEST_F(OwnRoles, WhatAnotherSuppliesOrPaysToARoleThatIsAwayWaitsForItInALetter) {
+    // After the others' and the demo hero's: the board's 67th order.
+    const UnitId order = toUnitId(sample::makeId(0x40, 67));
+    constexpr uint32_t kRuby = 301;
+    constexpr uint32_t kRubysGoingPrice = 120;
+    const auto rubies = [] { return MainController::userData->getPacksack()->countTempIdItems(kRuby); };
+    create("Wren");
+    ASSERT_EQ(goldAfter([&] { SendHandler::orderPublish(auctioneer(), kRuby, 1, 10, 0); }), -10);
+
+    switchTo("Seren");
+    const int heldRubies = rubies();
+    ASSERT_EQ(goldAfter([&] { SendHandler::supply(auctioneer(), 1, order, kRuby, 1); }), 10);
+    const PropItemDisplay* ruby = MainController::userData->getPacksack()->getItemByTempId(kRuby);
+    ASSERT_TRUE(ruby);
+    // At the going price, a buyer comes within a minute.
+    SendHandler::auctionOnSale(auctioneer(), ruby->unitId, 1, kRubysGoingPrice, 0);
+    waitForReplies();
+    ASSERT_EQ(rubies(), heldRubies - 2);
+
+    switchTo("Wren");
+    runFor(60);
+    EXPECT_EQ(rubies(), 0);
+    ASSERT_TRUE(takeMail("Your order is supplied"));
+    EXPECT_EQ(rubies(), 1) << "the supplied ruby";
+
+    switchTo("Seren");
+    openScreen(MailMenuUI::node(MailMenuUI::kInbox));
+    waitForReplies();
+    saveScreenshot("own-roles-sale-letter");
+    closeScreens();
+    EXPECT_EQ(goldAfter([&] { ASSERT_TRUE(takeMail("Your goods have sold")); }), int32_t(kRubysGoingPrice))
+        << "the ruby sold while Seren was away";
+}
+
+TEST_F(OwnRoles, ADeletedRolesListingOffersAndOrdersGoWithItAndNothingIsOwedToIt) {
+    // After the others' and the demo hero's: the market's 177th listing, the exchange's 115th offer and the
+    // board's 67th order.
+    const UnitId listing = toUnitId(sample::makeId(0x40, 177));
+    const UnitId firstOffer = toUnitId(sample::makeId(0x41, 115));
+    const UnitId secondOffer = toUnitId(sample::makeId(0x41, 116));
+    const UnitId order = toUnitId(sample::makeId(0x40, 67));
+    constexpr uint32_t kRuby = 301;
+    constexpr uint32_t kReturnScroll = 1701;
+    const auto rubies = [] { return MainController::userData->getPacksack()->countTempIdItems(kRuby); };
+    const auto supplyARuby = [&] { SendHandler::supply(auctioneer(), 1, order, kRuby, 1); };
+
+    create("Wren");
+    uint32_t wren = 0;
+    server.with([&](sample::Realm& realm) { wren = realm.playing(); });
+    ASSERT_TRUE(takeMail("Welcome to Greenhollow"));
+    const PropItemDisplay* scroll = MainController::userData->getPacksack()->getItemByTempId(kReturnScroll);
+    ASSERT_TRUE(scroll);
+    ASSERT_EQ(goldAfter([&] { SendHandler::auctionOnSale(auctioneer(), scroll->unitId, 1, 5, 0); }), -100);
+    ASSERT_EQ(goldAfter([&] { SendHandler::exchange(auctioneer(), 40, 10, 0); }), -40);
+    ASSERT_EQ(goldAfter([&] { SendHandler::exchange(auctioneer(), 20, 10, 0); }), -20);
+    ASSERT_EQ(goldAfter([&] { SendHandler::orderPublish(auctioneer(), kRuby, 2, 10, 0); }), -21);
+
+    switchTo("Seren");
+    const int heldRubies = rubies();
+    ASSERT_EQ(goldAfter([&] { SendHandler::exchangeConfirm(auctioneer(), secondOffer); }), 20);
+    ASSERT_EQ(goldAfter(supplyARuby), 10);
+    ASSERT_EQ(rubies(), heldRubies - 1) << "while Wren is there, its order takes a ruby and pays for it";
+
+    MainController::getInstance()->goToSelectServerScreen();
+    ASSERT_TRUE(waitFor("fuwuqi")) << tree();
+    tapServer(0);
+    for (int steps = 0; steps < 4 && textOf("text1").find("Wren") == std::string::npos; ++steps) {
+        tap(isShown("button2") ? "button2" : "button");
+        runFor(0.5);
+    }
+    ASSERT_THAT(textOf("text1"), HasSubstr("Wren"));
+    tap("shanchujiaose");
+    fill("sr", "Wren");
+    tap("button1");
+    waitForReplies();
+    ASSERT_THAT(textOf("text1"), HasSubstr("Seren")) << "Wren is deleted";
+    tap("jinruyouxi");
+    enterWorld();
+
+    const int32_t diamonds = MainController::userData->getDiamond();
+    EXPECT_EQ(goldAfter([&] { SendHandler::exchangeConfirm(auctioneer(), firstOffer); }), 0)
+        << "its offer is gone";
+    EXPECT_EQ(MainController::userData->getDiamond(), diamonds);
+    EXPECT_EQ(goldAfter(supplyARuby), 0) << "its order is gone";
+    EXPECT_EQ(rubies(), heldRubies - 1);
+    EXPECT_EQ(goldAfter([&] { SendHandler::auctionBuy(auctioneer(), listing); }), 0) << "its listing is gone";
+    server.with([&](sample::Realm& realm) {
+        EXPECT_FALSE(sample::roleExists(realm, wren));
+        EXPECT_FALSE(sample::post(realm, wren, {.title = "Late", .sender = "Auctioneer", .gold = 5}))
+            << "nobody keeps a letter for a role that is gone";
+    });
 }
 
 TEST_F(OwnRoles, AMarketListingStaysWithItsRoleThroughARename) {

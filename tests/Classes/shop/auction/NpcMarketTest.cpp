@@ -8,10 +8,12 @@
 #include "Classes/app/screen/PagedRows.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/Pack.h"
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
@@ -569,6 +571,21 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     tap("p2");
     EXPECT_EQ(nextSearch().page, 1u);
     EXPECT_FALSE(server.received(0x4023));
+}
+
+TEST_F(Market, AListingNamesItsSellerByTheNameThatTheRoleBearsNow) {
+    const PropItemDisplay* scroll = userData().getPacksack()->getItemByTempId(1801);
+    ASSERT_TRUE(scroll);
+    SendHandler::modifyName(scroll->unitId, "Aldwin");
+    waitForReplies();
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    tapRow(listingsPage(), 0);
+    ASSERT_TRUE(popUp());
+    EXPECT_TRUE(showsText("Seller: Aldwin")) << "listed before the rename";
+    EXPECT_FALSE(showsText("Seller: Aldric")) << tree();
+    saveScreenshot("market_listing_renamed_seller");
 }
 
 /// With too little gold for most of the market.
