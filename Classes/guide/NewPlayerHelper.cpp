@@ -215,7 +215,6 @@ std::string NewPlayerHelper::substituteAliases(std::string_view text) const {
 }
 
 void NewPlayerHelper::newStepInit() {
-    walk_.reset();
     forgetTargetSprite();
     stepEnded_ = false;
     stepParsed_ = false;
@@ -620,22 +619,11 @@ void NewPlayerHelper::actionWithAutoRun(const StepAction& action) {
     const auto coordinate = [&](size_t i) {
         return static_cast<uint16_t>(qv::stringToInt(action.params[i]));
     };
-    walk_ = Walk{coordinate(0), coordinate(1), coordinate(2)};
-    world->setAutoRun(walk_->mapId, walk_->x, walk_->y);
-    world->setAutoRunLiser(this);
-}
-
-void NewPlayerHelper::resumeWalk() {
-    GameWorld* world = GameWorld::current();
-    if (!walk_ || !world || world->getUser()->getAutoRunTargetLiser() == this) {
-        return;
-    }
-    world->setAutoRun(walk_->mapId, walk_->x, walk_->y);
+    world->setAutoRun(coordinate(0), coordinate(1), coordinate(2));
     world->setAutoRunLiser(this);
 }
 
 bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {
-    walk_.reset();
     if (GameWorld* world = GameWorld::current()) {
         world->setAutoRunLiser(nullptr);
     }
@@ -822,18 +810,14 @@ bool NewPlayerHelper::translateWaitToActionType(const std::string* layoutName, t
 }
 
 void NewPlayerHelper::translateWaitAction(ui::UESurfaceNode* surface, int type, uint32_t missionId) {
+    // Another mission's event is not the guide's, as the arrival of a walk that the player started from that
+    // mission's row: a "waitfind" goes on waiting until the player walks to the guide's own mission.
     if (missionId_ != 0 && missionId != 0 && missionId != missionId_) {
-        // The task panel's walk toward another mission, which took over the guide's own, has arrived.
-        if (type == kActionWaitFind) {
-            resumeWalk();
-        }
         return;
     }
     // A message wait needs its message.
-    if (type != kActionWaitDataSuccess &&
-        translateWaitToActionType(surface, static_cast<tStepActionType>(type), kActionReleased) &&
-        type == kActionWaitFind) {
-        walk_.reset();
+    if (type != kActionWaitDataSuccess) {
+        translateWaitToActionType(surface, static_cast<tStepActionType>(type), kActionReleased);
     }
 }
 

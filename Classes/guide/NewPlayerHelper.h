@@ -213,9 +213,6 @@ public:
 
     /// Starts the local player's auto-run to the map and place of the parameters and hears its arrival.
     void actionWithAutoRun(const StepAction& action);
-    /// Starts the walk of "autorun" again when a walk toward another mission took it over and has arrived;
-    /// the step's "waitfind" waits for the guide's own walk.
-    void resumeWalk();
     /// The auto-run of an "autorun" arrived: a "waitfind" is released.
     bool autoRunFinishCallback(intptr_t data) override;
 
@@ -630,14 +627,6 @@ private:
     bool forced_ = false;
     /// The pending action is being run, so an "if" now is the action of another "if".
     bool runningPending_ = false;
-
-    /// The place of the step's "autorun", until the walk there has arrived.
-    struct Walk {
-        uint16_t mapId = 0;
-        uint16_t x = 0;
-        uint16_t y = 0;
-    };
-    std::optional<Walk> walk_;
 
     bool stepParsed_ = false;
     bool stepEnded_ = false;

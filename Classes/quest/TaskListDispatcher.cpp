@@ -125,8 +125,11 @@ bool TaskListDispatcher::init() {
 
     if (TaskListNotifify* tasks = MainController::userData->getTaskList(false))
         tasks->updateListener = nullptr;
-    if (GameWorld* world = GameWorld::current(); world && world->getUser()->autoRunMission)
+    // A walk that began on the map before goes on here.
+    if (GameWorld* world = GameWorld::current(); world && world->getUser()->autoRunMission) {
+        autoRunMission_ = world->getUser()->autoRunMission;
         world->getUser()->setAutoRunTargetLiser(this);
+    }
     return true;
 }
 
@@ -186,13 +189,10 @@ void TaskListDispatcher::setTaskInLookAt(const ShowMissionNode* row) {
         rows_.list->lookAt(0, row->getPositionY());
 }
 
-TaskListNotifyMission* TaskListDispatcher::getAutoRunMission() const {
-    const GameWorld* world = GameWorld::current();
-    return world ? world->getUser()->autoRunMission.get() : nullptr;
-}
-
 void TaskListDispatcher::setAutoRunMission(TaskListNotifyMission* mission) {
-    if (GameWorld* world = GameWorld::current())
+    autoRunMission_ = mission;
+    // The player carries the mission only until the walk arrives.
+    if (GameWorld* world = GameWorld::current(); world && (world->getUser()->autoRunMission || !mission))
         world->getUser()->autoRunMission = mission;
 }
 
@@ -218,7 +218,8 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
         return;
     world->setAutoRun(mission->target.mapId(), mission->target.tileX, mission->target.tileY);
     world->setAutoRunLiser(this);
-    setAutoRunMission(mission);
+    autoRunMission_ = mission;
+    world->getUser()->autoRunMission = mission;
 }
 
 void TaskListDispatcher::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
@@ -293,7 +294,6 @@ bool TaskListDispatcher::autoRunFinishCallback(intptr_t) {
         return false;
     if (mission)
         faceTargetOnArrival(*mission);
-    arrivedMissionId_ = mission ? mission->missionId : 0;
     arrivalFrames_ = 0;
     return true;
 }
@@ -320,8 +320,8 @@ void TaskListDispatcher::visit() {
     if (arrivalFrames_ < 0 || ++arrivalFrames_ < kFindWaitFrames)
         return;
     arrivalFrames_ = -1;
-    if (arrivedMissionId_ != 0)
-        releaseGuideWait(kGuideFindWait, std::exchange(arrivedMissionId_, 0));
+    if (const TaskListNotifyMission* mission = getAutoRunMission())
+        releaseGuideWait(kGuideFindWait, mission->missionId);
 }
 
 // A row

@@ -63,7 +63,8 @@ public:
     /// A component whose user data is a mission of the task list, with `kMissionAction`.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void openUI(uint16_t id);
-    TaskListNotifyMission* getAutoRunMission() const;
+    TaskListNotifyMission* getAutoRunMission() const { return autoRunMission_.get(); }
+    /// Also re-points or clears the copy that the player carries across maps while it walks there.
     void setAutoRunMission(TaskListNotifyMission* mission);
     bool autoRunFinishCallback(intptr_t data) override;
 
@@ -83,10 +84,10 @@ private:
     void faceTargetOnArrival(const TaskListNotifyMission& mission);
 
     SidePanelList rows_;
+    /// The mission that the player was last sent to. It stays after the arrival, when the player drops the
+    /// copy that it carries across maps, until the task list clears it.
+    engine::Ref<TaskListNotifyMission> autoRunMission_;
     int16_t arrivalFrames_ = -1;
-    /// The mission whose target the last auto-run reached. The player drops its auto-run mission as soon as
-    /// the arrival is taken, so the guide's find wait is released with this one.
-    uint32_t arrivedMissionId_ = 0;
 };
 
 /// One mission's row. Its tag is the mission's id, or minus the id for a daily mission.

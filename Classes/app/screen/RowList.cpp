@@ -39,6 +39,10 @@ void RowList::rename(const std::string& component, std::string name) {
     renamed_.push_back({component, std::move(name)});
 }
 
+void RowList::tagComponent(const std::string& component, int first) {
+    ownTags_.push_back({component, first});
+}
+
 void RowList::onTap(const std::string& name, Callback<size_t> handler) {
     onTapAt(name, [handler = std::move(handler)](size_t index, engine::Point) { handler(index); });
 }
@@ -51,7 +55,7 @@ void RowList::onTapAt(const std::string& name, TapHandler handler) {
         return;
     }
     layout_->onTap(name, [this, handler = std::move(handler)](Layout::Component& component) {
-        if (const size_t index = rowTagged(component.getTag()); index < size())
+        if (const size_t index = rowOf(component); index < size())
             handler(index, Layout::tapPoint(component));
     });
 }
@@ -63,8 +67,13 @@ void RowList::onTapOfRow(const std::string& name, size_t index, const TapHandler
     });
 }
 
-size_t RowList::rowTagged(int tag) const {
-    return size_t(std::ranges::find(tags_, tag) - tags_.begin());
+size_t RowList::rowOf(const Layout::Component& component) const {
+    for (const engine::Node* node = &component; node && node != pane_.get(); node = node->getParent()) {
+        const auto row = std::ranges::find(rows_, node, &engine::Ref<engine::Node>::get);
+        if (row != rows_.end())
+            return size_t(row - rows_.begin());
+    }
+    return size_t(std::ranges::find(tags_, component.getTag()) - tags_.begin());
 }
 
 void RowList::clear() {
@@ -83,6 +92,11 @@ Layout::Component* RowList::copyNext(int tag) {
 }
 
 void RowList::nameComponents(LayoutView row, size_t index) {
+    // By the template's names, before any is renamed.
+    for (const OwnTag& each : ownTags_) {
+        if (auto* component = row.get(each.component))
+            component->setTag(each.first + int(index));
+    }
     for (const Renamed& each : renamed_)
         row.rename(each.component, nameOf(each.name, index));
     for (const NumberedTap& tap : numberedTaps_)

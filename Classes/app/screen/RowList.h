@@ -32,8 +32,12 @@ public:
     void rename(const std::string& component, std::string name);
     /// Tags each copied row and its components `first` plus the row's index, in place of the index alone.
     void tagFrom(int first) { firstTag_ = first; }
+    /// Tags the component of that name in the template `first` plus the row's index in each copied row, in
+    /// place of the row's tag, as a screen whose parts the guide or the code find by their own tags.
+    void tagComponent(const std::string& component, int first);
 
-    /// For a tap on the component of that name in a copied row. The handler gets an index below `size()`.
+    /// For a tap on the component of that name in a copied row: the handler gets the index of the row that
+    /// holds it, below `size()`, whatever its tag.
     void onTap(const std::string& name, Callback<size_t> handler);
     /// The same, where the handler also gets the point where the tap was let go, in the scene's points.
     void onTapAt(const std::string& name, Callback<size_t, engine::Point> handler);
@@ -46,14 +50,14 @@ public:
         finish();
     }
 
-    /// Gives a row already added another tag of its own, as `addTagged` does; taps find it by the new one.
+    /// Gives a row already added another tag of its own, as `addTagged` does.
     void retag(size_t index, int tag);
 
     /// Removes the rows, and nothing else of the pane. The scroll position stays.
     void clear();
     /// Appends a copy of the template, renamed, whose components have its tag.
     LayoutView add() { return add(copyNext()); }
-    /// The same with a tag of the row's own, such as the number of what it offers; taps find it by that.
+    /// The same with a tag of the row's own, such as the number of what it offers.
     LayoutView addTagged(int tag) { return add(copyNext(tag)); }
     /// The copy that `add` would append, not added yet: for a row whose content decides its size, which is
     /// filled first and then given to `add`.
@@ -84,10 +88,15 @@ private:
         std::string name;
         TapHandler handler;
     };
+    struct OwnTag {
+        std::string component;
+        int first = 0;
+    };
 
     static std::string nameOf(const std::string& name, size_t index);
-    /// The row of a tap on a component with that tag; `size()` for none.
-    size_t rowTagged(int tag) const;
+    /// The row that holds the component, or else the first of its tag; `size()` for none. Rows may share a
+    /// tag, as two offers of one thing do.
+    size_t rowOf(const Layout::Component& component) const;
     void nameComponents(LayoutView row, size_t index);
     void onTapOfRow(const std::string& name, size_t index, const TapHandler& handler);
 
@@ -95,6 +104,7 @@ private:
     std::vector<Renamed> renamed_;
     /// For names that hold the row's index, given to each row's own name as it is added.
     std::vector<NumberedTap> numberedTaps_;
+    std::vector<OwnTag> ownTags_;
     int firstTag_ = 0;
     engine::Ref<qv_uiedit::UEComponent> pane_;
     std::string copyName_;

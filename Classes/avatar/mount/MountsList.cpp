@@ -1,6 +1,7 @@
 #include "Classes/avatar/mount/MountsList.h"
 
 #include "Classes/app/Text.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "quivanelab/core/StringFormat.h"
@@ -10,13 +11,25 @@ namespace quivane {
 namespace {
 
 constexpr TextId kRiding{TextFile::UtilExt, 172};
+constexpr char kIcon[] = "touxiang";
+constexpr char kName[] = "mingzi";
+constexpr char kLevel[] = "dengji";
+constexpr int kTextBorder = 8;
 
 } // namespace
 
 void MountsList::attach(Layout& layout, Callback<size_t> onRow) {
     layout_ = &layout;
     rows_.attach(layout, kPane, kRow);
-    rows_.tagFrom(kFirstRowTag);
+    rows_.tagFrom(kRowTag);
+    for (const auto& [component, tag] : {std::pair{kRowTarget, kTargetTag},
+                                         {kState, kStateTag},
+                                         {kFrame, kFrameTag},
+                                         {kNewMark, kNewMarkTag},
+                                         {kLevel, kLevelTag},
+                                         {kName, kNameTag},
+                                         {kIcon, kIconTag}})
+        rows_.tagComponent(component, tag);
     rows_.onTap(kRowTarget, std::move(onRow));
 }
 
@@ -27,7 +40,8 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
     size_t defaultIndex = 0;
     rows_.clear();
     for (size_t index = 0; index < records.size(); ++index) {
-        createListItem(rows_.add(), records[index]);
+        rows_.add();
+        createListItem(index, records[index]);
         if (records[index].rides())
             defaultIndex = index;
     }
@@ -37,21 +51,39 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
         setDefaultSelect(defaultIndex);
 }
 
-void MountsList::createListItem(LayoutView row, const MountsInfo& record) const {
-    fillLook(row, record);
-    row.setText(kState, record.rides() ? text(kRiding) : std::string(), rgb::kWhite);
+void MountsList::createListItem(size_t index, const MountsInfo& record) const {
+    const LayoutView row = rows_.row(index);
+    fillLook(index, record);
+    putText(index, kState, kStateTextTag, record.rides() ? text(kRiding) : std::string(), rgb::kWhite);
     row.setVisible(kNewMark, record.seen == 0);
     row.hide(kFrame);
 }
 
-void MountsList::fillLook(LayoutView row, const MountsInfo& record) const {
-    if (auto* icon = row.get("touxiang")) {
+void MountsList::fillLook(size_t index, const MountsInfo& record) const {
+    const LayoutView row = rows_.row(index);
+    if (auto* icon = row.get(kIcon)) {
         auto* cell = ItemShow::node(icon->getContentSize());
         cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
-        row.fill("touxiang", cell);
+        cell->setTag(kIconTag + int(index));
+        row.fill(kIcon, cell);
     }
-    row.setText("mingzi", record.name, qualityColor(record.quality));
-    row.setText("dengji", qv::stringFormat("Lv.{0%d}", int(record.level)), rgb::kWhite);
+    putText(index, kName, kNameTag, record.name, qualityColor(record.quality));
+    putText(index, kLevel, kLevelTextTag, qv::stringFormat("Lv.{0%d}", int(record.level)), rgb::kWhite);
+}
+
+void MountsList::putText(size_t index, const char* box, Tag textTag, const std::string& words,
+                         Rgb color) const {
+    const LayoutView row = rows_.row(index);
+    const auto* component = row.get(box);
+    if (!component)
+        return;
+    const engine::Size size = component->getContentSize();
+    TextShow* view = TextShow::node(int(size.width), kTextBorder, qv::COLOR_BLACK);
+    view->setText(words, color, qv::TextAnchor::Center);
+    view->setAnchorPoint({0, 0.5f});
+    view->setPosition(0, size.height / 2);
+    view->setTag(textTag + int(index));
+    row.fill(box, view);
 }
 
 void MountsList::drawLine(size_t count) {
@@ -100,15 +132,15 @@ void MountsList::reorderLeveFont(const std::vector<MountsInfo>& records, const M
     for (size_t index = 0; index < records.size(); ++index) {
         if (records[index].id != record.id)
             continue;
-        if (LayoutView row = rows_.row(index))
-            fillLook(row, record);
+        if (rows_.row(index))
+            fillLook(index, record);
         return;
     }
 }
 
 void MountsList::setRidingText(size_t index, bool riding) {
-    if (LayoutView row = rows_.row(index))
-        row.setText(kState, riding ? text(kRiding) : std::string(), rgb::kWhite);
+    if (rows_.row(index))
+        putText(index, kState, kStateTextTag, riding ? text(kRiding) : std::string(), rgb::kWhite);
 }
 
 } // namespace quivane

@@ -19,8 +19,20 @@ public:
     static constexpr char kRow[] = "hang";
     static constexpr char kRowLayout[] = "zuoqi_ui/ui_zuoqi_hang.gui.xml";
     static constexpr char kRowTarget[] = "leixing";
-    /// Of the first row's touch target; each row after it one more, as the guide finds them.
-    static constexpr int kFirstRowTag = 100;
+    /// The tags of a row's parts, and of what they hold, are these plus the row's index, as the guide and
+    /// the code find them.
+    enum Tag : int {
+        kRowTag = 1,
+        kTargetTag = 100, ///< The touch target, "leixing".
+        kStateTag = 1000,
+        kStateTextTag = 1500,
+        kFrameTag = 2000,
+        kNewMarkTag = 2500,
+        kLevelTag = 3000,
+        kLevelTextTag = 3500,
+        kNameTag = 4000, ///< The name's box, and its text in it.
+        kIconTag = 5000, ///< The icon's canvas, and its item cell in it.
+    };
     static constexpr char kLine[] = "xian";
     static constexpr char kFrame[] = "xuanzhong";
     static constexpr char kNewMark[] = "xin";
@@ -60,9 +72,11 @@ public:
 
 private:
     void drawLine(size_t count);
-    void createListItem(LayoutView row, const MountsInfo& record) const;
+    void createListItem(size_t index, const MountsInfo& record) const;
     /// The icon, the name and the level.
-    void fillLook(LayoutView row, const MountsInfo& record) const;
+    void fillLook(size_t index, const MountsInfo& record) const;
+    /// Centred rich text in a text box of a row.
+    void putText(size_t index, const char* box, Tag textTag, const std::string& words, Rgb color) const;
 
     Layout* layout_ = nullptr;
     RowList rows_;

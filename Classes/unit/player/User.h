@@ -175,6 +175,7 @@ public:
     uint16_t autoRunTargetMap = 0; ///< 0 for none.
     uint16_t autoRunTargetX = 0;
     uint16_t autoRunTargetY = 0;
+    /// The task panel's mission that the walk goes to, carried across a map change until the walk arrives.
     engine::Ref<TaskListNotifyMission> autoRunMission;
     bool aimChosen = false;     ///< By the player, and not for being the nearest.
     bool movedThisWalk = false; ///< Since the player last stood.

@@ -11,6 +11,7 @@ def tabbed_window(*tabs):
                          w=780, h=460, fills=False, skin=WINDOW, pad=12))
 
 
-def page(*members, **options):
-    """A layout whose column of members fills that window below its tabs. Touches beside them reach the frame."""
-    return screen(column(*members, w=PAGE[0], h=PAGE[1], **options).at(22, 66), touch=False)
+def page(*members, root_touch=False, **options):
+    """A layout whose column of members fills that window below its tabs. Touches beside them reach the frame;
+    with `root_touch` only once the page's code has switched its root off."""
+    return screen(column(*members, w=PAGE[0], h=PAGE[1], **options).at(22, 66), touch=root_touch)

@@ -17,11 +17,14 @@
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/PackageBuilder.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 #include <fstream>
@@ -522,6 +525,31 @@ TEST_F(LetterboxedGuide, TheSkipQuestionStandsInTheLayoutArea) {
     guide->itemAction(nullptr, &skipTapped);
     ASSERT_TRUE(waitFor("msgbox_leftbtn"));
     saveScreenshot("guide-skip-question-letterboxed");
+    tap("msgbox_leftbtn");
+    runFrames(2);
+    EXPECT_TRUE(guide->isClosing());
+}
+
+/// A display taller than the layouts: the guide lies below the layouts' area and reaches above it.
+class TallGuide : public GuideManager {
+protected:
+    TallGuide() : GuideManager({800, 600}) {}
+};
+
+TEST_F(TallGuide, TheSkipQuestionStandsInTheMiddleOfTheDisplay) {
+    engine::Ref<H> guide = running();
+    ASSERT_LT(guide->getPositionY(), 0);
+    ui::Action skip("TagAction");
+    skip.setActionData(H::kSkipButtonTag);
+    ui::ActionEvent skipTapped(nullptr, &skip);
+    guide->itemAction(nullptr, &skipTapped);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    const ui::UESurfaceNode* box = ui::UESurfaceNode::above(find("msgbox_leftbtn")->node);
+    ASSERT_TRUE(box && box->getMainRoot());
+    const engine::Rect shown = test::viewRect(*box->getMainRoot());
+    // The layouts' area of 480 is centred on the display, and so is every confirm box.
+    EXPECT_FLOAT_EQ(shown.origin.y + shown.size.height / 2, 240);
+    saveScreenshot("guide-skip-question-tall");
     tap("msgbox_leftbtn");
     runFrames(2);
     EXPECT_TRUE(guide->isClosing());

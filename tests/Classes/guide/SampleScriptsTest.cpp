@@ -644,13 +644,25 @@ protected:
     }
 };
 
-// A tap on another mission's row sends the hero there instead: once it has arrived, the guide walks on to
-// the elder, and its next step points at her.
-TEST_F(ElderGuide, AWalkThatAnotherMissionsRowTookOverGoesOnToTheGuidesPlaceOnceItHasArrived) {
+// A tap on another mission's row sends the hero there instead. Its arrival is not the guide's, which waits
+// without walking the hero away, while the panel keeps the mission it went to; the guide goes on once the
+// hero walks to the elder from her row.
+TEST_F(ElderGuide, AWalkThatAnotherMissionsRowTookOverLeavesTheGuideWaitingForItsOwn) {
     H* guide = walkingGuide();
     ASSERT_NE(guide, nullptr);
     tapRow(kMoonpetals);
     EXPECT_NE(user().getAutoRunTargetLiser(), guide) << "the row's walk is the task panel's";
+    ASSERT_TRUE(runUntil([&] { return !user().getAutoRunTargetLiser(); }, 60)) << "the walk has arrived";
+    runFor(2);
+    EXPECT_EQ(guide->getCurStep(), 1);
+    EXPECT_FALSE(user().getAutoRunTargetLiser()) << "nothing walks the hero on";
+    const quivane::TaskListNotifyMission* kept =
+        quivane::TaskListDispatcher::getInstance()->getAutoRunMission();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->missionId, kMoonpetals);
+    EXPECT_FALSE(user().autoRunMission) << "the hero carries a walk's mission only until it arrives";
+
+    tapRow(kElder);
     EXPECT_TRUE(runUntil([&] { return H::getInstance() == guide && guide->getCurStep() == 2; }, 60))
         << "step " << guide->getCurStep() << ", wait state " << int(guide->getWaitState());
 }

@@ -10,6 +10,7 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -225,6 +226,37 @@ TEST_F(SkillTrees, TheEmblemButtonAsksForTheEmblemsAndShowsARefusal) {
         closeScreens();
         runFrames(2);
     }
+}
+
+// The tree is a page of the character's frame, and its layout's root would take every touch: the tree
+// switches it off, so that a touch beside the skills goes on to the frame and its tabs, while the skills
+// still take theirs.
+TEST_F(SkillTrees, TouchesBesideTheSkillsGoOnToTheFrame) {
+    SkillTree& tree = open(kTwins[0]);
+    const ui::UESurfaceNode* surface = tree.getSurface();
+    ASSERT_TRUE(surface);
+    const auto onTheTree = [&](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (node == surface)
+                return true;
+        }
+        return false;
+    };
+    const engine::Rect beside = viewRect(component("totalcontainers"));
+    tap(engine::Point{beside.centre().x, beside.origin.y + beside.size.height - 10});
+    EXPECT_FALSE(onTheTree(engine::Director::instance().getLatestTouchUpNode()));
+
+    tap(*iconOf("skillicon12"));
+    waitForReplies();
+    EXPECT_TRUE(findNode<SkillDetailPopUp>());
+    closeScreens();
+    runFrames(2);
+
+    open(kTwins[0]);
+    tap("taskbutton");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(findNode<SkillTree>()) << "the frame's tab opened its own page";
 }
 
 TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSkillBare) {

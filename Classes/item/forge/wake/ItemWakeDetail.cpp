@@ -8,6 +8,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 
 #include <cmath>
@@ -47,6 +48,16 @@ ui::UIScrollViewExt& listIn(engine::Node& canvas) {
     return *list;
 }
 
+/// Keeps the panel's width and x, with a whole height, and centres it on the height that the layouts use.
+void centreVertically(qv::UICompoment& panel) {
+    const float width = panel.getContentSize().width;
+    const float height = std::floor(panel.getContentSize().height);
+    panel.setContentSize({width, height});
+    panel.setSize(uint16_t(std::max(width, 0.0f)), uint16_t(std::max(height, 0.0f)));
+    panel.setAnchorPoint({panel.getAnchorPoint().x, 0.5f});
+    panel.setPosition(panel.getPositionX(), ui::UEEditDecode::getRealUsedScreenSize().height / 2);
+}
+
 TextShow* addLine(ui::UIScrollViewExt& list, float width, engine::Point at) {
     TextShow* line = TextShow::node(int(width), 0, qv::COLOR_BLACK);
     line->setPosition(at);
@@ -75,10 +86,11 @@ ui::UIScrollViewExt* ItemWakeDetail::list() const {
 }
 
 void ItemWakeDetail::setContent(const WakeBlock& block) {
-    engine::Node* canvas = layout_.get("tz");
+    auto* canvas = layout_.get("tz");
     if (!canvas)
         return;
-    const float canvasHeight = std::floor(canvas->getContentSize().height);
+    centreVertically(*canvas);
+    const float canvasHeight = canvas->getContentSize().height;
     ui::UIScrollViewExt& list = listIn(*canvas);
     const float width = list.getContentSize().width;
 

@@ -19,9 +19,12 @@ MOUNT_ICONS = {801: art.ORANGE, 802: art.MIST, 803: art.BLUE, 804: art.GREEN, 80
 
 
 def mount_row():
-    words = column(label("mingzi", "", 16, w=150), label("dengji", "", 13, art.MIST, w=150), gap=2)
+    # The code writes the name, level and riding mark into the text boxes as rich text.
+    words = column(text_box("mingzi", w=150, h=24, touch=False), text_box("dengji", w=150, h=22, touch=False),
+                   gap=2)
     return screen(stack(canvas("leixing", w=ROW[0], h=ROW[1], touch=True),
-                        row(slot("touxiang", 48), words, label("zhuangtai", "", 13, art.GREEN, w=60), gap=8).at(8, 6),
+                        row(slot("touxiang", 48), words, text_box("zhuangtai", w=64, h=24, touch=False),
+                            gap=8).at(8, 6),
                         image("xin", f"{PICTURES}/new.png", 34, 18, visible=False).at(ROW[0] - 40, 4),
                         image("xuanzhong", f"{PICTURES}/frame.png", *ROW, visible=False).at(0, 0),
                         w=ROW[0], h=ROW[1]), w=ROW[0], h=ROW[1], anchor="TOP_LEFT", touch=False)

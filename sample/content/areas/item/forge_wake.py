@@ -50,7 +50,8 @@ def wake_page():
 
 
 def set_pop_up():
-    return screen(window("Awakening set", "close", panel("tz", w=360, h=300), w=400, h=370))
+    # The code centres the panel on the screen's height, so it is the root's own and not the window's.
+    return screen(window("Awakening set", "close", w=400, h=372).at(200, 40), panel("tz", w=360, h=290).at(220, 100))
 
 
 def awakened_burst():

@@ -72,7 +72,7 @@ def build(content):
               canvas("ms1", w=PANELS["panel2"][1], h=110, visible=False).at(PANELS["panel2"][0], 100),
               canvas("ms", w=PANELS["panel3"][1] - 12, h=110, visible=False).at(PANELS["panel3"][0], 100),
               w=TREE[0], h=TREE[1]),
-        gap=6), fills=True).grow()))
+        gap=6), fills=True).grow(), root_touch=True))
     content.texts(Text.WARNING, {
         55: "There are no skill points to reset.",
         56: "The skills could not be reset.",

@@ -28,12 +28,12 @@ TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
         names.push_back(mount.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Frostmane", "Sunrunner", "Dusk", "Bluewind", "Ember",
                                                "Ironhoof", "Meadow", "Cinder"}));
-    EXPECT_EQ(row(0).textOf("mingzi"), "Frostmane");
-    EXPECT_EQ(row(0).textOf("zhuangtai"), "Riding");
+    EXPECT_EQ(nameIn(0), "Frostmane");
+    EXPECT_EQ(stateIn(0), "Riding");
     EXPECT_TRUE(row(0).isVisible("xuanzhong"));
     EXPECT_FALSE(row(1).isVisible("xuanzhong"));
     EXPECT_TRUE(row(3).isVisible("xin")) << "Bluewind is new";
-    EXPECT_EQ(row(4).textOf("dengji"), "Lv.56");
+    EXPECT_EQ(levelIn(4), "Lv.56");
 
     EXPECT_EQ(screen->getChooseMounts().name, "Frostmane");
     EXPECT_EQ(screen->layout().textOf("name"), "Frostmane");
@@ -78,8 +78,26 @@ TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
     EXPECT_EQ(order, "GEHF") << "experience is compared signed, and ties keep their order";
 }
 
+// The guide and the list find a row's parts by these tags plus the row's index.
+TEST_F(MountsOpen, EachPartOfARowCarriesItsOwnTag) {
+    const std::pair<const char*, int> kParts[] = {{"leixing", 100},  {"zhuangtai", 1000}, {"xuanzhong", 2000},
+                                                  {"xin", 2500},     {"dengji", 3000},    {"mingzi", 4000},
+                                                  {"touxiang", 5000}};
+    for (const size_t index : {size_t(0), size_t(6)}) {
+        SCOPED_TRACE(index);
+        const int i = int(index);
+        EXPECT_EQ(row(index).root()->getTag(), i + 1);
+        EXPECT_EQ(screen().list().rows().scrollView()->getComponentByTag(i + 1), row(index).root());
+        for (const auto& [name, tag] : kParts)
+            EXPECT_EQ(row(index).get(name)->getTag(), tag + i) << name;
+        EXPECT_TRUE(row(index).get("touxiang")->getChildByTag(5000 + i)) << "the item cell";
+    }
+    EXPECT_EQ(stateIn(0), "Riding");
+    EXPECT_EQ(nameIn(6), "Meadow");
+    EXPECT_EQ(levelIn(6), "Lv.20");
+}
+
 TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
-    EXPECT_EQ(row(3).get("leixing")->getTag(), 103) << "a row's touch target is tagged 100 + its index";
     chooseRow(3);
     EXPECT_EQ(server.next(0x6013).u64(), 7003u);
     EXPECT_EQ(screen().layout().textOf("name"), "Bluewind");
@@ -100,8 +118,8 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     tap("b1");
     waitForReplies();
     EXPECT_EQ(server.next(0x6005).u64(), 7001u);
-    EXPECT_EQ(row(4).textOf("zhuangtai"), "Riding");
-    EXPECT_EQ(row(0).textOf("zhuangtai"), "");
+    EXPECT_EQ(stateIn(4), "Riding");
+    EXPECT_EQ(stateIn(0), "");
     EXPECT_FALSE(screen().getMountsInfo()[0].rides());
     EXPECT_TRUE(screen().getMountsInfo()[4].rides());
     EXPECT_TRUE(screen().layout().isVisible("b4"));
@@ -110,7 +128,7 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
 
     tap("b4");
     waitForReplies();
-    EXPECT_EQ(row(4).textOf("zhuangtai"), "");
+    EXPECT_EQ(stateIn(4), "");
     EXPECT_TRUE(screen().layout().isVisible("b1"));
     EXPECT_TRUE(runUntil([this] { return user().getHorse() == 0; }));
 
@@ -118,7 +136,7 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     tap("b1");
     waitForReplies();
     EXPECT_EQ(warningLine(), "You cannot ride here.");
-    EXPECT_EQ(row(4).textOf("zhuangtai"), "");
+    EXPECT_EQ(stateIn(4), "");
 }
 
 TEST_F(MountsOpen, TheModelTurnsRoundAndTheArrowsSway) {
@@ -184,7 +202,7 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     push(changed(7002, 61));
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61);
     EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane");
-    EXPECT_EQ(row(0).textOf("dengji"), "Lv.61");
+    EXPECT_EQ(levelIn(0), "Lv.61");
     EXPECT_EQ(screen().layout().textOf("s1"), "300(+30)");
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountLevelUp);
 
@@ -198,7 +216,7 @@ TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
     writeMount(one, 42, "Solo", 1, 2, 60, 0, 2);
     server.replyTo(0x6001, one);
     openMounts();
-    EXPECT_EQ(row(0).textOf("mingzi"), "Solo");
+    EXPECT_EQ(nameIn(0), "Solo");
     EXPECT_TRUE(row(0).isVisible("xuanzhong"));
     EXPECT_FALSE(screen().layout().isVisible("b8")) << "at its highest grade";
     tap("b5");

@@ -3,7 +3,9 @@
 // The mount screens played against the stand-in server, whose stable holds eight mounts: Frostmane is ridden.
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/avatar/mount/MountsList.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -24,6 +26,25 @@ protected:
     }
     quivane::CMountsUI& screen() const { return *quivane::CMountsUI::getInstance(true); }
     quivane::LayoutView row(size_t index) const { return screen().list().rows().row(index); }
+    /// The rich text that the list wrote into a text box of a row, found by the tag that it has there.
+    std::string textIn(size_t index, std::string_view box, int textTag) const {
+        const engine::Node* holder = row(index).get(box);
+        const auto* text =
+            holder ? dynamic_cast<quivane::TextShow*>(holder->getChildByTag(textTag + int(index))) : nullptr;
+        if (!text)
+            return "(no text tagged " + std::to_string(textTag + int(index)) + ")";
+        std::string shown = text->displayedText();
+        while (!shown.empty() && shown.back() == '\n')
+            shown.pop_back();
+        return shown;
+    }
+    std::string nameIn(size_t index) const { return textIn(index, "mingzi", quivane::MountsList::kNameTag); }
+    std::string levelIn(size_t index) const {
+        return textIn(index, "dengji", quivane::MountsList::kLevelTextTag);
+    }
+    std::string stateIn(size_t index) const {
+        return textIn(index, "zhuangtai", quivane::MountsList::kStateTextTag);
+    }
 
     /// Taps the row, scrolled into view, and waits for the reply.
     void chooseRow(size_t index) {

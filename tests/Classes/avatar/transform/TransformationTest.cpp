@@ -316,13 +316,45 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     EXPECT_EQ(page.buttons().row(5).root()->getTag(), 15);
     tapButton(page, 0);
     tapButton(page, 5);
-    EXPECT_EQ(page.currentCode(), 15) << "the relabelled button is found by its new tag";
+    EXPECT_EQ(page.currentCode(), 15) << "the relabelled button keeps its new calling";
     confirm();
     EXPECT_TRUE(server.next(0x7306).type);
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
     EXPECT_EQ(userData().getAvator(), Player::kTransformed);
+}
+
+// A calling offered twice gets two buttons: a touch chooses the one touched, with its own ownership, and a
+// purchase marks that one.
+TEST_F(Transformation, ACallingOfferedTwiceIsChosenByTheButtonTouched) {
+    createForm();
+    server.replyTo(0x730E, Packet(0x730F).u32(3).u32(3).u8(1).u32(25).u8(1).u32(25).u8(0).u32(100));
+    AvatarChange& page = professionPage();
+    ASSERT_EQ(page.offers().size(), 3u);
+    const auto checked = [&](size_t button) { return page.buttons().row(button).isChecked("secondChange"); };
+
+    tapButton(page, 2);
+    EXPECT_EQ(page.current(), 2);
+    EXPECT_EQ(page.currentCode(), 25);
+    EXPECT_TRUE(checked(2));
+    EXPECT_FALSE(checked(1));
+    EXPECT_TRUE(page.layout().isVisible("b11")) << "the second Warden button is not owned";
+    EXPECT_FALSE(page.layout().isVisible("b10"));
+
+    tapButton(page, 1);
+    EXPECT_EQ(page.current(), 1);
+    EXPECT_TRUE(checked(1));
+    EXPECT_FALSE(checked(2));
+    EXPECT_TRUE(page.layout().isVisible("b10"));
+
+    tapButton(page, 2);
+    tap("b11");
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(page.offers()[2].owned);
+    EXPECT_TRUE(page.buttons().row(2).root()->getChildByTag(99)->isVisible());
+    EXPECT_TRUE(page.layout().isVisible("b10"));
 }
 
 TEST_F(Transformation, APurchaseReplyOnTheCreationPageChangesNothingThere) {

@@ -307,6 +307,11 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     }
     EXPECT_THAT(bonuses, ElementsAre("Storm regalia(1/4)\n", "Set effects\n", "1 pieces: Agility +20",
                                      "2 pieces: Health +200", "4 pieces: Every hit heals a little"));
+    // The layout puts the panel a little low: the pop-up centres it on the screen's height.
+    const std::optional<Widget> panel = find("tz");
+    ASSERT_TRUE(panel);
+    EXPECT_FLOAT_EQ(panel->rect.origin.y + panel->rect.size.height / 2, 240);
+    EXPECT_FLOAT_EQ(panel->rect.size.height, 290);
     saveScreenshot("forge-awakening-set");
     tap("close");
     runFor(0.5);
