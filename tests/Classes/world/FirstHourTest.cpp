@@ -360,9 +360,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(stopFighting());
         ASSERT_NO_FATAL_FAILURE(leaveByTheDungeonMenu());
         EXPECT_EQ(roleMap(), sample::kTown);
-        ASSERT_TRUE(waitForText("Tower news")) << "what changed on the tower's other pages waits in the town";
+        runFor(2);
         saveScreenshot("first-hour-back-from-the-tower");
-        tapWhenOpen("close");
+        EXPECT_FALSE(showsText("Tower news")) << "a newcomer has neither soul stones nor stars to hear of";
+        EXPECT_THAT(userData().tofContents, testing::IsEmpty());
         expectAgreement("leaving the tower");
     }
 
