@@ -411,6 +411,11 @@ protected:
         EXPECT_EQ(countOf(clientView(*this).bag, prize), countOf(before.bag, prize) + 1)
             << "the card's prize is in the bag";
         expectAgreement("turning a card");
+        runFor(3);
+        int faceDown = 0;
+        for (int index = 0; index < 12; ++index)
+            faceDown += UnderCityReward::instance()->card(index)->canUse() ? 1 : 0;
+        EXPECT_EQ(faceDown, 11) << "in a solo run nobody else turns a card";
 
         // Enough of the cards: closing them offers the way out.
         ASSERT_TRUE(tap("close"));
