@@ -11,7 +11,9 @@
 #include "Classes/instance/dungeon/reward/UnderCityCard.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
+#include "engine/sprite/Sprite.h"
 #include "sample/server/modules/DungeonRun.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
@@ -138,6 +140,40 @@ TEST_F(CardFlip, ATeamMatesTurnAndBadRepliesLeaveTheOwnTurnsAlone) {
     EXPECT_EQ(warningLine(), "Too late to turn it.");
     EXPECT_TRUE(screen->card(1)->canUse());
     EXPECT_EQ(textOf("tx1"), "Free");
+}
+
+TEST_F(CardFlip, EveryCardIsDrawnOverTheSameBoxSoBothRowsLineUp) {
+    UnderCityReward* screen = openReward(rewardOf(0, 30, {kFree, kFree}));
+    turnOwn(1);
+    push(cardOf(8, self() + 1, "Brenna", "Iron Ring"));
+    runFor(1.2);
+    ASSERT_TRUE(screen->card(0)->isMe());
+    ASSERT_FALSE(screen->card(7)->canUse());
+    // A card's picture is the largest visible one within it: its back, or its face once turned.
+    const auto pictureOf = [this](const UnderCityCard* card) {
+        engine::Rect largest{};
+        for (const engine::Sprite* sprite : findAll<engine::Sprite>()) {
+            const engine::Node* node = sprite;
+            while (node && node != card && node->isVisible())
+                node = node->getParent();
+            const bool within = node == card;
+            const engine::Rect box = viewRect(*sprite);
+            if (within && box.size.width * box.size.height > largest.size.width * largest.size.height)
+                largest = box;
+        }
+        return largest;
+    };
+    const engine::Rect first = pictureOf(screen->card(0));
+    ASSERT_GT(first.size.width, 0);
+    for (int index = 0; index < 12; ++index) {
+        const engine::Rect picture = pictureOf(screen->card(index));
+        const engine::Rect above = pictureOf(screen->card(index % 6));
+        EXPECT_NEAR(picture.size.width, first.size.width, 0.5) << "card " << index + 1;
+        EXPECT_NEAR(picture.size.height, first.size.height, 0.5) << "card " << index + 1;
+        EXPECT_NEAR(picture.origin.x, above.origin.x, 0.5)
+            << "card " << index + 1 << " under its column's first";
+    }
+    saveScreenshot("card_flip_rows");
 }
 
 TEST_F(CardFlip, TheLimitAndTheLastPriceStopTheTurnsWithoutARequest) {
