@@ -1,7 +1,8 @@
 // A dungeon run on the crypt's map: the monsters that its goals name, the goals on the side panel's
 // challenge tab, counted kill by kill, and, once all are met, the score of the run, its reward and the card
-// reward: the server's prices by turn, its two phases, the turn limit, a team mate who turns cards too, and
-// the stars. A card that the role turns puts its prize into the bag.
+// reward: the server's prices by turn, its two phases, the turn limit, and the stars. A mate of the role's
+// party turns a card too; a solo run has nobody else to turn one. A card that the role turns puts its prize
+// into the bag.
 
 #include "sample/server/modules/DungeonRun.h"
 
@@ -10,6 +11,7 @@
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/Teams.h"
 
 #include <array>
 #include <set>
@@ -43,10 +45,10 @@ constexpr uint32_t kExitDelay = 10;
 constexpr uint8_t kFirstPhaseTurns = 3;
 constexpr uint8_t kCardCount = 12;
 constexpr uint8_t kStarsEarned = 2;
-constexpr uint32_t kMateRoleId = 2004;
 /// The stars follow the reward's close.
 constexpr double kStarsAfterClose = 1;
-constexpr const char* kMateName = "Ulfar";
+/// The friend that the dungeon's setting names.
+constexpr const char* kFriendName = "Ulfar";
 
 enum Cost : uint8_t { kFree = 0, kGold = 1, kDiamonds = 2 };
 
@@ -206,13 +208,16 @@ void announceTurn(Realm& realm, uint8_t number, std::string_view turner, uint32_
     realm.send(cardOf(number, prize, turner, roleId));
 }
 
-/// The team mate turns the first card still face down from the right.
+/// The party's first mate, if the role has one, turns the first card still face down from the right.
 void mateTurns(Realm& realm) {
+    const std::vector<PartyMate> mates = partyMates(realm);
+    if (mates.empty())
+        return;
     CardReward& reward = realm.state<DungeonRun>().reward;
     for (uint8_t number = kCardCount; number >= 1; --number) {
         if (!reward.turned.count(number)) {
             reward.mateCard = number;
-            return announceTurn(realm, number, kMateName, kMateRoleId);
+            return announceTurn(realm, number, mates.front().name, mates.front().roleId);
         }
     }
 }
@@ -334,7 +339,7 @@ void answerSetting(Realm& realm, Request& request) {
     reply.u8(std::size(kChallengeTargets));
     for (const Target& target : kChallengeTargets)
         writeTarget(reply, target);
-    realm.send(reply.string(kMateName));
+    realm.send(reply.string(kFriendName));
 }
 
 bool inCrypt(Realm& realm) {

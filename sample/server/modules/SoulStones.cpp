@@ -64,6 +64,11 @@ constexpr uint32_t kEnhanceDiamonds = 20;
 constexpr uint32_t kProgressAStep = 2500;
 constexpr uint32_t kFullProgress = 10000;
 constexpr uint16_t kHighestGrade = 4;
+/// The level at which each place wakes; below the soul keeper's level none has.
+constexpr std::array<uint16_t, kStones> kWakeLevels{1, 1, 1, 1, 1, 1, 45, 50, 55, 60};
+constexpr uint16_t kSoulStonesOpen = 10;
+/// The demo hero has not yet looked at the last of the places that woke in him.
+constexpr uint16_t kHeroSeenPlaces = kOpenableStones - 1;
 
 struct Attribute {
     const char* name;
@@ -94,12 +99,13 @@ struct Stone {
 struct SoulStones {
     static constexpr bool kPerRole = true;
 
-    /// A newcomer has gathered no shards and no soul experience.
+    /// A newcomer has gathered no shards and no soul experience, and has seen no place wake.
     static SoulStones startingFor(Realm& realm, uint32_t roleId) {
         SoulStones stones;
         if (isNewcomer(realm, roleId)) {
             stones.shards = 0;
             stones.soulExp = 0;
+            stones.seenPlaces = 0;
         }
         return stones;
     }
@@ -124,6 +130,8 @@ struct SoulStones {
     std::vector<Stone> stones;
     uint16_t shards = 40;
     uint32_t soulExp = 450;
+    /// How many of the woken places the role has seen on the stone list.
+    uint16_t seenPlaces = kHeroSeenPlaces;
 };
 
 SoulStones& of(Realm& realm) {
@@ -132,6 +140,16 @@ SoulStones& of(Realm& realm) {
 
 bool openable(uint16_t id) {
     return id >= 1 && id <= kOpenableStones;
+}
+
+/// The places that have woken in a role of that level: those it may open whose level it has reached.
+uint16_t wokenPlaces(uint16_t level) {
+    if (level < kSoulStonesOpen)
+        return 0;
+    uint16_t woken = 0;
+    for (uint16_t id = 1; id <= kOpenableStones; ++id)
+        woken += kWakeLevels[id - 1] <= level ? 1 : 0;
+    return woken;
 }
 
 /// The value as both screens show it; each draws its own plus sign before it.
@@ -179,7 +197,7 @@ Stone* stoneOf(Realm& realm, Request& request, uint16_t reply) {
 }
 
 void list(Realm& realm, Request&) {
-    static constexpr std::array<uint16_t, kStones> kLevels{1, 1, 1, 1, 1, 1, 45, 50, 55, 60};
+    of(realm).seenPlaces = wokenPlaces(realm.state<Role>().level);
     Packet reply(kList);
     reply.u32(0).u32(0).u8(0).u8(0).string("").u32(kStones);
     for (const Stone& stone : of(realm).stones) {
@@ -189,7 +207,7 @@ void list(Realm& realm, Request&) {
             .u16(open ? 1 : 0)
             .string("Stone " + std::to_string(stone.id));
         reply.string(open ? ""
-                          : "This stone wakes at level " + std::to_string(kLevels[stone.id - 1]) +
+                          : "This stone wakes at level " + std::to_string(kWakeLevels[stone.id - 1]) +
                                 ". The soul keeper can tell you more.");
     }
     realm.send(reply);
@@ -470,6 +488,12 @@ const Module kSoulStones([](Routes& routes) {
 void discardRefreshedValues(Realm& realm) {
     for (Stone& stone : of(realm).stones)
         stone.unsaved.clear();
+}
+
+std::optional<std::string> soulStoneNews(Realm& realm) {
+    if (wokenPlaces(realm.state<Role>().level) <= of(realm).seenPlaces)
+        return std::nullopt;
+    return "A new soul stone place has woken in you.";
 }
 
 } // namespace sample

@@ -168,4 +168,11 @@ bool inAParty(Realm& realm) {
     return !realm.state<Party>().others.empty();
 }
 
+std::vector<PartyMate> partyMates(Realm& realm) {
+    std::vector<PartyMate> mates;
+    for (const Mate& mate : realm.state<Party>().others)
+        mates.push_back({mate.roleId, mate.name});
+    return mates;
+}
+
 } // namespace sample

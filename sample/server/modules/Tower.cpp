@@ -12,6 +12,8 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SoulStones.h"
+#include "sample/server/modules/TowerConstellations.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
@@ -251,9 +253,12 @@ void sendFloor(Realm& realm, Request& request) {
     realm.send(detail);
 }
 
+/// The news of the tower's other pages, each only while it is true of the role.
 void pushNews(Realm& realm) {
-    realm.send(Packet(kStoneNews).string("A new soul stone place has woken in you."));
-    realm.send(Packet(kStarNews).string("The Ram's third star can be lit now."));
+    if (const auto news = soulStoneNews(realm))
+        realm.send(Packet(kStoneNews).string(*news));
+    if (const auto news = starNews(realm))
+        realm.send(Packet(kStarNews).string(*news));
 }
 
 Region towerRegion(const Floor& floor) {

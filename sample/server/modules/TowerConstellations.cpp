@@ -2,6 +2,8 @@
 // levels, one still dark and one that is barred. The Bull carries a notice, the Fish refuses to be read,
 // and the others wait for the Ram. Upgrades cost star dust up to the highest level.
 
+#include "sample/server/modules/TowerConstellations.h"
+
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
 
@@ -33,9 +35,12 @@ constexpr uint32_t kStarsASign = 5;
 constexpr uint32_t kFirstSign = 1;
 constexpr uint32_t kNoticedSign = 2;
 constexpr uint32_t kRefusedSign = 12;
+/// Below this level the constellations are closed to the role, and it hears nothing of them.
+constexpr uint8_t kConstellationsOpen = 10;
 /// The refusal's flag that has the client show it in a box.
 constexpr uint8_t kRefusalInBox = 1;
 
+const std::array<const char*, kStarsASign> kOrdinals{"first", "second", "third", "fourth", "fifth"};
 const std::array<const char*, kSigns> kSignNames{"Ram",    "Bull",   "Twins",        "Crab",
                                                  "Lion",   "Maiden", "Scales",       "Scorpion",
                                                  "Archer", "Goat",   "Water-bearer", "Fish"};
@@ -175,4 +180,15 @@ const Module kTowerConstellations([](Routes& routes) {
 });
 
 } // namespace
+std::optional<std::string> starNews(Realm& realm) {
+    if (realm.state<Role>().level < kConstellationsOpen)
+        return std::nullopt;
+    const std::vector<Star>& ram = realm.state<Constellations>().ram;
+    for (size_t index = 0; index < ram.size() && index < kOrdinals.size(); ++index) {
+        if (ram[index].kind == kLit && ram[index].level == 0)
+            return std::string("The Ram's ") + kOrdinals[index] + " star can be lit now.";
+    }
+    return std::nullopt;
+}
+
 } // namespace sample

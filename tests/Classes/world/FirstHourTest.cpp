@@ -360,9 +360,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(stopFighting());
         ASSERT_NO_FATAL_FAILURE(leaveByTheDungeonMenu());
         EXPECT_EQ(roleMap(), sample::kTown);
-        ASSERT_TRUE(waitForText("Tower news")) << "what changed on the tower's other pages waits in the town";
+        runFor(2);
         saveScreenshot("first-hour-back-from-the-tower");
-        tapWhenOpen("close");
+        EXPECT_FALSE(showsText("Tower news")) << "a newcomer has neither soul stones nor stars to hear of";
+        EXPECT_THAT(userData().tofContents, testing::IsEmpty());
         expectAgreement("leaving the tower");
     }
 
@@ -410,6 +411,11 @@ protected:
         EXPECT_EQ(countOf(clientView(*this).bag, prize), countOf(before.bag, prize) + 1)
             << "the card's prize is in the bag";
         expectAgreement("turning a card");
+        runFor(3);
+        int faceDown = 0;
+        for (int index = 0; index < 12; ++index)
+            faceDown += UnderCityReward::instance()->card(index)->canUse() ? 1 : 0;
+        EXPECT_EQ(faceDown, 11) << "in a solo run nobody else turns a card";
 
         // Enough of the cards: closing them offers the way out.
         ASSERT_TRUE(tap("close"));

@@ -22,6 +22,16 @@ constexpr float kNameSize = 15;
 constexpr float kTurnerLine = 0.1f;
 constexpr float kItemLine = 0.85f;
 constexpr float kCellShare = 0.5f;
+/// The room between a card's pictures and the edge of its place, so that neighbouring cards stand apart.
+constexpr float kCardMargin = 4;
+
+/// Draws a picture of the card, upright, over the same box whatever its own size: a turned card keeps the
+/// outline that it had face down, and the cards of both rows line up.
+void fitToCard(engine::Sprite& picture, engine::Size card) {
+    const engine::Size drawn = picture.getContentSize();
+    picture.setScaleX((card.width - 2 * kCardMargin) / drawn.width);
+    picture.setScaleY(-(card.height - 2 * kCardMargin) / drawn.height);
+}
 
 bool turnedByLocalPlayer(const UnderCityCardResponse& record) {
     const GameWorld* world = GameWorld::current();
@@ -37,12 +47,10 @@ UnderCityCard* UnderCityCard::node(int width, int height) {
 bool UnderCityCard::init(int width, int height) {
     if (!initWithSize(float(width), float(height)))
         return false;
-    back_ = uprightSprite(kBack);
-    if (back_) {
-        back_->setScale(
-            std::min(width / back_->getContentSize().width, height / back_->getContentSize().height));
-        back_->setScaleY(-back_->getScaleX());
-        place(this, back_.get());
+    if (engine::Sprite* back = uprightSprite(kBack)) {
+        fitToCard(*back, getContentSize());
+        back_ = back;
+        place(this, back);
     }
     return true;
 }
@@ -71,9 +79,8 @@ void UnderCityCard::updateUI() {
     face_ = engine::makeRef<engine::Node>();
     face_->setContentSize(size);
     if (engine::Sprite* picture = uprightSprite(ownTurn_ ? kOwnFace : kOtherFace)) {
-        const engine::Size drawn = picture->getContentSize();
-        picture->setScale(std::min(size.width / drawn.width, size.height / drawn.height));
-        place(face_.get(), upright(picture));
+        fitToCard(*picture, size);
+        place(face_.get(), picture);
     }
     const float cell = std::min(size.width, size.height) * kCellShare;
     ItemShow* item = ItemShow::node({cell, cell});

@@ -22,6 +22,9 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/SoulStones.h"
+#include "sample/server/modules/TowerConstellations.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -250,6 +253,37 @@ TEST_F(TowerOfFate, AnOpenFloorIsEnteredFreeThenForItsPriceAndTheTowerReopensOnI
     waitForMap();
     EXPECT_EQ(server.next(kEnterAsked).u32(), 202u);
     EXPECT_TRUE(world().isInTOF());
+}
+
+TEST_F(TowerOfFate, TheClimbsNewsIsOnlyWhatIsTrueOfTheRole) {
+    const auto news = [this] {
+        std::vector<std::string> lines;
+        server.with([&](sample::Realm& realm) {
+            for (auto line : {sample::soulStoneNews(realm), sample::starNews(realm)}) {
+                if (line)
+                    lines.push_back(*line);
+            }
+        });
+        return lines;
+    };
+    const auto atLevel = [this](uint8_t level) {
+        server.with([level](sample::Realm& realm) { realm.state<sample::Role>().level = level; });
+    };
+    uint8_t level = 0;
+    server.with([&level](sample::Realm& realm) { level = realm.state<sample::Role>().level; });
+    atLevel(9);
+    EXPECT_THAT(news(), testing::IsEmpty()) << "below level 10 neither page is open to the role";
+    atLevel(level);
+    EXPECT_THAT(news(), testing::ElementsAre("A new soul stone place has woken in you.",
+                                             "The Ram's third star can be lit now."));
+
+    SendHandler::reqSoulStoneList();
+    waitForReplies();
+    EXPECT_THAT(news(), testing::ElementsAre("The Ram's third star can be lit now."))
+        << "the woken place has been seen";
+    SendHandler::starOneUpdate(1, 1003);
+    waitForReplies();
+    EXPECT_THAT(news(), testing::IsEmpty()) << "the third star is lit, and the fourth is still dark";
 }
 
 TEST_F(TowerOfFate, TheRememberedPageWinsOverTheStates) {

@@ -9,8 +9,11 @@
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/result/UnderCityStarUI.h"
 #include "Classes/instance/dungeon/reward/UnderCityCard.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
+#include "engine/sprite/Sprite.h"
 #include "sample/server/modules/DungeonRun.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
@@ -59,6 +62,7 @@ protected:
     }
     uint32_t self() { return user().getRoleId(); }
     void tapCard(int number) { tap(*UnderCityReward::instance()->card(number - 1)); }
+    void clearTheCrypt();
     /// Taps a card, takes the request and answers it as the local player's turn.
     void turnOwn(int number) {
         server.replyTo(0x430B, cardOf(uint8_t(number), self()));
@@ -136,6 +140,40 @@ TEST_F(CardFlip, ATeamMatesTurnAndBadRepliesLeaveTheOwnTurnsAlone) {
     EXPECT_EQ(warningLine(), "Too late to turn it.");
     EXPECT_TRUE(screen->card(1)->canUse());
     EXPECT_EQ(textOf("tx1"), "Free");
+}
+
+TEST_F(CardFlip, EveryCardIsDrawnOverTheSameBoxSoBothRowsLineUp) {
+    UnderCityReward* screen = openReward(rewardOf(0, 30, {kFree, kFree}));
+    turnOwn(1);
+    push(cardOf(8, self() + 1, "Brenna", "Iron Ring"));
+    runFor(1.2);
+    ASSERT_TRUE(screen->card(0)->isMe());
+    ASSERT_FALSE(screen->card(7)->canUse());
+    // A card's picture is the largest visible one within it: its back, or its face once turned.
+    const auto pictureOf = [this](const UnderCityCard* card) {
+        engine::Rect largest{};
+        for (const engine::Sprite* sprite : findAll<engine::Sprite>()) {
+            const engine::Node* node = sprite;
+            while (node && node != card && node->isVisible())
+                node = node->getParent();
+            const bool within = node == card;
+            const engine::Rect box = viewRect(*sprite);
+            if (within && box.size.width * box.size.height > largest.size.width * largest.size.height)
+                largest = box;
+        }
+        return largest;
+    };
+    const engine::Rect first = pictureOf(screen->card(0));
+    ASSERT_GT(first.size.width, 0);
+    for (int index = 0; index < 12; ++index) {
+        const engine::Rect picture = pictureOf(screen->card(index));
+        const engine::Rect above = pictureOf(screen->card(index % 6));
+        EXPECT_NEAR(picture.size.width, first.size.width, 0.5) << "card " << index + 1;
+        EXPECT_NEAR(picture.size.height, first.size.height, 0.5) << "card " << index + 1;
+        EXPECT_NEAR(picture.origin.x, above.origin.x, 0.5)
+            << "card " << index + 1 << " under its column's first";
+    }
+    saveScreenshot("card_flip_rows");
 }
 
 TEST_F(CardFlip, TheLimitAndTheLastPriceStopTheTurnsWithoutARequest) {
@@ -226,18 +264,38 @@ TEST_F(CardFlip, AtItsCloseTimeItClosesWithoutAskingEvenWithAFreeTurnLeft) {
     EXPECT_EQ(confirmText(), "") << "off a dungeon map nothing offers to leave";
 }
 
-TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheStars) {
+/// Runs the crypt to its end, as when the run's last goal is met, and waits for the cards that follow its
+/// score. The run pays 400 gold.
+void CardFlip::clearTheCrypt() {
     server.with([](sample::Realm& realm) { sample::startDungeonRun(realm, 1); });
     waitForMap();
     ASSERT_EQ(userData().mapKind, MapKind::Dungeon);
-    // As when the run's last goal is met; the run pays 400 gold.
     server.with([](sample::Realm& realm) { sample::clearDungeonRun(realm); });
     runFor(4.5);
     ASSERT_NE(findNode<UnderCityResult>(), nullptr);
     runFor(5);
-    UnderCityReward* screen = UnderCityReward::instance();
-    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(UnderCityReward::instance(), nullptr);
     EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
+}
+
+TEST_F(CardFlip, InASoloRunNobodyElseTurnsACard) {
+    ASSERT_NO_FATAL_FAILURE(clearTheCrypt());
+    UnderCityReward* screen = UnderCityReward::instance();
+    tapCard(1);
+    waitForReplies();
+    runFor(5);
+    for (int index = 1; index < 12; ++index)
+        EXPECT_TRUE(screen->card(index)->canUse()) << "card " << index + 1;
+    EXPECT_TRUE(screen->card(0)->isMe());
+}
+
+TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheStars) {
+    constexpr uint32_t kBrenna = 2001;
+    SendHandler::inviteTeam(kBrenna);
+    runFor(1.5);
+    ASSERT_TRUE(userData().getTeam()) << "a mate of the party turns cards too";
+    ASSERT_NO_FATAL_FAILURE(clearTheCrypt());
+    UnderCityReward* screen = UnderCityReward::instance();
 
     const int moonstones = countOf(clientView(*this).bag, kMoonstone);
     tapCard(1);
@@ -253,6 +311,7 @@ TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheSt
     runFor(3);
     EXPECT_FALSE(screen->card(11)->canUse()) << "the team mate's";
     EXPECT_FALSE(screen->card(11)->isMe());
+    EXPECT_EQ(screen->card(11)->record()->card.turnerName, "Brenna");
     saveScreenshot("card_flip_on_the_crypt");
 
     tapCard(3);

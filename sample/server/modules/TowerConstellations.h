@@ -1,0 +1,15 @@
+#pragma once
+
+// The news of the constellations that the tower tells.
+
+#include <optional>
+#include <string>
+
+namespace sample {
+
+class Realm;
+
+/// The news of a star of the Ram that the role may light now, once the constellations are open to it.
+std::optional<std::string> starNews(Realm& realm);
+
+} // namespace sample
