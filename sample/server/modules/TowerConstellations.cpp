@@ -170,7 +170,6 @@ void upgradeStar(Realm& realm, Request& request) {
 }
 
 const Module kTowerConstellations([](Routes& routes) {
-    routes.when(Moment::RoleEntered, [](Realm& realm) { realm.state<Constellations>() = {}; });
     routes.on(kDustAsked, [](Realm& realm, Request&) {
         realm.send(Packet(kDust).u32(realm.state<Constellations>().dust));
     });

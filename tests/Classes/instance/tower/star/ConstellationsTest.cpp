@@ -125,6 +125,14 @@ TEST_F(Constellations, AStarIsUpgradedToItsHighestLevelAndThePageIsDrawnAnew) {
     EXPECT_EQ(star(3).textOf("lv"), "3/3");
     EXPECT_EQ(pageView(*findNode<StarMainUI>()).textOf("myzsnum"), "60") << "the server's push";
 
+    // The role's stars and dust are its own from one entry into the game to the next.
+    closeScreens();
+    server.with([](sample::Realm& realm) { realm.announce(sample::Moment::RoleEntered); });
+    waitForReplies();
+    const StarMainUI& again = openPage();
+    EXPECT_EQ(star(3).textOf("lv"), "3/3");
+    EXPECT_EQ(pageView(again).textOf("myzsnum"), "60");
+
     // A refused upgrade leaves the detail; a refused detail closes it.
     tap(*star(2).get("3"));
     waitForReplies();
