@@ -637,9 +637,11 @@ protected:
     void tapRow(uint32_t missionId) {
         quivane::TaskListDispatcher* panel = quivane::TaskListDispatcher::getInstance();
         ASSERT_NE(panel, nullptr);
-        quivane::ShowMissionNode* row = nullptr;
-        ASSERT_TRUE(runUntil([&] { return (row = panel->getMissionDisplay(int(missionId))) != nullptr; }));
+        ASSERT_TRUE(runUntil([&] { return panel->getMissionDisplay(int(missionId)) != nullptr; }));
         runFor(1);
+        // The panel may have drawn its rows anew meanwhile: the row is looked up again.
+        quivane::ShowMissionNode* row = panel->getMissionDisplay(int(missionId));
+        ASSERT_NE(row, nullptr);
         tap(*row);
     }
 };
