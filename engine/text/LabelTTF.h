@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -61,6 +62,10 @@ public:
     void setColorCBG(uint32_t textColor, uint32_t outlineColor);
     /// The line is as long as the label is wide now, whatever the text becomes.
     void setUnderLine(Color3 color);
+    /// The underline's length and colour; none when the label has no underline.
+    std::optional<std::pair<float, Color3>> getUnderLine() const {
+        return underline_ ? std::optional(std::pair(underline_->length, underline_->color)) : std::nullopt;
+    }
 
     /// Keeps a short text in a page of texts that other labels share, so that labels near one another draw
     /// in one call. The texture is then not the label's own: its sampling is to stay as it is.

@@ -160,12 +160,15 @@ void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool r
     line->addChild(area, kLinkZ);
     linkArea_ = area;
 
-    engine::LabelTTF* shown = uprightLabel(words, look_.fontSize, ranked ? rgb::kGreen : rgb::kWhite);
+    const Rgb color = ranked ? rgb::kGreen : rgb::kWhite;
+    engine::LabelTTF* shown = uprightLabel(words, look_.fontSize, color);
     // The underline runs under the text as it is now, and marks a line that can be tapped.
-    if (ranked)
-        shown->setUnderLine(engine::Color3{0, 255, 0});
-    place(line, shown, align::kLeft);
+    if (ranked || look_.underlineUnranked)
+        shown->setUnderLine(engine::Color3::fromRgb(color));
+    const float lift = look_.wordsRaised ? shown->getContentSize().height / 2 : 0;
+    place(line, shown, align::kLeft, {0, -lift});
     shown->setZOrder(kWordsZ);
+    words_ = shown;
 }
 
 void OwnRankLine::clear() {
@@ -175,6 +178,7 @@ void OwnRankLine::clear() {
     rows_ = nullptr;
     if (linkArea_)
         std::exchange(linkArea_, nullptr)->removeFromParent();
+    words_.reset();
     layout_->setText(label_, "");
     layout_->clear(label_);
 }

@@ -14,6 +14,7 @@
 
 #include "Classes/app/screen/RowList.h"
 #include "engine/scene/Node.h"
+#include "engine/text/LabelTTF.h"
 
 #include <optional>
 
@@ -57,6 +58,10 @@ struct LineLook {
     float fontSize = 20;
     /// The tag of the canvas that takes the tap, ranked or not; the guide finds it by it.
     int linkTag = engine::Node::kNoTag;
+    /// The words' middle stands at (label height - their height) / 2 rather than at the label's middle.
+    bool wordsRaised = false;
+    /// The line is underlined in white when the player is not ranked, too.
+    bool underlineUnranked = false;
 };
 
 /// The text of that key in the leader boards' section of "legion.ini": empty for a missing key, nothing
@@ -138,6 +143,8 @@ public:
     void clear();
 
     bool isRanked() const { return ranked_; }
+    /// The words as shown; null while the line is empty.
+    const engine::LabelTTF* words() const { return words_.get(); }
 
 private:
     void lookAtOwnRow() const;
@@ -148,6 +155,7 @@ private:
     Look look_;
     /// The canvas on the label that takes the tap.
     engine::Ref<engine::Node> linkArea_;
+    engine::Ref<engine::LabelTTF> words_;
     const RankingRows* rows_ = nullptr;
     bool ranked_ = false;
 };

@@ -44,7 +44,8 @@ bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
-    line_.attach(layout_, "paihang", "LBMyNode", {.fontSize = kOwnRankFontSize});
+    line_.attach(layout_, "paihang", "LBMyNode",
+                 {.fontSize = kOwnRankFontSize, .wordsRaised = true, .underlineUnranked = true});
     return true;
 }
 

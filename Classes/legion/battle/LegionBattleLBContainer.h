@@ -29,6 +29,7 @@ public:
 
     _LEGIONLBTYPE kind() const { return kind_; }
     const RankingRows& rows() const { return rows_; }
+    const OwnRankLine& line() const { return line_; }
     ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
 
 private:

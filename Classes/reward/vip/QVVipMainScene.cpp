@@ -101,10 +101,12 @@ bool QVVipMainScene::init() {
     getSurface()->setTag(kLevelPageTag);
     layout_.hide(kGiftBags);
 
+    // Here a badge's right edge meets its tab's, or stands `shift` beyond it.
     const auto badge = [this](const char* tab, int kind, int tag, float shift) {
-        if (engine::Node* hung = hangBadge(layout_.find(tab), kind, kBadgeY, 1)) {
+        Layout::Component* button = layout_.find(tab);
+        if (engine::Node* hung = hangBadge(button, kind, kBadgeY, 1)) {
             hung->setTag(tag);
-            hung->setPositionX(hung->getPositionX() + shift);
+            hung->setPositionX(button->getContentSize().width - hung->getContentSize().width + shift);
         }
     };
     badge(kGiftBags, kVipBadge, kGiftBagsBadgeTag, kGiftBagsBadgeShift);

@@ -22,6 +22,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -115,6 +117,20 @@ TEST_F(VipScreen, TheLevelPageShowsTheStandingAndPagesThroughTheOtherLevels) {
     waitForReplies();
     EXPECT_EQ(server.next(0x2B50).u32(), 7702u);
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
+}
+
+TEST_F(VipScreen, TheTabsBadgesEndAtTheirTabsRightEdgeAndTheGiftBagsThirtyBeyond) {
+    for (const auto& [tab, tag, shift] :
+         {std::tuple("lq", 10000, 30.0f), std::tuple("vip", 10001, 0.0f), std::tuple("yueka", 10002, 0.0f)}) {
+        const engine::Node* button = LayoutView(screen().getEdit()).get(tab);
+        ASSERT_TRUE(button) << tab;
+        const engine::Node* badge = button->getChildByTag(tag);
+        ASSERT_TRUE(badge) << tab;
+        EXPECT_FLOAT_EQ(badge->getPositionX(),
+                        button->getContentSize().width - badge->getContentSize().width + shift)
+            << tab;
+        EXPECT_FLOAT_EQ(badge->getPositionY(), -5) << tab;
+    }
 }
 
 TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {

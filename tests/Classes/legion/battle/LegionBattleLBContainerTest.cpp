@@ -86,6 +86,26 @@ TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
     EXPECT_FALSE(server.received(0xD095));
 }
 
+TEST_F(GuildBattleRankings, TheOwnRankLineStandsHalfItsHeightUpAndIsAlwaysUnderlined) {
+    server.replyTo(0xD093, fighters(3, 2));
+    server.replyTo(0xD095, kGuilds);
+    openWindow();
+    for (const auto& [kind, color] :
+         {std::pair(kLegionLBPerson, 0x00FF00u), std::pair(kLegionLBLegion, 0xFFFFFFu)}) {
+        if (kind == kLegionLBLegion)
+            visit("juntuan");
+        const engine::LabelTTF* words = window->page(kind)->line().words();
+        ASSERT_TRUE(words);
+        const float room = words->getParent()->getContentSize().height;
+        EXPECT_FLOAT_EQ(words->getPositionY(), (room - words->getContentSize().height) / 2);
+        EXPECT_EQ(words->getColor().rgb(), color);
+        const auto underline = words->getUnderLine();
+        ASSERT_TRUE(underline) << "ranked or not";
+        EXPECT_EQ(underline->second.rgb(), color);
+        EXPECT_FLOAT_EQ(underline->first, words->getContentSize().width) << "under the whole text";
+    }
+}
+
 TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {
     server.replyTo(0xD093, Packet::refusal(0xD094, "The battle has not begun."));
     openWindow();
