@@ -1,9 +1,9 @@
 #pragma once
 
-// The guilds: the list of them, each with its members, its applicants and its joining requirements, the
-// role's own guild's announcement and declaration, and what the guild does together (contributions, skills,
-// manor buildings, missions). Every guild module answers from `realm.state<Guilds>()`; what a role may still
-// give its guild today is its own, `realm.state<GuildGifts>()`.
+// The guilds: the list of them, each with its own record of its members, its applicants and joining
+// requirements, its announcement and declaration, its figures, research, buildings, log and position titles.
+// Every guild module answers from `realm.state<Guilds>()`; what a role may still give its guild today is its
+// own, `realm.state<GuildGifts>()`.
 
 #include "sample/server/Realm.h"
 
@@ -25,26 +25,6 @@ struct GuildMember {
     uint32_t weeklyContribution = 0;
     int32_t hoursOffline = 0;
     uint8_t vipLevel = 0;
-};
-
-/// A guild's one record: what the list, its information page and its member list all show.
-struct Guild {
-    Id id{};
-    std::string name;
-    std::string tag; ///< The short second name.
-    uint8_t level = 1;
-    /// Its members but the realm's roles, who belong by the guild of their own record.
-    std::vector<GuildMember> roster;
-    uint16_t limit = 50;
-    uint8_t requiredLevel = 1;
-    uint32_t requiredValue = 0;
-    /// Whether a hero joins by an application that the guild approves, rather than at once.
-    bool byApplication = false;
-    /// Those who have asked to join, in the order they asked; a role of the realm among them by its id.
-    std::vector<GuildMember> applicants;
-    std::string publicText;
-
-    bool hasApplied(uint32_t roleId) const;
 };
 
 struct GuildRequirement {
@@ -74,6 +54,48 @@ struct GuildStudy {
     GuildRequirement requirement;
 };
 
+struct GuildLogEntry {
+    std::string when;
+    std::string what;
+};
+
+/// A guild's one record: what the list, its information page and its member list all show.
+struct Guild {
+    Id id{};
+    std::string name;
+    std::string tag; ///< The short second name.
+    uint8_t level = 1;
+    /// Its members but the realm's roles, who belong by the guild of their own record.
+    std::vector<GuildMember> roster;
+    uint16_t limit = 50;
+    uint8_t requiredLevel = 1;
+    uint32_t requiredValue = 0;
+    /// Whether a hero joins by an application that the guild approves, rather than at once.
+    bool byApplication = false;
+    /// Those who have asked to join, in the order they asked; a role of the realm among them by its id.
+    std::vector<GuildMember> applicants;
+    std::string publicText;
+
+    std::string announcement;
+    std::string declaration;
+    bool declarationEditable = true;
+    /// Its funds, prosperity, renown and activity, as its information page shows them.
+    std::array<uint32_t, 4> figures{};
+    std::vector<GuildWork> research;
+    std::vector<GuildWork> buildings;
+    /// What happened in it, the oldest first.
+    std::vector<GuildLogEntry> log;
+    /// The titles of the positions that have one: the leader, the deputy, the elder, the captain, the
+    /// recruit.
+    std::vector<std::string> titles{"Leader", "Deputy", "Elder", "Captain", "Recruit"};
+    uint8_t tax = 1;
+    std::string chatGroup;
+    /// The rewards that it may still publish today; each level that its mission board gains adds one.
+    uint8_t rewardPublishCount = 3;
+
+    bool hasApplied(uint32_t roleId) const;
+};
+
 struct Guilds {
     static constexpr uint8_t kLeader = 0;
     static constexpr uint8_t kDeputy = 1;
@@ -84,14 +106,8 @@ struct Guilds {
 
     /// Of the list, in its order. The first is the one whose name is taken by nobody else yet.
     std::vector<Guild> listed;
-    std::string announcement = "Hunt on Sunday at the east gate. Bring potions.";
-    std::string declaration;
-    bool declarationEditable = true;
-    std::array<uint32_t, 4> figures{5000, 1200, 340, 75};
-    std::vector<GuildWork> research;
+    /// The skills that a member studies, and what each asks of the member's own contribution.
     std::vector<GuildStudy> study;
-    std::vector<GuildWork> buildings;
-    uint8_t rewardPublishCount = 3;
     uint32_t foundingCost = 10000;
 
     /// The listed guild of that id, or null.
@@ -99,6 +115,9 @@ struct Guilds {
     Guild* findByName(const std::string& name);
     /// The role's guild as listed, or null.
     Guild* own(Realm& realm);
+    /// Founds a guild of that name and id at the head of the list, with a fresh record of its own: no
+    /// announcement, declaration, figures or log yet, and its research and buildings at their first levels.
+    Guild& found(const Id& id, const std::string& name);
 };
 
 /// What a role may still give its guild today, of each kind of contribution: ore, herbs and gold.
