@@ -5,6 +5,7 @@
 
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <utility>
@@ -115,9 +116,10 @@ void sendSkills(Realm& realm, Request&) {
     for (const GuildWork& skill : guild->research)
         writeWork(skills, skill);
     skills.u16(guilds.study.size());
+    const uint32_t contribution = countOf(role(realm), Tally::Contribution);
     for (const GuildStudy& skill : guilds.study) {
         writeHead(skills, skill, true);
-        writeRequirement(skills, skill.requirement);
+        writeRequirement(skills, {skill.requirement.value, contribution >= skill.requirement.value});
     }
     realm.send(skills);
 }
@@ -147,7 +149,7 @@ void study(Realm& realm, Request& request) {
     const auto skill = std::ranges::find(guilds.study, id, &GuildStudy::id);
     if (skill == guilds.study.end() || skill->state != kActs)
         return realm.send(Packet::refusal(kStudied, "That skill cannot be studied now."));
-    if (!skill->requirement.met)
+    if (countOf(role(realm), Tally::Contribution) < skill->requirement.value)
         return realm.send(
             Packet::refusal(kStudied, "You have not given enough to the guild for this skill."));
     if (raiseLevel(skill->highlight) >= kHighestLevel)

@@ -435,14 +435,14 @@ Guilds::Guilds() {
          .highlight = "Lv 1",
          .description = "Your health grows by 2%.",
          .state = 2,
-         .requirement = {300, true}},
+         .requirement = {50}},
         {.id = 12,
          .icon = 2,
          .title = "Keen Edge",
          .highlight = "Lv 0",
          .description = "You hit 1% harder.",
          .state = 2,
-         .requirement = {900, false}},
+         .requirement = {900}},
     };
 }
 

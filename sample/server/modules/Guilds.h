@@ -43,7 +43,8 @@ struct GuildWork {
     std::array<GuildRequirement, 3> requirements{};
 };
 
-/// A skill that a member studies.
+/// A skill that a member studies. Its requirement is the contribution to the guild that the member must
+/// have given; whether it is met is worked out from the member's own.
 struct GuildStudy {
     uint32_t id = 0;
     uint32_t icon = 1;
