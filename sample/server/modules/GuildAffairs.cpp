@@ -5,6 +5,7 @@
 
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,18 +46,11 @@ constexpr uint8_t kRewardMission = 5;
 constexpr uint8_t kToPublish = 2;
 constexpr uint32_t kFirstGuildMission = 7001;
 
-struct GuildLog {
-    std::vector<std::pair<std::string, std::string>> entries{
-        {"Day 1, 08:00", "The guild was founded."},
-        {"Day 2, 12:30", "<Aldo> became a deputy."},
-        {"Day 3, 18:45", "Brin gave 500 gold to the guild."},
-        {"Day 4, 09:10", "The Great Hall reached level 3."},
-        {"Day 5, 21:00", "Cora left the guild."},
-    };
-    uint8_t tax = 1;
-    std::string chatGroup;
-    /// The guild's missions join the role's with the first list.
-    bool missionsGiven = false;
+/// The guild's missions join the role's with the first list.
+struct GuildMissionsGiven {
+    static constexpr bool kPerRole = true;
+
+    bool given = false;
 };
 
 Role& role(Realm& realm) {
@@ -67,8 +61,12 @@ bool mayManage(const Role& player) {
     return player.guildPosition <= Guilds::kDeputy;
 }
 
+Guild* ownGuild(Realm& realm) {
+    return realm.state<Guilds>().own(realm);
+}
+
 bool inGuild(Realm& realm) {
-    return realm.state<Guilds>().own(realm) != nullptr;
+    return ownGuild(realm) != nullptr;
 }
 
 void writeRequirement(Packet& packet, const GuildRequirement& requirement) {
@@ -98,37 +96,41 @@ bool allMet(const GuildWork& work) {
     return std::ranges::all_of(work.requirements, &GuildRequirement::met);
 }
 
-void addToLog(Realm& realm, std::string text) {
-    realm.state<GuildLog>().entries.emplace_back("Today", std::move(text));
+void addToLog(Guild& guild, std::string text) {
+    guild.log.push_back({"Today", std::move(text)});
 }
 
 // Skills.
 
 void sendSkills(Realm& realm, Request&) {
-    if (!inGuild(realm))
+    const Guild* guild = ownGuild(realm);
+    if (!guild)
         return realm.send(Packet::refusal(kSkills, "You belong to no guild."));
     const Guilds& guilds = realm.state<Guilds>();
     // The guild's funds, prosperity and renown, and the role's own contribution.
     Packet skills(kSkills);
     for (size_t figure = 0; figure < 3; ++figure)
-        skills.u32(guilds.figures[figure]);
+        skills.u32(guild->figures[figure]);
     skills.u32(role(realm).contribution);
-    skills.u16(guilds.research.size());
-    for (const GuildWork& skill : guilds.research)
+    skills.u16(guild->research.size());
+    for (const GuildWork& skill : guild->research)
         writeWork(skills, skill);
     skills.u16(guilds.study.size());
+    const uint32_t contribution = countOf(role(realm), Tally::Contribution);
     for (const GuildStudy& skill : guilds.study) {
         writeHead(skills, skill, true);
-        writeRequirement(skills, skill.requirement);
+        writeRequirement(skills, {skill.requirement.value, contribution >= skill.requirement.value});
     }
     realm.send(skills);
 }
 
 void research(Realm& realm, Request& request) {
-    Guilds& guilds = realm.state<Guilds>();
+    Guild* guild = ownGuild(realm);
     const uint32_t id = request.u32();
-    const auto skill = std::ranges::find(guilds.research, id, &GuildWork::id);
-    if (skill == guilds.research.end() || skill->state != kActs)
+    if (!guild)
+        return realm.send(Packet::refusal(kResearched, "You belong to no guild."));
+    const auto skill = std::ranges::find(guild->research, id, &GuildWork::id);
+    if (skill == guild->research.end() || skill->state != kActs)
         return realm.send(Packet::refusal(kResearched, "That skill cannot be researched now."));
     if (!mayManage(role(realm)))
         return realm.send(Packet::refusal(kResearched, "Only the leader and the deputies research skills."));
@@ -136,8 +138,8 @@ void research(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kResearched, "The guild lacks what this research needs."));
     if (raiseLevel(skill->highlight) >= kHighestLevel)
         skill->state = kTopLevel;
-    guilds.figures[0] -= std::min(guilds.figures[0], skill->requirements[1].value);
-    addToLog(realm, role(realm).name + " researched " + skill->title + ".");
+    guild->figures[0] -= std::min(guild->figures[0], skill->requirements[1].value);
+    addToLog(*guild, role(realm).name + " researched " + skill->title + ".");
     realm.send(Packet(kResearched));
 }
 
@@ -147,7 +149,7 @@ void study(Realm& realm, Request& request) {
     const auto skill = std::ranges::find(guilds.study, id, &GuildStudy::id);
     if (skill == guilds.study.end() || skill->state != kActs)
         return realm.send(Packet::refusal(kStudied, "That skill cannot be studied now."));
-    if (!skill->requirement.met)
+    if (countOf(role(realm), Tally::Contribution) < skill->requirement.value)
         return realm.send(
             Packet::refusal(kStudied, "You have not given enough to the guild for this skill."));
     if (raiseLevel(skill->highlight) >= kHighestLevel)
@@ -158,23 +160,25 @@ void study(Realm& realm, Request& request) {
 // The manor.
 
 void sendManor(Realm& realm, Request&) {
-    if (!inGuild(realm))
+    const Guild* guild = ownGuild(realm);
+    if (!guild)
         return realm.send(Packet::refusal(kManor, "You belong to no guild."));
-    const Guilds& guilds = realm.state<Guilds>();
     Packet manor(kManor);
     for (size_t figure = 0; figure < 3; ++figure)
-        manor.u32(guilds.figures[figure]);
-    manor.u16(guilds.buildings.size());
-    for (const GuildWork& building : guilds.buildings)
+        manor.u32(guild->figures[figure]);
+    manor.u16(guild->buildings.size());
+    for (const GuildWork& building : guild->buildings)
         writeWork(manor, building);
     realm.send(manor);
 }
 
 void upgrade(Realm& realm, Request& request) {
-    Guilds& guilds = realm.state<Guilds>();
+    Guild* guild = ownGuild(realm);
     const uint32_t id = request.u32();
-    const auto building = std::ranges::find(guilds.buildings, id, &GuildWork::id);
-    if (building == guilds.buildings.end() || building->state != kActs)
+    if (!guild)
+        return realm.send(Packet::refusal(kUpgraded, "You belong to no guild."));
+    const auto building = std::ranges::find(guild->buildings, id, &GuildWork::id);
+    if (building == guild->buildings.end() || building->state != kActs)
         return realm.send(Packet::refusal(kUpgraded, "That building cannot be upgraded now."));
     if (!mayManage(role(realm)))
         return realm.send(Packet::refusal(kUpgraded, "Only the leader and the deputies upgrade buildings."));
@@ -182,11 +186,11 @@ void upgrade(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kUpgraded, "The guild lacks what this upgrade needs."));
     if (raiseLevel(building->highlight) >= kHighestLevel)
         building->state = kTopLevel;
-    guilds.figures[0] -= std::min(guilds.figures[0], building->requirements[1].value);
+    guild->figures[0] -= std::min(guild->figures[0], building->requirements[1].value);
     if (building->id == kMissionBoard)
-        ++guilds.rewardPublishCount;
-    addToLog(realm, "The " + building->title + " was upgraded.");
-    realm.send(Packet(kUpgraded).u8(guilds.rewardPublishCount));
+        ++guild->rewardPublishCount;
+    addToLog(*guild, "The " + building->title + " was upgraded.");
+    realm.send(Packet(kUpgraded).u8(guild->rewardPublishCount));
 }
 
 // Missions. They are missions of the role as any other, so that their detail, accepting and abandoning go
@@ -216,7 +220,7 @@ bool isGuildMission(const QuestMission& mission) {
 void sendMissions(Realm& realm, Request&) {
     if (!inGuild(realm))
         return realm.send(Packet::refusal(kMissions, "You belong to no guild."));
-    if (!std::exchange(realm.state<GuildLog>().missionsGiven, true))
+    if (!std::exchange(realm.state<GuildMissionsGiven>().given, true))
         addMissions(realm, guildMissions());
     const Quests& quests = realm.state<Quests>();
     Packet list(kMissions);
@@ -230,49 +234,51 @@ void sendMissions(Realm& realm, Request&) {
 }
 
 void publish(Realm& realm, Request& request) {
-    Guilds& guilds = realm.state<Guilds>();
+    Guild* guild = ownGuild(realm);
     QuestMission* mission = realm.state<Quests>().find(request.u32());
-    if (!mission || mission->state != kToPublish)
+    if (!guild || !mission || mission->state != kToPublish)
         return realm.send(Packet::refusal(kPublished, "That reward cannot be published."));
-    if (guilds.rewardPublishCount == 0)
+    if (guild->rewardPublishCount == 0)
         return realm.send(Packet::refusal(kPublished, "The guild may publish no more rewards today."));
-    --guilds.rewardPublishCount;
-    addToLog(realm, "The reward \"" + mission->name + "\" was published.");
-    realm.send(Packet(kPublished).u8(guilds.rewardPublishCount));
+    --guild->rewardPublishCount;
+    addToLog(*guild, "The reward \"" + mission->name + "\" was published.");
+    realm.send(Packet(kPublished).u8(guild->rewardPublishCount));
 }
 
 // The log and the leader's settings.
 
 void sendLog(Realm& realm, Request&) {
-    if (!inGuild(realm))
+    const Guild* guild = ownGuild(realm);
+    if (!guild)
         return realm.send(Packet(kLog, 1));
-    const GuildLog& log = realm.state<GuildLog>();
     Packet reply(kLog);
-    reply.u32(log.entries.size());
-    for (const auto& [when, what] : log.entries)
+    reply.u32(guild->log.size());
+    for (const auto& [when, what] : guild->log)
         reply.string(when).string(what);
     realm.send(reply);
 }
 
 void changeTax(Realm& realm, Request& request) {
     const uint32_t level = request.u32();
-    if (role(realm).guildPosition != Guilds::kLeader)
+    Guild* guild = ownGuild(realm);
+    if (!guild || role(realm).guildPosition != Guilds::kLeader)
         return realm.send(Packet::refusal(kTaxChanged, "Only the leader sets the tax."));
     if (level >= kTaxLevels)
         return realm.send(Packet::refusal(kTaxChanged, "Choose one of the tax levels."));
-    realm.state<GuildLog>().tax = uint8_t(level);
-    addToLog(realm, "The tax was changed.");
+    guild->tax = uint8_t(level);
+    addToLog(*guild, "The tax was changed.");
     realm.send(Packet(kTaxChanged));
 }
 
 void changeChatGroup(Realm& realm, Request& request) {
     std::string number = request.string();
-    if (role(realm).guildPosition != Guilds::kLeader)
+    Guild* guild = ownGuild(realm);
+    if (!guild || role(realm).guildPosition != Guilds::kLeader)
         return realm.send(Packet::refusal(kChatGroupChanged, "Only the leader sets the chat group."));
     if (number.size() > kLongestChatGroup ||
         !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
         return realm.send(Packet::refusal(kChatGroupChanged, "A group number has digits only."));
-    realm.state<GuildLog>().chatGroup = std::move(number);
+    guild->chatGroup = std::move(number);
     realm.send(Packet(kChatGroupChanged));
 }
 

@@ -19,8 +19,6 @@ constexpr uint16_t kLook = 0x3827;
 
 constexpr uint8_t kNewcomerPosition = 6;
 constexpr uint8_t kChangeJoined = 0;
-/// The role's renown, which a guild's second requirement is measured against.
-constexpr uint32_t kOwnRenown = 300;
 
 void sendPage(Realm& realm, Request& request) {
     request.id();
@@ -30,8 +28,9 @@ void sendPage(Realm& realm, Request& request) {
     const auto pages = uint16_t(std::max<size_t>((listed.size() + size - 1) / size, 1));
     const size_t first = std::min<size_t>(size_t(page - 1) * size, listed.size());
     const size_t count = std::min<size_t>(size, listed.size() - first);
+    // A guild's second requirement is measured against the role's renown.
     Packet reply(kList);
-    reply.u32(kOwnRenown).u16(pages).u16(page).u8(count);
+    reply.u32(realm.state<Role>().renown).u16(pages).u16(page).u8(count);
     for (size_t index = first; index < first + count; ++index) {
         const Guild& guild = listed[index];
         reply.id(guild.id).string(guild.tag).string(guild.name).u8(guild.level);
@@ -81,7 +80,7 @@ void join(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kJoined, "That guild is full."));
     if (player.level < guild->requiredLevel)
         return realm.send(Packet::refusal(kJoined, "Your level is too low for that guild."));
-    if (kOwnRenown < guild->requiredValue)
+    if (player.renown < guild->requiredValue)
         return realm.send(Packet::refusal(kJoined, "Your renown is too low for that guild."));
     if (guild->byApplication) {
         guild->applicants.push_back(asApplicant(player));

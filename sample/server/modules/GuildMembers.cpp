@@ -50,14 +50,8 @@ constexpr uint8_t kLowestPosition = 6;
 constexpr size_t kLongestTitle = 4;
 /// The positions that have titles, in the titles' order.
 constexpr uint8_t kTitledPositions[] = {0, 1, 2, 3, 6};
-const char* const kDefaultTitles[] = {"Leader", "Deputy", "Elder", "Captain", "Recruit"};
 /// Names of roles that are online and not in a guild.
 const char* const kInvitable[] = {"Wanderer", "Traveller", "Pedlar"};
-
-/// The titles of the positions.
-struct GuildRules {
-    std::vector<std::string> titles{std::begin(kDefaultTitles), std::end(kDefaultTitles)};
-};
 
 Role& role(Realm& realm) {
     return realm.state<Role>();
@@ -318,12 +312,12 @@ void invite(Realm& realm, Request& request) {
 // Positions and their titles.
 
 void sendTitles(Realm& realm, Request&) {
-    if (!inGuild(role(realm)))
+    const Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild)
         return realm.send(Packet::refusal(kTitles, "You belong to no guild."));
-    const GuildRules& rules = realm.state<GuildRules>();
     Packet reply(kTitles);
-    reply.u32(rules.titles.size());
-    for (const std::string& title : rules.titles)
+    reply.u32(guild->titles.size());
+    for (const std::string& title : guild->titles)
         reply.string(title);
     realm.send(reply);
 }
@@ -333,15 +327,15 @@ void renamePositions(Realm& realm, Request& request) {
     std::vector<std::string> typed;
     for (uint32_t index = 0; index < count && index < std::size(kTitledPositions); ++index)
         typed.push_back(request.string());
-    if (role(realm).guildPosition != Guilds::kLeader)
+    Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || role(realm).guildPosition != Guilds::kLeader)
         return realm.send(Packet::refusal(kPositionsRenamed, "Only the leader renames the positions."));
     if (std::ranges::any_of(typed, [](const std::string& title) { return title.size() > kLongestTitle * 3; }))
         return realm.send(Packet::refusal(kPositionsRenamed, "A title has at most four characters."));
-    GuildRules& rules = realm.state<GuildRules>();
     // An empty title keeps the one the position has.
-    for (size_t index = 0; index < typed.size(); ++index) {
+    for (size_t index = 0; index < typed.size() && index < guild->titles.size(); ++index) {
         if (!typed[index].empty())
-            rules.titles[index] = typed[index];
+            guild->titles[index] = typed[index];
     }
     realm.send(Packet(kPositionsRenamed));
 }

@@ -122,21 +122,21 @@ void sendOwn(Realm& realm, Request&) {
     if (!inGuild(player))
         return realm.send(own.id(Id{}));
     own.id(player.guildId).string(player.guildName).u8(player.guildPosition).u16(player.guildRights);
+    const Guild* guild = realm.state<Guilds>().own(realm);
     if (player.guildPosition == Guilds::kLeader)
-        own.u8(realm.state<Guilds>().rewardPublishCount);
+        own.u8(guild ? guild->rewardPublishCount : 0);
     realm.send(own);
 }
 
 void sendInfo(Realm& realm, Request&) {
-    Guilds& guilds = realm.state<Guilds>();
-    Guild* guild = guilds.own(realm);
+    const Guild* guild = realm.state<Guilds>().own(realm);
     if (!guild)
         return realm.send(Packet(kInfo, kNoGuild).string("You belong to no guild. Look for one to join?"));
     const Role& player = role(realm);
     Packet info(kInfo);
     info.id(guild->id).string(guild->name).u8(guild->level).u8(player.guildPosition);
-    info.u16(memberCount(realm, *guild)).u16(guild->limit).string(guilds.announcement);
-    for (uint32_t figure : guilds.figures)
+    info.u16(memberCount(realm, *guild)).u16(guild->limit).string(guild->announcement);
+    for (uint32_t figure : guild->figures)
         info.u32(figure);
     realm.send(info);
 }
@@ -165,10 +165,7 @@ void found(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kCreated, "A guild of that name exists already."));
     if (!changePurse(realm, kGoldPurse, -int64_t(guilds.foundingCost)))
         return realm.send(Packet::refusal(kCreated, "You have not enough money to found a guild."));
-    Guild founded{.id = makeId(kGuildKind, kOwnNumber), .name = name, .tag = name.substr(0, 3)};
-    founded.publicText = "A young guild that welcomes every hero.";
-    founded.limit = 80;
-    guilds.listed.insert(guilds.listed.begin(), founded);
+    const Guild& founded = guilds.found(makeId(kGuildKind, kOwnNumber), name);
     player.guildId = founded.id;
     player.guildName = founded.name;
     player.guildPosition = Guilds::kLeader;
@@ -178,23 +175,23 @@ void found(Realm& realm, Request& request) {
                    .string(founded.name)
                    .u8(Guilds::kLeader)
                    .u16(player.guildRights)
-                   .u8(guilds.rewardPublishCount));
+                   .u8(founded.rewardPublishCount));
 }
 
 // The declaration and the announcement.
 
 void sendDeclaration(Realm& realm, Request&) {
-    const Guilds& guilds = realm.state<Guilds>();
-    if (!inGuild(role(realm)))
+    const Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild)
         return realm.send(Packet(kDeclaration, 1).string(""));
-    realm.send(Packet(kDeclaration).string(guilds.declaration).u8(guilds.declarationEditable ? 1 : 0));
+    realm.send(Packet(kDeclaration).string(guild->declaration).u8(guild->declarationEditable ? 1 : 0));
 }
 
 void changeDeclaration(Realm& realm, Request& request) {
     request.id();
     std::string text = request.string();
-    Guilds& guilds = realm.state<Guilds>();
-    if (role(realm).guildPosition > Guilds::kDeputy)
+    Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || role(realm).guildPosition > Guilds::kDeputy)
         return realm.send(
             Packet(kDeclarationChanged, 1).string("Only the leader and the deputy may declare."));
     if (text.size() > kLongestDeclaration)
@@ -202,19 +199,19 @@ void changeDeclaration(Realm& realm, Request& request) {
     // The guild signs what it declares.
     if (!text.empty() && text.back() != '.' && text.back() != '!')
         text += '.';
-    guilds.declaration = text;
-    realm.send(Packet(kDeclarationChanged).string(guilds.declaration));
+    guild->declaration = text;
+    realm.send(Packet(kDeclarationChanged).string(guild->declaration));
 }
 
 void changeAnnouncement(Realm& realm, Request& request) {
     const std::string text = request.string();
-    Guilds& guilds = realm.state<Guilds>();
-    if (!(role(realm).guildRights & 4))
+    Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild || !(role(realm).guildRights & 4))
         return realm.send(Packet::refusal(kAnnounced, "Your position may not change the announcement."));
     if (text.size() > kLongestDeclaration)
         return realm.send(Packet::refusal(kAnnounced, "The announcement is too long."));
-    guilds.announcement = text;
-    realm.send(Packet(kAnnounced).string(guilds.announcement));
+    guild->announcement = text;
+    realm.send(Packet(kAnnounced).string(guild->announcement));
 }
 
 // Contributions.
@@ -237,8 +234,8 @@ void sendLimits(Realm& realm, Request&) {
 /// much contribution as the gift is worth, which the guild's prosperity grows by too.
 void contribute(Realm& realm, Request& request) {
     const std::array<uint32_t, 3> amounts{request.u32(), request.u32(), request.u32()};
-    Guilds& guilds = realm.state<Guilds>();
-    if (!guilds.own(realm))
+    Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild)
         return realm.send(Packet::refusal(kContributed, "You belong to no guild."));
     const auto& left = realm.state<GuildGifts>().leftToday;
     for (size_t kind = 0; kind < amounts.size(); ++kind) {
@@ -260,8 +257,8 @@ void contribute(Realm& realm, Request& request) {
     for (size_t kind = 0; kind < amounts.size(); ++kind)
         leftToday[kind] -= amounts[kind];
     const uint32_t earned = contributionFor(amounts);
-    guilds.figures[kFunds] += amounts[2];
-    guilds.figures[kProsperity] += earned;
+    guild->figures[kFunds] += amounts[2];
+    guild->figures[kProsperity] += earned;
     changeTally(realm, Tally::Contribution, earned);
     realm.send(Packet(kContributed));
 }
@@ -308,6 +305,78 @@ void answerInvitation(Realm& realm, Request& request) {
     enterGuild(realm, *guild, 6, kJoined);
 }
 
+/// What each of the sample's guilds has done so far: its announcement and declaration, its figures, its
+/// research and buildings and its log.
+void giveSampleAffairs(Guild& guild) {
+    guild.announcement = "Hunt on Sunday at the east gate. Bring potions.";
+    guild.declaration = "We stand for the roads between the towns. Join us against the monsters!";
+    guild.figures = {5000, 1200, 340, 75};
+    guild.research = {
+        {.id = 1,
+         .icon = 1,
+         .title = "Iron Will",
+         .highlight = "Lv 2",
+         .description = "Members gain 2% more health.",
+         .state = 1,
+         .requirements = {{{3, true}, {800, true}, {2000, false}}}},
+        {.id = 2,
+         .icon = 2,
+         .title = "Keen Edge",
+         .highlight = "Lv 1",
+         .description = "Members hit 1% harder.",
+         .state = 1,
+         .requirements = {{{2, true}, {500, true}, {1000, true}}}},
+        {.id = 3,
+         .icon = 3,
+         .title = "Swift Feet",
+         .highlight = "Max",
+         .description = "Members run faster.",
+         .state = 0,
+         .requirements = {}},
+    };
+    guild.buildings = {
+        {.id = 21,
+         .icon = 4,
+         .title = "Great Hall",
+         .highlight = "Lv 3",
+         .description = "Room for 10 more members.",
+         .state = 1,
+         .requirements = {{{3, true}, {1000, true}, {500, true}}}},
+        {.id = 22,
+         .icon = 5,
+         .title = "Mission Board",
+         .highlight = "Lv 1",
+         .description = "One more mission reward to publish.",
+         .state = 1,
+         .requirements = {{{2, true}, {600, true}, {300, true}}}},
+        {.id = 23,
+         .icon = 6,
+         .title = "Treasury",
+         .highlight = "Lv 2",
+         .description = "Keeps the guild's money.",
+         .state = 2,
+         .requirements = {{{4, false}, {3000, false}, {800, true}}}},
+    };
+    guild.log = {
+        {"Day 1, 08:00", "The guild was founded."},
+        {"Day 2, 12:30", "<Aldo> became a deputy."},
+        {"Day 3, 18:45", "Brin gave 500 gold to the guild."},
+        {"Day 4, 09:10", "The Great Hall reached level 3."},
+        {"Day 5, 21:00", "Cora left the guild."},
+    };
+}
+
+/// The work as a guild begins it: at that level, to be taken up, with nothing of what it needs met yet.
+std::vector<GuildWork> begun(std::vector<GuildWork> works, uint8_t level) {
+    for (GuildWork& work : works) {
+        work.highlight = "Lv " + std::to_string(level);
+        work.state = 1;
+        for (GuildRequirement& requirement : work.requirements)
+            requirement.met = requirement.value == 0;
+    }
+    return works;
+}
+
 const Module kGuilds([](Routes& routes) {
     routes.on(kOwnAsked, sendOwn);
     routes.on(kInfoAsked, sendInfo);
@@ -339,6 +408,7 @@ Guilds::Guilds() {
         guild.requiredLevel = uint8_t(index % 4 == 2 ? 20 : 5 + index % 5);
         guild.requiredValue = index % 5 == 4 ? 5000 : 100 * (index % 5);
         guild.publicText = "We hunt together and share the spoils. " + guild.name + " welcomes you.";
+        giveSampleAffairs(guild);
         listed.push_back(guild);
     }
     // The first guild, which the sample's roles are put into, is a large one: sixty members and room for
@@ -358,30 +428,6 @@ Guilds::Guilds() {
         applicant.online = index % 2 == 0;
         first.applicants.push_back(applicant);
     }
-    declaration = "We stand for the roads between the towns. Join us against the monsters!";
-    research = {
-        {.id = 1,
-         .icon = 1,
-         .title = "Iron Will",
-         .highlight = "Lv 2",
-         .description = "Members gain 2% more health.",
-         .state = 1,
-         .requirements = {{{3, true}, {800, true}, {2000, false}}}},
-        {.id = 2,
-         .icon = 2,
-         .title = "Keen Edge",
-         .highlight = "Lv 1",
-         .description = "Members hit 1% harder.",
-         .state = 1,
-         .requirements = {{{2, true}, {500, true}, {1000, true}}}},
-        {.id = 3,
-         .icon = 3,
-         .title = "Swift Feet",
-         .highlight = "Max",
-         .description = "Members run faster.",
-         .state = 0,
-         .requirements = {}},
-    };
     study = {
         {.id = 11,
          .icon = 1,
@@ -389,37 +435,14 @@ Guilds::Guilds() {
          .highlight = "Lv 1",
          .description = "Your health grows by 2%.",
          .state = 2,
-         .requirement = {300, true}},
+         .requirement = {50}},
         {.id = 12,
          .icon = 2,
          .title = "Keen Edge",
          .highlight = "Lv 0",
          .description = "You hit 1% harder.",
          .state = 2,
-         .requirement = {900, false}},
-    };
-    buildings = {
-        {.id = 21,
-         .icon = 4,
-         .title = "Great Hall",
-         .highlight = "Lv 3",
-         .description = "Room for 10 more members.",
-         .state = 1,
-         .requirements = {{{3, true}, {1000, true}, {500, true}}}},
-        {.id = 22,
-         .icon = 5,
-         .title = "Mission Board",
-         .highlight = "Lv 1",
-         .description = "One more mission reward to publish.",
-         .state = 1,
-         .requirements = {{{2, true}, {600, true}, {300, true}}}},
-        {.id = 23,
-         .icon = 6,
-         .title = "Treasury",
-         .highlight = "Lv 2",
-         .description = "Keeps the guild's money.",
-         .state = 2,
-         .requirements = {{{4, false}, {3000, false}, {800, true}}}},
+         .requirement = {900}},
     };
 }
 
@@ -435,6 +458,17 @@ Guild* Guilds::find(const Id& id) {
 Guild* Guilds::findByName(const std::string& name) {
     const auto found = std::ranges::find(listed, name, &Guild::name);
     return found != listed.end() ? &*found : nullptr;
+}
+
+Guild& Guilds::found(const Id& id, const std::string& name) {
+    Guild founded{.id = id, .name = name, .tag = name.substr(0, 3)};
+    founded.publicText = "A young guild that welcomes every hero.";
+    founded.limit = 80;
+    Guild sample;
+    giveSampleAffairs(sample);
+    founded.research = begun(std::move(sample.research), 0);
+    founded.buildings = begun(std::move(sample.buildings), 1);
+    return *listed.insert(listed.begin(), std::move(founded));
 }
 
 Guild* Guilds::own(Realm& realm) {
@@ -484,8 +518,9 @@ void sendMembershipChange(Realm& realm, uint8_t changeKind) {
     Packet change(kMembershipChanged);
     change.id(inGuild(player) ? player.guildId : Id{}).string(player.guildName);
     change.u8(player.guildPosition).u16(inGuild(player) ? player.guildRights : 0xFF).u8(changeKind);
+    const Guild* guild = realm.state<Guilds>().own(realm);
     if (player.guildPosition == Guilds::kLeader)
-        change.u8(realm.state<Guilds>().rewardPublishCount);
+        change.u8(guild ? guild->rewardPublishCount : 0);
     realm.send(change);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The guilds: the list of them, each with its members, its applicants and its joining requirements, the
-// role's own guild's announcement and declaration, and what the guild does together (contributions, skills,
-// manor buildings, missions). Every guild module answers from `realm.state<Guilds>()`; what a role may still
-// give its guild today is its own, `realm.state<GuildGifts>()`.
+// The guilds: the list of them, each with its own record of its members, its applicants and joining
+// requirements, its announcement and declaration, its figures, research, buildings, log and position titles.
+// Every guild module answers from `realm.state<Guilds>()`; what a role may still give its guild today is its
+// own, `realm.state<GuildGifts>()`.
 
 #include "sample/server/Realm.h"
 
@@ -27,6 +27,39 @@ struct GuildMember {
     uint8_t vipLevel = 0;
 };
 
+struct GuildRequirement {
+    uint32_t value = 0;
+    bool met = false;
+};
+
+/// A skill that the guild researches, or a building of its manor.
+struct GuildWork {
+    uint32_t id = 0;
+    uint32_t icon = 1;
+    std::string title;
+    std::string highlight;
+    std::string description;
+    uint8_t state = 1; ///< 1 or 2: which button shows.
+    std::array<GuildRequirement, 3> requirements{};
+};
+
+/// A skill that a member studies. Its requirement is the contribution to the guild that the member must
+/// have given; whether it is met is worked out from the member's own.
+struct GuildStudy {
+    uint32_t id = 0;
+    uint32_t icon = 1;
+    std::string title;
+    std::string highlight;
+    std::string description;
+    uint8_t state = 1;
+    GuildRequirement requirement;
+};
+
+struct GuildLogEntry {
+    std::string when;
+    std::string what;
+};
+
 /// A guild's one record: what the list, its information page and its member list all show.
 struct Guild {
     Id id{};
@@ -44,34 +77,24 @@ struct Guild {
     std::vector<GuildMember> applicants;
     std::string publicText;
 
+    std::string announcement;
+    std::string declaration;
+    bool declarationEditable = true;
+    /// Its funds, prosperity, renown and activity, as its information page shows them.
+    std::array<uint32_t, 4> figures{};
+    std::vector<GuildWork> research;
+    std::vector<GuildWork> buildings;
+    /// What happened in it, the oldest first.
+    std::vector<GuildLogEntry> log;
+    /// The titles of the positions that have one: the leader, the deputy, the elder, the captain, the
+    /// recruit.
+    std::vector<std::string> titles{"Leader", "Deputy", "Elder", "Captain", "Recruit"};
+    uint8_t tax = 1;
+    std::string chatGroup;
+    /// The rewards that it may still publish today; each level that its mission board gains adds one.
+    uint8_t rewardPublishCount = 3;
+
     bool hasApplied(uint32_t roleId) const;
-};
-
-struct GuildRequirement {
-    uint32_t value = 0;
-    bool met = false;
-};
-
-/// A skill that the guild researches, or a building of its manor.
-struct GuildWork {
-    uint32_t id = 0;
-    uint32_t icon = 1;
-    std::string title;
-    std::string highlight;
-    std::string description;
-    uint8_t state = 1; ///< 1 or 2: which button shows.
-    std::array<GuildRequirement, 3> requirements{};
-};
-
-/// A skill that a member studies.
-struct GuildStudy {
-    uint32_t id = 0;
-    uint32_t icon = 1;
-    std::string title;
-    std::string highlight;
-    std::string description;
-    uint8_t state = 1;
-    GuildRequirement requirement;
 };
 
 struct Guilds {
@@ -84,14 +107,8 @@ struct Guilds {
 
     /// Of the list, in its order. The first is the one whose name is taken by nobody else yet.
     std::vector<Guild> listed;
-    std::string announcement = "Hunt on Sunday at the east gate. Bring potions.";
-    std::string declaration;
-    bool declarationEditable = true;
-    std::array<uint32_t, 4> figures{5000, 1200, 340, 75};
-    std::vector<GuildWork> research;
+    /// The skills that a member studies, and what each asks of the member's own contribution.
     std::vector<GuildStudy> study;
-    std::vector<GuildWork> buildings;
-    uint8_t rewardPublishCount = 3;
     uint32_t foundingCost = 10000;
 
     /// The listed guild of that id, or null.
@@ -99,6 +116,9 @@ struct Guilds {
     Guild* findByName(const std::string& name);
     /// The role's guild as listed, or null.
     Guild* own(Realm& realm);
+    /// Founds a guild of that name and id at the head of the list, with a fresh record of its own: no
+    /// announcement, declaration, figures or log yet, and its research and buildings at their first levels.
+    Guild& found(const Id& id, const std::string& name);
 };
 
 /// What a role may still give its guild today, of each kind of contribution: ore, herbs and gold.

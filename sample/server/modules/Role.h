@@ -132,6 +132,8 @@ struct Role {
     uint32_t marks = 40;
     uint32_t arenaMedals = 60;
     uint32_t arenaScore = 1210;
+    /// What the hero is known for, which a guild may ask of those who join it.
+    uint32_t renown = 300;
     uint8_t vipLevel = 2;
     /// Made by the player, rather than one of the sample's: it starts with nothing of theirs.
     bool newcomer = false;

@@ -92,7 +92,7 @@ TEST_F(GuildManager, PushesBecomeEventsAndTheMembershipChangeAsksForTheRecordAga
         player.guildId = kGuild;
         player.guildName = "Oakmen";
         player.guildPosition = 0;
-        realm.state<sample::Guilds>().rewardPublishCount = 4;
+        realm.state<sample::Guilds>().find(kGuild)->rewardPublishCount = 4;
     });
     server.forgetRequests();
     push(Packet(0x38F6).id(kGuild).string("Oakmen").u8(0).u16(0xFF).u8(2).u8(4));

@@ -24,7 +24,7 @@ protected:
     void prepare(sample::Realm& realm) override {
         sample::placeRole(realm, sample::kTown, {47, 28});
         auto& guilds = realm.state<sample::Guilds>();
-        guilds.declarationEditable = editable;
+        guilds.listed[0].declarationEditable = editable;
         auto& player = realm.state<sample::Role>();
         player.guildId = guilds.listed[0].id;
         player.guildName = guilds.listed[0].name;

@@ -10,6 +10,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/legion/LegionAffairsMessages.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionAddContribute.h"
 #include "Classes/legion/list/LegionTable.h"
@@ -130,6 +131,62 @@ TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
     waitForReplies();
     runFrames(2);
     EXPECT_NE(findNode<NpcTradeUI>(), nullptr);
+}
+
+TEST_F(GuildFrame, EachGuildKeepsItsOwnAnnouncementAndLogAndAFoundedOneStartsAfresh) {
+    constexpr char kAnnounced[] = "Hunt on Sunday at the east gate. Bring potions.";
+    constexpr uint32_t kMissionBoard = 22;
+    ASSERT_NE(openFrame(), nullptr);
+    tap("srwz");
+    type("!");
+    tap("xggg");
+    waitForReplies();
+    SendHandler::sendMessage(LUpdateDemesneRequest(kMissionBoard));
+    waitForReplies();
+    server.with([&](sample::Realm& realm) {
+        const auto& guilds = realm.state<sample::Guilds>();
+        const sample::Guild& own = guilds.listed[0];
+        const sample::Guild& other = guilds.listed[1];
+        EXPECT_EQ(own.announcement, std::string(kAnnounced) + "!");
+        EXPECT_EQ(other.announcement, kAnnounced);
+        ASSERT_FALSE(own.log.empty());
+        EXPECT_EQ(own.log.back().what, "The Mission Board was upgraded.");
+        EXPECT_EQ(own.log.size(), other.log.size() + 1);
+        EXPECT_EQ(own.figures[0], other.figures[0] - 600) << "the upgrade is paid from this guild's funds";
+        EXPECT_EQ(own.rewardPublishCount, other.rewardPublishCount + 1);
+
+        auto& player = realm.state<sample::Role>();
+        player.guildId = {};
+        player.guildName.clear();
+        player.guildPosition = sample::Guilds::kNoPosition;
+        player.guildRights = 0;
+    });
+
+    SendHandler::sendMessage(LCreateRequest({}, "Larks"));
+    waitForReplies();
+    LegionGetInfo* frame = findNode<LegionGetInfo>();
+    if (frame)
+        frame->ReloadInfo();
+    else
+        frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(textOf("1"), "Larks");
+    EXPECT_EQ(textOf("5"), "0") << "a new guild has no funds yet";
+    EXPECT_FALSE(showsText(kAnnounced));
+    server.with([&](sample::Realm& realm) {
+        auto& guilds = realm.state<sample::Guilds>();
+        const sample::Guild* founded = guilds.own(realm);
+        ASSERT_NE(founded, nullptr);
+        EXPECT_EQ(founded->announcement, "");
+        EXPECT_EQ(founded->declaration, "");
+        EXPECT_TRUE(founded->log.empty());
+        EXPECT_EQ(founded->figures, (std::array<uint32_t, 4>{}));
+        ASSERT_FALSE(founded->buildings.empty());
+        EXPECT_EQ(founded->buildings[0].highlight, "Lv 1");
+        EXPECT_EQ(guilds.findByName("Oakmen")->announcement, std::string(kAnnounced) + "!");
+    });
 }
 
 TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpenAndTheMainMenuStaysShown) {
@@ -316,12 +373,9 @@ protected:
         Standing now{};
         server.with([&](sample::Realm& realm) {
             const auto& guilds = realm.state<sample::Guilds>();
-            now = {realm.state<sample::Role>().money,
-                   sample::bagCountOf(realm, kOre),
-                   sample::bagCountOf(realm, kHerbs),
-                   realm.state<sample::Role>().contribution,
-                   guilds.figures[0],
-                   guilds.figures[1]};
+            now = {realm.state<sample::Role>().money, sample::bagCountOf(realm, kOre),
+                   sample::bagCountOf(realm, kHerbs), realm.state<sample::Role>().contribution,
+                   guilds.listed[0].figures[0],       guilds.listed[0].figures[1]};
         });
         return now;
     }

@@ -178,6 +178,31 @@ TEST_F(GuildList, ARefusedJoinIsShownAndTheListStays) {
     EXPECT_NE(findNode<LegionTable>(), nullptr);
 }
 
+TEST_F(GuildList, TheSecondRequirementIsMeasuredAgainstTheHerosOwnRenown) {
+    constexpr size_t kAsksForRenown = 4;
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->pager().row(kAsksForRenown).textOf("8"), "5000");
+    touchRow(*list, kAsksForRenown);
+    tap("sqjr");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your renown is too low for that guild.");
+    tap("close");
+    runFrames(2);
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().renown = 5000; });
+    list->TablePage(1);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(colourOf(list->pager().row(kAsksForRenown), "8"), engine::Color3::fromRgb(kGreen));
+    touchRow(*list, kAsksForRenown);
+    tap("sqjr");
+    waitForReplies();
+    server.with([](sample::Realm& realm) {
+        EXPECT_TRUE(realm.state<sample::Guilds>().listed[kAsksForRenown].hasApplied(realm.playing()));
+    });
+}
+
 TEST_F(GuildList, AShortOrRefusedPageChangesNothing) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);

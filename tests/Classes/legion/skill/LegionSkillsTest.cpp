@@ -37,7 +37,8 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     EXPECT_EQ(colourOf("Level:3"), 0xFFFF00) << "met";
     EXPECT_EQ(colourOf("Renown:2000"), 0xFF0000) << "not met";
     EXPECT_EQ(colourOf("Lv 2"), 0xFF0000) << "the highlight";
-    EXPECT_EQ(colourOf("Contribution:300"), 0xFFFF00);
+    EXPECT_EQ(colourOf("Contribution:50"), 0xFFFF00);
+    EXPECT_EQ(colourOf("Contribution:900"), 0xFFFF00) << "the role's own contribution meets both";
     saveScreenshot("guild_skills");
 
     // Row, then the buttons that show: research state 1, 1, 0; study state 2, 1.
@@ -80,10 +81,23 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     tap(*page->row(3).get("6"));
     runFrames(1);
     EXPECT_FALSE(server.received(0x3866)) << "the second button tells only";
+    // The study asks for 900 contribution of the role's own.
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().contribution = 899; });
+    page->lookSkills();
+    waitForReplies();
+    EXPECT_EQ(colourOf("Contribution:900"), 0xFF0000);
     tap(*page->row(4).get("StudySkillItem"));
     EXPECT_EQ(server.next(0x3866).u32(), 12u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have not given enough to the guild for this skill.");
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().contribution = 900; });
+    server.forgetRequests();
+    tap(*page->row(4).get("StudySkillItem"));
+    waitForReplies();
+    runFrames(1);
+    EXPECT_TRUE(server.received(0x3852)) << "the study was granted";
+    EXPECT_EQ(colourOf("Contribution:900"), 0xFFFF00);
+    EXPECT_FALSE(showsText("Lv 0")) << "the skill studied has risen a level";
 
     // A refresh keeps the list where it was scrolled to.
     qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("nrk");
