@@ -98,7 +98,7 @@ bool TouchHeroIcon::init() {
 
     const UserData& data = *MainController::userData;
     addPortrait();
-    layout_.setText(kName, user_->getPlayerName());
+    updatePlayerName();
     updateVipLevel(data.getVipLevel());
     addExperienceGauge();
     hp_.show(user_->getHP(), user_->getMaxHP(), kAtOnce);
@@ -158,6 +158,10 @@ void TouchHeroIcon::updateName() {
         transformed ? layout_.sizeOf(kTransformedMark).width + kBuffGapAfterMark : kBuffIndent;
     const float barHeight = mp_.picture->getContentSize().height;
     buffRow_->setPosition(mp_.picture->getPosition() + engine::Point{indent, barHeight + kBuffRowBelowBars});
+}
+
+void TouchHeroIcon::updatePlayerName() {
+    layout_.setText(kName, user_->getPlayerName());
 }
 
 void TouchHeroIcon::setShow(bool show) {

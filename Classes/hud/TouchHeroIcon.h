@@ -40,6 +40,8 @@ public:
     void updateVipLevel(int level);
     /// The player has been transformed, or has changed back.
     void updateName();
+    /// Shows the hero's present name.
+    void updatePlayerName();
     /// Of all but the portrait.
     void setShow(bool show);
     void setLeaderIcon(bool shown);

@@ -1,9 +1,14 @@
 #include "Classes/avatar/rename/ModifyName.h"
 
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/item.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
 
@@ -15,6 +20,17 @@ constexpr TextId kConfirm{TextFile::Menu, 143};
 constexpr TextId kTypeAName{TextFile::Menu, 1104};
 
 constexpr char kResult[] = "tx0";
+
+// No notice follows an accepted name, and the next map's hero takes its name from the login's data.
+void takeName(const std::string& name) {
+    userData().setName(name);
+    const GameWorld* world = GameWorld::current();
+    if (User* hero = world ? world->getUser() : nullptr)
+        hero->setPlayerName(name);
+    MainUI* hud = MainUI::getInstance();
+    if (hud && hud->getTouchHeroIcon())
+        hud->getTouchHeroIcon()->updatePlayerName();
+}
 
 } // namespace
 
@@ -52,6 +68,7 @@ void ModifyName::submit() {
     const std::string name = inputText();
     if (name.empty())
         return layout_.setText(kResult, kTypeAName);
+    sentName_ = name;
     SendHandler::modifyName(itemId_, name);
     showNetWait();
 }
@@ -64,8 +81,10 @@ void ModifyName::onRenamed(NetPackage& package) {
     if (package.truncated())
         return;
     itemId_ = nextItem;
-    if (package.succeeded())
+    if (package.succeeded()) {
+        takeName(sentName_);
         return setClosedEvent();
+    }
     layout_.setText(kResult, message);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The dialog in which the player gives the role a new name with a rename item. The server judges the name;
-// a refusal is shown under the field, and the dialog stays open for another try.
+// a refusal is shown under the field, and the dialog stays open for another try. An accepted name is the
+// role's at once, in the login's data, on the hero and on the HUD.
 
 #include "Classes/app/input/CommonInputComponent.h"
 #include "Classes/unit/UnitId.h"
@@ -32,6 +33,8 @@ private:
     void onRenamed(NetPackage& package);
 
     UnitId itemId_;
+    /// As sent: the accepted reply does not repeat it.
+    std::string sentName_;
 };
 
 } // namespace quivane

@@ -34,9 +34,6 @@ constexpr uint16_t kEnterAsked = 0xD030;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
 constexpr uint16_t kGoodsDetail = 0x2B51;
 
-/// Enough for the first dungeon, the Mossy Cellar, and short of the second.
-constexpr uint32_t kNewcomerGs = 600;
-
 /// The list kind of each mode: the second list has marks and shared counts, the third daily rewards.
 uint32_t kindOf(int32_t mode) {
     return mode == 1 || mode == 2 ? uint32_t(mode) : 0;
@@ -303,7 +300,6 @@ Dungeons Dungeons::startingFor(Realm& realm, uint32_t roleId) {
         }
         list.globalCounts[0] = 0;
     }
-    dungeons.gs = kNewcomerGs;
     dungeons.power = dungeons.maxPower;
     return dungeons;
 }
@@ -337,7 +333,8 @@ Packet dungeonList(Realm& realm, int32_t mode) {
                 waitingName = row.name;
         }
     }
-    packet.u32(dungeons.waitingId).u32(dungeons.power).u32(dungeons.maxPower).u32(dungeons.gs);
+    packet.u32(dungeons.waitingId).u32(dungeons.power).u32(dungeons.maxPower);
+    packet.u32(realm.state<Role>().fightingScore);
     packet.u8(dungeons.purchase ? 1 : 0).u8(dungeons.fastClear ? 1 : 0).string(waitingName);
     const uint32_t kind = kindOf(mode);
     packet.u32(kind);

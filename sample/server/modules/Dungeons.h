@@ -96,7 +96,6 @@ struct Dungeons {
     uint32_t power = 40;
     uint32_t maxPower = 120;
     uint32_t runCost = 10;
-    uint32_t gs = 3300;
     bool purchase = true;
     bool fastClear = true;
     uint32_t powerPrice = 20; ///< Diamonds for `powerBought`.

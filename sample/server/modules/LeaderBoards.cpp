@@ -50,25 +50,35 @@ std::string playerAt(Realm& realm, size_t place, size_t rolePlace) {
 }
 
 constexpr uint32_t kPowerRows = 24;
-constexpr uint32_t kRolePowerPlace = 5;
 
-/// The power of the player at `place`, the role's own at its place among them.
-uint32_t powerAt(uint32_t place) {
-    return 9250 - place * 160;
+/// The power of the others' row at `place`. The role takes the first place whose power it reaches, so the
+/// rows stay in order.
+uint32_t othersPowerAt(uint32_t place) {
+    return 4100 - place * 160;
+}
+
+/// The role's place among the others by its own fighting score; 0 below the last row.
+uint32_t rolePowerPlace(const Role& role) {
+    for (uint32_t place = 1; place <= kPowerRows; ++place) {
+        if (role.fightingScore >= othersPowerAt(place))
+            return place;
+    }
+    return 0;
 }
 
 void sendPower(Realm& realm, Request&) {
-    Packet board(kPower);
-    board.u32(powerAt(kRolePowerPlace)).u32(kRolePowerPlace).u16(kPowerRows);
     const Role& role = realm.state<Role>();
+    const uint32_t rolePlace = rolePowerPlace(role);
+    Packet board(kPower);
+    board.u32(role.fightingScore).u32(rolePlace).u16(kPowerRows);
     for (uint32_t place = 1; place <= kPowerRows; ++place) {
-        const bool roles = place == kRolePowerPlace;
+        const bool roles = place == rolePlace;
         const int profession = roles ? role.profession : place % 3 == 0 ? 21 : place % 3 == 1 ? 11 : 31;
         board.u8(uint8_t(place))
-            .string(playerAt(realm, place, kRolePowerPlace))
+            .string(playerAt(realm, place, rolePlace))
             .string(std::to_string(profession))
             .string(std::to_string(roles ? role.nation : 1 + place % 2))
-            .u32(powerAt(place))
+            .u32(roles ? role.fightingScore : othersPowerAt(place))
             .u8(uint8_t(roles ? role.vipLevel : place % 4));
     }
     realm.send(board);
@@ -252,8 +262,9 @@ RequestHandler scores(uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t
 const Module kLeaderBoards([](Routes& routes) {
     routes.on(kPowerAsked, board(sendPower));
     // The role's own power, as the bag shows it: the figure of its row on the power board.
-    routes.on(kRolePowerAsked,
-              [](Realm& realm, Request&) { realm.send(Packet(kRolePower).u32(powerAt(kRolePowerPlace))); });
+    routes.on(kRolePowerAsked, [](Realm& realm, Request&) {
+        realm.send(Packet(kRolePower).u32(realm.state<Role>().fightingScore));
+    });
     routes.on(kGuildsAsked, board(sendGuilds));
     routes.on(kMountsAsked, board(sendMounts));
     routes.on(kArenaAsked, scores(kArena, 30, 7, 2400));

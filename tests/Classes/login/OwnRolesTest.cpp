@@ -5,7 +5,9 @@
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/bag/RoleBag.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/role/RoleSelectScene.h"
 #include "Classes/net/SendHandler.h"
@@ -173,6 +175,20 @@ TEST_F(OwnRoles, ANewRoleStartsWithNothingOfTheOtherAndEachKeepsItsOwn) {
 
     switchTo("Wren");
     EXPECT_EQ(shown(), newcomer) << "the newcomer's things stay its own";
+}
+
+TEST_F(OwnRoles, EachRoleHasItsOwnFightingScore) {
+    create("Wren");
+    GameMenu::current()->openRoleBag(nullptr);
+    waitForReplies();
+    ASSERT_TRUE(RoleBag::getInstance());
+    EXPECT_EQ(textOf("shili"), "600") << "a newcomer's own score, not the demo hero's";
+    closeScreens();
+
+    switchTo("Seren");
+    GameMenu::current()->openRoleBag(nullptr);
+    waitForReplies();
+    EXPECT_EQ(textOf("shili"), "3300");
 }
 
 TEST_F(OwnRoles, AMailGoesToTheRoleOfItsNameAndStaysWithItThroughARename) {

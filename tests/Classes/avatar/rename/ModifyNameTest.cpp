@@ -6,6 +6,8 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -104,6 +106,20 @@ TEST_F(Renaming, ARefusalStaysUnderTheFieldAndTheAcceptedNameClosesTheDialog) {
     EXPECT_EQ(warningLine(), "");
     server.with([](sample::Realm& realm) { EXPECT_EQ(realm.state<sample::Role>().name, "Rowan"); });
     EXPECT_EQ(scroll()->count, 1);
+}
+
+TEST_F(Renaming, TheAcceptedNameShowsAtOnce) {
+    const std::string oldName = userData().name;
+    ASSERT_EQ(textOf("mingzi"), oldName);
+    ASSERT_NE(openDialog(), nullptr);
+    typeName("Rowan");
+    tap("button1");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(textOf("mingzi"), "Rowan");
+    EXPECT_EQ(userData().name, "Rowan");
+    ASSERT_NE(GameWorld::current(), nullptr);
+    EXPECT_EQ(GameWorld::current()->getUser()->getPlayerName(), "Rowan");
 }
 
 } // namespace

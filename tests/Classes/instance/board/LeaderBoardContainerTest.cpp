@@ -188,7 +188,7 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     EXPECT_EQ(colorOf(rows.row(4), "5"), ranking::kOwnColor);
     EXPECT_EQ(colorOf(rows.row(5), "5"), ranking::kTextColor);
     EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 5");
-    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your power: 8450");
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your power: 3300");
     ASSERT_TRUE(linkOf(page->getSurface()));
     EXPECT_EQ(linkOf(page->getSurface())->getTag(), engine::Node::kNoTag) << "only the score pages tag it";
     saveScreenshot("leader_board_power");

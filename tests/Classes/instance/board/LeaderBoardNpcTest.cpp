@@ -29,7 +29,7 @@ TEST_F(LeaderBoardNpc, TheChroniclerOpensTheBoardsOnThePowerBoard) {
     ASSERT_TRUE(boards);
     ASSERT_TRUE(boards->capablePage());
     EXPECT_EQ(boards->capablePage()->rows().size(), 24u);
-    EXPECT_TRUE(showsText("Your power: 8450"));
+    EXPECT_TRUE(showsText("Your power: 3300"));
     saveScreenshot("leader_board_from_npc");
 }
 
