@@ -8,7 +8,9 @@ FRAME = (720, 440)
 BODY_AT = ((800 - FRAME[0]) // 2 + 12, (480 - FRAME[1]) // 2 + 12 + 36 + 8 + 38 + 8)
 BODY = (FRAME[0] - 24, FRAME[1] - 24 - 36 - 38 - 16)
 ROW_H = 32
-LINE_H = 30
+# The own-rank line's words stand with their middle at (line height - their height) / 2: a line twice their
+# height (29 at size 22) keeps them inside it.
+LINE_H = 58
 # By page: its layout, and its columns (label, caption, width).
 PAGES = {
     "juntuan/ui_juntuanpaihangbang1.gui.xml": (("1", "Rank", 80), ("2", "Name", 200), ("3", "Profession", 150),
