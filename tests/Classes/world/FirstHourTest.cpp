@@ -1,8 +1,8 @@
 // A new player's first hour, played as a player plays it: by touches alone, against the stand-in servers.
 // The traveller gives up the hero of the account, makes a role of their own and follows the guide through
 // the first missions: the walk to the grocer and a sale there, the slimes of the fields and the hand-ins
-// with their levels, the gold of the letter of welcome, and the moonpetal for the grocer, which brings the
-// level at which a guild takes the newcomer. Then the tower's first floor and the first dungeon, each fought
+// with their levels, the gold of the letter of welcome, the moonpetal for the grocer, which brings level 5,
+// and a guild that takes the newcomer. Then the tower's first floor and the first dungeon, each fought
 // to its end and left again, with what they pay. After each stretch the client's view of the role is the
 // server's.
 
@@ -40,8 +40,8 @@ constexpr int64_t kStartingGold = 100;
 constexpr int64_t kScrollPrice = 40;
 constexpr int64_t kFirstMissionGold = 100;
 constexpr int64_t kWelcomeGold = 100;
-/// The level from which the first of the guilds takes members.
-constexpr int kGuildLevel = 5;
+/// The newcomer's level once the moonpetal is handed in, as it joins the guild.
+constexpr int kLevelAtTheGuild = 5;
 /// Seconds; till then a window that has just opened takes no touch.
 constexpr double kWindowOpening = 1;
 
@@ -49,7 +49,7 @@ constexpr char kFirstMission[] = "Supplies for the road";
 constexpr char kSlimeMission[] = "Slimes in the fields";
 constexpr char kMoonpetalMission[] = "Moonpetals for Tilda";
 constexpr uint32_t kMoonpetalTea = 29;
-/// The first of the guilds, open to all from level 5.
+/// The first of the guilds, which takes a newcomer of any level at once.
 constexpr char kGuild[] = "Oakmen";
 constexpr char kFirstFloor[] = "Hall of Dust";
 /// What the first floor pays, besides a Fate Shard.
@@ -276,8 +276,8 @@ protected:
     }
 
     /// The moonpetal grows by the town's south wall: the line walks the hero to it, who picks it on arrival,
-    /// and then to Tilda, whose menu takes it. Its experience makes the level at which the guilds take
-    /// members.
+    /// and then to Tilda, whose menu takes it. Its experience makes level 5, from which the tower's first
+    /// floor and the dungeons open.
     void bringTildaHerMoonpetal() {
         ASSERT_TRUE(tap("close"));
         runFor(kWindowOpening);
@@ -295,7 +295,7 @@ protected:
         waitForReplies();
         runFor(2);
         saveScreenshot("first-hour-level-five");
-        EXPECT_EQ(hero().getLevel(), kGuildLevel);
+        EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild);
         EXPECT_EQ(countOf(clientView(*this).bag, kMoonpetalTea), 1);
         expectAgreement("handing the moonpetal in");
         turnDownTheOgreChief();
@@ -395,7 +395,7 @@ protected:
         EXPECT_EQ(textOf("tx16"), std::to_string(kDungeonExp));
         EXPECT_EQ(textOf("tx17"), std::to_string(kDungeonGold));
         EXPECT_EQ(userData().getMoney(), goldBefore + kDungeonGold);
-        EXPECT_EQ(hero().getLevel(), kGuildLevel + 1) << "the run's experience makes a level";
+        EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild + 1) << "the run's experience makes a level";
         expectAgreement("clearing the Mossy Cellar");
 
         ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
