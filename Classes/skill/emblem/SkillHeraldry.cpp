@@ -202,6 +202,13 @@ void HeraldryScreen::drawItem() {
     if (selectedId_ == 0 && (edition_.hidesUseWithoutEmblems || !page_.heraldries.empty()))
         layout_.hide("but1", "but4");
     const size_t rows = std::min(page_.heraldries.size(), SkillHeraldryPage::kRows);
+    // A row that an earlier page drew and this one does not goes out of sight with its emblem; rows that
+    // no page has drawn stay as laid out.
+    for (size_t n = 1; n <= SkillHeraldryPage::kRows; ++n) {
+        if (n <= rows || n <= drawnRows_)
+            layout_.setVisible(rowName("x{0%d}1", n), n <= rows);
+    }
+    drawnRows_ = std::max(drawnRows_, rows);
     for (size_t n = 1; n <= rows; ++n) {
         const SkillSmallHeraldryList& emblem = page_.heraldries[n - 1];
         if (auto* row = layout_.get(rowName("x{0%d}1", n)))

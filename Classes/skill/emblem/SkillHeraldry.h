@@ -131,6 +131,8 @@ private:
     SkillHeraldryPage page_;
     float remainTime_ = 0;
     int32_t selectedId_ = 0;
+    /// The most rows that a page has drawn.
+    size_t drawnRows_ = 0;
 };
 
 /// The character's emblems. While it is open, the world's confirmation box reports its touches here, and its

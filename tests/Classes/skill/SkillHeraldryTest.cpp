@@ -204,6 +204,33 @@ TEST_F(SkillEmblems, APageKeepsEveryRecordAndAReplyForAnEmblemNotShownRedrawsNot
     }
 }
 
+TEST_F(SkillEmblems, APageOfFewerEmblemsShowsNoRowOfTheLast) {
+    const Twin& twin = kTwins[0];
+    open(twin);
+    ASSERT_TRUE(isShown("x31"));
+    const auto page = [&](uint32_t emblems) {
+        Packet made(twin.type(0x21));
+        made.u16(1).u32(101).u16(1);
+        made.u32(101).string("Strike").u16(1).string("Power").u16(4).string("").u32(0).u16(uint16_t(emblems));
+        for (uint32_t id = 1; id <= emblems; ++id)
+            emblem(made, 40 + id, 1, 1);
+        return made;
+    };
+    push(page(1));
+    runFrames(2);
+    EXPECT_EQ(textOf("x14"), "E41");
+    EXPECT_TRUE(isShown("x11"));
+    EXPECT_FALSE(isShown("x21"));
+    EXPECT_FALSE(isShown("x31"));
+    push(page(0));
+    runFrames(2);
+    EXPECT_FALSE(isShown("x11")) << "a page without emblems";
+    push(page(2));
+    runFrames(2);
+    EXPECT_TRUE(isShown("x21"));
+    EXPECT_EQ(textOf("x24"), "E42");
+}
+
 TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsShown) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
