@@ -6,6 +6,7 @@
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/EnterName.h"
 #include "Classes/social/friend/FriendNameCallBack.h"
 #include "Classes/social/friend/FriendNameInput.h"
@@ -194,6 +195,27 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     closeMenu();
     tapRow(kPell);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
+}
+
+TEST_F(FriendList, ARowsChatOpensTheChatToThatFriendAndClosesBackToTheList) {
+    tapRow(kCorwin);
+    tapEntry(FunctionMenu::kPrivateChat);
+    runFrames(4);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+    ChatRoomUI* chat = ChatRoomUI::getInstance();
+    ASSERT_NE(chat, nullptr) << "the window stays open once the menu has gone";
+    EXPECT_TRUE(isShown("speak"));
+    EXPECT_EQ(chat->sendChannel(), 2);
+    EXPECT_TRUE(isShown("channel2"));
+    EXPECT_TRUE(showsText("[To Corwin]"));
+    saveScreenshot("friend_chat");
+
+    tap("close");
+    runFrames(4);
+    EXPECT_EQ(ChatRoomUI::getInstance(), nullptr);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(isShown("friendbutton"));
+    EXPECT_TRUE(showsText("Corwin"));
 }
 
 TEST_F(FriendList, ARowMenuOpensWhereTheRowWasTouched) {
