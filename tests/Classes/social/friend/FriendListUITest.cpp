@@ -17,6 +17,7 @@
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/SocialLists.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
@@ -346,6 +347,33 @@ TEST_F(MailPicker, ThePickedFriendBecomesTheMailsReceiver) {
     runFrames(2);
     EXPECT_EQ(findNode<FriendListUI>(), nullptr);
     EXPECT_EQ(compose->receiverName(), "Corwin");
+}
+
+class LonelyMailPicker : public MailPicker {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::SocialLists>().friends.clear(); }
+};
+
+TEST_F(LonelyMailPicker, WithNobodyToPickTheLetterComesBackAsItWas) {
+    ASSERT_TRUE(runUntil([this] { return isShown("youjian"); }));
+    tap("youjian");
+    waitForReplies();
+    tap("xiexin");
+    runFrames(2);
+    MailInputUI* compose = MailMenuUI::getInstance()->getMailInputUI();
+    ASSERT_NE(compose, nullptr);
+    tap("annex");
+    type("Hello there");
+    tap("insert");
+    waitForReplies();
+    runFrames(4);
+    EXPECT_EQ(findNode<FriendListUI>(), nullptr);
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+    EXPECT_EQ(warningLine(), "You have no friends to choose from yet.");
+    ASSERT_EQ(MailMenuUI::getInstance()->getMailInputUI(), compose);
+    EXPECT_TRUE(isShown("sendout"));
+    EXPECT_EQ(compose->bodyText(), "Hello there");
+    saveScreenshot("mail_picker_nobody");
 }
 
 struct Client : FriendNameCallBack {
