@@ -322,12 +322,14 @@ TEST_F(FriendList, ThePickerStandsAloneOverTheChannelChoiceAndBothComeBackWithTh
     EXPECT_TRUE(shownInTree(list()));
     EXPECT_FALSE(shownInTree(entry.get()));
     EXPECT_FALSE(shownInTree(channels.get()));
+    saveScreenshot("chat-friend-picker");
     tapRow(kCorwin);
     runFrames(2);
     EXPECT_EQ(list(), nullptr);
     EXPECT_TRUE(shownInTree(entry.get()));
     EXPECT_TRUE(shownInTree(channels.get()));
     EXPECT_EQ(entry->pendingName(), "Corwin");
+    saveScreenshot("chat-friend-picked");
 }
 
 class MailPicker : public InGame {};
