@@ -352,6 +352,28 @@ TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
     EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr);
 }
 
+TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {
+    enterTheRing();
+    ASSERT_TRUE(fightDown({kRival}));
+    awaitResult();
+    server.replyTo(0x5C2B, std::vector<Packet>{});
+    tap("b1");
+    EXPECT_TRUE(server.next(0x5C2B).body.empty());
+    runFor(1);
+    ASSERT_EQ(roleMap(), sample::kArenaMap);
+    EXPECT_FALSE(isShown("b1")) << "the window has closed";
+    ASSERT_NE(PvpArenaStateFollow::getInstance(), nullptr) << "the panel stays until the map is left";
+
+    server.forgetRequests();
+    const sample::Tile goal{12, 14};
+    tapTile(goal);
+    EXPECT_TRUE(runUntil(
+        [&] { return user().getPosition() == engine::Point(goal.x * 32 + 16, goal.y * 32 + 16); }, 5))
+        << "the hero walks";
+    EXPECT_TRUE(server.received(0x9100)) << "the server hears of the walk";
+    saveScreenshot("arena_walked_after_result");
+}
+
 TEST_F(ArenaRing, ARoleThatDoesNotFightIsDefeated) {
     enterTheRing();
     const Gains before = clientGains();
