@@ -41,6 +41,9 @@ ItemShow* cardCell(const PetCardInfo& card, engine::Size size) {
         }
     }
     cell->setNewIcon(card.isNew != 0);
+    // The new mark stands over the lock, as in every pet card cell.
+    if (engine::Node* mark = cell->getChildByTag(ItemShow::kNewMark))
+        cell->reorderChild(mark, kLockOrder + 1);
     return cell;
 }
 
