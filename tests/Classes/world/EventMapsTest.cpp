@@ -34,6 +34,8 @@ using testing::HasSubstr;
 
 constexpr sample::Tile kInTown{41, 22};
 constexpr uint32_t kStairOfRain = 202;
+/// The dungeon that the list opens on for the demo role.
+constexpr uint32_t kEmberForge = 13;
 
 sample::Id monster(uint32_t number) {
     return sample::makeId(sample::kMonsterUnit, number);
@@ -190,33 +192,33 @@ TEST_F(EventMaps, ADungeonsGoalsCountTheMonstersTheyNameAndMeetingThemEndsThePai
     EXPECT_EQ(confirmText(), "Enter Ember Forge?");
     confirm();
     waitForMap();
-    ASSERT_EQ(roleMap(), sample::kCryptMap);
+    ASSERT_EQ(roleMap(), sample::dungeonLayout(kEmberForge)->mapId);
     waitForReplies();
-    EXPECT_TRUE(showsText("Slay 4 ghouls"));
-    EXPECT_TRUE(showsText("Crypt Ghoul slain: 0/4"));
-    EXPECT_TRUE(showsText("Slay the warden"));
-    saveScreenshot("crypt_goals");
+    EXPECT_TRUE(showsText("Slay 5 imps"));
+    EXPECT_TRUE(showsText("Forge Imp slain: 0/5"));
+    EXPECT_TRUE(showsText("Slay the brute"));
+    saveScreenshot("forge_goals");
     const Gains before = clientGains();
 
     ASSERT_TRUE(fightDown({monster(1), monster(2)}));
     waitForReplies();
-    EXPECT_TRUE(showsText("Crypt Ghoul slain: 2/4"));
-    EXPECT_TRUE(showsText("Bone Warden slain: 0/1"));
-    ASSERT_TRUE(fightDown({monster(3), monster(4)}));
+    EXPECT_TRUE(showsText("Forge Imp slain: 2/5"));
+    EXPECT_TRUE(showsText("Forge Brute slain: 0/1"));
+    ASSERT_TRUE(fightDown({monster(3), monster(4), monster(5)}));
     waitForReplies();
-    EXPECT_TRUE(showsText("Slay 4 ghouls (complete)"));
-    EXPECT_EQ(findNode<UnderCityResult>(), nullptr) << "the warden still stands";
-    ASSERT_TRUE(fightDown({monster(5)}));
+    EXPECT_TRUE(showsText("Slay 5 imps (complete)"));
+    EXPECT_EQ(findNode<UnderCityResult>(), nullptr) << "the brute still stands";
+    ASSERT_TRUE(fightDown({monster(6)}));
 
     ASSERT_TRUE(runUntil([&] { return findNode<UnderCityResult>() != nullptr; }, 6));
     runFrames(2);
     const LayoutView score(findNode<UnderCityResult>()->getSurface());
-    EXPECT_EQ(score.textOf("tx1"), "5") << "monsters slain";
-    EXPECT_EQ(score.textOf("tx16"), "600");
-    EXPECT_EQ(score.textOf("tx17"), "400");
-    saveScreenshot("crypt_cleared");
+    EXPECT_EQ(score.textOf("tx1"), "6") << "monsters slain";
+    EXPECT_EQ(score.textOf("tx16"), "1200");
+    EXPECT_EQ(score.textOf("tx17"), "600");
+    saveScreenshot("forge_cleared");
     EXPECT_EQ(clientGains(), recordGains());
-    EXPECT_EQ(clientGains().gold, before.gold + 400);
+    EXPECT_EQ(clientGains().gold, before.gold + 600);
 
     // The card reward follows, and at its close offers the way out.
     ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave the dungeon now?"; }, 45));

@@ -57,6 +57,8 @@ constexpr int64_t kFirstFloorExp = 100;
 constexpr int64_t kFirstFloorGold = 50;
 constexpr uint32_t kFateShard = 9311;
 constexpr char kFirstDungeon[] = "Mossy Cellar";
+/// What its first clear adds to the bag.
+constexpr uint32_t kMossCharm = 9501;
 /// What a run of the crypt pays.
 constexpr int64_t kDungeonExp = 600;
 constexpr int64_t kDungeonGold = 400;
@@ -381,11 +383,11 @@ protected:
         confirm();
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kCryptMap);
-        ASSERT_TRUE(waitForText("Crypt Ghoul slain: 0/4"));
+        ASSERT_TRUE(waitForText("Moss Slime slain: 0/4"));
         saveScreenshot("first-hour-crypt");
         const int64_t goldBefore = userData().getMoney();
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
-        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 ghouls (complete)"); }, 90));
+        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 slimes (complete)"); }, 90));
         saveScreenshot("first-hour-crypt-fight");
         ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 60))
             << "the warden falls, and the score shows";
@@ -396,6 +398,7 @@ protected:
         EXPECT_EQ(textOf("tx17"), std::to_string(kDungeonGold));
         EXPECT_EQ(userData().getMoney(), goldBefore + kDungeonGold);
         EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild + 1) << "the run's experience makes a level";
+        EXPECT_EQ(countOf(clientView(*this).bag, kMossCharm), 1) << "the first clear's reward is in the bag";
         expectAgreement("clearing the Mossy Cellar");
 
         ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
@@ -426,7 +429,7 @@ protected:
         EXPECT_EQ(roleMap(), sample::kTown);
         runFor(2);
         saveScreenshot("first-hour-back-from-the-crypt");
-        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the dungeon";
         expectAgreement("leaving the Mossy Cellar");
     }
 };
