@@ -12,6 +12,7 @@
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/Teams.h"
 
@@ -456,6 +457,7 @@ void clearDungeonRun(Realm& realm) {
         if (layout->firstClear)
             grant(realm, {.items = {*layout->firstClear}});
     }
+    countDeed(realm, Deed::DungeonCleared);
     realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
 }
 

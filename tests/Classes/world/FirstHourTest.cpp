@@ -63,8 +63,8 @@ constexpr uint32_t kMossCharm = 9501;
 constexpr int64_t kDungeonExp = 600;
 constexpr int64_t kDungeonGold = 400;
 constexpr char kFirstCardPrize[] = "Moonstone";
-constexpr char kOgreChiefStory[] =
-    "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.";
+/// The mission that the moonpetal brings, which the first dungeon's clearing meets.
+constexpr char kCellarMission[] = "The cellar below";
 
 class FirstHour : public AtLogin {
 protected:
@@ -84,13 +84,6 @@ protected:
         ASSERT_TRUE(waitFor(button));
         runFor(kWindowOpening);
         ASSERT_TRUE(tap(button));
-    }
-    /// The ogre chief's offer comes with each new mission: not yet.
-    void turnDownTheOgreChief() {
-        ASSERT_TRUE(waitForText(kOgreChiefStory));
-        runFor(kWindowOpening);
-        ASSERT_TRUE(tap("close"));
-        runFor(kWindowOpening);
     }
     /// Follows the task line onto the next map.
     void walkAlongTheLine(const char* mission, const char* where) {
@@ -224,7 +217,7 @@ protected:
         tapWhenOpen("js");
         waitForReplies();
         runFor(kWindowOpening);
-        turnDownTheOgreChief();
+        EXPECT_FALSE(showsText("The ogre chief")) << "no offer that a newcomer cannot take";
         walkAlongTheLine(kSlimeMission, "out of the town");
         runFor(2);
         saveScreenshot("first-hour-fields");
@@ -257,7 +250,7 @@ protected:
         ASSERT_TRUE(waitForText("Moonpetals for Tilda"));
         tapWhenOpen("js");
         waitForReplies();
-        turnDownTheOgreChief();
+        runFor(kWindowOpening);
     }
 
     /// A letter of welcome waits with a little gold.
@@ -300,7 +293,13 @@ protected:
         EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild);
         EXPECT_EQ(countOf(clientView(*this).bag, kMoonpetalTea), 1);
         expectAgreement("handing the moonpetal in");
-        turnDownTheOgreChief();
+
+        // The story goes on below the town: the next mission is taken on for the dungeon.
+        ASSERT_TRUE(waitForText(kCellarMission));
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(kWindowOpening);
+        expectAgreement("taking the cellar's mission on");
     }
 
     /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
@@ -399,6 +398,7 @@ protected:
         EXPECT_EQ(userData().getMoney(), goldBefore + kDungeonGold);
         EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild + 1) << "the run's experience makes a level";
         EXPECT_EQ(countOf(clientView(*this).bag, kMossCharm), 1) << "the first clear's reward is in the bag";
+        EXPECT_TRUE(showsText("Dungeon cleared 1/1")) << "the clearing meets the cellar's mission";
         expectAgreement("clearing the Mossy Cellar");
 
         ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
