@@ -356,6 +356,8 @@ void onHandIn(Realm& realm, Request& request) {
     // The reply comes first, so that the client knows which mission to show when the list changes.
     realm.send(Packet(kHandedIn).u32(follows ? done.next : 0));
     grant(realm, {.exp = done.exp, .gold = done.gold, .diamonds = done.diamonds, .items = done.rewards});
+    if (done.joinsAnEvent)
+        countDeed(realm, Deed::EventJoined);
     if (!follows)
         return sendChange(realm, kRemove, done);
     const QuestMission following = *next;

@@ -58,6 +58,8 @@ struct QuestMission {
     bool canAbandon = true;
     /// The level from which the role sees the mission; till then it waits among `Quests::locked`.
     uint8_t opensAt = 0;
+    /// Its hand-in is an event joined: the errand of an activity.
+    bool joinsAnEvent = false;
 
     // Progress, the first condition.
     std::string counted;      ///< What is counted, before " 0/3".
