@@ -12,6 +12,7 @@
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
+#include "Classes/instance/quiz/UnderCitySacrificeUI.h"
 #include "Classes/instance/tower/TOFFBDetail.h"
 #include "Classes/instance/tower/TOFMainGui.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
@@ -23,6 +24,8 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/DungeonRun.h"
+#include "sample/server/modules/GuildDungeon.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -34,6 +37,8 @@ using testing::HasSubstr;
 
 constexpr sample::Tile kInTown{41, 22};
 constexpr uint32_t kStairOfRain = 202;
+/// The map of the guild dungeons' runs.
+constexpr uint16_t kGuildDungeonMap = 81;
 /// The dungeon that the list opens on for the demo role.
 constexpr uint32_t kEmberForge = 13;
 
@@ -224,6 +229,53 @@ TEST_F(EventMaps, ADungeonsGoalsCountTheMonstersTheyNameAndMeetingThemEndsThePai
     ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave the dungeon now?"; }, 45));
     confirm();
     waitForMap();
+    expectBackInTown();
+}
+
+TEST_F(EventMaps, AGuildDungeonsRunFreesItsLordByTheSpiritsQuestionsAndLeavesByTheMenu) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    waitForReplies();
+    findNode<MainUI>()->goUnderCityUI();
+    waitForReplies();
+    tap("jtfb");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Night Garden")) << "open from 9:05, and the clock says 9:30";
+    tap("button2a");
+    waitForMap();
+    ASSERT_EQ(roleMap(), kGuildDungeonMap);
+    // Each guardian is aimed at, so that no blow goes to the spirit behind them.
+    for (const uint32_t guardian : {1, 2, 3}) {
+        tapUnit(monster(guardian));
+        ASSERT_TRUE(fightDown({monster(guardian)}));
+    }
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guardians are down. Offer at the Bound Spirit.");
+
+    // Touched as the aim, the spirit asks the sacrifice's three questions; the right answers free the lord.
+    tapUnit(monster(4));
+    tapUnit(monster(4));
+    waitForReplies();
+    for (const char* answer : {"a", "b", "c"}) {
+        ASSERT_TRUE(runUntil([] { return UnderCitySacrificeUI::getInstance() != nullptr; }));
+        runFor(0.5);
+        tap(*LayoutView(UnderCitySacrificeUI::getInstance()->getSurface()).inside(answer).get("dati"));
+        waitForReplies();
+        runFor(2);
+    }
+    ASSERT_TRUE(runUntil([&] { return standing(monster(5)); }, 3)) << "the lord wakes";
+    const Gains before = clientGains();
+    tapUnit(monster(5));
+    ASSERT_TRUE(fightDown({monster(5)}, 90));
+    waitForReplies();
+    EXPECT_EQ(clientGains(), recordGains());
+    EXPECT_GT(clientGains().gold, before.gold) << "the clearing pays";
+    uint32_t clears = 0;
+    server.with([&](sample::Realm& realm) { clears = realm.state<sample::GuildDungeonRuns>().clears; });
+    EXPECT_EQ(clears, 10u);
+
+    leaveByTheMenu();
     expectBackInTown();
 }
 

@@ -191,8 +191,9 @@ def build(content):
     # guild battle's ground, and the maps of the battlefield, the world boss, the seal battle, the snow battle,
     # the endless trial and the quiz lie on the field's scenery.
     worlds = {2: (3, 41, 42, 44, 45, 46, 47, 48, 49)}
-    # The harder modes of the Mossy Cellar, the Ember Forge, the Drowned Hall and the Frost Keep lie in their halls.
-    worlds.update({40: (76,), 72: (77,), 71: (78,), 73: (79,)})
+    # The harder modes of the Mossy Cellar, the Ember Forge, the Drowned Hall and the Frost Keep lie in their halls,
+    # and the runs of the guild dungeons in the Sunken Archive's.
+    worlds.update({40: (76,), 72: (77,), 71: (78,), 73: (79,), 74: (81,)})
     for scenery in sceneries:
         scenery.publish(content, worlds.get(scenery.number, ()))
     content.file("g2d/project.g2d.save/scenes/scene.list",
