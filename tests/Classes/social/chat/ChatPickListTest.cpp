@@ -1,6 +1,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/chat/ChatSelectPetUI.h"
@@ -65,6 +66,22 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     runFrames(2);
     EXPECT_NE(picker().petView(), nullptr);
     EXPECT_FALSE(server.received(0x6600)) << "the window keeps the cards";
+}
+
+TEST_F(ChatPickList, ANewCardsMarkStandsOverItsLock) {
+    openPicker();
+    openPets();
+    size_t marked = 0;
+    for (const ItemShow* cell : findAll<ItemShow>()) {
+        const engine::Node* fresh = cell->getChildByTag(ItemShow::kNewMark);
+        if (!fresh)
+            continue;
+        ++marked;
+        EXPECT_EQ(fresh->getZOrder(), 101);
+        for (const engine::Node* child : cell->getChildren())
+            EXPECT_LE(child->getZOrder(), fresh->getZOrder());
+    }
+    EXPECT_GT(marked, 0u);
 }
 
 TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {
