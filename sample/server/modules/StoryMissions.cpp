@@ -62,6 +62,7 @@ std::vector<QuestMission> storyMissions() {
     cellar.exp = 900;
     cellar.gold = 300;
     cellar.next = kWolves;
+    cellar.reportTo = kElderMaren;
     cellar.counted = "Dungeon cleared";
     cellar.deed = Deed::DungeonCleared;
 
@@ -83,6 +84,7 @@ std::vector<QuestMission> storyMissions() {
     tower.exp = 1300;
     tower.gold = 400;
     tower.next = kTheBoard;
+    tower.reportTo = kElderMaren;
     tower.counted = "Floor entered";
     tower.deed = Deed::FloorEntered;
 
@@ -93,6 +95,7 @@ std::vector<QuestMission> storyMissions() {
     board.exp = 1500;
     board.gold = 500;
     board.next = kRaiders;
+    board.reportTo = kElderMaren;
     board.counted = "Duty of the board done";
     board.deed = Deed::BoardTaskDone;
 

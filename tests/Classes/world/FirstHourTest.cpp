@@ -28,6 +28,7 @@
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 
 namespace test {
@@ -398,7 +399,13 @@ protected:
         EXPECT_EQ(userData().getMoney(), goldBefore + kDungeonGold);
         EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild + 1) << "the run's experience makes a level";
         EXPECT_EQ(countOf(clientView(*this).bag, kMossCharm), 1) << "the first clear's reward is in the bag";
-        EXPECT_TRUE(showsText("Dungeon cleared 1/1")) << "the clearing meets the cellar's mission";
+        bool cellarMet = false;
+        server.with([&](sample::Realm& realm) {
+            const sample::QuestMission* cellar =
+                realm.state<sample::Quests>().find(sample::kFirstStoryMission);
+            cellarMet = cellar && cellar->countReached();
+        });
+        EXPECT_TRUE(cellarMet) << "the clearing meets the cellar's mission, which the elder takes";
         expectAgreement("clearing the Mossy Cellar");
 
         ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
