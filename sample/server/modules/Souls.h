@@ -1,0 +1,27 @@
+#pragma once
+
+// The souls that a role has caught, `realm.state<Souls>()`: the level of each, of the soul tree's ten. A
+// monster whose soul the role lacks, or holds below the monster's limit, is one to catch; the soul button's
+// catch raises the soul by a level.
+
+#include "sample/server/Realm.h"
+
+#include <map>
+
+namespace sample {
+
+struct Souls {
+    static constexpr bool kPerRole = true;
+    /// As many as the soul tree has.
+    static constexpr uint16_t kKinds = 10;
+
+    /// The demo hero holds the souls of the skills that it has learnt; a newcomer holds none.
+    static Souls startingFor(Realm& realm, uint32_t roleId);
+
+    std::map<uint32_t, uint8_t> levels{{3001, 2}, {3002, 1}};
+};
+
+/// 0x335f: the souls held, with their levels, and how many kinds there are.
+Packet soulInfo(const Souls& souls);
+
+} // namespace sample
