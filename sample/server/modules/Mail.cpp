@@ -11,6 +11,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <array>
@@ -81,8 +82,12 @@ struct PostOffice {
     uint32_t lastNumber = kFirstSentNumber;
     /// The letter writers, and the players of the social lists, so that a friend picked from the list can be
     /// written to. What is sent to them leaves the realm.
-    std::set<std::string> knownNames{"Brenna", "Corwin", "Dagny",    "Elowen", "Fenwick", "Kestrel", "Hale",
-                                     "Isolde", "Jory",   "Mordecai", "Pell",   "Vex",     "Sable",   "Wren"};
+    std::set<std::string> knownNames = [] {
+        std::set<std::string> names;
+        for (const SamplePlayer& player : samplePlayers())
+            names.insert(player.name);
+        return names;
+    }();
 };
 
 /// A role's mails, the latest first. A renamed role keeps them.

@@ -10,6 +10,7 @@
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <array>
@@ -283,9 +284,6 @@ const std::vector<Goods> kGoodsList = {
     {222, 22, "Brown mare", 2, 200, 200, 0, 41, kMount, {{0, 1}}, false, 58, 30},
 };
 
-/// The players whom gifts may reach.
-constexpr const char* kPlayers[] = {"Brenna", "Corvin", "Mira"};
-
 const Goods* findGoods(uint16_t id) {
     const auto found = std::ranges::find(kGoodsList, id, &Goods::id);
     return found == kGoodsList.end() ? nullptr : &*found;
@@ -397,7 +395,8 @@ void give(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kGiftReply, "That goods is not on sale."));
     if (receiver.empty())
         return realm.send(Packet::refusal(kGiftReply, "Write whom the gift is for."));
-    if (std::ranges::find(kPlayers, receiver) == std::end(kPlayers))
+    // A gift may reach any of the sample's players.
+    if (!samplePlayer(receiver))
         return realm.send(Packet::refusal(kGiftReply, "Nobody of that name can be found."));
     if (!payFor(realm, Currency::Diamonds, uint64_t(goods->price) * count))
         return realm.send(Packet::refusal(kGiftReply, "You have too few diamonds."));

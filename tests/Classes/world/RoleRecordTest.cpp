@@ -58,6 +58,14 @@ protected:
         runFor(0.5);
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
     }
+    /// The power that the bag shows.
+    int bagPower() {
+        GameMenu::current()->openRoleBag(nullptr);
+        waitForReplies();
+        const std::string shown = textOf("shili");
+        closeScreens();
+        return shown.empty() ? -1 : std::stoi(shown);
+    }
     int countInBag(uint32_t templateId) { return countOf(recordedView(server).bag, templateId); }
 
     void press(ItemDetail& popUp, ItemFunction function) {
@@ -132,6 +140,7 @@ protected:
 };
 
 TEST_F(MissionHandedIn, PaysItsExperienceGoldAndItemsWithTheLevelTheyReach) {
+    const int powerBefore = bagPower();
     const Figures before = clientFigures();
     const int draughts = countInBag(kHealingDraught);
     const size_t stacks = recordedView(server).bag.size();
@@ -153,6 +162,7 @@ TEST_F(MissionHandedIn, PaysItsExperienceGoldAndItemsWithTheLevelTheyReach) {
     EXPECT_EQ(after.gold, before.gold + 200);
     EXPECT_EQ(countInBag(kHealingDraught), draughts + 3);
     EXPECT_EQ(recordedView(server).bag.size(), stacks) << "the draughts join the bag's own";
+    EXPECT_GT(bagPower(), powerBefore) << "the level raises the power that the bag shows";
     const auto sent = server.samples();
     EXPECT_TRUE(sent.contains(kExperienceGained));
     EXPECT_TRUE(sent.contains(kItemObtained)) << "the draughts show as obtained";
