@@ -191,6 +191,7 @@ TEST_F(OwnRoles, EachRoleHasItsOwnFightingScore) {
     ASSERT_TRUE(RoleBag::getInstance());
     const std::string newcomers = playedPower();
     EXPECT_EQ(textOf("shili"), newcomers) << "a newcomer's own score, not the demo hero's";
+    EXPECT_EQ(textOf("chengjiu"), "0") << "nor the demo hero's feats";
     closeScreens();
 
     switchTo("Seren");
