@@ -7,6 +7,7 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/social/chat/EnterName.h"
+#include "Classes/social/chat/SelectChannel.h"
 #include "Classes/social/friend/FriendNameCallBack.h"
 #include "Classes/social/friend/FriendNameInput.h"
 #include "Classes/social/mail/MailInputUI.h"
@@ -302,6 +303,33 @@ TEST_F(FriendList, ThePickerHandsTheFriendToTheChatAndCloses) {
     EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
     ASSERT_NE(findNode<EnterName>(), nullptr);
     EXPECT_EQ(LayoutView(findNode<EnterName>()->getSurface()).textOf("shuru"), "Corwin");
+}
+
+TEST_F(FriendList, ThePickerStandsAloneOverTheChannelChoiceAndBothComeBackWithTheName) {
+    closeScreens();
+    runFrames(2);
+    openScreen(SelectChannel::node());
+    runFrames(2);
+    tap("pindao2");
+    runFrames(2);
+    const engine::Ref<EnterName> entry(findNode<EnterName>());
+    const engine::Ref<SelectChannel> channels(findNode<SelectChannel>());
+    ASSERT_NE(entry.get(), nullptr);
+    ASSERT_NE(channels.get(), nullptr);
+    tap("xuanze");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(shownInTree(list()));
+    EXPECT_FALSE(shownInTree(entry.get()));
+    EXPECT_FALSE(shownInTree(channels.get()));
+    saveScreenshot("chat-friend-picker");
+    tapRow(kCorwin);
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+    EXPECT_TRUE(shownInTree(entry.get()));
+    EXPECT_TRUE(shownInTree(channels.get()));
+    EXPECT_EQ(entry->pendingName(), "Corwin");
+    saveScreenshot("chat-friend-picked");
 }
 
 class MailPicker : public InGame {};
