@@ -27,6 +27,7 @@
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 
@@ -65,6 +66,17 @@ constexpr int64_t kDungeonGold = 400;
 constexpr char kFirstCardPrize[] = "Moonstone";
 /// The mission that the moonpetal brings, which the first dungeon's clearing meets.
 constexpr char kCellarMission[] = "The cellar below";
+/// The story on from the cellar to level 15, each mission opening at its level.
+constexpr char kWolvesMission[] = "Wolves of Windmere";
+constexpr char kTowerMission[] = "The tower of fate";
+constexpr char kBoardMission[] = "The day's board";
+constexpr char kRaidersMission[] = "The raiders' camp";
+constexpr char kWarlocksMission[] = "The bone warlocks";
+const sample::Id kTilda = sample::makeId(sample::kNpcUnit, 102);
+const sample::Id kOrrin = sample::makeId(sample::kNpcUnit, 104);
+/// From this level the day's board takes the role, and from the next the nation hears it.
+constexpr int kBoardLevel = 10;
+constexpr int kNationLevel = 15;
 
 class FirstHour : public AtLogin {
 protected:
@@ -288,6 +300,99 @@ protected:
         expectAgreement("taking the cellar's mission on");
     }
 
+    /// The mission's line walks the hero to whom it is reported, on whatever map; the menu's row opens the
+    /// window that hands it in. The mission that follows, when the level opens it, is offered at once and
+    /// taken on.
+    void handIn(const char* mission, const char* next = nullptr) {
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapMission(mission));
+        const std::string handIn = std::string(mission) + " (to hand in)";
+        ASSERT_TRUE(runUntil([&] { return showsText(handIn); }, 90)) << "the line leads to the hand-in";
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(handIn));
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(2);
+        expectAgreement(handIn.c_str());
+        if (!next)
+            return;
+        ASSERT_TRUE(waitForText(next)) << "the story goes on";
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(kWindowOpening);
+    }
+
+    /// Taps the mission's line, unfolding the task panel first when a screen has folded it.
+    [[nodiscard]] bool tapMission(const char* mission) {
+        if (!showsText(mission) && showsText("Tasks")) {
+            tapText("Tasks");
+            runFor(kWindowOpening);
+        }
+        return tapText(mission);
+    }
+
+    /// Fights on its own where the mission's line leads, until its counter is full.
+    void fightAlongTheLine(const char* mission, const std::string& counted, const char* shot) {
+        ASSERT_TRUE(tapMission(mission));
+        ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads out of the town";
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
+        waitForReplies();
+        runFor(1);
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([&] { return showsText(counted); }, 180)) << counted;
+        saveScreenshot(shot);
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement(counted.c_str());
+    }
+
+    /// Back in town the elder takes the cellar's mission; by the well the grocer buys the moss charm of the
+    /// first clear for the price of its kind.
+    void sellTheFirstClearsCharm() {
+        ASSERT_NO_FATAL_FAILURE(handIn(kCellarMission, kWolvesMission));
+        // The day's climb, met on the tower's first floor, waits to be handed in: after the accept its
+        // window opens, and its button hands it in.
+        ASSERT_TRUE(waitForText("Climb the tower"));
+        tapWhenOpen("js");
+        // A day's mission handed in opens the day's board, which says that it waits for a higher level.
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "The day's board takes you from level 10.");
+        confirm();
+        expectAgreement("handing the day's climb in");
+        const int64_t goldBefore = userData().getMoney();
+        // She stands a few steps from the elder: the first tap takes aim, the second talks.
+        tapUnit(kTilda);
+        tapUnit(kTilda);
+        ASSERT_TRUE(runUntil([this] { return showsText("Buy and sell"); }, 20)) << "Tilda's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Buy and sell"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        const auto* charm = userData().getPacksack()->getItemByTempId(kMossCharm);
+        ASSERT_NE(charm, nullptr);
+        tap(*Packsack::getInstance()->getItemShow(charm->slot));
+        // One of a kind asks no count: Sell sells it.
+        tapWhenOpen("but1");
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-sell-charm");
+        EXPECT_EQ(userData().getMoney(), goldBefore + sample::itemTemplate(kMossCharm)->price)
+            << "the charm sells for its price";
+        EXPECT_EQ(countOf(clientView(*this).bag, kMossCharm), 0);
+        for (int screens = 0; screens < 2; ++screens) {
+            ASSERT_TRUE(tap("close"));
+            runFor(0.5);
+        }
+        expectAgreement("selling the charm");
+    }
+
+    /// The wolves of the fields, fought on the hero's own; the elder pays for them.
+    void driveOffTheWolves() {
+        ASSERT_NO_FATAL_FAILURE(
+            fightAlongTheLine(kWolvesMission, "Grey Wolves driven off 2/2", "first-hour-wolves"));
+        ASSERT_NO_FATAL_FAILURE(handIn(kWolvesMission, kTowerMission));
+    }
+
     /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
     void joinAGuild() {
         RoadWalker(*this).openMainMenu();
@@ -448,6 +553,9 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(joinAGuild());
     ASSERT_NO_FATAL_FAILURE(clearTheTowersFirstFloor());
     ASSERT_NO_FATAL_FAILURE(clearTheMossyCellar());
+    ASSERT_NO_FATAL_FAILURE(sellTheFirstClearsCharm());
+    ASSERT_NO_FATAL_FAILURE(driveOffTheWolves());
+    saveScreenshot("first-hour-after-the-wolves");
 }
 
 } // namespace
