@@ -18,6 +18,8 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/role/CreateRolesScene.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -53,6 +55,7 @@ constexpr uint32_t kMoonpetalTea = 205;
 /// The first of the guilds, which takes a newcomer of any level at once.
 constexpr char kGuild[] = "Oakmen";
 constexpr char kFirstFloor[] = "Hall of Dust";
+constexpr char kSecondFloor[] = "Hall of Echoes";
 /// What the first floor pays, besides a Fate Shard.
 constexpr int64_t kFirstFloorExp = 100;
 constexpr int64_t kFirstFloorGold = 50;
@@ -80,6 +83,9 @@ constexpr int kNationLevel = 15;
 
 class FirstHour : public AtLogin {
 protected:
+    /// The role's level as it took a duty of the day's board.
+    int boardLevel = 0;
+
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
 
@@ -332,6 +338,17 @@ protected:
         return tapText(mission);
     }
 
+    /// Whether a mission's counter on the task list reads so, as its line does, folded or not.
+    static bool counterReads(const std::string& text) {
+        const TaskListNotifify* list = userData().getTaskList(false);
+        if (!list)
+            return false;
+        return std::ranges::any_of(list->missions, [&](const auto& mission) {
+            return std::ranges::any_of(mission->conditions,
+                                       [&](const auto& each) { return each.text == text; });
+        });
+    }
+
     /// Fights on its own where the mission's line leads, until its counter is full.
     void fightAlongTheLine(const char* mission, const std::string& counted, const char* shot) {
         ASSERT_TRUE(tapMission(mission));
@@ -340,7 +357,7 @@ protected:
         waitForReplies();
         runFor(1);
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
-        ASSERT_TRUE(runUntil([&] { return showsText(counted); }, 180)) << counted;
+        ASSERT_TRUE(runUntil([&] { return counterReads(counted); }, 180)) << counted;
         saveScreenshot(shot);
         ASSERT_NO_FATAL_FAILURE(stopFighting());
         expectAgreement(counted.c_str());
@@ -391,6 +408,78 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             fightAlongTheLine(kWolvesMission, "Grey Wolves driven off 2/2", "first-hour-wolves"));
         ASSERT_NO_FATAL_FAILURE(handIn(kWolvesMission, kTowerMission));
+    }
+
+    /// The story's tower mission opens the tower from its line; the second floor, which the first's clearing
+    /// has unsealed, is fought to its end on the hero's own and left by the card reward's buttons.
+    void climbTheSecondFloor() {
+        ASSERT_TRUE(tapMission(kTowerMission));
+        ASSERT_TRUE(waitForText(kSecondFloor)) << "the line opens the tower";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("kuang1")) << "the second floor's picture";
+        tapWhenOpen("lq");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kTowerFloorMap);
+        const int64_t goldBefore = userData().getMoney();
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 150))
+            << "the floor's guardians fall to the auto-fight, and the score shows";
+        runFrames(2);
+        saveScreenshot("first-hour-second-floor-score");
+        EXPECT_GT(userData().getMoney(), goldBefore) << "the floor pays";
+        expectAgreement("clearing the tower's second floor");
+
+        ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
+        confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave the dungeon now?"; }, 3));
+        confirm();
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        runFor(2);
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement("leaving the second floor");
+        ASSERT_NO_FATAL_FAILURE(handIn(kTowerMission, kBoardMission));
+        EXPECT_GE(hero().getLevel(), kBoardLevel);
+    }
+
+    /// The story's board mission opens the day's board from its line, where a duty is taken; Orrin sends the
+    /// hero out to the fields for a little gold, where the duty's slimes fall to the auto-fight.
+    void doADutyOfTheBoard() {
+        ASSERT_TRUE(tapMission(kBoardMission));
+        ASSERT_TRUE(waitFor("bt0")) << "the line opens the day's board";
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-board");
+        boardLevel = hero().getLevel();
+        ASSERT_TRUE(tap("bt0"));
+        waitForReplies();
+        tapWhenOpen("button1");
+        waitForReplies();
+        runFor(kWindowOpening);
+        expectAgreement("taking a duty of the board");
+
+        tapUnit(kOrrin);
+        tapUnit(kOrrin);
+        ASSERT_TRUE(runUntil([this] { return showsText("Teleport"); }, 20)) << "Orrin's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Teleport"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kField);
+        runFor(1);
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([] { return counterReads("Duty of the board done 1/1"); }, 180))
+            << "the duty's slimes fall";
+        saveScreenshot("first-hour-duty-done");
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement("doing the board's duty");
+        ASSERT_NO_FATAL_FAILURE(handIn(kBoardMission, kRaidersMission));
     }
 
     /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
@@ -555,7 +644,9 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(clearTheMossyCellar());
     ASSERT_NO_FATAL_FAILURE(sellTheFirstClearsCharm());
     ASSERT_NO_FATAL_FAILURE(driveOffTheWolves());
-    saveScreenshot("first-hour-after-the-wolves");
+    ASSERT_NO_FATAL_FAILURE(climbTheSecondFloor());
+    ASSERT_NO_FATAL_FAILURE(doADutyOfTheBoard());
+    saveScreenshot("first-hour-after-the-board");
 }
 
 } // namespace
