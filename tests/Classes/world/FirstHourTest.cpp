@@ -3,8 +3,10 @@
 // the first missions: the walk to the grocer and a sale there, the slimes of the fields and the hand-ins
 // with their levels, the gold of the letter of welcome, the moonpetal for the grocer, which brings level 5,
 // and a guild that takes the newcomer. Then the tower's first floor and the first dungeon, each fought
-// to its end and left again, with what they pay. After each stretch the client's view of the role is the
-// server's.
+// to its end on the auto-fight alone and left again, with what they pay; the grocer buys the first clear's
+// charm for its price. The story leads on: the wolves of the fields, the tower's second floor, a duty of the
+// day's board from level 10 and the raiders' camp, whose pay brings level 15; below it the nation's channel
+// refuses the hero's line. After each stretch the client's view of the role is the server's.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -20,6 +22,9 @@
 #include "Classes/login/role/CreateRolesScene.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatMessage.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -83,9 +88,6 @@ constexpr int kNationLevel = 15;
 
 class FirstHour : public AtLogin {
 protected:
-    /// The role's level as it took a duty of the day's board.
-    int boardLevel = 0;
-
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
 
@@ -454,7 +456,7 @@ protected:
         ASSERT_TRUE(waitFor("bt0")) << "the line opens the day's board";
         runFor(kWindowOpening);
         saveScreenshot("first-hour-board");
-        boardLevel = hero().getLevel();
+        EXPECT_GE(hero().getLevel(), kBoardLevel) << "the board takes the role";
         ASSERT_TRUE(tap("bt0"));
         waitForReplies();
         tapWhenOpen("button1");
@@ -480,6 +482,50 @@ protected:
         ASSERT_NO_FATAL_FAILURE(stopFighting());
         expectAgreement("doing the board's duty");
         ASSERT_NO_FATAL_FAILURE(handIn(kBoardMission, kRaidersMission));
+    }
+
+    /// Opens the chat from the HUD, chooses the nation's channel and says the line there.
+    void sayOnTheNationChannel(const std::string& words) {
+        RoadWalker(*this).tapHudIcon("chat");
+        ASSERT_TRUE(runUntil([] { return ChatRoomUI::getInstance() != nullptr; }, 5));
+        runFor(kWindowOpening);
+        bool chosen = false;
+        for (int channel = 0; channel < 6 && !chosen; ++channel) {
+            const std::string button = "channel" + std::to_string(channel);
+            if (isShown(button))
+                chosen = tap(button);
+        }
+        ASSERT_TRUE(chosen) << "the channel's button";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("pindao1")) << "the nation's channel";
+        runFrames(2);
+        ASSERT_EQ(ChatRoomUI::getInstance()->sendChannel(), ChatRoomUI::kNation);
+        ASSERT_TRUE(tap("chatbox"));
+        type(words + "\n");
+        runFrames(2);
+        ASSERT_TRUE(tap("speak"));
+        waitForReplies();
+        runFor(0.5);
+    }
+    static bool nationHeard(const std::string& words) {
+        return std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE& line) {
+            return line.channel == CHAT_CHANNEL_NATION && line.content.find(words) != std::string::npos;
+        });
+    }
+
+    /// The raiders' camp in the fields, fought on the hero's own; below level 15 the nation does not hear the
+    /// hero yet. The captain at the gate pays for the camp.
+    void breakTheRaidersCamp() {
+        ASSERT_NO_FATAL_FAILURE(
+            fightAlongTheLine(kRaidersMission, "Goblin Raiders defeated 3/3", "first-hour-raiders"));
+        ASSERT_LT(hero().getLevel(), kNationLevel);
+        ASSERT_NO_FATAL_FAILURE(sayOnTheNationChannel("Is anyone there?"));
+        EXPECT_EQ(warningLine(), "Your level is too low for this channel.");
+        saveScreenshot("first-hour-nation-refused");
+        EXPECT_FALSE(nationHeard("Is anyone there?"));
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        ASSERT_NO_FATAL_FAILURE(handIn(kRaidersMission, kWarlocksMission));
     }
 
     /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
@@ -646,7 +692,8 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(driveOffTheWolves());
     ASSERT_NO_FATAL_FAILURE(climbTheSecondFloor());
     ASSERT_NO_FATAL_FAILURE(doADutyOfTheBoard());
-    saveScreenshot("first-hour-after-the-board");
+    ASSERT_NO_FATAL_FAILURE(breakTheRaidersCamp());
+    EXPECT_EQ(hero().getLevel(), kNationLevel) << "the camp's pay brings level 15";
 }
 
 } // namespace
