@@ -179,13 +179,15 @@ protected:
         expectAgreement("the sale to Tilda");
     }
 
-    /// The lesson over, the player closes the shop and Tilda's menu and hands the finished mission in,
-    /// which pays a level's worth of experience.
+    /// The sale made, the player closes the shop and Tilda's menu, and the guide shows how to hand the
+    /// finished mission in, which pays a level's worth of experience.
     void handInTheFirstMission() {
         for (int screens = 0; screens < 2; ++screens) {
             ASSERT_TRUE(tap("close"));
             runFor(0.5);
         }
+        ASSERT_TRUE(waitForText("The mission is done. Tap it to hand it in."));
+        runFor(kWindowOpening);
         ASSERT_TRUE(tapText(kFirstMission));
         ASSERT_TRUE(waitFor("js"));
         runFor(kWindowOpening);
