@@ -56,6 +56,13 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     EXPECT_EQ(textOf("ms1"), "Fire");
     EXPECT_TRUE(showsText("3400")) << "the first row's rating";
     EXPECT_FALSE(showsText("No pet is called out."));
+    int newMarks = 0;
+    for (ItemShow* cell : findAll<ItemShow>())
+        if (const engine::Node* mark = cell->getChildByTag(ItemShow::kNewMark)) {
+            ++newMarks;
+            EXPECT_GT(mark->getZOrder(), 100) << "the new mark stands over the lock";
+        }
+    EXPECT_GT(newMarks, 0);
     saveScreenshot("chat-pick-pets");
 
     tap("bagbutton");

@@ -6,6 +6,7 @@
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/EnterName.h"
 #include "Classes/social/chat/SelectChannel.h"
 #include "Classes/social/friend/FriendNameCallBack.h"
@@ -17,6 +18,7 @@
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/SocialLists.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
@@ -197,6 +199,27 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
 }
 
+TEST_F(FriendList, ARowsChatOpensTheChatToThatFriendAndClosesBackToTheList) {
+    tapRow(kCorwin);
+    tapEntry(FunctionMenu::kPrivateChat);
+    runFrames(4);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+    ChatRoomUI* chat = ChatRoomUI::getInstance();
+    ASSERT_NE(chat, nullptr) << "the window stays open once the menu has gone";
+    EXPECT_TRUE(isShown("speak"));
+    EXPECT_EQ(chat->sendChannel(), 2);
+    EXPECT_TRUE(isShown("channel2"));
+    EXPECT_TRUE(showsText("[To Corwin]"));
+    saveScreenshot("friend_chat");
+
+    tap("close");
+    runFrames(4);
+    EXPECT_EQ(ChatRoomUI::getInstance(), nullptr);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(isShown("friendbutton"));
+    EXPECT_TRUE(showsText("Corwin"));
+}
+
 TEST_F(FriendList, ARowMenuOpensWhereTheRowWasTouched) {
     const engine::Rect row = viewRect(*inRows("xuanzhong")[int(rowOf(kCorwin))]);
     for (const float along : {0.1f, 0.6f}) {
@@ -352,6 +375,33 @@ TEST_F(MailPicker, ThePickedFriendBecomesTheMailsReceiver) {
     runFrames(2);
     EXPECT_EQ(findNode<FriendListUI>(), nullptr);
     EXPECT_EQ(compose->receiverName(), "Corwin");
+}
+
+class LonelyMailPicker : public MailPicker {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::SocialLists>().friends.clear(); }
+};
+
+TEST_F(LonelyMailPicker, WithNobodyToPickTheLetterComesBackAsItWas) {
+    ASSERT_TRUE(runUntil([this] { return isShown("youjian"); }));
+    tap("youjian");
+    waitForReplies();
+    tap("xiexin");
+    runFrames(2);
+    MailInputUI* compose = MailMenuUI::getInstance()->getMailInputUI();
+    ASSERT_NE(compose, nullptr);
+    tap("annex");
+    type("Hello there");
+    tap("insert");
+    waitForReplies();
+    runFrames(4);
+    EXPECT_EQ(findNode<FriendListUI>(), nullptr);
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+    EXPECT_EQ(warningLine(), "You have no friends to choose from yet.");
+    ASSERT_EQ(MailMenuUI::getInstance()->getMailInputUI(), compose);
+    EXPECT_TRUE(isShown("sendout"));
+    EXPECT_EQ(compose->bodyText(), "Hello there");
+    saveScreenshot("mail_picker_nobody");
 }
 
 struct Client : FriendNameCallBack {
