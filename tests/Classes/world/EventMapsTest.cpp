@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
@@ -22,6 +23,7 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/GuildDungeon.h"
@@ -109,6 +111,20 @@ protected:
         return tile;
     }
 
+    /// Leaves by the HUD's dungeon button and its menu's last entry, confirmed.
+    void leaveByTheMenu() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
+        ASSERT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
+        const size_t last = findNode<FunctionMenu>()->items().size() - 1;
+        for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "pindao" && size_t(component->getTag()) == last &&
+                component->isVisible())
+                tap(*component);
+        }
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+    }
     void expectBackInTown() {
         EXPECT_EQ(roleMap(), sample::kTown);
         EXPECT_EQ(recordTile().x, kInTown.x);
